@@ -1,0 +1,214 @@
+#include "core/numeric/NumberText.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace zarv::num {
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Turns "1.5E-09" style output of %G into the program's form: mantissa
+// without trailing zeros, exponent with sign and at least two digits.
+std::string tidyExponentForm(const std::string& s)
+{
+    const auto e = s.find('E');
+    if (e == std::string::npos)
+        return s;
+    std::string mant = s.substr(0, e);
+    std::string exp = s.substr(e + 1);
+    if (mant.find('.') != std::string::npos) {
+        while (!mant.empty() && mant.back() == '0')
+            mant.pop_back();
+        if (!mant.empty() && mant.back() == '.')
+            mant.pop_back();
+    }
+    char sign = '+';
+    std::size_t i = 0;
+    if (i < exp.size() && (exp[i] == '+' || exp[i] == '-'))
+        sign = exp[i++];
+    std::string digits = exp.substr(i);
+    while (digits.size() > 2 && digits.front() == '0')
+        digits.erase(digits.begin());
+    while (digits.size() < 2)
+        digits.insert(digits.begin(), '0');
+    return mant + "E" + sign + digits;
+}
+
+std::string general(double v, int digits)
+{
+    if (std::isnan(v))
+        return "NaN";
+    if (std::isinf(v))
+        return v > 0 ? "Inf" : "-Inf";
+    if (v == 0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, v);
+    std::string s = tidyExponentForm(buf);
+    if (s.find('E') == std::string::npos && s.find('.') != std::string::npos) {
+        while (s.back() == '0')
+            s.pop_back();
+        if (s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+std::string signedFrom(std::string s)
+{
+    if (s.empty() || s[0] != '-')
+        s.insert(s.begin(), ' ');
+    // no 0 before the point below 1
+    if (s.size() >= 3 && s[1] == '0' && s[2] == '.')
+        s.erase(1, 1);
+    return s;
+}
+
+} // namespace
+
+double parseNumber(std::string_view text)
+{
+    std::string clean;
+    clean.reserve(text.size());
+    for (char c : text)
+        if (!isBlank(c))
+            clean.push_back(c);
+
+    std::size_t i = 0;
+    std::string num;
+    if (i < clean.size() && (clean[i] == '+' || clean[i] == '-'))
+        num.push_back(clean[i++]);
+    bool anyDigit = false;
+    while (i < clean.size() && std::isdigit(static_cast<unsigned char>(clean[i]))) {
+        num.push_back(clean[i++]);
+        anyDigit = true;
+    }
+    if (i < clean.size() && clean[i] == '.') {
+        num.push_back(clean[i++]);
+        while (i < clean.size() && std::isdigit(static_cast<unsigned char>(clean[i]))) {
+            num.push_back(clean[i++]);
+            anyDigit = true;
+        }
+    }
+    if (!anyDigit)
+        return 0.0;
+    if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exp = "E";
+        if (j < clean.size() && (clean[j] == '+' || clean[j] == '-'))
+            exp.push_back(clean[j++]);
+        bool expDigit = false;
+        while (j < clean.size() && std::isdigit(static_cast<unsigned char>(clean[j]))) {
+            exp.push_back(clean[j++]);
+            expDigit = true;
+        }
+        if (expDigit)
+            num += exp;
+    }
+    return std::strtod(num.c_str(), nullptr);
+}
+
+std::string generalText(float value) { return general(static_cast<double>(value), 7); }
+std::string generalText(double value) { return general(value, 15); }
+std::string generalText(int value) { return std::to_string(value); }
+
+std::string signedText(float value) { return signedFrom(generalText(value)); }
+std::string signedText(double value) { return signedFrom(generalText(value)); }
+
+std::string formatMask(double value, std::string_view mask)
+{
+    // Split the mask: prefix literals, numeric part, suffix literals.
+    std::size_t first = mask.find_first_of("0#.");
+    if (first == std::string_view::npos)
+        return std::string(mask);
+    std::size_t last = mask.find_last_of("0#.");
+    std::string_view prefix = mask.substr(0, first);
+    std::string_view body = mask.substr(first, last - first + 1);
+    std::string_view suffix = mask.substr(last + 1);
+
+    if (mask.find('%') != std::string_view::npos)
+        value *= 100.0;
+
+    const auto dot = body.find('.');
+    std::string_view intPart = body.substr(0, dot);
+    std::string_view decPart = dot == std::string_view::npos ? std::string_view{} : body.substr(dot + 1);
+    int decimals = 0;
+    int optionalDecimals = 0;
+    for (char c : decPart) {
+        if (c == '0') ++decimals;
+        else if (c == '#') ++optionalDecimals;
+    }
+    int minInt = 0;
+    for (char c : intPart)
+        if (c == '0') ++minInt;
+
+    const int shown = decimals + optionalDecimals;
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%.*f", shown, std::fabs(value));
+    std::string digits = buf;
+    std::string ip = digits.substr(0, digits.find('.'));
+    std::string dp = digits.find('.') == std::string::npos ? "" : digits.substr(digits.find('.') + 1);
+    while (static_cast<int>(dp.size()) > decimals && !dp.empty() && dp.back() == '0')
+        dp.pop_back();
+    // leading zeros: '#' positions drop a lone 0
+    while (ip.size() > 1 && ip.front() == '0')
+        ip.erase(ip.begin());
+    if (ip == "0" && minInt == 0)
+        ip.clear();
+    while (static_cast<int>(ip.size()) < minInt)
+        ip.insert(ip.begin(), '0');
+
+    bool allZero = true;
+    for (char c : ip + dp)
+        if (c != '0') { allZero = false; break; }
+    std::string out(prefix);
+    if (value < 0 && !allZero)
+        out.push_back('-');
+    out += ip;
+    if (!dp.empty() || (dot != std::string_view::npos && decimals > 0))
+        out += "." + dp;
+    out += suffix;
+    return out;
+}
+
+double roundHalfEven(double v)
+{
+    if (!std::isfinite(v))
+        return v;
+    const int old = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(v);
+    std::fesetround(old);
+    return r;
+}
+
+double roundDecimals(double v, int decimals)
+{
+    const double f = std::pow(10.0, decimals);
+    return roundHalfEven(v * f) / f;
+}
+
+int16_t toInt16(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max()))
+        return 0;
+    return static_cast<int16_t>(r);
+}
+
+int32_t toInt32(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
+        return 0;
+    return static_cast<int32_t>(r);
+}
+
+double intFloor(double v) { return std::floor(v); }
+
+} // namespace zarv::num

@@ -1,0 +1,19 @@
+#pragma once
+// Working values shared by unrelated routines.
+// Each calculation that needs a further member adds it here, with a one-line
+// comment: meaning, symbol, unit.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zarv {
+
+struct AuxiliaresCalculo {
+    int32_t gContador = 0;  // loop counter
+    double gResiduo = 0;    // solver residual
+    double gLimiteInf = 0;  // lower limit of the dialog in front
+    double gLimiteSup = 0;  // upper limit of the dialog in front
+};
+
+} // namespace zarv

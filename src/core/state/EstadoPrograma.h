@@ -1,0 +1,24 @@
+#pragma once
+// State flags of the program (booleans: -1 true, 0 false).
+// Each calculation that needs a further member adds it here, with a one-line
+// comment: meaning, symbol, unit.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zarv {
+
+struct EstadoPrograma {
+    int16_t gCalculoAberto = 0;           // -1 once a router ran or a project was opened
+    int16_t gResultadoDesatualizado = -1; // 0 while a shown result is unsaved, -1 otherwise
+    int16_t gErroValidacao = 0;           // -1 when a dialog refused a value
+    int16_t gErroCalculo = 0;             // -1 after a solve that failed
+    std::string gJanelaResultado;         // result window shown by the result selector
+    int32_t gContextoAjuda = 598;         // help topic of the window in front
+    int16_t gImprimePadraoEv = 0;         // print mode: involute-profile pattern
+    int16_t gImprimeDiagrama = 0;         // print mode: S-T diagram
+    std::array<std::string, 6> gIdentificacao{};  // report identification lines
+};
+
+} // namespace zarv

@@ -1,0 +1,17 @@
+#pragma once
+// The option chosen in each module's configuration window.
+// Each calculation that needs a further member adds it here, with a one-line
+// comment: meaning, symbol, unit.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zarv {
+
+struct OpcoesModulo {
+    uint8_t gTipoTransmissao = 0;  // cgc: 0 z1 < z2, 1 equal, 2 z1 > z2
+    uint8_t gFuncaoPar = 0;        // "Funcao de...": 0 x1 and x2, 1 x1+x2, 2 centre distance, 3 meshing property
+};
+
+} // namespace zarv

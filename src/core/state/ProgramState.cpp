@@ -1,0 +1,63 @@
+#include "core/state/ProgramState.h"
+
+namespace zarv {
+
+GeometriaPar gGeo;
+PerfilReferencia gPerfilRef;
+EntradasCapacidade gEntCap;
+ResultadosCapacidade gResCap;
+ResultadosGerais gResGer;
+DadosTolerancia gDadosTol;
+DadosAjuste gDadosAjuste;
+DadosJogoRodas gDadosJogo;
+DadosTempo gDadosTempo;
+DadosDesenho gDadosDes;
+DadosInvolutometria gDadosInv;
+OpcoesModulo gOpcoes;
+UnidadesAngulos gUnidAng;
+LayoutJanelas gLayoutJan;
+PastasSetup gPastas;
+EstadoPrograma gEstado;
+AuxiliaresCalculo gAux;
+
+std::string gModulo = "ccc";
+std::string gModuloAnterior;
+std::array<std::string, kSlotsProjeto> gDadosProjeto{};
+std::vector<std::string> gLinhasDxf;
+
+void resetProgramState()
+{
+    // Folders survive a reset: they name where the data is, not the calculation.
+    PastasSetup pastas = gPastas;
+    gGeo = {};
+    gPerfilRef = {};
+    gEntCap = {};
+    gResCap = {};
+    gResGer = {};
+    gDadosTol = {};
+    gDadosAjuste = {};
+    gDadosJogo = {};
+    gDadosTempo = {};
+    gDadosDes = {};
+    gDadosInv = {};
+    gOpcoes = {};
+    gUnidAng = {};
+    gLayoutJan = {};
+    gPastas = {};
+    gPastas.gPastaAparencia = pastas.gPastaAparencia;
+    gPastas.gPastaSetup = pastas.gPastaSetup;
+    gPastas.gPastaAjuda = pastas.gPastaAjuda;
+    gPastas.gPastaImagens = pastas.gPastaImagens;
+    gPastas.gPastaCodMaq = pastas.gPastaCodMaq;
+    gPastas.gPastaMaquinas = pastas.gPastaMaquinas;
+    gPastas.gPastaDXF = pastas.gPastaDXF;
+    gPastas.gPastaVemor = pastas.gPastaVemor;
+    gEstado = {};
+    gAux = {};
+    gModulo = "ccc";
+    gModuloAnterior.clear();
+    gDadosProjeto.fill(std::string());
+    gLinhasDxf.clear();
+}
+
+} // namespace zarv

@@ -1,0 +1,59 @@
+#pragma once
+// The program-wide state: one instance of each record, the module keys, the
+// project record and the DXF line buffer. All of it lives for the whole run;
+// no window owns any of it. resetProgramState() puts everything back to the
+// start values (used at start-up and by every test).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/state/AuxiliaresCalculo.h"
+#include "core/state/DadosAjuste.h"
+#include "core/state/DadosDesenho.h"
+#include "core/state/DadosInvolutometria.h"
+#include "core/state/DadosJogoRodas.h"
+#include "core/state/DadosTempo.h"
+#include "core/state/DadosTolerancia.h"
+#include "core/state/EntradasCapacidade.h"
+#include "core/state/EstadoPrograma.h"
+#include "core/state/GeometriaPar.h"
+#include "core/state/LayoutJanelas.h"
+#include "core/state/OpcoesModulo.h"
+#include "core/state/PastasSetup.h"
+#include "core/state/PerfilReferencia.h"
+#include "core/state/ResultadosCapacidade.h"
+#include "core/state/ResultadosGerais.h"
+#include "core/state/UnidadesAngulos.h"
+
+namespace zarv {
+
+inline constexpr int kSlotsProjeto = 451;  // project record slots 0..450
+inline constexpr std::size_t kMaxTextoSlot = 12;  // characters a slot holds
+
+extern GeometriaPar gGeo;
+extern PerfilReferencia gPerfilRef;
+extern EntradasCapacidade gEntCap;
+extern ResultadosCapacidade gResCap;
+extern ResultadosGerais gResGer;
+extern DadosTolerancia gDadosTol;
+extern DadosAjuste gDadosAjuste;
+extern DadosJogoRodas gDadosJogo;
+extern DadosTempo gDadosTempo;
+extern DadosDesenho gDadosDes;
+extern DadosInvolutometria gDadosInv;
+extern OpcoesModulo gOpcoes;
+extern UnidadesAngulos gUnidAng;
+extern LayoutJanelas gLayoutJan;
+extern PastasSetup gPastas;
+extern EstadoPrograma gEstado;
+extern AuxiliaresCalculo gAux;
+
+extern std::string gModulo;          // key of the active module ("ccc", "cgc", ...; "Novo", "Sair")
+extern std::string gModuloAnterior;  // key before the last toolbar command
+extern std::array<std::string, kSlotsProjeto> gDadosProjeto;  // project record, slots 0..450
+extern std::vector<std::string> gLinhasDxf;  // DXF buffer: group code and value on alternate lines
+
+// Every record, key, slot and buffer back to its start value.
+void resetProgramState();
+
+} // namespace zarv

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/numeric/NumberText.h"
+
+using namespace zarv::num;
+
+struct ParseCase { const char* text; double expected; };
+
+TEST(NumberText, ReadsTheLongestValidBeginning)
+{
+    const ParseCase cases[] = {
+        {"", 0}, {"-", 0}, {"  12.5", 12.5}, {"1 2 . 5", 12.5}, {"\t-3\n.25", -3.25},
+        {"1.5abc", 1.5}, {"1e3", 1000}, {"1E-09", 1e-9}, {"2.5E", 2.5}, {"1e+", 1},
+        {".5", 0.5}, {"-.25", -0.25}, {"+7", 7}, {"abc", 0}, {"3,5", 3}, {"1.2.3", 1.2},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(parseNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberText, GeneralTextIsThePlainShortestForm)
+{
+    EXPECT_EQ(generalText(0.5f), "0.5");
+    EXPECT_EQ(generalText(-0.25f), "-0.25");
+    EXPECT_EQ(generalText(3.0f), "3");
+    EXPECT_EQ(generalText(0.0f), "0");
+    EXPECT_EQ(generalText(0.1f), "0.1");           // 7 digits hide the binary tail
+    EXPECT_EQ(generalText(1.0f / 3.0f), "0.3333333");
+    EXPECT_EQ(generalText(1e-9f), "1E-09");
+    EXPECT_EQ(generalText(12345678.0f), "1.234568E+07");
+    EXPECT_EQ(generalText(0.1), "0.1");
+    EXPECT_EQ(generalText(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(generalText(20.0), "20");
+    EXPECT_EQ(generalText(1.5e20), "1.5E+20");
+}
+
+TEST(NumberText, SignedTextHasABlankForPlusAndNoLeadingZero)
+{
+    EXPECT_EQ(signedText(0.5f), " .5");
+    EXPECT_EQ(signedText(-0.25f), "-.25");
+    EXPECT_EQ(signedText(12.0f), " 12");
+    EXPECT_EQ(signedText(-3.5), "-3.5");
+    EXPECT_EQ(signedText(0.0), " 0");
+}
+
+struct MaskCase { double value; const char* mask; const char* expected; };
+
+TEST(NumberText, MasksShowFixedDecimals)
+{
+    const MaskCase cases[] = {
+        {3.14159, "##0.000", "3.142"},      {0.5, "#0.000", "0.500"},
+        {-0.0004, "##0.000", "0.000"},      {-1.5, "##0.000", "-1.500"},
+        {0.0123456789, "0.000000", "0.012346"}, {0.01490438, "0.0000000", "0.0149044"},
+        {123456.7894, "#####0.000", "123456.789"}, {2.5, "0", "2"}, {3.5, "0", "4"},
+        {0.125, "0.0%", "12.5%"},           {1234.5, "0.000", "1234.500"},
+        {0.5, "#.000", ".500"},             {1.25, "0.00", "1.25"},
+        {1.2, "0.0##", "1.2"},              {1.23456, "0.0##", "1.235"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatMask(c.value, c.mask), c.expected) << c.value << " " << c.mask;
+}
+
+TEST(NumberText, HalvesRoundToEven)
+{
+    EXPECT_EQ(roundHalfEven(2.5), 2);
+    EXPECT_EQ(roundHalfEven(3.5), 4);
+    EXPECT_EQ(roundHalfEven(450.5), 450);
+    EXPECT_EQ(roundHalfEven(-2.5), -2);
+    EXPECT_EQ(roundHalfEven(2.4999), 2);
+    EXPECT_EQ(toInt16(450.5), 450);
+    EXPECT_EQ(toInt32(-1.5), -2);
+    EXPECT_DOUBLE_EQ(roundDecimals(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(roundDecimals(0.375, 2), 0.38);
+    EXPECT_EQ(intFloor(-1.5), -2);
+    EXPECT_EQ(intFloor(1.9), 1);
+}
