@@ -23,6 +23,9 @@ struct GeometriaPar {
     float gSomaDesloc = 0;      // x1 + x2: sum of profile-shift coefficients
     float gDistCentros = 0;     // a: working centre distance, mm
     float gRelacao = 0;         // u: gear ratio
+
+    // --- mathematical library: standard series
+    std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
 };
 
 } // namespace zarv
