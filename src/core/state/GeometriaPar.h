@@ -26,6 +26,13 @@ struct GeometriaPar {
 
     // --- mathematical library: standard series
     std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
+
+    // --- pair geometry: diameters and widths
+    float gDiamRef1 = 0;               // d1: reference diameter of wheel 1, mm
+    float gDiamRef2 = 0;               // d2: reference diameter of wheel 2, mm
+    float gLargura1 = 0;               // b1: face width of wheel 1, mm
+    float gLargura2 = 0;               // b2: face width of wheel 2, mm
+    float gLarguraDentado = 0;         // b: common face width of the pair, mm
 };
 
 } // namespace zarv
