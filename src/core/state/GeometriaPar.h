@@ -33,6 +33,9 @@ struct GeometriaPar {
     float gLargura1 = 0;               // b1: face width of wheel 1, mm
     float gLargura2 = 0;               // b2: face width of wheel 2, mm
     float gLarguraDentado = 0;         // b: common face width of the pair, mm
+
+    // --- math library: elementary functions
+    float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
 };
 
 } // namespace zarv
