@@ -7,7 +7,9 @@
 
 #include "core/numeric/NumberText.h"
 
-namespace zarv::math {
+namespace zarv {
+
+using math::kNumMateriais;
 
 namespace {
 
@@ -84,11 +86,11 @@ bool dentro(int v, int n) { return v >= 0 && v < n; }
 
 } // namespace
 
-std::optional<double> fHBparaHV(double hb)
+math::MaybeNumber fHBparaHV(double hb)
 {
     for (const auto& l : kHBHV)
         if (hb <= l.limite) return (hb - l.offset) / l.slope;
-    return std::nullopt;
+    return {};
 }
 
 double fHVparaHB(double hv)
@@ -98,9 +100,9 @@ double fHVparaHB(double hv)
     return kHBHV.back().slope * hv + kHBHV.back().offset;  // every value above 717
 }
 
-std::optional<double> fHRCparaHB(double hrc)
+math::MaybeNumber fHRCparaHB(double hrc)
 {
-    if (!(hrc >= 20)) return std::nullopt;
+    if (!(hrc >= 20)) return {};
     return 223 + std::pow((hrc - 20) / 0.45, 1 / 0.75);
 }
 
@@ -113,11 +115,11 @@ double fHBparaHRC(double hb)
 
 double fHVparaHRC(double hv) { return fHBparaHRC(fHVparaHB(hv)); }
 
-std::optional<double> fHRCparaHV(double hrc)
+math::MaybeNumber fHRCparaHV(double hrc)
 {
-    const auto hb = fHRCparaHB(hrc);
-    if (!hb) return std::nullopt;
-    return fHBparaHV(*hb);
+    const math::MaybeNumber hb = fHRCparaHB(hrc);
+    if (hb.empty) return {};
+    return fHBparaHV(hb.value);
 }
 
 double fSigmaHlim(double hardness, int material, int grade, int /*coreClass*/)
@@ -136,4 +138,4 @@ double fSigmaFlim(double hardness, int material, int grade, int coreClass)
     return avalia(kSigmaFlim[material][grade], hardness);
 }
 
-} // namespace zarv::math
+} // namespace zarv

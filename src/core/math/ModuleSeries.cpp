@@ -4,9 +4,9 @@
 
 #include "core/state/ProgramState.h"
 
-namespace zarv::math {
+namespace zarv {
 
-void sSerieModulos() { gGeo.gModulosNormalizados = kModulosNormalizados; }
+void sSerieModulos() { gGeo.gModulosNormalizados = math::kModulosNormalizados; }
 
 double fModuloNormalizado(double m)
 {
@@ -24,4 +24,4 @@ double fModuloNormalizado(double m)
     return resultado;
 }
 
-} // namespace zarv::math
+} // namespace zarv

@@ -3,7 +3,9 @@
 // module to its nearest value.
 #include <array>
 
-namespace zarv::math {
+namespace zarv {
+
+namespace math {
 
 inline constexpr int kNumModulosNormalizados = 43;
 
@@ -15,6 +17,8 @@ inline constexpr std::array<float, kNumModulosNormalizados> kModulosNormalizados
     18.0f, 20.0f, 22.0f, 24.0f, 28.0f, 32.0f, 36.0f, 40.0f, 44.0f, 48.0f,
     56.0f, 60.0f, 70.0f};
 
+} // namespace math
+
 // Fills gGeo.gModulosNormalizados with the series.
 void sSerieModulos();
 
@@ -22,4 +26,4 @@ void sSerieModulos();
 // 0.5 and 70 above 70. Distances are taken against the single-precision entries.
 double fModuloNormalizado(double m);
 
-} // namespace zarv::math
+} // namespace zarv

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zarv::math {
+namespace zarv {
 
 double fArredSerieTol(double v)
 {
@@ -10,7 +10,7 @@ double fArredSerieTol(double v)
     if (v > 1100) return 1100;
     double p = v - 1;
     double resultado = 1;
-    for (double s : kSerieTolerancias) {
+    for (double s : math::kSerieTolerancias) {
         const double d = std::fabs(s - v);
         if (d > p) break;
         resultado = s;
@@ -19,4 +19,4 @@ double fArredSerieTol(double v)
     return resultado;
 }
 
-} // namespace zarv::math
+} // namespace zarv

@@ -5,7 +5,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
-namespace zarv::tol {
+namespace zarv {
 
 namespace {
 
@@ -29,4 +29,4 @@ void sExcentricidade(float& e, float& eMin, float& eMax)
     if (eMax < e) eMax = e;
 }
 
-} // namespace zarv::tol
+} // namespace zarv

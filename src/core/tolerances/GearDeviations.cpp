@@ -6,11 +6,10 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
-namespace zarv::tol {
+namespace zarv {
 
 namespace {
 
-using math::fArredSerieTol;
 
 const double kPi = 4 * std::atan(1.0);
 
@@ -290,4 +289,4 @@ void sCalculaDesvio(int indice, int q)
     t.gBaseSaltoTangencial2 = t.gSaltoTangencial2;
 }
 
-} // namespace zarv::tol
+} // namespace zarv

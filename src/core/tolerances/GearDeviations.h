@@ -5,7 +5,7 @@
 // wheels 1 and 2: computed at quality 5 from the size classes of module,
 // diameter and face width, carried grade by grade to the requested quality
 // and rounded to the tolerance series at every step. Results in mm.
-namespace zarv::tol {
+namespace zarv {
 
 // Computes deviation `indice` at `qualidade` for wheel 1 and, unless module
 // "tol" or the one-wheel analysis, for wheel 2; refreshes the class values and
@@ -33,4 +33,4 @@ void sTolDesvio14(double m, double d1, double d2, int qualidade, float& r1, floa
 void sTolDesvio15(double m, int qualidade, float& r1, float& r2);
 void sTolDesvio16(double m, double d1, double d2, int qualidade, float& r1, float& r2);
 
-} // namespace zarv::tol
+} // namespace zarv

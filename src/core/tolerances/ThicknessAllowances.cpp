@@ -5,7 +5,7 @@
 
 #include "core/state/ProgramState.h"
 
-namespace zarv::tol {
+namespace zarv {
 
 namespace {
 
@@ -63,4 +63,4 @@ void sAfastamentoSuperior(int serie, double diametro)
     }
 }
 
-} // namespace zarv::tol
+} // namespace zarv

@@ -9,7 +9,6 @@
 #include "support/Recording.h"
 
 using namespace zarv;
-using namespace zarv::math;
 
 namespace {
 
@@ -21,10 +20,11 @@ TEST(Hardness, BrinellVickersTable)
     struct Caso { double hb; double hv; } casos[] = {
         {250, 250}, {251, 251.5448}, {300, 303.0358}, {1152, 2079.2298}};
     for (auto c : casos) {
-        ASSERT_TRUE(fHBparaHV(c.hb).has_value()) << c.hb;
-        EXPECT_NEAR(*fHBparaHV(c.hb), c.hv, kTol4) << c.hb;
+        ASSERT_FALSE(fHBparaHV(c.hb).empty) << c.hb;
+        EXPECT_NEAR(fHBparaHV(c.hb), c.hv, kTol4) << c.hb;
     }
-    EXPECT_FALSE(fHBparaHV(1153).has_value());
+    EXPECT_TRUE(fHBparaHV(1153).empty);
+    EXPECT_EQ(double(fHBparaHV(1153)), 0) << "an empty result counts as 0";
     EXPECT_NEAR(fHVparaHB(300), 297.371, kTol4);
     EXPECT_NEAR(fHVparaHB(800), 645.425, kTol4);
     EXPECT_NEAR(fHVparaHB(2000), 0.396 * 2000 + 328.625, kTol4) << "last line for every HV above 717";
@@ -33,22 +33,22 @@ TEST(Hardness, BrinellVickersTable)
 TEST(Hardness, ValuesBetweenWholeRangesTakeANeighbouringLine)
 {
     // 250.5 HB lies between the whole ranges "up to 250" and "251 to 296".
-    ASSERT_TRUE(fHBparaHV(250.5).has_value());
-    EXPECT_NEAR(*fHBparaHV(250.5), (250.5 - 12.284) / 0.949, kTol4);
+    ASSERT_FALSE(fHBparaHV(250.5).empty);
+    EXPECT_NEAR(fHBparaHV(250.5), (250.5 - 12.284) / 0.949, kTol4);
     EXPECT_NEAR(fHVparaHB(296.5), 0.866 * 296.5 + 37.571, kTol4);
 }
 
 TEST(Hardness, Rockwell)
 {
-    EXPECT_NEAR(*fHRCparaHB(20), 223, kTol4);
-    EXPECT_NEAR(*fHRCparaHB(50), 493.3201, kTol4);
-    EXPECT_FALSE(fHRCparaHB(19).has_value());
-    EXPECT_FALSE(fHRCparaHV(19).has_value());
+    EXPECT_NEAR(fHRCparaHB(20), 223, kTol4);
+    EXPECT_NEAR(fHRCparaHB(50), 493.3201, kTol4);
+    EXPECT_TRUE(fHRCparaHB(19).empty);
+    EXPECT_TRUE(fHRCparaHV(19).empty);
     EXPECT_NEAR(fHBparaHRC(200), 20, kTol4);
     EXPECT_NEAR(fHBparaHRC(223.5), 20, kTol4);  // 0.5 rounds to the even 0
     EXPECT_NEAR(fHBparaHRC(493), 49.9734, kTol4);
     EXPECT_NEAR(fHVparaHRC(300), fHBparaHRC(fHVparaHB(300)), 1e-12);
-    EXPECT_NEAR(*fHRCparaHV(50), *fHBparaHV(*fHRCparaHB(50)), 1e-12);
+    EXPECT_NEAR(fHRCparaHV(50), fHBparaHV(fHRCparaHB(50)), 1e-12);
 }
 
 TEST(StressNumbers, ContactAndBending)
@@ -88,7 +88,7 @@ TEST(ModuleSeries, FillsTheSeries)
     EXPECT_EQ(gGeo.gModulosNormalizados[6], 1.125f);
     EXPECT_EQ(gGeo.gModulosNormalizados[40], 56.0f);
     EXPECT_EQ(gGeo.gModulosNormalizados.back(), 70.0f);
-    for (int i = 1; i < kNumModulosNormalizados; ++i)
+    for (int i = 1; i < math::kNumModulosNormalizados; ++i)
         EXPECT_LT(gGeo.gModulosNormalizados[i - 1], gGeo.gModulosNormalizados[i]);
 }
 

@@ -11,7 +11,6 @@
 #include "support/Recording.h"
 
 using namespace zarv;
-using namespace zarv::tol;
 
 namespace {
 
