@@ -36,6 +36,12 @@ struct GeometriaPar {
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
+
+    // --- pair geometry: pressure angles, base radii, toothing
+    float gAnguloPressaoOperN = 0;     // pressure angle at the ball centre (over-ball measurement), rad
+    float gRaioBase1 = 0;              // rb1: base radius of wheel 1, mm
+    float gRaioBase2 = 0;              // rb2: base radius of wheel 2, mm
+    std::string gExt = "Ext";          // toothing: "Ext" external, otherwise internal
 };
 
 } // namespace zarv
