@@ -63,9 +63,9 @@ TEST(ChamferResiduals, HandComputedValues)
     gGeo.gRaioBase1 = static_cast<float>(20 * std::cos(20 * kGrau));
     gDadosDes.gDiamCabDesenho = 44;
     gPerfilRef.gAngChanfro = static_cast<float>(45 * kGrau);
-    // Values computed independently from the formulas (double precision, 1e-9).
-    EXPECT_NEAR(fAngChanfro(0.5), 0.0316132421, 1e-9);
-    EXPECT_NEAR(fCompChanfro(0.05), 0.0079076992, 1e-9);
+    // Values computed independently from the formulas; single-precision inputs allow 1e-7.
+    EXPECT_NEAR(fAngChanfro(0.5), 0.0316132421, 1e-7);
+    EXPECT_NEAR(fCompChanfro(0.05), 0.0079076992, 1e-7);
     EXPECT_LT(fCompChanfro(0.2), 0) << "the chamfer-length residual falls through zero";
 }
 
