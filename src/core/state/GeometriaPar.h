@@ -26,6 +26,12 @@ struct GeometriaPar {
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
+
+    // --- math library: solvers and measurements
+    float gAnguloHeliceOpcaoAGM = 0;  // beta of the chosen option of the analysis, rad
+    float gDiamHeliceAGM = 0;         // diameter at which the analysis measured the helix, mm
+    float gSomaDentes = 0;            // z1 + z2 found for a sum of profile shifts
+    float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
 };
 
 } // namespace zarv
