@@ -38,7 +38,6 @@ struct GeometriaPar {
     float gDiamCabeca2 = 0;  // tip diameter da2
     float gDiamCabInformado = 0;  // tip diameter entered in frmDiamCab
     float gDistCentrosConj = 0;  // centre distance wheel - shaving cutter of the conjugate-diameters module
-    float gDiamHeliceAGM = 0;  // geometric analysis: diameter at which the helix angle was measured
     float gDiamPe1 = 0;  // root diameter df1
     float gDiamPe2 = 0;  // root diameter df2
     float gDiamUtilCab1 = 0;  // usable (active) tip diameter dNa1
@@ -75,7 +74,6 @@ struct GeometriaPar {
     float gDimRaizes1 = 0;  // dimension over the roots of wheel 1
     float gDimRaizes2 = 0;  // dimension over the roots of wheel 2
     int16_t gKMedido2 = 0;  // number k kept for the second wheel
-    float gEspessura1 = 0;  // normal circular tooth thickness sn1, mm
     float gEspessura2 = 0;  // normal circular tooth thickness sn2, mm
     float gEspessuraMin1 = 0;  // lower tooth-thickness limit of wheel 1 (thickness, W, M and backlash modules)
     float gEspessuraMin2 = 0;  // lower tooth-thickness limit of wheel 2 (backlash module)
@@ -91,7 +89,6 @@ struct GeometriaPar {
     float gDiamUtilCab2Ant = 0;  // usable tip diameter dNa2 kept when its dialog was confirmed
     int16_t gZ1AGM = 0;  // tooth number of wheel 1 kept by the geometric analysis
     int16_t gZ2AGM = 0;  // tooth number of wheel 2 kept by the geometric analysis
-    float gAnguloHeliceAGM = 0;  // helix angle used by the geometric analysis (agm) for the normal/transverse conversions (rad)
     float gEspessuraCabeca1 = 0;  // normal tip thickness without chamfer sna1 (mm)
     float gEspessuraCabeca2 = 0;  // normal tip thickness without chamfer sna2 (mm)
     int16_t gRackInclinado = 0;  // rack teeth inclined (yes) or straight (no)
@@ -107,6 +104,15 @@ struct GeometriaPar {
     float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
     float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
     float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm
+
+    // --- math library: elementary functions
+    float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
+
+    // --- math library: solvers and measurements
+    float gAnguloHeliceOpcaoAGM = 0;  // beta of the chosen option of the analysis, rad
+    float gDiamHeliceAGM = 0;         // diameter at which the analysis measured the helix, mm
+    float gSomaDentes = 0;            // z1 + z2 found for a sum of profile shifts
+    float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
 };
 
 } // namespace zarv
