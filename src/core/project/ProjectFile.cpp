@@ -82,7 +82,7 @@ std::vector<SetupSlot> setupSlotsOf(const FileType& type)
 
 } // namespace
 
-OpenResult prepareOpen(const std::string& fileName)
+OpenResult readProject(const std::string& fileName)
 {
     OpenResult result;
     const FileType* type = fileTypeOf(fileName);
@@ -117,12 +117,18 @@ OpenResult prepareOpen(const std::string& fileName)
         }
         staged.values.emplace_back(&row, std::move(*value));
     }
-    if (!restoreAvailable(type->moduleKey)) {
-        result.status = OpenStatus::NoRestore;
-        return result;
-    }
     result.status = OpenStatus::Ok;
     result.project = std::move(staged);
+    return result;
+}
+
+OpenResult prepareOpen(const std::string& fileName)
+{
+    OpenResult result = readProject(fileName);
+    if (result.status == OpenStatus::Ok && !restoreAvailable(result.project->type->moduleKey)) {
+        result.status = OpenStatus::NoRestore;
+        result.project.reset();
+    }
     return result;
 }
 
@@ -214,6 +220,31 @@ void reportSaveFailure(const SaveResult& result)
         msgBox("O dado \"" + result.text + "\" tem mais de 12 caracteres e não cabe no arquivo. "
                "O arquivo não foi salvo.",
                "Erro", Icon::Critical, Buttons::Ok);
+}
+
+OpenOutcome sAbreArquivo(const std::string& fileName, const std::function<void()>& closeWindows)
+{
+    OpenOutcome outcome;
+    OpenResult read = prepareOpen(fileName);
+    outcome.status = read.status;
+    if (read.status != OpenStatus::Ok) {
+        reportOpenFailure(read.status);
+        return outcome;
+    }
+    if (closeWindows)
+        closeWindows();
+    commitProject(*read.project);
+    outcome.caption = captionFor(*read.project->type, fileName);
+    outcome.view = runCoreRestore(read.project->type->moduleKey);
+    return outcome;
+}
+
+SaveResult sSalvaArquivo(const std::string& fileName, const std::string& moduleKey)
+{
+    SaveResult result = saveProjectFile(fileName, moduleKey);
+    if (result.status != SaveStatus::Ok)
+        reportSaveFailure(result);
+    return result;
 }
 
 } // namespace zarv::project

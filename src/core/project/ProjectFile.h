@@ -11,6 +11,7 @@
 // Saving builds the whole file in memory, refuses it before anything is
 // written when a text does not fit its record, and writes it to a temporary
 // file that is renamed over the target: a failed write leaves the old file whole.
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/ProjectRecords.h"
+#include "core/project/RestoreFrame.h"
 #include "core/project/SlotTable.h"
 
 namespace zarv::project {
@@ -43,8 +45,12 @@ struct OpenResult {
     std::optional<StagedProject> project;  // set when the status is Ok
 };
 
-// Reads and converts a project file. Changes nothing in the program-wide
-// state and never creates a file.
+// Reads, checks and converts a project file (status Ok, CannotOpen or
+// NotProjectFile). Changes nothing in the program-wide state and never
+// creates a file.
+OpenResult readProject(const std::string& fileName);
+
+// readProject, then the check that the file's module can be restored (NoRestore).
 OpenResult prepareOpen(const std::string& fileName);
 
 // Puts a staged project into the program-wide state: the project record, every
@@ -88,5 +94,21 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
 // "Zarvell4") when the file could not be written; the refusal of a text too
 // long for its record otherwise.
 void reportSaveFailure(const SaveResult& result);
+
+struct OpenOutcome {
+    OpenStatus status = OpenStatus::CannotOpen;
+    std::string caption;              // the main window caption for the file
+    std::optional<RestoreView> view;  // what the module's restore leaves for the windows
+};
+
+// The reading half of the open command. A file that cannot be opened, is not
+// a project file or belongs to a module that cannot be restored yet shows its
+// message and changes nothing. A good file: closeWindows() (the window side
+// unloads every window but the main one), the staged project is committed,
+// and the core part of the module's restore runs.
+OpenOutcome sAbreArquivo(const std::string& fileName, const std::function<void()>& closeWindows);
+
+// The saving half of the save commands: saveProjectFile, and the message of a failure.
+SaveResult sSalvaArquivo(const std::string& fileName, const std::string& moduleKey);
 
 } // namespace zarv::project
