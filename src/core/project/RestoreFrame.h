@@ -28,6 +28,7 @@ struct RestoreView {
     std::string moduleKey;          // gModulo after the restore
     uint8_t toolbarButton = 0;      // the button the open command presses
     std::string dataBox;            // the module's data box ("frmCGC")
+    std::string stepButtons;        // its step-button array ("cmdCGCAltera")
     std::vector<int> panels;        // status panels given 100 twips minimum width and made visible
     std::vector<IndexedText> labels;          // data-box label captions
     std::vector<IndexedText> buttonCaptions;  // step-button captions (angle units)
