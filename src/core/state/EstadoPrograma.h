@@ -19,6 +19,9 @@ struct EstadoPrograma {
     int16_t gImprimePadraoEv = 0;         // print mode: involute-profile pattern
     int16_t gImprimeDiagrama = 0;         // print mode: S-T diagram
     std::array<std::string, 6> gIdentificacao{};  // report identification lines
+
+    // --- project files: opening
+    int16_t gArquivoCarregado = 0;  // -1 once a project file was loaded (the load-capacity calculation clears it)
 };
 
 } // namespace zarv
