@@ -14,6 +14,13 @@ struct PerfilReferencia {
     float gFatorAltPe = 0;      // hf*: dedendum factor of the tool
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
+
+    // --- tool: tip chamfer
+    float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
+
+    // --- math library: tool flank angle
+    float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
+    int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
 };
 
 } // namespace zarv
