@@ -11,6 +11,9 @@ namespace zarv {
 
 struct DadosInvolutometria {
     uint8_t gTipoPerfilFerr = 1;  // tool profile kind 1..12
+
+    // --- module navigation: involutometry status
+    uint8_t gProtuberancia = 0;  // protuberance of the hob: 0 none, 1 tangent, 2 parallel
 };
 
 } // namespace zarv

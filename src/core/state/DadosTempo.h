@@ -11,6 +11,14 @@ namespace zarv {
 
 struct DadosTempo {
     uint8_t gOperacaoTempo = 0;  // 0 hobbing, 1 shaping, 2 shaving
+
+    // --- module navigation: machining-time options and selectors
+    uint8_t gTipoAvanco = 0;      // feed kind (hobbing): 0 axial, 1 radial, 2 tangential
+    uint8_t gTipoFerramenta = 0;  // tool kind (tangential hobbing): 0 hob ("Caracol"), 1 bits
+    uint8_t gFormatoPeca = 0;     // part shape (shaving): 0 disc, 1 shaft
+    uint8_t gDirecaoMesa = 0;     // table direction (shaving): 0 diagonal, 1 longitudinal, 2 transversal
+    uint8_t gEtapaAvanco = 0;     // pair of values of the two-value feed dialog: 0 to 3
+    int16_t gModoAvancoS = 0;     // one-value feed dialog: 0 the feed (or table speed), -1 the cutting speed
 };
 
 } // namespace zarv

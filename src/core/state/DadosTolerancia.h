@@ -65,6 +65,10 @@ struct DadosTolerancia {
     // --- tolerances: tooth-thickness allowances (DIN 3967)
     double gAfastTabela = 0;           // C e^(k class) of the last allowance lookup, µm
     float gAfastamentoSup = 0;         // upper tooth-thickness allowance of the last lookup, µm
+
+    // --- module navigation: centre-distance module configuration
+    uint8_t gGrupoQualidadeA = 0;  // quality group: 0 "3", 1 "4 ou 5 ou 6", 2 "7 ou 8 ou 9", 3 "10 ou 11 ou 12"
+    uint8_t gClasseIso = 0;        // ISO js series of the centre-distance allowance Aa
 };
 
 } // namespace zarv
