@@ -29,6 +29,8 @@ struct DadosAjuste {
     float gTempRodaMedia = 0;  // mean wheel temperature
     uint8_t gIndiceAa = 0;  // list index of the centre-distance tolerance series in the fit screen
     int16_t gOscilatorio = 0;  // oscillating load, check box of frmJogoFlancos
+
+    // --- module navigation: temperatures of the fit status bar
 };
 
 } // namespace zarv

@@ -22,6 +22,8 @@ struct DadosInvolutometria {
     float gAltProtub = 0;  // protuberance height of the tool
     uint8_t gComSobremetal = 0;  // finishing-stock option of the tool kept with the project
     uint8_t gComChanfro = 0;  // chamfering-hob option of the tool kept with the project
+
+    // --- module navigation: involutometry status
 };
 
 } // namespace zarv

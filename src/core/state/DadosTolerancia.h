@@ -103,6 +103,8 @@ struct DadosTolerancia {
     int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
     float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
+
+    // --- module navigation: centre-distance module configuration
 };
 
 } // namespace zarv

@@ -55,6 +55,9 @@ struct EntradasCapacidade {
     int16_t gRodaMotoraMaior = 0;  // the driving wheel is the smaller wheel
     std::array<float, 6> gPotenciaDigitada{};  // power of each load-spectrum row as typed (before conversion from cv)
     int16_t gRodaMotoraMenor = 0;  // the driving wheel is the larger wheel
+
+    // --- module navigation: service step of the load-capacity module
+    int16_t gRelacaoDefinida = 0;  // -1 when a transmission ratio is stored
 };
 
 } // namespace zarv

@@ -28,6 +28,8 @@ struct OpcoesModulo {
     uint8_t gOpcaoConjugado = 0;  // conjugate-diameters option: 0 on the shaving cutter over the wheel profile, 1 on the wheel over the shaving profile
     uint8_t gSistemaAGM = 0;  // geometric analysis in 0 module system, 1 diametral-pitch system
     uint8_t gOpcaoDimW = 0;  // option of the span-measurement module (DimW) menu
+
+    // --- module navigation: menu options of the single-quantity modules
 };
 
 } // namespace zarv

@@ -41,6 +41,15 @@ struct PerfilReferencia {
     // --- math library: tool flank angle
     float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
     int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
+
+    // --- math library: tool flank angle
+
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
+    uint8_t gCaracolChanfrar = 0;   // the hob also chamfers the tip
+    uint8_t gSemProtuberancia = 0;  // without protuberance
+    uint8_t gProtubTangente = 0;    // protuberance of the tangent type
+    uint8_t gProtubParalela = 0;    // protuberance of the parallel type
+    uint8_t gSobremetal = 0;        // finishing stock on the flanks
 };
 
 } // namespace zarv
