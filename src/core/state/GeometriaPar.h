@@ -37,7 +37,6 @@ struct GeometriaPar {
     float gDiamUtilCab2 = 0;        // dNa2: chamfer-start (usable tip) diameter of wheel 2, mm
     float gDiamChanfro1 = 0;        // usable tip diameter of wheel 1 reached in the meshing, mm
     float gDiamChanfro2 = 0;        // usable tip diameter of wheel 2 reached in the meshing, mm
-    float gEspessura1 = 0;          // sn1: normal tooth thickness at the reference circle, mm
     float gEspessura2 = 0;          // sn2: normal tooth thickness at the reference circle, mm
     float gRaioRef1 = 0;            // r1: reference radius of wheel 1, mm
     float gRaioRef2 = 0;            // r2: reference radius of wheel 2, mm
@@ -54,6 +53,15 @@ struct GeometriaPar {
     float gNumDentesVirtual2 = 0;   // zn2: virtual number of teeth of wheel 2
     float gAlturaCentroRaio1 = 0;   // r1 - df1/2 - rho fP1: height of the tool tip-radius centre, mm
     float gAlturaCentroRaio2 = 0;   // r2 - df2/2 - rho fP2: height of the tool tip-radius centre, mm
+
+    // --- math library: elementary functions
+    float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
+
+    // --- math library: solvers and measurements
+    float gAnguloHeliceOpcaoAGM = 0;  // beta of the chosen option of the analysis, rad
+    float gDiamHeliceAGM = 0;         // diameter at which the analysis measured the helix, mm
+    float gSomaDentes = 0;            // z1 + z2 found for a sum of profile shifts
+    float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
 };
 
 } // namespace zarv

@@ -17,6 +17,10 @@ struct PerfilReferencia {
 
     // --- load capacity: tool values read by the calculation
     float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
+
+    // --- math library: tool flank angle
+    float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
+    int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
 };
 
 } // namespace zarv
