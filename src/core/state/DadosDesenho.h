@@ -12,6 +12,9 @@ namespace zarv {
 struct DadosDesenho {
     std::string gDestinoDesenho = "Tela";  // drawing destination: "Tela", "Impressora" or "DXF"
 
+    // --- drawing: tip of the drawn wheel
+    float gDiamCabDesenho = 0;         // dD: tip diameter of the drawn wheel, mm
+
     // --- math library: root fillet, profile points and point rotation
     float gAnguloFerrAtual = 0;   // theta: rotation angle of the drawn tool points, rad
     float gDeslocGiroX = 0;       // x offset added after the rotation, mm

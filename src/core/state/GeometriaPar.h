@@ -26,9 +26,6 @@ struct GeometriaPar {
 
     // --- load capacity: pair quantities read and written by the calculation
     float gRelacaoPar = 0;          // u of the pair: decides the rim wheel (>= 1 wheel 2)
-    float gLarguraDentado = 0;      // b: common (contact) face width, mm
-    float gLargura1 = 0;            // b1: face width of wheel 1, mm
-    float gLargura2 = 0;            // b2: face width of wheel 2, mm
     float gDiamCabeca1 = 0;         // da1: tip diameter of wheel 1, mm
     float gDiamCabeca2 = 0;         // da2: tip diameter of wheel 2, mm
     float gDiamPe1 = 0;             // df1: root diameter of wheel 1, mm
@@ -40,10 +37,6 @@ struct GeometriaPar {
     float gEspessura2 = 0;          // sn2: normal tooth thickness at the reference circle, mm
     float gRaioRef1 = 0;            // r1: reference radius of wheel 1, mm
     float gRaioRef2 = 0;            // r2: reference radius of wheel 2, mm
-    float gDiamRef1 = 0;            // d1: reference diameter of wheel 1, mm
-    float gDiamRef2 = 0;            // d2: reference diameter of wheel 2, mm
-    float gRaioBase1 = 0;           // rb1: base radius of wheel 1, mm
-    float gRaioBase2 = 0;           // rb2: base radius of wheel 2, mm
     float gAnguloHeliceBase = 0;    // beta b: base helix angle, rad
     float gAnguloPressaoOper = 0;   // alpha wt: working transverse pressure angle, rad
     float gRecobrimentoHelice = 0;  // epsilon beta: overlap ratio
@@ -54,8 +47,24 @@ struct GeometriaPar {
     float gAlturaCentroRaio1 = 0;   // r1 - df1/2 - rho fP1: height of the tool tip-radius centre, mm
     float gAlturaCentroRaio2 = 0;   // r2 - df2/2 - rho fP2: height of the tool tip-radius centre, mm
 
+    // --- mathematical library: standard series
+    std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
+
+    // --- pair geometry: diameters and widths
+    float gDiamRef1 = 0;               // d1: reference diameter of wheel 1, mm
+    float gDiamRef2 = 0;               // d2: reference diameter of wheel 2, mm
+    float gLargura1 = 0;               // b1: face width of wheel 1, mm
+    float gLargura2 = 0;               // b2: face width of wheel 2, mm
+    float gLarguraDentado = 0;         // b: common face width of the pair, mm
+
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
+
+    // --- pair geometry: pressure angles, base radii, toothing
+    float gAnguloPressaoOperN = 0;     // pressure angle at the ball centre (over-ball measurement), rad
+    float gRaioBase1 = 0;              // rb1: base radius of wheel 1, mm
+    float gRaioBase2 = 0;              // rb2: base radius of wheel 2, mm
+    std::string gExt = "Ext";          // toothing: "Ext" external, otherwise internal
 
     // --- math library: solvers and measurements
     float gAnguloHeliceOpcaoAGM = 0;  // beta of the chosen option of the analysis, rad
