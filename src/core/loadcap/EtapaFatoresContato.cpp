@@ -86,8 +86,8 @@ CapacityStatus etapaFatoresContato(CapacityWork& w)
 
     // 10: work hardening, from the surface hardness of wheel 1 in HB.
     double hb = e.gDurezaSup1;
-    if (e.gUnidadeDureza1 == 1) hb = math::fHRCparaHB(e.gDurezaSup1).value_or(0);
-    else if (e.gUnidadeDureza1 == 2) hb = math::fHVparaHB(e.gDurezaSup1);
+    if (e.gUnidadeDureza1 == 1) hb = static_cast<double>(fHRCparaHB(e.gDurezaSup1));
+    else if (e.gUnidadeDureza1 == 2) hb = fHVparaHB(e.gDurezaSup1);
     if (hb < 130) hb = 130;
     if (hb > 470) hb = 470;
     fi[26] = static_cast<float>(1.2 - (hb - 130) / 1700);

@@ -135,16 +135,16 @@ double secaoCritica(const Roda& rd, float rho)
         const double lambda = kPi / rd.zn - (rd.e / rn + omega);
         y = rhoP * std::sin(lambda);
         if (std::abs(meiaEsp - static_cast<float>(y)) < 1e-4f) {
-            gAux.gIndiceR8 = r;
-            gAux.gAnguloRolamento = static_cast<float>(phi);
-            gAux.gAnguloPerfil = static_cast<float>(psi);
-            gAux.gAuxPerfilR8 = q;
-            gAux.gAnguloPerfil2 = static_cast<float>(chi);
+            gDadosDes.gIndiceR8 = r;
+            gDadosDes.gAnguloRolamento = static_cast<float>(phi);
+            gDadosDes.gAnguloPerfil = static_cast<float>(psi);
+            gDadosDes.gAuxPerfilR8 = q;
+            gDadosDes.gAnguloPerfil2 = static_cast<float>(chi);
             gAux.gAnguloPonto = static_cast<float>(y);
             return rhoP;
         }
     }
-    gAux.gIndiceR8 = r;
+    gDadosDes.gIndiceR8 = r;
     gAux.gAnguloPonto = static_cast<float>(y);
     return -1;
 }

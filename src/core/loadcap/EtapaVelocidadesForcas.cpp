@@ -4,6 +4,7 @@
 
 #include "core/loadcap/CapacidadeEtapas.h"
 #include "core/math/Involute.h"
+#include "core/math/RootFillet.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::loadcap {
