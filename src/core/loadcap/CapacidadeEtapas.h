@@ -71,4 +71,11 @@ struct SweepOutputs {
 };
 CapacityStatus etapaTensoesSeguranca(CapacityWork& w, const SweepOutputs& out);
 
+
+// Pitting life in load cycles of material m from the required ZNT x: on the
+// line without pitting, and on the line with limited pitting permitted
+// (codes 1, 3..9; 0 for the others). Lines NL = 10^(K - c ln x).
+double ciclosPressao(int m, double x);
+double ciclosPitting(int m, double y);
+
 } // namespace zarv::loadcap

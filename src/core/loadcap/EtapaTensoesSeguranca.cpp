@@ -18,8 +18,8 @@ namespace {
 constexpr double kSegMax = 99.99;      // safety factors are held at 99.99
 constexpr double kVidaIlimitada = 1e6; // a returned life of 1e6 h stands for unlimited
 
-// Pitting life in load cycles from the required ZNT x on the line without
-// pitting (lines NL = 10^(K - c ln x) of the material groups).
+} // namespace
+
 double ciclosPressao(int m, double x)
 {
     if (m == 12) {
@@ -37,7 +37,6 @@ double ciclosPressao(int m, double x)
     return 1e5;
 }
 
-// The same on the line with limited pitting permitted (codes 1, 3..9; 0 for the others).
 double ciclosPitting(int m, double y)
 {
     if (m == 0 || m == 2 || m >= 10) return 0;
@@ -46,6 +45,8 @@ double ciclosPitting(int m, double y)
     if (y > 1.3 && y <= 1.6) return std::pow(10.0, 8.54387 - 5.884475 * std::log(y));
     return 6e5;
 }
+
+namespace {
 
 // Records, once per sweep, the torque at which a safety factor first reaches its minimum.
 void registraLimite(double seg, double segMin, int16_t& encontrado, float& torqueLim, float torque)
