@@ -14,6 +14,13 @@ struct AuxiliaresCalculo {
     double gResiduo = 0;    // solver residual
     double gLimiteInf = 0;  // lower limit of the dialog in front
     double gLimiteSup = 0;  // upper limit of the dialog in front
+
+    // --- load capacity: shared working values of the tooth-form block
+    double gResiduoGeometria = 0;    // theta of the 30-degree tangent (last value), rad
+    float gAuxFormaDente = 0;        // pi mn - sn of the wheel computed last, mm
+    float gAnguloPonto = 0;          // y: distance of the fillet point from the tooth centre line, mm
+    float gEspessuraRelativa1 = 0;   // gamma e of wheel 1, rad
+    float gEspessuraRelativa2 = 0;   // gamma e of wheel 2, rad
 };
 
 } // namespace zarv

@@ -24,6 +24,29 @@ struct GeometriaPar {
     float gDistCentros = 0;     // a: working centre distance, mm
     float gRelacao = 0;         // u: gear ratio
 
+    // --- load capacity: pair quantities read and written by the calculation
+    float gRelacaoPar = 0;          // u of the pair: decides the rim wheel (>= 1 wheel 2)
+    float gDiamCabeca1 = 0;         // da1: tip diameter of wheel 1, mm
+    float gDiamCabeca2 = 0;         // da2: tip diameter of wheel 2, mm
+    float gDiamPe1 = 0;             // df1: root diameter of wheel 1, mm
+    float gDiamPe2 = 0;             // df2: root diameter of wheel 2, mm
+    float gDiamUtilCab1 = 0;        // dNa1: chamfer-start (usable tip) diameter of wheel 1, mm
+    float gDiamUtilCab2 = 0;        // dNa2: chamfer-start (usable tip) diameter of wheel 2, mm
+    float gDiamChanfro1 = 0;        // usable tip diameter of wheel 1 reached in the meshing, mm
+    float gDiamChanfro2 = 0;        // usable tip diameter of wheel 2 reached in the meshing, mm
+    float gEspessura2 = 0;          // sn2: normal tooth thickness at the reference circle, mm
+    float gRaioRef1 = 0;            // r1: reference radius of wheel 1, mm
+    float gRaioRef2 = 0;            // r2: reference radius of wheel 2, mm
+    float gAnguloHeliceBase = 0;    // beta b: base helix angle, rad
+    float gAnguloPressaoOper = 0;   // alpha wt: working transverse pressure angle, rad
+    float gRecobrimentoHelice = 0;  // epsilon beta: overlap ratio
+    float gRecobrimentoPerfil = 0;  // epsilon alpha: transverse contact ratio
+    float gRecobrimento = 0;        // g alpha: length of path of contact, mm
+    float gNumDentesVirtual1 = 0;   // zn1: virtual number of teeth of wheel 1
+    float gNumDentesVirtual2 = 0;   // zn2: virtual number of teeth of wheel 2
+    float gAlturaCentroRaio1 = 0;   // r1 - df1/2 - rho fP1: height of the tool tip-radius centre, mm
+    float gAlturaCentroRaio2 = 0;   // r2 - df2/2 - rho fP2: height of the tool tip-radius centre, mm
+
     // --- mathematical library: standard series
     std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
 
@@ -44,14 +67,8 @@ struct GeometriaPar {
     float gCompChanfro = 0;  // tip chamfer length
     float gDimCristas = 0;  // dimension over the tips measured
     float gDimCristas2 = 0;  // dimension over the tips, second value
-    float gDiamCabeca1 = 0;  // tip diameter da1
-    float gDiamCabeca2 = 0;  // tip diameter da2
     float gDiamCabInformado = 0;  // tip diameter entered in frmDiamCab
     float gDistCentrosConj = 0;  // centre distance wheel - shaving cutter of the conjugate-diameters module
-    float gDiamPe1 = 0;  // root diameter df1
-    float gDiamPe2 = 0;  // root diameter df2
-    float gDiamUtilCab1 = 0;  // usable (active) tip diameter dNa1
-    float gDiamUtilCab2 = 0;  // usable tip diameter dNa2
     float gDiamInicioChanfro = 0;  // diameter of the start of the tip chamfer (frmDiamCab)
     float gDiamPeUtil = 0;  // usable root diameter (frmDiamPe)
     float gDiamUtilPe1 = 0;  // root form diameter dNf1 (start of the active profile) (mm)
@@ -80,7 +97,6 @@ struct GeometriaPar {
     float gDimRaizes1 = 0;  // dimension over the roots of wheel 1
     float gDimRaizes2 = 0;  // dimension over the roots of wheel 2
     int16_t gKMedido2 = 0;  // number k kept for the second wheel
-    float gEspessura2 = 0;  // normal circular tooth thickness sn2, mm
     float gEspessuraMin1 = 0;  // lower tooth-thickness limit of wheel 1 (thickness, W, M and backlash modules)
     float gEspessuraMin2 = 0;  // lower tooth-thickness limit of wheel 2 (backlash module)
     float gWk = 0;  // span measurement over k teeth
@@ -106,7 +122,6 @@ struct GeometriaPar {
     float gDiamUtilCabAux = 0;  // value computed by the usable-tip-diameter box
 
     // --- project files: values the restore of a module derives
-    float gRaioRef2 = 0;  // r2: reference radius of wheel 2, mm
     float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
     float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
     float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm

@@ -15,6 +15,9 @@ struct PerfilReferencia {
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
 
+    // --- load capacity: tool values read by the calculation
+    float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
+
     // --- tool: tip chamfer
     float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
 
@@ -26,7 +29,6 @@ struct PerfilReferencia {
     float gModuloFerr = 0;  // module of the tool reference profile
     float gSobremetalFlanco = 0;  // finishing stock per flank, mm
     float gAuxKa1 = 0;  // first value of the tooth-height-factor box frmFatorKa (wheel 1)
-    float gAnguloProtuberancia = 0;  // flank angle of the tool protuberance, rad
     float gKaDif2 = 0;  // second value computed by the tooth-height-factor box frmFatorKa
     float gKaDif1 = 0;  // first value computed by frmFatorKa from the tip diameter
     uint8_t gPerfilDedendum1 = 0;  // dedendum profile I or II of wheel 1 (frmDiamPes)
