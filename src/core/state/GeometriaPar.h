@@ -32,6 +32,12 @@ struct GeometriaPar {
     float gDiamHeliceAGM = 0;         // diameter at which the analysis measured the helix, mm
     float gSomaDentes = 0;            // z1 + z2 found for a sum of profile shifts
     float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
+
+    // --- math library: measuring set-up and ranges
+    float gDiamRef1 = 0;             // d1: reference diameter of wheel 1, mm
+    float gDeslocLimite = 0;         // smallest profile-shift coefficient the dialogs accept
+    float gAnguloHeliceBase = 0;     // beta b: base helix angle, rad
+    float gEspessuraTeorica1 = 0;    // theoretical normal tooth thickness of wheel 1, mm
 };
 
 } // namespace zarv
