@@ -38,6 +38,12 @@ struct GeometriaPar {
     float gDeslocLimite = 0;         // smallest profile-shift coefficient the dialogs accept
     float gAnguloHeliceBase = 0;     // beta b: base helix angle, rad
     float gEspessuraTeorica1 = 0;    // theoretical normal tooth thickness of wheel 1, mm
+
+    // --- math library: residuals of the drawings and the analysis
+    float gDiamRefAux1 = 0;    // reference diameter of wheel 1 at the analysis helix, mm
+    float gDiamRefAux2 = 0;    // reference diameter of the second drawn member, mm
+    float gAnguloHelice2 = 0;  // beta 2: helix angle of the second member, rad
+    float gRaioBase1 = 0;      // rb1: base radius of wheel 1, mm
 };
 
 } // namespace zarv
