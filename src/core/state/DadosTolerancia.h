@@ -62,9 +62,9 @@ struct DadosTolerancia {
     float gBaseSaltoTangencial2 = 0;   // copy of f'i of wheel 2 alone, mm
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
-    double gAfastTabela = 0;           // C e^(k class) of the last allowance lookup, µm
-    float gAfastamentoSup = 0;         // upper tooth-thickness allowance of the last lookup, µm
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
+    double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
+    float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
 };
 
 } // namespace zarv

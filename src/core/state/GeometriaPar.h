@@ -28,7 +28,6 @@ struct GeometriaPar {
     std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
 
     // --- pair geometry: diameters and widths
-    float gDiamRef1 = 0;               // d1: reference diameter of wheel 1, mm
     float gDiamRef2 = 0;               // d2: reference diameter of wheel 2, mm
     float gLargura1 = 0;               // b1: face width of wheel 1, mm
     float gLargura2 = 0;               // b2: face width of wheel 2, mm
@@ -39,15 +38,25 @@ struct GeometriaPar {
 
     // --- pair geometry: pressure angles, base radii, toothing
     float gAnguloPressaoOperN = 0;     // pressure angle at the ball centre (over-ball measurement), rad
-    float gRaioBase1 = 0;              // rb1: base radius of wheel 1, mm
     float gRaioBase2 = 0;              // rb2: base radius of wheel 2, mm
-    std::string gExt = "Ext";          // toothing: "Ext" external, otherwise internal
 
     // --- math library: solvers and measurements
     float gAnguloHeliceOpcaoAGM = 0;  // beta of the chosen option of the analysis, rad
     float gDiamHeliceAGM = 0;         // diameter at which the analysis measured the helix, mm
     float gSomaDentes = 0;            // z1 + z2 found for a sum of profile shifts
     float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
+
+    // --- math library: measuring set-up and ranges
+    float gDiamRef1 = 0;             // d1: reference diameter of wheel 1, mm
+    float gDeslocLimite = 0;         // smallest profile-shift coefficient the dialogs accept
+    float gAnguloHeliceBase = 0;     // beta b: base helix angle, rad
+    float gEspessuraTeorica1 = 0;    // theoretical normal tooth thickness of wheel 1, mm
+
+    // --- math library: residuals of the drawings and the analysis
+    float gDiamRefAux1 = 0;    // reference diameter of wheel 1 at the analysis helix, mm
+    float gDiamRefAux2 = 0;    // reference diameter of the second drawn member, mm
+    float gAnguloHelice2 = 0;  // beta 2: helix angle of the second member, rad
+    float gRaioBase1 = 0;      // rb1: base radius of wheel 1, mm
 };
 
 } // namespace zarv
