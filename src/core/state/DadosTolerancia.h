@@ -65,6 +65,16 @@ struct DadosTolerancia {
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
     float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
+
+    // --- tolerances: reliefs and tip-root variations
+    float gCaPadrao = 0;              // Ca: default tip relief, µm
+    float gCaPadraoEv = 0;            // Ca: default tip relief of the involute-profile patterns, µm
+    float gAbaulamento = 0;           // Cb: crowning, mm
+    float gAlivioHelice = 0;          // end relief, mm
+    float gTolDiamCabeca1 = 0;        // tip-diameter tolerance of wheel 1, mm
+    float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
+    float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
+    float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
 };
 
 } // namespace zarv

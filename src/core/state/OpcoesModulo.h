@@ -18,6 +18,9 @@ struct OpcoesModulo {
 
     // --- math library: toothing of the measured wheel
     std::string gExt = "Ext";  // toothing: "Ext" external, "Int" internal
+
+    // --- diameters module
+    int16_t gOpcaoDiametros = 0;      // option of the diameter module (9 "Diâmetro útil de pé")
 };
 
 } // namespace zarv
