@@ -37,7 +37,6 @@ struct GeometriaPar {
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
 
     // --- pair geometry: pressure angles, base radii, toothing
-    float gAnguloPressaoOperN = 0;     // pressure angle at the ball centre (over-ball measurement), rad
     float gRaioBase2 = 0;              // rb2: base radius of wheel 2, mm
 
     // --- math library: solvers and measurements
@@ -64,7 +63,6 @@ struct GeometriaPar {
     float gDiamCabeca2 = 0;           // da2: tip diameter of wheel 2, mm
     float gDiamCabeca2Ant = 0;        // da2 as entered, restored at the start of the complete geometry, mm
     float gDiamPe1 = 0;               // df1: root diameter of wheel 1, mm
-    float gDiamPe2 = 0;               // df2: root diameter of wheel 2, mm
     float gDiamUtilCab1 = 0;          // dNa1: usable tip diameter (chamfer start) of wheel 1, mm
     float gDiamUtilCab2 = 0;          // dNa2: usable tip diameter (chamfer start) of wheel 2, mm
     float gDiamUtilPe1 = 0;           // dNf1: root form diameter of wheel 1, mm
@@ -76,8 +74,6 @@ struct GeometriaPar {
     float gDistCentrosCalc = 0;       // centre distance of the rack and pinion from the tooth data, mm
     float gAnguloHeliceBase2 = 0;     // beta b of wheel 2 (the rack of the rack and pinion), rad
     float gAnguloPressaoOper = 0;     // alpha wt: working transverse pressure angle, rad
-    float gNumDentesVirtual1 = 0;     // zn1: virtual number of teeth z1/cos^3 beta
-    float gNumDentesVirtual2 = 0;     // zn2: virtual number of teeth z2/cos^3 beta
     float gNumDentesVirtualM1 = 0;    // z1/(cos^2 beta b cos beta): virtual teeth of the measurements
     float gNumDentesVirtualM2 = 0;    // z2/(cos^2 beta b cos beta): virtual teeth of the measurements
     float gAfastamento1 = 0;          // upper thickness allowance of wheel 1 from sn1, µm
@@ -163,6 +159,20 @@ struct GeometriaPar {
     float gValorOpcaoAGM = 0;         // pressure angle of the chosen option, rad
     std::string gTextoAnguloAGM;      // pressure angle of the option as a degree-minute text
     int16_t gSistemaAGM = 0;          // 0 module system, 1 diametral-pitch system
+
+    // --- math library: virtual teeth, profile-shift split and option table
+    float gNumDentesVirtual1 = 0;      // zn1: virtual number of teeth of wheel 1
+    float gNumDentesVirtual2 = 0;      // zn2: virtual number of teeth of wheel 2
+    float gNumDentesVirtualMedio = 0;  // zm: mean virtual number of teeth
+    float gInclinacaoDesloc = 0;       // s: slope of the profile-shift split line
+    float gAnguloPressaoOperN = 0;     // alpha wt: working transverse pressure angle of the option row, rad
+
+    // --- math library: junction of the generated root fillet and the involute
+    float gAnguloTrocoide1 = 0;    // rc of wheel 1: gear centre to tool tip-radius centre at the junction, mm
+    float gAnguloTrocoide2 = 0;    // rc of wheel 2, mm
+    float gDiamAuxGeracao1 = 0;    // dJ of wheel 1: diameter where the generated fillet meets the involute, mm
+    float gDiamAuxGeracao2 = 0;    // dJ of wheel 2, mm
+    float gDiamPe2 = 0;            // df2: root diameter of wheel 2, mm
 };
 
 } // namespace zarv
