@@ -67,8 +67,6 @@ struct DadosTolerancia {
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
     // --- tolerances: tooth-thickness allowances (DIN 3967)
-    double gAfastTabela = 0;           // C e^(k class) of the last allowance lookup, µm
-    float gAfastamentoSup = 0;         // upper tooth-thickness allowance of the last lookup, µm
 
     // --- project files: values kept in the project record (slot table)
     std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
@@ -109,6 +107,18 @@ struct DadosTolerancia {
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
 
     // --- module navigation: centre-distance module configuration
+
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
+    double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
+    float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
+
+    // --- tolerances: reliefs and tip-root variations
+    float gAbaulamento = 0;           // Cb: crowning, mm
+    float gAlivioHelice = 0;          // end relief, mm
+    float gTolDiamCabeca1 = 0;        // tip-diameter tolerance of wheel 1, mm
+    float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
+    float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
+    float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
 };
 
 } // namespace zarv

@@ -36,7 +36,12 @@ struct EstadoPrograma {
     int16_t gPedidoDesenho = 0;     // -1 while a drawing of the teeth is requested
 
     // --- load capacity: state flags of the calculation
+
+    // --- pair geometry: run state
     int16_t gRecalculaGeometria = 0;  // -1: every load-capacity call reruns the complete geometry first
+    int16_t gErroGeometria = 0;       // -1 when the tip or root dimensions of the analysis do not fit
+    int16_t gSemAvisos = 0;           // -1 suppresses the warnings of the calculations
+    int16_t gAvisoPendente = 0;       // -1 when the planet-tip warning was shown
 };
 
 } // namespace zarv

@@ -19,7 +19,6 @@ struct PerfilReferencia {
     float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
 
     // --- tool: tip chamfer
-    float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
 
     // --- project files: values kept in the project record (slot table)
     float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
@@ -52,6 +51,18 @@ struct PerfilReferencia {
     uint8_t gProtubTangente = 0;    // protuberance of the tangent type
     uint8_t gProtubParalela = 0;    // protuberance of the parallel type
     uint8_t gSobremetal = 0;        // finishing stock on the flanks
+
+    // --- math library: chamfer, protuberance and finishing stock of the tool
+    float gAngChanfro = 0;            // alpha ch: chamfer angle of the tool, rad
+    float gAltChanfro = 0;            // h ch: chamfer height of the tool, mm
+    float gAltProtub = 0;             // h pr: protuberance height, mm
+    float gValorSobremetal = 0;       // sP: finishing stock of the tool, mm
+
+    // --- tool: tooth heights, tip radii and finishing stock
+    float gFatorRaioCrista1 = 0;      // thickness added per flank for the tip-radius limit, mm
+    float gAuxSobremetal1 = 0;        // upper limit of the finishing stock per flank, mm
+    float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
+    float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
 };
 
 } // namespace zarv
