@@ -119,6 +119,9 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+
+    // --- input dialogs of the pair geometry
+    std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
 };
 
 } // namespace zarv

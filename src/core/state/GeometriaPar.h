@@ -229,6 +229,9 @@ struct GeometriaPar {
     float gAnguloTrocoide2 = 0;    // rc of wheel 2, mm
     float gDiamAuxGeracao1 = 0;    // dJ of wheel 1: diameter where the generated fillet meets the involute, mm
     float gDiamAuxGeracao2 = 0;    // dJ of wheel 2, mm
+
+    // --- input dialogs of the pair geometry
+    float gDeslocPadrao = 0;     // suggested profile-shift coefficient (or sum) of the last suggestion
 };
 
 } // namespace zarv
