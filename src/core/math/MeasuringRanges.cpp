@@ -195,6 +195,8 @@ LimitesK sCalculaKDentes()
         lim.inferior = 2;
     if (gAux.gAuxInteiro[0] < lim.inferior)
         gAux.gAuxInteiro[0] = static_cast<int16_t>(lim.inferior);
+    lim.textoInferior = num::formatMask(lim.inferior, "##0");
+    lim.textoSuperior = num::formatMask(lim.superior, "##0");
     return lim;
 }
 

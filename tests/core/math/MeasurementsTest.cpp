@@ -193,6 +193,7 @@ TEST_F(MeasuredGear, RangeOfTheSpanTeeth)
     EXPECT_EQ(lim.superior, kmax + 1);
     EXPECT_EQ(lim.inferior, std::max(2.0, kmin - 1));
     EXPECT_EQ(gAux.gAuxInteiro[0], 3);
+    EXPECT_EQ(lim.textoInferior, std::to_string(static_cast<int>(lim.inferior)));
 }
 
 TEST_F(MeasuredGear, RangeOfTheBallDiameters)
