@@ -255,6 +255,19 @@ Fim passoDiametrosPerfil(Contexto& c)
     return std::nullopt;
 }
 
+Fim passoVerificaResultados(Contexto&)
+{
+    const auto& g = gGeo;
+    const float valores[] = {g.gDiamUtilPe1,     g.gDiamUtilPe2,       g.gDiamPerfilSup1,    g.gDiamPerfilSup2,
+                             g.gDiamPerfilInf1,  g.gDiamPerfilInf2,    g.gDimMd1,            g.gDimMd2,
+                             g.gDimWk1,          g.gDimWk2,            g.gEspessuraCabeca1,  g.gEspessuraCabeca2,
+                             g.gEspCabecaChanfro1, g.gEspCabecaChanfro2, g.gRecobrimentoPerfil, g.gAnguloPressaoOper,
+                             g.gDiamChanfro1,    g.gDiamChanfro2,      g.gRaioBase1,         g.gRaioBase2};
+    for (float v : valores)
+        if (!std::isfinite(v)) return falhaCalculo();
+    return std::nullopt;
+}
+
 } // namespace geo
 
 ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAngPressao)
@@ -291,6 +304,7 @@ ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAn
         if (auto s = passoAnelEpicicloidal(c)) return fim(*s);
     if (!c.umaRodaAGM)                                                // 12
         if (auto s = passoTrocoidesRecobrimento(c)) return fim(*s);
+    if (auto s = passoVerificaResultados(c)) return fim(*s);         // no value the data cannot give
     gEstado.gRecalculaGeometria = -1;                                 // 13
     return fim(SaidaGeometria::Completa);
 }
