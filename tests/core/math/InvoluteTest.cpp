@@ -65,9 +65,12 @@ TEST(Involute, InverseAnswersAboveTheBracketAndEndsOnAnything)
         EXPECT_NEAR(fInv(a), x, 1e-7) << x;
     }
     // Beyond the resolution of double near π/2 the solve stops at its bound.
-    const double big = fInvInversa(1e9);
-    EXPECT_TRUE(std::isfinite(big));
-    EXPECT_NEAR(big, 3.141592654 / 2, 1e-6);
+    for (double x : {1e9, 1e12, 1e300, HUGE_VAL}) {
+        const double big = fInvInversa(x);
+        EXPECT_TRUE(std::isfinite(big)) << x;
+        EXPECT_NEAR(big, 3.141592654 / 2, 1e-6) << x;
+        EXPECT_LT(big, 2 * std::atan(1.0) + 1e-15) << x;
+    }
     EXPECT_TRUE(std::isnan(fInvInversa(std::nan(""))));
 }
 
