@@ -9,7 +9,7 @@
 using namespace zarv;
 
 namespace {
-// The Part prints these values to 7 decimals: half a unit of the last digit.
+// Check values known to 7 decimals: half a unit of the last digit.
 constexpr double kTol7 = 5e-8;
 constexpr double kGrau = 3.141592654 / 180;
 }
