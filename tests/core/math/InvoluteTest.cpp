@@ -58,7 +58,7 @@ TEST(Involute, BracketingBranchClearsTheErrorFlag)
 
 TEST(Involute, InverseAnswersAboveTheBracketAndEndsOnAnything)
 {
-    // Above inv(1.4) = 4.3979 the root lies beyond the Part's bracket [0, 1.4].
+    // Above inv(1.4) = 4.3979 the root lies beyond the starting bracket [0, 1.4].
     for (double x : {4.3979, 4.5, 10.0, 100.0, 1e4}) {
         const double a = fInvInversa(x);
         EXPECT_LT(a, 3.141592654 / 2) << x;
