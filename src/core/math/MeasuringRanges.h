@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "core/math/Involute.h"
 #include "core/state/ProgramState.h"
@@ -70,6 +71,8 @@ void sFaixaDiamEsfera(double zv, double x, double& dMin, double& dMax);
 struct LimitesK {
     double inferior = 0;
     double superior = 0;
+    std::string textoInferior;  // lblLimite(0), "##0"
+    std::string textoSuperior;  // lblLimite(1), "##0"
 };
 LimitesK sCalculaKDentes();
 

@@ -19,16 +19,17 @@ float splitSlope(SplitLine line, float zm, float xm)
 {
     const double z26 = static_cast<double>(zm) + 26;
     const double z75 = static_cast<double>(zm) + 75;
-    double A = z26 * z26 - 2200 * (1 - 2 * static_cast<double>(xm));
+    // The discriminants are stored in single precision.
+    float A = static_cast<float>(z26 * z26 - 2200 * (1 - 2 * static_cast<double>(xm)));
     if (A < 0)
         A = 0;
-    double B = z75 * z75 - 16000 * static_cast<double>(xm);
+    float B = static_cast<float>(z75 * z75 - 16000 * static_cast<double>(xm));
     if (B < 0)
         B = 0;
     switch (line) {
-    case SplitLine::Reducing: return static_cast<float>((std::sqrt(A) - z26) / 2200);
-    case SplitLine::IncreasingMinusRoot: return static_cast<float>((z75 - std::sqrt(B)) / 8000);
-    case SplitLine::IncreasingPlusRoot: return static_cast<float>((z75 + std::sqrt(B)) / 8000);
+    case SplitLine::Reducing: return static_cast<float>((std::sqrt(static_cast<double>(A)) - z26) / 2200);
+    case SplitLine::IncreasingMinusRoot: return static_cast<float>((z75 - std::sqrt(static_cast<double>(B))) / 8000);
+    case SplitLine::IncreasingPlusRoot: return static_cast<float>((z75 + std::sqrt(static_cast<double>(B))) / 8000);
     }
     return 0;
 }
