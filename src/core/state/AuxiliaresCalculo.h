@@ -18,6 +18,10 @@ struct AuxiliaresCalculo {
     // --- math library: measuring ranges
     std::array<int16_t, 2> gAuxInteiro{};  // working integers; element 0: proposed span tooth count k
     float gLimiteCalc1 = 0;                // first calculated limit of the dialog in front
+
+    // --- pair geometry: limits and working values
+    float gLimiteCalc2 = 0;           // upper limit computed for the dialog in front
+    double gResiduoGeometria = 0;     // half tooth-thickness angle at the usable tip diameter, rad
 };
 
 } // namespace zarv

@@ -11,6 +11,11 @@ namespace zarv {
 
 struct EntradasCapacidade {
     float gFatorSugestao = 0;  // normal module suggested by the normal-module dialog, mm
+
+    // --- load capacity: materials and temperature
+    std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
+    std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
+    int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
 };
 
 } // namespace zarv

@@ -19,6 +19,12 @@ struct EstadoPrograma {
     int16_t gImprimePadraoEv = 0;         // print mode: involute-profile pattern
     int16_t gImprimeDiagrama = 0;         // print mode: S-T diagram
     std::array<std::string, 6> gIdentificacao{};  // report identification lines
+
+    // --- pair geometry: run state
+    int16_t gRecalculaGeometria = 0;  // -1: every load-capacity call reruns the complete geometry first
+    int16_t gErroGeometria = 0;       // -1 when the tip or root dimensions of the analysis do not fit
+    int16_t gSemAvisos = 0;           // -1 suppresses the warnings of the calculations
+    int16_t gAvisoPendente = 0;       // -1 when the planet-tip warning was shown
 };
 
 } // namespace zarv
