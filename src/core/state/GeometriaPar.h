@@ -24,6 +24,29 @@ struct GeometriaPar {
     float gDistCentros = 0;     // a: working centre distance, mm
     float gRelacao = 0;         // u: gear ratio
 
+    // --- load capacity: pair quantities read and written by the calculation
+    float gRelacaoPar = 0;          // u of the pair: decides the rim wheel (>= 1 wheel 2)
+    float gDiamCabeca1 = 0;         // da1: tip diameter of wheel 1, mm
+    float gDiamCabeca2 = 0;         // da2: tip diameter of wheel 2, mm
+    float gDiamPe1 = 0;             // df1: root diameter of wheel 1, mm
+    float gDiamPe2 = 0;             // df2: root diameter of wheel 2, mm
+    float gDiamUtilCab1 = 0;        // dNa1: chamfer-start (usable tip) diameter of wheel 1, mm
+    float gDiamUtilCab2 = 0;        // dNa2: chamfer-start (usable tip) diameter of wheel 2, mm
+    float gDiamChanfro1 = 0;        // usable tip diameter of wheel 1 reached in the meshing, mm
+    float gDiamChanfro2 = 0;        // usable tip diameter of wheel 2 reached in the meshing, mm
+    float gEspessura2 = 0;          // sn2: normal tooth thickness at the reference circle, mm
+    float gRaioRef1 = 0;            // r1: reference radius of wheel 1, mm
+    float gRaioRef2 = 0;            // r2: reference radius of wheel 2, mm
+    float gAnguloHeliceBase = 0;    // beta b: base helix angle, rad
+    float gAnguloPressaoOper = 0;   // alpha wt: working transverse pressure angle, rad
+    float gRecobrimentoHelice = 0;  // epsilon beta: overlap ratio
+    float gRecobrimentoPerfil = 0;  // epsilon alpha: transverse contact ratio
+    float gRecobrimento = 0;        // g alpha: length of path of contact, mm
+    float gNumDentesVirtual1 = 0;   // zn1: virtual number of teeth of wheel 1
+    float gNumDentesVirtual2 = 0;   // zn2: virtual number of teeth of wheel 2
+    float gAlturaCentroRaio1 = 0;   // r1 - df1/2 - rho fP1: height of the tool tip-radius centre, mm
+    float gAlturaCentroRaio2 = 0;   // r2 - df2/2 - rho fP2: height of the tool tip-radius centre, mm
+
     // --- mathematical library: standard series
     std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
 
