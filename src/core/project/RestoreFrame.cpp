@@ -5,7 +5,9 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 
 namespace zarv::project {
 
@@ -37,6 +39,22 @@ std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
     if (!e)
         return std::nullopt;
     return e->restore();
+}
+
+bool restoreModule(std::string_view moduleKey)
+{
+    const std::optional<RestoreView> view = runCoreRestore(moduleKey);
+    if (!view)
+        return false;
+    workflow::MainFrame& frame = workflow::mainFrame();
+    frame.mBotaoModulo = view->toolbarButton;
+    for (int p : view->panels) {
+        frame.setPanelMinWidth(p, 100);
+        frame.setPanelVisible(p, true);
+    }
+    if (!view->resultTab.empty())
+        platform::windows().selectOption("frmSelecaoRes", view->resultTab, -1);
+    return true;
 }
 
 std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)

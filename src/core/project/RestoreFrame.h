@@ -46,6 +46,12 @@ bool restoreAvailable(std::string_view moduleKey);
 // Runs the core part of the module's restore; no value when there is none.
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);
 
+// The whole restore of a module after an open: the core part, then the view
+// applied to the main window (status panels prepared, mBotaoModulo for the
+// open command to press) and to the module's windows, and the result tab
+// selected. False when the module has no restore.
+bool restoreModule(std::string_view moduleKey);
+
 // An angle row of a data box by its display unit: the step button's caption
 // (the stem and " (dec)", " (sex)" or " (rad)") and the label's text (decimal
 // degrees "00.00000", degrees-minutes-seconds, or radians "0.000000"). No
