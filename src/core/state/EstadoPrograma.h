@@ -31,6 +31,9 @@ struct EstadoPrograma {
     uint8_t gRodaEsferas = 0;       // ball dialog: 1 DM1 of the M to compute, 2 DM2 of the measured Mq
     int16_t gModoKdentes = 0;       // tooth-count dialog in "Tempo": 0 parts at once, -1 passes or cycles
     int16_t gPedidoDesenho = 0;     // -1 while a drawing of the teeth is requested
+
+    // --- project files: opening
+    int16_t gArquivoCarregado = 0;  // -1 once a project file was loaded (the load-capacity calculation clears it)
 };
 
 } // namespace zarv

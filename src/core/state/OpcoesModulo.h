@@ -27,6 +27,9 @@ struct OpcoesModulo {
     uint8_t gOpcaoDimM = 0;        // option 0 to 4 of the over-ball menu (4 the rack)
     uint8_t gOpcaoEspes = 0;       // option 0 to 5 of the thickness menu
     uint8_t gSistemaAGM = 0;       // agm: 0 module system, 1 diametral-pitch system
+
+    // --- project files: values kept in the project record (slot table)
+    uint8_t gOpcaoConjugado = 0;  // conjugate-diameters option: 0 on the shaving cutter over the wheel profile, 1 on the wheel over the shaving profile
 };
 
 } // namespace zarv
