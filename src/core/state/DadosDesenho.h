@@ -12,8 +12,10 @@ namespace zarv {
 struct DadosDesenho {
     std::string gDestinoDesenho = "Tela";  // drawing destination: "Tela", "Impressora" or "DXF"
 
+    // --- drawing: tip of the drawn wheel
+    float gDiamCabDesenho = 0;         // dD: tip diameter of the drawn wheel, mm
+
     // --- project files: values kept in the project record (slot table)
-    float gDiamCabDesenho = 0;  // tip diameter used by the drawing routines
     int16_t gProtuberanciaDes = 0;  // "Com protuberância na crista da ferramenta" check box of the tooth-drawing module
 
     // --- math library: root fillet, profile points and point rotation

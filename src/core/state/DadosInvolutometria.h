@@ -12,8 +12,10 @@ namespace zarv {
 struct DadosInvolutometria {
     uint8_t gTipoPerfilFerr = 1;  // tool profile kind 1..12
 
+    // --- module navigation: involutometry status
+    uint8_t gProtuberancia = 0;  // protuberance of the hob: 0 none, 1 tangent, 2 parallel
+
     // --- project files: values kept in the project record (slot table)
-    uint8_t gProtuberancia = 0;  // involutometry tool with protuberance: 1 yes, 0 no
     float gEspessuraFerr = 0;  // hob tooth thickness Sn0
     float gAltCabCar = 0;  // addendum hk of the hob
     float gAltChanfro = 0;  // chamfer height of the tool

@@ -12,6 +12,11 @@ namespace zarv {
 struct EntradasCapacidade {
     float gFatorSugestao = 0;  // normal module suggested by the normal-module dialog, mm
 
+    // --- module navigation: service step of the load-capacity module
+    int16_t gRodaMotoraMaior = 0;  // -1: the driving wheel is the larger one
+    int16_t gRodaMotoraMenor = 0;  // -1: the driving wheel is the smaller one
+    int16_t gRelacaoDefinida = 0;  // -1 when a transmission ratio is stored
+
     // --- project files: values kept in the project record (slot table)
     int16_t gRugosidadeFlanco = 0;  // flank roughness Rz in um
     int16_t gRugosidadePe1 = 0;  // root roughness Rz of wheel 1 in um
@@ -52,9 +57,7 @@ struct EntradasCapacidade {
     int16_t gIndiceBs = 0;  // list index of that rim value
     float gLarguraContato = 0;  // contact face width bc0
     uint8_t gExtensaoVida = 0;  // life-extension step
-    int16_t gRodaMotoraMaior = 0;  // the driving wheel is the smaller wheel
     std::array<float, 6> gPotenciaDigitada{};  // power of each load-spectrum row as typed (before conversion from cv)
-    int16_t gRodaMotoraMenor = 0;  // the driving wheel is the larger wheel
 };
 
 } // namespace zarv

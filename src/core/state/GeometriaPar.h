@@ -24,6 +24,16 @@ struct GeometriaPar {
     float gDistCentros = 0;     // a: working centre distance, mm
     float gRelacao = 0;         // u: gear ratio
 
+    // --- mathematical library: standard series
+    std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
+
+    // --- pair geometry: diameters and widths
+    float gDiamRef1 = 0;               // d1: reference diameter of wheel 1, mm
+    float gDiamRef2 = 0;               // d2: reference diameter of wheel 2, mm
+    float gLargura1 = 0;               // b1: face width of wheel 1, mm
+    float gLargura2 = 0;               // b2: face width of wheel 2, mm
+    float gLarguraDentado = 0;         // b: common face width of the pair, mm
+
     // --- project files: values kept in the project record (slot table)
     float gAngCabeca1 = 0;  // tip angle of wheel 1, degrees
     float gAngCabeca2 = 0;  // tip angle of wheel 2, degrees
@@ -61,13 +71,10 @@ struct GeometriaPar {
     float gFolgaRaiz = 0;  // minimum root clearance
     float gJogoMedido = 0;  // geometric analysis: measured transverse backlash, converted
     int16_t gKMedido = 0;  // number k of consecutive teeth of the span measurement
-    float gLarguraDentado = 0;  // face width b used by the geometry, load capacity and backlash
-    float gLargura1 = 0;  // face width b1
-    float gLargura2 = 0;  // face width b2
     float gMMedido = 0;  // measured dimension M over balls
     float gMMin = 0;  // minimum dimension over balls M
     float gMMax = 0;  // maximum dimension over balls M
-    std::string gExt;  // "Ext" for external toothing in the W and M modules
+    std::string gExt = "Ext";  // toothing: "Ext" external (balls over the teeth), otherwise internal
     float gPrecisaoInstr = 0;  // geometric analysis: precision of the measuring instrument
     uint8_t gPropriedade = 0;  // meshing property (frmPropriedade)
     int16_t gKDimW = 0;  // number k of teeth entered for the span module DimW
@@ -107,6 +114,11 @@ struct GeometriaPar {
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
+
+    // --- pair geometry: pressure angles, base radii, toothing
+    float gAnguloPressaoOperN = 0;     // pressure angle at the ball centre (over-ball measurement), rad
+    float gRaioBase1 = 0;              // rb1: base radius of wheel 1, mm
+    float gRaioBase2 = 0;              // rb2: base radius of wheel 2, mm
 
     // --- math library: solvers and measurements
     float gAnguloHeliceOpcaoAGM = 0;  // beta of the chosen option of the analysis, rad

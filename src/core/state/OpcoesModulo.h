@@ -13,19 +13,23 @@ struct OpcoesModulo {
     uint8_t gTipoTransmissao = 0;  // cgc: 0 z1 < z2, 1 equal, 2 z1 > z2
     uint8_t gFuncaoPar = 0;        // "Funcao de...": 0 x1 and x2, 1 x1+x2, 2 centre distance, 3 meshing property
 
+    // --- geometric analysis
+    int16_t gOpcaoAGM = 0;             // agm: 0 one wheel analysed, 1 both wheels
+
+    // --- module navigation: menu options of the single-quantity modules
+    uint8_t gFuncaoRoda = 0;       // dce: wheel given by 0 thickness, 1 span W and k, 2 dimension M and DM
+    uint8_t gFuncaoShaving = 0;    // dce: shaving cutter given by 0 thickness, 1 W and k, 2 M and DM
+    uint8_t gOpcaoAngulos = 0;     // option 0 to 8 of the angle menu
+    uint8_t gOpcaoCalculoAng = 0;  // sub-option of the angle module (" Opção de cálculo")
+    uint8_t gOpcaoDesloc = 0;      // option 0 to 6 of the profile-shift menu
+    uint8_t gOpcaoDiametros = 0;   // option 0 to 13 of the diameter menu
+    uint8_t gOpcaoDimW = 0;        // option 0 to 3 of the span menu
+    uint8_t gOpcaoDimM = 0;        // option 0 to 4 of the over-ball menu (4 the rack)
+    uint8_t gOpcaoEspes = 0;       // option 0 to 5 of the thickness menu
+    uint8_t gSistemaAGM = 0;       // agm: 0 module system, 1 diametral-pitch system
+
     // --- project files: values kept in the project record (slot table)
-    uint8_t gOpcaoAngulos = 0;  // option 0..8 of the angles module menu
-    uint8_t gOpcaoCalculoAng = 0;  // sub-option of the angles module
-    uint8_t gOpcaoDesloc = 0;  // option 0 to 6 of the profile-shift module (frmDeslocFuncao)
-    uint8_t gOpcaoEspes = 0;  // option 0 to 5 of the tooth-thickness module (frmEspFuncao)
-    uint8_t gFuncaoRoda = 0;  // conjugate diameters: wheel data given as 0 thickness, 1 W, 2 M
-    uint8_t gFuncaoShaving = 0;  // conjugate diameters: shaving-cutter data given as 0 thickness, 1 W, 2 M
-    uint8_t gOpcaoAGM = 0;  // geometric analysis of 0 one wheel, 1 both wheels
-    uint8_t gOpcaoDimM = 0;  // option of the over-balls module (DimM) menu; 4 = pin over a rack
-    uint8_t gOpcaoDiametros = 0;  // option 0..13 of the diameters module menu
     uint8_t gOpcaoConjugado = 0;  // conjugate-diameters option: 0 on the shaving cutter over the wheel profile, 1 on the wheel over the shaving profile
-    uint8_t gSistemaAGM = 0;  // geometric analysis in 0 module system, 1 diametral-pitch system
-    uint8_t gOpcaoDimW = 0;  // option of the span-measurement module (DimW) menu
 };
 
 } // namespace zarv

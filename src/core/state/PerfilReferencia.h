@@ -15,6 +15,9 @@ struct PerfilReferencia {
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
 
+    // --- tool: tip chamfer
+    float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
+
     // --- project files: values kept in the project record (slot table)
     float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
     float gKa1 = 0;  // tooth height factor ka of wheel 1
@@ -38,6 +41,13 @@ struct PerfilReferencia {
     // --- math library: tool flank angle
     float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
     int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
+
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
+    uint8_t gCaracolChanfrar = 0;   // the hob also chamfers the tip
+    uint8_t gSemProtuberancia = 0;  // without protuberance
+    uint8_t gProtubTangente = 0;    // protuberance of the tangent type
+    uint8_t gProtubParalela = 0;    // protuberance of the parallel type
+    uint8_t gSobremetal = 0;        // finishing stock on the flanks
 };
 
 } // namespace zarv
