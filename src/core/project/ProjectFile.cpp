@@ -99,7 +99,7 @@ OpenResult readProject(const std::string& fileName)
         result.status = OpenStatus::NotProjectFile;
         return result;
     }
-    if (!safeForFileName(decoded.slots[kSlotCodMaquina])) {
+    if (!safeForFileName(decoded.slotTexts[kSlotCodMaquina])) {
         result.status = OpenStatus::NotProjectFile;
         return result;
     }
@@ -107,9 +107,9 @@ OpenResult readProject(const std::string& fileName)
     StagedProject staged;
     staged.type = type;
     staged.fileName = fileName;
-    staged.slots = std::move(decoded.slots);
+    staged.slotTexts = std::move(decoded.slotTexts);
     for (const SlotRow& row : slotTable()) {
-        auto value = convertSlotText(row.kind, staged.slots[row.slot]);
+        auto value = convertSlotText(row.kind, staged.slotTexts[row.slot]);
         if (!value) {
             result.status = OpenStatus::NotProjectFile;
             return result;
@@ -133,7 +133,7 @@ OpenResult prepareOpen(const std::string& fileName)
 
 void commitProject(const StagedProject& project)
 {
-    gDadosProjeto = project.slots;
+    gDadosProjeto = project.slotTexts;
     for (const auto& [row, value] : project.values)
         storeSlotValue(row->target(), value);
     gEstado.gArquivoCarregado = -1;

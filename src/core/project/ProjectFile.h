@@ -34,7 +34,7 @@ enum class OpenStatus {
 struct StagedProject {
     const FileType* type = nullptr;
     std::string fileName;
-    ProjectSlots slots{};                                      // the project record as the file gives it
+    ProjectSlots slotTexts{};                                      // the project record as the file gives it
     std::vector<std::pair<const SlotRow*, SlotValue>> values;  // every row of the slot table, converted
 };
 

@@ -5,9 +5,9 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
-#include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
 
 namespace zarv::project {
 
@@ -46,15 +46,17 @@ bool restoreModule(std::string_view moduleKey)
     const std::optional<RestoreView> view = runCoreRestore(moduleKey);
     if (!view)
         return false;
-    workflow::MainFrame& frame = workflow::mainFrame();
-    frame.mBotaoModulo = view->toolbarButton;
-    for (int p : view->panels) {
-        frame.setPanelMinWidth(p, 100);
-        frame.setPanelVisible(p, true);
-    }
-    if (!view->resultTab.empty())
-        platform::windows().selectOption("frmSelecaoRes", view->resultTab, -1);
+    workflow::mainFrame().mBotaoModulo = view->toolbarButton;
+    workflow::navigationHost().apply(view->edits);
     return true;
+}
+
+void preparePanels(workflow::UiEdits& edits, int first, int last)
+{
+    for (int p = first; p <= last; ++p) {
+        edits.panelMinWidth(p, 100);
+        edits.panelVisible(p, true);
+    }
 }
 
 std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
