@@ -23,6 +23,9 @@ struct GeometriaPar {
     float gSomaDesloc = 0;      // x1 + x2: sum of profile-shift coefficients
     float gDistCentros = 0;     // a: working centre distance, mm
     float gRelacao = 0;         // u: gear ratio
+
+    // --- math library: elementary functions
+    float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
 };
 
 } // namespace zarv

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/math/AngleTexts.h"
+#include "core/numeric/NumberText.h"
+
+using namespace zarv;
+
+namespace {
+const std::string S = "\"";  // the seconds mark
+}
+
+struct TextCase { const char* in; std::string out; };
+
+TEST(AngleTexts, RadiansToDegreesMinutesSeconds)
+{
+    const TextCase cases[] = {
+        {"0.3490658504", "20°00'00" + S},
+        {"1", "57°17'45" + S},
+        {"2.5", "143°14'22" + S},
+        {"0", "00°00'00" + S},
+        {"-0.0872664626", "05°00'00" + S},  // the sign is dropped
+        {"6.2831853", "360°00'00" + S},
+        {"", "00°00'00" + S},
+        {"0.3577924", "20°30'00" + S},  // 20°29'59.97": rounded before the split
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fRadParaGMS(c.in), c.out) << c.in;
+}
+
+TEST(AngleTexts, DegreesMinutesSecondsToRadians)
+{
+    const TextCase cases[] = {
+        {"20°30'15\"", "0.3578652"},
+        {"120°30'15\"", "2.1031945"},
+        {"12°5", "0.210894"},   // last character as minutes: 12°05'
+        {"12°30", "0.2094395"}, // 12°00'
+        {"20.5", "0.3577925"},
+        {"", "0"},
+        {"1°2'3\"", "0.0174678"},  // "'" before position 4: no minute characters, 1°00'03"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fGMSParaRad(c.in), c.out) << c.in;
+    EXPECT_EQ(fGMSParaGraus("20°00'00" + S).substr(0, 10), "20.0000028");
+}
+
+TEST(AngleTexts, DegreesAndRadiansTexts)
+{
+    EXPECT_EQ(fRadParaGraus("0.5").front(), ' ');
+    EXPECT_EQ(fGrausParaRad("20").substr(0, 8), "0.349065");
+    EXPECT_EQ(fGrausParaRad(""), "0");
+    EXPECT_EQ(fRadParaGraus(""), " 0");
+    EXPECT_EQ(fGrausParaGMS("20.5"), "20°30'00" + S);
+}
+
+struct ConvertCase {
+    const char* name;
+    std::string source;
+    int unit;
+    std::string expected;
+    double radians;
+};
+
+TEST(AngleTexts, ConvertsBetweenUnits)
+{
+    const ConvertCase cases[] = {
+        {"deg->deg", "20.50000", 0, "20.50000", 0.3577925},
+        {"deg->dms", "20.50000", 1, "20°30'00" + S, 0.3577925},
+        {"deg->rad", "20.50000", 2, "0.357792", 0.3577925},
+        {"dms->deg", "20°30'00" + S, 0, "20.50000", 0.3577925},
+        {"dms->dms", "20°30'00" + S, 1, "20°30'00" + S, 0.3577925},
+        {"dms->rad", "20°30'00" + S, 2, "0.357793", 0.3577925},
+        {"rad->dms", "0.357792", 1, "20°30'00" + S, 0.357792},
+        {"rad->deg", "0.357792", 0, "20.49997", 0.357792},
+        {"rad->rad", "0.357792", 2, "0.357792", 0.357792},
+    };
+    for (const auto& c : cases) {
+        std::string dest = "old";
+        float rad = -1;
+        sConverteAngulo(c.source, dest, c.unit, rad);
+        EXPECT_EQ(dest, c.expected) << c.name;
+        EXPECT_EQ(rad, static_cast<float>(c.radians)) << c.name;
+    }
+}
+
+TEST(AngleTexts, ConvertLeavesOutputsOnUnknownForms)
+{
+    for (const std::string src : {"120.00000", "", "1234.5"}) {
+        std::string dest = "old";
+        float rad = -1;
+        sConverteAngulo(src, dest, 1, rad);
+        EXPECT_EQ(dest, "old") << src;
+        EXPECT_EQ(rad, -1.0f) << src;
+    }
+    std::string dest = "old";
+    float rad = -1;
+    sConverteAngulo("20.50000", dest, 7, rad);  // unknown unit: radians only
+    EXPECT_EQ(dest, "old");
+    EXPECT_EQ(rad, 0.3577925f);
+    // The destination may be the source itself.
+    std::string same = "20.50000";
+    sConverteAngulo(same, same, 2, rad);
+    EXPECT_EQ(same, "0.357792");
+}
+
+struct MaskCase { int unit; const char* typed; std::string field; std::string expected; };
+
+TEST(AngleTexts, CompletesPartlyTypedFields)
+{
+    const MaskCase cases[] = {
+        {0, "5", "5 .     ", "05.00000"},
+        {0, "20", "20.     ", "20.00000"},
+        {0, "203", "20.3    ", "20.30000"},
+        {0, "2035000", "20.35000", "20.35000"},
+        {1, "5", "5 °  '  " + S, "05°00'00" + S},
+        {1, "203", "20°3 '  " + S, "20°30'00" + S},
+        {1, "20304", "20°30'4 " + S, "20°30'40" + S},
+        {1, "203040", "20°30'40" + S, "20°30'40" + S},
+        {2, "0", "0.      ", "0.000000"},
+        {2, "03", "0.3     ", "0.300000"},
+        {2, "035", "0.35    ", "0.350000"},
+    };
+    for (const auto& c : cases) {
+        std::string out = "old";
+        sMascaraAngulo(c.unit, c.typed, c.field, out);
+        EXPECT_EQ(out, c.expected) << c.unit << " " << c.typed;
+    }
+    for (const auto& [unit, typed] : {std::pair{1, "1234567"}, std::pair{0, ""}, std::pair{3, "1"}}) {
+        std::string out = "old";
+        sMascaraAngulo(unit, typed, "20.50000", out);
+        EXPECT_EQ(out, "old") << unit << " " << typed;
+    }
+}
