@@ -11,6 +11,9 @@ namespace zarv {
 
 struct DadosDesenho {
     std::string gDestinoDesenho = "Tela";  // drawing destination: "Tela", "Impressora" or "DXF"
+
+    // --- drawing: tip of the drawn wheel
+    float gDiamCabDesenho = 0;         // dD: tip diameter of the drawn wheel, mm
 };
 
 } // namespace zarv

@@ -24,8 +24,24 @@ struct GeometriaPar {
     float gDistCentros = 0;     // a: working centre distance, mm
     float gRelacao = 0;         // u: gear ratio
 
+    // --- mathematical library: standard series
+    std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
+
+    // --- pair geometry: diameters and widths
+    float gDiamRef1 = 0;               // d1: reference diameter of wheel 1, mm
+    float gDiamRef2 = 0;               // d2: reference diameter of wheel 2, mm
+    float gLargura1 = 0;               // b1: face width of wheel 1, mm
+    float gLargura2 = 0;               // b2: face width of wheel 2, mm
+    float gLarguraDentado = 0;         // b: common face width of the pair, mm
+
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
+
+    // --- pair geometry: pressure angles, base radii, toothing
+    float gAnguloPressaoOperN = 0;     // pressure angle at the ball centre (over-ball measurement), rad
+    float gRaioBase1 = 0;              // rb1: base radius of wheel 1, mm
+    float gRaioBase2 = 0;              // rb2: base radius of wheel 2, mm
+    std::string gExt = "Ext";          // toothing: "Ext" external, otherwise internal
 };
 
 } // namespace zarv

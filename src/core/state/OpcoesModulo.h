@@ -12,6 +12,9 @@ namespace zarv {
 struct OpcoesModulo {
     uint8_t gTipoTransmissao = 0;  // cgc: 0 z1 < z2, 1 equal, 2 z1 > z2
     uint8_t gFuncaoPar = 0;        // "Funcao de...": 0 x1 and x2, 1 x1+x2, 2 centre distance, 3 meshing property
+
+    // --- geometric analysis
+    int16_t gOpcaoAGM = 0;             // agm: 0 one wheel analysed, 1 both wheels
 };
 
 } // namespace zarv

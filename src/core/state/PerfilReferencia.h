@@ -14,6 +14,9 @@ struct PerfilReferencia {
     float gFatorAltPe = 0;      // hf*: dedendum factor of the tool
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
+
+    // --- tool: tip chamfer
+    float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
 };
 
 } // namespace zarv
