@@ -14,6 +14,17 @@ struct DadosDesenho {
 
     // --- drawing: tip of the drawn wheel
     float gDiamCabDesenho = 0;         // dD: tip diameter of the drawn wheel, mm
+    // --- math library: root fillet, profile points and point rotation
+    float gAnguloFerrAtual = 0;   // theta: rotation angle of the drawn tool points, rad
+    float gDeslocGiroX = 0;       // x offset added after the rotation, mm
+    float gDeslocGiroY = 0;       // y offset added after the rotation, mm
+    float gAnguloPerfil = 0;      // tau: polar angle of the tip-radius centre, rad
+    float gAnguloPerfil2 = 0;     // kappa: direction of the fillet normal, rad
+    float gAnguloPerfil3 = 0;     // angle set by the tooth drawings before a polar angle, rad
+    double gIndiceR8 = 0;         // rc: gear centre to tip-radius centre of the tool, mm
+    float gAnguloRolamento = 0;   // gamma: rolling angle of the tip-radius centre path, rad
+    double gAuxPerfilR8 = 0;      // W: rolled length of the tool, mm
+    float gEspessuraAtual = 0;    // tooth thickness of the wheel being generated, mm
 };
 
 } // namespace zarv

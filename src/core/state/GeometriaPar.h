@@ -42,6 +42,11 @@ struct GeometriaPar {
     float gRaioBase1 = 0;              // rb1: base radius of wheel 1, mm
     float gRaioBase2 = 0;              // rb2: base radius of wheel 2, mm
     std::string gExt = "Ext";          // toothing: "Ext" external, otherwise internal
+    // --- math library: solvers and measurements
+    float gAnguloHeliceOpcaoAGM = 0;  // beta of the chosen option of the analysis, rad
+    float gDiamHeliceAGM = 0;         // diameter at which the analysis measured the helix, mm
+    float gSomaDentes = 0;            // z1 + z2 found for a sum of profile shifts
+    float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
 };
 
 } // namespace zarv

@@ -17,6 +17,9 @@ struct PerfilReferencia {
 
     // --- tool: tip chamfer
     float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
+    // --- math library: tool flank angle
+    float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
+    int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
 };
 
 } // namespace zarv
