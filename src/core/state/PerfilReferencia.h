@@ -17,9 +17,39 @@ struct PerfilReferencia {
 
     // --- tool: tip chamfer
     float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
+
+    // --- project files: values kept in the project record (slot table)
+    float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
+    float gKa1 = 0;  // tooth height factor ka of wheel 1
+    float gKa2 = 0;  // tooth height factor ka of wheel 2
+    uint8_t gEntradasFerramenta = 0;  // number of starts of the hob
+    float gModuloFerr = 0;  // module of the tool reference profile
+    float gSobremetalFlanco = 0;  // finishing stock per flank, mm
+    float gAuxKa1 = 0;  // first value of the tooth-height-factor box frmFatorKa (wheel 1)
+    float gAnguloProtuberancia = 0;  // flank angle of the tool protuberance, rad
+    float gKaDif2 = 0;  // second value computed by the tooth-height-factor box frmFatorKa
+    float gKaDif1 = 0;  // first value computed by frmFatorKa from the tip diameter
+    uint8_t gPerfilDedendum1 = 0;  // dedendum profile I or II of wheel 1 (frmDiamPes)
+    uint8_t gPerfilDedendum2 = 0;  // dedendum profile I or II of wheel 2 (frmDiamPes)
+    float gAuxKa2 = 0;  // value of wheel 2 of frmFatorKa
+    float gAnguloFerr1 = 0;  // flank angle of the tool for wheel 1, rad
+    float gAnguloFerr2 = 0;  // flank angle of the tool for wheel 2, rad
+    float gRaioCristaFerr1 = 0;  // tip radius of the tool for wheel 1; 0 when not given
+    float gRaioCristaFerr2 = 0;  // tip radius of the tool for wheel 2
+    uint8_t gDirecaoHob = 0;  // hand of the hob: 0 right (a direita), 1 left (a esquerda)
+
     // --- math library: tool flank angle
     float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
     int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
+
+    // --- math library: tool flank angle
+
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
+    uint8_t gCaracolChanfrar = 0;   // the hob also chamfers the tip
+    uint8_t gSemProtuberancia = 0;  // without protuberance
+    uint8_t gProtubTangente = 0;    // protuberance of the tangent type
+    uint8_t gProtubParalela = 0;    // protuberance of the parallel type
+    uint8_t gSobremetal = 0;        // finishing stock on the flanks
 };
 
 } // namespace zarv

@@ -15,6 +15,7 @@
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Messages.h"
+#include "windows/platform/QtWindowService.h"
 
 namespace zarv::ui {
 
@@ -103,12 +104,16 @@ public:
         // Help pages stand beside the help file: <folder>/<topic>.html, else <folder>/index.html.
         const QFileInfo file(QString::fromStdString(helpFile));
         const QDir dir = file.absoluteDir();
-        for (const QString& name : {QString::number(topic) + ".html", QString("index.html")}) {
+        QStringList pages{QString("index.html")};
+        if (topic != kDefaultHelpTopic)
+            pages.prepend(QString::number(topic) + ".html");
+        for (const QString& name : pages) {
             if (dir.exists(name) && QDesktopServices::openUrl(QUrl::fromLocalFile(dir.filePath(name))))
                 return;
         }
-        msgBox("A ajuda não está disponível nesta instalação (tópico " + std::to_string(topic) + ").",
-               "Zarvell Info", Icon::Information, Buttons::Ok);
+        const std::string which = topic != kDefaultHelpTopic ? " (tópico " + std::to_string(topic) + ")" : "";
+        msgBox("A ajuda não está disponível nesta instalação" + which + ".", "Zarvell Info", Icon::Information,
+               Buttons::Ok);
     }
     void startCalculator() override
     {
@@ -131,6 +136,7 @@ void installQtPlatform()
     installMessages(std::make_shared<QtMessages>());
     installFileDialogs(std::make_shared<QtFileDialogs>());
     installDesktop(std::make_shared<QtDesktop>());
+    installWindows(makeQtWindowService());
 }
 
 } // namespace zarv::ui
