@@ -1,6 +1,7 @@
 #include "core/dialogs/AngleFormats.h"
 
 #include <array>
+#include <vector>
 
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
@@ -22,7 +23,89 @@ const std::array<AngleFormat, 3> kFormats{{
     {"Radianos", "#.999999", "Radianos", " .      ", 7, " (rad)"},
 }};
 
+// A UTF-8 text split into its characters.
+std::vector<std::string> characters(const std::string& s)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+bool isDigitPlace(const std::string& maskChar) { return maskChar == "9" || maskChar == "#"; }
+
+bool fitsPattern(const std::string& text, int format)
+{
+    const auto mask = characters(angleFormat(format)->mask);
+    const auto t = characters(text);
+    if (t.size() != mask.size())
+        return false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (isDigitPlace(mask[i])) {
+            if (t[i] != " " && !(t[i].size() == 1 && t[i][0] >= '0' && t[i][0] <= '9'))
+                return false;
+        } else if (t[i] != mask[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+std::string fitToPattern(const std::string& text, int format)
+{
+    if (!angleFormat(format))
+        return text;
+    const std::string t = normalizeMinuteMark(text);
+    if (fitsPattern(t, format))
+        return t;
+    if (t.find_first_not_of(' ') == std::string::npos)
+        return angleFormat(format)->blankText;
+    std::string converted;
+    float radians = 0;
+    sConverteAngulo(t, converted, format, radians);
+    if (fitsPattern(converted, format))
+        return converted;
+    const std::string byValue = angleTextFromRadians(*angleOfText(t, format), format);
+    if (fitsPattern(byValue, format))
+        return byValue;
+    return angleFormat(format)->blankText;
+}
+
+std::string typedDigitsOf(const std::string& wholeText, int format)
+{
+    const AngleFormat* f = angleFormat(format);
+    if (!f)
+        return {};
+    const auto mask = characters(f->mask);
+    const auto t = characters(normalizeMinuteMark(wholeText));
+    std::string digits;
+    for (std::size_t i = 0; i < mask.size() && i < t.size(); ++i)
+        if (isDigitPlace(mask[i]) && t[i] != " ")
+            digits += t[i];
+    return digits;
+}
+
+std::string patternText(const std::string& digits, int format)
+{
+    const AngleFormat* f = angleFormat(format);
+    if (!f)
+        return {};
+    std::string out;
+    std::size_t next = 0;
+    for (const std::string& m : characters(f->mask)) {
+        if (isDigitPlace(m))
+            out += next < digits.size() ? std::string(1, digits[next++]) : std::string(" ");
+        else
+            out += m;
+    }
+    return out;
+}
 
 const AngleFormat* angleFormat(int format)
 {

@@ -79,6 +79,22 @@ std::string previousValueText(const std::string& valueSlot, int format);
 // nullopt for a format outside 0..2 (the caption stays).
 std::optional<std::string> stepCaption(const std::string& name, int format);
 
+// The masked angle field: a pattern of digit places ("9", "#") and fixed
+// characters, filled from the left; an unfilled place shows a blank.
+// fitToPattern lays a text into the pattern of a format: a text that fits
+// (blanks allowed in digit places, either minute mark) stays; an angle text
+// of another format is converted (sConverteAngulo); any other text is read
+// as a number in the format and written in the pattern; what still does not
+// fit (an angle of 100° or more in format 0) gives the blank text. A format
+// outside 0..2 returns the text unchanged.
+std::string fitToPattern(const std::string& text, int format);
+// The digits typed into a field text of the format, in order (the filled
+// digit places).
+std::string typedDigitsOf(const std::string& wholeText, int format);
+// The field text with the first `digits` digit places taken from `digits`
+// and the rest blank.
+std::string patternText(const std::string& digits, int format);
+
 // The format number stored in a format slot ("0", "1", "2"; empty reads 0).
 int formatFromSlot(const std::string& slot);
 

@@ -90,3 +90,28 @@ TEST(AngleFormats, CaptionsMasksAndSlots)
     EXPECT_EQ(formatFromSlot(""), 0);
     EXPECT_EQ(formatFromSlot("2"), 2);
 }
+
+// The masked field lays any text into its pattern.
+TEST(AngleFormats, TextsLaidIntoThePattern)
+{
+    struct Case { const char* name; std::string in; int format; std::string out; };
+    const Case cases[] = {
+        {"fits", "20.5    ", 0, "20.5    "},
+        {"empty", "", 1, "  " + D + "  '  " + S},
+        {"acute accent", "20" + D + "30" + A + "00" + S, 1, "20" + D + "30'00" + S},
+        {"radians into decimal", "0.349066", 0, "20.00001"},
+        {"decimal into dms", "20.50000", 1, "20" + D + "30'00" + S},
+        {"whole number", "30", 0, "30.00000"},
+        {"short decimal", "05.7", 0, "05.70000"},
+        {"zero in radians", "0", 2, "0.000000"},
+        {"signed radians", " .200712863979348", 2, "0.200713"},
+        {"too large", "120.5", 0, "  .     "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fitToPattern(c.in, c.format), c.out) << c.name;
+    EXPECT_EQ(typedDigitsOf("20.5    ", 0), "205");
+    EXPECT_EQ(typedDigitsOf("20" + D + "3 '  " + S, 1), "203");
+    EXPECT_EQ(patternText("205", 0), "20.5    ");
+    EXPECT_EQ(patternText("2030", 1), "20" + D + "30'  " + S);
+    EXPECT_EQ(patternText("", 2), " .      ");
+}
