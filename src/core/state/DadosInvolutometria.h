@@ -37,17 +37,8 @@ struct DadosInvolutometria {
     float gRaioBase3 = 0;        // base radius of the protuberance involute, mm
     float gRaioTrocoide = 0;     // tip-radius centre to the tool's tip contour along phi, mm
     // --- module navigation: involutometry status
-    uint8_t gProtuberancia = 0;  // protuberance of the hob: 0 none, 1 tangent, 2 parallel
 
     // --- project files: values kept in the project record (slot table)
-    float gEspessuraFerr = 0;  // hob tooth thickness Sn0
-    float gAltCabCar = 0;  // addendum hk of the hob
-    float gAltChanfro = 0;  // chamfer height of the tool
-    float gAltTotal = 0;  // total height of the tool tooth
-    float gValorSobremetal = 0;  // finishing stock (protuberance) of the tool
-    float gAltProtub = 0;  // protuberance height of the tool
-    uint8_t gComSobremetal = 0;  // finishing-stock option of the tool kept with the project
-    uint8_t gComChanfro = 0;  // chamfering-hob option of the tool kept with the project
 };
 
 } // namespace zarv

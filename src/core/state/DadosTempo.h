@@ -36,19 +36,6 @@ struct DadosTempo {
     int16_t gModoAvancoS = 0;     // one-value feed dialog: 0 the feed (or table speed), -1 the cutting speed
 
     // --- project files: values kept in the project record (slot table)
-    float gAvanco2 = 0;  // tool feed of the 2nd pass
-    float gAvanco1 = 0;  // tool feed of the 1st pass
-    float gAvancoTempo1 = 0;  // feed of the first pass (frmAvancoD, first value)
-    float gAvancoTempo2 = 0;  // feed of the second pass (frmAvancoD, second value)
-    float gAvancoTempoS = 0;  // feed per revolution (frmAvancoS)
-    float gDurezaBrinell = 0;  // Brinell hardness of the material, kgf/mm2 (machining time)
-    uint8_t gQuantidadeTempo = 0;  // count typed in the k box for the machining-time module
-    uint8_t gAvancoPorPasse = 0;  // 1 when feeds and speeds were given per pass
-    uint8_t gPassesAdicionais = 0;  // total number of passes minus 1
-    float gVidaFerramenta = 0;  // tool life (machining-time module)
-    float gAvancoTempo3 = 0;  // feed of the first pass, second use of frmAvancoD
-    float gAvancoTempo4 = 0;  // feed of the second pass, second use of frmAvancoD
-    float gAvancoTempoS2 = 0;  // feed per revolution, second use of frmAvancoS
 };
 
 } // namespace zarv

@@ -64,11 +64,6 @@ struct PerfilReferencia {
     float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
     float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
     // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
-    uint8_t gCaracolChanfrar = 0;   // the hob also chamfers the tip
-    uint8_t gSemProtuberancia = 0;  // without protuberance
-    uint8_t gProtubTangente = 0;    // protuberance of the tangent type
-    uint8_t gProtubParalela = 0;    // protuberance of the parallel type
-    uint8_t gSobremetal = 0;        // finishing stock on the flanks
 };
 
 } // namespace zarv
