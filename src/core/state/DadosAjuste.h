@@ -40,6 +40,9 @@ struct DadosAjuste {
     float gPadraoLimite2 = 0;         // smallest root clearance at the root of wheel 1 (Cs i), mm
     float gPadraoLimite3 = 0;         // largest root clearance at the root of wheel 2 (Cs s), mm
     float gPadraoLimite4 = 0;         // smallest root clearance at the root of wheel 2 (Cs i), mm
+    // --- module navigation: temperatures of the fit status bar
+
+    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

@@ -36,6 +36,9 @@ struct DadosInvolutometria {
     float gInvRaioAux2 = 0;      // base radius of the chamfer involute, mm
     float gRaioBase3 = 0;        // base radius of the protuberance involute, mm
     float gRaioTrocoide = 0;     // tip-radius centre to the tool's tip contour along phi, mm
+    // --- module navigation: involutometry status
+
+    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

@@ -119,6 +119,13 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
+    // --- module navigation: centre-distance module configuration
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
 
     // --- input dialogs of the pair geometry
     std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")

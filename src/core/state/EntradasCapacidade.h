@@ -12,26 +12,10 @@ namespace zarv {
 struct EntradasCapacidade {
     float gFatorSugestao = 0;  // normal module suggested by the normal-module dialog, mm
 
-    // --- project files: values kept in the project record (slot table)
-    uint8_t gNucleo1 = 0;  // core-hardness class of wheel 1
-    uint8_t gNucleo2 = 0;  // core-hardness class of wheel 2
-    int16_t gDurezaSup2 = 0;  // surface hardness of wheel 2
-    uint8_t gUnidadeDureza2 = 0;  // unit of the surface hardness of wheel 2
-    uint8_t gPotenciaEmCv = 0;  // power unit: 0 kW, other cv
-    uint8_t gGrauQualidade1 = 0;  // material quality grade of wheel 1: 0 ML, 1 MQ, 2 ME
-    uint8_t gGrauQualidade2 = 0;  // material quality grade of wheel 2
-    uint8_t gTipoLubrificacao = 0;  // lubrication type chosen in the viscosity input
-    std::array<uint8_t, 2> gClasseMaterial{};  // material class per wheel (element 0 wheel 1)
-    int16_t gIndiceBs = 0;  // list index of that rim value
-    float gLarguraContato = 0;  // contact face width bc0
-    uint8_t gExtensaoVida = 0;  // life-extension step
-    int16_t gRodaMotoraMaior = 0;  // the driving wheel is the smaller wheel
-    std::array<float, 6> gPotenciaDigitada{};  // power of each load-spectrum row as typed (before conversion from cv)
-    int16_t gRodaMotoraMenor = 0;  // the driving wheel is the larger wheel
-
-    // --- module navigation: service step of the load-capacity module
-    int16_t gRelacaoDefinida = 0;  // -1 when a transmission ratio is stored
-
+    // --- load capacity: materials and temperature
+    std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
+    std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
+    int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
     // --- load capacity: load spectrum and determining level
     std::array<float, 6> gPotencia{};    // P of each spectrum row, kW
     std::array<float, 6> gRotacoes{};    // n1 of each spectrum row, rpm
@@ -67,11 +51,32 @@ struct EntradasCapacidade {
     int32_t gViscosidade = 0;                // nu 40: oil viscosity at 40 degC, mm2/s
     int32_t gVidaRequerida = 0;              // Lh: required life, h
     int16_t gFatorExtensao = 0;              // Int(8 (8 - e)^2.2) of the graph-extension step e
+    // --- module navigation: service step of the load-capacity module
+    int16_t gRodaMotoraMaior = 0;  // -1: the driving wheel is the larger one
+    int16_t gRodaMotoraMenor = 0;  // -1: the driving wheel is the smaller one
+    int16_t gRelacaoDefinida = 0;  // -1 when a transmission ratio is stored
+
+    // --- project files: values kept in the project record (slot table)
+    uint8_t gNucleo1 = 0;  // core-hardness class of wheel 1
+    uint8_t gNucleo2 = 0;  // core-hardness class of wheel 2
+    int16_t gDurezaSup2 = 0;  // surface hardness of wheel 2
+    uint8_t gUnidadeDureza2 = 0;  // unit of the surface hardness of wheel 2
+    uint8_t gPotenciaEmCv = 0;  // power unit: 0 kW, other cv
+    uint8_t gGrauQualidade1 = 0;  // material quality grade of wheel 1: 0 ML, 1 MQ, 2 ME
+    uint8_t gGrauQualidade2 = 0;  // material quality grade of wheel 2
+    uint8_t gTipoLubrificacao = 0;  // lubrication type chosen in the viscosity input
+    std::array<uint8_t, 2> gClasseMaterial{};  // material class per wheel (element 0 wheel 1)
+    int16_t gIndiceBs = 0;  // list index of that rim value
+    float gLarguraContato = 0;  // contact face width bc0
+    uint8_t gExtensaoVida = 0;  // life-extension step
+    std::array<float, 6> gPotenciaDigitada{};  // power of each load-spectrum row as typed (before conversion from cv)
+
+    // --- module navigation: service step of the load-capacity module
+
+    // --- load capacity: load spectrum and determining level
+    // --- load capacity: service, arrangement, materials, lubrication
 
     // --- load capacity: materials and temperature
-    std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
-    std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
-    int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
 
     // --- input dialogs of the pair geometry: pre-design of the normal module
     float gFatorVidaSug = 0;        // YN: bending life factor of the module pre-design

@@ -90,6 +90,7 @@ struct GeometriaPar {
     float gMMedido = 0;  // measured dimension M over balls
     float gMMin = 0;  // minimum dimension over balls M
     float gMMax = 0;  // maximum dimension over balls M
+    std::string gExt = "Ext";  // toothing: "Ext" external (balls over the teeth), otherwise internal
     float gPrecisaoInstr = 0;  // geometric analysis: precision of the measuring instrument
     uint8_t gPropriedade = 0;  // meshing property (frmPropriedade)
     int16_t gKDimW = 0;  // number k of teeth entered for the span module DimW
@@ -104,7 +105,7 @@ struct GeometriaPar {
     float gWkMenos1 = 0;  // span over k - 1 teeth (geometric analysis)
     float gWMin = 0;  // minimum span W
     float gWMax = 0;  // maximum span W
-    float gNumDentesAnel = 0;         // zH: teeth of the ring gear (sign gives the side)
+    int16_t gNumDentesAnel = 0;  // tooth number of the ring gear of the epicyclic train
     float gDeslocAnel = 0;  // profile shift of the ring gear of the epicyclic train
     float gDiamCabeca2Ant = 0;  // tip diameter da2 kept when its dialog was confirmed
     float gDiamUtilCab2Ant = 0;  // usable tip diameter dNa2 kept when its dialog was confirmed
@@ -124,6 +125,10 @@ struct GeometriaPar {
     float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
     float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
     float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad

@@ -63,6 +63,7 @@ struct PerfilReferencia {
     float gAuxSobremetal1 = 0;        // upper limit of the finishing stock per flank, mm
     float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
     float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
 };
 
 } // namespace zarv

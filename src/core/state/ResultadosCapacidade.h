@@ -13,6 +13,11 @@ struct ResultadosCapacidade {
     std::array<double, 43> gFatoresInfluencia{};  // influence factors 1..42 of the current calculation
     std::array<double, 43> gFatoresAnteriores{};  // influence factors 1..42 of the previous calculation
 
+    // --- load capacity: defaults from the complete geometry
+    float gZE2 = 0;                  // ZE^2: square of the elasticity factor, N/mm2
+    float gForcaTangencial = 0;     // Ft: nominal tangential force, N
+    float gDiamPrimitivo1 = 0;      // dw1: working pitch diameter of wheel 1, mm
+    float gDiamPrimitivo2 = 0;      // dw2: working pitch diameter of wheel 2, mm
     // --- load capacity: speeds, forces and shaft deflection
     float gRotacao1 = 0;            // n1: speed of wheel 1, rpm
     float gRotacao2 = 0;            // n2: speed of wheel 2, rpm
@@ -120,10 +125,6 @@ struct ResultadosCapacidade {
     uint8_t gTipoDiagrama = 0;       // 0 S x T wheel 1, 1 S x T wheel 2, 2 life x T wheel 1, 3 wheel 2
 
     // --- load capacity: defaults from the complete geometry
-    float gZE2 = 0;                  // ZE^2: square of the elasticity factor, N/mm2
-    float gForcaTangencial = 0;     // Ft: nominal tangential force, N
-    float gDiamPrimitivo1 = 0;      // dw1: working pitch diameter of wheel 1, mm
-    float gDiamPrimitivo2 = 0;      // dw2: working pitch diameter of wheel 2, mm
 };
 
 } // namespace zarv
