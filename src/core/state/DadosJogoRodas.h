@@ -72,6 +72,8 @@ struct DadosJogoRodas {
     uint8_t gAceitaDiv34 = 0;  // acceptance rule for division z3+z4
     uint8_t gAceitaDif12 = 0;  // acceptance rule for differential z1+z2
     uint8_t gAceitaDif34 = 0;  // acceptance rule for differential z3+z4
+
+    // --- module navigation: stepped variators
 };
 
 } // namespace zarv

@@ -13,6 +13,10 @@ struct DadosTolerancia {
     int16_t gQualidade = 0;    // DIN quality grade 3..12
     uint8_t gGrupoEnsaio = 0;  // test group: 0 "A", 1 "B", 2 "C"
 
+    // --- load capacity: default tip relief
+    float gCaPadrao = 0;    // Ca: default tip relief, um
+    float gCaPadraoEv = 0;  // Ca: default tip relief of the involute-profile patterns, um
+
     // --- tolerances: gear deviations by DIN quality
     float gDesvioFormaPerfil1 = 0;     // ff: profile form deviation tolerance, wheel 1, mm
     float gDesvioFormaPerfil2 = 0;     // ff: profile form deviation tolerance, wheel 2, mm
@@ -63,16 +67,11 @@ struct DadosTolerancia {
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
     // --- tolerances: tooth-thickness allowances (DIN 3967)
-    double gAfastTabela = 0;           // C e^(k class) of the last allowance lookup, µm
-    float gAfastamentoSup = 0;         // upper tooth-thickness allowance of the last lookup, µm
-
-    // --- module navigation: centre-distance module configuration
-    uint8_t gGrupoQualidadeA = 0;  // quality group: 0 "3", 1 "4 ou 5 ou 6", 2 "7 ou 8 ou 9", 3 "10 ou 11 ou 12"
-    uint8_t gClasseIso = 0;        // ISO js series of the centre-distance allowance Aa
 
     // --- project files: values kept in the project record (slot table)
     std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
     std::string gSerieAfast2;  // thickness-deviation series letters of wheel 2
+    uint8_t gGrupoQualidadeA = 0;  // quality group of the centre-distance module: 0 "3", 1 "4-6", 2 "7-9", 3 "10-12"
     std::string gSerieAaTexto;  // list index of the centre-distance tolerance series, as text
     float gTolerEspes = 0;  // thickness tolerance value (frmTolerEsps)
     uint8_t gAceitaG = 0;  // tolerance-family form: check box Aceita of list G
@@ -93,6 +92,7 @@ struct DadosTolerancia {
     uint8_t gArranjoAlivios = 0;  // tip and root relief arrangement 0 to 6 (frmAlivios)
     uint8_t gBarraPadraoX = 0;  // X slider value of the involute-pattern diagram kept at unload
     uint8_t gBarraPadraoY = 0;  // Y slider value of the involute-pattern diagram kept at unload
+    uint8_t gClasseIso = 0;  // ISO tolerance class 5 to 11, or the Aa series of the centre-distance module
     uint8_t gSerieAfastamento = 0;  // index of the tooth-thickness deviation (frmAfastamento)
     std::array<uint8_t, 4> gOpcoesPadraoEv{};  // check boxes 0 to 3 of the tolerance and pattern results
     uint8_t gPadraoEv1 = 0;  // involute pattern chosen for wheel 1
@@ -105,6 +105,27 @@ struct DadosTolerancia {
     int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
     float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
+
+    // --- module navigation: centre-distance module configuration
+
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
+    double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
+    float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
+
+    // --- tolerances: reliefs and tip-root variations
+    float gAbaulamento = 0;           // Cb: crowning, mm
+    float gAlivioHelice = 0;          // end relief, mm
+    float gTolDiamCabeca1 = 0;        // tip-diameter tolerance of wheel 1, mm
+    float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
+    float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
+    float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
+    // --- module navigation: centre-distance module configuration
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
 };
 
 } // namespace zarv
