@@ -27,6 +27,9 @@ struct DadosDesenho {
     float gAnguloRolamento = 0;   // gamma: rolling angle of the tip-radius centre path, rad
     double gAuxPerfilR8 = 0;      // W: rolled length of the tool, mm
     float gEspessuraAtual = 0;    // tooth thickness of the wheel being generated, mm
+
+    // --- application shell
+    int16_t gPedidoDesenho = 0;  // drawing request of the profile generation (0 = none)
 };
 
 } // namespace zarv

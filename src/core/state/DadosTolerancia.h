@@ -52,6 +52,11 @@ struct DadosTolerancia {
     int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
     float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
+
+    // --- application shell: values the module switch and New reset
+    uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
+    uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
+    float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 };
 
 } // namespace zarv
