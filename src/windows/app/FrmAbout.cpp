@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/app/MainWindow.h"
 #include "windows/app/ToolbarIcons.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -11,12 +10,6 @@
 namespace zarv::ui {
 
 namespace {
-
-void centreOnMain(Window& w)
-{
-    const QSize main = mainWindowTwips();
-    w.centreIn(main.width(), main.height());
-}
 
 QFrame* separatorLine(Window& w, const QString& name, int left, int top, int width)
 {
@@ -64,7 +57,7 @@ protected:
     void onLoad() override
     {
         setWindowTitle("Sobre Zarvell");
-        centreOnMain(*this);
+        centreOnMainWindow();
     }
 };
 
@@ -129,7 +122,7 @@ public:
     }
 
 protected:
-    void onLoad() override { centreOnMain(*this); }
+    void onLoad() override { centreOnMainWindow(); }
 };
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
-#include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -60,8 +59,7 @@ public:
 protected:
     void onLoad() override
     {
-        const QSize main = mainWindowTwips();
-        centreIn(main.width(), main.height());
+        centreOnMainWindow();
         app::sLeAparencia();
         for (int i = 0; i < 7; ++i)
             textBox("TxtApar", i)->setText(QString::fromStdString(gLayoutJan.gAparencia[i + 1]));

@@ -5,7 +5,6 @@
 #include <QProgressBar>
 #include <cmath>
 
-#include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

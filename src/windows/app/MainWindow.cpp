@@ -256,12 +256,4 @@ void MainWindow::closeEvent(QCloseEvent* e)
     e->ignore();
 }
 
-QSize mainWindowTwips()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "MDIForm1")
-            return QSize(twips(w->width()), twips(w->height()));
-    return QSize(12000, 9000);
-}
-
 } // namespace zarv::ui

@@ -52,8 +52,4 @@ private:
     bool refreshing_ = false;
 };
 
-// Size of the main window in twips (for the small windows that centre on it);
-// a default size when it does not exist.
-QSize mainWindowTwips();
-
 } // namespace zarv::ui
