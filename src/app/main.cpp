@@ -3,6 +3,7 @@
 #include <clocale>
 #include <memory>
 
+#include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/app/FrmSplash.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Zarvell");
     zarv::ui::installQtPlatform();
     zarv::platform::installProgress(zarv::ui::makeQtProgress());
+    zarv::project::installProjectFiles();
     zarv::resetProgramState();
 
     // The splash window opens first, sets the data folders and, after its

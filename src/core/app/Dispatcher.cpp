@@ -122,7 +122,7 @@ void comandoNovo()
         }
     }
     workflow::sFechaJanelas();
-    gDadosDes.gPedidoDesenho = 0;
+    gEstado.gPedidoDesenho = 0;
     mainFrame().releaseButtons(1, kUltimoBotaoLaco);
 }
 
@@ -148,7 +148,7 @@ void comandoAbre()
     }
     workflow::sDescarregaJanelas();
     workflow::sFechaJanelas();
-    gDadosDes.gPedidoDesenho = 0;
+    gEstado.gPedidoDesenho = 0;
     MainFrame& f = mainFrame();
     f.setFileName(*nome);
     projectFiles().commitOpen();
@@ -325,7 +325,7 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
             aplicaPaineis(m.paineis, true);
         w.show(m.caixaDados);
         if (m.pedidoDesenho)
-            gDadosDes.gPedidoDesenho = 0;
+            gEstado.gPedidoDesenho = 0;
         if (alvo == "ccc")
             w.show("frmccc0");
         workflow::callRouter(m.roteador, 0);
@@ -339,7 +339,7 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
             w.show(m.caixaDados);
         }
         if (m.pedidoDesenho)
-            gDadosDes.gPedidoDesenho = 0;
+            gEstado.gPedidoDesenho = 0;
         if (alvo == "ccc")
             w.show("frmccc0");
         if (!jdr)

@@ -12,9 +12,12 @@ namespace zarv {
 struct DadosDesenho {
     std::string gDestinoDesenho = "Tela";  // drawing destination: "Tela", "Impressora" or "DXF"
 
+    // --- drawing: tip of the drawn wheel
+    float gDiamCabDesenho = 0;         // dD: tip diameter of the drawn wheel, mm
+
     // --- project files: values kept in the project record (slot table)
-    float gDiamCabDesenho = 0;  // tip diameter used by the drawing routines
     int16_t gProtuberanciaDes = 0;  // "Com protuberância na crista da ferramenta" check box of the tooth-drawing module
+
 
     // --- math library: root fillet, profile points and point rotation
     float gAnguloFerrAtual = 0;   // theta: rotation angle of the drawn tool points, rad
@@ -28,8 +31,16 @@ struct DadosDesenho {
     double gAuxPerfilR8 = 0;      // W: rolled length of the tool, mm
     float gEspessuraAtual = 0;    // tooth thickness of the wheel being generated, mm
 
-    // --- application shell
-    int16_t gPedidoDesenho = 0;  // drawing request of the profile generation (0 = none)
+    // --- drawing: profile generation of the pair
+    float gAnguloTrocoide1 = 0;       // radius where the fillet search of wheel 1 ends, mm
+    float gAnguloTrocoide2 = 0;       // radius where the fillet search of wheel 2 ends, mm
+    float gDiamAuxGeracao1 = 0;       // twice the distance of the last fillet point, wheel 1, mm
+    float gDiamAuxGeracao2 = 0;       // twice the distance of the last fillet point, wheel 2, mm
+    float gRaioPeAtual = 0;           // root radius of the wheel being generated, mm
+    float gValorTransversal1 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 1, mm
+    float gValorTransversal2 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 2, mm
+    int16_t gNivelZoom = 0;           // zoom level of the tooth drawing
+    float gPassoDesenho = 0;          // drawing step 0.2 mn, mm
 };
 
 } // namespace zarv

@@ -13,8 +13,62 @@ struct DadosTolerancia {
     int16_t gQualidade = 0;    // DIN quality grade 3..12
     uint8_t gGrupoEnsaio = 0;  // test group: 0 "A", 1 "B", 2 "C"
 
+    // --- load capacity: default tip relief
+    float gCaPadrao = 0;    // Ca: default tip relief, um
+    float gCaPadraoEv = 0;  // Ca: default tip relief of the involute-profile patterns, um
+
+    // --- tolerances: gear deviations by DIN quality
+    float gDesvioFormaPerfil1 = 0;     // ff: profile form deviation tolerance, wheel 1, mm
+    float gDesvioFormaPerfil2 = 0;     // ff: profile form deviation tolerance, wheel 2, mm
+    float gDesvioAngularPerfil1 = 0;   // fH alpha: profile slope deviation tolerance, wheel 1, mm
+    float gDesvioAngularPerfil2 = 0;   // fH alpha: profile slope deviation tolerance, wheel 2, mm
+    float gFf1 = 0;                    // Ff: total profile deviation tolerance, wheel 1, mm
+    float gFf2 = 0;                    // Ff: total profile deviation tolerance, wheel 2, mm
+    float gFp1 = 0;                    // fp: single pitch deviation tolerance, wheel 1, mm
+    float gFp2 = 0;                    // fp: single pitch deviation tolerance, wheel 2, mm
+    float gFpe1 = 0;                   // fpe: normal base pitch deviation tolerance, wheel 1, mm
+    float gFpe2 = 0;                   // fpe: normal base pitch deviation tolerance, wheel 2, mm
+    float gFu1 = 0;                    // fu: pitch jump tolerance, wheel 1, mm
+    float gFu2 = 0;                    // fu: pitch jump tolerance, wheel 2, mm
+    float gErroPassoTotal1 = 0;        // Fp: total cumulative pitch deviation tolerance, wheel 1, mm
+    float gErroPassoTotal2 = 0;        // Fp: total cumulative pitch deviation tolerance, wheel 2, mm
+    float gDesvioPassoOitavo1 = 0;     // Fp z/8: cumulative pitch over 1/8 turn, wheel 1, mm
+    float gDesvioPassoOitavo2 = 0;     // Fp z/8: cumulative pitch over 1/8 turn, wheel 2, mm
+    float gFr1 = 0;                    // Fr: radial runout tolerance, wheel 1, mm
+    float gFr2 = 0;                    // Fr: radial runout tolerance, wheel 2, mm
+    float gDesvioQualidade1 = 0;       // Rs: tooth thickness variation tolerance, wheel 1, mm
+    float gDesvioQualidade2 = 0;       // Rs: tooth thickness variation tolerance, wheel 2, mm
+    float gDesvioTotalFlanco1 = 0;     // F beta: total helix deviation tolerance, wheel 1, mm
+    float gDesvioTotalFlanco2 = 0;     // F beta: total helix deviation tolerance, wheel 2, mm
+    float gDesvioAngularFlanco1 = 0;   // fH beta: helix slope deviation tolerance, wheel 1, mm
+    float gDesvioAngularFlanco2 = 0;   // fH beta: helix slope deviation tolerance, wheel 2, mm
+    float gDesvioFormaFlanco1 = 0;     // ff beta: helix form deviation tolerance, wheel 1, mm
+    float gDesvioFormaFlanco2 = 0;     // ff beta: helix form deviation tolerance, wheel 2, mm
+    float gDesvioCompostoRadial1 = 0;  // F''i: radial composite deviation tolerance, wheel 1, mm
+    float gDesvioCompostoRadial2 = 0;  // F''i: radial composite deviation tolerance, wheel 2, mm
+    float gSaltoRadial1 = 0;           // f''i: radial tooth-to-tooth composite, wheel 1, mm
+    float gSaltoRadial2 = 0;           // f''i: radial tooth-to-tooth composite, wheel 2, mm
+    float gDesvioCompostoTang1 = 0;    // F'i: tangential composite deviation tolerance, wheel 1, mm
+    float gDesvioCompostoTang2 = 0;    // F'i: tangential composite deviation tolerance, wheel 2, mm
+    float gSaltoTangencial1 = 0;       // f'i: tangential tooth-to-tooth composite, wheel 1, mm
+    float gSaltoTangencial2 = 0;       // f'i: tangential tooth-to-tooth composite, wheel 2, mm
+    float gClasseDiametro1 = 0;        // D: representative diameter of the diameter class, wheel 1, mm
+    float gClasseDiametro2 = 0;        // D: representative diameter of the diameter class, wheel 2, mm
+    float gClasseLargura1 = 0;         // B: representative face width of the width class, wheel 1, mm
+    float gClasseLargura2 = 0;         // B: representative face width of the width class, wheel 2, mm
+    float gBaseCompostoRadial1 = 0;    // copy of F''i of wheel 1 alone, mm
+    float gBaseCompostoRadial2 = 0;    // copy of F''i of wheel 2 alone, mm
+    float gBaseSaltoRadial1 = 0;       // copy of f''i of wheel 1 alone, mm
+    float gBaseSaltoRadial2 = 0;       // copy of f''i of wheel 2 alone, mm
+    float gBaseCompostoTang1 = 0;      // copy of F'i of wheel 1 alone, mm
+    float gBaseCompostoTang2 = 0;      // copy of F'i of wheel 2 alone, mm
+    float gBaseSaltoTangencial1 = 0;   // copy of f'i of wheel 1 alone, mm
+    float gBaseSaltoTangencial2 = 0;   // copy of f'i of wheel 2 alone, mm
+    int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
+
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
     // --- project files: values kept in the project record (slot table)
-    float gAfastamentoSup = 0;  // upper tooth-thickness deviation in um
     std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
     std::string gSerieAfast2;  // thickness-deviation series letters of wheel 2
     uint8_t gGrupoQualidadeA = 0;  // quality group of the centre-distance module: 0 "3", 1 "4-6", 2 "7-9", 3 "10-12"
@@ -26,7 +80,6 @@ struct DadosTolerancia {
     uint8_t gGrauG = 0;  // index 0..2 of the A/B/C grade chosen for G in the tolerance-family form
     uint8_t gGrauL = 0;  // index 0..2 of the A/B/C grade chosen for L
     uint8_t gGrauT = 0;  // index 0..2 of the A/B/C grade chosen for T
-    uint8_t gFamiliaG = 0;  // value chosen in list G of the tolerance-family form
     uint8_t gFamiliaL = 0;  // value chosen in list L of the tolerance-family form
     uint8_t gFamiliaT = 0;  // value chosen in list T of the tolerance-family form
     uint8_t gClasseTolerancia1 = 0;  // tooth-thickness tolerance class (series number) of wheel 1
@@ -53,6 +106,26 @@ struct DadosTolerancia {
     float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
 
+    // --- module navigation: centre-distance module configuration
+
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
+    double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
+    float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
+
+    // --- tolerances: reliefs and tip-root variations
+    float gAbaulamento = 0;           // Cb: crowning, mm
+    float gAlivioHelice = 0;          // end relief, mm
+    float gTolDiamCabeca1 = 0;        // tip-diameter tolerance of wheel 1, mm
+    float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
+    float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
+    float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
+    // --- module navigation: centre-distance module configuration
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
     // --- application shell: values the module switch and New reset
     uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
     uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)

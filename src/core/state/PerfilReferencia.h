@@ -15,6 +15,11 @@ struct PerfilReferencia {
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
 
+    // --- load capacity: tool values read by the calculation
+    float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
+
+    // --- tool: tip chamfer
+
     // --- project files: values kept in the project record (slot table)
     float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
     float gKa1 = 0;  // tooth height factor ka of wheel 1
@@ -23,7 +28,6 @@ struct PerfilReferencia {
     float gModuloFerr = 0;  // module of the tool reference profile
     float gSobremetalFlanco = 0;  // finishing stock per flank, mm
     float gAuxKa1 = 0;  // first value of the tooth-height-factor box frmFatorKa (wheel 1)
-    float gAnguloProtuberancia = 0;  // flank angle of the tool protuberance, rad
     float gKaDif2 = 0;  // second value computed by the tooth-height-factor box frmFatorKa
     float gKaDif1 = 0;  // first value computed by frmFatorKa from the tip diameter
     uint8_t gPerfilDedendum1 = 0;  // dedendum profile I or II of wheel 1 (frmDiamPes)
@@ -38,6 +42,28 @@ struct PerfilReferencia {
     // --- math library: tool flank angle
     float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
     int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
+
+    // --- math library: tool flank angle
+
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
+    uint8_t gCaracolChanfrar = 0;   // the hob also chamfers the tip
+    uint8_t gSemProtuberancia = 0;  // without protuberance
+    uint8_t gProtubTangente = 0;    // protuberance of the tangent type
+    uint8_t gProtubParalela = 0;    // protuberance of the parallel type
+    uint8_t gSobremetal = 0;        // finishing stock on the flanks
+
+    // --- math library: chamfer, protuberance and finishing stock of the tool
+    float gAngChanfro = 0;            // alpha ch: chamfer angle of the tool, rad
+    float gAltChanfro = 0;            // h ch: chamfer height of the tool, mm
+    float gAltProtub = 0;             // h pr: protuberance height, mm
+    float gValorSobremetal = 0;       // sP: finishing stock of the tool, mm
+
+    // --- tool: tooth heights, tip radii and finishing stock
+    float gFatorRaioCrista1 = 0;      // thickness added per flank for the tip-radius limit, mm
+    float gAuxSobremetal1 = 0;        // upper limit of the finishing stock per flank, mm
+    float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
+    float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
 };
 
 } // namespace zarv

@@ -176,6 +176,35 @@ void Window::onSelected(QAbstractButton* option, std::function<void()> handler)
     });
 }
 
+void Window::onFocusIn(QWidget* w, std::function<void()> handler)
+{
+    if (!w)
+        return;
+    focusIn_[w] = std::move(handler);
+    w->installEventFilter(this);
+}
+
+void Window::onFocusOut(QWidget* w, std::function<void()> handler)
+{
+    if (!w)
+        return;
+    focusOut_[w] = std::move(handler);
+    w->installEventFilter(this);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!unloaded_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        auto& handlers = event->type() == QEvent::FocusIn ? focusIn_ : focusOut_;
+        auto it = handlers.find(watched);
+        if (it != handlers.end()) {
+            auto handler = it->second;
+            runHandler(handler);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void Window::setValidation(QWidget* field, std::function<bool()> check) { validations_[field] = std::move(check); }
 bool Window::hasValidation(QWidget* field) const { return validations_.count(field) != 0; }
 

@@ -105,6 +105,10 @@ public:
     // A key filter of a text box: gets the character code, returns the code to
     // insert (0 refuses the key). Backspace (8) reaches the filter as well.
     void setKeyPressFilter(QLineEdit* field, std::function<int(int)> filter);
+    // Runs the handler when the control gains or loses the keyboard focus
+    // (GotFocus, LostFocus), inside a handler scope.
+    void onFocusIn(QWidget* w, std::function<void()> handler);
+    void onFocusOut(QWidget* w, std::function<void()> handler);
     // Runs any handler-like code inside a handler scope.
     void runHandler(const std::function<void()>& f);
     bool handlerRunning() const { return handlerDepth_ > 0; }
@@ -131,6 +135,7 @@ protected:
     virtual bool onQueryUnload(bool /*byUser*/) { return true; }
     virtual void onUnload() {}
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* e) override;
 
 private:
@@ -141,6 +146,8 @@ private:
     std::map<QWidget*, std::function<bool()>> validations_;
     std::map<QWidget*, bool> causesValidation_;
     std::map<QWidget*, std::function<int(int)>> keyFilters_;
+    std::map<QObject*, std::function<void()>> focusIn_;
+    std::map<QObject*, std::function<void()>> focusOut_;
     QWidget* blockedClick_ = nullptr;
     int handlerDepth_ = 0;
     bool loaded_ = false;
