@@ -4,6 +4,7 @@
 #include "support/ShellFixture.h"
 #include "core/app/SetupFiles.h"
 #include "core/platform/Files.h"
+#include "core/workflow/Routers.h"
 
 using namespace zarv;
 using namespace zarv::app;
@@ -64,6 +65,15 @@ TEST_F(ModuleSwitch, ButtonKeysMapToModuleKeysAndPositions)
     EXPECT_EQ(comChave, 26);
     for (const auto& m : modulos())
         EXPECT_EQ(botaoBarra(m.botao).chave, std::string(m.chaveBotao));
+}
+
+TEST(ModuleRouters, EveryModuleRowNamesARouterOfTheRouterTable)
+{
+    workflow::registerStepRouters();
+    for (const auto& m : modulos())
+        EXPECT_TRUE(workflow::hasRouter(m.roteador)) << m.roteador;
+    for (const auto& name : workflow::routerNames())
+        workflow::unregisterRouter(name);
 }
 
 TEST_F(ModuleSwitch, RecobrimCaptionAndHiddenPanelsKeepTheirTexts)
