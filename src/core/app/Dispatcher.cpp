@@ -8,6 +8,7 @@
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
+#include "core/project/ProjectFileTypes.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
@@ -27,12 +28,7 @@ namespace {
 constexpr const char* kPerguntaNovo = "Deseja realmente iniciar um novo cálculo?";
 constexpr const char* kNomeInvalido =
     "Este nome não é válido. É usado pelo sistema para indicar um trabalho não salvo.";
-constexpr const char* kFiltroAbre =
-    "Todos|*.*|Projeto\\Comprovação|*.prj|Cálculo geom completo|*.cgc|Ajuste|*.aje|Análise geométrica|*.agm|"
-    "Jogo de rodas|*.jdr|Tolerâncias|*.tol|Diâm conjugados|*.dcg|Dist entre centros|*.dec|Diâmetros|*.dia|"
-    "Ângulos|*.ang|Desloc de perfil|*.dpf|Grau de recobrimento|*.grb|Espessuras|*.esp|Dimensão W|*.diw|"
-    "Dimensão M|*.dim|Jogo entre flancos|*.jef|Desenho dos dentes|*.des|Tempo de usinagem|*.tpo|"
-    "Involutometria|*.inv";
+
 
 bool gDespachando = false;
 
@@ -136,7 +132,7 @@ void comandoAbre()
         if (resultado == 1)
             return;
     }
-    platform::FileDialogRequest r{"Abrir", kFiltroAbre, platform::joinPath(platform::projectFolder(), "")};
+    platform::FileDialogRequest r{"Abrir", project::openFilter(), platform::joinPath(platform::projectFolder(), "")};
     auto nome = platform::fileDialogs().openFile(r);
     if (!nome)
         return;
@@ -345,9 +341,12 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
         if (!jdr)
             workflow::callRouter(m.roteador, 0);
     }
-    const std::string nome = platform::placeholderFileName(m.extensao);
-    f.setFileName(nome);
-    f.setCaption(m.legenda + nome);
+    // The default name and the caption of the module's project file type.
+    if (const project::FileType* tipo = project::fileTypeOfModule(m.modulo)) {
+        const std::string nome = platform::placeholderFileName(tipo->extension);
+        f.setFileName(nome);
+        f.setCaption(project::captionFor(*tipo, nome));
+    }
 }
 
 void tbrToolbarButtonClick(int posicao)
