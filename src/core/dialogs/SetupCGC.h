@@ -46,7 +46,5 @@ bool sGravaSetupCGC(const ConfigCGC& c);
 // The configuration that gSetupCGC holds (the "&Padrão" one when invalid).
 ConfigCGC configAtualCGC();
 
-// The first value label of each step of the data box frmCGC.
-inline constexpr std::array<int, 13> kPrimeiroRotuloCGC{0, 1, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19};
 
 } // namespace zarv::dialogs
