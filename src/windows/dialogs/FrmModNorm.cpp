@@ -49,6 +49,7 @@ public:
         lista->setCurrentIndex(-1);
         lista->setEditText(QString());
         lista->setInsertPolicy(QComboBox::NoInsert);
+        lista->setCompleter(nullptr);  // the typed text stays as typed
         addControl("cboModNorm", -1, lista);
         setControlTwips(lista, 120, 1050, 1000, 360);
         label("lblComentario")->setWordWrap(true);
