@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/app/SetupFiles.h"
 #include "core/dialogs/SetupCGC.h"
 #include "core/math/ProfileShift.h"
 #include "core/platform/Files.h"
@@ -129,7 +130,7 @@ private slots:
         QFETCH(int, funcao);
         QFETCH(QString, dialogo);
         gModulo = "cgc";
-        dialogs::sLeSetupCGC();  // no file yet: the "&Padrão" configuration
+        app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");  // no file yet: the "&Padrão" configuration
         QCOMPARE(gPastas.gSetupCGC[0], std::string("2"));
         WindowRegistry::instance().get("frmCGC");
         workflow::sNavegaCGC(0);
@@ -251,7 +252,7 @@ private slots:
     void reopeningAStepOffersThePreviousValue()
     {
         gModulo = "cgc";
-        dialogs::sLeSetupCGC();
+        app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");
         gDadosProjeto[118] = "2.5";
         gGeo.gNumDentes1 = 20;
         gGeo.gNumDentes2 = 40;

@@ -1,5 +1,6 @@
 #include "core/app/SetupFiles.h"
 
+#include "core/dialogs/SetupCGC.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 
@@ -68,7 +69,14 @@ bool sLeArquivoSetup(ArraySetup a, const std::string& arquivo)
     std::span<std::string> linhas = fArraySetup(a);
     if (linhas.empty())
         return true;
-    return sLeLinhasComPadrao(platform::joinPath(gPastas.gPastaSetup, arquivo), fSetupPadrao(a), linhas);
+    const std::string caminho = platform::joinPath(gPastas.gPastaSetup, arquivo);
+    bool completo = sLeLinhasComPadrao(caminho, fSetupPadrao(a), linhas);
+    // A line of the complete-geometry file that is not one of its values takes its default too.
+    if (a == ArraySetup::CGC && !dialogs::fCorrigeLinhasSetupCGC(gPastas.gSetupCGC)) {
+        platform::writeLinesAtomically(caminho, std::vector<std::string>(linhas.begin(), linhas.end()));
+        completo = false;
+    }
+    return completo;
 }
 
 } // namespace zarv::app
