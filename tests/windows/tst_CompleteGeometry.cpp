@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
-#include <cmath>
 #include <filesystem>
 
 #include "core/app/SetupFiles.h"
 #include "core/dialogs/SetupCGC.h"
+#include "core/math/PairGeometryFixture.h"
 #include "core/math/ProfileShift.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
@@ -71,21 +71,8 @@ void digita(InputDialog* d, int campo, const char* texto)
 // from the shifts, no tip chamfer, a face width of 20 mm.
 void passosSeisAOnze()
 {
-    auto& g = gGeo;
-    const double mn = g.gModuloNormal, tanA = std::tan(g.gAnguloPressao), cb = std::cos(g.gAnguloHelice);
-    g.gEspessura1 = static_cast<float>((3.141592654 / 2 + 2 * g.gDesloc1 * tanA) * mn);
-    g.gEspessura2 = static_cast<float>((3.141592654 / 2 + 2 * g.gDesloc2 * tanA) * mn);
-    const double d1 = g.gNumDentes1 * mn / cb, d2 = g.gNumDentes2 * mn / cb;
-    g.gDiamCabeca1 = static_cast<float>(d1 + 2 * mn * (1 + g.gDesloc1));
-    g.gDiamCabeca2 = static_cast<float>(d2 + 2 * mn * (1 + g.gDesloc2));
-    g.gDiamCabeca2Ant = g.gDiamCabeca2;
-    g.gDiamPe1 = static_cast<float>(d1 - 2 * mn * (1.25 - g.gDesloc1));
-    g.gDiamPe2 = static_cast<float>(d2 - 2 * mn * (1.25 - g.gDesloc2));
-    g.gDiamUtilCab1 = g.gDiamCabeca1;
-    g.gDiamUtilCab2 = g.gDiamCabeca2;
-    g.gLarguraDentado = 20;
-    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = static_cast<float>(0.38 * mn);
-    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
+    test::completaParComCremalheiraBasica();
+    gGeo.gLarguraDentado = 20;
 }
 
 } // namespace
