@@ -291,6 +291,11 @@ private slots:
         QCOMPARE(m->limitText(1), QString("12.000"));
         auto* lista = m->combo("cboModNorm");
         QCOMPARE(lista->count(), 59);
+        digita(m, 0, "13");  // above 12.000: refused as the focus leaves the list for OK
+        m->okButton()->click();
+        QCOMPARE(mensagens(), 1);
+        QVERIFY(m->fieldText().isEmpty());
+        QVERIFY(harness->routerCalls.isEmpty());
         m->suggestionAction();
         QCOMPARE(m->fieldText(), QString("1.000"));
         lista->setCurrentIndex(1);
@@ -503,6 +508,25 @@ private slots:
     }
 
     // --- frmCGCFuncao ------------------------------------------------------
+
+    void configurationBackLeavesTheModule()
+    {
+        gModulo = "cgc";
+        gPastas.gSetupCGC = {"1", "2", "0", "2", "1", "0", "3", "0"};
+        WindowRegistry::instance().get("frmCGC");
+        workflow::mainFrame().setButtonPressed(11, true);
+        gEstado.gCalculoAberto = -1;
+        Window* c = test::showActive("frmCGCFuncao");
+        QVERIFY(c->option("optCGCFuncao", 1)->isChecked());  // the stored configuration
+        QVERIFY(c->option("optTipo", 2)->isChecked());
+        QCOMPARE(c->label("lblMaster")->text(), QString("3"));
+        c->button("cmdCGCCancela")->click();
+        QVERIFY(!WindowRegistry::instance().isLoaded("frmCGCFuncao"));
+        QVERIFY(!WindowRegistry::instance().isLoaded("frmCGC"));
+        QVERIFY(!workflow::mainFrame().buttonPressed(11));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        QCOMPARE(gPastas.gSetupCGC[0], std::string("1"));
+    }
 
     void configurationRulesAndDefaults()
     {
