@@ -87,6 +87,22 @@ TEST_F(PinhaoCremalheira, BarTooThinHasNoFaceWidth)
     EXPECT_TRUE(std::isfinite(gGeo.gLarguraDentado));
 }
 
+TEST_F(PinhaoCremalheira, FailedChamferSolveEndsTheRunBeforeTheTipThickness)
+{
+    gGeo.gAngCabeca1 = 0;  // no chamfer angle: the tip land cannot be solved
+    gGeo.gEspessuraCabeca1 = 9;
+    gGeo.gDiamPerfilSup1 = 9;
+    gEstado.gRecalculaGeometria = 0;
+    const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
+    EXPECT_EQ(r.saida, SaidaGeometria::FalhaCalculo);
+    ASSERT_FALSE(msgs->shown.empty());
+    EXPECT_EQ(msgs->shown[0].text, "Não é possível calcular essa geometria.");
+    EXPECT_EQ(gEstado.gErroCalculo, -1);
+    EXPECT_EQ(gGeo.gEspessuraCabeca1, 9) << "steps 8 to 13 write nothing";
+    EXPECT_EQ(gGeo.gDiamPerfilSup1, 9);
+    EXPECT_EQ(gEstado.gRecalculaGeometria, 0);
+}
+
 TEST_F(PinhaoCremalheira, ImaginaryPlane)
 {
     auto& g = gGeo;
