@@ -6,10 +6,14 @@
 
 namespace zarv::platform {
 
+// Topic number that asks for the help file's default topic.
+inline constexpr int kDefaultHelpTopic = -1;
+
 class DesktopService {
 public:
     virtual ~DesktopService() = default;
-    // Opens the help at a topic number; says plainly when no help exists. Never fails.
+    // Opens the help at a topic number (kDefaultHelpTopic: the file's default
+    // topic); says plainly when no help exists. Never fails.
     virtual void showHelp(const std::string& helpFile, int topic) = 0;
     // Starts the desktop's calculator; says so plainly when none is installed.
     virtual void startCalculator() = 0;

@@ -12,6 +12,21 @@ namespace zarv {
 struct DadosAjuste {
     float gDistMancais = 0;  // bearing distance, mm
 
+    // --- project files: values kept in the project record (slot table)
+    uint8_t gIndiceClasse1 = 0;  // list index of the thickness tolerance class of wheel 1 in the fit screen
+    uint8_t gIndiceClasse2 = 0;  // list index of the thickness tolerance class of wheel 2 in the fit screen
+    float gDistCentrosMax = 0;  // upper limit of the centre distance, mm
+    float gDistCentrosMin = 0;  // lower limit of the centre distance, mm
+    float gElasticidade = 0;  // elasticity and shaft bending input of the backlash factors
+    std::string gMaterialRoda1Texto;  // material text of wheel 1 for the backlash influences
+    uint8_t gMaterialCaixa = 0;  // housing material code: 3 cast iron, 4 steel, 13 light metal
+    std::string gMaterialRoda2Texto;  // material text of wheel 2 for the backlash influences
+    std::string gMaterialCaixaTexto;  // material text of the housing for the backlash influences
+    uint8_t gIndiceAa = 0;  // list index of the centre-distance tolerance series in the fit screen
+    int16_t gOscilatorio = 0;  // oscillating load, check box of frmJogoFlancos
+
+    // --- module navigation: temperatures of the fit status bar
+
     // --- fit: defaults of the complete geometry
     float gErroCruzamento = 0;        // f Sigma beta: axis-crossing error, mm
     float gExcentricidade = 0;        // fe: bearing eccentricity, mm
@@ -25,6 +40,9 @@ struct DadosAjuste {
     float gPadraoLimite2 = 0;         // smallest root clearance at the root of wheel 1 (Cs i), mm
     float gPadraoLimite3 = 0;         // largest root clearance at the root of wheel 2 (Cs s), mm
     float gPadraoLimite4 = 0;         // smallest root clearance at the root of wheel 2 (Cs i), mm
+    // --- module navigation: temperatures of the fit status bar
+
+    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

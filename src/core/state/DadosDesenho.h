@@ -15,6 +15,10 @@ struct DadosDesenho {
     // --- drawing: tip of the drawn wheel
     float gDiamCabDesenho = 0;         // dD: tip diameter of the drawn wheel, mm
 
+    // --- project files: values kept in the project record (slot table)
+    int16_t gProtuberanciaDes = 0;  // "Com protuberância na crista da ferramenta" check box of the tooth-drawing module
+
+
     // --- math library: root fillet, profile points and point rotation
     float gAnguloFerrAtual = 0;   // theta: rotation angle of the drawn tool points, rad
     float gDeslocGiroX = 0;       // x offset added after the rotation, mm

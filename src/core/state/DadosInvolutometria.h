@@ -12,6 +12,19 @@ namespace zarv {
 struct DadosInvolutometria {
     uint8_t gTipoPerfilFerr = 1;  // tool profile kind 1..12
 
+    // --- project files: values kept in the project record (slot table)
+    uint8_t gProtuberancia = 0;  // involutometry tool with protuberance: 1 yes, 0 no
+    float gEspessuraFerr = 0;  // hob tooth thickness Sn0
+    float gAltCabCar = 0;  // addendum hk of the hob
+    float gAltChanfro = 0;  // chamfer height of the tool
+    float gAltTotal = 0;  // total height of the tool tooth
+    float gValorSobremetal = 0;  // finishing stock (protuberance) of the tool
+    float gAltProtub = 0;  // protuberance height of the tool
+    uint8_t gComSobremetal = 0;  // finishing-stock option of the tool kept with the project
+    uint8_t gComChanfro = 0;  // chamfering-hob option of the tool kept with the project
+
+    // --- module navigation: involutometry status
+
     // --- math library: notable points of the involutometry drawing
     float gInvDiamRef = 0;       // dI: reference diameter of the drawn tooth, mm
     float gInvAnguloHelice = 0;  // beta I: helix angle of the drawn tooth, rad
@@ -23,6 +36,9 @@ struct DadosInvolutometria {
     float gInvRaioAux2 = 0;      // base radius of the chamfer involute, mm
     float gRaioBase3 = 0;        // base radius of the protuberance involute, mm
     float gRaioTrocoide = 0;     // tip-radius centre to the tool's tip contour along phi, mm
+    // --- module navigation: involutometry status
+
+    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

@@ -13,6 +13,10 @@ struct DadosTolerancia {
     int16_t gQualidade = 0;    // DIN quality grade 3..12
     uint8_t gGrupoEnsaio = 0;  // test group: 0 "A", 1 "B", 2 "C"
 
+    // --- load capacity: default tip relief
+    float gCaPadrao = 0;    // Ca: default tip relief, um
+    float gCaPadraoEv = 0;  // Ca: default tip relief of the involute-profile patterns, um
+
     // --- tolerances: gear deviations by DIN quality
     float gDesvioFormaPerfil1 = 0;     // ff: profile form deviation tolerance, wheel 1, mm
     float gDesvioFormaPerfil2 = 0;     // ff: profile form deviation tolerance, wheel 2, mm
@@ -62,19 +66,66 @@ struct DadosTolerancia {
     float gBaseSaltoTangencial2 = 0;   // copy of f'i of wheel 2 alone, mm
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
+    // --- project files: values kept in the project record (slot table)
+    std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
+    std::string gSerieAfast2;  // thickness-deviation series letters of wheel 2
+    uint8_t gGrupoQualidadeA = 0;  // quality group of the centre-distance module: 0 "3", 1 "4-6", 2 "7-9", 3 "10-12"
+    std::string gSerieAaTexto;  // list index of the centre-distance tolerance series, as text
+    float gTolerEspes = 0;  // thickness tolerance value (frmTolerEsps)
+    uint8_t gAceitaG = 0;  // tolerance-family form: check box Aceita of list G
+    uint8_t gAceitaL = 0;  // check box Aceita of list L
+    uint8_t gAceitaT = 0;  // check box Aceita of list T
+    uint8_t gGrauG = 0;  // index 0..2 of the A/B/C grade chosen for G in the tolerance-family form
+    uint8_t gGrauL = 0;  // index 0..2 of the A/B/C grade chosen for L
+    uint8_t gGrauT = 0;  // index 0..2 of the A/B/C grade chosen for T
+    uint8_t gFamiliaL = 0;  // value chosen in list L of the tolerance-family form
+    uint8_t gFamiliaT = 0;  // value chosen in list T of the tolerance-family form
+    uint8_t gClasseTolerancia1 = 0;  // tooth-thickness tolerance class (series number) of wheel 1
+    uint8_t gClasseTolerancia2 = 0;  // tooth-thickness tolerance class of wheel 2
+    uint8_t gSerieAa = 0;  // centre-distance tolerance series Aa chosen in the tolerance results
+    int16_t gIndiceFamiliaG = 0;  // list index of list G of the tolerance-family form
+    int16_t gIndiceFamiliaL = 0;  // list index of list L
+    int16_t gIndiceFamiliaT = 0;  // list index of list T
+    uint8_t gPadraoEvAtual = 0;  // involute-pattern option 0 to 6 (7 = none)
+    uint8_t gArranjoAlivios = 0;  // tip and root relief arrangement 0 to 6 (frmAlivios)
+    uint8_t gBarraPadraoX = 0;  // X slider value of the involute-pattern diagram kept at unload
+    uint8_t gBarraPadraoY = 0;  // Y slider value of the involute-pattern diagram kept at unload
+    uint8_t gClasseIso = 0;  // ISO tolerance class 5 to 11, or the Aa series of the centre-distance module
+    uint8_t gSerieAfastamento = 0;  // index of the tooth-thickness deviation (frmAfastamento)
+    std::array<uint8_t, 4> gOpcoesPadraoEv{};  // check boxes 0 to 3 of the tolerance and pattern results
+    uint8_t gPadraoEv1 = 0;  // involute pattern chosen for wheel 1
+    uint8_t gPadraoEv2 = 0;  // involute pattern chosen for wheel 2
+    std::array<float, 6> gFamiliaTexto{};  // the six values kept with the involute-profile pattern
+    float gCa = 0;  // tip relief Ca, um (frmCa)
+
+    // --- project files: values the restore of a module derives
+    uint8_t gQualidadeTolerancia = 0;  // quality grade that the tolerance tables use
+    int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
+    float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
+    float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
+
+    // --- module navigation: centre-distance module configuration
+
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
     float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
 
     // --- tolerances: reliefs and tip-root variations
-    float gCaPadrao = 0;              // Ca: default tip relief, µm
-    float gCaPadraoEv = 0;            // Ca: default tip relief of the involute-profile patterns, µm
     float gAbaulamento = 0;           // Cb: crowning, mm
     float gAlivioHelice = 0;          // end relief, mm
     float gTolDiamCabeca1 = 0;        // tip-diameter tolerance of wheel 1, mm
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
+    // --- module navigation: centre-distance module configuration
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
 };
 
 } // namespace zarv

@@ -25,6 +25,26 @@ struct EstadoPrograma {
     int16_t gErroGeometria = 0;       // -1 when the tip or root dimensions of the analysis do not fit
     int16_t gSemAvisos = 0;           // -1 suppresses the warnings of the calculations
     int16_t gAvisoPendente = 0;       // -1 when the planet-tip warning was shown
+    // --- load capacity: state flags of the calculation
+    int16_t gArquivoCarregado = 0;    // -1: the next load-capacity call runs the tooth-form block
+    // --- project files: opening
+
+    // --- module navigation: selectors a router sets before a shared dialog
+    int16_t gEspessurasLayout = 0;  // frmEspessuras layout: -1 maximum thicknesses only, 0 with deviation lists
+    int16_t gEditaMembro2 = 0;      // helix-angle dialog edits: 0 the wheel (gear), -1 the shaving cutter (tool)
+    uint8_t gEtapaShaving = 0;      // dce member of the thickness, W and M dialogs: 1 wheel, 2 shaving cutter
+    uint8_t gEtapaLargCont = 0;     // rack and pinion face-width dialog: 0 factor C, other the contact length
+    uint8_t gRodaMaxMin = 0;        // wheel 1 or 2 of the thickness limits dialog
+    uint8_t gModoDiamCab = 0;       // tip-diameter dialog in "Des": 0 tip diameter, 1 chamfer start diameter
+    uint8_t gRodaKdentes = 0;       // tooth-count dialog: 1 k of the span to compute, 2 q of the measured span
+    uint8_t gRodaEsferas = 0;       // ball dialog: 1 DM1 of the M to compute, 2 DM2 of the measured Mq
+    int16_t gModoKdentes = 0;       // tooth-count dialog in "Tempo": 0 parts at once, -1 passes or cycles
+    int16_t gPedidoDesenho = 0;     // -1 while a drawing of the teeth is requested
+
+    // --- project files: opening
+    // --- load capacity: state flags of the calculation
+
+    // --- pair geometry: run state
 };
 
 } // namespace zarv

@@ -24,6 +24,28 @@ struct GeometriaPar {
     float gDistCentros = 0;     // a: working centre distance, mm
     float gRelacao = 0;         // u: gear ratio
 
+    // --- load capacity: pair quantities read and written by the calculation
+    float gRelacaoPar = 0;          // u of the pair: decides the rim wheel (>= 1 wheel 2)
+    float gDiamCabeca1 = 0;         // da1: tip diameter of wheel 1, mm
+    float gDiamCabeca2 = 0;         // da2: tip diameter of wheel 2, mm
+    float gDiamPe1 = 0;             // df1: root diameter of wheel 1, mm
+    float gDiamUtilCab1 = 0;        // dNa1: chamfer-start (usable tip) diameter of wheel 1, mm
+    float gDiamUtilCab2 = 0;        // dNa2: chamfer-start (usable tip) diameter of wheel 2, mm
+    float gDiamChanfro1 = 0;        // usable tip diameter of wheel 1 reached in the meshing, mm
+    float gDiamChanfro2 = 0;        // usable tip diameter of wheel 2 reached in the meshing, mm
+    float gEspessura2 = 0;          // sn2: normal tooth thickness at the reference circle, mm
+    float gRaioRef1 = 0;            // r1: reference radius of wheel 1, mm
+    float gRaioRef2 = 0;            // r2: reference radius of wheel 2, mm
+    float gAnguloHeliceBase = 0;    // beta b: base helix angle, rad
+    float gAnguloPressaoOper = 0;   // alpha wt: working transverse pressure angle, rad
+    float gRecobrimentoHelice = 0;  // epsilon beta: overlap ratio
+    float gRecobrimentoPerfil = 0;  // epsilon alpha: transverse contact ratio
+    float gRecobrimento = 0;        // g alpha: length of path of contact, mm
+    float gNumDentesVirtual1 = 0;   // zn1: virtual number of teeth of wheel 1
+    float gNumDentesVirtual2 = 0;   // zn2: virtual number of teeth of wheel 2
+    float gAlturaCentroRaio1 = 0;   // r1 - df1/2 - rho fP1: height of the tool tip-radius centre, mm
+    float gAlturaCentroRaio2 = 0;   // r2 - df2/2 - rho fP2: height of the tool tip-radius centre, mm
+
     // --- mathematical library: standard series
     std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
 
@@ -32,6 +54,80 @@ struct GeometriaPar {
     float gLargura1 = 0;               // b1: face width of wheel 1, mm
     float gLargura2 = 0;               // b2: face width of wheel 2, mm
     float gLarguraDentado = 0;         // b: common face width of the pair, mm
+
+    // --- project files: values kept in the project record (slot table)
+    float gAngCabeca1 = 0;  // tip angle of wheel 1, degrees
+    float gAngCabeca2 = 0;  // tip angle of wheel 2, degrees
+    float gAngChanfro = 0;  // tip chamfer angle in radians
+    float gAnguloHelice1 = 0;  // helix angle of the first member where two members differ (wheel in the conjugate-diameters module, workpiece in the machining-time module, stepped-variator group 1), rad
+    float gAnguloHelice2 = 0;  // helix angle of the second member (shaving cutter, tool, stepped-variator group 2), rad
+    float gAnguloHelice3 = 0;  // helix angle of stepped-variator group 3 (rad)
+    float gCompChanfro = 0;  // tip chamfer length
+    float gDimCristas = 0;  // dimension over the tips measured
+    float gDimCristas2 = 0;  // dimension over the tips, second value
+    float gDiamCabInformado = 0;  // tip diameter entered in frmDiamCab
+    float gDistCentrosConj = 0;  // centre distance wheel - shaving cutter of the conjugate-diameters module
+    float gDiamInicioChanfro = 0;  // diameter of the start of the tip chamfer (frmDiamCab)
+    float gDiamPeUtil = 0;  // usable root diameter (frmDiamPe)
+    float gDiamUtilPe1 = 0;  // root form diameter dNf1 (start of the active profile) (mm)
+    float gDiamEsferaPar1 = 0;  // ball diameter for wheel 1 (frmDimM)
+    float gDiamEsferaPar2 = 0;  // ball diameter for wheel 2 (frmDimM)
+    uint8_t gDirecaoHelice = 0;  // helix hand of wheel 1: 0 right, 1 left
+    std::string gSentidoHelice2;  // helix hand text of the second member
+    std::string gSentidoHelice1;  // helix hand text of the first member ("Direita" or "Esquerda")
+    float gDimM1 = 0;  // dimension M over balls of wheel 1
+    float gDimM2 = 0;  // dimension M over balls of wheel 2
+    float gDiamEsfera = 0;  // ball diameter
+    float gDiamEsfera2 = 0;  // ball diameter of wheel 2
+    float gEspCab1 = 0;  // tooth thickness at the tip of wheel 1
+    float gEspCab2 = 0;  // tooth thickness at the tip of wheel 2
+    float gEvoluta = 0;  // involute function value (frmEvoluta)
+    uint8_t gDeslocEmMm = 0;  // 1 when the profile shift was typed as a length in mm, 0 as the factor x
+    float gFolgaRaiz = 0;  // minimum root clearance
+    float gJogoMedido = 0;  // geometric analysis: measured transverse backlash, converted
+    int16_t gKMedido = 0;  // number k of consecutive teeth of the span measurement
+    float gMMedido = 0;  // measured dimension M over balls
+    float gMMin = 0;  // minimum dimension over balls M
+    float gMMax = 0;  // maximum dimension over balls M
+    std::string gExt = "Ext";  // toothing: "Ext" external (balls over the teeth), otherwise internal
+    float gPrecisaoInstr = 0;  // geometric analysis: precision of the measuring instrument
+    uint8_t gPropriedade = 0;  // meshing property (frmPropriedade)
+    int16_t gKDimW = 0;  // number k of teeth entered for the span module DimW
+    float gDimRaizes1 = 0;  // dimension over the roots of wheel 1
+    float gDimRaizes2 = 0;  // dimension over the roots of wheel 2
+    int16_t gKMedido2 = 0;  // number k kept for the second wheel
+    float gEspessuraMin1 = 0;  // lower tooth-thickness limit of wheel 1 (thickness, W, M and backlash modules)
+    float gEspessuraMin2 = 0;  // lower tooth-thickness limit of wheel 2 (backlash module)
+    float gWk = 0;  // span measurement over k teeth
+    float gWk1 = 0;  // span over k teeth of wheel 1
+    float gWk2 = 0;  // span over k teeth of wheel 2
+    float gWkMenos1 = 0;  // span over k - 1 teeth (geometric analysis)
+    float gWMin = 0;  // minimum span W
+    float gWMax = 0;  // maximum span W
+    int16_t gNumDentesAnel = 0;  // tooth number of the ring gear of the epicyclic train
+    float gDeslocAnel = 0;  // profile shift of the ring gear of the epicyclic train
+    float gDiamCabeca2Ant = 0;  // tip diameter da2 kept when its dialog was confirmed
+    float gDiamUtilCab2Ant = 0;  // usable tip diameter dNa2 kept when its dialog was confirmed
+    int16_t gZ1AGM = 0;  // tooth number of wheel 1 kept by the geometric analysis
+    int16_t gZ2AGM = 0;  // tooth number of wheel 2 kept by the geometric analysis
+    float gEspessuraCabeca1 = 0;  // normal tip thickness without chamfer sna1 (mm)
+    float gEspessuraCabeca2 = 0;  // normal tip thickness without chamfer sna2 (mm)
+    int16_t gRackInclinado = 0;  // rack teeth inclined (yes) or straight (no)
+    float gAngChanfroCompl = 0;  // pi/2 minus the tip chamfer angle
+    float gDistCentrosRack = 0;  // centre distance of the rack and pinion (pinion centre to rack reference line)
+    float gDiamCremalheira = 0;  // rack diameter of the rack and pinion (value of the hob-addendum box per wheel)
+    int16_t gJogoZeroRack = 0;  // rack and pinion with zero backlash (press fit), check box of frmDistC
+    float gDiamPeAux = 0;  // root diameter kept by frmDiamPes
+    float gDiamUtilCabAux = 0;  // value computed by the usable-tip-diameter box
+
+    // --- project files: values the restore of a module derives
+    float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
+    float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
+    float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
@@ -48,32 +144,16 @@ struct GeometriaPar {
     // --- math library: measuring set-up and ranges
     float gDiamRef1 = 0;             // d1: reference diameter of wheel 1, mm
     float gDeslocLimite = 0;         // smallest profile-shift coefficient the dialogs accept
-    float gAnguloHeliceBase = 0;     // beta b: base helix angle, rad
-    float gEspessuraTeorica1 = 0;    // theoretical normal tooth thickness of wheel 1, mm
 
     // --- math library: residuals of the drawings and the analysis
     float gDiamRefAux1 = 0;    // reference diameter of wheel 1 at the analysis helix, mm
     float gDiamRefAux2 = 0;    // reference diameter of the second drawn member, mm
-    float gAnguloHelice2 = 0;  // beta 2: helix angle of the second member, rad
     float gRaioBase1 = 0;      // rb1: base radius of wheel 1, mm
 
     // --- pair geometry: complete geometry of the pair
-    float gEspessura2 = 0;            // sn2: normal tooth thickness of wheel 2, mm
-    float gDiamCabeca1 = 0;           // da1: tip diameter of wheel 1, mm
-    float gDiamCabeca2 = 0;           // da2: tip diameter of wheel 2, mm
-    float gDiamCabeca2Ant = 0;        // da2 as entered, restored at the start of the complete geometry, mm
-    float gDiamPe1 = 0;               // df1: root diameter of wheel 1, mm
-    float gDiamUtilCab1 = 0;          // dNa1: usable tip diameter (chamfer start) of wheel 1, mm
-    float gDiamUtilCab2 = 0;          // dNa2: usable tip diameter (chamfer start) of wheel 2, mm
-    float gDiamUtilPe1 = 0;           // dNf1: root form diameter of wheel 1, mm
     float gDiamUtilPe2 = 0;           // dNf2: root form diameter of wheel 2 (negative for internal), mm
-    float gDiamChanfro1 = 0;          // dNk1: end of the usable flank at the tip of wheel 1, mm
-    float gDiamChanfro2 = 0;          // dNk2: end of the usable flank at the tip of wheel 2, mm
-    float gRaioRef1 = 0;              // r1: reference radius of wheel 1, mm
-    float gRaioRef2 = 0;              // r2: reference radius of wheel 2, mm
     float gDistCentrosCalc = 0;       // centre distance of the rack and pinion from the tooth data, mm
     float gAnguloHeliceBase2 = 0;     // beta b of wheel 2 (the rack of the rack and pinion), rad
-    float gAnguloPressaoOper = 0;     // alpha wt: working transverse pressure angle, rad
     float gNumDentesVirtualM1 = 0;    // z1/(cos^2 beta b cos beta): virtual teeth of the measurements
     float gNumDentesVirtualM2 = 0;    // z2/(cos^2 beta b cos beta): virtual teeth of the measurements
     float gAfastamento1 = 0;          // upper thickness allowance of wheel 1 from sn1, µm
@@ -83,28 +163,18 @@ struct GeometriaPar {
     float gDimWk1 = 0;                // W1: span over k1 teeth, mm
     float gDimWk2 = 0;                // W2: span over k2 teeth, mm
     float gDiamEsferaCalc = 0;        // ball (pin) diameter of the last wheel treated, mm
-    float gDimM1 = 0;                 // DM1: ball (pin) diameter chosen for wheel 1, mm
-    float gDimM2 = 0;                 // DM2: ball (pin) diameter chosen for wheel 2, mm
     float gDimMd1 = 0;                // M1: dimension over balls of wheel 1, mm
     float gDimMd2 = 0;                // M2: dimension over balls of wheel 2 (rack: ball top), mm
     float gEspCabecaChanfro1 = 0;     // normal tip thickness with the tip chamfer, wheel 1, mm
     float gEspCabecaChanfro2 = 0;     // normal tip thickness with the tip chamfer, wheel 2, mm
-    float gEspessuraCabeca1 = 0;      // sna1: normal tip thickness without chamfer, mm
-    float gEspessuraCabeca2 = 0;      // sna2: normal tip thickness without chamfer, mm
-    float gAngCabeca1 = 0;            // tip (chamfer) angle of wheel 1, degrees
-    float gAngCabeca2 = 0;            // tip (chamfer) angle of wheel 2, degrees (agm: rad in between)
     float gResultadoCabeca1 = 0;      // default tip-chamfer size of wheel 1, mm
     float gResultadoCabeca2 = 0;      // default tip-chamfer size of wheel 2, mm
     float gDiamPerfilSup1 = 0;        // diameter at 70 % of the active roll length, wheel 1, mm
     float gDiamPerfilSup2 = 0;        // diameter at 70 % of the active roll length, wheel 2, mm
     float gDiamPerfilInf1 = 0;        // diameter at 30 % of the active roll length, wheel 1, mm
     float gDiamPerfilInf2 = 0;        // diameter at 30 % of the active roll length, wheel 2, mm
-    float gRecobrimentoHelice = 0;    // epsilon beta: overlap ratio
-    float gRecobrimentoPerfil = 0;    // epsilon alpha: transverse contact ratio
     float gRecobrimentoAux1 = 0;      // overlap ratio of the pinion (rack and pinion)
     float gRecobrimentoAux2 = 0;      // overlap ratio of the rack (rack and pinion)
-    float gAlturaCentroRaio1 = 0;     // h1: depth of the tool tip-radius centre below the reference circle, mm
-    float gAlturaCentroRaio2 = 0;     // h2: depth of the tool tip-radius centre below the reference circle, mm
     float gAlturaPe = 0;              // dedendum of wheel 1 (d1 - df1)/2, mm
 
     // --- pair geometry: imaginary (virtual) plane
@@ -126,14 +196,10 @@ struct GeometriaPar {
     float gDiamChanfroVirtual2 = 0;   // virtual usable tip diameter, wheel 2, mm
     float gLinhaRack1 = 0;            // virtual base diameter mn zn1 cos alpha n, mm
     float gLinhaRack2 = 0;            // virtual base diameter mn zn2 cos alpha n, mm
-    float gDiamCremalheira = 0;       // dC: diameter of the round bar the rack is cut on, mm
-    float gDistCentrosRack = 0;       // aR: distance of the pinion axis from the bar axis, mm
     float gKaDif2 = 0;                // kd: addendum difference of the rack, mm
     float gRaioRefAtual = 0;          // zn2 mn/2: virtual reference radius of the rack, mm
 
     // --- pair geometry: ring gear of the epicyclic train
-    float gNumDentesAnel = 0;         // zH: teeth of the ring gear (sign gives the side)
-    float gDeslocAnel = 0;            // xH: profile-shift coefficient of the ring gear
     float gEspessuraTeorica3 = 0;     // theoretical normal tooth thickness of the ring, mm
     float gEspessura3 = 0;            // sn3: normal tooth thickness of the ring, mm
     float gDiamRef3 = 0;              // d3: reference diameter of the ring, mm
@@ -152,17 +218,12 @@ struct GeometriaPar {
     float gEspessuraCabeca3 = 0;      // tooth thickness of the ring at D1, mm
 
     // --- pair geometry: geometric analysis
-    float gEspCab1 = 0;               // sa1: measured tooth thickness at the tip, wheel 1, mm
-    float gEspCab2 = 0;               // sa2: measured tooth thickness at the tip, wheel 2, mm
-    float gDimCristas = 0;            // Dc: measured dimension over the tips, mm
     float gAuxAGM = 0;                // smallest root diameter of wheel 2 with a full root radius, mm
     float gValorOpcaoAGM = 0;         // pressure angle of the chosen option, rad
     std::string gTextoAnguloAGM;      // pressure angle of the option as a degree-minute text
     int16_t gSistemaAGM = 0;          // 0 module system, 1 diametral-pitch system
 
     // --- math library: virtual teeth, profile-shift split and option table
-    float gNumDentesVirtual1 = 0;      // zn1: virtual number of teeth of wheel 1
-    float gNumDentesVirtual2 = 0;      // zn2: virtual number of teeth of wheel 2
     float gNumDentesVirtualMedio = 0;  // zm: mean virtual number of teeth
     float gInclinacaoDesloc = 0;       // s: slope of the profile-shift split line
     float gAnguloPressaoOperN = 0;     // alpha wt: working transverse pressure angle of the option row, rad
@@ -188,12 +249,6 @@ struct GeometriaPar {
     std::array<float, 36> gPassosDiametrais{};         // diametral pitches of the grid, 1/in
     float gPassoBaseAGM = 0;          // acceptance band of the module, mm
     double gWkAGM = 0;                // upper bound of the module grid, mm
-    float gWk = 0;                    // measured span over k teeth, mm
-    float gWkMenos1 = 0;              // measured span over k - 1 teeth, mm
-    int16_t gKMedido = 0;             // k: teeth spanned by the measurement
-    float gDimRaizes2 = 0;            // measured dimension over the roots of wheel 2, mm
-    float gJogoMedido = 0;            // j: measured transverse backlash, mm
-    float gPrecisaoInstr = 0;         // precision of the measuring instrument, mm
     double gToleranciaAGM = 0;        // square of the acceptance value of the option table
     int16_t gAvisoPendenteAGM = 0;    // -1: the last row click was in the grid of computed modules
 };

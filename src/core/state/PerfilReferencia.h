@@ -15,31 +15,55 @@ struct PerfilReferencia {
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
 
+    // --- load capacity: tool values read by the calculation
+    float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
+
     // --- tool: tip chamfer
+
+    // --- project files: values kept in the project record (slot table)
+    float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
+    float gKa1 = 0;  // tooth height factor ka of wheel 1
+    float gKa2 = 0;  // tooth height factor ka of wheel 2
+    uint8_t gEntradasFerramenta = 0;  // number of starts of the hob
+    float gModuloFerr = 0;  // module of the tool reference profile
+    float gSobremetalFlanco = 0;  // finishing stock per flank, mm
+    float gAuxKa1 = 0;  // first value of the tooth-height-factor box frmFatorKa (wheel 1)
+    float gKaDif2 = 0;  // second value computed by the tooth-height-factor box frmFatorKa
+    float gKaDif1 = 0;  // first value computed by frmFatorKa from the tip diameter
+    uint8_t gPerfilDedendum1 = 0;  // dedendum profile I or II of wheel 1 (frmDiamPes)
+    uint8_t gPerfilDedendum2 = 0;  // dedendum profile I or II of wheel 2 (frmDiamPes)
+    float gAuxKa2 = 0;  // value of wheel 2 of frmFatorKa
+    float gAnguloFerr1 = 0;  // flank angle of the tool for wheel 1, rad
+    float gAnguloFerr2 = 0;  // flank angle of the tool for wheel 2, rad
+    float gRaioCristaFerr1 = 0;  // tip radius of the tool for wheel 1; 0 when not given
+    float gRaioCristaFerr2 = 0;  // tip radius of the tool for wheel 2
+    uint8_t gDirecaoHob = 0;  // hand of the hob: 0 right (a direita), 1 left (a esquerda)
 
     // --- math library: tool flank angle
     float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
     int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
 
+    // --- math library: tool flank angle
+
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
+    uint8_t gCaracolChanfrar = 0;   // the hob also chamfers the tip
+    uint8_t gSemProtuberancia = 0;  // without protuberance
+    uint8_t gProtubTangente = 0;    // protuberance of the tangent type
+    uint8_t gProtubParalela = 0;    // protuberance of the parallel type
+    uint8_t gSobremetal = 0;        // finishing stock on the flanks
+
     // --- math library: chamfer, protuberance and finishing stock of the tool
     float gAngChanfro = 0;            // alpha ch: chamfer angle of the tool, rad
     float gAltChanfro = 0;            // h ch: chamfer height of the tool, mm
-    float gAnguloProtuberancia = 0;   // alpha pr: flank angle of the protuberance, rad
     float gAltProtub = 0;             // h pr: protuberance height, mm
     float gValorSobremetal = 0;       // sP: finishing stock of the tool, mm
 
     // --- tool: tooth heights, tip radii and finishing stock
-    float gKa1 = 0;                   // tooth-height (addendum) factor of wheel 1
-    float gKa2 = 0;                   // tooth-height (addendum) factor of wheel 2
-    float gAuxKa1 = 0;                // ka1: tool addendum term of wheel 1 (protuberance), mm
-    float gAuxKa2 = 0;                // ka2: tool addendum term of wheel 2 (protuberance), mm
-    float gRaioCristaFerr1 = 0;       // allowance per flank of the tool of wheel 1, mm
-    float gRaioCristaFerr2 = 0;       // allowance per flank of the tool of wheel 2, mm
-    float gAnguloFerr1 = 0;           // alpha F: flank angle of the tool of wheel 1, rad
     float gFatorRaioCrista1 = 0;      // thickness added per flank for the tip-radius limit, mm
     float gAuxSobremetal1 = 0;        // upper limit of the finishing stock per flank, mm
     float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
     float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
 };
 
 } // namespace zarv

@@ -12,6 +12,17 @@ namespace zarv {
 struct UnidadesAngulos {
     uint8_t gUnidAngPressao = 0;  // pressure angle fields
     uint8_t gUnidAngHelice = 0;   // helix angle fields
+
+    // --- project files: values kept in the project record (slot table)
+    uint8_t gUnidadeAngChanfro = 0;  // unit of the chamfer-angle text
+    uint8_t gUnidadeAngPressaoVB1 = 0;  // unit of the pressure-angle text of stepped-variator group 1
+    uint8_t gUnidadeAngPressaoVB2 = 0;  // unit of the pressure-angle text of stepped-variator group 2
+    uint8_t gUnidadeAngPressaoVB3 = 0;  // unit of the pressure-angle text of stepped-variator group 3
+    uint8_t gUnidadeAngHeliceVB1 = 0;  // unit of the helix-angle text of stepped-variator group 1
+    uint8_t gUnidadeAngHeliceVB2 = 0;  // unit of the helix-angle text of stepped-variator group 2
+    uint8_t gUnidadeAngHeliceVB3 = 0;  // unit of the helix-angle text of stepped-variator group 3
+    uint8_t gUnidadeAngProtub = 0;  // unit of the protuberance-angle text
+    uint8_t gUnidadeAngFlanco = 0;  // unit of the rack flank angle text
 };
 
 } // namespace zarv

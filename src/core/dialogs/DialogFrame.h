@@ -1,0 +1,85 @@
+#pragma once
+// What every input dialog shares and what can be said without a window:
+// the range check against the limits as they are displayed, the previous
+// value read from the dialog's slot of the project record, the text a slot
+// receives, and the per-module OK tables (which data box, which value
+// labels with which mask, which step button, which slots, and where the
+// module goes next). The windows apply the rows; the rows are data.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zarv::dialogs {
+
+// The one refusal message of the input dialogs.
+inline constexpr const char* kMsgForaLimites = "O valor está fora dos limites permitidos";
+inline constexpr const char* kTituloErro = "Erro";
+
+// Range check of a field: lower and upper are read back from the texts of
+// the limit labels (so the limits as displayed count), the value from the
+// field's text; both limits are included. An empty text reads as 0.
+bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText);
+
+// The limits of a field, as numbers and as the texts shown with a mask.
+struct ShownLimits {
+    std::string lower;
+    std::string upper;
+};
+ShownLimits showLimits(double lower, double upper, std::string_view mask);
+
+// The previous value of a dialog: the slot's number with the previous-value
+// mask, or nothing when the slot is empty (or the module has no slot: -1).
+std::optional<std::string> previousValue(int slot, std::string_view mask);
+
+// The text a project slot receives: the plain shortest form of a single.
+std::string slotText(float value);
+// A 16-bit boolean as the project record writes it ("True" / "False").
+std::string booleanText(int16_t value);
+// Reads back what booleanText wrote (also -1/0 digits); an empty text is false.
+int16_t readBoolean(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// OK tables. Each dialog has one table; the first row whose module key and
+// condition match is applied after the dialog stored its typed values.
+
+// Where the module goes after OK.
+enum class NextKind : uint8_t {
+    None,          // nothing more
+    Router,        // the module's step router with a step
+    ShowWindow,    // a (result) window is shown; the dialogs stay loaded
+    UnloadAndShow  // every input window is closed first, then a window is shown
+};
+
+struct NextStep {
+    NextKind kind = NextKind::None;
+    const char* target = nullptr;  // router ("sNavegaCGC") or window ("frmResultGeral")
+    int step = 0;                  // router step
+};
+
+constexpr NextStep router(const char* name, int step) { return {NextKind::Router, name, step}; }
+constexpr NextStep showWindow(const char* name) { return {NextKind::ShowWindow, name, 0}; }
+constexpr NextStep unloadAndShow(const char* name) { return {NextKind::UnloadAndShow, name, 0}; }
+inline constexpr NextStep kNothing{};
+
+// A condition on the module options (null: always).
+using Condition = bool (*)();
+
+struct OkRow {
+    const char* modulo;        // module key of gModulo
+    Condition when;            // further condition, null for none
+    const char* dataBox;       // data box window, null: nothing written there
+    const char* stepButtons;   // name of its step-button array ("cmdCGCAltera")
+    int label1;                // value label of the first value, -1 none
+    int label2;                // value label of the second value, -1 none
+    int stepButton;            // step button enabled, -1 none
+    int slot1;                 // project slot of the first value, -1 none
+    int slot2;                 // project slot of the second value, -1 none
+    NextStep next;
+};
+
+// The first row for the current module key and options; null when none.
+const OkRow* findOkRow(std::span<const OkRow> table, std::string_view modulo);
+
+} // namespace zarv::dialogs

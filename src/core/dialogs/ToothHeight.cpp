@@ -1,0 +1,244 @@
+#include "core/dialogs/ToothHeight.h"
+
+#include <cmath>
+
+#include "core/math/AngleTexts.h"
+#include "core/math/Involute.h"
+#include "core/math/RootFillet.h"
+#include "core/math/ToothThickness.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/ThicknessAllowance.h"
+
+namespace zarv::dialogs {
+
+namespace {
+
+constexpr double kPi = math::kPi;
+constexpr int kMaxPasses = 1000;            // passes that lower the shift of wheel 1
+constexpr int kMaxDiameterSteps = 2000000;  // 0.001 mm steps down to the base circle
+
+// Steps the diameter dp down by 0.001 mm until the tooth is thicker than 0
+// there; the limit follows each step. False when the base circle is reached
+// first or a value is not finite.
+template <class Limit>
+bool searchPositiveThickness(double& dp, double rb, double s, float z, double alphaT, Limit&& limit)
+{
+    for (int i = 0; i < kMaxDiameterSteps; ++i) {
+        limit(dp);
+        const double t = fEspessuraNoDiam(2 * rb, dp, s, z, alphaT);
+        if (!std::isfinite(t) || !std::isfinite(dp))
+            return false;
+        if (t > 0)
+            return true;
+        dp -= 0.001;
+        if (dp <= 2 * rb)
+            return false;
+    }
+    return false;
+}
+
+// The thickness routine reads the normal module from the state: hold the
+// pair's module there while the search runs.
+struct ModuleScope {
+    float saved;
+    explicit ModuleScope(float mn) : saved(gGeo.gModuloNormal) { gGeo.gModuloNormal = mn; }
+    ~ModuleScope() { gGeo.gModuloNormal = saved; }
+};
+
+double pointedDiameter(double x, double z, double rb, const ToothHeightPair& p)
+{
+    const double psi = (4 * x * std::tan(p.alphaN) + kPi) / z / 2;
+    double arg = fInv(p.alphaT) + psi;
+    const double alphaP = fInvInversa(arg);
+    return 2 * rb / std::cos(alphaP);
+}
+
+float lowerOf(float upper) { return upper < -0.3f ? upper : -0.3f; }
+
+} // namespace
+
+float upperAllowance(int series, double diameter)
+{
+    auto& t = gDadosTol;
+    const float savedSup = t.gAfastamentoSup;
+    const double savedTab = t.gAfastTabela;
+    sAfastamentoSuperior(series, diameter);
+    const float value = t.gAfastamentoSup;
+    t.gAfastamentoSup = savedSup;
+    t.gAfastTabela = savedTab;
+    return value;
+}
+
+KaLimits kaLimitsWheel1(const ToothHeightPair& p)
+{
+    ModuleScope scope(p.mn);
+    KaLimits k;
+    const double r1 = p.z1 * p.mn / std::cos(p.beta) / 2;
+    k.raioRef = static_cast<float>(r1);
+    k.raioBase = static_cast<float>(r1 * std::cos(p.alphaT));
+    k.diamPrimitivo = static_cast<float>(std::fabs(2 * p.z1 / (p.z2 + p.z1) * p.a));
+    const double rb1 = k.raioBase;
+    const float allowance = upperAllowance(1, p.z1 * p.mn / std::cos(p.beta));
+
+    // Lower the working shift while the tip limit comes out negative.
+    float shift = p.x1;
+    float x = shift;
+    double dp = 0;
+    bool found = false;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        x = shift;
+        dp = pointedDiameter(x, p.z1, rb1, p);
+        const double h = (dp - 2 * r1) / p.mn / 2;
+        k.upper = static_cast<float>(h - x);
+        shift = static_cast<float>(h);
+        if (!std::isfinite(dp) || !std::isfinite(h))
+            break;
+        // The passes close in on the shift at which the limit is 0 from
+        // below; within 1e-5 of it counts as reached.
+        if (k.upper >= -1e-5f) {
+            found = true;
+            break;
+        }
+    }
+    if (!found)
+        return k;
+    shift = x;  // the shift read at the start of the last pass
+    k.shiftUsed = shift;
+
+    const double s1 = (2 * shift * std::tan(p.alphaN) + kPi / 2) * p.mn - allowance / 1000.0;
+    k.ok = searchPositiveThickness(dp, rb1, s1, p.z1, p.alphaT, [&](double d) {
+        k.upper = static_cast<float>((d - 2 * r1) / p.mn / 2 - shift);
+    });
+    k.lower = lowerOf(k.upper);
+    const double kk = k.upper;
+    const double f = p.rackAndPinion ? 0.68 : 0.8;
+    double s = kk * fMaximo(2 - kk / 0.3, f);
+    if (s > kk)
+        s = kk;
+    k.suggestion = static_cast<float>(s);
+    return k;
+}
+
+KaLimits kaLimitsWheel2(const ToothHeightPair& p)
+{
+    ModuleScope scope(p.mn);
+    KaLimits k;
+    double r2, rb2;
+    if (p.rackAndPinion) {
+        r2 = p.z2 * p.mn / std::cos(p.beta2) / 2;
+        rb2 = r2 * std::cos(fAngTransversal(p.alphaN, p.beta2));
+    } else {
+        r2 = p.z2 * p.mn / std::cos(p.beta) / 2;
+        rb2 = r2 * std::cos(p.alphaT);
+    }
+    k.raioRef = static_cast<float>(r2);
+    k.raioBase = static_cast<float>(rb2);
+    k.diamPrimitivo = static_cast<float>(std::fabs(2 * p.z2 / (p.z2 + p.z1) * p.a));
+    k.shiftUsed = p.x2;
+    rb2 = k.raioBase;
+    double dp = pointedDiameter(p.x2, p.z2, rb2, p);
+    const float allowance = upperAllowance(1, p.z2 * p.mn / std::cos(p.beta));
+    double s2 = (2 * p.x2 * std::tan(p.alphaN) + kPi / 2) * p.mn;
+    if (!p.rackAndPinion)
+        s2 -= allowance / 1000.0;
+    k.ok = searchPositiveThickness(dp, rb2, s2, p.z2, p.alphaT, [&](double d) {
+        k.upper = static_cast<float>(num::roundDecimals((d - 2 * r2) / p.mn / 2 - p.x2, 3) - 0.001);
+    });
+    k.lower = lowerOf(k.upper);
+    const double kk = k.upper;
+    double s = (p.rackSystem || p.rackAndPinion) ? 1.0 : kk * fMaximo(2 - kk / 0.3, 0.8);
+    if (0.8 * kk < s)
+        s = 0.8 * kk;
+    if (s < k.lower)
+        s = k.lower;
+    k.suggestion = static_cast<float>(s);
+    return k;
+}
+
+float suggestedProtuberanceAngle(float anguloPressao, double allowance)
+{
+    const float a145 = static_cast<float>(num::parseNumber(fGrausParaRad("14.5")));
+    const float a19 = static_cast<float>(num::parseNumber(fGrausParaRad("19")));
+    float b = anguloPressao < a145 ? 11.0f : anguloPressao < a19 ? 11.5f : 15.0f;
+    if (allowance > 0.07)
+        b -= 3;
+    return b;
+}
+
+float kaFromTipDiameter(double da, double raioRef, double mn, double x, bool rackHeight)
+{
+    if (rackHeight)
+        return static_cast<float>(num::roundDecimals(da / mn - x, 3));
+    return static_cast<float>(num::roundDecimals((da - 2 * raioRef) / 2 / mn - x, 3));
+}
+
+float kaFromMatingRoot(double df, double a, double mn, double raioRef, double x, bool perfilII)
+{
+    const double k = perfilII ? 0.5 : 0.3333;
+    const float t = static_cast<float>(2 * a - k * mn - df);
+    return static_cast<float>(num::roundDecimals((t - 2 * raioRef) / 2 / mn - x, 3));
+}
+
+KaFromDiameter kaFromMatingDiameter(double dy, float z1, float z2, float mn, float alphaN, float beta,
+                                    float x1, float x2, float raioRef2)
+{
+    KaFromDiameter r;
+    const double cb = std::cos(beta);
+    const double betaB = fArcSen(std::sin(beta) * std::cos(alphaN));
+    const double cbb2 = std::cos(betaB) * std::cos(betaB);
+    const double zn1 = z1 / cb / cbb2;
+    const double zn2 = z2 / cb / cbb2;
+    const double dn1 = mn * zn1, dn2 = mn * zn2;
+    const double dbn1 = dn1 * std::cos(alphaN), dbn2 = dn2 * std::cos(alphaN);
+    const double d1 = mn * z1 / cb, d2 = mn * z2 / cb;
+    const double db2 = d2 * std::cos(std::atan(std::tan(alphaN) / cb));
+    const double s1 = (2 * x1 * std::tan(alphaN) + kPi / 2) * mn;
+    const double s2 = (2 * x2 * std::tan(alphaN) + kPi / 2) * mn;
+    const double V = ((s1 + s2) / mn - kPi) / (zn1 + zn2) + (std::tan(alphaN) - alphaN);
+    if (!(V > 0)) {
+        r.status = KaFromDiameter::Status::ThicknessError;
+        r.message = "Um dos dados referente às espessuras dos dentes está incorreto.\r"
+                    "Identifique o Erro e introduza o dado novamente.";
+        return r;
+    }
+    // Operating pressure angle of the virtual pair by Newton's method (bounded).
+    float alpha = static_cast<float>(1.35 * std::pow(V, 0.318));
+    bool converged = false;
+    for (int i = 0; i < 1000 && std::isfinite(alpha); ++i) {
+        const float f = static_cast<float>(fInv(alpha) - V);
+        if (!std::isfinite(f))
+            break;
+        if (f <= 1e-6f) {
+            converged = true;
+            break;
+        }
+        const double t = std::tan(alpha);
+        alpha = static_cast<float>(alpha - f / (t * t));
+    }
+    if (!converged) {
+        r.status = KaFromDiameter::Status::NoSolution;
+        r.message = "Não é possível calcular essa geometria.";
+        return r;
+    }
+    const double L = (zn1 + zn2) * mn * std::cos(alphaN) * std::tan(alpha) / 2;
+    const double y = dy + dn1 - d1;
+    if (y < dbn1) {
+        r.status = KaFromDiameter::Status::BelowWheel1Base;
+        r.message = "Entrada inválida. Valor mínimo =" + num::formatMask(dbn1 + 0.01, "###.###");
+        return r;
+    }
+    const double g = std::sqrt((y / 2) * (y / 2) - (dbn1 / 2) * (dbn1 / 2));
+    const double h = L - g;
+    const double D = 2 * std::sqrt((dbn2 / 2) * (dbn2 / 2) + h * h) - dn2 + d2;
+    if ((D / 2) * (D / 2) - (db2 / 2) * (db2 / 2) < 0 || !std::isfinite(D)) {
+        r.status = KaFromDiameter::Status::BelowWheel2Base;
+        r.message = "Entrada inválida. Valor mínimo =" + num::formatMask(db2, "###.###");
+        return r;
+    }
+    r.status = KaFromDiameter::Status::Ok;
+    r.ka = static_cast<float>(num::roundDecimals((D - 2 * raioRef2) / 2 / mn - x2, 3));
+    return r;
+}
+
+} // namespace zarv::dialogs

@@ -1,0 +1,71 @@
+#pragma once
+// Tooth-height (addendum) factor ka of the two wheels of a pair: the limits
+// from the pointed-tip condition and the suggested value of each wheel, the
+// protuberance angle proposed for a finishing allowance, and the three
+// calculators that derive ka from a tip diameter (da), from the root diameter
+// of the mating wheel (df) and from a diameter to be reached on the mating
+// wheel (dy). Nothing here writes the program-wide state, apart from the
+// library's own scratch values, which are restored.
+#include <string>
+
+namespace zarv::dialogs {
+
+struct ToothHeightPair {
+    float z1 = 0, z2 = 0;   // numbers of teeth
+    float mn = 0;           // normal module, mm
+    float alphaN = 0;       // normal pressure angle, rad
+    float alphaT = 0;       // transverse pressure angle, rad
+    float beta = 0;         // helix angle of the pair, rad
+    float beta2 = 0;        // helix angle of the rack (rack and pinion), rad
+    float x1 = 0, x2 = 0;   // profile-shift coefficients
+    float a = 0;            // centre distance, mm
+    bool rackAndPinion = false;  // gear-train kind 6: wheel 2 is the rack
+    bool rackSystem = false;     // "ccc"/"cgc" configured for pinion and rack
+};
+
+struct KaLimits {
+    bool ok = false;          // false: no diameter with a positive thickness was found
+    float raioRef = 0;        // r: reference radius, mm
+    float raioBase = 0;       // rb: base radius, mm
+    float diamPrimitivo = 0;  // dw: pitch diameter, mm
+    float lower = 0;          // ka min
+    float upper = 0;          // ka max
+    float suggestion = 0;     // "&Assistente"
+    float shiftUsed = 0;      // x with which the limits were found (wheel 1 may lower it)
+};
+
+// Upper DIN 3967 allowance (µm) of a series at a diameter, without leaving
+// the lookup's values in the program-wide state.
+float upperAllowance(int series, double diameter);
+
+// Limits of wheel 1: the tip at which the tooth with the upper thickness
+// allowance of series "ab" becomes pointed; the shift is lowered, on a local
+// copy, while the limit comes out negative. Each search is bounded.
+KaLimits kaLimitsWheel1(const ToothHeightPair& p);
+// Limits of wheel 2 (the upper limit rounded to 3 decimals and lowered by 0.001).
+KaLimits kaLimitsWheel2(const ToothHeightPair& p);
+
+// Protuberance angle (degrees) proposed for a finishing allowance: 11, 11.5
+// or 15 by the pressure angle (below 14.5°, below 19°, from 19°), 3 less for
+// an allowance above 0.07 mm.
+float suggestedProtuberanceAngle(float anguloPressao, double allowance);
+
+// --- the calculators (ka rounded to three decimals, halves to even)
+// From the tip diameter da; `rackHeight`: da is the tip height of the rack
+// above its reference line.
+float kaFromTipDiameter(double da, double raioRef, double mn, double x, bool rackHeight);
+// From the root diameter of the mating wheel, profile II (dedendum 5/4 mn) or I (7/6 mn).
+float kaFromMatingRoot(double df, double a, double mn, double raioRef, double x, bool perfilII);
+
+struct KaFromDiameter {
+    enum class Status { Ok, ThicknessError, BelowWheel1Base, BelowWheel2Base, NoSolution };
+    Status status = Status::NoSolution;
+    float ka = 0;
+    std::string message;  // the text the calculator shows when not Ok
+};
+// From the diameter dy on wheel 1 down to which the tip of wheel 2 must
+// reach; `beta` is the pair's helix angle (the one of r2).
+KaFromDiameter kaFromMatingDiameter(double dy, float z1, float z2, float mn, float alphaN, float beta,
+                                    float x1, float x2, float raioRef2);
+
+} // namespace zarv::dialogs

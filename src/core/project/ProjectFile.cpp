@@ -1,0 +1,200 @@
+#include "core/project/ProjectFile.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/platform/Files.h"
+#include "core/project/RestoreFrame.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::project {
+
+const char* const kTextoSemRestauracao =
+    "Este tipo de arquivo ainda não pode ser aberto nesta versão do programa.";
+
+namespace {
+
+// Values that later become part of a file name (the machine code names the
+// machine's wheel-list files): letters, digits, "_" and "-" only.
+bool safeForFileName(const std::string& s)
+{
+    for (char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!(std::isalnum(b) && b < 0x80) && c != '_' && c != '-')
+            return false;
+    }
+    return true;
+}
+
+constexpr int16_t kSlotCodMaquina = 34;
+
+std::optional<std::string> readPrefix(const std::string& fileName, std::size_t bytes)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fileName, ec))
+        return std::nullopt;
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string data(bytes, '\0');
+    in.read(data.data(), static_cast<std::streamsize>(bytes));
+    if (in.bad())
+        return std::nullopt;
+    data.resize(static_cast<std::size_t>(in.gcount()));
+    return data;
+}
+
+// The setup lines a type keeps in reserved slots: slot, array line (element n - 1).
+struct SetupSlot {
+    int16_t slot;
+    std::string* line;
+};
+
+std::vector<SetupSlot> setupSlotsOf(const FileType& type)
+{
+    std::vector<SetupSlot> v;
+    const std::string ext = type.extension;
+    auto range = [&](int16_t first, auto& lines, int count) {
+        for (int n = 1; n <= count; ++n)
+            v.push_back({static_cast<int16_t>(first + n - 1), &lines[n - 1]});
+    };
+    if (ext == "prj") {
+        range(211, gPastas.gSetup, 19);
+        v.push_back({341, &gPastas.gSetup[19]});
+        v.push_back({342, &gPastas.gSetup[20]});
+        v.push_back({351, &gPastas.gSetup[21]});
+        v.push_back({371, &gPastas.gSetup[22]});
+    } else if (ext == "cgc") {
+        range(230, gPastas.gSetupCGC, 7);
+        v.push_back({339, &gPastas.gSetupCGC[7]});
+    } else if (ext == "agm") {
+        range(237, gPastas.gSetupAGM, 7);
+    } else if (ext == "jdr") {
+        range(244, gPastas.gSetupJDR, 4);
+    } else if (ext == "tol") {
+        range(248, gPastas.gSetupTOL, 3);
+    } else if (ext == "dec") {
+        range(251, gPastas.gSetupA, 4);
+    }
+    return v;
+}
+
+} // namespace
+
+OpenResult readProject(const std::string& fileName)
+{
+    OpenResult result;
+    const FileType* type = fileTypeOf(fileName);
+    if (!type) {
+        result.status = OpenStatus::NotProjectFile;
+        return result;
+    }
+    const auto bytes = readPrefix(fileName, type->records.size() * kTamanhoRegistro);
+    if (!bytes) {
+        result.status = OpenStatus::CannotOpen;
+        return result;
+    }
+    DecodedRecords decoded = decodeRecords(*bytes, type->records);
+    if (decoded.error != RecordError::None) {
+        result.status = OpenStatus::NotProjectFile;
+        return result;
+    }
+    if (!safeForFileName(decoded.slotTexts[kSlotCodMaquina])) {
+        result.status = OpenStatus::NotProjectFile;
+        return result;
+    }
+
+    StagedProject staged;
+    staged.type = type;
+    staged.fileName = fileName;
+    staged.slotTexts = std::move(decoded.slotTexts);
+    for (const SlotRow& row : slotTable()) {
+        auto value = convertSlotText(row.kind, staged.slotTexts[row.slot]);
+        if (!value) {
+            result.status = OpenStatus::NotProjectFile;
+            return result;
+        }
+        staged.values.emplace_back(&row, std::move(*value));
+    }
+    result.status = OpenStatus::Ok;
+    result.project = std::move(staged);
+    return result;
+}
+
+OpenResult prepareOpen(const std::string& fileName)
+{
+    OpenResult result = readProject(fileName);
+    if (result.status == OpenStatus::Ok && !restoreAvailable(result.project->type->moduleKey)) {
+        result.status = OpenStatus::NoRestore;
+        result.project.reset();
+    }
+    return result;
+}
+
+void commitProject(const StagedProject& project)
+{
+    gDadosProjeto = project.slotTexts;
+    for (const auto& [row, value] : project.values)
+        storeSlotValue(row->target(), value);
+    gEstado.gArquivoCarregado = -1;
+}
+
+std::string nameToSave(const std::string& chosenName, const std::string& moduleKey)
+{
+    const std::string leaf = std::filesystem::path(chosenName).filename().string();
+    const bool hasExtension = leaf.find('.') != std::string::npos && leaf.back() != '.';
+    if (hasExtension && fileTypeOf(chosenName))
+        return chosenName;
+    const FileType* own = fileTypeOfModule(moduleKey);
+    if (!own)
+        return chosenName;
+    std::string name = chosenName;
+    if (name.empty() || name.back() != '.')
+        name += '.';
+    return name + own->extension;
+}
+
+SaveResult saveProjectFile(const std::string& chosenName, const std::string& moduleKey)
+{
+    SaveResult result;
+    result.fileName = nameToSave(chosenName, moduleKey);
+    const FileType* type = fileTypeOf(result.fileName);
+    if (!type) {
+        result.status = SaveStatus::CannotWrite;
+        return result;
+    }
+
+    // The project record as it will be after the save: the type's setup lines in their slots.
+    ProjectSlots slots = gDadosProjeto;
+    for (const SetupSlot& s : setupSlotsOf(*type))
+        slots[s.slot] = *s.line;
+
+    std::string bytes;
+    bytes.reserve(type->records.size() * kTamanhoRegistro);
+    for (int16_t slot : type->records) {
+        const auto ansi = utf8ToAnsi(slots[slot]);
+        if (!ansi || ansi->size() > kMaxBytesTexto) {
+            result.status = SaveStatus::TextTooLong;
+            result.slot = slot;
+            result.text = slots[slot];
+            return result;
+        }
+        const auto rec = encodeRecord(*ansi);
+        bytes.append(rec.data(), rec.size());
+    }
+    if (!platform::writeFileAtomically(result.fileName, bytes)) {
+        result.status = SaveStatus::CannotWrite;
+        return result;
+    }
+    gDadosProjeto = slots;
+    result.caption = captionFor(*type, result.fileName);
+    result.status = SaveStatus::Ok;
+    return result;
+}
+
+std::string textTooLongMessage(const SaveResult& result)
+{
+    return "O dado \"" + result.text + "\" tem mais de 12 caracteres e não cabe no arquivo. O arquivo não foi salvo.";
+}
+
+} // namespace zarv::project

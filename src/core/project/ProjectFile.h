@@ -1,0 +1,89 @@
+#pragma once
+// Opening and saving project files.
+//
+// Opening is done in two halves so that a bad file never touches the work in
+// hand: prepareOpen() reads the file, checks every record and converts every
+// slot into a staged project without changing any program-wide value;
+// commitProject() then puts the staged project into the program-wide state
+// in one go. The open command closes the windows between the two, and only
+// when the file was good.
+//
+// Saving builds the whole file in memory, refuses it before anything is
+// written when a text does not fit its record, and writes it to a temporary
+// file that is renamed over the target: a failed write leaves the old file whole.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/ProjectRecords.h"
+#include "core/project/SlotTable.h"
+
+namespace zarv::project {
+
+enum class OpenStatus {
+    Ok,
+    CannotOpen,      // no such file, or it cannot be read: "Erro abrindo arquivo"
+    NotProjectFile,  // unknown ending, bad record length, truncated, a value out of range
+                     // or unsafe: "Atenção! Arquivo não é do tipo Zarvell"
+    NoRestore,       // a project file of a module that cannot be restored yet
+};
+
+// A project file read, checked and converted, not yet in the program-wide state.
+struct StagedProject {
+    const FileType* type = nullptr;
+    std::string fileName;
+    ProjectSlots slotTexts{};                                      // the project record as the file gives it
+    std::vector<std::pair<const SlotRow*, SlotValue>> values;  // every row of the slot table, converted
+};
+
+struct OpenResult {
+    OpenStatus status = OpenStatus::CannotOpen;
+    std::optional<StagedProject> project;  // set when the status is Ok
+};
+
+// Reads, checks and converts a project file (status Ok, CannotOpen or
+// NotProjectFile). Changes nothing in the program-wide state and never
+// creates a file.
+OpenResult readProject(const std::string& fileName);
+
+// readProject, then the check that the file's module can be restored (NoRestore).
+OpenResult prepareOpen(const std::string& fileName);
+
+// Puts a staged project into the program-wide state: the project record, every
+// value of the slot table (values the file does not hold become 0, empty or
+// "0"), the setup lines of every module from their slots, and
+// gArquivoCarregado := -1.
+void commitProject(const StagedProject& project);
+
+// The text of the refusal of a module that cannot be restored yet.
+extern const char* const kTextoSemRestauracao;
+
+enum class SaveStatus {
+    Ok,
+    TextTooLong,  // a slot text does not fit its 12-byte record (nothing written)
+    CannotWrite,  // the file could not be written (the old file is whole)
+};
+
+struct SaveResult {
+    SaveStatus status = SaveStatus::CannotWrite;
+    std::string fileName;  // the name written (with the module's extension added when it had none)
+    std::string caption;   // the main window caption for it
+    int slot = -1;         // the slot whose text was refused
+    std::string text;      // and its text
+};
+
+// The name a save writes: a name without a project ending gets the module's
+// extension ("c:\\x\\par" -> "c:\\x\\par.cgc").
+std::string nameToSave(const std::string& chosenName, const std::string& moduleKey);
+
+// Writes the current project under the name (after nameToSave): copies the
+// setup lines of the file's type into their slots and writes the type's
+// record list. The project record changes only when the file was written.
+SaveResult saveProjectFile(const std::string& chosenName, const std::string& moduleKey);
+
+// The refusal of a text too long for its record (title "Erro", error icon).
+std::string textTooLongMessage(const SaveResult& result);
+
+} // namespace zarv::project

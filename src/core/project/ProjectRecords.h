@@ -1,0 +1,49 @@
+#pragma once
+// The record format shared by every project file. A file is a sequence of
+// 14-byte records, numbered from 1, without header or trailer:
+//   offset 0, 2 bytes: n, the length of the text, unsigned, least significant byte first (0..12)
+//   offset 2, n bytes: the text, one byte per character, Windows-1252
+//   offset 2 + n:      padding up to 14 bytes (written as zeros, never read)
+// Record r of a type holds the slot at place r - 1 of the type's record list.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/state/ProgramState.h"
+
+namespace zarv::project {
+
+inline constexpr std::size_t kTamanhoRegistro = 14;  // bytes per record
+inline constexpr std::size_t kMaxBytesTexto = 12;    // text bytes a record holds
+
+using ProjectSlots = std::array<std::string, kSlotsProjeto>;
+
+// Windows-1252 and UTF-8 (the program's texts are UTF-8).
+std::string ansiToUtf8(std::string_view ansi);
+// No value when a character has no Windows-1252 byte.
+std::optional<std::string> utf8ToAnsi(std::string_view utf8);
+
+// Why a file's bytes are not a project file of the type.
+enum class RecordError {
+    None,
+    BadLength,  // a length field above 12: the file is not a project file
+    Truncated,  // the file ends before the last record of the type
+};
+
+struct DecodedRecords {
+    RecordError error = RecordError::None;
+    int record = 0;       // first bad record (counted from 1) when there is an error
+    ProjectSlots slotTexts{};  // the slots of the list, the others empty
+};
+
+// Reads the records of a type's list out of a file's bytes. Records beyond
+// the list are not read; a later record of the same slot replaces the earlier.
+DecodedRecords decodeRecords(std::string_view bytes, std::span<const int16_t> list);
+
+// One record for a text of at most 12 Windows-1252 bytes.
+std::array<char, kTamanhoRegistro> encodeRecord(std::string_view ansi);
+
+} // namespace zarv::project

@@ -1,0 +1,87 @@
+#include "core/project/RestoreFrame.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/math/AngleTexts.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
+
+namespace zarv::project {
+
+namespace {
+
+struct RestoreEntry {
+    const char* moduleKey;
+    CoreRestore restore;
+};
+
+// The restores built so far. A module that is not listed cannot be opened yet.
+constexpr std::array<RestoreEntry, 0> kRestauracoes{};
+
+const RestoreEntry* entryOf(std::string_view key)
+{
+    for (const RestoreEntry& e : kRestauracoes)
+        if (key == e.moduleKey)
+            return &e;
+    return nullptr;
+}
+
+} // namespace
+
+bool restoreAvailable(std::string_view moduleKey) { return entryOf(moduleKey) != nullptr; }
+
+std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
+{
+    const RestoreEntry* e = entryOf(moduleKey);
+    if (!e)
+        return std::nullopt;
+    return e->restore();
+}
+
+bool restoreModule(std::string_view moduleKey)
+{
+    const std::optional<RestoreView> view = runCoreRestore(moduleKey);
+    if (!view)
+        return false;
+    workflow::mainFrame().mBotaoModulo = view->toolbarButton;
+    workflow::navigationHost().apply(view->edits);
+    return true;
+}
+
+void preparePanels(workflow::UiEdits& edits, int first, int last)
+{
+    for (int p = first; p <= last; ++p) {
+        edits.panelMinWidth(p, 100);
+        edits.panelVisible(p, true);
+    }
+}
+
+std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
+{
+    switch (unit) {
+    case 0:
+        return AngleRow{stem + " (dec)", num::formatMask(angle * 180.0 / 3.141592654, "00.00000")};
+    case 1:
+        return AngleRow{stem + " (sex)", fRadParaGMS(num::signedText(angle))};
+    case 2:
+        return AngleRow{stem + " (rad)", num::formatMask(angle, "0.000000")};
+    default:
+        return std::nullopt;
+    }
+}
+
+void deriveThicknessAllowances()
+{
+    const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));
+    gGeo.gEspessuraTeorica1 =
+        static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    gGeo.gEspessuraTeorica2 =
+        static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    gDadosTol.gAfastamento1 = (gGeo.gEspessuraTeorica1 - gGeo.gEspessura1) * 1000.0f;
+    gDadosTol.gAfastamento2 = (gGeo.gEspessuraTeorica2 - gGeo.gEspessura2) * 1000.0f;
+}
+
+} // namespace zarv::project

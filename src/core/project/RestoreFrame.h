@@ -1,0 +1,61 @@
+#pragma once
+// The common frame of the restore procedures. After a project file has been
+// put into the program-wide state, the restore of the file's module makes
+// that module current again, as if every step had just been entered: module
+// key, toolbar button, status bar, data box (every label filled, every step
+// enabled), derived values, the module's calculation and its result.
+//
+// The core part of a restore computes everything and describes what it does
+// to the data box, the status bar and the result selector as window edits;
+// the navigation host applies them. The frame dispatches by module
+// key; a module whose restore is not built yet has no entry, and its files
+// are refused before anything changes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/workflow/UiEdits.h"
+
+namespace zarv::project {
+
+// What a restore leaves for the windows: the edits of its data box, status
+// bar and result selector, in the order of the restore's steps.
+struct RestoreView {
+    std::string moduleKey;      // gModulo after the restore
+    uint8_t toolbarButton = 0;  // the button the open command presses (mBotaoModulo)
+    workflow::UiEdits edits;
+};
+
+using CoreRestore = RestoreView (*)();
+
+// Whether a module's files can be restored.
+bool restoreAvailable(std::string_view moduleKey);
+
+// Runs the core part of the module's restore; no value when there is none.
+std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);
+
+// The whole restore of a module after an open: the core part, then its edits
+// applied to the windows and mBotaoModulo left for the open command to press.
+// False when the module has no restore.
+bool restoreModule(std::string_view moduleKey);
+
+// The status panels a module uses: 100 twips minimum width, visible.
+void preparePanels(workflow::UiEdits& edits, int first, int last);
+
+// An angle row of a data box by its display unit: the step button's caption
+// (the stem and " (dec)", " (sex)" or " (rad)") and the label's text (decimal
+// degrees "00.00000", degrees-minutes-seconds, or radians "0.000000"). No
+// value for a unit outside 0 to 2: caption and label stay as they are.
+struct AngleRow {
+    std::string caption;
+    std::string text;
+};
+std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem);
+
+// The theoretical normal tooth thicknesses (2 x tan(alpha n) + pi/2) mn and the
+// thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.
+void deriveThicknessAllowances();
+
+} // namespace zarv::project

@@ -1,0 +1,84 @@
+#include "core/workflow/InputUtilities.h"
+
+#include <string>
+
+#include "core/platform/Files.h"
+#include "core/platform/Help.h"
+#include "core/platform/Messages.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/WindowLists.h"
+
+namespace zarv::workflow {
+
+namespace {
+
+constexpr int kBotaoSalva = 4;
+constexpr int kBotaoPrint = 6;
+constexpr int32_t kTopicoGeral = 598;
+
+void setSaveControls(bool on)
+{
+    MainFrame& f = mainFrame();
+    f.setButtonEnabled(kBotaoSalva, on);
+    f.setButtonEnabled(kBotaoPrint, on);
+    f.setMenuEnabled("mdiArqSalvar", on);
+    f.setMenuEnabled("mdiArqSalvarComo", on);
+    f.setMenuEnabled("mdiArqImprimir", on);
+}
+
+} // namespace
+
+void sFiltraTecla(int16_t& KeyAscii)
+{
+    const bool passes = KeyAscii == 8 || KeyAscii == 44 || KeyAscii == 45 || KeyAscii == 46
+                        || (KeyAscii >= 48 && KeyAscii <= 57);
+    if (!passes) {
+        KeyAscii = 0;
+        platform::beep();
+        return;
+    }
+    if (KeyAscii == 44)
+        KeyAscii = 46;  // a comma is entered as the decimal point
+}
+
+void sFiltraTecla2(int16_t& KeyAscii) { sFiltraTecla(KeyAscii); }
+
+int fFiltroNumerico(int keyAscii)
+{
+    int16_t k = keyAscii >= 0 && keyAscii <= 255 ? static_cast<int16_t>(keyAscii) : int16_t{0x7FFF};
+    sFiltraTecla(k);
+    return k;
+}
+
+void sFocaCaixaDados()
+{
+    const std::string_view box = fCaixaDados(gModulo);
+    if (box.empty())
+        return;
+    platform::windows().show(std::string(box));
+}
+
+void sDesabilitaSalvar()
+{
+    gEstado.gResultadoDesatualizado = -1;
+    setSaveControls(false);
+}
+
+void sHabilitaSalvar()
+{
+    gEstado.gResultadoDesatualizado = 0;
+    setSaveControls(true);
+}
+
+void sAbreAjuda()
+{
+    const std::string arquivo = platform::joinPath(gPastas.gPastaAjuda, "Ajuda2.chm");
+    if (gEstado.gContextoAjuda == 0)
+        gEstado.gContextoAjuda = kTopicoGeral;
+    platform::vbhelp ajuda;
+    ajuda.Show(arquivo, "meuhelp", gEstado.gContextoAjuda);
+}
+
+} // namespace zarv::workflow

@@ -1,0 +1,33 @@
+#pragma once
+// Small procedures every input dialog and result window calls: the numeric
+// key filter, F4 (the current module's data box forward), the enabling and
+// disabling of Save, Save as and Print, and help at the topic of the window
+// in front.
+#include <cstdint>
+
+namespace zarv::workflow {
+
+// Key filter of every numeric field: digits, "-", ".", "," and Backspace pass
+// ("," becomes "."); any other key becomes 0 (dropped) with a beep. It looks
+// at the single key only. The two names behave alike.
+void sFiltraTecla(int16_t& KeyAscii);
+void sFiltraTecla2(int16_t& KeyAscii);
+// The same as a function for the window framework's key filters: the code to
+// insert, 0 for a refused key.
+int fFiltroNumerico(int keyAscii);
+
+// F4: activates the data box of the current module, creating and showing it
+// when it does not exist yet; nothing for "Novo", "Sair" or an unknown key.
+void sFocaCaixaDados();
+
+// gResultadoDesatualizado := -1; toolbar Save (4) and Print (6) and the menu
+// entries "&Salvar", "Salvar &como..." and "&Imprimir..." disabled.
+void sDesabilitaSalvar();
+// gResultadoDesatualizado := 0; the same five controls enabled.
+void sHabilitaSalvar();
+
+// Opens the help file "Ajuda2.chm" of the help folder at gContextoAjuda
+// (598, the general topic, when it is 0; the value stays).
+void sAbreAjuda();
+
+} // namespace zarv::workflow

@@ -1,0 +1,27 @@
+#pragma once
+// What the input dialogs use of the module machinery, in one place: the
+// numeric key filter and F4 of the input utilities (sFiltraTecla,
+// sFocaCaixaDados), the closing of the input windows (sDescarregaJanelas)
+// and the step routers of the modules (sNavegaCGC, ...), called by name.
+// Each link forwards to its subsystem's routine; a test may put a recorder
+// in place of a link and must restore it.
+#include <functional>
+
+namespace zarv::ui::links {
+
+struct Links {
+    std::function<int(int)> filterKey;                  // sFiltraTecla: character code in, code out (0 refused)
+    std::function<void()> focusDataBox;                 // sFocaCaixaDados
+    std::function<void()> unloadInputWindows;           // sDescarregaJanelas
+    std::function<void(const char*, int)> callRouter;   // the module's step router with a step
+};
+
+// The links in force.
+Links& current();
+
+int filterKey(int code);
+void focusDataBox();
+void unloadInputWindows();
+void callRouter(const char* router, int step);
+
+} // namespace zarv::ui::links

@@ -1,0 +1,89 @@
+#include "windows/framework/PictureBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace zarv::ui {
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::ensureImage()
+{
+    const QSize s = size().expandedTo(QSize(1, 1));
+    if (image_.size() != s) {
+        QImage next(s, QImage::Format_RGB32);
+        next.fill(Qt::white);
+        if (!image_.isNull()) {
+            QPainter p(&next);
+            p.drawImage(0, 0, image_);
+        }
+        image_ = next;
+    }
+    drawing_.setDeviceArea(QRectF(0, 0, image_.width(), image_.height()));
+    drawing_.setUserScale(scale_[0], scale_[1], scale_[2], scale_[3]);
+}
+
+void PictureBox::setScale(double l, double t, double r, double b)
+{
+    scale_[0] = l;
+    scale_[1] = t;
+    scale_[2] = r;
+    scale_[3] = b;
+    ensureImage();
+}
+
+void PictureBox::clear()
+{
+    ensureImage();
+    image_.fill(Qt::white);
+    update();
+}
+
+void PictureBox::line(double x1, double y1, double x2, double y2)
+{
+    ensureImage();
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawing_.drawLine(p, x1, y1, x2, y2);
+    update();
+}
+
+void PictureBox::circle(double cx, double cy, double r)
+{
+    ensureImage();
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawing_.drawCircle(p, cx, cy, r);
+    update();
+}
+
+void PictureBox::arc(double cx, double cy, double r, double a1, double a2)
+{
+    ensureImage();
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawing_.drawArc(p, cx, cy, r, a1, a2);
+    update();
+}
+
+void PictureBox::text(double x, double y, const std::string& s)
+{
+    ensureImage();
+    QPainter p(&image_);
+    drawing_.drawText(p, x, y, QString::fromStdString(s));
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    ensureImage();
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { ensureImage(); }
+
+} // namespace zarv::ui

@@ -1,0 +1,41 @@
+#pragma once
+// A picture box: a control that keeps what was drawn on it (user scale,
+// lines, circles, arcs, text) and shows it. It is the "Tela" destination of
+// the drawing routines.
+#include <QImage>
+#include <QWidget>
+
+#include "core/drawing/DrawingSurface.h"
+#include "windows/platform/PainterSurface.h"
+
+namespace zarv::ui {
+
+class PictureBox : public QWidget, public DrawingSurface {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    void setScale(double l, double t, double r, double b) override;
+    void clear() override;
+    void setColor(uint32_t rgb) override { drawing_.color = QColor::fromRgb(rgb); }
+    void setLineStyle(LineStyle style) override { drawing_.style = style; }
+    void setLineWidth(int w) override { drawing_.width = w; }
+    void line(double x1, double y1, double x2, double y2) override;
+    void circle(double cx, double cy, double r) override;
+    void arc(double cx, double cy, double r, double a1, double a2) override;
+    void text(double x, double y, const std::string& s) override;
+
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void ensureImage();
+    QImage image_;
+    PainterDrawing drawing_;
+    double scale_[4] = {0, 0, 1, 1};
+};
+
+} // namespace zarv::ui

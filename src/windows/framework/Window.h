@@ -1,0 +1,153 @@
+#pragma once
+// The base of every window of the program: a named widget whose controls are
+// declared as a table in twips and addressed by name and index, with the
+// life-cycle events of the program's windows:
+//   onLoad        once, when the registry creates the window (shown or not);
+//   onActivate    each time the window becomes the active one;
+//   onKeyDown     every key, before the control that has the focus sees it;
+//   onQueryUnload before it is unloaded (false cancels a user's close);
+//   onUnload      when it is unloaded.
+// A field can have a range check that runs when the focus leaves it for a
+// control of the same window that causes validation; a failed check keeps
+// the focus in the field and the click that moved it does not run.
+// Click handlers run inside a handler scope: a window unloaded while one of
+// its handlers runs is deleted only after that handler returned.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace zarv::ui {
+
+// 15 twips make one pixel.
+constexpr int kTwipsPerPixel = 15;
+constexpr int px(int twips) { return twips / kTwipsPerPixel; }
+constexpr int twips(int pixels) { return pixels * kTwipsPerPixel; }
+
+enum class ControlKind { Label, TextBox, Button, Option, Check, Frame, Picture, List, Combo, Image };
+
+struct ControlSpec {
+    ControlKind kind;
+    const char* name;
+    int index;            // -1 for a single control, 0.. for a member of a control array
+    const char* caption;  // UTF-8; "&" marks the access key
+    int left, top, width, height;  // twips, relative to the parent
+    const char* parent = nullptr;  // frame name, or null for the window itself
+    int parentIndex = -1;
+};
+
+class Window : public QWidget {
+    Q_OBJECT
+public:
+    explicit Window(const QString& name, QWidget* parent = nullptr);
+    ~Window() override;
+
+    const QString& windowName() const { return name_; }
+
+    // Controls ---------------------------------------------------------------
+    void buildControls(const std::vector<ControlSpec>& specs);
+    void addControl(const QString& name, int index, QWidget* widget);
+    QWidget* control(const QString& name, int index = -1) const;
+    template <class T> T* ctl(const QString& name, int index = -1) const
+    {
+        return qobject_cast<T*>(control(name, index));
+    }
+    QLabel* label(const QString& name, int index = -1) const;
+    QLineEdit* textBox(const QString& name, int index = -1) const;
+    QPushButton* button(const QString& name, int index = -1) const;
+    QRadioButton* option(const QString& name, int index = -1) const;
+    QCheckBox* check(const QString& name, int index = -1) const;
+    QGroupBox* frame(const QString& name, int index = -1) const;
+    QListWidget* list(const QString& name, int index = -1) const;
+    QComboBox* combo(const QString& name, int index = -1) const;
+
+    // Geometry in twips (the window's client area) ---------------------------
+    void setTwipsGeometry(int left, int top, int width, int height);
+    void setControlTwips(QWidget* w, int left, int top, int width = -1, int height = -1);
+    int widthTwips() const;
+    int heightTwips() const;
+    // Centres the window in the area of the given size (twips).
+    void centreIn(int areaWidthTwips, int areaHeightTwips);
+
+    // Handlers ---------------------------------------------------------------
+    // Runs the handler on a click (mouse, keyboard or click() by code). A button
+    // that causes validation first runs the range check of the field that has
+    // the focus; a failed check cancels the click.
+    void onClick(QAbstractButton* button, std::function<void()> handler);
+    // Runs the handler whenever the option becomes selected, by the user or by code.
+    void onSelected(QAbstractButton* option, std::function<void()> handler);
+    // Range check of a field: returns false to cancel the move of the focus.
+    void setValidation(QWidget* field, std::function<bool()> check);
+    bool hasValidation(QWidget* field) const;
+    // Runs the range check of a field now (as the previous-value and suggestion
+    // actions do); true when it passed or the field has none.
+    bool validate(QWidget* field);
+    // Controls that do not run the range check when they take the focus ("&Limpar").
+    void setCausesValidation(QWidget* w, bool causes);
+    bool causesValidation(QWidget* w) const;
+    // A key filter of a text box: gets the character code, returns the code to
+    // insert (0 refuses the key). Backspace (8) reaches the filter as well.
+    void setKeyPressFilter(QLineEdit* field, std::function<int(int)> filter);
+    // Runs the handler when the control gains or loses the keyboard focus
+    // (GotFocus, LostFocus), inside a handler scope.
+    void onFocusIn(QWidget* w, std::function<void()> handler);
+    void onFocusOut(QWidget* w, std::function<void()> handler);
+    // Runs any handler-like code inside a handler scope.
+    void runHandler(const std::function<void()>& f);
+    bool handlerRunning() const { return handlerDepth_ > 0; }
+
+    // Life cycle (called by the registry) ------------------------------------
+    void load();
+    void notifyActivated();
+    void notifyDeactivated() { active_ = false; }
+    bool isActiveInProgram() const { return active_; }
+    bool queryUnload(bool byUser);
+    void unloadNow();
+    bool isUnloaded() const { return unloaded_; }
+    bool loaded() const { return loaded_; }
+
+    // Used by the framework's event filter.
+    bool dispatchKeyDown(int key, Qt::KeyboardModifiers mods);
+    bool filterKeyPress(QLineEdit* field, const QString& text);
+    bool focusLeaving(QWidget* from, QWidget* to);
+
+protected:
+    virtual void onLoad() {}
+    virtual void onActivate() {}
+    virtual bool onKeyDown(int /*key*/, Qt::KeyboardModifiers /*mods*/) { return false; }
+    virtual bool onQueryUnload(bool /*byUser*/) { return true; }
+    virtual void onUnload() {}
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    static QString key(const QString& name, int index);
+
+    QString name_;
+    std::map<QString, QWidget*> controls_;
+    std::map<QWidget*, std::function<bool()>> validations_;
+    std::map<QWidget*, bool> causesValidation_;
+    std::map<QWidget*, std::function<int(int)>> keyFilters_;
+    std::map<QObject*, std::function<void()>> focusIn_;
+    std::map<QObject*, std::function<void()>> focusOut_;
+    QWidget* blockedClick_ = nullptr;
+    int handlerDepth_ = 0;
+    bool loaded_ = false;
+    bool active_ = false;
+    bool unloaded_ = false;
+    bool inValidation_ = false;
+};
+
+} // namespace zarv::ui

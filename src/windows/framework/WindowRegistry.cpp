@@ -1,0 +1,189 @@
+#include "windows/framework/WindowRegistry.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "windows/framework/Window.h"
+
+namespace zarv::ui {
+
+namespace {
+
+Window* owningWindow(QObject* o)
+{
+    for (QObject* p = o; p; p = p->parent())
+        if (auto* w = qobject_cast<Window*>(p))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+WindowRegistry& WindowRegistry::instance()
+{
+    static WindowRegistry* registry = new WindowRegistry();  // lives for the whole run
+    return *registry;
+}
+
+WindowRegistry::WindowRegistry() = default;
+
+void WindowRegistry::installFilters()
+{
+    if (filtersInstalled_ || !qApp)
+        return;
+    filtersInstalled_ = true;
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [](QWidget* from, QWidget* to) {
+        if (!from || !to)
+            return;
+        Window* w = owningWindow(from);
+        if (!w || w != owningWindow(to) || !w->hasValidation(from))
+            return;
+        if (!w->focusLeaving(from, to))
+            from->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind)
+{
+    factories_[name] = Entry{std::move(factory), kind};
+}
+
+void WindowRegistry::unregisterWindow(const QString& name) { factories_.erase(name); }
+
+bool WindowRegistry::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
+
+Window* WindowRegistry::find(const QString& name) const
+{
+    auto it = loaded_.find(name);
+    return it == loaded_.end() ? nullptr : it->second;
+}
+
+bool WindowRegistry::isLoaded(const QString& name) const { return find(name) != nullptr; }
+
+QStringList WindowRegistry::loadedNames() const
+{
+    QStringList names;
+    for (const auto& [n, w] : loaded_)
+        names << n;
+    return names;
+}
+
+Window* WindowRegistry::get(const QString& name)
+{
+    if (Window* w = find(name))
+        return w;
+    auto it = factories_.find(name);
+    if (it == factories_.end())
+        return nullptr;
+    installFilters();
+    Window* w = it->second.factory();
+    loaded_[name] = w;
+    if (it->second.kind == WindowKind::Child && attach_)
+        attach_(w);
+    w->load();
+    return w;
+}
+
+Window* WindowRegistry::show(const QString& name)
+{
+    Window* w = get(name);
+    if (!w)
+        return nullptr;
+    const WindowKind kind = factories_.at(name).kind;
+    QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
+    if (kind == WindowKind::Modal)
+        w->setWindowModality(Qt::ApplicationModal);
+    frame->show();
+    w->show();
+    activate(name);
+    if (kind == WindowKind::Modal) {
+        QPointer<Window> guard(w);
+        QEventLoop loop;
+        while (guard && !guard->isUnloaded() && guard->isVisible())
+            loop.processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return find(name);
+}
+
+void WindowRegistry::activate(const QString& name)
+{
+    Window* w = find(name);
+    if (!w)
+        return;
+    QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
+    frame->raise();
+    frame->activateWindow();
+    for (const auto& [n, other] : loaded_)
+        if (other != w)
+            other->notifyDeactivated();
+    w->notifyActivated();
+}
+
+bool WindowRegistry::unload(const QString& name, bool byUser)
+{
+    Window* w = find(name);
+    if (!w)
+        return true;
+    if (!w->queryUnload(byUser) && byUser)
+        return false;
+    loaded_.erase(name);  // the next use creates a fresh instance
+    w->unloadNow();
+    QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
+    if (frame != w && detach_)
+        detach_(w);
+    frame->hide();
+    // Deleted when control is back in the event loop, after every running handler.
+    frame->deleteLater();
+    return true;
+}
+
+void WindowRegistry::unloadAll()
+{
+    const QStringList names = loadedNames();
+    for (const QString& n : names)
+        unload(n);
+}
+
+void WindowRegistry::setChildHost(std::function<void(Window*)> attach, std::function<void(Window*)> detach)
+{
+    attach_ = std::move(attach);
+    detach_ = std::move(detach);
+}
+
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        // An unhandled key travels on to the parents of its widget: handle it once.
+        auto* widget = static_cast<QWidget*>(watched);
+        if (event == lastKeyEvent_ && lastKeyWidget_ && widget != lastKeyWidget_
+            && widget->isAncestorOf(lastKeyWidget_) && ke->key() == lastKey_ && ke->timestamp() == lastKeyTime_)
+            return QObject::eventFilter(watched, event);
+        lastKeyEvent_ = event;
+        lastKeyWidget_ = widget;
+        lastKey_ = ke->key();
+        lastKeyTime_ = ke->timestamp();
+        Window* w = owningWindow(watched);
+        if (w && !w->isUnloaded()) {
+            QPointer<Window> guard(w);
+            if (w->dispatchKeyDown(ke->key(), ke->modifiers()))
+                return true;
+            if (!guard || guard->isUnloaded())
+                return true;
+            if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+                QString text = ke->text();
+                if (ke->key() == Qt::Key_Backspace)
+                    text = QString(QChar(8));
+                if (w->filterKeyPress(field, text))
+                    return true;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zarv::ui

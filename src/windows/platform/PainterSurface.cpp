@@ -1,0 +1,72 @@
+#include "windows/platform/PainterSurface.h"
+
+#include <QPainterPath>
+#include <cmath>
+
+namespace zarv::ui {
+
+QPointF PainterDrawing::map(double x, double y) const
+{
+    const double sx = (right_ - left_) != 0 ? area_.width() / (right_ - left_) : 1;
+    const double sy = (bottom_ - top_) != 0 ? area_.height() / (bottom_ - top_) : 1;
+    return {area_.left() + (x - left_) * sx, area_.top() + (y - top_) * sy};
+}
+
+double PainterDrawing::mapLengthX(double len) const
+{
+    const double sx = (right_ - left_) != 0 ? area_.width() / (right_ - left_) : 1;
+    return std::fabs(len * sx);
+}
+
+QPen PainterDrawing::pen() const
+{
+    QPen p(color);
+    p.setWidthF(width);
+    switch (style) {
+    case LineStyle::Solid: p.setStyle(Qt::SolidLine); break;
+    case LineStyle::Dash: p.setStyle(Qt::DashLine); break;
+    case LineStyle::Dot: p.setStyle(Qt::DotLine); break;
+    case LineStyle::DashDot: p.setStyle(Qt::DashDotLine); break;
+    }
+    return p;
+}
+
+void PainterDrawing::drawLine(QPainter& p, double x1, double y1, double x2, double y2) const
+{
+    p.setPen(pen());
+    p.drawLine(map(x1, y1), map(x2, y2));
+}
+
+void PainterDrawing::drawCircle(QPainter& p, double cx, double cy, double r) const
+{
+    p.setPen(pen());
+    p.setBrush(Qt::NoBrush);
+    const double rr = mapLengthX(r);
+    p.drawEllipse(map(cx, cy), rr, rr);
+}
+
+void PainterDrawing::drawArc(QPainter& p, double cx, double cy, double r, double a1, double a2) const
+{
+    // Sample the arc in user scale, so a scale whose y grows upwards draws it right.
+    p.setPen(pen());
+    double sweep = a2 - a1;
+    while (sweep < 0)
+        sweep += 6.283185308;
+    const int n = std::max(8, static_cast<int>(sweep / 0.02));
+    QPainterPath path(map(cx + r * std::cos(a1), cy + r * std::sin(a1)));
+    for (int i = 1; i <= n; ++i) {
+        const double a = a1 + sweep * i / n;
+        path.lineTo(map(cx + r * std::cos(a), cy + r * std::sin(a)));
+    }
+    p.drawPath(path);
+}
+
+void PainterDrawing::drawText(QPainter& p, double x, double y, const QString& s) const
+{
+    p.setPen(QPen(color));
+    const QPointF at = map(x, y);
+    const QFontMetricsF fm(p.font());
+    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+}
+
+} // namespace zarv::ui

@@ -1,0 +1,111 @@
+#include "windows/platform/QtPrinter.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace zarv::ui {
+
+std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
+}
+
+std::unique_ptr<QtPrinter> QtPrinter::fromDialog(QWidget* parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return nullptr;
+    return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
+}
+
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
+{
+    printer_->setPageSize(QPageSize(QPageSize::A4));
+    printer_->setPageOrientation(QPageLayout::Portrait);
+    printer_->setFullPage(true);
+    painter_.begin(printer_.get());
+    const QRectF full = printer_->paperRect(QPrinter::DevicePixel);
+    pageArea_ = QRectF(0, 0, full.width(), full.height());
+    unitsPerMm_ = full.width() / kPageWidthMm;
+    resetScale();
+    setFont(FontSpec{});
+}
+
+QtPrinter::~QtPrinter()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void QtPrinter::setScale(double l, double t, double r, double b)
+{
+    drawing_.setDeviceArea(pageArea_);
+    drawing_.setUserScale(l, t, r, b);
+}
+
+void QtPrinter::setColor(uint32_t rgb) { drawing_.color = QColor::fromRgb(rgb); }
+void QtPrinter::line(double x1, double y1, double x2, double y2) { drawing_.drawLine(painter_, x1, y1, x2, y2); }
+void QtPrinter::circle(double cx, double cy, double r) { drawing_.drawCircle(painter_, cx, cy, r); }
+void QtPrinter::arc(double cx, double cy, double r, double a1, double a2)
+{
+    drawing_.drawArc(painter_, cx, cy, r, a1, a2);
+}
+void QtPrinter::text(double x, double y, const std::string& s)
+{
+    drawing_.drawText(painter_, x, y, QString::fromStdString(s));
+}
+
+void QtPrinter::setFont(const FontSpec& font)
+{
+    QFont f(QString::fromStdString(font.name));
+    f.setPointSizeF(font.size);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    painter_.setFont(f);
+}
+
+double QtPrinter::textWidth(const std::string& s)
+{
+    return QFontMetricsF(painter_.font(), printer_.get()).horizontalAdvance(QString::fromStdString(s)) / unitsPerMm_;
+}
+
+double QtPrinter::textHeight() { return QFontMetricsF(painter_.font(), printer_.get()).height() / unitsPerMm_; }
+
+void QtPrinter::box(double x1, double y1, double x2, double y2, bool filled)
+{
+    painter_.setPen(drawing_.pen());
+    painter_.setBrush(filled ? QBrush(drawing_.color) : Qt::NoBrush);
+    painter_.drawRect(QRectF(drawing_.map(x1, y1), drawing_.map(x2, y2)).normalized());
+    painter_.setBrush(Qt::NoBrush);
+}
+
+void QtPrinter::picture(const std::string& path, double x, double y, double w, double h)
+{
+    QImage img(QString::fromStdString(path));
+    if (img.isNull())
+        return;
+    painter_.drawImage(QRectF(drawing_.map(x, y), drawing_.map(x + w, y + h)).normalized(), img);
+}
+
+void QtPrinter::newPage()
+{
+    printer_->newPage();
+    ++page_;
+}
+
+void QtPrinter::endDoc()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+} // namespace zarv::ui

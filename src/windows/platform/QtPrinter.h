@@ -1,0 +1,55 @@
+#pragma once
+// The printer of the reports on Qt: A4 portrait, millimetres from the top-left
+// corner of the page. Output goes to a PDF file or to a system printer chosen
+// in Qt's print dialog.
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "core/report/ReportPrinter.h"
+#include "windows/platform/PainterSurface.h"
+
+class QPrinter;
+class QWidget;
+
+namespace zarv::ui {
+
+class QtPrinter final : public ReportPrinter {
+public:
+    // A printer that writes a PDF file.
+    static std::unique_ptr<QtPrinter> toPdf(const QString& path);
+    // A system printer chosen by the user; null when the dialog was cancelled.
+    static std::unique_ptr<QtPrinter> fromDialog(QWidget* parent);
+    ~QtPrinter() override;
+
+    bool isOpen() const { return painter_.isActive(); }
+
+    void setScale(double l, double t, double r, double b) override;
+    void clear() override {}
+    void setColor(uint32_t rgb) override;
+    void setLineStyle(LineStyle style) override { drawing_.style = style; }
+    void setLineWidth(int w) override { drawing_.width = w; }
+    void line(double x1, double y1, double x2, double y2) override;
+    void circle(double cx, double cy, double r) override;
+    void arc(double cx, double cy, double r, double a1, double a2) override;
+    void text(double x, double y, const std::string& s) override;
+    void setFont(const FontSpec& font) override;
+    double textWidth(const std::string& s) override;
+    double textHeight() override;
+    void box(double x1, double y1, double x2, double y2, bool filled) override;
+    void picture(const std::string& path, double x, double y, double w, double h) override;
+    void newPage() override;
+    void endDoc() override;
+    int page() const override { return page_; }
+
+private:
+    explicit QtPrinter(std::unique_ptr<QPrinter> printer);
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    PainterDrawing drawing_;
+    QRectF pageArea_;
+    double unitsPerMm_ = 1;
+    int page_ = 1;
+};
+
+} // namespace zarv::ui

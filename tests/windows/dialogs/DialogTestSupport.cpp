@@ -1,0 +1,89 @@
+#include "windows/dialogs/DialogTestSupport.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QtTest/QtTest>
+
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::test {
+
+namespace {
+
+struct BoxSpec {
+    const char* name;
+    const char* buttons;
+};
+
+// The data boxes the dialog tests write into, with their step-button arrays.
+constexpr BoxSpec kBoxes[] = {
+    {"frmCGC", "cmdCGCAltera"},   {"frmCCC", "cmdCCCAltera"},     {"frmA", "cmdAAltera"},
+    {"frmAGM", "cmdAGMAltera"},   {"frmJDR0", "cmdJDRAltera"},    {"frmJDR2", "cmdJDRAltera"},
+    {"frmJDR3", "cmdJDRAltera"},  {"frmJDR4", "cmdJDRAltera"},    {"frmJDR6", "cmdJDRAltera"},
+    {"frmJDRVB1", "cmdJDRAltera"}, {"frmJDRVB2", "cmdJDRAltera"}, {"frmJDR", "cmdJDRAltera"},
+    {"frmDCE", "cmdDCEAltera"},   {"frmTOL", "cmdTOLAltera"},     {"frmD", "cmdDAltera"},
+    {"frmAng", "cmdAngAltera"},   {"frmDesloc", "cmdDeslocAltera"}, {"frmRecobrim", "cmdRecobrimAltera"},
+    {"frmAjuste", "cmdAjusteAltera"}, {"frmJogo", "cmdJogoAltera"}, {"frmEspes", "cmdEspesAltera"},
+    {"frmW", "cmdWAltera"},       {"frmM", "cmdMAltera"},         {"frmDes", "cmdDesAltera"},
+    {"frmPermuta", "cmdPermutaAltera"}, {"frmTempo", "cmdTempoAltera"},
+};
+
+class TestDataBox : public ui::Window {
+public:
+    TestDataBox(const char* name, const char* buttons) : Window(QString::fromUtf8(name))
+    {
+        std::vector<ui::ControlSpec> specs;
+        for (int i = 0; i <= 28; ++i)
+            specs.push_back({ui::ControlKind::Label, "lblCxDados", i, "", 2475, 255 * i, 1455, 255});
+        for (int i = 0; i <= 22; ++i)
+            specs.push_back({ui::ControlKind::Button, buttons, i, "", 0, 255 * i, 2415, 255});
+        buildControls(specs);
+        for (int i = 0; i <= 22; ++i)
+            control(QString::fromUtf8(buttons), i)->setEnabled(false);
+    }
+};
+
+} // namespace
+
+ui::Window* showActive(const QString& name)
+{
+    ui::Window* w = ui::WindowRegistry::instance().show(name);
+    if (w) {
+        QApplication::setActiveWindow(w->window());
+        (void)QTest::qWaitForWindowActive(w->window(), 1000);
+    }
+    return w;
+}
+
+DialogHarness::DialogHarness() : saved_(ui::links::current())
+{
+    auto& l = ui::links::current();
+    l.callRouter = [this](const char* router, int step) {
+        routerCalls << QString("%1 %2").arg(QString::fromUtf8(router)).arg(step);
+    };
+    l.focusDataBox = [this] { ++dataBoxFocused; };
+    l.unloadInputWindows = [this] { ++inputWindowsUnloaded; };
+    auto& r = ui::WindowRegistry::instance();
+    for (const BoxSpec& b : kBoxes) {
+        const QString name = QString::fromUtf8(b.name);
+        if (r.isRegistered(name))
+            continue;
+        const char* n = b.name;
+        const char* buttons = b.buttons;
+        r.registerWindow(name, [n, buttons] { return new TestDataBox(n, buttons); });
+        registered_.push_back(name);
+    }
+}
+
+DialogHarness::~DialogHarness()
+{
+    auto& r = ui::WindowRegistry::instance();
+    r.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString& n : registered_)
+        r.unregisterWindow(n);
+    ui::links::current() = saved_;
+}
+
+} // namespace zarv::test

@@ -1,0 +1,202 @@
+// The window framework: named single instances created on first use, load
+// without show, unload with a fresh instance after, deferred deletion, keys
+// seen by the window first, the range check on leaving a field, option
+// clicks by code running their handler, and the picture box.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/PictureBox.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+int gLoads = 0;
+int gActivations = 0;
+
+class ProbeWindow : public Window {
+public:
+    ProbeWindow() : Window("frmProbe")
+    {
+        buildControls({
+            {ControlKind::TextBox, "txtValor", -1, "", 120, 1050, 1000, 360},
+            {ControlKind::Button, "cmdOk", -1, "&OK", 3000, 3000, 1000, 400},
+            {ControlKind::Button, "cmdLimpar", -1, "&Limpar", 3000, 2500, 1000, 400},
+            {ControlKind::Frame, "fraOpcao", -1, "Opção", 120, 2000, 2000, 900},
+            {ControlKind::Option, "optOpcao", 0, "A", 100, 200, 800, 250, "fraOpcao"},
+            {ControlKind::Option, "optOpcao", 1, "B", 100, 500, 800, 250, "fraOpcao"},
+            {ControlKind::Label, "lblCxDados", 3, "", 2475, 765, 1455, 255},
+        });
+        setCausesValidation(button("cmdLimpar"), false);
+        setValidation(textBox("txtValor"), [this] {
+            ++checks;
+            if (textBox("txtValor")->text().toDouble() <= 10)
+                return true;
+            textBox("txtValor")->clear();
+            return false;
+        });
+        onClick(button("cmdOk"), [this] {
+            ++oks;
+            if (unloadOnOk) {
+                WindowRegistry::instance().unload("frmProbe");
+                // Still valid here: deletion waits until this handler returned.
+                label("lblCxDados", 3)->setText("after unload");
+            }
+        });
+        onClick(button("cmdLimpar"), [this] { ++clears; });
+        onSelected(option("optOpcao", 1), [this] { ++optionB; });
+        setKeyPressFilter(textBox("txtValor"), [](int c) {
+            if (c == ',') return int('.');
+            if ((c >= '0' && c <= '9') || c == '.' || c == '-' || c == 8) return c;
+            return 0;
+        });
+    }
+    int checks = 0, oks = 0, clears = 0, optionB = 0, keys = 0;
+    bool unloadOnOk = false;
+    int lastKey = 0;
+
+protected:
+    void onLoad() override { ++gLoads; }
+    void onActivate() override { ++gActivations; }
+    bool onKeyDown(int key, Qt::KeyboardModifiers) override
+    {
+        ++keys;
+        lastKey = key;
+        return key == Qt::Key_F9;  // consumed
+    }
+};
+
+} // namespace
+
+class WindowRegistryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        WindowRegistry::instance().registerWindow("frmProbe", [] { return new ProbeWindow(); });
+        gLoads = gActivations = 0;
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowRegistry::instance().unregisterWindow("frmProbe");
+    }
+
+    void createdOnFirstUseAndLoadedWithoutShowing()
+    {
+        auto& r = WindowRegistry::instance();
+        QVERIFY(!r.isLoaded("frmProbe"));
+        Window* w = r.get("frmProbe");
+        QVERIFY(w);
+        QCOMPARE(gLoads, 1);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(r.get("frmProbe"), w);  // one instance
+        QCOMPARE(gLoads, 1);
+        QVERIFY(!r.get("frmNaoExiste"));
+        QVERIFY(!r.show("frmNaoExiste"));
+    }
+
+    void showActivatesAndUnloadGivesAFreshInstance()
+    {
+        auto& r = WindowRegistry::instance();
+        auto* w = static_cast<ProbeWindow*>(r.show("frmProbe"));
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(gActivations, 1);
+        w->textBox("txtValor")->setText("7");
+        QPointer<Window> guard(w);
+        r.unload("frmProbe");
+        QVERIFY(!r.isLoaded("frmProbe"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+        auto* again = static_cast<ProbeWindow*>(r.get("frmProbe"));
+        QVERIFY(again->textBox("txtValor")->text().isEmpty());  // typed text is gone
+        QCOMPARE(gLoads, 2);
+    }
+
+    void windowUnloadedByItsOwnHandlerIsDeletedAfterIt()
+    {
+        auto& r = WindowRegistry::instance();
+        auto* w = static_cast<ProbeWindow*>(r.show("frmProbe"));
+        w->unloadOnOk = true;
+        QPointer<Window> guard(w);
+        w->button("cmdOk")->click();
+        QVERIFY(guard);  // still alive: the handler ran to its end
+        QCOMPARE(w->label("lblCxDados", 3)->text(), QString("after unload"));
+        QVERIFY(!r.isLoaded("frmProbe"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+    }
+
+    void keysReachTheWindowFirstAndTheFieldFilter()
+    {
+        auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().show("frmProbe"));
+        QLineEdit* field = w->textBox("txtValor");
+        field->setFocus();
+        QTest::keyClicks(field, "1,5a/");
+        QCOMPARE(field->text(), QString("1.5"));
+        QVERIFY(w->keys >= 5);
+        QTest::keyClick(field, Qt::Key_F9);
+        QCOMPARE(w->lastKey, int(Qt::Key_F9));
+        QCOMPARE(field->text(), QString("1.5"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text(), QString("1."));
+    }
+
+    void failedRangeCheckKeepsTheFocusAndCancelsTheClick()
+    {
+        auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().show("frmProbe"));
+        QLineEdit* field = w->textBox("txtValor");
+        field->setText("50");
+        field->setFocus();
+        // A button that causes validation: the check fails, OK does not run.
+        w->button("cmdOk")->click();
+        QCOMPARE(w->oks, 0);
+        QCOMPARE(w->checks, 1);
+        QVERIFY(field->text().isEmpty());
+        // "&Limpar" does not cause validation.
+        field->setText("50");
+        w->button("cmdLimpar")->click();
+        QCOMPARE(w->clears, 1);
+        QCOMPARE(w->checks, 1);
+        field->setText("5");
+        w->button("cmdOk")->click();
+        QCOMPARE(w->oks, 1);
+    }
+
+    void optionSelectedByCodeRunsItsHandler()
+    {
+        auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().get("frmProbe"));
+        w->option("optOpcao", 1)->setChecked(true);
+        QCOMPARE(w->optionB, 1);
+        QVERIFY(w->option("optOpcao", 1)->parentWidget() == static_cast<QWidget*>(w->frame("fraOpcao")));
+        QCOMPARE(w->label("lblCxDados", 3)->pos(), QPoint(165, 51));  // twips / 15
+    }
+
+    void pictureBoxDrawsInUserScale()
+    {
+        PictureBox box;
+        box.resize(100, 100);
+        box.setScale(-10, 10, 10, -10);  // y grows upwards
+        box.clear();
+        box.setColor(0xFF0000);
+        box.line(-10, 0, 10, 0);
+        QCOMPARE(box.image().pixelColor(50, 50).red(), 255);
+        QVERIFY(box.image().pixelColor(50, 20).red() == 255 && box.image().pixelColor(50, 20).green() == 255);
+    }
+};
+
+ZARV_WINDOW_TEST(WindowRegistry, WindowRegistryTest);
+
+#include "tst_WindowRegistry.moc"
