@@ -23,10 +23,18 @@ CapacityWork ateEtapa(int ate, float potencia = 30)
     CapacityWork w;
     w.potencia = potencia;
     EXPECT_TRUE(etapaVelocidadesForcas(w).ok);
-    if (ate >= 6) EXPECT_TRUE(etapaFormaDente(w).ok);
-    if (ate >= 7) EXPECT_TRUE(etapaFatoresContato(w).ok);
-    if (ate >= 8) EXPECT_TRUE(etapaFatorDinamico(w).ok);
-    if (ate >= 9) EXPECT_TRUE(etapaDistribuicaoCarga(w).ok);
+    if (ate >= 6) {
+        EXPECT_TRUE(etapaFormaDente(w).ok);
+    }
+    if (ate >= 7) {
+        EXPECT_TRUE(etapaFatoresContato(w).ok);
+    }
+    if (ate >= 8) {
+        EXPECT_TRUE(etapaFatorDinamico(w).ok);
+    }
+    if (ate >= 9) {
+        EXPECT_TRUE(etapaDistribuicaoCarga(w).ok);
+    }
     return w;
 }
 
@@ -74,7 +82,7 @@ TEST(EtapaVelocidadesForcas, AxialForceAndTipRelief)
         test::TestEnvironment env;
         test::montaParHelicoidalAco();
         test::defineGeometria(19, 53, 4, 20, c.beta, 0.2f, -0.2f, 40);
-        gPastas.gSetup[9] = c.espinha;
+        test::defineLinhaSetup(10, c.espinha);
         CapacityWork w = ateEtapa(2);
         EXPECT_EQ(gResCap.gForcaAxial > 0, c.axial) << c.nome;
         EXPECT_EQ(gResCap.gForcaAxial == 0, !c.axial) << c.nome;
@@ -166,7 +174,7 @@ TEST(EtapaFormaDente, RackTakesThePinionMomentArmForItsFormFactor)
         test::TestEnvironment env;
         test::montaParHelicoidalAco();
         test::defineGeometria(19, 2000, 4, 20, 12, 0.2f, 0, 40);
-        gPastas.gSetup[19] = "1";
+        test::defineLinhaSetup(20, "1");  // pinion and rack
         gPerfilRef.gRaioCrista1 = raio1;
         ateEtapa(6);
         yf2 = fi(7);
@@ -321,7 +329,7 @@ TEST(EtapaFatorDinamico, FourRangesOfTheResonanceRatio)
         test::montaParHelicoidalAco();
         ateEtapa(8);
         gEntCap.gMaxEspectro = static_cast<float>(razao * gResCap.gRotacaoRessonancia1);
-        CapacityWork w = ateEtapa(8);
+        ateEtapa(8);
         return std::pair<double, double>(fi(1), gResCap.gRazaoRessonancia1);
     };
     const auto [kMain, n1] = kv(1.0);
@@ -351,7 +359,7 @@ TEST(EtapaFatorDinamico, SubcriticalLimitAndDrivenWheels)
     EXPECT_NEAR(w.cargaLinha, 25, 1e-3);
     EXPECT_NEAR(gResCap.gNSubcritico, 0.675, 1e-5);
     // Two driven wheels halve the reduced mass: nE grows by sqrt(2).
-    gPastas.gSetup[3] = "2";
+    test::defineLinhaSetup(4, "2");
     ateEtapa(8);
     EXPECT_NEAR(gResCap.gRotacaoRessonancia1, ne * std::sqrt(2.0), ne * 1e-5);
 }
@@ -484,7 +492,7 @@ TEST(EtapaDistribuicaoCarga, FaceLoadFactorArrangementAndHelixRunningIn)
     // Herringbone with k = 100 %: B* = 1.5, dP = 0.5, dN = 2.
     test::TestEnvironment env;
     test::montaParHelicoidalAco();
-    gPastas.gSetup[9] = "1";
+    test::defineLinhaSetup(10, "1");
     CapacityWork w = ateEtapa(9);
     const double fmb = std::max(1.25 * gResCap.gForcaTangencial * fi(1) / 40, 100.0);
     EXPECT_NEAR(gResCap.gFsh, 0.023 * std::pow(40 * 0.5 / gGeo.gDiamRef1, 2) * (std::abs(1.5 - 0.3) + 0.3) * 2 * fmb,
@@ -525,12 +533,14 @@ TEST(EtapaTensoesSeguranca, GreyCastIronHasNoLineWithPitting)
         gEntCap.gSigmaHlim1 = 350;
         gEntCap.gSigmaFlim1 = 100;
         gEntCap.gModuloElasticidade = {118000, 206000};
-        gPastas.gSetup[8] = linha9;
+        test::defineLinhaSetup(9, linha9);
         SweepStepResult r;
         ASSERT_TRUE(calculaPassoVarredura(30, r).ok);
         EXPECT_FLOAT_EQ(fi(33), linha9[0] == '1' ? 0.85f : 0.0f);
         EXPECT_EQ(r.vidaPressaoPit1, 0) << "no life with pitting permitted";
-        if (linha9[0] == '0') EXPECT_EQ(r.segPressaoPit1, 0);
+        if (linha9[0] == '0') {
+            EXPECT_EQ(r.segPressaoPit1, 0);
+        }
         EXPECT_GE(fi(31), linha9[0] == '1' ? 0.85 : 0.0);
     }
 }

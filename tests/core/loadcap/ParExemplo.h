@@ -4,12 +4,19 @@
 // records, as the complete geometry leaves it, and the load-capacity inputs of
 // a 30 kW drive at 1450 rpm.
 #include <cmath>
+#include <string>
 
 #include "core/state/ProgramState.h"
 
 namespace zarv::test {
 
 inline constexpr double kGrau = 3.141592654 / 180;
+
+// Sets line n (1..26) of the load-capacity setup.
+inline void defineLinhaSetup(int linha, const std::string& texto)
+{
+    gPastas.gSetup[static_cast<std::size_t>(linha - 1)] = texto;
+}
 
 inline void defineSetupPadrao()
 {
