@@ -35,10 +35,8 @@ struct EntradasCapacidade {
     float gDiamAro1 = 0;                     // di1: rim inner diameter of wheel 1, mm
     float gDiamAro2 = 0;                     // di2: rim inner diameter of wheel 2, mm
     float gBs = 0;                           // bs: web (rim) width of the rim input, mm
-    std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
     int16_t gUnidadeDureza1 = 0;             // unit of the surface hardness of wheel 1: 0 HB, 1 HRC, 2 HV
     int32_t gDurezaSup1 = 0;                 // surface hardness of wheel 1, in its unit
-    std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
     float gSigmaHlim1 = 0;                   // sigma Hlim of wheel 1, N/mm2
     float gSigmaHlim2 = 0;                   // sigma Hlim of wheel 2, N/mm2
     float gSigmaFlim1 = 0;                   // sigma Flim of wheel 1, N/mm2
@@ -47,9 +45,13 @@ struct EntradasCapacidade {
     int32_t gRugosidadePe1 = 0;              // Rz: root roughness of wheel 1, um (0 = not given)
     int32_t gRugosidadePe2 = 0;              // Rz: root roughness of wheel 2, um (0 = not given)
     int32_t gViscosidade = 0;                // nu 40: oil viscosity at 40 degC, mm2/s
-    int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
     int32_t gVidaRequerida = 0;              // Lh: required life, h
     int16_t gFatorExtensao = 0;              // Int(8 (8 - e)^2.2) of the graph-extension step e
+
+    // --- load capacity: materials and temperature
+    std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
+    std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
+    int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
 };
 
 } // namespace zarv

@@ -15,6 +15,12 @@ struct OpcoesModulo {
 
     // --- geometric analysis
     int16_t gOpcaoAGM = 0;             // agm: 0 one wheel analysed, 1 both wheels
+
+    // --- math library: toothing of the measured wheel
+    std::string gExt = "Ext";  // toothing: "Ext" external, "Int" internal
+
+    // --- diameters module
+    int16_t gOpcaoDiametros = 0;      // option of the diameter module (9 "Diâmetro útil de pé")
 };
 
 } // namespace zarv

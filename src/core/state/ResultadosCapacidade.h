@@ -16,10 +16,7 @@ struct ResultadosCapacidade {
     // --- load capacity: speeds, forces and shaft deflection
     float gRotacao1 = 0;            // n1: speed of wheel 1, rpm
     float gRotacao2 = 0;            // n2: speed of wheel 2, rpm
-    float gDiamPrimitivo1 = 0;      // dw1: working pitch diameter of wheel 1, mm
-    float gDiamPrimitivo2 = 0;      // dw2: working pitch diameter of wheel 2, mm
     float gVelocidade = 0;          // v: pitch-line speed, m/s
-    float gForcaTangencial = 0;     // Ft: nominal tangential force, N
     float gForcaAxial = 0;          // Fa: axial force, N
     float gForcaRadial = 0;         // Fr: radial force, N
     float gElasticidade = 0;        // bending deflection of the driving shaft at the gear, mm
@@ -27,7 +24,6 @@ struct ResultadosCapacidade {
     float gFlexaoEixoPos = 0;       // +15000 x deflection: upper limit of the elasticity input
     // --- load capacity: influence factors and stage values
     std::array<float, 2> gParametroEntalhe{};  // qs: notch parameter of wheel 1, 2
-    float gZE2 = 0;                  // ZE^2: square of the elasticity factor, N/mm2
     float gViscosidadeOperacao = 0;  // nu: oil viscosity at the wheel temperature, mm2/s
     float gRotacaoRessonancia1 = 0;  // nE1: resonance speed of wheel 1, rpm
     float gRotacaoRessonancia2 = 0;  // nE2: resonance speed of wheel 2, rpm
@@ -122,6 +118,12 @@ struct ResultadosCapacidade {
     float gZoomDiagramaY = 1;        // zoom of the S or life axis
     int16_t gEscalasIguais = 0;      // -1: both wheels drawn with the same scales
     uint8_t gTipoDiagrama = 0;       // 0 S x T wheel 1, 1 S x T wheel 2, 2 life x T wheel 1, 3 wheel 2
+
+    // --- load capacity: defaults from the complete geometry
+    float gZE2 = 0;                  // ZE^2: square of the elasticity factor, N/mm2
+    float gForcaTangencial = 0;     // Ft: nominal tangential force, N
+    float gDiamPrimitivo1 = 0;      // dw1: working pitch diameter of wheel 1, mm
+    float gDiamPrimitivo2 = 0;      // dw2: working pitch diameter of wheel 2, mm
 };
 
 } // namespace zarv
