@@ -119,4 +119,17 @@ inline void montaParHelicoidalAco()
     gEstado.gRecalculaGeometria = 0;
 }
 
+// The example in module "ccc" as the load-capacity dialogs leave it: the
+// complete geometry runs first in every calculation (gRecalculaGeometria -1)
+// and derives the diameters, radii, contact and overlap ratios itself.
+inline void montaParComGeometria()
+{
+    montaParHelicoidalAco();
+    gModulo = "ccc";
+    gGeo.gDiamCabeca2Ant = gGeo.gDiamCabeca2;
+    gGeo.gAngCabeca1 = gGeo.gAngCabeca2 = 45;
+    gPerfilRef.gAnguloFerr1 = gGeo.gAnguloPressao;
+    gEstado.gRecalculaGeometria = -1;
+}
+
 } // namespace zarv::test
