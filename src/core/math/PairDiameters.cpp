@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/math/FilletJunction.h"
 #include "core/math/Involute.h"
 #include "core/math/RootFillet.h"
 #include "core/math/Solvers.h"
@@ -121,6 +122,57 @@ void sCalculaDiametros()
     const double rb1 = g.gRaioBase1, rb2 = g.gRaioBase2, dNa1 = g.gDiamUtilCab1;
     const double t = c - std::sqrt(dNa1 * dNa1 - 4 * rb1 * rb1);
     g.gDiamUtilPe2 = static_cast<float>(sinal(z2) * std::sqrt(4 * rb2 * rb2 + t * t));
+}
+
+bool sGrandezasImaginarias()
+{
+    auto& g = gGeo;
+    auto& p = gPerfilRef;
+    auto& d = gDadosDes;
+    const double mn = g.gModuloNormal, alfaN = g.gAnguloPressao;
+    const double beta = g.gAnguloHelice, beta2 = g.gAnguloHelice2;
+    g.gNumDentesVirtual1 = static_cast<float>(g.gNumDentes1 / cubo(std::cos(beta)));
+    g.gNumDentesVirtual2 = static_cast<float>(g.gNumDentes2 / cubo(std::cos(beta2)));
+    const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
+
+    const double alfaWn =
+        fInvInversa(fInv(alfaN) + ((g.gEspessura1 + g.gEspessura2) / mn - kPi) / (zn1 + zn2));
+    g.gImagAux1 = static_cast<float>((zn1 + zn2) * 0.5 * mn * std::cos(alfaN) / std::cos(alfaWn));
+
+    g.gDiamVirtual1 = static_cast<float>(mn * zn1);
+    g.gDiamVirtual2 = static_cast<float>(mn * zn2);
+    g.gDiamRefAux1 = static_cast<float>(mn * g.gNumDentes1 / std::cos(beta));
+    g.gDiamRefAux2 = static_cast<float>(mn * g.gNumDentes2 / std::cos(beta2));
+    // A diameter moved into the virtual plane: D + dn - d'.
+    const double v1 = g.gDiamVirtual1 - g.gDiamRefAux1, v2 = g.gDiamVirtual2 - g.gDiamRefAux2;
+    g.gDiamPeVirtual1 = static_cast<float>(g.gDiamPe1 + v1);
+    g.gDiamPeVirtual2 = static_cast<float>(g.gDiamPe2 + v2);
+    g.gDiamCabeca1 = static_cast<float>(2 * mn * (g.gDesloc1 + p.gKa1) + mn * g.gNumDentes1 / std::cos(beta));
+    g.gDiamCabeca2 = static_cast<float>(2 * mn * (g.gDesloc2 + p.gKa2) + mn * g.gNumDentes2 / std::cos(beta2));
+    g.gDiamCabecaVirtual1 = static_cast<float>(g.gDiamCabeca1 + v1);
+    g.gDiamCabecaVirtual2 = static_cast<float>(g.gDiamCabeca2 + v2);
+    g.gDiamUtilPeVirtual1 = static_cast<float>(g.gDiamUtilPe1 + v1);
+    g.gDiamUtilPeVirtual2 = static_cast<float>(g.gDiamUtilPe2 + v2);
+    g.gDiamChanfroVirtual1 = static_cast<float>(g.gDiamUtilCab1 + v1);
+    g.gDiamChanfroVirtual2 = static_cast<float>(g.gDiamUtilCab2 + v2);
+    const double dn1 = g.gDiamVirtual1, dfn1 = g.gDiamPeVirtual1;
+    g.gAlturaCentroRaio1 = static_cast<float>((dn1 - dfn1) / 2 - p.gRaioCrista1);
+    g.gLinhaRack1 = static_cast<float>(mn * zn1 * std::cos(alfaN));
+    g.gLinhaRack2 = static_cast<float>(mn * zn2 * std::cos(alfaN));
+    g.gAlturaPe = static_cast<float>((dn1 - dfn1) / 2);
+
+    const auto j1 = sIteraPontoPerfil(d.gAnguloTrocoide1, g.gImagAux3, g.gEspessura1, p.gAuxKa1, dn1 / 2,
+                                      g.gAlturaCentroRaio1, g.gNumDentesVirtual1, dfn1 / 2, p.gRaioCrista1,
+                                      g.gDiamCabecaVirtual1 / 2.0, p.gRaioCristaFerr1, g.gAnguloPressao);
+    const auto j2 = sIteraPontoPerfil(d.gAnguloTrocoide2, g.gImagAux4, g.gEspessura2, p.gAuxKa2,
+                                      g.gDiamVirtual2 / 2.0, g.gAlturaCentroRaio2, g.gNumDentesVirtual2,
+                                      g.gDiamPeVirtual2 / 2.0, p.gRaioCrista2, g.gDiamCabecaVirtual2 / 2.0,
+                                      p.gRaioCristaFerr2, g.gAnguloPressao);
+    if (!j1.convergiu || !j2.convergiu) {
+        math::agmFailed();
+        return false;
+    }
+    return true;
 }
 
 } // namespace zarv

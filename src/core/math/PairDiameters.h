@@ -26,4 +26,10 @@ void sDistCentrosFuncionamento(double beta, double alfaN, double mn);
 // chamfer-start diameter. Branches on gModulo.
 void sCalculaDiametros();
 
+// Quantities of pinion (wheel 1) and rack (wheel 2, helix angle gAnguloHelice2)
+// in the imaginary (virtual) plane; recomputes the tip diameters from the
+// tooth-height factors. Returns false when a fillet junction cannot be found
+// ("Não é possível calcular essa geometria.", gErroCalculo = -1).
+bool sGrandezasImaginarias();
+
 } // namespace zarv

@@ -99,14 +99,15 @@ Fim passoChanfroCremalheira(Contexto& c)
     }
 
     auto& d = gDadosDes;
-    sIteraPontoPerfil(d.gAnguloTrocoide1, d.gDiamAuxGeracao1, g.gEspessura1, p.gAuxKa1, g.gRaioRef1,
+    const auto j1 = sIteraPontoPerfil(d.gAnguloTrocoide1, d.gDiamAuxGeracao1, g.gEspessura1, p.gAuxKa1, g.gRaioRef1,
                       g.gAlturaCentroRaio1, g.gNumDentes1, g.gDiamPe1 / 2, p.gRaioCrista1, g.gDiamCabeca1 / 2,
                       p.gRaioCristaFerr1, g.gAnguloPressao);
     g.gImagAux6 = d.gDiamAuxGeracao1;
-    sIteraPontoPerfil(d.gAnguloTrocoide2, d.gDiamAuxGeracao2, g.gEspessura2, p.gAuxKa2, g.gRaioRef2,
+    const auto j2 = sIteraPontoPerfil(d.gAnguloTrocoide2, d.gDiamAuxGeracao2, g.gEspessura2, p.gAuxKa2, g.gRaioRef2,
                       g.gAlturaCentroRaio2, g.gNumDentes2, g.gDiamPe2 / 2, p.gRaioCrista2, g.gDiamCabeca2 / 2,
                       p.gRaioCristaFerr2, g.gAnguloPressao);
     g.gImagAux7 = d.gDiamAuxGeracao2;
+    if (!j1.convergiu || !j2.convergiu) return falhaCalculo();
     return std::nullopt;
 }
 
