@@ -25,6 +25,9 @@ struct DadosAjuste {
     float gPadraoLimite2 = 0;         // smallest root clearance at the root of wheel 1 (Cs i), mm
     float gPadraoLimite3 = 0;         // largest root clearance at the root of wheel 2 (Cs s), mm
     float gPadraoLimite4 = 0;         // smallest root clearance at the root of wheel 2 (Cs i), mm
+
+    // --- load capacity: shaft bending
+    float gElasticidade = 0;  // fE: bending deflection of the driving shaft at the gear (backlash elasticity input), mm
 };
 
 } // namespace zarv

@@ -120,9 +120,9 @@ TEST(EtapaVelocidadesForcas, ShaftDeflectionWithGearAtMidSpan)
     const double f = std::pow((3 * l - 2 * s) * (l + 2 * s) / 12, 1.5) * k;
     const double raio = (f * f + l * l / 4) / 2 / f;
     const double delta = std::sqrt(raio * raio - s * s) - raio + f;
-    EXPECT_NEAR(gResCap.gElasticidade, delta, std::abs(delta) * 1e-5);
-    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoPos, 15000 * gResCap.gElasticidade);
-    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoNeg, -15000 * gResCap.gElasticidade);
+    EXPECT_NEAR(gDadosAjuste.gElasticidade, delta, std::abs(delta) * 1e-5);
+    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoPos, 15000 * gDadosAjuste.gElasticidade);
+    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoNeg, -15000 * gDadosAjuste.gElasticidade);
 }
 
 // ---------------------------------------------------------------- tooth form
@@ -205,8 +205,7 @@ TEST(EtapaFatoresContato, WorkingViscosityByTemperatureClass)
     };
     for (const Caso& c : casos) {
         test::TestEnvironment env;
-        int32_t nu = c.nu40, t = c.t;
-        sViscosidadeTrabalho(nu, t);
+        sViscosidadeTrabalho(c.nu40, c.t);
         EXPECT_NEAR(gResCap.gViscosidadeOperacao, c.nu, c.nu * 1e-5) << c.nu40 << " at " << c.t;
     }
     EXPECT_NEAR(0.8769 * std::pow(220.0, 0.9203), 125, 1);
@@ -257,8 +256,8 @@ TEST(EtapaFatoresContato, WorkHardeningSizeAndLubricantFactors)
 {
     struct Caso {
         const char* nome;
-        int16_t unidade;
-        int32_t dureza;
+        uint8_t unidade;
+        int16_t dureza;
         double zw;
     };
     const Caso casos[] = {
@@ -571,7 +570,7 @@ TEST(EtapaTensoesSeguranca, FullRunResults)
     EXPECT_GT(r.gOleoMax, r.gOleoMin);
     // Long-life YNT above 3e6 cycles: NL = 1450 * 20000 * 60 = 1.74e9.
     EXPECT_NEAR(fi(16), std::exp((6.477121 - std::log10(1450.0 * 1200000)) / 21.67672), 1e-5);
-    EXPECT_EQ(gDadosProjeto[79], num::generalText(r.gElasticidade));
+    EXPECT_EQ(gDadosProjeto[79], num::generalText(gDadosAjuste.gElasticidade));
     EXPECT_FLOAT_EQ(fi(41), fi(39));
     EXPECT_FLOAT_EQ(fi(42), fi(40));
 }
