@@ -574,3 +574,20 @@ TEST(EtapaTensoesSeguranca, FullRunResults)
     EXPECT_FLOAT_EQ(fi(41), fi(39));
     EXPECT_FLOAT_EQ(fi(42), fi(40));
 }
+
+TEST(EtapaTensoesSeguranca, OilQuantityFromTheMeanSpeedLoss)
+{
+    // L2 = P (0.03/(vm + 2) + 0.1/(z1 cos beta)) 0.7355: a power giving L2 = 2 kW
+    // gives 5.0 and 6.4 l; one giving 0.003 kW the least quantity 0.01 l.
+    test::TestEnvironment env;
+    test::montaParHelicoidalAco();
+    ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+    const double vm = gResCap.gDiamPrimitivo1 * 3.141592654 * 1450 / 60000;
+    const double porKw = (0.03 / (vm + 2) + 0.1 / (19 * std::cos(12 * test::kGrau))) * 0.7355;
+    ASSERT_TRUE(calculaCapacidadeCompleta(static_cast<float>(2 / porKw)).ok);
+    EXPECT_NEAR(gResCap.gOleoMin, 5.0, 1e-6);
+    EXPECT_NEAR(gResCap.gOleoMax, 6.4, 1e-6);
+    ASSERT_TRUE(calculaCapacidadeCompleta(static_cast<float>(0.003 / porKw)).ok);
+    EXPECT_FLOAT_EQ(gResCap.gOleoMin, 0.01f);
+    EXPECT_FLOAT_EQ(gResCap.gOleoMax, 0.012f) << "3.2 x 0.003 rounds to 0.01: 1.2 times the least quantity";
+}
