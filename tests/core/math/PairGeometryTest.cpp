@@ -304,3 +304,21 @@ TEST_F(PinhaoRebaixado, ZeroToolTipRadiusBecomesAThousandth)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParHelicoidal, ValuesTheDataCannotGiveTakeTheErrorPath)
+{
+    gGeo.gDiamUtilCab1 = 50;  // below the base circle of wheel 1 (2 rb1 = 58.3 mm)
+    gGeo.gRecobrimentoPerfil = 7;
+    gEstado.gRecalculaGeometria = 0;
+    const auto r = calcula();
+    EXPECT_EQ(r.saida, SaidaGeometria::FalhaCalculo);
+    ASSERT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(msgs->shown[0].text, "Não é possível calcular essa geometria.");
+    EXPECT_EQ(gEstado.gErroCalculo, -1);
+    EXPECT_EQ(gGeo.gRecobrimentoPerfil, 7) << "no contact ratio from a root of a negative number";
+    EXPECT_EQ(gEstado.gRecalculaGeometria, 0);
+}
+
+} // namespace
