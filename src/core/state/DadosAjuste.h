@@ -43,6 +43,9 @@ struct DadosAjuste {
     // --- module navigation: temperatures of the fit status bar
 
     // --- project files: values kept in the project record (slot table)
+
+    // --- load capacity: shaft bending
+    float gElasticidade = 0;  // fE: bending deflection of the driving shaft at the gear (backlash elasticity input), mm
 };
 
 } // namespace zarv

@@ -13,10 +13,6 @@ struct DadosTolerancia {
     int16_t gQualidade = 0;    // DIN quality grade 3..12
     uint8_t gGrupoEnsaio = 0;  // test group: 0 "A", 1 "B", 2 "C"
 
-    // --- load capacity: default tip relief
-    float gCaPadrao = 0;    // Ca: default tip relief, um
-    float gCaPadraoEv = 0;  // Ca: default tip relief of the involute-profile patterns, um
-
     // --- tolerances: gear deviations by DIN quality
     float gDesvioFormaPerfil1 = 0;     // ff: profile form deviation tolerance, wheel 1, mm
     float gDesvioFormaPerfil2 = 0;     // ff: profile form deviation tolerance, wheel 2, mm

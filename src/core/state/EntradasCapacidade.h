@@ -32,15 +32,17 @@ struct EntradasCapacidade {
     float gPreModulo = 0;                // pre-design factor of the normal-module limits
     // --- load capacity: service, arrangement, materials, lubrication
     float gFatorAplicacao = 0;               // KA: application factor
-    int16_t gArranjoFisico = 0;              // physical arrangement of the driving wheel, 1..7
+    uint8_t gArranjoFisico = 0;              // physical arrangement of the driving wheel, 1..7
     float gDistS = 0;                        // s: offset of the gear in the arrangement, mm
     float gDiamEixo = 0;                     // dsh: diameter of the driving shaft, mm
-    int16_t gAjusteEixo = 0;                 // fit on the shaft: 0 press fit (AP), 1 sliding fit (AD)
+    uint8_t gAjusteEixo = 0;                 // fit on the shaft: 0 press fit (AP), 1 sliding fit (AD)
     float gDiamAro1 = 0;                     // di1: rim inner diameter of wheel 1, mm
     float gDiamAro2 = 0;                     // di2: rim inner diameter of wheel 2, mm
     float gBs = 0;                           // bs: web (rim) width of the rim input, mm
     int16_t gUnidadeDureza1 = 0;             // unit of the surface hardness of wheel 1: 0 HB, 1 HRC, 2 HV
     int32_t gDurezaSup1 = 0;                 // surface hardness of wheel 1, in its unit
+    uint8_t gUnidadeDureza1 = 0;             // unit of the surface hardness of wheel 1: 0 HB, 1 HRC, 2 HV
+    int16_t gDurezaSup1 = 0;                 // surface hardness of wheel 1, in its unit
     float gSigmaHlim1 = 0;                   // sigma Hlim of wheel 1, N/mm2
     float gSigmaHlim2 = 0;                   // sigma Hlim of wheel 2, N/mm2
     float gSigmaFlim1 = 0;                   // sigma Flim of wheel 1, N/mm2
@@ -75,6 +77,12 @@ struct EntradasCapacidade {
 
     // --- load capacity: load spectrum and determining level
     // --- load capacity: service, arrangement, materials, lubrication
+    int16_t gRugosidadeFlanco = 0;           // Rz: flank roughness of the pair, um
+    int16_t gRugosidadePe1 = 0;              // Rz: root roughness of wheel 1, um (0 = not given)
+    int16_t gRugosidadePe2 = 0;              // Rz: root roughness of wheel 2, um (0 = not given)
+    int16_t gViscosidade = 0;                // nu 40: oil viscosity at 40 degC, mm2/s
+    int32_t gVidaRequerida = 0;              // Lh: required life, h
+    int16_t gFatorExtensao = 0;              // Int(8 (8 - e)^2.2) of the graph-extension step e
 
     // --- load capacity: materials and temperature
 };

@@ -20,6 +20,9 @@ struct EstadoPrograma {
     int16_t gImprimeDiagrama = 0;         // print mode: S-T diagram
     std::array<std::string, 6> gIdentificacao{};  // report identification lines
 
+    // --- load capacity: state flags of the calculation
+    int16_t gArquivoCarregado = 0;    // -1: the next load-capacity call runs the tooth-form block
+
     // --- pair geometry: run state
     int16_t gRecalculaGeometria = 0;  // -1: every load-capacity call reruns the complete geometry first
     int16_t gErroGeometria = 0;       // -1 when the tip or root dimensions of the analysis do not fit

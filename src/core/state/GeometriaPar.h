@@ -41,10 +41,6 @@ struct GeometriaPar {
     float gRecobrimentoHelice = 0;  // epsilon beta: overlap ratio
     float gRecobrimentoPerfil = 0;  // epsilon alpha: transverse contact ratio
     float gRecobrimento = 0;        // g alpha: length of path of contact, mm
-    float gNumDentesVirtual1 = 0;   // zn1: virtual number of teeth of wheel 1
-    float gNumDentesVirtual2 = 0;   // zn2: virtual number of teeth of wheel 2
-    float gAlturaCentroRaio1 = 0;   // r1 - df1/2 - rho fP1: height of the tool tip-radius centre, mm
-    float gAlturaCentroRaio2 = 0;   // r2 - df2/2 - rho fP2: height of the tool tip-radius centre, mm
 
     // --- mathematical library: standard series
     std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm

@@ -15,9 +15,6 @@ struct PerfilReferencia {
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
 
-    // --- load capacity: tool values read by the calculation
-    float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
-
     // --- tool: tip chamfer
 
     // --- project files: values kept in the project record (slot table)

@@ -24,7 +24,6 @@ struct ResultadosCapacidade {
     float gVelocidade = 0;          // v: pitch-line speed, m/s
     float gForcaAxial = 0;          // Fa: axial force, N
     float gForcaRadial = 0;         // Fr: radial force, N
-    float gElasticidade = 0;        // bending deflection of the driving shaft at the gear, mm
     float gFlexaoEixoNeg = 0;       // -15000 x deflection: lower limit of the elasticity input
     float gFlexaoEixoPos = 0;       // +15000 x deflection: upper limit of the elasticity input
     // --- load capacity: influence factors and stage values
