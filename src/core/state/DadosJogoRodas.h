@@ -2,6 +2,7 @@
 // Gear trains, variators and change gears.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,8 +72,6 @@ struct DadosJogoRodas {
     uint8_t gAceitaDiv34 = 0;  // acceptance rule for division z3+z4
     uint8_t gAceitaDif12 = 0;  // acceptance rule for differential z1+z2
     uint8_t gAceitaDif34 = 0;  // acceptance rule for differential z3+z4
-
-    // --- module navigation: stepped variators
 };
 
 } // namespace zarv

@@ -2,6 +2,7 @@
 // Load-capacity inputs.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@ struct EntradasCapacidade {
     std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
     std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
     int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
+
     // --- load capacity: load spectrum and determining level
     std::array<float, 6> gPotencia{};    // P of each spectrum row, kW
     std::array<float, 6> gRotacoes{};    // n1 of each spectrum row, rpm
@@ -30,19 +32,18 @@ struct EntradasCapacidade {
     float gPreDistCentros = 0;           // pre-design factor of the centre-distance limits
     float gPreLargura = 0;               // pre-design value of the contact-width dialog
     float gPreModulo = 0;                // pre-design factor of the normal-module limits
+
     // --- load capacity: service, arrangement, materials, lubrication
     float gFatorAplicacao = 0;               // KA: application factor
-    uint8_t gArranjoFisico = 0;              // physical arrangement of the driving wheel, 1..7
+    int16_t gArranjoFisico = 0;              // physical arrangement of the driving wheel, 1..7
     float gDistS = 0;                        // s: offset of the gear in the arrangement, mm
     float gDiamEixo = 0;                     // dsh: diameter of the driving shaft, mm
-    uint8_t gAjusteEixo = 0;                 // fit on the shaft: 0 press fit (AP), 1 sliding fit (AD)
+    int16_t gAjusteEixo = 0;                 // fit on the shaft: 0 press fit (AP), 1 sliding fit (AD)
     float gDiamAro1 = 0;                     // di1: rim inner diameter of wheel 1, mm
     float gDiamAro2 = 0;                     // di2: rim inner diameter of wheel 2, mm
     float gBs = 0;                           // bs: web (rim) width of the rim input, mm
     int16_t gUnidadeDureza1 = 0;             // unit of the surface hardness of wheel 1: 0 HB, 1 HRC, 2 HV
     int32_t gDurezaSup1 = 0;                 // surface hardness of wheel 1, in its unit
-    uint8_t gUnidadeDureza1 = 0;             // unit of the surface hardness of wheel 1: 0 HB, 1 HRC, 2 HV
-    int16_t gDurezaSup1 = 0;                 // surface hardness of wheel 1, in its unit
     float gSigmaHlim1 = 0;                   // sigma Hlim of wheel 1, N/mm2
     float gSigmaHlim2 = 0;                   // sigma Hlim of wheel 2, N/mm2
     float gSigmaFlim1 = 0;                   // sigma Flim of wheel 1, N/mm2
@@ -53,6 +54,7 @@ struct EntradasCapacidade {
     int32_t gViscosidade = 0;                // nu 40: oil viscosity at 40 degC, mm2/s
     int32_t gVidaRequerida = 0;              // Lh: required life, h
     int16_t gFatorExtensao = 0;              // Int(8 (8 - e)^2.2) of the graph-extension step e
+
     // --- module navigation: service step of the load-capacity module
     int16_t gRodaMotoraMaior = 0;  // -1: the driving wheel is the larger one
     int16_t gRodaMotoraMenor = 0;  // -1: the driving wheel is the smaller one
@@ -72,19 +74,6 @@ struct EntradasCapacidade {
     float gLarguraContato = 0;  // contact face width bc0
     uint8_t gExtensaoVida = 0;  // life-extension step
     std::array<float, 6> gPotenciaDigitada{};  // power of each load-spectrum row as typed (before conversion from cv)
-
-    // --- module navigation: service step of the load-capacity module
-
-    // --- load capacity: load spectrum and determining level
-    // --- load capacity: service, arrangement, materials, lubrication
-    int16_t gRugosidadeFlanco = 0;           // Rz: flank roughness of the pair, um
-    int16_t gRugosidadePe1 = 0;              // Rz: root roughness of wheel 1, um (0 = not given)
-    int16_t gRugosidadePe2 = 0;              // Rz: root roughness of wheel 2, um (0 = not given)
-    int16_t gViscosidade = 0;                // nu 40: oil viscosity at 40 degC, mm2/s
-    int32_t gVidaRequerida = 0;              // Lh: required life, h
-    int16_t gFatorExtensao = 0;              // Int(8 (8 - e)^2.2) of the graph-extension step e
-
-    // --- load capacity: materials and temperature
 };
 
 } // namespace zarv

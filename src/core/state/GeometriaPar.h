@@ -3,6 +3,7 @@
 // of the epicyclic train; 2000 teeth stands for the rack, a negative count for an internal wheel).
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,6 +30,7 @@ struct GeometriaPar {
     float gDiamCabeca1 = 0;         // da1: tip diameter of wheel 1, mm
     float gDiamCabeca2 = 0;         // da2: tip diameter of wheel 2, mm
     float gDiamPe1 = 0;             // df1: root diameter of wheel 1, mm
+    float gDiamPe2 = 0;             // df2: root diameter of wheel 2, mm
     float gDiamUtilCab1 = 0;        // dNa1: chamfer-start (usable tip) diameter of wheel 1, mm
     float gDiamUtilCab2 = 0;        // dNa2: chamfer-start (usable tip) diameter of wheel 2, mm
     float gDiamChanfro1 = 0;        // usable tip diameter of wheel 1 reached in the meshing, mm
@@ -41,6 +43,10 @@ struct GeometriaPar {
     float gRecobrimentoHelice = 0;  // epsilon beta: overlap ratio
     float gRecobrimentoPerfil = 0;  // epsilon alpha: transverse contact ratio
     float gRecobrimento = 0;        // g alpha: length of path of contact, mm
+    float gNumDentesVirtual1 = 0;   // zn1: virtual number of teeth of wheel 1
+    float gNumDentesVirtual2 = 0;   // zn2: virtual number of teeth of wheel 2
+    float gAlturaCentroRaio1 = 0;   // r1 - df1/2 - rho fP1: height of the tool tip-radius centre, mm
+    float gAlturaCentroRaio2 = 0;   // r2 - df2/2 - rho fP2: height of the tool tip-radius centre, mm
 
     // --- mathematical library: standard series
     std::array<float, 43> gModulosNormalizados{};  // DIN 780 series of normal modules, mm
@@ -120,10 +126,6 @@ struct GeometriaPar {
     float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
     float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
     float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm
-
-    // --- project files: values kept in the project record (slot table)
-
-    // --- project files: values the restore of a module derives
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
@@ -229,7 +231,6 @@ struct GeometriaPar {
     float gAnguloTrocoide2 = 0;    // rc of wheel 2, mm
     float gDiamAuxGeracao1 = 0;    // dJ of wheel 1: diameter where the generated fillet meets the involute, mm
     float gDiamAuxGeracao2 = 0;    // dJ of wheel 2, mm
-    float gDiamPe2 = 0;            // df2: root diameter of wheel 2, mm
 
     // --- pair geometry: option table of the geometric analysis
     std::array<float, 15> gAngulosPressaoOpcoes{};     // pressure angle of each option row, degrees
