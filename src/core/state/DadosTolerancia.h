@@ -116,6 +116,17 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
+    // --- module navigation: centre-distance module configuration
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
+    // --- application shell: values the module switch and New reset
+    uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
+    uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
+    float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 };
 
 } // namespace zarv
