@@ -3,6 +3,7 @@
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
 
+
 #include <array>
 #include <cstdint>
 #include <string>

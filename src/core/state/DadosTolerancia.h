@@ -3,6 +3,7 @@
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
 
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -116,13 +117,7 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
 
-    // --- module navigation: centre-distance module configuration
-
-    // --- project files: values kept in the project record (slot table)
-
-    // --- project files: values the restore of a module derives
     // --- application shell: values the module switch and New reset
     uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
     uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
