@@ -3,6 +3,7 @@
 #include "core/workflow/DataBoxes.h"
 
 #include <initializer_list>
+#include <tuple>
 
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -75,6 +76,33 @@ void antesAjuste(int button)
         e.panelVisible(p, false);
     applyEdits(e);
 }
+
+// Thickness: the steps and the last row by the menu option.
+int16_t passoEspes(int button) { return fPassoBotaoEspes(gOpcoes.gOpcaoEspes, button); }
+int ultimaLinhaEspes() { return gOpcoes.gOpcaoEspes == 0 ? 5 : 7; }
+
+// Span and over-ball: rows 6 to 8 hold one or two labels by the option.
+constexpr int kUltimoBotaoW[] = {8, 7, 8, 8};
+constexpr int kUltimoRotuloW[] = {8, 8, 9, 9};
+constexpr int kPrimeiroRotulo7[] = {7, 8, 7, 7};
+constexpr int kPrimeiroRotulo8[] = {8, 9, 9, 9};  // option 1 has no row 8
+int boundOf(int opcao, const int (&table)[4], int otherwise) { return opcao <= 3 ? table[opcao] : otherwise; }
+int primeiroRotuloW(int opcao, int button)
+{
+    if (button <= 6 || opcao > 3)
+        return button;
+    return button == 7 ? kPrimeiroRotulo7[opcao] : kPrimeiroRotulo8[opcao];
+}
+int16_t passoW(int button) { return fPassoBotaoW(gOpcoes.gOpcaoDimW, button); }
+int ultimoBotaoW() { return boundOf(gOpcoes.gOpcaoDimW, kUltimoBotaoW, 8); }
+int ultimoRotuloW() { return boundOf(gOpcoes.gOpcaoDimW, kUltimoRotuloW, 9); }
+int primeiroW(int button) { return primeiroRotuloW(gOpcoes.gOpcaoDimW, button); }
+// The rack (option 4) disables from the button to button 8 and clears from
+// label b to label 9.
+int16_t passoM(int button) { return fPassoBotaoM(gOpcoes.gOpcaoDimM, button); }
+int ultimoBotaoM() { return boundOf(gOpcoes.gOpcaoDimM, kUltimoBotaoW, 8); }
+int ultimoRotuloM() { return boundOf(gOpcoes.gOpcaoDimM, kUltimoRotuloW, 9); }
+int primeiroM(int button) { return primeiroRotuloW(gOpcoes.gOpcaoDimM, button); }
 
 std::vector<DataBoxDesign> makeDesigns()
 {
@@ -224,6 +252,63 @@ std::vector<DataBoxDesign> makeDesigns()
                         {"Diâmetro de pé", 1},
                         {"Raio da crista da ferramenta", 1}},
                        10));
+    all.push_back(grid("frmPermuta", "cmdPermutaAltera", "sNavegaPermuta",
+                       {{"Características do perfil", 1},
+                        {"Número de dentes", 1},
+                        {"Módulo normal da roda", 1},
+                        {"Ângulo de perfil normal", 1},
+                        {"Ângulo de hélice", 1},
+                        {"Espessura circ normal acabada", 1},
+                        {"Espessura do dente do caracol", 1},
+                        {"Altura da cabeça do caracol", 1},
+                        {"Altura total do dente do caracol", 1},
+                        {"Ângulo do flanco do caracol ", 1},
+                        {"Altura útil do caracol", 1},
+                        {"Ângulo do chanfro do caracol", 1},
+                        {"Protuberância", 1},
+                        {"Altura da protuberância", 1},
+                        {"Ângulo da protuberância", 1},
+                        {"Raio na crista do caracol", 1},
+                        {"Sobremetal por flanco", 1}},
+                       14));
+
+    DataBoxDesign espes = grid("frmEspes", "cmdEspesAltera", "sNavegaEspes",
+                               {{"Opção", 1},
+                                {"Número de dentes", 1},
+                                {"Módulo normal", 1},
+                                {"Angulo de hélice", 1},
+                                {"Angulo de perfil normal", 1},
+                                {"Fator de deslocamento do perfil", 1},
+                                {"Número k de dentes a medir", 1},
+                                {"Dimensão W (sobre k dentes)", 1}},
+                               8);
+    espes.stepOfButton = passoEspes;
+    espes.lastButton = ultimaLinhaEspes;
+    espes.lastLabel = ultimaLinhaEspes;
+    all.push_back(std::move(espes));
+
+    // Span and over-ball: rows 0 to 6 one label each, labels 7 and 8 share
+    // row 7, label 9 on row 8 (the design; the set-up moves them by option).
+    for (auto [window, buttons, router] : {std::tuple{"frmW", "cmdWAltera", "sNavegaW"},
+                                           std::tuple{"frmM", "cmdMAltera", "sNavegaM"}}) {
+        DataBoxDesign d = grid(window, buttons, router,
+                               {{"Opção", 1},
+                                {"Número de dentes", 1},
+                                {"Módulo normal", 1},
+                                {"Angulo de hélice", 1},
+                                {"Angulo de perfil normal", 1},
+                                {"Fator de deslocamento do perfil", 1},
+                                {"Diâmetro das esferas", 1},
+                                {"Dimensão M (sobre esferas)", 2},
+                                {"Número k consec de dentes", 1}},
+                               9);
+        const bool w = std::string(window) == "frmW";
+        d.stepOfButton = w ? passoW : passoM;
+        d.lastButton = w ? ultimoBotaoW : ultimoBotaoM;
+        d.firstLabelOf = w ? primeiroW : primeiroM;
+        d.lastLabel = w ? ultimoRotuloW : ultimoRotuloM;
+        all.push_back(std::move(d));
+    }
     return all;
 }
 
@@ -273,6 +358,21 @@ int16_t fPassoBotaoM(int opcao, int button)
     return fPassoBotaoW(opcao, button);  // options 0 to 3 number their steps as the span module
 }
 
+int16_t fPassoBotaoEspes(int opcao, int button)
+{
+    static constexpr int16_t kPassos[5][8] = {
+        {0, 3, 2, 9, 5, 12, -1, -1},  // option 0 (buttons 6 and 7 hidden)
+        {0, 1, 3, 4, 2, 9, 6, 11},    // option 1
+        {0, 1, 3, 4, 2, 9, 7, 13},    // options 2 and 5
+        {0, 1, 3, 4, 2, 9, 8, 14},    // option 3
+        {0, 1, 3, 4, 2, 9, 8, 10},    // option 4
+    };
+    static constexpr int kColuna[6] = {0, 1, 2, 3, 4, 2};
+    if (opcao < 0 || opcao > 5 || button < 0 || button > 7)
+        return -1;
+    return kPassos[kColuna[opcao]][button];
+}
+
 int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int button)
 {
     static constexpr int16_t kAxial[] = {0, 1, 2, 4, 5, 6, 8, 10, 12, 13};
@@ -311,8 +411,15 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
     for (const char* w : box.unloadOnClick)
         platform::windows().unload(w);
 
+    const int16_t step = fPassoDoBotao(box, button);
+    if (step < 0) {
+        if (box.disablesSave)
+            sDesabilitaSalvar();
+        return;
+    }
     UiEdits disable;
-    for (int i = button; i < nButtons; ++i)
+    const int lastButton = box.lastButton ? box.lastButton() : nButtons - 1;
+    for (int i = button; i <= lastButton; ++i)
         disable.enabled(box.window, box.buttonArray, i, false);
     applyEdits(disable);
     if (box.disablesSave)
@@ -320,14 +427,16 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
     if (box.beforeRouter)
         box.beforeRouter(button);
 
-    const int16_t step = fPassoDoBotao(box, button);
     const RouterSpec* router = box.router ? routerByName(box.router) : routerOfCurrentModule();
     if (router)
         runRouter(*router, step);
 
     UiEdits clear;
-    const int first = button < static_cast<int>(box.firstLabel.size()) ? box.firstLabel[button] : button;
-    for (int i = first; i < nLabels; ++i)
+    const int first = box.firstLabelOf                                       ? box.firstLabelOf(button)
+                      : button < static_cast<int>(box.firstLabel.size()) ? box.firstLabel[button]
+                                                                           : button;
+    const int lastLabel = box.lastLabel ? box.lastLabel() : nLabels - 1;
+    for (int i = first; i <= lastLabel; ++i)
         clear.caption(box.window, "lblCxDados", i, "");
     applyEdits(clear);
     if (box.dropsDrawing)
