@@ -125,6 +125,16 @@ int labelIn(const OptionSteps* o, int button)
 int lastButtonIn(const OptionSteps* o) { return o ? static_cast<int>(o->buttons.size()) - 1 : -1; }
 int lastLabelIn(const OptionSteps* o) { return o ? o->lastLabel : -1; }
 
+// A box whose click follows the step table of the current option.
+template <const OptionSteps* (*table)()>
+void followOption(DataBoxDesign& d)
+{
+    d.stepOfButton = [](int b) { return stepIn(table(), b); };
+    d.firstLabelOf = [](int b) { return labelIn(table(), b); };
+    d.lastButton = [] { return lastButtonIn(table()); };
+    d.lastLabel = [] { return lastLabelIn(table()); };
+}
+
 // Diameters: steps and labels of the buttons by gOpcaoDiametros.
 const OptionSteps* diametros()
 {
@@ -447,10 +457,7 @@ std::vector<DataBoxDesign> makeDesigns()
                             {"Diâm de cabeça da roda conjug", 1},
                             {"Folga de raiz mín comum ao par", 1}},
                            9);
-    d.stepOfButton = [](int b) { return stepIn(diametros(), b); };
-    d.firstLabelOf = [](int b) { return labelIn(diametros(), b); };
-    d.lastButton = [] { return lastButtonIn(diametros()); };
-    d.lastLabel = [] { return lastLabelIn(diametros()); };
+    followOption<diametros>(d);
     all.push_back(std::move(d));
 
     DataBoxDesign ang = grid("frmAng", "cmdAngAltera", "sNavegaAng",
@@ -464,10 +471,7 @@ std::vector<DataBoxDesign> makeDesigns()
                              6);
     ang.labels.push_back({kLeftValor, 7 * kLinhaCaixa, kLarguraValor});  // labels 7 and 8 below the buttons
     ang.labels.push_back({kLeftValor, 8 * kLinhaCaixa, kLarguraValor});
-    ang.stepOfButton = [](int b) { return stepIn(angulos(), b); };
-    ang.firstLabelOf = [](int b) { return labelIn(angulos(), b); };
-    ang.lastButton = [] { return lastButtonIn(angulos()); };
-    ang.lastLabel = [] { return lastLabelIn(angulos()); };
+    followOption<angulos>(ang);
     all.push_back(std::move(ang));
 
     DataBoxDesign desloc = grid("frmDesloc", "cmdDeslocAltera", "sNavegaDesloc",
@@ -481,10 +485,7 @@ std::vector<DataBoxDesign> makeDesigns()
                                 7);
     desloc.labels.push_back({kLeftValor, 7 * kLinhaCaixa, kLarguraValor});
     desloc.labels.push_back({kLeftValor, 8 * kLinhaCaixa, kLarguraValor});
-    desloc.stepOfButton = [](int b) { return stepIn(deslocamentos(), b); };
-    desloc.firstLabelOf = [](int b) { return labelIn(deslocamentos(), b); };
-    desloc.lastButton = [] { return lastButtonIn(deslocamentos()); };
-    desloc.lastLabel = [] { return lastLabelIn(deslocamentos()); };
+    followOption<deslocamentos>(desloc);
     all.push_back(std::move(desloc));
 
     // Machining time: twelve buttons, seventeen labels placed by the set-up.
