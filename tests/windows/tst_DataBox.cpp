@@ -169,6 +169,8 @@ private slots:
         QCOMPARE(m->label("lblCxDados", 8)->geometry(), QRect(3210 / 15, 1785 / 15, 720 / 15, 255 / 15));
         QVERIFY(!m->label("lblCxDados", 9)->isHidden());
         QVERIFY(r.find("frmMFuncao")->frame("fraExtInt")->isEnabled());
+        workflow::sMontaCaixaDadosDimM(1);  // labels 6 and 7 share row 6
+        QCOMPARE(m->label("lblCxDados", 6)->geometry(), QRect(2475 / 15, 1530 / 15, 735 / 15, 255 / 15));
         workflow::sMontaCaixaDadosDimM(4);
         QVERIFY(!r.find("frmMFuncao")->frame("fraExtInt")->isEnabled());
         QVERIFY(m->button("cmdMAltera", 1)->isHidden());
