@@ -41,6 +41,8 @@ struct DadosDesenho {
     float gValorTransversal2 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 2, mm
     int16_t gNivelZoom = 0;           // zoom level of the tooth drawing
     float gPassoDesenho = 0;          // drawing step 0.2 mn, mm
+    // --- application shell
+    int16_t gPedidoDesenho = 0;  // drawing request of the profile generation (0 = none)
 };
 
 } // namespace zarv

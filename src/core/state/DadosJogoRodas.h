@@ -73,6 +73,8 @@ struct DadosJogoRodas {
     uint8_t gAceitaDif34 = 0;  // acceptance rule for differential z3+z4
 
     // --- module navigation: stepped variators
+    // --- application shell: printing of the gear-train results
+    int16_t gParVariador = 0;  // pair of the stepped variator chosen for the results (0 = none)
 };
 
 } // namespace zarv

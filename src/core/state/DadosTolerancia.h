@@ -126,6 +126,10 @@ struct DadosTolerancia {
     // --- project files: values kept in the project record (slot table)
 
     // --- project files: values the restore of a module derives
+    // --- application shell: values the module switch and New reset
+    uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
+    uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
+    float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 };
 
 } // namespace zarv
