@@ -59,7 +59,6 @@ struct GeometriaPar {
     // --- project files: values kept in the project record (slot table)
     float gAngCabeca1 = 0;  // tip angle of wheel 1, degrees
     float gAngCabeca2 = 0;  // tip angle of wheel 2, degrees
-    float gAngChanfro = 0;  // tip chamfer angle in radians
     float gAnguloHelice1 = 0;  // helix angle of the first member where two members differ (wheel in the conjugate-diameters module, workpiece in the machining-time module, stepped-variator group 1), rad
     float gAnguloHelice2 = 0;  // helix angle of the second member (shaving cutter, tool, stepped-variator group 2), rad
     float gAnguloHelice3 = 0;  // helix angle of stepped-variator group 3 (rad)
@@ -124,11 +123,6 @@ struct GeometriaPar {
     // --- project files: values the restore of a module derives
     float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
     float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
-    float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm
-
-    // --- project files: values kept in the project record (slot table)
-
-    // --- project files: values the restore of a module derives
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
