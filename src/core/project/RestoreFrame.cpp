@@ -50,7 +50,7 @@ bool restoreModule(std::string_view moduleKey)
     if (!view)
         return false;
     workflow::mainFrame().mBotaoModulo = view->toolbarButton;
-    workflow::navigationHost().apply(view->edits);
+    workflow::applyEdits(view->edits);
     return true;
 }
 
