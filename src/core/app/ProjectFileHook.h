@@ -31,6 +31,9 @@ public:
     // Writes the current module's project file under that name (atomically: a
     // failed write leaves the old file whole). On Ok it may set the caption.
     virtual FileStatus save(const std::string& path) = 0;
+    // The name a save writes for a name chosen in the Save dialog (a name
+    // without a project ending gets the module's extension).
+    virtual std::string nameToSave(const std::string& chosen) { return chosen; }
 };
 
 ProjectFileHook& projectFiles();

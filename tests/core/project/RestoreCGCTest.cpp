@@ -201,3 +201,25 @@ TEST_F(RestoreCGC, DefaultsOfBearingDistanceAndWheelTemperature)
     EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, 42.0f);
     EXPECT_EQ(gEntCap.gTemperaturaRodas, 70);
 }
+
+TEST_F(RestoreCGC, ANameTypedWithoutExtensionIsSavedAsTheModulesType)
+{
+    enterPair();
+    frame().setFileName(placeholder("cgc"));
+    workflow::sHabilitaSalvar();
+    const std::string bare = (fs::path(env.root) / "par").string();
+    env.files->answers = {bare};
+    click(4);
+    EXPECT_TRUE(fs::exists(bare + ".cgc"));
+    EXPECT_FALSE(fs::exists(bare));
+    EXPECT_EQ(frame().fileName(), bare + ".cgc");
+
+    // The overwrite question names the file that would be replaced.
+    frame().setFileName(placeholder("cgc"));
+    workflow::sHabilitaSalvar();
+    env.files->answers = {bare};
+    env.messages->answers = {platform::Answer::No};
+    click(4);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "Deseja substituir " + bare + ".cgc existente?");
+}
