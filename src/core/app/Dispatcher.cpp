@@ -85,12 +85,14 @@ bool salvaProjeto(bool sempreDialogo)
         if (a != Answer::Yes)
             return false;
     }
+    const std::string antes = f.fileName();
     const FileStatus s = projectFiles().save(nome);
     if (s != FileStatus::Ok) {
         informaFalha(s);
         return false;
     }
-    f.setFileName(nome);
+    if (f.fileName() == antes)  // the hook may have set the name it wrote itself
+        f.setFileName(nome);
     marcaSalvo();
     return true;
 }

@@ -445,3 +445,21 @@ TEST_F(Dispatcher, ReleaseAndMarkButtons)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Dispatcher, ASecondClickWhileACommandRunsIsIgnored)
+{
+    // A router that lets the event loop run, during which the user clicks "Novo".
+    workflow::registerRouter("sNavegaD", [](int16_t) {
+        gEstado.gCalculoAberto = -1;
+        tbrToolbarButtonClick(2);
+    });
+    click(14);
+    EXPECT_EQ(gModulo, "Diametros");
+    EXPECT_TRUE(env.messages->shown.empty());
+    click(2);  // once the first command returned, the next click runs
+    EXPECT_EQ(texts(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
+}
+
+} // namespace

@@ -89,6 +89,22 @@ TEST(MainWindowLoad, MissingOrShortFilesTakeTheDefaultsAndAreWrittenWhole)
     EXPECT_EQ(platform::readLines(setupPath())->size(), 30u);
 }
 
+TEST(MainWindowLoad, UnreadableAndUnwritableFoldersStillStart)
+{
+    test::TestEnvironment env;
+    // The folders are files: nothing can be read or written there.
+    const std::string blocked = env.root + "/blocked";
+    std::ofstream(blocked) << "x";
+    gPastas.gPastaSetup = blocked;
+    gPastas.gPastaAparencia = blocked;
+    sCarregaPrincipal();
+    EXPECT_EQ(gPastas.gSetup[0], "1.40");
+    EXPECT_EQ(gLayoutJan.gLarguraJanelas, 7750);
+    const LayoutAtivacao l = sAtivaLayout(1366, 768, 11000, 9000);
+    EXPECT_EQ(l.largura, 12400);
+    EXPECT_EQ(*platform::readLines(blocked), std::vector<std::string>{"x"});
+}
+
 TEST(MainWindowLoad, LayoutLinesRoundHalvesToEven)
 {
     test::TestEnvironment env;
