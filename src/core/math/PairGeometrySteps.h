@@ -23,7 +23,6 @@ struct Contexto {
     bool pinhaoCremalheira = false;  // module "jdr", kind 6
     bool umaRodaAGM = false;         // module "agm", one wheel
     bool agm = false;                // module "agm"
-    bool anelAviso = false;          // ring gear: the planet tip was reduced in this pass
     ResultadoGeometria resultado;
 };
 
@@ -43,6 +42,9 @@ Fim passoRoda2(Contexto& c);                       // 6
 Fim passoEspessuraChanfro(Contexto& c);            // 7
 void passoEspessuraCabeca1(Contexto& c);           // 8
 Fim passoDiametrosPerfil(Contexto& c);             // 9
+// Before the last step: a result the data cannot give (the root of a negative
+// number, a division by zero) takes the error path instead of showing.
+Fim passoVerificaResultados(Contexto& c);
 
 // --- defaults for load capacity, fit and tolerances
 void passoModulosElasticidade(Contexto& c);        // 5.2
