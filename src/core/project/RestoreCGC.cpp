@@ -11,6 +11,8 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
 
 namespace zarv::project {
 
@@ -31,19 +33,19 @@ constexpr const char* kRotulos = "lblCxDados";
 constexpr const char* kBotoes = "cmdCGCAltera";
 
 // Label 6 takes the width of another label of the box's design.
-void widthOf(RestoreView& v, int index, int from)
+void widthOf(workflow::UiEdits& e, int index, int from)
 {
     if (const workflow::DataBoxDesign* box = workflow::dataBoxDesign(kCaixa))
-        v.edits.width(kCaixa, kRotulos, index, box->labels[static_cast<std::size_t>(from)].width);
+        e.width(kCaixa, kRotulos, index, box->labels[static_cast<std::size_t>(from)].width);
 }
 
-void label(RestoreView& v, int index, const std::string& text) { v.edits.caption(kCaixa, kRotulos, index, text); }
+void label(workflow::UiEdits& e, int index, const std::string& text) { e.caption(kCaixa, kRotulos, index, text); }
 
-void angle(RestoreView& v, int labelIndex, int buttonIndex, float value, int unit, const char* stem)
+void angle(workflow::UiEdits& e, int labelIndex, int buttonIndex, float value, int unit, const char* stem)
 {
     if (auto row = angleRow(value, unit, stem)) {
-        label(v, labelIndex, row->text);
-        v.edits.caption(kCaixa, kBotoes, buttonIndex, row->caption);
+        label(e, labelIndex, row->text);
+        e.caption(kCaixa, kBotoes, buttonIndex, row->caption);
     }
 }
 
@@ -59,8 +61,15 @@ RestoreView sRestauraCGC()
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gSerieAaManual = 0;
 
-    // Status panels 1 to 7; their texts come from the module's status routine.
-    preparePanels(v.edits, 1, 7);
+    // Status panels 1 to 7, then the module's set-up: caption of step 5 and the panel texts.
+    {
+        workflow::UiEdits paineis;
+        preparePanels(paineis, 1, 7);
+        workflow::applyEdits(paineis);
+    }
+    workflow::sMontaCaixaDadosCGC();
+
+    workflow::UiEdits e;
 
     const bool rack = gPastas.gSetupCGC[7] == "1";
     const int funcao = gOpcoes.gFuncaoPar;
@@ -68,58 +77,60 @@ RestoreView sRestauraCGC()
     gGeo.gRaioRef2 = static_cast<float>(static_cast<double>(gGeo.gModuloNormal) * gGeo.gNumDentes2
                                         / std::cos(static_cast<double>(gGeo.gAnguloHelice)) / 2.0);
 
-    label(v, 0, "Barra de Status");
-    label(v, 1, num::formatMask(gGeo.gNumDentes1, "##0"));
+    label(e, 0, "Barra de Status");
+    label(e, 1, num::formatMask(gGeo.gNumDentes1, "##0"));
     if (rack) {
-        label(v, 2, "Crem");
+        label(e, 2, "Crem");
         gGeo.gNumDentes2 = 2000;
     } else {
-        label(v, 2, num::formatMask(gGeo.gNumDentes2, "##0"));
+        label(e, 2, num::formatMask(gGeo.gNumDentes2, "##0"));
     }
-    angle(v, 3, 2, gGeo.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
-    label(v, 4, num::formatMask(gGeo.gModuloNormal, "#0.000"));
-    angle(v, 5, 4, gGeo.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+    angle(e, 3, 2, gGeo.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    label(e, 4, num::formatMask(gGeo.gModuloNormal, "#0.000"));
+    angle(e, 5, 4, gGeo.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
 
     // Labels 6 and 7: two values side by side for x1 and x2, one wide value otherwise.
     if (funcao == 0) {
-        widthOf(v, 6, 1);
-        widthOf(v, 7, 2);
-        v.edits.visible(kCaixa, kRotulos, 7, true);
+        widthOf(e, 6, 1);
+        widthOf(e, 7, 2);
+        e.visible(kCaixa, kRotulos, 7, true);
     } else {
-        widthOf(v, 6, 0);
-        v.edits.visible(kCaixa, kRotulos, 7, false);
+        widthOf(e, 6, 0);
+        e.visible(kCaixa, kRotulos, 7, false);
     }
     if (funcao >= 0 && funcao <= 3) {
         switch (funcao) {
         case 0:
-            label(v, 6, num::formatMask(gGeo.gDesloc1, "0.000"));
-            label(v, 7, num::formatMask(gGeo.gDesloc2, "0.000"));
+            label(e, 6, num::formatMask(gGeo.gDesloc1, "0.000"));
+            label(e, 7, num::formatMask(gGeo.gDesloc2, "0.000"));
             break;
-        case 1: label(v, 6, num::formatMask(gGeo.gSomaDesloc, "0.000")); break;
-        case 2: label(v, 6, num::formatMask(gGeo.gDistCentros, "####0.000")); break;
-        case 3: label(v, 6, num::formatMask(gGeo.gPropriedade, "#0")); break;
+        case 1: label(e, 6, num::formatMask(gGeo.gSomaDesloc, "0.000")); break;
+        case 2: label(e, 6, num::formatMask(gGeo.gDistCentros, "####0.000")); break;
+        case 3: label(e, 6, num::formatMask(gGeo.gPropriedade, "#0")); break;
         }
-        label(v, 8, num::formatMask(gPerfilRef.gKa1, "0.000"));
-        label(v, 9, num::formatMask(gPerfilRef.gKa2, "0.000"));
-        label(v, 10, num::formatMask(gGeo.gDiamUtilCab1, "####0.000"));
+        label(e, 8, num::formatMask(gPerfilRef.gKa1, "0.000"));
+        label(e, 9, num::formatMask(gPerfilRef.gKa2, "0.000"));
+        label(e, 10, num::formatMask(gGeo.gDiamUtilCab1, "####0.000"));
         if (rack)  // the usable tip line measured from the rack's reference line
-            label(v, 11, num::formatMask(gGeo.gDiamUtilCab2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
+            label(e, 11, num::formatMask(gGeo.gDiamUtilCab2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
         else
-            label(v, 11, num::formatMask(gGeo.gDiamUtilCab2, funcao == 3 ? "####0.00" : "####0.000"));
-        label(v, 12, num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"));
-        label(v, 13, num::formatMask(gPerfilRef.gRaioCrista2, "#0.000"));
-        label(v, 14, num::formatMask(gGeo.gDiamPe1, "####0.000"));
+            label(e, 11, num::formatMask(gGeo.gDiamUtilCab2, funcao == 3 ? "####0.00" : "####0.000"));
+        label(e, 12, num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"));
+        label(e, 13, num::formatMask(gPerfilRef.gRaioCrista2, "#0.000"));
+        label(e, 14, num::formatMask(gGeo.gDiamPe1, "####0.000"));
         if (rack)  // the root line, negative below the reference line
-            label(v, 15, num::formatMask(gGeo.gDiamPe2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
+            label(e, 15, num::formatMask(gGeo.gDiamPe2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
         else
-            label(v, 15, num::formatMask(gGeo.gDiamPe2, "####0.000"));
-        label(v, 16, num::formatMask(gGeo.gEspessura1, "##0.000"));
-        label(v, 17, num::formatMask(gGeo.gEspessura2, "##0.000"));
-        label(v, 18, num::formatMask(gGeo.gLarguraDentado, "###0.000"));
-        label(v, 19, num::formatMask(gDadosTol.gQualidade, "##0"));
+            label(e, 15, num::formatMask(gGeo.gDiamPe2, "####0.000"));
+        label(e, 16, num::formatMask(gGeo.gEspessura1, "##0.000"));
+        label(e, 17, num::formatMask(gGeo.gEspessura2, "##0.000"));
+        label(e, 18, num::formatMask(gGeo.gLarguraDentado, "###0.000"));
+        label(e, 19, num::formatMask(gDadosTol.gQualidade, "##0"));
     }
     for (int b = 0; b <= 12; ++b)
-        v.edits.enabled(kCaixa, kBotoes, b, true);
+        e.enabled(kCaixa, kBotoes, b, true);
+
+    workflow::applyEdits(e);
 
     deriveThicknessAllowances();
 
@@ -153,7 +164,9 @@ RestoreView sRestauraCGC()
     }
 
     // The geometry sheet of the pair under the result selector.
-    v.edits.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
     return v;
 }
 

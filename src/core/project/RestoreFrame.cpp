@@ -50,7 +50,6 @@ bool restoreModule(std::string_view moduleKey)
     if (!view)
         return false;
     workflow::mainFrame().mBotaoModulo = view->toolbarButton;
-    workflow::applyEdits(view->edits);
     return true;
 }
 

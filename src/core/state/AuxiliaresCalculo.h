@@ -28,7 +28,6 @@ struct AuxiliaresCalculo {
     // --- pair geometry: limits and working values
     float gLimiteCalc2 = 0;           // upper limit computed for the dialog in front
     double gResiduoGeometria = 0;     // half tooth-thickness angle at the usable tip diameter, rad
-    // --- load capacity: shared working values of the tooth-form block
 };
 
 } // namespace zarv

@@ -66,8 +66,6 @@ struct DadosTolerancia {
     float gBaseSaltoTangencial2 = 0;   // copy of f'i of wheel 2 alone, mm
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
-
     // --- project files: values kept in the project record (slot table)
     std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
     std::string gSerieAfast2;  // thickness-deviation series letters of wheel 2
@@ -104,8 +102,6 @@ struct DadosTolerancia {
     uint8_t gQualidadeTolerancia = 0;  // quality grade that the tolerance tables use
     int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
 
-    // --- module navigation: centre-distance module configuration
-
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
     float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
@@ -117,13 +113,6 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
-
-    // --- module navigation: centre-distance module configuration
-
-    // --- project files: values kept in the project record (slot table)
-
-    // --- project files: values the restore of a module derives
     // --- application shell: values the module switch and New reset
     uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
     uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)

@@ -32,11 +32,6 @@ struct OpcoesModulo {
 
     // --- diameters module
     int16_t gOpcaoDiametros = 0;      // option of the diameter module (9 "Diâmetro útil de pé")
-    // --- module navigation: menu options of the single-quantity modules
-
-    // --- math library: toothing of the measured wheel
-
-    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

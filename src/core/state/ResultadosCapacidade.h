@@ -123,8 +123,6 @@ struct ResultadosCapacidade {
     float gZoomDiagramaY = 1;        // zoom of the S or life axis
     int16_t gEscalasIguais = 0;      // -1: both wheels drawn with the same scales
     uint8_t gTipoDiagrama = 0;       // 0 S x T wheel 1, 1 S x T wheel 2, 2 life x T wheel 1, 3 wheel 2
-
-    // --- load capacity: defaults from the complete geometry
 };
 
 } // namespace zarv
