@@ -127,6 +127,12 @@ TEST_F(RestoreCGC, SavedClosedAndReopenedShowsTheSameDataBoxAndResults)
         EXPECT_TRUE(frame().panel(p).visible);
         EXPECT_EQ(frame().panel(p).minWidth, 100);
     }
+    // The module's own set-up ran between: step 5 named by the function, the configuration summary.
+    EXPECT_EQ(button(5).caption, "Fator de deslocamento do perfil");
+    EXPECT_EQ(frame().panel(1).text, " Função de x1 e x2 ");
+    EXPECT_EQ(frame().panel(6).text, " Q Master: 5 ");
+    EXPECT_EQ(frame().panel(7).text, " Cremal: Não ");
+    EXPECT_FALSE(frame().panel(8).visible);
     EXPECT_TRUE(nav.host().ctl("frmSelecaoRes", "optResGeo").selected) << "the geometry sheet is shown";
     EXPECT_EQ(gPastas.gSetupCGC[6], "5");
     EXPECT_EQ(gDadosTol.gQualidadeTolerancia, 7);
