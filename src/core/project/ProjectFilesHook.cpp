@@ -36,7 +36,7 @@ void ProjectFiles::commitOpen()
     staged_.reset();
     commitProject(staged);
     workflow::mainFrame().setCaption(captionFor(*staged.type, staged.fileName));
-    restoreModule(staged.type->moduleKey);
+    restoreModule(moduleOf(*staged.type).modulo);
 }
 
 app::FileStatus ProjectFiles::save(const std::string& path)
