@@ -5,6 +5,7 @@
 
 #include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/Routers.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/app/FrmSplash.h"
 #include "windows/app/MainWindow.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     zarv::ui::installQtPlatform();
     zarv::platform::installProgress(zarv::ui::makeQtProgress());
     zarv::project::installProjectFiles();
+    zarv::workflow::registerStepRouters();
     zarv::resetProgramState();
 
     // The splash window opens first, sets the data folders and, after its

@@ -1,17 +1,16 @@
 #include "core/app/Dispatcher.h"
 
 #include "core/app/ProjectFileHook.h"
-#include "core/app/SetupFiles.h"
 #include "core/platform/DataFolders.h"
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
+#include "core/project/ProjectFileTypes.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
-#include "core/workflow/RouterTable.h"
 #include "core/workflow/WindowUnloading.h"
 
 namespace zarv::app {
@@ -24,22 +23,12 @@ using workflow::mainFrame;
 
 namespace {
 
-constexpr const char* kPerguntaNovo = "Deseja realmente iniciar um novo cálculo?";
 constexpr const char* kNomeInvalido =
     "Este nome não é válido. É usado pelo sistema para indicar um trabalho não salvo.";
-constexpr const char* kFiltroAbre =
-    "Todos|*.*|Projeto\\Comprovação|*.prj|Cálculo geom completo|*.cgc|Ajuste|*.aje|Análise geométrica|*.agm|"
-    "Jogo de rodas|*.jdr|Tolerâncias|*.tol|Diâm conjugados|*.dcg|Dist entre centros|*.dec|Diâmetros|*.dia|"
-    "Ângulos|*.ang|Desloc de perfil|*.dpf|Grau de recobrimento|*.grb|Espessuras|*.esp|Dimensão W|*.diw|"
-    "Dimensão M|*.dim|Jogo entre flancos|*.jef|Desenho dos dentes|*.des|Tempo de usinagem|*.tpo|"
-    "Involutometria|*.inv";
+
 
 bool gDespachando = false;
 
-bool perguntaNovoCalculo()
-{
-    return platform::msgBox(kPerguntaNovo, "Zarvell", Icon::Question, Buttons::YesNo) == Answer::Yes;
-}
 
 // The message of a failed open or save (none for a refusal the hook showed).
 void informaFalha(FileStatus s)
@@ -107,7 +96,7 @@ void comandoNovo()
     if (gEstado.gCalculoAberto != -1)
         return;
     gEstado.gCalculoAberto = 0;
-    if (!perguntaNovoCalculo()) {
+    if (!fConfirmaNovoCalculo()) {
         gEstado.gCalculoAberto = -1;
         gModulo = gModuloAnterior;
         sMarcaBotaoModulo();
@@ -122,7 +111,7 @@ void comandoNovo()
         }
     }
     workflow::sFechaJanelas();
-    gDadosDes.gPedidoDesenho = 0;
+    gEstado.gPedidoDesenho = 0;
     mainFrame().releaseButtons(1, kUltimoBotaoLaco);
 }
 
@@ -136,7 +125,7 @@ void comandoAbre()
         if (resultado == 1)
             return;
     }
-    platform::FileDialogRequest r{"Abrir", kFiltroAbre, platform::joinPath(platform::projectFolder(), "")};
+    platform::FileDialogRequest r{"Abrir", project::openFilter(), platform::joinPath(platform::projectFolder(), "")};
     auto nome = platform::fileDialogs().openFile(r);
     if (!nome)
         return;
@@ -148,7 +137,7 @@ void comandoAbre()
     }
     workflow::sDescarregaJanelas();
     workflow::sFechaJanelas();
-    gDadosDes.gPedidoDesenho = 0;
+    gEstado.gPedidoDesenho = 0;
     MainFrame& f = mainFrame();
     f.setFileName(*nome);
     projectFiles().commitOpen();
@@ -183,43 +172,6 @@ void comandoPrint()
     w.show("frmSelecPrintCCC");
 }
 
-void aplicaPaineis(const PaineisModulo& p, bool aposSim)
-{
-    MainFrame& f = mainFrame();
-    for (int i = 1; i <= p.largura; ++i)
-        f.setPanelMinWidth(i, 100);
-    for (int i = 1; i <= p.esconder; ++i)
-        f.setPanelVisible(i, false);
-    for (int i = 1; i <= p.visiveis; ++i)
-        f.setPanelVisible(i, true);
-    for (int i = 1; i <= p.mostrar; ++i) {
-        f.setPanelMinWidth(i, 100);
-        f.setPanelVisible(i, true);
-    }
-    const int limpar = aposSim ? p.limparAposSim : p.limpar;
-    for (int i = 1; i <= limpar; ++i)
-        f.setPanelText(i, "");
-    if (p.ajustePainel1)
-        f.setPanelAutoSize(1, 2);
-}
-
-void aplicaReset(const LinhaModulo& m)
-{
-    auto& t = gDadosTol;
-    switch (m.reset) {
-    case ResetModulo::Nenhum: break;
-    case ResetModulo::PadraoZero:
-        t.gPadraoEvAtual = t.gPadraoEvAplicado1 = t.gPadraoEvAplicado2 = 0;
-        t.gSerieAaManual = 0;
-        break;
-    case ResetModulo::PadraoSeteJDR:
-        gDadosProjeto[327].clear();
-        gDadosProjeto[328].clear();
-        [[fallthrough]];
-    case ResetModulo::PadraoSete: t.gPadraoEvAtual = t.gPadraoEvAplicado1 = 7; break;
-    }
-}
-
 void comandoAjuda()
 {
     gEstado.gContextoAjuda = 0;
@@ -234,6 +186,12 @@ void comandoCalculadora()
 }
 
 } // namespace
+
+bool fConfirmaNovoCalculo()
+{
+    return platform::msgBox("Deseja realmente iniciar um novo cálculo?", "Zarvell", Icon::Question,
+                            Buttons::YesNo) == Answer::Yes;
+}
 
 bool fNomeProvisorio(const std::string& nome)
 {
@@ -281,73 +239,6 @@ void sPerguntaSalvar(int16_t& resultado)
     resultado = 1;
     gModulo = gModuloAnterior;
     sMarcaBotaoModulo();
-}
-
-void sTrocaModulo(const LinhaModulo& m, int posicao)
-{
-    MainFrame& f = mainFrame();
-    const std::string alvo = m.modulo;
-    // Leaving the geometric analysis: its helix angle becomes the pair's.
-    if (alvo != "agm" && alvo != "jdr" && gModulo == "agm") {
-        gDadosProjeto[12] = gDadosProjeto[324];
-        if (alvo == "Inv" && gDadosProjeto[12].empty())
-            gDadosProjeto[12].assign(1, '0');
-    }
-    gModuloAnterior = gModulo;
-    if (alvo == "Jogo")
-        gGeo.gExt = "Ext";
-    const bool aberto = gEstado.gCalculoAberto == -1;
-    if (aberto && !perguntaNovoCalculo()) {
-        sMarcaBotaoModulo();
-        return;
-    }
-    gModulo = alvo;
-    aplicaReset(m);
-    if (aberto && m.escalaAposSim)
-        gDadosTol.gEscalaPadraoY = 0;
-    if (m.arquivoSetup)
-        sLeArquivoSetup(m.setup, m.arquivoSetup);
-    auto& w = platform::windows();
-    const bool jdr = alvo == "jdr";
-    if (aberto) {
-        if (!m.paineis.aposFechar)
-            aplicaPaineis(m.paineis, true);
-        if (f.buttonEnabled(kBotaoSalva)) {
-            int16_t resultado = 0;
-            sPerguntaSalvar(resultado);
-            if (resultado == 1)
-                return;
-        }
-        sSoltaBotoesModulos(posicao);
-        f.setButtonPressed(m.botao, true);
-        workflow::sFechaJanelas();
-        if (m.paineis.aposFechar)
-            aplicaPaineis(m.paineis, true);
-        w.show(m.caixaDados);
-        if (m.pedidoDesenho)
-            gDadosDes.gPedidoDesenho = 0;
-        if (alvo == "ccc")
-            w.show("frmccc0");
-        workflow::callRouter(m.roteador, 0);
-    } else {
-        aplicaPaineis(m.paineis, false);
-        if (jdr) {
-            // Nothing open: the kind menu and the change-gear data box, no router.
-            w.show("frmJDRFuncao");
-            w.show("frmJDR3");
-        } else {
-            w.show(m.caixaDados);
-        }
-        if (m.pedidoDesenho)
-            gDadosDes.gPedidoDesenho = 0;
-        if (alvo == "ccc")
-            w.show("frmccc0");
-        if (!jdr)
-            workflow::callRouter(m.roteador, 0);
-    }
-    const std::string nome = platform::placeholderFileName(m.extensao);
-    f.setFileName(nome);
-    f.setCaption(m.legenda + nome);
 }
 
 void tbrToolbarButtonClick(int posicao)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app/ShellTables.h"
+#include "core/app/ModuleSwitch.h"
 
 namespace zarv::app {
 
@@ -40,11 +41,12 @@ void mnumdi1sair();
 // true when the window may close (the program then ends).
 bool fPedidoFechar();
 
+// The question before an open calculation is dropped ("Novo" and the module
+// switch): true for Yes.
+bool fConfirmaNovoCalculo();
+
 // The placeholder test: at least 12 characters and the last 12 without the
 // final 4 are "sem_nome".
 bool fNomeProvisorio(const std::string& nome);
-
-// The module switch for the module row (position: the pressed button).
-void sTrocaModulo(const LinhaModulo& linha, int posicao);
 
 } // namespace zarv::app

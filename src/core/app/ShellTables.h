@@ -1,8 +1,9 @@
 #pragma once
 // The tables of the shell: the 44 toolbar positions, the nineteen modules
-// (button, key, status panels, reset values, setup file, data box, router,
-// file extension, caption) and the menu tree. One dispatcher and one module
-// switch read them.
+// (button, key, status panels, reset values, setup file, data box, router)
+// and the menu tree. One dispatcher and one module switch read them. A
+// module's file extension and caption title are those of its project file
+// type (core/project/ProjectFileTypes.h).
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -62,8 +63,6 @@ struct LinhaModulo {
     const char* arquivoSetup;  // nullptr when the module reads none
     const char* caixaDados;    // data box
     const char* roteador;      // step router, called with step 0
-    const char* extensao;      // of the default file name "sem_nome.<ext>"
-    const char* legenda;       // caption prefix before the file name
     bool escalaAposSim;        // gEscalaPadraoY := 0 after the answer Yes
     bool pedidoDesenho;        // gPedidoDesenho := 0 after the data box is loaded
 };

@@ -2,6 +2,8 @@
 // Tooth drawing, profile generation and export.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,7 +19,6 @@ struct DadosDesenho {
 
     // --- project files: values kept in the project record (slot table)
     int16_t gProtuberanciaDes = 0;  // "Com protuberância na crista da ferramenta" check box of the tooth-drawing module
-
 
     // --- math library: root fillet, profile points and point rotation
     float gAnguloFerrAtual = 0;   // theta: rotation angle of the drawn tool points, rad
@@ -41,8 +42,6 @@ struct DadosDesenho {
     float gValorTransversal2 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 2, mm
     int16_t gNivelZoom = 0;           // zoom level of the tooth drawing
     float gPassoDesenho = 0;          // drawing step 0.2 mn, mm
-    // --- application shell
-    int16_t gPedidoDesenho = 0;  // drawing request of the profile generation (0 = none)
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // Involutometry of the tooth and of the hob profile.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>

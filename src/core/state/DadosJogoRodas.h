@@ -2,6 +2,8 @@
 // Gear trains, variators and change gears.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -71,6 +73,7 @@ struct DadosJogoRodas {
     uint8_t gAceitaDiv34 = 0;  // acceptance rule for division z3+z4
     uint8_t gAceitaDif12 = 0;  // acceptance rule for differential z1+z2
     uint8_t gAceitaDif34 = 0;  // acceptance rule for differential z3+z4
+
     // --- application shell: printing of the gear-train results
     int16_t gParVariador = 0;  // pair of the stepped variator chosen for the results (0 = none)
 

@@ -2,6 +2,8 @@
 // Quality grades, tolerance families, thickness allowances and profile patterns.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -101,6 +103,8 @@ struct DadosTolerancia {
     // --- project files: values the restore of a module derives
     uint8_t gQualidadeTolerancia = 0;  // quality grade that the tolerance tables use
     int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
+    float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
+    float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
 
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
@@ -113,6 +117,7 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+
     // --- application shell: values the module switch and New reset
     uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
     uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)

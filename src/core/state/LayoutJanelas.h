@@ -2,6 +2,8 @@
 // Window layout values, from the 8 lines of "ArqAparencia.txt" (twips).
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>

@@ -463,3 +463,49 @@ TEST_F(Dispatcher, ASecondClickWhileACommandRunsIsIgnored)
 }
 
 } // namespace
+
+#include "core/project/ProjectFilesHook.h"
+#include "core/project/RestoreFrame.h"
+
+namespace {
+
+// The dispatcher with the real project files: a saved project opens again
+// into its module once its restore exists (until then it is refused and
+// nothing changes); a file that is not a project file changes nothing.
+TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
+{
+    project::installProjectFiles();
+    click(11);
+    gDadosProjeto[131] = "17";
+    workflow::sHabilitaSalvar();
+    const std::string nome = env.root + "/zarvdata/par.cgc";
+    env.files->answers = {nome};
+    mdiArqSalvarComo();
+    ASSERT_TRUE(platform::fileExists(nome));
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
+    EXPECT_EQ(frame().fileName(), nome);
+
+    click(14);  // another module, asked and confirmed
+    gDadosProjeto[131] = "99";
+    env.files->answers = {nome};
+    click(3);
+    if (project::restoreAvailable("cgc")) {
+        EXPECT_EQ(gModulo, "cgc");
+        EXPECT_EQ(gDadosProjeto[131], "17");
+        EXPECT_EQ(frame().mArquivoAberto, nome);
+        EXPECT_TRUE(frame().buttonPressed(11));
+    } else {
+        EXPECT_EQ(gModulo, "Diametros");
+        EXPECT_EQ(gDadosProjeto[131], "99");
+        EXPECT_TRUE(frame().mArquivoAberto.empty());
+    }
+    const std::string ruim = env.root + "/zarvdata/ruim.cgc";
+    std::ofstream(ruim) << "isto não é um projeto";
+    env.files->answers = {ruim};
+    gDadosProjeto[131] = "18";
+    click(3);
+    EXPECT_EQ(texts().back(), "Atenção! Arquivo não é do tipo Zarvell");
+    EXPECT_EQ(gDadosProjeto[131], "18");
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "support/ShellFixture.h"
 #include "core/app/SetupFiles.h"
 #include "core/platform/Files.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/workflow/Routers.h"
 
 using namespace zarv;
 using namespace zarv::app;
@@ -20,9 +22,12 @@ TEST_P(SwitchRow, FirstStartAsksNothingAndStartsTheModule)
     EXPECT_TRUE(env.messages->shown.empty());
     EXPECT_EQ(gModulo, m.modulo);
     EXPECT_EQ(gModuloAnterior, "ccc");
-    const std::string nome = placeholder(m.extensao);
+    const auto* tipo = project::fileTypeOfModule(m.modulo);
+    ASSERT_NE(tipo, nullptr);
+    const std::string nome = placeholder(tipo->extension);
     EXPECT_EQ(frame().fileName(), nome);
-    EXPECT_EQ(frame().caption(), m.legenda + nome);
+    EXPECT_EQ(frame().caption(), tipo->captionTitle + nome);
+    EXPECT_EQ(tipo->toolbarButton, m.botao);
     EXPECT_TRUE(frame().buttonPressed(m.botao));  // pressed by the click itself
     const auto shown = win.windows->entries("show");
     if (std::string(m.modulo) == "jdr") {
@@ -64,6 +69,31 @@ TEST_F(ModuleSwitch, ButtonKeysMapToModuleKeysAndPositions)
     EXPECT_EQ(comChave, 26);
     for (const auto& m : modulos())
         EXPECT_EQ(botaoBarra(m.botao).chave, std::string(m.chaveBotao));
+}
+
+TEST(ModuleRouters, EveryModuleRowNamesARouterOfTheRouterTable)
+{
+    workflow::registerStepRouters();
+    for (const auto& m : modulos())
+        EXPECT_TRUE(workflow::hasRouter(m.roteador)) << m.roteador;
+    for (const auto& name : workflow::routerNames())
+        workflow::unregisterRouter(name);
+}
+
+TEST_F(ModuleSwitch, CaptionsOfTheModuleStarts)
+{
+    const std::tuple<int, const char*, const char*> rows[] = {
+        {9, "Zarvell 4  -  Projeto / Comprovação - ", "prj"},
+        {21, "Zarvell 4  -  Espessura do dente - ", "esp"},
+        {31, "Zarvell 4  -  Desenho do dente - ", "des"},
+        {33, "Zarvell 4  -  Involutometria do dente - ", "inv"},
+        {12, "Zarvell 4  -  Diâmetros conjugados - ", "dcg"},
+    };
+    for (const auto& [botao, legenda, ext] : rows) {
+        gEstado.gCalculoAberto = 0;
+        click(botao);
+        EXPECT_EQ(frame().caption(), legenda + placeholder(ext));
+    }
 }
 
 TEST_F(ModuleSwitch, RecobrimCaptionAndHiddenPanelsKeepTheirTexts)
