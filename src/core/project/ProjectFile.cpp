@@ -124,7 +124,7 @@ OpenResult readProject(const std::string& fileName)
 OpenResult prepareOpen(const std::string& fileName)
 {
     OpenResult result = readProject(fileName);
-    if (result.status == OpenStatus::Ok && !restoreAvailable(moduleOf(*result.project->type).modulo)) {
+    if (result.status == OpenStatus::Ok && !restoreAvailable(result.project->type->moduleKey)) {
         result.status = OpenStatus::NoRestore;
         result.project.reset();
     }

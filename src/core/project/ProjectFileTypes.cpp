@@ -179,27 +179,27 @@ constexpr std::array<int16_t, 26> kLista_inv{{
     154, 317, 322, 323, 324, 300,
 }};
 
-// Extension, channel, Save filter, record list.
+// Extension, module key, channel, caption title, Save filter, toolbar button, list.
 const std::array<FileType, 19> kTipos{{
-    {"prj", 12, "Projeto\\Comprovação|*.prj", kLista_prj},
-    {"cgc", 13, "Cálculo geom completo|*.cgc", kLista_cgc},
-    {"aje", 14, "Ajuste|*.aje", kLista_aje},
-    {"agm", 15, "Análise geométrica|*.agm", kLista_agm},
-    {"jdr", 16, "Jogo de rodas|*.jdr", kLista_jdr},
-    {"tol", 17, "Tolerâncias|*.tol", kLista_tol},
-    {"dcg", 18, "Diâm conjugados|*.dcg", kLista_dcg},
-    {"dec", 19, "Dist entre centros|*.dec", kLista_dec},
-    {"dia", 20, "Diâmetros|*.dia", kLista_dia},
-    {"ang", 21, "Ângulos|*.ang", kLista_ang},
-    {"dpf", 22, "Desloc de perfil|*.dpf", kLista_dpf},
-    {"grb", 23, "Grau de recobrimento|*.grb", kLista_grb},
-    {"esp", 24, "Espessuras|*.esp", kLista_esp},
-    {"diw", 25, "Dimensão W|*.diw", kLista_diw},
-    {"dim", 26, "Dimensão M|*.dim", kLista_dim},
-    {"jef", 27, "Jogo entre flancos|*.jef", kLista_jef},
-    {"des", 28, "Desenho dos dentes|*.des", kLista_des},
-    {"tpo", 29, "Tempo de usinagem|*.tpo", kLista_tpo},
-    {"inv", 30, "Involutometria|*.inv", kLista_inv},
+    {"prj", "ccc", 12, "Zarvell 4  -  Projeto / Comprovação - ", "Projeto\\Comprovação|*.prj", 9, kLista_prj},
+    {"cgc", "cgc", 13, "Zarvell 4  -  Cálculo completo de um par - ", "Cálculo geom completo|*.cgc", 11, kLista_cgc},
+    {"aje", "Ajuste", 14, "Zarvell 4  -  Ajuste das engrenagens - ", "Ajuste|*.aje", 19, kLista_aje},
+    {"agm", "agm", 15, "Zarvell 4  -  Análise geométrica - ", "Análise geométrica|*.agm", 25, kLista_agm},
+    {"jdr", "jdr", 16, "Zarvell 4  -  Jogo de rodas - ", "Jogo de rodas|*.jdr", 27, kLista_jdr},
+    {"tol", "tol", 17, "Zarvell 4  -  Tolerâncias do dentado - ", "Tolerâncias|*.tol", 29, kLista_tol},
+    {"dcg", "dce", 18, "Zarvell 4  -  Diâmetros conjugados - ", "Diâm conjugados|*.dcg", 12, kLista_dcg},
+    {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec},
+    {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},
+    {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang},
+    {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf},
+    {"grb", "Recobrim", 23, "Zarvell 4  -  Grau de recobrimento - ", "Grau de recobrimento|*.grb", 17, kLista_grb},
+    {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp},
+    {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw},
+    {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim},
+    {"jef", "Jogo", 27, "Zarvell 4  -  Jogo entre flancos - ", "Jogo entre flancos|*.jef", 20, kLista_jef},
+    {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des},
+    {"tpo", "Tempo", 29, "Zarvell 4  -  Tempo de usinagem - ", "Tempo de usinagem|*.tpo", 35, kLista_tpo},
+    {"inv", "Inv", 30, "Zarvell 4  -  Involutometria do dente - ", "Involutometria|*.inv", 33, kLista_inv},
 }};
 
 char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
@@ -220,30 +220,31 @@ const FileType* fileTypeOf(std::string_view fileName)
     return nullptr;
 }
 
-const app::LinhaModulo& moduleOf(const FileType& type)
-{
-    for (const app::LinhaModulo& m : app::modulos())
-        if (std::string_view(m.extensao) == type.extension)
-            return m;
-    // Every type is the file type of one module of the table.
-    return app::modulos().front();
-}
-
 const FileType* fileTypeOfModule(std::string_view moduleKey)
 {
-    const app::LinhaModulo* m = app::fModuloDaChave(moduleKey);
-    return m ? fileTypeOf(m->extensao) : nullptr;
+    for (const FileType& t : kTipos)
+        if (moduleKey == t.moduleKey)
+            return &t;
+    return nullptr;
 }
 
 std::string captionFor(const FileType& type, const std::string& fileName)
 {
-    return std::string(moduleOf(type).legenda) + fileName;
+    return std::string(type.captionTitle) + fileName;
 }
 
 std::string saveFilterFor(std::string_view fileName)
 {
     const FileType* t = fileTypeOf(fileName);
     return t ? t->filter : "Todos|*.*";
+}
+
+std::string openFilter()
+{
+    std::string f = "Todos|*.*";
+    for (const FileType& t : kTipos)
+        f += std::string("|") + t.filter;
+    return f;
 }
 
 } // namespace zarv::project

@@ -8,14 +8,15 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/ShellTables.h"
-
 namespace zarv::project {
 
 struct FileType {
-    const char* extension;  // "prj", "cgc", ... (lower case, no dot)
-    int16_t channel;        // file number the type was read and written on (12..30)
-    const char* filter;     // the Save dialog's one entry for the type
+    const char* extension;     // "prj", "cgc", ... (lower case, no dot)
+    const char* moduleKey;     // module the file restores ("ccc", "cgc", ...)
+    int16_t channel;           // file number the type was read and written on (12..30)
+    const char* captionTitle;  // main window caption before the file name
+    const char* filter;        // the Save dialog's one entry for the type
+    uint8_t toolbarButton;     // toolbar position of the module's button
     std::span<const int16_t> records;  // slot of record r at place r - 1
 };
 
@@ -27,18 +28,17 @@ std::span<const FileType> fileTypes();
 // No dot is required: "projprj" is a ".prj" name.
 const FileType* fileTypeOf(std::string_view fileName);
 
-// The module a type's files belong to (the shell's module table: module key,
-// toolbar button, caption title), found by the extension of its default name.
-const app::LinhaModulo& moduleOf(const FileType& type);
-
 // The type of a module key ("ccc" -> ".prj", "Espes" -> ".esp"); nullptr for none.
 const FileType* fileTypeOfModule(std::string_view moduleKey);
 
-// The main window caption of a file: the module's caption title and the name.
+// The main window caption of a file: the type's caption title and the name.
 std::string captionFor(const FileType& type, const std::string& fileName);
 
 // The Save dialog filter of a current file name: the one entry of its type,
 // "Todos|*.*" for a name without a project ending.
 std::string saveFilterFor(std::string_view fileName);
+
+// The Open dialog filter: all files first, then the nineteen types.
+std::string openFilter();
 
 } // namespace zarv::project

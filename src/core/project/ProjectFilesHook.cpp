@@ -36,7 +36,7 @@ void ProjectFiles::commitOpen()
     staged_.reset();
     commitProject(staged);
     workflow::mainFrame().setCaption(captionFor(*staged.type, staged.fileName));
-    restoreModule(moduleOf(*staged.type).modulo);
+    restoreModule(staged.type->moduleKey);
 }
 
 app::FileStatus ProjectFiles::save(const std::string& path)

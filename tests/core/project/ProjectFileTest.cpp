@@ -233,7 +233,7 @@ TEST(ProjectSave, EveryTypeRoundTripsItsSlots)
                 gDadosProjeto[row.slot] = slotTextOf(row);
         gDadosProjeto[34] = "HOB-200";
         const std::string path = platform::joinPath(env.root, std::string("t.") + type.extension);
-        ASSERT_EQ(saveProjectFile(path, moduleOf(type).modulo).status, SaveStatus::Ok) << type.extension;
+        ASSERT_EQ(saveProjectFile(path, type.moduleKey).status, SaveStatus::Ok) << type.extension;
         EXPECT_EQ(fs::file_size(path), type.records.size() * 14u);
 
         resetProgramState();

@@ -21,9 +21,9 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
     for (const Row& r : rows) {
         const FileType* t = fileTypeOf(std::string("c:\\x\\a.") + r.ext);
         ASSERT_NE(t, nullptr) << r.ext;
-        EXPECT_STREQ(moduleOf(*t).modulo, r.key);
+        EXPECT_STREQ(t->moduleKey, r.key);
         EXPECT_EQ(t->records.size(), r.count) << r.ext;
-        EXPECT_EQ(moduleOf(*t).botao, r.button) << r.ext;
+        EXPECT_EQ(t->toolbarButton, r.button) << r.ext;
         EXPECT_EQ(fileTypeOfModule(r.key), t);
         for (int16_t slot : t->records)
             EXPECT_TRUE(slot >= 0 && slot <= 450) << r.ext;
@@ -48,11 +48,7 @@ TEST(ProjectFileTypes, CaptionAndFilters)
     EXPECT_EQ(saveFilterFor("c:\\zarvdata\\sem_nome.tol"), "Tolerâncias|*.tol");
     EXPECT_EQ(saveFilterFor("c:\\zarvdata\\sem_nome.prj"), "Projeto\\Comprovação|*.prj");
     EXPECT_EQ(saveFilterFor("c:\\zarvdata\\nome.txt"), "Todos|*.*");
-    // The nineteen Save filters in the order of the types, as the Open dialog lists them after "Todos".
-    std::string all = "Todos|*.*";
-    for (const FileType& t : fileTypes())
-        all += std::string("|") + t.filter;
-    EXPECT_EQ(all,
+    EXPECT_EQ(openFilter(),
               "Todos|*.*|Projeto\\Comprovação|*.prj|Cálculo geom completo|*.cgc|Ajuste|*.aje|Análise geométrica|*.agm|"
               "Jogo de rodas|*.jdr|Tolerâncias|*.tol|Diâm conjugados|*.dcg|Dist entre centros|*.dec|Diâmetros|*.dia|"
               "Ângulos|*.ang|Desloc de perfil|*.dpf|Grau de recobrimento|*.grb|Espessuras|*.esp|Dimensão W|*.diw|"
