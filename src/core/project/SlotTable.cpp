@@ -99,7 +99,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {76, K::Byte, "gNucleo2", [] { return at(gEntCap.gNucleo2); }},
     {77, K::Int16, "gDurezaSup1", [] { return at(gEntCap.gDurezaSup1); }},
     {78, K::Int16, "gDurezaSup2", [] { return at(gEntCap.gDurezaSup2); }},
-    {79, K::Real4, "gElasticidade", [] { return at(gResCap.gElasticidade); }},
+    {79, K::Real4, "gElasticidade", [] { return at(gDadosAjuste.gElasticidade); }},
     {80, K::Real4, "gExcentricidade", [] { return at(gDadosAjuste.gExcentricidade); }},
     {81, K::Real4, "gErroCruzamento", [] { return at(gDadosAjuste.gErroCruzamento); }},
     {82, K::Byte, "gEscalonamento", [] { return at(gDadosJogo.gEscalonamento); }},

@@ -19,6 +19,7 @@ struct DadosAjuste {
     uint8_t gIndiceClasse2 = 0;  // list index of the thickness tolerance class of wheel 2 in the fit screen
     float gDistCentrosMax = 0;  // upper limit of the centre distance, mm
     float gDistCentrosMin = 0;  // lower limit of the centre distance, mm
+    float gElasticidade = 0;  // elasticity and shaft bending input of the backlash factors
     std::string gMaterialRoda1Texto;  // material text of wheel 1 for the backlash influences
     uint8_t gMaterialCaixa = 0;  // housing material code: 3 cast iron, 4 steel, 13 light metal
     std::string gMaterialRoda2Texto;  // material text of wheel 2 for the backlash influences
