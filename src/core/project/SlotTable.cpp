@@ -1,6 +1,7 @@
 #include "core/project/SlotTable.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
