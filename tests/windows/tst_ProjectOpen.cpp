@@ -13,11 +13,11 @@
 #include "core/math/PairGeometryFixture.h"
 #include "core/platform/WindowService.h"
 #include "core/project/ProjectFilesHook.h"
-#include "core/project/SlotTable.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
+#include "support/ProjectSlots.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/WindowRegistry.h"
@@ -99,11 +99,7 @@ private:
         test::carregaParHelicoidal();
         gUnidAng.gUnidAngPressao = 0;
         gUnidAng.gUnidAngHelice = 0;
-        const auto* type = project::fileTypeOfModule("cgc");
-        for (const project::SlotRow& row : project::slotTable())
-            for (int16_t s : type->records)
-                if (s == row.slot && gDadosProjeto[s].empty())
-                    gDadosProjeto[s] = project::slotTextOf(row);
+        test::writeSlotsAsDialogs("cgc");
         const std::string path = (fs::path(env.root) / "par.cgc").string();
         project::ProjectFiles files;
         if (files.save(path) != app::FileStatus::Ok)

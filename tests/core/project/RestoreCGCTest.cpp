@@ -10,9 +10,9 @@
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/project/RestoreFrame.h"
-#include "core/project/SlotTable.h"
 #include "core/workflow/InputUtilities.h"
 #include "support/NavigationRecording.h"
+#include "support/ProjectSlots.h"
 #include "support/ShellFixture.h"
 
 using namespace zarv;
@@ -51,15 +51,7 @@ protected:
         gUnidAng.gUnidAngHelice = 1;
         gPerfilRef.gKa1 = 1;
         gPerfilRef.gKa2 = 1;
-        const auto* type = project::fileTypeOfModule("cgc");
-        for (const project::SlotRow& row : project::slotTable())
-            for (int16_t s : type->records)
-                if (s == row.slot && gDadosProjeto[s].empty())
-                    gDadosProjeto[s] = project::slotTextOf(row);
-        // A dialog's value is the one its text gives (7 significant digits of a single).
-        for (const project::SlotRow& row : project::slotTable())
-            if (!gDadosProjeto[row.slot].empty())
-                project::storeSlotValue(row.target(), *project::convertSlotText(row.kind, gDadosProjeto[row.slot]));
+        test::writeSlotsAsDialogs("cgc");
     }
 
     // The results of the complete geometry that the geometry sheet shows.
