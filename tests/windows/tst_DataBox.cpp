@@ -103,6 +103,18 @@ private slots:
             QCOMPARE(box->button("cmdCGCAltera", i)->isEnabled(), i == 12);
     }
 
+    void framesOfABoxAreBuiltFromItsDesign()
+    {
+        test::TestEnvironment env;
+        Window* agm = WindowRegistry::instance().get("frmAGM");
+        QVERIFY(agm);
+        QGroupBox* frame = agm->frame("fraComplemento");
+        QVERIFY(frame && frame->isHidden());  // shown only for a chosen option
+        QCOMPARE(agm->button("cmdTabela")->parentWidget(), static_cast<QWidget*>(frame));
+        QCOMPARE(agm->label("lblOpSelec", 3)->text(), QString("Ângulo de perfil normal"));
+        QCOMPARE(agm->label("lblCxDados", 14)->width(), 735 / 15);
+    }
+
     void stepClickReopensTheStepAndClearsTheLaterLabels()
     {
         test::TestEnvironment env;

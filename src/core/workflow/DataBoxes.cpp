@@ -2,14 +2,18 @@
 // value labels, the first label of each step, and what a click does.
 #include "core/workflow/DataBoxes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <tuple>
 
+#include "core/math/AnalysisOptions.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
+#include "core/workflow/WindowUnloading.h"
 
 namespace zarv::workflow {
 
@@ -225,6 +229,20 @@ int16_t passoTempo(int button)
 {
     const DadosTempo& t = gDadosTempo;
     return fPassoBotaoTempo(t.gOperacaoTempo, t.gTipoAvanco, t.gDirecaoMesa, button);
+}
+
+// Analysis: every step click hides the frame of the chosen option.
+void antesAGM(int)
+{
+    UiEdits e;
+    e.visible("frmAGM", "fraComplemento", -1, false);
+    applyEdits(e);
+}
+
+void cliqueExtraAGM(const char* control)
+{
+    if (std::string(control) == "cmdTabela")
+        sMostraTabelaAGM();
 }
 
 std::vector<DataBoxDesign> makeDesigns()
@@ -488,6 +506,48 @@ std::vector<DataBoxDesign> makeDesigns()
     followOption<deslocamentos>(desloc);
     all.push_back(std::move(desloc));
 
+    // Geometric analysis: the wheel-2 labels of rows 12 to 14 are as wide as
+    // their wheel-1 neighbours; the frame "Opção selecionada" below the rows.
+    DataBoxDesign agm = grid("frmAGM", "cmdAGMAltera", "sNavegaAGM",
+                             {{"Configurações iniciais", 1},
+                              {"Ângulo de hélice medido", 1},
+                              {"Número de dentes", 2},
+                              {"Distância entre centros", 1},
+                              {"Diâm corresp ao âng de hélice", 1},
+                              {"Largura da engrenagem", 1},
+                              {"Número k de dentes medidos", 1},
+                              {"Dimensão sobre k dentes", 1},
+                              {"Dimensão sobre k-1 dentes", 1},
+                              {"Jogo frontal entre flancos", 1},
+                              {"Qualidade do dentado", 1},
+                              {"Precisão do instrum de medição", 1},
+                              {"Dimensão sobre cristas", 2},
+                              {"Espes cordal normal de cabeça", 2},
+                              {"Dimensão sobre raizes", 2}},
+                             12);
+    for (int i : {14, 16, 18})
+        agm.labels[i].width = kLarguraEsquerdo;
+    using K = DataBoxExtra::Kind;
+    agm.extras = {
+        {K::Frame, "fraComplemento", -1, "Opção selecionada", 150, 4200, 3795, 2640, nullptr, false},
+        {K::Label, "lblOpSelec", 0, "Módulo normal", 120, 396, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 1, "F de desloc do perfil p/ prod", 120, 708, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 2, "Espes circ normal do dente", 120, 1020, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 3, "Ângulo de perfil normal", 120, 1332, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 4, "Ângulo de hélice", 120, 1656, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 0, "", 2712, 396, 960, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 1, "", 2328, 708, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 2, "", 3060, 708, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 3, "", 2328, 1020, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 4, "", 3060, 1020, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 5, "", 2640, 1332, 1080, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 6, "", 2640, 1656, 1080, 276, "fraComplemento"},
+        {K::Button, "cmdTabela", -1, "Tabela", 2625, 2205, 960, 330, "fraComplemento"},
+    };
+    agm.beforeRouter = antesAGM;
+    agm.onExtraClick = cliqueExtraAGM;
+    all.push_back(std::move(agm));
+
     // Machining time: twelve buttons, seventeen labels placed by the set-up.
     DataBoxDesign tempo = grid("frmTempo", "cmdTempoAltera", "sNavegaTempo",
                                {{"Configurações iniciais", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1},
@@ -584,6 +644,20 @@ int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int butt
                                                 : direcaoMesa == 2 ? pick(kTransversal) : int16_t(-1);
     default: return -1;
     }
+}
+
+void sMostraTabelaAGM()
+{
+    sDescarregaJanelas();
+    sTabelaOpcoesAGM();
+    // The rigour steps of the table follow the precision of the instrument; a
+    // precision that is not a positive number gives one step.
+    const double passos = gGeo.gPrecisaoInstr > 0 ? std::floor(0.2 / gGeo.gPrecisaoInstr) : 1.0;
+    const int maximo = std::isfinite(passos) ? static_cast<int>(std::clamp(passos, 1.0, 32767.0)) : 32767;
+    UiEdits e;
+    e.on("frmResultAGM", "brhRigor").maximum = maximo;
+    applyEdits(e);
+    platform::windows().show("frmResultAGM");
 }
 
 int16_t fPassoDoBotao(const DataBoxDesign& box, int button)

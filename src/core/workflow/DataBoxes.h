@@ -23,6 +23,19 @@ struct DataBoxLabel {
     int16_t left, top, width;  // twips
 };
 
+// A control of a box beside its two columns (a frame that summarises the
+// chosen option, its labels, its button).
+struct DataBoxExtra {
+    enum class Kind : uint8_t { Frame, Label, Button };
+    Kind kind;
+    const char* name;
+    int16_t index;  // -1 for a single control
+    const char* caption;
+    int16_t left, top, width, height;  // twips, relative to the parent
+    const char* parent = nullptr;      // frame name, or null for the box itself
+    bool visible = true;
+};
+
 struct DataBoxDesign {
     const char* window = "";       // "frmCGC"
     const char* buttonArray = "";  // "cmdCGCAltera"
@@ -45,6 +58,9 @@ struct DataBoxDesign {
     int (*lastButton)() = nullptr;
     int (*firstLabelOf)(int button) = nullptr;
     int (*lastLabel)() = nullptr;
+    // Controls beside the columns and the click of their buttons.
+    std::vector<DataBoxExtra> extras;
+    void (*onExtraClick)(const char* control) = nullptr;
 };
 
 // Label rows of the data-box grid.
@@ -63,6 +79,12 @@ int16_t fPassoBotaoW(int opcao, int button);
 int16_t fPassoBotaoM(int opcao, int button);
 int16_t fPassoBotaoEspes(int opcao, int button);
 int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int button);
+
+// "Tabela" of the analysis box: the step windows closed, the options of the
+// analysis searched again with the data in force, the rigour scroll bar of
+// the table of options limited to the larger of 1 and Int(0.2 / precision),
+// and the table shown.
+void sMostraTabelaAGM();
 
 // Every data box by its window name; null when none.
 const DataBoxDesign* dataBoxDesign(const std::string& window);

@@ -24,6 +24,13 @@ std::vector<ControlSpec> controlsOf(const workflow::DataBoxDesign& d)
     for (int i = 0; i < static_cast<int>(d.labels.size()); ++i)
         specs.push_back({ControlKind::Label, "lblCxDados", i, "", d.labels[i].left, d.labels[i].top,
                          d.labels[i].width, kRowHeight});
+    for (const workflow::DataBoxExtra& x : d.extras) {
+        using K = workflow::DataBoxExtra::Kind;
+        const ControlKind kind = x.kind == K::Frame    ? ControlKind::Frame
+                                 : x.kind == K::Button ? ControlKind::Button
+                                                       : ControlKind::Label;
+        specs.push_back({kind, x.name, x.index, x.caption, x.left, x.top, x.width, x.height, x.parent});
+    }
     return specs;
 }
 
@@ -43,6 +50,13 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
         QLabel* l = label("lblCxDados", i);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
+    }
+    for (const workflow::DataBoxExtra& x : design.extras) {
+        QWidget* c = control(x.name, x.index);
+        if (!x.visible)
+            c->hide();
+        if (x.kind == workflow::DataBoxExtra::Kind::Button && design.onExtraClick)
+            onClick(button(x.name, x.index), [this, name = x.name] { design_.onExtraClick(name); });
     }
 }
 

@@ -253,3 +253,37 @@ TEST(DataBoxes, ClicksFollowTheOptionOfTheModule)
     EXPECT_TRUE(nav.shown().empty());
     EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
 }
+
+TEST(DataBoxes, AnalysisBoxHidesTheChosenOptionAndBringsTheTableBack)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    const DataBoxDesign& agm = *dataBoxDesign("frmAGM");
+    EXPECT_EQ(agm.firstLabel, (std::vector<int16_t>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 17}));
+    EXPECT_EQ(agm.labels[14].width, 735);
+    EXPECT_EQ(agm.labels[3].width, 720);
+    for (int i = 0; i < 15; ++i)
+        nav.ctl("frmAGM", "cmdAGMAltera", i).enabled = true;
+    for (int i = 0; i < 19; ++i)
+        nav.ctl("frmAGM", "lblCxDados", i).caption = kValor;
+    nav.ctl("frmAGM", "fraComplemento").visible = true;
+    sCliqueCaixaDados(agm, 6);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmKdentes"});
+    EXPECT_FALSE(nav.ctl("frmAGM", "fraComplemento").visible);
+    EXPECT_TRUE(nav.ctl("frmAGM", "cmdAGMAltera", 5).enabled);
+    EXPECT_FALSE(nav.ctl("frmAGM", "cmdAGMAltera", 6).enabled);
+    EXPECT_EQ(nav.ctl("frmAGM", "lblCxDados", 6).caption, "v");
+    EXPECT_EQ(nav.ctl("frmAGM", "lblCxDados", 7).caption, "");
+
+    // "Tabela": the rigour steps follow the precision of the instrument.
+    const std::pair<float, int> precisoes[] = {{0.010f, 20}, {0.5f, 1}, {0.0f, 1}, {-1.0f, 1}, {1e-9f, 32767}};
+    for (auto [precisao, maximo] : precisoes) {
+        gGeo.gPrecisaoInstr = precisao;
+        nav.windows().loaded.insert("frmZ");
+        nav.clear();
+        agm.onExtraClick("cmdTabela");
+        EXPECT_EQ(nav.ctl("frmResultAGM", "brhRigor").maximum, maximo) << precisao;
+        EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmResultAGM"});
+        EXPECT_FALSE(nav.windows().loaded.count("frmZ"));  // the step windows are closed first
+    }
+}
