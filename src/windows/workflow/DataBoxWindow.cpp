@@ -56,7 +56,7 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
         if (!x.visible)
             c->hide();
         if (x.kind == workflow::DataBoxExtra::Kind::Button && design.onExtraClick)
-            onClick(button(x.name, x.index), [this, name = x.name] { design_.onExtraClick(name); });
+            onClick(button(x.name, x.index), [this, name = x.name] { design_.onExtraClick(design_, name); });
     }
 }
 
@@ -66,6 +66,15 @@ void DataBoxWindow::onLoad()
     setTwipsGeometry(gLayoutJan.gLarguraJanelas + 140, 50, workflow::kLarguraCaixa, gLayoutJan.gAlturaJanelas);
     for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)
         button(design_.buttonArray, i)->setEnabled(i >= design_.disabledOnLoad);
+    // A data box is visible once loaded: the code that first touches it brings it up.
+    WindowRegistry::instance().show(windowName());
+    // A box with a table of options starts without the rows after the table.
+    if (design_.tableButton >= 0) {
+        for (int i = design_.tableButton; i < static_cast<int>(design_.buttons.size()); ++i)
+            button(design_.buttonArray, i)->hide();
+        for (int i = design_.tableLabel; i < static_cast<int>(design_.labels.size()); ++i)
+            label("lblCxDados", i)->hide();
+    }
 }
 
 void DataBoxWindow::clickStep(int button_)
@@ -76,7 +85,7 @@ void DataBoxWindow::clickStep(int button_)
 
 bool DataBoxWindow::onKeyDown(int key, Qt::KeyboardModifiers)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !design_.enterClicks)
         return false;
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)
