@@ -68,7 +68,7 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
     }
     gModuloAnterior = gModulo;
     if (alvo == "Jogo")
-        gGeo.gExt = "Ext";
+        gOpcoes.gExt = "Ext";
     const bool aberto = gEstado.gCalculoAberto == -1;
     if (aberto && !fConfirmaNovoCalculo()) {
         sMarcaBotaoModulo();

@@ -46,9 +46,9 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
     // 1-4: speeds, working pitch diameters, pitch-line speed, tangential force.
     r.gRotacao1 = static_cast<float>(e.gRotacaoMotora);
     r.gRotacao2 = static_cast<float>(e.gRotacaoMotora / u);
-    r.gDiamPrimitivo1 = static_cast<float>(std::abs(2 * z1 / (z1 + z2) * g.gDistCentros));
-    r.gDiamPrimitivo2 = static_cast<float>(z2 / z1 * r.gDiamPrimitivo1);
-    const double dw1 = r.gDiamPrimitivo1;
+    g.gDiamPrimitivo1 = static_cast<float>(std::abs(2 * z1 / (z1 + z2) * g.gDistCentros));
+    g.gDiamPrimitivo2 = static_cast<float>(z2 / z1 * g.gDiamPrimitivo1);
+    const double dw1 = g.gDiamPrimitivo1;
     r.gVelocidade = static_cast<float>(dw1 * kPi * r.gRotacao1 / 60000);
     w.vm = static_cast<float>(dw1 * kPi * e.gRotacaoMedia / 60000);
     r.gForcaTangencial = static_cast<float>(1000.0 * w.potencia / r.gVelocidade);
@@ -71,7 +71,7 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
         r.gForcaAxial = static_cast<float>(r.gForcaTangencial * std::tan(betaW));
     }
     r.gForcaRadial = static_cast<float>(r.gForcaTangencial * std::tan(static_cast<double>(g.gAnguloPressaoOper)));
-    if (!finitos({r.gRotacao1, r.gRotacao2, dw1, r.gDiamPrimitivo2, r.gVelocidade, w.vm, r.gForcaTangencial,
+    if (!finitos({r.gRotacao1, r.gRotacao2, dw1, g.gDiamPrimitivo2, r.gVelocidade, w.vm, r.gForcaTangencial,
                   g.gAnguloPressaoT, g.gAnguloPressaoOper, g.gDiamRef1, g.gDiamRef2, g.gRaioBase1,
                   g.gRaioBase2, r.gForcaAxial, r.gForcaRadial}) ||
         !(r.gVelocidade > 0))

@@ -104,7 +104,7 @@ double fResiduoNotavel3(int selector, double ry, double s, double& psiM, double&
     const float A1 = inv.gPerfilInvAux1;
 
     const float alfaPrT = static_cast<float>(std::atan(std::tan(alfaPr) / std::cos(betaI)));
-    gDadosInv.gRaioBase3 = static_cast<float>(rI * std::cos(alfaPrT));
+    gGeo.gRaioBase3 = static_cast<float>(rI * std::cos(alfaPrT));
     const float S1 = selector == 1
                          ? static_cast<float>((mI * kPi - A1 - 2 * s / std::cos(alfaP)) / std::cos(betaI))
                          : static_cast<float>((mI * kPi - (2 * sP / std::cos(alfaP) + A1)) / std::cos(betaI));
@@ -117,7 +117,7 @@ double fResiduoNotavel3(int selector, double ry, double s, double& psiM, double&
     const float S2 = static_cast<float>((mI * kPi - HpG) / std::cos(betaI));
     const double piZ = kPi / static_cast<double>(gGeo.gNumDentes1);
     psiM = piZ - (S1 / dI + fInv(gGeo.gAnguloPressaoT) - fInv(fArcCos(inv.gInvRaioBase / ry)));
-    psiP = piZ - (S2 / dI + fInv(alfaPrT) - fInv(fArcCos(gDadosInv.gRaioBase3 / ry)));
+    psiP = piZ - (S2 / dI + fInv(alfaPrT) - fInv(fArcCos(gGeo.gRaioBase3 / ry)));
     return psiM - psiP;
 }
 

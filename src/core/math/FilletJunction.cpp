@@ -19,7 +19,7 @@ JuncaoPerfil iteraPontoPerfil(double sn, double sa, double r, double hC, double 
 
     if (r <= 0) {  // branch without search: the diameter of wheel 2
         if (gModulo == "cgc")
-            out.dJ = gGeo.gDiamAuxGeracao2;
+            out.dJ = gDadosDes.gDiamAuxGeracao2;
         else
             out.dJ = 2 * static_cast<double>(gPerfilRef.gRaioCrista2) * (1 - std::sin(alfa)) +
                      static_cast<double>(gGeo.gDiamPe2);

@@ -41,8 +41,8 @@ Fim passoEsferaCremalheira(Contexto& c)
     const double mn = g.gModuloNormal, zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
     const double aI = g.gImagAux1;
     const double dw1 = 2 * aI / (zn2 / zn1 + 1), dw2 = (zn2 / zn1) * dw1;
-    gResCap.gDiamPrimitivo1 = static_cast<float>(dw1);
-    gResCap.gDiamPrimitivo2 = static_cast<float>(dw2);
+    gGeo.gDiamPrimitivo1 = static_cast<float>(dw1);
+    gGeo.gDiamPrimitivo2 = static_cast<float>(dw2);
     const double dn2 = zn2 * mn;
     g.gDiamRefAux2 = static_cast<float>(g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2));
     g.gDiamCabecaVirtual2 = static_cast<float>(dn2 + g.gDiamCabeca2 - g.gDiamRefAux2);

@@ -132,8 +132,8 @@ double chanfroOposto(const RodaTrocoide& w, bool primeira, float& anguloTrocoide
     const double u = g.gNumDentes2 / static_cast<double>(g.gNumDentes1);
     const double dw1 = 2 * g.gDistCentros / (u + 1), dw2 = u * dw1;
     const double alfaWl = fArcCos(g.gRaioBase1 / (dw1 / 2));
-    gResCap.gDiamPrimitivo1 = static_cast<float>(dw1);
-    gResCap.gDiamPrimitivo2 = static_cast<float>(dw2);
+    gGeo.gDiamPrimitivo1 = static_cast<float>(dw1);
+    gGeo.gDiamPrimitivo2 = static_cast<float>(dw2);
     const double dNk = primeira ? diamChanfro(dw1, dw2, alfaWl, diamAux) : diamChanfro(dw2, dw1, alfaWl, diamAux);
     return fMinimo(dNk, dNaOposta);
 }

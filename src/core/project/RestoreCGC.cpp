@@ -159,7 +159,7 @@ RestoreView sRestauraCGC()
                                                / std::cos(static_cast<double>(gGeo.gAnguloHelice))
                                                * std::cos(static_cast<double>(gGeo.gAnguloPressaoT))
                                                / std::cos(alfaWt));
-        gResCap.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
+        gGeo.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
         sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
     }
 

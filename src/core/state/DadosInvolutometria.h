@@ -31,7 +31,6 @@ struct DadosInvolutometria {
     float gPerfilInvAux2 = 0;    // A2: length prepared by the involutometry results, mm
     float gRazaoInvolut = 0;     // q: length prepared by the involutometry profile, mm
     float gInvRaioAux2 = 0;      // base radius of the chamfer involute, mm
-    float gRaioBase3 = 0;        // base radius of the protuberance involute, mm
     float gRaioTrocoide = 0;     // tip-radius centre to the tool's tip contour along phi, mm
 };
 

@@ -103,8 +103,6 @@ struct DadosTolerancia {
     // --- project files: values the restore of a module derives
     uint8_t gQualidadeTolerancia = 0;  // quality grade that the tolerance tables use
     int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
-    float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
-    float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
 
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um

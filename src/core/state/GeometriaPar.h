@@ -91,7 +91,6 @@ struct GeometriaPar {
     float gMMedido = 0;  // measured dimension M over balls
     float gMMin = 0;  // minimum dimension over balls M
     float gMMax = 0;  // maximum dimension over balls M
-    std::string gExt = "Ext";  // toothing: "Ext" external (balls over the teeth), otherwise internal
     float gPrecisaoInstr = 0;  // geometric analysis: precision of the measuring instrument
     uint8_t gPropriedade = 0;  // meshing property (frmPropriedade)
     int16_t gKDimW = 0;  // number k of teeth entered for the span module DimW
@@ -126,6 +125,7 @@ struct GeometriaPar {
     float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
     float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
     float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm
+    float gDiamPrimitivo2 = 0;      // dw2: working pitch diameter of wheel 2, mm
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad
@@ -227,10 +227,6 @@ struct GeometriaPar {
     float gAnguloPressaoOperN = 0;     // alpha wt: working transverse pressure angle of the option row, rad
 
     // --- math library: junction of the generated root fillet and the involute
-    float gAnguloTrocoide1 = 0;    // rc of wheel 1: gear centre to tool tip-radius centre at the junction, mm
-    float gAnguloTrocoide2 = 0;    // rc of wheel 2, mm
-    float gDiamAuxGeracao1 = 0;    // dJ of wheel 1: diameter where the generated fillet meets the involute, mm
-    float gDiamAuxGeracao2 = 0;    // dJ of wheel 2, mm
 
     // --- input dialogs of the pair geometry
     float gDeslocPadrao = 0;     // suggested profile-shift coefficient (or sum) of the last suggestion

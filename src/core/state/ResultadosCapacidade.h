@@ -18,8 +18,6 @@ struct ResultadosCapacidade {
     // --- load capacity: defaults from the complete geometry
     float gZE2 = 0;                  // ZE^2: square of the elasticity factor, N/mm2
     float gForcaTangencial = 0;     // Ft: nominal tangential force, N
-    float gDiamPrimitivo1 = 0;      // dw1: working pitch diameter of wheel 1, mm
-    float gDiamPrimitivo2 = 0;      // dw2: working pitch diameter of wheel 2, mm
 
     // --- load capacity: speeds, forces and shaft deflection
     float gRotacao1 = 0;            // n1: speed of wheel 1, rpm
@@ -27,7 +25,6 @@ struct ResultadosCapacidade {
     float gVelocidade = 0;          // v: pitch-line speed, m/s
     float gForcaAxial = 0;          // Fa: axial force, N
     float gForcaRadial = 0;         // Fr: radial force, N
-    float gElasticidade = 0;        // bending deflection of the driving shaft at the gear, mm
     float gFlexaoEixoNeg = 0;       // -15000 x deflection: lower limit of the elasticity input
     float gFlexaoEixoPos = 0;       // +15000 x deflection: upper limit of the elasticity input
 

@@ -176,7 +176,7 @@ void sMontaCaixaDadosDimM(int opcao)
 
 void sPreencheStatusDimM()
 {
-    const bool ext = gGeo.gExt == "Ext";
+    const bool ext = gOpcoes.gExt == "Ext";
     const char* const kTexto[] = {
         ext ? " Dimensão M (sobre esferas) teórica, inferior e superior "
             : " Dimensão M (entre esferas) teórica, inferior e superior ",

@@ -261,7 +261,7 @@ void sMontaCaixaDadosEspes(int opcao)
     case 5:
         box.buttonCaption(6, "Diâmetro das esferas");
         box.buttonCaption(7, opcao == 2 ? "Dimensão M (sobre esferas)" : "Dimensão M (entre esferas)");
-        gGeo.gExt = opcao == 2 ? "Ext" : "Int";
+        gOpcoes.gExt = opcao == 2 ? "Ext" : "Int";
         break;
     case 3:
     case 4:

@@ -148,8 +148,8 @@ protected:
         }
         if (primitivos) {
             const auto dw = dialogs::fDiamPrimitivos(a);
-            gResCap.gDiamPrimitivo1 = dw[0];
-            gResCap.gDiamPrimitivo2 = dw[1];
+            gGeo.gDiamPrimitivo1 = dw[0];
+            gGeo.gDiamPrimitivo2 = dw[1];
         }
         applyOkRow(dialogs::findOkRow(dialogs::okTableDistC(), gModulo), rotulo, {}, dialogs::slotText(a), {});
     }

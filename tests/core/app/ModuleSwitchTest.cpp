@@ -183,7 +183,7 @@ TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleEvenWhenRefused)
     click(20);
     EXPECT_EQ(gDadosProjeto[12], "0.2");
     EXPECT_EQ(gModulo, "agm");
-    EXPECT_EQ(gGeo.gExt, "Ext");  // "Jogo" sets it before the question
+    EXPECT_EQ(gOpcoes.gExt, "Ext");  // "Jogo" sets it before the question
     // To "Inv" an empty angle becomes "0"; to "jdr" nothing is copied.
     gDadosProjeto[324].clear();
     gEstado.gCalculoAberto = 0;

@@ -54,7 +54,7 @@ TEST(EtapaVelocidadesForcas, SpeedsDiametersAndForces)
     const double dw1 = 2 * 19.0 / 72 * a;
     // Single-precision results: 1e-5 relative.
     EXPECT_NEAR(r.gRotacao2, 1450 / u, 1450 / u * 1e-5);
-    EXPECT_NEAR(r.gDiamPrimitivo1, dw1, dw1 * 1e-5);
+    EXPECT_NEAR(gGeo.gDiamPrimitivo1, dw1, dw1 * 1e-5);
     EXPECT_NEAR(r.gVelocidade, dw1 * 3.141592654 * 1450 / 60000, 1e-5);
     EXPECT_NEAR(r.gForcaTangencial, 30000 / r.gVelocidade, 1e-2);
     const double betaW = std::atan(std::tan(12 * test::kGrau) * dw1 / gGeo.gDiamRef1);
@@ -582,7 +582,7 @@ TEST(EtapaTensoesSeguranca, OilQuantityFromTheMeanSpeedLoss)
     test::TestEnvironment env;
     test::montaParHelicoidalAco();
     ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
-    const double vm = gResCap.gDiamPrimitivo1 * 3.141592654 * 1450 / 60000;
+    const double vm = gGeo.gDiamPrimitivo1 * 3.141592654 * 1450 / 60000;
     const double porKw = (0.03 / (vm + 2) + 0.1 / (19 * std::cos(12 * test::kGrau))) * 0.7355;
     ASSERT_TRUE(calculaCapacidadeCompleta(static_cast<float>(2 / porKw)).ok);
     EXPECT_NEAR(gResCap.gOleoMin, 5.0, 1e-6);

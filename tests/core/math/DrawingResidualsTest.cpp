@@ -84,7 +84,7 @@ TEST_F(DrawnTooth, ProtuberanceAndChamferInvolutes)
     EXPECT_NE(fResiduoNotavel3(1, 19.5, 0.3, psiM, psiP), a);
     fResiduoNotavel3(2, 19.5, 0.3, psiM, psiP);
     EXPECT_EQ(a, psiM - psiP);  // both half-space angles are handed back
-    EXPECT_FLOAT_EQ(gDadosInv.gRaioBase3, static_cast<float>(20 * std::cos(0.3f)));
+    EXPECT_FLOAT_EQ(gGeo.gRaioBase3, static_cast<float>(20 * std::cos(0.3f)));
     // The kinds 5, 6, 11 and 12 add the finishing stock in the protuberance term.
     double other = 0;
     for (uint8_t kind : {1, 4, 7, 10}) {

@@ -84,7 +84,7 @@ TEST_F(Junction, ThinningToolThicknessAndStock)
 
 TEST_F(Junction, BranchWithoutSearchTakesWheel2)
 {
-    gGeo.gDiamAuxGeracao2 = 51.5f;
+    gDadosDes.gDiamAuxGeracao2 = 51.5f;
     gGeo.gDiamPe2 = 75;
     gPerfilRef.gRaioCrista2 = 0.5f;
     float rc = 0, dJ = 0;

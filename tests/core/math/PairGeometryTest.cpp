@@ -280,8 +280,8 @@ TEST_F(PinhaoRebaixado, FilletEndsTheUsableFlankOfTheMatingTip)
     EXPECT_LT(g.gDiamChanfro2, g.gDiamUtilCab2) << "the undercut shortens the usable flank of the mating tip";
     EXPECT_GT(g.gDiamChanfro2, 2 * g.gRaioBase2);
     EXPECT_EQ(g.gDiamChanfro1, g.gDiamUtilCab1) << "41 teeth: no undercut on wheel 2";
-    EXPECT_NEAR(gResCap.gDiamPrimitivo1, 2 * 76.5 / (41.0 / 10 + 1), 1e-4);
-    EXPECT_NEAR(gResCap.gDiamPrimitivo2, 4.1 * gResCap.gDiamPrimitivo1, 1e-3);
+    EXPECT_NEAR(gGeo.gDiamPrimitivo1, 2 * 76.5 / (41.0 / 10 + 1), 1e-4);
+    EXPECT_NEAR(gGeo.gDiamPrimitivo2, 4.1 * gGeo.gDiamPrimitivo1, 1e-3);
     // The fillet point left behind is the last one, R = rl + |x - rl| = x for x above rl.
     EXPECT_NEAR(d.gIndiceR8, d.gAnguloTrocoide1, 1e-5);
     EXPECT_GT(g.gRecobrimentoPerfil, 1);

@@ -177,8 +177,8 @@ TEST_F(RestoreCGC, RackShowsHeightsFromTheReferenceLine)
     EXPECT_EQ(label(15).caption, num::formatMask(df2 / 2.0f - r2, "####0.000"));
     EXPECT_EQ(label(15).caption.front(), '-') << "the root line lies below the reference line";
     // The working centre distance of the pinion with a wheel of 2000 teeth.
-    EXPECT_GT(gResCap.gDiamPrimitivo1, 0);
-    EXPECT_NEAR(gResCap.gDiamPrimitivo1, 2.0 * 20 / 2020 * gGeo.gDistCentros, 1e-3);
+    EXPECT_GT(gGeo.gDiamPrimitivo1, 0);
+    EXPECT_NEAR(gGeo.gDiamPrimitivo1, 2.0 * 20 / 2020 * gGeo.gDistCentros, 1e-3);
 }
 
 TEST_F(RestoreCGC, DefaultsOfBearingDistanceAndWheelTemperature)

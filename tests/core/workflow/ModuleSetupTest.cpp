@@ -577,9 +577,9 @@ TEST_F(Setup, ThicknessBoxAndToothing)
         EXPECT_FALSE(btn("frmEspes", "cmdEspesAltera", i).enabled);
     sMontaCaixaDadosEspes(5);
     sMontaCaixaDadosEspes(1);
-    EXPECT_EQ(gGeo.gExt, "Int");
+    EXPECT_EQ(gOpcoes.gExt, "Int");
     sMontaCaixaDadosEspes(2);
-    EXPECT_EQ(gGeo.gExt, "Ext");
+    EXPECT_EQ(gOpcoes.gExt, "Ext");
     sMontaCaixaDadosEspes(3);
     const std::string seis = btn("frmEspes", "cmdEspesAltera", 6).caption;
     sMontaCaixaDadosEspes(4);
@@ -626,14 +626,14 @@ TEST_F(Setup, OverBallBoxByOptionAndToothing)
     nav.ctl("frmMFuncao", "optMTipo", 0).selected = false;
     sMontaCaixaDadosDimM(2);
     EXPECT_EQ(captions("frmM", "cmdMAltera", 6, 7), (V{"Número q consecut de vãos", "Dimensão W sobre q vão"}));
-    gGeo.gExt = "Int";
+    gOpcoes.gExt = "Int";
     gOpcoes.gOpcaoDimM = 2;
     sPreencheStatusDimM();
     EXPECT_EQ(panel(1).text, " Dimensão M (entre esferas) em função da dimensão W (entre q vãos) ");
     gOpcoes.gOpcaoDimM = 4;
     sPreencheStatusDimM();
     const std::string rack = panel(1).text;
-    gGeo.gExt = "Ext";
+    gOpcoes.gExt = "Ext";
     sPreencheStatusDimM();
     EXPECT_EQ(panel(1).text, rack);
 }
