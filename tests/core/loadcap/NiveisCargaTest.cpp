@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/loadcap/EspectroCarga.h"
+#include "core/loadcap/NiveisCarga.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 

@@ -1,4 +1,4 @@
-#include "core/loadcap/EspectroCarga.h"
+#include "core/loadcap/NiveisCarga.h"
 
 #include <cmath>
 
