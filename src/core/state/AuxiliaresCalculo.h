@@ -14,6 +14,10 @@ struct AuxiliaresCalculo {
     double gResiduo = 0;    // solver residual
     double gLimiteInf = 0;  // lower limit of the dialog in front
     double gLimiteSup = 0;  // upper limit of the dialog in front
+
+    // --- math library: measuring ranges
+    std::array<int16_t, 2> gAuxInteiro{};  // working integers; element 0: proposed span tooth count k
+    float gLimiteCalc1 = 0;                // first calculated limit of the dialog in front
 };
 
 } // namespace zarv

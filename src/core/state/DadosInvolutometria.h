@@ -24,6 +24,17 @@ struct DadosInvolutometria {
     uint8_t gComChanfro = 0;  // chamfering-hob option of the tool kept with the project
 
     // --- module navigation: involutometry status
+    // --- math library: notable points of the involutometry drawing
+    float gInvDiamRef = 0;       // dI: reference diameter of the drawn tooth, mm
+    float gInvAnguloHelice = 0;  // beta I: helix angle of the drawn tooth, rad
+    float gInvModulo = 0;        // mI: module of the drawn tooth, mm
+    double gInvRaioBase = 0;     // rbI: base radius of the drawn tooth, mm
+    float gPerfilInvAux1 = 0;    // A1: length prepared by the involutometry results, mm
+    float gPerfilInvAux2 = 0;    // A2: length prepared by the involutometry results, mm
+    float gRazaoInvolut = 0;     // q: length prepared by the involutometry profile, mm
+    float gInvRaioAux2 = 0;      // base radius of the chamfer involute, mm
+    float gRaioBase3 = 0;        // base radius of the protuberance involute, mm
+    float gRaioTrocoide = 0;     // tip-radius centre to the tool's tip contour along phi, mm
 };
 
 } // namespace zarv

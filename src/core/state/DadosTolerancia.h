@@ -105,6 +105,7 @@ struct DadosTolerancia {
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
 
     // --- module navigation: centre-distance module configuration
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
 };
 
 } // namespace zarv

@@ -125,6 +125,26 @@ struct GeometriaPar {
     float gDiamHeliceAGM = 0;         // diameter at which the analysis measured the helix, mm
     float gSomaDentes = 0;            // z1 + z2 found for a sum of profile shifts
     float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
+
+    // --- math library: measuring set-up and ranges
+    float gDeslocLimite = 0;         // smallest profile-shift coefficient the dialogs accept
+    float gAnguloHeliceBase = 0;     // beta b: base helix angle, rad
+
+    // --- math library: residuals of the drawings and the analysis
+    float gDiamRefAux1 = 0;    // reference diameter of wheel 1 at the analysis helix, mm
+    float gDiamRefAux2 = 0;    // reference diameter of the second drawn member, mm
+
+    // --- math library: virtual teeth, profile-shift split and option table
+    float gNumDentesVirtual1 = 0;      // zn1: virtual number of teeth of wheel 1
+    float gNumDentesVirtual2 = 0;      // zn2: virtual number of teeth of wheel 2
+    float gNumDentesVirtualMedio = 0;  // zm: mean virtual number of teeth
+    float gInclinacaoDesloc = 0;       // s: slope of the profile-shift split line
+
+    // --- math library: junction of the generated root fillet and the involute
+    float gAnguloTrocoide1 = 0;    // rc of wheel 1: gear centre to tool tip-radius centre at the junction, mm
+    float gAnguloTrocoide2 = 0;    // rc of wheel 2, mm
+    float gDiamAuxGeracao1 = 0;    // dJ of wheel 1: diameter where the generated fillet meets the involute, mm
+    float gDiamAuxGeracao2 = 0;    // dJ of wheel 2, mm
 };
 
 } // namespace zarv

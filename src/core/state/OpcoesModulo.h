@@ -30,6 +30,8 @@ struct OpcoesModulo {
     uint8_t gOpcaoDimW = 0;  // option of the span-measurement module (DimW) menu
 
     // --- module navigation: menu options of the single-quantity modules
+    // --- math library: toothing of the measured wheel
+    std::string gExt = "Ext";  // toothing: "Ext" external, "Int" internal
 };
 
 } // namespace zarv

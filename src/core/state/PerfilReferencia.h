@@ -50,6 +50,10 @@ struct PerfilReferencia {
     uint8_t gProtubTangente = 0;    // protuberance of the tangent type
     uint8_t gProtubParalela = 0;    // protuberance of the parallel type
     uint8_t gSobremetal = 0;        // finishing stock on the flanks
+    // --- math library: chamfer, protuberance and finishing stock of the tool
+    float gAltChanfro = 0;            // h ch: chamfer height of the tool, mm
+    float gAltProtub = 0;             // h pr: protuberance height, mm
+    float gValorSobremetal = 0;       // sP: finishing stock of the tool, mm
 };
 
 } // namespace zarv

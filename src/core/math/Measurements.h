@@ -1,0 +1,52 @@
+#pragma once
+// Span W over k teeth and dimension M over balls (or pins): the forward
+// formulas (thickness to measurement) and their inverses, with the
+// even/odd factor c = cos(frac(|z|/2)*π/|z|).
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/math/Involute.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv {
+
+// x - Int(x), in [0, 1) also for negative x.
+double fParteFrac2(double x);
+
+// Dimension M over two balls of diameter DM in opposite spaces. toothing
+// "Ext" is an external gear, any other text an internal one. Uses
+// gAnguloPressaoT (the transverse angle from alpha n and beta on the rack of
+// the rack-and-pinion train).
+double fDimM(double beta, double sn, double z, double d, double DM, const std::string& dentado);
+
+// Span W over k teeth: (|z|*inv(alpha t) + (k - 1)*π + sn/mn)*mn*cos(alpha n),
+// with the pair's gAnguloPressaoT; sn/mn in the precision of sn.
+template <class S>
+double fDimW(S sn, double z, int16_t k)
+{
+    using Q = math::StepType<S>;
+    const double snMn = static_cast<double>(static_cast<Q>(sn) / static_cast<Q>(gGeo.gModuloNormal));
+    const double mn = gGeo.gModuloNormal;
+    return (std::fabs(z) * fInv(static_cast<double>(gGeo.gAnguloPressaoT)) + (k - 1) * math::kPi + snMn) * mn *
+           std::cos(static_cast<double>(gGeo.gAnguloPressao));
+}
+
+// Thickness sn from the span W over k teeth (inverse of fDimW; z with its sign).
+double fSnDeWk(double W, double z, double alfaT, double k);
+
+namespace math {
+double snDeMValue(double M, double DM, double beta, double alfaT, double z, double d, const std::string& dentado);
+}
+
+// Thickness sn from the dimension M over balls (inverse of fDimM); z and d are
+// made positive in the caller's variables first.
+template <class Z, class D>
+double fSnDeM(double M, double DM, double beta, double alfaT, Z& z, D& d, const std::string& dentado)
+{
+    z = static_cast<Z>(std::fabs(static_cast<double>(z)));
+    d = static_cast<D>(std::fabs(static_cast<double>(d)));
+    return math::snDeMValue(M, DM, beta, alfaT, static_cast<double>(z), static_cast<double>(d), dentado);
+}
+
+} // namespace zarv

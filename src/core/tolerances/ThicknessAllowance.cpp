@@ -1,0 +1,68 @@
+#include "core/tolerances/ThicknessAllowance.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/state/ProgramState.h"
+
+namespace zarv {
+
+namespace {
+
+// DIN 3967 upper allowances, um, with the constants of the series formula
+// C * e^(k * class); classes 0 (d < 10) to 10 (6300 < d <= 10000 mm).
+struct AllowanceSeries {
+    double c;
+    double k;
+    std::array<float, 11> valores;
+};
+
+constexpr std::array<AllowanceSeries, 10> kSeries{{
+    {99.93280886, 0.30012994, {100, 135, 180, 250, 330, 450, 600, 820, 1100, 1500, 2000}},  // a
+    {82.87790425, 0.30017868, {85, 110, 150, 200, 280, 370, 500, 680, 920, 1250, 1650}},    // ab
+    {69.98796907, 0.29720921, {70, 95, 125, 170, 230, 310, 420, 560, 760, 1020, 1350}},     // b
+    {57.18055947, 0.2989763, {58, 75, 105, 140, 190, 260, 340, 460, 620, 840, 1150}},       // bc
+    {47.5051909, 0.29893258, {48, 65, 85, 115, 155, 210, 290, 390, 520, 700, 940}},         // c
+    {39.46504092, 0.2985101, {40, 54, 70, 95, 130, 175, 240, 320, 430, 580, 780}},          // cd
+    {32.98875028, 0.29808268, {33, 44, 60, 80, 110, 145, 200, 270, 360, 480, 640}},         // d
+    {22.20902882, 0.30093953, {22, 30, 40, 56, 75, 100, 135, 180, 250, 330, 450}},          // e
+    {10.34414054, 0.30194734, {10, 14, 19, 26, 35, 48, 64, 85, 115, 155, 210}},             // f
+    {5.01518792, 0.29976972, {5, 7, 9, 12, 17, 22, 30, 41, 56, 75, 100}},                   // g
+}};
+
+// Upper bounds of the diameter classes 1 to 10 (each bound included).
+constexpr std::array<double, 10> kLimitesClasse{50, 125, 280, 560, 1000, 1600, 2500, 4000, 6300, 10000};
+
+int diameterClass(double d)
+{
+    if (d < 10 || d > 10000)
+        return 0;  // above 10000 mm no range matches: the first class
+    for (int i = 0; i < 10; ++i)
+        if (d <= kLimitesClasse[i])
+            return i + 1;
+    return 0;
+}
+
+} // namespace
+
+void sAfastamentoSuperior(int16_t serie, double diametro)
+{
+    if (serie < 0 || serie > 9) {
+        gDadosTol.gAfastamentoSup = 0;
+        return;
+    }
+    const auto& s = kSeries[static_cast<std::size_t>(serie)];
+    const int x = diameterClass(diametro);
+    gDadosTol.gAfastTabela = s.c * std::exp(s.k * x);
+    // Walk the row while the distance to the formula value does not grow.
+    double distancia = -1;
+    for (float v : s.valores) {
+        const double dv = std::fabs(v - gDadosTol.gAfastTabela);
+        if (distancia >= 0 && dv > distancia)
+            break;
+        gDadosTol.gAfastamentoSup = v;
+        distancia = dv;
+    }
+}
+
+} // namespace zarv
