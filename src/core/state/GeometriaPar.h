@@ -145,6 +145,10 @@ struct GeometriaPar {
     float gAnguloTrocoide2 = 0;    // rc of wheel 2, mm
     float gDiamAuxGeracao1 = 0;    // dJ of wheel 1: diameter where the generated fillet meets the involute, mm
     float gDiamAuxGeracao2 = 0;    // dJ of wheel 2, mm
+
+    // --- angle dialogs: helix angle
+    float gModuloSugerido = 0;            // suggested normal module of the module box, mm (1.0 outside "ccc")
+    int16_t gDentesCremalheiraRetos = 0;  // rack teeth: -1 straight (beta2 = 0), 0 inclined (beta2 = -beta1)
 };
 
 } // namespace zarv
