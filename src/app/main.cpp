@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "core/platform/DataFolders.h"
+#include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
 #include "windows/app/MainWindow.h"
 #include "windows/platform/QtPlatform.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Zarvell");
     zarv::ui::installQtPlatform();
+    zarv::project::installProjectFiles();
     zarv::resetProgramState();
     zarv::platform::prepareDataFolders();
 

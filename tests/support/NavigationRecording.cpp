@@ -4,7 +4,8 @@ namespace zarv::test {
 
 void RecordingNavigationHost::processPendingEvents()
 {
-    log.push_back("yield");
+    if (log)
+        log->push_back("yield");
     if (duringYield)
         duringYield();
 }
@@ -23,12 +24,6 @@ void RecordingNavigationHost::apply(const workflow::UiEdits& edits)
         if (e.select) c.selected = *e.select;
         if (e.focus) c.focus = *e.focus;
     }
-    for (const auto& p : edits.panels) {
-        PanelModel& m = panels[p.panel];
-        if (p.text) m.text = *p.text;
-        if (p.visible) m.visible = *p.visible;
-        if (p.minWidth) m.minWidth = *p.minWidth;
-    }
 }
 
 bool RecordingNavigationHost::isSelected(const std::string& window, const std::string& control, int index)
@@ -36,20 +31,21 @@ bool RecordingNavigationHost::isSelected(const std::string& window, const std::s
     return ctl(window, control, index).selected;
 }
 
-std::vector<std::string> RecordingNavigationHost::shown() const
-{
-    std::vector<std::string> s;
-    for (const auto& l : log)
-        if (l.rfind("show ", 0) == 0)
-            s.push_back(l.substr(5));
-    return s;
-}
-
 NavigationScope::NavigationScope() : host_(std::make_shared<RecordingNavigationHost>())
 {
+    windows_.windows->allBuilt = true;
+    host_->log = &windows_.windows->log;
     previous_ = workflow::installNavigationHost(host_);
 }
 
 NavigationScope::~NavigationScope() { workflow::installNavigationHost(previous_); }
+
+std::vector<std::string> NavigationScope::shown()
+{
+    std::vector<std::string> s;
+    for (const auto& l : windows().entries("show"))
+        s.push_back(l.substr(5));
+    return s;
+}
 
 } // namespace zarv::test

@@ -1,8 +1,9 @@
 #pragma once
-// A navigation host for core tests: it records what the routers do (unload
-// the step windows, show a window, let the message loop run) and applies the
-// set-up edits to a model of the controls and status panels, so a test reads
-// back captions, visibility and positions as a window would show them.
+// Doubles for the navigation tests: every window counts as built and a
+// router's work is recorded as readable lines in one log ("unload frmZ",
+// "show frmZ", "yield"); the set-up edits of controls are applied to a model,
+// so a test reads back captions, visibility and positions as a window would
+// show them (the status panels go to the main frame, read it there).
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/workflow/NavigationHost.h"
+#include "support/RecordingServices.h"
 
 namespace zarv::test {
 
@@ -24,21 +26,12 @@ struct ControlModel {
     bool focus = false;
 };
 
-struct PanelModel {
-    std::string text;
-    bool visible = true;
-    int minWidth = 0;
-};
-
 class RecordingNavigationHost : public workflow::NavigationHost {
 public:
-    std::vector<std::string> log;  // "unload", "show frmZ", "yield"
+    std::vector<std::string>* log = nullptr;
     std::function<void()> duringYield;  // runs inside the yield (a second click)
     std::map<std::tuple<std::string, std::string, int>, ControlModel> controls;
-    std::map<int, PanelModel> panels;
 
-    void unloadStepWindows() override { log.push_back("unload"); }
-    void showWindow(const std::string& name) override { log.push_back("show " + name); }
     void processPendingEvents() override;
     void apply(const workflow::UiEdits& edits) override;
     bool isSelected(const std::string& window, const std::string& control, int index) override;
@@ -47,19 +40,30 @@ public:
     {
         return controls[{window, control, index}];
     }
-    // The windows shown since the log was last cleared.
-    std::vector<std::string> shown() const;
-    void clear() { log.clear(); }
 };
 
-// Installs a recording host for the lifetime of the object.
+// Installs the recording window service (every window built) and the
+// recording host for the lifetime of the object.
 class NavigationScope {
 public:
     NavigationScope();
     ~NavigationScope();
+    NavigationScope(const NavigationScope&) = delete;
+    NavigationScope& operator=(const NavigationScope&) = delete;
+
     RecordingNavigationHost& host() { return *host_; }
+    RecordingWindows& windows() { return *windows_.windows; }
+    const std::vector<std::string>& log() { return windows().log; }
+    // The windows shown since the log was last cleared.
+    std::vector<std::string> shown();
+    void clear() { windows().log.clear(); }
+    ControlModel& ctl(const std::string& window, const std::string& control, int index = -1)
+    {
+        return host().ctl(window, control, index);
+    }
 
 private:
+    WindowsInstalled windows_;
     std::shared_ptr<RecordingNavigationHost> host_;
     std::shared_ptr<workflow::NavigationHost> previous_;
 };

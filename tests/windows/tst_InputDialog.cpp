@@ -159,6 +159,19 @@ private slots:
         }
     }
 
+    // The key filter of the input utilities: a comma becomes the point, other
+    // keys beep and do not appear.
+    void keysAreFilteredCommaBecomesThePoint()
+    {
+        ProbeDialog* d = open(false);
+        d->field(0)->setFocus();
+        QTest::keyClicks(d->field(0), "1,5");
+        QCOMPARE(d->fieldText(0), QString("1.5"));
+        QTest::keyClicks(d->field(0), "/a");
+        QCOMPARE(d->fieldText(0), QString("1.5"));
+        QCOMPARE(env->messages->beeps, 2);
+    }
+
     void anEmptyFieldPassesWhenZeroIsWithinTheLimitsAndOkStoresZero()
     {
         ProbeDialog* d = open(false);

@@ -8,7 +8,7 @@
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
-#include "core/tolerances/ThicknessAllowances.h"
+#include "core/tolerances/ThicknessAllowance.h"
 
 namespace zarv::dialogs {
 

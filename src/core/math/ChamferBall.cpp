@@ -49,7 +49,7 @@ double fDiamConjugado(double sn, double DM, double d, double z)
     const double e = DM * cosBetaB / (d * std::cos(alfaT));
     const double q = DM / cosBetaB;
     double tanAlfaY = 0;
-    if (gGeo.gExt == "Ext") {
+    if (gOpcoes.gExt == "Ext") {
         gGeo.gAnguloPressaoOperN = static_cast<float>(
             fInvInversa(fInv(alfaT) + q / (d * std::cos(alfaT)) + sn / std::cos(beta) / d - kPi / z));
         tanAlfaY = std::tan(gGeo.gAnguloPressaoOperN) - e;

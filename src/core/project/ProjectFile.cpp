@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "core/platform/Files.h"
-#include "core/platform/Messages.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
 
@@ -100,7 +99,7 @@ OpenResult readProject(const std::string& fileName)
         result.status = OpenStatus::NotProjectFile;
         return result;
     }
-    if (!safeForFileName(decoded.slots[kSlotCodMaquina])) {
+    if (!safeForFileName(decoded.slotTexts[kSlotCodMaquina])) {
         result.status = OpenStatus::NotProjectFile;
         return result;
     }
@@ -108,9 +107,9 @@ OpenResult readProject(const std::string& fileName)
     StagedProject staged;
     staged.type = type;
     staged.fileName = fileName;
-    staged.slots = std::move(decoded.slots);
+    staged.slotTexts = std::move(decoded.slotTexts);
     for (const SlotRow& row : slotTable()) {
-        auto value = convertSlotText(row.kind, staged.slots[row.slot]);
+        auto value = convertSlotText(row.kind, staged.slotTexts[row.slot]);
         if (!value) {
             result.status = OpenStatus::NotProjectFile;
             return result;
@@ -134,28 +133,10 @@ OpenResult prepareOpen(const std::string& fileName)
 
 void commitProject(const StagedProject& project)
 {
-    gDadosProjeto = project.slots;
+    gDadosProjeto = project.slotTexts;
     for (const auto& [row, value] : project.values)
         storeSlotValue(row->target(), value);
     gEstado.gArquivoCarregado = -1;
-}
-
-void reportOpenFailure(OpenStatus status)
-{
-    using namespace platform;
-    switch (status) {
-    case OpenStatus::Ok:
-        break;
-    case OpenStatus::CannotOpen:
-        msgBox("Erro abrindo arquivo", "Zarvell4", Icon::None, Buttons::Ok);
-        break;
-    case OpenStatus::NotProjectFile:
-        msgBox("Atenção! Arquivo não é do tipo Zarvell", "Erro", Icon::Critical, Buttons::Ok);
-        break;
-    case OpenStatus::NoRestore:
-        msgBox(kTextoSemRestauracao, "Zarvell Info", Icon::Information, Buttons::Ok);
-        break;
-    }
 }
 
 std::string nameToSave(const std::string& chosenName, const std::string& moduleKey)
@@ -211,40 +192,9 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
     return result;
 }
 
-void reportSaveFailure(const SaveResult& result)
+std::string textTooLongMessage(const SaveResult& result)
 {
-    using namespace platform;
-    if (result.status == SaveStatus::CannotWrite)
-        msgBox("Erro abrindo arquivo", "Zarvell4", Icon::None, Buttons::Ok);
-    else if (result.status == SaveStatus::TextTooLong)
-        msgBox("O dado \"" + result.text + "\" tem mais de 12 caracteres e não cabe no arquivo. "
-               "O arquivo não foi salvo.",
-               "Erro", Icon::Critical, Buttons::Ok);
-}
-
-OpenOutcome sAbreArquivo(const std::string& fileName, const std::function<void()>& closeWindows)
-{
-    OpenOutcome outcome;
-    OpenResult read = prepareOpen(fileName);
-    outcome.status = read.status;
-    if (read.status != OpenStatus::Ok) {
-        reportOpenFailure(read.status);
-        return outcome;
-    }
-    if (closeWindows)
-        closeWindows();
-    commitProject(*read.project);
-    outcome.caption = captionFor(*read.project->type, fileName);
-    outcome.view = runCoreRestore(read.project->type->moduleKey);
-    return outcome;
-}
-
-SaveResult sSalvaArquivo(const std::string& fileName, const std::string& moduleKey)
-{
-    SaveResult result = saveProjectFile(fileName, moduleKey);
-    if (result.status != SaveStatus::Ok)
-        reportSaveFailure(result);
-    return result;
+    return "O dado \"" + result.text + "\" tem mais de 12 caracteres e não cabe no arquivo. O arquivo não foi salvo.";
 }
 
 } // namespace zarv::project

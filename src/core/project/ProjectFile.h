@@ -11,7 +11,6 @@
 // Saving builds the whole file in memory, refuses it before anything is
 // written when a text does not fit its record, and writes it to a temporary
 // file that is renamed over the target: a failed write leaves the old file whole.
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,7 +18,6 @@
 
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/ProjectRecords.h"
-#include "core/project/RestoreFrame.h"
 #include "core/project/SlotTable.h"
 
 namespace zarv::project {
@@ -36,7 +34,7 @@ enum class OpenStatus {
 struct StagedProject {
     const FileType* type = nullptr;
     std::string fileName;
-    ProjectSlots slots{};                                      // the project record as the file gives it
+    ProjectSlots slotTexts{};                                      // the project record as the file gives it
     std::vector<std::pair<const SlotRow*, SlotValue>> values;  // every row of the slot table, converted
 };
 
@@ -58,11 +56,6 @@ OpenResult prepareOpen(const std::string& fileName);
 // "0"), the setup lines of every module from their slots, and
 // gArquivoCarregado := -1.
 void commitProject(const StagedProject& project);
-
-// Shows the message of a failed open: "Atenção! Arquivo não é do tipo Zarvell"
-// (title "Erro", error icon), "Erro abrindo arquivo" (title "Zarvell4", no
-// icon), or the plain refusal of a module whose restore is not built yet.
-void reportOpenFailure(OpenStatus status);
 
 // The text of the refusal of a module that cannot be restored yet.
 extern const char* const kTextoSemRestauracao;
@@ -90,25 +83,7 @@ std::string nameToSave(const std::string& chosenName, const std::string& moduleK
 // record list. The project record changes only when the file was written.
 SaveResult saveProjectFile(const std::string& chosenName, const std::string& moduleKey);
 
-// Shows the message of a failed save: "Erro abrindo arquivo" (title
-// "Zarvell4") when the file could not be written; the refusal of a text too
-// long for its record otherwise.
-void reportSaveFailure(const SaveResult& result);
-
-struct OpenOutcome {
-    OpenStatus status = OpenStatus::CannotOpen;
-    std::string caption;              // the main window caption for the file
-    std::optional<RestoreView> view;  // what the module's restore leaves for the windows
-};
-
-// The reading half of the open command. A file that cannot be opened, is not
-// a project file or belongs to a module that cannot be restored yet shows its
-// message and changes nothing. A good file: closeWindows() (the window side
-// unloads every window but the main one), the staged project is committed,
-// and the core part of the module's restore runs.
-OpenOutcome sAbreArquivo(const std::string& fileName, const std::function<void()>& closeWindows);
-
-// The saving half of the save commands: saveProjectFile, and the message of a failure.
-SaveResult sSalvaArquivo(const std::string& fileName, const std::string& moduleKey);
+// The refusal of a text too long for its record (title "Erro", error icon).
+std::string textTooLongMessage(const SaveResult& result);
 
 } // namespace zarv::project

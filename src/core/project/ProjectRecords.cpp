@@ -101,7 +101,7 @@ DecodedRecords decodeRecords(std::string_view bytes, std::span<const int16_t> li
             d.record = static_cast<int>(r) + 1;
             return d;
         }
-        d.slots[list[r]] = ansiToUtf8(bytes.substr(at + 2, n));
+        d.slotTexts[list[r]] = ansiToUtf8(bytes.substr(at + 2, n));
     }
     return d;
 }

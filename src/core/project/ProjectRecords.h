@@ -36,7 +36,7 @@ enum class RecordError {
 struct DecodedRecords {
     RecordError error = RecordError::None;
     int record = 0;       // first bad record (counted from 1) when there is an error
-    ProjectSlots slots{};  // the slots of the list, the others empty
+    ProjectSlots slotTexts{};  // the slots of the list, the others empty
 };
 
 // Reads the records of a type's list out of a file's bytes. Records beyond

@@ -6,6 +6,8 @@
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
 
 namespace zarv::project {
 
@@ -37,6 +39,24 @@ std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
     if (!e)
         return std::nullopt;
     return e->restore();
+}
+
+bool restoreModule(std::string_view moduleKey)
+{
+    const std::optional<RestoreView> view = runCoreRestore(moduleKey);
+    if (!view)
+        return false;
+    workflow::mainFrame().mBotaoModulo = view->toolbarButton;
+    workflow::navigationHost().apply(view->edits);
+    return true;
+}
+
+void preparePanels(workflow::UiEdits& edits, int first, int last)
+{
+    for (int p = first; p <= last; ++p) {
+        edits.panelMinWidth(p, 100);
+        edits.panelVisible(p, true);
+    }
 }
 
 std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)

@@ -5,9 +5,9 @@
 // key, toolbar button, status bar, data box (every label filled, every step
 // enabled), derived values, the module's calculation and its result.
 //
-// The core part of a restore computes everything and describes the data box
-// and the status bar in a RestoreView; the window side applies the view to
-// the module's windows and shows the result. The frame dispatches by module
+// The core part of a restore computes everything and describes what it does
+// to the data box, the status bar and the result selector as window edits;
+// the navigation host applies them. The frame dispatches by module
 // key; a module whose restore is not built yet has no entry, and its files
 // are refused before anything changes.
 #include <cstdint>
@@ -16,26 +16,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/workflow/UiEdits.h"
+
 namespace zarv::project {
 
-struct IndexedText {
-    int index;
-    std::string text;
-};
-
-// What a restore leaves for the windows, in the order of the restore's steps.
+// What a restore leaves for the windows: the edits of its data box, status
+// bar and result selector, in the order of the restore's steps.
 struct RestoreView {
-    std::string moduleKey;          // gModulo after the restore
-    uint8_t toolbarButton = 0;      // the button the open command presses
-    std::string dataBox;            // the module's data box ("frmCGC")
-    std::string stepButtons;        // its step-button array ("cmdCGCAltera")
-    std::vector<int> panels;        // status panels given 100 twips minimum width and made visible
-    std::vector<IndexedText> labels;          // data-box label captions
-    std::vector<IndexedText> buttonCaptions;  // step-button captions (angle units)
-    std::vector<std::pair<int, int>> labelWidthFrom;  // label takes the width of another label
-    std::vector<std::pair<int, bool>> labelVisible;   // label visibility
-    int lastStepButton = -1;        // step buttons 0 to this are enabled
-    std::string resultTab;          // result-selector tab to select at the end ("optResGeo")
+    std::string moduleKey;      // gModulo after the restore
+    uint8_t toolbarButton = 0;  // the button the open command presses (mBotaoModulo)
+    workflow::UiEdits edits;
 };
 
 using CoreRestore = RestoreView (*)();
@@ -45,6 +35,14 @@ bool restoreAvailable(std::string_view moduleKey);
 
 // Runs the core part of the module's restore; no value when there is none.
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);
+
+// The whole restore of a module after an open: the core part, then its edits
+// applied to the windows and mBotaoModulo left for the open command to press.
+// False when the module has no restore.
+bool restoreModule(std::string_view moduleKey);
+
+// The status panels a module uses: 100 twips minimum width, visible.
+void preparePanels(workflow::UiEdits& edits, int first, int last);
 
 // An angle row of a data box by its display unit: the step button's caption
 // (the stem and " (dec)", " (sex)" or " (rad)") and the label's text (decimal

@@ -141,7 +141,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {120, K::Real4, "gModuloGrupo2", [] { return at(gDadosJogo.gModuloGrupo2); }},
     {121, K::Real4, "gModuloGrupo3", [] { return at(gDadosJogo.gModuloGrupo3); }},
     {122, K::Byte, "gOpcaoDimM", [] { return at(gOpcoes.gOpcaoDimM); }},
-    {123, K::Text, "gExt", [] { return at(gGeo.gExt); }},
+    {123, K::Text, "gExt", [] { return at(gOpcoes.gExt); }},
     {124, K::Real4, "gPotencia[0]", [] { return at(gEntCap.gPotencia[0]); }},
     {125, K::Real4, "gPotencia[1]", [] { return at(gEntCap.gPotencia[1]); }},
     {126, K::Real4, "gPotencia[2]", [] { return at(gEntCap.gPotencia[2]); }},

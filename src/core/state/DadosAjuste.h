@@ -18,19 +18,31 @@ struct DadosAjuste {
     float gDistCentrosMax = 0;  // upper limit of the centre distance, mm
     float gDistCentrosMin = 0;  // lower limit of the centre distance, mm
     float gElasticidade = 0;  // elasticity and shaft bending input of the backlash factors
-    float gExcentricidade = 0;  // bearing eccentricity error
-    float gErroCruzamento = 0;  // axis-crossing error fSb in mm
     std::string gMaterialRoda1Texto;  // material text of wheel 1 for the backlash influences
     uint8_t gMaterialCaixa = 0;  // housing material code: 3 cast iron, 4 steel, 13 light metal
     std::string gMaterialRoda2Texto;  // material text of wheel 2 for the backlash influences
     std::string gMaterialCaixaTexto;  // material text of the housing for the backlash influences
-    float gTempCaixaMedia = 0;  // mean housing temperature
-    float gTempCaixaMax = 0;  // maximum housing temperature
-    float gTempRodaMedia = 0;  // mean wheel temperature
     uint8_t gIndiceAa = 0;  // list index of the centre-distance tolerance series in the fit screen
     int16_t gOscilatorio = 0;  // oscillating load, check box of frmJogoFlancos
 
     // --- module navigation: temperatures of the fit status bar
+
+    // --- fit: defaults of the complete geometry
+    float gErroCruzamento = 0;        // f Sigma beta: axis-crossing error, mm
+    float gExcentricidade = 0;        // fe: bearing eccentricity, mm
+    float gAuxAjuste1 = 0;            // lower limit of the eccentricity, mm
+    float gAuxAjuste2 = 0;            // upper limit of the eccentricity, mm
+    float gTempCaixaMax = 0;          // highest housing temperature, degC
+    float gTempRodaMedia = 0;         // mean wheel temperature, degC
+    float gTempCaixaMedia = 0;        // mean housing temperature, degC
+    float gAfastDistCentros = 0;      // Aa: centre-distance allowance, mm
+    float gPadraoLimite1 = 0;         // largest root clearance at the root of wheel 1 (Cs s), mm
+    float gPadraoLimite2 = 0;         // smallest root clearance at the root of wheel 1 (Cs i), mm
+    float gPadraoLimite3 = 0;         // largest root clearance at the root of wheel 2 (Cs s), mm
+    float gPadraoLimite4 = 0;         // smallest root clearance at the root of wheel 2 (Cs i), mm
+    // --- module navigation: temperatures of the fit status bar
+
+    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

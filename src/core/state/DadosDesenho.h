@@ -30,6 +30,17 @@ struct DadosDesenho {
     float gAnguloRolamento = 0;   // gamma: rolling angle of the tip-radius centre path, rad
     double gAuxPerfilR8 = 0;      // W: rolled length of the tool, mm
     float gEspessuraAtual = 0;    // tooth thickness of the wheel being generated, mm
+
+    // --- drawing: profile generation of the pair
+    float gAnguloTrocoide1 = 0;       // radius where the fillet search of wheel 1 ends, mm
+    float gAnguloTrocoide2 = 0;       // radius where the fillet search of wheel 2 ends, mm
+    float gDiamAuxGeracao1 = 0;       // twice the distance of the last fillet point, wheel 1, mm
+    float gDiamAuxGeracao2 = 0;       // twice the distance of the last fillet point, wheel 2, mm
+    float gRaioPeAtual = 0;           // root radius of the wheel being generated, mm
+    float gValorTransversal1 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 1, mm
+    float gValorTransversal2 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 2, mm
+    int16_t gNivelZoom = 0;           // zoom level of the tooth drawing
+    float gPassoDesenho = 0;          // drawing step 0.2 mn, mm
 };
 
 } // namespace zarv

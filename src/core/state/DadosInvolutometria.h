@@ -24,6 +24,7 @@ struct DadosInvolutometria {
     uint8_t gComChanfro = 0;  // chamfering-hob option of the tool kept with the project
 
     // --- module navigation: involutometry status
+
     // --- math library: notable points of the involutometry drawing
     float gInvDiamRef = 0;       // dI: reference diameter of the drawn tooth, mm
     float gInvAnguloHelice = 0;  // beta I: helix angle of the drawn tooth, rad
@@ -35,6 +36,9 @@ struct DadosInvolutometria {
     float gInvRaioAux2 = 0;      // base radius of the chamfer involute, mm
     float gRaioBase3 = 0;        // base radius of the protuberance involute, mm
     float gRaioTrocoide = 0;     // tip-radius centre to the tool's tip contour along phi, mm
+    // --- module navigation: involutometry status
+
+    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

@@ -13,6 +13,14 @@ struct DadosJogoRodas {
     uint8_t gTipoTrem = 0;  // 0 one stage, 1 two stages, 2 one stage with centre distance,
                             // 3 hobbing change gears, 4 epicyclic, 5 stepped variator, 6 rack and pinion
 
+    // --- module navigation: stepped variators
+    uint8_t gTipoVariador = 0;        // stepped-variator type 0 to 9 ("1x2" to "3x2x2")
+    uint8_t gVariadorModulo = 0;      // group 1 to 3 whose normal module the module dialog asks
+    uint8_t gVariadorAngPressao = 0;  // group 1 to 3 whose pressure angle the angle dialog asks
+    uint8_t gVariadorAngHelice = 0;   // group 1 to 3 whose helix angle the helix dialog asks
+    uint8_t gVariadorDistC = 0;       // group 1 to 3 whose centre distance the centre-distance dialog asks
+    std::string gRotuloGrupoVB;       // group of the current variator pair: "1º VB", "2º VB" or "3º VB"
+
     // --- project files: values kept in the project record (slot table)
     float gAnguloPressaoGrupo1 = 0;  // normal pressure angle of stepped-variator group 1 (rad)
     float gAnguloPressaoGrupo2 = 0;  // normal pressure angle of stepped-variator group 2 (rad)
@@ -45,7 +53,6 @@ struct DadosJogoRodas {
     float gRazaoEscalonamento = 0;  // step ratio of the variator speeds 1.12 .. 2.00
     std::string gEsquemaVariador;  // stepped-variator layout scheme letter, "A" to "F"
     float gDiamCentrosPlan = 0;  // diameter dP of the circle of the planet centres
-    uint8_t gTipoVariador = 0;  // stepped-variator type 0 to 9
     std::string gTituloVariadorAux;  // caption of the stepped-variator type label
     uint8_t gRedeVariador = 0;  // index of the arrangement network of the variator
     uint8_t gColunaPar = 0;  // first grid column (5 x pair + 1) of the chosen variator pair in the solutions grid
@@ -67,10 +74,6 @@ struct DadosJogoRodas {
     uint8_t gAceitaDif34 = 0;  // acceptance rule for differential z3+z4
 
     // --- module navigation: stepped variators
-    uint8_t gVariadorModulo = 0;      // group 1 to 3 whose normal module the module dialog asks
-    uint8_t gVariadorAngPressao = 0;  // group 1 to 3 whose pressure angle the angle dialog asks
-    uint8_t gVariadorAngHelice = 0;   // group 1 to 3 whose helix angle the helix dialog asks
-    uint8_t gVariadorDistC = 0;       // group 1 to 3 whose centre distance the centre-distance dialog asks
 };
 
 } // namespace zarv

@@ -13,6 +13,10 @@ struct DadosTolerancia {
     int16_t gQualidade = 0;    // DIN quality grade 3..12
     uint8_t gGrupoEnsaio = 0;  // test group: 0 "A", 1 "B", 2 "C"
 
+    // --- load capacity: default tip relief
+    float gCaPadrao = 0;    // Ca: default tip relief, um
+    float gCaPadraoEv = 0;  // Ca: default tip relief of the involute-profile patterns, um
+
     // --- tolerances: gear deviations by DIN quality
     float gDesvioFormaPerfil1 = 0;     // ff: profile form deviation tolerance, wheel 1, mm
     float gDesvioFormaPerfil2 = 0;     // ff: profile form deviation tolerance, wheel 2, mm
@@ -63,8 +67,6 @@ struct DadosTolerancia {
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
     // --- tolerances: tooth-thickness allowances (DIN 3967)
-    double gAfastTabela = 0;           // C e^(k class) of the last allowance lookup, µm
-    float gAfastamentoSup = 0;         // upper tooth-thickness allowance of the last lookup, µm
 
     // --- project files: values kept in the project record (slot table)
     std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
@@ -106,6 +108,25 @@ struct DadosTolerancia {
 
     // --- module navigation: centre-distance module configuration
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
+
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
+    double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
+    float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
+
+    // --- tolerances: reliefs and tip-root variations
+    float gAbaulamento = 0;           // Cb: crowning, mm
+    float gAlivioHelice = 0;          // end relief, mm
+    float gTolDiamCabeca1 = 0;        // tip-diameter tolerance of wheel 1, mm
+    float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
+    float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
+    float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
+    // --- tolerances: tooth-thickness allowances (DIN 3967)
+
+    // --- module navigation: centre-distance module configuration
+
+    // --- project files: values kept in the project record (slot table)
+
+    // --- project files: values the restore of a module derives
 };
 
 } // namespace zarv

@@ -20,8 +20,14 @@ struct EstadoPrograma {
     int16_t gImprimeDiagrama = 0;         // print mode: S-T diagram
     std::array<std::string, 6> gIdentificacao{};  // report identification lines
 
+    // --- pair geometry: run state
+    int16_t gRecalculaGeometria = 0;  // -1: every load-capacity call reruns the complete geometry first
+    int16_t gErroGeometria = 0;       // -1 when the tip or root dimensions of the analysis do not fit
+    int16_t gSemAvisos = 0;           // -1 suppresses the warnings of the calculations
+    int16_t gAvisoPendente = 0;       // -1 when the planet-tip warning was shown
+    // --- load capacity: state flags of the calculation
+    int16_t gArquivoCarregado = 0;    // -1: the next load-capacity call runs the tooth-form block
     // --- project files: opening
-    int16_t gArquivoCarregado = 0;  // -1 once a project file was loaded (the load-capacity calculation clears it)
 
     // --- module navigation: selectors a router sets before a shared dialog
     int16_t gEspessurasLayout = 0;  // frmEspessuras layout: -1 maximum thicknesses only, 0 with deviation lists
@@ -34,6 +40,11 @@ struct EstadoPrograma {
     uint8_t gRodaEsferas = 0;       // ball dialog: 1 DM1 of the M to compute, 2 DM2 of the measured Mq
     int16_t gModoKdentes = 0;       // tooth-count dialog in "Tempo": 0 parts at once, -1 passes or cycles
     int16_t gPedidoDesenho = 0;     // -1 while a drawing of the teeth is requested
+
+    // --- project files: opening
+    // --- load capacity: state flags of the calculation
+
+    // --- pair geometry: run state
 };
 
 } // namespace zarv

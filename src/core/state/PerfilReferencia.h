@@ -15,8 +15,10 @@ struct PerfilReferencia {
     float gRaioCrista1 = 0;     // rho a0 of the tool for wheel 1, mm
     float gRaioCrista2 = 0;     // rho a0 of the tool for wheel 2, mm
 
+    // --- load capacity: tool values read by the calculation
+    float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
+
     // --- tool: tip chamfer
-    float gAngChanfro = 0;             // gamma: tip chamfer angle, rad
 
     // --- project files: values kept in the project record (slot table)
     float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
@@ -26,7 +28,6 @@ struct PerfilReferencia {
     float gModuloFerr = 0;  // module of the tool reference profile
     float gSobremetalFlanco = 0;  // finishing stock per flank, mm
     float gAuxKa1 = 0;  // first value of the tooth-height-factor box frmFatorKa (wheel 1)
-    float gAnguloProtuberancia = 0;  // flank angle of the tool protuberance, rad
     float gKaDif2 = 0;  // second value computed by the tooth-height-factor box frmFatorKa
     float gKaDif1 = 0;  // first value computed by frmFatorKa from the tip diameter
     uint8_t gPerfilDedendum1 = 0;  // dedendum profile I or II of wheel 1 (frmDiamPes)
@@ -50,10 +51,21 @@ struct PerfilReferencia {
     uint8_t gProtubTangente = 0;    // protuberance of the tangent type
     uint8_t gProtubParalela = 0;    // protuberance of the parallel type
     uint8_t gSobremetal = 0;        // finishing stock on the flanks
+
     // --- math library: chamfer, protuberance and finishing stock of the tool
     float gAltChanfro = 0;            // h ch: chamfer height of the tool, mm
     float gAltProtub = 0;             // h pr: protuberance height, mm
     float gValorSobremetal = 0;       // sP: finishing stock of the tool, mm
+
+    // --- tool: tooth heights, tip radii and finishing stock
+    float gFatorRaioCrista1 = 0;      // thickness added per flank for the tip-radius limit, mm
+    float gAuxSobremetal1 = 0;        // upper limit of the finishing stock per flank, mm
+    float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
+    float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
+
+    // --- math library: chamfer of the tool (restored after merging)
+    float gAngChanfro = 0;            // alpha ch: chamfer angle of the tool, rad
 };
 
 } // namespace zarv

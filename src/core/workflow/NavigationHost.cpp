@@ -1,13 +1,13 @@
 #include "core/workflow/NavigationHost.h"
 
+#include "core/workflow/MainFrame.h"
+
 namespace zarv::workflow {
 
 namespace {
 
 class NoWindows final : public NavigationHost {
 public:
-    void unloadStepWindows() override {}
-    void showWindow(const std::string&) override {}
     void processPendingEvents() override {}
     void apply(const UiEdits&) override {}
     bool isSelected(const std::string&, const std::string&, int) override { return false; }
@@ -28,6 +28,21 @@ std::shared_ptr<NavigationHost> installNavigationHost(std::shared_ptr<Navigation
     auto previous = hostSlot();
     hostSlot() = host ? std::move(host) : std::make_shared<NoWindows>();
     return previous;
+}
+
+void applyEdits(const UiEdits& edits)
+{
+    if (!edits.controls.empty())
+        navigationHost().apply(edits);
+    MainFrame& frame = mainFrame();
+    for (const PanelEdit& p : edits.panels) {
+        if (p.text)
+            frame.setPanelText(p.panel, *p.text);
+        if (p.visible)
+            frame.setPanelVisible(p.panel, *p.visible);
+        if (p.minWidth)
+            frame.setPanelMinWidth(p.panel, static_cast<int16_t>(*p.minWidth));
+    }
 }
 
 // --- UiEdits -----------------------------------------------------------------

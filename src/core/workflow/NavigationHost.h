@@ -1,9 +1,10 @@
 #pragma once
-// The window services that the step routers and the set-up routines use: the
-// core decides which window a step shows and what a data box looks like; the
-// host does it. The program installs the host of the window registry at
-// start-up; tests install a recording one. Without an installed host nothing
-// is shown and every edit is dropped.
+// The window services the step routers and the set-up routines need beyond
+// the window service (platform/WindowService.h, which loads, shows and
+// unloads windows by name): letting the message loop run once, setting the
+// properties of controls of named windows, and reading an option button. The
+// program installs the host of the window registry at start-up; tests
+// install a recording one. Without an installed host every edit is dropped.
 #include <memory>
 #include <string>
 
@@ -14,16 +15,11 @@ namespace zarv::workflow {
 class NavigationHost {
 public:
     virtual ~NavigationHost() = default;
-    // Unloads the input, configuration, result and dialog windows of the steps
-    // (never the data boxes, never the main window).
-    virtual void unloadStepWindows() = 0;
-    // Shows the named window modeless, creating and loading it when needed; a
-    // name without a built window shows nothing.
-    virtual void showWindow(const std::string& name) = 0;
     // Lets the message loop process the pending events once (no user input:
     // a second click waits until the router has returned).
     virtual void processPendingEvents() = 0;
-    // Applies edits of controls and status panels in order.
+    // Applies the control edits in order (a window not loaded is loaded
+    // without being shown; a window or control not built is skipped).
     virtual void apply(const UiEdits& edits) = 0;
     // Whether an option button of a window is selected (loads the window
     // without showing it when needed); false when there is no such control.
@@ -34,5 +30,9 @@ public:
 NavigationHost& navigationHost();
 // Installs a host; returns the previous one.
 std::shared_ptr<NavigationHost> installNavigationHost(std::shared_ptr<NavigationHost> host);
+
+// Applies edits: the control edits through the host, the panel edits to the
+// status bar of the main frame.
+void applyEdits(const UiEdits& edits);
 
 } // namespace zarv::workflow

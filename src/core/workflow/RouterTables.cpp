@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/state/ProgramState.h"
+#include "core/workflow/RouterTable.h"
 #include "core/workflow/Routers.h"
 
 namespace zarv::workflow {
@@ -433,6 +434,12 @@ std::vector<std::string> routerNames()
     for (const RouterSpec* r : kAll)
         names.emplace_back(r->name);
     return names;
+}
+
+void registerStepRouters()
+{
+    for (const RouterSpec* r : kAll)
+        registerRouter(r->name, [r](int16_t passo) { runRouter(*r, passo); });
 }
 
 const RouterSpec* routerOfCurrentModule()

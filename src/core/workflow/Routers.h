@@ -50,6 +50,10 @@ const RouterSpec* routerByName(const std::string& name);
 // The names of all routers.
 std::vector<std::string> routerNames();
 
+// Registers every router in the router table by its name, so the module
+// switch reaches them (called once at start-up).
+void registerStepRouters();
+
 // The router of the current module (gModulo; in "jdr" by gTipoTrem), as the
 // dialogs choose it when they go on with the next step; null for a key
 // without a router ("Novo", "Sair").

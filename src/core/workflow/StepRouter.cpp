@@ -1,8 +1,10 @@
 #include "core/workflow/StepRouter.h"
 
+#include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
+#include "core/workflow/WindowUnloading.h"
 
 namespace zarv::workflow {
 
@@ -71,8 +73,7 @@ void runRouter(const RouterSpec& router, double step)
     // router inside the first one: it is not taken.
     if (gYielding)
         return;
-    NavigationHost& host = navigationHost();
-    host.unloadStepWindows();
+    sDescarregaJanelas();
     gEstado.gCalculoAberto = -1;
     for (const Route& r : router.routes) {
         if (static_cast<double>(r.step) != step)
@@ -81,16 +82,16 @@ void runRouter(const RouterSpec& router, double step)
             continue;
         setSelector(r.selector, r.selectorValue);
         if (r.window)
-            host.showWindow(r.window);
+            platform::windows().show(r.window);
         if (r.after == AfterShow::ServiceStep)
-            host.apply(fPassoServico());
+            applyEdits(fPassoServico());
     }
     if (router.yields) {
         struct Yield {
             Yield() { gYielding = true; }
             ~Yield() { gYielding = false; }
         } yield;
-        host.processPendingEvents();
+        navigationHost().processPendingEvents();
     }
 }
 

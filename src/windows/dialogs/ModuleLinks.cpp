@@ -1,10 +1,31 @@
 #include "windows/dialogs/ModuleLinks.h"
 
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/Routers.h"
+#include "core/workflow/WindowUnloading.h"
+
 namespace zarv::ui::links {
+
+namespace {
+
+Links bound()
+{
+    Links l;
+    l.filterKey = [](int code) { return workflow::fFiltroNumerico(code); };
+    l.focusDataBox = [] { workflow::sFocaCaixaDados(); };
+    l.unloadInputWindows = [] { workflow::sDescarregaJanelas(); };
+    l.callRouter = [](const char* router, int step) {
+        if (const workflow::RouterSpec* r = workflow::routerByName(router))
+            workflow::runRouter(*r, step);
+    };
+    return l;
+}
+
+} // namespace
 
 Links& current()
 {
-    static Links links;
+    static Links links = bound();
     return links;
 }
 

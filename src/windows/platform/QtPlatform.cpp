@@ -16,6 +16,9 @@
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Messages.h"
 #include "windows/platform/QtWindowService.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "windows/workflow/QtNavigationHost.h"
 
 namespace zarv::ui {
 
@@ -137,6 +140,9 @@ void installQtPlatform()
     installFileDialogs(std::make_shared<QtFileDialogs>());
     installDesktop(std::make_shared<QtDesktop>());
     installWindows(makeQtWindowService());
+    // Module navigation: the navigation host and the step routers.
+    workflow::installNavigationHost(makeQtNavigationHost());
+    workflow::registerStepRouters();
 }
 
 } // namespace zarv::ui

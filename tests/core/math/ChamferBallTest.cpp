@@ -48,7 +48,7 @@ TEST(BallContact, InternalToothingTouchesFurtherOut)
     test::TestEnvironment env;
     gGeo.gAnguloHelice = 0;
     gGeo.gAnguloPressaoT = static_cast<float>(20 * kGrau);
-    gGeo.gExt = "Int";
+    gOpcoes.gExt = "Int";
     const double d = fDiamConjugado(3.141592654 / 2, 1.75, -60, -60);
     EXPECT_TRUE(std::isfinite(d));
     EXPECT_LT(gGeo.gAnguloPressaoOperN, 20 * kGrau);

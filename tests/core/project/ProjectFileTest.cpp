@@ -7,6 +7,8 @@
 
 #include "core/platform/Files.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/workflow/MainFrame.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 
@@ -48,11 +50,12 @@ std::string readBytes(const std::string& path)
 // Work in hand that a refused file must leave as it is.
 void putWorkInHand()
 {
-    gModulo = "ccc";
+    // Texts are moved in: assigning literals here trips a false -Wrestrict of g++ 12.
+    gModulo = std::string("ccc");
     gGeo.gNumDentes1 = 17;
     gGeo.gModuloNormal = 3;
-    gDadosProjeto[131] = "17";
-    gPastas.gSetupCGC[0] = "2";
+    gDadosProjeto[131] = std::string("17");
+    gPastas.gSetupCGC[0] = std::string("2");
     gEstado.gArquivoCarregado = 0;
 }
 
@@ -263,33 +266,32 @@ struct BadFile {
     const char* fileName;
     std::string bytes;  // written unless `missing`
     bool missing;
-    OpenStatus status;
-    const char* message;
-    const char* title;
+    app::FileStatus status;
+    const char* message;  // shown by the hook itself; the others are the toolbar command's
 };
 } // namespace
 
-TEST(ProjectOpen, BadFilesLeaveTheWorkInHandWithTheirMessage)
+TEST(ProjectOpen, BadFilesLeaveTheWorkInHand)
 {
-    const char* kNotZarvell = "Atenção! Arquivo não é do tipo Zarvell";
+    using app::FileStatus;
     std::string badLength = fileBytes(95, {{1, "2"}, {3, "23"}});
     badLength[4 * 14] = 20;  // record 5 says 20 bytes
     const BadFile cases[] = {
-        {"truncated_by_a_record", "a.cgc", fileBytes(94, {{3, "23"}}), false, OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
+        {"truncated_by_a_record", "a.cgc", fileBytes(94, {{3, "23"}}), false, FileStatus::NotZarvell, nullptr},
         {"truncated_in_a_record", "a.cgc", fileBytes(95, {{3, "23"}}).substr(0, 95 * 14 - 3), false,
-         OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
-        {"empty_file", "a.cgc", "", false, OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
+         FileStatus::NotZarvell, nullptr},
+        {"empty_file", "a.cgc", "", false, FileStatus::NotZarvell, nullptr},
         {"foreign_text_file", "a.cgc", std::string("Lista de compras\r\n").append(2000, 'x'), false,
-         OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
-        {"bad_record_length", "a.cgc", badLength, false, OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
-        {"byte_out_of_range", "a.cgc", fileBytes(95, {{1, "256"}}), false, OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
-        {"real_out_of_range", "a.cgc", fileBytes(95, {{7, "1E39"}}), false, OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
-        {"machine_code_with_a_path", "a.jdr", fileBytes(160, {{2, "..\\..\\x"}}), false, OpenStatus::NotProjectFile,
-         kNotZarvell, "Erro"},
-        {"unknown_extension", "a.txt", fileBytes(95, {}), false, OpenStatus::NotProjectFile, kNotZarvell, "Erro"},
-        {"missing_file", "nada.cgc", "", true, OpenStatus::CannotOpen, "Erro abrindo arquivo", "Zarvell4"},
-        {"module_not_restorable_yet", "a.grb", fileBytes(12, {{1, "23"}}), false, OpenStatus::NoRestore,
-         kTextoSemRestauracao, "Zarvell Info"},
+         FileStatus::NotZarvell, nullptr},
+        {"bad_record_length", "a.cgc", badLength, false, FileStatus::NotZarvell, nullptr},
+        {"byte_out_of_range", "a.cgc", fileBytes(95, {{1, "256"}}), false, FileStatus::NotZarvell, nullptr},
+        {"real_out_of_range", "a.cgc", fileBytes(95, {{7, "1E39"}}), false, FileStatus::NotZarvell, nullptr},
+        {"machine_code_with_a_path", "a.jdr", fileBytes(160, {{2, "..\\..\\x"}}), false, FileStatus::NotZarvell,
+         nullptr},
+        {"unknown_extension", "a.txt", fileBytes(95, {}), false, FileStatus::NotZarvell, nullptr},
+        {"missing_file", "nada.cgc", "", true, FileStatus::CannotOpen, nullptr},
+        {"module_not_restorable_yet", "a.grb", fileBytes(12, {{1, "23"}}), false, FileStatus::Refused,
+         kTextoSemRestauracao},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,15 +300,19 @@ TEST(ProjectOpen, BadFilesLeaveTheWorkInHandWithTheirMessage)
         if (!c.missing)
             writeBytes(path, c.bytes);
         putWorkInHand();
-        bool closed = false;
-        const OpenOutcome out = sAbreArquivo(path, [&] { closed = true; });
-        EXPECT_EQ(out.status, c.status);
-        EXPECT_FALSE(closed) << "the windows stay open";
-        EXPECT_FALSE(out.view);
+        workflow::mainFrame().setCaption("Zarvell 4  -  Projeto / Comprovação - c:\\zarvdata\\sem_nome.prj");
+        ProjectFiles files;
+        EXPECT_EQ(files.prepareOpen(path), c.status);
+        files.commitOpen();  // nothing staged: nothing happens
         expectWorkInHand();
-        ASSERT_EQ(env.messages->shown.size(), 1u);
-        EXPECT_EQ(env.messages->shown[0].text, c.message);
-        EXPECT_EQ(env.messages->shown[0].title, c.title);
+        EXPECT_EQ(workflow::mainFrame().caption(), "Zarvell 4  -  Projeto / Comprovação - c:\\zarvdata\\sem_nome.prj");
+        if (c.message) {
+            ASSERT_EQ(env.messages->shown.size(), 1u);
+            EXPECT_EQ(env.messages->shown[0].text, c.message);
+            EXPECT_EQ(env.messages->shown[0].title, "Zarvell Info");
+        } else {
+            EXPECT_TRUE(env.messages->shown.empty());
+        }
         EXPECT_EQ(fs::exists(path), !c.missing) << "opening never creates a file";
     }
 }
@@ -321,38 +327,46 @@ TEST(ProjectOpen, AFolderWithAProjectNameCannotBeOpened)
 
 TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
 {
+    using app::FileStatus;
     test::TestEnvironment env;
+    ProjectFiles files;
+    gModulo = "Recobrim";
     const std::string path = platform::joinPath(env.root, "rec.grb");
     gDadosProjeto[131] = "23";
-    ASSERT_EQ(sSalvaArquivo(path, "Recobrim").status, SaveStatus::Ok);
+    ASSERT_EQ(files.save(path), FileStatus::Ok);
+    EXPECT_EQ(workflow::mainFrame().caption(), "Zarvell 4  -  Grau de recobrimento - " + path);
     const std::string old = readBytes(path);
 
     gDadosProjeto[131] = "24";
     gDadosProjeto[103] = "1234567890123";  // 13 characters
-    SaveResult r = sSalvaArquivo(path, "Recobrim");
-    EXPECT_EQ(r.status, SaveStatus::TextTooLong);
-    EXPECT_EQ(r.slot, 103);
+    EXPECT_EQ(files.save(path), FileStatus::Refused);
     EXPECT_EQ(readBytes(path), old);
     ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text,
+              "O dado \"1234567890123\" tem mais de 12 caracteres e não cabe no arquivo. O arquivo não foi salvo.");
     EXPECT_EQ(env.messages->shown[0].title, "Erro");
 
     gDadosProjeto[103] = "αβ";  // no Windows-1252 bytes for these
-    EXPECT_EQ(sSalvaArquivo(path, "Recobrim").status, SaveStatus::TextTooLong);
+    EXPECT_EQ(files.save(path), FileStatus::Refused);
     EXPECT_EQ(readBytes(path), old);
 
     gDadosProjeto[103] = "ç12345678901";  // 12 characters, 13 UTF-8 bytes, 12 in the file
-    EXPECT_EQ(sSalvaArquivo(path, "Recobrim").status, SaveStatus::Ok);
+    EXPECT_EQ(files.save(path), FileStatus::Ok);
 
-    // A target that cannot be replaced: the write fails and says so.
+    // A target that cannot be replaced: the write fails, the toolbar command says so.
     const std::string folder = platform::joinPath(env.root, "pasta.grb");
     fs::create_directories(platform::joinPath(folder, "dentro"));
-    r = sSalvaArquivo(folder, "Recobrim");
-    EXPECT_EQ(r.status, SaveStatus::CannotWrite);
-    EXPECT_EQ(env.messages->shown.back().text, "Erro abrindo arquivo");
-    EXPECT_EQ(env.messages->shown.back().title, "Zarvell4");
+    EXPECT_EQ(files.save(folder), FileStatus::CannotOpen);
     EXPECT_TRUE(fs::is_directory(platform::joinPath(folder, "dentro")));
     for (const auto& e : fs::directory_iterator(env.root))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "no temporary file is left: " << e.path();
+
+    // A name without extension gets the module's; the dialog's name follows.
+    const std::string bare = platform::joinPath(env.root, "semext");
+    workflow::mainFrame().setFileName(bare);
+    EXPECT_EQ(files.save(bare), FileStatus::Ok);
+    EXPECT_TRUE(fs::exists(bare + ".grb"));
+    EXPECT_EQ(workflow::mainFrame().fileName(), bare + ".grb");
 }
 
 TEST(ProjectSave, ANameWithoutAProjectEndingGetsTheModulesExtension)

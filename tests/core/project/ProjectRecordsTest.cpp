@@ -36,9 +36,9 @@ TEST(ProjectRecords, DecodesTheListIgnoringPaddingAndExtraRecords)
     const std::string bytes = record("23", 'x') + record("123456789012") + record("19", '\x7f') + record("99");
     const DecodedRecords d = decodeRecords(bytes, kList);
     ASSERT_EQ(d.error, RecordError::None);
-    EXPECT_EQ(d.slots[131], "19") << "a later record of the same slot replaces the earlier";
-    EXPECT_EQ(d.slots[7], "123456789012");
-    EXPECT_TRUE(d.slots[0].empty());
+    EXPECT_EQ(d.slotTexts[131], "19") << "a later record of the same slot replaces the earlier";
+    EXPECT_EQ(d.slotTexts[7], "123456789012");
+    EXPECT_TRUE(d.slotTexts[0].empty());
 }
 
 TEST(ProjectRecords, RefusesABadLengthAndATruncatedFile)

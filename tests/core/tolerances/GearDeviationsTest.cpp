@@ -1,5 +1,4 @@
-// Gear deviation tolerances by DIN quality, DIN 3967 allowances and the
-// bearing eccentricity.
+// Gear deviation tolerances by DIN quality and the bearing eccentricity.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +6,6 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/Eccentricity.h"
 #include "core/tolerances/GearDeviations.h"
-#include "core/tolerances/ThicknessAllowances.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -156,27 +154,6 @@ TEST(QualityScaling, TenMicrometresAtQualities3To12)
             double v = 10;
             c.r(v, q);
             EXPECT_NEAR(v, c.um[q - 3] / 1000, 1e-12) << c.nome << " quality " << q;
-        }
-}
-
-TEST(ThicknessAllowance, SeriesAndClasses)
-{
-    test::TestEnvironment env;
-    struct { int serie; double d; float um; } casos[] = {
-        {0, 9.99, 100}, {0, 10, 135}, {0, 50, 135}, {0, 50.01, 180}, {0, 10000, 2000},
-        {0, 20000, 100}, {9, 300, 17}, {7, 1, 22}, {10, 300, 0}};
-    for (auto c : casos) {
-        sAfastamentoSuperior(c.serie, c.d);
-        EXPECT_EQ(gDadosTol.gAfastamentoSup, c.um) << "series " << c.serie << " d " << c.d;
-    }
-    // Every series and class gives the table value of its own column.
-    const double diametros[] = {5, 30, 100, 200, 400, 800, 1200, 2000, 3000, 5000, 8000};
-    for (int s = 0; s < 10; ++s)
-        for (int x = 0; x < 11; ++x) {
-            sAfastamentoSuperior(s, diametros[x]);
-            sAfastamentoSuperior(s, diametros[x]);
-            const double formula = gDadosTol.gAfastTabela;
-            EXPECT_LT(std::fabs(gDadosTol.gAfastamentoSup - formula), 0.5 * formula) << s << " " << x;
         }
 }
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/RouterTable.h"
 #include "core/workflow/Routers.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
@@ -93,10 +96,10 @@ const std::vector<RouterCase> kPlainRouters = {
 
 std::vector<std::string> route(const char* router, double step, test::NavigationScope& nav)
 {
-    nav.host().clear();
+    nav.clear();
     gEstado.gCalculoAberto = 0;
     runRouter(*routerByName(router), step);
-    return nav.host().shown();
+    return nav.shown();
 }
 
 } // namespace
@@ -111,13 +114,16 @@ TEST(StepRouters, EveryStepShowsTheWindowOfItsTableAfterUnloading)
         for (std::size_t step = 0; step <= c.windows.size(); ++step) {
             SCOPED_TRACE(step);
             const auto shown = route(c.router, double(step), nav);
-            ASSERT_FALSE(nav.host().log.empty());
-            EXPECT_EQ(nav.host().log.front(), "unload");  // the step windows go first
             EXPECT_EQ(gEstado.gCalculoAberto, -1);
-            if (step < c.windows.size())
+            // The window of the step before is gone: only the shown one is loaded.
+            const auto& loaded = nav.windows().loaded;
+            if (step < c.windows.size()) {
                 EXPECT_EQ(shown, std::vector<std::string>{c.windows[step]});
-            else
+                EXPECT_EQ(loaded, std::set<std::string>{c.windows[step]});
+            } else {
                 EXPECT_TRUE(shown.empty());  // one past the table shows nothing
+                EXPECT_TRUE(loaded.empty());
+            }
         }
         EXPECT_TRUE(route(c.router, -1, nav).empty());
         EXPECT_TRUE(route(c.router, 32767, nav).empty());
@@ -131,12 +137,12 @@ TEST(StepRouters, StepComparesNumerically)
     const uint8_t byteFive = 5;
     const int16_t intFive = 5;
     const auto expected = std::vector<std::string>{"frmDiamHel"};
-    nav.host().clear();
-    sNavegaAGM(byteFive - 1);
-    EXPECT_EQ(nav.host().shown(), expected);
-    nav.host().clear();
-    sNavegaAGM(intFive - 1);
-    EXPECT_EQ(nav.host().shown(), expected);
+    nav.clear();
+    sNavegaAGM(uint8_t(byteFive - 1));
+    EXPECT_EQ(nav.shown(), expected);
+    nav.clear();
+    sNavegaAGM(int16_t(intFive - 1));
+    EXPECT_EQ(nav.shown(), expected);
     EXPECT_EQ(route("sNavegaAGM", 4.0, nav), expected);
     EXPECT_TRUE(route("sNavegaAGM", 4.5, nav).empty());
     EXPECT_EQ(gEstado.gCalculoAberto, -1);
@@ -362,28 +368,29 @@ TEST(StepRouters, LoadCapacityRouterYieldsOnEveryPathAndIsNotReentered)
     test::TestEnvironment env;
     test::NavigationScope nav;
     for (int16_t step : {int16_t(3), int16_t(30), int16_t(-1), int16_t(32767)}) {
-        nav.host().clear();
+        nav.clear();
         gEstado.gCalculoAberto = 0;
         sNavegaCCC(step);
-        EXPECT_EQ(nav.host().log.back(), "yield") << step;
+        EXPECT_EQ(nav.log().back(), "yield") << step;
         EXPECT_EQ(gEstado.gCalculoAberto, -1);
     }
     // Other routers do not yield.
-    nav.host().clear();
+    nav.windows().loaded = {"frmccc7"};
+    nav.clear();
     sNavegaCGC(1);
-    EXPECT_EQ(nav.host().log, (std::vector<std::string>{"unload", "show frmZ"}));
+    EXPECT_EQ(nav.log(), (std::vector<std::string>{"unload frmccc7", "load frmZ", "show frmZ"}));
 
     // A second click during the yield starts no router inside the first.
-    nav.host().clear();
+    nav.clear();
     nav.host().duringYield = [] {
         sNavegaCCC(5);
         sNavegaCGC(2);
     };
     sNavegaCCC(4);
     nav.host().duringYield = nullptr;
-    EXPECT_EQ(nav.host().log, (std::vector<std::string>{"unload", "show frmccc6", "yield"}));
+    EXPECT_EQ(nav.log(), (std::vector<std::string>{"unload frmZ", "load frmccc6", "show frmccc6", "yield"}));
     sNavegaCCC(5);  // after the router returned, the next call runs
-    EXPECT_EQ(nav.host().shown().back(), "frmccc7");
+    EXPECT_EQ(nav.shown().back(), "frmccc7");
 }
 
 TEST(StepRouters, ServiceStepShowsTheRatioOnlyForAnUnequalArrangement)
@@ -410,7 +417,7 @@ TEST(StepRouters, ServiceStepShowsTheRatioOnlyForAnUnequalArrangement)
             gEntCap.gRodaMotoraMaior = r.larger;
             gEntCap.gRodaMotoraMenor = r.smaller;
             route(router, 1, nav);
-            EXPECT_EQ(nav.host().shown(), std::vector<std::string>{"frmccc2"});
+            EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmccc2"});
             const auto& f = nav.host().ctl("frmccc2", "txtccc21");
             EXPECT_EQ(f.visible, r.shown);
             EXPECT_EQ(nav.host().ctl("frmccc2", "lblccc2Texto1").visible, r.shown);
@@ -448,4 +455,13 @@ TEST(StepRouters, CurrentModuleChoosesTheRouter)
     gModulo = "Novo";
     EXPECT_EQ(routerOfCurrentModule(), nullptr);
     EXPECT_EQ(routerNames().size(), 24u);
+
+    // The module switch reaches every router by its name.
+    test::NavigationScope nav;
+    registerStepRouters();
+    for (const std::string& name : routerNames())
+        EXPECT_TRUE(hasRouter(name)) << name;
+    nav.clear();
+    EXPECT_TRUE(callRouter("sNavegaTOL", 5));
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmDiamContr"});
 }

@@ -1,0 +1,24 @@
+#pragma once
+// Torque sweep: the load-capacity calculation run over the transmitted power
+// in 10000 equal steps, from 0.01 kW to several times the regime load. It
+// fills the curves of the S x T and life x T diagrams, the limit torques, the
+// admissible torques and powers and the pitting lives at the regime torque,
+// and ends with a full run at the regime power.
+#include <functional>
+
+#include "core/loadcap/CapacidadeCarga.h"
+
+namespace zarv {
+
+// Progress of the sweep: the bar's minimum, maximum and value (kW). The window
+// side moves its progress bar and lets the windowing system process its
+// pending events; it is called once before the first step (value = minimum)
+// and once per step. No message box opens during the sweep: a message that a
+// called routine would show is returned in the status instead.
+using ProgressoVarredura = std::function<void(double minimo, double maximo, double valor)>;
+
+// The sweep; the caller shows the result selector when it returns ok, and the
+// message otherwise.
+CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso = {});
+
+} // namespace zarv

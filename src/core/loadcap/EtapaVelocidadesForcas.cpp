@@ -1,0 +1,111 @@
+// Speeds, working pitch diameters, forces, shaft deflection, quality
+// deviations and the default tip relief.
+#include <cmath>
+
+#include "core/loadcap/CapacidadeEtapas.h"
+#include "core/math/Involute.h"
+#include "core/math/RootFillet.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::loadcap {
+
+namespace {
+
+// Quality step factors qa (profile and pitch) and qb (helix slope) of the
+// grade; both 0 outside 3..12.
+void fatoresQualidade(int q, float& qa, float& qb)
+{
+    qa = 0;
+    qb = 0;
+    if (q >= 3 && q <= 6) {
+        qa = static_cast<float>(std::pow(1.4, q - 5));
+        qb = static_cast<float>(std::pow(1.32, q - 5));
+    } else if (q == 7 || q == 8) {
+        qa = static_cast<float>(std::pow(1.4, q - 5));
+        qb = static_cast<float>(1.32 * std::pow(1.4, q - 6));
+    } else if (q == 9) {
+        qa = 3.8416f;
+        qb = 4.01016f;
+    } else if (q >= 10 && q <= 12) {
+        qa = static_cast<float>(3.8416 * std::pow(1.6, q - 9));
+        qb = static_cast<float>(2.5872 * std::pow(1.55, q - 8));
+    }
+}
+
+} // namespace
+
+CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
+{
+    auto& g = gGeo;
+    auto& r = gResCap;
+    const auto& e = gEntCap;
+    const double z1 = g.gNumDentes1, z2 = g.gNumDentes2, mn = g.gModuloNormal;
+    const double an = g.gAnguloPressao, beta = g.gAnguloHelice;
+    const double u = g.gRelacao;
+
+    // 1-4: speeds, working pitch diameters, pitch-line speed, tangential force.
+    r.gRotacao1 = static_cast<float>(e.gRotacaoMotora);
+    r.gRotacao2 = static_cast<float>(e.gRotacaoMotora / u);
+    r.gDiamPrimitivo1 = static_cast<float>(std::abs(2 * z1 / (z1 + z2) * g.gDistCentros));
+    r.gDiamPrimitivo2 = static_cast<float>(z2 / z1 * r.gDiamPrimitivo1);
+    const double dw1 = r.gDiamPrimitivo1;
+    r.gVelocidade = static_cast<float>(dw1 * kPi * r.gRotacao1 / 60000);
+    w.vm = static_cast<float>(dw1 * kPi * e.gRotacaoMedia / 60000);
+    r.gForcaTangencial = static_cast<float>(1000.0 * w.potencia / r.gVelocidade);
+
+    // 5-7: transverse and working pressure angles, reference diameters, base radii.
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(an, beta));
+    double invAwt = fInv(static_cast<double>(g.gAnguloPressaoT)) +
+                    2 * std::tan(an) * (static_cast<double>(g.gDesloc1) + g.gDesloc2) / (z1 + z2);
+    g.gAnguloPressaoOper = static_cast<float>(fInvInversa(invAwt));
+    g.gDiamRef1 = static_cast<float>(mn * z1 / std::cos(beta));
+    g.gRaioBase1 = static_cast<float>(g.gDiamRef1 / 2.0 * std::cos(static_cast<double>(g.gAnguloPressaoT)));
+    g.gDiamRef2 = static_cast<float>(mn * z2 / std::cos(beta));
+    g.gRaioBase2 = static_cast<float>(g.gDiamRef2 / 2.0 * std::cos(static_cast<double>(g.gAnguloPressaoT)));
+
+    // 8-9: axial and radial forces (double-helical teeth carry no axial force).
+    if (valorSetup(10) != 0) {
+        r.gForcaAxial = 0;
+    } else {
+        const double betaW = std::atan(std::tan(beta) * dw1 / g.gDiamRef1);
+        r.gForcaAxial = static_cast<float>(r.gForcaTangencial * std::tan(betaW));
+    }
+    r.gForcaRadial = static_cast<float>(r.gForcaTangencial * std::tan(static_cast<double>(g.gAnguloPressaoOper)));
+    if (!finitos({r.gRotacao1, r.gRotacao2, dw1, r.gDiamPrimitivo2, r.gVelocidade, w.vm, r.gForcaTangencial,
+                  g.gAnguloPressaoT, g.gAnguloPressaoOper, g.gDiamRef1, g.gDiamRef2, g.gRaioBase1,
+                  g.gRaioBase2, r.gForcaAxial, r.gForcaRadial}) ||
+        !(r.gVelocidade > 0))
+        return falhaEtapa("velocidades e forças");
+
+    // 10: bending deflection of the driving shaft (bearings L apart, gear at S).
+    const double L = gDadosAjuste.gDistMancais, S = e.gDistS, dsh = e.gDiamEixo;
+    const double inercia = kPi * std::pow(dsh / 2, 4) / 4;
+    double k = (L - 2 * S) * (r.gForcaRadial / inercia / 20000) / 6 / L;
+    if (k == 0) k = 0.001;
+    const double wl = std::pow((3 * L - 2 * S) * (L + 2 * S) / 12, 1.5);
+    const double f = wl * k;
+    const double raio = (f * f + L * L / 4) / 2 / f;
+    r.gElasticidade = static_cast<float>(std::sqrt(raio * raio - S * S) - raio + f);
+    r.gFlexaoEixoNeg = static_cast<float>(-15000.0 * r.gElasticidade);
+    r.gFlexaoEixoPos = static_cast<float>(15000.0 * r.gElasticidade);
+    if (!finitos({r.gElasticidade}))
+        return falhaEtapa("flexão do eixo");
+
+    // 11: usable tip diameters reached in the meshing.
+    g.gDiamChanfro1 = g.gDiamUtilCab1;
+    g.gDiamChanfro2 = g.gDiamUtilCab2;
+
+    // 12-14: quality step factors, deviations, default tip relief.
+    fatoresQualidade(gDadosTol.gQualidade, w.qa, w.qb);
+    w.ff = static_cast<float>(((9 * std::sqrt(mn) + mn) / 4 + 1.5) * w.qa);
+    w.fpe = static_cast<float>(((std::sqrt(static_cast<double>(g.gDiamRef1)) / 4 + mn) * 0.315 + 4) * w.qa);
+    double ca = 0.06 * r.gForcaTangencial / g.gLarguraDentado + 5;
+    if (valorSetup(10) == 0 && g.gAnguloHelice == 0) ca += w.fpe;
+    gDadosTol.gCaPadraoEv = static_cast<float>(ca);
+    gDadosTol.gCaPadrao = static_cast<float>(ca);
+    if (!finitos({w.ff, w.fpe, gDadosTol.gCaPadrao}))
+        return falhaEtapa("desvios da qualidade");
+    return {};
+}
+
+} // namespace zarv::loadcap

@@ -1,0 +1,56 @@
+#include "core/loadcap/FatoresVida.h"
+
+#include <cmath>
+
+#include "core/state/ProgramState.h"
+
+namespace zarv {
+
+void sFatorVidaFlexao(int vpRoda, int vpMaterial, float& vpInclinacao, float& vpEstatico)
+{
+    switch (vpMaterial) {
+    case 1: case 3: case 4: case 5: case 6: case 7:
+        vpInclinacao = 2.703423f; vpEstatico = 2.5f; break;
+    case 8: case 9:
+        vpInclinacao = 3.799779f; vpEstatico = 2.5f; break;
+    case 0: case 2: case 10: case 11:
+        vpInclinacao = 7.398073f; vpEstatico = 1.6f; break;
+    case 12:
+        vpInclinacao = 36.48216f; vpEstatico = 1.1f; break;
+    default: break;
+    }
+    (vpRoda == 0 ? gResCap.gYNTEstatico1 : gResCap.gYNTEstatico2) = vpEstatico;
+}
+
+void sFatorVidaFlanco(int vpRoda, int vpMaterial, float vpLogCiclos, float& vpZNT,
+                      float& vpZNTPitting, float& vpEstatico)
+{
+    double knee = 0, cLow = 0, cHigh = 0;
+    float estatico = 0;
+    switch (vpMaterial) {
+    case 1: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+        knee = 7.69897; cLow = 5.742445; cHigh = 14.15854; estatico = 1.6f; break;
+    case 0: case 2: case 10: case 11:
+        knee = 6.30103; cLow = 4.958869; cHigh = 22.76024; estatico = 1.3f; break;
+    case 12:
+        knee = 6.30103; cLow = 13.65048; cHigh = 22.76024; estatico = 1.1f; break;
+    default:
+        (vpRoda == 0 ? gResCap.gZNTEstatico1 : gResCap.gZNTEstatico2) = vpEstatico;
+        return;
+    }
+    const double lg = vpLogCiclos;
+    const float z0 = static_cast<float>(std::exp((knee - lg) / (lg <= knee ? cLow : cHigh)));
+    vpZNT = z0;
+    if (vpMaterial != 0 && vpMaterial != 2 && vpMaterial < 10) {
+        // Line with limited pitting permitted, its segment chosen by Z0.
+        double k, c;
+        if (z0 >= 1.3f) { k = 8.543876; c = 5.884475; }
+        else if (z0 >= 1.0f) { k = 9; c = 7.622989; }
+        else { k = 9; c = 6.153129; }
+        vpZNTPitting = static_cast<float>(std::exp((k - lg) / c));
+    }
+    vpEstatico = estatico;
+    (vpRoda == 0 ? gResCap.gZNTEstatico1 : gResCap.gZNTEstatico2) = vpEstatico;
+}
+
+} // namespace zarv

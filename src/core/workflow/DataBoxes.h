@@ -1,0 +1,62 @@
+#pragma once
+// The data boxes (" Caixa de dados") of the modules as data: one column of
+// step buttons and, beside each, the value labels lblCxDados of its step (one
+// label 1455 twips wide at left 2475, or two: 735 at 2475 and 720 at 3210;
+// rows 255 twips apart). One window kind shows every design. A click on step
+// button i disables the buttons from i on, disables Save and Print, calls the
+// module's router with the step of that button and clears the labels from
+// the first label of that step on.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/workflow/UiEdits.h"
+
+namespace zarv::workflow {
+
+struct DataBoxButton {
+    const char* caption;
+    int16_t top;  // twips
+};
+
+struct DataBoxLabel {
+    int16_t left, top, width;  // twips
+};
+
+struct DataBoxDesign {
+    const char* window;       // "frmCGC"
+    const char* buttonArray;  // "cmdCGCAltera"
+    const char* router;       // "sNavegaCGC"; null: the router of the current module
+    std::span<const DataBoxButton> buttons;
+    std::span<const DataBoxLabel> labels;
+    std::span<const int16_t> firstLabel;  // first value label of each button's row
+    int16_t disabledOnLoad;               // buttons 0 .. n - 1 start disabled
+    // The step a button opens (null: the button's own number).
+    int16_t (*stepOfButton)(int button) = nullptr;
+    // Windows unloaded before a click runs (the S-T diagram of "ccc").
+    std::span<const char* const> unloadOnClick = {};
+};
+
+// Label rows of the data-box grid.
+inline constexpr int16_t kLinhaCaixa = 255;   // twips between rows
+inline constexpr int16_t kLeftValor = 2475;   // left of a one-value label and of the left of two
+inline constexpr int16_t kLarguraValor = 1455;
+inline constexpr int16_t kLeftDireito = 3210;  // left of the right label of two
+inline constexpr int16_t kLarguraEsquerdo = 735;
+inline constexpr int16_t kLarguraDireito = 720;
+inline constexpr int16_t kLarguraCaixa = 4125;  // width of a data box
+
+// Every data box by its window name; null when none.
+const DataBoxDesign* dataBoxDesign(const std::string& window);
+std::vector<const DataBoxDesign*> dataBoxDesigns();
+
+// The step a button of a box opens.
+int16_t fPassoDoBotao(const DataBoxDesign& box, int button);
+
+// The click of step button i: the buttons from i on disabled, Save and Print
+// disabled, the router called with the button's step, the labels from the
+// first label of that step emptied, and the drawing request dropped.
+void sCliqueCaixaDados(const DataBoxDesign& box, int button);
+
+} // namespace zarv::workflow

@@ -1,0 +1,84 @@
+#include "windows/workflow/DataBoxWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/state/ProgramState.h"
+#include "core/workflow/NavigationHost.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+constexpr int kButtonWidth = 2415;
+constexpr int kRowHeight = 255;
+
+std::vector<ControlSpec> controlsOf(const workflow::DataBoxDesign& d)
+{
+    std::vector<ControlSpec> specs;
+    for (int i = 0; i < static_cast<int>(d.buttons.size()); ++i)
+        specs.push_back({ControlKind::Button, d.buttonArray, i, d.buttons[i].caption, 0, d.buttons[i].top,
+                         kButtonWidth, kRowHeight});
+    for (int i = 0; i < static_cast<int>(d.labels.size()); ++i)
+        specs.push_back({ControlKind::Label, "lblCxDados", i, "", d.labels[i].left, d.labels[i].top,
+                         d.labels[i].width, kRowHeight});
+    return specs;
+}
+
+} // namespace
+
+DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
+    : Window(QString::fromUtf8(design.window)), design_(design)
+{
+    setWindowTitle(QString::fromUtf8(" Caixa de dados"));
+    buildControls(controlsOf(design));
+    for (int i = 0; i < static_cast<int>(design.buttons.size()); ++i) {
+        QPushButton* b = button(design.buttonArray, i);
+        b->setStyleSheet("text-align: left; padding-left: 4px;");  // left-justified captions
+        onClick(b, [this, i] { workflow::sCliqueCaixaDados(design_, i); });
+    }
+    for (int i = 0; i < static_cast<int>(design.labels.size()); ++i) {
+        QLabel* l = label("lblCxDados", i);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAlignment(Qt::AlignCenter);
+    }
+}
+
+void DataBoxWindow::onLoad()
+{
+    // Height of the dialogs, beside them at the right (twips).
+    setTwipsGeometry(gLayoutJan.gLarguraJanelas + 140, 50, workflow::kLarguraCaixa, gLayoutJan.gAlturaJanelas);
+    for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)
+        button(design_.buttonArray, i)->setEnabled(i >= design_.disabledOnLoad);
+}
+
+void DataBoxWindow::clickStep(int button_)
+{
+    if (QPushButton* b = button(design_.buttonArray, button_))
+        b->click();
+}
+
+bool DataBoxWindow::onKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)
+        if (focused && focused == button(design_.buttonArray, i)) {
+            focused->click();  // Enter on a step button reopens its step
+            return true;
+        }
+    return false;
+}
+
+// Every data box design is a window of its own name.
+static const bool zarvDataBoxesRegistered = [] {
+    for (const workflow::DataBoxDesign* d : workflow::dataBoxDesigns())
+        WindowRegistry::instance().registerWindow(QString::fromUtf8(d->window),
+                                                  [d] { return new DataBoxWindow(*d); });
+    return true;
+}();
+
+} // namespace zarv::ui

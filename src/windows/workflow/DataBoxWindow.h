@@ -1,0 +1,30 @@
+#pragma once
+// The one window kind of every data box (" Caixa de dados"): a column of
+// step buttons and the value labels lblCxDados beside them, built from the
+// module's design (core/workflow/DataBoxes.h) and registered under the box's
+// own name ("frmCGC", ...). A click on a step button, or Enter on it, runs
+// the core's data-box click; the dialogs write the labels and enable the
+// buttons by name and index.
+#include "core/workflow/DataBoxes.h"
+#include "windows/framework/Window.h"
+
+namespace zarv::ui {
+
+class DataBoxWindow : public Window {
+    Q_OBJECT
+public:
+    explicit DataBoxWindow(const workflow::DataBoxDesign& design);
+
+    const workflow::DataBoxDesign& design() const { return design_; }
+    // Runs the click of step button i (as a click or Enter on it does).
+    void clickStep(int button);
+
+protected:
+    void onLoad() override;
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
+
+private:
+    const workflow::DataBoxDesign& design_;
+};
+
+} // namespace zarv::ui

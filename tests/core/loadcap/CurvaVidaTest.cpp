@@ -1,0 +1,132 @@
+// The torque sweep over the example pair.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/ParExemplo.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+
+namespace {
+
+// The example after the full run that every caller makes before the sweep.
+void preparaVarredura(int16_t fatorExtensao)
+{
+    test::montaParHelicoidalAco();
+    gEntCap.gFatorExtensao = fatorExtensao;
+    ASSERT_TRUE(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+}
+
+} // namespace
+
+TEST(CurvaVida, SweepFillsCurvesLimitsAndAdmissibleValues)
+{
+    // Extension step 5 (factor 89): the sweep reaches about 15 times the
+    // regime torque of wheel 2, beyond every limit of the example.
+    test::TestEnvironment env;
+    preparaVarredura(89);
+    std::vector<double> valores;
+    double minimo = 0, maximo = 0;
+    const CapacityStatus s = sCalculaCurvaVida([&](double mn, double mx, double v) {
+        minimo = mn;
+        maximo = mx;
+        valores.push_back(v);
+    });
+    ASSERT_TRUE(s.ok) << s.mensagem;
+    EXPECT_TRUE(env.messages->shown.empty());
+    const auto& r = gResCap;
+    const double n1 = 1450, u = 53.0 / 19;
+
+    // Progress: from 0.01 kW to the end power, once before and once per step.
+    EXPECT_FLOAT_EQ(static_cast<float>(minimo), 0.01f);
+    const double fim = static_cast<float>((547.305 / 7) * n1 / (u * 89));
+    EXPECT_NEAR(maximo, fim, fim * 1e-4);
+    const std::size_t passos = valores.size() - 1;
+    EXPECT_GE(passos, 10000u);
+    EXPECT_LE(passos, 10001u);
+    for (std::size_t i = 1; i < valores.size(); ++i) ASSERT_GE(valores[i], valores[i - 1]);
+
+    // The first stored step has P = 0.01 kW.
+    EXPECT_NEAR(r.gSerieDiagrama7[1], 9549 * 0.01 / n1, 1e-6);
+    EXPECT_NEAR(r.gSerieDiagrama8[1], 9549 * 0.01 / (n1 / u), 1e-5);
+    EXPECT_EQ(r.gSerieDiagrama7[0], 0) << "step 0 holds torque 0";
+
+    // Limits found inside the sweep, admissible torques and powers from them.
+    EXPECT_EQ(r.gTorqueNaoAtingidoH1, 0);
+    EXPECT_EQ(r.gTorqueNaoAtingido1, 0);
+    EXPECT_GT(r.gTorqueLimPressao1, r.gTorque1) << "SH of the regime is above SH min";
+    EXPECT_LT(r.gTorqueLimPressao1, r.gTorqueLimPitting1);
+    EXPECT_EQ(r.gTorqueSemPit[0], r.gTorqueLimPressao1);
+    EXPECT_EQ(r.gTorqueAdm[1], r.gTorqueLimFlexao2);
+    EXPECT_NEAR(r.gPotenciaSemPit[0], r.gTorqueSemPit[0] * n1 / 9549, 1e-3);
+    EXPECT_NEAR(r.gPotenciaAdm[1], r.gTorqueAdm[1] * n1 / 9549 / u, 1e-3);
+    // The pitting life reaches its static range within the sweep.
+    EXPECT_GT(r.gTorqueLimite, r.gTorqueLimPressao1);
+    EXPECT_LT(r.gTorqueLimite, r.gSerieDiagrama7[passos]);
+
+    // Regime pitting lives: SH >= SH min raises them to at least the required life.
+    EXPECT_GE(r.gVidaPressao[0], 20000);
+    EXPECT_LE(r.gVidaPressao[0], 999999);
+    // The sweep ends with a full run at the regime power.
+    EXPECT_NEAR(r.gTorque1, 9549.0 * 30 / n1, 1e-3);
+    EXPECT_EQ(r.gZoomDiagramaX, 1);
+    EXPECT_EQ(r.gZoomDiagramaY, 1);
+}
+
+TEST(CurvaVida, LimitsOfAnEarlierCalculationNeverStand)
+{
+    // Limit torques and flags left by an earlier pair (or an opened project)
+    // are cleared at the start: a limit the new sweep does not reach becomes
+    // the last step's torque, flagged as beyond the sweep.
+    test::TestEnvironment env;
+    preparaVarredura(578);
+    auto& r = gResCap;
+    r.gTorqueLimFlexao1 = 5;
+    r.gLimFlexaoEncontrado1 = -1;
+    r.gTorqueLimPressao2 = 7;
+    r.gLimPressaoEncontrado2 = -1;
+    r.gTorqueLimite = 3;
+    ASSERT_TRUE(sCalculaCurvaVida().ok);
+    const float ultimo1 = r.gTorqueAdm[0];
+    EXPECT_GT(ultimo1, 400) << "SF min is not reached in the short sweep";
+    EXPECT_EQ(r.gTorqueNaoAtingido1, -1);
+    EXPECT_GT(r.gTorqueSemPit[1], 1000);
+    EXPECT_EQ(r.gTorqueNaoAtingidoH2, -1);
+    EXPECT_NE(r.gTorqueLimite, 3);
+}
+
+TEST(CurvaVida, UnlimitedPittingLivesLeaveTheStaticLimitAtTheEnd)
+{
+    test::TestEnvironment env;
+    test::montaParHelicoidalAco();
+    gEntCap.gSigmaHlim1 = gEntCap.gSigmaHlim2 = 4000;
+    gEntCap.gFatorExtensao = 578;
+    ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+    ASSERT_TRUE(sCalculaCurvaVida().ok);
+    const auto& r = gResCap;
+    for (int i = 1; i <= 10000; i += 999) ASSERT_EQ(r.gCurvaDiagrama3[static_cast<std::size_t>(i)], 1e6);
+    EXPECT_EQ(r.gTorqueLimite, r.gTorqueAdm[0]) << "the last step's torque of wheel 1";
+    EXPECT_EQ(r.gTorqueNaoAtingidoH1, -1);
+}
+
+TEST(CurvaVida, FailedStepEndsTheSweepWithoutAMessageBox)
+{
+    test::TestEnvironment env;
+    preparaVarredura(578);
+    gPerfilRef.gRaioCrista1 = 40;  // the tooth form of the first step cannot be calculated
+    int chamadas = 0;
+    const CapacityStatus s = sCalculaCurvaVida([&](double, double, double) { ++chamadas; });
+    EXPECT_FALSE(s.ok);
+    EXPECT_FALSE(s.mensagem.empty());
+    EXPECT_EQ(chamadas, 2) << "stopped at the first step";
+    EXPECT_TRUE(env.messages->shown.empty());
+    mostraFalhaCapacidade(s);
+    EXPECT_EQ(env.messages->shown.size(), 1u) << "the scripted service is back after the sweep";
+    // Nothing to sweep: zero regime torques.
+    gResCap.gTorque1 = gResCap.gTorque2 = 0;
+    EXPECT_FALSE(sCalculaCurvaVida().ok);
+}

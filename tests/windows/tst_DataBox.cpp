@@ -1,0 +1,142 @@
+// The data box window and the routers over the real window registry: the box
+// is built from its design under its own name, a step click reopens the step
+// through the router and clears the later labels, a dialog whose OK calls
+// the yielding load-capacity router outlives its handler, and a second router
+// call during that yield is not taken.
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtWindowService.h"
+#include "windows/workflow/DataBoxWindow.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+// A test dialog registered under a real step window's name; its OK goes on
+// with the next load-capacity step, as an input dialog does.
+class StepDialog : public Window {
+public:
+    explicit StepDialog(const QString& name) : Window(name)
+    {
+        buildControls({{ControlKind::Button, "cmdOk", -1, "&OK", 1500, 120, 1000, 400}});
+        onClick(button("cmdOk"), [this] {
+            workflow::sNavegaCCC(3);
+            // The router unloaded this window and let the message loop run;
+            // the window is still valid until this handler returns.
+            survivedRouter = isUnloaded();
+            objectName();  // uses this after the router
+        });
+    }
+    bool survivedRouter = false;
+};
+
+const char* const kSteps[] = {"frmmodnorm", "frmccc3", "frmccc4", "frmccc7", "frmCGCFuncao"};
+
+} // namespace
+
+class DataBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        oldWindows_ = platform::installWindows(makeQtWindowService());
+        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+        for (const char* n : kSteps) {
+            const QString name(n);
+            WindowRegistry::instance().registerWindow(name, [name] { return new StepDialog(name); });
+        }
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const char* n : kSteps)
+            WindowRegistry::instance().unregisterWindow(n);
+        workflow::installNavigationHost(oldHost_);
+        platform::installWindows(oldWindows_);
+    }
+
+    void builtFromItsDesignUnderItsName()
+    {
+        test::TestEnvironment env;
+        auto* box = qobject_cast<DataBoxWindow*>(WindowRegistry::instance().get("frmCGC"));
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString(" Caixa de dados"));
+        QCOMPARE(box->button("cmdCGCAltera", 5)->text(), QString("Fator de deslocamento de perfil"));
+        QVERIFY(box->label("lblCxDados", 19));
+        QVERIFY(!box->label("lblCxDados", 20));
+        QCOMPARE(box->label("lblCxDados", 2)->pos(), QPoint(3207 / 15, 252 / 15));
+        QCOMPARE(box->label("lblCxDados", 2)->width(), 720 / 15);
+        for (int i = 0; i < 13; ++i)  // loading disables buttons 0 to 11
+            QCOMPARE(box->button("cmdCGCAltera", i)->isEnabled(), i == 12);
+    }
+
+    void stepClickReopensTheStepAndClearsTheLaterLabels()
+    {
+        test::TestEnvironment env;
+        auto& r = WindowRegistry::instance();
+        auto* box = static_cast<DataBoxWindow*>(r.show("frmCGC"));
+        for (int i = 0; i < 20; ++i)
+            box->label("lblCxDados", i)->setText("x");
+        for (int i = 0; i < 13; ++i)
+            box->button("cmdCGCAltera", i)->setEnabled(true);
+        r.show("frmccc7");  // the dialog of another step is open
+
+        box->clickStep(3);
+
+        QVERIFY(r.isLoaded("frmmodnorm"));
+        QVERIFY(!r.isLoaded("frmccc7"));
+        QVERIFY(r.isLoaded("frmCGC"));  // the router never closes the data box
+        QCOMPARE(box->label("lblCxDados", 3)->text(), QString("x"));
+        QVERIFY(box->label("lblCxDados", 4)->text().isEmpty());
+        QVERIFY(box->button("cmdCGCAltera", 2)->isEnabled());
+        QVERIFY(!box->button("cmdCGCAltera", 3)->isEnabled());
+
+        // Enter on a step button does what a click does.
+        box->button("cmdCGCAltera", 0)->setEnabled(true);
+        box->button("cmdCGCAltera", 0)->setFocus();
+        QTest::keyClick(box->button("cmdCGCAltera", 0), Qt::Key_Return);
+        QVERIFY(r.isLoaded("frmCGCFuncao"));
+        QVERIFY(!r.isLoaded("frmmodnorm"));
+    }
+
+    void dialogOutlivesItsHandlerAndTheYieldTakesNoSecondRouter()
+    {
+        test::TestEnvironment env;
+        auto& r = WindowRegistry::instance();
+        auto* dialog = static_cast<StepDialog*>(r.show("frmccc4"));
+        QPointer<Window> guard(dialog);
+        // A call that arrives while the router lets the message loop run.
+        QTimer::singleShot(0, [] { workflow::sNavegaCCC(5); });
+        dialog->button("cmdOk")->click();
+        QVERIFY(guard);  // not deleted during the router's yield
+        QVERIFY(dialog->survivedRouter);
+        QVERIFY(r.isLoaded("frmccc3"));
+        QVERIFY(!r.isLoaded("frmccc7"));  // the second call was not taken
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guard);
+    }
+
+private:
+    std::shared_ptr<platform::WindowService> oldWindows_;
+    std::shared_ptr<workflow::NavigationHost> oldHost_;
+};
+
+ZARV_WINDOW_TEST(DataBox, DataBoxTest);
+
+#include "tst_DataBox.moc"
