@@ -16,6 +16,7 @@
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
 #include "windows/dialogs/AngleDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -284,6 +285,7 @@ private:
             slot(61, std::to_string(gGeo.gDirecaoHelice));
         } else if (m == "agm") {
             gOpcoes.gTipoTransmissao = 1;
+            workflow::sMontaCaixaDadosAGM();
         } else if (m == "tol") {
             const double cb = std::cos(gGeo.gAnguloHelice);
             gGeo.gNumDentesVirtual1 = static_cast<float>(gGeo.gNumDentes1 / (cb * cb * cb));
