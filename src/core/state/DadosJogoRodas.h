@@ -74,6 +74,10 @@ struct DadosJogoRodas {
     uint8_t gAceitaDif34 = 0;  // acceptance rule for differential z3+z4
 
     // --- module navigation: stepped variators
+
+    // --- input dialogs of the pair geometry
+    std::string gTextoPrimo;     // prime status of the change-gear teeth for the status bar ("Nº primo disp. ")
+    uint8_t gParVariador = 0;    // stepped-variator pair whose geometry the result windows show
 };
 
 } // namespace zarv

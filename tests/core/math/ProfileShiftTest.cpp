@@ -10,7 +10,7 @@
 using namespace zarv;
 
 namespace {
-// The Part prints the splits to 4 decimals and the slopes to 6 significant digits.
+// Check values known to 4 decimals (splits) and 6 significant digits (slopes).
 constexpr double kTol4 = 5e-5;
 constexpr double kTolSlope = 5e-7;
 
