@@ -126,6 +126,9 @@ struct DadosTolerancia {
     // --- project files: values kept in the project record (slot table)
 
     // --- project files: values the restore of a module derives
+    // --- diameter, thickness and chamfer dialogs: tooth-thickness deviation
+    std::string gIndiceAfast1;     // letter of the allowance series chosen in frmAfastamento ("" none)
+    float gAfastamentoAsne = 0;    // Asne: upper tooth-thickness deviation entered in frmAfastamento, mm
 };
 
 } // namespace zarv
