@@ -130,6 +130,9 @@ struct DadosTolerancia {
 
     // --- input dialogs of the pair geometry
     std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
+    // --- diameter, thickness and chamfer dialogs: tooth-thickness deviation
+    std::string gIndiceAfast1;     // letter of the allowance series chosen in frmAfastamento ("" none)
+    float gAfastamentoAsne = 0;    // Asne: upper tooth-thickness deviation entered in frmAfastamento, mm
 };
 
 } // namespace zarv

@@ -260,6 +260,17 @@ struct GeometriaPar {
     double gWkAGM = 0;                // upper bound of the module grid, mm
     double gToleranciaAGM = 0;        // square of the acceptance value of the option table
     int16_t gAvisoPendenteAGM = 0;    // -1: the last row click was in the grid of computed modules
+    // --- diameter, thickness and chamfer dialogs
+    float gDiametroY = 0;            // dy: diameter on the flank for a conjugate, a thickness Sny or an angle, mm
+    float gFatorAlturaMax = 0;       // largest addendum factor below the pointed tip ("Espes"), hundredths
+    float gDimMConj1 = 0;            // M over balls of the wheel ("dce"), mm
+    float gDimMConj2 = 0;            // M over balls of the shaving cutter ("dce"), mm
+    float gDiamEsferaM1 = 0;         // DM: ball diameter for the wheel's M ("dce"), mm
+    float gDiamEsferaM2 = 0;         // DM: ball diameter for the shaving cutter's M ("dce"), mm
+    float gDiamInicioChanfroNk = 0;  // dNk: chamfer start of wheel 1 entered in "Diametros" option 10, mm
+    double gDiamUtilCalc = 0;        // chamfer start (usable tip) diameter found by the chamfer solvers, mm
+    float gAnguloChanfro1 = 0;       // chamfer profile angle of the driving wheel, rad
+    float gAnguloChanfro2 = 0;       // chamfer profile angle of the driven wheel, rad
 };
 
 } // namespace zarv

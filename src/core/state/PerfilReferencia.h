@@ -66,6 +66,12 @@ struct PerfilReferencia {
 
     // --- math library: chamfer of the tool (restored after merging)
     float gAngChanfro = 0;            // alpha ch: chamfer angle of the tool, rad
+    // --- diameter, thickness and chamfer dialogs (tool values they read)
+    int16_t gRaioCristaMax1 = 0;      // -1: tool tip radius rk1 is to be the largest the root allows
+    int16_t gRaioCristaMax2 = 0;      // -1: tool tip radius rk2 is to be the largest the root allows
+    float gProtuberanciaFerr1 = 0;    // pr1: protuberance of the tool of wheel 1, mm
+    float gProtuberanciaFerr2 = 0;    // pr2: protuberance of the tool of wheel 2, mm
+    float gFatorRaioCrista2 = 0;      // thickness added per flank of wheel 2 for the tip-radius limit, mm
 };
 
 } // namespace zarv
