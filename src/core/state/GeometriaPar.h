@@ -271,6 +271,13 @@ struct GeometriaPar {
     double gDiamUtilCalc = 0;        // chamfer start (usable tip) diameter found by the chamfer solvers, mm
     float gAnguloChanfro1 = 0;       // chamfer profile angle of the driving wheel, rad
     float gAnguloChanfro2 = 0;       // chamfer profile angle of the driven wheel, rad
+
+    // --- tooth-height and tip-radius dialogs: limits kept after "&OK"
+    float gFatorAlturaMin1 = 0;       // ka min of wheel 1
+    float gFatorAlturaMin2 = 0;       // ka min of wheel 2
+    float gFatorAlturaMax2 = 0;       // ka max of wheel 2
+    float gLimiteRaioCrista1 = 0;     // largest tool tip radius accepted for wheel 1, mm
+    float gLimiteRaioCrista2 = 0;     // largest tool tip radius accepted for wheel 2, mm
 };
 
 } // namespace zarv

@@ -61,7 +61,7 @@ public:
 
     // The actions, as the buttons and keys run them ------------------------------
     void clearAction();
-    void suggestionAction();
+    virtual void suggestionAction();  // a dialog may move the focus its own way
     virtual void previousAction();
     void okAction();
 
