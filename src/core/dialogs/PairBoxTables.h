@@ -9,5 +9,10 @@
 namespace zarv::dialogs {
 
 std::span<const OkRow> toothHeightOkTable();
+// Labels of rk1 and rk2, slots 154 and 155.
+std::span<const OkRow> tipRadiusOkTable();
+// Labels of df1 and df2 (J in the rack set-up), slots 50 and 51; the radius
+// labels are those of the tip radius table.
+std::span<const OkRow> rootDiameterOkTable();
 
 } // namespace zarv::dialogs

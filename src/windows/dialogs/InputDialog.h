@@ -60,7 +60,7 @@ public:
     QString limitText(int i) const;
 
     // The actions, as the buttons and keys run them ------------------------------
-    void clearAction();
+    virtual void clearAction();  // a dialog may clear more than its fields
     virtual void suggestionAction();  // a dialog may move the focus its own way
     virtual void previousAction();
     void okAction();
