@@ -15,6 +15,7 @@
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/AngleDialog.h"
+#include "windows/dialogs/AngleTestSupport.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -22,10 +23,10 @@ using namespace zarv;
 using namespace zarv::ui;
 
 namespace {
-const QString D = QString::fromUtf8("°");
-const QString S = "\"";
+const QString& D = test::kGrau;
+const QString& S = test::kSegundos;
 constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
+float rad(double degrees) { return test::radians(degrees); }
 Window* box(const char* name) { return WindowRegistry::instance().find(name); }
 QString caption(const char* b, const char* buttons, int i)
 {
@@ -39,11 +40,6 @@ class AngHeliceTest : public QObject {
     std::unique_ptr<test::DialogHarness> harness;
 
     AngleDialog* open() { return static_cast<AngleDialog*>(test::showActive("frmAngHelice")); }
-    static void type(AngleDialog* d, const char* digits)
-    {
-        d->angleField()->setFocus();
-        QTest::keyClicks(d->angleField(), digits);
-    }
     static bool checked(AngleDialog* d, const char* name, int i) { return d->option(name, i)->isChecked(); }
 
 private slots:
@@ -112,7 +108,7 @@ private slots:
         gDadosProjeto[12] = std::string("0.1");
         gDadosProjeto[7] = std::to_string(format == 0 ? 2 : 0);  // a previous value in another format
         AngleDialog* d = open();
-        type(d, "10");  // an angle inside every range
+        test::typeDigits(d, "10");  // an angle inside every range
         d->formatOption(format)->click();
         QCOMPARE(d->limitText(0), lower);
         QCOMPARE(d->limitText(1), upper);
@@ -138,7 +134,7 @@ private slots:
         gGeo.gAnguloPressaoT = 0.2f;
         gGeo.gModuloNormal = 2.00004f;
         AngleDialog* d = open();
-        type(d, "50");
+        test::typeDigits(d, "50");
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 1);
         d->formatOption(0)->click();
@@ -186,7 +182,7 @@ private slots:
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(kind);
         gPastas.gSetupCGC[7] = std::string("1");
         AngleDialog* d = open();
-        type(d, "10");
+        test::typeDigits(d, "10");
         d->suggestionButton()->click();
         QCOMPARE(d->angleField()->wholeText(), text);
     }
@@ -220,7 +216,7 @@ private slots:
         gModulo = "dce";
         gEstado.gEditaMembro2 = 0;
         AngleDialog* d = open();
-        type(d, "1530");
+        test::typeDigits(d, "1530");
         d->okButton()->click();
         QCOMPARE(box("frmDCE")->label("lblCxDados", 5)->text(), "15" + D + "30'00" + S + " \\ D");
         QCOMPARE(caption("frmDCE", "cmdDCEAltera", 4), QString::fromUtf8("Ang de hélice da roda (sex)"));
@@ -236,7 +232,7 @@ private slots:
         gGeo.gNumDentes2 = 40;
         AngleDialog* d = open();
         d->formatOption(0)->click();
-        type(d, "205");
+        test::typeDigits(d, "205");
         d->okButton()->click();
         QCOMPARE(gGeo.gAnguloHelice, 0.3577925f);
         QCOMPARE(box("frmRecobrim")->label("lblCxDados", 3)->text(), QString("20.50000"));
@@ -266,7 +262,7 @@ private slots:
         AngleDialog* d = open();
         QVERIFY(!d->frame("fraCrema")->isHidden());
         d->option("OptCrema", inclined ? 0 : 1)->setChecked(true);
-        type(d, digits.toUtf8().constData());
+        test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
         QCOMPARE(int(gGeo.gDentesCremalheiraRetos), retos);
         QCOMPARE(gDadosProjeto[340], std::to_string(retos));
@@ -281,7 +277,7 @@ private slots:
         AngleDialog* d = open();
         QVERIFY(!d->option("optDirecao", 0)->isEnabled());
         QVERIFY(!checked(d, "optDirecao", 0));
-        type(d, "10");
+        test::typeDigits(d, "10");
         d->okButton()->click();
         QCOMPARE(int(gGeo.gDirecaoHelice), 1);
     }
@@ -325,7 +321,7 @@ private slots:
         AngleDialog* d = open();
         if (kind == 3 && option == 1)
             d->option("optDirecao", 1)->setChecked(true);
-        type(d, digits.toUtf8().constData());
+        test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());
         QCOMPARE(box(dataBox.toUtf8().constData())->label("lblCxDados", label)->text(), text);
@@ -343,7 +339,7 @@ private slots:
         gDadosJogo.gVariadorAngHelice = 3;
         AngleDialog* d = open();
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Ângulo de hélice do 3º variador básico:"));
-        type(d, "12");
+        test::typeDigits(d, "12");
         d->okButton()->click();
         QCOMPARE(gGeo.gAnguloHelice3, rad(12));
         QCOMPARE(gDadosProjeto[209], std::string("1"));

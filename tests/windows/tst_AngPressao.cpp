@@ -12,6 +12,7 @@
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/AngleDialog.h"
+#include "windows/dialogs/AngleTestSupport.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -19,8 +20,8 @@ using namespace zarv;
 using namespace zarv::ui;
 
 namespace {
-const QString D = QString::fromUtf8("°");
-const QString S = "\"";
+const QString& D = test::kGrau;
+const QString& S = test::kSegundos;
 }
 
 class AngPressaoTest : public QObject {
@@ -29,11 +30,6 @@ class AngPressaoTest : public QObject {
     std::unique_ptr<test::DialogHarness> harness;
 
     AngleDialog* open() { return static_cast<AngleDialog*>(test::showActive("frmAngPressao")); }
-    static void type(AngleDialog* d, const char* digits)
-    {
-        d->angleField()->setFocus();
-        QTest::keyClicks(d->angleField(), digits);
-    }
 
 private slots:
     void init()
@@ -107,7 +103,7 @@ private slots:
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(kind);
         AngleDialog* d = open();
         d->formatOption(0)->click();
-        type(d, entry == "4" ? "40" : entry.toUtf8().constData());
+        test::typeDigits(d, entry == "4" ? "40" : entry.toUtf8().constData());
         d->okButton()->click();
         QCOMPARE(env->messages->shown.empty(), accepted);
         if (!accepted)
@@ -118,17 +114,17 @@ private slots:
     void theWholeAngleIsCompared()
     {
         AngleDialog* d = open();
-        type(d, "455959");
+        test::typeDigits(d, "455959");
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(env->messages->shown[0].text, std::string("O valor está fora dos limites permitidos"));
         QCOMPARE(d->angleField()->wholeText(), "  " + D + "  '  " + S);
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         QVERIFY(harness->routerCalls.isEmpty());
-        type(d, "115959");
+        test::typeDigits(d, "115959");
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 2);
-        type(d, "4530");
+        test::typeDigits(d, "4530");
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 3);  // 45°30' is above 45° too
     }
@@ -137,7 +133,7 @@ private slots:
     {
         AngleDialog* d = open();
         d->formatOption(0)->click();
-        type(d, "205");
+        test::typeDigits(d, "205");
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());
         QCOMPARE(gGeo.gAnguloPressao, 0.3577925f);
@@ -158,7 +154,7 @@ private slots:
         gOpcoes.gOpcaoDesloc = 3;
         AngleDialog* d = open();
         d->formatOption(1)->click();
-        type(d, "203");  // 20°3 completes to 20°30'00"
+        test::typeDigits(d, "203");  // 20°3 completes to 20°30'00"
         d->okButton()->click();
         Window* box = WindowRegistry::instance().find("frmDesloc");
         QCOMPARE(box->label("lblCxDados", 6)->text(), "20" + D + "30'00" + S);
@@ -207,7 +203,7 @@ private slots:
         AngleDialog* d = open();
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Ângulo de perfil normal do 1º variador básico:"));
         d->formatOption(0)->click();
-        type(d, "20");
+        test::typeDigits(d, "20");
         d->okButton()->click();
         QCOMPARE(gDadosProjeto[18], std::string("0.3490658"));
         QCOMPARE(gDadosProjeto[23], std::string("0"));
@@ -223,7 +219,7 @@ private slots:
         gDadosJogo.gVariadorAngPressao = 2;
         d = open();
         QVERIFY(!d->previousButton()->isEnabled());  // slot 19 is empty
-        type(d, "22");
+        test::typeDigits(d, "22");
         d->okButton()->click();
         QCOMPARE(gDadosProjeto[24], std::string("1"));
         QCOMPARE(gUnidAng.gUnidadeAngPressaoVB1, uint8_t(0));
@@ -242,7 +238,7 @@ private slots:
         gModulo = "Diametros";
         gOpcoes.gOpcaoDiametros = 9;
         AngleDialog* d = open();
-        type(d, "20");
+        test::typeDigits(d, "20");
         d->okButton()->click();
         QCOMPARE(WindowRegistry::instance().find("frmD")->label("lblCxDados", 5)->text(), "20" + D + "00'00" + S);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 6"});

@@ -12,6 +12,7 @@
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/AngleDialog.h"
+#include "windows/dialogs/AngleTestSupport.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -19,10 +20,9 @@ using namespace zarv;
 using namespace zarv::ui;
 
 namespace {
-const QString D = QString::fromUtf8("°");
-const QString S = "\"";
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
+const QString& D = test::kGrau;
+const QString& S = test::kSegundos;
+float rad(double degrees) { return test::radians(degrees); }
 QString caption(const char* box, const char* buttons, int i)
 {
     return qobject_cast<QAbstractButton*>(WindowRegistry::instance().find(box)->control(buttons, i))->text();
@@ -39,11 +39,6 @@ class AngleBoxesTest : public QObject {
     {
         WindowRegistry::instance().unload(name);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static void type(AngleDialog* d, const char* digits)
-    {
-        d->angleField()->setFocus();
-        QTest::keyClicks(d->angleField(), digits);
     }
 
 private slots:
@@ -74,7 +69,7 @@ private slots:
         gModulo = "Des";
         AngleDialog* d = open("frmAngFlancoCar");
         d->formatOption(0)->click();
-        type(d, digits.toUtf8().constData());
+        test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
         QCOMPARE(int(gPerfilRef.gUsaPerfilFerr), uses);
         QCOMPARE(gPerfilRef.gAnguloFerr1, gPerfilRef.gAnguloPressaoFerr);
@@ -98,7 +93,7 @@ private slots:
         gModulo = "Inv";
         gDadosInv.gTipoPerfilFerr = static_cast<uint8_t>(kind);
         AngleDialog* d = open("frmAngFlancoCar");
-        type(d, "30");
+        test::typeDigits(d, "30");
         d->okButton()->click();
         QCOMPARE(harness->routerCalls, QStringList{call});
         QCOMPARE(caption("frmPermuta", "cmdPermutaAltera", 9), QString::fromUtf8("Ângulo do Flanco normal (sex)"));
@@ -116,7 +111,7 @@ private slots:
         for (int k : {0, 2, 1}) {
             d->formatOption(k)->click();
             QCOMPARE(d->limitText(0), lower[k]);
-            type(d, thirty[k]);
+            test::typeDigits(d, thirty[k]);
             QVERIFY(d->validate(d->angleField()));
         }
         d->okButton()->click();
@@ -138,7 +133,7 @@ private slots:
         QCOMPARE(d->limitText(1), QString("17.00000"));
         d->suggestionButton()->click();
         QCOMPARE(d->angleField()->wholeText(), QString("15.00000"));
-        type(d, "13");
+        test::typeDigits(d, "13");
         d->okButton()->click();
         QCOMPARE(gPerfilRef.gAnguloProtuberancia, rad(13));
         QCOMPARE(gDadosProjeto[319], std::string("0"));
@@ -181,7 +176,7 @@ private slots:
         gGeo.gAnguloHelice = rad(10);
         AngleDialog* d = open("frmAngChanfro");
         QCOMPARE(d->label("lblTexto")->text(), QString::fromUtf8("δ"));
-        type(d, "90");
+        test::typeDigits(d, "90");
         d->okButton()->click();
         QVERIFY(std::fabs(gGeo.gAngChanfroCompl) < 1e-6f);
         QCOMPARE(gGeo.gAnguloHelice2, std::fabs(gGeo.gAnguloHelice - gGeo.gAngChanfroCompl));
@@ -219,7 +214,7 @@ private slots:
         AngleDialog* d = open("frmAngChanfro");
         d->formatOption(0)->click();
         QCOMPARE(d->limitText(0), QString("45.00000"));  // tip pressure angle below 45°
-        type(d, "44");
+        test::typeDigits(d, "44");
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 1);
         QVERIFY(harness->routerCalls.isEmpty());

@@ -294,36 +294,25 @@ private:
             gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
             gGeo.gRaioBase1 = static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 / cb *
                                                  std::cos(gGeo.gAnguloPressaoT) / 2);
-        } else if (m == "dce") {
-            if (!secondMember()) {
-                gGeo.gSentidoHelice1 = handText;
-                gGeo.gAnguloHelice1 = angle;
+        } else if (m == "dce" || m == "Tempo") {
+            // The wheel (workpiece) or the shaving cutter (tool): angle, hand and,
+            // where the module keeps one, the format of the member.
+            const bool second = secondMember();
+            (second ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1) = angle;
+            std::string& hand = second ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
+            hand = handText;
+            slot(second ? 14 : 13, num::generalText(angle));
+            slot(second ? 63 : 62, hand);
+            int formatSlot = -1;
+            if (m == "dce") {
+                (second ? gUnidAng.gUnidadeAngHeliceVB2 : gUnidAng.gUnidadeAngHeliceVB1) = f;
+                formatSlot = second ? 208 : 207;
+            } else if (second) {
                 gUnidAng.gUnidadeAngHeliceVB1 = f;
-                slot(13, num::generalText(angle));
-                slot(207, std::to_string(f));
-                slot(62, gGeo.gSentidoHelice1);
-            } else {
-                gGeo.gSentidoHelice2 = handText;
-                gGeo.gAnguloHelice2 = angle;
-                gUnidAng.gUnidadeAngHeliceVB2 = f;
-                slot(14, num::generalText(angle));
-                slot(208, std::to_string(f));
-                slot(63, gGeo.gSentidoHelice2);
+                formatSlot = 207;
             }
-        } else if (m == "Tempo") {
-            if (!secondMember()) {
-                gGeo.gAnguloHelice1 = angle;
-                gGeo.gSentidoHelice1 = handText;
-                slot(13, num::generalText(angle));
-                slot(62, gGeo.gSentidoHelice1);
-            } else {
-                gGeo.gSentidoHelice2 = handText;
-                gGeo.gAnguloHelice2 = angle;
-                gUnidAng.gUnidadeAngHeliceVB1 = f;
-                slot(14, num::generalText(angle));
-                slot(207, std::to_string(f));
-                slot(63, gGeo.gSentidoHelice2);
-            }
+            if (formatSlot >= 0)
+                slot(formatSlot, std::to_string(f));
         } else if (jdrKind(5)) {
             const int v = gDadosJogo.gVariadorAngHelice;
             float* angles[] = {&gGeo.gAnguloHelice1, &gGeo.gAnguloHelice2, &gGeo.gAnguloHelice3};
