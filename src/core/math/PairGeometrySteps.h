@@ -23,7 +23,6 @@ struct Contexto {
     bool pinhaoCremalheira = false;  // module "jdr", kind 6
     bool umaRodaAGM = false;         // module "agm", one wheel
     bool agm = false;                // module "agm"
-    bool anelAviso = false;          // ring gear: the planet tip was reduced in this pass
     ResultadoGeometria resultado;
 };
 

@@ -2,6 +2,8 @@
 // Quality grades, tolerance families, thickness allowances and profile patterns.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -66,8 +68,6 @@ struct DadosTolerancia {
     float gBaseSaltoTangencial2 = 0;   // copy of f'i of wheel 2 alone, mm
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
-
     // --- project files: values kept in the project record (slot table)
     std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
     std::string gSerieAfast2;  // thickness-deviation series letters of wheel 2
@@ -120,7 +120,6 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
 
     // --- module navigation: centre-distance module configuration
 
@@ -133,6 +132,11 @@ struct DadosTolerancia {
     // --- diameter, thickness and chamfer dialogs: tooth-thickness deviation
     std::string gIndiceAfast1;     // letter of the allowance series chosen in frmAfastamento ("" none)
     float gAfastamentoAsne = 0;    // Asne: upper tooth-thickness deviation entered in frmAfastamento, mm
+
+    // --- application shell: values the module switch and New reset
+    uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
+    uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
+    float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 };
 
 } // namespace zarv

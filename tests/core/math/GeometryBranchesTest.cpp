@@ -87,6 +87,22 @@ TEST_F(PinhaoCremalheira, BarTooThinHasNoFaceWidth)
     EXPECT_TRUE(std::isfinite(gGeo.gLarguraDentado));
 }
 
+TEST_F(PinhaoCremalheira, FailedChamferSolveEndsTheRunBeforeTheTipThickness)
+{
+    gGeo.gAngCabeca1 = 0;  // no chamfer angle: the tip land cannot be solved
+    gGeo.gEspessuraCabeca1 = 9;
+    gGeo.gDiamPerfilSup1 = 9;
+    gEstado.gRecalculaGeometria = 0;
+    const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
+    EXPECT_EQ(r.saida, SaidaGeometria::FalhaCalculo);
+    ASSERT_FALSE(msgs->shown.empty());
+    EXPECT_EQ(msgs->shown[0].text, "Não é possível calcular essa geometria.");
+    EXPECT_EQ(gEstado.gErroCalculo, -1);
+    EXPECT_EQ(gGeo.gEspessuraCabeca1, 9) << "steps 8 to 13 write nothing";
+    EXPECT_EQ(gGeo.gDiamPerfilSup1, 9);
+    EXPECT_EQ(gEstado.gRecalculaGeometria, 0);
+}
+
 TEST_F(PinhaoCremalheira, ImaginaryPlane)
 {
     auto& g = gGeo;
@@ -140,6 +156,9 @@ TEST(AnelEpicicloidal, RingDiametersAndPlanetTip)
     EXPECT_NEAR(g.gDiamRef3, -116, 1e-4);
     EXPECT_NEAR(g.gEspessura3, 3.141592654, 1e-6);
     EXPECT_GE(g.gRecobrimentoAnel, 1.01);
+    EXPECT_EQ(g.gDiamCabeca2, 42) << "q passes at once and the tip clears the ring: the planet keeps its tip";
+    // D1 = Round(2 mn (xH - 1.25) + d3, 2) = -121 mm, then at least one step of 0.1 mn in the tip-thickness loop.
+    EXPECT_NEAR(g.gDiamAnel1, -120.8, 1e-4);
     double k = 0;
     sDentesAbrangidos(0.0, -58.0, double(g.gAnguloPressaoT), k);
     EXPECT_NE(k, 0);
