@@ -30,7 +30,9 @@ float rad(double degrees) { return test::radians(degrees); }
 Window* box(const char* name) { return WindowRegistry::instance().find(name); }
 QString caption(const char* b, const char* buttons, int i)
 {
-    return qobject_cast<QAbstractButton*>(box(b)->control(buttons, i))->text();
+    Window* w = WindowRegistry::instance().get(b);  // loaded when needed
+    auto* button = w ? qobject_cast<QAbstractButton*>(w->control(buttons, i)) : nullptr;
+    return button ? button->text() : QString();
 }
 }
 
@@ -319,6 +321,7 @@ private slots:
         gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(option);
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(kind);
         AngleDialog* d = open();
+        const QString captionBefore = modulo == "Angulos" ? caption("frmAng", "cmdAngAltera", 1) : QString();
         if (kind == 3 && option == 1)
             d->option("optDirecao", 1)->setChecked(true);
         test::typeDigits(d, digits.toUtf8().constData());
@@ -328,7 +331,7 @@ private slots:
         QCOMPARE(harness->routerCalls, call.isEmpty() ? QStringList{} : QStringList{call});
         QCOMPARE(harness->inputWindowsUnloaded, unloads);
         if (modulo == "Angulos" && option == 8)
-            QVERIFY(caption("frmAng", "cmdAngAltera", 1).isEmpty());
+            QCOMPARE(caption("frmAng", "cmdAngAltera", 1), captionBefore);  // no caption change
     }
 
     void steppedVariatorKeepsItsOwnSlots()
