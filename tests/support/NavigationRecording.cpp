@@ -23,6 +23,7 @@ void RecordingNavigationHost::apply(const workflow::UiEdits& edits)
         if (e.backColor) c.backColor = *e.backColor;
         if (e.select) c.selected = *e.select;
         if (e.focus) c.focus = *e.focus;
+        if (e.maximum) c.maximum = *e.maximum;
     }
 }
 

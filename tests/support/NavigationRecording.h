@@ -24,6 +24,7 @@ struct ControlModel {
     int32_t backColor = 0;
     bool selected = false;
     bool focus = false;
+    int maximum = 0;
 };
 
 class RecordingNavigationHost : public workflow::NavigationHost {

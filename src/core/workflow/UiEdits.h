@@ -26,6 +26,7 @@ struct ControlEdit {
     std::optional<int32_t> backColor;    // colour value, blue * 65536 + green * 256 + red
     std::optional<bool> select;          // an option selected by code (runs its handler)
     std::optional<bool> focus;           // the control takes the focus
+    std::optional<int> maximum;          // the largest value of a scroll bar
 };
 
 // One panel of the status bar (panels numbered from 1).

@@ -1,6 +1,7 @@
 #include "windows/workflow/QtNavigationHost.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -65,6 +66,10 @@ public:
             }
             if (e.focus && *e.focus)
                 c->setFocus(Qt::OtherFocusReason);
+            if (e.maximum) {
+                if (auto* bar = qobject_cast<QAbstractSlider*>(c))
+                    bar->setMaximum(*e.maximum);
+            }
         }
     }
 
