@@ -24,6 +24,17 @@ namespace {
 
 double cubo(double v) { return v * v * v; }
 
+// The first n characters of a UTF-8 text (the degree sign is one character).
+std::string primeirosCaracteres(const std::string& texto, std::size_t n)
+{
+    std::size_t i = 0;
+    for (std::size_t contados = 0; i < texto.size(); ++i) {
+        const bool continuacao = (static_cast<unsigned char>(texto[i]) & 0xC0) == 0x80;
+        if (!continuacao && contados++ == n) break;
+    }
+    return texto.substr(0, i);
+}
+
 // Tool tip radius of a wheel: 0.2 mn, or with the full-root-radius option the
 // largest radius that fits the space at the root.
 double raioCristaAGM(double r, double df, double sn, double alfaN)
@@ -40,7 +51,7 @@ void passoMostraOpcaoAGM(Contexto& c)
 {
     auto& g = gGeo;
     if (g.gTextoAnguloAGM.empty())
-        g.gTextoAnguloAGM = fRadParaGMS(num::generalText(g.gAnguloPressao)).substr(0, 6);
+        g.gTextoAnguloAGM = primeirosCaracteres(fRadParaGMS(num::generalText(g.gAnguloPressao)), 6);
     OpcaoSelecionadaAGM o;
     const bool passoDiametral = g.gSistemaAGM == 1;
     o.legendaModulo = passoDiametral ? "D Pitch normal" : "Módulo normal";

@@ -25,35 +25,40 @@ double cubo(double v) { return v * v * v; }
 void diamUtilPePinhaoCremalheira()
 {
     auto& g = gGeo;
-    const double mn = g.gModuloNormal, alfaN = g.gAnguloPressao;
-    const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
-    const double dn1 = zn1 * mn, dn2 = zn2 * mn;
-    const double dbn1 = dn1 * std::cos(alfaN), dbn2 = dn2 * std::cos(alfaN);
-    const double d2l = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2);
-    const double W = ((g.gEspessura1 + g.gEspessura2) / mn - kPi) / (zn1 + zn2) + (std::tan(alfaN) - alfaN);
-    double X = 0;
-    if (!math::anguloFuncionamentoVirtual(W, X)) {
+    math::ParVirtual v;
+    if (!math::parVirtual(g.gAnguloPressao, v)) {
         math::agmFailed();
         return;
     }
-    const double L = std::tan(X) * std::cos(alfaN) * mn * (zn1 + zn2);
-    const double ra2 = (g.gDiamUtilCab2 + dn2 - d2l) / 2;
-    const double T = L / 2 - std::sqrt(ra2 * ra2 - (dbn2 / 2) * (dbn2 / 2));
-    g.gDiamUtilPe1 = static_cast<float>(2 * std::sqrt((dbn1 / 2) * (dbn1 / 2) + T * T) - dn1 + 2 * g.gRaioRef1);
+    const double ra2 = (g.gDiamUtilCab2 + v.dn2 - v.d2l) / 2;
+    const double T = v.L / 2 - std::sqrt(ra2 * ra2 - (v.db2 / 2) * (v.db2 / 2));
+    g.gDiamUtilPe1 = static_cast<float>(2 * std::sqrt((v.db1 / 2) * (v.db1 / 2) + T * T) - v.dn1 + 2 * g.gRaioRef1);
 }
 
 } // namespace
 
 namespace math {
-bool anguloFuncionamentoVirtual(double W, double& X)
+bool parVirtual(double alfaN, ParVirtual& v)
 {
+    const auto& g = gGeo;
+    const double mn = g.gModuloNormal;
+    const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
+    v.dn1 = zn1 * mn;
+    v.dn2 = zn2 * mn;
+    v.db1 = v.dn1 * std::cos(alfaN);
+    v.db2 = v.dn2 * std::cos(alfaN);
+    v.d2l = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2);
+    const double W = ((g.gEspessura1 + g.gEspessura2) / mn - kPi) / (zn1 + zn2) + (std::tan(alfaN) - alfaN);
     constexpr int kPassos = 1000;  // Newton settles in a handful of steps
-    X = 1.35 * std::pow(W, 0.318);
+    double X = 1.35 * std::pow(W, 0.318);
     for (int passo = 0; passo < kPassos; ++passo) {
         if (!std::isfinite(X)) return false;
         const float r = static_cast<float>(fInv(X) - W);
         if (!std::isfinite(r)) return false;
-        if (r <= 1e-6f) return true;
+        if (r <= 1e-6f) {
+            v.L = std::tan(X) * std::cos(alfaN) * mn * (zn1 + zn2);
+            return true;
+        }
         X = X - r / (std::tan(X) * std::tan(X));
     }
     return false;

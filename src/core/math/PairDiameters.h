@@ -7,12 +7,22 @@
 namespace zarv {
 
 namespace math {
-// Working angle X of a virtual spur pair with inv(X) = W: Newton's method from
-// X = 1.35 W^0.318, the residual taken in single precision and the loop left
-// as soon as the signed residual is at most 1e-6. Returns false (X as far as
-// it got) when the iteration does not settle within its step bound or leaves
-// the finite numbers.
-bool anguloFuncionamentoVirtual(double W, double& X);
+// The virtual spur pair of pinion and rack meshing without backlash (virtual
+// teeth gNumDentesVirtual1/2, thicknesses gEspessura1/2, normal pressure
+// angle alfaN): virtual reference and base diameters, the rack's reference
+// diameter d2' = z2 mn / cos beta2, and L = tan(alpha wn) cos(alpha n) mn
+// (zn1 + zn2), twice the distance along the line of action between the base
+// tangent points. alpha wn (inv alpha wn = W) comes from Newton's method from
+// 1.35 W^0.318, the residual in single precision, left as soon as the signed
+// residual is at most 1e-6; false when it does not settle within its step
+// bound or leaves the finite numbers.
+struct ParVirtual {
+    double dn1 = 0, dn2 = 0;  // virtual reference diameters, mm
+    double db1 = 0, db2 = 0;  // virtual base diameters, mm
+    double d2l = 0;           // z2 mn / cos beta2, mm
+    double L = 0;             // mm
+};
+bool parVirtual(double alfaN, ParVirtual& v);
 } // namespace math
 
 // Working centre distance into gDistCentros for helix angle beta, normal

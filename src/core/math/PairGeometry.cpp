@@ -46,6 +46,22 @@ Fim dimensaoSobreEsferas(Contexto& c, double sn, double z, double d, double da, 
     }
 }
 
+// Span and ball of one wheel: teeth spanned k, span W over k teeth, virtual
+// teeth of the measurements and the ideal ball into c.DM.
+void vaoEsfera(Contexto& c, double x, double z, float sn, double betaB, int16_t& k, float& W, float& zvM, float& DM)
+{
+    auto& g = gGeo;
+    double kr = 0;
+    sDentesAbrangidos(x, z, c.alfaT, kr);
+    k = num::toInt16(kr);
+    W = static_cast<float>(fDimW(sn, z, k));
+    const double cosBb = std::cos(betaB);
+    zvM = static_cast<float>(z / (cosBb * cosBb * std::cos(c.beta)));
+    sDiamEsfera(x, z, c.DM, c.beta, c.alfaN);
+    g.gDiamEsferaCalc = static_cast<float>(c.DM);
+    DM = static_cast<float>(c.DM);
+}
+
 // Ball top above the reference line of a rack: DM/2 + (DM/2)/sin an - ((mn pi - sn2)/2)/tan an.
 float dimensaoEsferaCremalheira(double DM, double alfaN)
 {
@@ -134,16 +150,7 @@ Fim passoMedicaoRoda1(Contexto& c)
     g.gRaioRef1 = static_cast<float>(c.d1 / 2);
     g.gRaioBase1 = static_cast<float>(c.d1 * std::cos(c.alfaT) / 2);
 
-    double k = 0;
-    sDentesAbrangidos(g.gDesloc1, z1, c.alfaT, k);
-    g.gKDentes1 = num::toInt16(k);
-    g.gDimWk1 = static_cast<float>(fDimW(g.gEspessura1, z1, g.gKDentes1));
-
-    const double cosBb = std::cos(c.betaB);
-    g.gNumDentesVirtualM1 = static_cast<float>(z1 / (cosBb * cosBb * std::cos(c.beta)));
-    sDiamEsfera(g.gDesloc1, z1, c.DM, c.beta, c.alfaN);
-    g.gDiamEsferaCalc = static_cast<float>(c.DM);
-    g.gDimM1 = static_cast<float>(c.DM);
+    vaoEsfera(c, g.gDesloc1, z1, g.gEspessura1, c.betaB, g.gKDentes1, g.gDimWk1, g.gNumDentesVirtualM1, g.gDimM1);
     return dimensaoSobreEsferas(c, g.gEspessura1, z1, c.d1, g.gDiamCabeca1, g.gDimMd1, g.gDimM1);
 }
 
@@ -166,15 +173,8 @@ Fim passoRoda2(Contexto& c)
     }
     if (c.pinhaoCremalheira) return passoEsferaCremalheira(c);
 
-    double k = 0;
-    sDentesAbrangidos(g.gDesloc2, z2, c.alfaT, k);
-    g.gKDentes2 = num::toInt16(k);
-    g.gDimWk2 = static_cast<float>(fDimW(g.gEspessura2, z2, g.gKDentes2));
-    const double cosBb2 = std::cos(g.gAnguloHeliceBase2);
-    g.gNumDentesVirtualM2 = static_cast<float>(z2 / (cosBb2 * cosBb2 * std::cos(c.beta)));
-    sDiamEsfera(g.gDesloc2, z2, c.DM, c.beta, c.alfaN);
-    g.gDiamEsferaCalc = static_cast<float>(c.DM);
-    g.gDimM2 = static_cast<float>(c.DM);
+    vaoEsfera(c, g.gDesloc2, z2, g.gEspessura2, g.gAnguloHeliceBase2, g.gKDentes2, g.gDimWk2, g.gNumDentesVirtualM2,
+              g.gDimM2);
     if (gModulo == "ccc" && gPastas.gSetup[19] == "1") {  // wheel 2 is a rack
         g.gDimMd2 = dimensaoEsferaCremalheira(c.DM, c.alfaN);
         return std::nullopt;
@@ -255,6 +255,19 @@ Fim passoDiametrosPerfil(Contexto& c)
     return std::nullopt;
 }
 
+Fim passoVerificaResultados(Contexto&)
+{
+    const auto& g = gGeo;
+    const float valores[] = {g.gDiamUtilPe1,     g.gDiamUtilPe2,       g.gDiamPerfilSup1,    g.gDiamPerfilSup2,
+                             g.gDiamPerfilInf1,  g.gDiamPerfilInf2,    g.gDimMd1,            g.gDimMd2,
+                             g.gDimWk1,          g.gDimWk2,            g.gEspessuraCabeca1,  g.gEspessuraCabeca2,
+                             g.gEspCabecaChanfro1, g.gEspCabecaChanfro2, g.gRecobrimentoPerfil, g.gAnguloPressaoOper,
+                             g.gDiamChanfro1,    g.gDiamChanfro2,      g.gRaioBase1,         g.gRaioBase2};
+    for (float v : valores)
+        if (!std::isfinite(v)) return falhaCalculo();
+    return std::nullopt;
+}
+
 } // namespace geo
 
 ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAngPressao)
@@ -291,6 +304,7 @@ ResultadoGeometria sCalculaGeometria(const float& vpAngHelice, const float& vpAn
         if (auto s = passoAnelEpicicloidal(c)) return fim(*s);
     if (!c.umaRodaAGM)                                                // 12
         if (auto s = passoTrocoidesRecobrimento(c)) return fim(*s);
+    if (auto s = passoVerificaResultados(c)) return fim(*s);         // no value the data cannot give
     gEstado.gRecalculaGeometria = -1;                                 // 13
     return fim(SaidaGeometria::Completa);
 }

@@ -43,6 +43,9 @@ Fim passoRoda2(Contexto& c);                       // 6
 Fim passoEspessuraChanfro(Contexto& c);            // 7
 void passoEspessuraCabeca1(Contexto& c);           // 8
 Fim passoDiametrosPerfil(Contexto& c);             // 9
+// Before the last step: a result the data cannot give (the root of a negative
+// number, a division by zero) takes the error path instead of showing.
+Fim passoVerificaResultados(Contexto& c);
 
 // --- defaults for load capacity, fit and tolerances
 void passoModulosElasticidade(Contexto& c);        // 5.2

@@ -140,18 +140,12 @@ Fim passoLarguraCremalheira(Contexto& c)
 Fim passoDiamUtilPeCremalheira(Contexto& c)
 {
     auto& g = gGeo;
-    const double mn = g.gModuloNormal, alfaN = c.alfaN;
-    const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
-    const double dn1 = zn1 * mn, dn2 = zn2 * mn;
-    const double db1 = dn1 * std::cos(alfaN), db2 = dn2 * std::cos(alfaN);
-    const double d2l = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2);
-    const double w = ((g.gEspessura2 + g.gEspessura1) / mn - kPi) / (zn2 + zn1) + (std::tan(alfaN) - alfaN);
-    double alfa = 0;
-    if (!math::anguloFuncionamentoVirtual(w, alfa)) return falhaCalculo();
-    const double L = std::tan(alfa) * std::cos(alfaN) * mn * (zn2 + zn1);
-    const double ra1 = (g.gDiamUtilCab1 + dn1 - 2 * g.gRaioRef1) / 2;
-    const double gg = std::sqrt(ra1 * ra1 - (db1 / 2) * (db1 / 2));
-    g.gDiamUtilPe2 = static_cast<float>(2 * std::sqrt((L / 2 - gg) * (L / 2 - gg) + (db2 / 2) * (db2 / 2)) - dn2 + d2l);
+    math::ParVirtual v;
+    if (!math::parVirtual(c.alfaN, v)) return falhaCalculo();
+    const double ra1 = (g.gDiamUtilCab1 + v.dn1 - 2 * g.gRaioRef1) / 2;
+    const double gg = std::sqrt(ra1 * ra1 - (v.db1 / 2) * (v.db1 / 2));
+    const double t = v.L / 2 - gg;
+    g.gDiamUtilPe2 = static_cast<float>(2 * std::sqrt(t * t + (v.db2 / 2) * (v.db2 / 2)) - v.dn2 + v.d2l);
     return std::nullopt;
 }
 

@@ -121,6 +121,23 @@ double diamChanfro(double dwA, double dwB, double alfaWl, double dGeracao)
     return 2 * std::sqrt(L * L + (dwB / 2) * (dwB / 2) - 2 * (dwB / 2) * L * std::cos(alfaWl + kPi / 2));
 }
 
+// Fillet end of wheel w (primeira: wheel 1) and the diameter of the mating
+// wheel that meets it, at most the mating usable tip dNaOposta.
+double chanfroOposto(const RodaTrocoide& w, bool primeira, float& anguloTrocoide, float& diamAux, double dNaOposta)
+{
+    const auto& g = gGeo;
+    const double x = buscaTrocoide(w);
+    anguloTrocoide = static_cast<float>(x);
+    diamAux = static_cast<float>(pontoTrocoide(w, x));
+    const double u = g.gNumDentes2 / static_cast<double>(g.gNumDentes1);
+    const double dw1 = 2 * g.gDistCentros / (u + 1), dw2 = u * dw1;
+    const double alfaWl = fArcCos(g.gRaioBase1 / (dw1 / 2));
+    gResCap.gDiamPrimitivo1 = static_cast<float>(dw1);
+    gResCap.gDiamPrimitivo2 = static_cast<float>(dw2);
+    const double dNk = primeira ? diamChanfro(dw1, dw2, alfaWl, diamAux) : diamChanfro(dw2, dw1, alfaWl, diamAux);
+    return fMinimo(dNk, dNaOposta);
+}
+
 } // namespace
 
 Fim passoTrocoidesRecobrimento(Contexto& c)
@@ -181,18 +198,9 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
     w1.z = z1;
 
     // 3.-6. Wheel 1: fillet end and the chamfer start of wheel 2.
-    const double a = g.gDistCentros;
     double dNk2 = g.gDiamUtilCab2;
-    if (!semRebaixo(w1, alfaT, mn, alfaN)) {
-        const double x = buscaTrocoide(w1);
-        d.gAnguloTrocoide1 = static_cast<float>(x);
-        d.gDiamAuxGeracao1 = static_cast<float>(pontoTrocoide(w1, x));
-        const double dw1 = 2 * a / (z2 / z1 + 1), dw2 = (z2 / z1) * dw1;
-        const double alfaWl = fArcCos(g.gRaioBase1 / (dw1 / 2));
-        dNk2 = fMinimo(diamChanfro(dw1, dw2, alfaWl, d.gDiamAuxGeracao1), static_cast<double>(g.gDiamUtilCab2));
-        gResCap.gDiamPrimitivo1 = static_cast<float>(dw1);
-        gResCap.gDiamPrimitivo2 = static_cast<float>(dw2);
-    }
+    if (!semRebaixo(w1, alfaT, mn, alfaN))
+        dNk2 = chanfroOposto(w1, true, d.gAnguloTrocoide1, d.gDiamAuxGeracao1, g.gDiamUtilCab2);
     g.gDiamChanfro2 = static_cast<float>(dNk2);
 
     // 7. Wheel 2, after wheel 1 (the tip radius of wheel 1 may have become 0.001).
@@ -213,14 +221,8 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
     w2.rb = g.gRaioBase2;
     w2.z = z2;
     double dNk1 = g.gDiamUtilCab1;
-    if (!semRebaixo(w2, alfaT, mn, alfaN)) {
-        const double x = buscaTrocoide(w2);
-        d.gAnguloTrocoide2 = static_cast<float>(x);
-        d.gDiamAuxGeracao2 = static_cast<float>(pontoTrocoide(w2, x));
-        const double dw1 = 2 * a / (z2 / z1 + 1), dw2 = (z2 / z1) * dw1;
-        const double alfaWl = fArcCos(g.gRaioBase1 / (dw1 / 2));
-        dNk1 = fMinimo(diamChanfro(dw2, dw1, alfaWl, d.gDiamAuxGeracao2), static_cast<double>(g.gDiamUtilCab1));
-    }
+    if (!semRebaixo(w2, alfaT, mn, alfaN))
+        dNk1 = chanfroOposto(w2, false, d.gAnguloTrocoide2, d.gDiamAuxGeracao2, g.gDiamUtilCab1);
     g.gDiamChanfro1 = static_cast<float>(dNk1);
 
     // 8. Working pressure angle and transverse contact ratio.

@@ -129,6 +129,14 @@ struct DadosTolerancia {
     // --- diameter, thickness and chamfer dialogs: tooth-thickness deviation
     std::string gIndiceAfast1;     // letter of the allowance series chosen in frmAfastamento ("" none)
     float gAfastamentoAsne = 0;    // Asne: upper tooth-thickness deviation entered in frmAfastamento, mm
+
+    // --- input dialogs of the pair geometry
+    std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
+
+    // --- application shell: values the module switch and New reset
+    uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
+    uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
+    float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 };
 
 } // namespace zarv

@@ -77,6 +77,11 @@ struct EntradasCapacidade {
     // --- load capacity: service, arrangement, materials, lubrication
 
     // --- load capacity: materials and temperature
+
+    // --- input dialogs of the pair geometry: pre-design of the normal module
+    float gFatorVidaSug = 0;        // YN: bending life factor of the module pre-design
+    float gFatorVidaFlancoSug = 0;  // ZN: pitting life factor of the module pre-design
+    float gEstaticoVidaSug = 0;     // second pitting life factor returned with ZN
 };
 
 } // namespace zarv

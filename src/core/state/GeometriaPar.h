@@ -245,6 +245,27 @@ struct GeometriaPar {
     double gDiamUtilCalc = 0;        // chamfer start (usable tip) diameter found by the chamfer solvers, mm
     float gAnguloChanfro1 = 0;       // chamfer profile angle of the driving wheel, rad
     float gAnguloChanfro2 = 0;       // chamfer profile angle of the driven wheel, rad
+
+    // --- input dialogs of the pair geometry
+    float gDeslocPadrao = 0;     // suggested profile-shift coefficient (or sum) of the last suggestion
+
+
+    // --- pair geometry: option table of the geometric analysis
+    std::array<float, 15> gAngulosPressaoOpcoes{};     // pressure angle of each option row, degrees
+    std::array<float, 15> gAngulosPressaoRadOpcoes{};  // pressure angle of each option row, rad
+    std::array<float, 15> gModuloOpcoes{};             // module from the measured base pitch, mm
+    std::array<float, 15> gModuloNormOpcoes{};         // nearest grid module (or 25.4 / grid pitch), mm
+    std::array<float, 15> gAnguloHeliceOpcoes{};       // helix angle at the reference circle, rad
+    std::array<float, 15> gEspessura1AGM{};            // Sn1 of each option, mm
+    std::array<float, 15> gEspessura2AGM{};            // Sn2 of each option, mm
+    std::array<float, 15> gDesloc1AGM{};               // x1 of each option
+    std::array<float, 15> gDesloc2AGM{};               // x2 of each option
+    std::array<uint8_t, 15> gStatusOpcaoAGM{};         // 0 rejected, 1 acceptable, 2 acceptable with a standard module
+    std::array<float, 36> gPassosDiametrais{};         // diametral pitches of the grid, 1/in
+    float gPassoBaseAGM = 0;          // acceptance band of the module, mm
+    double gWkAGM = 0;                // upper bound of the module grid, mm
+    double gToleranciaAGM = 0;        // square of the acceptance value of the option table
+    int16_t gAvisoPendenteAGM = 0;    // -1: the last row click was in the grid of computed modules
 };
 
 } // namespace zarv

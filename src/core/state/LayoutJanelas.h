@@ -19,6 +19,9 @@ struct LayoutJanelas {
     int16_t gLarguraJanelaExterna = 12000;  // main window width
     int16_t gAlturaJanelaExterna = 9000;    // main window height
     std::string gResolucao;                 // screen resolution as text, e.g. "1024x768"
+
+    // --- application shell: appearance defaults
+    std::array<int16_t, 8> gAparenciaPadrao{};  // "Padrão" of the appearance window: 0, five layout values, main window width and height (twips)
 };
 
 } // namespace zarv

@@ -15,8 +15,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmCompChanf : public InputDialog {
 public:
     FrmCompChanf() : InputDialog("frmCompChanf", " Geometria", "ca")

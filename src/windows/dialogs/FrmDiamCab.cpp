@@ -17,8 +17,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmDiamCab : public InputDialog {
 public:
     FrmDiamCab() : InputDialog("frmDiamCab", " Geometria", "")

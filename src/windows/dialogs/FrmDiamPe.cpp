@@ -17,8 +17,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmDiamPe : public InputDialog {
 public:
     FrmDiamPe() : InputDialog("frmDiamPe", " Geometria", "dNf")

@@ -21,8 +21,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmDiamUtilCab : public InputDialog {
 public:
     FrmDiamUtilCab() : InputDialog("frmDiamUtilCab", " Geometria", "dNk")

@@ -17,8 +17,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmDiametro : public InputDialog {
 public:
     FrmDiametro() : InputDialog("frmDiametro", " Geometria", "")

@@ -15,8 +15,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmDimM : public InputDialog {
 public:
     FrmDimM() : InputDialog("frmDimM", " Geometria", "Md1")

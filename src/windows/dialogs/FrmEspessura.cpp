@@ -15,8 +15,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmEspessura : public InputDialog {
 public:
     FrmEspessura() : InputDialog("frmEspessura", " Geometria", "Sn")

@@ -13,8 +13,6 @@ namespace zarv::ui {
 
 namespace {
 
-QString fmt(double v, const char* mask) { return QString::fromStdString(num::formatMask(v, mask)); }
-
 class FrmEvoluta : public InputDialog {
 public:
     FrmEvoluta() : InputDialog("frmEvoluta", " Geometria", "Ev")

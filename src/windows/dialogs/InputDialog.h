@@ -62,12 +62,16 @@ public:
     QString limitText(int i) const;
 
     // The actions, as the buttons and keys run them ------------------------------
-    // (a dialog whose clear or suggestion does more overrides them)
+    // (a dialog whose clear, suggestion or previous value does more overrides them)
     virtual void clearAction();
     virtual void suggestionAction();
-    // The previous-value button and F9 (a dialog may narrow when it acts).
     virtual void previousAction();
     void okAction();
+
+    // A number as a mask shows it.
+    static QString fmt(double value, const char* mask);
+    // The number a text reads as (point as decimal symbol; empty reads as 0).
+    static double num(const QString& text);
 
 protected:
     // Set-up (from the constructor, after buildControls) ----------------------

@@ -201,6 +201,11 @@ TEST_F(AnaliseDuasRodas, ToolRadiiAndChamferedTips)
     ASSERT_EQ(r.saida, SaidaGeometria::Completa) << (msgs->shown.empty() ? "" : msgs->shown[0].text);
     ASSERT_TRUE(r.opcaoAGM.has_value());
     EXPECT_EQ(r.opcaoAGM->valores[2], "0.100");
+    EXPECT_EQ(gGeo.gTextoAnguloAGM, "20°00'");
+    EXPECT_EQ(r.opcaoAGM->valores[5], "20°00'00\"");
+    gGeo.gTextoAnguloAGM = "17°30'";
+    EXPECT_EQ(sCalculaGeometria(gGeo.gAnguloHeliceAGM, gGeo.gAnguloPressao).opcaoAGM->valores[5], "17°30'00\"")
+        << "a text left from an earlier option stays";
     EXPECT_EQ(gDadosProjeto[154], num::generalText(gPerfilRef.gRaioCrista1));
     EXPECT_GT(gPerfilRef.gRaioCrista1, 0.6) << "the full root radius is larger than 0.2 mn";
     EXPECT_EQ(gEstado.gErroGeometria, 0);
