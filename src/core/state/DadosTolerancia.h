@@ -107,6 +107,7 @@ struct DadosTolerancia {
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
 
     // --- module navigation: centre-distance module configuration
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
 
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
@@ -126,9 +127,6 @@ struct DadosTolerancia {
     // --- project files: values kept in the project record (slot table)
 
     // --- project files: values the restore of a module derives
-    // --- diameter, thickness and chamfer dialogs: tooth-thickness deviation
-    std::string gIndiceAfast1;     // letter of the allowance series chosen in frmAfastamento ("" none)
-    float gAfastamentoAsne = 0;    // Asne: upper tooth-thickness deviation entered in frmAfastamento, mm
 
     // --- input dialogs of the pair geometry
     std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
@@ -137,6 +135,9 @@ struct DadosTolerancia {
     uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
     uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
     float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
+    // --- diameter, thickness and chamfer dialogs: tooth-thickness deviation
+    std::string gIndiceAfast1;     // letter of the allowance series chosen in frmAfastamento ("" none)
+    float gAfastamentoAsne = 0;    // Asne: upper tooth-thickness deviation entered in frmAfastamento, mm
 };
 
 } // namespace zarv

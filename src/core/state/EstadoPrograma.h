@@ -48,6 +48,9 @@ struct EstadoPrograma {
     // --- diameter, thickness and chamfer dialogs
     int16_t gCaixaAtual = 0;  // thickness box that opened a thickness calculator: 0 max/min, 1 one wheel, 2 both wheels
     int16_t gRodaAtual = 0;   // wheel a shared box serves: 0 the first wheel (or "dce" wheel), 1 the second (or shaving cutter)
+
+    // --- tooth-height calculators
+    int16_t gKaCremalheira = 0;  // -1 once "Cremalheira" was confirmed in the ka = f(da) calculator
 };
 
 } // namespace zarv

@@ -62,7 +62,8 @@ public:
     QString limitText(int i) const;
 
     // The actions, as the buttons and keys run them ------------------------------
-    // (a dialog whose clear, suggestion or previous value does more overrides them)
+    // (a dialog whose clear, suggestion or previous value does more overrides
+    // them; a suggestion may move the focus its own way)
     virtual void clearAction();
     virtual void suggestionAction();
     virtual void previousAction();
