@@ -240,6 +240,14 @@ bool varre(T& dy, T passo, double fim, float& espessura, F&& sk)
 
 } // namespace
 
+float raioRefMovida()
+{
+    const auto& g = gGeo;
+    const bool trem6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
+    const double cb2 = std::cos(static_cast<double>(trem6 ? g.gAnguloHelice2 : g.gAnguloHelice));
+    return static_cast<float>(g.gNumDentes2 * g.gModuloNormal / cb2) / 2;
+}
+
 LimitesDiamUtilCab limitesDiamUtilCab(int roda)
 {
     LimitesDiamUtilCab r;

@@ -97,6 +97,10 @@ double fDiamPorEvolvente(double delta, double z);
 // Normal tip thickness left by a chamfer of angle γ starting at dy.
 double espessuraChanfrada(double db, double s, double z, double alfa, double gama, double da, double K, double dy);
 
+// Reference radius of the driven wheel (z2 mn / cos β / 2; β2 in the rack
+// and pinion of the gear trains): the rack heights are measured from it.
+float raioRefMovida();
+
 struct LimitesDiamUtilCab {
     Limites limites;      // "###0.000"
     float r2 = 0;         // reference radius of the driven wheel (rack heights)

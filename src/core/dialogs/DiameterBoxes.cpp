@@ -10,6 +10,7 @@
 #include "core/math/Solvers.h"
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/ThicknessAllowance.h"
 
@@ -38,6 +39,11 @@ bool eModulo(std::initializer_list<const char*> chaves)
 }
 
 } // namespace
+
+void avisaGeometriaImpossivel()
+{
+    platform::msgBox(kMsgGeometriaImpossivel, "Atenção", platform::Icon::Warning, platform::Buttons::Ok);
+}
 
 // ---------------------------------------------------------------------------
 // Tooth thickness

@@ -24,6 +24,10 @@ inline constexpr const char* kMsgForaLimitesEspessura =
 // A calculation the dialog cannot complete.
 inline constexpr const char* kMsgGeometriaImpossivel = "Não é possível calcular essa geometria.";
 
+// Tells the user that a limit or value of the dialog could not be computed
+// (a solve that did not converge): "Não é possível calcular essa geometria.".
+void avisaGeometriaImpossivel();
+
 // Limits and texts shown by a box.
 struct Limites {
     float inferior = 0;  // the box's own (unrounded) limits
