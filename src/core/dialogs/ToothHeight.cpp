@@ -242,3 +242,139 @@ KaFromDiameter kaFromMatingDiameter(double dy, float z1, float z2, float mn, flo
 }
 
 } // namespace zarv::dialogs
+
+#include "core/math/Solvers.h"
+#include "core/math/TipRoot.h"
+#include "core/tolerances/ThicknessAllowance.h"
+
+namespace zarv::dialogs {
+
+ToothHeightPair toothHeightPairFromState()
+{
+    ToothHeightPair p;
+    const auto& g = gGeo;
+    p.z1 = g.gNumDentes1;
+    p.z2 = g.gNumDentes2;
+    p.mn = g.gModuloNormal;
+    p.alphaN = g.gAnguloPressao;
+    p.alphaT = g.gAnguloPressaoT;
+    p.beta = g.gAnguloHelice;
+    p.beta2 = g.gAnguloHelice2;
+    p.x1 = g.gDesloc1;
+    p.x2 = g.gDesloc2;
+    p.a = g.gDistCentros;
+    p.rackAndPinion = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
+    p.rackSystem = (gModulo == "ccc" && gPastas.gSetup[19] == "1") || (gModulo == "cgc" && gPastas.gSetupCGC[7] == "1");
+    return p;
+}
+
+namespace {
+
+// The usable tip diameter of a wheel with a tip chamfer: the chamfer start,
+// at most the tip diameter.
+float usableTip(float chamfer, float x, float z, float d, float angle, float da)
+{
+    double result = da;
+    const auto outcome = sCalculaDiamUtil(result, chamfer, x, z, d, angle, da);
+    if (!outcome.converged())
+        return static_cast<float>(num::roundDecimals(da, 3));
+    const double r = num::roundDecimals(result, 3);
+    return static_cast<float>(r > da ? da : r);
+}
+
+} // namespace
+
+void acceptToothHeights(const ToothHeightEntry& e)
+{
+    auto& g = gGeo;
+    auto& f = gPerfilRef;
+    const ToothHeightPair p = toothHeightPairFromState();
+    f.gKa1 = e.ka1;
+    f.gKa2 = e.ka2;
+    f.gAuxKa1 = e.allowance1 == 0 ? 0.0f : static_cast<float>(e.allowance1);
+    f.gProtuberanciaFerr1 = e.allowance1 == 0 ? 0.0f : static_cast<float>(e.allowance1 + 0.01);
+    f.gAuxKa2 = e.allowance2 == 0 ? 0.0f : static_cast<float>(e.allowance2);
+    f.gProtuberanciaFerr2 = e.allowance2 == 0 ? 0.0f : static_cast<float>(e.allowance2 + 0.01);
+    f.gAnguloFerr1 = static_cast<float>(num::parseNumber(fGrausParaRad(num::generalText(e.angle1))));
+    if (f.gAnguloFerr1 == 0)
+        f.gAnguloFerr1 = g.gAnguloPressao;
+    f.gAnguloFerr2 = static_cast<float>(num::parseNumber(fGrausParaRad(num::generalText(e.angle2))));
+    if (f.gAnguloFerr2 == 0)
+        f.gAnguloFerr2 = g.gAnguloPressao;
+
+    // The quantities of the wheels' last activation, kept now.
+    g.gRaioRef1 = e.wheel1.raioRef;
+    g.gRaioBase1 = e.wheel1.raioBase;
+    g.gDiamPrimitivo1 = e.wheel1.diamPrimitivo;
+    gResCap.gDiamPrimitivo1 = e.wheel1.diamPrimitivo;
+    g.gRaioBase2 = e.wheel2.raioBase;
+    gResCap.gDiamPrimitivo2 = e.wheel2.diamPrimitivo;
+    g.gFatorAlturaMax = e.wheel1.upper;
+    g.gFatorAlturaMin1 = e.wheel1.lower;
+    g.gFatorAlturaMax2 = e.wheel2.upper;
+    g.gFatorAlturaMin2 = e.wheel2.lower;
+
+    const double beta = p.beta;
+    const double beta2 = p.rackAndPinion ? p.beta2 : p.beta;
+    const double tanA = std::tan(p.alphaN);
+    auto& tol = gDadosTol;
+    sAfastamentoSuperior(fSeriePadraoModulo(), p.z1 * p.mn / std::cos(beta));
+    gDadosProjeto[4] = num::generalText(tol.gAfastamentoSup);
+    g.gEspessuraTeorica1 = static_cast<float>((2 * p.x1 * tanA + kPi / 2) * p.mn);
+    g.gEspessura1 = static_cast<float>(g.gEspessuraTeorica1 - tol.gAfastamentoSup / 1000.0);
+    sAfastamentoSuperior(fSeriePadraoModulo(), p.z2 * p.mn / std::cos(beta));
+    g.gEspessuraTeorica2 = static_cast<float>((2 * p.x2 * tanA + kPi / 2) * p.mn);
+    g.gEspessura2 = static_cast<float>(g.gEspessuraTeorica2 - tol.gAfastamentoSup / 1000.0);
+
+    const double c1 = std::cos(beta), c2 = std::cos(beta2);
+    g.gNumDentesVirtual1 = static_cast<float>(p.z1 / (c1 * c1 * c1));
+    g.gNumDentesVirtual2 = static_cast<float>(p.z2 / (c2 * c2 * c2));
+    gAux.gEspessuraRelativa1 = static_cast<float>(g.gEspessura1 / p.mn / g.gNumDentesVirtual1);
+    gAux.gEspessuraRelativa2 = static_cast<float>(g.gEspessura2 / p.mn / g.gNumDentesVirtual2);
+
+    g.gDiamCabeca1 = static_cast<float>(num::roundDecimals(2.0 * p.mn * (p.x1 + e.ka1) + 2.0 * g.gRaioRef1, 3));
+    g.gRaioRef2 = static_cast<float>(p.z2 * p.mn / c2 / 2);
+    g.gDiamCabeca2 = static_cast<float>(num::roundDecimals(2.0 * p.mn * (p.x2 + e.ka2) + 2.0 * g.gRaioRef2, 3));
+    f.gKaDif2 = g.gDiamCabeca2 / 2 - g.gRaioRef2;
+    f.gKaDif1 = g.gDistCentrosRack - g.gRaioRef1 + f.gKaDif2;
+
+    if (gModulo == "ccc") {
+        const std::string& option = gPastas.gSetup[21];
+        auto plain1 = [&] { g.gDiamUtilCab1 = static_cast<float>(num::roundDecimals(g.gDiamCabeca1, 3)); g.gAngCabeca1 = 61; };
+        auto plain2 = [&] { g.gDiamUtilCab2 = static_cast<float>(num::roundDecimals(g.gDiamCabeca2, 3)); g.gAngCabeca2 = 61; };
+        auto chamfer1 = [&] {
+            g.gDiamUtilCab1 = usableTip(g.gResultadoCabeca1, p.x1, p.z1, 2 * g.gRaioRef1, g.gAngCabeca1, g.gDiamCabeca1);
+        };
+        auto chamfer2 = [&] {
+            g.gDiamUtilCab2 = usableTip(g.gResultadoCabeca2, p.x2, p.z2, 2 * g.gRaioRef2, g.gAngCabeca2, g.gDiamCabeca2);
+        };
+        if (option == "1" || option == "3")
+            sEspessuraCabeca(g.gResultadoCabeca1, g.gResultadoCabeca2, beta, p.alphaN);
+        if (option == "0") { plain1(); plain2(); }
+        if (option == "1") { chamfer1(); plain2(); }
+        if (option == "2") { plain1(); chamfer2(); }
+        if (option == "3") { chamfer1(); chamfer2(); }
+    }
+    g.gDiamCabeca2Ant = g.gDiamCabeca2;
+    g.gDiamUtilCab2Ant = g.gDiamUtilCab2;
+
+    auto slot = [](int i, float v) { gDadosProjeto[static_cast<std::size_t>(i)] = num::generalText(v); };
+    slot(9, g.gAngCabeca1);
+    slot(10, g.gAngCabeca2);
+    slot(44, g.gDiamCabeca1);
+    slot(45, g.gDiamCabeca2);
+    slot(89, f.gKa1);
+    slot(90, f.gKa2);
+    slot(271, g.gDiamCabeca2Ant);
+    slot(272, g.gDiamUtilCab2Ant);
+    slot(348, f.gKaDif2);
+    slot(349, f.gKaDif1);
+    slot(317, f.gAuxKa1);
+    slot(373, f.gAuxKa2);
+    slot(374, f.gAnguloFerr1);
+    slot(375, f.gAnguloFerr2);
+    slot(376, f.gProtuberanciaFerr1);
+    slot(377, f.gProtuberanciaFerr2);
+}
+
+} // namespace zarv::dialogs

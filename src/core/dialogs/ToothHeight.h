@@ -69,3 +69,25 @@ KaFromDiameter kaFromMatingDiameter(double dy, float z1, float z2, float mn, flo
                                     float x1, float x2, float raioRef2);
 
 } // namespace zarv::dialogs
+
+namespace zarv::dialogs {
+
+// What "&OK" of the tooth-height box takes from its fields, with the limits
+// of the two wheels found when their fields last had the focus.
+struct ToothHeightEntry {
+    float ka1 = 0, ka2 = 0;                // tooth-height factors
+    double allowance1 = 0, allowance2 = 0; // finishing allowances, mm
+    double angle1 = 0, angle2 = 0;         // protuberance angles, degrees (0: the pressure angle)
+    KaLimits wheel1, wheel2;
+};
+
+// The tooth-height pair of the program-wide state (module, kinds, setups).
+ToothHeightPair toothHeightPairFromState();
+
+// "&OK" of the tooth-height box: stores the factors, allowances, tool
+// protuberances and angles, the thickness allowances, theoretical and nominal
+// thicknesses, virtual numbers of teeth, tip diameters (and in module "ccc"
+// the usable tip diameters by the tip-chamfer option), and writes their slots.
+void acceptToothHeights(const ToothHeightEntry& e);
+
+} // namespace zarv::dialogs

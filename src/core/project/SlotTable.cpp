@@ -25,7 +25,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {1, K::Int16, "gRugosidadePe1", [] { return at(gEntCap.gRugosidadePe1); }},
     {2, K::Int16, "gRugosidadePe2", [] { return at(gEntCap.gRugosidadePe2); }},
     {3, K::Byte, "gUnidadeAngChanfro", [] { return at(gUnidAng.gUnidadeAngChanfro); }},
-    {4, K::Real4, "gAfastamentoSup", [] { return at(gDadosTol.gAfastamentoSup); }},
+    {4, K::Real4, "gAfastamentoAsne", [] { return at(gDadosTol.gAfastamentoAsne); }},
     {5, K::Text2, "gSerieAfast1", [] { return at(gDadosTol.gSerieAfast1); }},
     {6, K::Text2, "gSerieAfast2", [] { return at(gDadosTol.gSerieAfast2); }},
     {7, K::Byte, "gUnidadeAngHelice", [] { return at(gUnidAng.gUnidAngHelice); }},

@@ -14,6 +14,9 @@ namespace zarv {
 struct DadosTempo {
     uint8_t gOperacaoTempo = 0;  // 0 hobbing, 1 shaping, 2 shaving
 
+    // --- angle dialogs: diagonal shaving
+    float gLarguraUtilFerr = 0;  // w: useful width of the shaving tool, min(b1, b2 - 2), mm
+
     // --- project files: values kept in the project record (slot table)
     float gAvanco2 = 0;  // tool feed of the 2nd pass
     float gAvanco1 = 0;  // tool feed of the 1st pass

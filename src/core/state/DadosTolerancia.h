@@ -104,6 +104,9 @@ struct DadosTolerancia {
     uint8_t gQualidadeTolerancia = 0;  // quality grade that the tolerance tables use
     int16_t gSerieAaManual = 0;  // -1 once an entry of the Aa list of the tolerance results was chosen
 
+    // --- module navigation: centre-distance module configuration
+    // --- tolerances: upper tooth-thickness allowance (DIN 3967)
+
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
     float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
@@ -124,6 +127,9 @@ struct DadosTolerancia {
 
     // --- input dialogs of the pair geometry
     std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
+    // --- diameter, thickness and chamfer dialogs: tooth-thickness deviation
+    std::string gIndiceAfast1;     // letter of the allowance series chosen in frmAfastamento ("" none)
+    float gAfastamentoAsne = 0;    // Asne: upper tooth-thickness deviation entered in frmAfastamento, mm
 
     // --- application shell: values the module switch and New reset
     uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)

@@ -42,6 +42,17 @@ struct EstadoPrograma {
     uint8_t gRodaEsferas = 0;       // ball dialog: 1 DM1 of the M to compute, 2 DM2 of the measured Mq
     int16_t gModoKdentes = 0;       // tooth-count dialog in "Tempo": 0 parts at once, -1 passes or cycles
     int16_t gPedidoDesenho = 0;     // -1 while a drawing of the teeth is requested
+
+    // --- project files: opening
+    // --- load capacity: state flags of the calculation
+
+    // --- pair geometry: run state
+    // --- diameter, thickness and chamfer dialogs
+    int16_t gCaixaAtual = 0;  // thickness box that opened a thickness calculator: 0 max/min, 1 one wheel, 2 both wheels
+    int16_t gRodaAtual = 0;   // wheel a shared box serves: 0 the first wheel (or "dce" wheel), 1 the second (or shaving cutter)
+
+    // --- tooth-height calculators
+    int16_t gKaCremalheira = 0;  // -1 once "Cremalheira" was confirmed in the ka = f(da) calculator
 };
 
 } // namespace zarv

@@ -140,7 +140,6 @@ struct GeometriaPar {
     float gEspessura1 = 0;            // sn1: normal tooth thickness of wheel 1, mm
 
     // --- math library: measuring set-up and ranges
-    float gDiamRef1 = 0;             // d1: reference diameter of wheel 1, mm
     float gDeslocLimite = 0;         // smallest profile-shift coefficient the dialogs accept
 
     // --- math library: residuals of the drawings and the analysis
@@ -224,10 +223,16 @@ struct GeometriaPar {
     // --- math library: virtual teeth, profile-shift split and option table
     float gNumDentesVirtualMedio = 0;  // zm: mean virtual number of teeth
     float gInclinacaoDesloc = 0;       // s: slope of the profile-shift split line
-    float gAnguloPressaoOperN = 0;     // alpha wt: working transverse pressure angle of the option row, rad
 
     // --- math library: junction of the generated root fillet and the involute
 
+    // --- angle dialogs: helix angle
+    float gModuloSugerido = 0;            // suggested normal module of the module box, mm (1.0 outside "ccc")
+    int16_t gDentesCremalheiraRetos = 0;  // rack teeth: -1 straight (beta2 = 0), 0 inclined (beta2 = -beta1)
+
+    // --- pair geometry (restored after merging)
+    float gDiamRef1 = 0;               // d1: reference diameter of wheel 1, mm
+    float gAnguloPressaoOperN = 0;     // pressure angle at the ball centre (over-ball measurement), rad
     // --- input dialogs of the pair geometry
     float gDeslocPadrao = 0;     // suggested profile-shift coefficient (or sum) of the last suggestion
 
@@ -248,6 +253,24 @@ struct GeometriaPar {
     double gWkAGM = 0;                // upper bound of the module grid, mm
     double gToleranciaAGM = 0;        // square of the acceptance value of the option table
     int16_t gAvisoPendenteAGM = 0;    // -1: the last row click was in the grid of computed modules
+    // --- diameter, thickness and chamfer dialogs
+    float gDiametroY = 0;            // dy: diameter on the flank for a conjugate, a thickness Sny or an angle, mm
+    float gFatorAlturaMax = 0;       // largest addendum factor below the pointed tip ("Espes"), hundredths
+    float gDimMConj1 = 0;            // M over balls of the wheel ("dce"), mm
+    float gDimMConj2 = 0;            // M over balls of the shaving cutter ("dce"), mm
+    float gDiamEsferaM1 = 0;         // DM: ball diameter for the wheel's M ("dce"), mm
+    float gDiamEsferaM2 = 0;         // DM: ball diameter for the shaving cutter's M ("dce"), mm
+    float gDiamInicioChanfroNk = 0;  // dNk: chamfer start of wheel 1 entered in "Diametros" option 10, mm
+    double gDiamUtilCalc = 0;        // chamfer start (usable tip) diameter found by the chamfer solvers, mm
+    float gAnguloChanfro1 = 0;       // chamfer profile angle of the driving wheel, rad
+    float gAnguloChanfro2 = 0;       // chamfer profile angle of the driven wheel, rad
+
+    // --- tooth-height and tip-radius dialogs: limits kept after "&OK"
+    float gFatorAlturaMin1 = 0;       // ka min of wheel 1
+    float gFatorAlturaMin2 = 0;       // ka min of wheel 2
+    float gFatorAlturaMax2 = 0;       // ka max of wheel 2
+    float gLimiteRaioCrista1 = 0;     // largest tool tip radius accepted for wheel 1, mm
+    float gLimiteRaioCrista2 = 0;     // largest tool tip radius accepted for wheel 2, mm
 };
 
 } // namespace zarv

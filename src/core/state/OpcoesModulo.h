@@ -29,8 +29,10 @@ struct OpcoesModulo {
     uint8_t gOpcaoConjugado = 0;  // conjugate-diameters option: 0 on the shaving cutter over the wheel profile, 1 on the wheel over the shaving profile
     uint8_t gOpcaoDimW = 0;  // option of the span-measurement module (DimW) menu
 
+    // --- module navigation: menu options of the single-quantity modules
     // --- math library: toothing of the measured wheel
     std::string gExt = "Ext";  // toothing: "Ext" external, "Int" internal
+    // --- math library: toothing of the measured wheel
 
     // --- diameters module
     int16_t gOpcaoDiametros = 0;      // option of the diameter module (9 "Diâmetro útil de pé")

@@ -50,7 +50,6 @@ struct PerfilReferencia {
     uint8_t gSobremetal = 0;        // finishing stock on the flanks
 
     // --- math library: chamfer, protuberance and finishing stock of the tool
-    float gAngChanfro = 0;            // alpha ch: chamfer angle of the tool, rad
     float gAltChanfro = 0;            // h ch: chamfer height of the tool, mm
     float gAltProtub = 0;             // h pr: protuberance height, mm
     float gValorSobremetal = 0;       // sP: finishing stock of the tool, mm
@@ -60,6 +59,16 @@ struct PerfilReferencia {
     float gAuxSobremetal1 = 0;        // upper limit of the finishing stock per flank, mm
     float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
     float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
+    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
+
+    // --- math library: chamfer of the tool (restored after merging)
+    float gAngChanfro = 0;            // alpha ch: chamfer angle of the tool, rad
+    // --- diameter, thickness and chamfer dialogs (tool values they read)
+    int16_t gRaioCristaMax1 = 0;      // -1: tool tip radius rk1 is to be the largest the root allows
+    int16_t gRaioCristaMax2 = 0;      // -1: tool tip radius rk2 is to be the largest the root allows
+    float gProtuberanciaFerr1 = 0;    // pr1: protuberance of the tool of wheel 1, mm
+    float gProtuberanciaFerr2 = 0;    // pr2: protuberance of the tool of wheel 2, mm
+    float gFatorRaioCrista2 = 0;      // thickness added per flank of wheel 2 for the tip-radius limit, mm
 };
 
 } // namespace zarv

@@ -33,26 +33,31 @@ constexpr std::array<AllowanceSeries, 10> kSeries{{
 // Upper bounds of the diameter classes 1 to 10 (each bound included).
 constexpr std::array<double, 10> kLimitesClasse{50, 125, 280, 560, 1000, 1600, 2500, 4000, 6300, 10000};
 
-int diameterClass(double d)
-{
-    if (d < 10 || d > 10000)
-        return 0;  // above 10000 mm no range matches: the first class
-    for (int i = 0; i < 10; ++i)
-        if (d <= kLimitesClasse[i])
-            return i + 1;
-    return 0;
-}
-
 } // namespace
 
+int16_t fClasseDiametroAfast(double d)
+{
+    if (!(d >= 10))
+        return 0;  // below 10 mm (and a diameter that is not a number)
+    for (int i = 0; i < 10; ++i)
+        if (d <= kLimitesClasse[static_cast<std::size_t>(i)])
+            return static_cast<int16_t>(i + 1);
+    return 10;  // beyond the table: its last class
+}
+
 void sAfastamentoSuperior(int16_t serie, double diametro)
+{
+    sAfastamentoSuperiorClasse(serie, fClasseDiametroAfast(diametro));
+}
+
+void sAfastamentoSuperiorClasse(int16_t serie, int16_t classe)
 {
     if (serie < 0 || serie > 9) {
         gDadosTol.gAfastamentoSup = 0;
         return;
     }
     const auto& s = kSeries[static_cast<std::size_t>(serie)];
-    const int x = diameterClass(diametro);
+    const int x = classe < 0 ? 0 : (classe > 11 ? 11 : classe);  // 11: the formula walks to the last entry
     gDadosTol.gAfastTabela = s.c * std::exp(s.k * x);
     // Walk the row while the distance to the formula value does not grow.
     double distancia = -1;
@@ -63,6 +68,21 @@ void sAfastamentoSuperior(int16_t serie, double diametro)
         gDadosTol.gAfastamentoSup = v;
         distancia = dv;
     }
+}
+
+int16_t fSeriePadraoModulo()
+{
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
+        return 10;
+    const float mn = gGeo.gModuloNormal;
+    if (mn <= 2.5f) return 7;
+    if (mn <= 4) return 6;
+    if (mn <= 6) return 5;
+    if (mn <= 10) return 4;
+    if (mn <= 16) return 3;
+    if (mn <= 33) return 2;
+    if (mn <= 40) return 1;
+    return 0;
 }
 
 } // namespace zarv

@@ -90,6 +90,8 @@ QString InputDialog::fieldText(int i) const
     return e ? e->text() : QString();
 }
 
+double InputDialog::fieldValue(int i) const { return num(fieldText(i)); }
+
 void InputDialog::setFieldText(int i, const QString& text)
 {
     if (auto* c = qobject_cast<QComboBox*>(field(i)))
@@ -129,6 +131,8 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
     setValidation(focusTarget, [this, i] { return rangeCheck(i); });
     onFocusIn(focusTarget, [this, i] {
         activeField_ = i;
+        if (i == 0)
+            okPending_ = 0;  // entering the first field starts the previous values over
         if (alignOnFocus_)
             setAlignment(i, true);
         fieldFocused(i);
@@ -253,8 +257,12 @@ bool InputDialog::rangeCheck(int i)
     const std::string text = fieldText(i).toStdString();
     if (dialogs::withinDisplayedLimits(lim.lower, lim.upper, text))
         return true;
-    platform::msgBox(dialogs::kMsgForaLimites, dialogs::kTituloErro, platform::Icon::Critical,
-                     platform::Buttons::Ok);
+    return refuse(i);
+}
+
+bool InputDialog::refuse(int i)
+{
+    platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
     setFieldText(i, QString());
     setAlignment(i, true);
     field(i)->setFocus();
@@ -314,15 +322,22 @@ void InputDialog::previousAction()
         return;
     }
     if (activeField_ == 0) {
-        setFieldText(0, previousText());
-        const std::string& s2 = gDadosProjeto[static_cast<std::size_t>(previousSlot2_)];
-        label("lblPrevio")->setText(QString::fromStdString(num::formatMask(num::parseNumber(s2), previousMask2_)));
-        checkField(0);
-        field(1)->setFocus();
+        const QString first = previousText();
+        setFieldText(0, first);
+        // An empty slot shows as zero here.
+        const auto s2 = secondPrevious();
+        label("lblPrevio")->setText(
+            QString::fromStdString(s2 ? *s2 : num::formatMask(0, previousMask2_)));
+        if (checkField(0)) {
+            field(1)->setFocus();
+        } else {
+            // Refused: the field keeps the focus and Prévio starts over.
+            label("lblPrevio")->setText(first);
+        }
         return;
     }
     okPending_ = -1;
-    const auto second = dialogs::previousValue(previousSlot2_, previousMask2_);
+    const auto second = secondPrevious();
     if (second) {
         label("lblPrevio")->setText(QString::fromStdString(*second));
         previousButton()->setEnabled(true);
@@ -332,6 +347,11 @@ void InputDialog::previousAction()
     setFieldText(1, previousText());
     checkField(1);
     label("lblPrevio")->setText("OK");
+}
+
+std::optional<std::string> InputDialog::secondPrevious()
+{
+    return dialogs::previousValue(previousSlot2_, previousMask2_);
 }
 
 bool InputDialog::firstEmptyVisibleField(int& index) const

@@ -47,6 +47,8 @@ public:
     QLabel* unitLabel() const;
     QWidget* field(int i = 0) const;
     QString fieldText(int i = 0) const;
+    // The number the field's text reads as (an empty text reads as 0).
+    double fieldValue(int i = 0) const;
     void setFieldText(int i, const QString& text);
     int fieldCount() const { return static_cast<int>(fields_.size()); }
     bool fieldVisible(int i) const;
@@ -60,8 +62,10 @@ public:
     QString limitText(int i) const;
 
     // The actions, as the buttons and keys run them ------------------------------
-    void clearAction();
-    void suggestionAction();
+    // (a dialog whose clear, suggestion or previous value does more overrides
+    // them; a suggestion may move the focus its own way)
+    virtual void clearAction();
+    virtual void suggestionAction();
     virtual void previousAction();
     void okAction();
 
@@ -91,6 +95,8 @@ protected:
     }
     // OK refuses an empty visible field (focus to it, nothing stored).
     void setRefusesEmpty(bool on) { refusesEmpty_ = on; }
+    // The text of the refusal message (a longer wording for some dialogs).
+    void setRangeMessage(const char* text) { rangeMessage_ = text; }
     // The fields whose refusal empties them and whose alignment follows the focus.
     void setAlignOnFocus(bool on) { alignOnFocus_ = on; }
 
@@ -121,6 +127,12 @@ protected:
     // The range check of field i; by default the frame's check against the
     // displayed limits.
     virtual bool rangeCheck(int i);
+    // The refusal of the range check: the message, the field emptied and
+    // focused, gErroValidacao set. Returns false (the check's answer).
+    bool refuse(int i);
+    // The second value's previous value of a two-value dialog as lblPrevio
+    // shows it: by default its slot with its mask; nothing for an empty slot.
+    virtual std::optional<std::string> secondPrevious();
     // The suggested text of the active field; nothing when the dialog has no suggestion.
     virtual std::optional<QString> suggestedText(int /*field*/) { return std::nullopt; }
     // Stores the typed values and applies the module's OK row.
@@ -153,6 +165,7 @@ private:
     int previousSlot2_ = -1;
     const char* previousMask2_ = "0.000";
     bool refusesEmpty_ = false;
+    const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
 };
 

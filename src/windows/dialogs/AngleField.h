@@ -1,0 +1,40 @@
+#pragma once
+// The masked angle field of the angle boxes: a pattern of digit places and
+// fixed characters in one of the three angle formats ("9#.99999",
+// "##°##'##\"", "#.999999"). Only digits can be typed; they fill the digit
+// places from the left, stepping over the fixed characters; an unfilled
+// place shows a blank; Backspace takes back the last digit, Delete empties
+// the field. A text written by code is laid into the pattern (an angle text
+// of another format is converted, either minute mark is accepted); a digit
+// typed into a full field starts the entry over. The
+// field gives its whole text (fixed characters and blanks included) and the
+// typed digits alone.
+#include <QLineEdit>
+
+namespace zarv::ui {
+
+class AngleField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit AngleField(QWidget* parent = nullptr);
+
+    // Sets the pattern of a format (0, 1, 2) and lays the text into it; a
+    // format outside 0..2 changes nothing.
+    void setFormat(int format);
+    int format() const { return format_; }
+
+    QString wholeText() const { return text(); }
+    QString typedDigits() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void layIn();
+    void placeCursor();
+
+    int format_ = 1;
+    bool laying_ = false;
+};
+
+} // namespace zarv::ui
