@@ -164,7 +164,7 @@ private slots:
         d->suggestionButton()->click();
         QCOMPARE(d->angleField()->wholeText(), QString("55.00000"));
         d->okButton()->click();
-        QCOMPARE(gGeo.gAngChanfro, rad(55));
+        QCOMPARE(gPerfilRef.gAngChanfro, rad(55));
         QCOMPARE(gDadosProjeto[3], std::string("0"));
         QVERIFY(harness->routerCalls.isEmpty());  // a kind outside 1..6: the box stays
     }

@@ -306,9 +306,9 @@ void acceptToothHeights(const ToothHeightEntry& e)
     g.gRaioRef1 = e.wheel1.raioRef;
     g.gRaioBase1 = e.wheel1.raioBase;
     g.gDiamPrimitivo1 = e.wheel1.diamPrimitivo;
-    gResCap.gDiamPrimitivo1 = e.wheel1.diamPrimitivo;
+    gGeo.gDiamPrimitivo1 = e.wheel1.diamPrimitivo;
     g.gRaioBase2 = e.wheel2.raioBase;
-    gResCap.gDiamPrimitivo2 = e.wheel2.diamPrimitivo;
+    gGeo.gDiamPrimitivo2 = e.wheel2.diamPrimitivo;
     g.gFatorAlturaMax = e.wheel1.upper;
     g.gFatorAlturaMin1 = e.wheel1.lower;
     g.gFatorAlturaMax2 = e.wheel2.upper;

@@ -58,7 +58,7 @@ Fim passoEsferaCremalheira(Contexto& c)
     for (int passo = 0;; ++passo) {
         c.DM = num::roundDecimals(c.DM + 0.25, 3);
         const double cc = (c.DM / 2) / std::sin(c.alfaN);
-        g.gDimMd2 = static_cast<float>(c.DM / 2 + cc - e - g.gKaDif2 + c.y + raioBarra);
+        g.gDimMd2 = static_cast<float>(c.DM / 2 + cc - e - gPerfilRef.gKaDif2 + c.y + raioBarra);
         if (!std::isfinite(g.gDimMd2) || passo > kPassosEsfera) return falhaCalculo();
         if (raioBarra + c.y < g.gDimMd2) break;
     }

@@ -367,7 +367,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {345, K::Real4, "gAngChanfroCompl", [] { return at(gGeo.gAngChanfroCompl); }},
     {346, K::Real4, "gDistCentrosRack", [] { return at(gGeo.gDistCentrosRack); }},
     {347, K::Real4, "gDiamCremalheira", [] { return at(gGeo.gDiamCremalheira); }},
-    {348, K::Real4, "gKaDif2", [] { return at(gGeo.gKaDif2); }},
+    {348, K::Real4, "gKaDif2", [] { return at(gPerfilRef.gKaDif2); }},
     {349, K::Real4, "gKaDif1", [] { return at(gPerfilRef.gKaDif1); }},
     {350, K::YesNo, "gJogoZeroRack", [] { return at(gGeo.gJogoZeroRack); }},
     {351, K::NumText, "gSetup line 22", [] { return at(gPastas.gSetup[21]); }},

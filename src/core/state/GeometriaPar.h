@@ -193,7 +193,6 @@ struct GeometriaPar {
     float gDiamChanfroVirtual2 = 0;   // virtual usable tip diameter, wheel 2, mm
     float gLinhaRack1 = 0;            // virtual base diameter mn zn1 cos alpha n, mm
     float gLinhaRack2 = 0;            // virtual base diameter mn zn2 cos alpha n, mm
-    float gKaDif2 = 0;                // kd: addendum difference of the rack, mm
     float gRaioRefAtual = 0;          // zn2 mn/2: virtual reference radius of the rack, mm
 
     // --- pair geometry: ring gear of the epicyclic train

@@ -29,6 +29,7 @@ struct PerfilReferencia {
     float gSobremetalFlanco = 0;  // finishing stock per flank, mm
     float gAuxKa1 = 0;  // first value of the tooth-height-factor box frmFatorKa (wheel 1)
     float gKaDif1 = 0;  // first value computed by frmFatorKa from the tip diameter
+    float gKaDif2 = 0;  // kd of wheel 2: addendum difference from the tooth-height-factor box, mm
     uint8_t gPerfilDedendum1 = 0;  // dedendum profile I or II of wheel 1 (frmDiamPes)
     uint8_t gPerfilDedendum2 = 0;  // dedendum profile I or II of wheel 2 (frmDiamPes)
     float gAuxKa2 = 0;  // value of wheel 2 of frmFatorKa

@@ -108,7 +108,7 @@ protected:
         const QListWidget* l = list("lstAfastamento1");
         gDadosTol.gAfastamentoAsne = asne;
         gDadosTol.gAfastamentoSup = asne * 1000;
-        gDadosTol.gAfastamento1 = asne * 1000;
+        gGeo.gAfastamento1 = asne * 1000;
         gDadosTol.gIndiceAfast1 = l->currentRow() >= 0 ? l->currentItem()->text().toStdString() : std::string();
         if (dialogs::afastamentoPorFaixa()) {
             const int faixa = faixaSelecionada();

@@ -61,7 +61,7 @@ protected:
     {
         const Entry e = entry();
         if (e.valid) {
-            gGeo.gAngChanfro = e.radians;
+            gPerfilRef.gAngChanfro = e.radians;
             gPerfilRef.gAngChanfro = e.radians;  // the library reads the same angle here
         }
         gUnidAng.gUnidadeAngChanfro = static_cast<uint8_t>(formatByte());
@@ -69,10 +69,10 @@ protected:
         if (gModulo == "Tempo")
             gDadosTempo.gLarguraUtilFerr = table_.usefulWidth;
         if (gModulo == "jdr") {
-            gGeo.gAngChanfroCompl = static_cast<float>(kPi / 2 - gGeo.gAngChanfro);
+            gGeo.gAngChanfroCompl = static_cast<float>(kPi / 2 - gPerfilRef.gAngChanfro);
             gDadosProjeto[345] = num::generalText(gGeo.gAngChanfroCompl);
         }
-        writeAngleSlots(11, 3, gGeo.gAngChanfro);
+        writeAngleSlots(11, 3, gPerfilRef.gAngChanfro);
         if (gModulo == "jdr") {
             gGeo.gAnguloHelice2 = std::fabs(gGeo.gAnguloHelice - gGeo.gAngChanfroCompl);
             gDadosProjeto[14] = num::generalText(gGeo.gAnguloHelice2);

@@ -182,7 +182,7 @@ protected:
         }
         for (int i = 0; i < 2; ++i)
             if (afastamento_[static_cast<std::size_t>(i)] >= 0)
-                (i == 0 ? gDadosTol.gAfastamento1 : gDadosTol.gAfastamento2) = afastamento_[static_cast<std::size_t>(i)];
+                (i == 0 ? gGeo.gAfastamento1 : gGeo.gAfastamento2) = afastamento_[static_cast<std::size_t>(i)];
         const dialogs::OkEspessurasRow* r = dialogs::okEspessuras();
         if (r) {
             const dialogs::OkRow& row = r->row;
