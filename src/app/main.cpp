@@ -1,5 +1,6 @@
 // Zarvell 4: calculation of external cylindrical gears and gear drives.
 #include <QApplication>
+#include <QFont>
 #include <clocale>
 #include <memory>
 
@@ -18,6 +19,11 @@ int main(int argc, char** argv)
     // Numbers are read and written with the point, whatever the desktop's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Zarvell");
+    // The windows are laid out in twips for a small dialog font (8 points at
+    // 96 dpi, 11 pixels): use the same size so captions fit their controls.
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    QApplication::setFont(font);
     zarv::ui::installQtPlatform();
     zarv::platform::installProgress(zarv::ui::makeQtProgress());
     zarv::project::installProjectFiles();
