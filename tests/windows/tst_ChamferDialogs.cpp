@@ -77,7 +77,7 @@ private slots:
         spurPair(20, 3);
         gModulo = "Diametros";
         gDadosDes.gDiamCabDesenho = 66;
-        gPerfilRef.gAngChanfro = gGeo.gAngChanfro = rad(45);
+        gPerfilRef.gAngChanfro = rad(45);
         InputDialog* d = dialog("frmCompChanf");
         QCOMPARE(d->label("lblTexto")->text(), QString("ca"));
         QCOMPARE(d->limitText(0), QString("0.000"));

@@ -24,7 +24,7 @@ CompChanfro compChanfro()
 {
     CompChanfro c;
     const auto& g = gGeo;
-    const double eps = gPerfilRef.gAngChanfro;  // the angle the chamfer residual reads
+    const double eps = gPerfilRef.gAngChanfro;
     const double da = gDadosDes.gDiamCabDesenho;
     float s = static_cast<float>(num::roundDecimals(g.gModuloNormal / (10 * std::cos(eps)), 1));
 
@@ -302,7 +302,7 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
                 S = static_cast<float>(dan - mn);
                 r.ok = varre(S, 0.01f, dan, g.gEspCabecaChanfro2, [&](double dy) {
                     return espessuraChanfrada(2 * rn * std::cos(an), g.gEspessura2, g.gNumDentesVirtual2, an,
-                                              gGeo.gAngChanfro, dan, dan, dy);
+                                              gPerfilRef.gAngChanfro, dan, dan, dy);
                 });
                 S = static_cast<float>(S + d2 - 2 * rn);
             } else {

@@ -47,7 +47,7 @@ TEST(CompChanfroDialog, SuggestionAndLongestChamfer)
     test::TestEnvironment env;
     spurPair(20, 3);
     gDadosDes.gDiamCabDesenho = 66;
-    gPerfilRef.gAngChanfro = gGeo.gAngChanfro = rad(45);
+    gPerfilRef.gAngChanfro = rad(45);
     const CompChanfro c = compChanfro();
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(c.sugestao, 0.4f);  // 3 / (10 cos 45°) = 0.424
