@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(harness->inputWindowsUnloaded, 0);  // stays loaded behind the result window
     }
 
-    // Mend: a solve that cannot end ends with a message (once), never a hang.
+    // A solve that cannot end ends with a message (once), never a hang.
     void compChanfFailedSolveSaysSo()
     {
         gModulo = "Diametros";
@@ -109,7 +109,7 @@ private slots:
         d->option("optDiamPrim", 2)->setChecked(true);  // a range click: "#0.000"
         QCOMPARE(d->fieldText(0), QString("0.040"));
         d->okButton()->click();
-        // Mend: Asne in mm has its own value; the allowance stays in µm.
+        // Asne in mm has its own value; the allowance stays in µm.
         QCOMPARE(gDadosTol.gAfastamentoAsne, 0.04f);
         QCOMPARE(gDadosTol.gAfastamentoSup, 40.0f);
         QCOMPARE(gDadosTol.gIndiceAfast1, std::string("e"));
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(WindowRegistry::instance().find("frmAfastamento"), static_cast<Window*>(nullptr));
     }
 
-    // Mend: one class rule: a 9.6 mm gear gets the class-0 limit and the
+    // One class rule: a 9.6 mm gear gets the class-0 limit and the
     // class-0 suggestion, which the check accepts.
     void afastamentoOneClassRuleInSpanModule()
     {
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(gGeo.gDiamUtilCab2Ant, 83.0f);
     }
 
-    // Mend: what OK does after the router call works on program-wide values
+    // What OK does after the router call works on program-wide values
     // only, so the router may close the dialog on the way.
     void diamUtilCabRouterClosesTheDialogDuringOk()
     {

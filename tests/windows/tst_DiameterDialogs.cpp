@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(harness->inputWindowsUnloaded, 1);  // then the result window
     }
 
-    // Mend: an OK that cannot compute says so and stores nothing.
+    // An OK that cannot compute says so and stores nothing.
     void diametroOkThatCannotComputeSaysSo()
     {
         gModulo = "Espes";
@@ -70,7 +70,7 @@ private slots:
         QVERIFY(std::fabs(gGeo.gFatorAlturaMax - 1.53f) < 1e-6);
     }
 
-    // Mend: activation computes into the dialog; the tip diameter case 4's
+    // Activation computes into the dialog; the tip diameter case 4's
     // Retry road stores nothing.
     void diamCabActivationAndRetry()
     {
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(d->limitText(1), QString("40.000"));
         QCOMPARE(gEstado.gContextoAjuda, int32_t(7600));
         QVERIFY(d->suggestionButton()->isHidden());
-        // Mend: "&Limpar" does not leave OK disabled for good.
+        // "&Limpar" does not leave OK disabled for good.
         d->clearButton()->click();
         QVERIFY(d->okButton()->isEnabled());
         d->setFieldText(0, "38");

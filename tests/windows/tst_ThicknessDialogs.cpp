@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(harness->routerCalls, proximo.isEmpty() ? QStringList{} : QStringList{proximo});
     }
 
-    // Mend: a thickness of zero or less is refused with the thickness box's message.
+    // A thickness of zero or less is refused with the thickness box's message.
     void espessuraZeroIsRefused()
     {
         gModulo = "Espes";

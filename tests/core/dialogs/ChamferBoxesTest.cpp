@@ -46,7 +46,7 @@ TEST(CompChanfroDialog, SuggestionAndLongestChamfer)
     EXPECT_EQ(num::formatMask(s.sugestao, "#0.0"), "0.0");
 }
 
-// Mend: the solve is bounded and ends with a failure, never a hang.
+// The solve is bounded and ends with a failure, never a hang.
 TEST(CompChanfroDialog, FailedSolveEndsWithoutALimit)
 {
     test::TestEnvironment env;
@@ -133,7 +133,7 @@ TEST(AfastamentoDialog, UpperLimitRangesAndSuggestion)
     EXPECT_EQ(afastamentoConsulta(6, classeConsulta(w, -1)), 60.0f);  // series "d"
 }
 
-// Mend: the upper limit and the lookups read the one class rule, so the
+// The upper limit and the lookups read the one class rule, so the
 // suggestion of series "a" always lies within the limit it shares a class with.
 TEST(AfastamentoDialog, OneClassRuleForLimitAndLookup)
 {

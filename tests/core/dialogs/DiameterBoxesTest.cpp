@@ -91,7 +91,7 @@ TEST(EspessuraBox, DrawingModuleShiftOfTheSuggestion)
     EXPECT_NEAR(deslocDeEspessura(static_cast<float>(2 * (kPi / 2 + 2 * 0.31 * std::tan(rad(20))))), 0.31, 1e-5);
 }
 
-// Mend: a thickness of zero or less is refused, whatever the limits shown.
+// A thickness of zero or less is refused, whatever the limits shown.
 TEST(EspessuraBox, ZeroOrNegativeThicknessIsRefused)
 {
     for (const char* v : {"0", "", "-1", "0.000"})
