@@ -14,6 +14,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
+#include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/dialogs/InputDialog.h"
@@ -24,61 +25,24 @@ using namespace zarv::ui;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
-
-void spurPair(float z1 = 20, float mn = 2)
-{
-    auto& g = gGeo;
-    g.gNumDentes1 = z1;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = mn;
-    g.gAnguloPressao = g.gAnguloPressaoT = rad(20);
-    g.gAnguloHelice = g.gAnguloHelice2 = 0;
-    g.gDesloc1 = g.gDesloc2 = 0;
-    g.gEspessura1 = g.gEspessura2 = static_cast<float>(mn * kPi / 2);
-    g.gRaioRef1 = z1 * mn / 2;
-    g.gRaioBase1 = static_cast<float>(z1 * mn * std::cos(rad(20)) / 2);
-    g.gRaioBase2 = static_cast<float>(40 * mn * std::cos(rad(20)) / 2);
-    g.gDiamCabeca1 = (z1 + 2) * mn;
-    g.gDiamCabeca2 = 42 * mn;
-}
-
-InputDialog* dialog(const char* name) { return static_cast<InputDialog*>(test::showActive(name)); }
-
-QString boxLabel(const char* box, int i)
-{
-    Window* w = WindowRegistry::instance().find(box);
-    return w ? w->label("lblCxDados", i)->text() : QString();
-}
+constexpr double kPi = test::kPiLiteral;
+float rad(double degrees) { return test::radians(degrees); }
+using test::spurPair;
 
 } // namespace
 
-class ChamferDialogsTest : public QObject {
+class ChamferDialogsTest : public test::DialogTestCase {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
+    void prepare() override { spurPair(); }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
-        spurPair();
-    }
-    void cleanup()
-    {
-        harness.reset();
-        env.reset();
-    }
-
     void compChanfSuggestionAndOk()
     {
         spurPair(20, 3);
         gModulo = "Diametros";
         gDadosDes.gDiamCabDesenho = 66;
-        gPerfilRef.gAngChanfro = gPerfilRef.gAngChanfro = rad(45);
-        InputDialog* d = dialog("frmCompChanf");
+        gPerfilRef.gAngChanfro = rad(45);
+        InputDialog* d = test::showDialog("frmCompChanf");
         QCOMPARE(d->label("lblTexto")->text(), QString("ca"));
         QCOMPARE(d->limitText(0), QString("0.000"));
         d->field(0)->setFocus();
@@ -86,19 +50,19 @@ private slots:
         QCOMPARE(d->fieldText(0), QString("0.4"));
         d->okButton()->click();
         QCOMPARE(gGeo.gCompChanfro, 0.4f);
-        QCOMPARE(boxLabel("frmD", 8), QString("0.400"));
+        QCOMPARE(test::dataBoxLabel("frmD", 8), QString("0.400"));
         QCOMPARE(gDadosProjeto[35], std::string("0.4"));
         QVERIFY(harness->routerCalls.isEmpty());
         QCOMPARE(harness->inputWindowsUnloaded, 0);  // stays loaded behind the result window
     }
 
-    // Mend: a solve that cannot end ends with a message (once), never a hang.
+    // A solve that cannot end ends with a message (once), never a hang.
     void compChanfFailedSolveSaysSo()
     {
         gModulo = "Diametros";
         gDadosDes.gDiamCabDesenho = 44;
         gPerfilRef.gAngChanfro = 0;
-        InputDialog* d = dialog("frmCompChanf");
+        InputDialog* d = test::showDialog("frmCompChanf");
         QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(env->messages->shown[0].text, std::string("Não é possível calcular essa geometria."));
         QCOMPARE(d->limitText(1), QString("0.000"));
@@ -107,7 +71,7 @@ private slots:
     void evolutaLimitsSuggestionAndPrevious()
     {
         gModulo = "Angulos";
-        InputDialog* d = dialog("frmEvoluta");
+        InputDialog* d = test::showDialog("frmEvoluta");
         QCOMPARE(d->limitText(1), QString("5.000"));
         QCOMPARE(d->unitLabel()->text(), QString("Adimens"));
         d->field(0)->setFocus();
@@ -118,7 +82,7 @@ private slots:
         QCOMPARE(d->fieldText(0), QString("0.0149044"));
         d->okButton()->click();
         QCOMPARE(gGeo.gEvoluta, 0.0149044f);
-        QCOMPARE(boxLabel("frmAng", 2), QString("0.0149044"));
+        QCOMPARE(test::dataBoxLabel("frmAng", 2), QString("0.0149044"));
         QCOMPARE(gDadosProjeto[88], std::string("0.0149044"));
         QCOMPARE(harness->inputWindowsUnloaded, 1);
     }
@@ -129,7 +93,7 @@ private slots:
     {
         gModulo = "Espes";
         gDadosTol.gAfastamentoSup = 77;
-        InputDialog* d = dialog("frmAfastamento");
+        InputDialog* d = test::showDialog("frmAfastamento");
         QCOMPARE(d->limitText(1), QString("0.45"));
         QVERIFY(d->list("lstAfastamento1")->isHidden());
         QCOMPARE(gDadosTol.gAfastamentoSup, 77.0f);  // activation is provisional
@@ -145,25 +109,25 @@ private slots:
         d->option("optDiamPrim", 2)->setChecked(true);  // a range click: "#0.000"
         QCOMPARE(d->fieldText(0), QString("0.040"));
         d->okButton()->click();
-        // Mend: Asne in mm has its own value; the allowance stays in µm.
+        // Asne in mm has its own value; the allowance stays in µm.
         QCOMPARE(gDadosTol.gAfastamentoAsne, 0.04f);
         QCOMPARE(gDadosTol.gAfastamentoSup, 40.0f);
         QCOMPARE(gDadosTol.gIndiceAfast1, std::string("e"));
         QCOMPARE(gDadosTol.gSerieAfastamento, uint8_t(2));
         QCOMPARE(gDadosProjeto[301], std::string("2"));
         QCOMPARE(gDadosProjeto[4], std::string("0.04"));
-        QCOMPARE(boxLabel("frmEspes", 4), QString("0.040"));
+        QCOMPARE(test::dataBoxLabel("frmEspes", 4), QString("0.040"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaEspes 12"});
         QCOMPARE(WindowRegistry::instance().find("frmAfastamento"), static_cast<Window*>(nullptr));
     }
 
-    // Mend: one class rule: a 9.6 mm gear gets the class-0 limit and the
+    // One class rule: a 9.6 mm gear gets the class-0 limit and the
     // class-0 suggestion, which the check accepts.
     void afastamentoOneClassRuleInSpanModule()
     {
         gModulo = "DimW";
         gGeo.gNumDentes1 = 4.8f;
-        InputDialog* d = dialog("frmAfastamento");
+        InputDialog* d = test::showDialog("frmAfastamento");
         QCOMPARE(d->limitText(1), QString("0.1"));
         d->field(0)->setFocus();
         d->list("lstAfastamento1")->setCurrentRow(0);  // series "a"
@@ -180,7 +144,7 @@ private slots:
     {
         gModulo = "cgc";
         gPastas.gSetupCGC[7] = "0";
-        InputDialog* d = dialog("frmDiamUtilCab");
+        InputDialog* d = test::showDialog("frmDiamUtilCab");
         QCOMPARE(d->focusWidget(), d->field(0));
         QCOMPARE(d->limitText(1), QString("44.000"));
         QCOMPARE(gEstado.gRodaAtual, int16_t(0));
@@ -202,8 +166,8 @@ private slots:
         QCOMPARE(gGeo.gDiamUtilCab1, 43.0f);
         QCOMPARE(gGeo.gDiamUtilCab2, 83.0f);
         QVERIFY(std::fabs(gGeo.gAnguloChanfro1 - kPi / 6) < 1e-6);
-        QCOMPARE(boxLabel("frmCGC", 10), QString("43.000"));
-        QCOMPARE(boxLabel("frmCGC", 11), QString("83.000"));
+        QCOMPARE(test::dataBoxLabel("frmCGC", 10), QString("43.000"));
+        QCOMPARE(test::dataBoxLabel("frmCGC", 11), QString("83.000"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 8"});
         // After the next step: the tip values and the slots.
         QCOMPARE(gDadosProjeto[53], std::string("43"));
@@ -212,10 +176,33 @@ private slots:
         QCOMPARE(gGeo.gDiamUtilCab2Ant, 83.0f);
     }
 
+    // What OK does after the router call works on program-wide values
+    // only, so the router may close the dialog on the way.
+    void diamUtilCabRouterClosesTheDialogDuringOk()
+    {
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 2;
+        InputDialog* d = test::showDialog("frmDiamUtilCab");
+        d->setFieldText(0, "43");
+        d->setFieldText(1, "83");
+        links::current().callRouter = [this](const char* router, int step) {
+            WindowRegistry::instance().unload("frmDiamUtilCab");  // as sDescarregaJanelas does
+            harness->routerCalls << QString("%1 %2").arg(router).arg(step);
+        };
+        d->okButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR2 8"});
+        QCOMPARE(WindowRegistry::instance().find("frmDiamUtilCab"), static_cast<Window*>(nullptr));
+        QCOMPARE(test::dataBoxLabel("frmJDR2", 9), QString("83.000"));
+        QCOMPARE(gDadosProjeto[53], std::string("43"));
+        QCOMPARE(gDadosProjeto[54], std::string("83"));
+        QCOMPARE(gGeo.gDiamCabeca2Ant, 84.0f);
+    }
+
     void diamUtilCabOkNeedsTheDrivenWheel()
     {
         gModulo = "Recobrim";
-        InputDialog* d = dialog("frmDiamUtilCab");
+        InputDialog* d = test::showDialog("frmDiamUtilCab");
         QVERIFY(d->label("lblNota")->isVisible());
         d->setFieldText(0, "43");
         d->okAction();
@@ -236,7 +223,7 @@ private slots:
         gGeo.gRaioBase2 = static_cast<float>(2000 * 2 * std::cos(rad(20)) / 2);
         gDadosProjeto[53] = "43.5";
         gDadosProjeto[54] = "4004";
-        InputDialog* d = dialog("frmDiamUtilCab");
+        InputDialog* d = test::showDialog("frmDiamUtilCab");
         d->field(0)->setFocus();
         QCOMPARE(d->previousText(), QString("43.500"));
         QTest::keyClick(d->field(0), Qt::Key_F9);
@@ -249,7 +236,7 @@ private slots:
         QVERIFY(env->messages->shown.empty());
         QCOMPARE(gGeo.gDiamUtilCabAux, 2.0f);
         QCOMPARE(gGeo.gDiamUtilCab2, 4004.0f);
-        QCOMPARE(boxLabel("frmCGC", 11), QString("2.000"));
+        QCOMPARE(test::dataBoxLabel("frmCGC", 11), QString("2.000"));
         QCOMPARE(gDadosProjeto[354], std::string("2"));
         QCOMPARE(gDadosProjeto[54], std::string("4004"));
     }

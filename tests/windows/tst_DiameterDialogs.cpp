@@ -12,6 +12,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
+#include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/dialogs/InputDialog.h"
@@ -22,54 +23,20 @@ using namespace zarv::ui;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
-
-void spurPair(float z1 = 20, float mn = 2)
-{
-    auto& g = gGeo;
-    g.gNumDentes1 = z1;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = mn;
-    g.gAnguloPressao = g.gAnguloPressaoT = rad(20);
-    g.gAnguloHelice = g.gAnguloHelice1 = g.gAnguloHelice2 = 0;
-    g.gDesloc1 = g.gDesloc2 = 0;
-    g.gEspessura1 = g.gEspessura2 = static_cast<float>(mn * kPi / 2);
-}
-
-InputDialog* dialog(const char* name) { return static_cast<InputDialog*>(test::showActive(name)); }
-
-QString boxLabel(const char* box, int i)
-{
-    Window* w = WindowRegistry::instance().find(box);
-    return w ? w->label("lblCxDados", i)->text() : QString();
-}
+using test::spurPair;
 
 } // namespace
 
-class DiameterDialogsTest : public QObject {
+class DiameterDialogsTest : public test::DialogTestCase {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
+    void prepare() override { spurPair(); }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
-        spurPair();
-    }
-    void cleanup()
-    {
-        harness.reset();
-        env.reset();
-    }
-
     void diametroAnglesModule()
     {
         gModulo = "Angulos";
         gOpcoes.gOpcaoAngulos = 7;
-        InputDialog* d = dialog("frmDiametro");
+        InputDialog* d = test::showDialog("frmDiametro");
         QCOMPARE(d->limitText(0), QString("28.284"));
         QCOMPARE(d->limitText(1), QString("46.000"));
         QCOMPARE(gEstado.gContextoAjuda, int32_t(18500));
@@ -78,16 +45,16 @@ private slots:
         QCOMPARE(d->fieldText(0), QString("40.000"));
         d->okButton()->click();
         QCOMPARE(gGeo.gDiametroY, 40.0f);
-        QCOMPARE(boxLabel("frmAng", 4), QString("40.000"));
+        QCOMPARE(test::dataBoxLabel("frmAng", 4), QString("40.000"));
         QCOMPARE(gDadosProjeto[47], std::string("40"));
         QCOMPARE(harness->inputWindowsUnloaded, 1);  // then the result window
     }
 
-    // Mend: an OK that cannot compute says so and stores nothing.
+    // An OK that cannot compute says so and stores nothing.
     void diametroOkThatCannotComputeSaysSo()
     {
         gModulo = "Espes";
-        InputDialog* d = dialog("frmDiametro");
+        InputDialog* d = test::showDialog("frmDiametro");
         QVERIFY(d->suggestionButton()->isHidden());
         d->setFieldText(0, QString(45, '9'));  // beyond single precision
         d->okAction();
@@ -103,7 +70,7 @@ private slots:
         QVERIFY(std::fabs(gGeo.gFatorAlturaMax - 1.53f) < 1e-6);
     }
 
-    // Mend: activation computes into the dialog; the tip diameter case 4's
+    // Activation computes into the dialog; the tip diameter case 4's
     // Retry road stores nothing.
     void diamCabActivationAndRetry()
     {
@@ -113,7 +80,7 @@ private slots:
         gGeo.gRaioBase1 = -1;
         gGeo.gAnguloPressaoT = 0.5f;
         gGeo.gDiamCabeca1 = 50;
-        InputDialog* d = dialog("frmDiamCab");
+        InputDialog* d = test::showDialog("frmDiamCab");
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Diâmetro de cabeça:"));
         QCOMPARE(d->label("lblTexto")->text(), QString("da"));
         QCOMPARE(gGeo.gDiamRef1, -1.0f);
@@ -135,7 +102,7 @@ private slots:
         d->okButton()->click();
         QCOMPARE(gGeo.gDiamCabeca1, 42.5f);
         QCOMPARE(gGeo.gDiamRef1, 40.0f);
-        QCOMPARE(boxLabel("frmDes", 6), QString("42.500"));
+        QCOMPARE(test::dataBoxLabel("frmDes", 6), QString("42.500"));
         QCOMPARE(gDadosProjeto[44], std::string("42.5"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDes 7"});
     }
@@ -145,7 +112,7 @@ private slots:
         gModulo = "Diametros";
         gOpcoes.gOpcaoDiametros = 11;
         gGeo.gDistCentros = 60;
-        InputDialog* d = dialog("frmDiamCab");
+        InputDialog* d = test::showDialog("frmDiamCab");
         QVERIFY(d->suggestionButton()->isHidden());
         QCOMPARE(d->limitText(0), QString("4.000"));
         QCOMPARE(d->limitText(1), QString("116.000"));
@@ -154,7 +121,7 @@ private slots:
         d->okButton()->click();
         QCOMPARE(d->fieldText(0), QString("62.000"));
         QCOMPARE(gGeo.gDiamCabInformado, 62.0f);
-        QCOMPARE(boxLabel("frmD", 2), QString("62.000"));
+        QCOMPARE(test::dataBoxLabel("frmD", 2), QString("62.000"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 12"});
     }
 
@@ -163,7 +130,7 @@ private slots:
         gModulo = "Tempo";
         gDadosTempo.gOperacaoTempo = 0;
         gPerfilRef.gEntradasFerramenta = 1;
-        InputDialog* d = dialog("frmDiamCab");
+        InputDialog* d = test::showDialog("frmDiamCab");
         d->field(0)->setFocus();
         d->suggestionButton()->click();
         QCOMPARE(d->fieldText(0), QString("60.000"));
@@ -176,14 +143,14 @@ private slots:
         gGeo.gDistCentros = 100;
         gGeo.gDiamCabInformado = 104;
         gDadosProjeto[93] = "0.4";
-        InputDialog* d = dialog("frmFolgaRaiz");
+        InputDialog* d = test::showDialog("frmFolgaRaiz");
         QCOMPARE(d->limitText(0), QString("0.05"));
         QCOMPARE(d->limitText(1), QString("6.00"));
         QCOMPARE(d->previousText(), QString("0.400"));
         QCOMPARE(d->suggestionButton(), static_cast<QPushButton*>(nullptr));
         QTest::keyClick(d->field(0), Qt::Key_F9);
         QCOMPARE(gGeo.gFolgaRaiz, 0.4f);
-        QCOMPARE(boxLabel("frmD", 3), QString("0.400"));
+        QCOMPARE(test::dataBoxLabel("frmD", 3), QString("0.400"));
         QCOMPARE(gDadosProjeto[93], std::string("0.4"));
         QCOMPARE(WindowRegistry::instance().find("frmFolgaRaiz"), static_cast<Window*>(nullptr));
     }
@@ -192,19 +159,19 @@ private slots:
     {
         gModulo = "Diametros";
         gOpcoes.gOpcaoDiametros = 10;
-        InputDialog* d = dialog("frmDiamPe");
+        InputDialog* d = test::showDialog("frmDiamPe");
         QCOMPARE(d->limitText(0), QString("37.598"));
         QCOMPARE(d->limitText(1), QString("40.000"));
         QCOMPARE(gEstado.gContextoAjuda, int32_t(7600));
         QVERIFY(d->suggestionButton()->isHidden());
-        // Mend: "&Limpar" does not leave OK disabled for good.
+        // "&Limpar" does not leave OK disabled for good.
         d->clearButton()->click();
         QVERIFY(d->okButton()->isEnabled());
         d->setFieldText(0, "38");
         d->okButton()->click();
         QCOMPARE(d->fieldText(0), QString("38.000"));
         QCOMPARE(gGeo.gDiamPeUtil, 38.0f);
-        QCOMPARE(boxLabel("frmD", 6), QString("38.000"));
+        QCOMPARE(test::dataBoxLabel("frmD", 6), QString("38.000"));
         QCOMPARE(gDadosProjeto[56], std::string("38"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 9"});
     }
@@ -213,7 +180,7 @@ private slots:
     {
         gModulo = "Des";
         gGeo.gDiamUtilCab1 = 43.5f;
-        InputDialog* d = dialog("frmDiamPe");
+        InputDialog* d = test::showDialog("frmDiamPe");
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Diâmetro de pé:"));
         QCOMPARE(d->label("lblTexto")->text(), QString("dNf"));
         QCOMPARE(d->limitText(0), QString("31.369"));
@@ -234,7 +201,7 @@ private slots:
         QCOMPARE(d->fieldText(0), QString("35.333"));
         d->okButton()->click();
         QCOMPARE(gGeo.gDiamPe1, 35.333f);
-        QCOMPARE(boxLabel("frmDes", 8), QString("35.333"));
+        QCOMPARE(test::dataBoxLabel("frmDes", 8), QString("35.333"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDes 9"});
     }
 };

@@ -12,6 +12,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
+#include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/dialogs/InputDialog.h"
@@ -22,56 +23,17 @@ using namespace zarv::ui;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
-
-void spurPair(float z1 = 20, float mn = 2)
-{
-    auto& g = gGeo;
-    g.gNumDentes1 = z1;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = mn;
-    g.gAnguloPressao = g.gAnguloPressaoT = rad(20);
-    g.gAnguloHelice = g.gAnguloHelice1 = g.gAnguloHelice2 = 0;
-    g.gDesloc1 = g.gDesloc2 = 0;
-    g.gDeslocLimite = -0.5f;
-    g.gEspessura1 = g.gEspessura2 = static_cast<float>(mn * kPi / 2);
-}
-
-InputDialog* dialog(const char* name) { return static_cast<InputDialog*>(test::showActive(name)); }
-
-QString boxLabel(const char* box, int i)
-{
-    Window* w = WindowRegistry::instance().find(box);
-    return w ? w->label("lblCxDados", i)->text() : QString();
-}
-
-bool boxButton(const char* box, const char* buttons, int i)
-{
-    Window* w = WindowRegistry::instance().find(box);
-    return w && w->control(buttons, i)->isEnabled();
-}
+constexpr double kPi = test::kPiLiteral;
+float rad(double degrees) { return test::radians(degrees); }
+using test::spurPair;
 
 } // namespace
 
-class ThicknessDialogsTest : public QObject {
+class ThicknessDialogsTest : public test::DialogTestCase {
     Q_OBJECT
-    std::unique_ptr<test::TestEnvironment> env;
-    std::unique_ptr<test::DialogHarness> harness;
+    void prepare() override { spurPair(); }
 
 private slots:
-    void init()
-    {
-        env = std::make_unique<test::TestEnvironment>();
-        harness = std::make_unique<test::DialogHarness>();
-        spurPair();
-    }
-    void cleanup()
-    {
-        harness.reset();
-        env.reset();
-    }
-
     // frmEspessura: one OK row per module and option.
     void espessuraOkByModule_data()
     {
@@ -109,25 +71,25 @@ private slots:
         gEstado.gEtapaShaving = static_cast<uint8_t>(opcao);
         gOpcoes.gOpcaoDesloc = static_cast<uint8_t>(opcao);
         gOpcoes.gOpcaoEspes = static_cast<uint8_t>(opcao);
-        InputDialog* d = dialog("frmEspessura");
+        InputDialog* d = test::showDialog("frmEspessura");
         QCOMPARE(gEstado.gCaixaAtual, int16_t(1));
         d->field(0)->setFocus();
         d->setFieldText(0, "3.1");
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());
         const QByteArray c = caixa.toUtf8(), b = botoes.toUtf8();
-        QCOMPARE(boxLabel(c.constData(), label), QString("3.100"));
-        QVERIFY(boxButton(c.constData(), b.constData(), botao));
+        QCOMPARE(test::dataBoxLabel(c.constData(), label), QString("3.100"));
+        QVERIFY(test::dataBoxButtonEnabled(c.constData(), b.constData(), botao));
         QCOMPARE(gDadosProjeto[static_cast<std::size_t>(slot)], std::string("3.1"));
         QCOMPARE(slot == 170 ? gGeo.gEspessura2 : gGeo.gEspessura1, 3.1f);
         QCOMPARE(harness->routerCalls, proximo.isEmpty() ? QStringList{} : QStringList{proximo});
     }
 
-    // Mend: a thickness of zero or less is refused with the thickness box's message.
+    // A thickness of zero or less is refused with the thickness box's message.
     void espessuraZeroIsRefused()
     {
         gModulo = "Espes";
-        InputDialog* d = dialog("frmEspessura");
+        InputDialog* d = test::showDialog("frmEspessura");
         QCOMPARE(d->limitText(0), QString("0.000"));
         d->field(0)->setFocus();
         d->setFieldText(0, "0");
@@ -148,7 +110,7 @@ private slots:
         spurPair(10);
         gModulo = "Des";
         gGeo.gDesloc1 = 0.7f;
-        InputDialog* d = dialog("frmEspessura");
+        InputDialog* d = test::showDialog("frmEspessura");
         d->field(0)->setFocus();
         d->suggestionButton()->click();
         QCOMPARE(d->fieldText(0), QString::fromStdString(num::formatMask(2 * (kPi / 2 + 0.62 * std::tan(rad(20))), "##0.000")));
@@ -162,7 +124,7 @@ private slots:
     {
         gModulo = "DeslPerfil";
         gOpcoes.gOpcaoDesloc = 1;
-        InputDialog* d = dialog("frmEspessura");
+        InputDialog* d = test::showDialog("frmEspessura");
         QVERIFY(d->button("cmdfWk")->isHidden());
         QVERIFY(d->button("cmdfMd")->isHidden());
         QCOMPARE(d->limitText(1), QString("6.053"));
@@ -179,7 +141,7 @@ private slots:
         gGeo.gDiamPe2 = 75;
         gDadosProjeto[169] = "3.1";
         gDadosProjeto[170] = "3.12";
-        InputDialog* d = dialog("frmEspessuras");
+        InputDialog* d = test::showDialog("frmEspessuras");
         QVERIFY(d->list("lstAfastamento1")->isHidden());
         d->field(0)->setFocus();
         QCOMPARE(d->previousText(), QString("3.100"));
@@ -193,9 +155,9 @@ private slots:
         QTest::keyClick(d->field(1), Qt::Key_F9);
         QVERIFY(env->messages->shown.empty());
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 11"});
-        QCOMPARE(boxLabel("frmCGC", 16), QString("3.100"));
-        QCOMPARE(boxLabel("frmCGC", 17), QString("3.120"));
-        QVERIFY(boxButton("frmCGC", "cmdCGCAltera", 10));
+        QCOMPARE(test::dataBoxLabel("frmCGC", 16), QString("3.100"));
+        QCOMPARE(test::dataBoxLabel("frmCGC", 17), QString("3.120"));
+        QVERIFY(test::dataBoxButtonEnabled("frmCGC", "cmdCGCAltera", 10));
         QCOMPARE(gDadosProjeto[5], std::string("  "));
         QVERIFY(!gDadosProjeto[154].empty());
     }
@@ -204,7 +166,7 @@ private slots:
     {
         gModulo = "DistCen";
         gEstado.gEspessurasLayout = 0;
-        InputDialog* d = dialog("frmEspessuras");
+        InputDialog* d = test::showDialog("frmEspessuras");
         QVERIFY(d->list("lstAfastamento1")->isVisible());
         d->field(0)->setFocus();
         QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Roda 1"));
@@ -224,7 +186,7 @@ private slots:
         gModulo = "cgc";
         gEstado.gEspessurasLayout = -1;
         gDadosTol.gAfastamentoSup = 999;
-        InputDialog* d = dialog("frmEspessuras");
+        InputDialog* d = test::showDialog("frmEspessuras");
         d->field(0)->setFocus();
         d->suggestionButton()->click();
         QCOMPARE(d->list("lstAfastamento1")->currentRow(), 7);
@@ -253,7 +215,7 @@ private slots:
         gModulo = "dce";
         gOpcoes.gExt = "Ext";
         gEstado.gEtapaShaving = 1;
-        InputDialog* d = dialog("frmDimM");
+        InputDialog* d = test::showDialog("frmDimM");
         QCOMPARE(d->label("lblTituloComplem")->text(), QString("Para a roda"));
         d->setFieldText(0, d->limitText(0));  // M at its lower limit: leaving the field passes
         d->field(1)->setFocus();
@@ -277,7 +239,7 @@ private slots:
         gOpcoes.gExt = "Ext";
         gEstado.gEtapaShaving = 2;
         gGeo.gEspessura2 = 0;
-        InputDialog* d = dialog("frmDimM");
+        InputDialog* d = test::showDialog("frmDimM");
         QCOMPARE(d->label("lblTituloComplem")->text(), QString("Para o shaving"));
         d->setFieldText(0, "87.5");
         d->setFieldText(1, "3.5");
@@ -285,8 +247,8 @@ private slots:
         QCOMPARE(gGeo.gDimMConj2, 87.5f);
         QCOMPARE(gGeo.gDiamEsferaM2, 3.5f);
         QVERIFY(gGeo.gEspessura2 > 0);
-        QCOMPARE(boxLabel("frmDCE", 9), QString("87.500"));
-        QCOMPARE(boxLabel("frmDCE", 10), QString("3.500"));
+        QCOMPARE(test::dataBoxLabel("frmDCE", 9), QString("87.500"));
+        QCOMPARE(test::dataBoxLabel("frmDCE", 10), QString("3.500"));
         QCOMPARE(gDadosProjeto[59], std::string("87.5"));
         QCOMPARE(gDadosProjeto[73], std::string("3.5"));
         QCOMPARE(gDadosProjeto[170], std::string());  // the thickness goes to the program-wide value only

@@ -24,7 +24,7 @@ CompChanfro compChanfro()
 {
     CompChanfro c;
     const auto& g = gGeo;
-    const double eps = gPerfilRef.gAngChanfro;  // the angle the chamfer residual reads
+    const double eps = gPerfilRef.gAngChanfro;
     const double da = gDadosDes.gDiamCabDesenho;
     float s = static_cast<float>(num::roundDecimals(g.gModuloNormal / (10 * std::cos(eps)), 1));
 

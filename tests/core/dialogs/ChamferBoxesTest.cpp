@@ -9,33 +9,16 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
+#include "support/SpurPair.h"
 
 using namespace zarv;
 using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
-
-// Pair of 20 and 40 teeth, 20°, spur, no shift, standard thickness and tips.
-void spurPair(float z1 = 20, float mn = 2)
-{
-    auto& g = gGeo;
-    g.gNumDentes1 = z1;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = mn;
-    g.gAnguloPressao = g.gAnguloPressaoT = rad(20);
-    g.gAnguloHelice = g.gAnguloHelice2 = 0;
-    g.gDesloc1 = g.gDesloc2 = 0;
-    g.gEspessura1 = g.gEspessura2 = static_cast<float>(mn * kPi / 2);
-    g.gDiamRef1 = z1 * mn;
-    g.gRaioRef1 = z1 * mn / 2;
-    g.gRaioBase1 = static_cast<float>(z1 * mn * std::cos(rad(20)) / 2);
-    g.gRaioBase2 = static_cast<float>(40 * mn * std::cos(rad(20)) / 2);
-    g.gDiamCabeca1 = (z1 + 2) * mn;
-    g.gDiamCabeca2 = 42 * mn;
-}
+constexpr double kPi = test::kPiLiteral;
+float rad(double degrees) { return test::radians(degrees); }
+using test::spurPair;
 
 } // namespace
 
@@ -47,7 +30,7 @@ TEST(CompChanfroDialog, SuggestionAndLongestChamfer)
     test::TestEnvironment env;
     spurPair(20, 3);
     gDadosDes.gDiamCabDesenho = 66;
-    gPerfilRef.gAngChanfro = gPerfilRef.gAngChanfro = rad(45);
+    gPerfilRef.gAngChanfro = rad(45);
     const CompChanfro c = compChanfro();
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(c.sugestao, 0.4f);  // 3 / (10 cos 45°) = 0.424
@@ -63,7 +46,7 @@ TEST(CompChanfroDialog, SuggestionAndLongestChamfer)
     EXPECT_EQ(num::formatMask(s.sugestao, "#0.0"), "0.0");
 }
 
-// Mend: the solve is bounded and ends with a failure, never a hang.
+// The solve is bounded and ends with a failure, never a hang.
 TEST(CompChanfroDialog, FailedSolveEndsWithoutALimit)
 {
     test::TestEnvironment env;
@@ -150,7 +133,7 @@ TEST(AfastamentoDialog, UpperLimitRangesAndSuggestion)
     EXPECT_EQ(afastamentoConsulta(6, classeConsulta(w, -1)), 60.0f);  // series "d"
 }
 
-// Mend: the upper limit and the lookups read the one class rule, so the
+// The upper limit and the lookups read the one class rule, so the
 // suggestion of series "a" always lies within the limit it shares a class with.
 TEST(AfastamentoDialog, OneClassRuleForLimitAndLookup)
 {

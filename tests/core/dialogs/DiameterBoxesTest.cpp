@@ -11,29 +11,16 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
+#include "support/SpurPair.h"
 
 using namespace zarv;
 using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
-
-// A spur wheel of 20 teeth, module 2, 20°, no shift, standard thickness.
-void spurWheel(float z1 = 20, float mn = 2)
-{
-    auto& g = gGeo;
-    g.gNumDentes1 = z1;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = mn;
-    g.gAnguloPressao = rad(20);
-    g.gAnguloPressaoT = rad(20);
-    g.gAnguloHelice = g.gAnguloHelice1 = g.gAnguloHelice2 = 0;
-    g.gDesloc1 = g.gDesloc2 = 0;
-    g.gEspessura1 = g.gEspessura2 = static_cast<float>(mn * kPi / 2);
-    g.gDeslocLimite = -0.5f;
-}
+constexpr double kPi = test::kPiLiteral;
+float rad(double degrees) { return test::radians(degrees); }
+using test::spurPair;
 
 } // namespace
 
@@ -43,7 +30,7 @@ void spurWheel(float z1 = 20, float mn = 2)
 TEST(EspessuraBox, TitlesSlotsAndWheelByModule)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     const struct {
         const char* modulo;
         uint8_t etapa;
@@ -75,7 +62,7 @@ TEST(EspessuraBox, TitlesSlotsAndWheelByModule)
 TEST(EspessuraBox, LimitsAndSuggestion)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     // Profile-shift module: 0 and mn (π/2 + 4 tan αn) whatever the other data.
     gModulo = "DeslPerfil";
     gGeo.gDesloc1 = 2.5f;
@@ -94,9 +81,9 @@ TEST(EspessuraBox, LimitsAndSuggestion)
 TEST(EspessuraBox, DrawingModuleShiftOfTheSuggestion)
 {
     test::TestEnvironment env;
-    spurWheel(10);
+    spurPair(10);
     EXPECT_FLOAT_EQ(static_cast<float>(deslocSugeridoDes()), 0.31f);  // x = 0.2981, + 0.01, two decimals
-    spurWheel(40);
+    spurPair(40);
     EXPECT_EQ(deslocSugeridoDes(), 1e-9);  // the formula gives -1.8075: practically zero
     gModulo = "Des";
     EXPECT_EQ(sugestaoEspessura(deslocSugeridoDes(), caixaEspessura().limites), 3.142f);
@@ -104,7 +91,7 @@ TEST(EspessuraBox, DrawingModuleShiftOfTheSuggestion)
     EXPECT_NEAR(deslocDeEspessura(static_cast<float>(2 * (kPi / 2 + 2 * 0.31 * std::tan(rad(20))))), 0.31, 1e-5);
 }
 
-// Mend: a thickness of zero or less is refused, whatever the limits shown.
+// A thickness of zero or less is refused, whatever the limits shown.
 TEST(EspessuraBox, ZeroOrNegativeThicknessIsRefused)
 {
     for (const char* v : {"0", "", "-1", "0.000"})
@@ -161,7 +148,7 @@ TEST(EspessuraBox, OkTableByModule)
 TEST(DiametroBox, LimitsAndSuggestionByModule)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     gModulo = "Angulos";
     CaixaDiametro a = caixaDiametro();
     EXPECT_EQ(a.limites.texto0, "28.284");
@@ -221,7 +208,7 @@ TEST(DiametroBox, LoadTitlesAndOkRows)
 TEST(DiametroBox, PointedTipSearchIsBounded)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     const PontaDente ok = sCalculaDiamPonta(static_cast<float>(kPi), 20, 0);
     EXPECT_TRUE(ok.ok);
     const PontaDente inf = sCalculaDiamPonta(std::numeric_limits<float>::infinity(), 20, 0);
@@ -234,7 +221,7 @@ TEST(DiametroBox, PointedTipSearchIsBounded)
 TEST(DimMBox, LimitsFollowTheThicknessRangeAndOkInvertsTheMeasurement)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     gOpcoes.gExt = "Ext";
     gGeo.gAnguloHelice1 = rad(15);
     gGeo.gAnguloPressaoT = 0.1f;  // activation keeps its transverse angle to itself
@@ -275,7 +262,7 @@ TEST(DimMBox, LimitsFollowTheThicknessRangeAndOkInvertsTheMeasurement)
 TEST(EspessurasBox, PairLayoutBandsAndSeries)
 {
     test::TestEnvironment env;
-    spurWheel(30, 3);  // d1 = 90 mm: series "a" 180 µm
+    spurPair(30, 3);  // d1 = 90 mm: series "a" 180 µm
     gGeo.gNumDentes2 = 60;  // d2 = 180 mm: series "a" 250 µm
     const float t1 = espessuraTeorica(0);
     const LimitesEspessuras w1 = provisional([] { return limitesEspessuras(0, true, 0); });
@@ -301,7 +288,7 @@ TEST(EspessurasBox, PairLayoutBandsAndSeries)
 TEST(EspessurasBox, DeviationLayoutAndRackDiameter)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     gGeo.gDeslocLimite = -5;  // a very low shift: the lower limit stays 0.0005
     gModulo = "DeslPerfil";
     const LimitesEspessuras a = limitesEspessuras(0, false, 0);
@@ -352,7 +339,7 @@ TEST(EspessurasBox, OkRowsByModuleAndKind)
 TEST(EspessurasBox, ToolTipRadiiOnlyWhereAskedFor)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     gModulo = "DistCen";  // the radius routine does not renew the pair's diameters here
     gGeo.gRaioRef1 = 20;
     gGeo.gRaioRef2 = 40;
@@ -380,7 +367,7 @@ TEST(DiamCabBox, HobOutsideDiameter)
 TEST(DiamCabBox, CasesLimitsAndOkRows)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     const struct {
         const char* modulo;
         int opcao;  // gOpcaoDiametros / gModoDiamCab / gOperacaoTempo
@@ -438,7 +425,7 @@ TEST(DiamCabBox, CasesLimitsAndOkRows)
 TEST(DiamCabBox, DrawingModuleTipAndChamferStart)
 {
     test::TestEnvironment env;
-    spurWheel();
+    spurPair();
     gModulo = "Des";
     gEstado.gModoDiamCab = 0;
     const CaixaDiamCab c4 = caixaDiamCab();

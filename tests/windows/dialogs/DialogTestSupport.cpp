@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QtTest/QtTest>
 
+#include <QLabel>
+
+#include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -54,6 +57,23 @@ ui::Window* showActive(const QString& name)
         (void)QTest::qWaitForWindowActive(w->window(), 1000);
     }
     return w;
+}
+
+ui::InputDialog* showDialog(const char* name)
+{
+    return static_cast<ui::InputDialog*>(showActive(QString::fromUtf8(name)));
+}
+
+QString dataBoxLabel(const char* box, int label)
+{
+    ui::Window* w = ui::WindowRegistry::instance().find(QString::fromUtf8(box));
+    return w ? w->label("lblCxDados", label)->text() : QString();
+}
+
+bool dataBoxButtonEnabled(const char* box, const char* buttons, int button)
+{
+    ui::Window* w = ui::WindowRegistry::instance().find(QString::fromUtf8(box));
+    return w && w->control(QString::fromUtf8(buttons), button)->isEnabled();
 }
 
 DialogHarness::DialogHarness() : saved_(ui::links::current())

@@ -1,0 +1,36 @@
+#pragma once
+// A standard spur pair for the dialog tests: z1 teeth (default 20) and 40,
+// module mn (default 2), 20° pressure angle, no helix, no profile shift,
+// standard tooth thickness mn π/2, standard tips; the reference and base
+// radii of wheel 1 and the base radius of wheel 2; the lowest profile shift
+// the dialogs accept -0.5.
+#include <cmath>
+
+#include "core/state/ProgramState.h"
+
+namespace zarv::test {
+
+inline constexpr double kPiLiteral = 3.141592654;
+
+inline float radians(double degrees) { return static_cast<float>(degrees * kPiLiteral / 180); }
+
+inline void spurPair(float z1 = 20, float mn = 2)
+{
+    auto& g = gGeo;
+    g.gNumDentes1 = z1;
+    g.gNumDentes2 = 40;
+    g.gModuloNormal = mn;
+    g.gAnguloPressao = g.gAnguloPressaoT = radians(20);
+    g.gAnguloHelice = g.gAnguloHelice1 = g.gAnguloHelice2 = 0;
+    g.gDesloc1 = g.gDesloc2 = 0;
+    g.gDeslocLimite = -0.5f;
+    g.gEspessura1 = g.gEspessura2 = static_cast<float>(mn * kPiLiteral / 2);
+    g.gDiamRef1 = z1 * mn;
+    g.gRaioRef1 = z1 * mn / 2;
+    g.gRaioBase1 = static_cast<float>(z1 * mn * std::cos(radians(20)) / 2);
+    g.gRaioBase2 = static_cast<float>(40 * mn * std::cos(radians(20)) / 2);
+    g.gDiamCabeca1 = (z1 + 2) * mn;
+    g.gDiamCabeca2 = 42 * mn;
+}
+
+} // namespace zarv::test
