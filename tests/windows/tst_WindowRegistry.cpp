@@ -152,6 +152,11 @@ private slots:
         QCOMPARE(field->text(), QString("1.5"));
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(field->text(), QString("1."));
+        // Tab is no typed character: it moves the focus, the filter never refuses it.
+        const int beforeTab = w->keys;
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(w->keys, beforeTab + 1);
+        QVERIFY(!field->hasFocus());
     }
 
     void failedRangeCheckKeepsTheFocusAndCancelsTheClick()

@@ -238,6 +238,10 @@ bool Window::filterKeyPress(QLineEdit* field, const QString& text)
     if (it == keyFilters_.end() || text.isEmpty())
         return false;
     const int code = text.at(0).unicode();
+    // Tab, Enter and Escape move the focus or press buttons; they never reach
+    // a key filter (Backspace does).
+    if (code < 32 && code != 8)
+        return false;
     int out = code;
     runHandler([&] { out = it->second(code); });
     if (out == code)
