@@ -189,45 +189,30 @@ void sMascaraAngulo(int unidade, const std::string& digitados, const std::string
 {
     const std::size_t n = decode(digitados).size();
     auto first = [&campo](std::size_t k) { return firstChars(campo, k); };
-    switch (unidade) {
-    case 0:
+    const std::string marca = "°00'00" + kSegundos;
+    if (unidade == 1) {
         switch (n) {
-        case 1: saida = std::string("0") + first(1) + ".00000"; break;
-        case 2: saida = first(2) + ".00000"; break;
-        case 3: saida = first(4) + "0000"; break;
-        case 4: saida = first(5) + "000"; break;
-        case 5: saida = first(6) + "00"; break;
-        case 6: saida = first(7) + "0"; break;
-        case 7: saida = campo; break;
-        default: break;
-        }
-        break;
-    case 1:
-        switch (n) {
-        case 1: saida = std::string("0") + first(1) + "°00'00" + kSegundos; break;
-        case 2: saida = first(2) + "°00'00" + kSegundos; break;
+        case 1: saida = std::string("0") + first(1) + marca; break;
+        case 2: saida = first(2) + marca; break;
         case 3: saida = first(4) + "0'00" + kSegundos; break;
         case 4: saida = first(6) + "00" + kSegundos; break;
         case 5: saida = first(7) + "0" + kSegundos; break;
         case 6: saida = campo; break;
         default: break;
         }
-        break;
-    case 2:
-        switch (n) {
-        case 1: saida = first(1) + ".000000"; break;
-        case 2: saida = first(3) + "00000"; break;
-        case 3: saida = first(4) + "0000"; break;
-        case 4: saida = first(5) + "000"; break;
-        case 5: saida = first(6) + "00"; break;
-        case 6: saida = first(7) + "0"; break;
-        case 7: saida = campo; break;
-        default: break;
-        }
-        break;
-    default:
-        break;
+        return;
     }
+    if (unidade != 0 && unidade != 2)
+        return;
+    // Decimal degrees "9#.99999" and radians "#.999999": both seven places.
+    if (n == 1)
+        saida = unidade == 0 ? std::string("0") + first(1) + ".00000" : first(1) + ".000000";
+    else if (n == 2)
+        saida = unidade == 0 ? first(2) + ".00000" : first(3) + "00000";
+    else if (n >= 3 && n <= 6)
+        saida = first(n + 1) + std::string(7 - n, '0');  // the typed places and the point, then zeros
+    else if (n == 7)
+        saida = campo;
 }
 
 } // namespace zarv

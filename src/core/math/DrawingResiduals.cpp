@@ -35,6 +35,20 @@ float tipContourDistance(double phi, double beta, double k)
     return static_cast<float>(k * std::sqrt(1 / (sq(std::tan(phi)) / sq(rho) + 1 / sq(T))) / std::cos(phi));
 }
 
+// The drawn tooth of the involutometry.
+struct DrawnTooth {
+    double betaI;  // helix angle
+    double mI;     // module
+    double dI;     // reference diameter
+    float rI;      // reference radius
+};
+
+DrawnTooth drawnTooth()
+{
+    const auto& inv = gDadosInv;
+    return {inv.gInvAnguloHelice, inv.gInvModulo, inv.gInvDiamRef, inv.gInvDiamRef / 2};
+}
+
 double rolledLength(double R, double rc)
 {
     const double u = std::sqrt(fMaximo(R * R - rc * rc, 0.0));
@@ -46,10 +60,7 @@ double rolledLength(double R, double rc)
 double fResiduoNotavel1(double ry, double s)
 {
     const auto& inv = gDadosInv;
-    const double betaI = inv.gInvAnguloHelice;
-    const double mI = inv.gInvModulo;
-    const double dI = inv.gInvDiamRef;
-    const float rI = inv.gInvDiamRef / 2;
+    const auto [betaI, mI, dI, rI] = drawnTooth();
     const double alfaT = gGeo.gAnguloPressaoT;
     const double alfaChT = std::atan(std::tan(static_cast<double>(gPerfilRef.gAngChanfro)) / std::cos(betaI));
     gDadosInv.gInvRaioAux2 = static_cast<float>(rI * std::cos(alfaChT));
@@ -86,10 +97,7 @@ double fResiduoNotavel3(int selector, double ry, double s, double& psiM, double&
 {
     const auto& inv = gDadosInv;
     const auto& ferr = gPerfilRef;
-    const double betaI = inv.gInvAnguloHelice;
-    const double mI = inv.gInvModulo;
-    const double dI = inv.gInvDiamRef;
-    const float rI = inv.gInvDiamRef / 2;
+    const auto [betaI, mI, dI, rI] = drawnTooth();
     const double alfaP = ferr.gAnguloPressaoFerr;
     const double alfaPr = ferr.gAnguloProtuberancia;
     const double sP = ferr.gValorSobremetal;

@@ -36,9 +36,11 @@ double fInvInversaValor(double& x)
         // brackets the root (about 1/x below π/2 at most).
         const double target = x;
         auto f = [target](double a) { return fInv(a) - target; };
+        // (The true π/2 here: the literal π lies above it, where tan turns negative.)
+        const double quarterTurn = 2 * std::atan(1.0);
         double upper = 1.4;
         for (int i = 0; i < 64 && f(upper) < 0; ++i)
-            upper = math::kPi / 2 - (math::kPi / 2 - upper) / 2;
+            upper = quarterTurn - (quarterTurn - upper) / 2;
         double t = 0;
         math::regulaFalsiIllinois(t, 0.0, upper, f,
                                   {kToleranciaInvoluta, math::kSolveStepBound},

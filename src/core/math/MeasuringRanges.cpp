@@ -149,7 +149,8 @@ void sFaixaDiamEsfera(double zv, double x, double& dMin, double& dMax)
         const float alfaM = static_cast<float>(
             ((zv / kPi) * (std::tan(alfaY) - (2 * x / zv) * std::tan(alfaN) - fInv(alfaN)) + 0.5) * kPi / zv);
         const float D = static_cast<float>(zv * mn * std::cos(alfaN) * (std::tan(alfaM) - std::tan(alfaY)));
-        return std::fabs(std::floor(D * 1000.0 + 0.5) / 1000);  // to 0.001 mm, halves up
+        const float milesimos = D * 1000;  // single precision product
+        return std::fabs(std::floor(milesimos + 0.5) / 1000);  // to 0.001 mm, halves up
     };
     const double d1 = ball(internalOverBall() ? -0.5 : -0.2);
     const double d2 = ball(1.0);

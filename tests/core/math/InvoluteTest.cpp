@@ -9,7 +9,7 @@
 using namespace zarv;
 
 namespace {
-// The Part prints these values to 7 decimals: half a unit of the last digit.
+// Check values known to 7 decimals: half a unit of the last digit.
 constexpr double kTol7 = 5e-8;
 constexpr double kGrau = 3.141592654 / 180;
 }
@@ -58,16 +58,19 @@ TEST(Involute, BracketingBranchClearsTheErrorFlag)
 
 TEST(Involute, InverseAnswersAboveTheBracketAndEndsOnAnything)
 {
-    // Above inv(1.4) = 4.3979 the root lies beyond the Part's bracket [0, 1.4].
+    // Above inv(1.4) = 4.3979 the root lies beyond the starting bracket [0, 1.4].
     for (double x : {4.3979, 4.5, 10.0, 100.0, 1e4}) {
         const double a = fInvInversa(x);
         EXPECT_LT(a, 3.141592654 / 2) << x;
         EXPECT_NEAR(fInv(a), x, 1e-7) << x;
     }
     // Beyond the resolution of double near π/2 the solve stops at its bound.
-    const double big = fInvInversa(1e9);
-    EXPECT_TRUE(std::isfinite(big));
-    EXPECT_NEAR(big, 3.141592654 / 2, 1e-6);
+    for (double x : {1e9, 1e12, 1e300, HUGE_VAL}) {
+        const double big = fInvInversa(x);
+        EXPECT_TRUE(std::isfinite(big)) << x;
+        EXPECT_NEAR(big, 3.141592654 / 2, 1e-6) << x;
+        EXPECT_LT(big, 2 * std::atan(1.0) + 1e-15) << x;
+    }
     EXPECT_TRUE(std::isnan(fInvInversa(std::nan(""))));
 }
 

@@ -126,6 +126,22 @@ TEST_F(MeasuredGear, ProposedSpanTeethAndBall)
     sDiamEsfera(0, 20, bola, 0, gGeo.gAnguloPressao);
     EXPECT_EQ(bola, 3.5);  // ideal about 1.73 mn
     EXPECT_FLOAT_EQ(gGeo.gAnguloPressaoT, gGeo.gAnguloPressao);  // overwritten
+
+    // In the over-ball module an external gear caps the ideal ball at the one
+    // whose centre reaches inv = 1.6: a thick tooth lowers that cap.
+    gModulo = "DimM";
+    gOpcoes.gExt = "Ext";
+    gGeo.gNumDentes1 = 20;
+    gGeo.gDiamRef1 = 40;
+    gGeo.gEspessura1 = 3.1416f;
+    sDiamEsfera(0, 20, bola, 0, gGeo.gAnguloPressao);
+    EXPECT_EQ(bola, 3.5);  // the cap lies far above
+    gGeo.gEspessura1 = 68.0f;  // Dlim = 40 cos(a) (π/20 + 1.6 - 68/40 - inv(a)) = 1.586
+    sDiamEsfera(0, 20, bola, 0, gGeo.gAnguloPressao);
+    EXPECT_EQ(bola, 1.5);
+    gOpcoes.gExt = "Int";  // internal toothing: no cap
+    sDiamEsfera(0, 20, bola, 0, gGeo.gAnguloPressao);
+    EXPECT_EQ(bola, 3.5);
 }
 
 TEST_F(MeasuredGear, ThicknessLimitsOfTheDialogs)

@@ -10,7 +10,7 @@
 using namespace zarv;
 
 namespace {
-// The Part prints the splits to 4 decimals and the slopes to 6 significant digits.
+// Check values known to 4 decimals (splits) and 6 significant digits (slopes).
 constexpr double kTol4 = 5e-5;
 constexpr double kTolSlope = 5e-7;
 
@@ -29,6 +29,15 @@ protected:
         sDistribuiDesloc(s, zm, S / 2);
         slope = s;
         return {S / 2 + (gGeo.gNumDentesVirtual1 - zm) * s, S / 2 + (gGeo.gNumDentesVirtual2 - zm) * s};
+    }
+    // The pair of the option table: mn = 3, z1 = 20, z2 = 40, 20 degrees, reducing.
+    void optionTablePair()
+    {
+        gGeo.gModuloNormal = 3;
+        gGeo.gNumDentes1 = 20;
+        gGeo.gNumDentes2 = 40;
+        gGeo.gAnguloPressao = 0.3490659f;
+        gGeo.gRelacao = 2;
     }
     float slope = 0;
 };
@@ -120,11 +129,7 @@ TEST_F(Split, CompleteSplitLimits)
 
 TEST_F(Split, OptionTableSums)
 {
-    gGeo.gModuloNormal = 3;
-    gGeo.gNumDentes1 = 20;
-    gGeo.gNumDentes2 = 40;
-    gGeo.gAnguloPressao = 0.3490659f;
-    gGeo.gRelacao = 2;
+    optionTablePair();
     struct Case { double soma; std::array<double, 11> v; };
     const Case cases[] = {
         {30, {0.3143, 0.4353, 0.5472, 0.6509, 0.7474, 0.8373, 0.9213, 1.0000, 1.0738, 1.1433, 1.2087}},
@@ -146,11 +151,7 @@ TEST_F(Split, OptionTableSums)
 
 TEST_F(Split, OptionTableRowsAndWindow)
 {
-    gGeo.gModuloNormal = 3;
-    gGeo.gNumDentes1 = 20;
-    gGeo.gNumDentes2 = 40;
-    gGeo.gAnguloPressao = 0.3490659f;
-    gGeo.gRelacao = 2;
+    optionTablePair();
     virtualTeeth(20, 40);
     gModulo = "cgc";
     auto tabela = sTabelaDesloc(20, 40);

@@ -116,6 +116,13 @@ TEST_F(SolverPair, ChamferStartDiameters)
     EXPECT_GT(x, da - 2 * 0.3 * 1.5);
     EXPECT_LT(std::fabs(fResiduoDiamUtil(x, 0.3, 0, 20, d, 45 * kGrau, da)), 0.01);
 
+    // A chamfer of length 0 starts from da - 0.02 and da: the tip circle itself.
+    double x0 = 0;
+    const auto none = sCalculaDiamUtil(x0, 0.0, 0.0, 20.0, d, 45.0, da);
+    EXPECT_TRUE(none.converged());
+    EXPECT_EQ(none.iterations, 1);
+    EXPECT_EQ(x0, da);
+
     // A chamfer that leaves no tip land starts lower on the flank.
     float xc = 0;
     const double sn = 3.141592654;

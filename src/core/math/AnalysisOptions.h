@@ -1,0 +1,21 @@
+#pragma once
+// The option table of the geometric analysis: one row per standard pressure
+// angle from 14.5 to 45 degrees with the module from the measured base pitch,
+// its nearest grid module (or diametral pitch), the helix angle, thicknesses,
+// profile shifts and an acceptance status; and the taking of a chosen row
+// into the pair data.
+#include <array>
+#include <string>
+
+namespace zarv {
+
+// Fills the option lists of GeometriaPar from the measurements.
+void sTabelaOpcoesAGM();
+
+// Takes the current row of the grid chosen by gAvisoPendenteAGM (not 0: the
+// computed modules, 0: the standardised ones) into the pair data and the
+// project record. colunas[1..6]: pressure angle (degree text), module (or
+// diametral pitch), x1, x2, Sn1, Sn2; colunas[0] is not read.
+void sAplicaOpcaoAGM(const std::array<std::string, 7>& colunas);
+
+} // namespace zarv

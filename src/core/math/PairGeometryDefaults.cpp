@@ -1,0 +1,87 @@
+// Steps of the complete geometry that fill the defaults of the load-capacity,
+// fit and tolerance calculations: moduli of elasticity and ZE^2, axis-crossing
+// error, eccentricity, temperatures, tangential force, tip relief, crowning,
+// end relief and finishing stock.
+#include <cmath>
+
+#include "core/math/Involute.h"
+#include "core/math/PairGeometrySteps.h"
+#include "core/math/TipRoot.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/Eccentricity.h"
+
+namespace zarv::geo {
+
+using math::kPi;
+
+namespace {
+
+// Modulus of elasticity by material code: grey cast iron, other cast irons and
+// cast steels, steels.
+int32_t moduloElasticidade(int material)
+{
+    if (material == 0) return 118000;
+    if (material <= 5) return 173000;
+    return 206000;
+}
+
+// Size class 1..8 of the bearing distance L (mm).
+int classeDistMancais(double L)
+{
+    if (L < 50) return 1;
+    static constexpr double kAte[] = {125, 280, 560, 1000, 1600, 2500};
+    for (int i = 0; i < 6; ++i)
+        if (L <= kAte[i]) return i + 2;
+    return 8;
+}
+
+} // namespace
+
+void passoModulosElasticidade(Contexto&)
+{
+    auto& e = gEntCap;
+    for (int i = 0; i < 2; ++i) e.gModuloElasticidade[i] = moduloElasticidade(e.gMaterial[i]);
+    const double nu = 1 - 0.3 * 0.3;  // Poisson's ratio 0.3 for both materials
+    gResCap.gZE2 = static_cast<float>((1 / kPi) / (nu / e.gModuloElasticidade[0] + nu / e.gModuloElasticidade[1]));
+}
+
+void passoErrosMontagem(Contexto&)
+{
+    auto& a = gDadosAjuste;
+    const int c = classeDistMancais(a.gDistMancais);
+    const int Q = gDadosTol.gQualidade;
+    a.gErroCruzamento = static_cast<float>(num::roundDecimals(3.9026 * std::exp(0.2324 * (Q + c - 1)) / 1000, 3));
+    sExcentricidade(a.gExcentricidade, a.gAuxAjuste1, a.gAuxAjuste2);
+    const double T = gEntCap.gTemperaturaRodas;
+    a.gTempCaixaMax = static_cast<float>(0.9 * T);
+    a.gTempRodaMedia = static_cast<float>(0.8 * T);
+    a.gTempCaixaMedia = static_cast<float>(0.6 * T);
+}
+
+void passoForcaAliviosSobremetal(Contexto& c)
+{
+    auto& g = gGeo;
+    auto& t = gDadosTol;
+    const double mn = g.gModuloNormal;
+    gResCap.gForcaTangencial = static_cast<float>(mn <= 10 ? 550 * std::pow(mn, 2.74) : 3116 * std::pow(mn, 1.9469));
+    if (c.umaRodaAGM) g.gLarguraDentado = static_cast<float>(5 * mn);
+    const double b = g.gLarguraDentado;
+    // Without a face width the force per width has no value: the tip relief
+    // keeps its constant part.
+    const double Ca = b != 0 ? 0.06 * gResCap.gForcaTangencial / b + 5 : 5;
+    t.gCaPadraoEv = static_cast<float>(Ca);
+    t.gCaPadrao = static_cast<float>(Ca);
+    t.gAbaulamento = static_cast<float>(num::roundHalfEven((std::log(mn + 0.5) / 4.605 + 0.1) * b) / 1000);
+    t.gAlivioHelice = static_cast<float>(fMinimo(fMaximo(0.3 * t.gAbaulamento + 0.001, 0.005), 0.02));
+    if (t.gAbaulamento < t.gAlivioHelice) t.gAbaulamento = t.gAlivioHelice;
+
+    sSobremetalPadrao();
+    const auto& p = gPastas;
+    const bool semProtuberancia = (gModulo == "cgc" && linhaIgual(p.gSetupCGC[5], 0)) ||
+                                  (gModulo == "agm" && linhaIgual(p.gSetupAGM[5], 0)) ||
+                                  (gModulo == "jdr" && linhaIgual(p.gSetupJDR[3], 0));
+    if (semProtuberancia) gPerfilRef.gValorSobremetal = 0;
+}
+
+} // namespace zarv::geo
