@@ -19,6 +19,7 @@ struct DadosJogoRodas {
     uint8_t gVariadorAngPressao = 0;  // group 1 to 3 whose pressure angle the angle dialog asks
     uint8_t gVariadorAngHelice = 0;   // group 1 to 3 whose helix angle the helix dialog asks
     uint8_t gVariadorDistC = 0;       // group 1 to 3 whose centre distance the centre-distance dialog asks
+    std::string gRotuloGrupoVB;       // group of the current variator pair: "1º VB", "2º VB" or "3º VB"
 
     // --- project files: values kept in the project record (slot table)
     float gAnguloPressaoGrupo1 = 0;  // normal pressure angle of stepped-variator group 1 (rad)

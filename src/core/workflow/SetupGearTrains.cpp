@@ -1,0 +1,199 @@
+// Gear trains: the status of the kind, the data box of each kind and of each
+// stepped-variator type, the variator's tolerance options, the pair of the
+// chosen variator group, and the table of the rack and pinion.
+#include <cmath>
+
+#include "core/math/AngleTexts.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/SetupCommon.h"
+#include "core/workflow/StatusTexts.h"
+
+namespace zarv::workflow {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+
+// Groups of a variator type and the pair numbers of each group.
+struct VariatorType {
+    int groups;
+    int lastPair[3];  // last pair number of groups 1, 2, 3
+};
+
+constexpr VariatorType kTipos[10] = {
+    {1, {2, 0, 0}}, {1, {3, 0, 0}}, {2, {2, 4, 0}}, {2, {2, 5, 0}}, {2, {3, 5, 0}},
+    {3, {2, 4, 6}}, {2, {3, 6, 0}}, {3, {2, 4, 7}}, {3, {2, 5, 7}}, {3, {3, 5, 7}},
+};
+
+} // namespace
+
+const char* fCaixaVariador(uint8_t tipoVariador)
+{
+    switch (tipoVariador) {
+    case 0:
+    case 1: return "frmJDRVB1";
+    case 2:
+    case 3:
+    case 4:
+    case 6: return "frmJDRVB2";
+    default: return "frmJDR";
+    }
+}
+
+void sPreencheStatusJDR()
+{
+    static const char* const kTexto[] = {
+        " Um estágio ( Função da relação de transmissão ) ",
+        " Dois estágios  ( Função da relação de transmissão ) ",
+        " Um estágio  ( Função da relação de transmissão e da Distância entre centros ) ",
+        " Dois estágios  ( Variad. com engr. substituíveis ) ",
+        " Epicicloidal  ( Aplicado em sistema planetário de redução ) ",
+        " Variadores escalonados de velocidade ",
+        " Pinhão e cremalheira ( Função do deslocamento da cremalheira ) ",
+    };
+    UiEdits e;
+    const uint8_t tipo = gDadosJogo.gTipoTrem;
+    e.panelMinWidth(1, kLarguraMinimaPainel);
+    if (tipo <= 6)
+        e.panelText(1, kTexto[tipo]);
+    if (tipo == 3) {
+        for (int p = 4; p <= 7; ++p)
+            e.panelMinWidth(p, kLarguraMinimaPainel);
+        hidePanels(e, 8, 12);
+    } else {
+        hidePanels(e, 2, 12);
+    }
+    applyEdits(e);
+}
+
+void sMostraTelaJDR(int tipo)
+{
+    const char* caixa = nullptr;
+    switch (tipo) {
+    case 0:
+    case 1: caixa = "frmJDR0"; break;
+    case 2: caixa = "frmJDR2"; break;
+    case 3: caixa = "frmJDR3"; break;
+    case 4: caixa = "frmJDR4"; break;
+    case 5: caixa = fCaixaVariador(gDadosJogo.gTipoVariador); break;
+    case 6: caixa = "frmJDR6"; break;
+    default: return;
+    }
+    platform::windows().show(caixa);
+}
+
+void sHabilitaCaixaJDR()
+{
+    UiEdits e;
+    const char* caixa = fCaixaVariador(gDadosJogo.gTipoVariador);
+    e.caption(caixa, "lblCxDados", 1, gDadosJogo.gTituloVariador);
+    e.enabled(caixa, "cmdJDRAltera", 1, true);
+    applyEdits(e);
+}
+
+void sPreencheStatusJDRTol()
+{
+    UiEdits e;
+    const auto& setup = gPastas.gSetupJDR;
+    e.panelText(3, fTextoLinhaFlanco(setup[0]));
+    e.panelText(4, fTextoGrupoFuncao(setup[1]));
+    e.panelText(5, fTextoGrupoEnsaio(setup[2]));
+    e.panelText(6, num::parseNumber(setup[3]) == 1 ? " Protub: Sim " : " Protub: Não ");
+    for (int p = 1; p <= 6; ++p)
+        e.panelMinWidth(p, kLarguraMinimaPainel);
+    showPanels(e, 3, 6);
+    hidePanels(e, 7, 12);
+    applyEdits(e);
+}
+
+void sCopiaParVariador1()
+{
+    gDadosJogo.gRotuloGrupoVB = "1º VB";
+    gGeo.gModuloNormal = gDadosJogo.gModuloGrupo1;
+    gGeo.gDistCentros = gDadosJogo.gDistCentrosGrupo1;
+    gGeo.gAnguloPressao = gDadosJogo.gAnguloPressaoGrupo1;
+    gUnidAng.gUnidAngPressao = gUnidAng.gUnidadeAngPressaoVB1;
+    gGeo.gAnguloHelice = gGeo.gAnguloHelice1;
+    gUnidAng.gUnidAngHelice = gUnidAng.gUnidadeAngHeliceVB1;
+}
+
+void sCopiaParVariador2()
+{
+    gDadosJogo.gRotuloGrupoVB = "2º VB";
+    gGeo.gModuloNormal = gDadosJogo.gModuloGrupo2;
+    gGeo.gDistCentros = gDadosJogo.gDistCentrosGrupo2;
+    gGeo.gAnguloPressao = gDadosJogo.gAnguloPressaoGrupo2;
+    gUnidAng.gUnidAngPressao = gUnidAng.gUnidadeAngPressaoVB2;
+    gGeo.gAnguloHelice = gGeo.gAnguloHelice2;
+    gUnidAng.gUnidAngHelice = gUnidAng.gUnidadeAngHeliceVB2;
+}
+
+void sCopiaParVariador3()
+{
+    gDadosJogo.gRotuloGrupoVB = "3º VB";
+    gGeo.gModuloNormal = gDadosJogo.gModuloGrupo3;
+    gGeo.gDistCentros = gDadosJogo.gDistCentrosGrupo3;
+    gGeo.gAnguloPressao = gDadosJogo.gAnguloPressaoGrupo3;
+    gUnidAng.gUnidAngPressao = gUnidAng.gUnidadeAngPressaoVB3;
+    gGeo.gAnguloHelice = gGeo.gAnguloHelice3;
+    gUnidAng.gUnidAngHelice = gUnidAng.gUnidadeAngHeliceVB3;
+}
+
+void sSelecionaParVariador()
+{
+    const uint8_t tipo = gDadosJogo.gTipoVariador;
+    if (tipo > 9)
+        return;
+    if (tipo <= 1) {
+        sCopiaParVariador1();  // one group, whatever the pair
+        return;
+    }
+    const int par = gDadosJogo.gNumeroPar;
+    const VariatorType& t = kTipos[tipo];
+    for (int g = 0, first = 1; g < t.groups; first = t.lastPair[g] + 1, ++g) {
+        if (par >= first && par <= t.lastPair[g]) {
+            (g == 0 ? sCopiaParVariador1 : g == 1 ? sCopiaParVariador2 : sCopiaParVariador3)();
+            return;
+        }
+    }
+    // A pair number outside the type's pairs copies nothing.
+}
+
+void sPreencheCaixaJDR6()
+{
+    UiEdits e;
+    const char* w = "frmJDR6";
+    auto cell = [&](int i, const std::string& text) { e.caption(w, "lblOpcSelecionada", i, text); };
+    const float mn = gGeo.gModuloNormal;
+    const float beta1 = gGeo.gAnguloHelice;
+    const float beta2 = gGeo.gAnguloHelice2;
+    cell(21, num::formatMask(gGeo.gNumDentes1, "###"));
+    cell(0, num::formatMask(mn * kPi / std::cos(beta1), "###.000"));
+    cell(22, "---");
+    cell(1, num::formatMask(mn * kPi / std::cos(beta2), "###.000"));
+    // The lead of the pinion; a spur pinion has none (infinite lead).
+    const double tanBeta1 = std::tan(beta1);
+    cell(19, tanBeta1 != 0 ? num::formatMask(2 * gGeo.gRaioRef1 * kPi / tanBeta1, "#0.000") : "---");
+    cell(23, num::formatMask(mn * kPi, "#0.000"));
+    cell(24, fRadParaGMS(num::generalText(beta2)));
+    cell(28, fRadParaGMS(num::generalText(beta1)));
+
+    const float d = beta1 - gGeo.gAngChanfroCompl;
+    if (gGeo.gDirecaoHelice == 0) {
+        gGeo.gSentidoHelice2 = "Direita";
+        gGeo.gSentidoHelice1 = d > 0 ? "Direita" : "Esquerda";
+    } else {
+        gGeo.gSentidoHelice2 = "Esquerda";
+        gGeo.gSentidoHelice1 = d < 0 ? "Direita" : "Esquerda";
+    }
+    cell(25, num::roundDecimals(beta2, 5) == 0 ? "---" : gGeo.gSentidoHelice1);
+    cell(27, num::roundDecimals(beta1, 5) == 0 ? "---" : gGeo.gSentidoHelice2);
+    cell(26, num::formatMask(mn, "0.000"));
+    applyEdits(e);
+}
+
+} // namespace zarv::workflow
