@@ -126,6 +126,9 @@ struct DadosTolerancia {
     // --- project files: values kept in the project record (slot table)
 
     // --- project files: values the restore of a module derives
+
+    // --- input dialogs of the pair geometry
+    std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
 };
 
 } // namespace zarv

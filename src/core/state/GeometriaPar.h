@@ -234,7 +234,10 @@ struct GeometriaPar {
     float gAnguloTrocoide2 = 0;    // rc of wheel 2, mm
     float gDiamAuxGeracao1 = 0;    // dJ of wheel 1: diameter where the generated fillet meets the involute, mm
     float gDiamAuxGeracao2 = 0;    // dJ of wheel 2, mm
-    float gDiamPe2 = 0;            // df2: root diameter of wheel 2, mm
+
+    // --- input dialogs of the pair geometry
+    float gDeslocPadrao = 0;     // suggested profile-shift coefficient (or sum) of the last suggestion
+
 
     // --- pair geometry: option table of the geometric analysis
     std::array<float, 15> gAngulosPressaoOpcoes{};     // pressure angle of each option row, degrees
@@ -250,12 +253,6 @@ struct GeometriaPar {
     std::array<float, 36> gPassosDiametrais{};         // diametral pitches of the grid, 1/in
     float gPassoBaseAGM = 0;          // acceptance band of the module, mm
     double gWkAGM = 0;                // upper bound of the module grid, mm
-    float gWk = 0;                    // measured span over k teeth, mm
-    float gWkMenos1 = 0;              // measured span over k - 1 teeth, mm
-    int16_t gKMedido = 0;             // k: teeth spanned by the measurement
-    float gDimRaizes2 = 0;            // measured dimension over the roots of wheel 2, mm
-    float gJogoMedido = 0;            // j: measured transverse backlash, mm
-    float gPrecisaoInstr = 0;         // precision of the measuring instrument, mm
     double gToleranciaAGM = 0;        // square of the acceptance value of the option table
     int16_t gAvisoPendenteAGM = 0;    // -1: the last row click was in the grid of computed modules
 };

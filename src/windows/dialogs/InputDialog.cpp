@@ -67,6 +67,13 @@ InputDialog::InputDialog(const QString& name, const char* caption, const char* s
     onClick(previous, [this] { previousAction(); });
 }
 
+QString InputDialog::fmt(double value, const char* mask)
+{
+    return QString::fromStdString(num::formatMask(value, mask));
+}
+
+double InputDialog::num(const QString& text) { return num::parseNumber(text.toStdString()); }
+
 QLabel* InputDialog::unitLabel() const { return label("lblUnidade"); }
 QPushButton* InputDialog::previousButton() const { return button("cmdPrevio"); }
 QString InputDialog::previousText() const { return label("lblPrevio")->text(); }

@@ -62,8 +62,13 @@ public:
     // The actions, as the buttons and keys run them ------------------------------
     void clearAction();
     void suggestionAction();
-    void previousAction();
+    virtual void previousAction();
     void okAction();
+
+    // A number as a mask shows it.
+    static QString fmt(double value, const char* mask);
+    // The number a text reads as (point as decimal symbol; empty reads as 0).
+    static double num(const QString& text);
 
 protected:
     // Set-up (from the constructor, after buildControls) ----------------------

@@ -50,7 +50,7 @@ TEST(DialogFrame, PreviousValueIsTheSlotsNumberWithTheMaskOrNothing)
     EXPECT_FALSE(previousValue(-1, "0.000"));  // a module without a slot
     gDadosProjeto[39] = "0.12345";
     EXPECT_EQ(*previousValue(39, "0.000"), "0.123");
-    gDadosProjeto[131] = "23";
+    gDadosProjeto[131] = std::string("23");
     EXPECT_EQ(*previousValue(131, "##0"), "23");
 }
 

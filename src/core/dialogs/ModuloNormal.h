@@ -1,0 +1,39 @@
+#pragma once
+// Limits and suggestion of the normal-module dialog (frmmodnorm): a rule per
+// module, the pre-design of the module by the load capacity in "ccc", the
+// tooth numbers of the epicyclic train; and the standard list it offers.
+#include <array>
+#include <cstdint>
+
+namespace zarv::dialogs {
+
+// The 59 modules of the list (DIN 780 part 1, series I and II), as shown.
+extern const std::array<const char*, 59> kListaModulos;
+inline constexpr const char* kComentarioModulos =
+    "Módulos normais conforme normas DIN 780 Parte 1 Série I e II \r\rMaior ou igual a 0.500";
+
+// What activation computes. Nothing of it is program-wide until OK.
+struct LimitesModulo {
+    double inferior = 0.2;
+    double superior = 70;
+    float sugestao = 1;            // gFatorSugestao
+    float alfaT = 0;               // gAnguloPressaoT of the last helix estimate
+    bool preProjeto = false;       // "ccc": the load-capacity pre-design ran
+    bool preProjetoValido = true;  // false: an input of the pre-design is missing (general rule used)
+    float fatorVidaSug = 0;        // YN of the pre-design (gFatorVidaSug)
+    float fatorVidaFlancoSug = 0;  // ZN (gFatorVidaFlancoSug)
+    float estaticoVidaSug = 0;     // gEstaticoVidaSug
+};
+
+// Limits rule sLimitesModulo for one helix estimate (double beta, rad).
+LimitesModulo sLimitesModulo(double beta, double betaB, double alfaT);
+// The limits and suggestion of the current module: the epicyclic rule for
+// gear-train kind 4, otherwise the helix estimate iterated with the rule (at
+// most 100 passes; a non-finite estimate ends it).
+LimitesModulo fLimitesModulo();
+
+// Slot of the previous module: 118; 119, 120, 121 for the base variators of
+// gear-train kind 5 (-1 when gVariadorModulo is another value).
+int fSlotModulo();
+
+} // namespace zarv::dialogs

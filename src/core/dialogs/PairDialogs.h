@@ -1,0 +1,129 @@
+#pragma once
+// Limits, suggestions and derived quantities of the input dialogs of the
+// pair geometry: numbers of teeth, profile shifts, sum of shifts, centre
+// distance and meshing property. Each function reads the program-wide
+// values it names and writes none (the dialogs write on OK).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarv::dialogs {
+
+// A field's limits and the mask they are shown with.
+struct Limites {
+    double inferior = 0;
+    double superior = 0;
+    const char* mascara = "##0.000";
+};
+
+// ---------------------------------------------------------------------------
+// Centre distance for a sum of profile shifts (double precision from the
+// single-precision values): inv alpha wt = inv alpha t + 2 * sum * tan alpha n
+// / (z1 + z2); alpha wt = the inverse involute (a negative argument gives 0),
+// kept in single precision; a = (z1 + z2) * mn / 2 / cos beta * cos alpha t /
+// cos alpha wt.
+float fDistCentrosDaSoma(double soma, double z1, double z2, double mn, double alfaN, double alfaT, double beta);
+// alpha t = atan(tan alpha n / cos beta), kept in single precision.
+float fAlfaTransversal(double alfaN, double beta);
+
+// ---------------------------------------------------------------------------
+// Number of teeth (frmZ).
+
+// True when the module shows both fields (the previous-value button uses the same list).
+bool fZDoisValores();
+// Captions, title and help topic set on activation.
+struct AtivacaoZ {
+    bool segundoCampo = true;      // txtZ(1) and lblZTexto2 shown
+    bool rotulo1Visivel = true;    // lblZTexto1 shown
+    bool alteraCampos = true;      // false: the visibility stays as it was
+    std::optional<std::string> rotulo1;  // caption of lblZTexto1
+    std::optional<std::string> rotulo2;  // caption of lblZTexto2
+    std::optional<std::string> titulo;
+    std::optional<int32_t> ajuda;  // gContextoAjuda
+    bool transmissaoIgual = false; // the module counts as one wheel: gTipoTransmissao := 1 (on OK)
+    bool voltar = false;           // "&Voltar" shown
+};
+AtivacaoZ fAtivacaoZ();
+// Limits of field i with z1 the number typed in the first field.
+Limites fLimitesZ(int campo, double z1);
+
+// The division wheel list of the chosen machine: teeth and availability.
+struct RodaDivisora {
+    int dentes = 0;
+    bool disponivel = true;
+};
+// Prime test of the change gears (gear-train kind 3). primoAnterior is
+// gPrimo before the test (kept when the divisor range is empty); the wheel
+// list is absent when no machine list is open.
+struct StatusPrimo {
+    int16_t primo = 0;          // gPrimo: -1 prime, 0 composite
+    uint8_t disponivel = 1;     // gPrimoDisponivel
+    std::string rotulo;         // lblPrimo
+    std::string texto;          // gTextoPrimo
+};
+StatusPrimo fTestePrimo(double z1, int16_t primoAnterior, const StatusPrimo& anterior, int16_t zMinDiv,
+                        int16_t zMaxDiv, const std::optional<std::vector<RodaDivisora>>& rodas);
+
+// What the OK action of frmZ stores before its module table.
+struct ValoresZ {
+    float z1 = 0;
+    float z2 = 0;
+    std::optional<float> relacao;  // gRelacaoPar when it changes
+};
+ValoresZ fValoresZ(double z1Texto, double z2Texto, float z2Atual);
+
+// ---------------------------------------------------------------------------
+// Profile shift (frmX).
+
+bool fXDoisValores();
+struct LimitesX {
+    Limites calculo;     // the range check
+    Limites recomendado; // shown only
+    float alfaT = 0;     // gAnguloPressaoT of this focus
+    float d1 = 0;        // gDiamRef1
+};
+LimitesX fLimitesX(int campo);
+// The suggestion for field i: the text and the value of gDeslocPadrao; alfaN
+// is the pressure angle used (20 degrees when it is still 0).
+struct SugestaoX {
+    std::string texto;
+    float padrao = 0;
+    float alfaN = 0;
+};
+SugestaoX fSugestaoX(int campo, const std::string& textoX1);
+// The working centre distance of the pinion and rack of the gear trains.
+float fDistCentrosX(float x1, float x2, float alfaT);
+
+// ---------------------------------------------------------------------------
+// Sum of profile shifts (frmSomaX).
+inline constexpr Limites kLimitesSomaX{-3, 6, "###0.000"};
+// The suggested sum s1 + s2 (each 1e-9 when its wheel needs no shift).
+float fSugestaoSomaX();
+int fSlotSomaX();  // 173, 39 in "DistCen", -1 without a slot
+
+// ---------------------------------------------------------------------------
+// Centre distance (frmDistC).
+Limites fLimitesDistC();
+int fSlotDistC();
+bool fDistCSemSugestao();
+// The suggestion: the value and, for the gear trains, the eight preferred
+// values (empty otherwise) and the module they were computed with.
+struct SugestaoDistC {
+    double valor = 0;
+    std::vector<double> preferenciais;
+    std::optional<float> modulo;   // gModuloNormal := this (base variator's module)
+    std::optional<float> z2;       // gNumDentes2 := z1 when it was 0
+};
+SugestaoDistC fSugestaoDistC();
+// Working pitch diameters for the centre distance a: dw1 = 2a/(u + 1), dw2 = u dw1, u = z2/z1.
+std::array<float, 2> fDiamPrimitivos(float a);
+
+// ---------------------------------------------------------------------------
+// Meshing property (frmPropriedade).
+int fSlotPropriedade();  // 143 in "cgc", "DistCen", "DeslPerfil", else -1
+// A previous proposal number that has a row (1 to 11).
+std::optional<int> fPropriedadePrevia();
+
+} // namespace zarv::dialogs

@@ -1,0 +1,89 @@
+// "ArqSetupCGC.txt": the "&Padrão" lines, atomic writing, and a missing,
+// short or invalid file read as the "&Padrão" configuration.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/dialogs/SetupCGC.h"
+#include "core/platform/Files.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+using namespace zarv::dialogs;
+
+namespace {
+
+void escreve(const std::string& texto)
+{
+    std::ofstream(caminhoSetupCGC(), std::ios::binary) << texto;
+}
+
+const std::array<std::string, 8> kPadrao{"2", "0", "0", "2", "1", "0", "4", "0"};
+
+} // namespace
+
+TEST(SetupCGC, PadraoThenOkWritesTheDefaultLines)
+{
+    test::TestEnvironment env;
+    ASSERT_TRUE(sGravaSetupCGC(kPadraoCGC));
+    const auto linhas = platform::readLines(caminhoSetupCGC());
+    ASSERT_TRUE(linhas);
+    EXPECT_EQ(*linhas, std::vector<std::string>(kPadrao.begin(), kPadrao.end()));
+    EXPECT_EQ(gPastas.gSetupCGC, kPadrao);
+    EXPECT_EQ(gOpcoes.gFuncaoPar, 2);
+    EXPECT_EQ(gDadosProjeto[95], "2");
+    EXPECT_EQ(gDadosProjeto[178], "0");
+}
+
+TEST(SetupCGC, RackConfigurationRoundTrip)
+{
+    test::TestEnvironment env;
+    ConfigCGC c;
+    c.funcao = 0;
+    c.tipo = 0;
+    c.cremalheira = 1;
+    c.master = 3;
+    ASSERT_TRUE(sGravaSetupCGC(c));
+    gPastas.gSetupCGC = {};
+    sLeSetupCGC();
+    EXPECT_EQ(configAtualCGC(), c);
+    EXPECT_EQ(gPastas.gSetupCGC[7], "1");
+}
+
+TEST(SetupCGC, MissingShortOrInvalidFileGivesPadrao)
+{
+    test::TestEnvironment env;
+    std::filesystem::remove(caminhoSetupCGC());
+    sLeSetupCGC();
+    EXPECT_EQ(gPastas.gSetupCGC, kPadrao);
+    for (const char* ruim : {"1\r\n0\r\n", "1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n7\r\n", "x\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n0\r\n",
+                             " 1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n0\r\n", "1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n0\r\n0\r\n"}) {
+        escreve(ruim);
+        gPastas.gSetupCGC = {};
+        sLeSetupCGC();
+        EXPECT_EQ(gPastas.gSetupCGC, kPadrao) << ruim;
+    }
+    escreve("1\r\n2\r\n3\r\n0\r\n2\r\n1\r\n1\r\n0\r\n");
+    sLeSetupCGC();
+    EXPECT_EQ(gPastas.gSetupCGC[0], "1");
+    EXPECT_EQ(gPastas.gSetupCGC[6], "1");
+}
+
+TEST(SetupCGC, AFailedWriteLeavesTheOldFile)
+{
+    test::TestEnvironment env;
+    ASSERT_TRUE(sGravaSetupCGC(kPadraoCGC));
+    // The temporary file beside the target cannot be created (a folder
+    // stands in its place): the write fails before the target is touched.
+    const std::string alvo = caminhoSetupCGC();
+    std::filesystem::create_directory(alvo + ".tmp~");
+    ConfigCGC c;
+    c.funcao = 1;
+    EXPECT_FALSE(sGravaSetupCGC(c));
+    EXPECT_EQ(gPastas.gSetupCGC[0], "1");  // the choices hold for this run
+    const auto linhas = platform::readLines(alvo);
+    ASSERT_TRUE(linhas);
+    EXPECT_EQ((*linhas)[0], "2");
+}
