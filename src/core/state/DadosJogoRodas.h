@@ -74,10 +74,6 @@ struct DadosJogoRodas {
     uint8_t gAceitaDif34 = 0;  // acceptance rule for differential z3+z4
 
     // --- module navigation: stepped variators
-    uint8_t gVariadorModulo = 0;      // group 1 to 3 whose normal module the module dialog asks
-    uint8_t gVariadorAngPressao = 0;  // group 1 to 3 whose pressure angle the angle dialog asks
-    uint8_t gVariadorAngHelice = 0;   // group 1 to 3 whose helix angle the helix dialog asks
-    uint8_t gVariadorDistC = 0;       // group 1 to 3 whose centre distance the centre-distance dialog asks
 
     // --- input dialogs of the pair geometry
     std::string gTextoPrimo;     // prime status of the change-gear teeth for the status bar ("Nº primo disp. ")

@@ -77,9 +77,6 @@ struct EntradasCapacidade {
     // --- load capacity: service, arrangement, materials, lubrication
 
     // --- load capacity: materials and temperature
-    std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
-    std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
-    int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
 
     // --- input dialogs of the pair geometry: pre-design of the normal module
     float gFatorVidaSug = 0;        // YN: bending life factor of the module pre-design
