@@ -156,6 +156,9 @@ TEST(AnelEpicicloidal, RingDiametersAndPlanetTip)
     EXPECT_NEAR(g.gDiamRef3, -116, 1e-4);
     EXPECT_NEAR(g.gEspessura3, 3.141592654, 1e-6);
     EXPECT_GE(g.gRecobrimentoAnel, 1.01);
+    EXPECT_EQ(g.gDiamCabeca2, 42) << "q passes at once and the tip clears the ring: the planet keeps its tip";
+    // D1 = Round(2 mn (xH - 1.25) + d3, 2) = -121 mm, then at least one step of 0.1 mn in the tip-thickness loop.
+    EXPECT_NEAR(g.gDiamAnel1, -120.8, 1e-4);
     double k = 0;
     sDentesAbrangidos(0.0, -58.0, double(g.gAnguloPressaoT), k);
     EXPECT_NE(k, 0);
