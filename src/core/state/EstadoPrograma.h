@@ -45,6 +45,9 @@ struct EstadoPrograma {
     // --- load capacity: state flags of the calculation
 
     // --- pair geometry: run state
+
+    // --- geometry result windows
+    int16_t gPerfilSoCalculo = 0;   // -1 while the profile generation only computes (no drawing, no file)
 };
 
 } // namespace zarv

@@ -255,6 +255,10 @@ struct GeometriaPar {
     double gWkAGM = 0;                // upper bound of the module grid, mm
     double gToleranciaAGM = 0;        // square of the acceptance value of the option table
     int16_t gAvisoPendenteAGM = 0;    // -1: the last row click was in the grid of computed modules
+
+    // --- geometry result windows: values the result fill computes
+    double gAnguloPressaoNormalOper = 0;  // alpha wn: working normal pressure angle, rad
+    float gImagAux5 = 0;                  // rack and pinion: rack centre to its reference line in the imaginary plane, mm
 };
 
 } // namespace zarv
