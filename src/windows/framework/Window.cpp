@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,13 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
             break;
         }
         case ControlKind::List: w = new QListWidget(parentWidget); break;
+        case ControlKind::Line: {
+            auto* f = new QFrame(parentWidget);
+            f->setFrameShape(px(s.height) <= 1 ? QFrame::HLine : QFrame::VLine);
+            f->setFrameShadow(QFrame::Plain);
+            w = f;
+            break;
+        }
         case ControlKind::Combo: {
             auto* c = new QComboBox(parentWidget);
             c->setEditable(true);

@@ -35,7 +35,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 constexpr int twips(int pixels) { return pixels * kTwipsPerPixel; }
 
-enum class ControlKind { Label, TextBox, Button, Option, Check, Frame, Picture, List, Combo, Image };
+// Line: a rule, horizontal when its height is at most one pixel, else vertical.
+enum class ControlKind { Label, TextBox, Button, Option, Check, Frame, Picture, List, Combo, Image, Line };
 
 struct ControlSpec {
     ControlKind kind;
