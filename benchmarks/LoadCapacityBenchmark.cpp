@@ -15,7 +15,7 @@ static void BM_FullCalculationWithToothForm(benchmark::State& state)
     test::montaParHelicoidalAco();
     for (auto _ : state) {
         gEstado.gArquivoCarregado = -1;
-        benchmark::DoNotOptimize(calculaCapacidadeCompleta(30).ok);
+        if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
     }
 }
 BENCHMARK(BM_FullCalculationWithToothForm)->Unit(benchmark::kMillisecond);
@@ -25,7 +25,7 @@ static void BM_FullCalculation(benchmark::State& state)
     resetProgramState();
     test::montaParHelicoidalAco();
     calculaCapacidadeCompleta(30);
-    for (auto _ : state) benchmark::DoNotOptimize(calculaCapacidadeCompleta(30).ok);
+    for (auto _ : state) if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
 }
 BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMicrosecond);
 
@@ -34,6 +34,26 @@ static void BM_TorqueSweep(benchmark::State& state)
     resetProgramState();
     test::montaParHelicoidalAco();
     calculaCapacidadeCompleta(30);
-    for (auto _ : state) benchmark::DoNotOptimize(sCalculaCurvaVida().ok);
+    for (auto _ : state) if (!sCalculaCurvaVida().ok) state.SkipWithError("sweep failed");
 }
 BENCHMARK(BM_TorqueSweep)->Unit(benchmark::kMillisecond);
+
+// As the module runs it: once the geometry has been computed, every call of the
+// calculation, each sweep step included, reruns the complete geometry first.
+static void BM_FullCalculationWithGeometry(benchmark::State& state)
+{
+    resetProgramState();
+    test::montaParComGeometria();
+    calculaCapacidadeCompleta(30);
+    for (auto _ : state) if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
+}
+BENCHMARK(BM_FullCalculationWithGeometry)->Unit(benchmark::kMicrosecond);
+
+static void BM_TorqueSweepWithGeometry(benchmark::State& state)
+{
+    resetProgramState();
+    test::montaParComGeometria();
+    calculaCapacidadeCompleta(30);
+    for (auto _ : state) if (!sCalculaCurvaVida().ok) state.SkipWithError("sweep failed");
+}
+BENCHMARK(BM_TorqueSweepWithGeometry)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,15 @@
 // Zarvell 4: calculation of external cylindrical gears and gear drives.
 #include <QApplication>
 #include <clocale>
+#include <memory>
 
-#include "core/platform/DataFolders.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/Routers.h"
+#include "windows/app/FrmBarraProgressao.h"
+#include "windows/app/FrmSplash.h"
 #include "windows/app/MainWindow.h"
+#include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPlatform.h"
 
 int main(int argc, char** argv)
@@ -15,11 +19,20 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Zarvell");
     zarv::ui::installQtPlatform();
+    zarv::platform::installProgress(zarv::ui::makeQtProgress());
     zarv::project::installProjectFiles();
+    zarv::workflow::registerStepRouters();
     zarv::resetProgramState();
-    zarv::platform::prepareDataFolders();
 
-    zarv::ui::MainWindow main;
-    main.show();
-    return app.exec();
+    // The splash window opens first, sets the data folders and, after its
+    // timer, hands over to the main window.
+    std::unique_ptr<zarv::ui::MainWindow> main;
+    zarv::ui::FrmSplash::setOnFinished([&main] {
+        main = std::make_unique<zarv::ui::MainWindow>();
+        main->show();
+    });
+    zarv::ui::WindowRegistry::instance().show("frmSplash");
+    const int status = app.exec();
+    zarv::ui::WindowRegistry::instance().unloadAll();
+    return status;
 }

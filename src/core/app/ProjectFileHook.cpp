@@ -1,5 +1,6 @@
 #include "core/app/ProjectFileHook.h"
 
+#include "core/platform/ServiceSlot.h"
 namespace zarv::app {
 
 namespace {
@@ -12,21 +13,19 @@ public:
     FileStatus save(const std::string&) override { return FileStatus::CannotOpen; }
 };
 
-std::shared_ptr<ProjectFileHook>& slot()
+platform::ServiceSlot<ProjectFileHook, NoProjectFiles>& slot()
 {
-    static std::shared_ptr<ProjectFileHook> s = std::make_shared<NoProjectFiles>();
+    static platform::ServiceSlot<ProjectFileHook, NoProjectFiles> s;
     return s;
 }
 
 } // namespace
 
-ProjectFileHook& projectFiles() { return *slot(); }
+ProjectFileHook& projectFiles() { return slot().get(); }
 
-std::shared_ptr<ProjectFileHook> installProjectFiles(std::shared_ptr<ProjectFileHook> hook)
+std::shared_ptr<ProjectFileHook> installProjectFiles(std::shared_ptr<ProjectFileHook> service)
 {
-    auto previous = slot();
-    slot() = hook ? std::move(hook) : std::make_shared<NoProjectFiles>();
-    return previous;
+    return slot().install(std::move(service));
 }
 
 } // namespace zarv::app

@@ -29,7 +29,9 @@ public:
     // restore (module key, data box, status bar, mainFrame().mBotaoModulo).
     virtual void commitOpen() = 0;
     // Writes the current module's project file under that name (atomically: a
-    // failed write leaves the old file whole). On Ok it may set the caption.
+    // failed write leaves the old file whole). On Ok it may set the caption and,
+    // when it wrote under another name (an added extension), the file name
+    // (mainFrame().setFileName); otherwise the dispatcher sets the name given.
     virtual FileStatus save(const std::string& path) = 0;
 };
 

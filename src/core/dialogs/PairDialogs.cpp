@@ -37,6 +37,16 @@ float fDistCentrosDaSoma(double soma, double z1, double z2, double mn, double al
     return static_cast<float>((z1 + z2) * mn / 2 / std::cos(beta) * std::cos(alfaT) / std::cos(alfaWt));
 }
 
+float* fValorDoVariador(float& grupo1, float& grupo2, float& grupo3, int variador)
+{
+    switch (variador) {
+    case 1: return &grupo1;
+    case 2: return &grupo2;
+    case 3: return &grupo3;
+    default: return nullptr;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Number of teeth
 
@@ -436,12 +446,11 @@ SugestaoDistC fSugestaoDistC()
         s.valor = 14.75;
         return s;
     }
+    auto& j = gDadosJogo;
     float mn = gGeo.gModuloNormal;
-    switch (gDadosJogo.gVariadorDistC) {
-    case 1: mn = gDadosJogo.gModuloGrupo1; s.modulo = mn; break;
-    case 2: mn = gDadosJogo.gModuloGrupo2; s.modulo = mn; break;
-    case 3: mn = gDadosJogo.gModuloGrupo3; s.modulo = mn; break;
-    default: break;
+    if (const float* m = fValorDoVariador(j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3, j.gVariadorDistC)) {
+        mn = *m;
+        s.modulo = mn;
     }
     s.valor = static_cast<double>(mn) * 72 / cb / 2;
     // Centre distances of the tooth sums k at zero shift.

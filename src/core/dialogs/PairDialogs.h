@@ -28,6 +28,9 @@ float fDistCentrosDaSoma(double soma, double z1, double z2, double mn, double al
 // alpha t = atan(tan alpha n / cos beta), kept in single precision.
 float fAlfaTransversal(double alfaN, double beta);
 
+// The value of base variator 1, 2 or 3 of a stepped variator (null for another number).
+float* fValorDoVariador(float& grupo1, float& grupo2, float& grupo3, int variador);
+
 // ---------------------------------------------------------------------------
 // Number of teeth (frmZ).
 

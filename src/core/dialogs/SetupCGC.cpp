@@ -60,17 +60,18 @@ bool lerLinhasSetupCGC(const std::array<std::string, 8>& linhas, ConfigCGC& c)
 
 std::string caminhoSetupCGC() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetupCGC.txt"); }
 
-void sLeSetupCGC()
+bool fCorrigeLinhasSetupCGC(std::array<std::string, 8>& linhas)
 {
-    ConfigCGC c = kPadraoCGC;
-    if (auto linhas = platform::readLines(caminhoSetupCGC()); linhas && linhas->size() >= 8) {
-        std::array<std::string, 8> oito;
-        for (std::size_t i = 0; i < 8; ++i)
-            oito[i] = (*linhas)[i];
-        if (!lerLinhasSetupCGC(oito, c))
-            c = kPadraoCGC;
+    const auto padrao = linhasSetupCGC(kPadraoCGC);
+    bool valido = true;
+    for (std::size_t i = 0; i < 8; ++i) {
+        int v = 0;
+        if (!lerInteiro(linhas[i], kFaixas[i].first, kFaixas[i].second, v)) {
+            linhas[i] = padrao[i];
+            valido = false;
+        }
     }
-    gPastas.gSetupCGC = linhasSetupCGC(c);
+    return valido;
 }
 
 ConfigCGC configAtualCGC()

@@ -2,8 +2,8 @@
 // The configuration of the complete-geometry module ("cgc") and its file
 // "ArqSetupCGC.txt": eight lines of one non-negative integer each, in the
 // configuration folder. A missing, short or invalid file gives the
-// "&Padrão" values; the file is written atomically (a failed write leaves
-// the old file).
+// "&Padrão" values (line by line); the file is written atomically (a failed
+// write leaves the old file).
 #include <array>
 #include <string>
 
@@ -33,9 +33,10 @@ bool lerLinhasSetupCGC(const std::array<std::string, 8>& linhas, ConfigCGC& c);
 // Full path of "ArqSetupCGC.txt" in the configuration folder.
 std::string caminhoSetupCGC();
 
-// Start of the module: reads the file into gSetupCGC(1..8); a missing, short
-// or invalid file gives the "&Padrão" lines.
-void sLeSetupCGC();
+// Every line that is not one of its values gets its "&Padrão" value (the
+// module start reads the file with the defaults for missing lines, then
+// this); true when every line was valid.
+bool fCorrigeLinhasSetupCGC(std::array<std::string, 8>& linhas);
 
 // OK of the configuration window: stores the choices in gSetupCGC(1..8),
 // gFuncaoPar, gTipoTransmissao and slots 95 and 178, and writes the file.
@@ -46,7 +47,5 @@ bool sGravaSetupCGC(const ConfigCGC& c);
 // The configuration that gSetupCGC holds (the "&Padrão" one when invalid).
 ConfigCGC configAtualCGC();
 
-// The first value label of each step of the data box frmCGC.
-inline constexpr std::array<int, 13> kPrimeiroRotuloCGC{0, 1, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19};
 
 } // namespace zarv::dialogs

@@ -12,6 +12,7 @@
 // calculation that cannot be done stops there and returns a status with a
 // message for the user (the caller shows it: no box opens inside the
 // calculation).
+#include <cstdint>
 #include <string>
 
 namespace zarv {
@@ -51,9 +52,9 @@ CapacityStatus calculaPassoVarredura(float potencia, SweepStepResult& r);
 // window side, after the calculation has returned.
 void mostraFalhaCapacidade(const CapacityStatus& status);
 
-// Working viscosity of the oil at the wheel temperature from the viscosity at
-// 40 degC; writes gViscosidadeOperacao.
-void sViscosidadeTrabalho(int32_t& vpViscosidade40, int32_t& vpTemperatura);
+// Working viscosity of the oil at the wheel temperature (whole degC) from the
+// viscosity at 40 degC (mm2/s); writes gViscosidadeOperacao.
+void sViscosidadeTrabalho(int vpViscosidade40, int vpTemperatura);
 
 // Running-in allowance y alpha (um) of a material; vpAmaciamento is left
 // unchanged for a material code outside 0..12.

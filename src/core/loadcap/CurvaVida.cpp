@@ -1,9 +1,9 @@
 #include "core/loadcap/CurvaVida.h"
 
 #include <cmath>
-#include <memory>
 
 #include "core/loadcap/CapacidadeEtapas.h"
+#include "core/loadcap/RetencaoMensagens.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -16,46 +16,6 @@ namespace {
 constexpr int kPassos = 10000;
 // A single-precision step may give one step more than 10000; never more than this.
 constexpr int kMaxPassos = kPassos + 8;
-
-// Keeps every message box shut while the sweep runs: the first text a called
-// routine wanted to show is kept for the status of the sweep.
-class MensagensRetidas : public platform::MessageService {
-public:
-    std::string primeira;
-    platform::Answer show(const std::string& text, const std::string&, platform::Icon,
-                          platform::Buttons buttons) override
-    {
-        if (primeira.empty()) primeira = text;
-        switch (buttons) {
-        case platform::Buttons::YesNo:
-        case platform::Buttons::YesNoCancel: return platform::Answer::Yes;
-        case platform::Buttons::RetryCancel: return platform::Answer::Cancel;
-        default: return platform::Answer::Ok;
-        }
-    }
-    void beep() override {}
-};
-
-class RetencaoMensagens {
-public:
-    RetencaoMensagens() : retidas_(std::make_shared<MensagensRetidas>())
-    {
-        anterior_ = platform::installMessages(retidas_);
-    }
-    ~RetencaoMensagens() { platform::installMessages(anterior_); }
-    RetencaoMensagens(const RetencaoMensagens&) = delete;
-    RetencaoMensagens& operator=(const RetencaoMensagens&) = delete;
-    // The status of a failed calculation, with the message a routine wanted to show if any.
-    CapacityStatus falha(CapacityStatus s) const
-    {
-        if (!retidas_->primeira.empty()) s.mensagem = retidas_->primeira;
-        return s;
-    }
-
-private:
-    std::shared_ptr<MensagensRetidas> retidas_;
-    std::shared_ptr<platform::MessageService> anterior_;
-};
 
 } // namespace
 
@@ -85,7 +45,11 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
         return loadcap::falhaEtapa("varredura de torque");
     const double shMin = loadcap::valorSetup(2);
 
-    RetencaoMensagens retencao;
+    loadcap::RetencaoMensagens retencao;
+    auto falha = [&](CapacityStatus st) {
+        if (!retencao.primeira().empty()) st.mensagem = retencao.primeira();
+        return st;
+    };
     if (progresso) progresso(inicio, fim, inicio);
     int i = 0;
     for (float p = inicio; p <= fim; p += passo) {
@@ -94,7 +58,7 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
         if (i == 1) gEstado.gArquivoCarregado = -1;
         SweepStepResult s;
         const CapacityStatus st = calculaPassoVarredura(p, s);
-        if (!st.ok) return retencao.falha(st);
+        if (!st.ok) return falha(st);
         const auto k = static_cast<std::size_t>(i);
         r.gSerieDiagrama7[k] = s.torque1;
         r.gSerieDiagrama8[k] = s.torque2;
@@ -156,7 +120,7 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
     completa(r.gTorqueLimPitting2, r.gTorqueNaoAtingidoPit2, t2);
 
     const CapacityStatus st = calculaCapacidadeCompleta(e.gPotenciaDeterminante);
-    if (!st.ok) return retencao.falha(st);
+    if (!st.ok) return falha(st);
 
     // Admissible torques and powers.
     auto potencias = [&](const std::array<float, 2>& t, std::array<float, 2>& p) {

@@ -27,7 +27,7 @@ constexpr std::array<ClasseViscosidade, 27> kViscosidade{{
 
 } // namespace
 
-void sViscosidadeTrabalho(int32_t& vpViscosidade40, int32_t& vpTemperatura)
+void sViscosidadeTrabalho(int vpViscosidade40, int vpTemperatura)
 {
     // The class nearest to t; 2.5 degC from two classes goes to the higher one.
     int t = vpTemperatura;

@@ -238,7 +238,7 @@ CapacityStatus etapaTensoesSeguranca(CapacityWork& w, const SweepOutputs& out)
     r.gSegPressaoPit1 = static_cast<float>(num::roundDecimals(segHPit[0], 2));
     r.gSegPressaoPit2 = static_cast<float>(num::roundDecimals(segHPit[1], 2));
     for (int m = 0; m <= 17; ++m) sCalculaDesvio(m, gDadosTol.gQualidade);
-    gDadosProjeto[79] = num::generalText(r.gElasticidade);
+    gDadosProjeto[79] = num::generalText(gDadosAjuste.gElasticidade);
     return {};
 }
 

@@ -85,10 +85,10 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
     const double wl = std::pow((3 * L - 2 * S) * (L + 2 * S) / 12, 1.5);
     const double f = wl * k;
     const double raio = (f * f + L * L / 4) / 2 / f;
-    r.gElasticidade = static_cast<float>(std::sqrt(raio * raio - S * S) - raio + f);
-    r.gFlexaoEixoNeg = static_cast<float>(-15000.0 * r.gElasticidade);
-    r.gFlexaoEixoPos = static_cast<float>(15000.0 * r.gElasticidade);
-    if (!finitos({r.gElasticidade}))
+    gDadosAjuste.gElasticidade = static_cast<float>(std::sqrt(raio * raio - S * S) - raio + f);
+    r.gFlexaoEixoNeg = static_cast<float>(-15000.0 * gDadosAjuste.gElasticidade);
+    r.gFlexaoEixoPos = static_cast<float>(15000.0 * gDadosAjuste.gElasticidade);
+    if (!finitos({gDadosAjuste.gElasticidade}))
         return falhaEtapa("flexão do eixo");
 
     // 11: usable tip diameters reached in the meshing.

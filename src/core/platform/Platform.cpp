@@ -1,6 +1,7 @@
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Messages.h"
+#include "core/platform/ServiceSlot.h"
 
 namespace zarv::platform {
 
@@ -33,37 +34,29 @@ public:
     bool decimalSymbolIsPoint() override { return true; }
 };
 
-std::shared_ptr<MessageService>& messageSlot()
+ServiceSlot<MessageService, SilentMessages>& messageSlot()
 {
-    static std::shared_ptr<MessageService> s = std::make_shared<SilentMessages>();
+    static ServiceSlot<MessageService, SilentMessages> s;
     return s;
 }
-std::shared_ptr<FileDialogService>& fileDialogSlot()
+ServiceSlot<FileDialogService, NoFileDialogs>& fileDialogSlot()
 {
-    static std::shared_ptr<FileDialogService> s = std::make_shared<NoFileDialogs>();
+    static ServiceSlot<FileDialogService, NoFileDialogs> s;
     return s;
 }
-std::shared_ptr<DesktopService>& desktopSlot()
+ServiceSlot<DesktopService, NoDesktop>& desktopSlot()
 {
-    static std::shared_ptr<DesktopService> s = std::make_shared<NoDesktop>();
+    static ServiceSlot<DesktopService, NoDesktop> s;
     return s;
 }
 bool gUsesPoint = false;
 
-template <class T, class Default>
-std::shared_ptr<T> swapIn(std::shared_ptr<T>& slot, std::shared_ptr<T> next)
-{
-    auto previous = slot;
-    slot = next ? std::move(next) : std::make_shared<Default>();
-    return previous;
-}
-
 } // namespace
 
-MessageService& messages() { return *messageSlot(); }
+MessageService& messages() { return messageSlot().get(); }
 std::shared_ptr<MessageService> installMessages(std::shared_ptr<MessageService> service)
 {
-    return swapIn<MessageService, SilentMessages>(messageSlot(), std::move(service));
+    return messageSlot().install(std::move(service));
 }
 Answer msgBox(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
 {
@@ -71,16 +64,16 @@ Answer msgBox(const std::string& text, const std::string& title, Icon icon, Butt
 }
 void beep() { messages().beep(); }
 
-FileDialogService& fileDialogs() { return *fileDialogSlot(); }
+FileDialogService& fileDialogs() { return fileDialogSlot().get(); }
 std::shared_ptr<FileDialogService> installFileDialogs(std::shared_ptr<FileDialogService> service)
 {
-    return swapIn<FileDialogService, NoFileDialogs>(fileDialogSlot(), std::move(service));
+    return fileDialogSlot().install(std::move(service));
 }
 
-DesktopService& desktop() { return *desktopSlot(); }
+DesktopService& desktop() { return desktopSlot().get(); }
 std::shared_ptr<DesktopService> installDesktop(std::shared_ptr<DesktopService> service)
 {
-    return swapIn<DesktopService, NoDesktop>(desktopSlot(), std::move(service));
+    return desktopSlot().install(std::move(service));
 }
 
 void setProgramUsesPoint(bool on) { gUsesPoint = on; }

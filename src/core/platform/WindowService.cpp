@@ -1,5 +1,6 @@
 #include "core/platform/WindowService.h"
 
+#include "core/platform/ServiceSlot.h"
 namespace zarv::platform {
 
 namespace {
@@ -15,21 +16,19 @@ public:
     void selectOption(const std::string&, const std::string&, int) override {}
 };
 
-std::shared_ptr<WindowService>& slot()
+ServiceSlot<WindowService, NoWindows>& slot()
 {
-    static std::shared_ptr<WindowService> s = std::make_shared<NoWindows>();
+    static ServiceSlot<WindowService, NoWindows> s;
     return s;
 }
 
 } // namespace
 
-WindowService& windows() { return *slot(); }
+WindowService& windows() { return slot().get(); }
 
 std::shared_ptr<WindowService> installWindows(std::shared_ptr<WindowService> service)
 {
-    auto previous = slot();
-    slot() = service ? std::move(service) : std::make_shared<NoWindows>();
-    return previous;
+    return slot().install(std::move(service));
 }
 
 } // namespace zarv::platform

@@ -2,6 +2,8 @@
 // Working values shared by unrelated routines.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -28,7 +30,6 @@ struct AuxiliaresCalculo {
     // --- pair geometry: limits and working values
     float gLimiteCalc2 = 0;           // upper limit computed for the dialog in front
     double gResiduoGeometria = 0;     // half tooth-thickness angle at the usable tip diameter, rad
-    // --- load capacity: shared working values of the tooth-form block
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // Gear fit and backlash.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,8 +27,6 @@ struct DadosAjuste {
     uint8_t gIndiceAa = 0;  // list index of the centre-distance tolerance series in the fit screen
     int16_t gOscilatorio = 0;  // oscillating load, check box of frmJogoFlancos
 
-    // --- module navigation: temperatures of the fit status bar
-
     // --- fit: defaults of the complete geometry
     float gErroCruzamento = 0;        // f Sigma beta: axis-crossing error, mm
     float gExcentricidade = 0;        // fe: bearing eccentricity, mm
@@ -40,9 +40,6 @@ struct DadosAjuste {
     float gPadraoLimite2 = 0;         // smallest root clearance at the root of wheel 1 (Cs i), mm
     float gPadraoLimite3 = 0;         // largest root clearance at the root of wheel 2 (Cs s), mm
     float gPadraoLimite4 = 0;         // smallest root clearance at the root of wheel 2 (Cs i), mm
-    // --- module navigation: temperatures of the fit status bar
-
-    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // Tooth drawing, profile generation and export.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,7 +19,6 @@ struct DadosDesenho {
 
     // --- project files: values kept in the project record (slot table)
     int16_t gProtuberanciaDes = 0;  // "Com protuberância na crista da ferramenta" check box of the tooth-drawing module
-
 
     // --- math library: root fillet, profile points and point rotation
     float gAnguloFerrAtual = 0;   // theta: rotation angle of the drawn tool points, rad

@@ -2,6 +2,8 @@
 // Involutometry of the tooth and of the hob profile.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,8 +25,6 @@ struct DadosInvolutometria {
     uint8_t gComSobremetal = 0;  // finishing-stock option of the tool kept with the project
     uint8_t gComChanfro = 0;  // chamfering-hob option of the tool kept with the project
 
-    // --- module navigation: involutometry status
-
     // --- math library: notable points of the involutometry drawing
     float gInvDiamRef = 0;       // dI: reference diameter of the drawn tooth, mm
     float gInvAnguloHelice = 0;  // beta I: helix angle of the drawn tooth, rad
@@ -36,9 +36,6 @@ struct DadosInvolutometria {
     float gInvRaioAux2 = 0;      // base radius of the chamfer involute, mm
     float gRaioBase3 = 0;        // base radius of the protuberance involute, mm
     float gRaioTrocoide = 0;     // tip-radius centre to the tool's tip contour along phi, mm
-    // --- module navigation: involutometry status
-
-    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // Gear trains, variators and change gears.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -77,7 +79,9 @@ struct DadosJogoRodas {
 
     // --- input dialogs of the pair geometry
     std::string gTextoPrimo;     // prime status of the change-gear teeth for the status bar ("Nº primo disp. ")
-    uint8_t gParVariador = 0;    // stepped-variator pair whose geometry the result windows show
+
+    // --- application shell: printing of the gear-train results
+    int16_t gParVariador = 0;  // pair of the stepped variator chosen for the results (0 = none)
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // Machining time.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,8 +36,6 @@ struct DadosTempo {
     // --- module navigation: machining-time options and selectors
     uint8_t gEtapaAvanco = 0;     // pair of values of the two-value feed dialog: 0 to 3
     int16_t gModoAvancoS = 0;     // one-value feed dialog: 0 the feed (or table speed), -1 the cutting speed
-
-    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // Quality grades, tolerance families, thickness allowances and profile patterns.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -66,8 +68,6 @@ struct DadosTolerancia {
     float gBaseSaltoTangencial2 = 0;   // copy of f'i of wheel 2 alone, mm
     int16_t gFamiliaG = 0;             // quality of the tolerance family (text in slot 283)
 
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
-
     // --- project files: values kept in the project record (slot table)
     std::string gSerieAfast1;  // thickness-deviation series letters of wheel 1
     std::string gSerieAfast2;  // thickness-deviation series letters of wheel 2
@@ -106,8 +106,6 @@ struct DadosTolerancia {
     float gAfastamento1 = 0;  // thickness allowance of wheel 1 (theoretical less entered thickness), um
     float gAfastamento2 = 0;  // thickness allowance of wheel 2, um
 
-    // --- module navigation: centre-distance module configuration
-
     // --- tolerances: upper tooth-thickness allowance (DIN 3967)
     double gAfastTabela = 0;     // formula value C*e^(k*class) of the last allowance lookup, um
     float gAfastamentoSup = 0;   // upper tooth-thickness allowance of the last lookup, um
@@ -119,7 +117,6 @@ struct DadosTolerancia {
     float gTolDiamCabeca2 = 0;        // tip-diameter tolerance of wheel 2, mm
     float gAjusteResult1 = 0;         // root-diameter variation of wheel 1, mm
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
-    // --- tolerances: tooth-thickness allowances (DIN 3967)
 
     // --- module navigation: centre-distance module configuration
 
@@ -129,6 +126,11 @@ struct DadosTolerancia {
 
     // --- input dialogs of the pair geometry
     std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
+
+    // --- application shell: values the module switch and New reset
+    uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
+    uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
+    float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // Load-capacity inputs.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -16,6 +18,7 @@ struct EntradasCapacidade {
     std::array<uint8_t, 2> gMaterial{};      // material code 0..12 of wheel 1, 2
     std::array<int32_t, 2> gModuloElasticidade{};  // E1, E2: moduli of elasticity, N/mm2
     int32_t gTemperaturaRodas = 0;           // operating temperature of the wheels, degC
+
     // --- load capacity: load spectrum and determining level
     std::array<float, 6> gPotencia{};    // P of each spectrum row, kW
     std::array<float, 6> gRotacoes{};    // n1 of each spectrum row, rpm
@@ -30,6 +33,7 @@ struct EntradasCapacidade {
     float gPreDistCentros = 0;           // pre-design factor of the centre-distance limits
     float gPreLargura = 0;               // pre-design value of the contact-width dialog
     float gPreModulo = 0;                // pre-design factor of the normal-module limits
+
     // --- load capacity: service, arrangement, materials, lubrication
     float gFatorAplicacao = 0;               // KA: application factor
     int16_t gArranjoFisico = 0;              // physical arrangement of the driving wheel, 1..7
@@ -51,6 +55,7 @@ struct EntradasCapacidade {
     int32_t gViscosidade = 0;                // nu 40: oil viscosity at 40 degC, mm2/s
     int32_t gVidaRequerida = 0;              // Lh: required life, h
     int16_t gFatorExtensao = 0;              // Int(8 (8 - e)^2.2) of the graph-extension step e
+
     // --- module navigation: service step of the load-capacity module
     int16_t gRodaMotoraMaior = 0;  // -1: the driving wheel is the larger one
     int16_t gRodaMotoraMenor = 0;  // -1: the driving wheel is the smaller one

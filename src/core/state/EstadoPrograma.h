@@ -2,6 +2,8 @@
 // State flags of the program (booleans: -1 true, 0 false).
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -25,9 +27,9 @@ struct EstadoPrograma {
     int16_t gErroGeometria = 0;       // -1 when the tip or root dimensions of the analysis do not fit
     int16_t gSemAvisos = 0;           // -1 suppresses the warnings of the calculations
     int16_t gAvisoPendente = 0;       // -1 when the planet-tip warning was shown
+
     // --- load capacity: state flags of the calculation
     int16_t gArquivoCarregado = 0;    // -1: the next load-capacity call runs the tooth-form block
-    // --- project files: opening
 
     // --- module navigation: selectors a router sets before a shared dialog
     int16_t gEspessurasLayout = 0;  // frmEspessuras layout: -1 maximum thicknesses only, 0 with deviation lists

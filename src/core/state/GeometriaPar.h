@@ -3,6 +3,8 @@
 // of the epicyclic train; 2000 teeth stands for the rack, a negative count for an internal wheel).
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -125,10 +127,6 @@ struct GeometriaPar {
     float gEspessuraTeorica1 = 0;  // theoretical normal tooth thickness of wheel 1 without allowance, mm
     float gEspessuraTeorica2 = 0;  // theoretical normal tooth thickness of wheel 2 without allowance, mm
     float gDiamPrimitivo1 = 0;  // dw1: working pitch diameter of wheel 1, mm
-
-    // --- project files: values kept in the project record (slot table)
-
-    // --- project files: values the restore of a module derives
 
     // --- math library: elementary functions
     float gAnguloHeliceAGM = 0;  // beta of the geometric analysis, rad

@@ -2,6 +2,8 @@
 // Window layout values, from the 8 lines of "ArqAparencia.txt" (twips).
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,6 +21,9 @@ struct LayoutJanelas {
     int16_t gLarguraJanelaExterna = 12000;  // main window width
     int16_t gAlturaJanelaExterna = 9000;    // main window height
     std::string gResolucao;                 // screen resolution as text, e.g. "1024x768"
+
+    // --- application shell: appearance defaults
+    std::array<int16_t, 8> gAparenciaPadrao{};  // "Padrão" of the appearance window: 0, five layout values, main window width and height (twips)
 };
 
 } // namespace zarv

@@ -2,6 +2,8 @@
 // The option chosen in each module's configuration window.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -33,11 +35,6 @@ struct OpcoesModulo {
 
     // --- diameters module
     int16_t gOpcaoDiametros = 0;      // option of the diameter module (9 "Diâmetro útil de pé")
-    // --- module navigation: menu options of the single-quantity modules
-
-    // --- math library: toothing of the measured wheel
-
-    // --- project files: values kept in the project record (slot table)
 };
 
 } // namespace zarv

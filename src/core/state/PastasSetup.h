@@ -2,6 +2,8 @@
 // The data folders and the module setup arrays.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>

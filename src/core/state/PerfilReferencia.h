@@ -2,6 +2,8 @@
 // The generating tool's reference profile.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,8 +19,6 @@ struct PerfilReferencia {
 
     // --- load capacity: tool values read by the calculation
     float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
-
-    // --- tool: tip chamfer
 
     // --- project files: values kept in the project record (slot table)
     float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
@@ -43,8 +43,6 @@ struct PerfilReferencia {
     float gAnguloPressaoFerr = 0;  // alpha P0: flank angle of the tool reference profile, rad
     int16_t gUsaPerfilFerr = 0;    // -1: the tool's flank angle is used
 
-    // --- math library: tool flank angle
-
     // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
     uint8_t gCaracolChanfrar = 0;   // the hob also chamfers the tip
     uint8_t gSemProtuberancia = 0;  // without protuberance
@@ -63,7 +61,6 @@ struct PerfilReferencia {
     float gAuxSobremetal1 = 0;        // upper limit of the finishing stock per flank, mm
     float gAuxSobremetal2 = 0;        // suggested finishing stock per flank, mm
     float gFlagSobremetal = 0;        // lower limit of the finishing stock per flank, mm
-    // --- module navigation: options of the involutometry reference profile (1 chosen, 0 not)
 };
 
 } // namespace zarv

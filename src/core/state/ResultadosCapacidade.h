@@ -2,6 +2,8 @@
 // Load-capacity results.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -18,6 +20,7 @@ struct ResultadosCapacidade {
     float gForcaTangencial = 0;     // Ft: nominal tangential force, N
     float gDiamPrimitivo1 = 0;      // dw1: working pitch diameter of wheel 1, mm
     float gDiamPrimitivo2 = 0;      // dw2: working pitch diameter of wheel 2, mm
+
     // --- load capacity: speeds, forces and shaft deflection
     float gRotacao1 = 0;            // n1: speed of wheel 1, rpm
     float gRotacao2 = 0;            // n2: speed of wheel 2, rpm
@@ -27,6 +30,7 @@ struct ResultadosCapacidade {
     float gElasticidade = 0;        // bending deflection of the driving shaft at the gear, mm
     float gFlexaoEixoNeg = 0;       // -15000 x deflection: lower limit of the elasticity input
     float gFlexaoEixoPos = 0;       // +15000 x deflection: upper limit of the elasticity input
+
     // --- load capacity: influence factors and stage values
     std::array<float, 2> gParametroEntalhe{};  // qs: notch parameter of wheel 1, 2
     float gViscosidadeOperacao = 0;  // nu: oil viscosity at the wheel temperature, mm2/s
@@ -44,6 +48,7 @@ struct ResultadosCapacidade {
     float gYNTEstatico2 = 0;         // static YNT of wheel 2
     float gZNTEstatico1 = 0;         // static ZNT of wheel 1
     float gZNTEstatico2 = 0;         // static ZNT of wheel 2
+
     // --- load capacity: stresses, safety factors and lives
     std::array<float, 2> gTensaoHertz{};         // sigma H of wheel 1, 2, N/mm2
     std::array<float, 2> gPressaoAdm{};          // sigma HP (no pitting) of wheel 1, 2, N/mm2
@@ -73,6 +78,7 @@ struct ResultadosCapacidade {
     float gOleoMin = 0;              // least oil quantity, l
     float gOleoMax = 0;              // largest oil quantity, l
     float gVazaoOleo = 0;            // oil flow, l/min
+
     // --- load capacity: limit torques of the sweep
     float gTorqueLimPressao1 = 0;    // torque of wheel 1 where SH first reaches SH min, N m
     float gTorqueLimPressao2 = 0;    // torque of wheel 2 where SH first reaches SH min, N m
@@ -101,6 +107,7 @@ struct ResultadosCapacidade {
     std::array<float, 2> gPotenciaSemPit{};  // admissible power (pitting, none permitted), kW
     std::array<float, 2> gTorqueComPit{};    // admissible torque (limited pitting permitted), N m
     std::array<float, 2> gPotenciaComPit{};  // admissible power (limited pitting permitted), kW
+
     // --- load capacity: curves and scales of the S-T and life-T diagrams
     std::vector<float> gSerieDiagrama1 = std::vector<float>(70011);   // SF of wheel 1 per sweep step
     std::vector<float> gSerieDiagrama2 = std::vector<float>(70011);   // SF of wheel 2 per sweep step
@@ -123,8 +130,6 @@ struct ResultadosCapacidade {
     float gZoomDiagramaY = 1;        // zoom of the S or life axis
     int16_t gEscalasIguais = 0;      // -1: both wheels drawn with the same scales
     uint8_t gTipoDiagrama = 0;       // 0 S x T wheel 1, 1 S x T wheel 2, 2 life x T wheel 1, 3 wheel 2
-
-    // --- load capacity: defaults from the complete geometry
 };
 
 } // namespace zarv

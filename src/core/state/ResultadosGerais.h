@@ -2,6 +2,8 @@
 // Results of the single-quantity modules shown by their common result window.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>

@@ -2,6 +2,8 @@
 // Display unit of each angle field: 0 decimal degrees, 1 degrees-minutes-seconds, 2 radians.
 // Each calculation that needs a further member adds it here, with a one-line
 // comment: meaning, symbol, unit.
+
+
 #include <array>
 #include <cstdint>
 #include <string>

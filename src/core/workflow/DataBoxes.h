@@ -7,7 +7,6 @@
 // module's router with the step of that button and clears the labels from
 // the first label of that step on.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -25,17 +24,22 @@ struct DataBoxLabel {
 };
 
 struct DataBoxDesign {
-    const char* window;       // "frmCGC"
-    const char* buttonArray;  // "cmdCGCAltera"
-    const char* router;       // "sNavegaCGC"; null: the router of the current module
-    std::span<const DataBoxButton> buttons;
-    std::span<const DataBoxLabel> labels;
-    std::span<const int16_t> firstLabel;  // first value label of each button's row
-    int16_t disabledOnLoad;               // buttons 0 .. n - 1 start disabled
+    const char* window = "";       // "frmCGC"
+    const char* buttonArray = "";  // "cmdCGCAltera"
+    const char* router = nullptr;  // "sNavegaCGC"; null: the router of the current module
+    const char* title = " Caixa de dados";
+    std::vector<DataBoxButton> buttons;
+    std::vector<DataBoxLabel> labels;
+    std::vector<int16_t> firstLabel;  // first value label of each button's row
+    int16_t disabledOnLoad = 0;       // buttons 0 .. n - 1 start disabled
     // The step a button opens (null: the button's own number).
     int16_t (*stepOfButton)(int button) = nullptr;
     // Windows unloaded before a click runs (the S-T diagram of "ccc").
-    std::span<const char* const> unloadOnClick = {};
+    std::vector<const char*> unloadOnClick;
+    bool disablesSave = true;     // a click disables Save and Print
+    bool dropsDrawing = false;    // a click drops the pending tooth drawing
+    // Work of a click before the router runs (null: none).
+    void (*beforeRouter)(int button) = nullptr;
 };
 
 // Label rows of the data-box grid.
@@ -46,6 +50,13 @@ inline constexpr int16_t kLeftDireito = 3210;  // left of the right label of two
 inline constexpr int16_t kLarguraEsquerdo = 735;
 inline constexpr int16_t kLarguraDireito = 720;
 inline constexpr int16_t kLarguraCaixa = 4125;  // width of a data box
+
+// The step a button of the span (W) and over-ball (M) boxes opens, by the
+// menu option (-1: a button the option hides); the machining-time box by the
+// operation, the feed kind and the table direction.
+int16_t fPassoBotaoW(int opcao, int button);
+int16_t fPassoBotaoM(int opcao, int button);
+int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int button);
 
 // Every data box by its window name; null when none.
 const DataBoxDesign* dataBoxDesign(const std::string& window);

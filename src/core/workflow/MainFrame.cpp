@@ -108,11 +108,20 @@ void MainFrame::setButtonStyle(int16_t style)
     changed();
 }
 
+void MainFrame::endProgram()
+{
+    ended_ = true;
+    if (endHandler_)
+        endHandler_();
+}
+
 void MainFrame::reset()
 {
     auto listener = std::move(listener_);
+    auto endHandler = std::move(endHandler_);
     *this = MainFrame();
     listener_ = std::move(listener);
+    endHandler_ = std::move(endHandler);
     changed();
 }
 

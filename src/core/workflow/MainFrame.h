@@ -65,9 +65,14 @@ public:
     std::string mArquivoAberto;
     uint8_t mBotaoModulo = 0;
 
+    // Ends the program (the view quits once control is back in its event loop).
+    void endProgram();
+    bool programEnded() const { return ended_; }
+    void setEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
+
     // The view that shows the frame; called after every change.
     void setListener(std::function<void()> listener) { listener_ = std::move(listener); }
-    // Back to the start state (listener kept).
+    // Back to the start state (listener and end handler kept).
     void reset();
 
 private:
@@ -82,7 +87,9 @@ private:
     std::string caption_ = "Zarvell 4";
     std::string fileName_;
     int16_t buttonStyle_ = 0;
+    bool ended_ = false;
     std::function<void()> listener_;
+    std::function<void()> endHandler_;
 };
 
 // The one main frame of the program.

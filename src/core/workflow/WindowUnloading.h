@@ -10,6 +10,11 @@ namespace zarv::workflow {
 // one of its own handlers runs is deleted only after that handler returned.
 void sDescarregaJanelas();
 
+// Closes every window but the main window (data boxes, dialogs, configuration
+// and result windows alike), empties the texts of the 13 status panels and
+// sets gSobremetalFlanco and gMaxEspectro to 0.
+void sFechaJanelas();
+
 // Closes the result windows that are open (the result selector's options call
 // it before they show the chosen result window).
 void sFechaResultados();

@@ -1,12 +1,42 @@
 #include "windows/app/MainWindow.h"
 
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
 
+#include "core/app/Appearance.h"
+#include "core/app/Dispatcher.h"
+#include "core/app/ShellTables.h"
+#include "core/app/Startup.h"
+#include "core/workflow/MainFrame.h"
+#include "windows/app/ToolbarIcons.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
+
+namespace {
+
+// Design keys of the 13 status panels, in order.
+const char* const kPanelKeys[workflow::kPaineis] = {"sfmin", "shmin", "fr", "numrodas", "Limite", "dentado", "alivio",
+                                                   "protub", "LF",    "GF",    "GE", "QdM",      "Pot"};
+
+workflow::MainFrame& frame() { return workflow::mainFrame(); }
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this))
 {
@@ -37,11 +67,193 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
             w->notifyActivated();
         }
     });
+    // Which window had the focus before the main window: the activation steps
+    // run when it takes over from another window of the program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (w != windowHandle())
+            lastOtherWindow_ = w;
+    });
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+
+    // Load: the program's folder becomes the current directory, then the start-up files.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    frame().reset();
+    app::sCarregaPrincipal();
+    frame().setListener([this] { refresh(); });
+    frame().setEndHandler([] { QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); }); });
+    refresh();
 }
 
 MainWindow::~MainWindow()
 {
+    // The child windows live in this window's area: release them first.
+    WindowRegistry::instance().unloadAll();
+    frame().setListener(nullptr);
+    frame().setEndHandler(nullptr);
     WindowRegistry::instance().setChildHost(nullptr, nullptr);
+}
+
+void MainWindow::buildMenus()
+{
+    std::map<std::string, QMenu*> menus;
+    for (const auto& m : app::menus()) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(m.legenda));
+        menu->setObjectName(m.nome);
+        menus[m.nome] = menu;
+    }
+    for (const auto& item : app::itensMenu()) {
+        QMenu* menu = menus.at(item.menu);
+        QAction* a = item.acao == app::AcaoMenu::Separador ? menu->addSeparator()
+                                                            : menu->addAction(QString::fromUtf8(item.legenda));
+        a->setObjectName(item.nome);
+        if (*item.atalho)
+            a->setShortcut(QKeySequence(QString::fromUtf8(item.atalho)));
+        const app::ItemMenu* entry = &item;
+        connect(a, &QAction::triggered, this, [entry] { app::sItemMenu(*entry); });
+        menuItems_[item.nome] = a;
+    }
+}
+
+void MainWindow::buildToolbar()
+{
+    toolbar_ = addToolBar("tbrToolbar");
+    toolbar_->setObjectName("tbrToolbar");
+    toolbar_->setMovable(false);
+    for (const auto& b : app::botoesBarra()) {
+        QAction* a = nullptr;
+        if (b.tipo == app::TipoBotao::Separador) {
+            a = toolbar_->addSeparator();
+        } else {
+            a = toolbar_->addAction(toolbarPicture(b.figura), QString::fromUtf8(b.chave));
+            a->setToolTip(QString::fromUtf8(b.dica));
+            a->setCheckable(b.tipo == app::TipoBotao::DoisEstados);
+            const int position = b.posicao;
+            connect(a, &QAction::triggered, this, [this, position](bool checked) {
+                if (refreshing_)
+                    return;
+                // A two-state button is pressed or released by the click itself.
+                if (app::botaoBarra(position).tipo == app::TipoBotao::DoisEstados)
+                    frame().setButtonPressed(position, checked);
+                app::tbrToolbarButtonClick(position);
+            });
+        }
+        a->setObjectName(QString("tbrButton%1").arg(b.posicao));
+        buttons_[b.posicao] = a;
+    }
+}
+
+void MainWindow::buildStatusBar()
+{
+    for (int i = 1; i <= workflow::kPaineis; ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(kPanelKeys[i - 1]);
+        l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        statusBar()->addWidget(l);
+        panels_[i] = l;
+    }
+}
+
+void MainWindow::refresh()
+{
+    refreshing_ = true;
+    const auto& f = frame();
+    for (auto& [position, a] : buttons_) {
+        a->setEnabled(f.buttonEnabled(position));
+        if (a->isCheckable())
+            a->setChecked(f.buttonPressed(position));
+        if (auto* tb = qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)))
+            tb->setAutoRaise(f.buttonStyle() != 0);
+    }
+    for (const char* m : {"mdiArqSalvar", "mdiArqSalvarComo", "mdiArqImprimir"})
+        menuItems_.at(m)->setEnabled(f.menuEnabled(m));
+    for (auto& [i, l] : panels_) {
+        const auto& p = f.panel(i);
+        l->setText(QString::fromStdString(p.text));
+        l->setVisible(p.visible);
+        l->setMinimumWidth(px(p.minWidth));
+        // Display setting 2: the panel is sized to its text.
+        l->setSizePolicy(p.autoSize == 2 ? QSizePolicy::Fixed : QSizePolicy::Preferred, QSizePolicy::Preferred);
+        if (p.autoSize == 2)
+            l->setFixedWidth(std::max(l->sizeHint().width(), px(p.minWidth)));
+    }
+    setWindowTitle(QString::fromStdString(f.caption()));
+    refreshing_ = false;
+}
+
+QAction* MainWindow::toolbarAction(int position) const
+{
+    auto it = buttons_.find(position);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QAction* MainWindow::menuAction(const QString& name) const
+{
+    auto it = menuItems_.find(name);
+    return it == menuItems_.end() ? nullptr : it->second;
+}
+
+QLabel* MainWindow::statusPanel(int panel) const
+{
+    auto it = panels_.find(panel);
+    return it == panels_.end() ? nullptr : it->second;
+}
+
+void MainWindow::activateProgram()
+{
+    if (inActivation_)
+        return;
+    inActivation_ = true;
+    struct Leave {
+        bool& b;
+        ~Leave() { b = false; }
+    } leave{inActivation_};
+    activatedOnce_ = true;
+    if (!app::fSimboloDecimalAceito()) {
+        frame().endProgram();
+        return;
+    }
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize screenPx = s ? s->size() : QSize(1366, 768);
+    const app::LayoutAtivacao l =
+        app::sAtivaLayout(screenPx.width(), screenPx.height(), twips(width()), twips(height()));
+    // A minimized, maximized or full-screen window keeps its state.
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        resize(px(l.largura), px(l.altura));
+        move(px(l.esquerda), px(l.topo));
+    }
+    app::sDefineArquivoAjuda();
+}
+
+void MainWindow::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // The first activation, and each time the main window takes over from
+    // another window of the program; not after a message box or a file
+    // dialog, nor when the user comes back from another program.
+    bool fromProgramWindow = false;
+    if (lastOtherWindow_)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == lastOtherWindow_ && qobject_cast<Window*>(w))
+                fromProgramWindow = true;
+    if (!activatedOnce_ || fromProgramWindow)
+        QTimer::singleShot(0, this, [this] { activateProgram(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* e)
+{
+    if (frame().programEnded() || app::fPedidoFechar()) {
+        WindowRegistry::instance().unloadAll();
+        e->accept();
+        if (!frame().programEnded())
+            frame().endProgram();
+        return;
+    }
+    e->ignore();
 }
 
 } // namespace zarv::ui

@@ -137,12 +137,9 @@ protected:
             primitivos = o.gOpcaoAngulos == 1;
         } else if (modulo("jdr") && gDadosJogo.gTipoTrem == 5) {
             auto& j = gDadosJogo;
-            switch (j.gVariadorDistC) {
-            case 1: j.gDistCentrosGrupo1 = a; break;
-            case 2: j.gDistCentrosGrupo2 = a; break;
-            case 3: j.gDistCentrosGrupo3 = a; break;
-            default: break;
-            }
+            if (float* v = dialogs::fValorDoVariador(j.gDistCentrosGrupo1, j.gDistCentrosGrupo2, j.gDistCentrosGrupo3,
+                                                     j.gVariadorDistC))
+                *v = a;
         } else if (pinhaoCremalheira()) {
             g.gDistCentrosRack = a;
             g.gJogoZeroRack = check("chkMola")->isChecked() ? -1 : 0;

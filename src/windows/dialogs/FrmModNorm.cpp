@@ -8,6 +8,7 @@
 
 #include "core/dialogs/ModuloNormal.h"
 #include "core/dialogs/OkTables.h"
+#include "core/dialogs/PairDialogs.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
@@ -49,6 +50,7 @@ public:
         lista->setCurrentIndex(-1);
         lista->setEditText(QString());
         lista->setInsertPolicy(QComboBox::NoInsert);
+        lista->setCompleter(nullptr);  // the typed text stays as typed
         addControl("cboModNorm", -1, lista);
         setControlTwips(lista, 120, 1050, 1000, 360);
         label("lblComentario")->setWordWrap(true);
@@ -104,12 +106,8 @@ protected:
         gDadosProjeto[118] = dialogs::slotText(mn);
         if (modulo("jdr") && gDadosJogo.gTipoTrem == 5) {
             auto& j = gDadosJogo;
-            switch (j.gVariadorModulo) {
-            case 1: j.gModuloGrupo1 = mn; break;
-            case 2: j.gModuloGrupo2 = mn; break;
-            case 3: j.gModuloGrupo3 = mn; break;
-            default: break;
-            }
+            if (float* v = dialogs::fValorDoVariador(j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3, j.gVariadorModulo))
+                *v = mn;
         }
         applyOkRow(dialogs::findOkRow(dialogs::okTableModulo(), gModulo), fmt(mn, "#0.000"), {},
                    dialogs::slotText(mn), {});

@@ -1,6 +1,7 @@
 #include "windows/framework/Window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -126,6 +127,20 @@ void Window::centreIn(int areaWidthTwips, int areaHeightTwips)
 {
     setTwipsGeometry((areaWidthTwips - widthTwips()) / 2, (areaHeightTwips - heightTwips()) / 2, widthTwips(),
                      heightTwips());
+}
+
+QSize mainWindowTwips()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "MDIForm1")
+            return QSize(twips(w->width()), twips(w->height()));
+    return QSize(12000, 9000);
+}
+
+void Window::centreOnMainWindow()
+{
+    const QSize main = mainWindowTwips();
+    centreIn(main.width(), main.height());
 }
 
 void Window::runHandler(const std::function<void()>& f)

@@ -48,6 +48,9 @@ struct ControlSpec {
     int parentIndex = -1;
 };
 
+// Size of the main window "MDIForm1" in twips (12000 x 9000 when it does not exist).
+QSize mainWindowTwips();
+
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -80,6 +83,9 @@ public:
     int heightTwips() const;
     // Centres the window in the area of the given size (twips).
     void centreIn(int areaWidthTwips, int areaHeightTwips);
+    // Centres the window on the main window "MDIForm1", as small windows do
+    // when they load: left = (main width - own width) / 2, top likewise.
+    void centreOnMainWindow();
 
     // Handlers ---------------------------------------------------------------
     // Runs the handler on a click (mouse, keyboard or click() by code). A button

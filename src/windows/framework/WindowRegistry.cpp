@@ -1,6 +1,7 @@
 #include "windows/framework/WindowRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -174,7 +175,10 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
                 return true;
             if (!guard || guard->isUnloaded())
                 return true;
-            if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            auto* field = qobject_cast<QLineEdit*>(watched);
+            if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->isEditable())
+                field = combo->lineEdit();  // an editable list types into its editor
+            if (field) {
                 QString text = ke->text();
                 if (ke->key() == Qt::Key_Backspace)
                     text = QString(QChar(8));

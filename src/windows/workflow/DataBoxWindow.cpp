@@ -32,7 +32,7 @@ std::vector<ControlSpec> controlsOf(const workflow::DataBoxDesign& d)
 DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
     : Window(QString::fromUtf8(design.window)), design_(design)
 {
-    setWindowTitle(QString::fromUtf8(" Caixa de dados"));
+    setWindowTitle(QString::fromUtf8(design.title));
     buildControls(controlsOf(design));
     for (int i = 0; i < static_cast<int>(design.buttons.size()); ++i) {
         QPushButton* b = button(design.buttonArray, i);

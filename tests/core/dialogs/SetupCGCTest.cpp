@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/app/SetupFiles.h"
 #include "core/dialogs/SetupCGC.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
@@ -21,6 +22,9 @@ void escreve(const std::string& texto)
 }
 
 const std::array<std::string, 8> kPadrao{"2", "0", "0", "2", "1", "0", "4", "0"};
+
+// The module start reads the file.
+void sLeSetupCGC() { app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt"); }
 
 } // namespace
 
@@ -52,24 +56,42 @@ TEST(SetupCGC, RackConfigurationRoundTrip)
     EXPECT_EQ(gPastas.gSetupCGC[7], "1");
 }
 
-TEST(SetupCGC, MissingShortOrInvalidFileGivesPadrao)
+struct LeituraCase {
+    const char* name;
+    const char* arquivo;
+    std::array<std::string, 8> linhas;
+};
+
+class SetupCGCRead : public ::testing::TestWithParam<LeituraCase> {};
+
+// Missing lines and lines that are not one of their values take the "&Padrão"
+// value; the file is then written whole again.
+TEST_P(SetupCGCRead, BadLinesTakeTheirDefault)
 {
     test::TestEnvironment env;
-    std::filesystem::remove(caminhoSetupCGC());
+    const auto& c = GetParam();
+    if (c.arquivo)
+        escreve(c.arquivo);
+    else
+        std::filesystem::remove(caminhoSetupCGC());
     sLeSetupCGC();
-    EXPECT_EQ(gPastas.gSetupCGC, kPadrao);
-    for (const char* ruim : {"1\r\n0\r\n", "1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n7\r\n", "x\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n0\r\n",
-                             " 1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n0\r\n", "1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n0\r\n0\r\n"}) {
-        escreve(ruim);
-        gPastas.gSetupCGC = {};
-        sLeSetupCGC();
-        EXPECT_EQ(gPastas.gSetupCGC, kPadrao) << ruim;
-    }
-    escreve("1\r\n2\r\n3\r\n0\r\n2\r\n1\r\n1\r\n0\r\n");
-    sLeSetupCGC();
-    EXPECT_EQ(gPastas.gSetupCGC[0], "1");
-    EXPECT_EQ(gPastas.gSetupCGC[6], "1");
+    EXPECT_EQ(gPastas.gSetupCGC, c.linhas);
+    const auto relido = platform::readLines(caminhoSetupCGC());
+    ASSERT_TRUE(relido);
+    EXPECT_EQ(*relido, std::vector<std::string>(c.linhas.begin(), c.linhas.end()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    SetupCGC, SetupCGCRead,
+    ::testing::Values(
+        LeituraCase{"missing", nullptr, kPadrao},
+        LeituraCase{"short", "1\r\n0\r\n", {"1", "0", "0", "2", "1", "0", "4", "0"}},
+        LeituraCase{"systemOutOfRange", "1\r\n2\r\n3\r\n0\r\n2\r\n1\r\n1\r\n7\r\n", {"1", "2", "3", "0", "2", "1", "1", "0"}},
+        LeituraCase{"letter", "x\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n0\r\n", kPadrao},
+        LeituraCase{"leadingBlank", " 1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n4\r\n0\r\n", kPadrao},
+        LeituraCase{"masterZero", "1\r\n0\r\n0\r\n2\r\n1\r\n0\r\n0\r\n0\r\n", {"1", "0", "0", "2", "1", "0", "4", "0"}},
+        LeituraCase{"valid", "1\r\n2\r\n3\r\n0\r\n2\r\n1\r\n1\r\n0\r\n", {"1", "2", "3", "0", "2", "1", "1", "0"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetupCGC, AFailedWriteLeavesTheOldFile)
 {

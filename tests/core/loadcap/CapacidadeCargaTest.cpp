@@ -121,3 +121,38 @@ TEST(CapacidadeCarga, CalculationThatCannotBeDoneEndsWithAMessage)
         EXPECT_EQ(env.messages->shown[0].title, "Atenção");
     }
 }
+
+TEST(CapacidadeCarga, CalculationRerunsTheCompleteGeometryFirst)
+{
+    // The same pair once with its geometry given and once derived by the
+    // complete geometry in every call: the same safety factors.
+    test::TestEnvironment env;
+    test::montaParHelicoidalAco();
+    ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+    const float sh1 = gResCap.gSegPressao1, sf2 = gResCap.gSegFlexao2;
+    const double yf1 = fi(6);
+
+    resetProgramState();
+    test::montaParComGeometria();
+    const CapacityStatus s = calculaCapacidadeCompleta(30);
+    ASSERT_TRUE(s.ok) << s.mensagem;
+    EXPECT_EQ(gEstado.gRecalculaGeometria, -1) << "a call never changes the flag";
+    EXPECT_NEAR(gResCap.gSegPressao1, sh1, 0.02);
+    EXPECT_NEAR(gResCap.gSegFlexao2, sf2, 0.02);
+    EXPECT_NEAR(fi(6), yf1, 1e-3);
+    EXPECT_TRUE(env.messages->shown.empty());
+}
+
+TEST(CapacidadeCarga, GeometryThatCannotBeCalculatedEndsWithItsMessage)
+{
+    // A tip chamfer of 0 degrees: the chamfer solve of the complete geometry
+    // fails. Its message comes back in the status, no box opens during the calculation.
+    test::TestEnvironment env;
+    test::montaParComGeometria();
+    gGeo.gAngCabeca1 = 0;
+    gGeo.gDiamUtilCab1 = gGeo.gDiamCabeca1 - 1;
+    const CapacityStatus s = calculaCapacidadeCompleta(30);
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.mensagem, "Não é possível calcular essa geometria.");
+    EXPECT_TRUE(env.messages->shown.empty());
+}

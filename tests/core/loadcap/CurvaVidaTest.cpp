@@ -130,3 +130,25 @@ TEST(CurvaVida, FailedStepEndsTheSweepWithoutAMessageBox)
     gResCap.gTorque1 = gResCap.gTorque2 = 0;
     EXPECT_FALSE(sCalculaCurvaVida().ok);
 }
+
+TEST(CurvaVida, SweepRerunningTheGeometryInEveryStep)
+{
+    test::TestEnvironment env;
+    test::montaParComGeometria();
+    gEntCap.gFatorExtensao = 89;
+    ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+    const float sh1 = gResCap.gSegPressao1;
+    ASSERT_TRUE(sCalculaCurvaVida().ok);
+    EXPECT_EQ(gEstado.gRecalculaGeometria, -1);
+    EXPECT_EQ(gResCap.gSegPressao1, sh1) << "the closing full run at the regime power";
+    EXPECT_EQ(gResCap.gTorqueNaoAtingidoH1, 0);
+
+    // The geometry fails in the first step: the sweep ends with its message and
+    // no box opens while it runs.
+    gGeo.gAngCabeca1 = 0;
+    gGeo.gDiamUtilCab1 = gGeo.gDiamCabeca1 - 1;
+    const CapacityStatus s = sCalculaCurvaVida();
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(s.mensagem, "Não é possível calcular essa geometria.");
+    EXPECT_TRUE(env.messages->shown.empty());
+}

@@ -101,7 +101,7 @@ TEST(DiagramaSxT, EqualScalesZoomAndRackCaption)
     ASSERT_TRUE(sDesenhaDiagramaSxT(s, t).ok);
     EXPECT_FLOAT_EQ(r.gPassoDiagrama, 2 * passo0);
     EXPECT_FLOAT_EQ(r.gEscalaDiagrama, escala0 / 2);
-    gPastas.gSetup[19] = "1";
+    test::defineLinhaSetup(20, "1");
     ASSERT_TRUE(sDesenhaDiagramaSxT(s, t).ok);
     EXPECT_EQ(t.legenda, " Diagrama S x T para cremalheira = roda com 2000 dentes");
     // A torque step of 1000 N m or more: labels without decimals.

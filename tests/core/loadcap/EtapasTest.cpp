@@ -23,10 +23,18 @@ CapacityWork ateEtapa(int ate, float potencia = 30)
     CapacityWork w;
     w.potencia = potencia;
     EXPECT_TRUE(etapaVelocidadesForcas(w).ok);
-    if (ate >= 6) EXPECT_TRUE(etapaFormaDente(w).ok);
-    if (ate >= 7) EXPECT_TRUE(etapaFatoresContato(w).ok);
-    if (ate >= 8) EXPECT_TRUE(etapaFatorDinamico(w).ok);
-    if (ate >= 9) EXPECT_TRUE(etapaDistribuicaoCarga(w).ok);
+    if (ate >= 6) {
+        EXPECT_TRUE(etapaFormaDente(w).ok);
+    }
+    if (ate >= 7) {
+        EXPECT_TRUE(etapaFatoresContato(w).ok);
+    }
+    if (ate >= 8) {
+        EXPECT_TRUE(etapaFatorDinamico(w).ok);
+    }
+    if (ate >= 9) {
+        EXPECT_TRUE(etapaDistribuicaoCarga(w).ok);
+    }
     return w;
 }
 
@@ -74,7 +82,7 @@ TEST(EtapaVelocidadesForcas, AxialForceAndTipRelief)
         test::TestEnvironment env;
         test::montaParHelicoidalAco();
         test::defineGeometria(19, 53, 4, 20, c.beta, 0.2f, -0.2f, 40);
-        gPastas.gSetup[9] = c.espinha;
+        test::defineLinhaSetup(10, c.espinha);
         CapacityWork w = ateEtapa(2);
         EXPECT_EQ(gResCap.gForcaAxial > 0, c.axial) << c.nome;
         EXPECT_EQ(gResCap.gForcaAxial == 0, !c.axial) << c.nome;
@@ -112,9 +120,9 @@ TEST(EtapaVelocidadesForcas, ShaftDeflectionWithGearAtMidSpan)
     const double f = std::pow((3 * l - 2 * s) * (l + 2 * s) / 12, 1.5) * k;
     const double raio = (f * f + l * l / 4) / 2 / f;
     const double delta = std::sqrt(raio * raio - s * s) - raio + f;
-    EXPECT_NEAR(gResCap.gElasticidade, delta, std::abs(delta) * 1e-5);
-    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoPos, 15000 * gResCap.gElasticidade);
-    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoNeg, -15000 * gResCap.gElasticidade);
+    EXPECT_NEAR(gDadosAjuste.gElasticidade, delta, std::abs(delta) * 1e-5);
+    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoPos, 15000 * gDadosAjuste.gElasticidade);
+    EXPECT_FLOAT_EQ(gResCap.gFlexaoEixoNeg, -15000 * gDadosAjuste.gElasticidade);
 }
 
 // ---------------------------------------------------------------- tooth form
@@ -166,7 +174,7 @@ TEST(EtapaFormaDente, RackTakesThePinionMomentArmForItsFormFactor)
         test::TestEnvironment env;
         test::montaParHelicoidalAco();
         test::defineGeometria(19, 2000, 4, 20, 12, 0.2f, 0, 40);
-        gPastas.gSetup[19] = "1";
+        test::defineLinhaSetup(20, "1");  // pinion and rack
         gPerfilRef.gRaioCrista1 = raio1;
         ateEtapa(6);
         yf2 = fi(7);
@@ -197,8 +205,7 @@ TEST(EtapaFatoresContato, WorkingViscosityByTemperatureClass)
     };
     for (const Caso& c : casos) {
         test::TestEnvironment env;
-        int32_t nu = c.nu40, t = c.t;
-        sViscosidadeTrabalho(nu, t);
+        sViscosidadeTrabalho(c.nu40, c.t);
         EXPECT_NEAR(gResCap.gViscosidadeOperacao, c.nu, c.nu * 1e-5) << c.nu40 << " at " << c.t;
     }
     EXPECT_NEAR(0.8769 * std::pow(220.0, 0.9203), 125, 1);
@@ -249,8 +256,8 @@ TEST(EtapaFatoresContato, WorkHardeningSizeAndLubricantFactors)
 {
     struct Caso {
         const char* nome;
-        int16_t unidade;
-        int32_t dureza;
+        uint8_t unidade;
+        int16_t dureza;
         double zw;
     };
     const Caso casos[] = {
@@ -321,7 +328,7 @@ TEST(EtapaFatorDinamico, FourRangesOfTheResonanceRatio)
         test::montaParHelicoidalAco();
         ateEtapa(8);
         gEntCap.gMaxEspectro = static_cast<float>(razao * gResCap.gRotacaoRessonancia1);
-        CapacityWork w = ateEtapa(8);
+        ateEtapa(8);
         return std::pair<double, double>(fi(1), gResCap.gRazaoRessonancia1);
     };
     const auto [kMain, n1] = kv(1.0);
@@ -351,7 +358,7 @@ TEST(EtapaFatorDinamico, SubcriticalLimitAndDrivenWheels)
     EXPECT_NEAR(w.cargaLinha, 25, 1e-3);
     EXPECT_NEAR(gResCap.gNSubcritico, 0.675, 1e-5);
     // Two driven wheels halve the reduced mass: nE grows by sqrt(2).
-    gPastas.gSetup[3] = "2";
+    test::defineLinhaSetup(4, "2");
     ateEtapa(8);
     EXPECT_NEAR(gResCap.gRotacaoRessonancia1, ne * std::sqrt(2.0), ne * 1e-5);
 }
@@ -484,7 +491,7 @@ TEST(EtapaDistribuicaoCarga, FaceLoadFactorArrangementAndHelixRunningIn)
     // Herringbone with k = 100 %: B* = 1.5, dP = 0.5, dN = 2.
     test::TestEnvironment env;
     test::montaParHelicoidalAco();
-    gPastas.gSetup[9] = "1";
+    test::defineLinhaSetup(10, "1");
     CapacityWork w = ateEtapa(9);
     const double fmb = std::max(1.25 * gResCap.gForcaTangencial * fi(1) / 40, 100.0);
     EXPECT_NEAR(gResCap.gFsh, 0.023 * std::pow(40 * 0.5 / gGeo.gDiamRef1, 2) * (std::abs(1.5 - 0.3) + 0.3) * 2 * fmb,
@@ -525,12 +532,14 @@ TEST(EtapaTensoesSeguranca, GreyCastIronHasNoLineWithPitting)
         gEntCap.gSigmaHlim1 = 350;
         gEntCap.gSigmaFlim1 = 100;
         gEntCap.gModuloElasticidade = {118000, 206000};
-        gPastas.gSetup[8] = linha9;
+        test::defineLinhaSetup(9, linha9);
         SweepStepResult r;
         ASSERT_TRUE(calculaPassoVarredura(30, r).ok);
         EXPECT_FLOAT_EQ(fi(33), linha9[0] == '1' ? 0.85f : 0.0f);
         EXPECT_EQ(r.vidaPressaoPit1, 0) << "no life with pitting permitted";
-        if (linha9[0] == '0') EXPECT_EQ(r.segPressaoPit1, 0);
+        if (linha9[0] == '0') {
+            EXPECT_EQ(r.segPressaoPit1, 0);
+        }
         EXPECT_GE(fi(31), linha9[0] == '1' ? 0.85 : 0.0);
     }
 }
@@ -561,7 +570,24 @@ TEST(EtapaTensoesSeguranca, FullRunResults)
     EXPECT_GT(r.gOleoMax, r.gOleoMin);
     // Long-life YNT above 3e6 cycles: NL = 1450 * 20000 * 60 = 1.74e9.
     EXPECT_NEAR(fi(16), std::exp((6.477121 - std::log10(1450.0 * 1200000)) / 21.67672), 1e-5);
-    EXPECT_EQ(gDadosProjeto[79], num::generalText(r.gElasticidade));
+    EXPECT_EQ(gDadosProjeto[79], num::generalText(gDadosAjuste.gElasticidade));
     EXPECT_FLOAT_EQ(fi(41), fi(39));
     EXPECT_FLOAT_EQ(fi(42), fi(40));
+}
+
+TEST(EtapaTensoesSeguranca, OilQuantityFromTheMeanSpeedLoss)
+{
+    // L2 = P (0.03/(vm + 2) + 0.1/(z1 cos beta)) 0.7355: a power giving L2 = 2 kW
+    // gives 5.0 and 6.4 l; one giving 0.003 kW the least quantity 0.01 l.
+    test::TestEnvironment env;
+    test::montaParHelicoidalAco();
+    ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+    const double vm = gResCap.gDiamPrimitivo1 * 3.141592654 * 1450 / 60000;
+    const double porKw = (0.03 / (vm + 2) + 0.1 / (19 * std::cos(12 * test::kGrau))) * 0.7355;
+    ASSERT_TRUE(calculaCapacidadeCompleta(static_cast<float>(2 / porKw)).ok);
+    EXPECT_NEAR(gResCap.gOleoMin, 5.0, 1e-6);
+    EXPECT_NEAR(gResCap.gOleoMax, 6.4, 1e-6);
+    ASSERT_TRUE(calculaCapacidadeCompleta(static_cast<float>(0.003 / porKw)).ok);
+    EXPECT_FLOAT_EQ(gResCap.gOleoMin, 0.01f);
+    EXPECT_FLOAT_EQ(gResCap.gOleoMax, 0.012f) << "3.2 x 0.003 rounds to 0.01: 1.2 times the least quantity";
 }

@@ -4,12 +4,19 @@
 // records, as the complete geometry leaves it, and the load-capacity inputs of
 // a 30 kW drive at 1450 rpm.
 #include <cmath>
+#include <string>
 
 #include "core/state/ProgramState.h"
 
 namespace zarv::test {
 
 inline constexpr double kGrau = 3.141592654 / 180;
+
+// Sets line n (1..26) of the load-capacity setup.
+inline void defineLinhaSetup(int linha, const std::string& texto)
+{
+    gPastas.gSetup[static_cast<std::size_t>(linha - 1)] = texto;
+}
 
 inline void defineSetupPadrao()
 {
@@ -110,6 +117,19 @@ inline void montaParHelicoidalAco()
     defineEntradas();
     gEstado.gArquivoCarregado = -1;
     gEstado.gRecalculaGeometria = 0;
+}
+
+// The example in module "ccc" as the load-capacity dialogs leave it: the
+// complete geometry runs first in every calculation (gRecalculaGeometria -1)
+// and derives the diameters, radii, contact and overlap ratios itself.
+inline void montaParComGeometria()
+{
+    montaParHelicoidalAco();
+    gModulo = "ccc";
+    gGeo.gDiamCabeca2Ant = gGeo.gDiamCabeca2;
+    gGeo.gAngCabeca1 = gGeo.gAngCabeca2 = 45;
+    gPerfilRef.gAnguloFerr1 = gGeo.gAnguloPressao;
+    gEstado.gRecalculaGeometria = -1;
 }
 
 } // namespace zarv::test

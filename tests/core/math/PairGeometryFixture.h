@@ -14,17 +14,12 @@ namespace zarv::test {
 
 inline constexpr double kGrau = 3.141592654 / 180;
 
-inline void carregaParHelicoidal()
+// What the steps after the shifts leave for the pair in hand (teeth, mn,
+// angles and shifts set): thicknesses without allowance, tips and roots of
+// the basic rack 1 / 1.25 / 0.38, the tool's flank angle.
+inline void completaParComCremalheiraBasica()
 {
     auto& g = gGeo;
-    gModulo = "cgc";
-    g.gNumDentes1 = 20;
-    g.gNumDentes2 = 41;
-    g.gModuloNormal = 3;
-    g.gAnguloPressao = static_cast<float>(20 * kGrau);
-    g.gAnguloHelice = static_cast<float>(15 * kGrau);
-    g.gDesloc1 = 0.3f;
-    g.gDesloc2 = 0.1f;
     const double mn = g.gModuloNormal, tanA = std::tan(g.gAnguloPressao), cb = std::cos(g.gAnguloHelice);
     g.gEspessura1 = static_cast<float>((3.141592654 / 2 + 2 * g.gDesloc1 * tanA) * mn);
     g.gEspessura2 = static_cast<float>((3.141592654 / 2 + 2 * g.gDesloc2 * tanA) * mn);
@@ -36,11 +31,25 @@ inline void carregaParHelicoidal()
     g.gDiamPe2 = static_cast<float>(d2 - 2 * mn * (1.25 - g.gDesloc2));
     g.gDiamUtilCab1 = g.gDiamCabeca1;
     g.gDiamUtilCab2 = g.gDiamCabeca2;
+    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = static_cast<float>(0.38 * mn);
+    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
+}
+
+inline void carregaParHelicoidal()
+{
+    auto& g = gGeo;
+    gModulo = "cgc";
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 41;
+    g.gModuloNormal = 3;
+    g.gAnguloPressao = static_cast<float>(20 * kGrau);
+    g.gAnguloHelice = static_cast<float>(15 * kGrau);
+    g.gDesloc1 = 0.3f;
+    g.gDesloc2 = 0.1f;
+    completaParComCremalheiraBasica();
     g.gLarguraDentado = 30;
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
     sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
-    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = static_cast<float>(0.38 * mn);
-    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
     gDadosTol.gQualidade = 7;
     gEntCap.gMaterial = {7, 7};
     gEntCap.gTemperaturaRodas = 70;

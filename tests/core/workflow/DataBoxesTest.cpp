@@ -12,6 +12,10 @@
 using namespace zarv;
 using namespace zarv::workflow;
 
+namespace {
+const std::string kValor = "v";  // a value shown in a label
+} // namespace
+
 TEST(DataBoxes, DesignsStandOnTheGrid)
 {
     for (const DataBoxDesign* d : dataBoxDesigns()) {
@@ -58,4 +62,120 @@ TEST(DataBoxes, StepClickDisablesLaterButtonsClearsLaterLabelsAndReopensTheStep)
     EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmCGCFuncao"});
     EXPECT_EQ(nav.ctl("frmCGC", "lblCxDados", 0).caption, "");
     EXPECT_FALSE(nav.ctl("frmCGC", "cmdCGCAltera", 0).enabled);
+}
+
+TEST(DataBoxes, FirstLabelOfEachStep)
+{
+    struct Row {
+        const char* box;
+        std::vector<int16_t> first;
+        std::size_t labels;
+    };
+    const Row rows[] = {
+        {"frmCCC",
+         {0, 1, 2, 3, 5, 7, 9, 11, 12, 13, 14, 15, 17, 19, 21, 23, 25, 27, 28, 30, 31, 32, 33, 35, 36, 37, 38, 40},
+         41},
+        {"frmDCE", {0, 1, 3, 4, 5, 6, 7, 9, 11}, 12},
+        {"frmA", {0, 1, 3, 4, 5, 6}, 8},
+        {"frmRecobrim", {0, 2, 3, 4, 5, 7, 9}, 10},
+        {"frmAjuste", {0, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 17},
+        {"frmJogo", {0, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}, 21},
+        {"frmDes", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10},
+    };
+    for (const Row& r : rows) {
+        const DataBoxDesign* d = dataBoxDesign(r.box);
+        ASSERT_NE(d, nullptr) << r.box;
+        EXPECT_EQ(d->firstLabel, r.first) << r.box;
+        EXPECT_EQ(d->labels.size(), r.labels) << r.box;
+        EXPECT_EQ(d->disabledOnLoad, int16_t(d->buttons.size())) << r.box;  // every button starts disabled
+    }
+    EXPECT_EQ(dataBoxDesign("frmCCC")->title, std::string(" Caixa de Dados"));
+}
+
+TEST(DataBoxes, LoadCapacityClickWithTheRackAndTheDiagram)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    const DataBoxDesign& ccc = *dataBoxDesign("frmCCC");
+    nav.windows().loaded = {"frmDiagrama", "frmDistCent"};
+    for (int i = 0; i < 41; ++i)
+        nav.ctl("frmCCC", "lblCxDados", i).caption = kValor;
+    gPastas.gSetup[19] = "1";  // pinion and rack
+    gEstado.gPedidoDesenho = -1;
+    sCliqueCaixaDados(ccc, 10);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmQualidade"});
+    EXPECT_FALSE(nav.windows().loaded.count("frmDiagrama"));  // the S-T diagram is closed
+    EXPECT_EQ(nav.ctl("frmCCC", "lblCxDados", 13).caption, "v");
+    EXPECT_EQ(nav.ctl("frmCCC", "lblCxDados", 14).caption, "");
+    EXPECT_EQ(gEstado.gPedidoDesenho, 0);
+    nav.clear();
+    sCliqueCaixaDados(ccc, 11);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmZ"});
+    gPastas.gSetup[19] = "0";
+    nav.clear();
+    sCliqueCaixaDados(ccc, 11);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmNumDentes"});
+}
+
+TEST(DataBoxes, ClickVariantsOfTheBoxes)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    // Contact ratio: Save and Print stay as they are.
+    gEstado.gResultadoDesatualizado = 0;
+    sCliqueCaixaDados(*dataBoxDesign("frmRecobrim"), 2);
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, 0);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmAngHelice"});
+    // Fit: an earlier step hides the status summary; the last step keeps it.
+    mainFrame().reset();
+    sCliqueCaixaDados(*dataBoxDesign("frmAjuste"), 14);
+    EXPECT_TRUE(mainFrame().panel(3).visible);
+    sCliqueCaixaDados(*dataBoxDesign("frmAjuste"), 5);
+    for (int p = 1; p <= 13; ++p)
+        EXPECT_FALSE(mainFrame().panel(p).visible) << p;
+    mainFrame().reset();
+    // Backlash: step 15 clears only the labels of wheel 2.
+    for (int i = 0; i < 21; ++i)
+        nav.ctl("frmJogo", "lblCxDados", i).caption = kValor;
+    sCliqueCaixaDados(*dataBoxDesign("frmJogo"), 15);
+    EXPECT_EQ(nav.ctl("frmJogo", "lblCxDados", 18).caption, "v");
+    EXPECT_EQ(nav.ctl("frmJogo", "lblCxDados", 19).caption, "");
+    EXPECT_EQ(gEstado.gRodaMaxMin, 2);
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
+}
+
+TEST(DataBoxes, StepsOfTheButtonsByOption)
+{
+    struct Row {
+        int16_t (*passo)(int, int);
+        int opcao;
+        std::vector<int16_t> steps;  // buttons 0 to 8
+    };
+    const Row rows[] = {
+        {fPassoBotaoW, 0, {0, 1, 3, 4, 2, 9, 5, 12, 6}},
+        {fPassoBotaoW, 1, {0, 1, 3, 4, 2, 9, 8, 6, -1}},
+        {fPassoBotaoW, 2, {0, 1, 3, 4, 2, 9, 11, 10, 6}},
+        {fPassoBotaoW, 3, {0, 1, 3, 4, 2, 9, 7, 13, 6}},
+        {fPassoBotaoM, 3, {0, 1, 3, 4, 2, 9, 7, 13, 6}},
+        {fPassoBotaoM, 4, {0, -1, 1, -1, 2, 3, 4, -1, 5}},
+        {fPassoBotaoW, 4, {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+    };
+    for (const Row& r : rows) {
+        std::vector<int16_t> steps;
+        for (int b = 0; b <= 8; ++b)
+            steps.push_back(r.passo(r.opcao, b));
+        EXPECT_EQ(steps, r.steps) << r.opcao;
+    }
+    // Machining time: by operation, feed kind and table direction.
+    EXPECT_EQ(fPassoBotaoTempo(0, 0, 0, 7), 10);   // axial: cutting speed of the two passes
+    EXPECT_EQ(fPassoBotaoTempo(0, 1, 0, 5), 9);    // radial: the feed
+    EXPECT_EQ(fPassoBotaoTempo(0, 1, 0, 8), -1);   // radial shows buttons 0 to 7
+    EXPECT_EQ(fPassoBotaoTempo(0, 2, 0, 7), 18);   // tangential: total passes
+    EXPECT_EQ(fPassoBotaoTempo(1, 0, 0, 6), 17);   // shaping: Brinell hardness
+    EXPECT_EQ(fPassoBotaoTempo(1, 0, 0, 11), 13);
+    EXPECT_EQ(fPassoBotaoTempo(2, 0, 0, 7), 16);   // diagonal shaving: table angle
+    EXPECT_EQ(fPassoBotaoTempo(2, 0, 1, 7), 9);    // longitudinal: table speed
+    EXPECT_EQ(fPassoBotaoTempo(2, 0, 2, 1), 6);    // transversal: width of the shaving cutter
+    EXPECT_EQ(fPassoBotaoTempo(2, 0, 2, 7), -1);
+    EXPECT_EQ(fPassoBotaoTempo(3, 0, 0, 0), -1);
 }

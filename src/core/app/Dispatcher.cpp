@@ -1,0 +1,320 @@
+#include "core/app/Dispatcher.h"
+
+#include "core/app/ProjectFileHook.h"
+#include "core/platform/DataFolders.h"
+#include "core/platform/Desktop.h"
+#include "core/platform/FileDialogs.h"
+#include "core/platform/Files.h"
+#include "core/platform/Messages.h"
+#include "core/platform/WindowService.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/WindowUnloading.h"
+
+namespace zarv::app {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using workflow::MainFrame;
+using workflow::mainFrame;
+
+namespace {
+
+constexpr const char* kNomeInvalido =
+    "Este nome não é válido. É usado pelo sistema para indicar um trabalho não salvo.";
+
+
+bool gDespachando = false;
+
+
+// The message of a failed open or save (none for a refusal the hook showed).
+void informaFalha(FileStatus s)
+{
+    if (s == FileStatus::NotZarvell)
+        platform::msgBox("Atenção! Arquivo não é do tipo Zarvell", "Erro", Icon::Critical, Buttons::Ok);
+    else if (s == FileStatus::CannotOpen)
+        platform::msgBox("Erro abrindo arquivo", "Zarvell4", Icon::None, Buttons::Ok);
+}
+
+// The work counts as saved: gResultadoDesatualizado := -1, Save and "&Salvar"
+// disabled (Save as and Print keep their state).
+void marcaSalvo()
+{
+    gEstado.gResultadoDesatualizado = -1;
+    mainFrame().setButtonEnabled(kBotaoSalva, false);
+    mainFrame().setMenuEnabled("mdiArqSalvar", false);
+}
+
+// The save of Save, Save as and the save prompt's Yes: the Save dialog (always,
+// or only for the placeholder name), the placeholder refusal, the overwrite
+// question, the write. True only when the file was written; then the work
+// counts as saved.
+bool salvaProjeto(bool sempreDialogo)
+{
+    MainFrame& f = mainFrame();
+    const std::string filtro = projectFiles().saveFilter(f.fileName());
+    std::string nome = f.fileName();
+    if (sempreDialogo || fNomeProvisorio(nome)) {
+        platform::FileDialogRequest r{"Salvar", filtro, nome};
+        auto escolhido = platform::fileDialogs().saveFile(r);
+        if (!escolhido)
+            return false;  // a cancel ends the command silently
+        nome = *escolhido;
+        if (fNomeProvisorio(nome)) {
+            platform::msgBox(kNomeInvalido, "Zarvell Info", Icon::Information, Buttons::Ok);
+            return false;
+        }
+    }
+    if (nome != f.mArquivoAberto && platform::fileExists(nome)) {
+        const Answer a = platform::msgBox("Deseja substituir " + nome + " existente?", "Zarvell", Icon::Question,
+                                          Buttons::YesNo);
+        if (a != Answer::Yes)
+            return false;
+    }
+    const std::string antes = f.fileName();
+    const FileStatus s = projectFiles().save(nome);
+    if (s != FileStatus::Ok) {
+        informaFalha(s);
+        return false;
+    }
+    if (f.fileName() == antes)  // the hook may have set the name it wrote itself
+        f.setFileName(nome);
+    marcaSalvo();
+    return true;
+}
+
+void comandoNovo()
+{
+    if (gModulo == "agm")
+        gDadosProjeto[12] = gDadosProjeto[324];
+    gDadosTol.gEscalaPadraoY = 0;
+    gModuloAnterior = gModulo;
+    gModulo = "Novo";
+    if (gEstado.gCalculoAberto != -1)
+        return;
+    gEstado.gCalculoAberto = 0;
+    if (!fConfirmaNovoCalculo()) {
+        gEstado.gCalculoAberto = -1;
+        gModulo = gModuloAnterior;
+        sMarcaBotaoModulo();
+        return;
+    }
+    if (mainFrame().buttonEnabled(kBotaoSalva)) {
+        int16_t resultado = 0;
+        sPerguntaSalvar(resultado);
+        if (resultado == 1) {
+            gEstado.gCalculoAberto = -1;
+            return;
+        }
+    }
+    workflow::sFechaJanelas();
+    gEstado.gPedidoDesenho = 0;
+    mainFrame().releaseButtons(1, kUltimoBotaoLaco);
+}
+
+void comandoAbre()
+{
+    // An unsaved result is offered for saving first, as for "Novo".
+    if (mainFrame().buttonEnabled(kBotaoSalva)) {
+        gModuloAnterior = gModulo;
+        int16_t resultado = 0;
+        sPerguntaSalvar(resultado);
+        if (resultado == 1)
+            return;
+    }
+    platform::FileDialogRequest r{"Abrir", project::openFilter(), platform::joinPath(platform::projectFolder(), "")};
+    auto nome = platform::fileDialogs().openFile(r);
+    if (!nome)
+        return;
+    // The file is read and checked before anything of the work in hand changes.
+    const FileStatus s = projectFiles().prepareOpen(*nome);
+    if (s != FileStatus::Ok) {
+        informaFalha(s);
+        return;
+    }
+    workflow::sDescarregaJanelas();
+    workflow::sFechaJanelas();
+    gEstado.gPedidoDesenho = 0;
+    MainFrame& f = mainFrame();
+    f.setFileName(*nome);
+    projectFiles().commitOpen();
+    f.mArquivoAberto = *nome;
+    f.releaseButtons(1, kUltimoBotaoLaco);
+    if (f.mBotaoModulo == 0)
+        f.mBotaoModulo = 1;
+    f.setButtonPressed(f.mBotaoModulo, true);
+    gDadosTol.gEscalaPadraoY = 0;
+    gEstado.gCalculoAberto = -1;
+}
+
+void comandoPrint()
+{
+    auto& w = platform::windows();
+    auto opcoes = [&w](std::initializer_list<const char*> nomes) {
+        for (const char* n : nomes)
+            w.selectOption("frmSelecaoRes", n, -1);
+    };
+    const auto& tipo = gDadosJogo.gTipoTrem;
+    if (gModulo == "ccc") {
+        opcoes({"optResTol", "optResDes", "optResCS", "optResFI", "optResCap", "optResDin", "optResGeo"});
+    } else if (gModulo == "cgc" || gModulo == "agm") {
+        w.unload("frmPadraoEv");
+        opcoes({"optResTol", "optResDes", "optResGeo"});
+    } else if (gModulo == "jdr") {
+        if (tipo == 2 || tipo == 4 || tipo == 6 || (tipo == 5 && gDadosJogo.gParVariador != 0))
+            opcoes({"optResTol", "optResDes", "optResGeo"});
+    } else {
+        w.unload("frmPadraoEv");
+    }
+    w.show("frmSelecPrintCCC");
+}
+
+void comandoAjuda()
+{
+    gEstado.gContextoAjuda = 0;
+    workflow::sAbreAjuda();
+    mainFrame().setButtonPressed(kBotaoAjuda, false);
+}
+
+void comandoCalculadora()
+{
+    platform::desktop().startCalculator();
+    mainFrame().setButtonPressed(kBotaoCalculadora, false);
+}
+
+} // namespace
+
+bool fConfirmaNovoCalculo()
+{
+    return platform::msgBox("Deseja realmente iniciar um novo cálculo?", "Zarvell", Icon::Question,
+                            Buttons::YesNo) == Answer::Yes;
+}
+
+bool fNomeProvisorio(const std::string& nome)
+{
+    if (nome.size() < 12)
+        return false;
+    return nome.substr(nome.size() - 12, 8) == "sem_nome";
+}
+
+void sSoltaBotoesModulos(int posicao)
+{
+    MainFrame& f = mainFrame();
+    if (posicao == 2 || (posicao > 8 && posicao < 38))
+        f.releaseButtons(9, 38);
+    f.setButtonEnabled(kBotaoSalva, false);
+    f.setButtonEnabled(kBotaoPrint, false);
+}
+
+void sMarcaBotaoModulo()
+{
+    MainFrame& f = mainFrame();
+    f.releaseButtons(1, kUltimoBotaoLaco);
+    if (const LinhaModulo* m = fModuloDaChave(gModuloAnterior))
+        f.setButtonPressed(m->botao, true);
+}
+
+void sPerguntaSalvar(int16_t& resultado)
+{
+    if (gEstado.gResultadoDesatualizado != 0)
+        return;
+    gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0;
+    const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
+                                      Buttons::YesNoCancel);
+    if (a == Answer::Yes && salvaProjeto(true))
+        return;
+    if (a == Answer::No) {
+        if (gModulo == "Sair") {
+            mainFrame().endProgram();
+            return;
+        }
+        resultado = 0;
+        workflow::sDesabilitaSalvar();
+        return;
+    }
+    // Cancel, or the save did not happen (dialog cancelled, name refused, no overwrite, failed write).
+    resultado = 1;
+    gModulo = gModuloAnterior;
+    sMarcaBotaoModulo();
+}
+
+void tbrToolbarButtonClick(int posicao)
+{
+    if (gDespachando)
+        return;  // a long command yields to the event loop: a second click waits for it
+    gDespachando = true;
+    struct Fim {
+        ~Fim() { gDespachando = false; }
+    } fim;
+
+    gPerfilRef.gUsaPerfilFerr = 0;
+    const std::string chave = botaoBarra(posicao).chave;
+    if (chave == "Novo")
+        comandoNovo();
+    else if (chave == "Aparencia")
+        platform::windows().show("frmAparencia");
+    else if (chave == "Ajuda")
+        comandoAjuda();
+    else if (chave == "Abre")
+        comandoAbre();
+    else if (chave == "Salva")
+        salvaProjeto(false);
+    else if (chave == "Print")
+        comandoPrint();
+    else if (const LinhaModulo* m = fModuloDoBotao(chave))
+        sTrocaModulo(*m, posicao);
+    else if (chave == "Calculadora")
+        comandoCalculadora();
+}
+
+void sItemMenu(const ItemMenu& item)
+{
+    switch (item.acao) {
+    case AcaoMenu::Separador: break;
+    case AcaoMenu::Botao:
+        if (item.pressiona)
+            mainFrame().setButtonPressed(item.botao, true);
+        tbrToolbarButtonClick(item.botao);
+        break;
+    case AcaoMenu::SalvarComo: mdiArqSalvarComo(); break;
+    case AcaoMenu::Sair: mnumdi1sair(); break;
+    case AcaoMenu::Calculadora:
+        tbrToolbarButtonClick(item.botao);
+        platform::desktop().startCalculator();
+        break;
+    case AcaoMenu::Aparencia: platform::windows().show("frmAparencia"); break;
+    case AcaoMenu::Ajuda: workflow::sAbreAjuda(); break;
+    case AcaoMenu::Sobre: platform::windows().show("frmAbout"); break;
+    }
+}
+
+void mdiArqSalvarComo() { salvaProjeto(true); }
+
+void mnumdi1sair()
+{
+    gModuloAnterior = gModulo;
+    gModulo = "Sair";
+    if (!mainFrame().buttonEnabled(kBotaoSalva)) {
+        mainFrame().endProgram();
+        return;
+    }
+    int16_t resultado = 0;
+    sPerguntaSalvar(resultado);
+    if (resultado == 0)
+        mainFrame().endProgram();
+}
+
+bool fPedidoFechar()
+{
+    if (!mainFrame().buttonEnabled(kBotaoSalva))
+        return true;
+    gModuloAnterior = gModulo;
+    int16_t cancela = 0;
+    sPerguntaSalvar(cancela);
+    return cancela != 1;
+}
+
+} // namespace zarv::app

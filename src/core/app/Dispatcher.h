@@ -1,0 +1,52 @@
+#pragma once
+// The toolbar's command dispatcher and the procedures of the main window it
+// shares with the module switch, the menu and the exit. Every toolbar click
+// and every menu entry that repeats a toolbar command comes here with a
+// toolbar position; the button's key (ShellTables) chooses the command.
+#include <cstdint>
+#include <string>
+
+#include "core/app/ShellTables.h"
+#include "core/app/ModuleSwitch.h"
+
+namespace zarv::app {
+
+// The ButtonClick handler of the toolbar: runs the command of the button at
+// that position ("Novo", "Abre", "Salva", "Print", "Aparencia", "Ajuda",
+// "Calculadora" or a module start). A position without key does nothing but
+// gUsaPerfilFerr := 0. A click while a command runs is ignored.
+void tbrToolbarButtonClick(int posicao);
+
+// A menu entry (ShellTables::itensMenu): hands its button to the dispatcher
+// (pressing it first where the menu says so) or runs its own handler.
+void sItemMenu(const ItemMenu& item);
+
+// Release the module buttons (9..38 when the position is 2 or a module
+// button) and disable toolbar Save and Print (the menu is not touched).
+void sSoltaBotoesModulos(int posicao);
+// Release buttons 1..43 and press the button of gModuloAnterior.
+void sMarcaBotaoModulo();
+// The save prompt: asks "Salvar arquivo: <name>" while a shown result is
+// unsaved. `resultado` becomes 1 on a cancel (the key goes back to
+// gModuloAnterior and its button is pressed), 0 after "No"; it is left as it
+// was when nothing was unsaved or the file was saved.
+void sPerguntaSalvar(int16_t& resultado);
+
+// "Salvar &como...": the Save dialog always, then the same name checks as the
+// toolbar's Save; the work counts as saved only once the file was written.
+void mdiArqSalvarComo();
+// "Sai&r": the exit (ends the program, or keeps it running after a cancel).
+void mnumdi1sair();
+// A request to close the main window (close box, system menu, session end):
+// true when the window may close (the program then ends).
+bool fPedidoFechar();
+
+// The question before an open calculation is dropped ("Novo" and the module
+// switch): true for Yes.
+bool fConfirmaNovoCalculo();
+
+// The placeholder test: at least 12 characters and the last 12 without the
+// final 4 are "sem_nome".
+bool fNomeProvisorio(const std::string& nome);
+
+} // namespace zarv::app

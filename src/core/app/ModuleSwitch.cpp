@@ -1,0 +1,129 @@
+#include "core/app/ModuleSwitch.h"
+
+#include "core/app/Dispatcher.h"
+#include "core/app/SetupFiles.h"
+#include "core/platform/DataFolders.h"
+#include "core/platform/WindowService.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/RouterTable.h"
+#include "core/workflow/WindowUnloading.h"
+
+namespace zarv::app {
+
+using workflow::MainFrame;
+using workflow::mainFrame;
+
+namespace {
+
+void aplicaPaineis(const PaineisModulo& p, bool aposSim)
+{
+    MainFrame& f = mainFrame();
+    for (int i = 1; i <= p.largura; ++i)
+        f.setPanelMinWidth(i, 100);
+    for (int i = 1; i <= p.esconder; ++i)
+        f.setPanelVisible(i, false);
+    for (int i = 1; i <= p.visiveis; ++i)
+        f.setPanelVisible(i, true);
+    for (int i = 1; i <= p.mostrar; ++i) {
+        f.setPanelMinWidth(i, 100);
+        f.setPanelVisible(i, true);
+    }
+    const int limpar = aposSim ? p.limparAposSim : p.limpar;
+    for (int i = 1; i <= limpar; ++i)
+        f.setPanelText(i, "");
+    if (p.ajustePainel1)
+        f.setPanelAutoSize(1, 2);
+}
+
+void aplicaReset(const LinhaModulo& m)
+{
+    auto& t = gDadosTol;
+    switch (m.reset) {
+    case ResetModulo::Nenhum: break;
+    case ResetModulo::PadraoZero:
+        t.gPadraoEvAtual = t.gPadraoEvAplicado1 = t.gPadraoEvAplicado2 = 0;
+        t.gSerieAaManual = 0;
+        break;
+    case ResetModulo::PadraoSeteJDR:
+        gDadosProjeto[327].clear();
+        gDadosProjeto[328].clear();
+        [[fallthrough]];
+    case ResetModulo::PadraoSete: t.gPadraoEvAtual = t.gPadraoEvAplicado1 = 7; break;
+    }
+}
+
+} // namespace
+
+void sTrocaModulo(const LinhaModulo& m, int posicao)
+{
+    MainFrame& f = mainFrame();
+    const std::string alvo = m.modulo;
+    // Leaving the geometric analysis: its helix angle becomes the pair's.
+    if (alvo != "agm" && alvo != "jdr" && gModulo == "agm") {
+        gDadosProjeto[12] = gDadosProjeto[324];
+        if (alvo == "Inv" && gDadosProjeto[12].empty())
+            gDadosProjeto[12].assign(1, '0');
+    }
+    gModuloAnterior = gModulo;
+    if (alvo == "Jogo")
+        gGeo.gExt = "Ext";
+    const bool aberto = gEstado.gCalculoAberto == -1;
+    if (aberto && !fConfirmaNovoCalculo()) {
+        sMarcaBotaoModulo();
+        return;
+    }
+    gModulo = alvo;
+    aplicaReset(m);
+    if (aberto && m.escalaAposSim)
+        gDadosTol.gEscalaPadraoY = 0;
+    if (m.arquivoSetup)
+        sLeArquivoSetup(m.setup, m.arquivoSetup);
+    auto& w = platform::windows();
+    const bool jdr = alvo == "jdr";
+    if (aberto) {
+        if (!m.paineis.aposFechar)
+            aplicaPaineis(m.paineis, true);
+        if (f.buttonEnabled(kBotaoSalva)) {
+            int16_t resultado = 0;
+            sPerguntaSalvar(resultado);
+            if (resultado == 1)
+                return;
+        }
+        sSoltaBotoesModulos(posicao);
+        f.setButtonPressed(m.botao, true);
+        workflow::sFechaJanelas();
+        if (m.paineis.aposFechar)
+            aplicaPaineis(m.paineis, true);
+        w.show(m.caixaDados);
+        if (m.pedidoDesenho)
+            gEstado.gPedidoDesenho = 0;
+        if (alvo == "ccc")
+            w.show("frmccc0");
+        workflow::callRouter(m.roteador, 0);
+    } else {
+        aplicaPaineis(m.paineis, false);
+        if (jdr) {
+            // Nothing open: the kind menu and the change-gear data box, no router.
+            w.show("frmJDRFuncao");
+            w.show("frmJDR3");
+        } else {
+            w.show(m.caixaDados);
+        }
+        if (m.pedidoDesenho)
+            gEstado.gPedidoDesenho = 0;
+        if (alvo == "ccc")
+            w.show("frmccc0");
+        if (!jdr)
+            workflow::callRouter(m.roteador, 0);
+    }
+    // The default name and the caption of the module's project file type.
+    if (const project::FileType* tipo = project::fileTypeOfModule(m.modulo)) {
+        const std::string nome = platform::placeholderFileName(tipo->extension);
+        f.setFileName(nome);
+        f.setCaption(project::captionFor(*tipo, nome));
+    }
+}
+
+} // namespace zarv::app

@@ -1,0 +1,80 @@
+#include "windows/app/FrmBarraProgressao.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <cmath>
+
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+// The bar works in hundredths, so a minimum such as 0.01 is kept.
+constexpr double kEscala = 100.0;
+
+int toBar(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(v * kEscala, -2.0e9, 2.0e9)));
+}
+
+class FrmBarraProgressao : public Window {
+public:
+    FrmBarraProgressao() : Window("frmBarraProgressao")
+    {
+        setWindowTitle(" Progressão dos cálculos");
+        buildControls({{ControlKind::Label, "lblCalculando", -1, "Calculando...", 240, 180, 3000, 255}});
+        auto* bar = new QProgressBar(this);
+        bar->setTextVisible(false);
+        setControlTwips(bar, 240, 540, 4800, 300);
+        addControl("BarraProg", -1, bar);
+        setTwipsGeometry(0, 0, 5280, 1140);
+    }
+    QProgressBar* barra() const { return ctl<QProgressBar>("BarraProg"); }
+
+protected:
+    void onLoad() override
+    {
+        const QSize main = mainWindowTwips();
+        setTwipsGeometry((main.width() - widthTwips()) / 2 - 2062, (main.height() - heightTwips()) / 2, widthTwips(),
+                         heightTwips());
+        // Visible from the first access to the bar, without an explicit show.
+        WindowRegistry::instance().show(windowName());
+    }
+};
+
+class QtProgress final : public platform::ProgressService {
+public:
+    void start(double minimo, double maximo) override
+    {
+        if (auto* w = window()) {
+            w->barra()->setRange(toBar(minimo), std::max(toBar(minimo), toBar(maximo)));
+            w->barra()->setValue(toBar(minimo));
+        }
+    }
+    void value(double v) override
+    {
+        if (auto* w = window())
+            w->barra()->setValue(std::clamp(toBar(v), w->barra()->minimum(), w->barra()->maximum()));
+        QCoreApplication::processEvents();
+    }
+    void end() override { WindowRegistry::instance().unload("frmBarraProgressao"); }
+
+private:
+    static FrmBarraProgressao* window()
+    {
+        return static_cast<FrmBarraProgressao*>(WindowRegistry::instance().get("frmBarraProgressao"));
+    }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmBarraProgressao", FrmBarraProgressao);
+
+std::shared_ptr<platform::ProgressService> makeQtProgress() { return std::make_shared<QtProgress>(); }
+
+} // namespace zarv::ui

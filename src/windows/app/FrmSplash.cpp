@@ -1,0 +1,76 @@
+#include "windows/app/FrmSplash.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+#include "core/platform/DataFolders.h"
+#include "windows/app/ToolbarIcons.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+std::function<void()>& onFinished()
+{
+    static std::function<void()> f;
+    return f;
+}
+} // namespace
+
+void FrmSplash::setOnFinished(std::function<void()> f) { onFinished() = std::move(f); }
+
+FrmSplash::FrmSplash() : Window("frmSplash"), timer_(new QTimer(this))
+{
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    buildControls({
+        {ControlKind::Image, "imgLogo", -1, "", 360, 360, 1440, 1440},
+        {ControlKind::Label, "lblProductName", -1, "Zarvell", 2100, 300, 3600, 720},
+        {ControlKind::Label, "lblProductName2", -1, "Zarvell", 2100, 1020, 2400, 480},
+        {ControlKind::Label, "lblVersao4", -1, "4", 4600, 960, 600, 600},
+        {ControlKind::Label, "lblPlatform", -1, "Sistema para cálculo de engrenagens", 2100, 1740, 4200, 300},
+        {ControlKind::Label, "lblVersion", -1, "Versão 4.10 para Windows", 2100, 2100, 4200, 300},
+        {ControlKind::Label, "lblWarning", -1,
+         "Este programa é protegido pela legislação de direitos autorais. A cópia ou a distribuição não "
+         "autorizadas, no todo ou em parte, são proibidas.",
+         360, 2640, 6000, 600},
+    });
+    setTwipsGeometry(0, 0, 6720, 3480);
+    QFont big = label("lblProductName")->font();
+    big.setPixelSize(40);
+    big.setBold(true);
+    label("lblProductName")->setFont(big);
+    big.setPixelSize(22);
+    label("lblProductName2")->setFont(big);
+    big.setPixelSize(32);
+    label("lblVersao4")->setFont(big);
+    label("lblWarning")->setWordWrap(true);
+    label("imgLogo")->setPixmap(toolbarPicture(6).pixmap(96, 96));
+    timer_->setObjectName("Timer1");
+    timer_->setSingleShot(true);
+    timer_->setInterval(1500);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        runHandler([] {
+            WindowRegistry::instance().unload("frmSplash");
+            if (onFinished())
+                onFinished()();
+        });
+    });
+}
+
+void FrmSplash::onLoad()
+{
+    // Centred on the screen (twips).
+    if (const QScreen* s = QGuiApplication::primaryScreen()) {
+        const QSize size = s->size();
+        move((size.width() - width()) / 2, (size.height() - height()) / 2);
+    }
+    // The data folders; a root that cannot be created leaves the defaults in code to serve.
+    platform::prepareDataFolders();
+    timer_->start();
+}
+
+ZARV_REGISTER_WINDOW_KIND("frmSplash", FrmSplash, ::zarv::ui::WindowKind::TopLevel);
+
+} // namespace zarv::ui

@@ -1,0 +1,260 @@
+// The complete-geometry module worked through over the real window registry,
+// routers and data box: the configuration, the numbers of teeth, the normal
+// module, step 5 in each of its four functions, and the quality grade, which
+// starts the pair geometry. The angle steps (and the steps 6 to 11, whose
+// dialogs belong to other parts of the program) are entered through the
+// program-wide values, as their dialogs' OK would leave them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/SetupFiles.h"
+#include "core/dialogs/SetupCGC.h"
+#include "core/math/PairGeometryFixture.h"
+#include "core/math/ProfileShift.h"
+#include "core/platform/Files.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/dialogs/DialogTestSupport.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtWindowService.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+// The result selector belongs to the result windows; here a window under its
+// name records that the geometry option was chosen.
+int gResultadosPedidos = 0;
+class SeletorResultados : public Window {
+public:
+    SeletorResultados() : Window("frmSelecaoRes")
+    {
+        buildControls({{ControlKind::Option, "optResGeo", -1, "", 0, 0, 1000, 300},
+                       {ControlKind::Option, "optOutro", -1, "", 0, 400, 1000, 300}});
+        onSelected(option("optResGeo"), [] { ++gResultadosPedidos; });
+    }
+};
+
+Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+QString rotulo(int i) { return janela("frmCGC")->label("lblCxDados", i)->text(); }
+
+void ativa(const char* nome)
+{
+    Window* w = janela(nome);
+    QVERIFY2(w, nome);
+    QApplication::setActiveWindow(w->window());
+    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
+}
+
+void digita(InputDialog* d, int campo, const char* texto)
+{
+    d->field(campo)->setFocus();
+    QTest::keyClicks(d->field(campo), texto);
+}
+
+// What the dialogs of steps 6 to 11 leave for the pair entered so far: the
+// basic rack 1 / 1.25 / 0.38, thicknesses without allowance, tips and roots
+// from the shifts, no tip chamfer, a face width of 20 mm.
+void passosSeisAOnze()
+{
+    test::completaParComCremalheiraBasica();
+    gGeo.gLarguraDentado = 20;
+}
+
+} // namespace
+
+class CompleteGeometryTest : public QObject {
+    Q_OBJECT
+    std::shared_ptr<platform::WindowService> oldWindows_;
+    std::shared_ptr<workflow::NavigationHost> oldHost_;
+    std::unique_ptr<test::TestEnvironment> env_;
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::TestEnvironment>();
+        oldWindows_ = platform::installWindows(makeQtWindowService());
+        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+        WindowRegistry::instance().registerWindow("frmSelecaoRes", [] { return new SeletorResultados(); });
+        gResultadosPedidos = 0;
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowRegistry::instance().unregisterWindow("frmSelecaoRes");
+        workflow::installNavigationHost(oldHost_);
+        platform::installWindows(oldWindows_);
+        env_.reset();
+    }
+
+    void fromConfigurationToTheQuality_data()
+    {
+        QTest::addColumn<int>("funcao");
+        QTest::addColumn<QString>("dialogo");
+        QTest::newRow("x1 and x2") << 0 << "frmX";
+        QTest::newRow("sum x1 + x2") << 1 << "frmSomaX";
+        QTest::newRow("centre distance") << 2 << "frmDistC";
+        QTest::newRow("meshing property") << 3 << "frmPropriedade";
+    }
+
+    void fromConfigurationToTheQuality()
+    {
+        QFETCH(int, funcao);
+        QFETCH(QString, dialogo);
+        gModulo = "cgc";
+        app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");  // no file yet: the "&Padrão" configuration
+        QCOMPARE(gPastas.gSetupCGC[0], std::string("2"));
+        WindowRegistry::instance().get("frmCGC");
+        workflow::sNavegaCGC(0);
+
+        // Configuration: the function of step 5, OK.
+        ativa("frmCGCFuncao");
+        Window* cfg = janela("frmCGCFuncao");
+        cfg->option("optCGCFuncao", funcao)->setChecked(true);
+        cfg->button("cmdCGCFuncao")->click();
+        QCOMPARE(gOpcoes.gFuncaoPar, uint8_t(funcao));
+        QCOMPARE(rotulo(0), QString("Barra de Status"));
+        const auto arquivo = platform::readLines(dialogs::caminhoSetupCGC());
+        QVERIFY(arquivo && arquivo->size() == 8 && (*arquivo)[0] == std::to_string(funcao));
+
+        // Numbers of teeth: both fields (driving wheel smaller).
+        QVERIFY(!janela("frmCGCFuncao"));
+        ativa("frmZ");
+        auto* z = static_cast<InputDialog*>(janela("frmZ"));
+        QVERIFY(z->fieldVisible(1));
+        digita(z, 0, "20");
+        digita(z, 1, "40");
+        QCOMPARE(z->limitText(0), QString(funcao == 0 ? "3" : "20"));  // second field: from z1 = 20
+        z->okButton()->click();
+        QCOMPARE(gGeo.gNumDentes1, 20.0f);
+        QCOMPARE(gGeo.gNumDentes2, 40.0f);
+        QCOMPARE(gGeo.gRelacaoPar, 2.0f);  // driving wheel smaller: 40 / 20
+        QCOMPARE(rotulo(1), QString("20"));
+        QCOMPARE(rotulo(2), QString("40"));
+        QCOMPARE(gDadosProjeto[132], std::string("40"));
+
+        // The pressure angle (its dialog's OK): 20 degrees, then step 3.
+        QVERIFY(!janela("frmZ"));
+        gGeo.gAnguloPressao = 0.3490659f;
+        workflow::sNavegaCGC(3);
+
+        // Normal module 2 mm; the limits for 20 and 40 teeth.
+        ativa("frmmodnorm");
+        auto* mn = static_cast<InputDialog*>(janela("frmmodnorm"));
+        QCOMPARE(mn->limitText(0), QString("0.200"));
+        QCOMPARE(mn->limitText(1), QString("70.000"));
+        digita(mn, 0, "2");
+        mn->okButton()->click();
+        QCOMPARE(gGeo.gModuloNormal, 2.0f);
+        QCOMPARE(rotulo(4), QString("2.000"));
+
+        // The helix angle (its dialog's OK): spur gears, then step 5.
+        gGeo.gAnguloHelice = 0;
+        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
+        workflow::sNavegaCGC(5);
+        ativa(dialogo.toUtf8().constData());
+        Window* passo5 = janela(dialogo.toUtf8().constData());
+        QVERIFY(passo5);
+        switch (funcao) {
+        case 0: {
+            auto* x = static_cast<InputDialog*>(passo5);
+            digita(x, 0, "0.3");
+            digita(x, 1, "-0.1");
+            x->okButton()->click();
+            QCOMPARE(gGeo.gDesloc1, 0.3f);
+            QCOMPARE(rotulo(7), QString("-0.100"));
+            break;
+        }
+        case 1: {
+            auto* s = static_cast<InputDialog*>(passo5);
+            digita(s, 0, "0.5");
+            s->okButton()->click();
+            QCOMPARE(gGeo.gSomaDesloc, 0.5f);
+            QCOMPARE(gGeo.gDesloc1 + gGeo.gDesloc2, 0.5f);
+            QVERIFY(gGeo.gDistCentros > 60 && gGeo.gDistCentros < 61);
+            QCOMPARE(gDadosProjeto[173], std::string("0.5"));
+            break;
+        }
+        case 2: {
+            auto* a = static_cast<InputDialog*>(passo5);
+            QCOMPARE(a->limitText(0), QString("56.382"));
+            QCOMPARE(a->limitText(1), QString("68.667"));
+            digita(a, 0, "61");
+            a->okButton()->click();
+            QCOMPARE(gGeo.gDistCentros, 61.0f);
+            QVERIFY(gGeo.gSomaDesloc > 0.4f && gGeo.gSomaDesloc < 0.6f);
+            QCOMPARE(gDadosProjeto[64], std::string("61"));
+            QCOMPARE(rotulo(6), QString("61.000"));
+            break;
+        }
+        case 3: {
+            static_cast<InputDialog*>(passo5)->okButton()->click();  // proposal 05 at once
+            QCOMPARE(int(gGeo.gPropriedade), 5);
+            QCOMPARE(gDadosProjeto[143], std::string("5"));
+            QCOMPARE(rotulo(6), QString("5"));
+            break;
+        }
+        default: break;
+        }
+        QVERIFY(janela("frmCGC")->control("cmdCGCAltera", 5)->isEnabled());
+        QVERIFY(!janela(dialogo.toUtf8().constData()));
+
+        // Steps 6 to 11 through their values; then the quality.
+        passosSeisAOnze();
+        workflow::sNavegaCGC(12);
+        ativa("frmQualidade");
+        auto* q = static_cast<InputDialog*>(janela("frmQualidade"));
+        QCOMPARE(q->focusWidget(), q->button("cmdQualidade", 6 - 3));  // mn 2 suggests grade 6
+        QTest::keyClick(q->focusWidget(), Qt::Key_Return);
+        QCOMPARE(gDadosTol.gQualidade, int16_t(6));
+        QCOMPARE(rotulo(19), QString("6"));
+        QCOMPARE(gDadosProjeto[145], std::string("6"));
+        QCOMPARE(gEntCap.gClasseMaterial[1], uint8_t(4));
+        // The pair geometry ran (its own messages answered by the script) and
+        // the geometry results were asked for.
+        QVERIFY(gGeo.gRaioBase1 > 18 && gGeo.gRaioBase1 < 19);  // 20 * 2 / 2 * cos 20
+        QCOMPARE(gResultadosPedidos, 1);
+        QVERIFY(!janela("frmQualidade"));
+        QCOMPARE(gEstado.gRecalculaGeometria, int16_t(-1));  // every step of the geometry ran
+        QVERIFY(env_->messages->shown.empty());
+    }
+
+    // A step button of the data box reopens its step with the stored value as
+    // the previous one; F9 takes it and goes on.
+    void reopeningAStepOffersThePreviousValue()
+    {
+        gModulo = "cgc";
+        app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");
+        gDadosProjeto[118] = "2.5";
+        gGeo.gNumDentes1 = 20;
+        gGeo.gNumDentes2 = 40;
+        WindowRegistry::instance().get("frmCGC");
+        workflow::sNavegaCGC(3);
+        ativa("frmmodnorm");
+        auto* mn = static_cast<InputDialog*>(janela("frmmodnorm"));
+        QCOMPARE(mn->previousText(), QString("2.500"));
+        QTest::keyClick(mn->field(0), Qt::Key_F9);
+        QCOMPARE(gGeo.gModuloNormal, 2.5f);
+        QCOMPARE(rotulo(4), QString("2.500"));
+        QVERIFY(!janela("frmmodnorm"));
+    }
+};
+
+ZARV_WINDOW_TEST(CompleteGeometry, CompleteGeometryTest);
+
+#include "tst_CompleteGeometry.moc"
