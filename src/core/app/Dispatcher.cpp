@@ -62,7 +62,7 @@ bool salvaProjeto(bool sempreDialogo)
         auto escolhido = platform::fileDialogs().saveFile(r);
         if (!escolhido)
             return false;  // a cancel ends the command silently
-        nome = *escolhido;
+        nome = projectFiles().nameToSave(*escolhido);
         if (fNomeProvisorio(nome)) {
             platform::msgBox(kNomeInvalido, "Zarvell Info", Icon::Information, Buttons::Ok);
             return false;

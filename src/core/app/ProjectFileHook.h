@@ -33,6 +33,9 @@ public:
     // when it wrote under another name (an added extension), the file name
     // (mainFrame().setFileName); otherwise the dispatcher sets the name given.
     virtual FileStatus save(const std::string& path) = 0;
+    // The name a save writes for a name chosen in the Save dialog (a name
+    // without a project ending gets the module's extension).
+    virtual std::string nameToSave(const std::string& chosen) { return chosen; }
 };
 
 ProjectFileHook& projectFiles();

@@ -1,5 +1,6 @@
 #include "core/project/ProjectFile.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 

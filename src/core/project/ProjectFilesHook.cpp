@@ -45,8 +45,6 @@ app::FileStatus ProjectFiles::save(const std::string& path)
     switch (r.status) {
     case SaveStatus::Ok:
         workflow::mainFrame().setCaption(r.caption);
-        if (r.fileName != path)
-            workflow::mainFrame().setFileName(r.fileName);
         return app::FileStatus::Ok;
     case SaveStatus::TextTooLong:
         platform::msgBox(textTooLongMessage(r), "Erro", platform::Icon::Critical);
@@ -56,6 +54,8 @@ app::FileStatus ProjectFiles::save(const std::string& path)
     }
     return app::FileStatus::CannotOpen;
 }
+
+std::string ProjectFiles::nameToSave(const std::string& chosen) { return project::nameToSave(chosen, gModulo); }
 
 void installProjectFiles() { app::installProjectFiles(std::make_shared<ProjectFiles>()); }
 

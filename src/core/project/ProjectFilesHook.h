@@ -25,6 +25,8 @@ public:
     // Writes the current module's file. A text too long for its record is
     // refused with its message before anything is written.
     app::FileStatus save(const std::string& path) override;
+    // A name without a project ending gets the current module's extension.
+    std::string nameToSave(const std::string& chosen) override;
 
 private:
     std::optional<StagedProject> staged_;

@@ -5,6 +5,7 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
+#include "core/project/RestoreCGC.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
@@ -19,7 +20,9 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 0> kRestauracoes{};
+constexpr std::array<RestoreEntry, 1> kRestauracoes{{
+    {"cgc", sRestauraCGC},
+}};
 
 const RestoreEntry* entryOf(std::string_view key)
 {
@@ -47,7 +50,6 @@ bool restoreModule(std::string_view moduleKey)
     if (!view)
         return false;
     workflow::mainFrame().mBotaoModulo = view->toolbarButton;
-    workflow::navigationHost().apply(view->edits);
     return true;
 }
 
@@ -80,8 +82,8 @@ void deriveThicknessAllowances()
         static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
     gGeo.gEspessuraTeorica2 =
         static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
-    gDadosTol.gAfastamento1 = (gGeo.gEspessuraTeorica1 - gGeo.gEspessura1) * 1000.0f;
-    gDadosTol.gAfastamento2 = (gGeo.gEspessuraTeorica2 - gGeo.gEspessura2) * 1000.0f;
+    gGeo.gAfastamento1 = (gGeo.gEspessuraTeorica1 - gGeo.gEspessura1) * 1000.0f;
+    gGeo.gAfastamento2 = (gGeo.gEspessuraTeorica2 - gGeo.gEspessura2) * 1000.0f;
 }
 
 } // namespace zarv::project

@@ -5,9 +5,10 @@
 // key, toolbar button, status bar, data box (every label filled, every step
 // enabled), derived values, the module's calculation and its result.
 //
-// The core part of a restore computes everything and describes what it does
-// to the data box, the status bar and the result selector as window edits;
-// the navigation host applies them. The frame dispatches by module
+// A restore computes the module's values and applies its changes of the data
+// box, the status bar and the result selector as window edits (through the
+// navigation host and the main frame), in the order of its steps, between
+// the module's own set-up routines. The frame dispatches by module
 // key; a module whose restore is not built yet has no entry, and its files
 // are refused before anything changes.
 #include <cstdint>
@@ -20,12 +21,10 @@
 
 namespace zarv::project {
 
-// What a restore leaves for the windows: the edits of its data box, status
-// bar and result selector, in the order of the restore's steps.
+// What a restore leaves for the open command.
 struct RestoreView {
     std::string moduleKey;      // gModulo after the restore
     uint8_t toolbarButton = 0;  // the button the open command presses (mBotaoModulo)
-    workflow::UiEdits edits;
 };
 
 using CoreRestore = RestoreView (*)();
@@ -33,12 +32,11 @@ using CoreRestore = RestoreView (*)();
 // Whether a module's files can be restored.
 bool restoreAvailable(std::string_view moduleKey);
 
-// Runs the core part of the module's restore; no value when there is none.
+// Runs the module's restore; no value when there is none.
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);
 
-// The whole restore of a module after an open: the core part, then its edits
-// applied to the windows and mBotaoModulo left for the open command to press.
-// False when the module has no restore.
+// The restore of a module after an open, leaving mBotaoModulo for the open
+// command to press. False when the module has no restore.
 bool restoreModule(std::string_view moduleKey);
 
 // The status panels a module uses: 100 twips minimum width, visible.

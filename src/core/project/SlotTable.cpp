@@ -1,6 +1,7 @@
 #include "core/project/SlotTable.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -31,7 +32,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {8, K::Byte, "gAjusteEixo", [] { return at(gEntCap.gAjusteEixo); }},
     {9, K::Real4, "gAngCabeca1", [] { return at(gGeo.gAngCabeca1); }},
     {10, K::Real4, "gAngCabeca2", [] { return at(gGeo.gAngCabeca2); }},
-    {11, K::Real4, "gAngChanfro", [] { return at(gGeo.gAngChanfro); }},
+    {11, K::Real4, "gAngChanfro", [] { return at(gPerfilRef.gAngChanfro); }},
     {12, K::Real4, "gAnguloHelice", [] { return at(gGeo.gAnguloHelice); }},
     {13, K::Real4, "gAnguloHelice1", [] { return at(gGeo.gAnguloHelice1); }},
     {14, K::Real4, "gAnguloHelice2", [] { return at(gGeo.gAnguloHelice2); }},
@@ -179,14 +180,14 @@ const auto kLinhas = std::to_array<SlotRow>({
     {158, K::Real8, "gRelacaoJDR", [] { return at(gDadosJogo.gRelacaoJDR); }},
     {159, K::Real4, "gRelacaoMinPar", [] { return at(gDadosJogo.gRelacaoMinPar); }},
     {160, K::Real4, "gRelacaoMaxPar", [] { return at(gDadosJogo.gRelacaoMaxPar); }},
-    {161, K::Real4, "gRelacaoPar", [] { return at(gDadosJogo.gRelacaoPar); }},
+    {161, K::Real4, "gRelacaoPar", [] { return at(gGeo.gRelacaoPar); }},
     {162, K::Int16, "gKMedido2", [] { return at(gGeo.gKMedido2); }},
     {163, K::Int16, "gRotacaoEntrada", [] { return at(gDadosJogo.gRotacaoEntrada); }},
     {164, K::Real4, "gMaxEspectro", [] { return at(gEntCap.gMaxEspectro); }},
     {165, K::Real4, "gRotacaoMedia", [] { return at(gEntCap.gRotacaoMedia); }},
     {166, K::Int16, "gRotacaoSaidaMax", [] { return at(gDadosJogo.gRotacaoSaidaMax); }},
     {167, K::NumText, "gSerieAaTexto", [] { return at(gDadosTol.gSerieAaTexto); }},
-    {168, K::Byte, "gSistemaAGM", [] { return at(gOpcoes.gSistemaAGM); }},
+    {168, K::Byte, "gSistemaAGM", [] { return at(gGeo.gSistemaAGM); }},
     {169, K::Real4, "gEspessura1", [] { return at(gGeo.gEspessura1); }},
     {170, K::Real4, "gEspessura2", [] { return at(gGeo.gEspessura2); }},
     {171, K::Real4, "gEspessuraMin1", [] { return at(gGeo.gEspessuraMin1); }},
@@ -331,10 +332,10 @@ const auto kLinhas = std::to_array<SlotRow>({
     {309, K::Byte, "gPadraoEv2", [] { return at(gDadosTol.gPadraoEv2); }},
     {310, K::Real4, "gEspessuraFerr", [] { return at(gDadosInv.gEspessuraFerr); }},
     {311, K::Real4, "gAltCabCar", [] { return at(gDadosInv.gAltCabCar); }},
-    {312, K::Real4, "gAltChanfro", [] { return at(gDadosInv.gAltChanfro); }},
+    {312, K::Real4, "gAltChanfro", [] { return at(gPerfilRef.gAltChanfro); }},
     {313, K::Real4, "gAltTotal", [] { return at(gDadosInv.gAltTotal); }},
-    {314, K::Real4, "gValorSobremetal", [] { return at(gDadosInv.gValorSobremetal); }},
-    {315, K::Real4, "gAltProtub", [] { return at(gDadosInv.gAltProtub); }},
+    {314, K::Real4, "gValorSobremetal", [] { return at(gPerfilRef.gValorSobremetal); }},
+    {315, K::Real4, "gAltProtub", [] { return at(gPerfilRef.gAltProtub); }},
     {316, K::Byte, "gTipoPerfilFerr", [] { return at(gDadosInv.gTipoPerfilFerr); }},
     {317, K::Real4, "gSobremetalFlanco", [] { return at(gPerfilRef.gSobremetalFlanco); }},
     {317, K::Real4, "gAuxKa1", [] { return at(gPerfilRef.gAuxKa1); }},
@@ -366,7 +367,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {345, K::Real4, "gAngChanfroCompl", [] { return at(gGeo.gAngChanfroCompl); }},
     {346, K::Real4, "gDistCentrosRack", [] { return at(gGeo.gDistCentrosRack); }},
     {347, K::Real4, "gDiamCremalheira", [] { return at(gGeo.gDiamCremalheira); }},
-    {348, K::Real4, "gKaDif2", [] { return at(gPerfilRef.gKaDif2); }},
+    {348, K::Real4, "gKaDif2", [] { return at(gGeo.gKaDif2); }},
     {349, K::Real4, "gKaDif1", [] { return at(gPerfilRef.gKaDif1); }},
     {350, K::YesNo, "gJogoZeroRack", [] { return at(gGeo.gJogoZeroRack); }},
     {351, K::NumText, "gSetup line 22", [] { return at(gPastas.gSetup[21]); }},

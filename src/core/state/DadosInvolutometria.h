@@ -18,10 +18,7 @@ struct DadosInvolutometria {
     uint8_t gProtuberancia = 0;  // involutometry tool with protuberance: 1 yes, 0 no
     float gEspessuraFerr = 0;  // hob tooth thickness Sn0
     float gAltCabCar = 0;  // addendum hk of the hob
-    float gAltChanfro = 0;  // chamfer height of the tool
     float gAltTotal = 0;  // total height of the tool tooth
-    float gValorSobremetal = 0;  // finishing stock (protuberance) of the tool
-    float gAltProtub = 0;  // protuberance height of the tool
     uint8_t gComSobremetal = 0;  // finishing-stock option of the tool kept with the project
     uint8_t gComChanfro = 0;  // chamfering-hob option of the tool kept with the project
 

@@ -38,7 +38,6 @@ struct DadosJogoRodas {
     double gRelacaoJDR = 0;  // wanted transmission ratio of the gear train
     float gRelacaoMinPar = 0;  // smallest pair ratio allowed in the variator search
     float gRelacaoMaxPar = 0;  // largest pair ratio allowed
-    float gRelacaoPar = 0;  // transmission ratio u of the pair
     int16_t gRotacaoEntrada = 0;  // input rpm of the stepped variator
     int16_t gRotacaoSaidaMax = 0;  // maximum output rpm of the stepped variator
     std::string gTituloVariador;  // caption of the chosen stepped-variator type ("1x2" to "3x2x2")
@@ -82,6 +81,11 @@ struct DadosJogoRodas {
 
     // --- application shell: printing of the gear-train results
     int16_t gParVariador = 0;  // pair of the stepped variator chosen for the results (0 = none)
+    // --- application shell: printing of the gear-train results
+    int16_t gParVariador = 0;  // pair of the stepped variator chosen for the results (0 = none)
+
+    // --- input dialogs of the pair geometry
+    std::string gTextoPrimo;     // prime status of the change-gear teeth for the status bar ("Nº primo disp. ")
 };
 
 } // namespace zarv

@@ -131,6 +131,9 @@ struct DadosTolerancia {
     uint8_t gPadraoEvAplicado1 = 0;  // involute pattern applied to wheel 1 (7 = none)
     uint8_t gPadraoEvAplicado2 = 0;  // involute pattern applied to wheel 2 (7 = none)
     float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
+
+    // --- input dialogs of the pair geometry
+    std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
 };
 
 } // namespace zarv

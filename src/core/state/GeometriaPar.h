@@ -61,7 +61,6 @@ struct GeometriaPar {
     // --- project files: values kept in the project record (slot table)
     float gAngCabeca1 = 0;  // tip angle of wheel 1, degrees
     float gAngCabeca2 = 0;  // tip angle of wheel 2, degrees
-    float gAngChanfro = 0;  // tip chamfer angle in radians
     float gAnguloHelice1 = 0;  // helix angle of the first member where two members differ (wheel in the conjugate-diameters module, workpiece in the machining-time module, stepped-variator group 1), rad
     float gAnguloHelice2 = 0;  // helix angle of the second member (shaving cutter, tool, stepped-variator group 2), rad
     float gAnguloHelice3 = 0;  // helix angle of stepped-variator group 3 (rad)

@@ -27,7 +27,6 @@ struct OpcoesModulo {
     uint8_t gFuncaoShaving = 0;  // conjugate diameters: shaving-cutter data given as 0 thickness, 1 W, 2 M
     uint8_t gOpcaoDimM = 0;  // option of the over-balls module (DimM) menu; 4 = pin over a rack
     uint8_t gOpcaoConjugado = 0;  // conjugate-diameters option: 0 on the shaving cutter over the wheel profile, 1 on the wheel over the shaving profile
-    uint8_t gSistemaAGM = 0;  // geometric analysis in 0 module system, 1 diametral-pitch system
     uint8_t gOpcaoDimW = 0;  // option of the span-measurement module (DimW) menu
 
     // --- math library: toothing of the measured wheel

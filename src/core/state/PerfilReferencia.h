@@ -28,7 +28,6 @@ struct PerfilReferencia {
     float gModuloFerr = 0;  // module of the tool reference profile
     float gSobremetalFlanco = 0;  // finishing stock per flank, mm
     float gAuxKa1 = 0;  // first value of the tooth-height-factor box frmFatorKa (wheel 1)
-    float gKaDif2 = 0;  // second value computed by the tooth-height-factor box frmFatorKa
     float gKaDif1 = 0;  // first value computed by frmFatorKa from the tip diameter
     uint8_t gPerfilDedendum1 = 0;  // dedendum profile I or II of wheel 1 (frmDiamPes)
     uint8_t gPerfilDedendum2 = 0;  // dedendum profile I or II of wheel 2 (frmDiamPes)

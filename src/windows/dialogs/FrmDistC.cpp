@@ -148,7 +148,7 @@ protected:
         }
         if (primitivos) {
             const auto dw = dialogs::fDiamPrimitivos(a);
-            g.gDiamPrimitivo1 = dw[0];
+            gResCap.gDiamPrimitivo1 = dw[0];
             gResCap.gDiamPrimitivo2 = dw[1];
         }
         applyOkRow(dialogs::findOkRow(dialogs::okTableDistC(), gModulo), rotulo, {}, dialogs::slotText(a), {});

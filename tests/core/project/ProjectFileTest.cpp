@@ -361,12 +361,8 @@ TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
     for (const auto& e : fs::directory_iterator(env.root))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "no temporary file is left: " << e.path();
 
-    // A name without extension gets the module's; the dialog's name follows.
-    const std::string bare = platform::joinPath(env.root, "semext");
-    workflow::mainFrame().setFileName(bare);
-    EXPECT_EQ(files.save(bare), FileStatus::Ok);
-    EXPECT_TRUE(fs::exists(bare + ".grb"));
-    EXPECT_EQ(workflow::mainFrame().fileName(), bare + ".grb");
+    // A name without extension gets the module's.
+    EXPECT_EQ(files.nameToSave(platform::joinPath(env.root, "semext")), platform::joinPath(env.root, "semext.grb"));
 }
 
 TEST(ProjectSave, ANameWithoutAProjectEndingGetsTheModulesExtension)

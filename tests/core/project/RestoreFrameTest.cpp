@@ -44,10 +44,10 @@ TEST(RestoreFrame, TheoreticalThicknessesAndAllowances)
     EXPECT_FLOAT_EQ(gGeo.gEspessuraTeorica1, static_cast<float>((2 * 0.5 * tanA + 3.141592654 / 2) * 2));
     EXPECT_FLOAT_EQ(gGeo.gEspessuraTeorica2, static_cast<float>((-2 * 0.5 * tanA + 3.141592654 / 2) * 2));
     // Allowances in single precision, um: 3.869533 - 3.8 and 2.413652 - 2.4 mm.
-    EXPECT_EQ(gDadosTol.gAfastamento1, (gGeo.gEspessuraTeorica1 - 3.8f) * 1000.0f);
-    EXPECT_EQ(gDadosTol.gAfastamento2, (gGeo.gEspessuraTeorica2 - 2.4f) * 1000.0f);
-    EXPECT_NEAR(gDadosTol.gAfastamento1, 69.53, 0.01);
-    EXPECT_NEAR(gDadosTol.gAfastamento2, 13.65, 0.01);
+    EXPECT_EQ(gGeo.gAfastamento1, (gGeo.gEspessuraTeorica1 - 3.8f) * 1000.0f);
+    EXPECT_EQ(gGeo.gAfastamento2, (gGeo.gEspessuraTeorica2 - 2.4f) * 1000.0f);
+    EXPECT_NEAR(gGeo.gAfastamento1, 69.53, 0.01);
+    EXPECT_NEAR(gGeo.gAfastamento2, 13.65, 0.01);
 }
 
 TEST(RestoreFrame, OnlyBuiltRestoresAreListed)

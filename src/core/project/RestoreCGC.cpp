@@ -1,0 +1,173 @@
+#include "core/project/RestoreCGC.h"
+
+#include <cmath>
+#include <string>
+#include <type_traits>
+
+#include "core/math/Involute.h"
+#include "core/math/PairDiameters.h"
+#include "core/math/PairGeometry.h"
+#include "core/math/RootFillet.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
+
+namespace zarv::project {
+
+namespace {
+
+// gJanelaResultado is a number of the result selector's tabs.
+template <class T>
+void setWindowNumber(T& target, int n)
+{
+    if constexpr (std::is_arithmetic_v<T>)
+        target = static_cast<T>(n);
+    else
+        target = std::to_string(n);
+}
+
+constexpr const char* kCaixa = "frmCGC";
+constexpr const char* kRotulos = "lblCxDados";
+constexpr const char* kBotoes = "cmdCGCAltera";
+
+// Label 6 takes the width of another label of the box's design.
+void widthOf(workflow::UiEdits& e, int index, int from)
+{
+    if (const workflow::DataBoxDesign* box = workflow::dataBoxDesign(kCaixa))
+        e.width(kCaixa, kRotulos, index, box->labels[static_cast<std::size_t>(from)].width);
+}
+
+void label(workflow::UiEdits& e, int index, const std::string& text) { e.caption(kCaixa, kRotulos, index, text); }
+
+void angle(workflow::UiEdits& e, int labelIndex, int buttonIndex, float value, int unit, const char* stem)
+{
+    if (auto row = angleRow(value, unit, stem)) {
+        label(e, labelIndex, row->text);
+        e.caption(kCaixa, kBotoes, buttonIndex, row->caption);
+    }
+}
+
+} // namespace
+
+RestoreView sRestauraCGC()
+{
+    RestoreView v;
+    v.moduleKey = "cgc";
+    v.toolbarButton = 11;
+    gModulo = "cgc";
+
+    gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
+    gDadosTol.gSerieAaManual = 0;
+
+    // Status panels 1 to 7, then the module's set-up: caption of step 5 and the panel texts.
+    {
+        workflow::UiEdits paineis;
+        preparePanels(paineis, 1, 7);
+        workflow::applyEdits(paineis);
+    }
+    workflow::sMontaCaixaDadosCGC();
+
+    workflow::UiEdits e;
+
+    const bool rack = gPastas.gSetupCGC[7] == "1";
+    const int funcao = gOpcoes.gFuncaoPar;
+    // r2 of the number of teeth as read, before a rack becomes 2000 teeth.
+    gGeo.gRaioRef2 = static_cast<float>(static_cast<double>(gGeo.gModuloNormal) * gGeo.gNumDentes2
+                                        / std::cos(static_cast<double>(gGeo.gAnguloHelice)) / 2.0);
+
+    label(e, 0, "Barra de Status");
+    label(e, 1, num::formatMask(gGeo.gNumDentes1, "##0"));
+    if (rack) {
+        label(e, 2, "Crem");
+        gGeo.gNumDentes2 = 2000;
+    } else {
+        label(e, 2, num::formatMask(gGeo.gNumDentes2, "##0"));
+    }
+    angle(e, 3, 2, gGeo.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    label(e, 4, num::formatMask(gGeo.gModuloNormal, "#0.000"));
+    angle(e, 5, 4, gGeo.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+
+    // Labels 6 and 7: two values side by side for x1 and x2, one wide value otherwise.
+    if (funcao == 0) {
+        widthOf(e, 6, 1);
+        widthOf(e, 7, 2);
+        e.visible(kCaixa, kRotulos, 7, true);
+    } else {
+        widthOf(e, 6, 0);
+        e.visible(kCaixa, kRotulos, 7, false);
+    }
+    if (funcao >= 0 && funcao <= 3) {
+        switch (funcao) {
+        case 0:
+            label(e, 6, num::formatMask(gGeo.gDesloc1, "0.000"));
+            label(e, 7, num::formatMask(gGeo.gDesloc2, "0.000"));
+            break;
+        case 1: label(e, 6, num::formatMask(gGeo.gSomaDesloc, "0.000")); break;
+        case 2: label(e, 6, num::formatMask(gGeo.gDistCentros, "####0.000")); break;
+        case 3: label(e, 6, num::formatMask(gGeo.gPropriedade, "#0")); break;
+        }
+        label(e, 8, num::formatMask(gPerfilRef.gKa1, "0.000"));
+        label(e, 9, num::formatMask(gPerfilRef.gKa2, "0.000"));
+        label(e, 10, num::formatMask(gGeo.gDiamUtilCab1, "####0.000"));
+        if (rack)  // the usable tip line measured from the rack's reference line
+            label(e, 11, num::formatMask(gGeo.gDiamUtilCab2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
+        else
+            label(e, 11, num::formatMask(gGeo.gDiamUtilCab2, funcao == 3 ? "####0.00" : "####0.000"));
+        label(e, 12, num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"));
+        label(e, 13, num::formatMask(gPerfilRef.gRaioCrista2, "#0.000"));
+        label(e, 14, num::formatMask(gGeo.gDiamPe1, "####0.000"));
+        if (rack)  // the root line, negative below the reference line
+            label(e, 15, num::formatMask(gGeo.gDiamPe2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
+        else
+            label(e, 15, num::formatMask(gGeo.gDiamPe2, "####0.000"));
+        label(e, 16, num::formatMask(gGeo.gEspessura1, "##0.000"));
+        label(e, 17, num::formatMask(gGeo.gEspessura2, "##0.000"));
+        label(e, 18, num::formatMask(gGeo.gLarguraDentado, "###0.000"));
+        label(e, 19, num::formatMask(gDadosTol.gQualidade, "##0"));
+    }
+    for (int b = 0; b <= 12; ++b)
+        e.enabled(kCaixa, kBotoes, b, true);
+
+    workflow::applyEdits(e);
+
+    deriveThicknessAllowances();
+
+    // Functions x1 and x2, x1 + x2: the working centre distance follows from the shifts.
+    if (funcao == 0 || funcao == 1) {
+        gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+        sDistCentrosFuncionamento(gGeo.gAnguloHelice, gGeo.gAnguloPressao, gGeo.gModuloNormal);
+    }
+
+    if (gDadosAjuste.gDistMancais == 0)
+        gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * gGeo.gLarguraDentado, 1));
+    if (gEntCap.gTemperaturaRodas == 0)
+        gEntCap.gTemperaturaRodas = 50;
+
+    setWindowNumber(gEstado.gJanelaResultado, 4);
+    sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
+
+    if (rack) {
+        // Pinion and rack: the rack stands for a wheel of 2000 teeth.
+        const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
+        const double invAlfaWt = 2.0 * std::tan(static_cast<double>(gGeo.gAnguloPressao))
+                                     * (static_cast<double>(gGeo.gDesloc1) + gGeo.gDesloc2) / z
+                                 + fInv(static_cast<double>(gGeo.gAnguloPressaoT));
+        const double alfaWt = fInvInversa(invAlfaWt);
+        gGeo.gDistCentros = static_cast<float>(z * gGeo.gModuloNormal / 2.0
+                                               / std::cos(static_cast<double>(gGeo.gAnguloHelice))
+                                               * std::cos(static_cast<double>(gGeo.gAnguloPressaoT))
+                                               / std::cos(alfaWt));
+        gResCap.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
+        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
+    }
+
+    // The geometry sheet of the pair under the result selector.
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
+    return v;
+}
+
+} // namespace zarv::project

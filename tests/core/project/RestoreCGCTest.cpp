@@ -1,0 +1,223 @@
+// The complete-geometry module through a project file: saved with the
+// toolbar's Save, the program started afresh, opened with the toolbar's Open,
+// and its data box, status panels and results rebuilt by the restore.
+#include <filesystem>
+
+#include "core/math/PairDiameters.h"
+#include "core/math/PairGeometryFixture.h"
+#include "core/math/PairGeometry.h"
+#include "core/math/RootFillet.h"
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/project/RestoreFrame.h"
+#include "core/workflow/InputUtilities.h"
+#include "support/NavigationRecording.h"
+#include "support/ProjectSlots.h"
+#include "support/ShellFixture.h"
+
+using namespace zarv;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RestoreCGC : public test::ShellTest {
+protected:
+    test::NavigationScope nav;
+    std::shared_ptr<app::ProjectFileHook> fake;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        fake = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+    }
+    void TearDown() override
+    {
+        app::installProjectFiles(fake);
+        ShellTest::TearDown();
+    }
+
+    test::ControlModel& label(int i) { return nav.host().ctl("frmCGC", "lblCxDados", i); }
+    test::ControlModel& button(int i) { return nav.host().ctl("frmCGC", "cmdCGCAltera", i); }
+
+    // A pair as the module's dialogs leave it: typed values, and their texts in
+    // the slots of the project record.
+    void enterPair()
+    {
+        test::carregaParHelicoidal();  // z 20/41, mn 3, 20 deg, 15 deg, x 0.3/0.1
+        gPastas.gSetupCGC = {"0", "1", "0", "2", "1", "0", "5", "0"};
+        gOpcoes.gFuncaoPar = 0;
+        gOpcoes.gTipoTransmissao = 1;
+        gUnidAng.gUnidAngPressao = 0;
+        gUnidAng.gUnidAngHelice = 1;
+        gPerfilRef.gKa1 = 1;
+        gPerfilRef.gKa2 = 1;
+        test::writeSlotsAsDialogs("cgc");
+    }
+
+    // The results of the complete geometry that the geometry sheet shows.
+    std::vector<double> results() const
+    {
+        const GeometriaPar& g = gGeo;
+        return {g.gDistCentros, g.gAnguloPressaoT, g.gRaioBase1, g.gRaioBase2, g.gDimWk1, g.gDimWk2,
+                static_cast<double>(g.gKDentes1), static_cast<double>(g.gKDentes2), g.gDimMd1, g.gDimMd2,
+                g.gDiamUtilPe2, g.gAfastamento1, g.gAfastamento2, gDadosAjuste.gDistMancais,
+                static_cast<double>(gEntCap.gTemperaturaRodas)};
+    }
+};
+
+} // namespace
+
+TEST_F(RestoreCGC, SavedClosedAndReopenedShowsTheSameDataBoxAndResults)
+{
+    enterPair();
+    // The calculation as the last step runs it, and the data box as the dialogs wrote it.
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa)
+        << (env.messages->shown.empty() ? "" : env.messages->shown[0].text);
+    const std::vector<double> before = results();
+    using num::formatMask;
+    const GeometriaPar& g = gGeo;
+    const std::vector<std::string> labels{
+        "Barra de Status", "20", "41", "20.00000", "3.000", "15°00'00\"", "0.300", "0.100", "1.000", "1.000",
+        formatMask(g.gDiamUtilCab1, "####0.000"), formatMask(g.gDiamUtilCab2, "####0.000"), "1.140", "1.140",
+        formatMask(g.gDiamPe1, "####0.000"), formatMask(g.gDiamPe2, "####0.000"),
+        formatMask(g.gEspessura1, "##0.000"), formatMask(g.gEspessura2, "##0.000"), "30.000", "7"};
+
+    // Save: the placeholder name asks for a name.
+    frame().setFileName(placeholder("cgc"));
+    workflow::sHabilitaSalvar();
+    const std::string path = (fs::path(env.root) / "par.cgc").string();
+    env.files->answers = {path};
+    click(4);
+    ASSERT_TRUE(fs::exists(path));
+    EXPECT_EQ(fs::file_size(path), 95u * 14u);
+
+    // A fresh program, then Open.
+    resetProgramState();
+    frame().reset();
+    env.messages->shown.clear();
+    env.files->answers = {path};
+    click(3);
+
+    EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "cgc");
+    EXPECT_TRUE(frame().buttonPressed(11));
+    EXPECT_EQ(gEstado.gCalculoAberto, -1);
+    EXPECT_EQ(frame().caption(), "Zarvell 4  -  Cálculo completo de um par - " + path);
+    EXPECT_EQ(frame().mArquivoAberto, path);
+    EXPECT_EQ(results(), before);
+
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(label(i).caption, labels[i]) << "label " << i;
+    EXPECT_EQ(button(2).caption, "Angulo de perfil normal (dec)");
+    EXPECT_EQ(button(4).caption, "Angulo de hélice (sex)");
+    for (int b = 0; b <= 12; ++b)
+        EXPECT_TRUE(button(b).enabled) << "step button " << b;
+    EXPECT_EQ(label(6).width, 735);
+    EXPECT_EQ(label(7).width, 720);
+    EXPECT_TRUE(label(7).visible);
+    for (int p = 1; p <= 7; ++p) {
+        EXPECT_TRUE(frame().panel(p).visible);
+        EXPECT_EQ(frame().panel(p).minWidth, 100);
+    }
+    // The module's own set-up ran between: step 5 named by the function, the configuration summary.
+    EXPECT_EQ(button(5).caption, "Fator de deslocamento do perfil");
+    EXPECT_EQ(frame().panel(1).text, " Função de x1 e x2 ");
+    EXPECT_EQ(frame().panel(6).text, " Q Master: 5 ");
+    EXPECT_EQ(frame().panel(7).text, " Cremal: Não ");
+    EXPECT_FALSE(frame().panel(8).visible);
+    EXPECT_TRUE(nav.host().ctl("frmSelecaoRes", "optResGeo").selected) << "the geometry sheet is shown";
+    EXPECT_EQ(gPastas.gSetupCGC[6], "5");
+    EXPECT_EQ(gDadosTol.gQualidadeTolerancia, 7);
+}
+
+TEST_F(RestoreCGC, LabelsSixAndSevenFollowTheFunction)
+{
+    enterPair();
+    gOpcoes.gFuncaoPar = 1;
+    gGeo.gSomaDesloc = 0.15f;
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    EXPECT_EQ(label(6).caption, "0.150");
+    EXPECT_EQ(label(6).width, 1455) << "the width of label 0";
+    EXPECT_FALSE(label(7).visible);
+
+    enterPair();
+    gOpcoes.gFuncaoPar = 3;
+    gGeo.gPropriedade = 2;
+    const std::string dNa2 = num::formatMask(gGeo.gDiamUtilCab2, "####0.00");
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    EXPECT_EQ(label(6).caption, "2");
+    EXPECT_EQ(label(11).caption, dNa2) << "two decimals with the meshing property";
+    EXPECT_EQ(dNa2.size() - dNa2.find('.'), 3u);
+
+    enterPair();
+    gOpcoes.gFuncaoPar = 2;
+    gGeo.gDistCentros = 84.75f;
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    EXPECT_EQ(label(6).caption, "84.750") << "the centre distance of the file stands";
+
+    nav.host().controls.clear();
+    enterPair();
+    gOpcoes.gFuncaoPar = 7;
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    EXPECT_EQ(nav.host().controls.count({"frmCGC", "lblCxDados", 8}), 0u) << "labels 6 to 19 are left";
+    EXPECT_FALSE(label(7).visible) << "the layout of labels 6 and 7 is still set";
+}
+
+TEST_F(RestoreCGC, RackShowsHeightsFromTheReferenceLine)
+{
+    enterPair();
+    gPastas.gSetupCGC[7] = "1";
+    const float dNa2 = gGeo.gDiamUtilCab2, df2 = gGeo.gDiamPe2;
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    // r2 of the 41 teeth of the file, not of the 2000 of the rack: 3 x 41 / cos 15 deg / 2.
+    const float r2 = static_cast<float>(3.0 * 41 / std::cos(static_cast<double>(static_cast<float>(15 * test::kGrau))) / 2);
+    EXPECT_EQ(label(2).caption, "Crem");
+    EXPECT_EQ(gGeo.gNumDentes2, 2000);
+    EXPECT_EQ(label(11).caption, num::formatMask(dNa2 / 2.0f - r2, "####0.000"));
+    EXPECT_EQ(label(15).caption, num::formatMask(df2 / 2.0f - r2, "####0.000"));
+    EXPECT_EQ(label(15).caption.front(), '-') << "the root line lies below the reference line";
+    // The working centre distance of the pinion with a wheel of 2000 teeth.
+    EXPECT_GT(gResCap.gDiamPrimitivo1, 0);
+    EXPECT_NEAR(gResCap.gDiamPrimitivo1, 2.0 * 20 / 2020 * gGeo.gDistCentros, 1e-3);
+}
+
+TEST_F(RestoreCGC, DefaultsOfBearingDistanceAndWheelTemperature)
+{
+    enterPair();
+    gGeo.gLarguraDentado = 25;
+    gDadosAjuste.gDistMancais = 0;
+    gEntCap.gTemperaturaRodas = 0;
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, 30.0f);
+    EXPECT_EQ(gEntCap.gTemperaturaRodas, 50);
+    EXPECT_EQ(frame().mBotaoModulo, 11);
+
+    enterPair();
+    gDadosAjuste.gDistMancais = 42;
+    gEntCap.gTemperaturaRodas = 70;
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, 42.0f);
+    EXPECT_EQ(gEntCap.gTemperaturaRodas, 70);
+}
+
+TEST_F(RestoreCGC, ANameTypedWithoutExtensionIsSavedAsTheModulesType)
+{
+    enterPair();
+    frame().setFileName(placeholder("cgc"));
+    workflow::sHabilitaSalvar();
+    const std::string bare = (fs::path(env.root) / "par").string();
+    env.files->answers = {bare};
+    click(4);
+    EXPECT_TRUE(fs::exists(bare + ".cgc"));
+    EXPECT_FALSE(fs::exists(bare));
+    EXPECT_EQ(frame().fileName(), bare + ".cgc");
+
+    // The overwrite question names the file that would be replaced.
+    frame().setFileName(placeholder("cgc"));
+    workflow::sHabilitaSalvar();
+    env.files->answers = {bare};
+    env.messages->answers = {platform::Answer::No};
+    click(4);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "Deseja substituir " + bare + ".cgc existente?");
+}
