@@ -82,10 +82,8 @@ struct DadosJogoRodas {
     // --- application shell: printing of the gear-train results
     int16_t gParVariador = 0;  // pair of the stepped variator chosen for the results (0 = none)
     // --- application shell: printing of the gear-train results
-    int16_t gParVariador = 0;  // pair of the stepped variator chosen for the results (0 = none)
 
     // --- input dialogs of the pair geometry
-    std::string gTextoPrimo;     // prime status of the change-gear teeth for the status bar ("Nº primo disp. ")
 };
 
 } // namespace zarv

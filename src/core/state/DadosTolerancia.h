@@ -133,7 +133,6 @@ struct DadosTolerancia {
     float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 
     // --- input dialogs of the pair geometry
-    std::string gTextoQualidade;  // load-capacity data-box text of the quality ("Cremalheira / Q7")
 };
 
 } // namespace zarv
