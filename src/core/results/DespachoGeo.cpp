@@ -53,6 +53,11 @@ void sClicaResultGeo()
 
 bool fSlotResultadoGeo(int slot)
 {
+    // Slot 44, the tip diameter da1, is written by the tooth-height factor
+    // dialog of the pair modules and by the dimension over tips of the
+    // analysis, and read back as an input of the complete geometry.
+    if (slot == 44)
+        return false;
     if (gModulo == "ccc") {
         // The load-capacity pair's own inputs: the profile shifts and the centre distance.
         return !em(slot, {39, 40, 64});

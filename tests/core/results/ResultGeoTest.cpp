@@ -137,7 +137,7 @@ TEST_F(ResultGeo, HelicalPairWithShiftShowsTheCalculatedGeometry)
     EXPECT_EQ(img("imgRecobr"), "/img/Ok.png");
     // x1 and x2 were entered (pair function 0): the slots keep the input.
     EXPECT_EQ(gDadosProjeto[39], "0.3");
-    EXPECT_EQ(gDadosProjeto[44], num::generalText(num::roundDecimals(g.gDiamCabeca1, 3)));
+    EXPECT_EQ(gDadosProjeto[43], num::generalText(num::roundDecimals(g.gDiamCabeca1, 3)));
 }
 
 TEST_F(ResultGeo, TipThicknessIconsAgainstTheModule)
@@ -526,7 +526,7 @@ TEST_F(ResultGeo, SlotsTextAndTheSlotsLeftAlone)
     gDadosProjeto[169] = "6.4321";
     sGravaGeometriaProjeto();
     EXPECT_EQ(gDadosProjeto[43], "123.457");
-    EXPECT_EQ(gDadosProjeto[44], "123.457");
+    EXPECT_EQ(gDadosProjeto[44], "") << "da1 is the tooth-height factor dialog's";
     EXPECT_EQ(gDadosProjeto[45], "da2");
     EXPECT_EQ(gDadosProjeto[102], "3");
     EXPECT_EQ(gDadosProjeto[144], "3");
