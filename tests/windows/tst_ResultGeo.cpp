@@ -19,6 +19,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "support/RecordingServices.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
@@ -155,7 +156,7 @@ private slots:
         QCOMPARE(gEstado.gJanelaResultado, std::string("4"));
     }
 
-    // F5 on the sheet goes to the tolerance tab, which closes the sheet.
+    // F1 opens the sheet's help topic; F5 goes to the tolerance tab, which closes the sheet.
     void keysStepToTheNeighbouringTabs()
     {
         test::carregaParHelicoidal();
@@ -163,6 +164,10 @@ private slots:
         platform::windows().selectOption("frmSelecaoRes", "optResGeo", -1);
         Window* folha = janela("frmResultGeo");
         QVERIFY(folha);
+        test::DesktopInstalled ajuda;
+        QTest::keyClick(folha, Qt::Key_F1);
+        QCOMPARE(ajuda.desktop->log.size(), size_t(1));
+        QVERIFY(QString::fromStdString(ajuda.desktop->log[0]).endsWith(" 28400"));
         QTest::keyClick(folha, Qt::Key_F5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmResultGeo"));

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/platform/Help.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -271,6 +272,10 @@ bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
         return false;
     bool consumed = false;
     runHandler([&] { consumed = onKeyDown(key, mods); });
+    if (!consumed && key == Qt::Key_F1 && helpTopic_ != 0) {
+        platform::vbhelp().Show(platform::applicationHelpFile(), "", helpTopic_);
+        consumed = true;
+    }
     return consumed;
 }
 

@@ -98,6 +98,7 @@ public:
     FrmResultGeo() : Window("frmResultGeo")
     {
         setWindowTitle(QString::fromUtf8(" Resultados   -   Características geométricas"));
+        setHelpTopic(28400);
         std::vector<ControlSpec> s{
             {ControlKind::Frame, "Frame2", -1, "", 300, 50, 7400, 7400},
             {ControlKind::Button, "cmdImaginario", -1, "Grandezas no plano imaginário", 300, 7600, 3000, 375},
