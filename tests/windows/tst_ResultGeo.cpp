@@ -85,7 +85,7 @@ private slots:
         ativa("frmCGCFuncao");
         janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);  // x1 and x2 given
         janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
-        gPastas.gSetupCGC[2] = "1";  // flank line: crowning
+        gPastas.gSetupCGC[2].assign(1, '1');  // flank line: crowning
 
         ativa("frmZ");
         auto* z = static_cast<InputDialog*>(janela("frmZ"));

@@ -228,7 +228,7 @@ TEST_F(ResultGeo, PairFunctionRowsAndTitles)
         nav.host().controls.clear();
         parManual();
         gOpcoes.gFuncaoPar = static_cast<uint8_t>(k.funcao);
-        gPastas.gSetupCGC[7] = k.rack ? "1" : "0";
+        gPastas.gSetupCGC[7] = std::string(k.rack ? "1" : "0");
         gGeo.gDesloc1 = 0.3f;
         gGeo.gDesloc2 = 0.1f;
         gGeo.gSomaDesloc = 0.4f;
