@@ -18,6 +18,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
+#include "core/results/PinhaoCremalheiraHelicoidal.h"
 #include "support/Recording.h"
 #include "support/RecordingServices.h"
 #include "windows/WindowTestRegistry.h"
@@ -178,22 +179,8 @@ private slots:
     // The imaginary plane of a helical pinion on its rack.
     void imaginaryPlaneOfTheRackAndPinion()
     {
-        auto& g = gGeo;
-        gModulo = "jdr";
-        gDadosJogo.gTipoTrem = 6;
-        g.gNumDentes1 = 20;
-        g.gNumDentes2 = 2000;
-        g.gModuloNormal = 2;
-        g.gAnguloPressao = static_cast<float>(20 * test::kGrau);
-        g.gAnguloHelice = g.gAnguloHelice2 = static_cast<float>(20 * test::kGrau);
-        g.gEspessura1 = g.gEspessura2 = static_cast<float>(3.141592654);
-        g.gDiamUtilPe1 = 39;
-        g.gDiamUtilPe2 = 3998;
-        g.gDiamPe1 = 37;
-        g.gDiamPe2 = 3995;
-        g.gDistCentrosRack = 34;
-        gPerfilRef.gKa1 = gPerfilRef.gKa2 = 1;
-        gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0.76f;
+        test::carregaPinhaoCremalheiraHelicoidal();
+        const GeometriaPar& g = gGeo;
         Window* w = WindowRegistry::instance().get("frmImaginarios");  // loads without the modal wait
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Grandezas no plano imaginário"));

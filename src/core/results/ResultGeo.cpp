@@ -39,6 +39,26 @@ void sDiametrosPrimitivos()
     gResCap.gDiamPrimitivo2 = u * gResCap.gDiamPrimitivo1;
 }
 
+// Rows 12, 13, 14, 18 and 19 of the driven wheel; for a rack its diameters
+// become heights above its reference line and its db, Wk and k do not exist.
+void colunaMovida(workflow::UiEdits& e, bool rack)
+{
+    const GeometriaPar& g = gGeo;
+    if (rack) {
+        valor(e, 12, "0.000");
+        valor(e, 13, "---");
+        valor(e, 14, (g.gDiamUtilPe2 - g.gDiamRef2) / 2, "##0.000");
+        valor(e, 18, "---");
+        valor(e, 19, "---");
+    } else {
+        valor(e, 12, g.gDiamRef2, "##0.000");
+        valor(e, 13, 2 * g.gRaioBase2, "##0.000");
+        valor(e, 14, g.gDiamUtilPe2, "##0.000");
+        valor(e, 18, g.gDimWk2, "##0.000");
+        valor(e, 19, g.gKDentes2, "##0");
+    }
+}
+
 constexpr const char* kTituloCremalheira = "Dist entre o centro da roda à LR da crem.";
 constexpr const char* kSomaDesloc = "Soma dos fatores de deslocam do perfil";
 constexpr const char* kFatoresDesloc = "Fatores de deslocamento do perfil";
@@ -184,20 +204,7 @@ void sPreencheResultGeoCCC(workflow::UiEdits& e)
     valor(e, 9, g.gDimM1, "##0.000");
     valor(e, 10, g.gEspessuraCabeca1, "##0.000");
     valor(e, 11, g.gEspCabecaChanfro1, "##0.000");
-    // Driven wheel, or the rack's heights above its reference line.
-    if (rack) {
-        valor(e, 12, "0.000");
-        valor(e, 13, "---");
-        valor(e, 14, (g.gDiamUtilPe2 - g.gDiamRef2) / 2, "##0.000");
-        valor(e, 18, "---");
-        valor(e, 19, "---");
-    } else {
-        valor(e, 12, g.gDiamRef2, "##0.000");
-        valor(e, 13, 2 * g.gRaioBase2, "##0.000");
-        valor(e, 14, g.gDiamUtilPe2, "##0.000");
-        valor(e, 18, g.gDimWk2, "##0.000");
-        valor(e, 19, g.gKDentes2, "##0");
-    }
+    colunaMovida(e, rack);
     valor(e, 15, gPerfilRef.gValorSobremetal, "#0.000");
     valor(e, 17, rack ? g.gDiamCabeca2 / 2 - g.gRaioRef2 : g.gDiamCabeca2, "####0.000");
     valor(e, 20, g.gDimMd2, "####0.000");
@@ -253,20 +260,7 @@ void sPreencheResultGeo(workflow::UiEdits& e)
     const std::string snk1 = fmt(g.gEspCabecaChanfro1, "##0.000");
     valor(e, 10, sna1);
     valor(e, 11, snk1);
-    // Driven wheel, or the rack's heights above its reference line.
-    if (rack) {
-        valor(e, 12, "0.000");
-        valor(e, 13, "---");
-        valor(e, 14, (g.gDiamUtilPe2 - g.gDiamRef2) / 2, "##0.000");
-        valor(e, 18, "---");
-        valor(e, 19, "---");
-    } else {
-        valor(e, 12, g.gDiamRef2, "##0.000");
-        valor(e, 13, 2 * g.gRaioBase2, "##0.000");
-        valor(e, 14, g.gDiamUtilPe2, "##0.000");
-        valor(e, 18, g.gDimWk2, "##0.000");
-        valor(e, 19, g.gKDentes2, "##0");
-    }
+    colunaMovida(e, rack);
     // Row 15: the protuberance, or for the rack and pinion the rack's distance (step 4).
     if (rp) {
         g.gImagAux5 = (g.gNumDentesVirtual1 - g.gNumDentes1 / std::cos(g.gAnguloHelice)) * g.gModuloNormal / 2 +

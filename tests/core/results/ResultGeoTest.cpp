@@ -18,6 +18,7 @@
 #include "core/results/ResultGeo.h"
 #include "core/results/ResultGeoModulos.h"
 #include "core/state/ProgramState.h"
+#include "core/results/PinhaoCremalheiraHelicoidal.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
 
@@ -573,23 +574,8 @@ TEST_F(ResultGeo, ModuleWithoutGeometryResult)
 // ---------------------------------------------------------------- imaginary plane
 TEST_F(ResultGeo, ImaginaryPlaneOfPinionAndRack)
 {
-    // Pinion z 20, mn 2, helix 20 deg, on a rack cut on a bar (pinion centre 34 mm from its axis).
+    test::carregaPinhaoCremalheiraHelicoidal();
     auto& g = gGeo;
-    gModulo = "jdr";
-    gDadosJogo.gTipoTrem = 6;
-    g.gNumDentes1 = 20;
-    g.gNumDentes2 = 2000;
-    g.gModuloNormal = 2;
-    g.gAnguloPressao = static_cast<float>(20 * kGrau);
-    g.gAnguloHelice = g.gAnguloHelice2 = static_cast<float>(20 * kGrau);
-    g.gEspessura1 = g.gEspessura2 = static_cast<float>(3.141592654);
-    g.gDiamUtilPe1 = 39;
-    g.gDiamUtilPe2 = 3998;
-    g.gDiamPe1 = 37;
-    g.gDiamPe2 = 3995;
-    g.gDistCentrosRack = 34;
-    gPerfilRef.gKa1 = gPerfilRef.gKa2 = 1;
-    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0.76f;
     g.gRaioRef2 = 2000 / std::cos(g.gAnguloHelice);
     aplica(fPreencheImaginarios());
     const std::string w = kFrmImaginarios;
