@@ -3,7 +3,9 @@
 // through the router and clears the later labels, a dialog whose OK calls
 // the yielding load-capacity router outlives its handler, and a second router
 // call during that yield is not taken.
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -11,6 +13,7 @@
 
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
@@ -46,6 +49,19 @@ public:
 
 const char* const kSteps[] = {"frmmodnorm", "frmccc3", "frmccc4", "frmccc7", "frmCGCFuncao"};
 
+// The over-ball menu as far as the data box reads and sets it.
+class MenuM : public Window {
+public:
+    MenuM() : Window("frmMFuncao")
+    {
+        buildControls({
+            {ControlKind::Frame, "fraExtInt", -1, "Tipo", 120, 120, 3000, 900},
+            {ControlKind::Option, "optMTipo", 0, "Dentado externo", 100, 200, 2000, 250, "fraExtInt"},
+            {ControlKind::Option, "optMTipo", 1, "Dentado interno", 100, 500, 2000, 250, "fraExtInt"},
+        });
+    }
+};
+
 } // namespace
 
 class DataBoxTest : public QObject {
@@ -59,6 +75,7 @@ private slots:
             const QString name(n);
             WindowRegistry::instance().registerWindow(name, [name] { return new StepDialog(name); });
         }
+        WindowRegistry::instance().registerWindow("frmMFuncao", [] { return new MenuM(); });
     }
     void cleanup()
     {
@@ -66,6 +83,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const char* n : kSteps)
             WindowRegistry::instance().unregisterWindow(n);
+        WindowRegistry::instance().unregisterWindow("frmMFuncao");
         workflow::installNavigationHost(oldHost_);
         platform::installWindows(oldWindows_);
     }
@@ -130,6 +148,33 @@ private slots:
         QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!guard);
+    }
+
+    void setUpEditsReachTheWindows()
+    {
+        test::TestEnvironment env;
+        auto& r = WindowRegistry::instance();
+        // Addressing a data box that is not loaded loads it without showing it.
+        gOpcoes.gFuncaoPar = 2;
+        workflow::sMontaCaixaDadosCGC();
+        Window* cgc = r.find("frmCGC");
+        QVERIFY(cgc && !cgc->isVisible());
+        QCOMPARE(cgc->button("cmdCGCAltera", 5)->text(), QString("Distância entre centros"));
+
+        // The over-ball box reads the toothing from the menu and sets its frame.
+        r.get("frmMFuncao")->option("optMTipo", 1)->setChecked(true);
+        workflow::sMontaCaixaDadosDimM(2);
+        Window* m = r.find("frmM");
+        QCOMPARE(m->button("cmdMAltera", 6)->text(), QString("Número q consecut de vãos"));
+        QCOMPARE(m->label("lblCxDados", 8)->geometry(), QRect(3210 / 15, 1785 / 15, 720 / 15, 255 / 15));
+        QVERIFY(!m->label("lblCxDados", 9)->isHidden());
+        QVERIFY(r.find("frmMFuncao")->frame("fraExtInt")->isEnabled());
+        workflow::sMontaCaixaDadosDimM(1);  // labels 6 and 7 share row 6
+        QCOMPARE(m->label("lblCxDados", 6)->geometry(), QRect(2475 / 15, 1530 / 15, 735 / 15, 255 / 15));
+        workflow::sMontaCaixaDadosDimM(4);
+        QVERIFY(!r.find("frmMFuncao")->frame("fraExtInt")->isEnabled());
+        QVERIFY(m->button("cmdMAltera", 1)->isHidden());
+        QCOMPARE(m->button("cmdMAltera", 8)->y(), 1275 / 15);
     }
 
 private:

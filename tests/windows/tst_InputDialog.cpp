@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 6"});
     }
 
-    // Mend: the confirming press runs OK only when every visible field passes.
+    // The confirming press runs OK only when every visible field passes its check.
     void theConfirmingPressDoesNotStoreARefusedValue()
     {
         gDadosProjeto[39] = std::string("1");

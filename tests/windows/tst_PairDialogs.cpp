@@ -1,7 +1,7 @@
 // The pair dialogs one by one: what each adds to the frame (fields that
 // empty themselves, the two-value previous road, the rack, the gear-train
 // branches, the list of modules, the preferred values, the proposals, the
-// grade buttons) and the mends: a refused value is never stored, OK refuses
+// grade buttons) and the sound behaviour: a refused value is never stored, OK refuses
 // an empty field where the value is needed, a slot that holds no grade is no
 // previous grade. Router calls are recorded by the harness.
 #include <QCheckBox>
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(rotulo("frmAjuste", 1), QString("57"));
     }
 
-    // Mend: a previous value refused by the limits is not stored by OK.
+    // A previous value refused by the limits is not stored by OK.
     void teethOneValuePreviousOutsideTheLimitsStoresNothing()
     {
         gModulo = "Inv";
@@ -249,7 +249,7 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 6"});
     }
 
-    // Mend: the one-value previous road stores nothing when the value is refused.
+    // The one-value previous road stores nothing when the value is refused.
     void shiftOneValuePreviousOutsideTheLimits()
     {
         gModulo = "DeslPerfil";

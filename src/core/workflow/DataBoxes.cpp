@@ -3,6 +3,7 @@
 #include "core/workflow/DataBoxes.h"
 
 #include <initializer_list>
+#include <tuple>
 
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -74,6 +75,156 @@ void antesAjuste(int button)
     for (int p = 1; p <= 13; ++p)
         e.panelVisible(p, false);
     applyEdits(e);
+}
+
+// Thickness: the steps and the last row by the menu option.
+int16_t passoEspes(int button) { return fPassoBotaoEspes(gOpcoes.gOpcaoEspes, button); }
+int ultimaLinhaEspes() { return gOpcoes.gOpcaoEspes == 0 ? 5 : 7; }
+
+// Span and over-ball: rows 6 to 8 hold one or two labels by the option.
+constexpr int kUltimoBotaoW[] = {8, 7, 8, 8};
+constexpr int kUltimoRotuloW[] = {8, 8, 9, 9};
+constexpr int kPrimeiroRotulo7[] = {7, 8, 7, 7};
+constexpr int kPrimeiroRotulo8[] = {8, 9, 9, 9};  // option 1 has no row 8
+int boundOf(int opcao, const int (&table)[4], int otherwise) { return opcao <= 3 ? table[opcao] : otherwise; }
+int primeiroRotuloW(int opcao, int button)
+{
+    if (button <= 6 || opcao > 3)
+        return button;
+    return button == 7 ? kPrimeiroRotulo7[opcao] : kPrimeiroRotulo8[opcao];
+}
+int16_t passoW(int button) { return fPassoBotaoW(gOpcoes.gOpcaoDimW, button); }
+int ultimoBotaoW() { return boundOf(gOpcoes.gOpcaoDimW, kUltimoBotaoW, 8); }
+int ultimoRotuloW() { return boundOf(gOpcoes.gOpcaoDimW, kUltimoRotuloW, 9); }
+int primeiroW(int button) { return primeiroRotuloW(gOpcoes.gOpcaoDimW, button); }
+// The rack (option 4) disables from the button to button 8 and clears from
+// label b to label 9.
+int16_t passoM(int button) { return fPassoBotaoM(gOpcoes.gOpcaoDimM, button); }
+int ultimoBotaoM() { return boundOf(gOpcoes.gOpcaoDimM, kUltimoBotaoW, 8); }
+int ultimoRotuloM() { return boundOf(gOpcoes.gOpcaoDimM, kUltimoRotuloW, 9); }
+int primeiroM(int button) { return primeiroRotuloW(gOpcoes.gOpcaoDimM, button); }
+
+// A button of an option-dependent box: the step it opens and the first label
+// it clears.
+struct StepLabel {
+    int16_t step, label;
+};
+struct OptionSteps {
+    std::vector<StepLabel> buttons;  // buttons 0 .. n - 1 of the option
+    int lastLabel;
+};
+
+int16_t stepIn(const OptionSteps* o, int button)
+{
+    return o && button >= 0 && button < static_cast<int>(o->buttons.size()) ? o->buttons[button].step : int16_t(-1);
+}
+int labelIn(const OptionSteps* o, int button)
+{
+    return o && button >= 0 && button < static_cast<int>(o->buttons.size()) ? o->buttons[button].label : button;
+}
+int lastButtonIn(const OptionSteps* o) { return o ? static_cast<int>(o->buttons.size()) - 1 : -1; }
+int lastLabelIn(const OptionSteps* o) { return o ? o->lastLabel : -1; }
+
+// A box whose click follows the step table of the current option.
+template <const OptionSteps* (*table)()>
+void followOption(DataBoxDesign& d)
+{
+    d.stepOfButton = [](int b) { return stepIn(table(), b); };
+    d.firstLabelOf = [](int b) { return labelIn(table(), b); };
+    d.lastButton = [] { return lastButtonIn(table()); };
+    d.lastLabel = [] { return lastLabelIn(table()); };
+}
+
+// Diameters: steps and labels of the buttons by gOpcaoDiametros.
+const OptionSteps* diametros()
+{
+    static const std::vector<OptionSteps> t = {
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}}, 3},                                                  // 0
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}}, 4},                                          // 1
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}, {6, 5}}, 5},                                  // 2
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}, {7, 5}, {8, 6}}, 6},                          // 3
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}, {6, 5}}, 5},                                  // 4
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}}, 4},                                          // 5
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}, {6, 5}}, 5},                                  // 6
+        {{{0, 0}, {1, 1}, {3, 3}}, 3},                                                          // 7
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}, {6, 5}, {9, 6}, {10, 7}, {13, 8}}, 8},        // 8
+        {{{0, 0}, {1, 1}, {2, 3}, {4, 4}, {5, 5}, {6, 6}, {9, 8}}, 8},                          // 9
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}, {6, 5}, {11, 6}, {9, 7}}, 7},                 // 10
+        {{{0, 0}, {3, 1}, {9, 2}, {12, 3}}, 3},                                                 // 11
+        {{{0, 0}, {1, 1}, {14, 2}, {15, 3}}, 3},                                                // 12
+        {{{0, 0}, {1, 1}, {16, 2}}, 2},                                                         // 13
+    };
+    const int o = gOpcoes.gOpcaoDiametros;
+    return o >= 0 && o < static_cast<int>(t.size()) ? &t[o] : nullptr;
+}
+
+// Angles: by gOpcaoAngulos and, for options 0, 1 and 3, gOpcaoCalculoAng.
+const OptionSteps* angulos()
+{
+    static const OptionSteps o0a{{{0, 0}, {1, 1}, {5, 2}, {3, 3}}, 3};
+    static const OptionSteps o0b{{{0, 0}, {1, 1}, {10, 2}}, 2};
+    static const OptionSteps o1a{{{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {3, 6}, {6, 7}}, 8};
+    static const OptionSteps o1b{{{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {3, 6}, {7, 7}}, 7};
+    static const OptionSteps o1c{{{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {3, 6}, {8, 7}}, 7};
+    static const OptionSteps o25{{{0, 0}, {2, 1}, {4, 2}, {5, 3}, {3, 4}, {6, 5}, {9, 6}}, 6};
+    static const OptionSteps o3a{{{0, 0}, {1, 1}, {5, 2}, {3, 3}}, 3};
+    static const OptionSteps o3b{{{0, 0}, {1, 1}, {2, 2}, {4, 3}, {5, 4}, {9, 5}}, 5};
+    static const OptionSteps o4{{{0, 0}, {2, 1}, {4, 2}, {5, 3}, {6, 4}}, 4};
+    static const OptionSteps o6{{{0, 0}, {2, 1}, {4, 2}, {5, 3}, {3, 4}, {9, 5}}, 5};
+    static const OptionSteps o7{{{0, 0}, {2, 1}, {4, 2}, {5, 3}, {9, 4}}, 4};
+    static const OptionSteps o8{{{0, 0}, {5, 1}, {3, 2}, {11, 3}}, 3};
+    const int sub = gOpcoes.gOpcaoCalculoAng;
+    switch (gOpcoes.gOpcaoAngulos) {
+    case 0: return sub == 0 ? &o0a : &o0b;
+    case 1: return sub == 0 ? &o1a : sub == 1 ? &o1b : &o1c;
+    case 2:
+    case 5: return &o25;
+    case 3: return sub == 0 ? &o3a : &o3b;
+    case 4: return &o4;
+    case 6: return &o6;
+    case 7: return &o7;
+    case 8: return &o8;
+    default: return nullptr;
+    }
+}
+
+// Profile shift: by gOpcaoDesloc.
+const OptionSteps* deslocamentos()
+{
+    static const std::vector<OptionSteps> t = {
+        {{{0, 0}, {4, 1}, {3, 2}, {9, 3}}, 3},
+        {{{0, 0}, {2, 1}, {4, 3}, {5, 4}, {3, 5}, {10, 6}, {7, 7}}, 7},
+        {{{0, 0}, {2, 1}, {4, 3}, {5, 4}, {3, 5}, {11, 6}, {7, 8}}, 8},
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {3, 6}, {12, 7}}, 7},
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {3, 6}, {7, 7}}, 7},
+        {{{0, 0}, {1, 1}, {2, 2}, {4, 4}, {5, 5}, {3, 6}, {8, 7}}, 7},
+        {{{0, 0}, {4, 1}, {3, 2}, {9, 3}, {6, 4}}, 4},
+    };
+    const int o = gOpcoes.gOpcaoDesloc;
+    return o >= 0 && o < static_cast<int>(t.size()) ? &t[o] : nullptr;
+}
+
+// Machining time: the button's own first label by the layout of the operation.
+int primeiroRotuloTempo(int button)
+{
+    static constexpr int kAxial[] = {0, 1, 2, 3, 4, 5, 6, 8, 10, 11};
+    static constexpr int kShaping[] = {0, 1, 3, 4, 5, 6, 8, 9, 11, 13, 15, 16};
+    static constexpr int kShaving[] = {0, 1, 3, 5, 6, 7, 8, 9, 10, 11};
+    const DadosTempo& t = gDadosTempo;
+    auto pick = [button](const auto& table) {
+        return button >= 0 && button < static_cast<int>(std::size(table)) ? table[button] : button;
+    };
+    switch (t.gOperacaoTempo) {
+    case 0: return t.gTipoAvanco == 0 ? pick(kAxial) : button;  // radial and tangential: one label a row
+    case 1: return pick(kShaping);
+    case 2: return t.gDirecaoMesa == 2 ? button : pick(kShaving);
+    default: return button;
+    }
+}
+int16_t passoTempo(int button)
+{
+    const DadosTempo& t = gDadosTempo;
+    return fPassoBotaoTempo(t.gOperacaoTempo, t.gTipoAvanco, t.gDirecaoMesa, button);
 }
 
 std::vector<DataBoxDesign> makeDesigns()
@@ -224,6 +375,129 @@ std::vector<DataBoxDesign> makeDesigns()
                         {"Diâmetro de pé", 1},
                         {"Raio da crista da ferramenta", 1}},
                        10));
+    all.push_back(grid("frmPermuta", "cmdPermutaAltera", "sNavegaPermuta",
+                       {{"Características do perfil", 1},
+                        {"Número de dentes", 1},
+                        {"Módulo normal da roda", 1},
+                        {"Ângulo de perfil normal", 1},
+                        {"Ângulo de hélice", 1},
+                        {"Espessura circ normal acabada", 1},
+                        {"Espessura do dente do caracol", 1},
+                        {"Altura da cabeça do caracol", 1},
+                        {"Altura total do dente do caracol", 1},
+                        {"Ângulo do flanco do caracol ", 1},
+                        {"Altura útil do caracol", 1},
+                        {"Ângulo do chanfro do caracol", 1},
+                        {"Protuberância", 1},
+                        {"Altura da protuberância", 1},
+                        {"Ângulo da protuberância", 1},
+                        {"Raio na crista do caracol", 1},
+                        {"Sobremetal por flanco", 1}},
+                       14));
+
+    DataBoxDesign espes = grid("frmEspes", "cmdEspesAltera", "sNavegaEspes",
+                               {{"Opção", 1},
+                                {"Número de dentes", 1},
+                                {"Módulo normal", 1},
+                                {"Angulo de hélice", 1},
+                                {"Angulo de perfil normal", 1},
+                                {"Fator de deslocamento do perfil", 1},
+                                {"Número k de dentes a medir", 1},
+                                {"Dimensão W (sobre k dentes)", 1}},
+                               8);
+    espes.stepOfButton = passoEspes;
+    espes.lastButton = ultimaLinhaEspes;
+    espes.lastLabel = ultimaLinhaEspes;
+    all.push_back(std::move(espes));
+
+    // Span and over-ball: rows 0 to 6 one label each, labels 7 and 8 share
+    // row 7, label 9 on row 8 (the design; the set-up moves them by option).
+    for (auto [window, buttons, router] : {std::tuple{"frmW", "cmdWAltera", "sNavegaW"},
+                                           std::tuple{"frmM", "cmdMAltera", "sNavegaM"}}) {
+        DataBoxDesign d = grid(window, buttons, router,
+                               {{"Opção", 1},
+                                {"Número de dentes", 1},
+                                {"Módulo normal", 1},
+                                {"Angulo de hélice", 1},
+                                {"Angulo de perfil normal", 1},
+                                {"Fator de deslocamento do perfil", 1},
+                                {"Diâmetro das esferas", 1},
+                                {"Dimensão M (sobre esferas)", 2},
+                                {"Número k consec de dentes", 1}},
+                               9);
+        const bool w = std::string(window) == "frmW";
+        d.stepOfButton = w ? passoW : passoM;
+        d.lastButton = w ? ultimoBotaoW : ultimoBotaoM;
+        d.firstLabelOf = w ? primeiroW : primeiroM;
+        d.lastLabel = w ? ultimoRotuloW : ultimoRotuloM;
+        all.push_back(std::move(d));
+    }
+
+    all.push_back(grid("frmTOL", "cmdTOLAltera", "sNavegaTOL",
+                       {{"Configurações iniciais", 1},
+                        {"Número de dentes", 1},
+                        {"Angulo de perfil normal", 1},
+                        {"Módulo normal", 1},
+                        {"Angulo de hélice", 1},
+                        {"Diâmetros p/ controle pé e cab", 2},
+                        {"Largura da engrenagem", 1},
+                        {"Qualidade do dentado", 1}},
+                       8));
+
+    // Diameters, angles and profile shift: the set-up places buttons and
+    // labels by option; the click follows the option's step table.
+    DataBoxDesign d = grid("frmD", "cmdDAltera", "sNavegaD",
+                           {{"Opção selecionada", 1},
+                            {"Número de dentes", 1},
+                            {"Módulo normal", 1},
+                            {"Ângulo de hélice", 1},
+                            {"Angulo de perfil normal", 1},
+                            {"Fator de deslocamento do perfil", 1},
+                            {"Distância entre centros mínima", 1},
+                            {"Diâm de cabeça da roda conjug", 1},
+                            {"Folga de raiz mín comum ao par", 1}},
+                           9);
+    followOption<diametros>(d);
+    all.push_back(std::move(d));
+
+    DataBoxDesign ang = grid("frmAng", "cmdAngAltera", "sNavegaAng",
+                             {{"Opção", 1},
+                              {"Função de...", 1},
+                              {"Número de dentes", 1},
+                              {"Módulo normal", 1},
+                              {"Angulo de hélice", 1},
+                              {"Angulo de perfil normal", 1},
+                              {"Fator de deslocamento de perfil", 1}},
+                             6);
+    ang.labels.push_back({kLeftValor, 7 * kLinhaCaixa, kLarguraValor});  // labels 7 and 8 below the buttons
+    ang.labels.push_back({kLeftValor, 8 * kLinhaCaixa, kLarguraValor});
+    followOption<angulos>(ang);
+    all.push_back(std::move(ang));
+
+    DataBoxDesign desloc = grid("frmDesloc", "cmdDeslocAltera", "sNavegaDesloc",
+                                {{"Opção", 1},
+                                 {"Tipo de transmissão", 1},
+                                 {"Número de dentes", 1},
+                                 {"Módulo normal", 1},
+                                 {"Angulo de hélice", 1},
+                                 {"Angulo de perfil normal", 1},
+                                 {"Espessura circular normal", 1}},
+                                7);
+    desloc.labels.push_back({kLeftValor, 7 * kLinhaCaixa, kLarguraValor});
+    desloc.labels.push_back({kLeftValor, 8 * kLinhaCaixa, kLarguraValor});
+    followOption<deslocamentos>(desloc);
+    all.push_back(std::move(desloc));
+
+    // Machining time: twelve buttons, seventeen labels placed by the set-up.
+    DataBoxDesign tempo = grid("frmTempo", "cmdTempoAltera", "sNavegaTempo",
+                               {{"Configurações iniciais", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1},
+                                {"", 2}, {"", 2}, {"", 1}, {"", 1}, {"", 1}, {"", 1}},
+                               12);
+    while (tempo.labels.size() < 17)
+        tempo.labels.push_back({kLeftValor, 0, kLarguraValor});
+    tempo.stepOfButton = passoTempo;
+    tempo.firstLabelOf = primeiroRotuloTempo;
+    all.push_back(std::move(tempo));
     return all;
 }
 
@@ -273,6 +547,21 @@ int16_t fPassoBotaoM(int opcao, int button)
     return fPassoBotaoW(opcao, button);  // options 0 to 3 number their steps as the span module
 }
 
+int16_t fPassoBotaoEspes(int opcao, int button)
+{
+    static constexpr int16_t kPassos[5][8] = {
+        {0, 3, 2, 9, 5, 12, -1, -1},  // option 0 (buttons 6 and 7 hidden)
+        {0, 1, 3, 4, 2, 9, 6, 11},    // option 1
+        {0, 1, 3, 4, 2, 9, 7, 13},    // options 2 and 5
+        {0, 1, 3, 4, 2, 9, 8, 14},    // option 3
+        {0, 1, 3, 4, 2, 9, 8, 10},    // option 4
+    };
+    static constexpr int kColuna[6] = {0, 1, 2, 3, 4, 2};
+    if (opcao < 0 || opcao > 5 || button < 0 || button > 7)
+        return -1;
+    return kPassos[kColuna[opcao]][button];
+}
+
 int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int button)
 {
     static constexpr int16_t kAxial[] = {0, 1, 2, 4, 5, 6, 8, 10, 12, 13};
@@ -311,8 +600,15 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
     for (const char* w : box.unloadOnClick)
         platform::windows().unload(w);
 
+    const int16_t step = fPassoDoBotao(box, button);
+    if (step < 0) {
+        if (box.disablesSave)
+            sDesabilitaSalvar();
+        return;
+    }
     UiEdits disable;
-    for (int i = button; i < nButtons; ++i)
+    const int lastButton = box.lastButton ? box.lastButton() : nButtons - 1;
+    for (int i = button; i <= lastButton; ++i)
         disable.enabled(box.window, box.buttonArray, i, false);
     applyEdits(disable);
     if (box.disablesSave)
@@ -320,14 +616,16 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
     if (box.beforeRouter)
         box.beforeRouter(button);
 
-    const int16_t step = fPassoDoBotao(box, button);
     const RouterSpec* router = box.router ? routerByName(box.router) : routerOfCurrentModule();
     if (router)
         runRouter(*router, step);
 
     UiEdits clear;
-    const int first = button < static_cast<int>(box.firstLabel.size()) ? box.firstLabel[button] : button;
-    for (int i = first; i < nLabels; ++i)
+    const int first = box.firstLabelOf                                       ? box.firstLabelOf(button)
+                      : button < static_cast<int>(box.firstLabel.size()) ? box.firstLabel[button]
+                                                                           : button;
+    const int lastLabel = box.lastLabel ? box.lastLabel() : nLabels - 1;
+    for (int i = first; i <= lastLabel; ++i)
         clear.caption(box.window, "lblCxDados", i, "");
     applyEdits(clear);
     if (box.dropsDrawing)

@@ -40,6 +40,11 @@ struct DataBoxDesign {
     bool dropsDrawing = false;    // a click drops the pending tooth drawing
     // Work of a click before the router runs (null: none).
     void (*beforeRouter)(int button) = nullptr;
+    // Bounds that depend on the module's option (null: the last button, the
+    // first label of the button's row, the last label of the box).
+    int (*lastButton)() = nullptr;
+    int (*firstLabelOf)(int button) = nullptr;
+    int (*lastLabel)() = nullptr;
 };
 
 // Label rows of the data-box grid.
@@ -56,6 +61,7 @@ inline constexpr int16_t kLarguraCaixa = 4125;  // width of a data box
 // operation, the feed kind and the table direction.
 int16_t fPassoBotaoW(int opcao, int button);
 int16_t fPassoBotaoM(int opcao, int button);
+int16_t fPassoBotaoEspes(int opcao, int button);
 int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int button);
 
 // Every data box by its window name; null when none.
@@ -67,7 +73,9 @@ int16_t fPassoDoBotao(const DataBoxDesign& box, int button);
 
 // The click of step button i: the buttons from i on disabled, Save and Print
 // disabled, the router called with the button's step, the labels from the
-// first label of that step emptied, and the drawing request dropped.
+// first label of that step emptied (and, where the box says so, the S-T
+// diagram closed and the drawing request dropped). A button whose step the
+// option does not know only disables Save and Print.
 void sCliqueCaixaDados(const DataBoxDesign& box, int button);
 
 } // namespace zarv::workflow

@@ -110,37 +110,42 @@ void sPreencheStatusJDRTol()
     applyEdits(e);
 }
 
+namespace {
+
+// The set of one variator group made the current pair, as stored.
+void copiaGrupo(const char* rotulo, float modulo, float distCentros, float pressao, uint8_t unidadePressao,
+                float helice, uint8_t unidadeHelice)
+{
+    gDadosJogo.gRotuloGrupoVB = rotulo;
+    gGeo.gModuloNormal = modulo;
+    gGeo.gDistCentros = distCentros;
+    gGeo.gAnguloPressao = pressao;
+    gUnidAng.gUnidAngPressao = unidadePressao;
+    gGeo.gAnguloHelice = helice;
+    gUnidAng.gUnidAngHelice = unidadeHelice;
+}
+
+} // namespace
+
 void sCopiaParVariador1()
 {
-    gDadosJogo.gRotuloGrupoVB = "1º VB";
-    gGeo.gModuloNormal = gDadosJogo.gModuloGrupo1;
-    gGeo.gDistCentros = gDadosJogo.gDistCentrosGrupo1;
-    gGeo.gAnguloPressao = gDadosJogo.gAnguloPressaoGrupo1;
-    gUnidAng.gUnidAngPressao = gUnidAng.gUnidadeAngPressaoVB1;
-    gGeo.gAnguloHelice = gGeo.gAnguloHelice1;
-    gUnidAng.gUnidAngHelice = gUnidAng.gUnidadeAngHeliceVB1;
+    const DadosJogoRodas& j = gDadosJogo;
+    copiaGrupo("1º VB", j.gModuloGrupo1, j.gDistCentrosGrupo1, j.gAnguloPressaoGrupo1,
+               gUnidAng.gUnidadeAngPressaoVB1, gGeo.gAnguloHelice1, gUnidAng.gUnidadeAngHeliceVB1);
 }
 
 void sCopiaParVariador2()
 {
-    gDadosJogo.gRotuloGrupoVB = "2º VB";
-    gGeo.gModuloNormal = gDadosJogo.gModuloGrupo2;
-    gGeo.gDistCentros = gDadosJogo.gDistCentrosGrupo2;
-    gGeo.gAnguloPressao = gDadosJogo.gAnguloPressaoGrupo2;
-    gUnidAng.gUnidAngPressao = gUnidAng.gUnidadeAngPressaoVB2;
-    gGeo.gAnguloHelice = gGeo.gAnguloHelice2;
-    gUnidAng.gUnidAngHelice = gUnidAng.gUnidadeAngHeliceVB2;
+    const DadosJogoRodas& j = gDadosJogo;
+    copiaGrupo("2º VB", j.gModuloGrupo2, j.gDistCentrosGrupo2, j.gAnguloPressaoGrupo2,
+               gUnidAng.gUnidadeAngPressaoVB2, gGeo.gAnguloHelice2, gUnidAng.gUnidadeAngHeliceVB2);
 }
 
 void sCopiaParVariador3()
 {
-    gDadosJogo.gRotuloGrupoVB = "3º VB";
-    gGeo.gModuloNormal = gDadosJogo.gModuloGrupo3;
-    gGeo.gDistCentros = gDadosJogo.gDistCentrosGrupo3;
-    gGeo.gAnguloPressao = gDadosJogo.gAnguloPressaoGrupo3;
-    gUnidAng.gUnidAngPressao = gUnidAng.gUnidadeAngPressaoVB3;
-    gGeo.gAnguloHelice = gGeo.gAnguloHelice3;
-    gUnidAng.gUnidAngHelice = gUnidAng.gUnidadeAngHeliceVB3;
+    const DadosJogoRodas& j = gDadosJogo;
+    copiaGrupo("3º VB", j.gModuloGrupo3, j.gDistCentrosGrupo3, j.gAnguloPressaoGrupo3,
+               gUnidAng.gUnidadeAngPressaoVB3, gGeo.gAnguloHelice3, gUnidAng.gUnidadeAngHeliceVB3);
 }
 
 void sSelecionaParVariador()

@@ -76,7 +76,7 @@ void applyControlEdit(Window& w, QWidget* c, const workflow::ControlEdit& e)
         setCaption(c, q(*e.caption));
     if (e.left || e.top || e.width)
         w.setControlTwips(c, e.left ? *e.left : twips(c->x()), e.top ? *e.top : twips(c->y()),
-                          e.width ? *e.width : twips(c->width()));
+                          e.width ? *e.width : twips(c->width()), twips(c->height()));
     if (e.enabled)
         c->setEnabled(*e.enabled);
     if (e.visible)

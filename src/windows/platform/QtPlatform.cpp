@@ -17,7 +17,6 @@
 #include "core/platform/Messages.h"
 #include "windows/platform/QtWindowService.h"
 #include "core/workflow/NavigationHost.h"
-#include "core/workflow/Routers.h"
 #include "windows/workflow/QtNavigationHost.h"
 
 namespace zarv::ui {
@@ -140,9 +139,8 @@ void installQtPlatform()
     installFileDialogs(std::make_shared<QtFileDialogs>());
     installDesktop(std::make_shared<QtDesktop>());
     installWindows(makeQtWindowService());
-    // Module navigation: the navigation host and the step routers.
+    // Module navigation: the yield of the routers and the set-up edits of controls.
     workflow::installNavigationHost(makeQtNavigationHost());
-    workflow::registerStepRouters();
 }
 
 } // namespace zarv::ui

@@ -179,3 +179,77 @@ TEST(DataBoxes, StepsOfTheButtonsByOption)
     EXPECT_EQ(fPassoBotaoTempo(2, 0, 2, 7), -1);
     EXPECT_EQ(fPassoBotaoTempo(3, 0, 0, 0), -1);
 }
+
+TEST(DataBoxes, ClicksFollowTheOptionOfTheModule)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    struct Row {
+        const char* box;
+        void (*option)(int);
+        int value, button;
+        const char* window;  // null: none
+        int lastButton;      // buttons button..lastButton disabled, the others left
+        int firstLabel, lastLabel;
+    };
+    auto espes = [](int v) { gOpcoes.gOpcaoEspes = uint8_t(v); };
+    auto diam = [](int v) { gOpcoes.gOpcaoDiametros = int16_t(v); };
+    auto ang = [](int v) {  // option * 10 + sub-option
+        gOpcoes.gOpcaoAngulos = uint8_t(v / 10);
+        gOpcoes.gOpcaoCalculoAng = uint8_t(v % 10);
+    };
+    auto desloc = [](int v) { gOpcoes.gOpcaoDesloc = uint8_t(v); };
+    auto tempo = [](int v) {  // operation * 10 + feed kind (hobbing) or table direction (shaving)
+        gDadosTempo.gOperacaoTempo = uint8_t(v / 10);
+        gDadosTempo.gTipoAvanco = gDadosTempo.gDirecaoMesa = uint8_t(v % 10);
+    };
+    auto nada = [](int) {};
+    auto w = [](int v) { gOpcoes.gOpcaoDimW = uint8_t(v); };
+    auto m = [](int v) { gOpcoes.gOpcaoDimM = uint8_t(v); };
+    const Row rows[] = {
+        {"frmEspes", espes, 0, 2, "frmAngPressao", 5, 2, 5},
+        {"frmEspes", espes, 3, 7, "frmDiametro", 7, 7, 7},
+        {"frmW", w, 1, 7, "frmKdentes", 7, 8, 8},
+        {"frmW", w, 2, 8, "frmKdentes", 8, 9, 9},
+        {"frmW", w, 2, 7, "frmWMaxMin", 8, 7, 9},
+        {"frmM", m, 3, 6, "frmEsferas", 8, 6, 9},
+        {"frmM", m, 4, 5, "frmEspessura", 8, 5, 9},
+        {"frmD", diam, 7, 2, "frmDistC", 2, 3, 3},  // the numbers of teeth stay
+        {"frmD", diam, 11, 1, "frmDistC", 3, 1, 3},
+        {"frmD", diam, 9, 6, "frmDiamCab", 6, 8, 8},
+        {"frmAng", ang, 10, 3, "frmmodnorm", 6, 4, 8},
+        {"frmAng", ang, 12, 6, "frmDistC", 6, 7, 7},
+        {"frmAng", ang, 80, 3, "frmAngFlancoCar", 3, 3, 3},
+        {"frmDesloc", desloc, 2, 6, "frmDistC", 6, 8, 8},
+        {"frmDesloc", desloc, 6, 1, "frmmodnorm", 4, 1, 4},
+        {"frmTOL", nada, 0, 5, "frmDiamContr", 7, 5, 8},
+        {"frmTempo", tempo, 10, 8, "frmAvancoD", 11, 11, 16},
+        {"frmTempo", tempo, 1, 5, "frmAvancoS", 11, 5, 16},
+        {"frmTempo", tempo, 20, 2, "frmLargura", 11, 3, 16},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.box) + " option " + std::to_string(r.value) + " button " +
+                     std::to_string(r.button));
+        const DataBoxDesign& d = *dataBoxDesign(r.box);
+        const int nb = int(d.buttons.size()), nl = int(d.labels.size());
+        for (int i = 0; i < nb; ++i)
+            nav.ctl(r.box, d.buttonArray, i).enabled = true;
+        for (int i = 0; i < nl; ++i)
+            nav.ctl(r.box, "lblCxDados", i).caption = kValor;
+        r.option(r.value);
+        nav.clear();
+        sCliqueCaixaDados(d, r.button);
+        EXPECT_EQ(nav.shown(), std::vector<std::string>{r.window});
+        for (int i = 0; i < nb; ++i)
+            EXPECT_EQ(nav.ctl(r.box, d.buttonArray, i).enabled, i < r.button || i > r.lastButton) << i;
+        for (int i = 0; i < nl; ++i)
+            EXPECT_EQ(nav.ctl(r.box, "lblCxDados", i).caption.empty(), i >= r.firstLabel && i <= r.lastLabel) << i;
+    }
+    // An option the box does not know only disables Save and Print.
+    gOpcoes.gOpcaoDimW = 7;
+    gEstado.gResultadoDesatualizado = 0;
+    nav.clear();
+    sCliqueCaixaDados(*dataBoxDesign("frmW"), 3);
+    EXPECT_TRUE(nav.shown().empty());
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
+}

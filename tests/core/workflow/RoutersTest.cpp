@@ -130,6 +130,18 @@ TEST(StepRouters, EveryStepShowsTheWindowOfItsTableAfterUnloading)
     }
 }
 
+TEST(StepRouters, TheWindowOnScreenComesBackFresh)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    sNavegaJogo(14);
+    nav.clear();
+    sNavegaJogo(15);  // the same dialog, now for wheel 2
+    EXPECT_EQ(nav.log(), (std::vector<std::string>{"unload frmEspesMaxMin", "load frmEspesMaxMin",
+                                                   "show frmEspesMaxMin"}));
+    EXPECT_EQ(gEstado.gRodaMaxMin, 2);
+}
+
 TEST(StepRouters, StepComparesNumerically)
 {
     test::TestEnvironment env;
