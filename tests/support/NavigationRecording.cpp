@@ -26,6 +26,7 @@ void RecordingNavigationHost::apply(const workflow::UiEdits& edits)
         if (e.picture) c.picture = *e.picture;
         if (e.fontName) c.fontName = *e.fontName;
         if (e.toolTip) c.toolTip = *e.toolTip;
+        if (e.maximum) c.maximum = *e.maximum;
     }
 }
 

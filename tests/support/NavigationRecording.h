@@ -27,6 +27,7 @@ struct ControlModel {
     std::string picture;
     std::string fontName;
     std::string toolTip;
+    int maximum = 0;
 };
 
 class RecordingNavigationHost : public workflow::NavigationHost {

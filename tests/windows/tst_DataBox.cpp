@@ -103,6 +103,35 @@ private slots:
             QCOMPARE(box->button("cmdCGCAltera", i)->isEnabled(), i == 12);
     }
 
+    void framesOfABoxAreBuiltFromItsDesign()
+    {
+        test::TestEnvironment env;
+        Window* agm = WindowRegistry::instance().get("frmAGM");
+        QVERIFY(agm);
+        QGroupBox* frame = agm->frame("fraComplemento");
+        QVERIFY(frame && frame->isHidden());  // shown only for a chosen option
+        QCOMPARE(agm->button("cmdTabela")->parentWidget(), static_cast<QWidget*>(frame));
+        QCOMPARE(agm->label("lblOpSelec", 3)->text(), QString("Ângulo de perfil normal"));
+        QCOMPARE(agm->label("lblCxDados", 14)->width(), 735 / 15);
+    }
+
+    void gearTrainBoxesStartWithoutTheRowsAfterTheTable()
+    {
+        test::TestEnvironment env;
+        Window* vb2 = WindowRegistry::instance().get("frmJDRVB2");
+        QVERIFY(vb2 && vb2->isVisible());
+        QVERIFY(!vb2->button("cmdJDRAltera", 11)->isHidden());
+        QVERIFY(!vb2->button("cmdJDRAltera", 11)->isEnabled());
+        QVERIFY(vb2->button("cmdJDRAltera", 12)->isHidden());
+        QVERIFY(vb2->label("lblCxDados", 13)->isHidden());
+        QVERIFY(!vb2->label("lblCxDados", 12)->isHidden());
+        QVERIFY(vb2->frame("fraComplem5")->isHidden());
+        QCOMPARE(vb2->button("cmdTabela5")->parentWidget(), static_cast<QWidget*>(vb2->frame("fraComplem5")));
+        Window* jdr6 = WindowRegistry::instance().get("frmJDR6");
+        QCOMPARE(jdr6->label("lblLinha6", 2)->text(), QString("Passo hél.\\normal"));
+        QVERIFY(jdr6->label("lblOpcSelecionada", 26));
+    }
+
     void stepClickReopensTheStepAndClearsTheLaterLabels()
     {
         test::TestEnvironment env;
@@ -154,11 +183,11 @@ private slots:
     {
         test::TestEnvironment env;
         auto& r = WindowRegistry::instance();
-        // Addressing a data box that is not loaded loads it without showing it.
+        // Addressing a data box that is not loaded loads it, and a data box shows itself.
         gOpcoes.gFuncaoPar = 2;
         workflow::sMontaCaixaDadosCGC();
         Window* cgc = r.find("frmCGC");
-        QVERIFY(cgc && !cgc->isVisible());
+        QVERIFY(cgc && cgc->isVisible());
         QCOMPARE(cgc->button("cmdCGCAltera", 5)->text(), QString("Distância entre centros"));
 
         // The over-ball box reads the toothing from the menu and sets its frame.

@@ -2,14 +2,18 @@
 // value labels, the first label of each step, and what a click does.
 #include "core/workflow/DataBoxes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <tuple>
 
+#include "core/math/AnalysisOptions.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
+#include "core/workflow/WindowUnloading.h"
 
 namespace zarv::workflow {
 
@@ -34,7 +38,7 @@ DataBoxDesign named(const char* window, const char* buttonArray, const char* rou
 }
 
 DataBoxDesign grid(const char* window, const char* buttonArray, const char* router,
-                   std::initializer_list<GridRow> rows, int16_t disabledOnLoad)
+                   const std::vector<GridRow>& rows, int16_t disabledOnLoad)
 {
     DataBoxDesign d = named(window, buttonArray, router);
     int16_t row = 0;
@@ -225,6 +229,245 @@ int16_t passoTempo(int button)
 {
     const DadosTempo& t = gDadosTempo;
     return fPassoBotaoTempo(t.gOperacaoTempo, t.gTipoAvanco, t.gDirecaoMesa, button);
+}
+
+void cliqueExtraAGM(const DataBoxDesign&, const char* control)
+{
+    if (std::string(control) == "cmdTabela")
+        sMostraTabelaAGM();
+}
+
+void cliqueTabelaJDR(const DataBoxDesign& box, const char*) { sTabelaCaixaJDR(box); }
+
+// The rows after the table of options, hidden.
+void hideRowsAfterTable(const DataBoxDesign& box, UiEdits& e)
+{
+    if (box.tableButton < 0)
+        return;
+    for (int i = box.tableButton; i < static_cast<int>(box.buttons.size()); ++i)
+        e.visible(box.window, box.buttonArray, i, false);
+    for (int i = box.tableLabel; i < static_cast<int>(box.labels.size()); ++i)
+        e.visible(box.window, "lblCxDados", i, false);
+}
+
+// --- gear trains ---------------------------------------------------------------
+
+using K = DataBoxExtra::Kind;
+
+// The pair frame of kind 2 and of the variators: the numbers of teeth and the
+// ratio of the chosen pair (in the variators also its group and number).
+std::vector<DataBoxExtra> framePar(bool variador)
+{
+    const char* f = "fraComplem5";
+    std::vector<DataBoxExtra> x = {
+        {K::Frame, f, -1, "", 330, 5900, 3495, 1815, nullptr, false},
+        {K::Label, "lblComplem5", 0, "Número de dentes da roda motora:", 120, 240, 2520, 255, f},
+        {K::Label, "lblComplem5", 1, "Número de dentes da roda movida:", 120, 540, 2520, 255, f},
+        {K::Label, "lblComplem5", 2, "Relação de transmissão do par:", 120, 840, 2520, 255, f},
+        {K::Label, "lblOpcSelecionada", 0, "", 2700, 240, 690, 255, f},
+        {K::Label, "lblOpcSelecionada", 1, "", 2700, 540, 690, 255, f},
+        {K::Label, "lblOpcSelecionada", 2, "", 2700, 840, 690, 255, f},
+    };
+    if (variador) {
+        x.push_back({K::Label, "lblOpcSelecionada", 3, "", 120, 1200, 1050, 255, f});
+        x.push_back({K::Label, "lblOpcSelecionada", 4, "", 1230, 1200, 1050, 255, f});
+    }
+    x.push_back({K::Button, "cmdTabela5", -1, "Tabela", 2430, 1380, 960, 330, f});
+    return x;
+}
+
+// The frame of the epicyclic train: teeth, c, Sc and ratios of sun, planet
+// and ring (cells 0 to 10, filled with the epicyclic results).
+std::vector<DataBoxExtra> frameEpicicloidal()
+{
+    const char* f = "fraComplemento";
+    std::vector<DataBoxExtra> x = {
+        {K::Frame, f, -1, "", 105, 4000, 3795, 2100, nullptr, false},
+        {K::Label, "lblNotacao4", -1, "NOTAÇÃO", 60, 240, 840, 255, f},
+        {K::Label, "lblColuna4", 0, "SOLAR", 960, 240, 870, 255, f},
+        {K::Label, "lblColuna4", 1, "PLANET", 1860, 240, 870, 255, f},
+        {K::Label, "lblColuna4", 2, "ANELAR", 2760, 240, 870, 255, f},
+    };
+    static const char* const kLinhas[] = {"z", "c", "Sc", "u par", "u total"};
+    static const int kCelulas[] = {3, 3, 2, 2, 1};  // cells of each row, from the left
+    for (int r = 0, cell = 0; r < 5; ++r) {
+        const int16_t top = static_cast<int16_t>(540 + 300 * r);
+        x.push_back({K::Label, "lblLinha4", static_cast<int16_t>(r), kLinhas[r], 60, top, 840, 255, f});
+        for (int c = 0; c < kCelulas[r]; ++c, ++cell)
+            x.push_back({K::Label, "lblOpcSelecionada", static_cast<int16_t>(cell), "",
+                         static_cast<int16_t>(960 + 900 * c), top, 870, 255, f});
+    }
+    x.push_back({K::Button, "cmdTabela", -1, "Tabela", 2760, 1680, 870, 330, f});
+    return x;
+}
+
+// The table of the rack and pinion (filled by sPreencheCaixaJDR6).
+std::vector<DataBoxExtra> frameCremalheira()
+{
+    const char* f = "fraComplem6";
+    std::vector<DataBoxExtra> x = {
+        {K::Frame, f, -1, "", 130, 4000, 3795, 2460, nullptr, false},
+        {K::Label, "lblNotacao6", -1, "Notação", 60, 240, 1260, 255, f},
+        {K::Label, "lblColuna6", 0, "Pinhão", 1380, 240, 1140, 255, f},
+        {K::Label, "lblColuna6", 1, "Cremalheira", 2580, 240, 1140, 255, f},
+    };
+    static const char* const kLinhas[] = {"Nº de dentes", "Passo axial", "Passo hél.\\normal", "Âng de hélice",
+                                          "Direção", "Módulo normal"};
+    static const int16_t kPinhao[] = {21, 0, 19, 28, 27};
+    static const int16_t kCremalheira[] = {22, 1, 23, 24, 25};
+    for (int r = 0; r < 6; ++r) {
+        const int16_t top = static_cast<int16_t>(540 + 300 * r);
+        x.push_back({K::Label, "lblLinha6", static_cast<int16_t>(r), kLinhas[r], 60, top, 1260, 255, f});
+        if (r < 5) {
+            x.push_back({K::Label, "lblOpcSelecionada", kPinhao[r], "", 1380, top, 1140, 255, f});
+            x.push_back({K::Label, "lblOpcSelecionada", kCremalheira[r], "", 2580, top, 1140, 255, f});
+        } else {
+            x.push_back({K::Label, "lblOpcSelecionada", 26, "", 1380, top, 2340, 255, f});  // one centred cell
+        }
+    }
+    x.push_back({K::Button, "cmdTabela6", -1, "Tabela", 2760, 2100, 960, 330, f});
+    return x;
+}
+
+// A gear-train box with a table of options after step tableButton.
+void comTabela(DataBoxDesign& d, int16_t tableButton, const char* frame, const char* tableWindow,
+               std::vector<DataBoxExtra> extras)
+{
+    d.tableButton = tableButton;
+    d.tableLabel = d.firstLabel[tableButton];
+    d.disabledOnLoad = tableButton;
+    d.pairFrame = frame;
+    d.tableWindow = tableWindow;
+    d.extras = std::move(extras);
+    d.onExtraClick = cliqueTabelaJDR;
+}
+
+// The steps after the table shared by kinds 2 and 4 and the variators.
+const std::vector<GridRow>& linhasPar()
+{
+    static const std::vector<GridRow> rows = {
+        {"Fator de altura do dente", 2},       {"Diâmetro de início do chanfro", 2},
+        {"Raio da crista da ferramenta", 2},   {"Diâmetro de pé", 2},
+        {"Espessura circ normal do dente", 2}, {"Extensão de contato", 1},
+        {"Qualidade do dentado", 1},
+    };
+    return rows;
+}
+
+DataBoxDesign caixaVariador(const char* window, int grupos)
+{
+    const bool um = grupos == 1;
+    std::vector<GridRow> rows = {{"Aplicação", 1},
+                                 {"Tipo do variador", 1},
+                                 {"Escalonamento e Arranjo", 1},
+                                 {"RPM de entrada e saída", 2}};
+    static const char* const kModulo[] = {"Módulo normal do 1º VB", "Módulo normal do 2º VB", "Módulo normal do 3º VB"};
+    static const char* const kPerfil[] = {"Ângulo de perfil do 1º VB", "Ângulo de perfil do 2º VB",
+                                          "Ângulo de perfil do 3º VB"};
+    static const char* const kHelice[] = {"Ângulo de hélice do 1º VB", "Ângulo de hélice do 2º VB",
+                                          "Ângulo de hélice do 3º VB"};
+    static const char* const kDist[] = {"Distância entre centros do 1º VB", "Distância entre centros do 2º VB",
+                                        "Distância entre centros do 3º VB"};
+    for (int g = 0; g < grupos; ++g)
+        rows.push_back({kModulo[g], 1});
+    for (int g = 0; g < grupos; ++g)
+        rows.push_back({um ? "Ângulo de perfil normal (sex)" : kPerfil[g], 1});
+    for (int g = 0; g < grupos; ++g)
+        rows.push_back({um ? "Ângulo de hélice" : kHelice[g], 1});
+    for (int g = 0; g < grupos; ++g)
+        rows.push_back({um ? "Distância entre centros" : kDist[g], 1});
+    for (GridRow r : linhasPar()) {
+        if (!um && std::string(r.caption) == "Diâmetro de início do chanfro")
+            r.caption = "Diâmetro útil de pé";
+        rows.push_back(r);
+    }
+    DataBoxDesign d = grid(window, "cmdJDRAltera", "sNavegaJDR5", rows, 0);
+    comTabela(d, static_cast<int16_t>(4 + 4 * grupos), "fraComplem5", "frmResJDR5", framePar(true));
+    return d;
+}
+
+void caixasJDR(std::vector<DataBoxDesign>& all)
+{
+    DataBoxDesign jdr0 = grid("frmJDR0", "cmdJDRAltera", "sNavegaJDR0",
+                              {{"Aplicação", 1}, {"Relação de transmissão", 1}, {"Intervalo de rodas disponíveis", 2}},
+                              3);
+    jdr0.disablesSave = false;
+    jdr0.enterClicks = false;
+    all.push_back(std::move(jdr0));
+
+    DataBoxDesign jdr3 = grid("frmJDR3", "cmdJDRAltera", "sNavegaJDR3",
+                              {{"Aplicação", 1},
+                               {"Código da máquina", 1},
+                               {"Nº de entradas da ferramenta", 1},
+                               {"Número de dentes da roda", 1},
+                               {"Ângulo de hélice", 1},
+                               {"Módulo normal", 1}},
+                              6);
+    // The third button is one pixel lower, so the later rows stand one pixel higher.
+    for (int i = 3; i < 6; ++i) {
+        jdr3.buttons[i].top = static_cast<int16_t>(jdr3.buttons[i].top - 15);
+        jdr3.labels[i].top = jdr3.buttons[i].top;
+    }
+    jdr3.disablesSave = false;
+    jdr3.enterClicks = false;
+    jdr3.beforeRouter = [](int) { gEstado.gSemAvisos = 0; };
+    all.push_back(std::move(jdr3));
+
+    std::vector<GridRow> rows2 = {{"Aplicação", 1},
+                                  {"Relação de transmissão", 1},
+                                  {"Módulo normal", 1},
+                                  {"Distância entre centros", 1},
+                                  {"Ângulo de perfil normal (sex)", 1},
+                                  {"Ângulo de hélice (sex)", 1}};
+    rows2.insert(rows2.end(), linhasPar().begin(), linhasPar().end());
+    DataBoxDesign jdr2 = grid("frmJDR2", "cmdJDRAltera", "sNavegaJDR2", rows2, 0);
+    comTabela(jdr2, 6, "fraComplem5", "frmResJDR2", framePar(false));
+    jdr2.disablesSave = false;
+    jdr2.enterClicks = false;
+    all.push_back(std::move(jdr2));
+
+    std::vector<GridRow> rows4 = {{"Aplicação", 1},
+                                  {"Círc dos centros das planetárias", 1},
+                                  {"Relação de transm do sistema", 1},
+                                  {"Módulo normal", 1},
+                                  {"Ângulo de perfil normal (sex)", 1},
+                                  {"Ângulo de hélice (sex)", 1}};
+    rows4.insert(rows4.end(), linhasPar().begin(), linhasPar().end());
+    DataBoxDesign jdr4 = grid("frmJDR4", "cmdJDRAltera", "sNavegaJDR4", rows4, 0);
+    comTabela(jdr4, 6, "fraComplemento", "frmResJDR4", frameEpicicloidal());
+    jdr4.disablesSave = false;
+    jdr4.enterClicks = false;
+    jdr4.tableKeepsRows = true;
+    all.push_back(std::move(jdr4));
+
+    DataBoxDesign jdr6 = grid("frmJDR6", "cmdJDRAltera", "sNavegaJDR6",
+                              {{"Aplicação", 1},
+                               {"Distância entre centros", 1},
+                               {"Fator C (Desloc da cremalheira)", 1},
+                               {"Ângulo de perfil normal (sex)", 1},
+                               {"Âng de hélice do pinhão (sex)", 1},
+                               {"Ângulo de intersecção", 1},
+                               {"Fator de deslocamento do perfil", 2},
+                               {"Fator de altura do dente", 2},
+                               {"Diâmetro de início do chanfro", 2},
+                               {"Raio da crista da ferramenta", 2},
+                               {"Diâmetro de pé", 2},
+                               {"Espessura circ normal do dente", 2},
+                               {"Qualidade do dentado", 1},
+                               {"Diâmetro da cremalheira", 1}},
+                              0);
+    comTabela(jdr6, 6, "fraComplem6", "frmResJDR2", frameCremalheira());
+    jdr6.disablesSave = false;
+    jdr6.enterClicks = false;
+    all.push_back(std::move(jdr6));
+
+    for (auto [window, grupos] : {std::pair{"frmJDRVB1", 1}, std::pair{"frmJDRVB2", 2}, std::pair{"frmJDR", 3}}) {
+        DataBoxDesign d = caixaVariador(window, grupos);
+        const bool tres = grupos == 3;
+        d.disablesSave = tres;  // only the three-group box disables Save and Print
+        d.enterClicks = tres;
+        all.push_back(std::move(d));
+    }
 }
 
 std::vector<DataBoxDesign> makeDesigns()
@@ -488,6 +731,48 @@ std::vector<DataBoxDesign> makeDesigns()
     followOption<deslocamentos>(desloc);
     all.push_back(std::move(desloc));
 
+    // Geometric analysis: the wheel-2 labels of rows 12 to 14 are as wide as
+    // their wheel-1 neighbours; the frame "Opção selecionada" below the rows.
+    DataBoxDesign agm = grid("frmAGM", "cmdAGMAltera", "sNavegaAGM",
+                             {{"Configurações iniciais", 1},
+                              {"Ângulo de hélice medido", 1},
+                              {"Número de dentes", 2},
+                              {"Distância entre centros", 1},
+                              {"Diâm corresp ao âng de hélice", 1},
+                              {"Largura da engrenagem", 1},
+                              {"Número k de dentes medidos", 1},
+                              {"Dimensão sobre k dentes", 1},
+                              {"Dimensão sobre k-1 dentes", 1},
+                              {"Jogo frontal entre flancos", 1},
+                              {"Qualidade do dentado", 1},
+                              {"Precisão do instrum de medição", 1},
+                              {"Dimensão sobre cristas", 2},
+                              {"Espes cordal normal de cabeça", 2},
+                              {"Dimensão sobre raizes", 2}},
+                             12);
+    for (int i : {14, 16, 18})
+        agm.labels[i].width = kLarguraEsquerdo;
+    using K = DataBoxExtra::Kind;
+    agm.extras = {
+        {K::Frame, "fraComplemento", -1, "Opção selecionada", 150, 4200, 3795, 2640, nullptr, false},
+        {K::Label, "lblOpSelec", 0, "Módulo normal", 120, 396, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 1, "F de desloc do perfil p/ prod", 120, 708, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 2, "Espes circ normal do dente", 120, 1020, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 3, "Ângulo de perfil normal", 120, 1332, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpSelec", 4, "Ângulo de hélice", 120, 1656, 2160, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 0, "", 2712, 396, 960, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 1, "", 2328, 708, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 2, "", 3060, 708, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 3, "", 2328, 1020, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 4, "", 3060, 1020, 720, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 5, "", 2640, 1332, 1080, 276, "fraComplemento"},
+        {K::Label, "lblOpcSelecionada", 6, "", 2640, 1656, 1080, 276, "fraComplemento"},
+        {K::Button, "cmdTabela", -1, "Tabela", 2625, 2205, 960, 330, "fraComplemento"},
+    };
+    agm.pairFrame = "fraComplemento";
+    agm.onExtraClick = cliqueExtraAGM;
+    all.push_back(std::move(agm));
+
     // Machining time: twelve buttons, seventeen labels placed by the set-up.
     DataBoxDesign tempo = grid("frmTempo", "cmdTempoAltera", "sNavegaTempo",
                                {{"Configurações iniciais", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1},
@@ -498,6 +783,8 @@ std::vector<DataBoxDesign> makeDesigns()
     tempo.stepOfButton = passoTempo;
     tempo.firstLabelOf = primeiroRotuloTempo;
     all.push_back(std::move(tempo));
+
+    caixasJDR(all);
     return all;
 }
 
@@ -586,6 +873,35 @@ int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int butt
     }
 }
 
+void sTabelaCaixaJDR(const DataBoxDesign& box)
+{
+    if (!box.tableKeepsRows)
+        sDesabilitaSalvar();
+    sDescarregaJanelas();
+    UiEdits e;
+    if (box.pairFrame)
+        e.visible(box.window, box.pairFrame, -1, false);
+    if (!box.tableKeepsRows)
+        hideRowsAfterTable(box, e);
+    applyEdits(e);
+    if (box.tableWindow)
+        platform::windows().show(box.tableWindow);
+}
+
+void sMostraTabelaAGM()
+{
+    sDescarregaJanelas();
+    sTabelaOpcoesAGM();
+    // The rigour steps of the table follow the precision of the instrument; a
+    // precision that is not a positive number gives one step.
+    const double passos = gGeo.gPrecisaoInstr > 0 ? std::floor(0.2 / gGeo.gPrecisaoInstr) : 1.0;
+    const int maximo = std::isfinite(passos) ? static_cast<int>(std::clamp(passos, 1.0, 32767.0)) : 32767;
+    UiEdits e;
+    e.on("frmResultAGM", "brhRigor").maximum = maximo;
+    applyEdits(e);
+    platform::windows().show("frmResultAGM");
+}
+
 int16_t fPassoDoBotao(const DataBoxDesign& box, int button)
 {
     return box.stepOfButton ? box.stepOfButton(button) : static_cast<int16_t>(button);
@@ -615,6 +931,12 @@ void sCliqueCaixaDados(const DataBoxDesign& box, int button)
         sDesabilitaSalvar();
     if (box.beforeRouter)
         box.beforeRouter(button);
+    UiEdits hide;
+    if (box.tableButton >= 0 && button < box.tableButton)
+        hideRowsAfterTable(box, hide);  // the table of options has to be consulted again
+    if (box.pairFrame)
+        hide.visible(box.window, box.pairFrame, -1, false);
+    applyEdits(hide);
 
     const RouterSpec* router = box.router ? routerByName(box.router) : routerOfCurrentModule();
     if (router)

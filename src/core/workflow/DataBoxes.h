@@ -23,6 +23,19 @@ struct DataBoxLabel {
     int16_t left, top, width;  // twips
 };
 
+// A control of a box beside its two columns (a frame that summarises the
+// chosen option, its labels, its button).
+struct DataBoxExtra {
+    enum class Kind : uint8_t { Frame, Label, Button };
+    Kind kind;
+    const char* name;
+    int16_t index;  // -1 for a single control
+    const char* caption;
+    int16_t left, top, width, height;  // twips, relative to the parent
+    const char* parent = nullptr;      // frame name, or null for the box itself
+    bool visible = true;
+};
+
 struct DataBoxDesign {
     const char* window = "";       // "frmCGC"
     const char* buttonArray = "";  // "cmdCGCAltera"
@@ -45,6 +58,19 @@ struct DataBoxDesign {
     int (*lastButton)() = nullptr;
     int (*firstLabelOf)(int button) = nullptr;
     int (*lastLabel)() = nullptr;
+    // Controls beside the columns and the click of their buttons.
+    std::vector<DataBoxExtra> extras;
+    void (*onExtraClick)(const DataBoxDesign& box, const char* control) = nullptr;
+    // The frame that summarises the chosen option: hidden by every click.
+    const char* pairFrame = nullptr;
+    // Boxes with a table of options: the first button and label after the
+    // table; those rows are hidden when the box loads and when a step before
+    // the table reopens (-1: no table).
+    int16_t tableButton = -1;
+    int16_t tableLabel = -1;
+    const char* tableWindow = nullptr;  // the table of options ("Tabela" brings it back)
+    bool tableKeepsRows = false;        // "Tabela" leaves the rows after the table (and Save)
+    bool enterClicks = true;            // Enter on a step button clicks it
 };
 
 // Label rows of the data-box grid.
@@ -63,6 +89,17 @@ int16_t fPassoBotaoW(int opcao, int button);
 int16_t fPassoBotaoM(int opcao, int button);
 int16_t fPassoBotaoEspes(int opcao, int button);
 int16_t fPassoBotaoTempo(int operacao, int tipoAvanco, int direcaoMesa, int button);
+
+// "Tabela" of a gear-train box: Save and Print disabled, the step windows
+// closed, the pair frame and the rows after the table hidden, the table of
+// options of the kind shown (the epicyclic box keeps Save and its rows).
+void sTabelaCaixaJDR(const DataBoxDesign& box);
+
+// "Tabela" of the analysis box: the step windows closed, the options of the
+// analysis searched again with the data in force, the rigour scroll bar of
+// the table of options limited to the larger of 1 and Int(0.2 / precision),
+// and the table shown.
+void sMostraTabelaAGM();
 
 // Every data box by its window name; null when none.
 const DataBoxDesign* dataBoxDesign(const std::string& window);

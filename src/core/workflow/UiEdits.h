@@ -29,6 +29,7 @@ struct ControlEdit {
     std::optional<std::string> picture;  // picture file shown by an image ("" clears it)
     std::optional<std::string> fontName; // font of a label ("Symbol": Latin letters shown as Greek)
     std::optional<std::string> toolTip;  // tooltip of the control
+    std::optional<int> maximum;          // the largest value of a scroll bar
 };
 
 // One panel of the status bar (panels numbered from 1).

@@ -1,6 +1,7 @@
 #include "windows/framework/ControlEdits.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
@@ -104,6 +105,9 @@ void applyControlEdit(Window& w, QWidget* c, const workflow::ControlEdit& e)
     }
     if (e.toolTip)
         c->setToolTip(q(*e.toolTip));
+    if (e.maximum)
+        if (auto* bar = qobject_cast<QAbstractSlider*>(c))
+            bar->setMaximum(*e.maximum);
 }
 
 void applyOwnEdits(Window& w, const workflow::UiEdits& edits)

@@ -24,6 +24,13 @@ std::vector<ControlSpec> controlsOf(const workflow::DataBoxDesign& d)
     for (int i = 0; i < static_cast<int>(d.labels.size()); ++i)
         specs.push_back({ControlKind::Label, "lblCxDados", i, "", d.labels[i].left, d.labels[i].top,
                          d.labels[i].width, kRowHeight});
+    for (const workflow::DataBoxExtra& x : d.extras) {
+        using K = workflow::DataBoxExtra::Kind;
+        const ControlKind kind = x.kind == K::Frame    ? ControlKind::Frame
+                                 : x.kind == K::Button ? ControlKind::Button
+                                                       : ControlKind::Label;
+        specs.push_back({kind, x.name, x.index, x.caption, x.left, x.top, x.width, x.height, x.parent});
+    }
     return specs;
 }
 
@@ -44,6 +51,13 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
     }
+    for (const workflow::DataBoxExtra& x : design.extras) {
+        QWidget* c = control(x.name, x.index);
+        if (!x.visible)
+            c->hide();
+        if (x.kind == workflow::DataBoxExtra::Kind::Button && design.onExtraClick)
+            onClick(button(x.name, x.index), [this, name = x.name] { design_.onExtraClick(design_, name); });
+    }
 }
 
 void DataBoxWindow::onLoad()
@@ -52,6 +66,15 @@ void DataBoxWindow::onLoad()
     setTwipsGeometry(gLayoutJan.gLarguraJanelas + 140, 50, workflow::kLarguraCaixa, gLayoutJan.gAlturaJanelas);
     for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)
         button(design_.buttonArray, i)->setEnabled(i >= design_.disabledOnLoad);
+    // A data box is visible once loaded: the code that first touches it brings it up.
+    WindowRegistry::instance().show(windowName());
+    // A box with a table of options starts without the rows after the table.
+    if (design_.tableButton >= 0) {
+        for (int i = design_.tableButton; i < static_cast<int>(design_.buttons.size()); ++i)
+            button(design_.buttonArray, i)->hide();
+        for (int i = design_.tableLabel; i < static_cast<int>(design_.labels.size()); ++i)
+            label("lblCxDados", i)->hide();
+    }
 }
 
 void DataBoxWindow::clickStep(int button_)
@@ -62,7 +85,7 @@ void DataBoxWindow::clickStep(int button_)
 
 bool DataBoxWindow::onKeyDown(int key, Qt::KeyboardModifiers)
 {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !design_.enterClicks)
         return false;
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)

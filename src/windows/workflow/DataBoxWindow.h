@@ -2,7 +2,8 @@
 // The one window kind of every data box (" Caixa de dados"): a column of
 // step buttons and the value labels lblCxDados beside them, built from the
 // module's design (core/workflow/DataBoxes.h) and registered under the box's
-// own name ("frmCGC", ...). A click on a step button, or Enter on it, runs
+// own name ("frmCGC", ...). A box shows itself when it is loaded, whoever
+// touches it first. A click on a step button, or Enter on it, runs
 // the core's data-box click; the dialogs write the labels and enable the
 // buttons by name and index.
 #include "core/workflow/DataBoxes.h"

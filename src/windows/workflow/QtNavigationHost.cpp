@@ -1,6 +1,7 @@
 #include "windows/workflow/QtNavigationHost.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEventLoop>

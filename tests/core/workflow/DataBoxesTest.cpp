@@ -253,3 +253,125 @@ TEST(DataBoxes, ClicksFollowTheOptionOfTheModule)
     EXPECT_TRUE(nav.shown().empty());
     EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
 }
+
+TEST(DataBoxes, AnalysisBoxHidesTheChosenOptionAndBringsTheTableBack)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    const DataBoxDesign& agm = *dataBoxDesign("frmAGM");
+    EXPECT_EQ(agm.firstLabel, (std::vector<int16_t>{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 17}));
+    EXPECT_EQ(agm.labels[14].width, 735);
+    EXPECT_EQ(agm.labels[3].width, 720);
+    for (int i = 0; i < 15; ++i)
+        nav.ctl("frmAGM", "cmdAGMAltera", i).enabled = true;
+    for (int i = 0; i < 19; ++i)
+        nav.ctl("frmAGM", "lblCxDados", i).caption = kValor;
+    nav.ctl("frmAGM", "fraComplemento").visible = true;
+    sCliqueCaixaDados(agm, 6);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmKdentes"});
+    EXPECT_FALSE(nav.ctl("frmAGM", "fraComplemento").visible);
+    EXPECT_TRUE(nav.ctl("frmAGM", "cmdAGMAltera", 5).enabled);
+    EXPECT_FALSE(nav.ctl("frmAGM", "cmdAGMAltera", 6).enabled);
+    EXPECT_EQ(nav.ctl("frmAGM", "lblCxDados", 6).caption, "v");
+    EXPECT_EQ(nav.ctl("frmAGM", "lblCxDados", 7).caption, "");
+
+    // "Tabela": the rigour steps follow the precision of the instrument.
+    const std::pair<float, int> precisoes[] = {{0.010f, 20}, {0.5f, 1}, {0.0f, 1}, {-1.0f, 1}, {1e-9f, 32767}};
+    for (auto [precisao, maximo] : precisoes) {
+        gGeo.gPrecisaoInstr = precisao;
+        nav.windows().loaded.insert("frmZ");
+        nav.clear();
+        agm.onExtraClick(agm, "cmdTabela");
+        EXPECT_EQ(nav.ctl("frmResultAGM", "brhRigor").maximum, maximo) << precisao;
+        EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmResultAGM"});
+        EXPECT_FALSE(nav.windows().loaded.count("frmZ"));  // the step windows are closed first
+    }
+}
+
+TEST(DataBoxes, GearTrainBoxes)
+{
+    struct Row {
+        const char* box;
+        std::vector<int16_t> first;
+        int16_t tableButton, tableLabel;
+    };
+    const Row rows[] = {
+        {"frmJDR", {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 21, 23, 25, 27, 28}, 16, 17},
+        {"frmJDRVB2", {0, 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 17, 19, 21, 23, 24}, 12, 13},
+        {"frmJDRVB1", {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 13, 15, 17, 19, 20}, 8, 9},
+        {"frmJDR2", {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 17}, 6, 6},
+        {"frmJDR4", {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 17}, 6, 6},
+        {"frmJDR6", {0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19}, 6, 6},
+        {"frmJDR0", {0, 1, 2}, -1, -1},
+        {"frmJDR3", {0, 1, 2, 3, 4, 5}, -1, -1},
+    };
+    for (const Row& r : rows) {
+        const DataBoxDesign* d = dataBoxDesign(r.box);
+        ASSERT_NE(d, nullptr) << r.box;
+        EXPECT_EQ(d->firstLabel, r.first) << r.box;
+        EXPECT_EQ(d->tableButton, r.tableButton) << r.box;
+        EXPECT_EQ(d->tableLabel, r.tableLabel) << r.box;
+        // Every button before the table starts disabled (all of them without a table).
+        EXPECT_EQ(d->disabledOnLoad, r.tableButton >= 0 ? r.tableButton : int16_t(d->buttons.size())) << r.box;
+    }
+    EXPECT_EQ(dataBoxDesign("frmJDRVB1")->buttons[9].caption, std::string("Diâmetro de início do chanfro"));
+    EXPECT_EQ(dataBoxDesign("frmJDRVB2")->buttons[13].caption, std::string("Diâmetro útil de pé"));
+    EXPECT_EQ(dataBoxDesign("frmJDR")->buttons[15].caption, std::string("Distância entre centros do 3º VB"));
+    EXPECT_TRUE(dataBoxDesign("frmJDR")->enterClicks);
+    EXPECT_FALSE(dataBoxDesign("frmJDR2")->enterClicks);
+    EXPECT_EQ(dataBoxDesigns().size(), 26u);  // every data box of the program
+}
+
+TEST(DataBoxes, GearTrainClicksAndTheTableOfOptions)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    // A step before the table hides the rows after it and the pair frame.
+    const DataBoxDesign& jdr2 = *dataBoxDesign("frmJDR2");
+    for (int i = 0; i < 13; ++i)
+        nav.ctl("frmJDR2", "cmdJDRAltera", i).visible = true;
+    nav.ctl("frmJDR2", "fraComplem5").visible = true;
+    gEstado.gResultadoDesatualizado = 0;
+    sCliqueCaixaDados(jdr2, 3);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmDistC"});
+    EXPECT_TRUE(nav.ctl("frmJDR2", "cmdJDRAltera", 5).visible);
+    EXPECT_FALSE(nav.ctl("frmJDR2", "cmdJDRAltera", 6).visible);
+    EXPECT_FALSE(nav.ctl("frmJDR2", "lblCxDados", 17).visible);
+    EXPECT_FALSE(nav.ctl("frmJDR2", "fraComplem5").visible);
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, 0);  // kind 2 leaves Save and Print
+    // A step after the table keeps the rows.
+    nav.ctl("frmJDR2", "cmdJDRAltera", 9).visible = true;
+    sCliqueCaixaDados(jdr2, 8);
+    EXPECT_TRUE(nav.ctl("frmJDR2", "cmdJDRAltera", 9).visible);
+
+    // The three-group variator box disables Save and Print.
+    gDadosJogo.gTipoVariador = 7;
+    sCliqueCaixaDados(*dataBoxDesign("frmJDR"), 13);
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
+    EXPECT_EQ(gDadosJogo.gVariadorDistC, 1);
+    // The change-gear box lets the result window search again by itself.
+    gEstado.gSemAvisos = -1;
+    nav.clear();
+    sCliqueCaixaDados(*dataBoxDesign("frmJDR3"), 1);
+    EXPECT_EQ(gEstado.gSemAvisos, 0);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmMaquina"});
+
+    // "Tabela": kind 2 hides its rows and returns to its table; the epicyclic box keeps them.
+    nav.ctl("frmJDR2", "cmdJDRAltera", 9).visible = true;
+    gEstado.gResultadoDesatualizado = 0;
+    nav.clear();
+    jdr2.onExtraClick(jdr2, "cmdTabela5");
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmResJDR2"});
+    EXPECT_FALSE(nav.ctl("frmJDR2", "cmdJDRAltera", 9).visible);
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
+    const DataBoxDesign& jdr4 = *dataBoxDesign("frmJDR4");
+    nav.ctl("frmJDR4", "cmdJDRAltera", 9).visible = true;
+    nav.ctl("frmJDR4", "fraComplemento").visible = true;
+    gEstado.gResultadoDesatualizado = 0;
+    nav.clear();
+    jdr4.onExtraClick(jdr4, "cmdTabela");
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmResJDR4"});
+    EXPECT_TRUE(nav.ctl("frmJDR4", "cmdJDRAltera", 9).visible);
+    EXPECT_FALSE(nav.ctl("frmJDR4", "fraComplemento").visible);
+    EXPECT_EQ(gEstado.gResultadoDesatualizado, 0);
+}
