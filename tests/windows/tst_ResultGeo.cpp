@@ -191,6 +191,22 @@ private slots:
         w->button("cmdDiamOk", 0)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmImaginarios"));
+
+        // From the sheet of the rack and pinion: the button opens the window
+        // modally and its "&Ok" ends the wait.
+        Window* folha = WindowRegistry::instance().get("frmResultGeo");
+        QVERIFY(folha->button("cmdImaginario")->isVisibleTo(folha));
+        QString zn;
+        QTimer::singleShot(0, [&zn] {
+            if (Window* m = janela("frmImaginarios")) {
+                zn = m->label("lblDiametros", 17)->text();
+                m->button("cmdDiamOk", 0)->click();
+            }
+        });
+        folha->button("cmdImaginario")->click();
+        QCOMPARE(zn, QString("24.103"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmImaginarios"));
     }
 };
 
