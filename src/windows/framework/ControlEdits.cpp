@@ -4,6 +4,7 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,26 @@ void setSymbolFont(QLabel* label, bool symbol)
     const QString latin = kept.isValid() ? kept.toString() : label->text();
     label->setProperty(kSymbol, symbol);
     setLabelText(label, latin);
+}
+
+void fitFontsToWidth(const std::vector<QLabel*>& labels, double minimumPointSize)
+{
+    if (labels.empty())
+        return;
+    QFont f = labels.front()->font();
+    auto fits = [&labels](const QFont& font) {
+        const QFontMetrics fm(font);
+        for (const QLabel* l : labels)
+            if (fm.horizontalAdvance(l->text()) > l->width())
+                return false;
+        return true;
+    };
+    if (!fits(f))
+        f.setStretch(QFont::SemiCondensed);  // a narrower cut of the family, where it has one
+    while (f.pointSizeF() - 0.25 >= minimumPointSize && !fits(f))
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    for (QLabel* l : labels)
+        l->setFont(f);
 }
 
 void applyControlEdit(Window& w, QWidget* c, const workflow::ControlEdit& e)

@@ -11,6 +11,7 @@
 // Greek letters themselves in the window's font; the Latin text it was given
 // is kept in the label's "latinText" property.
 #include <QString>
+#include <vector>
 
 #include "core/workflow/UiEdits.h"
 
@@ -32,5 +33,11 @@ QString symbolFontText(const QString& latin);
 void setSymbolFont(QLabel* label, bool symbol);
 // Sets the text of a label, shown as Greek letters while it is in the Symbol font.
 void setLabelText(QLabel* label, const QString& latin);
+
+// Narrows the labels' font (a condensed cut where the family has one), then
+// lowers its point size, all to one size and not below the minimum, until
+// every text fits its label's width: the layouts in twips were drawn for
+// narrower fonts.
+void fitFontsToWidth(const std::vector<QLabel*>& labels, double minimumPointSize);
 
 } // namespace zarv::ui

@@ -3,10 +3,12 @@
 // geometry sheet of the rack and pinion; for the rack every "diameter" is a
 // distance from its reference line.
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "core/results/Imaginarios.h"
 #include "windows/framework/ControlEdits.h"
@@ -60,9 +62,9 @@ public:
         setWindowTitle(QString::fromUtf8("Grandezas no plano imaginário"));
         std::vector<ControlSpec> s{
             {ControlKind::Label, "lblTitulo", 2, "Grandezas no plano imaginário", 120, 120, 5600, 300},
-            {ControlKind::Label, "lblTitulo", 3, "Notação", 5880, 120, 700, 300},
-            {ControlKind::Label, "lblTitulo", 0, "Pinhão", 6555, 120, 1300, 300},
-            {ControlKind::Label, "lblTitulo", 1, "Cremalheira", 7995, 120, 1300, 300},
+            {ControlKind::Label, "lblTitulo", 3, "Notação", 5880, 120, 1000, 300},
+            {ControlKind::Label, "lblTitulo", 0, "Pinhão", 6555, 120, 1100, 300},
+            {ControlKind::Label, "lblTitulo", 1, "Cremalheira", 7695, 120, 1600, 300},
             {ControlKind::Label, "lblDiamPe", 7, "Para a cremalheira: Diâmetro = Distância até a linha de referência (LR).",
              120, 540 + 405 * 13 + 60, 7600, 300},
             {ControlKind::Button, "cmdDiamOk", 0, "&Ok", 7845, 6240, 1212, 375},
@@ -73,11 +75,11 @@ public:
             s.push_back({ControlKind::Label, l.titulo, l.indiceTitulo, l.textoTitulo, 120, top, 5700, 300});
             s.push_back({ControlKind::Label, "lblDiamCab", l.indiceSimbolo, l.simbolo, 5880, top, 660, 300});
             if (l.pinhao >= 0)
-                s.push_back({ControlKind::Label, "lblDiametros", l.pinhao, "", 6555, top, 1300, 300});
+                s.push_back({ControlKind::Label, "lblDiametros", l.pinhao, "", 6555, top, 1100, 300});
             if (l.cremalheira >= 0)
                 s.push_back({ControlKind::Label, "lblDiametros", l.cremalheira, "", 7995, top, 1300, 300});
             if (l.unico >= 0)
-                s.push_back({ControlKind::Label, "lblDiametros", l.unico, "", 7320, top, 1300, 300});
+                s.push_back({ControlKind::Label, "lblDiametros", l.unico, "", 7320, top, 1100, 300});
         }
         buildControls(s);
         for (QLabel* l : findChildren<QLabel*>()) {
@@ -87,7 +89,26 @@ public:
         }
         for (int i = 0; i < 4; ++i)
             label("lblTitulo", i)->setFont(fonte(true));
-        setFixedSize(px(9300), px(6900));
+        label("lblTitulo", 0)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label("lblTitulo", 1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        std::vector<QLabel*> titulos;
+        for (const Linha& l : kLinhas)
+            titulos.push_back(label(l.titulo, l.indiceTitulo));
+        fitFontsToWidth(titulos, 7.5);
+        // A row of dots leads from each title but the last to the symbol column.
+        for (size_t k = 0; k + 1 < std::size(kLinhas); ++k) {
+            QLabel* titulo = label(kLinhas[k].titulo, kLinhas[k].indiceTitulo);
+            const QFontMetrics fm(titulo->font());
+            const int inicio = titulo->x() + fm.horizontalAdvance(titulo->text()) + fm.horizontalAdvance(' ');
+            const int fim = px(5820);
+            if (fim <= inicio)
+                continue;
+            auto* pontos = new QLabel(this);
+            pontos->setFont(titulo->font());
+            pontos->setText(QString(std::max(0, (fim - inicio) / fm.horizontalAdvance('.')), '.'));
+            pontos->setGeometry(inicio, titulo->y(), fim - inicio, titulo->height());
+        }
+        setFixedSize(px(9600), px(6900));
         onClick(button("cmdDiamOk", 0), [] { WindowRegistry::instance().unload("frmImaginarios"); });
     }
 

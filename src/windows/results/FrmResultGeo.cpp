@@ -162,6 +162,10 @@ protected:
         setTwipsGeometry(r.left, r.top, r.width, r.height);
         button("cmdImaginario")->hide();
         applyOwnEdits(*this, results::fLayoutResultGeo());
+        std::vector<QLabel*> titulos;
+        for (const Linha& l : kLinhas)
+            titulos.push_back(label("lblGeomTit", l.titulo));
+        fitFontsToWidth(titulos, 7.0);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
