@@ -34,7 +34,11 @@ public:
             QRadioButton* o = option(a.opcao);
             o->setToolTip(QString::fromUtf8(a.dica));
             const loadcap::AbaResultado aba = a.aba;
-            onSelected(o, [aba] { loadcap::sClicaAbaResultado(aba); });
+            const int ajuda = a.ajuda;
+            onSelected(o, [this, aba, ajuda] {
+                setHelpTopic(ajuda);  // F1 opens the topic of the tab in front
+                loadcap::sClicaAbaResultado(aba);
+            });
         }
     }
 
