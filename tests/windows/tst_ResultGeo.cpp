@@ -22,6 +22,7 @@
 #include "support/Recording.h"
 #include "support/RecordingServices.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/dialogs/DialogTestSupport.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -36,20 +37,6 @@ namespace {
 Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 QString valor(int i) { return janela("frmResultGeo")->label("lblGeometria", i)->text(); }
 QString mascara(double v, const char* m) { return QString::fromStdString(num::formatMask(v, m)); }
-
-void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
-
-void digita(InputDialog* d, int campo, const char* texto)
-{
-    d->field(campo)->setFocus();
-    QTest::keyClicks(d->field(campo), texto);
-}
 
 } // namespace
 
@@ -83,38 +70,38 @@ private slots:
         app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");
         WindowRegistry::instance().get("frmCGC");
         workflow::sNavegaCGC(0);
-        ativa("frmCGCFuncao");
+        QVERIFY(test::showActive("frmCGCFuncao"));
         janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);  // x1 and x2 given
         janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
         gPastas.gSetupCGC[2].assign(1, '1');  // flank line: crowning
 
-        ativa("frmZ");
+        QVERIFY(test::showActive("frmZ"));
         auto* z = static_cast<InputDialog*>(janela("frmZ"));
-        digita(z, 0, "20");
-        digita(z, 1, "41");
+        test::typeInto(z, 0, "20");
+        test::typeInto(z, 1, "41");
         z->okButton()->click();
 
         gGeo.gAnguloPressao = static_cast<float>(20 * test::kGrau);  // the pressure-angle dialog's OK
         workflow::sNavegaCGC(3);
-        ativa("frmmodnorm");
+        QVERIFY(test::showActive("frmmodnorm"));
         auto* mn = static_cast<InputDialog*>(janela("frmmodnorm"));
-        digita(mn, 0, "3");
+        test::typeInto(mn, 0, "3");
         mn->okButton()->click();
 
         gGeo.gAnguloHelice = static_cast<float>(15 * test::kGrau);  // the helix-angle dialog's OK
         sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
         workflow::sNavegaCGC(5);
-        ativa("frmX");
+        QVERIFY(test::showActive("frmX"));
         auto* x = static_cast<InputDialog*>(janela("frmX"));
-        digita(x, 0, "0.3");
-        digita(x, 1, "0.1");
+        test::typeInto(x, 0, "0.3");
+        test::typeInto(x, 1, "0.1");
         x->okButton()->click();
         QCOMPARE(gGeo.gDesloc2, 0.1f);
 
         test::completaParComCremalheiraBasica();  // steps 6 to 11
         gGeo.gLarguraDentado = 30;
         workflow::sNavegaCGC(12);
-        ativa("frmQualidade");
+        QVERIFY(test::showActive("frmQualidade"));
         QTest::keyClick(janela("frmQualidade")->focusWidget(), Qt::Key_Return);
         QVERIFY(env_->messages->shown.empty());
 

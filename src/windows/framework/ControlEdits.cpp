@@ -67,6 +67,15 @@ void setSymbolFont(QLabel* label, bool symbol)
     setLabelText(label, latin);
 }
 
+QFont sansSerifFont(double pointSize, bool bold)
+{
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
 void fitFontsToWidth(const std::vector<QLabel*>& labels, double minimumPointSize)
 {
     if (labels.empty())

@@ -10,6 +10,7 @@
 // that encoding are not found on every platform, so such a label shows the
 // Greek letters themselves in the window's font; the Latin text it was given
 // is kept in the label's "latinText" property.
+#include <QFont>
 #include <QString>
 #include <vector>
 
@@ -33,6 +34,9 @@ QString symbolFontText(const QString& latin);
 void setSymbolFont(QLabel* label, bool symbol);
 // Sets the text of a label, shown as Greek letters while it is in the Symbol font.
 void setLabelText(QLabel* label, const QString& latin);
+
+// The sans-serif font of the program's headings and sheets at a point size.
+QFont sansSerifFont(double pointSize, bool bold = false);
 
 // Narrows the labels' font (a condensed cut where the family has one), then
 // lowers its point size, all to one size and not below the minimum, until

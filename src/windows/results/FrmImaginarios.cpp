@@ -46,15 +46,6 @@ constexpr Linha kLinhas[] = {
     {"lblDiamPe", 6, "Distância entre o centro da cremalheira e a cabeça dos dentes", 14, "daCi", 23, 21, -1},
 };
 
-QFont fonte(bool negrito)
-{
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(9.75);
-    f.setBold(negrito);
-    return f;
-}
-
 class FrmImaginarios : public Window {
 public:
     FrmImaginarios() : Window("frmImaginarios")
@@ -83,12 +74,12 @@ public:
         }
         buildControls(s);
         for (QLabel* l : findChildren<QLabel*>()) {
-            l->setFont(fonte(false));
+            l->setFont(sansSerifFont(9.75));
             if (l->objectName().startsWith("lblDiametros"))
                 l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         for (int i = 0; i < 4; ++i)
-            label("lblTitulo", i)->setFont(fonte(true));
+            label("lblTitulo", i)->setFont(sansSerifFont(9.75, true));
         label("lblTitulo", 0)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label("lblTitulo", 1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         std::vector<QLabel*> titulos;

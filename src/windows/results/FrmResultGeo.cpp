@@ -84,15 +84,6 @@ constexpr Icone kIcones[] = {
     {"imgRecobr", -1, 4692, 5706, " x vermelho ou ponto de exclamação indica valor < que 1 "},
 };
 
-QFont fonteTitulo(bool negrito)
-{
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(9.75);
-    f.setBold(negrito);
-    return f;
-}
-
 class FrmResultGeo : public Window {
 public:
     FrmResultGeo() : Window("frmResultGeo")
@@ -137,7 +128,7 @@ public:
         buildControls(s);
 
         for (int i : {14, 36, 0, 1})
-            label("lblGeomTit", i)->setFont(fonteTitulo(i == 14));
+            label("lblGeomTit", i)->setFont(sansSerifFont(9.75, i == 14));
         for (const Linha& l : kLinhas)
             if (l.grego)
                 setSymbolFont(label(l.simbolo, l.indiceSimbolo), true);

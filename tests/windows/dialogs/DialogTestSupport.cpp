@@ -1,9 +1,11 @@
 #include "windows/dialogs/DialogTestSupport.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QEvent>
 #include <QtTest/QtTest>
 
+#include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -54,6 +56,12 @@ ui::Window* showActive(const QString& name)
         (void)QTest::qWaitForWindowActive(w->window(), 1000);
     }
     return w;
+}
+
+void typeInto(ui::InputDialog* dialog, int field, const char* text)
+{
+    dialog->field(field)->setFocus();
+    QTest::keyClicks(dialog->field(field), text);
 }
 
 DialogHarness::DialogHarness() : saved_(ui::links::current())

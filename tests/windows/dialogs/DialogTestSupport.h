@@ -11,6 +11,7 @@
 #include "windows/dialogs/ModuleLinks.h"
 
 namespace zarv::ui {
+class InputDialog;
 class Window;
 }
 
@@ -20,6 +21,9 @@ namespace zarv::test {
 // window, so that focus events (GotFocus, LostFocus, the range check on
 // leaving a field) arrive as they do on a desktop.
 ui::Window* showActive(const QString& name);
+
+// Gives a field of an input dialog the focus and types the text into it.
+void typeInto(ui::InputDialog* dialog, int field, const char* text);
 
 class DialogHarness {
 public:
