@@ -1,5 +1,6 @@
 #include "core/results/ResultGeoModulos.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "core/math/AngleTexts.h"
@@ -52,46 +53,31 @@ void sPreencheResGeoPlan(workflow::UiEdits& e)
     const GeometriaPar& g = gGeo;
     auto v = [&](int i, double x, const char* mask) { e.caption(kFrmResGeoPlan, "lblGeometria", i, fmt(x, mask)); };
     auto t = [&](int i, const char* s) { e.caption(kFrmResGeoPlan, "lblGeometria", i, s); };
+    // The rows of the three wheels: label of the sun, the planet and the ring.
+    struct Linha {
+        std::array<int, 3> rotulo;
+        std::array<double, 3> valor;
+        const char* mascara;
+    };
     const char* m = "##0.000";
-    // Sun.
-    v(0, g.gDiamRef1, m);
-    v(1, 2 * g.gRaioBase1, m);
-    v(2, g.gDiamCabeca1, m);
-    v(5, g.gDiamPe1, m);
-    v(6, g.gDiamUtilCab1, m);
-    v(7, g.gDiamUtilPe1, m);
-    v(8, g.gDimWk1, m);
-    v(9, g.gKDentes1, "##0");
-    v(10, g.gDimMd1, m);
-    v(11, g.gDimM1, m);
-    v(4, g.gEspessuraCabeca1, m);
-    v(15, g.gEspessura1, m);
-    // Planet.
-    v(35, g.gDiamRef2, m);
-    v(36, 2 * g.gRaioBase2, m);
-    v(37, g.gDiamCabeca2, m);
-    v(38, g.gDiamPe2, m);
-    v(39, g.gDiamUtilCab2, m);
-    v(40, g.gDiamUtilPe2, m);
-    v(41, g.gDimWk2, m);
-    v(42, g.gKDentes2, "##0");
-    v(43, g.gDimMd2, m);
-    v(44, g.gDimM2, m);
-    v(45, g.gEspessuraCabeca2, m);
-    v(46, g.gEspessura2, m);
-    // Ring: span and dimension between balls are held negative.
-    v(12, g.gDiamRef3, m);
-    v(13, 2 * g.gRaioBase3, m);
-    v(14, g.gDiamAnel2, m);
-    v(17, g.gDiamAnel1, m);
-    v(18, g.gDiamAnel3, m);
-    v(19, g.gDiamUtil3, m);
-    v(20, -g.gDimWk3, m);
-    v(21, g.gKDentesAnel, "##0");
-    v(22, -g.gDimMd3, m);
-    v(23, g.gDiamEsferaCalc3, m);
-    v(16, g.gEspessuraCabeca3, m);
-    v(29, g.gEspessura3, m);
+    // The ring's span and dimension between balls are held negative.
+    const Linha linhas[] = {
+        {{0, 35, 12}, {g.gDiamRef1, g.gDiamRef2, g.gDiamRef3}, m},
+        {{1, 36, 13}, {2 * g.gRaioBase1, 2 * g.gRaioBase2, 2 * g.gRaioBase3}, m},
+        {{2, 37, 14}, {g.gDiamCabeca1, g.gDiamCabeca2, g.gDiamAnel2}, m},
+        {{5, 38, 17}, {g.gDiamPe1, g.gDiamPe2, g.gDiamAnel1}, m},
+        {{6, 39, 18}, {g.gDiamUtilCab1, g.gDiamUtilCab2, g.gDiamAnel3}, m},
+        {{7, 40, 19}, {g.gDiamUtilPe1, g.gDiamUtilPe2, g.gDiamUtil3}, m},
+        {{8, 41, 20}, {g.gDimWk1, g.gDimWk2, -g.gDimWk3}, m},
+        {{9, 42, 21}, {double(g.gKDentes1), double(g.gKDentes2), double(g.gKDentesAnel)}, "##0"},
+        {{10, 43, 22}, {g.gDimMd1, g.gDimMd2, -g.gDimMd3}, m},
+        {{11, 44, 23}, {g.gDimM1, g.gDimM2, g.gDiamEsferaCalc3}, m},
+        {{4, 45, 16}, {g.gEspessuraCabeca1, g.gEspessuraCabeca2, g.gEspessuraCabeca3}, m},
+        {{15, 46, 29}, {g.gEspessura1, g.gEspessura2, g.gEspessura3}, m},
+    };
+    for (const Linha& l : linhas)
+        for (size_t roda = 0; roda < 3; ++roda)
+            v(l.rotulo[roda], l.valor[roda], l.mascara);
     // Crowning placeholders of sun and ring (the planet's value by the option).
     t(24, "---");
     t(3, "---");
