@@ -129,6 +129,9 @@ public:
 
         for (int i : {14, 36, 0, 1})
             label("lblGeomTit", i)->setFont(sansSerifFont(9.75, i == 14));
+        // The wheel headings stand flush right over their values.
+        label("lblGeomTit", 0)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label("lblGeomTit", 1)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (const Linha& l : kLinhas)
             if (l.grego)
                 setSymbolFont(label(l.simbolo, l.indiceSimbolo), true);

@@ -27,8 +27,9 @@ TEST(SelecaoResultados, TabsByModule)
         for (const AbaInfo& a : kAbasResultado)
             visiveis += aba(a.opcao).visible ? 1 : 0;
         EXPECT_EQ(visiveis, k.visiveis) << k.modulo;
-        if (k.visiveis)
+        if (k.visiveis) {
             EXPECT_EQ(aba("optResGeo").width, k.largura) << k.modulo;
+        }
     }
     gModulo = "cgc";
     nav.host().controls.clear();
