@@ -23,6 +23,9 @@ void RecordingNavigationHost::apply(const workflow::UiEdits& edits)
         if (e.backColor) c.backColor = *e.backColor;
         if (e.select) c.selected = *e.select;
         if (e.focus) c.focus = *e.focus;
+        if (e.picture) c.picture = *e.picture;
+        if (e.fontName) c.fontName = *e.fontName;
+        if (e.toolTip) c.toolTip = *e.toolTip;
         if (e.maximum) c.maximum = *e.maximum;
     }
 }

@@ -24,6 +24,9 @@ struct ControlModel {
     int32_t backColor = 0;
     bool selected = false;
     bool focus = false;
+    std::string picture;
+    std::string fontName;
+    std::string toolTip;
     int maximum = 0;
 };
 

@@ -53,6 +53,9 @@ struct EstadoPrograma {
 
     // --- tooth-height calculators
     int16_t gKaCremalheira = 0;  // -1 once "Cremalheira" was confirmed in the ka = f(da) calculator
+
+    // --- geometry result windows
+    int16_t gPerfilSoCalculo = 0;   // -1 while the profile generation only computes (no drawing, no file)
 };
 
 } // namespace zarv

@@ -270,6 +270,10 @@ struct GeometriaPar {
     float gFatorAlturaMax2 = 0;       // ka max of wheel 2
     float gLimiteRaioCrista1 = 0;     // largest tool tip radius accepted for wheel 1, mm
     float gLimiteRaioCrista2 = 0;     // largest tool tip radius accepted for wheel 2, mm
+
+    // --- geometry result windows: values the result fill computes
+    double gAnguloPressaoNormalOper = 0;  // alpha wn: working normal pressure angle, rad
+    float gImagAux5 = 0;                  // rack and pinion: rack centre to its reference line in the imaginary plane, mm
 };
 
 } // namespace zarv

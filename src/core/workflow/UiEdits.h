@@ -26,6 +26,9 @@ struct ControlEdit {
     std::optional<int32_t> backColor;    // colour value, blue * 65536 + green * 256 + red
     std::optional<bool> select;          // an option selected by code (runs its handler)
     std::optional<bool> focus;           // the control takes the focus
+    std::optional<std::string> picture;  // picture file shown by an image ("" clears it)
+    std::optional<std::string> fontName; // font of a label ("Symbol": Latin letters shown as Greek)
+    std::optional<std::string> toolTip;  // tooltip of the control
     std::optional<int> maximum;          // the largest value of a scroll bar
 };
 
@@ -52,6 +55,8 @@ public:
     void caption(const std::string& w, const std::string& c, int i, const std::string& v) { on(w, c, i).caption = v; }
     void top(const std::string& w, const std::string& c, int i, int v) { on(w, c, i).top = v; }
     void width(const std::string& w, const std::string& c, int i, int v) { on(w, c, i).width = v; }
+    void left(const std::string& w, const std::string& c, int i, int v) { on(w, c, i).left = v; }
+    void picture(const std::string& w, const std::string& c, int i, const std::string& v) { on(w, c, i).picture = v; }
     // Left, top and width of a control at once.
     void place(const std::string& w, const std::string& c, int i, int left, int top, int width);
 

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/platform/Help.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -59,6 +61,13 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
             break;
         }
         case ControlKind::List: w = new QListWidget(parentWidget); break;
+        case ControlKind::Line: {
+            auto* f = new QFrame(parentWidget);
+            f->setFrameShape(px(s.height) <= 1 ? QFrame::HLine : QFrame::VLine);
+            f->setFrameShadow(QFrame::Plain);
+            w = f;
+            break;
+        }
         case ControlKind::Combo: {
             auto* c = new QComboBox(parentWidget);
             c->setEditable(true);
@@ -267,6 +276,10 @@ bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
         return false;
     bool consumed = false;
     runHandler([&] { consumed = onKeyDown(key, mods); });
+    if (!consumed && key == Qt::Key_F1 && helpTopic_ != 0) {
+        platform::vbhelp().Show(platform::applicationHelpFile(), "", helpTopic_);
+        consumed = true;
+    }
     return consumed;
 }
 

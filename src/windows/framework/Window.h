@@ -35,7 +35,8 @@ constexpr int kTwipsPerPixel = 15;
 constexpr int px(int twips) { return twips / kTwipsPerPixel; }
 constexpr int twips(int pixels) { return pixels * kTwipsPerPixel; }
 
-enum class ControlKind { Label, TextBox, Button, Option, Check, Frame, Picture, List, Combo, Image };
+// Line: a rule, horizontal when its height is at most one pixel, else vertical.
+enum class ControlKind { Label, TextBox, Button, Option, Check, Frame, Picture, List, Combo, Image, Line };
 
 struct ControlSpec {
     ControlKind kind;
@@ -109,6 +110,10 @@ public:
     // (GotFocus, LostFocus), inside a handler scope.
     void onFocusIn(QWidget* w, std::function<void()> handler);
     void onFocusOut(QWidget* w, std::function<void()> handler);
+    // The window's help topic, opened by F1 when the window's own key handling
+    // does not take the key (0: none).
+    void setHelpTopic(int topic) { helpTopic_ = topic; }
+    int helpTopic() const { return helpTopic_; }
     // Runs any handler-like code inside a handler scope.
     void runHandler(const std::function<void()>& f);
     bool handlerRunning() const { return handlerDepth_ > 0; }
@@ -150,6 +155,7 @@ private:
     std::map<QObject*, std::function<void()>> focusOut_;
     QWidget* blockedClick_ = nullptr;
     int handlerDepth_ = 0;
+    int helpTopic_ = 0;
     bool loaded_ = false;
     bool active_ = false;
     bool unloaded_ = false;

@@ -50,10 +50,21 @@ void WindowRegistry::installFilters()
 
 void WindowRegistry::registerWindow(const QString& name, Factory factory, WindowKind kind)
 {
+    auto it = factories_.find(name);
+    if (it != factories_.end())
+        replaced_[name].push_back(std::move(it->second));
     factories_[name] = Entry{std::move(factory), kind};
 }
 
-void WindowRegistry::unregisterWindow(const QString& name) { factories_.erase(name); }
+void WindowRegistry::unregisterWindow(const QString& name)
+{
+    factories_.erase(name);
+    auto it = replaced_.find(name);
+    if (it != replaced_.end() && !it->second.empty()) {
+        factories_[name] = std::move(it->second.back());
+        it->second.pop_back();
+    }
+}
 
 bool WindowRegistry::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace zarv::ui {
 
@@ -30,7 +31,8 @@ public:
     static WindowRegistry& instance();
 
     // Declares a window class under its name. A second registration replaces
-    // the first (tests register test windows under real names).
+    // the first (tests register test windows under real names); unregistering
+    // it brings the one it replaced back.
     void registerWindow(const QString& name, Factory factory, WindowKind kind = WindowKind::Child);
     void unregisterWindow(const QString& name);
     bool isRegistered(const QString& name) const;
@@ -69,6 +71,7 @@ private:
         WindowKind kind;
     };
     std::map<QString, Entry> factories_;
+    std::map<QString, std::vector<Entry>> replaced_;
     std::map<QString, Window*> loaded_;
     std::function<void(Window*)> attach_;
     std::function<void(Window*)> detach_;

@@ -1,6 +1,7 @@
 #include "windows/dialogs/DialogTestSupport.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QEvent>
 #include <QtTest/QtTest>
 
@@ -74,6 +75,12 @@ bool dataBoxButtonEnabled(const char* box, const char* buttons, int button)
 {
     ui::Window* w = ui::WindowRegistry::instance().find(QString::fromUtf8(box));
     return w && w->control(QString::fromUtf8(buttons), button)->isEnabled();
+}
+
+void typeInto(ui::InputDialog* dialog, int field, const char* text)
+{
+    dialog->field(field)->setFocus();
+    QTest::keyClicks(dialog->field(field), text);
 }
 
 DialogHarness::DialogHarness() : saved_(ui::links::current())

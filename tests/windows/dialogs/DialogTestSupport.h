@@ -33,6 +33,9 @@ ui::InputDialog* showDialog(const char* name);
 QString dataBoxLabel(const char* box, int label);
 bool dataBoxButtonEnabled(const char* box, const char* buttons, int button);
 
+// Gives a field of an input dialog the focus and types the text into it.
+void typeInto(ui::InputDialog* dialog, int field, const char* text);
+
 class DialogHarness {
 public:
     DialogHarness();

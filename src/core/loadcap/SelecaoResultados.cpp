@@ -1,0 +1,81 @@
+#include "core/loadcap/SelecaoResultados.h"
+
+#include "core/platform/WindowService.h"
+#include "core/results/DespachoGeo.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/WindowUnloading.h"
+
+namespace zarv::loadcap {
+
+const std::array<AbaInfo, 9> kAbasResultado{{
+    {AbaResultado::Geo, "optResGeo", " Características geométricas ", 28400, '4', "frmResultGeo"},
+    {AbaResultado::Tol, "optResTol", " Tolerâncias ", 9000, '6', "frmResultTol"},
+    {AbaResultado::Des, "optResDes", " Desvios ", 9500, '5', "frmResultDes"},
+    {AbaResultado::CS, "optResCS", " Coeficientes de segurança e vidas úteis ", 9900, '0', "frmResultCS"},
+    {AbaResultado::FI, "optResFI", " Fatores de influência ", 10200, '1', "frmResultFI"},
+    {AbaResultado::Cap, "optResCap", " Capacidade de carga ", 12700, '2', "frmResultCap"},
+    {AbaResultado::Din, "optResDin", " Forças, Velocidades e lubrificação ", 12900, '3', "frmResultDin"},
+    {AbaResultado::Desenho, "optResDesenho", " Desenho dos dentes engrenados ", 13600, 0, "frmDesenhoFA"},
+    {AbaResultado::Ger, "optResGer", " Perfil de referência e geração ", 13700, 0, "frmFerramenta"},
+}};
+
+PosicaoSelecao fPosicaoSelecaoRes() { return {40, 50, gLayoutJan.gLarguraJanelas - 20, 700}; }
+
+workflow::UiEdits fLayoutSelecaoRes()
+{
+    workflow::UiEdits e;
+    const std::string w = kFrmSelecaoRes;
+    if (gModulo == "tol" || gModulo == "Des") {
+        for (const AbaInfo& a : kAbasResultado)
+            e.visible(w, a.opcao, -1, false);
+        return e;
+    }
+    if (gModulo == "ccc") {
+        int left = 200;
+        for (const AbaInfo& a : kAbasResultado) {
+            e.place(w, a.opcao, -1, left, 50, 700);
+            e.visible(w, a.opcao, -1, true);
+            left += 835;
+        }
+        return e;
+    }
+    int left = 200;
+    for (const AbaInfo& a : kAbasResultado) {
+        const bool capacidade =
+            a.aba == AbaResultado::CS || a.aba == AbaResultado::FI || a.aba == AbaResultado::Cap || a.aba == AbaResultado::Din;
+        e.visible(w, a.opcao, -1, !capacidade);
+        if (!capacidade) {
+            e.place(w, a.opcao, -1, left, 50, 1369);
+            left += 1504;
+        }
+    }
+    return e;
+}
+
+void sClicaAbaResultado(AbaResultado aba)
+{
+    const AbaInfo& a = kAbasResultado[static_cast<size_t>(aba)];
+    switch (aba) {
+    case AbaResultado::Geo: results::sClicaResultGeo(); return;
+    case AbaResultado::Desenho:
+        // The profile generation and the drawing of the meshing teeth follow
+        // here once the tooth drawing is built.
+        gEstado.gPedidoDesenho = 0;
+        workflow::sFechaResultados();
+        return;
+    case AbaResultado::Ger:
+        // The drawing of the reference profile follows here once it is built.
+        workflow::sFechaResultados();
+        gEstado.gPedidoDesenho = 0;
+        gDadosDes.gNivelZoom = 0;
+        return;
+    default:
+        workflow::sFechaResultados();
+        gEstado.gJanelaResultado.assign(1, a.indice);
+        platform::windows().show(a.janela);
+        return;
+    }
+}
+
+} // namespace zarv::loadcap

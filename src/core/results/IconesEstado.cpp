@@ -1,0 +1,43 @@
+#include "core/results/IconesEstado.h"
+
+#include "core/numeric/NumberText.h"
+#include "core/platform/Files.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::results {
+
+const char* fNomeIcone(Icone icone)
+{
+    switch (icone) {
+    case Icone::Ok: return "Ok.png";
+    case Icone::Exclama: return "exclama.png";
+    case Icone::Bad: return "bad.png";
+    case Icone::Nenhum: break;
+    }
+    return "";
+}
+
+std::string fCaminhoIcone(Icone icone)
+{
+    if (icone == Icone::Nenhum)
+        return {};
+    return platform::joinPath(gPastas.gPastaImagens, fNomeIcone(icone));
+}
+
+Icone fIconeRecobrimento(float eAlfa, bool abaixoDeUmAvisa)
+{
+    if (eAlfa >= 1)
+        return Icone::Ok;
+    return abaixoDeUmAvisa ? Icone::Exclama : Icone::Bad;
+}
+
+Icone fIconeEspessuraCabeca(const std::string& textoMostrado, float moduloNormal)
+{
+    const double v = num::parseNumber(textoMostrado);
+    const double limite = 0.275 * static_cast<double>(moduloNormal);
+    if (v < 0)
+        return Icone::Bad;
+    return v < limite ? Icone::Exclama : Icone::Ok;
+}
+
+} // namespace zarv::results

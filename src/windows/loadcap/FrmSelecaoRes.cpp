@@ -1,0 +1,60 @@
+// frmSelecaoRes: the strip of result tabs at the top of the work area. Each
+// tab closes the result windows and opens its own; selecting a tab by code
+// (the last step of a module, a restored project, the keys of the result
+// windows) runs the same action. Shown as soon as it is loaded.
+#include <QRadioButton>
+
+#include "core/loadcap/SelecaoResultados.h"
+#include "core/workflow/InputUtilities.h"
+#include "windows/framework/ControlEdits.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+// The tab captions stand in for the tab pictures.
+constexpr const char* kRotulos[] = {"Geo", "Tol", "Des", "CS", "FI", "Cap", "Din", "Desenho", "Ger"};
+
+class FrmSelecaoRes : public Window {
+public:
+    FrmSelecaoRes() : Window(loadcap::kFrmSelecaoRes)
+    {
+        setWindowTitle(QString::fromUtf8("Seleção das janelas de resultados"));
+        setWindowFlag(Qt::FramelessWindowHint);
+        std::vector<ControlSpec> s;
+        int left = 200;
+        for (size_t i = 0; i < loadcap::kAbasResultado.size(); ++i) {
+            s.push_back({ControlKind::Option, loadcap::kAbasResultado[i].opcao, -1, kRotulos[i], left, 50, 700, 320});
+            left += 835;
+        }
+        buildControls(s);
+        for (const loadcap::AbaInfo& a : loadcap::kAbasResultado) {
+            QRadioButton* o = option(a.opcao);
+            o->setToolTip(QString::fromUtf8(a.dica));
+            const loadcap::AbaResultado aba = a.aba;
+            const int ajuda = a.ajuda;
+            onSelected(o, [this, aba, ajuda] {
+                setHelpTopic(ajuda);  // F1 opens the topic of the tab in front
+                loadcap::sClicaAbaResultado(aba);
+            });
+        }
+    }
+
+protected:
+    void onLoad() override
+    {
+        const loadcap::PosicaoSelecao p = loadcap::fPosicaoSelecaoRes();
+        setTwipsGeometry(p.left, p.top, p.width, p.height);
+        applyOwnEdits(*this, loadcap::fLayoutSelecaoRes());
+        workflow::sHabilitaSalvar();
+        WindowRegistry::instance().show(windowName());
+    }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmSelecaoRes", FrmSelecaoRes);
+
+} // namespace zarv::ui
