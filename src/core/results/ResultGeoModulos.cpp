@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "core/drawing/ProfileGeneration.h"
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
@@ -149,8 +150,10 @@ void sPreencheResultGeoJDR(workflow::UiEdits& e, std::vector<std::string>& mostr
 void sPreencheResultGeoAGM(workflow::UiEdits& e)
 {
     const GeometriaPar& g = gGeo;
-    // du1 of the driving wheel is the one the complete geometry of the chosen
-    // option found (the generated fillet meeting the involute).
+    // The profile generation, numbers only (no drawing, no file): among its
+    // results du1, where the generated involute of the driving wheel begins.
+    gEstado.gPerfilSoCalculo = -1;
+    sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0);
     gEstado.gPerfilSoCalculo = 0;
     auto v = [&](int i, double x, const char* mask) { e.caption(kFrmResultGeoAGM, "lblGeometria", i, fmt(x, mask)); };
     auto t = [&](int i, const std::string& s) { e.caption(kFrmResultGeoAGM, "lblGeometria", i, s); };

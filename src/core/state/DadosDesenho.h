@@ -42,6 +42,23 @@ struct DadosDesenho {
     float gValorTransversal2 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 2, mm
     int16_t gNivelZoom = 0;           // zoom level of the tooth drawing
     float gPassoDesenho = 0;          // drawing step 0.2 mn, mm
+
+    // --- drawing: profile generation of the pair (sGeraPerfis) and involute points
+    float gAnguloHeliceGeracao = 0;   // beta g: helix angle of the generation, rad
+    float gAuxDesenho1 = 0;           // generating normal thickness of wheel 1, mm
+    float gAuxDesenho2 = 0;           // mg: generating normal module, mm
+    float gFaseRoda1 = 0;             // half tooth angle of wheel 1 at its working pitch circle (mesh phase), rad
+    float gFaseRoda2 = 0;             // half tooth angle of wheel 2 at its working pitch circle (mesh phase), rad
+    float gAnguloCabeca1Rad = 0;      // tip chamfer angle of wheel 1, rad
+    float gAnguloCabeca2Rad = 0;      // tip chamfer angle of wheel 2, rad
+    float gAnguloGiro = 0;            // turn of the driving wheel in the tooth drawing, clockwise positive, rad
+    float gPanDireita = 0;            // pan of the tooth drawing to the right, mm
+    float gPanEsquerda = 0;           // pan of the tooth drawing to the left, mm
+    float gPanAcima = 0;              // pan of the tooth drawing upwards, mm
+    float gPanAbaixo = 0;             // pan of the tooth drawing downwards, mm
+    int16_t gGeraCad = 0;             // -1: the next profile generation writes the CAD exchange file instead of drawing
+    float gPontoX = 0;                // x of the last involute point computed, mm
+    float gPontoY = 0;                // y of the last involute point computed, mm
 };
 
 } // namespace zarv

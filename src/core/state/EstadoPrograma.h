@@ -56,6 +56,9 @@ struct EstadoPrograma {
 
     // --- geometry result windows
     int16_t gPerfilSoCalculo = 0;   // -1 while the profile generation only computes (no drawing, no file)
+
+    // --- drawing: destination of the profile generation
+    uint8_t gImprimeSecao = 0;      // 255: the profile generation prints the tooth section
 };
 
 } // namespace zarv

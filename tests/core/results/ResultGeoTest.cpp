@@ -12,6 +12,7 @@
 #include "core/math/PairGeometry.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/Files.h"
 #include "core/results/DespachoGeo.h"
 #include "core/results/IconesEstado.h"
 #include "core/results/Imaginarios.h"
@@ -486,20 +487,31 @@ TEST_F(ResultGeo, AnalysisOfOneWheelAndOfBoth)
     parManual();
     gModulo = "agm";
     gOpcoes.gOpcaoAGM = 0;
-    gDadosDes.gDiamAuxGeracao1 = 75.25f;
+    // The chosen option: spur, 20°, standard thickness; root 70 / 150 and a
+    // tool tip radius of 1.52 mm (0.38 mn) for the profile generation.
+    gGeo.gAnguloHeliceAGM = 0;
+    gGeo.gValorOpcaoAGM = gGeo.gAnguloPressao;
+    gGeo.gEspessura1 = gGeo.gEspessura2 = 6.2831855f;
+    gGeo.gDiamPe1 = 70;
+    gGeo.gDiamPe2 = 150;
+    gDadosDes.gDiamAuxGeracao1 = 75.25f;  // left by an earlier calculation
     gGeo.gAngCabeca1 = 45;
     gGeo.gAngCabeca2 = static_cast<float>(45 * 3.141592654 / 180);
-    gPerfilRef.gRaioCrista1 = 0.38f;
+    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.52f;
     gPastas.gSetupAGM[2] = "2";
     gDadosTol.gAbaulamento = 0.01f;
     aplica(fPreencheGeo().edits);
     const std::string w = kFrmResultGeoAGM;
-    EXPECT_EQ(v(7, w), "75.250") << "one wheel: where the generated involute begins";
+    // One wheel: where the generated involute begins, from the profile
+    // generation run for its numbers only (no file written).
+    EXPECT_EQ(v(7, w), "75.783") << "one wheel: where the generated involute begins";
+    EXPECT_FALSE(platform::fileExists(platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat")));
+    EXPECT_EQ(gEstado.gPerfilSoCalculo, 0);
     EXPECT_EQ(v(12, w), "---");
     EXPECT_EQ(v(25, w), "---");
     EXPECT_EQ(v(34, w), "\\ ---");
     EXPECT_EQ(v(3, w), "---");
-    EXPECT_EQ(v(32, w), "\\ 0.380");
+    EXPECT_EQ(v(32, w), "\\ 1.520");
     EXPECT_EQ(v(24, w), "0.010");
     EXPECT_EQ(c("lblAbaul", -1, w).caption, "i");
     gOpcoes.gOpcaoAGM = 1;

@@ -1,0 +1,56 @@
+#pragma once
+// Tooth profile generation of the pair: from the current pair data and the
+// generating tool, the values from which the tooth form of both wheels is
+// drawn or exported (generating radii, depth of the tool tip-circle centre,
+// junction of the root fillet and the involute, active root diameters, mesh
+// phases, tip angles in radians). No point is stored: the destinations
+// compute the points from these values.
+#include <cstdint>
+
+namespace zarv {
+
+// Where the generated values go next. The generation writes the CAD exchange
+// file itself; the printed tooth section and the screen drawing are run by
+// the caller.
+enum class DestinoPerfis {
+    Nenhum,         // compute only (gPerfilSoCalculo = -1) or the generation failed
+    ArquivoCad,     // gGeraCad = -1: the exchange file of the chosen wheel
+    SecaoImpressa,  // gImprimeSecao = 255: the printed tooth section
+    Tela,           // the screen drawing of the meshing pair
+};
+
+struct GeracaoPerfis {
+    bool ok = true;                   // false: the junction of wheel 1 was not found (the user was told)
+    DestinoPerfis destino = DestinoPerfis::Nenhum;
+    bool arquivoGravado = false;      // ArquivoCad: the file was written
+    double anguloHeliceDesenho = 0;   // Tela: the helix angle the screen drawing takes, rad
+};
+
+// Residual of the junction searches below which the secant search of a wheel stops, mm.
+inline constexpr double kToleranciaJuncao = 0.001;
+// Iterations of the secant search: 50001 at most; for wheel 1 ending at the
+// last one is a failure.
+inline constexpr int64_t kIteracoesJuncao = 50000;
+// Counted steps of the bracketing search of an undercut wheel 2.
+inline constexpr int kPassosJuncaoCorte = 200;
+
+// sGeraPerfis(helix angle beta, normal pressure angle alpha n, wheel code):
+// the wheel code chooses the exchange file (1 the first wheel, any other
+// value the second) and is read only when gGeraCad is -1. Enables Save and
+// Print first. When the junction of wheel 1 cannot be found it shows "O
+// sistema não consegue desenhar esta geometria." (Zarvell Info), sets
+// gPedidoDesenho to 0, releases the toolbar buttons 1 to 43 and stops.
+GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double vpRoda);
+
+// Undercut limit of a wheel: (2 (rk sin(alpha t) + hc) / (m / cos(alpha))) /
+// sin^2(alpha t), rounded to single precision, and its integer part.
+int32_t fLimiteCorte(double rk, double hc, double m, double alfa, double alfaT);
+
+// Bracketing search of the junction of an undercut wheel 2 on fAngTrocoide:
+// regula falsi with an Aitken step every third iteration, from r2 - hc2 +
+// 1e-6 (not below rb2) and rb2 + 2 - 0.1 z2; stops after 200 counted steps,
+// when both distances grow, or when the estimate settles. Returns the last
+// estimate.
+double fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double rb2, double r2, double z2);
+
+} // namespace zarv
