@@ -10,6 +10,8 @@
 #include "core/drawing/ProfileExchangeFiles.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/math/Involute.h"
+#include "core/math/PairGeometry.h"
+#include "core/math/PairGeometryFixture.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
@@ -146,38 +148,42 @@ TEST_F(GeraPerfis, SingleGearAndAnalysisCases)
     }
 }
 
+// A small wheel of the standard pair's tool: z teeth, df = d - 2.5 mn, da = dNa = d + 2 mn.
+void rodaPequena(float z, float& dentes, float& d, float& df, float& da, float& dNa, float& rb)
+{
+    dentes = z;
+    d = z * 4;
+    df = d - 10;
+    da = dNa = d + 8;
+    rb = static_cast<float>(d / 2 * std::cos(static_cast<double>(gGeo.gAnguloPressao)));
+}
+
 TEST_F(GeraPerfis, UndercutWheels)
 {
     // z1 = 8 is undercut (the limit is 20 for rk = 0, 16 for rk = 0.38 mn);
-    // rk1 = 0 becomes 0.001 in the standard mode.
-    gGeo.gNumDentes1 = 8;
-    gGeo.gDiamRef1 = 32;
-    gGeo.gDiamPe1 = 22;
-    gGeo.gDiamCabeca1 = gGeo.gDiamUtilCab1 = 40;
-    gGeo.gRaioBase1 = static_cast<float>(16 * std::cos(static_cast<double>(gGeo.gAnguloPressao)));
+    // rk1 = 0 becomes 0.001 in the standard mode and the profile-point
+    // iteration alone gives the junction (no clamp, no search).
+    auto& g = gGeo;
+    rodaPequena(8, g.gNumDentes1, g.gDiamRef1, g.gDiamPe1, g.gDiamCabeca1, g.gDiamUtilCab1, g.gRaioBase1);
     gPerfilRef.gRaioCrista1 = 0;
     gEstado.gPerfilSoCalculo = -1;
-    EXPECT_EQ(fLimiteCorte(0, 5, 4, gGeo.gAnguloPressao, gGeo.gAnguloPressaoT), 20);
-    EXPECT_EQ(fLimiteCorte(1.52, 3.48, 4, gGeo.gAnguloPressao, gGeo.gAnguloPressaoT), 16);
-    ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok);
+    EXPECT_EQ(fLimiteCorte(0, 5, 4, g.gAnguloPressao, g.gAnguloPressaoT), 20);
+    EXPECT_EQ(fLimiteCorte(1.52, 3.48, 4, g.gAnguloPressao, g.gAnguloPressaoT), 16);
+    ASSERT_TRUE(sGeraPerfis(0, g.gAnguloPressao, 0).ok);
     EXPECT_FLOAT_EQ(gPerfilRef.gRaioCrista1, 0.001f);
-    EXPECT_TRUE(std::isfinite(gDadosDes.gDiamAuxGeracao1));
-    EXPECT_GT(gDadosDes.gAnguloTrocoide1, 16 - 5 + 0.001 - 1e-4);
+    const auto& d = gDadosDes;
+    EXPECT_GT(d.gDiamAuxGeracao1, 2 * g.gRaioBase1) << "an undercut flank starts above the base circle";
+    EXPECT_LT(std::fabs(fResiduoTrocoide(d.gAnguloTrocoide1, 16, 5, 0.001, d.gDiamAuxGeracao1)), 1e-3);
 
     // Wheel 2 undercut as well (z2 = 10): the bracketing search ends near
     // where the angular gap between fillet and involute changes sign (it
     // stops once both distances grow, short of the exact root).
     parPadrao();
-    gGeo.gNumDentes2 = 10;
-    gGeo.gDiamRef2 = 40;
-    gGeo.gDiamPe2 = 30;
-    gGeo.gDiamCabeca2 = gGeo.gDiamUtilCab2 = 48;
-    gGeo.gRaioBase2 = static_cast<float>(20 * std::cos(static_cast<double>(gGeo.gAnguloPressao)));
-    gGeo.gDistCentros = 60;
+    rodaPequena(10, g.gNumDentes2, g.gDiamRef2, g.gDiamPe2, g.gDiamCabeca2, g.gDiamUtilCab2, g.gRaioBase2);
+    g.gDistCentros = 60;
     gDadosDes.gDiamAuxGeracao2 = -7;
     gEstado.gPerfilSoCalculo = -1;
-    ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok);
-    const auto& g = gGeo;
+    ASSERT_TRUE(sGeraPerfis(0, g.gAnguloPressao, 0).ok);
     const double x = gDadosDes.gAnguloTrocoide2;
     EXPECT_GT(x, g.gRaioRef2 - g.gAlturaCentroRaio2);
     const double gap = fAngTrocoide(x, gDadosDes.gValorTransversal2, g.gAlturaCentroRaio2, gPerfilRef.gRaioCrista2,
@@ -370,6 +376,29 @@ TEST_F(PerfilDenteArquivo, NormalSectionTwinOfASpurGear)
     ASSERT_EQ(n.size(), 208u);
     for (size_t i = 0; i < t.size(); ++i)
         EXPECT_NEAR(t[i], n[i], 1e-4) << i;
+}
+
+} // namespace
+} // namespace zarv
+
+namespace zarv {
+namespace {
+
+// A helical pair with profile shift after its complete geometry: the
+// generation finds the same active root diameter of wheel 2 and leaves the
+// working centre distance; the involute of wheel 1 begins above its root.
+TEST(GeraPerfisHelicoidal, AgreesWithTheCompleteGeometry)
+{
+    test::TestEnvironment env;
+    test::carregaParHelicoidal();
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
+    const float dNf2 = gGeo.gDiamUtilPe2, a = gGeo.gDistCentros;
+    gEstado.gPerfilSoCalculo = -1;
+    ASSERT_TRUE(sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0).ok);
+    EXPECT_GT(gDadosDes.gDiamAuxGeracao1, gGeo.gDiamPe1);
+    EXPECT_NEAR(gGeo.gDiamUtilPe2, dNf2, 2e-3);
+    EXPECT_EQ(gGeo.gDistCentros, a);
+    EXPECT_TRUE(env.messages->shown.empty());
 }
 
 } // namespace
