@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(gGeo.gDiamCabeca2, 84.0f);
         QCOMPARE(gGeo.gRaioRef1, 20.0f);
         QCOMPARE(gPerfilRef.gAnguloFerr1, gGeo.gAnguloPressao);  // no angle given
-        QCOMPARE(gPerfilRef.gProtuberanciaFerr1, 0.0f);
-        QCOMPARE(gPerfilRef.gProtuberanciaFerr2, 0.11f);
+        QCOMPARE(gPerfilRef.gRaioCristaFerr1, 0.0f);
+        QCOMPARE(gPerfilRef.gRaioCristaFerr2, 0.11f);
         QCOMPARE(gDadosProjeto[89], std::string("1"));
         QCOMPARE(gDadosProjeto[44], std::string("44"));
         QCOMPARE(gDadosProjeto[373], std::string("0.1"));

@@ -424,7 +424,7 @@ void raiosCristaEspessuras()
         const double diam = 2 * (um ? g.gRaioRef1 : g.gRaioRef2);
         sRaioCristaMax(corte, um ? g.gDesloc1 : g.gDesloc2, diam, um ? g.gDiamPe1 : g.gDiamPe2,
                        um ? g.gNumDentesVirtual1 : g.gNumDentesVirtual2, um ? g.gDiamUtilPe1 : g.gDiamUtilPe2,
-                       gAux.gLimiteCalc2, um ? p.gProtuberanciaFerr1 : p.gProtuberanciaFerr2);
+                       gAux.gLimiteCalc2, um ? p.gRaioCristaFerr1 : p.gRaioCristaFerr2);
         if ((um ? p.gRaioCristaMax1 : p.gRaioCristaMax2) == -1)
             (um ? p.gRaioCrista1 : p.gRaioCrista2) = gAux.gLimiteCalc2;
     }

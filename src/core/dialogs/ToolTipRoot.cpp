@@ -27,7 +27,7 @@ float largestRadius(int wheel, double thickness, double df)
     float rk = 0;
     sRaioCristaMax(thickness, pick(wheel, g.gDesloc1, g.gDesloc2), 2.0 * pick(wheel, g.gRaioRef1, g.gRaioRef2), df,
                    pick(wheel, g.gNumDentesVirtual1, g.gNumDentesVirtual2), pick(wheel, g.gDiamUtilPe1, g.gDiamUtilPe2),
-                   rk, pick(wheel, f.gProtuberanciaFerr1, f.gProtuberanciaFerr2));
+                   rk, pick(wheel, f.gRaioCristaFerr1, f.gRaioCristaFerr2));
     return std::isfinite(rk) ? rk : 0.0f;
 }
 
@@ -41,7 +41,7 @@ TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
     TipRadiusLimits t;
     const double a = g.gDistCentros, mn = g.gModuloNormal;
     t.rootDefault = static_cast<float>(2 * a - 0.5 * mn - pick(wheel, g.gDiamCabeca2, g.gDiamCabeca1));
-    t.allowanceTerm = static_cast<float>(pick(wheel, gPerfilRef.gProtuberanciaFerr1, gPerfilRef.gProtuberanciaFerr2) /
+    t.allowanceTerm = static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
                                          std::cos(g.gAnguloPressao));
     const double thickness = wheel == 0 ? g.gEspessura1 + 2.0 * t.allowanceTerm : g.gEspessura2 - t.allowanceTerm;
     const float rk = largestRadius(wheel, thickness, t.rootDefault);
@@ -113,7 +113,7 @@ float rootDiameterSuggestion(int wheel, bool perfilII)
 float largestRadiusForRoot(int wheel, double df)
 {
     const auto& g = gGeo;
-    const float term = static_cast<float>(pick(wheel, gPerfilRef.gProtuberanciaFerr1, gPerfilRef.gProtuberanciaFerr2) /
+    const float term = static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
                                           std::cos(g.gAnguloPressao));
     const float rk = largestRadius(wheel, pick(wheel, g.gEspessura1, g.gEspessura2) - term, df);
     return rk < 0 ? 0.0f : rk;

@@ -292,9 +292,9 @@ void acceptToothHeights(const ToothHeightEntry& e)
     f.gKa1 = e.ka1;
     f.gKa2 = e.ka2;
     f.gAuxKa1 = e.allowance1 == 0 ? 0.0f : static_cast<float>(e.allowance1);
-    f.gProtuberanciaFerr1 = e.allowance1 == 0 ? 0.0f : static_cast<float>(e.allowance1 + 0.01);
+    f.gRaioCristaFerr1 = e.allowance1 == 0 ? 0.0f : static_cast<float>(e.allowance1 + 0.01);
     f.gAuxKa2 = e.allowance2 == 0 ? 0.0f : static_cast<float>(e.allowance2);
-    f.gProtuberanciaFerr2 = e.allowance2 == 0 ? 0.0f : static_cast<float>(e.allowance2 + 0.01);
+    f.gRaioCristaFerr2 = e.allowance2 == 0 ? 0.0f : static_cast<float>(e.allowance2 + 0.01);
     f.gAnguloFerr1 = static_cast<float>(num::parseNumber(fGrausParaRad(num::generalText(e.angle1))));
     if (f.gAnguloFerr1 == 0)
         f.gAnguloFerr1 = g.gAnguloPressao;
@@ -373,8 +373,8 @@ void acceptToothHeights(const ToothHeightEntry& e)
     slot(373, f.gAuxKa2);
     slot(374, f.gAnguloFerr1);
     slot(375, f.gAnguloFerr2);
-    slot(376, f.gProtuberanciaFerr1);
-    slot(377, f.gProtuberanciaFerr2);
+    slot(376, f.gRaioCristaFerr1);
+    slot(377, f.gRaioCristaFerr2);
 }
 
 } // namespace zarv::dialogs

@@ -33,7 +33,7 @@ void sValorTransversal2(double m, double alfa, double alfaC)
     const auto& g = gGeo;
     const auto& f = gPerfilRef;
     const double a2f = f.gAnguloFerr2, rk2 = f.gRaioCrista2, hc2 = g.gAlturaCentroRaio2, sn2 = g.gEspessura2;
-    const double pr2 = f.gProtuberanciaFerr2, hP = g.gAlturaPe;
+    const double pr2 = f.gRaioCristaFerr2, hP = g.gAlturaPe;
     double t2;
     if (static_cast<float>(alfaC) == f.gAnguloFerr2) {
         t2 = (m * kPi - sn2) / 2 - rk2 / std::cos(alfa) - hc2 * std::tan(alfa);
@@ -226,7 +226,7 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
     if (corte1 && !ferramenta && f.gRaioCrista1 == 0)
         f.gRaioCrista1 = 0.001f;
     sIteraPontoPerfil(d.gAnguloTrocoide1, d.gDiamAuxGeracao1, d.gAuxDesenho1, f.gAuxKa1, r1, hc1, z1, df1 / 2,
-                      f.gRaioCrista1, g.gDiamCabeca1 / 2.0, f.gProtuberanciaFerr1, alfa0);
+                      f.gRaioCrista1, g.gDiamCabeca1 / 2.0, f.gRaioCristaFerr1, alfa0);
     if (!corte1) {
         if (d.gDiamAuxGeracao1 < g.gDiamPe1)
             d.gDiamAuxGeracao1 = g.gDiamPe1;
@@ -247,7 +247,7 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
                                                                  g.gEspessura2, g.gRaioBase2, r2, z2));
         } else {
             sIteraPontoPerfil(d.gAnguloTrocoide2, d.gDiamAuxGeracao2, g.gEspessura2, f.gAuxKa2, r2, hc2, z2, df2 / 2,
-                              f.gRaioCrista2, g.gDiamCabeca2 / 2.0, f.gProtuberanciaFerr2, alfa0);
+                              f.gRaioCrista2, g.gDiamCabeca2 / 2.0, f.gRaioCristaFerr2, alfa0);
             if (d.gDiamAuxGeracao2 < g.gDiamPe2)
                 d.gDiamAuxGeracao2 = g.gDiamPe2;
             sJuncaoSecante(d.gAnguloTrocoide2, r2, hc2, f.gRaioCrista2, df2, d.gDiamAuxGeracao2);
@@ -324,12 +324,12 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
             p = {g.gAlturaCentroRaio1, d.gAnguloTrocoide1, g.gRaioRef1, f.gRaioCrista1,
                  ferramenta ? d.gAuxDesenho1 : g.gEspessura1, g.gNumDentes1, g.gDiamCabeca1, g.gDiamPe1,
                  g.gDiamUtilCab1, g.gDesloc1, d.gAnguloCabeca1Rad, 0, 0.0, beta1, g.gEspCabecaChanfro1, f.gAuxKa1,
-                 f.gProtuberanciaFerr1};
+                 f.gRaioCristaFerr1};
             res.arquivoGravado = sGeraPerfilDente(30, p);
         } else {
             p = {g.gAlturaCentroRaio2, d.gAnguloTrocoide2, g.gRaioRef2, f.gRaioCrista2, g.gEspessura2, g.gNumDentes2,
                  g.gDiamCabeca2, g.gDiamPe2, g.gDiamUtilCab2, g.gDesloc2, d.gAnguloCabeca2Rad, 1, kPi, beta2,
-                 g.gEspCabecaChanfro2, f.gAuxKa2, f.gProtuberanciaFerr2};
+                 g.gEspCabecaChanfro2, f.gAuxKa2, f.gRaioCristaFerr2};
             res.arquivoGravado = sGeraPerfilDente(31, p);
         }
         return res;

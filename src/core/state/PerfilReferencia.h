@@ -35,8 +35,8 @@ struct PerfilReferencia {
     float gAuxKa2 = 0;  // value of wheel 2 of frmFatorKa
     float gAnguloFerr1 = 0;  // flank angle of the tool for wheel 1, rad
     float gAnguloFerr2 = 0;  // flank angle of the tool for wheel 2, rad
-    float gRaioCristaFerr1 = 0;  // tip radius of the tool for wheel 1; 0 when not given
-    float gRaioCristaFerr2 = 0;  // tip radius of the tool for wheel 2
+    float gRaioCristaFerr1 = 0;  // pr1: protuberance of the tool of wheel 1 (finishing stock + 0.01), mm; 0 without stock
+    float gRaioCristaFerr2 = 0;  // pr2: protuberance of the tool of wheel 2, mm; 0 without stock
     uint8_t gDirecaoHob = 0;  // hand of the hob: 0 right (a direita), 1 left (a esquerda)
 
     // --- math library: tool flank angle
@@ -67,8 +67,6 @@ struct PerfilReferencia {
     // --- diameter, thickness and chamfer dialogs (tool values they read)
     int16_t gRaioCristaMax1 = 0;      // -1: tool tip radius rk1 is to be the largest the root allows
     int16_t gRaioCristaMax2 = 0;      // -1: tool tip radius rk2 is to be the largest the root allows
-    float gProtuberanciaFerr1 = 0;    // pr1: protuberance of the tool of wheel 1, mm
-    float gProtuberanciaFerr2 = 0;    // pr2: protuberance of the tool of wheel 2, mm
     float gFatorRaioCrista2 = 0;      // thickness added per flank of wheel 2 for the tip-radius limit, mm
 };
 
