@@ -1,9 +1,10 @@
 // The complete-geometry module worked through over the real window registry,
 // routers and data box: the configuration, the numbers of teeth, the normal
-// module, step 5 in each of its four functions, and the quality grade, which
-// starts the pair geometry. The angle steps (and the steps 6 to 11, whose
-// dialogs belong to other parts of the program) are entered through the
-// program-wide values, as their dialogs' OK would leave them.
+// module, step 5 in each of its four functions, the contact width (step 11)
+// and the quality grade, which starts the pair geometry. The angle steps (and
+// the steps 6 to 10, whose dialogs belong to other parts of the program) are
+// entered through the program-wide values, as their dialogs' OK would leave
+// them.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -66,14 +67,10 @@ void digita(InputDialog* d, int campo, const char* texto)
     QTest::keyClicks(d->field(campo), texto);
 }
 
-// What the dialogs of steps 6 to 11 leave for the pair entered so far: the
+// What the dialogs of steps 6 to 10 leave for the pair entered so far: the
 // basic rack 1 / 1.25 / 0.38, thicknesses without allowance, tips and roots
-// from the shifts, no tip chamfer, a face width of 20 mm.
-void passosSeisAOnze()
-{
-    test::completaParComCremalheiraBasica();
-    gGeo.gLarguraDentado = 20;
-}
+// from the shifts, no tip chamfer.
+void passosSeisADez() { test::completaParComCremalheiraBasica(); }
 
 } // namespace
 
@@ -214,9 +211,27 @@ private slots:
         QVERIFY(janela("frmCGC")->control("cmdCGCAltera", 5)->isEnabled());
         QVERIFY(!janela(dialogo.toUtf8().constData()));
 
-        // Steps 6 to 11 through their values; then the quality.
-        passosSeisAOnze();
-        workflow::sNavegaCGC(12);
+        // Steps 6 to 10 through their values.
+        passosSeisADez();
+        workflow::sNavegaCGC(11);
+
+        // Contact width 20 mm, within 0.2 mn and 50 mn; the bearing distance
+        // and the wheel temperature follow from it.
+        ativa("frmLargCont");
+        auto* b = static_cast<InputDialog*>(janela("frmLargCont"));
+        QCOMPARE(b->limitText(0), QString("0.400"));
+        QCOMPARE(b->limitText(1), QString("100.000"));
+        digita(b, 0, "20");
+        b->okButton()->click();
+        QCOMPARE(gGeo.gLarguraDentado, 20.0f);
+        QCOMPARE(rotulo(18), QString("20.000"));
+        QVERIFY(janela("frmCGC")->control("cmdCGCAltera", 11)->isEnabled());
+        QCOMPARE(gDadosProjeto[103], std::string("20"));
+        QCOMPARE(gDadosAjuste.gDistMancais, 24.0f);
+        QCOMPARE(gEntCap.gTemperaturaRodas, 50);
+        QVERIFY(!janela("frmLargCont"));
+
+        // The quality.
         ativa("frmQualidade");
         auto* q = static_cast<InputDialog*>(janela("frmQualidade"));
         QCOMPARE(q->focusWidget(), q->button("cmdQualidade", 6 - 3));  // mn 2 suggests grade 6

@@ -67,20 +67,14 @@ LimitesModulo preProjeto(double beta, double betaB, double alfaT)
     const double ze2 = gResCap.gZE2;
     const int material = e.gMaterial[0];
 
-    // The library's life lines write their static values program-wide: the
-    // pre-design keeps the records as they were.
-    const ResultadosCapacidade guardado = gResCap;
     const float lgN = static_cast<float>(std::log10(std::pow(10.0, fa - 1) * 60 * nMot / (100 * p) * 100));
-    float kF = 0, estaticoF = 0;
-    sFatorVidaFlexao(0, material, kF, estaticoF);
-    const double yN = std::exp((6.477121 - lgN) / kF);
+    const VidaPreProjeto vida = fVidaPreProjeto(material, lgN);
+    const double yN = vida.yN;
     r.fatorVidaSug = static_cast<float>(yN);
     const float f = static_cast<float>(potencia * std::cos(beta) * sfMin * fp / sigF / yN / nMot);
-    float zN = 0, segundo = 0, estatico = 0;
-    sFatorVidaFlanco(0, material, lgN, zN, segundo, estatico);
-    gResCap = guardado;
+    const float zN = vida.zN;
     r.fatorVidaFlancoSug = zN;
-    r.estaticoVidaSug = estatico;
+    r.estaticoVidaSug = vida.zNEstatico;
     const float zH = static_cast<float>(2 * std::sqrt(std::cos(betaB) / std::sin(2 * alfaT)));
     const float zE = static_cast<float>(std::sqrt(ze2));
     const double t = shMin * std::cos(beta) * zH * zE;
@@ -91,7 +85,7 @@ LimitesModulo preProjeto(double beta, double betaB, double alfaT)
     const double sup = 1.3 * fModuloNormalizado(std::cbrt(fMaximo(437000.0 * f, 36600.0 * h)));
     // Inputs not entered yet (a zero speed, share, limit or ratio) leave no
     // pre-design: the rule of the other modules holds then.
-    if (!(finito(lgN) && finito(yN) && finito(f) && finito(h) && f > 0 && h > 0 && kF != 0)) {
+    if (!(finito(lgN) && finito(yN) && finito(f) && finito(h) && f > 0 && h > 0)) {
         LimitesModulo g = regraGeral();
         g.preProjeto = true;
         g.preProjetoValido = false;

@@ -53,4 +53,17 @@ void sFatorVidaFlanco(int vpRoda, int vpMaterial, float vpLogCiclos, float& vpZN
     (vpRoda == 0 ? gResCap.gZNTEstatico1 : gResCap.gZNTEstatico2) = vpEstatico;
 }
 
+VidaPreProjeto fVidaPreProjeto(int vpMaterial, float vpLogCiclos)
+{
+    const ResultadosCapacidade guardado = gResCap;
+    VidaPreProjeto r;
+    float kF = 0, estaticoF = 0;
+    sFatorVidaFlexao(0, vpMaterial, kF, estaticoF);
+    r.yN = std::exp((6.477121 - vpLogCiclos) / kF);
+    sFatorVidaFlanco(0, vpMaterial, vpLogCiclos, r.zN, r.zNPitting, r.zNEstatico);
+    r.yNTEstatico = gResCap.gYNTEstatico1;
+    gResCap = guardado;
+    return r;
+}
+
 } // namespace zarv

@@ -17,4 +17,18 @@ void sFatorVidaFlexao(int vpRoda, int vpMaterial, float& vpInclinacao, float& vp
 void sFatorVidaFlanco(int vpRoda, int vpMaterial, float vpLogCiclos, float& vpZNT,
                       float& vpZNTPitting, float& vpEstatico);
 
+// The life factors of wheel 1 that the pre-designs (normal module, contact
+// width) use at lg NL cycles: YN = e^((6.477121 - lg) / k) with the slope k of
+// the bending line, and the pitting factors of sFatorVidaFlanco. The static
+// factors the two lines leave are returned; the program-wide values stay as
+// they were.
+struct VidaPreProjeto {
+    double yN = 0;           // bending life factor
+    float zN = 0;            // pitting life factor (line without pitting)
+    float zNPitting = 0;     // the second pitting value (limited pitting permitted)
+    float zNEstatico = 0;    // static ZNT
+    float yNTEstatico = 0;   // static YNT
+};
+VidaPreProjeto fVidaPreProjeto(int vpMaterial, float vpLogCiclos);
+
 } // namespace zarv

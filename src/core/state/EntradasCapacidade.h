@@ -87,6 +87,9 @@ struct EntradasCapacidade {
     float gFatorVidaSug = 0;        // YN: bending life factor of the module pre-design
     float gFatorVidaFlancoSug = 0;  // ZN: pitting life factor of the module pre-design
     float gEstaticoVidaSug = 0;     // second pitting life factor returned with ZN
+
+    // --- contact-width input: pre-design of the width
+    float gInclinacaoVidaSug = 0;  // ZN: pitting life factor of the width pre-design
 };
 
 } // namespace zarv

@@ -43,6 +43,9 @@ struct EstadoPrograma {
     int16_t gModoKdentes = 0;       // tooth-count dialog in "Tempo": 0 parts at once, -1 passes or cycles
     int16_t gPedidoDesenho = 0;     // -1 while a drawing of the teeth is requested
 
+    // --- contact-width input: the vibration loop of the load-capacity module
+    int16_t gRiscoVibracao = 0;  // -1: the application factor sent the module back to the contact width
+
     // --- project files: opening
     // --- load capacity: state flags of the calculation
 
