@@ -7,16 +7,59 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "core/platform/Help.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
+
+namespace {
+
+// A frame drawn as a classic dialog frame: an etched rectangle whose top
+// edge runs through the middle of the caption, the caption on that edge near
+// the left corner. Children keep their places relative to the frame's
+// top-left corner, as the tables give them.
+class ClassicFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QPalette& pal = palette();
+        const QString text = title();
+        const QFontMetrics fm(font());
+        const int edge = text.isEmpty() ? 0 : fm.height() / 2;
+        const int w = width() - 2;
+        const int h = height() - edge - 2;
+        p.setPen(pal.color(QPalette::Light));
+        p.drawRect(1, edge + 1, w, h);
+        p.setPen(pal.color(QPalette::Dark));
+        p.drawRect(0, edge, w, h);
+        if (text.isEmpty())
+            return;
+        // The caption's width without its access-key marks ("&&" shows one "&").
+        QString plain = text;
+        plain.replace(QStringLiteral("&&"), QString(QChar(1))).remove(QLatin1Char('&'));
+        plain.replace(QChar(1), QLatin1Char('&'));
+        const QRect caption(6, 0, std::min(fm.horizontalAdvance(plain) + 4, width() - 8), fm.height());
+        p.fillRect(caption, pal.window());
+        style()->drawItemText(&p, caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                              pal, isEnabled(), text, QPalette::WindowText);
+    }
+};
+
+} // namespace
 
 Window::Window(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
 {
@@ -33,6 +76,7 @@ QString Window::key(const QString& name, int index)
 
 void Window::buildControls(const std::vector<ControlSpec>& specs)
 {
+    std::vector<QAbstractButton*> widened;
     for (const auto& s : specs) {
         QWidget* parentWidget = this;
         if (s.parent) {
@@ -52,7 +96,7 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         case ControlKind::Button: w = new QPushButton(caption, parentWidget); break;
         case ControlKind::Option: w = new QRadioButton(caption, parentWidget); break;
         case ControlKind::Check: w = new QCheckBox(caption, parentWidget); break;
-        case ControlKind::Frame: w = new QGroupBox(caption, parentWidget); break;
+        case ControlKind::Frame: w = new ClassicFrame(caption, parentWidget); break;
         case ControlKind::Picture:
         case ControlKind::Image: {
             auto* l = new QLabel(parentWidget);
@@ -78,7 +122,39 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         }
         setControlTwips(w, s.left, s.top, s.width, s.height);
         addControl(QString::fromUtf8(s.name), s.index, w);
+        if (s.kind == ControlKind::Option || s.kind == ControlKind::Check)
+            widened.push_back(static_cast<QAbstractButton*>(w));
     }
+    for (QAbstractButton* b : widened)
+        widenToCaption(b);
+}
+
+void Window::widenToCaption(QAbstractButton* b)
+{
+    // Our indicator and font are a few pixels wider than the ones the tables
+    // were drawn for: a caption that does not fit takes the free room to its
+    // right, up to the next control on its row or the edge of its frame.
+    if (!b || b->text().isEmpty())
+        return;
+    const int wanted = b->sizeHint().width();
+    if (wanted <= b->width())
+        return;
+    QRect r = b->geometry();
+    int right = r.x() + wanted;
+    QWidget* parent = b->parentWidget();
+    if (parent && parent != this)
+        right = std::min(right, parent->width() - 3);
+    for (QObject* o : parent ? parent->children() : QObjectList{}) {
+        auto* other = qobject_cast<QWidget*>(o);
+        if (!other || other == b || other->isWindow())
+            continue;
+        const QRect g = other->geometry();
+        const bool sameRow = g.top() < r.bottom() && g.bottom() > r.top();
+        if (sameRow && g.left() >= r.right())
+            right = std::min(right, g.left() - 1);
+    }
+    if (right > r.right() + 1)
+        b->resize(right - r.x(), r.height());
 }
 
 void Window::addControl(const QString& name, int index, QWidget* widget)
@@ -107,9 +183,16 @@ void Window::setTwipsGeometry(int left, int top, int width, int height)
     // The window's position is that of its frame in the parent area.
     QWidget* frameWidget = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
     frameWidget->move(px(left), px(top));
-    if (frameWidget != this)
-        frameWidget->resize(px(width), px(height));
-    resize(px(width), px(height));
+    if (frameWidget == this) {
+        resize(px(width), px(height));
+        return;
+    }
+    // Width and height are those of the whole window, borders and title bar
+    // included; the window's own area (its inner width and height, on which
+    // the controls are placed) is what the frame leaves inside.
+    frameWidget->resize(px(width), px(height));
+    const QMargins m = frameWidget->contentsMargins();
+    resize(std::max(0, px(width) - m.left() - m.right()), std::max(0, px(height) - m.top() - m.bottom()));
 }
 
 void Window::setControlTwips(QWidget* w, int left, int top, int width, int height)
@@ -268,6 +351,38 @@ bool Window::focusLeaving(QWidget* from, QWidget* to)
         return true;
     blockedClick_ = to;
     return false;
+}
+
+std::vector<QAbstractButton*> Window::accessKeyButtons(int key) const
+{
+    std::vector<QAbstractButton*> found;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isEnabled() || !b->isVisibleTo(this))
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == key)
+            found.push_back(b);
+    }
+    return found;
+}
+
+void Window::pressAccessKey(int key)
+{
+    const std::vector<QAbstractButton*> found = accessKeyButtons(key);
+    if (found.empty())
+        return;
+    if (found.size() > 1) {
+        // A key that marks several controls only moves the focus to the next of them.
+        auto at = std::find(found.begin(), found.end(), focusWidget());
+        QAbstractButton* next = (at == found.end() || at + 1 == found.end()) ? found.front() : *(at + 1);
+        next->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    // The focus moves first (a field's range check may refuse it and cancel
+    // the click, as with the mouse), then the control is clicked.
+    QAbstractButton* button = found.front();
+    button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
 }
 
 bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)

@@ -60,7 +60,10 @@ public:
     const QString& windowName() const { return name_; }
 
     // Controls ---------------------------------------------------------------
+    // Builds the controls of the table; an option or check box whose caption
+    // is wider than its width grows into the free room to its right.
     void buildControls(const std::vector<ControlSpec>& specs);
+    void widenToCaption(QAbstractButton* b);
     void addControl(const QString& name, int index, QWidget* widget);
     QWidget* control(const QString& name, int index = -1) const;
     template <class T> T* ctl(const QString& name, int index = -1) const
@@ -127,6 +130,13 @@ public:
     void unloadNow();
     bool isUnloaded() const { return unloaded_; }
     bool loaded() const { return loaded_; }
+
+    // The enabled, visible buttons, options and check boxes of this window
+    // whose captions mark the key as their access key ("&Assistente": A).
+    std::vector<QAbstractButton*> accessKeyButtons(int key) const;
+    // The access key pressed: the one control it marks takes the focus and is
+    // clicked; a key that marks several moves the focus to the next of them.
+    void pressAccessKey(int key);
 
     // Used by the framework's event filter.
     bool dispatchKeyDown(int key, Qt::KeyboardModifiers mods);
