@@ -143,7 +143,7 @@ void Window::widenToCaption(QAbstractButton* b)
     int right = r.x() + wanted;
     QWidget* parent = b->parentWidget();
     if (parent && parent != this)
-        right = std::min(right, parent->width() - 3);
+        right = std::min(right, parent->width() - 2);
     for (QObject* o : parent ? parent->children() : QObjectList{}) {
         auto* other = qobject_cast<QWidget*>(o);
         if (!other || other == b || other->isWindow())
@@ -151,9 +151,9 @@ void Window::widenToCaption(QAbstractButton* b)
         const QRect g = other->geometry();
         const bool sameRow = g.top() < r.bottom() && g.bottom() > r.top();
         if (sameRow && g.left() >= r.right())
-            right = std::min(right, g.left() - 1);
+            right = std::min(right, g.left());
     }
-    if (right > r.right() + 1)
+    if (right > r.x() + r.width())  // right: the first pixel the control may not cover
         b->resize(right - r.x(), r.height());
 }
 
