@@ -44,6 +44,7 @@ public:
             {ControlKind::Option, "optLongo", 0, "Roda motora MENOR que a roda movida", 100, 300, 600, 250, "fraLongo"},
             {ControlKind::Check, "chkCurto", -1, "Calcula ângulo automaticamente", 100, 600, 600, 250, "fraLongo"},
             {ControlKind::Label, "lblVizinho", -1, "", 1000, 600, 500, 250, "fraLongo"},
+            {ControlKind::Label, "lblCabeca", -1, "Nº de dentes consecutivos", 2000, 300, 300, 250, "fraLongo"},
         });
         setCausesValidation(button("cmdLimpar"), false);
         setValidation(textBox("txtValor"), [this] {
@@ -240,6 +241,10 @@ private slots:
         QCheckBox* curto = w->check("chkCurto");
         QVERIFY(curto->width() > 600 / 15);
         QCOMPARE(curto->geometry().right(), 1000 / 15 - 1);
+        // A left-aligned label grows up to the edge of its frame.
+        QLabel* cabeca = w->label("lblCabeca");
+        QVERIFY(cabeca->width() > 300 / 15);
+        QCOMPARE(cabeca->geometry().right(), w->frame("fraLongo")->width() - 3);
         // A caption that fits keeps its width.
         QCOMPARE(w->option("optOpcao", 0)->width(), 800 / 15);
     }

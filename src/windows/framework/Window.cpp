@@ -76,7 +76,7 @@ QString Window::key(const QString& name, int index)
 
 void Window::buildControls(const std::vector<ControlSpec>& specs)
 {
-    std::vector<QAbstractButton*> widened;
+    std::vector<QWidget*> widened;
     for (const auto& s : specs) {
         QWidget* parentWidget = this;
         if (s.parent) {
@@ -122,20 +122,27 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         }
         setControlTwips(w, s.left, s.top, s.width, s.height);
         addControl(QString::fromUtf8(s.name), s.index, w);
-        if (s.kind == ControlKind::Option || s.kind == ControlKind::Check)
-            widened.push_back(static_cast<QAbstractButton*>(w));
+        if (s.kind == ControlKind::Option || s.kind == ControlKind::Check || s.kind == ControlKind::Label)
+            widened.push_back(w);
     }
-    for (QAbstractButton* b : widened)
-        widenToCaption(b);
+    for (QWidget* c : widened)
+        widenToCaption(c);
 }
 
-void Window::widenToCaption(QAbstractButton* b)
+void Window::widenToCaption(QWidget* b)
 {
-    // Our indicator and font are a few pixels wider than the ones the tables
+    // Our indicators and font are a few pixels wider than the ones the tables
     // were drawn for: a caption that does not fit takes the free room to its
-    // right, up to the next control on its row or the edge of its frame.
-    if (!b || b->text().isEmpty())
+    // right, up to the next control on its row or the edge of its frame. A
+    // label grows only while its text starts at its left edge on one line.
+    if (!b)
         return;
+    if (auto* l = qobject_cast<QLabel*>(b)) {
+        if (l->text().isEmpty() || l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || l->alignment() & Qt::AlignHCenter)
+            return;
+    } else if (auto* button = qobject_cast<QAbstractButton*>(b); !button || button->text().isEmpty()) {
+        return;
+    }
     const int wanted = b->sizeHint().width();
     if (wanted <= b->width())
         return;

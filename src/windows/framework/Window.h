@@ -60,10 +60,11 @@ public:
     const QString& windowName() const { return name_; }
 
     // Controls ---------------------------------------------------------------
-    // Builds the controls of the table; an option or check box whose caption
-    // is wider than its width grows into the free room to its right.
+    // Builds the controls of the table; an option, check box or left-aligned
+    // label whose caption is wider than its width grows into the free room to
+    // its right.
     void buildControls(const std::vector<ControlSpec>& specs);
-    void widenToCaption(QAbstractButton* b);
+    void widenToCaption(QWidget* control);
     void addControl(const QString& name, int index, QWidget* widget);
     QWidget* control(const QString& name, int index = -1) const;
     template <class T> T* ctl(const QString& name, int index = -1) const
