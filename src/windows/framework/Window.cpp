@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -76,7 +77,6 @@ QString Window::key(const QString& name, int index)
 
 void Window::buildControls(const std::vector<ControlSpec>& specs)
 {
-    std::vector<QWidget*> widened;
     for (const auto& s : specs) {
         QWidget* parentWidget = this;
         if (s.parent) {
@@ -123,10 +123,8 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         setControlTwips(w, s.left, s.top, s.width, s.height);
         addControl(QString::fromUtf8(s.name), s.index, w);
         if (s.kind == ControlKind::Option || s.kind == ControlKind::Check || s.kind == ControlKind::Label)
-            widened.push_back(w);
+            widenCandidates_.push_back(w);
     }
-    for (QWidget* c : widened)
-        widenToCaption(c);
 }
 
 void Window::widenToCaption(QWidget* b)
@@ -149,7 +147,7 @@ void Window::widenToCaption(QWidget* b)
     QRect r = b->geometry();
     int right = r.x() + wanted;
     QWidget* parent = b->parentWidget();
-    if (parent && parent != this)
+    if (parent)
         right = std::min(right, parent->width() - 2);
     for (QObject* o : parent ? parent->children() : QObjectList{}) {
         auto* other = qobject_cast<QWidget*>(o);
@@ -185,21 +183,38 @@ QGroupBox* Window::frame(const QString& n, int i) const { return ctl<QGroupBox>(
 QListWidget* Window::list(const QString& n, int i) const { return ctl<QListWidget>(n, i); }
 QComboBox* Window::combo(const QString& n, int i) const { return ctl<QComboBox>(n, i); }
 
+QWidget* Window::frameWidget()
+{
+    // Inside the main window's area the window sits in a frame of its own.
+    return parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+}
+
 void Window::setTwipsGeometry(int left, int top, int width, int height)
 {
     // The window's position is that of its frame in the parent area.
-    QWidget* frameWidget = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    frameWidget->move(px(left), px(top));
-    if (frameWidget == this) {
+    QWidget* frame = frameWidget();
+    frame->move(px(left), px(top));
+    if (frame == this) {
         resize(px(width), px(height));
         return;
     }
     // Width and height are those of the whole window, borders and title bar
     // included; the window's own area (its inner width and height, on which
     // the controls are placed) is what the frame leaves inside.
-    frameWidget->resize(px(width), px(height));
-    const QMargins m = frameWidget->contentsMargins();
+    frame->resize(px(width), px(height));
+    const QMargins m = frame->contentsMargins();
     resize(std::max(0, px(width) - m.left() - m.right()), std::max(0, px(height) - m.top() - m.bottom()));
+}
+
+void Window::setTwipsClientGeometry(int left, int top, int innerWidth, int innerHeight)
+{
+    QWidget* frame = frameWidget();
+    frame->move(px(left), px(top));
+    resize(px(innerWidth), px(innerHeight));
+    if (frame != this) {
+        const QMargins m = frame->contentsMargins();
+        frame->resize(px(innerWidth) + m.left() + m.right(), px(innerHeight) + m.top() + m.bottom());
+    }
 }
 
 void Window::setControlTwips(QWidget* w, int left, int top, int width, int height)
@@ -216,8 +231,14 @@ int Window::heightTwips() const { return twips(height()); }
 
 void Window::centreIn(int areaWidthTwips, int areaHeightTwips)
 {
-    setTwipsGeometry((areaWidthTwips - widthTwips()) / 2, (areaHeightTwips - heightTwips()) / 2, widthTwips(),
-                     heightTwips());
+    // Centres the whole window, frame included; its inner size stays (a frame
+    // that has not been sized yet is sized around it).
+    QWidget* frame = frameWidget();
+    if (frame != this) {
+        const QMargins m = frame->contentsMargins();
+        frame->resize(width() + m.left() + m.right(), height() + m.top() + m.bottom());
+    }
+    frame->move(px((areaWidthTwips - twips(frame->width())) / 2), px((areaHeightTwips - twips(frame->height())) / 2));
 }
 
 QSize mainWindowTwips()
@@ -411,6 +432,10 @@ void Window::load()
         return;
     loaded_ = true;
     runHandler([this] { onLoad(); });
+    // Once the window has its size and its captions their alignment.
+    for (const QPointer<QWidget>& c : widenCandidates_)
+        widenToCaption(c);
+    widenCandidates_.clear();
 }
 
 void Window::notifyActivated()
