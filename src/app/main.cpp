@@ -10,6 +10,7 @@
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/app/FrmSplash.h"
 #include "windows/app/MainWindow.h"
+#include "windows/framework/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPlatform.h"
 
@@ -19,11 +20,9 @@ int main(int argc, char** argv)
     // Numbers are read and written with the point, whatever the desktop's locale.
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setApplicationName("Zarvell");
-    // The windows are laid out in twips for a small dialog font (8 points at
-    // 96 dpi, 11 pixels): use the same size so captions fit their controls.
-    QFont font = QApplication::font();
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    // The windows are laid out in twips for a small, narrow dialog font (8
+    // points at 96 dpi, 11 pixels): use the same so captions fit their controls.
+    QApplication::setFont(zarv::ui::programFont());
     zarv::ui::installQtPlatform();
     zarv::platform::installProgress(zarv::ui::makeQtProgress());
     zarv::project::installProjectFiles();

@@ -85,6 +85,41 @@ private slots:
         QCOMPARE(gModulo, std::string("ccc"));
     }
 
+    // Inside the main window's area a window's Width and Height are its outer
+    // size, and the controls' area is what its frame leaves inside; a window
+    // sized by its inner area keeps that area whole; the result strip has no
+    // border and no title bar.
+    void childWindowsAreSizedOutsideOrInsideTheirFrame()
+    {
+        test::TestEnvironment env;
+        MainWindow mw;
+        mw.show();
+        gLayoutJan.gLarguraJanelas = 7500;
+        gLayoutJan.gAlturaJanelas = 6000;
+        Window* dialogo = WindowRegistry::instance().show("frmmodnorm");
+        QVERIFY(dialogo);
+        QWidget* moldura = dialogo->frameWidget();
+        QVERIFY(moldura != dialogo);
+        QCOMPARE(moldura->size(), QSize(7500 / 15, 6000 / 15));
+        QVERIFY(dialogo->width() < 7500 / 15 && dialogo->height() < 6000 / 15);
+        QVERIFY(dialogo->geometry().right() < moldura->width());  // the OK button's edge is inside
+        WindowRegistry::instance().unloadAll();
+        flush();
+
+        Window* calc = WindowRegistry::instance().show("frmKafda");
+        QVERIFY(calc);
+        QCOMPARE(calc->size(), QSize(5340 / 15, 2535 / 15));  // inner size
+        QVERIFY(calc->frameWidget()->width() > calc->width());
+        WindowRegistry::instance().unloadAll();
+        flush();
+
+        gModulo = "cgc";
+        Window* tira = WindowRegistry::instance().show("frmSelecaoRes");
+        QVERIFY(tira);
+        QCOMPARE(tira->frameWidget()->size(), tira->size());  // no frame around it
+        QVERIFY(tira->frameWidget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
     void moduleButtonSwitchesAndTheViewFollowsTheFrame()
     {
         test::TestEnvironment env;

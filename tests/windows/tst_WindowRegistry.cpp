@@ -2,7 +2,9 @@
 // without show, unload with a fresh instance after, deferred deletion, keys
 // seen by the window first, the range check on leaving a field, option
 // clicks by code running their handler, and the picture box.
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,12 @@ public:
             {ControlKind::Option, "optOpcao", 0, "A", 100, 200, 800, 250, "fraOpcao"},
             {ControlKind::Option, "optOpcao", 1, "B", 100, 500, 800, 250, "fraOpcao"},
             {ControlKind::Label, "lblCxDados", 3, "", 2475, 765, 1455, 255},
+            {ControlKind::Button, "cmdOutro", -1, "&Outro", 4500, 3000, 1000, 400},
+            {ControlKind::Frame, "fraLongo", -1, "Longo", 120, 4000, 3000, 900},
+            {ControlKind::Option, "optLongo", 0, "Roda motora MENOR que a roda movida", 100, 300, 600, 250, "fraLongo"},
+            {ControlKind::Check, "chkCurto", -1, "Calcula ângulo automaticamente", 100, 600, 600, 250, "fraLongo"},
+            {ControlKind::Label, "lblVizinho", -1, "", 1000, 600, 500, 250, "fraLongo"},
+            {ControlKind::Label, "lblCabeca", -1, "Nº de dentes consecutivos", 2000, 300, 300, 250, "fraLongo"},
         });
         setCausesValidation(button("cmdLimpar"), false);
         setValidation(textBox("txtValor"), [this] {
@@ -187,6 +195,58 @@ private slots:
         QCOMPARE(w->optionB, 1);
         QVERIFY(w->option("optOpcao", 1)->parentWidget() == static_cast<QWidget*>(w->frame("fraOpcao")));
         QCOMPARE(w->label("lblCxDados", 3)->pos(), QPoint(165, 51));  // twips / 15
+    }
+
+    void accessKeysOfTheWindowComeBeforeTheMenusOfTheMainWindow()
+    {
+        auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().show("frmProbe"));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // A menu of the same window with the same access key ("&Limpar" / "&Arquivo").
+        int menus = 0;
+        auto* menu = new QAction(w);
+        menu->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+        w->addAction(menu);
+        connect(menu, &QAction::triggered, [&menus] { ++menus; });
+        QLineEdit* field = w->textBox("txtValor");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(w->clears, 1);
+        QCOMPARE(menus, 0);
+        QVERIFY(field->text().isEmpty());  // the letter is not typed
+        // A key that marks two buttons ("&OK", "&Outro") only moves the focus between them.
+        field->setText("5");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(w->oks, 0);
+        QVERIFY(w->button("cmdOk")->hasFocus());
+        QTest::keyClick(w->button("cmdOk"), Qt::Key_O, Qt::AltModifier);
+        QVERIFY(w->button("cmdOutro")->hasFocus());
+        QCOMPARE(w->oks, 0);
+        // The range check still runs when the access key moves the focus.
+        field->setText("50");
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_L, Qt::AltModifier);  // "&Limpar" causes no validation
+        QCOMPARE(w->checks, 1);
+    }
+
+    void captionsWiderThanTheirOptionsTakeTheFreeRoomToTheRight()
+    {
+        auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().get("frmProbe"));
+        QRadioButton* longo = w->option("optLongo", 0);
+        QVERIFY(longo->width() > 600 / 15);
+        QVERIFY(longo->width() <= longo->sizeHint().width());
+        QVERIFY(longo->geometry().right() < w->frame("fraLongo")->width());
+        QCOMPARE(longo->pos(), QPoint(100 / 15, 300 / 15));
+        // Stops before the next control on its row.
+        QCheckBox* curto = w->check("chkCurto");
+        QVERIFY(curto->width() > 600 / 15);
+        QCOMPARE(curto->geometry().right(), 1000 / 15 - 1);
+        // A left-aligned label grows up to the edge of its frame.
+        QLabel* cabeca = w->label("lblCabeca");
+        QVERIFY(cabeca->width() > 300 / 15);
+        QCOMPARE(cabeca->geometry().right(), w->frame("fraLongo")->width() - 3);
+        // A caption that fits keeps its width.
+        QCOMPARE(w->option("optOpcao", 0)->width(), 800 / 15);
     }
 
     void pictureBoxDrawsInUserScale()

@@ -48,7 +48,7 @@ public:
         f.setBold(true);
         label("lblTitle")->setFont(f);
         label("picIcon")->setPixmap(toolbarPicture(6).pixmap(48, 48));
-        setTwipsGeometry(0, 0, 5580, 3420);
+        setTwipsClientGeometry(0, 0, 5580, 3420);
         onClick(button("cmdOK"), [] { WindowRegistry::instance().unload("frmAbout"); });
         onClick(button("cmdSysInfo"), [] { WindowRegistry::instance().show("frmLimites"); });
     }
@@ -109,7 +109,7 @@ public:
         }
         specs.push_back({ControlKind::Button, "cmdLimites", -1, "Ok", 4800, 5100, 1200, 375});
         buildControls(specs);
-        setTwipsGeometry(0, 0, 6120, 5580);
+        setTwipsClientGeometry(0, 0, 6120, 5580);
         for (const char* cab : {"lblCabCaracteristica", "lblCabMin", "lblCabMax"}) {
             QFont f = label(cab)->font();
             f.setBold(true);

@@ -44,7 +44,7 @@ public:
         specs.push_back({ControlKind::Button, "cmdCancelar", -1, "&Cancelar", 2760, 4440, 1200, 390});
         specs.push_back({ControlKind::Button, "cmdOk", -1, "&Ok", 4080, 4440, 1200, 390});
         buildControls(specs);
-        setTwipsGeometry(0, 0, 5400, 5010);
+        setTwipsClientGeometry(0, 0, 5400, 5010);
         for (int i = 0; i < 7; ++i)
             setKeyPressFilter(textBox("TxtApar", i), workflow::fFiltroNumerico);
         onClick(button("cmdPadrao"), [this] {

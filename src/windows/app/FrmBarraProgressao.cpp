@@ -32,7 +32,7 @@ public:
         bar->setTextVisible(false);
         setControlTwips(bar, 240, 540, 4800, 300);
         addControl("BarraProg", -1, bar);
-        setTwipsGeometry(0, 0, 5280, 1140);
+        setTwipsClientGeometry(0, 0, 5280, 1140);
     }
     QProgressBar* barra() const { return ctl<QProgressBar>("BarraProg"); }
 
@@ -40,8 +40,8 @@ protected:
     void onLoad() override
     {
         const QSize main = mainWindowTwips();
-        setTwipsGeometry((main.width() - widthTwips()) / 2 - 2062, (main.height() - heightTwips()) / 2, widthTwips(),
-                         heightTwips());
+        setTwipsClientGeometry((main.width() - widthTwips()) / 2 - 2062, (main.height() - heightTwips()) / 2,
+                               widthTwips(), heightTwips());
         // Visible from the first access to the bar, without an explicit show.
         WindowRegistry::instance().show(windowName());
     }

@@ -47,8 +47,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
     auto& registry = WindowRegistry::instance();
     registry.setChildHost(
         [this](Window* w) {
-            QMdiSubWindow* sub = area_->addSubWindow(w, Qt::SubWindow | Qt::WindowTitleHint
-                                                            | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
+            // A window without border and title bar (the result strip) stays so in the area.
+            const Qt::WindowFlags flags = w->windowFlags().testFlag(Qt::FramelessWindowHint)
+                ? Qt::SubWindow | Qt::FramelessWindowHint
+                : Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+            QMdiSubWindow* sub = area_->addSubWindow(w, flags);
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
             sub->setWindowTitle(w->windowTitle());
             QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);

@@ -28,45 +28,49 @@ public:
     FrmCGCFuncao() : Window("frmCGCFuncao")
     {
         setWindowTitle(QString::fromUtf8(" Configurações iniciais"));
+        // Two rows of frames over the conditions frame (its top and width are
+        // set on loading): how the shifts are determined and the transmission
+        // type; the flank line and the two tolerance groups.
         std::vector<ControlSpec> s{
-            {ControlKind::Frame, "fraCGCFuncao", -1, "Função de...", 120, 100, 3400, 1500},
-            {ControlKind::Option, "optCGCFuncao", 0, "x1 &e x2", 500, 250, 2800, 280, "fraCGCFuncao"},
-            {ControlKind::Option, "optCGCFuncao", 1, "&x1 + x2", 500, 560, 2800, 280, "fraCGCFuncao"},
-            {ControlKind::Option, "optCGCFuncao", 2, "&Distância entre centros", 500, 870, 2800, 280, "fraCGCFuncao"},
-            {ControlKind::Option, "optCGCFuncao", 3, "&Propriedade de engrenamento", 500, 1180, 2800, 280, "fraCGCFuncao"},
-            {ControlKind::Frame, "fraTipo", -1, "Tipo de transmissão", 120, 1700, 3400, 1250},
-            {ControlKind::Option, "optTipo", 0, "Roda motora MENOR que a roda movida", 500, 250, 2850, 280, "fraTipo"},
-            {ControlKind::Option, "optTipo", 1, "Roda motora IGUAL à roda movida", 500, 560, 2850, 280, "fraTipo"},
-            {ControlKind::Option, "optTipo", 2, "Roda motora MAIOR que a roda movida", 500, 870, 2850, 280, "fraTipo"},
-            {ControlKind::Frame, "fraModifLinhaFlanco", -1, "Linha de Flanco - Direção da hélice", 3650, 100, 3700, 1500},
-            {ControlKind::Option, "optmodifhelice", 0, "Sem Modificação (Reto)", 150, 250, 3400, 280, "fraModifLinhaFlanco"},
-            {ControlKind::Option, "optmodifhelice", 1, "Com Abaulamento (Crown)", 150, 560, 3400, 280, "fraModifLinhaFlanco"},
-            {ControlKind::Option, "optmodifhelice", 2, "Com Alívios (End Relief)", 150, 870, 3400, 280, "fraModifLinhaFlanco"},
-            {ControlKind::Option, "optmodifhelice", 3, "Com ajuste de contato (flexão e torsão)", 150, 1180, 3400, 280,
+            {ControlKind::Frame, "fraCGCFuncao", -1, "Função de...", 120, 100, 3200, 1700},
+            {ControlKind::Frame, "fraTipo", -1, "Tipo de transmissão", 3420, 100, 4080, 1700},
+            {ControlKind::Frame, "fraModifLinhaFlanco", -1, "Linha de Flanco - Direção da hélice", 120, 1950, 3800, 1700},
+            {ControlKind::Frame, "fraGrupoFuncion", -1, "Grupo de Função", 4020, 1950, 1640, 1700},
+            {ControlKind::Frame, "fraGrupoEnsaio", -1, "Grupo de Ensaio", 5760, 1950, 1740, 1700},
+            {ControlKind::Option, "optCGCFuncao", 0, "x1 &e x2", 480, 300, 2650, 280, "fraCGCFuncao"},
+            {ControlKind::Option, "optCGCFuncao", 1, "&x1 + x2", 480, 640, 2650, 280, "fraCGCFuncao"},
+            {ControlKind::Option, "optCGCFuncao", 2, "&Distância entre centros", 480, 980, 2650, 280, "fraCGCFuncao"},
+            {ControlKind::Option, "optCGCFuncao", 3, "&Propriedade de engrenamento", 480, 1320, 2650, 280, "fraCGCFuncao"},
+            {ControlKind::Option, "optTipo", 0, "Roda motora MENOR que a roda movida", 480, 300, 3520, 280, "fraTipo"},
+            {ControlKind::Option, "optTipo", 1, "Roda motora IGUAL à roda movida", 480, 640, 3520, 280, "fraTipo"},
+            {ControlKind::Option, "optTipo", 2, "Roda motora MAIOR que a roda movida", 480, 980, 3520, 280, "fraTipo"},
+            {ControlKind::Option, "optmodifhelice", 0, "Sem Modificação (Reto)", 150, 300, 3550, 280, "fraModifLinhaFlanco"},
+            {ControlKind::Option, "optmodifhelice", 1, "Com Abaulamento (Crown)", 150, 640, 3550, 280, "fraModifLinhaFlanco"},
+            {ControlKind::Option, "optmodifhelice", 2, "Com Alívios (End Relief)", 150, 980, 3550, 280, "fraModifLinhaFlanco"},
+            {ControlKind::Option, "optmodifhelice", 3, "Com ajuste de contato (flexão e torsão)", 150, 1320, 3550, 280,
              "fraModifLinhaFlanco"},
-            {ControlKind::Frame, "fraGrupoFuncion", -1, "Grupo de Função", 3650, 1700, 1800, 1250},
-            {ControlKind::Frame, "fraGrupoEnsaio", -1, "Grupo de Ensaio", 5550, 1700, 1800, 1250},
-            {ControlKind::Frame, "fraCondicoes", -1, "Protuberância na cabeça da ferramenta", 3650, 5350, 3700, 1400},
+            {ControlKind::Frame, "fraCondicoes", -1, "Protuberância na cabeça da ferramenta", 120, 5350, 7380, 1400},
             {ControlKind::Check, "chkProtuber", -1, "Protuberância na cabeça da ferramenta", 150, 300, 3400, 280,
              "fraCondicoes"},
             {ControlKind::Frame, "fraCrema", -1, "Sistema", 150, 650, 3400, 650, "fraCondicoes"},
-            {ControlKind::Option, "optCrema", 0, "", 150, 250, 1500, 330, "fraCrema"},
-            {ControlKind::Option, "optCrema", 1, "", 1800, 250, 1500, 330, "fraCrema"},
+            {ControlKind::Option, "optCrema", 0, "", 150, 280, 1500, 300, "fraCrema"},
+            {ControlKind::Option, "optCrema", 1, "", 1800, 280, 1500, 300, "fraCrema"},
             {ControlKind::Label, "lblQualMaster", -1, "Qualidade da roda Master", 0, 0, 2400, 250},
             {ControlKind::Label, "lblMaster", -1, "4", 0, 0, 300, 250},
             {ControlKind::Button, "cmdCGCPadrao", -1, "&Padrão", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCGCCancela", -1, "&Voltar", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCGCFuncao", -1, "&OK", 0, 0, 1212, 375},
         };
+        // The tolerance groups in one column each, like the other choices.
         static const char* kGrf[] = {"L", "T", "N", "G"};
         static const char* kGre[] = {"A", "B", "C"};
         for (int i = 0; i < 4; ++i) {
-            s.push_back({ControlKind::Option, "optgrf", i, kGrf[i], 200 + 400 * i, 500, 380, 280, "fraGrupoFuncion"});
-            s.push_back({ControlKind::Image, "imgCGCFuncao", i, "", 120, 250 + 310 * i, 300, 280, "fraCGCFuncao"});
+            s.push_back({ControlKind::Option, "optgrf", i, kGrf[i], 200, 300 + 340 * i, 1300, 280, "fraGrupoFuncion"});
+            s.push_back({ControlKind::Image, "imgCGCFuncao", i, "", 120, 300 + 340 * i, 300, 280, "fraCGCFuncao"});
         }
         for (int i = 0; i < 3; ++i) {
-            s.push_back({ControlKind::Option, "optgre", i, kGre[i], 200 + 500 * i, 500, 450, 280, "fraGrupoEnsaio"});
-            s.push_back({ControlKind::Image, "Image1", i, "", 120, 250 + 310 * i, 300, 280, "fraTipo"});
+            s.push_back({ControlKind::Option, "optgre", i, kGre[i], 200, 300 + 340 * i, 1400, 280, "fraGrupoEnsaio"});
+            s.push_back({ControlKind::Image, "Image1", i, "", 120, 300 + 340 * i, 300, 280, "fraTipo"});
         }
         buildControls(s);
         optCrema(0)->setToolTip(QString::fromUtf8("Par de engrenagens"));

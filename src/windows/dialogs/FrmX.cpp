@@ -40,10 +40,8 @@ public:
             {ControlKind::Button, "cmdXPadrao", -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdXok", -1, "&OK", 0, 0, 1212, 375},
         });
-        for (int i = 2; i < 4; ++i) {
-            label("imgMenorIgual", i)->setScaledContents(false);
-            label("imgMenorIgual", i)->setText(QString::fromUtf8("≤"));
-        }
+        styleLimitRow(label("lblSugestao", 0), label("imgMenorIgual", 2), label("lblTextoSug"),
+                      label("imgMenorIgual", 3), label("lblSugestao", 1));
         setTitle(label("lblXTitulo"), "Fator de deslocamento do perfil:");
         unitLabel()->setText("Adimens");
         addField(textBox("txtX", 0));

@@ -48,15 +48,8 @@ InputDialog::InputDialog(const QString& name, const char* caption, const char* s
         {ControlKind::Label, "lblPrevio", -1, "", 140, 400, 1300, 252, "fraPrevio"},
         {ControlKind::Button, "cmdPrevio", -1, "", 1575, 210, 645, 540, "fraPrevio"},
     });
-    for (int i = 0; i < 2; ++i) {
-        QLabel* sign = label("imgMenorIgual", i);
-        sign->setScaledContents(false);
-        sign->setText(QString::fromUtf8("≤"));
-        sign->setAlignment(Qt::AlignCenter);
-        label("lblLimite", i)->setAlignment(Qt::AlignCenter);
-        label("lblLimite", i)->setFrameShape(QFrame::Box);
-    }
-    label("lblTexto")->setAlignment(Qt::AlignCenter);
+    styleLimitRow(label("lblLimite", 0), label("imgMenorIgual", 0), label("lblTexto"), label("imgMenorIgual", 1),
+                  label("lblLimite", 1));
     label("lblPrevio")->setAlignment(Qt::AlignCenter);
     label("lblPrevio")->setFrameShape(QFrame::Box);
     label("lblUnidade")->setAlignment(Qt::AlignCenter);
@@ -65,6 +58,20 @@ InputDialog::InputDialog(const QString& name, const char* caption, const char* s
     previous->setText(QString::fromUtf8("◄"));
     previous->setToolTip(QString::fromUtf8("Prévio (F9)"));
     onClick(previous, [this] { previousAction(); });
+}
+
+void InputDialog::styleLimitRow(QLabel* lower, QLabel* sign0, QLabel* symbol, QLabel* sign1, QLabel* upper)
+{
+    for (QLabel* sign : {sign0, sign1}) {
+        sign->setScaledContents(false);
+        sign->setText(QString::fromUtf8("≤"));
+        sign->setAlignment(Qt::AlignCenter);
+    }
+    for (QLabel* limit : {lower, upper}) {
+        limit->setAlignment(Qt::AlignCenter);
+        limit->setFrameShape(QFrame::Box);
+    }
+    symbol->setAlignment(Qt::AlignCenter);
 }
 
 QString InputDialog::fmt(double value, const char* mask)

@@ -76,6 +76,9 @@ public:
 
 protected:
     // Set-up (from the constructor, after buildControls) ----------------------
+    // A row "lower <= symbol <= upper" of a limits frame: the two signs, the
+    // symbol centred, the limits centred in their boxes.
+    static void styleLimitRow(QLabel* lower, QLabel* sign0, QLabel* symbol, QLabel* sign1, QLabel* upper);
     void setTitle(QLabel* title, const char* text = nullptr);
     // A value field: a text box or an editable list. The key filter of the
     // input utilities, the alignment on focus, the range check.

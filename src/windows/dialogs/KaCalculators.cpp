@@ -89,9 +89,8 @@ public:
 protected:
     void onLoad() override
     {
-        setTwipsGeometry(0, 0, spec_.width, spec_.height);
-        if (QWidget* p = parentWidget())
-            centreIn(twips(p->width()), twips(p->height()));
+        setTwipsClientGeometry(0, 0, spec_.width, spec_.height);  // inner sizes
+        centreOnMainWindow();  // (main window width - own width) / 2, likewise the top
         if (spec_.kind == Kind::Tip && gEstado.gKaCremalheira)
             check("chkCrema")->setChecked(true);
         field()->setFocus();

@@ -67,10 +67,29 @@ void setSymbolFont(QLabel* label, bool symbol)
     setLabelText(label, latin);
 }
 
+namespace {
+// Families in order of preference; fontconfig's generic sans-serif (often a
+// wide face) only when none of them is installed.
+void setNarrowSansFamilies(QFont& f)
+{
+    f.setFamilies({QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"), QStringLiteral("Sans Serif")});
+    f.setStyleHint(QFont::SansSerif);
+}
+} // namespace
+
+QFont programFont()
+{
+    QFont f;
+    setNarrowSansFamilies(f);
+    f.setPixelSize(11);
+    return f;
+}
+
 QFont sansSerifFont(double pointSize, bool bold)
 {
-    QFont f(QStringLiteral("Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
+    QFont f;
+    setNarrowSansFamilies(f);
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;

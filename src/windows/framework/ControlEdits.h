@@ -37,6 +37,10 @@ void setLabelText(QLabel* label, const QString& latin);
 
 // The sans-serif font of the program's headings and sheets at a point size.
 QFont sansSerifFont(double pointSize, bool bold = false);
+// The program's dialog font: 11 pixels (8 points at 96 dpi) of a sans-serif
+// family with the narrow metrics the layouts in twips were drawn for (the
+// classic dialog font where it exists, else an Arial-metric family).
+QFont programFont();
 
 // Narrows the labels' font (a condensed cut where the family has one), then
 // lowers its point size, all to one size and not below the minimum, until

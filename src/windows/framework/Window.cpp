@@ -7,16 +7,60 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "core/platform/Help.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
+
+namespace {
+
+// A frame drawn as a classic dialog frame: an etched rectangle whose top
+// edge runs through the middle of the caption, the caption on that edge near
+// the left corner. Children keep their places relative to the frame's
+// top-left corner, as the tables give them.
+class ClassicFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QPalette& pal = palette();
+        const QString text = title();
+        const QFontMetrics fm(font());
+        const int edge = text.isEmpty() ? 0 : fm.height() / 2;
+        const int w = width() - 2;
+        const int h = height() - edge - 2;
+        p.setPen(pal.color(QPalette::Light));
+        p.drawRect(1, edge + 1, w, h);
+        p.setPen(pal.color(QPalette::Dark));
+        p.drawRect(0, edge, w, h);
+        if (text.isEmpty())
+            return;
+        // The caption's width without its access-key marks ("&&" shows one "&").
+        QString plain = text;
+        plain.replace(QStringLiteral("&&"), QString(QChar(1))).remove(QLatin1Char('&'));
+        plain.replace(QChar(1), QLatin1Char('&'));
+        const QRect caption(6, 0, std::min(fm.horizontalAdvance(plain) + 4, width() - 8), fm.height());
+        p.fillRect(caption, pal.window());
+        style()->drawItemText(&p, caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                              pal, isEnabled(), text, QPalette::WindowText);
+    }
+};
+
+} // namespace
 
 Window::Window(const QString& name, QWidget* parent) : QWidget(parent), name_(name)
 {
@@ -52,7 +96,7 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         case ControlKind::Button: w = new QPushButton(caption, parentWidget); break;
         case ControlKind::Option: w = new QRadioButton(caption, parentWidget); break;
         case ControlKind::Check: w = new QCheckBox(caption, parentWidget); break;
-        case ControlKind::Frame: w = new QGroupBox(caption, parentWidget); break;
+        case ControlKind::Frame: w = new ClassicFrame(caption, parentWidget); break;
         case ControlKind::Picture:
         case ControlKind::Image: {
             auto* l = new QLabel(parentWidget);
@@ -78,7 +122,44 @@ void Window::buildControls(const std::vector<ControlSpec>& specs)
         }
         setControlTwips(w, s.left, s.top, s.width, s.height);
         addControl(QString::fromUtf8(s.name), s.index, w);
+        if (s.kind == ControlKind::Option || s.kind == ControlKind::Check || s.kind == ControlKind::Label)
+            widenCandidates_.push_back(w);
     }
+}
+
+void Window::widenToCaption(QWidget* b)
+{
+    // Our indicators and font are a few pixels wider than the ones the tables
+    // were drawn for: a caption that does not fit takes the free room to its
+    // right, up to the next control on its row or the edge of its frame. A
+    // label grows only while its text starts at its left edge on one line.
+    if (!b)
+        return;
+    if (auto* l = qobject_cast<QLabel*>(b)) {
+        if (l->text().isEmpty() || l->wordWrap() || !(l->alignment() & Qt::AlignLeft) || l->alignment() & Qt::AlignHCenter)
+            return;
+    } else if (auto* button = qobject_cast<QAbstractButton*>(b); !button || button->text().isEmpty()) {
+        return;
+    }
+    const int wanted = b->sizeHint().width();
+    if (wanted <= b->width())
+        return;
+    QRect r = b->geometry();
+    int right = r.x() + wanted;
+    QWidget* parent = b->parentWidget();
+    if (parent)
+        right = std::min(right, parent->width() - 2);
+    for (QObject* o : parent ? parent->children() : QObjectList{}) {
+        auto* other = qobject_cast<QWidget*>(o);
+        if (!other || other == b || other->isWindow())
+            continue;
+        const QRect g = other->geometry();
+        const bool sameRow = g.top() < r.bottom() && g.bottom() > r.top();
+        if (sameRow && g.left() >= r.right())
+            right = std::min(right, g.left());
+    }
+    if (right > r.x() + r.width())  // right: the first pixel the control may not cover
+        b->resize(right - r.x(), r.height());
 }
 
 void Window::addControl(const QString& name, int index, QWidget* widget)
@@ -102,14 +183,38 @@ QGroupBox* Window::frame(const QString& n, int i) const { return ctl<QGroupBox>(
 QListWidget* Window::list(const QString& n, int i) const { return ctl<QListWidget>(n, i); }
 QComboBox* Window::combo(const QString& n, int i) const { return ctl<QComboBox>(n, i); }
 
+QWidget* Window::frameWidget()
+{
+    // Inside the main window's area the window sits in a frame of its own.
+    return parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
+}
+
 void Window::setTwipsGeometry(int left, int top, int width, int height)
 {
     // The window's position is that of its frame in the parent area.
-    QWidget* frameWidget = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
-    frameWidget->move(px(left), px(top));
-    if (frameWidget != this)
-        frameWidget->resize(px(width), px(height));
-    resize(px(width), px(height));
+    QWidget* frame = frameWidget();
+    frame->move(px(left), px(top));
+    if (frame == this) {
+        resize(px(width), px(height));
+        return;
+    }
+    // Width and height are those of the whole window, borders and title bar
+    // included; the window's own area (its inner width and height, on which
+    // the controls are placed) is what the frame leaves inside.
+    frame->resize(px(width), px(height));
+    const QMargins m = frame->contentsMargins();
+    resize(std::max(0, px(width) - m.left() - m.right()), std::max(0, px(height) - m.top() - m.bottom()));
+}
+
+void Window::setTwipsClientGeometry(int left, int top, int innerWidth, int innerHeight)
+{
+    QWidget* frame = frameWidget();
+    frame->move(px(left), px(top));
+    resize(px(innerWidth), px(innerHeight));
+    if (frame != this) {
+        const QMargins m = frame->contentsMargins();
+        frame->resize(px(innerWidth) + m.left() + m.right(), px(innerHeight) + m.top() + m.bottom());
+    }
 }
 
 void Window::setControlTwips(QWidget* w, int left, int top, int width, int height)
@@ -126,8 +231,14 @@ int Window::heightTwips() const { return twips(height()); }
 
 void Window::centreIn(int areaWidthTwips, int areaHeightTwips)
 {
-    setTwipsGeometry((areaWidthTwips - widthTwips()) / 2, (areaHeightTwips - heightTwips()) / 2, widthTwips(),
-                     heightTwips());
+    // Centres the whole window, frame included; its inner size stays (a frame
+    // that has not been sized yet is sized around it).
+    QWidget* frame = frameWidget();
+    if (frame != this) {
+        const QMargins m = frame->contentsMargins();
+        frame->resize(width() + m.left() + m.right(), height() + m.top() + m.bottom());
+    }
+    frame->move(px((areaWidthTwips - twips(frame->width())) / 2), px((areaHeightTwips - twips(frame->height())) / 2));
 }
 
 QSize mainWindowTwips()
@@ -270,6 +381,38 @@ bool Window::focusLeaving(QWidget* from, QWidget* to)
     return false;
 }
 
+std::vector<QAbstractButton*> Window::accessKeyButtons(int key) const
+{
+    std::vector<QAbstractButton*> found;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+        if (!b->isEnabled() || !b->isVisibleTo(this))
+            continue;
+        const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
+        if (!mnemonic.isEmpty() && mnemonic[0].key() == key)
+            found.push_back(b);
+    }
+    return found;
+}
+
+void Window::pressAccessKey(int key)
+{
+    const std::vector<QAbstractButton*> found = accessKeyButtons(key);
+    if (found.empty())
+        return;
+    if (found.size() > 1) {
+        // A key that marks several controls only moves the focus to the next of them.
+        auto at = std::find(found.begin(), found.end(), focusWidget());
+        QAbstractButton* next = (at == found.end() || at + 1 == found.end()) ? found.front() : *(at + 1);
+        next->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    // The focus moves first (a field's range check may refuse it and cancel
+    // the click, as with the mouse), then the control is clicked.
+    QAbstractButton* button = found.front();
+    button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+}
+
 bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
 {
     if (unloaded_)
@@ -289,6 +432,10 @@ void Window::load()
         return;
     loaded_ = true;
     runHandler([this] { onLoad(); });
+    // Once the window has its size and its captions their alignment.
+    for (const QPointer<QWidget>& c : widenCandidates_)
+        widenToCaption(c);
+    widenCandidates_.clear();
 }
 
 void Window::notifyActivated()

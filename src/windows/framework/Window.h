@@ -12,6 +12,7 @@
 // the focus in the field and the click that moved it does not run.
 // Click handlers run inside a handler scope: a window unloaded while one of
 // its handlers runs is deleted only after that handler returned.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -60,7 +61,11 @@ public:
     const QString& windowName() const { return name_; }
 
     // Controls ---------------------------------------------------------------
+    // Builds the controls of the table. When the window has loaded, an option,
+    // check box or left-aligned single-line label whose caption is wider than
+    // its width grows into the free room to its right.
     void buildControls(const std::vector<ControlSpec>& specs);
+    void widenToCaption(QWidget* control);
     void addControl(const QString& name, int index, QWidget* widget);
     QWidget* control(const QString& name, int index = -1) const;
     template <class T> T* ctl(const QString& name, int index = -1) const
@@ -77,11 +82,20 @@ public:
     QComboBox* combo(const QString& name, int index = -1) const;
 
     // Geometry in twips (the window's client area) ---------------------------
+    // Position and outer size (borders and title bar included, as a form's
+    // Width and Height); the controls' area is what the frame leaves inside.
     void setTwipsGeometry(int left, int top, int width, int height);
+    // Position and inner size (the controls' area, as a form's ScaleWidth and
+    // ScaleHeight); the frame grows around it.
+    void setTwipsClientGeometry(int left, int top, int innerWidth, int innerHeight);
+    // The widget that is moved and sized as the whole window: the frame of a
+    // window in the main window's area, else the window itself.
+    QWidget* frameWidget();
     void setControlTwips(QWidget* w, int left, int top, int width = -1, int height = -1);
+    // Inner width and height (the controls' area).
     int widthTwips() const;
     int heightTwips() const;
-    // Centres the window in the area of the given size (twips).
+    // Centres the window, frame included, in the area of the given size (twips).
     void centreIn(int areaWidthTwips, int areaHeightTwips);
     // Centres the window on the main window "MDIForm1", as small windows do
     // when they load: left = (main width - own width) / 2, top likewise.
@@ -128,6 +142,13 @@ public:
     bool isUnloaded() const { return unloaded_; }
     bool loaded() const { return loaded_; }
 
+    // The enabled, visible buttons, options and check boxes of this window
+    // whose captions mark the key as their access key ("&Assistente": A).
+    std::vector<QAbstractButton*> accessKeyButtons(int key) const;
+    // The access key pressed: the one control it marks takes the focus and is
+    // clicked; a key that marks several moves the focus to the next of them.
+    void pressAccessKey(int key);
+
     // Used by the framework's event filter.
     bool dispatchKeyDown(int key, Qt::KeyboardModifiers mods);
     bool filterKeyPress(QLineEdit* field, const QString& text);
@@ -148,6 +169,7 @@ private:
 
     QString name_;
     std::map<QString, QWidget*> controls_;
+    std::vector<QPointer<QWidget>> widenCandidates_;
     std::map<QWidget*, std::function<bool()>> validations_;
     std::map<QWidget*, bool> causesValidation_;
     std::map<QWidget*, std::function<int(int)>> keyFilters_;

@@ -166,8 +166,31 @@ void WindowRegistry::setChildHost(std::function<void(Window*)> attach, std::func
     detach_ = std::move(detach);
 }
 
+namespace {
+
+// Alt and a letter or digit, without Ctrl: the access key of a control.
+bool isAccessKey(const QKeyEvent* ke)
+{
+    const auto mods = ke->modifiers() & ~Qt::KeypadModifier;
+    return mods == Qt::AltModifier
+        && ((ke->key() >= Qt::Key_A && ke->key() <= Qt::Key_Z) || (ke->key() >= Qt::Key_0 && ke->key() <= Qt::Key_9));
+}
+
+} // namespace
+
 bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
 {
+    // The access keys of the controls of the window that has the focus come
+    // before those of the main window's menus ("&Assistente" before "&Arquivo"):
+    // the key is kept from the menus and reaches the window as a key press.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        Window* w = owningWindow(watched);
+        if (w && !w->isUnloaded() && isAccessKey(ke) && !w->accessKeyButtons(ke->key()).empty()) {
+            ke->accept();
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* ke = static_cast<QKeyEvent*>(event);
         // An unhandled key travels on to the parents of its widget: handle it once.
@@ -186,6 +209,10 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
                 return true;
             if (!guard || guard->isUnloaded())
                 return true;
+            if (isAccessKey(ke) && !w->accessKeyButtons(ke->key()).empty()) {
+                w->pressAccessKey(ke->key());
+                return true;
+            }
             auto* field = qobject_cast<QLineEdit*>(watched);
             if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->isEditable())
                 field = combo->lineEdit();  // an editable list types into its editor

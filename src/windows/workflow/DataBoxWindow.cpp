@@ -43,7 +43,7 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
     buildControls(controlsOf(design));
     for (int i = 0; i < static_cast<int>(design.buttons.size()); ++i) {
         QPushButton* b = button(design.buttonArray, i);
-        b->setStyleSheet("text-align: left; padding-left: 4px;");  // left-justified captions
+        b->setStyleSheet("text-align: left; padding-left: 2px; padding-right: 0px;");  // left-justified captions
         onClick(b, [this, i] { workflow::sCliqueCaixaDados(design_, i); });
     }
     for (int i = 0; i < static_cast<int>(design.labels.size()); ++i) {
