@@ -4,6 +4,7 @@
 // next step, the defaults of the later steps), the vibration limit of the
 // load capacity.
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -87,6 +88,24 @@ private slots:
         const int acimaDoOk = d->okButton()->y() - d->clearButton()->y();
         QVERIFY(std::abs(acimaDoOk - (assistente ? 944 : 472) / kTwipsPerPixel) <= 1);  // pixel rounding
         QVERIFY(!d->previousButton()->isEnabled());
+    }
+
+    // The definition picture comes from the images folder; a missing one leaves it blank.
+    void definitionPictureFromTheImagesFolder()
+    {
+        gModulo = "cgc";
+        gPastas.gPastaImagens = env->root;
+        QImage figura(20, 10, QImage::Format_RGB32);
+        figura.fill(Qt::blue);
+        QVERIFY(figura.save(QString::fromStdString(env->root + "/LargCont.jpg")));
+        InputDialog* d = abre();
+        QVERIFY(!d->label("imgExemplo")->pixmap().isNull());
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gModulo = "Tempo";  // "Largura.jpg" is not there
+        d = abre();
+        QVERIFY(d->label("imgExemplo")->pixmap().isNull());
+        QVERIFY(env->messages->shown.empty());
     }
 
     // A value outside the limits: the message, the field emptied and kept,

@@ -167,6 +167,13 @@ std::optional<SugestaoLargCont> fSugestaoLargCont(const PreProjetoLargura& pre, 
     return SugestaoLargCont{num::formatMask(num::roundDecimals(fMaximo(b, 0.5), 3), "###0.000"), beta != 0};
 }
 
+const char* fFiguraLargCont()
+{
+    if (!modulo("Tempo"))
+        return "LargCont.jpg";
+    return gDadosTempo.gDirecaoMesa == 2 ? nullptr : "Largura.jpg";
+}
+
 int fSlotLargCont()
 {
     switch (fUsoLargCont()) {

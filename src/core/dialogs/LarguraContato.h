@@ -66,6 +66,10 @@ struct SugestaoLargCont {
 inline constexpr const char* kNotaRecobrimento = "O valor sugerido corresponde a um grau de recobrimento de hélice = 1";
 std::optional<SugestaoLargCont> fSugestaoLargCont(const PreProjetoLargura& pre, const std::string& larguraMax);
 
+// The picture of the "Definição" frame: "LargCont.jpg", in "Tempo"
+// "Largura.jpg", none for the shaving width (null).
+const char* fFiguraLargCont();
+
 // Slot of the previous value: 103, 344 for the factor C, 104 in "Tempo".
 int fSlotLargCont();
 

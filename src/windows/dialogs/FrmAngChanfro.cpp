@@ -4,13 +4,11 @@
 // machine table angle of diagonal shaving ("Tempo").
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 
 #include "core/dialogs/AngleBoxes.h"
 #include "core/dialogs/AngleOkTables.h"
 #include "core/math/ChamferBall.h"
 #include "core/numeric/NumberText.h"
-#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/AngleDialog.h"
 #include "windows/framework/WindowRegistry.h"
@@ -46,10 +44,8 @@ protected:
         titleLabel()->setText(QString::fromUtf8(setup_.title));
         gEstado.gContextoAjuda = setup_.helpTopic;
         frame("fraExemplos")->setVisible(setup_.picture != nullptr);
-        if (setup_.picture) {
-            const std::string path = platform::joinPath(gPastas.gPastaImagens, setup_.picture);
-            label("imgExemplo")->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
-        }
+        if (setup_.picture)
+            showExample(setup_.picture);
         setAngleLimits(setup_.limits);
         activateAngle(11, 3);
     }

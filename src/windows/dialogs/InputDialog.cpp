@@ -4,9 +4,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "core/numeric/NumberText.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/ModuleLinks.h"
@@ -432,6 +434,12 @@ void InputDialog::goNext(const dialogs::NextStep& next)
         WindowRegistry::instance().show(QString::fromUtf8(next.target));
         break;
     }
+}
+
+void InputDialog::showExample(const char* file)
+{
+    const std::string path = platform::joinPath(gPastas.gPastaImagens, file);
+    label("imgExemplo")->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
 }
 
 } // namespace zarv::ui

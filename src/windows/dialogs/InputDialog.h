@@ -124,6 +124,10 @@ protected:
     void writeDataBox(const char* dataBox, const char* stepButtons, int label, const QString& text,
                       int stepButton);
     void goNext(const dialogs::NextStep& next);
+    // Shows a picture of the images folder (gPastaImagens) in the image
+    // imgExemplo of the "Definição" frame; a picture that cannot be read
+    // leaves it blank.
+    void showExample(const char* file);
     void setAlignment(int i, bool left);
 
     // Variation points -----------------------------------------------------------

@@ -8,12 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "core/dialogs/LarguraContato.h"
-#include "core/numeric/NumberText.h"
-#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
@@ -88,7 +85,8 @@ protected:
         showLimits(0, l.inferior, l.superior, "###0.000");
         field(0)->setFocus();
         showPrevious(dialogs::previousValue(dialogs::fSlotLargCont(), "###0.000"));
-        mostraFigura();
+        if (const char* figura = dialogs::fFiguraLargCont())
+            showExample(figura);
     }
 
     std::optional<QString> suggestedText(int) override
@@ -136,21 +134,6 @@ protected:
     }
 
 private:
-    // The picture of the definition: the contact width, or the workpiece width of the machining time.
-    void mostraFigura()
-    {
-        const char* nome = nullptr;
-        if (!modulo("Tempo"))
-            nome = "LargCont.jpg";
-        else if (gDadosTempo.gDirecaoMesa != 2)
-            nome = "Largura.jpg";
-        if (!nome)
-            return;
-        QPixmap figura(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, nome)));
-        if (!figura.isNull())
-            label("imgExemplo")->setPixmap(figura);
-    }
-
     UsoLargCont uso_;
     dialogs::PreProjetoLargura pre_;
 };

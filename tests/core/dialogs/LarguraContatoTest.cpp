@@ -35,15 +35,16 @@ TEST(ContactWidth, UseTitleAndSlotOfEachModule)
         UsoLargCont uso;
         const char* simbolo;
         int ajuda, slot;
+        const char* figura;
     };
     const Caso casos[] = {
-        {"ccc", 0, 0, 0, UsoLargCont::Contato, "bc0", 6200, 103},
-        {"cgc", 0, 0, 0, UsoLargCont::Contato, "bc0", 6200, 103},
-        {"jdr", 2, 0, 0, UsoLargCont::Contato, "bc0", 6200, 103},
-        {"jdr", 6, 0, 0, UsoLargCont::FatorC, "fC", 30600, 344},
-        {"jdr", 6, 1, 0, UsoLargCont::Contato, "bc0", 6200, 103},  // the selector's second question
-        {"Tempo", 0, 0, 1, UsoLargCont::LarguraPeca, "b", 26500, 104},
-        {"Tempo", 0, 0, 2, UsoLargCont::LarguraShaving, "b", 6300, 104},
+        {"ccc", 0, 0, 0, UsoLargCont::Contato, "bc0", 6200, 103, "LargCont.jpg"},
+        {"cgc", 0, 0, 0, UsoLargCont::Contato, "bc0", 6200, 103, "LargCont.jpg"},
+        {"jdr", 2, 0, 0, UsoLargCont::Contato, "bc0", 6200, 103, "LargCont.jpg"},
+        {"jdr", 6, 0, 0, UsoLargCont::FatorC, "fC", 30600, 344, "LargCont.jpg"},
+        {"jdr", 6, 1, 0, UsoLargCont::Contato, "bc0", 6200, 103, "LargCont.jpg"},  // the selector's second question
+        {"Tempo", 0, 0, 1, UsoLargCont::LarguraPeca, "b", 26500, 104, "Largura.jpg"},
+        {"Tempo", 0, 0, 2, UsoLargCont::LarguraShaving, "b", 6300, 104, nullptr},
     };
     for (const Caso& c : casos) {
         gModulo = c.modulo;
@@ -55,6 +56,7 @@ TEST(ContactWidth, UseTitleAndSlotOfEachModule)
         EXPECT_STREQ(fTextosLargCont(c.uso).simbolo, c.simbolo);
         EXPECT_EQ(fTextosLargCont(c.uso).ajuda, c.ajuda);
         EXPECT_EQ(fSlotLargCont(), c.slot);
+        EXPECT_STREQ(fFiguraLargCont(), c.figura);
     }
     EXPECT_STREQ(fTextosLargCont(UsoLargCont::FatorC).titulo,
                  "Fator C (Desloc da cremalheira para 1 volta do pinhão):");
