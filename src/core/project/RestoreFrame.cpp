@@ -6,6 +6,7 @@
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/RestoreCGC.h"
+#include "core/project/RestoreSingle.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
@@ -20,8 +21,14 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 1> kRestauracoes{{
+constexpr std::array<RestoreEntry, 7> kRestauracoes{{
     {"cgc", sRestauraCGC},
+    {"dce", sRestauraDCE},
+    {"DistCen", sRestauraDistCen},
+    {"Diametros", sRestauraDiametros},
+    {"Angulos", sRestauraAngulos},
+    {"DeslPerfil", sRestauraDeslPerfil},
+    {"Recobrim", sRestauraRecobrim},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)

@@ -68,7 +68,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {44, K::Real4, "gDiamCabeca1", [] { return at(gGeo.gDiamCabeca1); }},
     {45, K::Real4, "gDiamCabeca2", [] { return at(gGeo.gDiamCabeca2); }},
     {46, K::Real4, "gDiamCabInformado", [] { return at(gGeo.gDiamCabInformado); }},
-    {47, K::Real4, "gDistCentrosConj", [] { return at(gGeo.gDistCentrosConj); }},
+    {47, K::Real4, "gDiametroY", [] { return at(gGeo.gDiametroY); }},
     {48, K::Real4, "gDiamEixo", [] { return at(gEntCap.gDiamEixo); }},
     {49, K::Real4, "gDiamHeliceAGM", [] { return at(gGeo.gDiamHeliceAGM); }},
     {50, K::Real4, "gDiamPe1", [] { return at(gGeo.gDiamPe1); }},

@@ -59,6 +59,9 @@ struct DadosDesenho {
     int16_t gGeraCad = 0;             // -1: the next profile generation writes the CAD exchange file instead of drawing
     float gPontoX = 0;                // x of the last involute point computed, mm
     float gPontoY = 0;                // y of the last involute point computed, mm
+
+    // --- single-quantity modules
+    float gDeslocAtual = 0;  // xE: production profile shift from a tooth thickness (profile-shift module)
 };
 
 } // namespace zarv

@@ -68,7 +68,6 @@ struct GeometriaPar {
     float gDimCristas = 0;  // dimension over the tips measured
     float gDimCristas2 = 0;  // dimension over the tips, second value
     float gDiamCabInformado = 0;  // tip diameter entered in frmDiamCab
-    float gDistCentrosConj = 0;  // centre distance wheel - shaving cutter of the conjugate-diameters module
     float gDiamInicioChanfro = 0;  // diameter of the start of the tip chamfer (frmDiamCab)
     float gDiamPeUtil = 0;  // usable root diameter (frmDiamPe)
     float gDiamUtilPe1 = 0;  // root form diameter dNf1 (start of the active profile) (mm)
@@ -274,6 +273,9 @@ struct GeometriaPar {
     // --- geometry result windows: values the result fill computes
     double gAnguloPressaoNormalOper = 0;  // alpha wn: working normal pressure angle, rad
     float gImagAux5 = 0;                  // rack and pinion: rack centre to its reference line in the imaginary plane, mm
+
+    // --- single-quantity modules
+    float gEspCab = 0;  // working copy of the tip thickness of wheel 1 (diameter module), mm
 };
 
 } // namespace zarv

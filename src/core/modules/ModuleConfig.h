@@ -1,0 +1,119 @@
+#pragma once
+// The configuration windows of the single-quantity modules, as core
+// procedures: what each window's OK stores (options, setup file, project
+// slots), the data box and status bar it sets up, and the step it opens next.
+// The windows read their controls, call these and unload themselves before
+// the router runs.
+#include <array>
+#include <string>
+
+namespace zarv::modules {
+
+// ---- conjugate diameters: frmDCfuncao ----------------------------------
+inline constexpr std::array<const char*, 2> kDCOpcao = {"Diâmetro no shaving sobre o perfil da Roda",
+                                                        "Diâmetro na roda sobre o perfil do Shaving"};
+inline constexpr std::array<const char*, 3> kDCFuncao = {"Espessura circular normal", "Dimensão W (sobre dentes)",
+                                                         "Dimensão M (sobre esferas)"};
+// The stored choice (slots 137, 96 and 97; an empty or invalid slot gives 0).
+struct EscolhaDC {
+    int opcao = 0;
+    int funcaoRoda = 0;
+    int funcaoShaving = 0;
+};
+EscolhaDC fEscolhaDC();
+// OK: options, data box, status panels and slots; then sNavegaDC(1) is the
+// caller's next step.
+void sOkDCfuncao(const EscolhaDC& e);
+
+// ---- centre distance: frmAFuncao and "ArqSetupA.txt" -------------------
+struct EscolhaA {
+    int funcao = 0;      // gFuncaoPar 0..3
+    int qualidade = 2;   // gGrupoQualidadeA 0..3
+    int posicaoAa = 1;   // list position of the ISO js class 0..3
+    int tipo = 0;        // transmission type 0 slower or equal, 1 faster
+};
+// The stored choice (gSetupA, each line clamped to its options).
+EscolhaA fEscolhaA();
+// The ISO classes the list offers for a quality group (four consecutive
+// numbers from 5, 6, 7 or 8).
+std::array<int, 4> fClassesAa(int qualidade);
+// Whether the transmission types apply to a "Função de..." option.
+bool fTipoTransmissaoAplica(int funcao);
+// OK: stores the choice, writes "ArqSetupA.txt" atomically, sets up the data
+// box and the slots. False when the file could not be written (the choice
+// holds for this run; the old file stays).
+bool sOkAFuncao(const EscolhaA& e);
+std::string caminhoSetupA();
+
+// ---- diameters: frmDFuncao ---------------------------------------------
+inline constexpr std::array<const char*, 14> kDOpcoes = {
+    "Diâmetro de referência",
+    "Diâmetro de base",
+    "Diâmetro de cabeça",
+    "Diâmetro de cabeça em função da espes de cabeça",
+    "Diâmetro de pé",
+    "Diâmetro de referência equivalente",
+    "Diâmetro de referência deslocado",
+    "Diâmetro primitivo",
+    "Diâmetro de início do chanfro de cabeça",
+    "Diâmetro útil de pé",
+    "Diâmetros limites para alívio na cab e no pé do dente",
+    "Diâmetro de pé em função do diâm de cab da roda 2 ",
+    "Diâmetro de cabeça em função da dim sobre cristas",
+    "Diâmetro de pé em função da dimensão sobre raízes",
+};
+inline constexpr std::array<const char*, 14> kDSimbolos = {"d",  "db",  "da",  "da_fsa", "df",     "dn",    "dv",
+                                                           "dw", "dNa", "dNf", "de",     "df_fa2", "da_fc", "df_fr"};
+inline constexpr std::array<int, 14> kDAjuda = {15700, 15800, 15900, 16000, 16500, 17100, 17200,
+                                                17300, 17400, 17700, 17900, 16800, 16200, 16600};
+// The stored option (slot 136; empty or invalid gives 0).
+int fOpcaoDiametros();
+// A click on an option: gOpcaoDiametros and the data box follow at once.
+void sSelecionaDiametro(int opcao);
+// OK: status, data box, slot 136; returns the first step to open.
+int sOkDFuncao(int opcao);
+
+// ---- calculation option: frmFuncaoAng ------------------------------------
+// Which frame the window shows and how it is titled, by module and option.
+enum class QuadroFuncaoAng { Tipo, OpcaoAT, FuncaoAWT };
+struct LayoutFuncaoAng {
+    QuadroFuncaoAng quadro = QuadroFuncaoAng::Tipo;
+    bool baseDiametro = false;  // angle option 3: "Medido sobre..." with the base-diameter choices
+    int escolha = 0;            // the option selected at load (from slots 21 or 178)
+};
+// The layout; for the angle options 0 and 3 a stored 2 in slot 21 becomes 0.
+LayoutFuncaoAng fLayoutFuncaoAng();
+// The help topic of the window for the choice shown.
+int fAjudaFuncaoAng(bool primeiraOpcao);
+// A click on a sub-option of the angle module: gOpcaoCalculoAng and the data box.
+void sSelecionaFuncaoAng(int i);
+// OK: stores the choice, writes label 1 of the data box and enables its
+// button; returns the router ("sNavegaAng" or "sNavegaDesloc") and step.
+struct ProximoPasso {
+    const char* router;
+    int step;
+};
+ProximoPasso sOkFuncaoAng(int escolha);
+// Label 1 and the slot, written after the router call (as the window does).
+void sConcluiFuncaoAng(int escolha);
+
+// ---- profile shift: frmDeslocFuncao --------------------------------------
+inline constexpr std::array<const char*, 7> kDeslocOpcoes = {
+    "xE = Função da espessura circular normal do dente",
+    "x1 = Função da distância entre centros e do fator de deslocamento do perfil da roda conjugada",
+    "x1 e x2 = Função da distância entre centros e das espessuras circulares normais de ambas as rodas",
+    "x1 e x2 = Função da somatória de x",
+    "x1 + x2 = Função da distância entre centros",
+    "x1 + x2 = Função da propriedade de engrenamento",
+    "x = Função da espessura circular normal e do afastamento na espessura do dente",
+};
+// The stored option (slot 38; empty gives 0).
+int fOpcaoDesloc();
+// The data box laid out for option 0 at the menu's load.
+void sLayoutInicialDesloc();
+// A click on an option: x1 and x2 cleared, gOpcaoDesloc and the data box.
+void sSelecionaDesloc(int opcao);
+// OK: status, data box, slot 38; returns the option's first step (-1: none).
+int sOkDeslocFuncao(int opcao);
+
+} // namespace zarv::modules

@@ -1,0 +1,402 @@
+#include "core/project/RestoreSingle.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/math/PairDiameters.h"
+#include "core/math/RootFillet.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
+
+namespace zarv::project {
+
+namespace {
+
+constexpr const char* kPressao = "Angulo de perfil normal";
+constexpr const char* kHelice = "Angulo de hélice";
+
+std::string fmt(double v, const char* mask) { return num::formatMask(v, mask); }
+
+// The labels and step buttons of one data box.
+class Caixa {
+public:
+    Caixa(const char* janela, const char* botoes) : janela_(janela), botoes_(botoes) {}
+
+    void rotulo(int i, const std::string& texto) { e_.caption(janela_, "lblCxDados", i, texto); }
+    void rotulo(int i, double v, const char* mask) { rotulo(i, fmt(v, mask)); }
+    // An angle by its unit; the step button's caption takes the unit's suffix.
+    void angulo(int i, int botao, float valor, int unidade, const char* stem, const std::string& sufixo = {})
+    {
+        if (auto row = angleRow(valor, unidade, stem)) {
+            rotulo(i, row->text + sufixo);
+            e_.caption(janela_, botoes_, botao, row->caption);
+        }
+    }
+    void habilita(int ultimo)
+    {
+        for (int i = 0; i <= ultimo; ++i)
+            e_.enabled(janela_, botoes_, i, true);
+    }
+    void limpa(int ultimo)
+    {
+        for (int i = 0; i <= ultimo; ++i)
+            rotulo(i, "");
+    }
+    // Applies what was written so far (before a set-up routine runs).
+    void aplica()
+    {
+        workflow::applyEdits(e_);
+        e_ = workflow::UiEdits{};
+    }
+
+private:
+    const char* janela_;
+    const char* botoes_;
+    workflow::UiEdits e_;
+};
+
+void paineis(int primeiro, int ultimo)
+{
+    workflow::UiEdits p;
+    preparePanels(p, primeiro, ultimo);
+    workflow::applyEdits(p);
+}
+
+RestoreView fim(const char* chave, uint8_t botao)
+{
+    platform::windows().show("frmResultGeral");
+    return RestoreView{chave, botao};
+}
+
+// The helix hand letter after a non-zero helix angle (" \ D").
+std::string mao(float angulo, const std::string& sentido)
+{
+    if (angulo == 0 || sentido.empty())
+        return {};
+    return " \\ " + sentido.substr(0, 1);
+}
+
+void virtuais()
+{
+    const double c3 = std::pow(std::cos(static_cast<double>(gGeo.gAnguloHelice)), 3);
+    gGeo.gNumDentesVirtual1 = static_cast<float>(gGeo.gNumDentes1 / c3);
+    gGeo.gNumDentesVirtual2 = static_cast<float>(gGeo.gNumDentes2 / c3);
+}
+
+} // namespace
+
+RestoreView sRestauraDCE()
+{
+    gModulo = "dce";
+    const GeometriaPar& g = gGeo;
+    const UnidadesAngulos& u = gUnidAng;
+    paineis(1, 3);
+    Caixa c("frmDCE", "cmdDCEAltera");
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, g.gNumDentes1, "##0");
+    c.rotulo(2, g.gNumDentes2, "##0");
+    c.angulo(3, 2, g.gAnguloPressao, u.gUnidAngPressao, kPressao);
+    c.rotulo(4, g.gModuloNormal, "#0.000");
+    c.angulo(5, 4, g.gAnguloHelice1, u.gUnidadeAngHeliceVB1, kHelice, mao(g.gAnguloHelice1, g.gSentidoHelice2));
+    c.angulo(6, 5, g.gAnguloHelice2, u.gUnidadeAngHeliceVB2, kHelice, mao(g.gAnguloHelice2, g.gSentidoHelice1));
+    c.aplica();
+    // The member's two labels by how its thickness is given.
+    auto membro = [&](int l, int funcao, float esp, float wk, int16_t k, float dm, float m) {
+        if (funcao == 0)
+            c.rotulo(l, esp, "###0.000");
+        else if (funcao == 1) {
+            c.rotulo(l, wk, "##0.000");
+            c.rotulo(l + 1, k, "##0");
+        } else if (funcao == 2) {
+            c.rotulo(l, dm, "####0.000");
+            c.rotulo(l + 1, m, "#0.000");
+        }
+    };
+    workflow::sMontaCaixaDCERoda(gOpcoes.gFuncaoRoda);
+    membro(7, gOpcoes.gFuncaoRoda, g.gEspessura1, g.gWk1, g.gZ1AGM, g.gDiamEsferaPar1, g.gDimM1);
+    c.aplica();
+    workflow::sMontaCaixaDCEShaving(gOpcoes.gFuncaoShaving);
+    membro(9, gOpcoes.gFuncaoShaving, g.gEspessura2, g.gWk2, g.gZ2AGM, g.gDiamEsferaPar2, g.gDimM2);
+    c.rotulo(11, g.gDiametroY, "###0.000");
+    c.habilita(8);
+    c.aplica();
+    return fim("dce", 12);
+}
+
+RestoreView sRestauraDistCen()
+{
+    gModulo = "DistCen";
+    GeometriaPar& g = gGeo;
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
+    paineis(1, 3);
+    workflow::sMontaCaixaDadosDistCen();
+    Caixa c("frmA", "cmdAAltera");
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, g.gNumDentes1, "##0");
+    c.rotulo(2, g.gNumDentes2, "##0");
+    c.angulo(3, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+    c.rotulo(4, g.gModuloNormal, "#0.000");
+    c.angulo(5, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
+    switch (gOpcoes.gFuncaoPar) {
+    case 0:
+        c.rotulo(6, g.gDesloc1, "0.000");
+        c.rotulo(7, g.gDesloc2, "0.000");
+        break;
+    case 1: c.rotulo(6, g.gSomaDesloc, "0.000"); break;
+    case 2:
+        c.rotulo(6, g.gEspessura1, "###0.000");
+        c.rotulo(7, g.gEspessura2, "###0.000");
+        break;
+    case 3: c.rotulo(6, g.gPropriedade, "#0"); break;
+    default: break;
+    }
+    c.habilita(5);
+    c.aplica();
+    virtuais();
+    return fim("DistCen", 13);
+}
+
+RestoreView sRestauraDiametros()
+{
+    gModulo = "Diametros";
+    GeometriaPar& g = gGeo;
+    const int op = gOpcoes.gOpcaoDiametros;
+    paineis(1, 1);
+    workflow::sMontaCaixaDadosDiametros();
+    workflow::sPreencheStatusDiametros();
+    Caixa c("frmD", "cmdDAltera");
+    c.habilita(8);
+    c.rotulo(0, "Barra de Status");
+    const bool semAngulos = op == 7 || op == 11 || op == 12 || op == 13;
+    if (!semAngulos)
+        c.angulo(op == 9 ? 4 : 3, 3, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
+    if (!semAngulos && op != 0)
+        c.angulo(op == 9 ? 5 : 4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+    if (op == 7 || op == 9)
+        c.rotulo(2, g.gNumDentes2, "##0");
+    if (op == 3 || op == 12)
+        g.gEspCab = g.gEspCab1;
+    const bool base = op <= 6 || op == 8 || op == 10;
+    if (base) {
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gModuloNormal, "#0.000");
+    }
+    if (op == 2 || op == 4 || op == 6 || op == 8 || op == 10)
+        c.rotulo(5, g.gDesloc1, "0.000");
+    switch (op) {
+    case 3:
+        c.rotulo(5, g.gEspessura1, "###0.000");
+        c.rotulo(6, g.gEspCab, "###0.000");
+        break;
+    case 7:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(3, g.gDistCentros, "####0.000");
+        break;
+    case 8:
+        c.rotulo(6, gDadosDes.gDiamCabDesenho, "####0.000");
+        c.angulo(7, 7, gPerfilRef.gAngChanfro, gUnidAng.gUnidadeAngChanfro, "Ângulo do chanfro normal");
+        c.rotulo(8, g.gCompChanfro, "#0.000");
+        break;
+    case 9:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(3, g.gModuloNormal, "#0.000");
+        c.rotulo(6, g.gDesloc1, "0.000");
+        c.rotulo(7, g.gDesloc2, "0.000");
+        c.rotulo(8, g.gDiamInicioChanfro, "####0.000");
+        break;
+    case 10:
+        c.rotulo(6, g.gDiamPeUtil, "####0.000");
+        c.rotulo(7, gPerfilRef.gDiamExtHob, "####0.000");
+        break;
+    case 11:
+        c.rotulo(1, g.gDistCentros, "####0.000");
+        c.rotulo(2, g.gDiamCabInformado, "####0.000");
+        c.rotulo(3, g.gFolgaRaiz, "#0.000");
+        break;
+    case 12:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gDimCristas, "####0.00");
+        c.rotulo(3, g.gEspCab, "###0.000");
+        break;
+    case 13:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gDimRaizes1, "####0.00");
+        break;
+    default: break;
+    }
+    c.aplica();
+    return fim("Diametros", 14);
+}
+
+RestoreView sRestauraAngulos()
+{
+    gModulo = "Angulos";
+    const GeometriaPar& g = gGeo;
+    const int op = gOpcoes.gOpcaoAngulos, sub = gOpcoes.gOpcaoCalculoAng;
+    paineis(1, 1);
+    workflow::sMontaCaixaDadosAngDesl();
+    workflow::sPreencheStatusAngulos();
+    Caixa c("frmAng", "cmdAngAltera");
+    c.habilita(6);
+    c.limpa(7);
+    c.rotulo(0, "Barra de Status");
+    const uint8_t uh = gUnidAng.gUnidAngHelice, up = gUnidAng.gUnidAngPressao;
+    switch (op) {
+    case 0:
+        if (sub != 0) {
+            c.rotulo(1, "ev (Ang perfil)");
+            c.rotulo(2, g.gEvoluta, "0.0000000");
+        } else {
+            c.rotulo(1, "Ang Pres transv.");
+            c.angulo(2, 2, g.gAnguloHelice, uh, kHelice);
+            c.angulo(3, 3, g.gAnguloPressao, up, kPressao);
+        }
+        break;
+    case 1:
+        if (sub <= 2)
+            c.rotulo(1, sub == 0 ? "x1 e x2" : sub == 1 ? "x1 + x2" : "Dist entre centros");
+        c.rotulo(2, g.gNumDentes1, "##0");
+        c.rotulo(3, g.gNumDentes2, "##0");
+        c.rotulo(4, g.gModuloNormal, "#0.000");
+        c.angulo(5, 4, g.gAnguloHelice, uh, kHelice);
+        c.angulo(6, 5, g.gAnguloPressao, up, kPressao);
+        if (sub == 0) {
+            c.rotulo(7, g.gDesloc1, "0.000");
+            c.rotulo(8, g.gDesloc2, "0.000");
+        } else if (sub == 1) {
+            c.rotulo(7, g.gSomaDesloc, "0.000");
+        } else if (sub == 2) {
+            c.rotulo(7, g.gDistCentros, "####0.000");
+        }
+        break;
+    case 2:
+    case 5:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gModuloNormal, "#0.000");
+        c.angulo(3, 3, g.gAnguloHelice, uh, kHelice);
+        c.angulo(4, 4, g.gAnguloPressao, up, kPressao);
+        c.rotulo(5, g.gDesloc1, "0.000");
+        c.rotulo(6, g.gDiametroY, "###0.000");
+        break;
+    case 3:
+        if (sub != 0) {
+            c.rotulo(1, "D base aproxim");
+            c.rotulo(2, g.gNumDentes1, "##0");
+            c.rotulo(3, g.gModuloNormal, "#0.000");
+            c.angulo(4, 4, g.gAnguloHelice, uh, kHelice);
+            c.rotulo(5, g.gDiametroY, "###0.000");
+        } else {
+            c.rotulo(1, "D base correto");
+            c.angulo(2, 2, g.gAnguloHelice, uh, kHelice);
+            c.angulo(3, 3, g.gAnguloPressao, up, kPressao);
+        }
+        break;
+    case 4:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gModuloNormal, "#0.000");
+        c.angulo(3, 3, g.gAnguloHelice, uh, kHelice);
+        c.rotulo(4, g.gDesloc1, "0.000");
+        break;
+    case 6:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gModuloNormal, "#0.000");
+        c.angulo(3, 3, g.gAnguloHelice, uh, kHelice);
+        c.angulo(4, 4, g.gAnguloPressao, up, kPressao);
+        c.rotulo(5, g.gDiametroY, "###0.000");
+        break;
+    case 7:
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gModuloNormal, "#0.000");
+        c.angulo(3, 3, g.gAnguloHelice, uh, kHelice);
+        c.rotulo(4, g.gDiametroY, "###0.000");
+        break;
+    case 8:
+        c.angulo(1, 1, g.gAnguloHelice, uh, kHelice);
+        c.angulo(2, 2, g.gAnguloPressao, up, kPressao);
+        c.angulo(3, 3, gPerfilRef.gAnguloPressaoFerr, gUnidAng.gUnidadeAngFlanco, "Ângulo do Flanco normal");
+        break;
+    default: break;
+    }
+    c.aplica();
+    return fim("Angulos", 15);
+}
+
+RestoreView sRestauraDeslPerfil()
+{
+    gModulo = "DeslPerfil";
+    const GeometriaPar& g = gGeo;
+    const int op = gOpcoes.gOpcaoDesloc;
+    paineis(1, 1);
+    workflow::sMontaCaixaDadosAngDesl();
+    Caixa c("frmDesloc", "cmdDeslocAltera");
+    c.habilita(6);
+    c.limpa(8);
+    c.aplica();
+    workflow::sPreencheStatusDeslPerfil();
+    c.rotulo(0, "Barra de Status");
+    const uint8_t uh = gUnidAng.gUnidAngHelice, up = gUnidAng.gUnidAngPressao;
+    if (op == 0 || op == 6) {
+        c.rotulo(1, g.gModuloNormal, "#0.000");
+        c.angulo(2, 2, g.gAnguloPressao, up, kPressao);
+        c.rotulo(3, g.gEspessura1, "###0.000");
+        if (op == 6)
+            c.rotulo(4, gDadosTol.gAfastamentoSup, "#0.000");
+    } else if (op == 1 || op == 2) {
+        c.rotulo(1, g.gNumDentes1, "##0");
+        c.rotulo(2, g.gNumDentes2, "##0");
+        c.rotulo(3, g.gModuloNormal, "#0.000");
+        c.angulo(4, 3, g.gAnguloHelice, uh, kHelice);
+        c.angulo(5, 4, g.gAnguloPressao, up, kPressao);
+        if (op == 1) {
+            c.rotulo(6, g.gDesloc1, "0.000");
+            c.rotulo(7, g.gDistCentros, "####0.000");
+        } else {
+            c.rotulo(6, g.gEspessura1, "###0.000");
+            c.rotulo(7, g.gEspessura2, "###0.000");
+            c.rotulo(8, g.gDistCentros, "####0.000");
+        }
+    } else if (op >= 3 && op <= 5) {
+        c.rotulo(1, gOpcoes.gTipoTransmissao == 0 ? "Para mais lento" : "Para mais veloz");
+        c.rotulo(2, g.gNumDentes1, "##0");
+        c.rotulo(3, g.gNumDentes2, "##0");
+        c.rotulo(4, g.gModuloNormal, "#0.000");
+        c.angulo(5, 4, g.gAnguloHelice, uh, kHelice);
+        c.angulo(6, 5, g.gAnguloPressao, up, kPressao);
+        if (op == 3)
+            c.rotulo(7, g.gSomaDesloc, "0.000");
+        else if (op == 4)
+            c.rotulo(7, g.gDistCentros, "####0.000");
+        else
+            c.rotulo(7, g.gPropriedade, "#0");
+        virtuais();
+    }
+    c.aplica();
+    return fim("DeslPerfil", 16);
+}
+
+RestoreView sRestauraRecobrim()
+{
+    gModulo = "Recobrim";
+    const GeometriaPar& g = gGeo;
+    Caixa c("frmRecobrim", "cmdRecobrimAltera");
+    c.habilita(6);
+    c.limpa(9);
+    c.rotulo(0, g.gNumDentes1, "##0");
+    c.rotulo(1, g.gNumDentes2, "##0");
+    c.rotulo(2, g.gModuloNormal, "#0.000");
+    c.angulo(3, 2, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
+    c.angulo(4, 3, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+    c.rotulo(5, g.gDesloc1, "0.000");
+    c.rotulo(6, g.gDesloc2, "0.000");
+    c.rotulo(7, g.gDiamUtilCab1, "###0.00");
+    c.rotulo(8, g.gDiamUtilCab2, "###0.00");
+    c.rotulo(9, g.gLarguraDentado, "###0.000");
+    c.aplica();
+    return fim("Recobrim", 17);
+}
+
+} // namespace zarv::project

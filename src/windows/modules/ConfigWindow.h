@@ -1,0 +1,44 @@
+#pragma once
+// The frame every configuration window of the single-quantity modules
+// shares: its place and the OK / "&Voltar" buttons on the button row, the
+// pictures (and captions) beside options that select them on a click and
+// confirm on a double click, the index of the selected option of a group, and
+// "&Voltar", which abandons the module.
+#include <QLabel>
+#include <QRadioButton>
+#include <functional>
+#include <vector>
+
+#include "windows/framework/Window.h"
+
+namespace zarv::ui {
+
+class ConfigWindow : public Window {
+public:
+    explicit ConfigWindow(const QString& name) : Window(name) {}
+
+protected:
+    // Width gLarguraJanelas, height gAlturaJanelas at (40, 50); OK at the
+    // right edge of the button row, "&Voltar" 2624 twips from it.
+    void placeWindow(QPushButton* ok, QPushButton* voltar);
+    // A picture or caption beside an option: a click selects the option (when
+    // enabled), a double click also confirms the window.
+    void linkToOption(QWidget* beside, QRadioButton* option);
+    // A double click on an option confirms the window.
+    void confirmOnDoubleClick(QRadioButton* option);
+    // The handler of a confirmation by double click.
+    void setConfirm(std::function<void()> confirm) { confirm_ = std::move(confirm); }
+    // The index of the selected option of a group of n (-1: none).
+    int selected(const char* name, int n) const;
+    // "&Voltar": unloads this window and the module's data box, releases the
+    // module's toolbar button and closes the calculation.
+    void abandonModule(const char* dataBox, int toolbarButton);
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    std::vector<std::pair<QWidget*, QRadioButton*>> links_;
+    std::function<void()> confirm_;
+};
+
+} // namespace zarv::ui
