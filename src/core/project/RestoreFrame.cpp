@@ -7,6 +7,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreSingle.h"
+#include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
@@ -21,8 +22,9 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 7> kRestauracoes{{
+constexpr std::array<RestoreEntry, 8> kRestauracoes{{
     {"cgc", sRestauraCGC},
+    {"tol", sRestauraTOL},
     {"dce", sRestauraDCE},
     {"DistCen", sRestauraDistCen},
     {"Diametros", sRestauraDiametros},
