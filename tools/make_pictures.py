@@ -578,7 +578,7 @@ def def_hob_chamfer_angle(w, h):
     p.dashed((cx, tip + 3), (cx, root - 2), GREY, 0.8, (5, 2, 1, 2))
     p.line([(xk, kink), (xk, root + 1)], ACCENT, 0.9)
     p.arc(xk, kink, 14, 90 - 58, 90, ACCENT, 1.0)
-    p.symbol(xk + 20, kink + 8, "\u03b1", "A", 13)
+    p.symbol(xk + 14, kink + 7, "\u03b1", "A", 13)
     return p.finish()
 
 

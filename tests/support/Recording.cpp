@@ -132,6 +132,12 @@ TestEnvironment::TestEnvironment()
     platform::setDataRoot((fs::path(root) / "data").string());
     platform::setProjectFolder((fs::path(root) / "zarvdata").string());
     fs::create_directories(fs::path(root) / "zarvdata");
+    // The shipped pictures are only read: the images folder links to them
+    // instead of every test copying some megabytes of pictures. A test that
+    // writes pictures points gPastaImagens at a folder of its own.
+    std::error_code ec;
+    fs::create_directories(fs::path(root) / "data", ec);
+    fs::create_directory_symlink(fs::path(platform::defaultsRoot()) / "zvimage", fs::path(root) / "data" / "zvimage", ec);
     resetProgramState();
     platform::prepareDataFolders();
     oldMessages_ = platform::installMessages(messages);

@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(shipped, expected);
     }
 
-    // The data folders copy the pictures to the images folder, where the
-    // dialog reads its definition picture and shows it whole in its frame.
+    // The dialog reads its definition picture from the images folder and
+    // shows it whole in its frame.
     void definitionPictureShowsInItsDialog_data()
     {
         QTest::addColumn<QString>("dialog");
