@@ -19,6 +19,7 @@ writes the same bytes.
 
     /usr/bin/python3 tools/make_pictures.py [output folder]
 """
+import io
 import math
 import os
 import struct
@@ -57,7 +58,9 @@ class Picture:
 
     def __init__(self, w, h, background=WHITE, ss=4):
         self.w, self.h, self.ss = w, h, ss
-        self.img = Image.new("RGBA", (w * ss, h * ss), background)
+        # Opaque pictures are drawn in RGB; icons keep their transparency.
+        self.mode = "RGBA" if background[3] < 255 else "RGB"
+        self.img = Image.new(self.mode, (w * ss, h * ss), background)
         self.draw = ImageDraw.Draw(self.img)
         self.texts = []
 
@@ -142,10 +145,13 @@ class Picture:
         if sub:
             self.texts.append((x0 + wm + 0.5, y + size * 0.3, sub, max(7, int(size * 0.72)), color, "sans", "lm"))
 
-    def finish(self, mode="RGB"):
+    def finish(self):
         img = self.img.resize((self.w, self.h), Image.BOX) if self.ss > 1 else self.img
         for x, y, s, size, color, style, anchor in self.texts:
             f = font(size, style)
+            if self.mode == "RGB":
+                ImageDraw.Draw(img).text((x, y), s, fill=color[:3], font=f, anchor=anchor)
+                continue
             box = ImageDraw.Draw(Image.new("L", (1, 1))).textbbox((x, y), s, font=f, anchor=anchor)
             x0, y0 = int(math.floor(box[0])) - 1, int(math.floor(box[1])) - 1
             x1, y1 = int(math.ceil(box[2])) + 1, int(math.ceil(box[3])) + 1
@@ -153,14 +159,11 @@ class Picture:
             ImageDraw.Draw(mask).text((x - x0, y - y0), s, fill=255, font=f, anchor=anchor)
             layer = Image.new("RGBA", mask.size, color[:3] + (0,))
             layer.putalpha(mask.point(lambda v, a=color[3]: v * a // 255))
-            # Clip to the picture and lay the lettering over it.
+            # Clip to the icon and lay the lettering over it.
             cx0, cy0 = max(0, x0), max(0, y0)
             cx1, cy1 = min(img.size[0], x1), min(img.size[1], y1)
             if cx1 > cx0 and cy1 > cy0:
                 img.alpha_composite(layer.crop((cx0 - x0, cy0 - y0, cx1 - x0, cy1 - y0)), (cx0, cy0))
-        if mode == "RGB":
-            flat = Image.new("RGBA", img.size, WHITE)
-            img = Image.alpha_composite(flat, img).convert("RGB")
         return img
 
 
@@ -174,7 +177,6 @@ def write_atomic(path, data):
 
 
 def save(img, path, dpi=96):
-    import io
     buf = io.BytesIO()
     ext = os.path.splitext(path)[1].lower()
     if ext == ".jpg" and dpi >= PRINT_DPI:
@@ -265,7 +267,7 @@ def icon(draw_fn):
     for size in (32, 16):
         p = Picture(size, size, background=(255, 255, 255, 0), ss=8)
         draw_fn(p, size)
-        out.append(p.finish(mode="RGBA"))
+        out.append(p.finish())
     return out
 
 
@@ -362,43 +364,30 @@ def family_mark(letter, color):
 def single_tooth(p, cx, by, scale, relief_tip=False, relief_root=False, rack=False, width=1.0):
     """One tooth of a 24-tooth gear standing on (cx, by): black involute
     flanks; the reliefs Ca drawn as accent lines where material is taken off
-    the tip (and the root) of the flank; with rack=True the rack tooth that
-    meshes with it is sketched beside it."""
-    z, m = 24, 1.0
-    flank, ra, rf = tooth_flank(z, m, math.radians(20), n=16)
-    r = z * m / 2
-    pts = [(rr * math.sin(t), rr * math.cos(t)) for rr, t in flank]  # right flank, root to tip
+    the tip (and the root) of the flank; with rack=True the flank of the rack
+    tooth that meshes with it is sketched beside it."""
+    pts, height = gear_tooth_points(1.0, z=24)
 
     def tr(x, y):
-        return (cx + x * scale, by - (y - rf) * scale)
+        return (cx + x * scale, by - y * scale)
     right = [tr(x, y) for x, y in pts]
     left = [tr(-x, y) for x, y in pts]
-    p.line([tr(-2.2, rf)] + left, BLACK, width)
+    p.line([tr(-2.2, 0)] + left, BLACK, width)
     p.line([left[-1], right[-1]], BLACK, width)
-    p.line([tr(2.2, rf)] + right, BLACK, width)
+    p.line([tr(2.2, 0)] + right, BLACK, width)
     n = len(pts)
+
+    def relief(seg, depth):
+        for sgn in (1, -1):
+            p.line([tr(sgn * (x - depth(i / (len(seg) - 1))), y) for i, (x, y) in enumerate(seg)], ACCENT, width * 1.3)
     if relief_tip:
-        seg = pts[int(n * 0.62):]
-        for sgn in (1, -1):
-            q = []
-            for i, (x, y) in enumerate(seg):
-                d = 0.16 * (i / (len(seg) - 1)) ** 1.4
-                q.append(tr(sgn * (x - d), y))
-            p.line(q, ACCENT, width * 1.3)
+        relief(pts[int(n * 0.62):], lambda t: 0.16 * t ** 1.4)
     if relief_root:
-        seg = pts[:int(n * 0.4)]
-        for sgn in (1, -1):
-            q = []
-            for i, (x, y) in enumerate(seg):
-                d = 0.16 * (1 - i / (len(seg) - 1)) ** 1.4
-                q.append(tr(sgn * (x - d), y))
-            p.line(q, ACCENT, width * 1.3)
+        relief(pts[:int(n * 0.4)], lambda t: 0.16 * (1 - t) ** 1.4)
     if rack:
-        # The flank of the rack tooth it meshes with, straight at the pressure angle.
         t = math.tan(math.radians(20))
-        hgt = ra - rf
         x0 = 1.75
-        p.line([tr(x0, rf + 0.05), tr(x0 + hgt * t, ra), tr(x0 + hgt * t + 2.0, ra)], GREY, width)
+        p.line([tr(x0, 0.05), tr(x0 + height * t, height), tr(x0 + height * t + 2.0, height)], GREY, width)
 
 
 def relief_icon(tip, root, rack):
@@ -554,13 +543,6 @@ def def_chamfer_angle(w, h):
     return p.finish()
 
 
-def hob_tooth(p, cx, tip_y, root_y, alpha, half_tip, color=BLACK, width=1.2):
-    """Straight-sided tooth of the hob's reference profile pointing down."""
-    t = math.tan(alpha)
-    hgt = tip_y - root_y
-    return [(cx - half_tip - hgt * t, root_y), (cx - half_tip, tip_y), (cx + half_tip, tip_y), (cx + half_tip + hgt * t, root_y)]
-
-
 def def_hob_chamfer_angle(w, h):
     """Tooth of the hob (rack profile, tip down); near its root the flank
     turns into the chamfering part, at the angle alphaA to the tooth axis."""
@@ -649,7 +631,6 @@ def def_contact_width(w, h):
     b0, b1 = 22, 70     # wheel 1
     p.rect(a0, ym - 14, a1, ym, fill=LIGHT, outline=BLACK, width=1.0)
     p.rect(b0, ym, b1, ym + 14, fill=LIGHT, outline=BLACK, width=1.0)
-    p.rect(b0, ym - 14, a1, ym + 14, fill=None, outline=None)
     for x in (b0, a1):
         p.line([(x, ym - 16), (x, 5)], ACCENT, 0.7)
     p.dimension((b0, 8), (a1, 8), ACCENT, 0.9, 4.0)
