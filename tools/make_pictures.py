@@ -657,11 +657,16 @@ def def_workpiece_width(w, h):
 # ---------------------------------------------------------------- bearing arrangements
 
 ARRANGEMENTS = {
-    # n: (pinion position from the left bearing as a fraction of l, torque end, two driven wheels)
+    # n: (pinion position from the left bearing as a fraction of l, the end
+    # where the torque enters, two driven wheels). The twist of the shaft
+    # loads the wheel's end towards the torque, its bending the end towards
+    # the nearer bearing: a wheel offset towards the torque end adds the two
+    # (3, and the overhung wheel 5), one offset away from it sets them
+    # against each other (4, 6).
     1: (0.5, "left", False),
     2: (0.5, "left", True),
-    3: (0.75, "left", False),
-    4: (0.25, "left", False),
+    3: (0.25, "left", False),
+    4: (0.75, "left", False),
     5: (1.42, "left", False),
     6: (0.25, "right", False),
     7: (0.75, "right", False),
