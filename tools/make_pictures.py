@@ -950,9 +950,9 @@ def differential_idler(w, h):
 
 # ---------------------------------------------------------------- main
 
-PRINT_ARRANGEMENT = (1169, 709)    # 99 x 60 mm at 300 dpi
+PRINT_ARRANGEMENT = (1091, 661)    # 92 x 56 mm at 300 dpi: from y 215 it ends above the footer rule
 SCREEN_ARRANGEMENT = (330, 200)
-PRINT_NETWORK = (1890, 732)        # 160 x 62 mm at 300 dpi
+PRINT_NETWORK = (1870, 732)        # 158 x 62 mm at 300 dpi: from y 208 it ends above the footer rule
 SCREEN_NETWORK = (154, 66)         # inside the 2430 x 1100 twips option
 
 

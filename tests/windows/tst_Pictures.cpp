@@ -108,9 +108,13 @@ private slots:
                 QCOMPARE(reader.read().size(), QSize(16, 16));
                 QVERIFY2(first.hasAlphaChannel() && first.pixelColor(0, 0).alpha() < 255, qPrintable(name));
             } else if (printed(name)) {
-                // Painted on the sheet at its own size: print resolution.
+                // Painted on the sheet at its own size: print resolution, and
+                // from its top (y 215 mm for an arrangement, 208 for a
+                // network) it ends above the footer rule at 275 mm.
                 QVERIFY2(std::abs(first.dotsPerMeterX() - 11811) <= 1, qPrintable(name));
-                QVERIFY(first.width() > 1000);
+                const double top = name.startsWith("arranjo") ? 215 : 208;
+                QVERIFY2(top + first.height() * 1000.0 / first.dotsPerMeterY() < 275, qPrintable(name));
+                QVERIFY2(first.width() * 1000.0 / first.dotsPerMeterX() <= 160, qPrintable(name));
             }
         }
         // The shipped folder holds nothing else.
