@@ -808,7 +808,8 @@ def draw_scheme(p, kind, w, h):
     slot, group_gap = 30, 24
     total = sum(g) * slot + (len(g) - 1) * group_gap
     x = (w - total) / 2 + slot / 2
-    x_end0, x_end1 = (w - total) / 2 - 40, (w + total) / 2 + 40
+    span = max(total + 80, 260)
+    x_end0, x_end1 = (w - span) / 2, (w + span) / 2
     roman = ["I", "II", "III", "IV"]
     for i, y in enumerate(ys):
         p.line([(x_end0, y), (x_end1, y)], BLACK, 2.2)

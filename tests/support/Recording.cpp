@@ -136,8 +136,11 @@ TestEnvironment::TestEnvironment()
     // instead of every test copying some megabytes of pictures. A test that
     // writes pictures points gPastaImagens at a folder of its own.
     std::error_code ec;
-    fs::create_directories(fs::path(root) / "data", ec);
-    fs::create_directory_symlink(fs::path(platform::defaultsRoot()) / "zvimage", fs::path(root) / "data" / "zvimage", ec);
+    const fs::path pictures = fs::path(platform::defaultsRoot()) / "zvimage";
+    if (fs::is_directory(pictures, ec)) {
+        fs::create_directories(fs::path(root) / "data", ec);
+        fs::create_directory_symlink(fs::absolute(pictures, ec), fs::path(root) / "data" / "zvimage", ec);
+    }
     resetProgramState();
     platform::prepareDataFolders();
     oldMessages_ = platform::installMessages(messages);
