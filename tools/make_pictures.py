@@ -640,17 +640,22 @@ def def_contact_width(w, h):
 
 
 def def_workpiece_width(w, h):
-    """The workpiece seen from the side with the hob above it: the hob
-    travels across the width b."""
+    """The wheels cut in one pass, side by side on the arbor with the spaces
+    between them, and the hob that travels across them: b is their whole
+    width with the spaces."""
     p = Picture(w, h)
-    x0, x1, y0, y1 = 22, 62, h - 18, h - 4
-    p.rect(x0, y0, x1, y1, fill=LIGHT, outline=BLACK, width=1.0)
-    p.circle(12, y0 - 7, 6, fill=WHITE, outline=BLACK, width=1.0)
-    p.arrow((20, y0 - 13), (44, y0 - 13), BLACK, 0.9, 4.0)
+    x0, x1, y0, y1 = 18, 64, h - 17, h - 3
+    p.dashed((x0 - 6, (y0 + y1) / 2), (x1 + 6, (y0 + y1) / 2), GREY, 0.7, (5, 2, 1, 2))
+    blank, gap = 12, (x1 - x0 - 3 * 12) / 2.0
+    for i in range(3):
+        xa = x0 + i * (blank + gap)
+        p.rect(xa, y0, xa + blank, y1, fill=LIGHT, outline=BLACK, width=1.0)
+    p.circle(10, y0 - 7, 5.5, fill=WHITE, outline=BLACK, width=1.0)
+    p.arrow((18, y0 - 7), (36, y0 - 7), BLACK, 0.9, 4.0)
     for x in (x0, x1):
-        p.line([(x, y0 - 2), (x, 7)], ACCENT, 0.7)
-    p.dimension((x0, 9), (x1, 9), ACCENT, 0.9, 4.0)
-    p.symbol(x1 + 12, 9, "b", "", 13)
+        p.line([(x, y0 - 2), (x, 6)], ACCENT, 0.7)
+    p.dimension((x0, 8), (x1, 8), ACCENT, 0.9, 4.0)
+    p.symbol(x1 + 10, 8, "b", "", 13)
     return p.finish()
 
 
