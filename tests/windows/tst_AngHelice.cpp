@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+#include "core/math/PairDiameters.h"
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
@@ -270,6 +273,20 @@ private slots:
         QCOMPARE(gDadosProjeto[340], std::to_string(retos));
         QCOMPARE(gDadosProjeto[61], std::string("0"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 5"});
+        QCOMPARE(int(gGeo.gRackInclinado), retos == 0 ? -1 : 0);
+
+        // Saved and opened again: the same choice in both flags, and the rack
+        // travel per pinion turn (dw1 40 mm, beta 60 deg) follows it.
+        const std::string path = env->root + "/rack.cgc";
+        QVERIFY(project::saveProjectFile(path, "cgc").status == project::SaveStatus::Ok);
+        resetProgramState();
+        const project::OpenResult lido = project::readProject(path);
+        QVERIFY(lido.project);
+        project::commitProject(*lido.project);
+        QCOMPARE(int(gGeo.gDentesCremalheiraRetos), retos);
+        QCOMPARE(int(gGeo.gRackInclinado), retos == 0 ? -1 : 0);
+        const float s = fDeslocamentoCremalheira(40, rad(60), gGeo.gRackInclinado);
+        QCOMPARE(QString::fromStdString(num::formatMask(s, "###0.000")), QString(retos == 0 ? "62.832" : "125.664"));
     }
 
     // Herringbone teeth: no hand can be chosen and "&OK" stores 1.

@@ -117,6 +117,20 @@ std::string generalText(float value) { return general(static_cast<double>(value)
 std::string generalText(double value) { return general(value, 15); }
 std::string generalText(int value) { return std::to_string(value); }
 
+std::string exactText(float value, std::size_t maxLength)
+{
+    std::string fits = general(static_cast<double>(value), 7);
+    for (int digits = 7; digits <= 9; ++digits) {
+        std::string t = general(static_cast<double>(value), digits);
+        if (t.size() > maxLength)
+            break;
+        fits = std::move(t);
+        if (static_cast<float>(parseNumber(fits)) == value)
+            break;
+    }
+    return fits;
+}
+
 std::string signedText(float value) { return signedFrom(generalText(value)); }
 std::string signedText(double value) { return signedFrom(generalText(value)); }
 
