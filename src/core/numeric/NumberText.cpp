@@ -119,16 +119,18 @@ std::string generalText(int value) { return std::to_string(value); }
 
 std::string exactText(float value, std::size_t maxLength)
 {
-    std::string fits = general(static_cast<double>(value), 7);
     for (int digits = 7; digits <= 9; ++digits) {
         std::string t = general(static_cast<double>(value), digits);
-        if (t.size() > maxLength)
-            break;
-        fits = std::move(t);
-        if (static_cast<float>(parseNumber(fits)) == value)
-            break;
+        if (t.size() <= maxLength && static_cast<float>(parseNumber(t)) == value)
+            return t;
     }
-    return fits;
+    // Too long to be exact: as many digits as fit.
+    for (int digits = 9; digits > 1; --digits) {
+        std::string t = general(static_cast<double>(value), digits);
+        if (t.size() <= maxLength)
+            return t;
+    }
+    return general(static_cast<double>(value), 1);
 }
 
 std::string signedText(float value) { return signedFrom(generalText(value)); }

@@ -528,7 +528,7 @@ std::string slotTextOf(const SlotRow& row)
         },
         t);
     switch (row.kind) {
-    case K::Real4: return num::generalText(static_cast<float>(v));
+    case K::Real4: return num::exactText(static_cast<float>(v));
     case K::Real8: return num::generalText(v);
     case K::YesNo:
         for (int16_t s : kSimNaoPalavra)
