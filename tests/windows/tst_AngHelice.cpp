@@ -216,6 +216,50 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
     }
 
+    // The hand kept in its slot: taken on activation in "dce" and "Tempo", and
+    // taken back with the angle by "Prévio"; with herringbone teeth in "ccc"
+    // no hand is taken from slot 61.
+    void handFromItsSlot_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<int>("membro2");
+        QTest::addColumn<int>("slotMao");
+        QTest::newRow("dce, wheel") << "dce" << 0 << 62;
+        QTest::newRow("dce, shaving cutter") << "dce" << -1 << 63;
+        QTest::newRow("Tempo, workpiece") << "Tempo" << 0 << 62;
+        QTest::newRow("Tempo, tool") << "Tempo" << -1 << 63;
+    }
+    void handFromItsSlot()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(int, membro2);
+        QFETCH(int, slotMao);
+        gModulo = modulo.toStdString();
+        gEstado.gEditaMembro2 = static_cast<int16_t>(membro2);
+        gGeo.gSentidoHelice1 = std::string("Direita");
+        gDadosProjeto[static_cast<std::size_t>(slotMao)] = std::string("Esquerda");
+        for (int s : {7, 13, 14, 207, 208}) gDadosProjeto[static_cast<std::size_t>(s)] = std::string(s < 100 && s != 7 ? "0.2" : "0");
+        AngleDialog* d = open();
+        QVERIFY(checked(d, "optDirecao", 1));
+        QVERIFY(d->previousButton()->isEnabled());
+        d->option("optDirecao", 0)->setChecked(true);  // the user's choice, then "Prévio"
+        d->previousButton()->click();
+        QVERIFY(checked(d, "optDirecao", 1));
+        QCOMPARE(membro2 ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1, std::string("Esquerda"));
+    }
+
+    void herringboneTakesNoHandFromSlot61()
+    {
+        gModulo = "ccc";
+        gPastas.gSetup[9] = std::string("1");
+        gDadosProjeto[61] = std::string("0");
+        AngleDialog* d = open();
+        QVERIFY(!checked(d, "optDirecao", 0));
+        test::typeDigits(d, "10");
+        d->okButton()->click();
+        QCOMPARE(int(gGeo.gDirecaoHelice), 1);
+    }
+
     void wheelOfTheConjugateDiameters()
     {
         gModulo = "dce";
