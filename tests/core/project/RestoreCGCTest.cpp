@@ -305,3 +305,20 @@ TEST_F(RestoreCGC, OneFileGivesTheSameSheetWhateverWasOpenedBefore)
     EXPECT_EQ(abre(b), sozinho);
     EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
 }
+
+// A file whose geometry cannot be computed: the message once, no sheet,
+// nothing to save or print.
+TEST_F(RestoreCGC, AGeometryThatFailsOnOpeningShowsNoSheet)
+{
+    enterPair();
+    gGeo.gDiamUtilCab1 = 50;  // below the base circle of wheel 1 (2 rb1 = 58.3 mm)
+    gDadosProjeto[53] = "50";
+    workflow::sHabilitaSalvar();
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "Não é possível calcular essa geometria.");
+    EXPECT_FALSE(nav.host().ctl("frmSelecaoRes", "optResGeo").selected);
+    EXPECT_FALSE(frame().menuEnabled("mdiArqSalvar"));
+    EXPECT_FALSE(frame().menuEnabled("mdiArqImprimir"));
+    EXPECT_EQ(label(1).caption, "20") << "the data box shows the file's values";
+}
