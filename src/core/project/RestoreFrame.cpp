@@ -17,11 +17,12 @@ namespace {
 struct RestoreEntry {
     const char* moduleKey;
     CoreRestore restore;
+    RestoreCheck accepts;  // null: every value
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
 constexpr std::array<RestoreEntry, 1> kRestauracoes{{
-    {"cgc", sRestauraCGC},
+    {"cgc", sRestauraCGC, fValoresCGCAceitos},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)
@@ -35,6 +36,12 @@ const RestoreEntry* entryOf(std::string_view key)
 } // namespace
 
 bool restoreAvailable(std::string_view moduleKey) { return entryOf(moduleKey) != nullptr; }
+
+bool restoreAccepts(std::string_view moduleKey, const ProjectSlots& slots)
+{
+    const RestoreEntry* e = entryOf(moduleKey);
+    return e && (!e->accepts || e->accepts(slots));
+}
 
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
 {
