@@ -133,7 +133,6 @@ JuncaoCorte fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double r
         x0 = rb2;
     double e0Ant = 1e31, e1Ant = 1e31;
     double xr = x0;
-    bool assentou = false;  // the estimate settled within 1e-7 of both ends
     const float base = static_cast<float>(r2 - hc2);
     for (int n = 0, k = 0;; k = (k + 1) % 3) {
         double novo;
@@ -156,10 +155,8 @@ JuncaoCorte fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double r
         ++n;
         e0Ant = e0;
         e1Ant = e1;
-        if (!(e1 >= 1e-7 && (e0 == 0 || e0 >= 1e-7))) {
-            assentou = true;
+        if (!(e1 >= 1e-7 && (e0 == 0 || e0 >= 1e-7)))
             break;
-        }
         const double gr = g(xr), g1 = g(x1);
         if (!std::isfinite(gr) || !std::isfinite(g1))
             break;
@@ -168,10 +165,27 @@ JuncaoCorte fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double r
         else
             x1 = xr;
     }
-    // Converged when the estimate settled or its residual is within the
-    // tolerance of the angular gap.
+    // Converged when the angular gap at the estimate is within the tolerance.
+    // A search that stopped short of it (both distances grew) is finished on
+    // the nearest sign change around its estimate, sought in widening steps
+    // from 1e-3 mm up to 1 mm.
     const double gr = g(xr);
-    return {xr, std::isfinite(xr) && (assentou || (std::isfinite(gr) && std::fabs(gr) < kToleranciaCorte))};
+    if (!std::isfinite(xr) || !std::isfinite(gr))
+        return {xr, false};
+    if (std::fabs(gr) < kToleranciaCorte)
+        return {xr, true};
+    for (double h = 1e-3; h <= 1.0; h *= 2) {
+        for (const double lado : {-h, h}) {
+            const double gl = g(xr + lado);
+            if (!std::isfinite(gl) || gl * gr >= 0)
+                continue;
+            double x = xr;
+            const auto saida = math::regulaFalsiIllinois(
+                x, xr, xr + lado, g, math::RegulaFalsiSettings{kToleranciaCorte, math::kSolveStepBound});
+            return {x, saida.converged()};
+        }
+    }
+    return {xr, false};
 }
 
 GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double vpRoda)

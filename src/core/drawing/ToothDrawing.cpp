@@ -1,5 +1,6 @@
 #include "core/drawing/ToothDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -69,124 +70,18 @@ double faixa(double a)
     return a;
 }
 
-// One member as the flank construction sees it.
-struct Membro {
-    int roda = 1;          // 1: centred at the origin; 2: the facing member, centred at (0, yc)
-    double z = 0;          // number of teeth
-    double r = 0;          // reference radius
-    double hc = 0;         // depth of the tool tip-circle centre below the reference circle
-    double rho = 0;        // tool tip radius
-    double xe = 0;         // end of the fillet parameter (junction)
-    double s = 0;          // normal tooth thickness
-    double ra = 0;         // tip radius
-    double rf = 0;         // root radius
-    double dNa = 0;        // usable tip diameter
-    double yc = 0;         // centre y
-    bool normal = false;   // normal section of the virtual pair
-    bool agm = false;      // tip corner from the tip thickness with chamfer
-    double snk = 0, betaAgm = 0;
-    float* diamAux = nullptr;  // receives 2 rho' of the last fillet point
-};
-
-// One flank of a tooth (angle theta, side sigma) of a pair member: the root
-// fillet traced by the tool tip, the root land, the involute, the tip corner
-// and chamfer line, the tip land.
-void sFlanco(Caneta& c, const Membro& m, double theta, double sigma)
+// The line of a pen: a move, then lines to each further point.
+void sPolilinha(Caneta& c, const Polilinha& l)
 {
-    auto& d = gDadosDes;
-    const double alfa = m.normal ? gGeo.gAnguloPressao : gGeo.gAnguloPressaoT;
-    const bool r2 = m.roda == 2;
-    const double cc = m.r - m.hc;
-    const double passo = std::fabs(m.xe - cc) / 200;
-    const double e = (2 * kPi * m.r / m.z - (m.normal ? m.s : fParaTransversal(m.s))) / 2;
-    const double u = e - (m.r - m.rf) * std::tan(alfa);
-    const double v = u - m.rho * std::tan((kPi - 2 * std::tan(alfa)) / 4);
-    const float meioDna = static_cast<float>(m.dNa / 2);
-    double tau = 0, rhoL = 0, X0 = 0, Y0 = 0;
-    for (int k = 0; k <= 21; ++k) {
-        const int j = static_cast<int>(std::floor(std::pow(k, 1.7403)));
-        const double x = cc + j * passo;
-        const double phi = fArcCos(cc / x);
-        double eta = m.hc * std::tan(phi) / m.r - std::tan(phi) + phi;
-        double w = std::sqrt(std::fabs(x * x - cc * cc));
-        if (w == 0)
-            w = 1e-7;
-        double mu = std::atan((cc - x * x / m.r) / w);
-        if (m.hc < 0) {
-            eta = -eta;
-            mu = -mu;
-        }
-        rhoL = std::sqrt(m.rho * (m.rho - 2 * x * std::sin(mu)) + x * x);
-        const double nu = std::atan(std::cos(mu) / (x / m.rho - std::sin(mu))) + eta;
-        const double psi = kPi / m.z - (v / m.r + nu);
-        if (j == 0)
-            tau = v / m.r + nu;
-        X0 = rhoL * std::sin(sigma * theta + psi);
-        Y0 = rhoL * std::cos(sigma * theta + psi);
-        d.gAnguloRolamento = static_cast<float>(phi);
-        d.gAnguloPerfil = static_cast<float>(eta);
-        d.gAuxPerfilR8 = w;
-        d.gAnguloPerfil2 = static_cast<float>(mu);
-        d.gIndiceR8 = x;
-        d.gAnguloPonto = static_cast<float>(X0);
-        d.gAnguloPontoAux = static_cast<float>(Y0);
-        const double px = r2 ? -sigma * X0 : sigma * X0;
-        const double py = r2 ? std::fabs(Y0 + m.yc) : Y0;
-        if (j == 0)
-            c.move(px, r2 ? Y0 + m.yc : Y0);
-        if (meioDna >= rhoL)
-            c.to(px, py);
-    }
-    if (m.diamAux)
-        *m.diamAux = static_cast<float>(2 * rhoL);
-
-    // Root land, once per tooth.
-    if ((!r2 && sigma < 0) || (r2 && sigma > 0)) {
-        const double b1 = faixa(kPi / m.z + kPi / 2 - tau + sigma * theta);
-        const double b2 = faixa(kPi / m.z + kPi / 2 + tau + sigma * theta);
-        if (b1 <= b2)
-            c.seg(m.rf * std::cos(b1), m.rf * std::sin(b1) + m.yc, m.rf * std::cos(b2), m.rf * std::sin(b2) + m.yc);
-    }
-
-    // Involute from the end of the fillet to the usable tip circle.
-    const double passoR = (m.dNa / 2 - rhoL) / 25;
-    const double giro = r2 ? kPi : 0;
-    bool naoCabe = false;
-    for (int k = 0; k <= 25; ++k) {
-        const double R = rhoL + k * passoR;
-        d.gRaioPonto = static_cast<float>(R);
-        const PontoEvolvente p = m.normal ? sPontoEvolventeN(m.s, m.r, R, theta, sigma, giro)
-                                          : sPontoEvolvente(m.s, m.r, R, theta, sigma, giro);
-        if (k == 0) {
-            const double limite = m.normal ? std::nearbyint(m.dNa / 2 * 100) / 100 : meioDna;
-            if (limite < R) {
-                naoCabe = true;
-                break;
-            }
-            c.move(r2 ? -sigma * X0 : sigma * X0, r2 ? Y0 + m.yc : Y0);
-        } else if (R <= m.dNa / 2) {
-            c.to(sigma * p.x, r2 ? std::fabs(p.y - m.yc) : p.y);
-        }
-    }
-
-    // Tip corner and the chamfer line up to it.
-    const double betaA = m.agm ? m.snk / std::cos(m.betaAgm) / 2 / m.ra
-                               : (m.normal ? fAngPolarPerfilN(m.dNa, m.s, m.r, m.ra)
-                                           : fAngPolarPerfil(m.dNa, m.s, m.r, m.ra));
-    const double ang = r2 ? -(sigma * theta + betaA + kPi) : sigma * theta + betaA;
-    d.gPontoX = static_cast<float>(m.ra * std::sin(ang));
-    d.gPontoY = static_cast<float>(m.ra * std::cos(ang));
-    if (!naoCabe)
-        c.to(r2 ? -sigma * d.gPontoX : sigma * d.gPontoX, r2 ? std::fabs(d.gPontoY - m.yc) : d.gPontoY);
-
-    // Tip land, on both flank passes.
-    const double a1 = faixa(kPi / 2 - betaA + (r2 ? theta : -theta));
-    const double a2 = faixa(kPi / 2 + betaA + (r2 ? theta : -theta));
-    c.seg(m.ra * std::cos(a1), m.ra * std::sin(a1) + m.yc, m.ra * std::cos(a2), m.ra * std::sin(a2) + m.yc);
+    if (l.empty())
+        return;
+    c.move(l[0].x, l[0].y);
+    for (size_t k = 1; k < l.size(); ++k)
+        c.to(l[k].x, l[k].y);
 }
 
 // Three teeth of a member, both flanks each.
-void sTresDentes(DrawingSurface& s, const Membro& m)
+void sTresDentes(DrawingSurface& s, const MembroDesenho& m)
 {
     auto& d = gDadosDes;
     Caneta c(s);
@@ -196,8 +91,9 @@ void sTresDentes(DrawingSurface& s, const Membro& m)
         const double theta = m.roda == 1 ? 2 * kPi * S / m.z + d.gAnguloRodaAtual
                                          : kPi - 2 * kPi * S / m.z - d.gAnguloRodaAtual;
         d.gAnguloDenteAtual = static_cast<float>(theta);
-        sFlanco(c, m, theta, -1);
-        sFlanco(c, m, theta, 1);
+        for (double sigma : {-1.0, 1.0})
+            for (const Polilinha& l : fFlanco(m, theta, sigma, kPassosEvolvente).linhas)
+                sPolilinha(c, l);
     }
 }
 
@@ -229,7 +125,7 @@ void sPreparaTela(DrawingSurface& s, double yCentro2)
     s.setScale(d.gJanelaXMin, d.gJanelaYMin, d.gJanelaXMax, d.gJanelaYMax);
 }
 
-void sAtual(const Membro& m, double rho, double s, double z, double da, double desloc, double snk)
+void sAtual(const MembroDesenho& m, double rho, double s, double z, double da, double desloc, double snk)
 {
     auto& d = gDadosDes;
     d.gXCentroAtual = 0;
@@ -277,31 +173,15 @@ void sDesenhaParDentro(DrawingSurface& s, double beta)
 {
     auto& g = gGeo;
     auto& d = gDadosDes;
-    const auto& f = gPerfilRef;
     const double a = g.gDistCentros;
     sPreparaTela(s, a);
     sEixos(s);
     const double alfaT = g.gAnguloPressaoT;
     const bool jdr6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
-    const bool agm = gModulo == "agm";
 
     // Wheel 1.
     sEsvaziaArquivo(30);
-    Membro m1;
-    m1.roda = 1;
-    m1.z = g.gNumDentes1;
-    m1.r = g.gRaioRef1;
-    m1.hc = g.gAlturaCentroRaio1;
-    m1.rho = f.gRaioCrista1;
-    m1.xe = d.gAnguloTrocoide1;
-    m1.s = gModulo == "Des" ? d.gAuxDesenho1 : g.gEspessura1;
-    m1.ra = g.gDiamCabeca1 / 2.0;
-    m1.rf = g.gDiamPe1 / 2.0;
-    m1.dNa = g.gDiamUtilCab1;
-    m1.agm = agm;
-    m1.snk = g.gEspCabecaChanfro1;
-    m1.betaAgm = g.gAnguloHeliceAGM;
-    m1.diamAux = &d.gDiamAuxGeracao1;
+    MembroDesenho m1 = fMembroPar(1);
     g.gRaioBase1 = static_cast<float>(m1.r * std::cos(alfaT));
     sAtual(m1, m1.rho, m1.s, jdr6 ? g.gNumDentesVirtual1 : m1.z, g.gDiamCabeca1, g.gDesloc1, g.gEspCabecaChanfro1);
     d.gAnguloPerfil3 = static_cast<float>(std::atan(std::tan(d.gAnguloCabeca1Rad) / std::cos(beta)));
@@ -313,22 +193,7 @@ void sDesenhaParDentro(DrawingSurface& s, double beta)
     // Wheel 2, unless one wheel is drawn.
     if (!fDesenhoUmaRoda()) {
         sEsvaziaArquivo(31);
-        Membro m2;
-        m2.roda = 2;
-        m2.z = g.gNumDentes2;
-        m2.r = g.gRaioRef2;
-        m2.hc = g.gAlturaCentroRaio2;
-        m2.rho = f.gRaioCrista2;
-        m2.xe = d.gAnguloTrocoide2;
-        m2.s = g.gEspessura2;
-        m2.ra = g.gDiamCabeca2 / 2.0;
-        m2.rf = g.gDiamPe2 / 2.0;
-        m2.dNa = g.gDiamUtilCab2;
-        m2.yc = a;
-        m2.agm = agm;
-        m2.snk = g.gEspCabecaChanfro2;
-        m2.betaAgm = g.gAnguloHeliceAGM;
-        m2.diamAux = &d.gDiamAuxGeracao2;
+        MembroDesenho m2 = fMembroPar(2);
         g.gRaioBase2 = static_cast<float>(m2.r * std::cos(alfaT));
         sAtual(m2, m2.rho, m2.s, jdr6 ? g.gNumDentesVirtual2 : m2.z, g.gDiamCabeca2, g.gDesloc2,
                g.gEspCabecaChanfro2);
@@ -357,7 +222,7 @@ void sDesenhaCremalheiraDentro(DrawingSurface& s, double beta)
     const double d2 = g.gNumDentes2 * mn / std::cos(static_cast<double>(g.gAnguloHelice2));
 
     sEsvaziaArquivo(30);
-    Membro m1;
+    MembroDesenho m1;
     m1.roda = 1;
     m1.normal = true;
     m1.z = zn1;
@@ -378,7 +243,7 @@ void sDesenhaCremalheiraDentro(DrawingSurface& s, double beta)
     sTresDentes(s, m1);
 
     sEsvaziaArquivo(31);
-    Membro m2;
+    MembroDesenho m2;
     m2.roda = 2;
     m2.normal = true;
     m2.z = zn2;
@@ -417,7 +282,7 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
     auto& g = gGeo;
     auto& d = gDadosDes;
     const auto& f = gPerfilRef;
-    const double a = g.gDistCentros, mn = g.gModuloNormal, zH = g.gNumDentesAnel, z2 = g.gNumDentes2;
+    const double a = g.gDistCentros, zH = g.gNumDentesAnel, z2 = g.gNumDentes2;
     const double alfaT = g.gAnguloPressaoT;
     sPreparaTela(s, a);
     s.setColor(kCorReferencia);
@@ -553,6 +418,164 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
 }
 
 } // namespace
+
+FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int passosEvolvente)
+{
+    auto& d = gDadosDes;
+    FlancoGerado out;
+    const double alfa = m.normal ? gGeo.gAnguloPressao : gGeo.gAnguloPressaoT;
+    const bool r2 = m.roda == 2;
+    const double cc = m.r - m.hc;
+    const double passo = std::fabs(m.xe - cc) / 200;
+    const double e = (2 * kPi * m.r / m.z - (m.normal ? m.s : fParaTransversal(m.s))) / 2;
+    const double u = e - (m.r - m.rf) * std::tan(alfa);
+    const double v = u - m.rho * std::tan((kPi - 2 * std::tan(alfa)) / 4);
+    const float meioDna = static_cast<float>(m.dNa / 2);
+    // Root fillet traced by the tool tip: 22 of 201 steps, crowding towards the root.
+    double tau = 0, rhoL = 0, X0 = 0, Y0 = 0;
+    Polilinha filete;
+    for (int k = 0; k <= 21; ++k) {
+        const int j = static_cast<int>(std::floor(std::pow(k, 1.7403)));
+        const double x = cc + j * passo;
+        const double phi = fArcCos(cc / x);
+        double eta = m.hc * std::tan(phi) / m.r - std::tan(phi) + phi;
+        double w = std::sqrt(std::fabs(x * x - cc * cc));
+        if (w == 0)
+            w = 1e-7;
+        double mu = std::atan((cc - x * x / m.r) / w);
+        if (m.hc < 0) {
+            eta = -eta;
+            mu = -mu;
+        }
+        rhoL = std::sqrt(m.rho * (m.rho - 2 * x * std::sin(mu)) + x * x);
+        const double nu = std::atan(std::cos(mu) / (x / m.rho - std::sin(mu))) + eta;
+        const double psi = kPi / m.z - (v / m.r + nu);
+        if (j == 0)
+            tau = v / m.r + nu;
+        X0 = rhoL * std::sin(sigma * theta + psi);
+        Y0 = rhoL * std::cos(sigma * theta + psi);
+        d.gAnguloRolamento = static_cast<float>(phi);
+        d.gAnguloPerfil = static_cast<float>(eta);
+        d.gAuxPerfilR8 = w;
+        d.gAnguloPerfil2 = static_cast<float>(mu);
+        d.gIndiceR8 = x;
+        d.gAnguloPonto = static_cast<float>(X0);
+        d.gAnguloPontoAux = static_cast<float>(Y0);
+        const double px = r2 ? -sigma * X0 : sigma * X0;
+        if (j == 0)
+            filete.push_back({px, r2 ? Y0 + m.yc : Y0});
+        if (meioDna >= rhoL)
+            filete.push_back({px, r2 ? std::fabs(Y0 + m.yc) : Y0});
+    }
+    if (m.diamAux)
+        *m.diamAux = static_cast<float>(2 * rhoL);
+    out.linhas.push_back(std::move(filete));
+
+    // Root land, once per tooth.
+    if ((!r2 && sigma < 0) || (r2 && sigma > 0)) {
+        const double b1 = faixa(kPi / m.z + kPi / 2 - tau + sigma * theta);
+        const double b2 = faixa(kPi / m.z + kPi / 2 + tau + sigma * theta);
+        if (b1 <= b2)
+            out.linhas.push_back({{m.rf * std::cos(b1), m.rf * std::sin(b1) + m.yc},
+                                  {m.rf * std::cos(b2), m.rf * std::sin(b2) + m.yc}});
+    }
+
+    // Involute from the end of the fillet to the usable tip circle, then
+    // the chamfer line to the tip corner.
+    const int n = std::max(1, passosEvolvente);
+    const double passoR = (m.dNa / 2 - rhoL) / n;
+    const double giro = r2 ? kPi : 0;
+    Polilinha evolvente;
+    for (int k = 0; k <= n; ++k) {
+        const double R = rhoL + k * passoR;
+        d.gRaioPonto = static_cast<float>(R);
+        const PontoEvolvente p = m.normal ? sPontoEvolventeN(m.s, m.r, R, theta, sigma, giro)
+                                          : sPontoEvolvente(m.s, m.r, R, theta, sigma, giro);
+        if (k == 0) {
+            const double limite = m.normal ? std::nearbyint(m.dNa / 2 * 100) / 100 : meioDna;
+            if (limite < R)
+                break;  // the involute does not fit under the usable tip circle
+            evolvente.push_back({r2 ? -sigma * X0 : sigma * X0, r2 ? Y0 + m.yc : Y0});
+        } else if (R <= m.dNa / 2) {
+            evolvente.push_back({sigma * p.x, r2 ? std::fabs(p.y - m.yc) : p.y});
+        }
+    }
+    const double betaA = m.agm ? m.snk / std::cos(m.betaAgm) / 2 / m.ra
+                               : (m.normal ? fAngPolarPerfilN(m.dNa, m.s, m.r, m.ra)
+                                           : fAngPolarPerfil(m.dNa, m.s, m.r, m.ra));
+    const double ang = r2 ? -(sigma * theta + betaA + kPi) : sigma * theta + betaA;
+    d.gPontoX = static_cast<float>(m.ra * std::sin(ang));
+    d.gPontoY = static_cast<float>(m.ra * std::cos(ang));
+    if (!evolvente.empty()) {
+        evolvente.push_back({r2 ? -sigma * d.gPontoX : sigma * d.gPontoX, r2 ? std::fabs(d.gPontoY - m.yc) : d.gPontoY});
+        out.evolventeCabe = true;
+    }
+    out.linhas.push_back(std::move(evolvente));
+
+    // Tip land, on both flank passes.
+    const double a1 = faixa(kPi / 2 - betaA + (r2 ? theta : -theta));
+    const double a2 = faixa(kPi / 2 + betaA + (r2 ? theta : -theta));
+    out.linhas.push_back({{m.ra * std::cos(a1), m.ra * std::sin(a1) + m.yc},
+                          {m.ra * std::cos(a2), m.ra * std::sin(a2) + m.yc}});
+    return out;
+}
+
+MembroDesenho fMembroPar(int roda)
+{
+    const auto& g = gGeo;
+    const auto& f = gPerfilRef;
+    auto& d = gDadosDes;
+    MembroDesenho m;
+    m.roda = roda;
+    m.agm = gModulo == "agm";
+    m.betaAgm = g.gAnguloHeliceAGM;
+    if (roda == 1) {
+        m.z = g.gNumDentes1;
+        m.r = g.gRaioRef1;
+        m.hc = g.gAlturaCentroRaio1;
+        m.rho = f.gRaioCrista1;
+        m.xe = d.gAnguloTrocoide1;
+        m.s = gModulo == "Des" ? d.gAuxDesenho1 : g.gEspessura1;
+        m.ra = g.gDiamCabeca1 / 2.0;
+        m.rf = g.gDiamPe1 / 2.0;
+        m.dNa = g.gDiamUtilCab1;
+        m.snk = g.gEspCabecaChanfro1;
+        m.diamAux = &d.gDiamAuxGeracao1;
+    } else {
+        m.z = g.gNumDentes2;
+        m.r = g.gRaioRef2;
+        m.hc = g.gAlturaCentroRaio2;
+        m.rho = f.gRaioCrista2;
+        m.xe = d.gAnguloTrocoide2;
+        m.s = g.gEspessura2;
+        m.ra = g.gDiamCabeca2 / 2.0;
+        m.rf = g.gDiamPe2 / 2.0;
+        m.dNa = g.gDiamUtilCab2;
+        m.yc = g.gDistCentros;
+        m.snk = g.gEspCabecaChanfro2;
+        m.diamAux = &d.gDiamAuxGeracao2;
+    }
+    return m;
+}
+
+Polilinha fPerfilFlanco(int roda, double sigma, int passosEvolvente)
+{
+    MembroDesenho m = fMembroPar(roda);
+    m.roda = 1;  // about the wheel's own centre, tooth on +y
+    m.yc = 0;
+    m.diamAux = nullptr;
+    const float perfil3 = gDadosDes.gAnguloPerfil3;
+    gDadosDes.gAnguloPerfil3 = static_cast<float>(
+        std::atan(std::tan(roda == 1 ? gDadosDes.gAnguloCabeca1Rad : gDadosDes.gAnguloCabeca2Rad) /
+                  std::cos(static_cast<double>(gModulo == "agm" ? gGeo.gAnguloHeliceAGM : gGeo.gAnguloHelice))));
+    FlancoGerado f = fFlanco(m, 0, sigma, passosEvolvente);
+    gDadosDes.gAnguloPerfil3 = perfil3;
+    Polilinha l = f.linhas.front();
+    const Polilinha& ev = f.linhas[f.linhas.size() - 2];
+    for (size_t k = 1; k < ev.size(); ++k)
+        l.push_back(ev[k]);
+    return l;
+}
 
 bool fSegundoMembroCremalheira()
 {

@@ -6,6 +6,7 @@
 // the screen, paper and DXF share them. The view state (zoom, pans, turn,
 // circle switches) lives in gDadosDes.
 #include <cstdint>
+#include <vector>
 
 #include "core/drawing/DrawingSurface.h"
 
@@ -24,6 +25,50 @@ inline constexpr uint32_t kCorRoda2 = 0x32AAE6;
 // Retries of a drawing that failed on a non-finite value, each with the view
 // 0.2 mm wider, before the drawing gives up.
 inline constexpr int kTentativasDesenho = 5;
+
+// A point of a tooth profile, mm, y upwards.
+struct Ponto {
+    double x = 0, y = 0;
+};
+using Polilinha = std::vector<Ponto>;
+
+// Steps of the involute of a drawn flank.
+inline constexpr int kPassosEvolvente = 25;
+
+// One member of the drawing as the flank construction sees it.
+struct MembroDesenho {
+    int roda = 1;          // 1: centred at the origin; 2: the facing member, centred at (0, yc)
+    double z = 0;          // number of teeth
+    double r = 0;          // reference radius
+    double hc = 0;         // depth of the tool tip-circle centre below the reference circle
+    double rho = 0;        // tool tip radius
+    double xe = 0;         // end of the fillet parameter: the junction radius
+    double s = 0;          // normal tooth thickness
+    double ra = 0;         // tip radius
+    double rf = 0;         // root radius
+    double dNa = 0;        // usable tip diameter
+    double yc = 0;         // centre y
+    bool normal = false;   // normal section of the virtual pair
+    bool agm = false;      // tip corner from the tip thickness with chamfer
+    double snk = 0, betaAgm = 0;
+    float* diamAux = nullptr;  // receives 2 rho' of the last fillet point
+};
+
+// The lines of one flank (tooth angle theta, side sigma): the root fillet
+// traced by the tool tip, the root land (once per tooth), the involute up to
+// the usable tip circle with the chamfer line to the tip corner, the tip land.
+struct FlancoGerado {
+    std::vector<Polilinha> linhas;
+    bool evolventeCabe = false;  // the involute fits under the usable tip circle
+};
+FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int passosEvolvente);
+
+// Wheel 1 or 2 of the pair as the last generation left it.
+MembroDesenho fMembroPar(int roda);
+// The generated flank of a tooth of wheel 1 or 2 about its own centre, the
+// tooth on the +y axis (sigma +1 the flank on the +x side): fillet, involute
+// in the given number of steps and the tip corner.
+Polilinha fPerfilFlanco(int roda, double sigma, int passosEvolvente);
 
 enum class ResultadoDesenho {
     Desenhado,   // the picture was drawn
