@@ -168,8 +168,11 @@ private slots:
 
     void pairDrawingWindowKeysAndCircles()
     {
-        // A spur pair 20/33, mn 4, x 0.25/0: generated and drawn.
+        // A spur pair 20/33, mn 4, x 0.25/0: generated and drawn, in the
+        // window size of the program's default appearance.
         gModulo = "cgc";
+        gLayoutJan.gLarguraJanelas = 7750;
+        gLayoutJan.gAlturaJanelas = 8900;
         auto& g = gGeo;
         const double an = 0.3490659;
         g.gNumDentes1 = 20;

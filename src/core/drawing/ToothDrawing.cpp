@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "core/drawing/InvolutePoint.h"
@@ -98,10 +99,16 @@ void sTresDentes(DrawingSurface& s, const MembroDesenho& m)
 }
 
 // Empties a profile exchange file of the CAD export (the export writes it
-// again when asked).
+// again when asked). A file already empty is left alone, so the redraws of
+// pan, zoom and animation do not write.
 void sEsvaziaArquivo(int16_t seletor)
 {
-    platform::writeFileAtomically(platform::joinPath(gPastas.gPastaSetup, fArquivoPerfilDente(seletor)), "");
+    const std::string caminho = platform::joinPath(gPastas.gPastaSetup, fArquivoPerfilDente(seletor));
+    std::error_code erro;
+    const auto tamanho = std::filesystem::file_size(caminho, erro);
+    if (!erro && tamanho == 0)
+        return;
+    platform::writeFileAtomically(caminho, "");
 }
 
 void sEixos(DrawingSurface& s)

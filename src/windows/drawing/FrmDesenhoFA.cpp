@@ -71,6 +71,7 @@ public:
         slider_->setValue(5);
         slider_->setToolTip(QString::fromUtf8("Regula a velocidade angular das engrenagens"));
         addControl("Slider1", -1, slider_);
+        label("lblVeloc")->setBuddy(slider_);  // Alt+V moves to the slider
         timer_ = new QTimer(this);
 
         const struct {
