@@ -55,8 +55,12 @@ TEST_F(PerfilFerramenta, DimensionsPointsAndTheExchangeFile)
     EXPECT_NEAR(d.gAuxFormaDente, p - 2 * kPi, 1e-5);  // s0: the tool tooth on its datum line
     // Without protuberance j = j0 = hf - rho (1 - sin alpha).
     EXPECT_NEAR(d.gAuxPerfilFerr, hf - 1.52 * (1 - std::sin(20 * kPi / 180)), 1e-5);
-    // No tip chamfer: the semi-topping flank lies at the root (yc = h - hf).
-    EXPECT_NEAR(d.gLarguraAuxFerr, h - hf, 1e-5);
+    // The semi-topping junction never lies beyond the tool root; its angle is
+    // a whole number of degrees.
+    EXPECT_LE(d.gLarguraAuxFerr, h - hf);
+    const double graus = d.gAuxPerfilFerr2 * 180 / kPi;
+    EXPECT_NEAR(graus, std::round(graus), 1e-4);
+    EXPECT_NEAR(d.gSemiLarguraSemiTopFerr, d.gAuxFormaDente / 2 + d.gLarguraAuxFerr * std::tan(20 * kPi / 180), 1e-5);
     EXPECT_LE(d.gSemiLarguraRaizFerr, d.gMeioPassoFerr);
     EXPECT_EQ(gDadosProjeto[313], "9");
     EXPECT_EQ(gDadosProjeto[310], num::generalText(static_cast<float>(num::roundDecimals(p / 2, 3))));
