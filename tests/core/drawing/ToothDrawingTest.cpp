@@ -16,6 +16,7 @@
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/math/Involute.h"
 #include "core/math/Measurements.h"
+#include "core/results/DespachoGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "support/NavigationRecording.h"
@@ -383,6 +384,21 @@ TEST_F(DesenhoDentes, PinionAndRackInTheNormalSection)
     tela.log.clear();
     sComandoVista(ComandoVista::Acima);
     EXPECT_EQ(tela.log.front(), "clear");
+}
+
+TEST_F(DesenhoDentes, AFailedGenerationLeavesNoAnalysisSheet)
+{
+    // The analysis sheet generates the profiles (numbers only); when that
+    // fails the user is told and no sheet is shown.
+    par(24, 37, 3, 0, 0, 0, "agm");
+    gOpcoes.gOpcaoAGM = 1;
+    gGeo.gAnguloHeliceAGM = NAN;
+    nav.windows().built.insert("frmResultGeoAGM");
+    results::sClicaResultGeo();
+    EXPECT_TRUE(nav.windows().entries("show").empty());
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "O sistema não consegue desenhar esta geometria.");
+    EXPECT_FALSE(workflow::mainFrame().buttonEnabled(4));
 }
 
 TEST(SelecaoResultados, TabOfTheLastResultSelectedAgain)
