@@ -98,6 +98,10 @@ private slots:
     void desModuleFromItsStartToTheDrawing()
     {
         gModulo = "Des";
+        gLayoutJan.gLarguraJanelas = 7750;
+        gLayoutJan.gAlturaJanelas = 8900;
+        gLayoutJan.gPosicaoBotoes = 8000;
+        gLayoutJan.gPosicaoJanelasRef = 7520;
         WindowRegistry::instance().get("frmDes");
         workflow::sNavegaDes(0);
 
@@ -143,6 +147,8 @@ private slots:
         QVERIFY(rk);
         QVERIFY(!rk->check("chkProtuber")->isVisible());
         QVERIFY(rk->limitText(1).toDouble() > 0.6);
+        if (qEnvironmentVariableIsSet("ZARV_SCREENSHOT_RCRISTA"))
+            rk->window()->grab().save(qEnvironmentVariable("ZARV_SCREENSHOT_RCRISTA"));
         rk->suggestionAction();
         QCOMPARE(rk->fieldText(0), QString("0.600"));
         rk->okButton()->click();

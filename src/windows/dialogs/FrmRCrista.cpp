@@ -2,6 +2,7 @@
 // tooth-drawing module "Des" (its OK generates and draws the pair) and a
 // step of the involutometry module "Inv".
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,6 +32,7 @@ public:
         addField(textBox("txtRCrista"));
         setButtons(button("cmdRCristaOk"), button("cmdRCristaPadrao"), button("cmdRCristaLimpar"));
         unitLabel()->setText("mm");
+        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - Roda 1"));
     }
 
 protected:
