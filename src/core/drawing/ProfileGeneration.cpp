@@ -386,7 +386,9 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
 
 void sMostraDesenhoPar(double vpAnguloHelice)
 {
+    // The window is shown and laid out before the first picture.
     DrawingSurface* tela = fTelaDesenho(true);
+    workflow::navigationHost().processPendingEvents();
     if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 4) {
         // Drawing the sun and planet puts the pair switch back on them.
         gDadosDes.gDesenhoEpicicloidal = 0;
