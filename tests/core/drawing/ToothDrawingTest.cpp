@@ -231,6 +231,37 @@ TEST_F(DesenhoDentes, CirclesComeBackInButtonOrderAfterARedraw)
     EXPECT_NEAR(gDadosDes.gAnguloGiro, 0.02, 1e-7);
 }
 
+TEST_F(DesenhoDentes, CirclesByArrangement)
+{
+    // What each set draws: circles for wheels, a line across the view for a rack.
+    struct Caso {
+        const char* nome;
+        const char* modulo;
+        const char* setupCgc;
+        Circulo c;
+        size_t circulos, linhas;
+    } casos[] = {
+        {"pair dNf", "cgc", "0", Circulo::Dnf, 2, 0},
+        {"rack pair dNf", "cgc", "1", Circulo::Dnf, 1, 1},
+        {"rack pair dv: the line alone", "cgc", "1", Circulo::Dv, 0, 1},
+        {"pair dv: wheel 1 alone", "cgc", "0", Circulo::Dv, 1, 0},
+        {"pair db: base circles, line of action", "cgc", "0", Circulo::Db, 2, 3},
+        {"one wheel db: its base circle", "Des", "0", Circulo::Db, 1, 0},
+        {"pair dw: path of contact", "cgc", "0", Circulo::Dw, 2, 3},
+    };
+    for (const auto& k : casos) {
+        par(24, 37, 3, 0, 0.3f, -0.1f, k.modulo);
+        gPastas.gSetupCGC[7] = k.setupCgc;
+        gGeo.gDiamChanfro1 = gGeo.gDiamUtilCab1;
+        gGeo.gDiamChanfro2 = gGeo.gDiamUtilCab2;
+        ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok) << k.nome;
+        tela.log.clear();
+        sDesenhaCirculo(tela, k.c);
+        EXPECT_EQ(tela.entries("circle").size(), k.circulos) << k.nome;
+        EXPECT_EQ(tela.entries("line").size(), k.linhas) << k.nome;
+    }
+}
+
 TEST_F(DesenhoDentes, ZoomLimitsAndTheCollapsedView)
 {
     par(24, 37, 0.5f, 0, 0, 0);
