@@ -40,8 +40,8 @@ PreenchimentoGeo fPreencheGeo()
     } else if (gModulo == "jdr") {
         sPreencheResultGeoJDR(p.edits, p.mostrar);
     } else if (gModulo == "agm") {
-        sPreencheResultGeoAGM(p.edits);
-        p.mostrar.push_back(kFrmResultGeoAGM);
+        if (sPreencheResultGeoAGM(p.edits))
+            p.mostrar.push_back(kFrmResultGeoAGM);
     }
     return p;
 }

@@ -274,6 +274,9 @@ struct GeometriaPar {
     // --- geometry result windows: values the result fill computes
     double gAnguloPressaoNormalOper = 0;  // alpha wn: working normal pressure angle, rad
     float gImagAux5 = 0;                  // rack and pinion: rack centre to its reference line in the imaginary plane, mm
+
+    // --- tooth drawing: ring gear of the epicyclic train
+    float gRaioRef3 = 0;                  // r3: reference radius of the ring (negative), mm
 };
 
 } // namespace zarv
