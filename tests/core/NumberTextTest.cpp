@@ -75,3 +75,19 @@ TEST(NumberText, HalvesRoundToEven)
     EXPECT_EQ(intFloor(-1.5), -2);
     EXPECT_EQ(intFloor(1.9), 1);
 }
+
+// The text a project slot keeps: the shortest general text that reads back as
+// the same single, within the 12 characters of a record.
+TEST(NumberText, ExactTextReadsBackAsTheSameSingle)
+{
+    using zarv::num::exactText;
+    EXPECT_EQ(exactText(0.3f), "0.3");
+    EXPECT_EQ(exactText(61.0f), "61");
+    EXPECT_EQ(exactText(0.34906584f), "0.34906584") << "7 digits would read back as another single";
+    for (const float v : {0.34906584f, -1.2284917f, 99.387f, 1.0e-5f, -0.0123456789f, 123456.789f, 3.0e7f}) {
+        const std::string t = exactText(v);
+        EXPECT_LE(t.size(), 12u) << t;
+        EXPECT_EQ(static_cast<float>(zarv::num::parseNumber(t)), v) << t;
+    }
+    EXPECT_LE(exactText(-1.2345678e-21f).size(), 12u) << "too long to be exact: the digits that fit";
+}

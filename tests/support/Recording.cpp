@@ -142,6 +142,15 @@ TestEnvironment::TestEnvironment()
     platform::setDataRoot((fs::path(root) / "data").string());
     platform::setProjectFolder((fs::path(root) / "zarvdata").string());
     fs::create_directories(fs::path(root) / "zarvdata");
+    // The shipped pictures are only read: the images folder links to them
+    // instead of every test copying some megabytes of pictures. A test that
+    // writes pictures points gPastaImagens at a folder of its own.
+    std::error_code ec;
+    const fs::path pictures = fs::path(platform::defaultsRoot()) / "zvimage";
+    if (fs::is_directory(pictures, ec)) {
+        fs::create_directories(fs::path(root) / "data", ec);
+        fs::create_directory_symlink(fs::absolute(pictures, ec), fs::path(root) / "data" / "zvimage", ec);
+    }
     resetProgramState();
     platform::prepareDataFolders();
     oldMessages_ = platform::installMessages(messages);

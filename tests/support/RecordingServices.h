@@ -5,6 +5,7 @@
 // declared built; every call is recorded as a readable line ("show frmZ",
 // "unload frmZ", "option frmSelecaoRes optResTol"). Installed for the
 // lifetime of the object; the previous service comes back after.
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,6 +30,13 @@ public:
     void unload(const std::string& name) override;
     std::vector<std::string> loadedNames() override { return {loaded.begin(), loaded.end()}; }
     void selectOption(const std::string& window, const std::string& option, int index) override;
+    // Picture boxes by "window.control", answered while the window is loaded.
+    std::map<std::string, DrawingSurface*> pictures;
+    DrawingSurface* picture(const std::string& window, const std::string& control) override
+    {
+        auto it = pictures.find(window + "." + control);
+        return it != pictures.end() && isLoaded(window) ? it->second : nullptr;
+    }
 
     // Log lines that start with the given word.
     std::vector<std::string> entries(const std::string& word) const;

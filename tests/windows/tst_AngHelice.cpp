@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+#include "core/math/PairDiameters.h"
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
@@ -213,6 +216,50 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
     }
 
+    // The hand kept in its slot: taken on activation in "dce" and "Tempo", and
+    // taken back with the angle by "Prévio"; with herringbone teeth in "ccc"
+    // no hand is taken from slot 61.
+    void handFromItsSlot_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<int>("membro2");
+        QTest::addColumn<int>("slotMao");
+        QTest::newRow("dce, wheel") << "dce" << 0 << 62;
+        QTest::newRow("dce, shaving cutter") << "dce" << -1 << 63;
+        QTest::newRow("Tempo, workpiece") << "Tempo" << 0 << 62;
+        QTest::newRow("Tempo, tool") << "Tempo" << -1 << 63;
+    }
+    void handFromItsSlot()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(int, membro2);
+        QFETCH(int, slotMao);
+        gModulo = modulo.toStdString();
+        gEstado.gEditaMembro2 = static_cast<int16_t>(membro2);
+        gGeo.gSentidoHelice1 = std::string("Direita");
+        gDadosProjeto[static_cast<std::size_t>(slotMao)] = std::string("Esquerda");
+        for (int s : {7, 13, 14, 207, 208}) gDadosProjeto[static_cast<std::size_t>(s)] = std::string(s < 100 && s != 7 ? "0.2" : "0");
+        AngleDialog* d = open();
+        QVERIFY(checked(d, "optDirecao", 1));
+        QVERIFY(d->previousButton()->isEnabled());
+        d->option("optDirecao", 0)->setChecked(true);  // the user's choice, then "Prévio"
+        d->previousButton()->click();
+        QVERIFY(checked(d, "optDirecao", 1));
+        QCOMPARE(membro2 ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1, std::string("Esquerda"));
+    }
+
+    void herringboneTakesNoHandFromSlot61()
+    {
+        gModulo = "ccc";
+        gPastas.gSetup[9] = std::string("1");
+        gDadosProjeto[61] = std::string("0");
+        AngleDialog* d = open();
+        QVERIFY(!checked(d, "optDirecao", 0));
+        test::typeDigits(d, "10");
+        d->okButton()->click();
+        QCOMPARE(int(gGeo.gDirecaoHelice), 1);
+    }
+
     void wheelOfTheConjugateDiameters()
     {
         gModulo = "dce";
@@ -270,6 +317,20 @@ private slots:
         QCOMPARE(gDadosProjeto[340], std::to_string(retos));
         QCOMPARE(gDadosProjeto[61], std::string("0"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 5"});
+        QCOMPARE(int(gGeo.gRackInclinado), retos == 0 ? -1 : 0);
+
+        // Saved and opened again: the same choice in both flags, and the rack
+        // travel per pinion turn (dw1 40 mm, beta 60 deg) follows it.
+        const std::string path = env->root + "/rack.cgc";
+        QVERIFY(project::saveProjectFile(path, "cgc").status == project::SaveStatus::Ok);
+        resetProgramState();
+        const project::OpenResult lido = project::readProject(path);
+        QVERIFY(lido.project);
+        project::commitProject(*lido.project);
+        QCOMPARE(int(gGeo.gDentesCremalheiraRetos), retos);
+        QCOMPARE(int(gGeo.gRackInclinado), retos == 0 ? -1 : 0);
+        const float s = fDeslocamentoCremalheira(40, rad(60), gGeo.gRackInclinado);
+        QCOMPARE(QString::fromStdString(num::formatMask(s, "###0.000")), QString(retos == 0 ? "62.832" : "125.664"));
     }
 
     // Herringbone teeth: no hand can be chosen and "&OK" stores 1.

@@ -210,7 +210,7 @@ private slots:
         d->formatOption(0)->click();
         test::typeDigits(d, "20");
         d->okButton()->click();
-        QCOMPARE(gDadosProjeto[18], std::string("0.3490658"));
+        QCOMPARE(gDadosProjeto[18], std::string("0.34906584"));
         QCOMPARE(gDadosProjeto[23], std::string("0"));
         QVERIFY(gDadosProjeto[17].empty());
         QCOMPARE(gDadosJogo.gAnguloPressaoGrupo1, 0.3490658f);

@@ -1,10 +1,10 @@
 // The complete-geometry module worked through over the real window registry,
-// routers and data box: the configuration, the numbers of teeth, the normal
-// module, step 5 in each of its four functions, the contact width (step 11)
-// and the quality grade, which starts the pair geometry. The angle steps (and
-// the steps 6 to 10, whose dialogs belong to other parts of the program) are
-// entered through the program-wide values, as their dialogs' OK would leave
-// them.
+// routers and data box: the configuration, the numbers of teeth, the pressure
+// angle, the normal module, the helix angle, step 5 in each of its four
+// functions, the contact width (step 11) and the quality grade, which starts
+// the pair geometry; then Save and Open, which give back every text of the
+// sheet; and a pair whose geometry fails. The steps 6 to 10 are entered
+// through the program-wide values, as their dialogs' OK would leave them.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -14,7 +14,15 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
+#include "core/app/Dispatcher.h"
+#include "core/app/ProjectFileHook.h"
 #include "core/app/SetupFiles.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/results/DespachoGeo.h"
+#include "core/workflow/MainFrame.h"
+#include "support/ProjectSlots.h"
+#include "support/ResultTexts.h"
 #include "core/dialogs/SetupCGC.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/math/ProfileShift.h"
@@ -25,6 +33,7 @@
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/dialogs/AngleDialog.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
@@ -38,7 +47,8 @@ using namespace zarv::ui;
 namespace {
 
 // The result selector belongs to the result windows; here a window under its
-// name records that the geometry option was chosen.
+// name records that the geometry option was chosen and, as its "Geo" tab does,
+// fills the sheet and stores the geometry slots.
 int gResultadosPedidos = 0;
 class SeletorResultados : public Window {
 public:
@@ -46,7 +56,10 @@ public:
     {
         buildControls({{ControlKind::Option, "optResGeo", -1, "", 0, 0, 1000, 300},
                        {ControlKind::Option, "optOutro", -1, "", 0, 400, 1000, 300}});
-        onSelected(option("optResGeo"), [] { ++gResultadosPedidos; });
+        onSelected(option("optResGeo"), [] {
+            ++gResultadosPedidos;
+            results::sClicaResultGeo();
+        });
     }
 };
 
@@ -67,10 +80,25 @@ void digita(InputDialog* d, int campo, const char* texto)
     QTest::keyClicks(d->field(campo), texto);
 }
 
+// Digits typed into the masked angle field, as a user does.
+void digitaAngulo(AngleDialog* d, const char* digitos)
+{
+    d->angleField()->setFocus();
+    QTest::keyClicks(d->angleField(), digitos);
+}
+
 // What the dialogs of steps 6 to 10 leave for the pair entered so far: the
 // basic rack 1 / 1.25 / 0.38, thicknesses without allowance, tips and roots
 // from the shifts, no tip chamfer.
 void passosSeisADez() { test::completaParComCremalheiraBasica(); }
+
+QStringList textosFolha()
+{
+    QStringList l;
+    for (const std::string& t : test::textosFolhaGeo())
+        l << QString::fromStdString(t);
+    return l;
+}
 
 } // namespace
 
@@ -79,6 +107,7 @@ class CompleteGeometryTest : public QObject {
     std::shared_ptr<platform::WindowService> oldWindows_;
     std::shared_ptr<workflow::NavigationHost> oldHost_;
     std::unique_ptr<test::TestEnvironment> env_;
+    std::shared_ptr<app::ProjectFileHook> oldFiles_;
 
 private slots:
     void init()
@@ -86,6 +115,8 @@ private slots:
         env_ = std::make_unique<test::TestEnvironment>();
         oldWindows_ = platform::installWindows(makeQtWindowService());
         oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+        workflow::mainFrame().reset();
         WindowRegistry::instance().registerWindow("frmSelecaoRes", [] { return new SeletorResultados(); });
         gResultadosPedidos = 0;
     }
@@ -94,6 +125,8 @@ private slots:
         WindowRegistry::instance().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WindowRegistry::instance().unregisterWindow("frmSelecaoRes");
+        app::installProjectFiles(oldFiles_);
+        workflow::mainFrame().reset();
         workflow::installNavigationHost(oldHost_);
         platform::installWindows(oldWindows_);
         env_.reset();
@@ -103,16 +136,21 @@ private slots:
     {
         QTest::addColumn<int>("funcao");
         QTest::addColumn<QString>("dialogo");
-        QTest::newRow("x1 and x2") << 0 << "frmX";
-        QTest::newRow("sum x1 + x2") << 1 << "frmSomaX";
-        QTest::newRow("centre distance") << 2 << "frmDistC";
-        QTest::newRow("meshing property") << 3 << "frmPropriedade";
+        QTest::addColumn<bool>("falha");
+        QTest::newRow("x1 and x2") << 0 << "frmX" << false;
+        QTest::newRow("sum x1 + x2") << 1 << "frmSomaX" << false;
+        QTest::newRow("centre distance") << 2 << "frmDistC" << false;
+        QTest::newRow("meshing property") << 3 << "frmPropriedade" << false;
+        // At the lower limit the working pressure angle is near 0: the tips
+        // would mesh beyond the line of action, the geometry fails.
+        QTest::newRow("centre distance at its lower limit") << 2 << "frmDistC" << true;
     }
 
     void fromConfigurationToTheQuality()
     {
         QFETCH(int, funcao);
         QFETCH(QString, dialogo);
+        QFETCH(bool, falha);
         gModulo = "cgc";
         app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");  // no file yet: the "&Padrão" configuration
         QCOMPARE(gPastas.gSetupCGC[0], std::string("2"));
@@ -145,10 +183,13 @@ private slots:
         QCOMPARE(rotulo(2), QString("40"));
         QCOMPARE(gDadosProjeto[132], std::string("40"));
 
-        // The pressure angle (its dialog's OK): 20 degrees, then step 3.
+        // The pressure angle: 20 degrees, then step 3.
         QVERIFY(!janela("frmZ"));
-        gGeo.gAnguloPressao = 0.3490659f;
-        workflow::sNavegaCGC(3);
+        ativa("frmAngPressao");
+        auto* alfa = static_cast<AngleDialog*>(janela("frmAngPressao"));
+        digitaAngulo(alfa, "20");
+        alfa->okButton()->click();
+        QCOMPARE(gGeo.gAnguloPressao, static_cast<float>(20 * test::kGrau));
 
         // Normal module 2 mm; the limits for 20 and 40 teeth.
         ativa("frmmodnorm");
@@ -159,11 +200,14 @@ private slots:
         mn->okButton()->click();
         QCOMPARE(gGeo.gModuloNormal, 2.0f);
         QCOMPARE(rotulo(4), QString("2.000"));
+        QCOMPARE(gGeo.gModuloSugerido, 1.0f);  // the helix box's standard list takes it
 
-        // The helix angle (its dialog's OK): spur gears, then step 5.
-        gGeo.gAnguloHelice = 0;
-        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
-        workflow::sNavegaCGC(5);
+        // The helix angle: spur gears, then step 5.
+        ativa("frmAngHelice");
+        auto* beta = static_cast<AngleDialog*>(janela("frmAngHelice"));
+        digitaAngulo(beta, "0");
+        beta->okButton()->click();
+        QCOMPARE(gGeo.gAnguloHelice, 0.0f);
         ativa(dialogo.toUtf8().constData());
         Window* passo5 = janela(dialogo.toUtf8().constData());
         QVERIFY(passo5);
@@ -191,8 +235,10 @@ private slots:
             auto* a = static_cast<InputDialog*>(passo5);
             QCOMPARE(a->limitText(0), QString("56.382"));
             QCOMPARE(a->limitText(1), QString("68.667"));
-            digita(a, 0, "61");
+            digita(a, 0, falha ? "56.382" : "61");
             a->okButton()->click();
+            if (falha)
+                break;
             QCOMPARE(gGeo.gDistCentros, 61.0f);
             QVERIFY(gGeo.gSomaDesloc > 0.4f && gGeo.gSomaDesloc < 0.6f);
             QCOMPARE(gDadosProjeto[64], std::string("61"));
@@ -238,6 +284,17 @@ private slots:
         QTest::keyClick(q->focusWidget(), Qt::Key_Return);
         QCOMPARE(gDadosTol.gQualidade, int16_t(6));
         QCOMPARE(rotulo(19), QString("6"));
+        if (falha) {
+            // The message once, no sheet, nothing to save or print.
+            QCOMPARE(int(env_->messages->shown.size()), 1);
+            QCOMPARE(QString::fromStdString(env_->messages->shown[0].text),
+                     QString::fromUtf8("Não é possível calcular essa geometria."));
+            QCOMPARE(gResultadosPedidos, 0);
+            QVERIFY(!janela("frmSelecaoRes"));
+            QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+            QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+            return;
+        }
         QCOMPARE(gDadosProjeto[145], std::string("6"));
         QCOMPARE(gEntCap.gClasseMaterial[1], uint8_t(4));
         // The pair geometry ran (its own messages answered by the script) and
@@ -247,8 +304,70 @@ private slots:
         QVERIFY(!janela("frmQualidade"));
         QCOMPARE(gEstado.gRecalculaGeometria, int16_t(-1));  // every step of the geometry ran
         QVERIFY(env_->messages->shown.empty());
+
+        salvaEReabre();
     }
 
+    // The issue's pair from its centre distance (z 23/41, mn 3, 20 deg, 15 deg,
+    // a 99.387 mm): the shifts follow from a, and the reopened pair shows the
+    // same working pressure angle (20°00'03"), contact ratio, every digit.
+    void aPairFromItsCentreDistanceReopensDigitForDigit()
+    {
+        gModulo = "cgc";
+        app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");
+        gOpcoes.gFuncaoPar = 2;
+        WindowRegistry::instance().get("frmCGC");
+        // Steps 1 to 4 through their values.
+        gGeo.gNumDentes1 = 23;
+        gGeo.gNumDentes2 = 41;
+        gGeo.gModuloNormal = 3;
+        gGeo.gAnguloPressao = static_cast<float>(20 * test::kGrau);
+        gGeo.gAnguloHelice = static_cast<float>(15 * test::kGrau);
+        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
+        workflow::sNavegaCGC(5);
+        ativa("frmDistC");
+        auto* a = static_cast<InputDialog*>(janela("frmDistC"));
+        digita(a, 0, "99.387");
+        a->okButton()->click();
+        passosSeisADez();
+        gGeo.gLarguraDentado = 20;
+        workflow::sNavegaCGC(12);
+        ativa("frmQualidade");
+        static_cast<InputDialog*>(janela("frmQualidade"))->button("cmdQualidade", 8 - 3)->click();
+        QCOMPARE(gResultadosPedidos, 1);
+        QVERIFY(textosFolha().contains("frmResultGeo.lblGeometria(33) 20°00'03\""));
+        salvaEReabre();
+    }
+
+private:
+    // Save, then Open in a fresh program: every text of the sheet and of the
+    // data box comes back digit for digit.
+    void salvaEReabre()
+    {
+        const QStringList folha = textosFolha();
+        QStringList caixa;
+        for (int i = 0; i < 20; ++i)
+            caixa << rotulo(i);
+        test::writeSlotsAsDialogs("cgc");  // the slots of steps 6 to 10, as their dialogs write them
+        const std::string path = (std::filesystem::path(env_->root) / "par.cgc").string();
+        QVERIFY(project::saveProjectFile(path, "cgc").status == project::SaveStatus::Ok);
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        for (const auto& m : env_->messages->shown)
+            QFAIL(m.text.c_str());
+        QCOMPARE(gResultadosPedidos, 2);
+        QStringList reaberta;
+        for (int i = 0; i < 20; ++i)  // the labels the walk filled (steps 6 to 10 were values)
+            reaberta << (caixa[i].isEmpty() ? QString() : rotulo(i));
+        QCOMPARE(reaberta, caixa);
+        QCOMPARE(textosFolha(), folha);
+    }
+
+private slots:
     // A step button of the data box reopens its step with the stored value as
     // the previous one; F9 takes it and goes on.
     void reopeningAStepOffersThePreviousValue()

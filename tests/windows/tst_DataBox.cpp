@@ -99,8 +99,8 @@ private slots:
         QVERIFY(!box->label("lblCxDados", 20));
         QCOMPARE(box->label("lblCxDados", 2)->pos(), QPoint(3207 / 15, 252 / 15));
         QCOMPARE(box->label("lblCxDados", 2)->width(), 720 / 15);
-        for (int i = 0; i < 13; ++i)  // loading disables buttons 0 to 11
-            QCOMPARE(box->button("cmdCGCAltera", i)->isEnabled(), i == 12);
+        for (int i = 0; i < 13; ++i)  // the module starts with every step disabled, the quality too
+            QVERIFY(!box->button("cmdCGCAltera", i)->isEnabled());
     }
 
     void framesOfABoxAreBuiltFromItsDesign()

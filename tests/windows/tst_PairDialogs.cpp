@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QtTest/QtTest>
 
+#include "core/math/PairGeometryFixture.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "support/Recording.h"
@@ -493,18 +494,30 @@ private slots:
 
     void qualityEpicyclicContactRatioTooSmall()
     {
-        gModulo = "jdr";
-        gDadosJogo.gTipoTrem = 4;
+        test::carregaParEpicicloidal();
+        gGeo.gDiamCabeca2 = gGeo.gDiamUtilCab2 = gGeo.gDiamCabeca2Ant = 39;  // planet and ring: ratio 1.005
         gDadosProjeto[145] = std::string("6");
         env->messages->answers.push_back(platform::Answer::No);
         InputDialog* q = abre("frmQualidade");
-        q->button("cmdQualidade", 4)->click();  // the geometry of an empty pair fails: ratio 0
+        q->button("cmdQualidade", 4)->click();
         QCOMPARE(harness->inputWindowsUnloaded, 1);
-        bool perguntou = false;
-        for (const auto& m : env->messages->shown)
-            perguntou = perguntou || m.title == "Atenção";
-        QVERIFY(perguntou);
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(QString::fromStdString(env->messages->shown[0].title), QString::fromUtf8("Atenção"));
         QCOMPARE(gDadosProjeto[145], std::string("6"));
+    }
+
+    // A geometry that cannot be computed (an empty pair) shows its message
+    // once; the epicyclic question is not asked about the values of a failed run.
+    void qualityAfterAFailedGeometryAsksNothingMore()
+    {
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 4;
+        InputDialog* q = abre("frmQualidade");
+        q->button("cmdQualidade", 4)->click();
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(QString::fromStdString(env->messages->shown[0].text),
+                 QString::fromUtf8("Não é possível calcular essa geometria."));
+        QCOMPARE(harness->inputWindowsUnloaded, 0);
     }
 
     // --- frmCGCFuncao ------------------------------------------------------

@@ -25,7 +25,7 @@ std::optional<std::string> previousValue(int slot, std::string_view mask)
     return num::formatMask(num::parseNumber(gDadosProjeto[static_cast<std::size_t>(slot)]), mask);
 }
 
-std::string slotText(float value) { return num::generalText(value); }
+std::string slotText(float value) { return num::exactText(value); }
 
 std::string booleanText(int16_t value) { return value != 0 ? "True" : "False"; }
 

@@ -33,7 +33,8 @@ ShownLimits showLimits(double lower, double upper, std::string_view mask);
 // mask, or nothing when the slot is empty (or the module has no slot: -1).
 std::optional<std::string> previousValue(int slot, std::string_view mask);
 
-// The text a project slot receives: the plain shortest form of a single.
+// The text a project slot receives: the plain shortest form that reads back
+// as the same single (within the 12 characters of a record).
 std::string slotText(float value);
 // A 16-bit boolean as the project record writes it ("True" / "False").
 std::string booleanText(int16_t value);

@@ -296,7 +296,25 @@ double dentesDoCampo(int campo)
 
 } // namespace
 
-LimitesX fLimitesX(int campo)
+double fSomaDeslocMinima()
+{
+    const double alfaN = gGeo.gAnguloPressao;
+    const double alfaT = fAlfaTransversal(alfaN, gGeo.gAnguloHelice);
+    const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
+    const double soma = -fInv(alfaT) * z / (2 * std::tan(alfaN));
+    if (!std::isfinite(soma))
+        return kLimitesSomaX.inferior;
+    return std::floor(soma * 1000) / 1000 + 0.001;
+}
+
+Limites fLimitesSomaX()
+{
+    Limites l = kLimitesSomaX;
+    l.inferior = fMaximo(l.inferior, fSomaDeslocMinima());
+    return l;
+}
+
+LimitesX fLimitesX(int campo, std::optional<double> x1)
 {
     LimitesX r;
     const double alfaN = gGeo.gAnguloPressao;
@@ -308,6 +326,8 @@ LimitesX fLimitesX(int campo)
     const double d1 = std::fabs(static_cast<double>(r.d1));
     double l = ((d1 * std::cos(static_cast<double>(r.alfaT)) - d1) / mn - 1.7) / 2 + 0.001;
     l = fMaximo(l, -3.0);
+    if (campo == 1 && x1)
+        l = fMaximo(l, fSomaDeslocMinima() - *x1);
     r.calculo = {l, u, "###0.000"};
     const double s = dentesDoCampo(campo) * sen2(alfaN) / cos3(beta);
     const double rl = fMaximo(1 - 0.6 * s, -1.5);

@@ -87,7 +87,14 @@ struct LimitesX {
     float alfaT = 0;     // gAnguloPressaoT of this focus
     float d1 = 0;        // gDiamRef1
 };
-LimitesX fLimitesX(int campo);
+// With x1 (the first field's value, for field 1 of a pair) the lower limit of
+// x2 also keeps x1 + x2 above fSomaDeslocMinima.
+LimitesX fLimitesX(int campo, std::optional<double> x1 = std::nullopt);
+// The smallest sum x1 + x2 the pair can mesh with: inv alpha wt = 2 (x1 + x2)
+// tan alpha n / (z1 + z2) + inv alpha t stays above 0 (a sum at or below
+// -inv alpha t (z1 + z2) / (2 tan alpha n) leaves no working pressure angle);
+// the next three-decimal value above it, as the limits show it.
+double fSomaDeslocMinima();
 // The suggestion for field i: the text and the value of gDeslocPadrao; alfaN
 // is the pressure angle used (20 degrees when it is still 0).
 struct SugestaoX {
@@ -102,6 +109,8 @@ float fDistCentrosX(float x1, float x2, float alfaT);
 // ---------------------------------------------------------------------------
 // Sum of profile shifts (frmSomaX).
 inline constexpr Limites kLimitesSomaX{-3, 6, "###0.000"};
+// The limits shown: kLimitesSomaX, the lower one raised to fSomaDeslocMinima.
+Limites fLimitesSomaX();
 // The suggested sum s1 + s2 (each 1e-9 when its wheel needs no shift).
 float fSugestaoSomaX();
 int fSlotSomaX();  // 173, 39 in "DistCen", -1 without a slot

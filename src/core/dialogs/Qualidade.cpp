@@ -50,6 +50,14 @@ namespace {
 
 void gravaSlotQualidade(int grau) { gDadosProjeto[145] = std::to_string(grau); }
 
+// The pair geometry of the grade: the result sheet only when every step ran.
+FimQualidade calcula(CalculoGeometria calculaGeometria)
+{
+    if (calculaGeometria && calculaGeometria() != SaidaGeometria::Completa)
+        return FimQualidade::FalhaGeometria;
+    return FimQualidade::ResultadoGeometria;
+}
+
 } // namespace
 
 QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaGeometria)
@@ -81,27 +89,21 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
             gDadosAjuste.gMaterialCaixa = 3;  // housing: cast iron
         }
         gEstado.gJanelaResultado.assign(1, '4');
-        if (calculaGeometria)
-                calculaGeometria();
-        s.fim = FimQualidade::ResultadoGeometria;
+        s.fim = calcula(calculaGeometria);
     } else if (m == "jdr") {
         const int tipo = gDadosJogo.gTipoTrem;
         if (tipo == 2) {
             s = {"frmJDR2", "cmdJDRAltera", 17, s.texto, 12};
             gEstado.gJanelaResultado.assign(1, '9');
-            if (calculaGeometria)
-                calculaGeometria();
-            s.fim = FimQualidade::ResultadoGeometria;
+            s.fim = calcula(calculaGeometria);
             if (!previo)
                 gravaSlotQualidade(grau);
         } else if (tipo == 4) {
             s = {"frmJDR4", "cmdJDRAltera", 17, s.texto, 12};
             gEstado.gJanelaResultado.assign(1, '9');
-            if (calculaGeometria)
-                calculaGeometria();
-            s.fim = FimQualidade::ResultadoGeometria;
+            s.fim = calcula(calculaGeometria);
             // The planet and ring mesh needs a transverse contact ratio of 1.1 (single precision).
-            if (!previo) {
+            if (!previo && s.fim != FimQualidade::FalhaGeometria) {
                 if (gGeo.gRecobrimentoPlanetaAnel >= 1.1f) {
                     gravaSlotQualidade(grau);
                 } else {
@@ -125,9 +127,7 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
             s.moldura = "fraComplem5";
             gEstado.gJanelaResultado.assign(1, '4');
             gDadosJogo.gParVariador = 1;
-            if (calculaGeometria)
-                calculaGeometria();
-            s.fim = FimQualidade::ResultadoGeometria;
+            s.fim = calcula(calculaGeometria);
             if (!previo)
                 gravaSlotQualidade(grau);
         } else if (tipo == 6) {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/math/PairGeometry.h"
+
 namespace zarv::dialogs {
 
 // The grade suggested on activation: 10 for the pinion and rack of the gear
@@ -36,7 +38,9 @@ enum class FimQualidade : uint8_t {
     Router,              // the module's step router with a step
     ResultadoGeometria,  // the result selector's geometry option
     ResultadoTolerancia, // the tolerance result window frmResTol
-    Epiciclico           // the epicyclic check failed: see EpicicloFalha
+    Epiciclico,          // the epicyclic check failed: see EpicicloFalha
+    FalhaGeometria       // the pair geometry ended on one of its failure exits (its
+                         // message shown): no result sheet, Save and Print disabled
 };
 
 enum class EpicicloFalha : uint8_t {
@@ -64,7 +68,8 @@ struct QualidadeSaida {
 // runs the calculation the module starts: the deviation rows here, the pair
 // geometry through calculaGeometria (sCalculaGeometria with the pair's helix
 // and pressure angles), which the caller passes.
-using CalculoGeometria = void (*)();
+// A run that ends on a failure exit makes the grade end in FalhaGeometria.
+using CalculoGeometria = SaidaGeometria (*)();
 QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaGeometria);
 
 // The texts of the epicyclic messages.

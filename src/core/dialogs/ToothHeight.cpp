@@ -319,7 +319,7 @@ void acceptToothHeights(const ToothHeightEntry& e)
     const double tanA = std::tan(p.alphaN);
     auto& tol = gDadosTol;
     sAfastamentoSuperior(fSeriePadraoModulo(), p.z1 * p.mn / std::cos(beta));
-    gDadosProjeto[4] = num::generalText(tol.gAfastamentoSup);
+    gDadosProjeto[4] = num::exactText(tol.gAfastamentoSup);
     g.gEspessuraTeorica1 = static_cast<float>((2 * p.x1 * tanA + kPi / 2) * p.mn);
     g.gEspessura1 = static_cast<float>(g.gEspessuraTeorica1 - tol.gAfastamentoSup / 1000.0);
     sAfastamentoSuperior(fSeriePadraoModulo(), p.z2 * p.mn / std::cos(beta));
@@ -358,7 +358,7 @@ void acceptToothHeights(const ToothHeightEntry& e)
     g.gDiamCabeca2Ant = g.gDiamCabeca2;
     g.gDiamUtilCab2Ant = g.gDiamUtilCab2;
 
-    auto slot = [](int i, float v) { gDadosProjeto[static_cast<std::size_t>(i)] = num::generalText(v); };
+    auto slot = [](int i, float v) { gDadosProjeto[static_cast<std::size_t>(i)] = num::exactText(v); };
     slot(9, g.gAngCabeca1);
     slot(10, g.gAngCabeca2);
     slot(44, g.gDiamCabeca1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/drawing/ProfileExchangeFiles.h"
+#include "core/drawing/ToothDrawing.h"
 #include "core/math/FilletJunction.h"
 #include "core/math/Involute.h"
 #include "core/math/PairDiameters.h"
@@ -15,6 +16,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
 
 namespace zarv {
 
@@ -46,16 +48,31 @@ void sValorTransversal2(double m, double alfa, double alfaC)
 }
 
 // Secant search with halving (the Illinois rule) on the fillet radius
-// residual, the estimate kept in the wheel's junction radius. False when it
-// ends at its last iteration or on a non-finite or flat residual.
-bool sJuncaoSecante(float& juncao, double r, double hc, double rk, double df, double dAux)
+// residual, the estimate kept in the wheel's junction radius, started at
+// dInicio/2 + rk and 1.1 times that. True when the residual came within the
+// tolerance (also in the last iteration allowed); false when the step bound
+// passed or the residual was not finite or flat.
+bool sJuncaoSecante(float& juncao, double r, double hc, double rk, double dInicio, double dAux)
 {
-    const double x1 = df / 2 + rk;
-    const double x2 = 1.1 * (df / 2 + rk);
+    const double x1 = dInicio / 2 + rk;
+    const double x2 = 1.1 * (dInicio / 2 + rk);
     const auto saida = math::regulaFalsiIllinois(
         juncao, x1, x2, [&](double x) { return fResiduoTrocoide(x, r, hc, rk, dAux); },
         math::RegulaFalsiSettings{kToleranciaJuncao, kIteracoesJuncao});
-    return saida.converged() && saida.iterations <= kIteracoesJuncao;
+    return saida.converged();
+}
+
+// A generation whose junction search did not converge: the user is told,
+// nothing is drawn, Save and Print are disabled and the toolbar released.
+GeracaoPerfis sFalhaGeracao()
+{
+    platform::msgBox("O sistema não consegue desenhar esta geometria.", "Zarvell Info", platform::Icon::Information);
+    gEstado.gPedidoDesenho = 0;
+    workflow::sDesabilitaSalvar();
+    workflow::mainFrame().releaseButtons(1, 43);
+    GeracaoPerfis res;
+    res.ok = false;
+    return res;
 }
 
 // "ccc" with line 20 of the setup read as 2, or "cgc" with line 8 of its setup "2".
@@ -107,7 +124,7 @@ int32_t fLimiteCorte(double rk, double hc, double m, double alfa, double alfaT)
     return static_cast<int32_t>(std::floor(L));
 }
 
-double fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double rb2, double r2, double z2)
+JuncaoCorte fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double rb2, double r2, double z2)
 {
     auto g = [&](double x) { return fAngTrocoide(x, t2, hc2, rk2, sn2, rb2, r2, z2); };
     double x0 = r2 - hc2 + 1e-6;
@@ -148,7 +165,27 @@ double fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double rb2, d
         else
             x1 = xr;
     }
-    return xr;
+    // Converged when the angular gap at the estimate is within the tolerance.
+    // A search that stopped short of it (both distances grew) is finished on
+    // the nearest sign change around its estimate, sought in widening steps
+    // from 1e-3 mm up to 1 mm.
+    const double gr = g(xr);
+    if (!std::isfinite(xr) || !std::isfinite(gr))
+        return {xr, false};
+    if (std::fabs(gr) < kToleranciaCorte)
+        return {xr, true};
+    for (double h = 1e-3; h <= 1.0; h *= 2) {
+        for (const double lado : {-h, h}) {
+            const double gl = g(xr + lado);
+            if (!std::isfinite(gl) || gl * gr >= 0)
+                continue;
+            double x = xr;
+            const auto saida = math::regulaFalsiIllinois(
+                x, xr, xr + lado, g, math::RegulaFalsiSettings{kToleranciaCorte, math::kSolveStepBound});
+            return {x, saida.converged()};
+        }
+    }
+    return {xr, false};
 }
 
 GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double vpRoda)
@@ -225,32 +262,33 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
     // Junction of the fillet and the involute, wheel 1.
     if (corte1 && !ferramenta && f.gRaioCrista1 == 0)
         f.gRaioCrista1 = 0.001f;
-    sIteraPontoPerfil(d.gAnguloTrocoide1, d.gDiamAuxGeracao1, d.gAuxDesenho1, f.gAuxKa1, r1, hc1, z1, df1 / 2,
-                      f.gRaioCrista1, g.gDiamCabeca1 / 2.0, f.gRaioCristaFerr1, alfa0);
+    const auto it1 = sIteraPontoPerfil(d.gAnguloTrocoide1, d.gDiamAuxGeracao1, d.gAuxDesenho1, f.gAuxKa1, r1, hc1, z1,
+                                       df1 / 2, f.gRaioCrista1, g.gDiamCabeca1 / 2.0, f.gRaioCristaFerr1, alfa0);
+    if (corte1 && !it1.convergiu)
+        return sFalhaGeracao();
     if (!corte1) {
         if (d.gDiamAuxGeracao1 < g.gDiamPe1)
             d.gDiamAuxGeracao1 = g.gDiamPe1;
-        if (!sJuncaoSecante(d.gAnguloTrocoide1, r1, hc1, f.gRaioCrista1, df1, d.gDiamAuxGeracao1)) {
-            platform::msgBox("O sistema não consegue desenhar esta geometria.", "Zarvell Info",
-                             platform::Icon::Information);
-            gEstado.gPedidoDesenho = 0;
-            workflow::mainFrame().releaseButtons(1, 43);
-            res.ok = false;
-            return res;
-        }
+        if (!sJuncaoSecante(d.gAnguloTrocoide1, r1, hc1, f.gRaioCrista1, df1, d.gDiamAuxGeracao1))
+            return sFalhaGeracao();
     }
 
-    // Junction of wheel 2: a bracketing search when it is undercut; the last estimate stands.
+    // Junction of wheel 2: a bracketing search when it is undercut, the
+    // secant search otherwise; either failing to converge fails the generation.
     if (roda2) {
         if (corte2) {
-            d.gAnguloTrocoide2 = static_cast<float>(fJuncaoCorte(d.gValorTransversal2, hc2, f.gRaioCrista2,
-                                                                 g.gEspessura2, g.gRaioBase2, r2, z2));
+            const JuncaoCorte j = fJuncaoCorte(d.gValorTransversal2, hc2, f.gRaioCrista2, g.gEspessura2, g.gRaioBase2,
+                                               r2, z2);
+            d.gAnguloTrocoide2 = static_cast<float>(j.x);
+            if (!j.convergiu)
+                return sFalhaGeracao();
         } else {
             sIteraPontoPerfil(d.gAnguloTrocoide2, d.gDiamAuxGeracao2, g.gEspessura2, f.gAuxKa2, r2, hc2, z2, df2 / 2,
                               f.gRaioCrista2, g.gDiamCabeca2 / 2.0, f.gRaioCristaFerr2, alfa0);
             if (d.gDiamAuxGeracao2 < g.gDiamPe2)
                 d.gDiamAuxGeracao2 = g.gDiamPe2;
-            sJuncaoSecante(d.gAnguloTrocoide2, r2, hc2, f.gRaioCrista2, df2, d.gDiamAuxGeracao2);
+            if (!sJuncaoSecante(d.gAnguloTrocoide2, r2, hc2, f.gRaioCrista2, df2, d.gDiamAuxGeracao2))
+                return sFalhaGeracao();
         }
     }
 
@@ -342,6 +380,128 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
     res.anguloHeliceDesenho = !ferramenta ? vpAnguloHelice
                                           : (gModulo == "Des" ? static_cast<double>(d.gAnguloHeliceGeracao)
                                                               : static_cast<double>(g.gAnguloHelice));
+    sMostraDesenhoPar(res.anguloHeliceDesenho);
+    return res;
+}
+
+void sMostraDesenhoPar(double vpAnguloHelice)
+{
+    // The window is shown and laid out before the first picture.
+    DrawingSurface* tela = fTelaDesenho(true);
+    workflow::navigationHost().processPendingEvents();
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 4) {
+        // Drawing the sun and planet puts the pair switch back on them.
+        gDadosDes.gDesenhoEpicicloidal = 0;
+        workflow::UiEdits e;
+        e.caption(kFrmDesenhoFA, "cmdComutaPares", -1, "Par zP, zH");
+        workflow::applyEdits(e);
+    }
+    if (!tela)
+        return;
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
+        sDesenhaCremalheira(*tela, vpAnguloHelice);
+    else
+        sDesenhaPar(*tela, vpAnguloHelice);
+}
+
+GeracaoPerfis sGeraPerfisCremalheira(double vpAnguloHelice, double vpAnguloPressao, double vpRoda)
+{
+    auto& g = gGeo;
+    auto& f = gPerfilRef;
+    auto& d = gDadosDes;
+    GeracaoPerfis res;
+
+    workflow::sHabilitaSalvar();
+    if (!sGrandezasImaginarias())
+        return sFalhaGeracao();
+    const double alfaN = vpAnguloPressao, mn = g.gModuloNormal;
+    const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
+    const double rn1 = g.gDiamVirtual1 / 2.0, rn2 = g.gDiamVirtual2 / 2.0;
+    const double dbn1 = g.gLinhaRack1, dbn2 = g.gLinhaRack2;
+    const double hc1 = g.gAlturaCentroRaio1, hc2 = g.gAlturaCentroRaio2;
+    const double rho1 = f.gRaioCrista1, rho2 = f.gRaioCrista2;
+    const double sn1 = g.gEspessura1, sn2 = g.gEspessura2;
+
+    // Value of the rack for its bracketing search, kept in the normal section.
+    const double a2f = f.gAnguloFerr2, pr2 = f.gRaioCristaFerr2;
+    if (f.gAnguloFerr2 == static_cast<float>(alfaN)) {
+        d.gValorTransversal2 = static_cast<float>((mn * kPi - sn2) / 2 - rho2 / std::cos(alfaN) - hc2 * std::tan(alfaN));
+    } else {
+        const double hP2 = (g.gDiamVirtual2 - g.gDiamPeVirtual2) / 2.0;
+        const double h = hP2 - (1 - std::sin(a2f)) * rho2 - pr2 * std::cos(a2f) / std::sin(alfaN - a2f);
+        d.gValorTransversal2 = static_cast<float>((mn * kPi - (2 * pr2 + sn2)) / 2 - rho2 / std::cos(a2f) -
+                                                  h * std::tan(alfaN) - (hc2 - h) * std::tan(a2f));
+    }
+    const bool corte1 = fLimiteCorte(rho1, hc1, mn, alfaN, alfaN) > zn1;
+    const bool corte2 = fLimiteCorte(rho2, hc2, mn, alfaN, alfaN) >= zn2;
+
+    // Junction of the pinion.
+    const auto it1 = sIteraPontoPerfil(d.gAnguloTrocoide1, d.gDiamAuxGeracao1, sn1, f.gAuxKa1, rn1, hc1, zn1,
+                                       g.gDiamPeVirtual1 / 2.0, f.gRaioCrista1, g.gDiamCabecaVirtual1 / 2.0,
+                                       f.gRaioCristaFerr1, g.gAnguloPressao);
+    if (corte1 && !it1.convergiu)
+        return sFalhaGeracao();
+    if (!corte1) {
+        if (d.gDiamAuxGeracao1 < dbn1)
+            d.gDiamAuxGeracao1 = static_cast<float>(dbn1);
+        if (!sJuncaoSecante(d.gAnguloTrocoide1, rn1, hc1, f.gRaioCrista1, dbn1, d.gDiamAuxGeracao1))
+            return sFalhaGeracao();
+    }
+
+    // Junction of the rack.
+    if (corte2) {
+        // The bracketing search on the virtual wheel: ends dn2/2 - hc2 + 1e-6 and dbn2/2 + 2 - 0.1 zn2.
+        const JuncaoCorte j = fJuncaoCorte(d.gValorTransversal2, hc2, f.gRaioCrista2, sn2, dbn2 / 2, rn2, zn2);
+        d.gAnguloTrocoide2 = static_cast<float>(j.x);
+        if (!j.convergiu)
+            return sFalhaGeracao();
+    } else {
+        sIteraPontoPerfil(d.gAnguloTrocoide2, d.gDiamAuxGeracao2, sn2, f.gAuxKa2, rn2, hc2, zn2, g.gDiamPeVirtual2 / 2.0,
+                          f.gRaioCrista2, g.gDiamCabecaVirtual2 / 2.0, f.gRaioCristaFerr2, g.gAnguloPressao);
+        if (d.gDiamAuxGeracao2 < dbn2)
+            d.gDiamAuxGeracao2 = static_cast<float>(dbn2);
+        if (!sJuncaoSecante(d.gAnguloTrocoide2, rn2, hc2, f.gRaioCrista2, dbn2, d.gDiamAuxGeracao2))
+            return sFalhaGeracao();
+    }
+
+    // Finishing: slot 155, mesh phases of the virtual pair, tip angles.
+    gDadosProjeto[155] = num::generalText(f.gRaioCrista2);
+    const double an = g.gImagAux1;
+    const double dwn1 = 2 * an / ((dbn2 / 2) / (dbn1 / 2) + 1);
+    const double aw1 = fArcCos(2 * rn1 * std::cos(alfaN) / dwn1);
+    d.gFaseRoda1 = static_cast<float>(sn1 / (2 * rn1) + fInv(alfaN) - fInv(aw1));
+    const double dwn2 = 2 * std::fabs(an) - dwn1;
+    const double aw2 = fArcCos(2 * rn2 * std::cos(alfaN) / dwn2);
+    d.gFaseRoda2 = static_cast<float>(sn2 / (2 * rn2) + fInv(alfaN) - fInv(aw2));
+    d.gAnguloCabeca1Rad = static_cast<float>(g.gAngCabeca1 * kPi / 180);
+    d.gAnguloCabeca2Rad = static_cast<float>(g.gAngCabeca2 * kPi / 180);
+
+    // Hand-over.
+    if (gEstado.gPerfilSoCalculo == -1)
+        return res;
+    if (d.gGeraCad == -1) {
+        res.destino = DestinoPerfis::ArquivoCad;
+        PerfilDente p;
+        if (vpRoda == 1) {
+            p = {g.gAlturaCentroRaio1, d.gAnguloTrocoide1, static_cast<float>(rn1), f.gRaioCrista1, g.gEspessura1,
+                 g.gNumDentesVirtual1, g.gDiamCabecaVirtual1, g.gDiamPeVirtual1, g.gDiamChanfroVirtual1, g.gDesloc1,
+                 d.gAnguloCabeca1Rad, 0, 0.0, 0, g.gEspCabecaChanfro1, f.gAuxKa1, f.gRaioCristaFerr1};
+            res.arquivoGravado = sGeraPerfilDente2(30, p);
+        } else {
+            p = {g.gAlturaCentroRaio2, d.gAnguloTrocoide2, static_cast<float>(rn2), f.gRaioCrista2, g.gEspessura2,
+                 g.gNumDentesVirtual2, g.gDiamCabecaVirtual2, g.gDiamPeVirtual2, g.gDiamChanfroVirtual2, g.gDesloc2,
+                 d.gAnguloCabeca2Rad, 1, kPi, 0, g.gEspCabecaChanfro2, f.gAuxKa2, f.gRaioCristaFerr2};
+            res.arquivoGravado = sGeraPerfilDente2(31, p);
+        }
+        return res;
+    }
+    if (gEstado.gImprimeSecao == 255) {
+        res.destino = DestinoPerfis::SecaoImpressa;
+        return res;
+    }
+    res.destino = DestinoPerfis::Tela;
+    res.anguloHeliceDesenho = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 ? 0.0 : vpAnguloHelice;
+    sMostraDesenhoPar(res.anguloHeliceDesenho);
     return res;
 }
 

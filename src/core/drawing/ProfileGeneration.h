@@ -33,14 +33,28 @@ inline constexpr double kToleranciaJuncao = 0.001;
 inline constexpr int64_t kIteracoesJuncao = 50000;
 // Counted steps of the bracketing search of an undercut wheel 2.
 inline constexpr int kPassosJuncaoCorte = 200;
+// Angular gap (rad) within which the bracketing search counts as converged
+// when its estimate has not settled.
+inline constexpr double kToleranciaCorte = 1e-6;
 
 // sGeraPerfis(helix angle beta, normal pressure angle alpha n, wheel code):
 // the wheel code chooses the exchange file (1 the first wheel, any other
 // value the second) and is read only when gGeraCad is -1. Enables Save and
-// Print first. When the junction of wheel 1 cannot be found it shows "O
-// sistema não consegue desenhar esta geometria." (Zarvell Info), sets
-// gPedidoDesenho to 0, releases the toolbar buttons 1 to 43 and stops.
+// Print first. When the junction of either wheel cannot be found it shows
+// "O sistema não consegue desenhar esta geometria." (Zarvell Info), sets
+// gPedidoDesenho to 0, disables Save and Print, releases the toolbar buttons
+// 1 to 43 and stops. The screen destination shows the drawing window and
+// draws the meshing pair.
 GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double vpRoda);
+
+// The pinion-and-rack twin (gear-train kind 6): the virtual spur pair of the
+// normal section; both members always generated. Its failures as above.
+GeracaoPerfis sGeraPerfisCremalheira(double vpAnguloHelice, double vpAnguloPressao, double vpRoda);
+
+// The screen destination of a generation: shows the drawing window and draws
+// the pair (or pinion and rack for the gear-train kind 6); the epicyclic
+// pair switch goes back to the sun and planet.
+void sMostraDesenhoPar(double vpAnguloHelice);
 
 // Undercut limit of a wheel: (2 (rk sin(alpha t) + hc) / (m / cos(alpha))) /
 // sin^2(alpha t), rounded to single precision, and its integer part.
@@ -50,7 +64,11 @@ int32_t fLimiteCorte(double rk, double hc, double m, double alfa, double alfaT);
 // regula falsi with an Aitken step every third iteration, from r2 - hc2 +
 // 1e-6 (not below rb2) and rb2 + 2 - 0.1 z2; stops after 200 counted steps,
 // when both distances grow, or when the estimate settles. Returns the last
-// estimate.
-double fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double rb2, double r2, double z2);
+// estimate and whether it converged.
+struct JuncaoCorte {
+    double x = 0;
+    bool convergiu = false;
+};
+JuncaoCorte fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double rb2, double r2, double z2);
 
 } // namespace zarv

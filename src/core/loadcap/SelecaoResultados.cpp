@@ -1,5 +1,7 @@
 #include "core/loadcap/SelecaoResultados.h"
 
+#include "core/drawing/ProfileGeneration.h"
+#include "core/drawing/ToolProfile.h"
 #include "core/platform/WindowService.h"
 #include "core/results/DespachoGeo.h"
 #include "core/state/ProgramState.h"
@@ -59,16 +61,21 @@ void sClicaAbaResultado(AbaResultado aba)
     switch (aba) {
     case AbaResultado::Geo: results::sClicaResultGeo(); return;
     case AbaResultado::Desenho:
-        // The profile generation and the drawing of the meshing teeth follow
-        // here once the tooth drawing is built.
         gEstado.gPedidoDesenho = 0;
         workflow::sFechaResultados();
+        if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
+            sGeraPerfisCremalheira(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
+        else if (gModulo == "agm")
+            sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0);
+        else
+            sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
         return;
     case AbaResultado::Ger:
-        // The drawing of the reference profile follows here once it is built.
         workflow::sFechaResultados();
         gEstado.gPedidoDesenho = 0;
         gDadosDes.gNivelZoom = 0;
+        if (platform::windows().show(kFrmFerramenta))
+            sDesenhaFerramenta(true);
         return;
     default:
         workflow::sFechaResultados();
@@ -76,6 +83,17 @@ void sClicaAbaResultado(AbaResultado aba)
         platform::windows().show(a.janela);
         return;
     }
+}
+
+void sMarcaOpcaoResultado()
+{
+    // The option of the result shown last; any other stored value selects nothing.
+    static constexpr const char* kOpcoes[] = {"optResCS",  "optResFI",  "optResCap",     "optResDin", "optResGeo",
+                                              "optResDes", "optResTol", "optResDesenho", "optResGer"};
+    const std::string& v = gEstado.gJanelaResultado;
+    if (v.size() != 1 || v[0] < '0' || v[0] > '8')
+        return;
+    platform::windows().selectOption(kFrmSelecaoRes, kOpcoes[v[0] - '0'], -1);
 }
 
 } // namespace zarv::loadcap

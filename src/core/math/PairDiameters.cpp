@@ -180,4 +180,14 @@ bool sGrandezasImaginarias()
     return true;
 }
 
+int16_t fRackInclinado(int16_t dentesRetos) { return dentesRetos == 0 ? int16_t(-1) : int16_t(0); }
+
+float fDeslocamentoCremalheira(float diamPrimitivo1, float anguloHelice, int16_t rackInclinado)
+{
+    double s = static_cast<double>(diamPrimitivo1) * math::kPi;
+    if (rackInclinado != 0)
+        s *= std::cos(static_cast<double>(anguloHelice));
+    return static_cast<float>(s);
+}
+
 } // namespace zarv

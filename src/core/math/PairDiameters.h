@@ -4,6 +4,8 @@
 // base radii, the virtual spur pair, the root form diameters and the tip
 // quantities, and the quantities of pinion and rack in the imaginary
 // (virtual) plane.
+#include <cstdint>
+
 namespace zarv {
 
 namespace math {
@@ -41,5 +43,14 @@ void sCalculaDiametros();
 // tooth-height factors. Returns false when a fillet junction cannot be found
 // ("Não é possível calcular essa geometria.", gErroCalculo = -1).
 bool sGrandezasImaginarias();
+
+// The rack flags of a pinion and rack: the helix-angle box keeps "straight
+// teeth" (gDentesCremalheiraRetos, -1 straight) and the calculations and
+// reports read "inclined teeth" (gRackInclinado, -1 inclined), its opposite.
+int16_t fRackInclinado(int16_t dentesRetos);
+
+// The rack's travel for one turn of the pinion, mm (single precision):
+// pi dw1, times cos beta when the rack teeth are inclined.
+float fDeslocamentoCremalheira(float diamPrimitivo1, float anguloHelice, int16_t rackInclinado);
 
 } // namespace zarv

@@ -200,6 +200,7 @@ Fim passoEspessuraChanfro(Contexto& c)
             double psi = 0;
             sResolveAGM(psi, r.dNa, r.da, r.sn, r.d, r.ang, gAux.gResiduoGeometria);
             *r.espChanfro = static_cast<float>(r.da * psi * std::cos(c.beta));
+            if (gEstado.gErroCalculo == -1) break;  // its message is shown once
         }
     }
     if (gEstado.gErroCalculo == -1) return SaidaGeometria::FalhaCalculo;  // the solver showed its message

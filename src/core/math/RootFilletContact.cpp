@@ -3,6 +3,7 @@
 // of the usable flank of the mating tip, and the working transverse pressure
 // angle and transverse contact ratio of the pair.
 #include <cmath>
+#include <optional>
 
 #include "core/math/Involute.h"
 #include "core/math/PairGeometrySteps.h"
@@ -32,17 +33,19 @@ struct RodaTrocoide {
     double valorTransversal = 0;
 };
 
-// Fillet search on F(x) = fAngTrocoide(x, ...) between the bottom of the
-// tip-radius path and the tip: two secant steps and one extrapolation per
-// cycle, stopping after 200 steps, when both step sizes grow, or on
-// convergence. A value that leaves the finite numbers ends the search at the
-// last finite point.
-double buscaTrocoide(const RodaTrocoide& w)
+// Residual of the fillet search at which its end is taken as the junction of
+// the fillet and the involute (rad; the single-precision terms of the
+// residual leave some 1e-8).
+constexpr double kToleranciaTrocoide = 1e-6;
+
+// Fillet search on F(x) = fAngTrocoide(x, ...) from xa to the tip: two secant
+// steps and one extrapolation per cycle, stopping after 200 steps, when both
+// step sizes grow, or on convergence. A value that leaves the finite numbers
+// ends the search at the last finite point.
+double buscaTrocoide(const RodaTrocoide& w, double xa)
 {
     auto F = [&](double x) { return fAngTrocoide(x, w.valorTransversal, w.h, *w.rk, w.sn, w.rb, w.r, w.z); };
     const double base = w.r - w.h;
-    double xa = base + 0.000001;
-    if (xa < w.rb) xa = w.rb;
     double xb = w.da / 2;
     double p1 = 1e31, p2 = 1e31;
     int n = 0;
@@ -71,6 +74,46 @@ double buscaTrocoide(const RodaTrocoide& w)
         else
             xb = x;
     }
+}
+
+// The fillet end: the search from the base circle (or from the tool's tip
+// path r - h, where that lies above it). On an undercut wheel the junction
+// may lie below the base circle, where that search cannot reach it: then the
+// search starts again from the point nearest the base circle, on the way down
+// to the tip path, where the fillet still lies outside the involute (F > 0),
+// so the junction lies between it and the tip. No value when no search ends
+// on the junction.
+std::optional<double> fimTrocoide(const RodaTrocoide& w)
+{
+    auto F = [&](double x) { return fAngTrocoide(x, w.valorTransversal, w.h, *w.rk, w.sn, w.rb, w.r, w.z); };
+    auto naJuncao = [&](double x) { return std::fabs(F(x)) <= kToleranciaTrocoide; };
+    const double base = w.r - w.h + 0.000001;
+    const double x = buscaTrocoide(w, base < w.rb ? w.rb : base);
+    if (naJuncao(x))
+        return x;
+    constexpr int kPassosAbaixo = 200;
+    for (int i = 1; i <= kPassosAbaixo && base < w.rb; ++i) {
+        double xa = w.rb - (w.rb - base) * i / kPassosAbaixo;
+        if (!(F(xa) > 0))
+            continue;
+        // Halving the bracket [xa, tip], whose ends have residuals of opposite signs.
+        double xb = w.da / 2;
+        for (int passo = 0; passo < 100 && xb - xa > 1e-10; ++passo) {
+            const double meio = (xa + xb) / 2;
+            const double f = F(meio);
+            if (!std::isfinite(f))
+                return std::nullopt;
+            if (f > 0)
+                xa = meio;
+            else
+                xb = meio;
+        }
+        const double abaixo = (xa + xb) / 2;
+        if (naJuncao(abaixo))
+            return abaixo;
+        break;
+    }
+    return std::nullopt;
 }
 
 // Fillet points R = i s + rl, i = 0..200 (evaluated at i = Int(k^1.7403), k =
@@ -122,11 +165,16 @@ double diamChanfro(double dwA, double dwB, double alfaWl, double dGeracao)
 }
 
 // Fillet end of wheel w (primeira: wheel 1) and the diameter of the mating
-// wheel that meets it, at most the mating usable tip dNaOposta.
-double chanfroOposto(const RodaTrocoide& w, bool primeira, float& anguloTrocoide, float& diamAux, double dNaOposta)
+// wheel that meets it, at most the mating usable tip dNaOposta; no value when
+// the junction cannot be found.
+std::optional<double> chanfroOposto(const RodaTrocoide& w, bool primeira, float& anguloTrocoide, float& diamAux,
+                                    double dNaOposta)
 {
     const auto& g = gGeo;
-    const double x = buscaTrocoide(w);
+    const std::optional<double> fim = fimTrocoide(w);
+    if (!fim)
+        return std::nullopt;
+    const double x = *fim;
     anguloTrocoide = static_cast<float>(x);
     diamAux = static_cast<float>(pontoTrocoide(w, x));
     const double u = g.gNumDentes2 / static_cast<double>(g.gNumDentes1);
@@ -199,8 +247,11 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
 
     // 3.-6. Wheel 1: fillet end and the chamfer start of wheel 2.
     double dNk2 = g.gDiamUtilCab2;
-    if (!semRebaixo(w1, alfaT, mn, alfaN))
-        dNk2 = chanfroOposto(w1, true, d.gAnguloTrocoide1, d.gDiamAuxGeracao1, g.gDiamUtilCab2);
+    if (!semRebaixo(w1, alfaT, mn, alfaN)) {
+        const auto dNk = chanfroOposto(w1, true, d.gAnguloTrocoide1, d.gDiamAuxGeracao1, g.gDiamUtilCab2);
+        if (!dNk) return falhaCalculo();
+        dNk2 = *dNk;
+    }
     g.gDiamChanfro2 = static_cast<float>(dNk2);
 
     // 7. Wheel 2, after wheel 1 (the tip radius of wheel 1 may have become 0.001).
@@ -221,20 +272,30 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
     w2.rb = g.gRaioBase2;
     w2.z = z2;
     double dNk1 = g.gDiamUtilCab1;
-    if (!semRebaixo(w2, alfaT, mn, alfaN))
-        dNk1 = chanfroOposto(w2, false, d.gAnguloTrocoide2, d.gDiamAuxGeracao2, g.gDiamUtilCab1);
+    if (!semRebaixo(w2, alfaT, mn, alfaN)) {
+        const auto dNk = chanfroOposto(w2, false, d.gAnguloTrocoide2, d.gDiamAuxGeracao2, g.gDiamUtilCab1);
+        if (!dNk) return falhaCalculo();
+        dNk1 = *dNk;
+    }
     g.gDiamChanfro1 = static_cast<float>(dNk1);
 
     // 8. Working pressure angle and transverse contact ratio.
     if (c.pinhaoCremalheira) return passoRecobrimentoCremalheira(c, dNk1, dNk2);
     const double rb1 = g.gRaioBase1, rb2 = g.gRaioBase2;
-    double alfaWt = fInvInversa(2 * (g.gDesloc1 + g.gDesloc2) * std::tan(alfaN) / (z1 + z2) + fInv(alfaT));
+    const double invAlfaWt = 2 * (g.gDesloc1 + g.gDesloc2) * std::tan(alfaN) / (z1 + z2) + fInv(alfaT);
+    // Shifts whose sum makes inv alpha wt zero or less leave no working pressure angle.
+    if (!(invAlfaWt > 0)) return falhaCalculo();
+    double alfaWt = fInvInversa(invAlfaWt);
     g.gAnguloPressaoOper = static_cast<float>(alfaWt);
     const double g2 = (std::sqrt(dNk2 * dNk2 - 4 * rb2 * rb2) - 2 * rb2 * std::tan(alfaWt)) / 2;
     if (alfaWt < 0) alfaWt = 0.001;
     const double pbt = mn * std::cos(alfaT) * 4 * std::atan(1.0) / std::cos(beta);
     const double g1 = (std::sqrt(dNk1 * dNk1 - 4 * rb1 * rb1) - 2 * rb1 * std::tan(alfaWt)) / 2;
     if (auto fim = testeDimensoesCristas()) return fim;
+    // The path of contact ends at the tangent points T1 and T2 of the line of
+    // action: a tip reaching beyond them would cut the mating flank below its
+    // base circle (involute interference).
+    if (g2 > rb1 * std::tan(alfaWt) || g1 > rb2 * std::tan(alfaWt)) return falhaCalculo();
     const double eps = (g2 + g1) / pbt;
     if (!std::isfinite(eps)) return falhaCalculo();
     g.gRecobrimentoPerfil = static_cast<float>(eps);

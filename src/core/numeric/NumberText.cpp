@@ -117,6 +117,22 @@ std::string generalText(float value) { return general(static_cast<double>(value)
 std::string generalText(double value) { return general(value, 15); }
 std::string generalText(int value) { return std::to_string(value); }
 
+std::string exactText(float value, std::size_t maxLength)
+{
+    for (int digits = 7; digits <= 9; ++digits) {
+        std::string t = general(static_cast<double>(value), digits);
+        if (t.size() <= maxLength && static_cast<float>(parseNumber(t)) == value)
+            return t;
+    }
+    // Too long to be exact: as many digits as fit.
+    for (int digits = 9; digits > 1; --digits) {
+        std::string t = general(static_cast<double>(value), digits);
+        if (t.size() <= maxLength)
+            return t;
+    }
+    return general(static_cast<double>(value), 1);
+}
+
 std::string signedText(float value) { return signedFrom(generalText(value)); }
 std::string signedText(double value) { return signedFrom(generalText(value)); }
 

@@ -27,6 +27,10 @@ double parseNumber(std::string_view text);
 std::string generalText(float value);
 std::string generalText(double value);
 std::string generalText(int value);
+// The general text with as many significant digits (7 to 9) as it takes to read
+// back as the same single, as long as the text stays within maxLength
+// characters (a project record holds 12).
+std::string exactText(float value, std::size_t maxLength = 12);
 
 std::string signedText(float value);
 std::string signedText(double value);

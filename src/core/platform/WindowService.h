@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace zarv {
+class DrawingSurface;
+}
+
 namespace zarv::platform {
 
 class WindowService {
@@ -30,6 +34,9 @@ public:
     // Selects an option button of a window by code, which runs its handler as a
     // user's click does (loads the window when needed; nothing when not built).
     virtual void selectOption(const std::string& window, const std::string& option, int index) = 0;
+    // The drawing surface of a picture box of a loaded window; null when the
+    // window is not loaded or has no such picture.
+    virtual DrawingSurface* picture(const std::string& /*window*/, const std::string& /*control*/) { return nullptr; }
 };
 
 // The service in force (never null: without an installed one, no window exists).

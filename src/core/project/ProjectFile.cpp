@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/math/PairDiameters.h"
 #include "core/platform/Files.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
@@ -12,6 +13,9 @@ namespace zarv::project {
 
 const char* const kTextoSemRestauracao =
     "Este tipo de arquivo ainda não pode ser aberto nesta versão do programa.";
+const char* const kTextoValoresRecusados =
+    "O arquivo contém valores fora dos limites do programa (número de dentes, módulo, ângulos, "
+    "deslocamentos, distância entre centros ou qualidade) e não foi aberto.";
 
 namespace {
 
@@ -80,6 +84,26 @@ std::vector<SetupSlot> setupSlotsOf(const FileType& type)
     return v;
 }
 
+// An opened file starts from the start values: nothing of the work before it
+// (a tip diameter kept for the next run, a flag, a computed value) reaches the
+// file's results. The folders and setup lines, the window layout and the
+// session's help topic, report identification and open-calculation flag stay.
+void startValues()
+{
+    const PastasSetup pastas = gPastas;
+    const LayoutJanelas layout = gLayoutJan;
+    const EstadoPrograma estado = gEstado;
+    const std::string anterior = gModuloAnterior;
+    resetProgramState();
+    gPastas = pastas;
+    gLayoutJan = layout;
+    gModuloAnterior = anterior;
+    gEstado.gCalculoAberto = estado.gCalculoAberto;
+    gEstado.gResultadoDesatualizado = estado.gResultadoDesatualizado;
+    gEstado.gContextoAjuda = estado.gContextoAjuda;
+    gEstado.gIdentificacao = estado.gIdentificacao;
+}
+
 } // namespace
 
 OpenResult readProject(const std::string& fileName)
@@ -125,18 +149,25 @@ OpenResult readProject(const std::string& fileName)
 OpenResult prepareOpen(const std::string& fileName)
 {
     OpenResult result = readProject(fileName);
-    if (result.status == OpenStatus::Ok && !restoreAvailable(result.project->type->moduleKey)) {
+    if (result.status != OpenStatus::Ok)
+        return result;
+    const std::string_view key = result.project->type->moduleKey;
+    if (!restoreAvailable(key))
         result.status = OpenStatus::NoRestore;
+    else if (!restoreAccepts(key, result.project->slotTexts))
+        result.status = OpenStatus::ValuesRefused;
+    if (result.status != OpenStatus::Ok)
         result.project.reset();
-    }
     return result;
 }
 
 void commitProject(const StagedProject& project)
 {
+    startValues();
     gDadosProjeto = project.slotTexts;
     for (const auto& [row, value] : project.values)
         storeSlotValue(row->target(), value);
+    gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
     gEstado.gArquivoCarregado = -1;
 }
 

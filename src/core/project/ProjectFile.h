@@ -28,6 +28,7 @@ enum class OpenStatus {
     NotProjectFile,  // unknown ending, bad record length, truncated, a value out of range
                      // or unsafe: "Atenção! Arquivo não é do tipo Zarvell"
     NoRestore,       // a project file of a module that cannot be restored yet
+    ValuesRefused,   // a value no dialog of the module accepts (kTextoValoresRecusados)
 };
 
 // A project file read, checked and converted, not yet in the program-wide state.
@@ -48,10 +49,13 @@ struct OpenResult {
 // creates a file.
 OpenResult readProject(const std::string& fileName);
 
-// readProject, then the check that the file's module can be restored (NoRestore).
+// readProject, then the checks that the file's module can be restored
+// (NoRestore) and that its values are ones the module accepts (ValuesRefused).
 OpenResult prepareOpen(const std::string& fileName);
 
-// Puts a staged project into the program-wide state: the project record, every
+// Puts a staged project into the program-wide state, from the start values
+// (the folders and setup lines, the window layout, the help topic, the report
+// identification and the open-calculation flags stay): the project record, every
 // value of the slot table (values the file does not hold become 0, empty or
 // "0"), the setup lines of every module from their slots, and
 // gArquivoCarregado := -1.
@@ -59,6 +63,8 @@ void commitProject(const StagedProject& project);
 
 // The text of the refusal of a module that cannot be restored yet.
 extern const char* const kTextoSemRestauracao;
+// The text of the refusal of values outside the program's limits.
+extern const char* const kTextoValoresRecusados;
 
 enum class SaveStatus {
     Ok,

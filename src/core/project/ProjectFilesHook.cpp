@@ -24,6 +24,9 @@ app::FileStatus ProjectFiles::prepareOpen(const std::string& path)
     case OpenStatus::NoRestore:
         platform::msgBox(kTextoSemRestauracao, "Zarvell Info", platform::Icon::Information);
         return app::FileStatus::Refused;
+    case OpenStatus::ValuesRefused:
+        platform::msgBox(kTextoValoresRecusados, "Erro", platform::Icon::Critical);
+        return app::FileStatus::Refused;
     }
     return app::FileStatus::CannotOpen;
 }

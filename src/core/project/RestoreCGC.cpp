@@ -11,6 +11,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 
@@ -47,6 +48,27 @@ void angle(workflow::UiEdits& e, int labelIndex, int buttonIndex, float value, i
         label(e, labelIndex, row->text);
         e.caption(kCaixa, kBotoes, buttonIndex, row->caption);
     }
+}
+
+// The pair geometry; a pinion and rack runs it again with the working pitch
+// diameter of the pinion.
+SaidaGeometria calculaPar(bool rack)
+{
+    SaidaGeometria saida = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
+    if (!rack || saida != SaidaGeometria::Completa)
+        return saida;
+    // Pinion and rack: the rack stands for a wheel of 2000 teeth.
+    const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
+    const double invAlfaWt = 2.0 * std::tan(static_cast<double>(gGeo.gAnguloPressao))
+                                 * (static_cast<double>(gGeo.gDesloc1) + gGeo.gDesloc2) / z
+                             + fInv(static_cast<double>(gGeo.gAnguloPressaoT));
+    const double alfaWt = fInvInversa(invAlfaWt);
+    gGeo.gDistCentros = static_cast<float>(z * gGeo.gModuloNormal / 2.0
+                                           / std::cos(static_cast<double>(gGeo.gAnguloHelice))
+                                           * std::cos(static_cast<double>(gGeo.gAnguloPressaoT))
+                                           / std::cos(alfaWt));
+    gGeo.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
+    return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
 }
 
 } // namespace
@@ -146,21 +168,10 @@ RestoreView sRestauraCGC()
         gEntCap.gTemperaturaRodas = 50;
 
     setWindowNumber(gEstado.gJanelaResultado, 4);
-    sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
-
-    if (rack) {
-        // Pinion and rack: the rack stands for a wheel of 2000 teeth.
-        const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
-        const double invAlfaWt = 2.0 * std::tan(static_cast<double>(gGeo.gAnguloPressao))
-                                     * (static_cast<double>(gGeo.gDesloc1) + gGeo.gDesloc2) / z
-                                 + fInv(static_cast<double>(gGeo.gAnguloPressaoT));
-        const double alfaWt = fInvInversa(invAlfaWt);
-        gGeo.gDistCentros = static_cast<float>(z * gGeo.gModuloNormal / 2.0
-                                               / std::cos(static_cast<double>(gGeo.gAnguloHelice))
-                                               * std::cos(static_cast<double>(gGeo.gAnguloPressaoT))
-                                               / std::cos(alfaWt));
-        gGeo.gDiamPrimitivo1 = static_cast<float>(std::fabs(2.0 * gGeo.gNumDentes1 / z * gGeo.gDistCentros));
-        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
+    if (calculaPar(rack) != SaidaGeometria::Completa) {
+        // The geometry showed its message once: no sheet, nothing to save or print.
+        workflow::sDesabilitaSalvar();
+        return v;
     }
 
     // The geometry sheet of the pair under the result selector.
@@ -168,6 +179,36 @@ RestoreView sRestauraCGC()
     tab.on("frmSelecaoRes", "optResGeo").select = true;
     workflow::applyEdits(tab);
     return v;
+}
+
+bool fValoresCGCAceitos(const ProjectSlots& slots)
+{
+    auto valor = [&](int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); };
+    auto entre = [&](int slot, double menor, double maior) {
+        const double v = valor(slot);
+        return std::isfinite(v) && v >= menor && v <= maior;
+    };
+    // Angles are kept in radians; their texts round to some 1e-7 rad.
+    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
+    auto angulo = [&](int slot, double menor, double maior) {
+        return entre(slot, menor * kGrau - kFolga, maior * kGrau + kFolga);
+    };
+    const bool rack = slots[339] == "1";
+    if (!entre(131, 3, 2000) || (!rack && !entre(132, 3, 2000)))
+        return false;
+    if (!entre(118, 0, 70) || valor(118) <= 0)
+        return false;
+    if (!angulo(17, 12, 45) || !angulo(12, 0, 45))
+        return false;
+    if (!entre(145, 3, 12))
+        return false;
+    switch (static_cast<int>(valor(95))) {
+    case 0: return entre(39, -3, 3) && entre(40, -3, 3);
+    case 1: return entre(173, -3, 6);
+    case 2: return valor(64) > 0;
+    case 3: return entre(143, 1, 11) && valor(64) > 0;
+    default: return false;
+    }
 }
 
 } // namespace zarv::project

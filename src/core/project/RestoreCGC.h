@@ -1,5 +1,6 @@
 #pragma once
 // Restore of the complete-geometry module (".cgc" files).
+#include "core/project/ProjectRecords.h"
 #include "core/project/RestoreFrame.h"
 
 namespace zarv::project {
@@ -13,5 +14,14 @@ namespace zarv::project {
 // rack's centre distance is recomputed for a pinion and rack. The window side
 // then selects the geometry tab of the result selector.
 RestoreView sRestauraCGC();
+
+// Whether a ".cgc" file's values are ones the module's dialogs accept where a
+// value outside would make the geometry meaningless: numbers of teeth 3 to
+// 2000 (the second wheel unless it is a rack), a normal module above 0 up to
+// 70 mm, a pressure angle of 12 to 45 degrees, a helix angle of 0 to 45
+// degrees, the function of step 5 with its value (shifts -3 to 3, their sum
+// -3 to 6, a centre distance above 0, a meshing proposal 1 to 11) and a
+// quality grade 3 to 12.
+bool fValoresCGCAceitos(const ProjectSlots& slots);
 
 } // namespace zarv::project

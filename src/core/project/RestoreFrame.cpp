@@ -19,18 +19,19 @@ namespace {
 struct RestoreEntry {
     const char* moduleKey;
     CoreRestore restore;
+    RestoreCheck accepts;  // null: every value
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
 constexpr std::array<RestoreEntry, 8> kRestauracoes{{
-    {"cgc", sRestauraCGC},
-    {"tol", sRestauraTOL},
-    {"dce", sRestauraDCE},
-    {"DistCen", sRestauraDistCen},
-    {"Diametros", sRestauraDiametros},
-    {"Angulos", sRestauraAngulos},
-    {"DeslPerfil", sRestauraDeslPerfil},
-    {"Recobrim", sRestauraRecobrim},
+    {"cgc", sRestauraCGC, fValoresCGCAceitos},
+    {"tol", sRestauraTOL, nullptr},
+    {"dce", sRestauraDCE, nullptr},
+    {"DistCen", sRestauraDistCen, nullptr},
+    {"Diametros", sRestauraDiametros, nullptr},
+    {"Angulos", sRestauraAngulos, nullptr},
+    {"DeslPerfil", sRestauraDeslPerfil, nullptr},
+    {"Recobrim", sRestauraRecobrim, nullptr},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)
@@ -44,6 +45,12 @@ const RestoreEntry* entryOf(std::string_view key)
 } // namespace
 
 bool restoreAvailable(std::string_view moduleKey) { return entryOf(moduleKey) != nullptr; }
+
+bool restoreAccepts(std::string_view moduleKey, const ProjectSlots& slots)
+{
+    const RestoreEntry* e = entryOf(moduleKey);
+    return e && (!e->accepts || e->accepts(slots));
+}
 
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
 {

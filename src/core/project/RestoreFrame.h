@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/project/ProjectRecords.h"
 #include "core/workflow/UiEdits.h"
 
 namespace zarv::project {
@@ -28,9 +29,15 @@ struct RestoreView {
 };
 
 using CoreRestore = RestoreView (*)();
+using RestoreCheck = bool (*)(const ProjectSlots&);
 
 // Whether a module's files can be restored.
 bool restoreAvailable(std::string_view moduleKey);
+
+// Whether a file's values can be restored by its module: false for a value
+// that no dialog of the module accepts and that makes its calculation
+// meaningless (a module without a check accepts every value).
+bool restoreAccepts(std::string_view moduleKey, const ProjectSlots& slots);
 
 // Runs the module's restore; no value when there is none.
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);

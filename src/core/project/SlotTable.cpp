@@ -360,7 +360,9 @@ const auto kLinhas = std::to_array<SlotRow>({
     {337, K::Real4, "gBs", [] { return at(gEntCap.gBs); }},
     {338, K::Int16, "gIndiceBs", [] { return at(gEntCap.gIndiceBs); }},
     {339, K::NumText, "gSetupCGC line 8", [] { return at(gPastas.gSetupCGC[7]); }},
-    {340, K::YesNo, "gRackInclinado", [] { return at(gGeo.gRackInclinado); }},
+    // The helix-angle box writes its straight-teeth flag here; the open derives
+    // gRackInclinado (its opposite) from it.
+    {340, K::YesNo, "gDentesCremalheiraRetos", [] { return at(gGeo.gDentesCremalheiraRetos); }},
     {341, K::NumText, "gSetup line 20", [] { return at(gPastas.gSetup[19]); }},
     {342, K::NumText, "gSetup line 21", [] { return at(gPastas.gSetup[20]); }},
     {344, K::Real4, "gLarguraContato", [] { return at(gEntCap.gLarguraContato); }},
@@ -526,7 +528,7 @@ std::string slotTextOf(const SlotRow& row)
         },
         t);
     switch (row.kind) {
-    case K::Real4: return num::generalText(static_cast<float>(v));
+    case K::Real4: return num::exactText(static_cast<float>(v));
     case K::Real8: return num::generalText(v);
     case K::YesNo:
         for (int16_t s : kSimNaoPalavra)

@@ -50,7 +50,7 @@ std::optional<SlotValue> convertSlotText(SlotKind kind, std::string_view text);
 void storeSlotValue(const SlotTarget& target, const SlotValue& value);
 
 // The slot text of a typed value, as the dialogs write it: numbers in their
-// plain text, yes/no as "True"/"False" (slots 302, 340, 350, 378, 400) or
+// plain text (every digit of a single), yes/no as "True"/"False" (slots 302, 340, 350, 378, 400) or
 // "-1"/"0" (slots 361, 370), texts unchanged.
 std::string slotTextOf(const SlotRow& row);
 

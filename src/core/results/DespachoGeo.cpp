@@ -19,6 +19,11 @@ bool em(int slot, std::initializer_list<int> lista) { return std::find(lista.beg
 
 std::string texto3(float v) { return num::generalText(num::roundDecimals(static_cast<double>(v), 3)); }
 
+// The shifts, their sum and the centre distance are read back as the pair's
+// inputs when the project is opened: they keep every digit of the single, so
+// the reopened pair gives the same results.
+std::string textoEntrada(float v) { return num::exactText(v); }
+
 } // namespace
 
 PreenchimentoGeo fPreencheGeo()
@@ -35,8 +40,8 @@ PreenchimentoGeo fPreencheGeo()
     } else if (gModulo == "jdr") {
         sPreencheResultGeoJDR(p.edits, p.mostrar);
     } else if (gModulo == "agm") {
-        sPreencheResultGeoAGM(p.edits);
-        p.mostrar.push_back(kFrmResultGeoAGM);
+        if (sPreencheResultGeoAGM(p.edits))
+            p.mostrar.push_back(kFrmResultGeoAGM);
     }
     return p;
 }
@@ -93,13 +98,13 @@ void sGravaGeometriaProjeto()
         if (fSlotResultadoGeo(slot))
             gDadosProjeto[slot] = texto;
     };
-    grava(39, texto3(g.gDesloc1));
-    grava(40, texto3(g.gDesloc2));
+    grava(39, textoEntrada(g.gDesloc1));
+    grava(40, textoEntrada(g.gDesloc2));
     grava(43, texto3(g.gDiamCabeca1));
     grava(44, texto3(g.gDiamCabeca1));
     grava(53, texto3(g.gDiamUtilCab1));
     grava(54, texto3(g.gDiamUtilCab2));
-    grava(64, texto3(g.gDistCentros));
+    grava(64, textoEntrada(g.gDistCentros));
     grava(72, texto3(g.gDimM1));
     grava(85, texto3(g.gEspCabecaChanfro1));
     grava(325, texto3(g.gEspessuraCabeca1));
@@ -109,7 +114,7 @@ void sGravaGeometriaProjeto()
     grava(200, texto3(g.gDimWk1));
     grava(111, texto3(g.gDimMd1));
     grava(169, texto3(g.gEspessura1));
-    grava(173, texto3(g.gSomaDesloc));
+    grava(173, textoEntrada(g.gSomaDesloc));
     grava(314, texto3(gPerfilRef.gValorSobremetal));
 }
 

@@ -32,8 +32,9 @@ inline constexpr int kSlotsGeometria[18] = {39, 40, 43, 44, 53, 54, 64, 72, 85, 
 bool fSlotResultadoGeo(int slot);
 
 // Writes the computed geometry values (rounded to three decimals, halves to
-// even, in plain text; the span tooth counts as integers) into the slots
-// that are results of the current module.
+// even, in plain text; the span tooth counts as integers; the shifts, their
+// sum and the centre distance, which an open reads back as inputs, with every
+// digit of the single) into the slots that are results of the current module.
 void sGravaGeometriaProjeto();
 
 } // namespace zarv::results

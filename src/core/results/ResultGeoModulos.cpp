@@ -147,14 +147,17 @@ void sPreencheResultGeoJDR(workflow::UiEdits& e, std::vector<std::string>& mostr
     }
 }
 
-void sPreencheResultGeoAGM(workflow::UiEdits& e)
+bool sPreencheResultGeoAGM(workflow::UiEdits& e)
 {
     const GeometriaPar& g = gGeo;
     // The profile generation, numbers only (no drawing, no file): among its
     // results du1, where the generated involute of the driving wheel begins.
+    // A generation that failed (the user was told) leaves no sheet.
     gEstado.gPerfilSoCalculo = -1;
-    sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0);
+    const bool gerou = sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0).ok;
     gEstado.gPerfilSoCalculo = 0;
+    if (!gerou)
+        return false;
     auto v = [&](int i, double x, const char* mask) { e.caption(kFrmResultGeoAGM, "lblGeometria", i, fmt(x, mask)); };
     auto t = [&](int i, const std::string& s) { e.caption(kFrmResultGeoAGM, "lblGeometria", i, s); };
     const bool duas = gOpcoes.gOpcaoAGM != 0;
@@ -203,6 +206,7 @@ void sPreencheResultGeoAGM(workflow::UiEdits& e)
         t(3, "---");
     }
     sTituloAbaulamento(e, kFrmResultGeoAGM, 31, opcao);
+    return true;
 }
 
 } // namespace zarv::results

@@ -24,7 +24,8 @@ void sPreencheResultGeoJDR(workflow::UiEdits& e, std::vector<std::string>& mostr
 void sPreencheResGeoPlan(workflow::UiEdits& e);
 
 // The geometric analysis: both wheels, or one wheel with the diameter where
-// its generated involute begins.
-void sPreencheResultGeoAGM(workflow::UiEdits& e);
+// its generated involute begins. False (nothing filled) when the profile
+// generation failed.
+bool sPreencheResultGeoAGM(workflow::UiEdits& e);
 
 } // namespace zarv::results

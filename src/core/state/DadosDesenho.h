@@ -40,7 +40,7 @@ struct DadosDesenho {
     float gRaioPeAtual = 0;           // root radius of the wheel being generated, mm
     float gValorTransversal1 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 1, mm
     float gValorTransversal2 = 0;     // transverse half-width of the tool tooth at its tip-radius centre, wheel 2, mm
-    int16_t gNivelZoom = 0;           // zoom level of the tooth drawing
+    float gNivelZoom = 0;             // zoom of the tooth drawings: mm added to each half-width of the view
     float gPassoDesenho = 0;          // drawing step 0.2 mn, mm
 
     // --- drawing: profile generation of the pair (sGeraPerfis) and involute points
@@ -62,6 +62,63 @@ struct DadosDesenho {
 
     // --- single-quantity modules
     float gDeslocAtual = 0;  // xE: production profile shift from a tooth thickness (profile-shift module)
+    // --- tooth drawing on screen: view window, centres, circle switches
+    float gJanelaXMin = 0;            // left edge of the view, mm
+    float gJanelaXMax = 0;            // right edge of the view, mm
+    float gJanelaYMin = 0;            // upper edge of the view, mm
+    float gJanelaYMax = 0;            // lower edge of the view, mm
+    float gXDesenho = 0;              // centre of wheel 1, x, mm
+    float gYDesenho = 0;              // centre of wheel 1, y, mm
+    float gXCentro2 = 0;              // centre of wheel 2 (or of the ring, mirrored), x, mm
+    float gYCentro2 = 0;              // centre of wheel 2, y, mm
+    float gXCentroAtual = 0;          // centre of the member being drawn, x, mm
+    float gYCentroAtual = 0;          // centre of the member being drawn, y, mm
+    float gRaioRefAtual = 0;          // reference radius of the member being drawn, mm
+    float gRaioArcoVemor = 0;         // tool tip radius of the member drawn last (CAD arcs), mm
+    float gNumDentesDesenho = 0;      // number of teeth of the member being drawn
+    float gRaioCabecaAtual = 0;       // tip radius of the member being drawn, mm
+    float gDeslocAtual = 0;           // profile shift of the member being drawn
+    float gEspCabecaChanfroAtual = 0; // normal tip thickness with chamfer of the member being drawn, mm
+    float gAnguloRodaAtual = 0;       // turn of the member being drawn, rad
+    float gAnguloDenteAtual = 0;      // centre line of the tooth being drawn, rad
+    float gSinalFlanco = 0;           // -1 while wheel 1 is drawn, +1 while wheel 2
+    float gAnguloPonto = 0;           // X0 of the last fillet point (a coordinate), mm
+    float gAnguloPontoAux = 0;        // Y0 of the last fillet point (a coordinate), mm
+    float gRaioPonto = 0;             // radius of the last involute point, mm
+    float gDiamCirculoDes = 0;        // dw2 + 2 a: working circle of the ring, mm
+    int16_t gMostraDb = 0;            // -1: base circles and line of action shown
+    int16_t gMostraDnf = 0;           // -1: active root circles shown
+    int16_t gMostraDna = 0;           // -1: active tip circles shown
+    int16_t gMostraDe = 0;            // -1: relief limit circles shown
+    int16_t gMostraDu = 0;            // -1: circles where the involute starts shown
+    int16_t gMostraDv = 0;            // -1: shifted reference circles shown
+    int16_t gMostraDw = 0;            // -1: working pitch circles and path of contact shown
+    int16_t gDesenhoEpicicloidal = 0; // -1 while the planet and the ring are drawn
+    float gFaseRoda3 = 0;             // mesh phase of the ring gear, rad
+
+    // --- generating tool: reference profile and generation view
+    float gAlturaAuxFerr = 0;            // h: total depth of the tool tooth, mm
+    float gAuxFormaDente = 0;            // s0: tool tooth thickness on its datum line, mm
+    float gAuxPerfilFerr = 0;            // j: protuberance junction below the datum line, mm
+    float gLarguraAuxFerr = 0;           // yc: semi-topping junction above the datum line, mm
+    float gAuxPerfilFerr2 = 0;           // alpha c: semi-topping flank angle, rad
+    float gMeioPassoFerr = 0;            // A: half pitch, mm
+    float gSemiLarguraRaizFerr = 0;      // B: half width on the root line, mm
+    float gSemiLarguraSemiTopFerr = 0;   // C: half width at the semi-topping junction, mm
+    float gSemiLarguraProtubFerr = 0;    // D: half width at the protuberance junction, mm
+    float gSemiLarguraArredFerr = 0;     // E: half width where the tip fillet meets the flank, mm
+    float gXCentroArredFerr = 0;         // F: x of the tip-fillet centre, mm
+    float gXFimCabecaFerr = 0;           // F: end of the tip line, mm
+    float gAnguloInicioArredFerr = 0;    // start of the right tip fillet, rad
+    float gAnguloFimArredFerr = 0;       // end of the right tip fillet, rad
+    float gAnguloInicioArredFerr2 = 0;   // start of the left tip fillet, rad
+    float gAnguloFimArredFerr2 = 0;      // end of the left tip fillet, rad
+    std::array<float, 53> gPerfilRefX{}; // x of the 52 reference-profile points (1..52), mm or rad
+    std::array<float, 53> gPerfilRefY{}; // y of the 52 reference-profile points (1..52), mm or rad
+    uint8_t gNumLaminas = 0;             // blades of the hob
+    int16_t gBotaoDnaFerr = 0;           // -1: usable tip circle shown in the generation view
+    int16_t gBotaoDnfFerr = 0;           // -1: usable root circle shown in the generation view
+    double gDiamInicioEvolvente = 0;     // diameter where the generated fillet meets the involute, mm
 };
 
 } // namespace zarv

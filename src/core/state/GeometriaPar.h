@@ -276,6 +276,8 @@ struct GeometriaPar {
 
     // --- single-quantity modules
     float gEspCab = 0;  // working copy of the tip thickness of wheel 1 (diameter module), mm
+    // --- tooth drawing: ring gear of the epicyclic train
+    float gRaioRef3 = 0;                  // r3: reference radius of the ring (negative), mm
 };
 
 } // namespace zarv

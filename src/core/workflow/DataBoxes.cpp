@@ -534,7 +534,9 @@ std::vector<DataBoxDesign> makeDesigns()
         {3204, 2286, 720}, {2472, 2538, 720},  {3204, 2538, 720},  {2472, 2790, 1452}, {2472, 3048, 1452},
     };
     cgc.firstLabel = {0, 1, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19};
-    cgc.disabledOnLoad = 12;
+    // The module's start disables all thirteen right after the load (the
+    // configuration enables step 0): no step, not even the quality, before it.
+    cgc.disabledOnLoad = 13;
     cgc.dropsDrawing = true;
     all.push_back(std::move(cgc));
 

@@ -66,12 +66,12 @@ protected:
             gDadosTempo.gLarguraUtilFerr = table_.usefulWidth;
         if (gModulo == "jdr") {
             gGeo.gAngChanfroCompl = static_cast<float>(kPi / 2 - gPerfilRef.gAngChanfro);
-            gDadosProjeto[345] = num::generalText(gGeo.gAngChanfroCompl);
+            gDadosProjeto[345] = num::exactText(gGeo.gAngChanfroCompl);
         }
         writeAngleSlots(11, 3, gPerfilRef.gAngChanfro);
         if (gModulo == "jdr") {
             gGeo.gAnguloHelice2 = std::fabs(gGeo.gAnguloHelice - gGeo.gAngChanfroCompl);
-            gDadosProjeto[14] = num::generalText(gGeo.gAnguloHelice2);
+            gDadosProjeto[14] = num::exactText(gGeo.gAnguloHelice2);
         }
         if (!row)
             return;

@@ -15,6 +15,7 @@
 #include "core/math/ProfileShift.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/math/PairDiameters.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
 #include "windows/dialogs/AngleDialog.h"
@@ -122,14 +123,18 @@ protected:
         moduleLayout();
         const auto where = dialogs::helixPreviousSlots(gModulo, gDadosJogo.gTipoTrem, secondMember(),
                                                        gDadosJogo.gVariadorAngHelice);
-        if (gModulo == "ccc" && !gDadosProjeto[61].empty())
+        // Herringbone teeth have no hand to take back.
+        if (gModulo == "ccc" && !herringbone && !gDadosProjeto[61].empty())
             selectHand(static_cast<int>(num::parseNumber(gDadosProjeto[61])) == 1 ? 1 : 0);
-        if (gModulo == "dce" || gModulo == "Tempo") {
-            const std::string& h = gDadosProjeto[secondMember() ? 63 : 62];
-            if (!h.empty())
-                selectHand(dialogs::handOption(h));
-        }
+        handFromSlot();
         activateAngle(where.value, where.format);
+    }
+
+    // "Prévio" takes the member's hand back with its angle, then accepts.
+    void previousAction() override
+    {
+        handFromSlot();
+        AngleDialog::previousAction();
     }
 
     void formatChanged(int) override { fillList(); }
@@ -169,10 +174,11 @@ protected:
         if (angle == 0)
             option("OptCrema", 1)->setChecked(true);
         gGeo.gDentesCremalheiraRetos = option("OptCrema", 0)->isChecked() ? int16_t(0) : int16_t(-1);
+        gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
         const bool right = option("optDirecao", 0)->isChecked();
         gGeo.gDirecaoHelice = right ? 0 : 1;
         const std::string handText = dialogs::handText(right ? 0 : 1);
-        gDadosProjeto[12] = num::generalText(angle);
+        gDadosProjeto[12] = num::exactText(angle);
         gDadosProjeto[7] = std::to_string(formatByte());
 
         const dialogs::HelixOkRow* row = dialogs::findHelixOkRow(gModulo);
@@ -228,6 +234,18 @@ private:
     {
         for (const char* n : names)
             control(QString::fromUtf8(n))->setVisible(visible);
+    }
+
+    // The two members of "dce" and "Tempo" keep their hands as texts in slots
+    // 62 (wheel or workpiece) and 63 (shaving cutter or tool); an empty slot
+    // leaves the option as it is.
+    void handFromSlot()
+    {
+        if (gModulo != "dce" && gModulo != "Tempo")
+            return;
+        const std::string& h = gDadosProjeto[secondMember() ? 63 : 62];
+        if (!h.empty())
+            selectHand(dialogs::handOption(h));
     }
 
     // Titles and visibility by module (the slots of the previous value come separately).
@@ -301,7 +319,7 @@ private:
             (second ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1) = angle;
             std::string& hand = second ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
             hand = handText;
-            slot(second ? 14 : 13, num::generalText(angle));
+            slot(second ? 14 : 13, num::exactText(angle));
             slot(second ? 63 : 62, hand);
             int formatSlot = -1;
             if (m == "dce") {
@@ -321,7 +339,7 @@ private:
             if (v >= 1 && v <= 3) {
                 *angles[v - 1] = angle;
                 *formats[v - 1] = f;
-                slot(12 + v, num::generalText(angle));
+                slot(12 + v, num::exactText(angle));
                 slot(206 + v, std::to_string(f));
             }
         }

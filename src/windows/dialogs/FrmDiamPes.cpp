@@ -159,15 +159,15 @@ protected:
                          QString::fromStdString(num::formatMask(radius[0], "#0.000")), -1);
             writeDataBox(radii->dataBox, radii->stepButtons, radii->label2,
                          QString::fromStdString(num::formatMask(radius[1], "#0.000")), -1);
-            gDadosProjeto[154] = num::generalText(radius[0]);
-            gDadosProjeto[155] = num::generalText(radius[1]);
+            gDadosProjeto[154] = num::exactText(radius[0]);
+            gDadosProjeto[155] = num::exactText(radius[1]);
         }
-        gDadosProjeto[353] = num::generalText(rack ? g.gDiamPeAux : g.gDiamPe2);
+        gDadosProjeto[353] = num::exactText(rack ? g.gDiamPeAux : g.gDiamPe2);
         gDadosProjeto[362] = std::to_string(gPerfilRef.gPerfilDedendum1);
         gDadosProjeto[363] = std::to_string(gPerfilRef.gPerfilDedendum2);
         applyOkRow(row, QString::fromStdString(num::formatMask(g.gDiamPe1, "###0.000")),
                    QString::fromStdString(num::formatMask(rack ? g.gDiamPeAux : g.gDiamPe2, "###0.000")),
-                   num::generalText(g.gDiamPe1), num::generalText(g.gDiamPe2));
+                   num::exactText(g.gDiamPe1), num::exactText(g.gDiamPe2));
     }
 
 private:

@@ -124,11 +124,11 @@ protected:
         if (modulo("cgc")) {
             g.gAnguloPressaoT = dialogs::fAlfaTransversal(g.gAnguloPressao, g.gAnguloHelice);
             g.gSomaDesloc = static_cast<float>(fSomaDesloc(a, g.gAnguloPressao, g.gAnguloHelice));
-            gDadosProjeto[173] = dialogs::slotText(static_cast<float>(num::roundDecimals(g.gSomaDesloc, 3)));
+            gDadosProjeto[173] = dialogs::slotText(g.gSomaDesloc);
             sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
             sDivideSomaDesloc();
-            gDadosProjeto[39] = dialogs::slotText(static_cast<float>(num::roundDecimals(g.gDesloc1, 3)));
-            gDadosProjeto[40] = dialogs::slotText(static_cast<float>(num::roundDecimals(g.gDesloc2, 3)));
+            gDadosProjeto[39] = dialogs::slotText(g.gDesloc1);
+            gDadosProjeto[40] = dialogs::slotText(g.gDesloc2);
         } else if (modulo("Diametros")) {
             primitivos = o.gOpcaoDiametros == 7 || o.gOpcaoDiametros == 9;
         } else if (modulo("DeslPerfil")) {

@@ -94,6 +94,9 @@ protected:
         auto& g = gGeo;
         // What activation computed becomes program-wide with the value.
         gEntCap.gFatorSugestao = limites_.sugestao;
+        // The module the helix-angle box takes its standard list and shaper
+        // teeth from: 1.0 by the general rule, the pre-design's module in "ccc".
+        g.gModuloSugerido = limites_.sugestao;
         g.gAnguloPressaoT = limites_.alfaT;
         if (limites_.preProjeto && limites_.preProjetoValido) {
             gEntCap.gFatorVidaSug = limites_.fatorVidaSug;

@@ -10,6 +10,8 @@
 #include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/WindowUnloading.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/dialogs/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
@@ -18,7 +20,7 @@ namespace zarv::ui {
 
 namespace {
 
-void calculaGeometria() { sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao); }
+SaidaGeometria calculaGeometria() { return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida; }
 
 class FrmQualidade : public InputDialog {
 public:
@@ -90,6 +92,13 @@ private:
             break;
         case dialogs::FimQualidade::ResultadoTolerancia: platform::windows().show("frmResTol"); break;
         case dialogs::FimQualidade::Epiciclico: epicicloRecusado(s.epiciclo); break;
+        case dialogs::FimQualidade::FalhaGeometria:
+            // The geometry showed its message: no sheet (nor the tabs that would fill
+            // one from the failed values) stays open.
+            workflow::sFechaResultados();
+            platform::windows().unload("frmSelecaoRes");
+            workflow::sDesabilitaSalvar();
+            break;
         }
         WindowRegistry::instance().unload("frmQualidade");
     }

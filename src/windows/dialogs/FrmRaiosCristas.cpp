@@ -158,7 +158,7 @@ protected:
         const auto* row = dialogs::findOkRow(dialogs::tipRadiusOkTable(), gModulo);
         applyOkRow(row, QString::fromStdString(num::formatMask(f.gRaioCrista1, "#0.000")),
                    QString::fromStdString(num::formatMask(f.gRaioCrista2, "#0.000")),
-                   num::generalText(f.gRaioCrista1), num::generalText(f.gRaioCrista2));
+                   dialogs::slotText(f.gRaioCrista1), dialogs::slotText(f.gRaioCrista2));
     }
 
 private:

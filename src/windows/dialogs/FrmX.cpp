@@ -87,7 +87,10 @@ protected:
 
     void fieldFocused(int i) override
     {
-        const auto l = dialogs::fLimitesX(i);
+        // x2 of a pair keeps x1 + x2 where the pair still has a working pressure angle.
+        const std::optional<double> x1 =
+            i == 1 && dialogs::fXDoisValores() ? std::optional<double>(num(fieldText(0))) : std::nullopt;
+        const auto l = dialogs::fLimitesX(i, x1);
         const QString roda = label(i == 0 ? "lblXTexto1" : "lblXTexto2")->text();
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") + roda);
         frame("fraSugestao")->setTitle(QString::fromUtf8("Limites recomendados - ") + roda);

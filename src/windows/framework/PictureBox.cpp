@@ -1,5 +1,6 @@
 #include "windows/framework/PictureBox.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -85,5 +86,14 @@ void PictureBox::paintEvent(QPaintEvent*)
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { ensureImage(); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!onMouseUp)
+        return;
+    ensureImage();
+    const QPointF u = drawing_.unmap(e->position());
+    onMouseUp(u.x(), u.y(), e->button());
+}
 
 } // namespace zarv::ui

@@ -4,6 +4,7 @@
 // the drawing routines.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "core/drawing/DrawingSurface.h"
 #include "windows/platform/PainterSurface.h"
@@ -27,9 +28,13 @@ public:
 
     const QImage& image() const { return image_; }
 
+    // A mouse button released over the picture, at that point in the user scale.
+    std::function<void(double x, double y, Qt::MouseButton button)> onMouseUp;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void ensureImage();

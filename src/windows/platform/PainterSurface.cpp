@@ -12,6 +12,14 @@ QPointF PainterDrawing::map(double x, double y) const
     return {area_.left() + (x - left_) * sx, area_.top() + (y - top_) * sy};
 }
 
+QPointF PainterDrawing::unmap(const QPointF& device) const
+{
+    const double w = area_.width() != 0 ? area_.width() : 1;
+    const double h = area_.height() != 0 ? area_.height() : 1;
+    return {left_ + (device.x() - area_.left()) / w * (right_ - left_),
+            top_ + (device.y() - area_.top()) / h * (bottom_ - top_)};
+}
+
 double PainterDrawing::mapLengthX(double len) const
 {
     const double sx = (right_ - left_) != 0 ? area_.width() / (right_ - left_) : 1;

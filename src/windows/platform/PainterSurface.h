@@ -21,6 +21,8 @@ public:
         bottom_ = b;
     }
     QPointF map(double x, double y) const;
+    // The user-scale point of a device point.
+    QPointF unmap(const QPointF& device) const;
     double mapLengthX(double len) const;
     QPen pen() const;
 

@@ -2,6 +2,7 @@
 
 #include <QRadioButton>
 
+#include "core/drawing/DrawingSurface.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -28,6 +29,13 @@ public:
         if (Window* w = reg().get(q(window)))
             if (QRadioButton* o = w->option(q(option), index))
                 o->setChecked(true);
+    }
+    DrawingSurface* picture(const std::string& window, const std::string& control) override
+    {
+        if (!reg().isLoaded(q(window)))
+            return nullptr;
+        Window* w = reg().get(q(window));
+        return w ? dynamic_cast<DrawingSurface*>(w->control(q(control))) : nullptr;
     }
 
 private:

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "support/ShellFixture.h"
+#include "core/math/PairGeometryFixture.h"
+#include "support/ProjectSlots.h"
 #include "core/platform/Files.h"
 
 using namespace zarv;
@@ -476,7 +478,10 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
 {
     project::installProjectFiles();
     click(11);
-    gDadosProjeto[131] = "17";
+    test::carregaParHelicoidal();
+    gGeo.gNumDentes1 = 17;
+    test::writeSlotsAsDialogs("cgc");
+    ASSERT_EQ(gDadosProjeto[131], "17");
     workflow::sHabilitaSalvar();
     const std::string nome = env.root + "/zarvdata/par.cgc";
     env.files->answers = {nome};

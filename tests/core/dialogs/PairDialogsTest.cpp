@@ -3,6 +3,8 @@
 // displayed digit is caught.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/dialogs/PairDialogs.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -216,6 +218,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LimiteXCase{"secondWheel", 20, 40, 2, 1, false, "-1.452", "3.000", "-1.500", "2.000", "0.000"},
                       LimiteXCase{"rack", 20, 2000, 2, 1, true, "-1.452", "0.000", "-1.500", "0.000", "0.000"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// x1 -1.45 with x2 0 lies inside the first field's limit, but the pair has no
+// working pressure angle below x1 + x2 = -1.2285 (z 20/40, 20 deg): the second
+// field and the sum dialog offer nothing below it.
+TEST(Shift, LimitsKeepAWorkingPressureAngle)
+{
+    test::TestEnvironment env;
+    gModulo = "cgc";
+    par(20, 40, 2);
+    EXPECT_EQ(mostra(fSomaDeslocMinima(), "###0.000"), "-1.228");
+    EXPECT_EQ(mostra(fLimitesX(1, -1.45).calculo.inferior, "###0.000"), "0.222");
+    EXPECT_EQ(mostra(fLimitesX(1, 0.5).calculo.inferior, "###0.000"), "-1.452") << "the usual limit where it is higher";
+    EXPECT_EQ(mostra(fLimitesSomaX().inferior, "###0.000"), "-1.228");
+    const double alfaN = gGeo.gAnguloPressao;
+    EXPECT_GT(2 * -1.228 * std::tan(alfaN) / 60 + std::tan(alfaN) - alfaN, 0) << "inv alpha wt at the shown limit";
+}
 
 TEST(Shift, PinionAndRackSuggestionAndThicknessModule)
 {

@@ -54,16 +54,22 @@ TEST(Quality, DifficultyTableRows)
 
 namespace {
 int gCalculos = 0;
-void contaCalculo() { ++gCalculos; }
-void epicicloCurto()
+SaidaGeometria contaCalculo()
+{
+    ++gCalculos;
+    return SaidaGeometria::Completa;
+}
+SaidaGeometria epicicloCurto()
 {
     ++gCalculos;
     gGeo.gRecobrimentoPlanetaAnel = 1.09f;
+    return SaidaGeometria::Completa;
 }
-void epicicloJusto()
+SaidaGeometria epicicloJusto()
 {
     ++gCalculos;
     gGeo.gRecobrimentoPlanetaAnel = 1.1f;
+    return SaidaGeometria::Completa;
 }
 } // namespace
 
@@ -148,4 +154,26 @@ TEST(Quality, EpicyclicCheckAtExactly1Point1)
     s = sAplicaQualidade(7, false, epicicloCurto);
     EXPECT_EQ(s.epiciclo, EpicicloFalha::Informacao);
     EXPECT_EQ(gEstado.gAvisoPendente, 0);
+}
+
+// A geometry that ends on a failure exit asks for no result sheet; the
+// epicyclic contact-ratio check does not run on the values of a failed run.
+TEST(Quality, FailedGeometryShowsNoResultSheet)
+{
+    test::TestEnvironment env;
+    auto falha = []() {
+        gGeo.gRecobrimentoPlanetaAnel = 0.5f;
+        return SaidaGeometria::FalhaCalculo;
+    };
+    struct Caso {
+        const char* modulo;
+        int tipoTrem;
+    };
+    for (const Caso c : {Caso{"cgc", 0}, Caso{"jdr", 2}, Caso{"jdr", 4}, Caso{"jdr", 5}}) {
+        gModulo = c.modulo;
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.tipoTrem);
+        const QualidadeSaida s = sAplicaQualidade(8, false, falha);
+        EXPECT_EQ(s.fim, FimQualidade::FalhaGeometria) << c.modulo << c.tipoTrem;
+        EXPECT_EQ(s.epiciclo, EpicicloFalha::Nenhuma) << c.modulo << c.tipoTrem;
+    }
 }

@@ -175,9 +175,9 @@ TEST_F(GeraPerfis, UndercutWheels)
     EXPECT_GT(d.gDiamAuxGeracao1, 2 * g.gRaioBase1) << "an undercut flank starts above the base circle";
     EXPECT_LT(std::fabs(fResiduoTrocoide(d.gAnguloTrocoide1, 16, 5, 0.001, d.gDiamAuxGeracao1)), 1e-3);
 
-    // Wheel 2 undercut as well (z2 = 10): the bracketing search ends near
-    // where the angular gap between fillet and involute changes sign (it
-    // stops once both distances grow, short of the exact root).
+    // Wheel 2 undercut as well (z2 = 10): the bracketing search stops once
+    // both distances grow, short of the root; the junction is then finished
+    // on the nearest sign change of the angular gap between fillet and involute.
     parPadrao();
     rodaPequena(10, g.gNumDentes2, g.gDiamRef2, g.gDiamPe2, g.gDiamCabeca2, g.gDiamUtilCab2, g.gRaioBase2);
     g.gDistCentros = 60;
@@ -188,7 +188,7 @@ TEST_F(GeraPerfis, UndercutWheels)
     EXPECT_GT(x, g.gRaioRef2 - g.gAlturaCentroRaio2);
     const double gap = fAngTrocoide(x, gDadosDes.gValorTransversal2, g.gAlturaCentroRaio2, gPerfilRef.gRaioCrista2,
                                     g.gEspessura2, g.gRaioBase2, g.gRaioRef2, g.gNumDentes2);
-    EXPECT_LT(std::fabs(gap), 2e-3);
+    EXPECT_LT(std::fabs(gap), kToleranciaCorte);
     EXPECT_EQ(gDadosDes.gDiamAuxGeracao2, -7) << "the bracketing search leaves the junction diameter";
 }
 
@@ -233,25 +233,44 @@ TEST_F(GeraPerfis, ToolProfileModeGeneratesWithTheToolsFlankAngle)
     EXPECT_NEAR(d.gFaseRoda2, 6.2831855 / 160, 1e-5);
 }
 
-TEST_F(GeraPerfis, FailureTellsTheUserAndStops)
+TEST_F(GeraPerfis, FailureOfEitherWheelTellsTheUserAndDisablesSaving)
 {
-    gGeo.gAnguloHelice = NAN;  // the fillet residual of wheel 1 is not finite: its search cannot end
-    gDadosDes.gFaseRoda1 = -7;
-    gEstado.gPedidoDesenho = -1;
-    for (int i = 1; i <= 43; ++i)
-        workflow::mainFrame().setButtonPressed(i, true);
-    const GeracaoPerfis r = sGeraPerfis(0, gGeo.gAnguloPressao, 0);
-    EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.destino, DestinoPerfis::Nenhum);
-    ASSERT_EQ(env.messages->shown.size(), 1u);
-    EXPECT_EQ(env.messages->shown[0].text, "O sistema não consegue desenhar esta geometria.");
-    EXPECT_EQ(env.messages->shown[0].title, "Zarvell Info");
-    EXPECT_EQ(env.messages->shown[0].icon, platform::Icon::Information);
-    EXPECT_EQ(gEstado.gPedidoDesenho, 0);
-    for (int i = 1; i <= 43; ++i)
-        EXPECT_FALSE(workflow::mainFrame().buttonPressed(i)) << i;
-    EXPECT_TRUE(workflow::mainFrame().buttonEnabled(6)) << "Print stays enabled";
-    EXPECT_EQ(gDadosDes.gFaseRoda1, -7) << "nothing after the failure runs";
+    // A junction search that cannot converge (a residual that is not finite)
+    // fails the generation, for wheel 1 as for wheel 2.
+    struct Caso {
+        const char* nome;
+        void (*dado)();
+    } casos[] = {
+        {"wheel 1", [] { gGeo.gAnguloHelice = NAN; }},
+        {"wheel 2", [] { gGeo.gDiamPe2 = NAN; }},
+        {"undercut wheel 2", [] {
+             gGeo.gNumDentes2 = 6;
+             gGeo.gDiamPe2 = 13;
+             gGeo.gRaioBase2 = NAN;
+         }},
+    };
+    for (const auto& k : casos) {
+        parPadrao();
+        k.dado();
+        env.messages->shown.clear();
+        gDadosDes.gFaseRoda1 = -7;
+        gEstado.gPedidoDesenho = -1;
+        for (int i = 1; i <= 43; ++i)
+            workflow::mainFrame().setButtonPressed(i, true);
+        const GeracaoPerfis r = sGeraPerfis(0, gGeo.gAnguloPressao, 0);
+        EXPECT_FALSE(r.ok) << k.nome;
+        EXPECT_EQ(r.destino, DestinoPerfis::Nenhum) << k.nome;
+        ASSERT_EQ(env.messages->shown.size(), 1u) << k.nome;
+        EXPECT_EQ(env.messages->shown[0].text, "O sistema não consegue desenhar esta geometria.");
+        EXPECT_EQ(env.messages->shown[0].title, "Zarvell Info");
+        EXPECT_EQ(env.messages->shown[0].icon, platform::Icon::Information);
+        EXPECT_EQ(gEstado.gPedidoDesenho, 0) << k.nome;
+        for (int i = 1; i <= 43; ++i)
+            EXPECT_FALSE(workflow::mainFrame().buttonPressed(i)) << k.nome << " " << i;
+        EXPECT_FALSE(workflow::mainFrame().buttonEnabled(4)) << k.nome << ": Save disabled";
+        EXPECT_FALSE(workflow::mainFrame().buttonEnabled(6)) << k.nome << ": Print disabled";
+        EXPECT_EQ(gDadosDes.gFaseRoda1, -7) << k.nome << ": nothing after the failure runs";
+    }
 }
 
 TEST_F(GeraPerfis, HandOverToOneDestination)

@@ -120,28 +120,7 @@ TEST_F(PinhaoCremalheira, ImaginaryPlane)
     EXPECT_NEAR(g.gImagAux1, 2020 * std::cos(20 * kGrau) / std::cos(20 * kGrau), 1e-2);
 }
 
-// Sun z 20, planet z 19, ring z -58, mn 2, spur, no shifts.
-void carregaEpicicloidal()
-{
-    auto& g = gGeo;
-    gModulo = "jdr";
-    gDadosJogo.gTipoTrem = 4;
-    g.gNumDentes1 = 20;
-    g.gNumDentes2 = 19;
-    g.gNumDentesAnel = -58;
-    g.gModuloNormal = 2;
-    g.gAnguloPressao = static_cast<float>(20 * kGrau);
-    g.gEspessura1 = g.gEspessura2 = static_cast<float>(3.141592654);
-    g.gDiamCabeca1 = g.gDiamUtilCab1 = 44;
-    g.gDiamPe1 = 35;
-    g.gDiamCabeca2 = g.gDiamUtilCab2 = g.gDiamCabeca2Ant = 42;
-    g.gDiamPe2 = 33;
-    g.gDistCentros = 39;
-    g.gLarguraDentado = 20;
-    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0.76f;
-    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
-    gDadosTol.gQualidade = 7;
-}
+void carregaEpicicloidal() { test::carregaParEpicicloidal(); }
 
 TEST(AnelEpicicloidal, RingDiametersAndPlanetTip)
 {

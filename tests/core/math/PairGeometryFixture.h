@@ -57,4 +57,27 @@ inline void carregaParHelicoidal()
     gPastas.gSetupCGC = {"0", "0", "0", "0", "0", "1", "0", "0"};
 }
 
+// An epicyclic train: sun z 20, planet z 19, ring z -58, mn 2, spur, no shifts.
+inline void carregaParEpicicloidal()
+{
+    auto& g = gGeo;
+    gModulo = "jdr";
+    gDadosJogo.gTipoTrem = 4;
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 19;
+    g.gNumDentesAnel = -58;
+    g.gModuloNormal = 2;
+    g.gAnguloPressao = static_cast<float>(20 * kGrau);
+    g.gEspessura1 = g.gEspessura2 = static_cast<float>(3.141592654);
+    g.gDiamCabeca1 = g.gDiamUtilCab1 = 44;
+    g.gDiamPe1 = 35;
+    g.gDiamCabeca2 = g.gDiamUtilCab2 = g.gDiamCabeca2Ant = 42;
+    g.gDiamPe2 = 33;
+    g.gDistCentros = 39;
+    g.gLarguraDentado = 20;
+    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0.76f;
+    gPerfilRef.gAnguloFerr1 = g.gAnguloPressao;
+    gDadosTol.gQualidade = 7;
+}
+
 } // namespace zarv::test

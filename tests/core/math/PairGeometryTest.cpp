@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
+#include "core/math/ProfileShift.h"
 #include "core/math/MeasuringRanges.h"
 #include "core/math/Measurements.h"
 #include "core/math/PairGeometry.h"
@@ -319,6 +321,99 @@ TEST_F(ParHelicoidal, ValuesTheDataCannotGiveTakeTheErrorPath)
     EXPECT_EQ(gEstado.gErroCalculo, -1);
     EXPECT_EQ(gGeo.gRecobrimentoPerfil, 7) << "no contact ratio from a root of a negative number";
     EXPECT_EQ(gEstado.gRecalculaGeometria, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Spur pairs of mn 3 without shift, basic rack 1 / 1.25 / 0.38: pinions of
+// few teeth are undercut, and the root of the fillet search lies below their
+// base circle.
+void carregaParRebaixado(float z1, float z2)
+{
+    test::carregaParHelicoidal();
+    auto& g = gGeo;
+    g.gNumDentes1 = z1;
+    g.gNumDentes2 = z2;
+    g.gAnguloHelice = 0;
+    g.gDesloc1 = g.gDesloc2 = 0;
+    test::completaParComCremalheiraBasica();
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
+}
+
+// The fillet residual of wheel 1 at the end of the search.
+double residuoTrocoide1()
+{
+    const auto& g = gGeo;
+    const double r1 = g.gNumDentes1 * g.gModuloNormal / 2.0;
+    const double h1 = r1 - g.gDiamPe1 / 2.0 - gPerfilRef.gRaioCrista1;
+    return fAngTrocoide(gDadosDes.gAnguloTrocoide1, gDadosDes.gValorTransversal1, h1, gPerfilRef.gRaioCrista1,
+                        g.gEspessura1, g.gRaioBase1, r1, g.gNumDentes1);
+}
+
+// On these undercut pinions the junction of fillet and involute lies below
+// the base circle: the search ends there, on a zero of the fillet residual
+// (the junction of z 12 at R = 16.85170 mm, not 16.85598).
+TEST(FilletSearch, UndercutPinionsEndWhereTheFilletMeetsTheInvolute)
+{
+    test::TestEnvironment env;
+    auto msgs = std::make_shared<test::ScriptedMessages>();
+    platform::installMessages(msgs);
+    struct Caso {
+        float z1, z2;
+        double R;  // the junction, mm (0: only the residual is checked)
+    };
+    for (const Caso c : {Caso{12, 24, 16.85170}, Caso{5, 40, 0}, Caso{6, 40, 0}, Caso{7, 40, 0}}) {
+        carregaParRebaixado(c.z1, c.z2);
+        ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa)
+            << c.z1;
+        const double R = gDadosDes.gAnguloTrocoide1;
+        EXPECT_LE(std::fabs(residuoTrocoide1()), 1e-6) << c.z1;
+        EXPECT_LT(R, gGeo.gRaioBase1) << c.z1 << ": below the base circle";
+        if (c.R > 0)
+            EXPECT_NEAR(R, c.R, 5e-6);
+        EXPECT_TRUE(std::isfinite(gGeo.gRecobrimentoPerfil));
+    }
+    EXPECT_TRUE(msgs->shown.empty());
+}
+
+// Shifts whose sum leaves no working pressure angle (inv alpha wt < 0), and a
+// centre distance just above the one of alpha wt = 0 (the path of contact
+// would pass the tangent points of the line of action): the error path, not
+// a contact ratio.
+TEST(WorkingPressureAngle, NoneOrAPathBeyondTheLineOfActionTakesTheErrorPath)
+{
+    test::TestEnvironment env;
+    auto msgs = std::make_shared<test::ScriptedMessages>();
+    platform::installMessages(msgs);
+    auto par = [](double x1, double x2) {
+        carregaParRebaixado(20, 40);
+        gGeo.gDesloc1 = static_cast<float>(x1);
+        gGeo.gDesloc2 = static_cast<float>(x2);
+        test::completaParComCremalheiraBasica();
+    };
+    par(-1.45, 0);  // inside the shift dialog's limit -1.452
+    gGeo.gDistCentros = 84.572f;
+    gGeo.gRecobrimentoPerfil = 7;
+    EXPECT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::FalhaCalculo);
+    EXPECT_EQ(gGeo.gRecobrimentoPerfil, 7);
+
+    // a = 84.573 mm: the sum of the shifts of that distance, split as the module splits it.
+    carregaParRebaixado(20, 40);
+    gGeo.gDistCentros = 84.573f;
+    gGeo.gSomaDesloc = static_cast<float>(fSomaDesloc(84.573f, gGeo.gAnguloPressao, 0));
+    sNumDentesVirtuais(20, 40);
+    sDivideSomaDesloc();
+    test::completaParComCremalheiraBasica();
+    EXPECT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::FalhaCalculo);
+    ASSERT_EQ(msgs->shown.size(), 2u) << "one message for each run";
+    EXPECT_EQ(msgs->shown[1].text, "Não é possível calcular essa geometria.");
+
+    // The same pair without the extreme shifts computes as before.
+    par(0, 0);
+    EXPECT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
 }
 
 } // namespace

@@ -2,17 +2,20 @@
 // toolbar's Save, the program started afresh, opened with the toolbar's Open,
 // and its data box, status panels and results rebuilt by the restore.
 #include <filesystem>
+#include <tuple>
 
 #include "core/math/PairDiameters.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/math/PairGeometry.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/project/RestoreFrame.h"
 #include "core/workflow/InputUtilities.h"
 #include "support/NavigationRecording.h"
 #include "support/ProjectSlots.h"
+#include "support/ResultTexts.h"
 #include "support/ShellFixture.h"
 
 using namespace zarv;
@@ -220,4 +223,102 @@ TEST_F(RestoreCGC, ANameTypedWithoutExtensionIsSavedAsTheModulesType)
     click(4);
     ASSERT_EQ(env.messages->shown.size(), 1u);
     EXPECT_EQ(env.messages->shown[0].text, "Deseja substituir " + bare + ".cgc existente?");
+}
+
+// Values that no dialog of the module accepts and that leave no geometry: the
+// file is refused with its message, and the work in hand stays as it was.
+TEST_F(RestoreCGC, AFileWithValuesNoDialogAcceptsIsRefused)
+{
+    struct Caso {
+        int slot;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {131, "0"},      {132, "-40"},  {131, "2001"}, {118, "0"},  {118, "-3"}, {17, "0"},  {17, "0.1"},
+        {12, "0.8"},     {12, "-0.1"},  {39, "3.5"},   {145, "0"},  {145, "13"}, {95, "9"},
+    };
+    const std::string path = (fs::path(env.root) / "recusado.cgc").string();
+    for (const Caso& c : casos) {
+        resetProgramState();
+        enterPair();
+        gDadosProjeto[c.slot] = c.texto;
+        ASSERT_EQ(project::saveProjectFile(path, "cgc").status, project::SaveStatus::Ok);
+
+        // The work in hand: another module with a pair of its own.
+        resetProgramState();
+        gModulo = "Diametros";
+        gGeo.gNumDentes1 = 17;
+        gDadosProjeto[131] = "17";
+        frame().reset();
+        env.messages->shown.clear();
+        env.files->answers = {path};
+        click(3);
+
+        ASSERT_EQ(env.messages->shown.size(), 1u) << c.slot << " " << c.texto;
+        EXPECT_EQ(env.messages->shown[0].text, project::kTextoValoresRecusados);
+        EXPECT_EQ(gModulo, "Diametros") << c.slot << " " << c.texto;
+        EXPECT_EQ(gGeo.gNumDentes1, 17);
+        EXPECT_EQ(gDadosProjeto[131], "17");
+        EXPECT_TRUE(frame().mArquivoAberto.empty());
+    }
+    // The function of the centre distance needs a centre distance; the sum its own range.
+    for (const auto& [funcao, slot, texto] :
+         {std::tuple{2, 64, "0"}, std::tuple{1, 173, "-3.5"}, std::tuple{3, 143, "12"}}) {
+        resetProgramState();
+        enterPair();
+        gDadosProjeto[95] = std::to_string(funcao);
+        gDadosProjeto[slot] = texto;
+        ASSERT_EQ(project::saveProjectFile(path, "cgc").status, project::SaveStatus::Ok);
+        EXPECT_FALSE(project::restoreAccepts("cgc", project::readProject(path).project->slotTexts)) << slot;
+    }
+}
+
+// A file gives the same sheet whatever was opened before it.
+TEST_F(RestoreCGC, OneFileGivesTheSameSheetWhateverWasOpenedBefore)
+{
+    const std::string a = (fs::path(env.root) / "a.cgc").string();
+    const std::string b = (fs::path(env.root) / "b.cgc").string();
+    // a: an undercut pinion of mn 6, whose fillet ends on a diameter above the
+    // usable root diameter of b's pinion.
+    enterPair();
+    gGeo.gNumDentes1 = 12;
+    gGeo.gModuloNormal = 6;
+    gGeo.gDesloc1 = gGeo.gDesloc2 = 0;
+    test::completaParComCremalheiraBasica();
+    gDadosProjeto.fill(std::string());
+    test::writeSlotsAsDialogs("cgc");
+    ASSERT_EQ(project::saveProjectFile(a, "cgc").status, project::SaveStatus::Ok);
+    resetProgramState();
+    enterPair();
+    ASSERT_EQ(project::saveProjectFile(b, "cgc").status, project::SaveStatus::Ok);
+
+    auto abre = [&](const std::string& path) {
+        env.files->answers = {path};
+        click(3);
+        return test::textosFolhaGeo();
+    };
+    resetProgramState();
+    frame().reset();
+    const std::vector<std::string> sozinho = abre(b);
+    abre(a);
+    EXPECT_GT(gDadosDes.gDiamAuxGeracao1, 60) << "a's fillet";
+    EXPECT_EQ(abre(b), sozinho);
+    EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+}
+
+// A file whose geometry cannot be computed: the message once, no sheet,
+// nothing to save or print.
+TEST_F(RestoreCGC, AGeometryThatFailsOnOpeningShowsNoSheet)
+{
+    enterPair();
+    gGeo.gDiamUtilCab1 = 50;  // below the base circle of wheel 1 (2 rb1 = 58.3 mm)
+    gDadosProjeto[53] = "50";
+    workflow::sHabilitaSalvar();
+    ASSERT_TRUE(project::restoreModule("cgc"));
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "Não é possível calcular essa geometria.");
+    EXPECT_FALSE(nav.host().ctl("frmSelecaoRes", "optResGeo").selected);
+    EXPECT_FALSE(frame().menuEnabled("mdiArqSalvar"));
+    EXPECT_FALSE(frame().menuEnabled("mdiArqImprimir"));
+    EXPECT_EQ(label(1).caption, "20") << "the data box shows the file's values";
 }

@@ -81,6 +81,7 @@ TEST(DataBoxes, FirstLabelOfEachStep)
         {"frmAjuste", {0, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 17},
         {"frmJogo", {0, 2, 3, 4, 5, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}, 21},
         {"frmDes", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 10},
+        {"frmCGC", {0, 1, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 19}, 20},  // not even the quality before the configuration
     };
     for (const Row& r : rows) {
         const DataBoxDesign* d = dataBoxDesign(r.box);

@@ -1,0 +1,70 @@
+// Speed of one redraw of the meshing pair, as pan, zoom, rotation and every
+// animation tick run it (a frame must stay well under 16 ms): on the
+// recording surface (the arithmetic and the calls alone) and on the screen's
+// picture box, which paints into a QImage.
+#include <benchmark/benchmark.h>
+
+#include "core/drawing/ProfileGeneration.h"
+#include "core/drawing/ToothDrawing.h"
+#include "core/math/PairGeometry.h"
+#include "core/state/ProgramState.h"
+#include "../tests/core/math/PairGeometryFixture.h"  // the pair the tests use
+#include "../tests/support/Recording.h"
+
+#ifdef ZARV_BENCH_QT
+#include <QApplication>
+
+#include "windows/framework/PictureBox.h"
+#endif
+
+namespace {
+
+using namespace zarv;
+
+// The helical pair of the tests, generated once; the view turned a little,
+// as in the middle of an animation.
+void preparaPar()
+{
+    resetProgramState();
+    test::carregaParHelicoidal();
+    sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
+    gModulo = "cgc";
+    gEstado.gPerfilSoCalculo = -1;
+    sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
+    gDadosDes.gAnguloGiro = 0.1f;
+    gDadosDes.gMostraDb = gDadosDes.gMostraDw = -1;
+}
+
+void BM_RedesenhoGravado(benchmark::State& state)
+{
+    preparaPar();
+    test::RecordingSurface s;
+    for (auto _ : state) {
+        s.log.clear();
+        gDadosDes.gAnguloGiro -= 0.02f;
+        benchmark::DoNotOptimize(sRedesenhaDentes(s));
+    }
+}
+BENCHMARK(BM_RedesenhoGravado)->Unit(benchmark::kMillisecond);
+
+#ifdef ZARV_BENCH_QT
+void BM_RedesenhoImagem(benchmark::State& state)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nome[] = "zarv_benchmarks";
+    static char* argv[] = {nome, nullptr};
+    static QApplication app(argc, argv);
+    preparaPar();
+    ui::PictureBox tela;
+    tela.resize(386, 386);  // 5800 twips
+    for (auto _ : state) {
+        gDadosDes.gAnguloGiro -= 0.02f;
+        benchmark::DoNotOptimize(sRedesenhaDentes(tela));
+        benchmark::DoNotOptimize(tela.image().constBits());
+    }
+}
+BENCHMARK(BM_RedesenhoImagem)->Unit(benchmark::kMillisecond);
+#endif
+
+} // namespace

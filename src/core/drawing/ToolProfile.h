@@ -1,0 +1,65 @@
+#pragma once
+// Reference profile of the generating tool (the rack a hob presents in the
+// normal section) of one wheel, its 52 points and the tool exchange file, and
+// the generation view: the tool rolled around the wheel's virtual reference
+// circle at every cutting position, with the generated involute.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/drawing/DrawingSurface.h"
+
+namespace zarv {
+
+// Tool window and its picture box.
+inline constexpr const char* kFrmFerramenta = "frmFerramenta";
+inline constexpr const char* kPicFerramenta = "picFerramenta";
+
+// Tool exchange files in the configuration folder: the DXF kind and the CAD
+// command-text kind. Writer and reader use these names as they stand.
+inline constexpr const char* kArquivoFerramentaDxf = "dxfferram.dxf";
+inline constexpr const char* kArquivoFerramentaCad = "zvferram.dat";
+// Values of the file: x and y of the 52 points, then the tool tip radius.
+inline constexpr int kValoresFerramenta = 105;
+
+// The arguments of the reference profile of one wheel. The three members
+// written back are references to the program-wide values they came from.
+struct ArgumentosPerfilRef {
+    float da, df, d;   // tip, root and reference diameters, mm
+    float sK;          // generating thickness sn + 2 q, mm
+    float rho;         // tool tip radius, mm
+    float& zn;         // virtual number of teeth (the generation view writes it)
+    float dNa;         // usable tip diameter, mm
+    float rb;          // base radius (not used)
+    float angCabeca;   // tip-chamfer angle of the wheel, degrees
+    float& pr;         // protuberance amount (0 in "Des" without protuberance), mm
+    float& e;          // protuberance flank angle (lowered 3.5 degrees in "jdr"), rad
+    float chanfro;     // chamfer angle (not used)
+    float q;           // finishing stock per flank, mm
+};
+
+// The tool window's title chooses the wheel ("Motora": wheel 1).
+ArgumentosPerfilRef fArgumentosPerfilRef(bool roda1);
+
+// sPerfilReferencia: the tool dimensions into the program-wide values and the
+// project record, then one of three outputs: the generation view
+// (gPedidoDesenho not 0), the exchange file (gGeraCad = -1; the DXF kind
+// when dxf) or the reference-profile view. The views draw on the tool
+// window's picture (shown when mostrar); nothing is drawn when it is not built.
+// roda1: the wheel named in the tool window's title is the driving one.
+void sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1 = true, bool dxf = false);
+// The drawing of the two views on a given surface.
+void sDesenhaPerfilRef(DrawingSurface& s);
+void sDesenhaGeracao(DrawingSurface& s, ArgumentosPerfilRef& a, bool roda1);
+
+// The tool window redrawn for the wheel of its title.
+void sDesenhaFerramenta(bool tituloMotora);
+// Default blades of the hob by the normal module; one start.
+int fLaminasPadrao(double mn);
+void sLaminasPadrao();
+
+// The 105 values of a tool exchange file; empty when it cannot be read or is
+// incomplete.
+std::optional<std::array<float, kValoresFerramenta>> fLePerfilFerramenta(bool dxf);
+
+} // namespace zarv

@@ -1,0 +1,151 @@
+// The reference profile of the generating tool: its dimensions in the
+// project record, the 52 points and the exchange file read back under the
+// same name, the module rules of the protuberance, the views on a recording
+// surface, and the default blades of the hob.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/drawing/ProfileGeneration.h"
+#include "core/drawing/ToolProfile.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/Files.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+#include "support/SpurPair.h"
+
+namespace zarv {
+namespace {
+
+constexpr double kPi = 3.141592654;
+
+// Spur wheel z 20, mn 4, x 0: d 80, df 70, da 88, sn 2 pi, tool tip radius
+// 1.52, no protuberance, tip chamfer angle 0; wheel 2 the same.
+class PerfilFerramenta : public ::testing::Test {
+protected:
+    test::TestEnvironment env;
+    void SetUp() override
+    {
+        test::spurPair(20, 4);
+        auto& g = gGeo;
+        gModulo = "cgc";
+        g.gNumDentes2 = 20;
+        g.gDiamRef2 = 80;
+        g.gDiamPe1 = g.gDiamPe2 = 70;
+        g.gDiamCabeca2 = 88;
+        g.gDiamUtilCab1 = g.gDiamUtilCab2 = 88;
+        g.gNumDentesVirtual1 = g.gNumDentesVirtual2 = 20;
+        g.gEspessura2 = g.gEspessura1;
+        auto& f = gPerfilRef;
+        f.gRaioCrista1 = f.gRaioCrista2 = 1.52f;
+        f.gAnguloFerr1 = f.gAnguloFerr2 = g.gAnguloPressao;
+    }
+};
+
+TEST_F(PerfilFerramenta, DimensionsPointsAndTheExchangeFile)
+{
+    gDadosDes.gGeraCad = -1;
+    ArgumentosPerfilRef a = fArgumentosPerfilRef(true);
+    sPerfilReferencia(a, false, true, false);
+    const auto& d = gDadosDes;
+    const double p = 4 * kPi, hf = 5, h = 9;
+    EXPECT_FLOAT_EQ(d.gAlturaAuxFerr, h);
+    EXPECT_FLOAT_EQ(d.gMeioPassoFerr, p / 2);
+    EXPECT_NEAR(d.gAuxFormaDente, p - 2 * kPi, 1e-5);  // s0: the tool tooth on its datum line
+    // Without protuberance j = j0 = hf - rho (1 - sin alpha).
+    EXPECT_NEAR(d.gAuxPerfilFerr, hf - 1.52 * (1 - std::sin(20 * kPi / 180)), 1e-5);
+    // The semi-topping junction never lies beyond the tool root; its angle is
+    // a whole number of degrees.
+    EXPECT_LE(d.gLarguraAuxFerr, h - hf);
+    const double graus = d.gAuxPerfilFerr2 * 180 / kPi;
+    EXPECT_NEAR(graus, std::round(graus), 1e-4);
+    EXPECT_NEAR(d.gSemiLarguraSemiTopFerr, d.gAuxFormaDente / 2 + d.gLarguraAuxFerr * std::tan(20 * kPi / 180), 1e-5);
+    EXPECT_LE(d.gSemiLarguraRaizFerr, d.gMeioPassoFerr);
+    EXPECT_EQ(gDadosProjeto[313], "9");
+    EXPECT_EQ(gDadosProjeto[310], num::generalText(static_cast<float>(num::roundDecimals(p / 2, 3))));
+    EXPECT_EQ(gDadosProjeto[154], "1.52");
+    // Points 38 and 40 are the tip line's centre; 45/46 a fillet with its angles.
+    EXPECT_EQ(d.gPerfilRefX[38], 0);
+    EXPECT_EQ(d.gPerfilRefY[40], 0);
+    EXPECT_FLOAT_EQ(d.gPerfilRefX[46], static_cast<float>(9.424777962 / 2));
+    EXPECT_FLOAT_EQ(d.gPerfilRefY[46], static_cast<float>(6.283185308 - 20 * kPi / 180));
+
+    // The file, read back under the writer's name: 105 values, the tip radius last.
+    const auto v = fLePerfilFerramenta(false);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_FLOAT_EQ((*v)[90], d.gPerfilRefX[46]);  // line 91
+    EXPECT_FLOAT_EQ((*v)[104], 1.52f);
+    const auto linhas = platform::readLines(platform::joinPath(gPastas.gPastaSetup, kArquivoFerramentaCad));
+    ASSERT_TRUE(linhas.has_value());
+    EXPECT_EQ(linhas->size(), 105u);
+    EXPECT_FALSE(fLePerfilFerramenta(true).has_value()) << "the DXF kind is a file of its own";
+    sPerfilReferencia(a, false, true, true);
+    EXPECT_TRUE(fLePerfilFerramenta(true).has_value());
+}
+
+TEST_F(PerfilFerramenta, ProtuberanceByModule)
+{
+    auto& f = gPerfilRef;
+    struct Caso {
+        const char* modulo;
+        int16_t protubDes;
+        float pr;
+        float prDepois;
+        bool anguloBaixado;
+    } casos[] = {
+        {"Des", 0, 0.05f, 0, false},       // no protuberance: the wheel's own is set to 0
+        {"Des", -1, 0.05f, 0.05f, false},  // with protuberance, kept
+        {"ccc", 0, 0.05f, 0.05f, false},
+    };
+    for (const auto& k : casos) {
+        gModulo = k.modulo;
+        gDadosDes.gProtuberanciaDes = k.protubDes;
+        f.gRaioCristaFerr1 = k.pr;
+        f.gAnguloFerr1 = test::radians(17);
+        gDadosProjeto[315] = "x";
+        ArgumentosPerfilRef a = fArgumentosPerfilRef(true);
+        sPerfilReferencia(a, false);
+        EXPECT_FLOAT_EQ(f.gRaioCristaFerr1, k.prDepois) << k.modulo;
+        EXPECT_EQ(gDadosProjeto[315] == "x", k.prDepois == 0) << k.modulo << ": slot 315 only with a protuberance";
+        const double j0 = 5 - 1.52 * (1 - std::sin(17 * kPi / 180));
+        const double j = k.prDepois == 0 ? j0 : j0 - 0.05 * std::cos(17 * kPi / 180) / std::sin(3 * kPi / 180);
+        EXPECT_NEAR(gDadosDes.gAuxPerfilFerr, j, 1e-4) << k.modulo;
+    }
+}
+
+TEST_F(PerfilFerramenta, ViewsOnASurface)
+{
+    test::RecordingSurface s;
+    ArgumentosPerfilRef a = fArgumentosPerfilRef(true);
+    sPerfilReferencia(a, false);
+    sDesenhaPerfilRef(s);
+    EXPECT_EQ(s.entries("line").size(), 22u);
+    EXPECT_EQ(s.entries("arc").size(), 4u);
+    // The generation view: 12 blades, one start: 73 positions, each with
+    // 27 segments and 6 tip fillets; the involute of both flanks.
+    gDadosDes.gNumLaminas = 12;
+    gPerfilRef.gEntradasFerramenta = 0;
+    gEstado.gPedidoDesenho = -1;
+    sPerfilReferencia(a, false);
+    test::RecordingSurface g;
+    sDesenhaGeracao(g, a, true);
+    EXPECT_EQ(gPerfilRef.gEntradasFerramenta, 1) << "no starts counts as one";
+    EXPECT_EQ(g.entries("arc").size(), 73u * 6 + 1);
+    EXPECT_GE(g.entries("line").size(), 73u * 27);
+    EXPECT_GT(gDadosDes.gDiamInicioEvolvente, 70);
+    EXPECT_LT(gDadosDes.gDiamInicioEvolvente, 80);
+}
+
+TEST(LaminasPadrao, ByTheNormalModule)
+{
+    const struct {
+        double mn;
+        int laminas;
+    } casos[] = {{1.25, 14}, {1.2501, 12}, {4, 12}, {10, 10}, {20, 9}, {20.01, 8}};
+    for (const auto& k : casos)
+        EXPECT_EQ(fLaminasPadrao(k.mn), k.laminas) << k.mn;
+}
+
+} // namespace
+} // namespace zarv

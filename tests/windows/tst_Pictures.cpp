@@ -1,0 +1,168 @@
+// The pictures and icons of the images folder: every picture name that the
+// code asks for is shipped, every picture the windows and sheets read loads
+// (icons with their 32 and 16 px images, the printed pictures at 300 dpi),
+// and the input dialogs show their definition picture whole in its frame.
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QtTest/QtTest>
+
+#include "core/state/ProgramState.h"
+#include "support/SpurPair.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/dialogs/DialogTestSupport.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+const QString kShipped = QStringLiteral(ZARV_DEFAULTS_DIR "/zvimage");
+
+// Every picture the windows and report sheets read, spelled as they read it.
+QStringList picturesRead()
+{
+    QStringList names = {
+        // status and option icons
+        "Ok.ico", "ok.ico", "bad.ico", "exclama.ico", "Exclama.ico", "ExclamaVermelho.ico", "OkSelecao.ico",
+        "Infinito.ico", "fadiga.ico", "estatico.ico", "pcimaVerde.ico", "pcimaVerm.ico", "pbaixoVerde.ico",
+        "pbaixoVerm.ico", "NumDNor1.ico", "NumDPad1.ico", "NumDNao1.ico", "Pe1.ico", "Pe2.ico", "Pe3.ico", "Pe4.ico",
+        "Alivio2.ico", "Alivio3.ico", "Alivio4.ico", "Alivios1.ico", "Alivios4.ico", "Alivios7.ico", "ComutaAng.ico",
+        "ComutaMet.ico", "DiamBaseA.ico", "DiamBaseC.ico", "Involut.ico", "Dente.ico",
+        // grid status pictures and the result sheets' check icons
+        "Ok.bmp", "Exclama.bmp", "bad.bmp", "Ok.png", "exclama.png", "bad.png",
+        // definition pictures of the input dialogs
+        "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
+        "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp",
+        // variator schemes and arrangement networks
+        "1X2.jpg", "1X3.jpg", "2X2.jpg", "2X3.jpg", "3X2.jpg", "2X2X2.jpg", "3X3.jpg", "2X2X3.jpg", "2X3X2.jpg",
+        "3X2X2.jpg", "RedeArranjo12.jpg", "RedeArranjo13.jpg"};
+    const struct {
+        const char* digits;
+        const char* letters;
+    } redes[] = {{"22", "ab"},     {"23", "ab"},     {"32", "ab"},    {"222", "abcdef"}, {"33", "ab"},
+                 {"223", "abcdef"}, {"232", "abcdf"}, {"322", "acdef"}};
+    names << "12a.jpg" << "13a.jpg";
+    for (const auto& r : redes)
+        for (const char* l = r.letters; *l; ++l) {
+            names << QString("RedeArranjo%1%2.jpg").arg(r.digits).arg(*l);
+            names << QString("%1%2.jpg").arg(r.digits).arg(*l);
+        }
+    for (int n = 1; n <= 7; ++n)
+        names << QString("arranjo%1.jpg").arg(n) << QString("arranjo%1Print.jpg").arg(n);
+    return names;
+}
+
+bool printed(const QString& name)
+{
+    return name.endsWith("Print.jpg") || QRegularExpression("^[0-9]+[a-f]\\.jpg$").match(name).hasMatch();
+}
+
+} // namespace
+
+class PicturesTest : public test::DialogTestCase {
+    Q_OBJECT
+    void prepare() override { test::spurPair(); }
+
+private slots:
+    // A picture name written in the code (a literal such as "LargCont.jpg")
+    // that is not shipped would leave its window blank without a word.
+    void everyPictureNamedInTheCodeIsShipped()
+    {
+        const QString src = QStringLiteral(ZARV_DEFAULTS_DIR "/../../src");
+        const QRegularExpression literal(R"re("([A-Za-z0-9_]+\.(?:bmp|jpg|ico|gif|png))")re");
+        QStringList named;
+        QDirIterator it(src, {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(f.readAll());
+            for (auto m = literal.globalMatch(text); m.hasNext();)
+                named << m.next().captured(1);
+        }
+        named.removeDuplicates();
+        QVERIFY(named.size() >= 8);  // the scan found the code's names at all
+        for (const QString& name : named)
+            QVERIFY2(QFileInfo::exists(kShipped + "/" + name), qPrintable(name));
+    }
+
+    void everyPictureLoads()
+    {
+        const QStringList names = picturesRead();
+        QCOMPARE(names.size(), 135);
+        for (const QString& name : names) {
+            QImageReader reader(kShipped + "/" + name);
+            const QImage first = reader.read();
+            QVERIFY2(!first.isNull(), qPrintable(name + ": " + reader.errorString()));
+            if (name.endsWith(".ico")) {
+                // Sharp icons: a 32 px image and a 16 px image.
+                QCOMPARE(reader.imageCount(), 2);
+                QCOMPARE(first.size(), QSize(32, 32));
+                QVERIFY(reader.jumpToImage(1));
+                QCOMPARE(reader.read().size(), QSize(16, 16));
+                QVERIFY2(first.hasAlphaChannel() && first.pixelColor(0, 0).alpha() < 255, qPrintable(name));
+            } else if (printed(name)) {
+                // Painted on the sheet at its own size: print resolution, and
+                // from its top (y 215 mm for an arrangement, 208 for a
+                // network) it ends above the footer rule at 275 mm.
+                QVERIFY2(std::abs(first.dotsPerMeterX() - 11811) <= 1, qPrintable(name));
+                const double top = name.startsWith("arranjo") ? 215 : 208;
+                QVERIFY2(top + first.height() * 1000.0 / first.dotsPerMeterY() < 275, qPrintable(name));
+                QVERIFY2(first.width() * 1000.0 / first.dotsPerMeterX() <= 160, qPrintable(name));
+            }
+        }
+        // The shipped folder holds nothing else.
+        QStringList shipped = QDir(kShipped).entryList(QDir::Files);
+        shipped.sort();
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(shipped, expected);
+    }
+
+    // The dialog reads its definition picture from the images folder and
+    // shows it whole in its frame.
+    void definitionPictureShowsInItsDialog_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("tip chamfer") << "frmAngChanfro" << "Diametros" << "AngChanfro.bmp";
+        QTest::newRow("hob chamfer") << "frmAngChanfro" << "Inv" << "CaracolAngChanfro.bmp";
+        QTest::newRow("axis crossing") << "frmAngChanfro" << "jdr" << "AngInterseccao.bmp";
+        QTest::newRow("contact width") << "frmLargCont" << "cgc" << "LargCont.jpg";
+        QTest::newRow("workpiece width") << "frmLargCont" << "Tempo" << "Largura.jpg";
+    }
+
+    void definitionPictureShowsInItsDialog()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, modulo);
+        QFETCH(QString, picture);
+        gModulo = modulo.toStdString();
+        gDadosJogo.gTipoTrem = 6;
+        gDadosTempo.gDirecaoMesa = 1;
+        gDadosDes.gDiamCabDesenho = gGeo.gDiamCabeca1;
+        gDadosInv.gTipoPerfilFerr = 9;
+        InputDialog* d = test::showDialog(qPrintable(dialog));
+        QLabel* img = d->label("imgExemplo");
+        const QImage file(QString::fromStdString(gPastas.gPastaImagens) + "/" + picture);
+        QVERIFY(!file.isNull());
+        QVERIFY(d->frame("fraExemplos")->isVisible());
+        QCOMPARE(img->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 file.convertToFormat(QImage::Format_RGB32));
+        // Whole: the picture fits its image control, the control its frame.
+        QVERIFY(img->width() >= file.width() && img->height() >= file.height());
+        QVERIFY(d->frame("fraExemplos")->rect().contains(img->geometry()));
+        QVERIFY(env->messages->shown.empty());
+    }
+};
+
+ZARV_WINDOW_TEST(Pictures, PicturesTest);
+
+#include "tst_Pictures.moc"

@@ -1,0 +1,994 @@
+#!/usr/bin/python3
+"""Draws every picture and icon that the windows and the report sheets read
+from the images folder, and writes them into data/defaults/zvimage (the data
+folders copy them into the user's images folder).
+
+One line-drawing style throughout: black lines on white, the quantity that a
+dialog asks for in one accent colour with the symbol the dialog shows, thin
+grey for construction and centre lines. Gear outlines come from the involute
+(inv a = tan a - a) of standard gears; the variator schemes and arrangement
+networks are built from the variator types and the order of change of each
+network letter, the same tables the variator search uses.
+
+Screen pictures have the size of the image control that shows them (twips /
+15 = pixels); icons hold a 32 px and a 16 px image; the pictures the report
+sheets paint "at their own size" are drawn at 300 dpi.
+
+Needs Debian's python3-pil (Pillow) and the DejaVu fonts. Running it again
+writes the same bytes.
+
+    /usr/bin/python3 tools/make_pictures.py [output folder]
+"""
+import io
+import math
+import os
+import struct
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+FONT_DIR = "/usr/share/fonts/truetype/dejavu"
+BLACK = (0, 0, 0, 255)
+ACCENT = (0, 84, 200, 255)       # the quantity asked
+GREY = (150, 150, 150, 255)      # centre and construction lines
+LIGHT = (215, 215, 215, 255)     # fills of sections and grids
+WHITE = (255, 255, 255, 255)
+GREEN = (30, 150, 40, 255)
+RED = (210, 20, 20, 255)
+YELLOW = (250, 205, 20, 255)
+PRINT_DPI = 300
+
+_fonts = {}
+
+
+def font(size, style="sans"):
+    files = {"sans": "DejaVuSans.ttf", "bold": "DejaVuSans-Bold.ttf",
+             "italic": "DejaVuSerif-Italic.ttf", "cond": "DejaVuSansCondensed.ttf",
+             "condbold": "DejaVuSansCondensed-Bold.ttf"}
+    key = (size, style)
+    if key not in _fonts:
+        _fonts[key] = ImageFont.truetype(os.path.join(FONT_DIR, files[style]), size)
+    return _fonts[key]
+
+
+class Picture:
+    """A picture drawn in its own pixel coordinates (floats, y down). Shapes
+    are drawn supersampled and reduced; texts are drawn afterwards at the final
+    size, so small lettering stays crisp."""
+
+    def __init__(self, w, h, background=WHITE, ss=4):
+        self.w, self.h, self.ss = w, h, ss
+        # Opaque pictures are drawn in RGB; icons keep their transparency.
+        self.mode = "RGBA" if background[3] < 255 else "RGB"
+        self.img = Image.new(self.mode, (w * ss, h * ss), background)
+        self.draw = ImageDraw.Draw(self.img)
+        self.texts = []
+
+    def _p(self, x, y):
+        return (x * self.ss, y * self.ss)
+
+    def line(self, pts, color=BLACK, width=1.0):
+        pts = [self._p(x, y) for x, y in pts]
+        w = max(1, int(round(width * self.ss)))
+        self.draw.line(pts, fill=color, width=w, joint="curve")
+        r = w / 2.0
+        if w > 2:
+            for x, y in (pts[0], pts[-1]):
+                self.draw.ellipse((x - r, y - r, x + r, y + r), fill=color)
+
+    def dashed(self, a, b, color=GREY, width=1.0, dash=(6, 2, 1, 2)):
+        """Dash-dot centre line from a to b; dash lengths in pixels."""
+        length = math.hypot(b[0] - a[0], b[1] - a[1])
+        if length == 0:
+            return
+        ux, uy = (b[0] - a[0]) / length, (b[1] - a[1]) / length
+        t, k = 0.0, 0
+        while t < length:
+            seg = dash[k % len(dash)]
+            if k % 2 == 0:
+                e = min(length, t + seg)
+                self.line([(a[0] + ux * t, a[1] + uy * t), (a[0] + ux * e, a[1] + uy * e)], color, width)
+            t += seg
+            k += 1
+
+    def polygon(self, pts, fill=None, outline=BLACK, width=1.0):
+        if fill is not None:
+            self.draw.polygon([self._p(x, y) for x, y in pts], fill=fill)
+        if outline is not None:
+            self.line(list(pts) + [pts[0]], outline, width)
+
+    def rect(self, x0, y0, x1, y1, fill=None, outline=BLACK, width=1.0):
+        self.polygon([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], fill, outline, width)
+
+    def circle(self, cx, cy, r, fill=None, outline=BLACK, width=1.0):
+        box = (self._p(cx - r, cy - r), self._p(cx + r, cy + r))
+        w = max(1, int(round(width * self.ss)))
+        self.draw.ellipse((box[0][0], box[0][1], box[1][0], box[1][1]), fill=fill,
+                          outline=outline, width=w if outline is not None else 0)
+
+    def arc(self, cx, cy, r, a0, a1, color=BLACK, width=1.0, n=40):
+        """Arc from angle a0 to a1 (degrees, counter-clockwise on screen)."""
+        pts = [(cx + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+                cy - r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+        self.line(pts, color, width)
+
+    def arrowhead(self, tip, frm, color=BLACK, size=4.0):
+        dx, dy = tip[0] - frm[0], tip[1] - frm[1]
+        d = math.hypot(dx, dy) or 1.0
+        ux, uy = dx / d, dy / d
+        bx, by = tip[0] - ux * size, tip[1] - uy * size
+        half = size * 0.35
+        self.polygon([tip, (bx - uy * half, by + ux * half), (bx + uy * half, by - ux * half)],
+                     fill=color, outline=None)
+
+    def arrow(self, a, b, color=BLACK, width=1.0, size=4.0, both=False):
+        self.line([a, b], color, width)
+        self.arrowhead(b, a, color, size)
+        if both:
+            self.arrowhead(a, b, color, size)
+
+    def dimension(self, a, b, color=ACCENT, width=1.0, size=4.0):
+        """Dimension line with an arrowhead at each end."""
+        self.arrow(a, b, color, width, size, both=True)
+
+    def text(self, x, y, s, size=11, color=BLACK, style="sans", anchor="mm"):
+        self.texts.append((x, y, s, size, color, style, anchor))
+
+    def symbol(self, x, y, main, sub="", size=12, color=ACCENT, anchor="m"):
+        """A quantity symbol: italic letter(s) with an upright subscript,
+        centred on (x, y) ("l" puts its left edge there)."""
+        f, fs = font(size, "italic"), font(max(7, int(size * 0.72)), "sans")
+        wm = f.getlength(main)
+        ws = fs.getlength(sub) if sub else 0
+        x0 = x - (wm + ws) / 2 if anchor == "m" else x
+        self.texts.append((x0, y, main, size, color, "italic", "lm"))
+        if sub:
+            self.texts.append((x0 + wm + 0.5, y + size * 0.3, sub, max(7, int(size * 0.72)), color, "sans", "lm"))
+
+    def finish(self):
+        img = self.img.resize((self.w, self.h), Image.BOX) if self.ss > 1 else self.img
+        for x, y, s, size, color, style, anchor in self.texts:
+            f = font(size, style)
+            if self.mode == "RGB":
+                ImageDraw.Draw(img).text((x, y), s, fill=color[:3], font=f, anchor=anchor)
+                continue
+            box = ImageDraw.Draw(Image.new("L", (1, 1))).textbbox((x, y), s, font=f, anchor=anchor)
+            x0, y0 = int(math.floor(box[0])) - 1, int(math.floor(box[1])) - 1
+            x1, y1 = int(math.ceil(box[2])) + 1, int(math.ceil(box[3])) + 1
+            mask = Image.new("L", (x1 - x0, y1 - y0), 0)
+            ImageDraw.Draw(mask).text((x - x0, y - y0), s, fill=255, font=f, anchor=anchor)
+            layer = Image.new("RGBA", mask.size, color[:3] + (0,))
+            layer.putalpha(mask.point(lambda v, a=color[3]: v * a // 255))
+            # Clip to the icon and lay the lettering over it.
+            cx0, cy0 = max(0, x0), max(0, y0)
+            cx1, cy1 = min(img.size[0], x1), min(img.size[1], y1)
+            if cx1 > cx0 and cy1 > cy0:
+                img.alpha_composite(layer.crop((cx0 - x0, cy0 - y0, cx1 - x0, cy1 - y0)), (cx0, cy0))
+        return img
+
+
+# ---------------------------------------------------------------- writers
+
+def write_atomic(path, data):
+    tmp = path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, path)
+
+
+def save(img, path, dpi=96):
+    buf = io.BytesIO()
+    ext = os.path.splitext(path)[1].lower()
+    if ext == ".jpg" and dpi >= PRINT_DPI:
+        img.save(buf, "JPEG", quality=80, subsampling=2, dpi=(dpi, dpi))
+    elif ext == ".jpg":
+        img.save(buf, "JPEG", quality=92, subsampling=0, dpi=(dpi, dpi))
+    elif ext == ".bmp":
+        img.save(buf, "BMP")
+    else:
+        img.save(buf, "PNG", optimize=False, compress_level=9)
+    write_atomic(path, buf.getvalue())
+
+
+def ico_bytes(images):
+    """Windows icon file with one 32-bit entry (BGRA with an AND mask) per
+    image, the largest first."""
+    entries, blobs = [], []
+    for im in images:
+        w, h = im.size
+        px = im.load()
+        xor = bytearray()
+        for y in range(h - 1, -1, -1):
+            for x in range(w):
+                r, g, b, a = px[x, y]
+                xor += bytes((b, g, r, a))
+        row = ((w + 31) // 32) * 4
+        mask = bytearray()
+        for y in range(h - 1, -1, -1):
+            bits = bytearray(row)
+            for x in range(w):
+                if px[x, y][3] == 0:
+                    bits[x // 8] |= 0x80 >> (x % 8)
+            mask += bits
+        header = struct.pack("<IiiHHIIiiII", 40, w, h * 2, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+        blobs.append(header + bytes(xor) + bytes(mask))
+        entries.append((w, h))
+    offset = 6 + 16 * len(images)
+    out = struct.pack("<HHH", 0, 1, len(images))
+    for (w, h), blob in zip(entries, blobs):
+        out += struct.pack("<BBBBHHII", w % 256, h % 256, 0, 0, 1, 32, len(blob), offset)
+        offset += len(blob)
+    return out + b"".join(blobs)
+
+
+# ---------------------------------------------------------------- gear geometry
+
+def inv(a):
+    return math.tan(a) - a
+
+
+def tooth_flank(z, m, alpha, x=0.0, ha=1.0, hf=1.25, n=12):
+    """Points (radius, polar angle from the tooth centre line) of the right
+    flank of a standard tooth, root to tip; the left flank is its mirror."""
+    r = z * m / 2
+    rb = r * math.cos(alpha)
+    ra, rf = r + m * (ha + x), r - m * (hf - x)
+    psi = (math.pi / 2 + 2 * x * math.tan(alpha)) / z
+    pts = []
+    start = max(rb, rf)
+    if rf < rb:
+        pts.append((rf, psi + inv(alpha)))
+    for i in range(n + 1):
+        rr = start + (ra - start) * i / n
+        pts.append((rr, psi + inv(alpha) - inv(math.acos(min(1.0, rb / rr)))))
+    return pts, ra, rf
+
+
+def gear_polygon(z, m, alpha=math.radians(20), rot=0.0, n=8):
+    """Outline walked once round the gear: each tooth root, flank, tip land,
+    flank, then the root arc to the next tooth."""
+    flank, ra, rf = tooth_flank(z, m, alpha, 0.0, n=n)
+    pitch = 2 * math.pi / z
+    pts = []
+    for k in range(z):
+        c = rot + k * pitch
+        up = [(rr, c - t) for rr, t in flank]              # root to tip on the lower-angle side
+        down = [(rr, c + t) for rr, t in reversed(flank)]  # tip to root on the higher-angle side
+        for rr, t in up + down:
+            pts.append((rr * math.cos(t), rr * math.sin(t)))
+    return pts
+
+
+# ---------------------------------------------------------------- icons
+
+def icon(draw_fn):
+    """Draws an icon at 32 and 16 px through draw_fn(picture, size)."""
+    out = []
+    for size in (32, 16):
+        p = Picture(size, size, background=(255, 255, 255, 0), ss=8)
+        draw_fn(p, size)
+        out.append(p.finish())
+    return out
+
+
+def status_ok(p, s):
+    k = s / 32.0
+    p.circle(16 * k, 16 * k, 15 * k, fill=(20, 110, 30, 255), outline=None)
+    p.circle(16 * k, 16 * k, 13.6 * k, fill=(40, 170, 50, 255), outline=None)
+    p.line([(8.5 * k, 16.5 * k), (13.5 * k, 22 * k), (23.5 * k, 10 * k)], WHITE, 4.2 * k)
+
+
+def status_bad(p, s):
+    k = s / 32.0
+    p.line([(6 * k, 6 * k), (26 * k, 26 * k)], (140, 0, 0, 255), 7.4 * k)
+    p.line([(26 * k, 6 * k), (6 * k, 26 * k)], (140, 0, 0, 255), 7.4 * k)
+    p.line([(6 * k, 6 * k), (26 * k, 26 * k)], (220, 20, 20, 255), 5.4 * k)
+    p.line([(26 * k, 6 * k), (6 * k, 26 * k)], (220, 20, 20, 255), 5.4 * k)
+
+
+def exclamation(fill, edge, mark):
+    def draw(p, s):
+        k = s / 32.0
+        tri = [(16 * k, 1.5 * k), (31 * k, 29.5 * k), (1 * k, 29.5 * k)]
+        p.polygon(tri, fill=edge, outline=None)
+        inner = [(16 * k, 4.8 * k), (28.4 * k, 28 * k), (3.6 * k, 28 * k)]
+        p.polygon(inner, fill=fill, outline=None)
+        p.line([(16 * k, 11 * k), (16 * k, 20 * k)], mark, 3.6 * k)
+        p.circle(16 * k, 24.3 * k, 2.0 * k, fill=mark, outline=None)
+    return draw
+
+
+def ok_selection(p, s):
+    k = s / 32.0
+    p.rect(0.5 * k, 7 * k, 31.5 * k, 25 * k, fill=(0, 84, 200, 255), outline=None)
+    p.line([(8 * k, 16 * k), (13.5 * k, 21.5 * k), (24 * k, 10 * k)], WHITE, 3.6 * k)
+
+
+def change_arrow(up, color):
+    def draw(p, s):
+        k = s / 32.0
+        if up:
+            pts = [(16, 3), (29, 16), (21, 16), (21, 29), (11, 29), (11, 16), (3, 16)]
+        else:
+            pts = [(16, 29), (29, 16), (21, 16), (21, 3), (11, 3), (11, 16), (3, 16)]
+        p.polygon([(x * k, y * k) for x, y in pts], fill=color, outline=(0, 0, 0, 255), width=max(1.0, 1.2 * k))
+    return draw
+
+
+def infinity(p, s):
+    k = s / 32.0
+    pts = []
+    for i in range(81):
+        t = 2 * math.pi * i / 80
+        d = 1 + math.sin(t) ** 2
+        pts.append((16 * k + 13 * k * math.cos(t) / d, 16 * k + 13 * k * math.sin(t) * math.cos(t) / d))
+    p.line(pts, (0, 110, 20, 255), 3.2 * k)
+
+
+def axes(p, k):
+    p.arrow((5 * k, 28 * k), (5 * k, 3 * k), BLACK, 1.6 * k, 5 * k)
+    p.arrow((4 * k, 27 * k), (30 * k, 27 * k), BLACK, 1.6 * k, 5 * k)
+
+
+def fatigue(p, s):
+    k = s / 32.0
+    axes(p, k)
+    pts = [(7 * k + i * 21 * k / 60, 16 * k - 7 * k * math.sin(2 * math.pi * 2 * i / 60)) for i in range(61)]
+    p.line(pts, ACCENT, 2.2 * k)
+
+
+def static(p, s):
+    k = s / 32.0
+    axes(p, k)
+    p.line([(7 * k, 14 * k), (28 * k, 14 * k)], ACCENT, 2.4 * k)
+
+
+def gear_icon(color):
+    def draw(p, s):
+        k = s / 32.0
+        pts = gear_polygon(12, 2.35 * k, rot=math.pi / 12)
+        p.polygon([(16 * k + x, 16 * k - y) for x, y in pts], fill=color, outline=BLACK, width=1.0 * k + 0.3)
+        p.circle(16 * k, 16 * k, 3.2 * k, fill=WHITE, outline=BLACK, width=1.0 * k + 0.3)
+    return draw
+
+
+def family_mark(letter, color):
+    def draw(p, s):
+        k = s / 32.0
+        p.polygon([(2 * k, 4 * k), (22 * k, 4 * k), (30 * k, 16 * k), (22 * k, 28 * k), (2 * k, 28 * k)],
+                  fill=color, outline=BLACK, width=1.2 * k)
+        p.text(13 * k, 16.5 * k, letter, int(20 * k), WHITE, "bold")
+    return draw
+
+
+def single_tooth(p, cx, by, scale, relief_tip=False, relief_root=False, rack=False, width=1.0):
+    """One tooth of a 24-tooth gear standing on (cx, by): black involute
+    flanks; the reliefs Ca drawn as accent lines where material is taken off
+    the tip (and the root) of the flank; with rack=True the flank of the rack
+    tooth that meshes with it is sketched beside it."""
+    pts, height = gear_tooth_points(1.0, z=24)
+
+    def tr(x, y):
+        return (cx + x * scale, by - y * scale)
+    right = [tr(x, y) for x, y in pts]
+    left = [tr(-x, y) for x, y in pts]
+    p.line([tr(-2.2, 0)] + left, BLACK, width)
+    p.line([left[-1], right[-1]], BLACK, width)
+    p.line([tr(2.2, 0)] + right, BLACK, width)
+    n = len(pts)
+
+    def relief(seg, depth):
+        for sgn in (1, -1):
+            p.line([tr(sgn * (x - depth(i / (len(seg) - 1))), y) for i, (x, y) in enumerate(seg)], ACCENT, width * 1.3)
+    if relief_tip:
+        relief(pts[int(n * 0.62):], lambda t: 0.16 * t ** 1.4)
+    if relief_root:
+        relief(pts[:int(n * 0.4)], lambda t: 0.16 * (1 - t) ** 1.4)
+    if rack:
+        t = math.tan(math.radians(20))
+        x0 = 1.75
+        p.line([tr(x0, 0.05), tr(x0 + height * t, height), tr(x0 + height * t + 2.0, height)], GREY, width)
+
+
+def relief_icon(tip, root, rack):
+    def draw(p, s):
+        k = s / 32.0
+        single_tooth(p, 12 * k if rack else 16 * k, 29 * k, (7.5 if rack else 10.5) * k, tip, root, rack, width=max(1.0, 1.5 * k))
+    return draw
+
+
+def involute_curve(cx, cy, rb, t_end, n=40):
+    """Involute of the circle (cx, cy, rb) unwound from its top point to the right (y down)."""
+    pts = []
+    for i in range(n + 1):
+        t = t_end * i / n
+        ang = math.pi / 2 - t
+        pts.append((cx + rb * (math.cos(ang) + t * math.sin(ang)), cy - rb * (math.sin(ang) - t * math.cos(ang))))
+    return pts
+
+
+def involute_icon(p, s):
+    k = s / 32.0
+    cx, cy, rb = 3 * k, 31 * k, 20 * k
+    w = max(1.0, 1.3 * k)
+    p.arc(cx, cy, rb, 0, 90, BLACK, w)
+    pts = involute_curve(cx, cy, rb, 0.85)
+    ang = math.pi / 2 - 0.85
+    p.line([(cx + rb * math.cos(ang), cy - rb * math.sin(ang)), pts[-1]], GREY, max(1.0, k))
+    p.line(pts, ACCENT, max(1.3, 2.2 * k))
+
+
+def tooth_icon(p, s):
+    k = s / 32.0
+    single_tooth(p, 16 * k, 29 * k, 10.5 * k, width=max(1.2, 2.0 * k))
+
+
+def switch_icon(label):
+    def draw(p, s):
+        k = s / 32.0
+        p.rect(1 * k, 1 * k, 31 * k, 31 * k, fill=(235, 235, 235, 255), outline=GREY, width=max(1.0, k))
+        p.arrow((6 * k, 25 * k), (26 * k, 25 * k), ACCENT, max(1.0, 1.6 * k), 5 * k, both=True)
+        p.text(16 * k, 11.5 * k, label, int(14 * k) if s > 16 else 8, BLACK, "condbold")
+    return draw
+
+
+def base_diameter_icon(exact):
+    """Base circle and the involute unwound from it; the correct base
+    diameter drawn full in the accent colour, the approximate one dashed."""
+    def draw(p, s):
+        k = s / 32.0
+        cx, cy, rb = 3 * k, 31 * k, 20 * k
+        if exact:
+            p.arc(cx, cy, rb, 0, 90, ACCENT, max(1.3, 2.2 * k))
+        else:
+            for a0 in range(0, 90, 18):
+                p.arc(cx, cy, rb, a0, a0 + 10, ACCENT, max(1.3, 2.2 * k), n=6)
+        p.line(involute_curve(cx, cy, rb, 0.85), BLACK, max(1.0, 1.4 * k))
+        p.text(24 * k, 8 * k, "=" if exact else "\u2248", int(18 * k) if s > 16 else 11, BLACK, "bold")
+    return draw
+
+
+def icons():
+    o = {}
+    o["Ok"] = icon(status_ok)
+    o["bad"] = icon(status_bad)
+    o["exclama"] = icon(exclamation(YELLOW, (150, 110, 0, 255), BLACK))
+    o["ExclamaVermelho"] = icon(exclamation(RED, (120, 0, 0, 255), WHITE))
+    o["OkSelecao"] = icon(ok_selection)
+    o["pcimaVerde"] = icon(change_arrow(True, GREEN))
+    o["pcimaVerm"] = icon(change_arrow(True, RED))
+    o["pbaixoVerde"] = icon(change_arrow(False, GREEN))
+    o["pbaixoVerm"] = icon(change_arrow(False, RED))
+    o["Infinito"] = icon(infinity)
+    o["fadiga"] = icon(fatigue)
+    o["estatico"] = icon(static)
+    o["NumDPad1"] = icon(gear_icon((40, 170, 50, 255)))
+    o["NumDNor1"] = icon(gear_icon(YELLOW))
+    o["NumDNao1"] = icon(gear_icon(RED))
+    o["Pe1"] = icon(family_mark("N", (90, 90, 90, 255)))
+    o["Pe2"] = icon(family_mark("G", (0, 84, 200, 255)))
+    o["Pe3"] = icon(family_mark("L", (30, 140, 40, 255)))
+    o["Pe4"] = icon(family_mark("T", (200, 90, 0, 255)))
+    o["Alivios7"] = icon(relief_icon(False, False, True))
+    o["Alivios1"] = icon(relief_icon(True, False, True))
+    o["Alivios4"] = icon(relief_icon(True, True, True))
+    o["Alivio2"] = icon(relief_icon(False, False, False))
+    o["Alivio3"] = icon(relief_icon(True, False, False))
+    o["Alivio4"] = icon(relief_icon(True, True, False))
+    o["Involut"] = icon(involute_icon)
+    o["Dente"] = icon(tooth_icon)
+    o["ComutaMet"] = icon(switch_icon("mm"))
+    o["ComutaAng"] = icon(switch_icon("ang"))
+    o["DiamBaseC"] = icon(base_diameter_icon(True))
+    o["DiamBaseA"] = icon(base_diameter_icon(False))
+    return o
+
+
+# Names under which each icon is read (the windows use these spellings).
+ICON_FILES = {
+    "Ok": ["Ok.ico", "ok.ico"],
+    "bad": ["bad.ico"],
+    "exclama": ["exclama.ico", "Exclama.ico"],
+    "ExclamaVermelho": ["ExclamaVermelho.ico"],
+}
+
+
+def write_icons(out):
+    for name, images in icons().items():
+        data = ico_bytes(images)
+        for file in ICON_FILES.get(name, [name + ".ico"]):
+            write_atomic(os.path.join(out, file), data)
+        if name in ("Ok", "bad", "exclama"):
+            # The result sheets' check icons and the grids' status pictures.
+            save(images[0], os.path.join(out, name + ".png"))
+            grid = Image.alpha_composite(Image.new("RGBA", images[1].size, WHITE), images[1]).convert("RGB")
+            save(grid, os.path.join(out, {"Ok": "Ok", "bad": "bad", "exclama": "Exclama"}[name] + ".bmp"))
+
+
+# ---------------------------------------------------------------- definition pictures
+
+def gear_tooth_points(m, z=20, alpha=math.radians(20), n=16):
+    """Right flank of an upright tooth, root to tip, as (x, y) with y up from
+    the root circle and x from the tooth centre line; also the tooth height."""
+    flank, ra, rf = tooth_flank(z, m, alpha, n=n)
+    return [(rr * math.sin(t), rr * math.cos(t) - rf) for rr, t in flank], ra - rf
+
+
+def def_chamfer_angle(w, h):
+    """Tip chamfer of a gear tooth in the normal section: the chamfer makes
+    the angle alphaA with the tooth's centre line (dashed parallel)."""
+    p = Picture(w, h)
+    height = h - 16
+    pts, full = gear_tooth_points(1.0, z=100)
+    k = height / full
+    cx, base = 34, h - 3
+
+    def tr(x, y):
+        return (cx + x * k, base - y * k)
+    flank = [tr(x, y) for x, y in pts]
+    top = flank[-1][1]
+    # The chamfer leaves the right flank a quarter of the height below the tip.
+    i0 = int(len(flank) * 0.78)
+    px, py = flank[i0]
+    ang = math.radians(55)
+    qx, qy = px - (py - top) * math.tan(ang), top
+    left = [(2 * cx - x, y) for x, y in flank]
+    p.line([(cx - 30, base)] + left + [(qx, qy), (px, py)] + flank[i0::-1] + [(cx + 30, base)], BLACK, 1.2)
+    p.line(flank[i0:] + [(qx, top)], GREY, 0.8)   # the corner taken off
+    p.dashed((cx, base + 2), (cx, top - 3), GREY, 0.8, (5, 2, 1, 2))
+    p.line([(px, py), (px, 2)], ACCENT, 0.9)
+    p.line([(qx, qy), (qx - 4 * math.tan(ang), qy - 4)], ACCENT, 0.9)
+    p.arc(px, py, 15, 90, 90 + 55, ACCENT, 1.0)
+    p.symbol(px + 20, 9, "\u03b1", "A", 13)
+    return p.finish()
+
+
+def def_hob_chamfer_angle(w, h):
+    """Tooth of the hob (rack profile, tip down); near its root the flank
+    turns into the chamfering part, at the angle alphaA to the tooth axis."""
+    p = Picture(w, h)
+    cx, tip, root = 40, h - 5, 5
+    a0 = math.radians(20)
+    kink = tip - (tip - root) * 0.62
+    ht = 8
+    xk = cx + ht + (tip - kink) * math.tan(a0)
+    ac = math.radians(58)
+    xr = xk + (kink - root) * math.tan(ac)
+    right = [(cx + ht, tip), (xk, kink), (xr, root)]
+    left = [(2 * cx - x, y) for x, y in right]
+    p.line([(2 * cx - xr - 10, root)] + left[::-1] + right + [(min(w - 2, xr + 10), root)], BLACK, 1.2)
+    p.dashed((cx, tip + 3), (cx, root - 2), GREY, 0.8, (5, 2, 1, 2))
+    p.line([(xk, kink), (xk, root + 1)], ACCENT, 0.9)
+    p.arc(xk, kink, 14, 90 - 58, 90, ACCENT, 1.0)
+    p.symbol(xk + 14, kink + 7, "\u03b1", "A", 13)
+    return p.finish()
+
+
+def def_axis_angle(w, h):
+    """Rack and pinion seen from above: the pinion's axis crosses the rack's
+    length direction at the angle delta."""
+    p = Picture(w, h)
+    y0 = h * 0.62
+    p.rect(4, y0 - 5, w - 4, y0 + 5, fill=LIGHT, outline=BLACK, width=1.0)
+    for i in range(10, w - 6, 7):
+        p.line([(i, y0 - 5), (i + 3, y0 + 5)], GREY, 0.7)
+    d = math.radians(68)
+    cx, cy = w * 0.38, y0
+    ux, uy = math.cos(d), -math.sin(d)
+    # Pinion: its pitch cylinder as a rectangle around its axis.
+    L, R = 20, 9
+    corners = [(cx + ux * s - uy * t, cy + uy * s + ux * t) for s, t in ((-L, -R), (L, -R), (L, R), (-L, R))]
+    p.polygon(corners, fill=WHITE, outline=BLACK, width=1.1)
+    p.dashed((cx - ux * 27, cy - uy * 27), (cx + ux * 27, cy + uy * 27), GREY, 0.8, (5, 2, 1, 2))
+    p.line([(cx, cy), (cx + 40, cy)], ACCENT, 0.9)
+    p.arc(cx, cy, 22, 0, 68, ACCENT, 1.0)
+    p.symbol(cx + 30, cy - 19, "\u03b4", "", 14)
+    return p.finish()
+
+
+def def_protuberance_height(w, h, tangent):
+    """Half a hob tooth, tip down: the protuberance near the tip leaves the
+    main flank hp above the tip line. In the tangent kinds the protuberance
+    flank runs into the tip radius; in the others it is a parallel step."""
+    p = Picture(w, h)
+    cx, tip, root = 12, h - 6, 4
+    a0 = math.radians(20)
+    t0 = math.tan(a0)
+    half = 10
+    hp_y = tip - (tip - root) * 0.45
+    xm = lambda y: cx + half + (tip - y) * t0 - 4.0  # main flank
+    pts = [(cx, tip)]
+    if tangent:
+        rk = 4.0
+        pts += [(cx + half - rk, tip)]
+        for i in range(1, 7):
+            a = math.radians(90 * i / 6)
+            pts.append((cx + half - rk + rk * math.sin(a), tip - rk + rk * math.cos(a)))
+        pts += [(xm(hp_y) + 0.2, hp_y)]
+    else:
+        pts += [(cx + half + 1.5, tip)]
+        pts += [(cx + half + 1.5 + (tip - hp_y) * t0 - 2.5, hp_y + 2.5)]
+        pts += [(xm(hp_y), hp_y)]
+    pts += [(xm(root), root), (xm(root) + 8, root)]
+    p.line(pts, BLACK, 1.2)
+    # Where the flank would run without protuberance.
+    p.line([(xm(hp_y), hp_y), (xm(tip), tip)], GREY, 0.7)
+    p.dashed((cx, tip + 3), (cx, root), GREY, 0.8, (5, 2, 1, 2))
+    xd = w - 34
+    p.line([(cx + half + 2, tip), (xd + 4, tip)], ACCENT, 0.7)
+    p.line([(xm(hp_y) + 2, hp_y), (xd + 4, hp_y)], ACCENT, 0.7)
+    p.dimension((xd, tip), (xd, hp_y), ACCENT, 0.9, 4.0)
+    p.symbol(xd + 15, (tip + hp_y) / 2, "h", "p", 13)
+    return p.finish()
+
+
+def def_contact_width(w, h):
+    """The two wheels seen across their axes at the mesh: the contact width
+    bc0 is the part of the face widths b1 and b2 they have in common."""
+    p = Picture(w, h)
+    ym = h * 0.6
+    a0, a1 = 8, 54      # wheel 2
+    b0, b1 = 22, 70     # wheel 1
+    p.rect(a0, ym - 14, a1, ym, fill=LIGHT, outline=BLACK, width=1.0)
+    p.rect(b0, ym, b1, ym + 14, fill=LIGHT, outline=BLACK, width=1.0)
+    for x in (b0, a1):
+        p.line([(x, ym - 16), (x, 5)], ACCENT, 0.7)
+    p.dimension((b0, 8), (a1, 8), ACCENT, 0.9, 4.0)
+    p.symbol(a1 + 15, 8, "b", "c0", 12)
+    p.line([(b0 - 3, ym), (b1 + 3, ym)], GREY, 0.6)
+    return p.finish()
+
+
+def def_workpiece_width(w, h):
+    """The wheels cut in one pass, side by side on the arbor with the spaces
+    between them, and the hob that travels across them: b is their whole
+    width with the spaces."""
+    p = Picture(w, h)
+    x0, x1, y0, y1 = 18, 64, h - 17, h - 3
+    p.dashed((x0 - 6, (y0 + y1) / 2), (x1 + 6, (y0 + y1) / 2), GREY, 0.7, (5, 2, 1, 2))
+    blank, gap = 12, (x1 - x0 - 3 * 12) / 2.0
+    for i in range(3):
+        xa = x0 + i * (blank + gap)
+        p.rect(xa, y0, xa + blank, y1, fill=LIGHT, outline=BLACK, width=1.0)
+    p.circle(10, y0 - 7, 5.5, fill=WHITE, outline=BLACK, width=1.0)
+    p.arrow((18, y0 - 7), (36, y0 - 7), BLACK, 0.9, 4.0)
+    for x in (x0, x1):
+        p.line([(x, y0 - 2), (x, 6)], ACCENT, 0.7)
+    p.dimension((x0, 8), (x1, 8), ACCENT, 0.9, 4.0)
+    p.symbol(x1 + 10, 8, "b", "", 13)
+    return p.finish()
+
+
+# ---------------------------------------------------------------- bearing arrangements
+
+ARRANGEMENTS = {
+    # n: (pinion position from the left bearing as a fraction of l, the end
+    # where the torque enters, two driven wheels). The twist of the shaft
+    # loads the wheel's end towards the torque, its bending the end towards
+    # the nearer bearing: a wheel offset towards the torque end adds the two
+    # (3, and the overhung wheel 5), one offset away from it sets them
+    # against each other (4, 6).
+    1: (0.5, "left", False),
+    2: (0.5, "left", True),
+    3: (0.25, "left", False),
+    4: (0.75, "left", False),
+    5: (1.42, "left", False),
+    6: (0.25, "right", False),
+    7: (0.75, "right", False),
+}
+
+
+def bearing(p, x, y, k):
+    for sgn in (-1, 1):
+        y0 = y + sgn * 6 * k
+        y1 = y + sgn * 20 * k
+        p.rect(x - 7 * k, min(y0, y1), x + 7 * k, max(y0, y1), fill=WHITE, outline=BLACK, width=1.3 * k)
+        p.line([(x - 7 * k, y0), (x + 7 * k, y1)], BLACK, 1.0 * k)
+        p.line([(x + 7 * k, y0), (x - 7 * k, y1)], BLACK, 1.0 * k)
+        yg = y + sgn * 20 * k
+        p.line([(x - 11 * k, yg), (x + 11 * k, yg)], BLACK, 1.3 * k)
+        for i in range(-2, 3):
+            p.line([(x + i * 4 * k, yg), (x + i * 4 * k - 3 * k, yg + sgn * 4 * k)], BLACK, 0.8 * k)
+
+
+def gear_side(p, x, y0, y1, half, k, fill=LIGHT, open_end=None):
+    """A gear seen from the side: its rim between y0 and y1 with the tooth
+    band marked; open_end ('top' or 'bottom') breaks it off with a wavy line."""
+    p.rect(x - half, y0, x + half, y1, fill=fill, outline=None)
+    edges = [(x - half, y0, x - half, y1), (x + half, y0, x + half, y1)]
+    for e in edges:
+        p.line([(e[0], e[1]), (e[2], e[3])], BLACK, 1.4 * k)
+    for yy, end in ((y0, "top"), (y1, "bottom")):
+        if open_end == end:
+            pts = [(x - half + 2 * half * i / 16, yy + 2 * k * math.sin(i * math.pi / 4)) for i in range(17)]
+            p.line(pts, BLACK, 0.9 * k)
+        else:
+            p.line([(x - half, yy), (x + half, yy)], BLACK, 1.4 * k)
+
+
+def draw_arrangement(p, n, k):
+    frac, torque, two = ARRANGEMENTS[n]
+    ya = 108 * k
+    if n == 5:
+        xa, xb = 50 * k, 200 * k
+    else:
+        xa, xb = 75 * k, 255 * k
+    xp = xa + frac * (xb - xa)
+    x_left, x_right = 22 * k, 308 * k
+    p.dashed((10 * k, ya), (320 * k, ya), GREY, 0.8 * k, (18 * k, 4 * k, 3 * k, 4 * k))
+    # Driven wheel(s), pinion and shaft.
+    gear_side(p, xp, 22 * k, 78 * k, 17 * k, k, open_end="top")
+    if two:
+        gear_side(p, xp, 138 * k, 160 * k, 17 * k, k, open_end="bottom")
+    p.rect(x_left, ya - 6 * k, x_right, ya + 6 * k, fill=WHITE, outline=BLACK, width=1.4 * k)
+    gear_side(p, xp, 78 * k, 138 * k, 20 * k, k, fill=WHITE)
+    for yy in (84 * k, 132 * k):
+        p.line([(xp - 20 * k, yy), (xp + 20 * k, yy)], BLACK, 0.8 * k)
+    p.dashed((xp, 14 * k), (xp, 150 * k if not two else 166 * k), GREY, 0.8 * k, (18 * k, 4 * k, 3 * k, 4 * k))
+    bearing(p, xa, ya, k)
+    bearing(p, xb, ya, k)
+    # Torque: the double-headed vector at the end where it enters.
+    if torque == "left":
+        p.arrow((x_left + 2 * k, ya), (x_left - 14 * k, ya), BLACK, 1.4 * k, 7 * k)
+        p.arrowhead((x_left - 8 * k, ya), (x_left + 2 * k, ya), BLACK, 7 * k)
+        p.symbol(x_left - 2 * k, ya - 16 * k, "T", "", int(15 * k), BLACK)
+    else:
+        p.arrow((x_right - 2 * k, ya), (x_right + 14 * k, ya), BLACK, 1.4 * k, 7 * k)
+        p.arrowhead((x_right + 8 * k, ya), (x_right - 2 * k, ya), BLACK, 7 * k)
+        p.symbol(x_right + 2 * k, ya - 16 * k, "T", "", int(15 * k), BLACK)
+    # Dimensions: l between the bearings, s of the wheel.
+    yl = 188 * k
+    for x in (xa, xb):
+        p.line([(x, ya + 26 * k), (x, yl + 4 * k)], ACCENT, 0.8 * k)
+    p.dimension((xa, yl), (xb, yl), ACCENT, 1.1 * k, 8 * k)
+    # The letter l where no extension line of s crosses the span.
+    xl = (xa + xb) / 2 if n < 3 or n == 5 else xa + (0.3 if xp > (xa + xb) / 2 else 0.7) * (xb - xa)
+    p.symbol(xl, yl - 8 * k, "l", "", int(15 * k))
+    if n >= 3:
+        ys = 172 * k
+        ref = xb if n == 5 else (xa + xb) / 2
+        for x in (ref, xp):
+            p.line([(x, ya + (26 if x == xb else 8) * k), (x, ys + 4 * k)], ACCENT, 0.8 * k)
+        p.dimension((min(ref, xp), ys), (max(ref, xp), ys), ACCENT, 1.1 * k, 8 * k)
+        p.symbol((ref + xp) / 2, ys - 8 * k, "s", "", int(15 * k))
+
+
+def arrangement_picture(n, w, h, ss):
+    p = Picture(w, h, ss=ss)
+    draw_arrangement(p, n, w / 330.0)
+    return p.finish()
+
+
+# ---------------------------------------------------------------- stepped variators
+
+VARIATOR_TYPES = ["1X2", "1X3", "2X2", "2X3", "3X2", "2X2X2", "3X3", "2X2X3", "2X3X2", "3X2X2"]
+# Order of change of each network letter (basic variators, 0-based; the first
+# changes at every speed), by the number of basic variators.
+ORDER_TWO = {"a": [0, 1], "b": [1, 0]}
+ORDER_3X3 = {"a": [1, 0], "b": [0, 1]}
+ORDER_THREE = {"a": [0, 1, 2], "b": [0, 2, 1], "c": [2, 0, 1], "d": [1, 0, 2], "e": [1, 2, 0], "f": [2, 1, 0]}
+NETWORKS = {
+    "1X2": [""], "1X3": [""], "2X2": ["a", "b"], "2X3": ["a", "b"], "3X2": ["a", "b"],
+    "2X2X2": list("abcdef"), "3X3": ["a", "b"], "2X2X3": list("abcdef"),
+    "2X3X2": list("abcdf"), "3X2X2": list("acdef"),
+}
+
+
+def groups_of(kind):
+    """Speeds of each basic variator: "2X3X2" -> [2, 3, 2]; "1X2" and "1X3"
+    are a single basic variator of 2 or 3 speeds."""
+    g = [int(c) for c in kind.split("X")]
+    return g[1:] if g[0] == 1 else g
+
+
+def order_of(kind, letter):
+    g = groups_of(kind)
+    if len(g) == 1:
+        return [0]
+    if kind == "3X3":
+        return ORDER_3X3[letter]
+    return (ORDER_TWO if len(g) == 2 else ORDER_THREE)[letter]
+
+
+def exponents(g, order):
+    """Step exponent of each basic variator: its pairs lie phi^e apart."""
+    e, acc = [0] * len(g), 1
+    for i in order:
+        e[i] = acc
+        acc *= g[i]
+    return e
+
+
+def draw_scheme(p, kind, w, h):
+    """Gearbox scheme: the shafts one below the other, each basic variator's
+    pairs between two neighbouring shafts, side by side along the axis; the
+    driving wheel on the upper shaft, the driven wheel on the lower one, the
+    first pair of each basic variator the fastest."""
+    g = groups_of(kind)
+    shafts = len(g) + 1
+    spread = 1.1                      # log2 of the ratio step between pairs
+    reach = 2 ** (spread * 1.0) / (1 + 2 ** (spread * 1.0))   # largest radius / centre distance
+    a = (h - 70) / (shafts - 1 + 2 * reach)
+    ys = [35 + a * reach + i * a for i in range(shafts)]
+    slot, group_gap = 30, 24
+    total = sum(g) * slot + (len(g) - 1) * group_gap
+    x = (w - total) / 2 + slot / 2
+    span = max(total + 80, 260)
+    x_end0, x_end1 = (w - span) / 2, (w + span) / 2
+    roman = ["I", "II", "III", "IV"]
+    for i, y in enumerate(ys):
+        p.line([(x_end0, y), (x_end1, y)], BLACK, 2.2)
+        for xe in (x_end0 + 8, x_end1 - 8):
+            p.rect(xe - 5, y - 5, xe + 5, y + 5, fill=WHITE, outline=BLACK, width=1.0)
+        p.text(x_end0 - 14, y, roman[i], 13, BLACK, "bold")
+    # Input speed onto the first shaft, output speed off the last one.
+    xi, xo = x_end0 + 24, x_end1 - 24
+    p.arrow((xi, ys[0] - 26), (xi, ys[0] - 3), BLACK, 1.0, 6)
+    p.symbol(xi + 14, ys[0] - 20, "n", "E", 13, BLACK)
+    p.arrow((xo, ys[-1] + 3), (xo, ys[-1] + 26), BLACK, 1.0, 6)
+    p.symbol(xo - 14, ys[-1] + 20, "n", "S", 13, BLACK)
+    pair = 1
+    for k, count in enumerate(g):
+        y0, y1 = ys[k], ys[k + 1]
+        x_first = x
+        for j in range(count):
+            u = 2 ** ((j - (count - 1) / 2) * spread * 2 / max(1, count - 1))
+            r1 = a / (1 + u)
+            r2 = a - r1
+            p.rect(x - 5, y0 - r1, x + 5, y0 + r1, fill=LIGHT, outline=BLACK, width=1.2)
+            p.rect(x - 5, y1 - r2, x + 5, y1 + r2, fill=LIGHT, outline=BLACK, width=1.2)
+            p.text(x + 12, y0 + r1, str(pair), 12, ACCENT, "bold")
+            pair += 1
+            x += slot
+        p.text((x_first + x - slot) / 2, h - 14, "%d\u00ba VB" % (k + 1), 12, ACCENT, "sans")
+        x += group_gap
+
+
+def scheme_picture(kind):
+    p = Picture(420, 320)
+    draw_scheme(p, kind, 420, 320)
+    return p.finish()
+
+
+def draw_network(p, kind, letter, k, detailed):
+    """Structure network of the variator: the shafts as vertical lines, the
+    speeds as levels of a logarithmic scale, one ray per gear pair. From each
+    point of a shaft the pairs of the next basic variator fan out phi^e apart,
+    e being the step exponent the network gives that basic variator; the
+    pairs of the basic variator that changes at every speed (e = 1) are drawn
+    in the accent colour. Coordinates in design units times k."""
+    g = groups_of(kind)
+    e = exponents(g, order_of(kind, letter or "a"))
+    n_speeds = 1
+    for c in g:
+        n_speeds *= c
+    w, h = p.w / k, p.h / k
+    left, right = (40, w - 70) if detailed else (16, w - 10)
+    top, bottom = (14, h - 46) if detailed else (7, h - 7)
+    xs = [(left + i * (right - left) / len(g)) * k for i in range(len(g) + 1)]
+    step = (bottom - top) / max(1, n_speeds - 1)
+
+    def y_of(level):
+        return (bottom - level * step) * k
+
+    # Level of each point of shaft s above its lowest point, centred on the
+    # span of the output speeds it still can reach.
+    def levels(s):
+        lv = {0.0}
+        for i in range(s):
+            lv = {b + (g[i] - 1 - j) * e[i] for b in lv for j in range(g[i])}
+        rest = sum((g[i] - 1) * e[i] for i in range(s, len(g))) / 2.0
+        return sorted(b + rest for b in lv)
+
+    for lv in range(n_speeds):
+        p.line([(xs[0], y_of(lv)), (xs[-1], y_of(lv))], LIGHT, 0.8 * k)
+    for x in xs:
+        p.line([(x, (top - 3) * k), (x, (bottom + 3) * k)], BLACK, 1.3 * k)
+    first_pair = [1 + sum(g[:i]) for i in range(len(g))]
+    for s, count in enumerate(g):
+        color = ACCENT if e[s] == 1 else BLACK
+        rest_here = sum((g[i] - 1) * e[i] for i in range(s, len(g))) / 2.0
+        rest_next = sum((g[i] - 1) * e[i] for i in range(s + 1, len(g))) / 2.0
+        sources = levels(s)
+        for lv in sources:
+            base = lv - rest_here
+            for j in range(count):
+                target = base + (count - 1 - j) * e[s] + rest_next
+                p.line([(xs[s], y_of(lv)), (xs[s + 1], y_of(target))], color, 1.3 * k)
+                if detailed and lv == sources[-1]:
+                    # Pair numbers on the fan of the uppermost point.
+                    t = 0.8
+                    x = xs[s] + (xs[s + 1] - xs[s]) * t
+                    y = y_of(lv) + (y_of(target) - y_of(lv)) * t - 7 * k
+                    p.text(x, y, str(first_pair[s] + j), int(11 * k), color, "bold")
+    r = (2.4 if detailed else 1.4) * k
+    for s in range(len(g) + 1):
+        for lv in levels(s):
+            p.circle(xs[s], y_of(lv), r, fill=BLACK, outline=None)
+    if detailed:
+        roman = ["I", "II", "III", "IV"]
+        for i, x in enumerate(xs):
+            p.text(x, (bottom + 18) * k, roman[i], int(13 * k), BLACK, "bold")
+        for lv in range(n_speeds):
+            p.text(xs[-1] + 10 * k, y_of(lv), "n%d" % (lv + 1), int(10 * k), BLACK, "sans", "lm")
+        for s in range(len(g)):
+            xm = (xs[s] + xs[s + 1]) / 2
+            p.symbol(xm - 6 * k, (bottom + 18) * k, "\u03c6", "", int(14 * k), color_of(e[s]), "l")
+            p.text(xm + 3 * k, (bottom + 11) * k, str(e[s]), int(9 * k), color_of(e[s]), "sans", "lm")
+    elif letter:
+        p.text(3 * k, 3 * k, letter.upper(), int(10 * k), ACCENT, "bold", "lt")
+
+
+def color_of(exponent):
+    return ACCENT if exponent == 1 else BLACK
+
+
+def network_picture(kind, letter, w, h, detailed, ss):
+    p = Picture(w, h, ss=ss)
+    draw_network(p, kind, letter, w / 640.0 if detailed else 1.0, detailed)
+    return p.finish()
+
+
+# ---------------------------------------------------------------- change gears
+
+def differential_idler(w, h):
+    """Differential change gears with the intermediate wheel z5 between z1
+    and z2, which turns the sense of the ratio."""
+    p = Picture(w, h)
+    cy = h / 2 + 4
+    specs = [(48, 30, "z", "1", BLACK), (48 + 30 + 22, 22, "z", "5", ACCENT), (48 + 30 + 44 + 40, 40, "z", "2", BLACK)]
+    sense = 1
+    for cx, r, main, sub, color in specs:
+        p.circle(cx, cy, r, fill=None, outline=color, width=1.3)
+        p.circle(cx, cy, r - 4, fill=None, outline=GREY, width=0.7)
+        p.circle(cx, cy, 2.5, fill=BLACK, outline=None)
+        # Sense of rotation.
+        a0, a1 = (60, 120) if sense > 0 else (120, 60)
+        p.arc(cx, cy, r + 6, a0, a1, color, 1.0)
+        end = math.radians(a1)
+        before = math.radians(a1 - 8 * (1 if a1 > a0 else -1))
+        p.arrowhead((cx + (r + 6) * math.cos(end), cy - (r + 6) * math.sin(end)),
+                    (cx + (r + 6) * math.cos(before), cy - (r + 6) * math.sin(before)), color, 5)
+        p.symbol(cx, cy + r * 0.55, main, sub, 13, color)
+        sense = -sense
+    return p.finish()
+
+
+# ---------------------------------------------------------------- main
+
+PRINT_ARRANGEMENT = (1091, 661)    # 92 x 56 mm at 300 dpi: from y 215 it ends above the footer rule
+SCREEN_ARRANGEMENT = (330, 200)
+PRINT_NETWORK = (1870, 732)        # 158 x 62 mm at 300 dpi: from y 208 it ends above the footer rule
+SCREEN_NETWORK = (154, 66)         # inside the 2430 x 1100 twips option
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data", "defaults", "zvimage")
+    os.makedirs(out, exist_ok=True)
+    write_icons(out)
+    # Definition pictures, the size of the image in the dialog's "Definição" frame.
+    save(def_chamfer_angle(113, 53), os.path.join(out, "AngChanfro.bmp"))
+    save(def_hob_chamfer_angle(113, 53), os.path.join(out, "CaracolAngChanfro.bmp"))
+    save(def_axis_angle(113, 53), os.path.join(out, "AngInterseccao.bmp"))
+    save(def_protuberance_height(86, 46, True), os.path.join(out, "CaracolHP.bmp"))
+    save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
+    save(def_contact_width(86, 46), os.path.join(out, "LargCont.jpg"))
+    save(def_workpiece_width(86, 46), os.path.join(out, "Largura.jpg"))
+    save(differential_idler(240, 110), os.path.join(out, "Arranjo1_Dif_i.bmp"))
+    for n in ARRANGEMENTS:
+        save(arrangement_picture(n, *SCREEN_ARRANGEMENT, ss=4), os.path.join(out, "arranjo%d.jpg" % n))
+        save(arrangement_picture(n, *PRINT_ARRANGEMENT, ss=2), os.path.join(out, "arranjo%dPrint.jpg" % n),
+             dpi=PRINT_DPI)
+    for kind in VARIATOR_TYPES:
+        save(scheme_picture(kind), os.path.join(out, kind + ".jpg"))
+        digits = kind.replace("X", "")
+        for letter in NETWORKS[kind]:
+            save(network_picture(kind, letter, *SCREEN_NETWORK, detailed=False, ss=4),
+                 os.path.join(out, "RedeArranjo%s%s.jpg" % (digits, letter)))
+            save(network_picture(kind, letter, *PRINT_NETWORK, detailed=True, ss=2),
+                 os.path.join(out, "%s%s.jpg" % (digits, letter or "a")), dpi=PRINT_DPI)
+
+
+if __name__ == "__main__":
+    main()
