@@ -59,9 +59,6 @@ struct DadosDesenho {
     int16_t gGeraCad = 0;             // -1: the next profile generation writes the CAD exchange file instead of drawing
     float gPontoX = 0;                // x of the last involute point computed, mm
     float gPontoY = 0;                // y of the last involute point computed, mm
-
-    // --- single-quantity modules
-    float gDeslocAtual = 0;  // xE: production profile shift from a tooth thickness (profile-shift module)
     // --- tooth drawing on screen: view window, centres, circle switches
     float gJanelaXMin = 0;            // left edge of the view, mm
     float gJanelaXMax = 0;            // right edge of the view, mm

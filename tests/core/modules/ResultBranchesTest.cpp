@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
 #include "core/math/ProfileShift.h"
 #include "core/numeric/NumberText.h"

@@ -1,0 +1,297 @@
+// The single-quantity modules over the real window registry, routers and data
+// boxes: the centre-distance configuration with its setup file, the diameter
+// menu, the calculation-option window, the common result window (its rows,
+// Save and Print, the ka and ISO class combos of the diameter module, a
+// failure), and Save then Open of a contact-ratio and an angle calculation,
+// which give back every text of the result window and of the data box.
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/app/ProjectFileHook.h"
+#include "core/modules/ModuleConfig.h"
+#include "core/platform/Files.h"
+#include "core/platform/WindowService.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtWindowService.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+constexpr float kGrau = static_cast<float>(3.141592654 / 180);
+
+Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+
+void ativa(const char* nome)
+{
+    Window* w = janela(nome);
+    QVERIFY2(w, nome);
+    QApplication::setActiveWindow(w->window());
+    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
+}
+
+// Every row text of the common result window, and its caption.
+QStringList textosResultado()
+{
+    QStringList l;
+    Window* w = janela("frmResultGeral");
+    if (!w)
+        return l;
+    l << w->windowTitle();
+    for (int i = 0; i < 12; ++i) {
+        l << w->label("lblResultPrinc", i)->text();
+        if (i < 10)
+            l << w->label("lblResultNot", i)->property("latinText").toString() + "|" +
+                     w->label("lblResultNot", i)->text() << w->label("lblResultValor", i)->text()
+              << w->label("lblResultUnidade", i)->text();
+    }
+    return l;
+}
+
+QStringList rotulos(const char* caixa, int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << janela(caixa)->label("lblCxDados", i)->text();
+    return l;
+}
+
+void par(float beta)
+{
+    GeometriaPar& g = gGeo;
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 40;
+    g.gModuloNormal = 2;
+    g.gAnguloPressao = 20 * kGrau;
+    g.gAnguloHelice = beta;
+    g.gDesloc1 = 0.2f;
+    g.gDesloc2 = -0.1f;
+}
+
+} // namespace
+
+class SingleQuantityModulesTest : public QObject {
+    Q_OBJECT
+    std::shared_ptr<platform::WindowService> oldWindows_;
+    std::shared_ptr<workflow::NavigationHost> oldHost_;
+    std::unique_ptr<test::TestEnvironment> env_;
+    std::shared_ptr<app::ProjectFileHook> oldFiles_;
+
+    void limpa()
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Save, then Open in a fresh program: the result window and the data box
+    // come back text for text.
+    void salvaEReabre(const char* modulo, const char* ext, const char* caixa, int rotulosCaixa)
+    {
+        const QStringList resultado = textosResultado();
+        const QStringList caixaAntes = rotulos(caixa, rotulosCaixa);
+        QVERIFY(resultado.size() > 10);
+        const std::string path = (std::filesystem::path(env_->root) / (std::string("calculo.") + ext)).string();
+        QVERIFY(project::saveProjectFile(path, modulo).status == project::SaveStatus::Ok);
+        limpa();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        for (const auto& m : env_->messages->shown)
+            QFAIL(m.text.c_str());
+        QVERIFY(janela("frmResultGeral"));
+        QCOMPARE(textosResultado(), resultado);
+        QCOMPARE(rotulos(caixa, rotulosCaixa), caixaAntes);
+        QVERIFY(workflow::mainFrame().menuSalvarEnabled);
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::TestEnvironment>();
+        oldWindows_ = platform::installWindows(makeQtWindowService());
+        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+        workflow::mainFrame().reset();
+    }
+    void cleanup()
+    {
+        limpa();
+        app::installProjectFiles(oldFiles_);
+        workflow::mainFrame().reset();
+        workflow::installNavigationHost(oldHost_);
+        platform::installWindows(oldWindows_);
+        env_.reset();
+    }
+
+    // The centre-distance configuration: the quality group refills the list
+    // of ISO classes, OK writes the four lines of "ArqSetupA.txt" and opens
+    // the numbers of teeth.
+    void centreDistanceConfiguration()
+    {
+        gModulo = "DistCen";
+        gPastas.gSetupA = {"0", "2", "1", "0"};
+        WindowRegistry::instance().get("frmA");
+        workflow::sNavegaA(0);
+        ativa("frmAFuncao");
+        Window* w = janela("frmAFuncao");
+        QVERIFY(!w->option("optTipoTransm", 0)->isEnabled());  // "x1 e x2": the type does not apply
+        w->option("optQualidade", 3)->click();
+        QListWidget* l = w->list("lstAa");
+        QCOMPARE(l->count(), 4);
+        QCOMPARE(l->item(0)->text(), QString("8"));
+        QCOMPARE(l->currentItem()->text(), QString("9"));
+        w->option("optAFuncao", 1)->click();
+        QVERIFY(w->option("optTipoTransm", 1)->isEnabled());
+        w->option("optTipoTransm", 1)->click();
+        w->button("cmdAFuncao")->click();
+        const auto linhas = platform::readLines(modules::caminhoSetupA());
+        QVERIFY(linhas);
+        QCOMPARE(*linhas, (std::vector<std::string>{"1", "3", "1", "1"}));
+        QCOMPARE(int(gDadosTol.gClasseIso), 9);
+        QCOMPARE(gGeo.gRelacao, 0.5f);
+        QCOMPARE(gDadosProjeto[95], std::string("1"));
+        QVERIFY(janela("frmZ"));
+        QCOMPARE(janela("frmA")->label("lblCxDados", 0)->text(), QString("Barra de Status"));
+    }
+
+    // The diameter menu: a double click on a symbol chooses and confirms.
+    void diameterMenuDoubleClickOnASymbol()
+    {
+        gModulo = "Diametros";
+        WindowRegistry::instance().get("frmD");
+        workflow::sNavegaD(0);
+        ativa("frmDFuncao");
+        Window* w = janela("frmDFuncao");
+        QVERIFY(w->option("optDOpcoes", 0)->isChecked());  // empty slot 136
+        QTest::mouseDClick(w->label("Label1", 9), Qt::LeftButton);
+        QCOMPARE(int(gOpcoes.gOpcaoDiametros), 9);
+        QCOMPARE(gDadosProjeto[136], std::string("9"));
+        QVERIFY(!janela("frmDFuncao"));
+        QVERIFY(janela("frmZ"));
+    }
+
+    // The profile-shift type: OK stores it, labels the data box and goes on.
+    void transmissionTypeOfTheProfileShiftModule()
+    {
+        gModulo = "DeslPerfil";
+        WindowRegistry::instance().get("frmDesloc");
+        workflow::sNavegaDesloc(1);
+        ativa("frmFuncaoAng");
+        Window* w = janela("frmFuncaoAng");
+        QVERIFY(w->frame("fraTipo")->isVisible());
+        QVERIFY(!w->frame("fraOpcaoAT")->isVisible());
+        w->option("optDeslocTipo", 1)->click();
+        w->button("cmdAngFuncao")->click();
+        QCOMPARE(gGeo.gRelacao, 0.5f);
+        QCOMPARE(janela("frmDesloc")->label("lblCxDados", 1)->text(), QString("Para mais veloz"));
+        QCOMPARE(gDadosProjeto[178], std::string("1"));
+        QVERIFY(janela("frmZ"));
+    }
+
+    // The diameter results with their extra controls: the ka list, a ka
+    // refused when leaving the combo, and a failure that leaves no row and
+    // Save disabled.
+    void diameterResultsAndTheirControls()
+    {
+        gModulo = "Diametros";
+        par(15 * kGrau);
+        gOpcoes.gOpcaoDiametros = 2;
+        WindowRegistry::instance().show("frmResultGeral");
+        ativa("frmResultGeral");
+        Window* w = janela("frmResultGeral");
+        QVERIFY(w->combo("cmbFatorAlt")->isVisible());
+        QVERIFY(w->combo("cmbClasseIso")->isVisible());
+        QVERIFY(!w->list("lstQualidade")->isVisible());
+        QCOMPARE(w->combo("cmbFatorAlt")->itemText(0), QString(".4"));
+        QCOMPARE(w->label("lblTituloPrinc")->text(), QString::fromUtf8("Diâmetro de cabeça"));
+        QVERIFY(workflow::mainFrame().menuSalvarEnabled);
+        // Typing recomputes on each key; leaving with 0.3 is refused.
+        QComboBox* ka = w->combo("cmbFatorAlt");
+        ka->setFocus();
+        ka->lineEdit()->selectAll();
+        QTest::keyClicks(ka->lineEdit(), "0.9");
+        const QString da09 = w->label("lblResultValor", 0)->text();
+        QVERIFY(da09 != QString());
+        ka->lineEdit()->selectAll();
+        QTest::keyClicks(ka->lineEdit(), "0.3");
+        w->combo("cmbClasseIso")->setFocus();
+        QCOMPARE(ka->currentText(), QString("1.00"));
+        QVERIFY(!env_->messages->shown.empty());
+        QCOMPARE(QString::fromStdString(env_->messages->shown.back().text),
+                 QString::fromUtf8("O valor está fora dos limites permitidos"));
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+        limpa();
+
+        // A pointed tip below ka = 0.4: no admissible ka, no rows, Save stays off.
+        env_->messages->shown.clear();
+        workflow::sDesabilitaSalvar();
+        gGeo.gNumDentes1 = 3;
+        gGeo.gDesloc1 = -1.0f;
+        WindowRegistry::instance().show("frmResultGeral");
+        ativa("frmResultGeral");
+        w = janela("frmResultGeral");
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        QCOMPARE(w->label("lblResultValor", 0)->text(), QString());
+        QVERIFY(!workflow::mainFrame().menuSalvarEnabled);
+        QTest::keyClick(w, Qt::Key_F4);  // F4 goes to the data box
+        QVERIFY(janela("frmD"));
+    }
+
+    // A contact-ratio calculation saved and opened again.
+    void contactRatioReopensTextForText()
+    {
+        gModulo = "Recobrim";
+        par(12 * kGrau);
+        gGeo.gDiamUtilCab1 = 45.5f;
+        gGeo.gDiamUtilCab2 = 84.5f;
+        gGeo.gLarguraDentado = 25;
+        gUnidAng.gUnidAngHelice = 1;
+        for (auto [slot, texto] : {std::pair{1, "20"}, {2, "40"}, {3, "2"}, {4, "0.20943952"}, {5, "0.34906584"},
+                                   {39, "0.2"}, {40, "-0.1"}, {53, "45.5"}, {54, "84.5"}, {103, "25"}})
+            gDadosProjeto[slot] = texto;
+        project::runCoreRestore("Recobrim");  // the data box as after every step
+        ativa("frmResultGeral");
+        QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 0)->property("latinText").toString(), QString("da"));
+        salvaEReabre("Recobrim", "grb", "frmRecobrim", 10);
+    }
+
+    // An angle calculation (transverse working pressure angle from the
+    // shifts) saved and opened again.
+    void angleReopensTextForText()
+    {
+        gModulo = "Angulos";
+        par(15 * kGrau);
+        gOpcoes.gOpcaoAngulos = 1;
+        gOpcoes.gOpcaoCalculoAng = 0;
+        for (auto [slot, texto] : {std::pair{1, "20"}, {2, "40"}, {3, "2"}, {4, "0.2617994"}, {5, "0.34906584"},
+                                   {16, "1"}, {21, "0"}, {39, "0.2"}, {40, "-0.1"}})
+            gDadosProjeto[slot] = texto;
+        project::runCoreRestore("Angulos");
+        ativa("frmResultGeral");
+        QVERIFY(!janela("frmResultGeral")->label("lblResultValor", 4)->text().isEmpty());
+        salvaEReabre("Angulos", "ang", "frmAng", 9);
+    }
+};
+
+ZARV_WINDOW_TEST(SingleQuantityModules, SingleQuantityModulesTest);
+
+#include "tst_SingleQuantityModules.moc"
