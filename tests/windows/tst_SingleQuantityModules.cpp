@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,10 +21,13 @@
 #include "core/platform/WindowService.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFilesHook.h"
+#include "core/project/RestoreFrame.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
+#include "support/ProjectSlots.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/Window.h"
@@ -120,7 +124,7 @@ class SingleQuantityModulesTest : public QObject {
         QVERIFY(janela("frmResultGeral"));
         QCOMPARE(textosResultado(), resultado);
         QCOMPARE(rotulos(caixa, rotulosCaixa), caixaAntes);
-        QVERIFY(workflow::mainFrame().menuSalvarEnabled);
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
     }
 
 private slots:
@@ -223,7 +227,7 @@ private slots:
         QVERIFY(!w->list("lstQualidade")->isVisible());
         QCOMPARE(w->combo("cmbFatorAlt")->itemText(0), QString(".4"));
         QCOMPARE(w->label("lblTituloPrinc")->text(), QString::fromUtf8("Diâmetro de cabeça"));
-        QVERIFY(workflow::mainFrame().menuSalvarEnabled);
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         // Typing recomputes on each key; leaving with 0.3 is refused.
         QComboBox* ka = w->combo("cmbFatorAlt");
         ka->setFocus();
@@ -244,14 +248,14 @@ private slots:
         // A pointed tip below ka = 0.4: no admissible ka, no rows, Save stays off.
         env_->messages->shown.clear();
         workflow::sDesabilitaSalvar();
-        gGeo.gNumDentes1 = 3;
-        gGeo.gDesloc1 = -1.0f;
+        gGeo.gNumDentes1 = 10;
+        gGeo.gDesloc1 = 3.0f;
         WindowRegistry::instance().show("frmResultGeral");
         ativa("frmResultGeral");
         w = janela("frmResultGeral");
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));
         QCOMPARE(w->label("lblResultValor", 0)->text(), QString());
-        QVERIFY(!workflow::mainFrame().menuSalvarEnabled);
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QTest::keyClick(w, Qt::Key_F4);  // F4 goes to the data box
         QVERIFY(janela("frmD"));
     }
@@ -265,9 +269,7 @@ private slots:
         gGeo.gDiamUtilCab2 = 84.5f;
         gGeo.gLarguraDentado = 25;
         gUnidAng.gUnidAngHelice = 1;
-        for (auto [slot, texto] : {std::pair{1, "20"}, {2, "40"}, {3, "2"}, {4, "0.20943952"}, {5, "0.34906584"},
-                                   {39, "0.2"}, {40, "-0.1"}, {53, "45.5"}, {54, "84.5"}, {103, "25"}})
-            gDadosProjeto[slot] = texto;
+        test::writeSlotsAsDialogs("Recobrim");
         project::runCoreRestore("Recobrim");  // the data box as after every step
         ativa("frmResultGeral");
         QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 0)->property("latinText").toString(), QString("da"));
@@ -282,9 +284,7 @@ private slots:
         par(15 * kGrau);
         gOpcoes.gOpcaoAngulos = 1;
         gOpcoes.gOpcaoCalculoAng = 0;
-        for (auto [slot, texto] : {std::pair{1, "20"}, {2, "40"}, {3, "2"}, {4, "0.2617994"}, {5, "0.34906584"},
-                                   {16, "1"}, {21, "0"}, {39, "0.2"}, {40, "-0.1"}})
-            gDadosProjeto[slot] = texto;
+        test::writeSlotsAsDialogs("Angulos");
         project::runCoreRestore("Angulos");
         ativa("frmResultGeral");
         QVERIFY(!janela("frmResultGeral")->label("lblResultValor", 4)->text().isEmpty());

@@ -10,6 +10,7 @@
 #include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
 #include "core/math/ProfileShift.h"
+#include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/results/ResultGeral.h"
 #include "core/state/ProgramState.h"
@@ -46,6 +47,7 @@ protected:
         g.gAnguloHelice = beta;
         g.gDesloc1 = 0;
         g.gDesloc2 = 0;
+        g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, beta));
     }
     FolhaGeral roda(const char* modulo, const results::ControlesDiametros& c = {})
     {
