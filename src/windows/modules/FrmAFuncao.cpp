@@ -31,11 +31,11 @@ public:
         std::vector<ControlSpec> s{
             {ControlKind::Frame, "fraAFuncao", -1, "Função de...", 120, 100, 7300, 1800},
             {ControlKind::Frame, "fraQualidade", -1, "Qualidade das engrenagens", 120, 2050, 3000, 1800},
-            {ControlKind::Frame, "fraSerieAa", -1, "Série de Aa Tolerâncias ISO js", 3220, 2050, 1900, 1800},
+            {ControlKind::Frame, "fraSerieAa", -1, "Série de Aa Tolerâncias ISO js", 3220, 2050, 4200, 1800},
             {ControlKind::List, "lstAa", -1, "", 300, 320, 1300, 1300, "fraSerieAa"},
-            {ControlKind::Frame, "fraTipoTransm", -1, "Tipo de transmissão", 5220, 2050, 2200, 1800},
-            {ControlKind::Option, "optTipoTransm", 0, "Para mais lento ou igual", 150, 400, 2000, 280, "fraTipoTransm"},
-            {ControlKind::Option, "optTipoTransm", 1, "Para mais veloz", 150, 800, 2000, 280, "fraTipoTransm"},
+            {ControlKind::Frame, "fraTipoTransm", -1, "Tipo de transmissão", 120, 4000, 7300, 800},
+            {ControlKind::Option, "optTipoTransm", 0, "Para mais lento ou igual", 300, 350, 3200, 280, "fraTipoTransm"},
+            {ControlKind::Option, "optTipoTransm", 1, "Para mais veloz", 3800, 350, 3200, 280, "fraTipoTransm"},
             {ControlKind::Button, "cmdAFuncao", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdACancela", -1, "&Voltar", 0, 0, 1212, 375},
         };

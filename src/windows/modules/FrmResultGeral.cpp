@@ -44,7 +44,8 @@ public:
         for (int i = 0; i < 10; ++i) {
             s.push_back({ControlKind::Label, "lblResultPrinc", i, "", 336, kTopLinhas[i], 3900, 336});
             s.push_back({ControlKind::Label, "lblResultNot", i, "", 4428, kTopLinhas[i], 756, 336});
-            s.push_back({ControlKind::Label, "lblResultValor", i, "", 5376, kTopLinhas[i], 852, 336});
+            // Wider than its column to the left: a value in degrees, minutes and seconds fits.
+            s.push_back({ControlKind::Label, "lblResultValor", i, "", 5200, kTopLinhas[i], 1028, 336});
             s.push_back({ControlKind::Label, "lblResultUnidade", i, "", 6528, kTopLinhas[i], 756, 336});
         }
         s.push_back({ControlKind::Label, "lblResultPrinc", 10, "", 336, 5448, 6948, 336});
@@ -58,8 +59,8 @@ public:
         // The extra controls of the diameter module.
         s.push_back({ControlKind::Label, "lblClasseISO", -1, "Tolerância classe ISO", 336, 6815, 1900, 300});
         s.push_back({ControlKind::Combo, "cmbClasseIso", -1, "10", 2300, 6695, 800, 315});
-        s.push_back({ControlKind::Label, "lblFatorAlt", -1, "Fator de altura do dente ka", 3400, 6815, 2400, 300});
-        s.push_back({ControlKind::Combo, "cmbFatorAlt", -1, "1.0", 5850, 6695, 1000, 315});
+        s.push_back({ControlKind::Label, "lblFatorAlt", -1, "Fator de altura do dente ka", 3400, 6815, 2500, 300});
+        s.push_back({ControlKind::Combo, "cmbFatorAlt", -1, "1.0", 6000, 6695, 1000, 315});
         s.push_back({ControlKind::Label, "lblQualidade", -1, "Qualidade do dentado", 336, 6400, 1900, 300});
         s.push_back({ControlKind::List, "lstQualidade", -1, "", 2300, 6400, 800, 1000});
         s.push_back({ControlKind::Frame, "fraDedendum", -1, "Altura do pé do dente (Dedendum)", 3400, 6300, 3600, 1000});

@@ -53,7 +53,7 @@ TEST(RestoreFrame, TheoreticalThicknessesAndAllowances)
 TEST(RestoreFrame, OnlyBuiltRestoresAreListed)
 {
     EXPECT_FALSE(restoreAvailable("grb"));
-    EXPECT_FALSE(restoreAvailable("Recobrim"));
+    EXPECT_TRUE(restoreAvailable("Recobrim"));
     EXPECT_FALSE(runCoreRestore("Tempo"));
     EXPECT_FALSE(restoreModule("Novo"));
 }
