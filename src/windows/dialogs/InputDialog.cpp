@@ -272,8 +272,10 @@ bool InputDialog::rangeCheck(int i)
 bool InputDialog::refuse(int i)
 {
     platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
-    setFieldText(i, QString());
-    setAlignment(i, true);
+    if (!refusalKeepsText_) {
+        setFieldText(i, QString());
+        setAlignment(i, true);
+    }
     field(i)->setFocus();
     gEstado.gErroValidacao = -1;
     return false;
@@ -436,10 +438,12 @@ void InputDialog::goNext(const dialogs::NextStep& next)
     }
 }
 
-void InputDialog::showExample(const char* file)
+void InputDialog::showExample(const char* file) { showExample(file, "imgExemplo"); }
+
+void InputDialog::showExample(const char* file, const char* image)
 {
     const std::string path = platform::joinPath(gPastas.gPastaImagens, file);
-    label("imgExemplo")->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
+    label(image)->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
 }
 
 } // namespace zarv::ui

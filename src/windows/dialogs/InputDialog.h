@@ -102,6 +102,9 @@ protected:
     void setRangeMessage(const char* text) { rangeMessage_ = text; }
     // The fields whose refusal empties them and whose alignment follows the focus.
     void setAlignOnFocus(bool on) { alignOnFocus_ = on; }
+    // A refused value stays in its field (which keeps the focus), instead of
+    // being emptied.
+    void setRefusalKeepsText(bool on) { refusalKeepsText_ = on; }
 
     // Helpers for the variation points ----------------------------------------
     // Writes the limits of a field with its mask; the range check of that
@@ -128,6 +131,8 @@ protected:
     // imgExemplo of the "Definição" frame; a picture that cannot be read
     // leaves it blank.
     void showExample(const char* file);
+    // The same into another image of the window (the picture of a choice).
+    void showExample(const char* file, const char* image);
     void setAlignment(int i, bool left);
 
     // Variation points -----------------------------------------------------------
@@ -174,6 +179,7 @@ private:
     bool refusesEmpty_ = false;
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
+    bool refusalKeepsText_ = false;
 };
 
 } // namespace zarv::ui
