@@ -314,6 +314,25 @@ void InputDialog::putSuggestion(int i, const QString& text)
         ok_->setFocus();
 }
 
+void InputDialog::showFirstPrevious(int slot, const char* mask)
+{
+    const auto prev = dialogs::previousValue(slot, mask);
+    showPrevious(prev);
+    if (!prev && suggestion_)
+        default_ = suggestion_;
+}
+
+void InputDialog::putPairSuggestion(int i, const QString& text)
+{
+    default_ = ok_;
+    setFieldText(i, text);
+    checkField(i);
+    if (i == 0 && fieldVisible(1))
+        field(1)->setFocus();
+    else if (ok_)
+        ok_->setFocus();
+}
+
 void InputDialog::previousAction()
 {
     if (okPending_ == -1) {

@@ -119,6 +119,13 @@ protected:
     // Writes a suggested text into field i, runs its range check (the result
     // is not looked at) and gives the focus to OK.
     void putSuggestion(int i, const QString& text);
+    // Two-wheel dialogs: the first field got the focus: its previous value
+    // from the slot (the suggestion becomes the default button when there is none).
+    void showFirstPrevious(int slot, const char* mask);
+    // Two-wheel dialogs: the suggestion of field i: OK becomes the default
+    // button, the text is checked, and the focus goes from the first field to
+    // the second (when shown), from the second to OK.
+    void putPairSuggestion(int i, const QString& text);
     // Applies a row of the dialog's OK table: value labels, step button,
     // slots, then the next step. Returns false when no row matched.
     bool applyOkRow(const dialogs::OkRow* row, const QString& label1, const QString& label2,

@@ -158,12 +158,8 @@ protected:
 
     void fieldFocused(int i) override
     {
-        if (i == 0) {
-            const auto prev = dialogs::previousValue(1, "##0");
-            showPrevious(prev);
-            if (!prev)
-                setDefaultButton(suggestionButton());
-        }
+        if (i == 0)
+            showFirstPrevious(1, "##0");
         frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
                                                                : "Limites para cálculo - Movida"));
         showLimitsText(i, "1", "320");
@@ -175,17 +171,7 @@ protected:
             setDefaultButton(suggestionButton());
     }
 
-    void suggestionAction() override
-    {
-        const int i = activeField();
-        setDefaultButton(okButton());
-        setFieldText(i, fmt(sugestao_, "##0"));
-        checkField(i);
-        if (i == 0)
-            field(1)->setFocus();
-        else
-            okButton()->setFocus();
-    }
+    void suggestionAction() override { putPairSuggestion(activeField(), fmt(sugestao_, "##0")); }
 
     void commit() override
     {

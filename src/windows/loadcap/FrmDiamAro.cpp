@@ -77,10 +77,7 @@ protected:
     void fieldFocused(int i) override
     {
         if (i == 0) {
-            const auto prev = dialogs::previousValue(41, "###0.000");
-            showPrevious(prev);
-            if (!prev)
-                setDefaultButton(suggestionButton());
+            showFirstPrevious(41, "###0.000");
             confirma_ = false;
         }
         frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
@@ -96,17 +93,7 @@ protected:
             selecionaBs(3);  // half the face width
     }
 
-    void suggestionAction() override
-    {
-        const int i = activeField();
-        setDefaultButton(okButton());
-        setFieldText(i, fmt(gEntCap.gDiamEixo, "##0.000"));
-        checkField(i);
-        if (i == 0 && !dialogs::fAroCremalheira())
-            field(1)->setFocus();
-        else
-            okButton()->setFocus();
-    }
+    void suggestionAction() override { putPairSuggestion(activeField(), fmt(gEntCap.gDiamEixo, "##0.000")); }
 
     void clearAction() override
     {

@@ -72,10 +72,7 @@ protected:
     void fieldFocused(int i) override
     {
         if (i == 0) {
-            const auto prev = dialogs::previousValue(104, "###0.000");
-            showPrevious(prev);
-            if (!prev)
-                setDefaultButton(suggestionButton());
+            showFirstPrevious(104, "###0.000");
         } else if (gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2) {
             // Transversal shaving: the cutter is at least 3 mm wider than the workpiece.
             const auto l = dialogs::fLimitesLargura();
@@ -91,17 +88,7 @@ protected:
             setDefaultButton(suggestionButton());
     }
 
-    void suggestionAction() override
-    {
-        const int i = activeField();
-        setDefaultButton(okButton());
-        setFieldText(i, fmt(gGeo.gLarguraDentado, "###0.000"));
-        checkField(i);
-        if (i == 0 && fieldVisible(1))
-            field(1)->setFocus();
-        else
-            okButton()->setFocus();
-    }
+    void suggestionAction() override { putPairSuggestion(activeField(), fmt(gGeo.gLarguraDentado, "###0.000")); }
 
     void commit() override
     {
