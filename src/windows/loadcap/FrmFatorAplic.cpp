@@ -32,25 +32,25 @@ public:
         std::vector<ControlSpec> c = {
             {ControlKind::Label, "lblFatorAplicTitulo", -1, "Fator de aplicação:", 100, 60, 3000, 300},
             {ControlKind::TextBox, "txtFatorAplic", -1, "", 120, 1050, 1000, 360},
-            {ControlKind::Frame, "fraMaqMotora", -1, "Máquina mo&tora", 120, 1600, 1500, 2100},
-            {ControlKind::Frame, "fraMaqMovida", -1, "Máquina mo&vida", 1720, 1600, 1500, 2100},
-            {ControlKind::Label, "lblCaracteristicas", -1, "", 120, 3800, 3100, 255},
-            {ControlKind::Label, "lblDescricao", -1, "", 120, 4080, 3100, 900},
-            {ControlKind::Label, "lblCategoria", -1, "&Categoria de equipamentos", 3320, 1050, 2800, 255},
-            {ControlKind::List, "lstFatorAplic", -1, "", 3320, 1320, 2800, 1400},
-            {ControlKind::Frame, "fraAplicacao", -1, "Ap&licação", 3320, 2820, 2900, 2975},
+            {ControlKind::Frame, "fraMaqMotora", -1, "Máquina mo&tora", 120, 1550, 1650, 2100},
+            {ControlKind::Frame, "fraMaqMovida", -1, "Máquina mo&vida", 1850, 1550, 1650, 2100},
+            {ControlKind::Label, "lblCaracteristicas", -1, "", 1300, 450, 5000, 255},
+            {ControlKind::Label, "lblDescricao", -1, "", 1300, 720, 5000, 760},
+            {ControlKind::Label, "lblCategoria", -1, "&Categoria de equipamentos", 3600, 1550, 3900, 255},
+            {ControlKind::List, "lstFatorAplic", -1, "", 3600, 1820, 3900, 1830},
+            {ControlKind::Frame, "fraAplicacao", -1, "Ap&licação", 120, 3800, 6100, 2975},
             {ControlKind::Button, "cmdFatorAplicLimpar", -1, "&Limpar", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdFatorAplicAssist", -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdFatorAplicPadrao", -1, "&Padrão", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdFatorAplicOK", -1, "&OK", 0, 0, 1212, 375},
         };
         for (int i = 0; i < 4; ++i) {
-            c.push_back({ControlKind::Image, "imaFAMotora", i, "", 520, 280 + i * 450, 850, 400, "fraMaqMotora"});
-            c.push_back({ControlKind::Image, "imaFAMovida", i, "", 520, 280 + i * 450, 850, 400, "fraMaqMovida"});
+            c.push_back({ControlKind::Image, "imaFAMotora", i, "", 560, 280 + i * 450, 950, 400, "fraMaqMotora"});
+            c.push_back({ControlKind::Image, "imaFAMovida", i, "", 560, 280 + i * 450, 950, 400, "fraMaqMovida"});
         }
         for (int i = 0; i < kAplicacoes; ++i) {
             c.push_back({ControlKind::Option, "optFatorAplic", i, "", 100, 250 + i * 225, 240, 225, "fraAplicacao"});
-            c.push_back({ControlKind::Label, "lblFatorAplic", i, "", 360, 250 + i * 225, 2480, 225, "fraAplicacao"});
+            c.push_back({ControlKind::Label, "lblFatorAplic", i, "", 360, 250 + i * 225, 5600, 225, "fraAplicacao"});
         }
         buildControls(c);
         setTitle(label("lblFatorAplicTitulo"));
@@ -92,6 +92,7 @@ public:
             w->installEventFilter(this);
         }
         QListWidget* lista = list("lstFatorAplic");
+        label("lblCategoria")->setBuddy(lista);  // "&C" takes the list
         setCausesValidation(lista, false);
         connect(lista, &QListWidget::currentRowChanged, this, [this](int row) {
             if (!preenchendo_ && row >= 0)

@@ -31,8 +31,8 @@ public:
         std::vector<ControlSpec> c = {
             {ControlKind::Label, "lblTituloVida", -1, "", 100, 60, 4000, 300},
             {ControlKind::TextBox, "txtVida", -1, "", 120, 1050, 1000, 360},
-            {ControlKind::Label, "Label2", -1, "Extensão das abscissas dos gráficos (EAG)", 120, 1600, 3000, 255},
-            {ControlKind::Label, "lblExtensao", -1, "", 2750, 1880, 400, 255},
+            {ControlKind::Label, "Label2", -1, "Extensão das abscissas dos gráficos (EAG)", 120, 3500, 4500, 255},
+            {ControlKind::Label, "lblExtensao", -1, "", 2750, 3780, 400, 255},
             {ControlKind::Frame, "fraAssistente", -1, "", 3200, 500, 3000, 2700},
             {ControlKind::Label, "lblAnos", -1, "Anos", 100, 250, 800, 255, "fraAssistente"},
             {ControlKind::List, "lstAnos", -1, "", 100, 500, 800, 1500, "fraAssistente"},
@@ -59,7 +59,7 @@ public:
         hsc->setRange(1, 7);
         hsc->setPageStep(2);
         hsc->setSingleStep(1);
-        setControlTwips(hsc, 120, 1880, 2500, 255);
+        setControlTwips(hsc, 120, 3780, 2500, 255);
         addControl("hscExtensao", -1, hsc);
         setCausesValidation(hsc, false);
         connect(hsc, &QScrollBar::valueChanged, this,
