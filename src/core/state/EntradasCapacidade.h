@@ -90,6 +90,9 @@ struct EntradasCapacidade {
 
     // --- contact-width input: pre-design of the width
     float gInclinacaoVidaSug = 0;  // ZN: pitting life factor of the width pre-design
+
+    // --- shaft-diameter input: the fit as the data box shows it
+    std::string gTextoAjusteEixo;  // " / AP" or " / AD"
 };
 
 } // namespace zarv

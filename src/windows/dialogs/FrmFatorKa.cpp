@@ -120,13 +120,7 @@ protected:
     void suggestionAction() override
     {
         const int i = activeField();
-        setDefaultButton(okButton());
-        setFieldText(i, QString::fromStdString(num::formatMask(limits_[static_cast<std::size_t>(i)].suggestion, "0.000")));
-        checkField(i);
-        if (i == 0)
-            field(1)->setFocus();
-        else
-            okButton()->setFocus();
+        putPairSuggestion(i, QString::fromStdString(num::formatMask(limits_[static_cast<std::size_t>(i)].suggestion, "0.000")));
     }
 
     // Prévio also fills the allowance and angle rows of the wheel.

@@ -272,8 +272,10 @@ bool InputDialog::rangeCheck(int i)
 bool InputDialog::refuse(int i)
 {
     platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
-    setFieldText(i, QString());
-    setAlignment(i, true);
+    if (!refusalKeepsText_) {
+        setFieldText(i, QString());
+        setAlignment(i, true);
+    }
     field(i)->setFocus();
     gEstado.gErroValidacao = -1;
     return false;
@@ -309,6 +311,25 @@ void InputDialog::putSuggestion(int i, const QString& text)
     setFieldText(i, text);
     checkField(i);  // its answer is not looked at
     if (ok_)
+        ok_->setFocus();
+}
+
+void InputDialog::showFirstPrevious(int slot, const char* mask)
+{
+    const auto prev = dialogs::previousValue(slot, mask);
+    showPrevious(prev);
+    if (!prev && suggestion_)
+        default_ = suggestion_;
+}
+
+void InputDialog::putPairSuggestion(int i, const QString& text)
+{
+    default_ = ok_;
+    setFieldText(i, text);
+    checkField(i);
+    if (i == 0 && fieldVisible(1))
+        field(1)->setFocus();
+    else if (ok_)
         ok_->setFocus();
 }
 
@@ -436,10 +457,12 @@ void InputDialog::goNext(const dialogs::NextStep& next)
     }
 }
 
-void InputDialog::showExample(const char* file)
+void InputDialog::showExample(const char* file) { showExample(file, "imgExemplo"); }
+
+void InputDialog::showExample(const char* file, const char* image)
 {
     const std::string path = platform::joinPath(gPastas.gPastaImagens, file);
-    label("imgExemplo")->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
+    label(image)->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
 }
 
 } // namespace zarv::ui

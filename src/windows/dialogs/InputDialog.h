@@ -102,6 +102,9 @@ protected:
     void setRangeMessage(const char* text) { rangeMessage_ = text; }
     // The fields whose refusal empties them and whose alignment follows the focus.
     void setAlignOnFocus(bool on) { alignOnFocus_ = on; }
+    // A refused value stays in its field (which keeps the focus), instead of
+    // being emptied.
+    void setRefusalKeepsText(bool on) { refusalKeepsText_ = on; }
 
     // Helpers for the variation points ----------------------------------------
     // Writes the limits of a field with its mask; the range check of that
@@ -116,6 +119,13 @@ protected:
     // Writes a suggested text into field i, runs its range check (the result
     // is not looked at) and gives the focus to OK.
     void putSuggestion(int i, const QString& text);
+    // Two-wheel dialogs: the first field got the focus: its previous value
+    // from the slot (the suggestion becomes the default button when there is none).
+    void showFirstPrevious(int slot, const char* mask);
+    // Two-wheel dialogs: the suggestion of field i: OK becomes the default
+    // button, the text is checked, and the focus goes from the first field to
+    // the second (when shown), from the second to OK.
+    void putPairSuggestion(int i, const QString& text);
     // Applies a row of the dialog's OK table: value labels, step button,
     // slots, then the next step. Returns false when no row matched.
     bool applyOkRow(const dialogs::OkRow* row, const QString& label1, const QString& label2,
@@ -128,6 +138,8 @@ protected:
     // imgExemplo of the "Definição" frame; a picture that cannot be read
     // leaves it blank.
     void showExample(const char* file);
+    // The same into another image of the window (the picture of a choice).
+    void showExample(const char* file, const char* image);
     void setAlignment(int i, bool left);
 
     // Variation points -----------------------------------------------------------
@@ -174,6 +186,7 @@ private:
     bool refusesEmpty_ = false;
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
+    bool refusalKeepsText_ = false;
 };
 
 } // namespace zarv::ui
