@@ -47,7 +47,6 @@ public:
         addField(textBox("txtX", 0));
         addField(textBox("txtX", 1));
         setButtons(button("cmdXok"), button("cmdXPadrao"), button("cmdXLimpar"));
-        setRefusesEmpty(true);
         if (dialogs::fXDoisValores())
             setTwoValuePrevious(40, "0.000");
     }
@@ -85,13 +84,20 @@ protected:
         showPrevious(dialogs::previousValue(39, "0.000"));
     }
 
-    void fieldFocused(int i) override
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
+    {
+        const auto l = dialogs::fLimitesX(i);
+        return dialogs::showLimits(l.calculo.inferior, l.calculo.superior, l.calculo.mascara);
+    }
+
+    // The wheel in hand: its captions, its recommended limits and what OK
+    // keeps of its limits.
+    void limitsShown(int i) override
     {
         const auto l = dialogs::fLimitesX(i);
         const QString roda = label(i == 0 ? "lblXTexto1" : "lblXTexto2")->text();
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") + roda);
         frame("fraSugestao")->setTitle(QString::fromUtf8("Limites recomendados - ") + roda);
-        showLimits(i, l.calculo.inferior, l.calculo.superior, l.calculo.mascara);
         label("lblSugestao", 0)->setText(fmt(l.recomendado.inferior, "###0.000"));
         label("lblSugestao", 1)->setText(fmt(l.recomendado.superior, "###0.000"));
         foco_ = l;

@@ -51,7 +51,6 @@ public:
         setButtons(button("cmdZok"), nullptr, button("cmdZLimpar"), {button("cmdVoltar")});
         button("cmdVoltar")->hide();
         onClick(button("cmdVoltar"), [this] { voltar(); });
-        setRefusesEmpty(true);
         if (dialogs::fZDoisValores())
             setTwoValuePrevious(132, "##0");
         primo_.primo = gDadosJogo.gPrimo;
@@ -82,10 +81,18 @@ protected:
             button("cmdVoltar")->show();
     }
 
-    void fieldFocused(int i) override
+    // The driven wheel's limits follow from the driving wheel's teeth: none
+    // while that field is empty.
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
+        if (i == 1 && fieldEmpty(0))
+            return std::nullopt;
         const dialogs::Limites l = dialogs::fLimitesZ(i, num(fieldText(0)));
-        showLimits(i, l.inferior, l.superior, l.mascara);
+        return dialogs::showLimits(l.inferior, l.superior, l.mascara);
+    }
+
+    void limitsShown(int i) override
+    {
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
                                       label(i == 0 ? "lblZTexto1" : "lblZTexto2")->text());
     }

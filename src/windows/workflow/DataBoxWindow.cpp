@@ -83,6 +83,14 @@ void DataBoxWindow::clickStep(int button_)
         b->click();
 }
 
+bool DataBoxWindow::onQueryUnload(bool byUser)
+{
+    if (!byUser)
+        return true;
+    frameWidget()->hide();
+    return false;
+}
+
 bool DataBoxWindow::onKeyDown(int key, Qt::KeyboardModifiers)
 {
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !design_.enterClicks)
