@@ -43,8 +43,9 @@ void WindowRegistry::installFilters()
         Window* w = owningWindow(from);
         if (!w || w != owningWindow(to) || !w->hasValidation(from))
             return;
-        if (from->isAncestorOf(to))
-            return;  // the field's own list opened: nothing is left
+        for (QObject* p = to->parent(); p; p = p->parent())
+            if (p == from)
+                return;  // the field's own list opened: nothing is left
         if (!w->focusLeaving(from, to))
             from->setFocus(Qt::OtherFocusReason);
     });
