@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QToolBar>
 #include <QRadioButton>
 #include <QAbstractItemView>
 #include <QTranslator>
@@ -30,6 +31,7 @@
 #include "windows/app/ToolbarIcons.h"
 #include "windows/dialogs/AngleDialog.h"
 #include "windows/dialogs/InputDialog.h"
+#include "windows/framework/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPlatform.h"
@@ -57,6 +59,27 @@ InputDialog* ativo(const char* nome)
 }
 
 QWidget* foco() { return QApplication::focusWidget(); }
+
+// The single-line labels of a window whose text is wider than the label.
+QStringList textosCortados(const char* nome)
+{
+    QStringList cortados;
+    Window* w = janela(nome);
+    for (QLabel* l : w ? w->findChildren<QLabel*>() : QList<QLabel*>{}) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
+            continue;
+        if (l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() > l->width())
+            cortados << QString("%1 %2").arg(l->objectName(), l->text());
+    }
+    return cortados;
+}
+
+// The program's font for a look at the texts (restored at the end).
+struct FonteDoPrograma {
+    QFont antiga = QApplication::font();
+    FonteDoPrograma() { QApplication::setFont(programFont()); }
+    ~FonteDoPrograma() { QApplication::setFont(antiga); }
+};
 // Keys go where the focus is, as on a desktop.
 void digita(const char* texto) { QTest::keyClicks(foco(), texto); }
 void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(foco(), k, m); }
@@ -99,6 +122,7 @@ private slots:
     // steps 6 to 10 through "&Assistente", OK by its access key.
     void completeGeometryWithTheFocusWhereEachDialogPutsIt()
     {
+        FonteDoPrograma fonte;
         modulo();
         workflow::sNavegaCGC(0);
         QVERIFY(ativo("frmCGCFuncao"));
@@ -127,6 +151,7 @@ private slots:
         QCOMPARE(rotulo(4), QString("2.000"));
 
         QVERIFY(ativo("frmAngHelice"));
+        QCOMPARE(textosCortados("frmAngHelice"), QStringList());
         ok();  // a blank field is refused: nothing stored, the dialog stays
         QVERIFY(janela("frmAngHelice"));
         digita("0");
@@ -141,6 +166,7 @@ private slots:
         for (const char* passo : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras"}) {
             InputDialog* d = ativo(passo);
             QVERIFY2(d, passo);
+            QCOMPARE(textosCortados(passo), QStringList());
             const bool perfil = std::string(passo) == "frmDiamPes";  // the profile frame's "Ok" takes Enter
             for (int campo = 0; campo < 2; ++campo) {
                 assistente();
@@ -160,6 +186,8 @@ private slots:
         QVERIFY(env_->messages->shown.empty());
         Window* folha = janela("frmResultGeo");
         QVERIFY(folha && folha->isVisible());
+        QCOMPARE(textosCortados("frmResultGeo"), QStringList());
+        QCOMPARE(textosCortados("frmCGC"), QStringList());
         QCOMPARE(folha->label("lblGeometria", 0)->text(), QString("40.000"));   // d1 = 20 x 2
         QCOMPARE(folha->label("lblGeometria", 12)->text(), QString("80.000"));  // d2 = 40 x 2
         // The centre distance given: the sheet shows the shift sum it asks for.
@@ -305,6 +333,22 @@ private slots:
         } else {
             QCOMPARE(aberto, int(gEstado.gContextoAjuda));  // F1 opens what the dialog set
         }
+    }
+
+    // At the default size of the main window every toolbar button is shown
+    // (none behind the extension arrow).
+    void allToolbarButtonsAtTheDefaultSize()
+    {
+        FonteDoPrograma fonte;
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        QCOMPARE(mw.width(), 800);
+        QStringList escondidos;
+        for (QAction* a : mw.toolbar()->actions())
+            if (!a->isSeparator() && !mw.toolbar()->widgetForAction(a)->isVisible())
+                escondidos << a->toolTip();
+        QCOMPARE(escondidos, QStringList());
     }
 
     // The project folder exists from the first start, and Qt's own buttons
