@@ -22,6 +22,7 @@
 #include "core/platform/DataFolders.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
@@ -333,6 +334,23 @@ private slots:
         } else {
             QCOMPARE(aberto, int(gEstado.gContextoAjuda));  // F1 opens what the dialog set
         }
+    }
+
+    // Every data box shows its step captions and labels whole.
+    void dataBoxesShowTheirCaptionsWhole()
+    {
+        FonteDoPrograma fonte;
+        QStringList cortados;
+        for (const workflow::DataBoxDesign* d : workflow::dataBoxDesigns()) {
+            Window* w = WindowRegistry::instance().get(QString::fromUtf8(d->window));
+            QVERIFY2(w, d->window);
+            cortados << textosCortados(d->window);
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) + 4 > b->width())
+                    cortados << QString("%1 %2").arg(QString::fromUtf8(d->window), b->text());
+            WindowRegistry::instance().unload(QString::fromUtf8(d->window));
+        }
+        QCOMPARE(cortados, QStringList());
     }
 
     // At the default size of the main window every toolbar button is shown

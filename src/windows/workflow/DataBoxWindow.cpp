@@ -1,6 +1,7 @@
 #include "windows/workflow/DataBoxWindow.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -44,6 +45,13 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
     for (int i = 0; i < static_cast<int>(design.buttons.size()); ++i) {
         QPushButton* b = button(design.buttonArray, i);
         b->setStyleSheet("text-align: left; padding-left: 2px; padding-right: 0px;");  // left-justified captions
+        // A caption a little wider than its button is drawn a pixel smaller, whole.
+        for (int size = QFontInfo(b->font()).pixelSize() - 1;
+             size >= 9 && b->fontMetrics().horizontalAdvance(b->text()) + 4 > b->width(); --size) {
+            QFont f = b->font();
+            f.setPixelSize(size);
+            b->setFont(f);
+        }
         onClick(b, [this, i] { workflow::sCliqueCaixaDados(design_, i); });
     }
     for (int i = 0; i < static_cast<int>(design.labels.size()); ++i) {
