@@ -353,6 +353,25 @@ private slots:
         QCOMPARE(cortados, QStringList());
     }
 
+    // A result number too long for its column is drawn smaller, whole; the
+    // next, shorter one in the label's own font.
+    void longNumbersFitTheirColumn()
+    {
+        FonteDoPrograma fonte;
+        Window folha("frmProbeFolha");
+        folha.buildControls({{ControlKind::Label, "lblGeometria", 0, "", 0, 0, 800, 255}});
+        QLabel* l = folha.label("lblGeometria", 0);
+        const QFont propria = l->font();
+        workflow::ControlEdit e;
+        e.caption = "1020800.000";
+        applyControlEdit(folha, l, e);
+        QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->width());
+        QVERIFY(l->font().pixelSize() < QFontInfo(propria).pixelSize());
+        e.caption = "20.000";
+        applyControlEdit(folha, l, e);
+        QCOMPARE(l->font(), propria);
+    }
+
     // At the default size of the main window every toolbar button is shown
     // (none behind the extension arrow).
     void allToolbarButtonsAtTheDefaultSize()

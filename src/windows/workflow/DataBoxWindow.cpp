@@ -1,12 +1,12 @@
 #include "windows/workflow/DataBoxWindow.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
+#include "windows/framework/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -45,13 +45,7 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
     for (int i = 0; i < static_cast<int>(design.buttons.size()); ++i) {
         QPushButton* b = button(design.buttonArray, i);
         b->setStyleSheet("text-align: left; padding-left: 2px; padding-right: 0px;");  // left-justified captions
-        // A caption a little wider than its button is drawn a pixel smaller, whole.
-        for (int size = QFontInfo(b->font()).pixelSize() - 1;
-             size >= 9 && b->fontMetrics().horizontalAdvance(b->text()) + 4 > b->width(); --size) {
-            QFont f = b->font();
-            f.setPixelSize(size);
-            b->setFont(f);
-        }
+        fitCaption(b, 4);  // a caption a little wider than its button is drawn smaller, whole
         onClick(b, [this, i] { workflow::sCliqueCaixaDados(design_, i); });
     }
     for (int i = 0; i < static_cast<int>(design.labels.size()); ++i) {
