@@ -74,6 +74,9 @@ bool prepareDataFolders()
             ec.clear();
         }
     }
+    // The project folder the file dialogs start in (the work is not lost
+    // when it cannot be made: the dialogs then start elsewhere).
+    fs::create_directories(projectFolder(), ec);
     gPastas.gPastaAparencia = (root / "zvaparencia").string();
     gPastas.gPastaImagens = (root / "zvimage").string();
     gPastas.gPastaCodMaq = (root / "zvcodmaq").string();

@@ -19,8 +19,8 @@ std::string defaultsRoot();
 
 // Creates the eight folders under the data root, copies every shipped default
 // file that is missing there, and sets the folder paths of the program-wide
-// state (gPastaAparencia, gPastaSetup, ...). Returns false when the root
-// cannot be created.
+// state (gPastaAparencia, gPastaSetup, ...), and creates the project folder.
+// Returns false when the root cannot be created.
 bool prepareDataFolders();
 
 // The folder of project files ("zarvdata" in the user's home; under the data

@@ -46,7 +46,7 @@ FrmSplash::FrmSplash() : Window("frmSplash"), timer_(new QTimer(this))
     big.setPixelSize(32);
     label("lblVersao4")->setFont(big);
     label("lblWarning")->setWordWrap(true);
-    label("imgLogo")->setPixmap(toolbarPicture(6).pixmap(96, 96));
+    label("imgLogo")->setPixmap(programLogo(96));
     timer_->setObjectName("Timer1");
     timer_->setSingleShot(true);
     timer_->setInterval(1500);

@@ -6,15 +6,20 @@
 // previous-value frame "Prévio" with cmdPrevio and lblPrevio) and holds the
 // shared life cycle:
 //   - layout from the layout values (gLayoutJan) on loading;
+//   - the limits of the field in hand, worked out and shown on activation
+//     whatever control has the focus, and again when a field gets the focus;
 //   - the value fields: key filter, left-aligned while edited and
 //     right-aligned after, the range check when the focus leaves a field for a
 //     control that causes validation (a failed check empties the field, keeps
-//     the focus, cancels the move and sets gErroValidacao);
+//     the focus, cancels the move and sets gErroValidacao); an empty field is
+//     left alone there, and clearing never checks;
 //   - the window keys: F9 takes the previous value when cmdPrevio is enabled,
 //     F4 brings the module's data box forward, Enter presses the default
 //     button (or the focused button), Esc the clear button;
 //   - clear, suggestion, previous value (one-value, and the three presses of
 //     the two-value dialogs: first value, second value, OK);
+//   - OK refuses an empty visible field and checks every visible field
+//     against its limits before anything is stored;
 //   - the OK contract: the dialog keeps what is typed in its own fields and
 //     writes program-wide values only in its OK action; a row of its OK table
 //     then writes the data box, the step button and the slots and moves on.
@@ -96,8 +101,6 @@ protected:
         previousSlot2_ = slot2;
         previousMask2_ = mask;
     }
-    // OK refuses an empty visible field (focus to it, nothing stored).
-    void setRefusesEmpty(bool on) { refusesEmpty_ = on; }
     // The text of the refusal message (a longer wording for some dialogs).
     void setRangeMessage(const char* text) { rangeMessage_ = text; }
     // The fields whose refusal empties them and whose alignment follows the focus.
@@ -108,7 +111,8 @@ protected:
 
     // Helpers for the variation points ----------------------------------------
     // Writes the limits of a field with its mask; the range check of that
-    // field compares with exactly these texts.
+    // field compares with exactly these texts (unless the dialog works its
+    // limits out in fieldLimits).
     void showLimits(int field, double lower, double upper, const char* mask);
     void showLimitsText(int field, const std::string& lower, const std::string& upper);
     // Shows the previous value (or disables cmdPrevio and focuses the first
@@ -142,9 +146,22 @@ protected:
     void showExample(const char* file, const char* image);
     void setAlignment(int i, bool left);
 
+    // Works out the limits of field i (fieldLimits) and shows them; a limit
+    // that cannot be worked out yet shows as blank boxes.
+    void showFieldLimits(int i);
+
     // Variation points -----------------------------------------------------------
+    // The limits of field i worked out now, as the limits frame shows them;
+    // nothing when they cannot be (they depend on an empty field). By default
+    // the limits the dialog last showed for that field.
+    virtual std::optional<dialogs::ShownLimits> fieldLimits(int i);
+    // The limits of field i were shown: the captions that name its wheel.
+    virtual void limitsShown(int /*i*/) {}
+    // True when field i holds no value.
+    virtual bool fieldEmpty(int i) const { return fieldText(i).trimmed().isEmpty(); }
     // The range check of field i; by default the frame's check against the
-    // displayed limits.
+    // field's limits (an empty field, or one whose limits cannot be worked
+    // out yet, passes: OK refuses it).
     virtual bool rangeCheck(int i);
     // The refusal of the range check: the message, the field emptied and
     // focused, gErroValidacao set. Returns false (the check's answer).
@@ -163,17 +180,18 @@ protected:
     virtual void fieldChanged(int /*i*/) {}
 
     void onLoad() override;
+    void frameActivated() override;
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
     void layoutFrame();
 
 private:
     void registerField(QWidget* w, QWidget* focusTarget);
     int indexOf(const QWidget* w) const;
-    bool firstEmptyVisibleField(int& index) const;
+    int focusedField() const;
 
     QLabel* title_ = nullptr;
     std::vector<QWidget*> fields_;
-    std::vector<dialogs::ShownLimits> shown_;
+    std::vector<std::optional<dialogs::ShownLimits>> shown_;
     QPushButton* ok_ = nullptr;
     QPushButton* suggestion_ = nullptr;
     QPushButton* clear_ = nullptr;
@@ -183,7 +201,6 @@ private:
     int16_t okPending_ = 0;
     int previousSlot2_ = -1;
     const char* previousMask2_ = "0.000";
-    bool refusesEmpty_ = false;
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
     bool refusalKeepsText_ = false;
