@@ -1,7 +1,9 @@
 // frmResTol: the permitted gear deviations of the tooth-tolerance module, one
 // row per deviation with its family label and icon, the combination of the
 // composite rows with the master wheel, and the buttons of the tolerance
-// families and of the involute-profile limit patterns.
+// families and of the involute-profile limit patterns. The columns stand a
+// little further right than the twips of the design, so that the longest
+// captions fit the program font.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -39,7 +41,7 @@ constexpr Linha kLinhas[18] = {
     {"Variação das espessuras dos dentes", "Rs"},
     {"Desvio total na linha de flancos", "Fβ"},
     {"Desvio angular na linha de flancos", "fHβ"},
-    {"Desvio de forma na linha de flancos", "Fβf"},
+    {"Desvio de forma na linha de flancos", "ffβ"},
     {"Desvio de trabalho composto radial", "F\" i"},
     {"Erro de salto radial", "f \" i"},
     {"Desvio de trabalho composto tangencial", "F ' i"},
@@ -55,25 +57,25 @@ public:
     {
         setWindowTitle(QString::fromUtf8(" Resultados de Tolerâncias do Dentado"));
         std::vector<ControlSpec> s{
-            {ControlKind::Frame, "Frame4", -1, "", 152, 100, 6700, 5900},
+            {ControlKind::Frame, "Frame4", -1, "", 152, 100, 6900, 5900},
             {ControlKind::Label, "lblGeomTit", 0, "Desvios máximos (mm)", 120, 250, 2900, 255, "Frame4"},
-            {ControlKind::Label, "lblGeomTit", 1, "Not", 3645, 250, 600, 255, "Frame4"},
-            {ControlKind::Label, "lblGeomTit", 2, "Família", 4305, 250, 800, 255, "Frame4"},
-            {ControlKind::Label, "lblGeomTit", 3, "DI", 5145, 250, 500, 255, "Frame4"},
-            {ControlKind::Label, "lblGeomTit", 4, "Valor", 5808, 250, 700, 255, "Frame4"},
+            {ControlKind::Label, "lblGeomTit", 1, "Not", 4180, 250, 600, 255, "Frame4"},
+            {ControlKind::Label, "lblGeomTit", 2, "Família", 4760, 250, 760, 255, "Frame4"},
+            {ControlKind::Label, "lblGeomTit", 3, "DI", 5520, 250, 400, 255, "Frame4"},
+            {ControlKind::Label, "lblGeomTit", 4, "Valor", 5900, 250, 800, 255, "Frame4"},
             {ControlKind::Button, "cmdFamiliaTol", -1, "Família de tolerâncias", 152, 0, 2100, 375},
             {ControlKind::Button, "cmdPadroes", -1, "Padrões de limites para o perfil evolvente", 2360, 0, 3800, 375},
         };
         for (int r = 0; r < 18; ++r) {
             const int y = topoLinha(r);
-            s.push_back({ControlKind::Label, "lblGeomTit", 10 + r, kLinhas[r].titulo, 120, y, 2950, 255, "Frame4"});
-            s.push_back({ControlKind::Label, "Label10", r, kLinhas[r].notacao, 3645, y, 620, 255, "Frame4"});
-            s.push_back({ControlKind::Label, "lblFamilia", r, "", 4305, y, 800, 255, "Frame4"});
-            s.push_back({ControlKind::Image, "imaTol", r, "", 5145, y, 255, 255, "Frame4"});
-            s.push_back({ControlKind::Label, "lblToler", r, "", 5808, y, 700, 255, "Frame4"});
+            s.push_back({ControlKind::Label, "lblGeomTit", 10 + r, kLinhas[r].titulo, 120, y, 3600, 255, "Frame4"});
+            s.push_back({ControlKind::Label, "Label10", r, kLinhas[r].notacao, 4180, y, 560, 255, "Frame4"});
+            s.push_back({ControlKind::Label, "lblFamilia", r, "", 4760, y, 760, 255, "Frame4"});
+            s.push_back({ControlKind::Image, "imaTol", r, "", 5520, y, 255, 255, "Frame4"});
+            s.push_back({ControlKind::Label, "lblToler", r, "", 5900, y, 800, 255, "Frame4"});
         }
         for (int i = 0; i < 4; ++i)
-            s.push_back({ControlKind::Check, "Check1", i, "√", 3120, topoLinha(13 + i), 450, 255, "Frame4"});
+            s.push_back({ControlKind::Check, "Check1", i, "√", 3760, topoLinha(13 + i), 400, 255, "Frame4"});
         buildControls(s);
         for (int r = 0; r < 18; ++r)
             label("lblToler", r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
