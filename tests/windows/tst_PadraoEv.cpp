@@ -3,6 +3,7 @@
 // per wheel and its DXF drawing.
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -183,6 +184,20 @@ private slots:
         w->check("Check1", 0)->click();
         QCOMPARE(w->label("lblToler", 13)->text(), antes);
         QCOMPARE(gDadosProjeto[304], std::string(""));  // the module's tick is not stored
+
+        // Family L accepted with test group B at quality 8: rows 13 and 14 read L8B.
+        auto* f = WindowRegistry::instance().show("frmFamilia");
+        QVERIFY(f);
+        f->check("chkL")->click();
+        f->option("optL", 1)->click();
+        QCOMPARE(f->list("lstL")->currentItem()->text(), QString("7"));
+        QCOMPARE(f->list("lstL")->count(), 8);  // 3 to 10
+        f->list("lstL")->setCurrentRow(5);
+        f->button("cmdFamiliaAplicar")->click();
+        QCOMPARE(w->label("lblFamilia", 13)->text(), QString("L8B"));
+        QCOMPARE(w->label("lblFamilia", 9)->text(), QString("N7B"));
+        QCOMPARE(w->label("imaTol", 13)->property("picture").toString(), QString("\\Pe3.ico"));
+        QCOMPARE(gDadosProjeto[278], std::string("1"));
     }
 
 private:

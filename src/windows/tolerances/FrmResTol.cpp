@@ -18,7 +18,7 @@
 #include "windows/dialogs/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/tolerances/TolerancePictures.h"
+#include "windows/tolerances/DeviationWindow.h"
 
 namespace zarv::ui {
 
@@ -90,18 +90,6 @@ public:
         });
     }
 
-    // Marks and values again (the family window's OK).
-    void mostra()
-    {
-        const MarcasFamilias m = sMostraTolerancias();
-        for (int r = 0; r < 18; ++r) {
-            setTolerancePicture(label("imaTol", r), m.icones[static_cast<std::size_t>(r)]);
-            if (const auto& rotulo = m.rotulos[static_cast<std::size_t>(r)])
-                label("lblFamilia", r)->setText(QString::fromStdString(*rotulo));
-        }
-        preenche();
-    }
-
 protected:
     void onLoad() override
     {
@@ -112,8 +100,8 @@ protected:
         const QString rotulo = QString::fromStdString(fRotuloPadrao(gDadosTol.gQualidade));
         for (int r = 0; r < 18; ++r)
             label("lblFamilia", r)->setText(rotulo);
-        preenche();
-        mostra();
+        writeDeviationValues(*this);
+        writeFamilyMarks(*this, sMostraTolerancias());
     }
 
     void onActivate() override
@@ -133,17 +121,6 @@ protected:
     }
 
 private:
-    void preenche()
-    {
-        const TextosDesvios t = sPreencheTolerancias();
-        for (int i = 0; i < 4; ++i) {
-            QSignalBlocker b(check("Check1", i));
-            check("Check1", i)->setChecked(t.marcas[static_cast<std::size_t>(i)]);
-        }
-        for (int r = 0; r < 18; ++r)
-            label("lblToler", r)->setText(QString::fromStdString(t.roda1[static_cast<std::size_t>(r)]));
-    }
-
     void marca(int i)
     {
         sMarcaDesvioTOL(i, check("Check1", i)->isChecked());
