@@ -47,7 +47,7 @@ protected:
 
     void fieldFocused(int i) override
     {
-        const auto l = fLimitesInspecao(i, i == 1 ? inicio_ : std::nullopt);
+        const auto l = fLimitesInspecao(i, i == 1 ? inicioAceito() : std::nullopt);
         if (!l) {
             // The end's limits follow from an accepted start only.
             field(0)->setFocus();
@@ -55,19 +55,6 @@ protected:
         }
         label("lblTexto")->setText(QString::fromStdString(l->simbolo));
         showLimitsText(i, l->textoInferior, l->textoSuperior);
-    }
-
-    bool rangeCheck(int i) override
-    {
-        const bool ok = InputDialog::rangeCheck(i);
-        if (i == 0) inicio_ = ok && !fieldText(0).isEmpty() ? std::optional<double>(fieldValue(0)) : std::nullopt;
-        return ok;
-    }
-
-    void clearAction() override
-    {
-        inicio_.reset();
-        InputDialog::clearAction();
     }
 
     void commit() override
@@ -81,7 +68,14 @@ protected:
     }
 
 private:
-    std::optional<double> inicio_;  // the start value that passed its check
+    // The start value when it stands within its limits as displayed.
+    std::optional<double> inicioAceito() const
+    {
+        const auto l = fLimitesInspecao(0, std::nullopt);
+        if (fieldText(0).isEmpty() || !l || !fDentroLimitesInspecao(*l, fieldValue(0)))
+            return std::nullopt;
+        return fieldValue(0);
+    }
 };
 
 } // namespace

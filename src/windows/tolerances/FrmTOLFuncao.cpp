@@ -10,8 +10,8 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/ToleranceModule.h"
 #include "core/workflow/MainFrame.h"
-#include "core/workflow/NavigationHost.h"
 #include "windows/dialogs/ModuleLinks.h"
+#include "windows/framework/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -104,7 +104,8 @@ private:
     {
         if (!sGravaSetupTOL(marcado("optgrf", 4), marcado("optgre", 3), label("lblMaster")->text().toStdString()))
             platform::msgBox("Erro abrindo arquivo", "Zarvell4", platform::Icon::Critical, platform::Buttons::Ok);
-        workflow::applyEdits(fEdicoesCaixaTOL());
+        if (Window* box = WindowRegistry::instance().get("frmTOL"))
+            applyOwnEdits(*box, fEdicoesCaixaTOL());
         WindowRegistry::instance().unload("frmTOLFuncao");
         links::callRouter("sNavegaTOL", 1);
     }
