@@ -11,6 +11,7 @@
 #include "core/state/ProgramState.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/tolerances/ToleranceWindowPlace.h"
 #include "windows/tolerances/TolerancePictures.h"
 
 namespace zarv::ui {
@@ -58,7 +59,7 @@ protected:
     {
         const auto& lay = gLayoutJan;
         const bool tol = gModulo == "tol";
-        setTwipsGeometry(40, tol ? 50 : 450, lay.gLarguraJanelas, tol ? lay.gAlturaJanelas : lay.gAlturaJanelas - 410);
+        placeToleranceWindow(*this, tol);
         const int esquerda = widthTwips() - 1212 - 100;
         setControlTwips(button("cmdAliviosOk"), esquerda, tol ? lay.gPosicaoBotoes : lay.gPosicaoBotoes - 410, 1212, 375);
         setControlTwips(button("cmdAliviosCancela"), esquerda, tol ? lay.gPosicaoBotoes - 472 : lay.gPosicaoBotoes - 882,

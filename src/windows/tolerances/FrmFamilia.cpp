@@ -12,6 +12,7 @@
 #include "core/tolerances/ToleranceFamilies.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/tolerances/ToleranceWindowPlace.h"
 #include "windows/tolerances/DeviationWindow.h"
 
 namespace zarv::ui {
@@ -72,7 +73,7 @@ protected:
     {
         const auto& lay = gLayoutJan;
         const bool tol = gModulo == "tol";
-        setTwipsGeometry(40, tol ? 50 : 450, lay.gLarguraJanelas, tol ? lay.gAlturaJanelas : lay.gAlturaJanelas - 410);
+        placeToleranceWindow(*this, tol);
         const int esquerda = widthTwips() - 1212 - 100;
         setControlTwips(button("cmdFamiliaAplicar"), esquerda, lay.gPosicaoBotoes - 410, 1212, 375);
         setControlTwips(button("cmdFamiliaCancelar"), esquerda, lay.gPosicaoBotoes - 882, 1212, 375);

@@ -21,6 +21,7 @@
 #include "windows/framework/PictureBox.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/tolerances/ToleranceWindowPlace.h"
 #include "windows/tolerances/TolerancePictures.h"
 
 namespace zarv::ui {
@@ -137,7 +138,7 @@ protected:
     {
         const auto& lay = gLayoutJan;
         const bool uma = layoutUmaRoda();
-        setTwipsGeometry(40, uma ? 50 : 450, lay.gLarguraJanelas, uma ? lay.gAlturaJanelas : lay.gAlturaJanelas - 410);
+        placeToleranceWindow(*this, uma);
         const int inner = widthTwips();
         const int esquerda = inner - 1212 - 100;
         const int pb = lay.gPosicaoBotoes;
