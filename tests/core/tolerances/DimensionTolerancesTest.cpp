@@ -52,6 +52,7 @@ TEST_F(Dimensoes, QualityEightPairWithDefaultSeries)
     EXPECT_GT(gDadosTol.gTolDimW1, 0);
     EXPECT_GT(gDadosTol.gTolDimM1, 0);
     const TextosResultTol t = sPreencheResultTol();
+    EXPECT_EQ(t.roda1[3], "±0.300");  // 0.2 mn of the complete geometry, halved
     EXPECT_EQ(t.roda1[4], "-" + std::to_string(gDadosTol.gTolEspessura[0] / 1000.0).substr(0, 5));
     EXPECT_EQ(t.aa.substr(0, 10), "js 8    ±");
     for (const auto& texto : t.roda2) EXPECT_EQ(texto.find("nan"), std::string::npos);
