@@ -6,6 +6,7 @@
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/RestoreCGC.h"
+#include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
@@ -21,8 +22,9 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 1> kRestauracoes{{
+constexpr std::array<RestoreEntry, 2> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
+    {"tol", sRestauraTOL, nullptr},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)
@@ -79,6 +81,15 @@ std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
         return AngleRow{stem + " (rad)", num::formatMask(angle, "0.000000")};
     default:
         return std::nullopt;
+    }
+}
+
+void angleRowEdits(workflow::UiEdits& e, const std::string& box, const std::string& labels, const std::string& buttons,
+                   int labelIndex, int buttonIndex, float angle, int unit, const std::string& stem)
+{
+    if (auto row = angleRow(angle, unit, stem)) {
+        e.caption(box, labels, labelIndex, row->text);
+        e.caption(box, buttons, buttonIndex, row->caption);
     }
 }
 
