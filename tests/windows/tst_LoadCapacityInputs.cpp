@@ -1,0 +1,173 @@
+// The load-capacity module's inputs over the real window registry, routers
+// and data box: the initial configuration (stored lines, fallback, "&Padrão",
+// "&OK", "&Voltar"), then each input step as a user meets it.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest/QtTest>
+
+#include "core/app/SetupFiles.h"
+#include "core/loadcap/SetupCCC.h"
+#include "core/platform/Files.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtWindowService.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+QString rotulo(int i) { return janela("frmCCC")->label("lblCxDados", i)->text(); }
+bool botao(int i) { return janela("frmCCC")->control("cmdCCCAltera", i)->isEnabled(); }
+
+void ativa(const char* nome)
+{
+    Window* w = janela(nome);
+    QVERIFY2(w, nome);
+    QApplication::setActiveWindow(w->window());
+    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
+}
+
+std::string arquivoSetup() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"); }
+
+// The module start: the setup file read, the data box, step 0.
+void iniciaModulo()
+{
+    gModulo = "ccc";
+    app::sLeArquivoSetup(app::ArraySetup::Setup, "ArqSetup.txt");
+    WindowRegistry::instance().get("frmCCC");
+    workflow::sNavegaCCC(0);
+}
+
+QScrollBar* barra(const char* nome) { return janela("frmccc0")->ctl<QScrollBar>(nome); }
+
+} // namespace
+
+class LoadCapacityInputsTest : public QObject {
+    Q_OBJECT
+    std::shared_ptr<platform::WindowService> oldWindows_;
+    std::shared_ptr<workflow::NavigationHost> oldHost_;
+    std::unique_ptr<test::TestEnvironment> env_;
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::TestEnvironment>();
+        oldWindows_ = platform::installWindows(makeQtWindowService());
+        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        workflow::installNavigationHost(oldHost_);
+        platform::installWindows(oldWindows_);
+        env_.reset();
+    }
+
+    // "&Padrão" then "&OK": the default file, the summary, row 0, step 1.
+    void configurationDefaultsThenOk()
+    {
+        // A stored configuration other than the defaults.
+        loadcap::ConfigCCC c{40, 30, 60, 50, 3, 6, 2, 1, 1, 0, 2, 3, 1, 1, 1};
+        QVERIFY(loadcap::sGravaSetupCCC(c));
+        iniciaModulo();
+        ativa("frmccc0");
+        Window* cfg = janela("frmccc0");
+        QCOMPARE(barra("brvsfmin1")->value(), 40);
+        QCOMPARE(cfg->label("lblsfmin1")->text(), QString("2.00"));
+        QCOMPARE(cfg->label("lblnumrodas1")->text(), QString("6"));
+        QVERIFY(cfg->option("OptCrema", 1)->isChecked());
+        QVERIFY(!barra("brvnumrodas1")->isEnabled());
+        QVERIFY(cfg->check("chkSemiTopping", 0)->isChecked());
+        QVERIFY(!cfg->check("chkSemiTopping", 1)->isChecked());
+
+        // The thumb moved: the label follows.
+        barra("brvshmax")->setValue(41);
+        QCOMPARE(cfg->label("lblshmax")->text(), QString("2.05"));
+
+        cfg->button("cmdsetuppadrao")->click();
+        QVERIFY(barra("brvnumrodas1")->isEnabled());
+        QCOMPARE(cfg->label("lblsfmax")->text(), QString("1.80"));
+        QCOMPARE(QApplication::focusWidget(), cfg->button("cmdsetupok"));
+        // Nothing is stored before "&OK".
+        QCOMPARE(gPastas.gSetup[4], std::string("40"));
+        cfg->button("cmdsetupok")->click();
+
+        const auto linhas = platform::readLines(arquivoSetup());
+        QVERIFY(linhas && linhas->size() == 26);
+        QCOMPARE((*linhas)[0], std::string("1.40"));
+        QCOMPARE((*linhas)[19], std::string("0"));
+        QCOMPARE((*linhas)[21], std::string("3"));
+        const auto& f = workflow::mainFrame();
+        QCOMPARE(f.panel(1).text, std::string("1.40 F 1.80"));
+        QCOMPARE(f.panel(4).text, std::string(" Nº Mov: 1 "));
+        QCOMPARE(f.panel(13).text, std::string(" Pot: kW "));
+        QVERIFY(f.panel(8).visible);
+        QCOMPARE(rotulo(0), QString("Barra de Status"));
+        QVERIFY(botao(0));
+        QVERIFY(!janela("frmccc0"));  // the router went on to step 1
+    }
+
+    void configurationFallbackAndRack()
+    {
+        QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
+        auto linhas = *platform::readLines(arquivoSetup());
+        linhas[4] = "90";
+        QVERIFY(platform::writeLinesAtomically(arquivoSetup(), linhas));
+        iniciaModulo();
+        ativa("frmccc0");
+        Window* cfg = janela("frmccc0");
+        QCOMPARE(cfg->label("lblsfmin1")->text(), QString("1.00"));
+        QCOMPARE(cfg->label("lblsfmax")->text(), QString("1.50"));
+        QCOMPARE(cfg->label("lblshmax")->text(), QString("1.50"));
+
+        // The rack: the driven-wheels selector disabled, still written.
+        cfg->option("OptCrema", 1)->setChecked(true);
+        QVERIFY(!barra("brvnumrodas1")->isEnabled());
+        cfg->option("optModoN", 1)->setChecked(true);
+        cfg->button("cmdsetupok")->click();
+        QCOMPARE(gPastas.gSetup[3], std::string("1"));
+        QCOMPARE(gPastas.gSetup[7], std::string("1"));
+        QCOMPARE(gEntCap.gPotenciaEmCv, uint8_t(1));
+        QCOMPARE(workflow::mainFrame().panel(4).text, std::string(" Cremal "));
+        QCOMPARE(workflow::mainFrame().panel(7).text, std::string(" Sist: P & Cr "));
+    }
+
+    // "&Voltar" (and Esc): nothing stored, the data box closed, the module button released.
+    void configurationBack()
+    {
+        QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
+        iniciaModulo();
+        workflow::mainFrame().setButtonPressed(9, true);
+        gEstado.gCalculoAberto = -1;
+        ativa("frmccc0");
+        barra("brvMaster")->setValue(1);
+        QTest::keyClick(janela("frmccc0"), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmccc0"));
+        QVERIFY(!janela("frmCCC"));
+        QVERIFY(!workflow::mainFrame().buttonPressed(9));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        QCOMPARE(gPastas.gSetup[18], std::string("4"));
+        QCOMPARE((*platform::readLines(arquivoSetup()))[18], std::string("4"));
+    }
+};
+
+ZARV_WINDOW_TEST(LoadCapacityInputs, LoadCapacityInputsTest);
+
+#include "tst_LoadCapacityInputs.moc"
