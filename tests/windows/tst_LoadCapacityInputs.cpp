@@ -10,6 +10,7 @@
 #include <QtTest/QtTest>
 
 #include "core/app/SetupFiles.h"
+#include "core/dialogs/DialogFrame.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
@@ -54,6 +55,38 @@ void iniciaModulo()
 }
 
 QScrollBar* barra(const char* nome) { return janela("frmccc0")->ctl<QScrollBar>(nome); }
+
+InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
+
+void digita(InputDialog* d, int campo, const char* texto)
+{
+    d->field(campo)->setFocus();
+    QTest::keyClicks(d->field(campo), texto);
+}
+
+// Pastes a text into a field (the key filter refuses "(" and "/").
+void cola(InputDialog* d, int campo, const char* texto)
+{
+    d->field(campo)->setFocus();
+    static_cast<QLineEdit*>(d->field(campo))->insert(QString::fromUtf8(texto));
+}
+
+// The configuration stored with "&Padrão" (rack: line 20 "1"), the module
+// started and its configuration confirmed: the ratio window is shown.
+void ateRelacao(bool cremalheira = false)
+{
+    loadcap::ConfigCCC c = loadcap::kPadraoCCC;
+    c.sistema = cremalheira ? 1 : 0;
+    QVERIFY(loadcap::sGravaSetupCCC(c));
+    iniciaModulo();
+    janela("frmccc0")->button("cmdsetupok")->click();
+    ativa("frmccc2");
+}
+
+std::string ultimaMensagem(test::TestEnvironment& env)
+{
+    return env.messages->shown.empty() ? std::string() : env.messages->shown.back().text;
+}
 
 } // namespace
 
@@ -165,6 +198,82 @@ private slots:
         QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
         QCOMPARE(gPastas.gSetup[18], std::string("4"));
         QCOMPARE((*platform::readLines(arquivoSetup()))[18], std::string("4"));
+    }
+    // No stored ratio: the field hidden until an arrangement is chosen; the
+    // limits of the driving wheel smaller, a fraction, refusals, OK.
+    void ratioDrivingWheelSmaller()
+    {
+        ateRelacao();
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(!d->fieldVisible(0));
+        QVERIFY(!d->previousButton()->isEnabled());
+        d->button("cmdccc2rodamenor")->click();
+        QVERIFY(d->fieldVisible(0));
+        QCOMPARE(d->limitText(0), QString("1.000001"));
+        QCOMPARE(d->limitText(1), QString("50"));
+        QVERIFY(!d->okButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+
+        cola(d, 0, "(17/53");  // no closing parenthesis
+        QVERIFY(d->okButton()->isEnabled());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(ultimaMensagem(*env_), std::string("Entrada inválida"));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+        QCOMPARE(gDadosProjeto[210], std::string());
+
+        digita(d, 0, "50.5");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(ultimaMensagem(*env_), std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(gDadosProjeto[210], std::string());
+
+        cola(d, 0, "(106/53)");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gGeo.gRelacao, 2.0f);
+        QCOMPARE(gGeo.gRelacaoPar, 2.0f);
+        QCOMPARE(rotulo(1), QString("2.000000"));
+        QVERIFY(botao(1));
+        QCOMPARE(gDadosProjeto[361], std::string("1"));
+        QCOMPARE(gDadosProjeto[370], std::string("0"));
+        QVERIFY(!janela("frmccc2"));
+    }
+
+    // A stored ratio below 1 comes back as the driving wheel larger; "Prévio"
+    // takes it; the equal-wheels button stores 1 at once.
+    void ratioPreviousAndEqualWheels()
+    {
+        gDadosProjeto[161] = "2";
+        gDadosProjeto[210] = "0.5";
+        ateRelacao();
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(d->fieldVisible(0));
+        QCOMPARE(d->limitText(0), QString("1E-06"));
+        QCOMPARE(d->previousText(), QString("0.500000"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gGeo.gRelacao, 0.5f);
+        QCOMPARE(gGeo.gRelacaoPar, 2.0f);
+        QCOMPARE(gDadosProjeto[370], std::string("1"));
+
+        workflow::sNavegaCCC(1);
+        ativa("frmccc2");
+        dialogo("frmccc2")->button("cmdccc2rodaigual")->click();
+        QCOMPARE(gGeo.gRelacao, 1.0f);
+        QCOMPARE(gGeo.gRelacaoPar, 1.0f);
+        QCOMPARE(rotulo(1), QString("1.000000"));
+    }
+
+    void ratioRack()
+    {
+        ateRelacao(true);
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(!d->button("cmdccc2rodamenor")->isEnabled());
+        QVERIFY(d->button("cmdCrema")->isEnabled());
+        QCOMPARE(d->previousText(), QString("Cremalheira"));
+        d->button("cmdCrema")->click();
+        QCOMPARE(rotulo(1), QString("Cremalheira"));
+        QCOMPARE(gGeo.gRelacao, 300.0f);
+        QCOMPARE(gDadosProjeto[361], std::string("1"));
+        QCOMPARE(gDadosProjeto[370], std::string("0"));
     }
 };
 
