@@ -2,6 +2,7 @@
 // and data box: the initial configuration (stored lines, fallback, "&Padrão",
 // "&OK", "&Voltar"), then each input step as a user meets it.
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -274,6 +275,40 @@ private slots:
         QCOMPARE(gGeo.gRelacao, 300.0f);
         QCOMPARE(gDadosProjeto[361], std::string("1"));
         QCOMPARE(gDadosProjeto[370], std::string("0"));
+    }
+    // The ratio split: refusal of an empty total, three stages, and the
+    // arrangement that follows the first stage whichever stage is forwarded.
+    void ratioSplitOverStages()
+    {
+        ateRelacao();
+        dialogo("frmccc2")->button("cmdReparticao")->click();
+        ativa("frmReparticao");
+        Window* r = janela("frmReparticao");
+        QVERIFY(!r->frame("fraRelacao2")->isVisibleTo(r));
+        r->button("cmdCalcula")->click();
+        QCOMPARE(ultimaMensagem(*env_), std::string("Introduzir a Relação de transmissão total."));
+
+        r->option("optNumEstagios", 1)->setChecked(true);
+        QVERIFY(r->frame("fraRelacao2")->isVisibleTo(r));
+        QTest::keyClicks(r->textBox("txtRelacaototal"), "100");
+        r->button("cmdCalcula")->click();
+        QCOMPARE(r->label("lblRelacao1", 0)->text(), QString("7.10865"));
+        QCOMPARE(r->label("lblRelacao1", 2)->text(), QString("3.32313"));
+
+        r->option("optNumEstagios", 0)->setChecked(true);
+        QTest::keyClicks(r->textBox("txtRelacaototal"), "1.2");
+        r->option("optRelacaoTensao1", 0)->setChecked(true);
+        r->button("cmdCalcula")->click();
+        r->option("lblOpcao", 1)->setChecked(true);
+        const QString segundo = r->label("lblRelacao1", 1)->text();
+        r->button("cmdReparticaoOk")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmReparticao"));
+        InputDialog* d = dialogo("frmccc2");
+        QCOMPARE(gEntCap.gRodaMotoraMenor, int16_t(-1));
+        QCOMPARE(d->limitText(0), QString("0.1"));
+        QCOMPARE(d->fieldText(0), segundo);
+        QVERIFY(d->fieldVisible(0));
     }
 };
 

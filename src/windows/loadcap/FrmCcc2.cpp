@@ -41,6 +41,7 @@ public:
             {ControlKind::Label, "lblTituloCrema", -1, "Roda motora com cremalheira movida", 1400, 2030, 4200, 250},
             {ControlKind::Label, "lblccc2Texto1", -1, "Relação de transmissão", 120, 2650, 2200, 250},
             {ControlKind::TextBox, "txtccc21", -1, "", 2400, 2600, 1200, 360},
+            {ControlKind::Button, "cmdReparticao", -1, "Re&partição...", 3750, 2595, 1500, 375},
             {ControlKind::Button, "cmdCCC2Limpar", -1, "&Limpar", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdccc2ok", -1, "&OK", 0, 0, 1212, 375},
         });
@@ -49,7 +50,7 @@ public:
         addField(campo());
         setButtons(button("cmdccc2ok"), nullptr, button("cmdCCC2Limpar"));
         setDefaultButton(okButton());
-        for (const char* b : {"cmdccc2rodamenor", "cmdccc2rodaigual", "cmdccc2rodamaior", "cmdCrema", "cmdPrevio"})
+        for (const char* b : {"cmdccc2rodamenor", "cmdccc2rodaigual", "cmdccc2rodamaior", "cmdCrema", "cmdPrevio", "cmdReparticao"})
             setCausesValidation(button(b), false);
         button("cmdccc2rodamenor")->setToolTip(label("lblccc2rodamen")->text());
         button("cmdccc2rodaigual")->setToolTip(label("lblccc2rodaigual")->text());
@@ -70,8 +71,13 @@ public:
             loadcap::sDefineArranjo(Arranjo::MotoraMenor);
             okAction();
         });
+        // The ratio split over stages hands one stage's ratio to this window.
+        button("cmdReparticao")->setToolTip(QString::fromUtf8("Repartição dos estágios da transmissão"));
+        onClick(button("cmdReparticao"), [] { sMostraReparticao(); });
         setHelpTopic(3900);
     }
+
+    static void sMostraReparticao() { WindowRegistry::instance().show("frmReparticao"); }
 
     // The arrangement buttons, as the ratio split hands its result over.
     void motoraMenor()
@@ -101,6 +107,7 @@ protected:
                 button(b)->setEnabled(!a.cremalheira);
             button("cmdCrema")->setEnabled(a.cremalheira);
         }
+        button("cmdReparticao")->setEnabled(!a.cremalheira);
         if (a.campoVisivel) {
             campo()->setVisible(*a.campoVisivel);
             label("lblccc2Texto1")->setVisible(*a.campoVisivel);
