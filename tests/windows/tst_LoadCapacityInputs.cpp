@@ -12,7 +12,10 @@
 
 #include "core/app/SetupFiles.h"
 #include "core/dialogs/DialogFrame.h"
+#include "core/loadcap/EntradaEspectro.h"
 #include "core/loadcap/SetupCCC.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -87,6 +90,28 @@ void ateRelacao(bool cremalheira = false)
 std::string ultimaMensagem(test::TestEnvironment& env)
 {
     return env.messages->shown.empty() ? std::string() : env.messages->shown.back().text;
+}
+
+// The ratio 2 (driving wheel smaller) confirmed: the load spectrum is shown.
+void ateEspectro()
+{
+    ateRelacao();
+    InputDialog* d = dialogo("frmccc2");
+    d->button("cmdccc2rodamenor")->click();
+    digita(d, 0, "2");
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    ativa("frmccc4");
+}
+
+QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
+
+// Types into a box of the spectrum and leaves it with Tab.
+void preenche(const char* nome, int linha, const char* texto)
+{
+    QLineEdit* c = caixa(nome, linha);
+    c->setFocus();
+    QTest::keyClicks(c, texto);
+    QTest::keyClick(c, Qt::Key_Tab);
 }
 
 } // namespace
@@ -309,6 +334,122 @@ private slots:
         QCOMPARE(d->limitText(0), QString("0.1"));
         QCOMPARE(d->fieldText(0), segundo);
         QVERIFY(d->fieldVisible(0));
+    }
+    // Two rows that reach 100 %: OK enabled, the empty boxes disabled, the
+    // shares locked; OK stores the spectrum and goes on to the materials.
+    void spectrumTwoRowsThenOk()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        QVERIFY(!d->okButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
+        preenche("txtccc4R", 0, "1000");
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+        QCOMPARE(d->limitText(1), QString("10000"));  // 2 500 000 N m at 1000 rpm is above 10000 kW
+        preenche("txtccc4N", 0, "10");
+        preenche("txtccc4U", 0, "33.6");
+        QCOMPARE(caixa("txtccc4U", 0)->text(), QString("34"));
+        preenche("txtccc4R", 1, "500");
+        preenche("txtccc4N", 1, "5");
+        preenche("txtccc4U", 1, "66");
+        QCoreApplication::processEvents();
+        QVERIFY(d->okButton()->isEnabled());
+        QVERIFY(!caixa("txtccc4R", 2)->isEnabled());
+        QVERIFY(caixa("txtccc4U", 0)->isReadOnly());
+        QVERIFY(d->label("shpccc4", 1)->isVisibleTo(d));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gDadosProjeto[148], std::string("1000"));
+        QCOMPARE(gDadosProjeto[189], std::string("66"));
+        QCOMPARE(gEntCap.gRotacaoMedia, 670.0f);
+        QVERIFY(gEntCap.gParcelaTempo > 0);
+        QCOMPARE(rotulo(2), QString::fromStdString(num::formatMask(gEntCap.gParcelaTempo, "##0%")));
+        QVERIFY(botao(2));
+        QVERIFY(!janela("frmccc4"));
+    }
+
+    // An empty speed and a power above its row's limit are refused; the
+    // assistant fills row 1.
+    void spectrumRefusalAndAssistant()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        preenche("txtccc4R", 0, "");
+        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+        preenche("txtccc4R", 0, "1000");
+        preenche("txtccc4N", 0, "10001");
+        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgPotencia));
+        QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+        QTest::keyClicks(caixa("txtccc4N", 0), "7");
+
+        env_->messages->answers.push_back(platform::Answer::Yes);
+        caixa("txtccc4R", 0)->setFocus();
+        d->suggestionButton()->click();
+        QCOMPARE(caixa("txtccc4R", 0)->text(), QString("1800"));
+        QCOMPARE(caixa("txtccc4U", 0)->text(), QString("100"));
+        QVERIFY(d->okButton()->isEnabled());
+        QCOMPARE(gEntCap.gRotacoes[0], 0.0f);  // nothing stored before OK
+        QCOMPARE(QApplication::focusWidget(), d->okButton());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gEntCap.gRotacoes[0], 1800.0f);
+        QCOMPARE(rotulo(2), QString("100%"));
+    }
+
+    // The power of a row from a torque.
+    void spectrumPowerFromTorque()
+    {
+        ateEspectro();
+        preenche("txtccc4R", 0, "1000");
+        Window* d = janela("frmccc4");
+        QVERIFY(d->button("cmdNfT")->isEnabled());
+        // An empty power box is checked first: the window does not open.
+        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgPotencia));
+        QVERIFY(!janela("frmNfT"));
+        QTest::keyClicks(caixa("txtccc4N", 0), "1");
+        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        Window* t = janela("frmNfT");
+        QVERIFY(t);
+        ativa("frmNfT");
+        QCOMPARE(t->label("lblTitPot")->text(), QString::fromUtf8("Potência em kW"));
+        t->button("cmdCalcula")->click();
+        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgTorqueVazio));
+        QTest::keyClicks(t->textBox("txtTorque"), "100");
+        t->button("cmdCalcula")->click();
+        QCOMPARE(t->label("lblPot")->text(), QString("10.47"));
+        t->button("cmdNfTOk")->click();
+        QCOMPARE(caixa("txtccc4N", 0)->text(), QString("10.47"));
+    }
+    // Materials: first run with the defaults; the previous entries, taken by two F9 presses.
+    void materialsDefaultsAndPrevious()
+    {
+        gModulo = "ccc";
+        WindowRegistry::instance().get("frmCCC");
+        workflow::sNavegaCCC(3);
+        ativa("frmccc3");
+        InputDialog* d = dialogo("frmccc3");
+        QVERIFY(!d->previousButton()->isEnabled());
+        d->option("optmat2", 6)->setChecked(true);
+        d->option("optQM2", 0)->setChecked(true);
+        d->okButton()->click();
+        QCOMPARE(rotulo(3), QString("09/MQ"));
+        QCOMPARE(rotulo(4), QString("07/ML"));
+        QVERIFY(botao(3));
+        QCOMPARE(gDadosProjeto[183], std::string("6"));
+        QCOMPARE(gDadosAjuste.gMaterialCaixa, uint8_t(3));
+
+        workflow::sNavegaCCC(3);
+        ativa("frmccc3");
+        d = dialogo("frmccc3");
+        QCOMPARE(d->previousText(), QString("09/MQ 07/ML"));
+        QVERIFY(d->option("optmat2", 8)->isChecked());  // until "Prévio" is pressed
+        QTest::keyClick(d, Qt::Key_F9);
+        QVERIFY(d->option("optmat2", 6)->isChecked());
+        QCOMPARE(d->previousText(), QString("OK"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gEntCap.gMaterial[1], uint8_t(6));
+        QVERIFY(!janela("frmccc3"));
     }
 };
 

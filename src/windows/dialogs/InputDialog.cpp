@@ -269,9 +269,11 @@ bool InputDialog::rangeCheck(int i)
     return refuse(i);
 }
 
-bool InputDialog::refuse(int i)
+bool InputDialog::refuse(int i) { return refuse(i, rangeMessage_); }
+
+bool InputDialog::refuse(int i, const char* message)
 {
-    platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+    platform::msgBox(message, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
     setFieldText(i, QString());
     setAlignment(i, true);
     field(i)->setFocus();

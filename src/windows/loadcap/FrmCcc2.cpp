@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "core/loadcap/RelacaoTransmissao.h"
-#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/UiEdits.h"
 #include "windows/dialogs/InputDialog.h"
@@ -125,15 +124,8 @@ protected:
     {
         const loadcap::Fracao f = loadcap::fLeFracao(fieldText(i).toStdString());
         if (f.ehFracao) {
-            if (!f.texto) {
-                const char* msg = loadcap::kMsgEntradaInvalida;
-                platform::msgBox(msg, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
-                setFieldText(i, QString());
-                setAlignment(i, true);
-                field(i)->setFocus();
-                gEstado.gErroValidacao = -1;
-                return false;
-            }
+            if (!f.texto)
+                return refuse(i, loadcap::kMsgEntradaInvalida);
             setFieldText(i, QString::fromStdString(*f.texto));
         }
         // No arrangement chosen: any value passes.
