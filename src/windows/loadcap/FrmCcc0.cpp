@@ -53,24 +53,24 @@ public:
         setWindowTitle(QString::fromUtf8(" Configurações Iniciais"));
         std::vector<ControlSpec> s{
             {ControlKind::Label, "lblCoefSeg", -1, "Coef de Segurança:", 120, 100, 3700, 250},
-            {ControlKind::Frame, "fraCondicoes", -1, "Condições de projeto", 120, 2550, 7400, 2400},
+            {ControlKind::Frame, "fraCondicoes", -1, "Condições de projeto", 120, 2550, 7470, 3000},
             {ControlKind::Check, "chkLimiteVida", -1, "Limita os fatores de vida útil ( Zn ) conforme normas ISO 6336",
-             150, 350, 5400, 280, "fraCondicoes"},
-            {ControlKind::Check, "chkHeliceV", -1, "Dentado helicoidal em V (Espinha de peixe)", 150, 750, 5400, 280,
+             150, 300, 7100, 280, "fraCondicoes"},
+            {ControlKind::Check, "chkHeliceV", -1, "Dentado helicoidal em V (Espinha de peixe)", 150, 640, 7100, 280,
              "fraCondicoes"},
             {ControlKind::Check, "chkSemiTopping", 0, "Chanfro na cabeça do dente (Semi-Topping) da roda motora", 150,
-             1150, 5400, 280, "fraCondicoes"},
+             980, 7100, 280, "fraCondicoes"},
             {ControlKind::Check, "chkSemiTopping", 1, "Chanfro na cabeça do dente (Semi-Topping) da roda movida", 150,
-             1550, 5400, 280, "fraCondicoes"},
-            {ControlKind::Frame, "fraSistema", -1, "Sistema", 5650, 250, 1650, 1100, "fraCondicoes"},
-            {ControlKind::Option, "OptCrema", 0, "2 Rodas", 150, 300, 1400, 300, "fraSistema"},
-            {ControlKind::Option, "OptCrema", 1, "Cremalheira", 150, 650, 1400, 300, "fraSistema"},
-            {ControlKind::Frame, "fraPotencia", -1, "Unidade de potência", 5650, 1450, 1650, 800, "fraCondicoes"},
-            {ControlKind::Option, "optModoN", 0, "kW", 150, 350, 650, 300, "fraPotencia"},
-            {ControlKind::Option, "optModoN", 1, "cv", 850, 350, 650, 300, "fraPotencia"},
-            {ControlKind::Frame, "fraLinhaFlancos", -1, "Linha de flancos", 120, 5100, 4000, 1700},
-            {ControlKind::Frame, "fraGrupoFuncao", -1, "Grupo de Função", 4250, 5100, 1600, 1700},
-            {ControlKind::Frame, "fraGrupoEnsaio", -1, "Grupo de Ensaio", 5950, 5100, 1570, 1700},
+             1320, 7100, 280, "fraCondicoes"},
+            {ControlKind::Frame, "fraSistema", -1, "Sistema", 4300, 1650, 3050, 650, "fraCondicoes"},
+            {ControlKind::Option, "OptCrema", 0, "2 Rodas", 100, 280, 1250, 300, "fraSistema"},
+            {ControlKind::Option, "OptCrema", 1, "Cremalheira", 1450, 280, 1500, 300, "fraSistema"},
+            {ControlKind::Frame, "fraPotencia", -1, "Unidade de potência", 4300, 2300, 3050, 650, "fraCondicoes"},
+            {ControlKind::Option, "optModoN", 0, "kW", 100, 280, 650, 300, "fraPotencia"},
+            {ControlKind::Option, "optModoN", 1, "cv", 1450, 280, 650, 300, "fraPotencia"},
+            {ControlKind::Frame, "fraLinhaFlancos", -1, "Linha de flancos", 120, 5700, 4420, 1700},
+            {ControlKind::Frame, "fraGrupoFuncao", -1, "Grupo de Função", 4580, 5700, 1500, 1700},
+            {ControlKind::Frame, "fraGrupoEnsaio", -1, "Grupo de Ensaio", 6120, 5700, 1480, 1700},
             {ControlKind::Button, "cmdsetuppadrao", -1, "&Padrão", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdsetupVoltar", -1, "&Voltar", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdsetupok", -1, "&OK", 0, 0, 1212, 375},
@@ -80,7 +80,7 @@ public:
         static const char* const kGrf[] = {"L", "T", "N", "G"};
         static const char* const kGre[] = {"A", "B", "C"};
         for (int i = 0; i < 4; ++i) {
-            s.push_back({ControlKind::Option, "optmodifhelice", i, kFlanco[i], 150, 300 + 340 * i, 3750, 280,
+            s.push_back({ControlKind::Option, "optmodifhelice", i, kFlanco[i], 150, 300 + 340 * i, 4200, 280,
                          "fraLinhaFlancos"});
             s.push_back({ControlKind::Option, "optgrf", i, kGrf[i], 200, 300 + 340 * i, 1300, 280, "fraGrupoFuncao"});
         }
@@ -91,7 +91,7 @@ public:
             const int largura = sel.seguranca ? 950 : 1200;
             s.push_back({ControlKind::Label, sel.rotulo, -1, "", esquerda + 330, 1500, 600, 250});
             s.push_back({ControlKind::Label, "lblTitSeletor", static_cast<int>(&sel - kSeletores), sel.titulo,
-                         esquerda, 400, largura - 100, 450});
+                         esquerda, 280, largura - 100, 600});
             esquerda += largura;
         }
         buildControls(s);

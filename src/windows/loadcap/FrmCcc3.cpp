@@ -9,6 +9,7 @@
 #include "core/loadcap/Materiais.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/InputDialog.h"
+#include "windows/framework/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -24,27 +25,27 @@ public:
         const int fundoMat = 350 + 280 + 13 * kPasso;
         std::vector<ControlSpec> s{
             {ControlKind::Label, "lblTituloMat", -1, "Tipo do material:", 120, 100, 5000, 250},
-            {ControlKind::Frame, "fraccc3Roda1", -1, "Motora", 120, 350, 720, fundoMat - 350},
-            {ControlKind::Frame, "fraccc3Roda2", -1, "Movida", 880, 350, 720, fundoMat - 350},
+            {ControlKind::Frame, "fraccc3Roda1", -1, "Motora", 120, 350, 800, fundoMat - 350},
+            {ControlKind::Frame, "fraccc3Roda2", -1, "Movida", 960, 350, 800, fundoMat - 350},
             {ControlKind::Label, "lblTituloQM", -1, "Controle de qualidade do material e do tratamento térmico:", 120,
              fundoMat + 100, 6500, 250},
-            {ControlKind::Frame, "fraccc3QM1", -1, "Motora", 120, fundoMat + 350, 720, 280 + 3 * kPasso + 100},
-            {ControlKind::Frame, "fraccc3QM2", -1, "Movida", 880, fundoMat + 350, 720, 280 + 3 * kPasso + 100},
+            {ControlKind::Frame, "fraccc3QM1", -1, "Motora", 120, fundoMat + 350, 800, 280 + 3 * kPasso + 100},
+            {ControlKind::Frame, "fraccc3QM2", -1, "Movida", 960, fundoMat + 350, 800, 280 + 3 * kPasso + 100},
             {ControlKind::Button, "cmdccc3Padrao", -1, "&Padrão", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdccc3ok", -1, "&OK", 0, 0, 1212, 375},
         };
         for (int i = 0; i < 13; ++i) {
             const int y = 280 + kPasso * i;
-            s.push_back({ControlKind::Option, "optmat1", i, "", 250, y, 300, 250, "fraccc3Roda1"});
-            s.push_back({ControlKind::Option, "optmat2", i, "", 250, y, 300, 250, "fraccc3Roda2"});
+            s.push_back({ControlKind::Option, "optmat1", i, "", 290, y, 300, 250, "fraccc3Roda1"});
+            s.push_back({ControlKind::Option, "optmat2", i, "", 290, y, 300, 250, "fraccc3Roda2"});
             s.push_back({ControlKind::Label, "lblccc3Mat", i, loadcap::kTextosMaterial[static_cast<std::size_t>(i)],
-                         1700, 350 + y, 6000, 250});
+                         1820, 350 + y, 5800, 250});
         }
         for (int i = 0; i < 3; ++i) {
             const int y = 280 + kPasso * i;
-            s.push_back({ControlKind::Option, "optQM1", i, "", 250, y, 300, 250, "fraccc3QM1"});
-            s.push_back({ControlKind::Option, "optQM2", i, "", 250, y, 300, 250, "fraccc3QM2"});
-            s.push_back({ControlKind::Label, "lblccc3CQm", i, loadcap::kTextosGrau[static_cast<std::size_t>(i)], 1700,
+            s.push_back({ControlKind::Option, "optQM1", i, "", 290, y, 300, 250, "fraccc3QM1"});
+            s.push_back({ControlKind::Option, "optQM2", i, "", 290, y, 300, 250, "fraccc3QM2"});
+            s.push_back({ControlKind::Label, "lblccc3CQm", i, loadcap::kTextosGrau[static_cast<std::size_t>(i)], 1820,
                          fundoMat + 350 + y, 3000, 250});
         }
         buildControls(s);
@@ -52,6 +53,11 @@ public:
             option("optmat1", i)->setToolTip(label("lblccc3Mat", i)->text());
             option("optmat2", i)->setToolTip(label("lblccc3Mat", i)->text());
         }
+        // The longest material texts fit the column with a slightly smaller font.
+        std::vector<QLabel*> textos;
+        for (int i = 0; i < 13; ++i)
+            textos.push_back(label("lblccc3Mat", i));
+        fitFontsToWidth(textos, 6.0);
         frame("fraLimites")->hide();
         unitLabel()->hide();
         setButtons(button("cmdccc3ok"), nullptr, nullptr, {button("cmdccc3Padrao")});

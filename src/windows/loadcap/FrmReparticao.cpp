@@ -25,17 +25,17 @@ public:
         setWindowTitle(QString::fromUtf8("Repartição dos estágios da transmissão"));
         std::vector<ControlSpec> s{
             {ControlKind::Label, "lblRelacaototal", -1, "Relação de transmissão total", 120, 200, 2600, 250},
-            {ControlKind::TextBox, "txtRelacaototal", -1, "", 2800, 150, 1200, 360},
-            {ControlKind::Frame, "fraNumEstagios", -1, "Número de estágios", 120, 700, 1500, 2000},
+            {ControlKind::TextBox, "txtRelacaototal", -1, "", 3500, 150, 1200, 360},
+            {ControlKind::Frame, "fraNumEstagios", -1, "Número de estágios", 120, 700, 1850, 2000},
             {ControlKind::Option, "optNumEstagios", 0, "2", 250, 350, 900, 280, "fraNumEstagios"},
             {ControlKind::Option, "optNumEstagios", 1, "3", 250, 700, 900, 280, "fraNumEstagios"},
-            {ControlKind::Frame, "fraRelacao1", -1, "Tensão adm 2 / Tensão adm 1", 1750, 700, 2150, 2000},
-            {ControlKind::Frame, "fraRelacao2", -1, "Tensão adm 3 / Tensão adm 2", 4000, 700, 2150, 2000},
-            {ControlKind::Button, "cmdCalcula", -1, "C&alcular", 120, 4350, 1120, 375},
-            {ControlKind::Button, "cmdReparticaoPadrao", -1, "&Padrão", 1330, 4350, 1120, 375},
-            {ControlKind::Button, "cmdReparticaoLimpar", -1, "&Limpar", 2540, 4350, 1120, 375},
-            {ControlKind::Button, "cmdReparticaoOk", -1, "&Ok", 3750, 4350, 1120, 375},
-            {ControlKind::Button, "cmdReparticaoCancelar", -1, "&Cancelar", 4960, 4350, 1190, 375},
+            {ControlKind::Frame, "fraRelacao1", -1, "Tensão adm 2 / Tensão adm 1", 2060, 700, 2850, 2000},
+            {ControlKind::Frame, "fraRelacao2", -1, "Tensão adm 3 / Tensão adm 2", 5000, 700, 2850, 2000},
+            {ControlKind::Button, "cmdCalcula", -1, "C&alcular", 120, 4350, 1300, 375},
+            {ControlKind::Button, "cmdReparticaoPadrao", -1, "&Padrão", 1600, 4350, 1300, 375},
+            {ControlKind::Button, "cmdReparticaoLimpar", -1, "&Limpar", 3080, 4350, 1300, 375},
+            {ControlKind::Button, "cmdReparticaoOk", -1, "&Ok", 4560, 4350, 1300, 375},
+            {ControlKind::Button, "cmdReparticaoCancelar", -1, "&Cancelar", 6040, 4350, 1300, 375},
         };
         static const char* const kEstagio[] = {"Relação de transmissão 1º estágio", "Relação de transmissão 2º estágio",
                                                "Relação de transmissão 3º estágio"};
@@ -47,13 +47,13 @@ public:
         }
         for (int k = 0; k < 3; ++k) {
             const int y = 2900 + 450 * k;
-            s.push_back({ControlKind::Label, "lblRelacao", k, kEstagio[k], 120, y + 30, 2600, 250});
-            s.push_back({ControlKind::Label, "lblRelacao1", k, "", 2800, y, 1200, 300});
-            s.push_back({ControlKind::Label, "Image1", k, "►", 4150, y + 30, 250, 250});
-            s.push_back({ControlKind::Option, "lblOpcao", k, "Encaminhar", 4450, y + 10, 1600, 280});
+            s.push_back({ControlKind::Label, "lblRelacao", k, kEstagio[k], 120, y + 30, 3300, 250});
+            s.push_back({ControlKind::Label, "lblRelacao1", k, "", 3500, y, 1200, 300});
+            s.push_back({ControlKind::Label, "Image1", k, "►", 4850, y + 30, 250, 250});
+            s.push_back({ControlKind::Option, "lblOpcao", k, "Encaminhar", 5150, y + 10, 1700, 280});
         }
         buildControls(s);
-        setTwipsClientGeometry(0, 0, 6300, 4900);
+        setTwipsClientGeometry(0, 0, 7950, 4900);
         static const char* const kDica[] = {"Encaminha a Relação de transm do 1º estágio como dado",
                                             "Encaminha a Relação de transm do 2º estágio como dado",
                                             "Encaminha a Relação de transm do 3º estágio como dado"};
