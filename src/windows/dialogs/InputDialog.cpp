@@ -317,9 +317,11 @@ bool InputDialog::rangeCheck(int i)
     return refuse(i);
 }
 
-bool InputDialog::refuse(int i)
+bool InputDialog::refuse(int i) { return refuse(i, rangeMessage_); }
+
+bool InputDialog::refuse(int i, const char* message)
 {
-    platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+    platform::msgBox(message, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
     if (!refusalKeepsText_) {
         setFieldText(i, QString());
         setAlignment(i, true);

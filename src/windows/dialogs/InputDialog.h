@@ -166,6 +166,8 @@ protected:
     // The refusal of the range check: the message, the field emptied and
     // focused, gErroValidacao set. Returns false (the check's answer).
     bool refuse(int i);
+    // The same refusal with a message of the dialog's own.
+    bool refuse(int i, const char* message);
     // The second value's previous value of a two-value dialog as lblPrevio
     // shows it: by default its slot with its mask; nothing for an empty slot.
     virtual std::optional<std::string> secondPrevious();
