@@ -123,7 +123,7 @@ protected:
         const auto where = dialogs::helixPreviousSlots(gModulo, gDadosJogo.gTipoTrem, secondMember(),
                                                        gDadosJogo.gVariadorAngHelice);
         if (gModulo == "ccc" && !gDadosProjeto[61].empty())
-            selectHand(static_cast<int>(num::parseNumber(gDadosProjeto[61])) == 1 ? 1 : 0);
+            selectHand(num::wholeInRange<int>(num::parseNumber(gDadosProjeto[61])).value_or(0) == 1 ? 1 : 0);
         if (gModulo == "dce" || gModulo == "Tempo") {
             const std::string& h = gDadosProjeto[secondMember() ? 63 : 62];
             if (!h.empty())

@@ -84,7 +84,7 @@ protected:
 
     void fieldFocused(int i) override
     {
-        const dialogs::Limites l = dialogs::fLimitesZ(i, num(fieldText(0)));
+        const dialogs::LimitesCampo l = dialogs::fLimitesZ(i, num(fieldText(0)));
         showLimits(i, l.inferior, l.superior, l.mascara);
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
                                       label(i == 0 ? "lblZTexto1" : "lblZTexto2")->text());
