@@ -22,9 +22,13 @@ namespace {
 const std::string& folder()
 {
     static const std::string f = [] {
-        std::string pattern = "/tmp/zarv-fuzz-XXXXXX";
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
+        // In memory where there is such a folder: the saves sync their files.
+        std::string pattern = "/dev/shm/zarv-fuzz-XXXXXX";
+        if (!::mkdtemp(pattern.data())) {
+            pattern = "/tmp/zarv-fuzz-XXXXXX";
+            if (!::mkdtemp(pattern.data()))
+                std::abort();
+        }
         return pattern;
     }();
     return f;
