@@ -125,7 +125,7 @@ protected:
                                                        gDadosJogo.gVariadorAngHelice);
         // Herringbone teeth have no hand to take back.
         if (gModulo == "ccc" && !herringbone && !gDadosProjeto[61].empty())
-            selectHand(static_cast<int>(num::parseNumber(gDadosProjeto[61])) == 1 ? 1 : 0);
+            selectHand(num::wholeInRange<int>(num::parseNumber(gDadosProjeto[61])).value_or(0) == 1 ? 1 : 0);
         handFromSlot();
         activateAngle(where.value, where.format);
     }

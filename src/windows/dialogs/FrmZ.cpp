@@ -87,7 +87,7 @@ protected:
     {
         if (i == 1 && fieldEmpty(0))
             return std::nullopt;
-        const dialogs::Limites l = dialogs::fLimitesZ(i, num(fieldText(0)));
+        const dialogs::LimitesCampo l = dialogs::fLimitesZ(i, num(fieldText(0)));
         return dialogs::showLimits(l.inferior, l.superior, l.mascara);
     }
 
