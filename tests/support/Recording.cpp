@@ -81,6 +81,7 @@ void RecordingSurface::newPage()
     log.push_back("newpage");
 }
 void RecordingSurface::endDoc() { log.push_back("enddoc"); }
+void RecordingSurface::abortDoc() { log.push_back("abortdoc"); }
 
 std::vector<std::string> RecordingSurface::entries(const std::string& word) const
 {

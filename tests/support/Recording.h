@@ -35,6 +35,7 @@ public:
     void picture(const std::string& path, double x, double y, double w, double h) override;
     void newPage() override;
     void endDoc() override;
+    void abortDoc() override;
     int page() const override { return page_; }
 
     // Lines of the log that start with the given word.

@@ -1,0 +1,15 @@
+#pragma once
+// The sheets of the load-capacity report ("ccc"): each prints its header,
+// its content and its footer "Folha n de 7" on the page in progress and
+// starts a new page when another sheet may follow.
+#include "core/report/ReportFrame.h"
+
+namespace zarv::report {
+
+// Sheet 1: identification, the table of contents, assembly and forces, and
+// the picture of the reference arrangement.
+void sImprimeCCCFolha1(Relatorio& r);
+// Sheet 2: geometric characteristics and surface finish.
+void sImprimeCCCFolha2(Relatorio& r);
+
+} // namespace zarv::report

@@ -1,0 +1,190 @@
+// The sheets of the load-capacity report and the print command, on the
+// recording printer, after a full calculation of a helical steel pair. The
+// input dialogs of the module are not on this branch: the pair's inputs are
+// written into the program-wide records as those dialogs leave them, and the
+// core calculation runs on them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/ParExemplo.h"
+#include "core/platform/Files.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/report/RelatorioCCC.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+using namespace zarv::report;
+
+namespace {
+
+std::vector<std::string> textos(const test::RecordingPrinter& p)
+{
+    std::vector<std::string> out;
+    for (const auto& l : p.entries("text")) out.push_back(l.substr(l.find('"') + 1, l.size() - l.find('"') - 2));
+    return out;
+}
+
+// The texts of one printed row: those printed at the cursor's y of the
+// row whose caption is given.
+std::vector<std::string> linha(const test::RecordingPrinter& p, const std::string& rotulo)
+{
+    std::string y;
+    for (const auto& l : p.entries("text"))
+        if (l.find("\"" + rotulo + "\"") != std::string::npos && l.rfind("text 20.00 ", 0) == 0) {
+            y = l.substr(11, l.find(' ', 11) - 11);
+            break;
+        }
+    std::vector<std::string> out;
+    if (y.empty())
+        return out;
+    for (const auto& l : p.entries("text")) {
+        const auto a = l.find(' ', 5);
+        if (l.substr(a + 1, l.find(' ', a + 1) - a - 1) == y)
+            out.push_back(l.substr(l.find('"') + 1, l.size() - l.find('"') - 2));
+    }
+    return out;
+}
+
+class RelatorioCCC : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::montaParHelicoidalAco();
+        ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+        gModulo = "ccc";
+    }
+    test::TestEnvironment env;
+    test::RecordingPrinter pr;
+    PrintCursor p{pr};
+    Relatorio r{p, {"Pinhão 19", "Coroa 53", "Redutor", "Responsável", "Zarvell Engrenagens", ""}};
+};
+
+} // namespace
+
+TEST_F(RelatorioCCC, Sheet1AssemblyForcesAndArrangement)
+{
+    sImprimeCCCFolha1(r);
+    const auto t = textos(pr);
+    EXPECT_EQ(t.front(), "Zarvell Engrenagens");
+    EXPECT_EQ(linha(pr, "Ajuste da roda motora com o eixo:").back(), "AP (Ajuste prensado ou Peça integral)");
+    EXPECT_EQ(linha(pr, "Distância L entre os mancais:").back(), "200 mm");
+    EXPECT_EQ(linha(pr, "Distância s da roda motora:").back(), "20 mm");
+    EXPECT_EQ(linha(pr, "Número de rodas movidas:").back(), "1");
+    const std::string ft = linha(pr, "Força tangencial (sobre o dw):").back();
+    EXPECT_EQ(ft.substr(ft.size() - 2), " N");
+    EXPECT_NEAR(std::stod(ft), gResCap.gForcaTangencial, 0.005);
+    // All 18 sections of the contents, their sheet numbers in one column.
+    const auto ultima = linha(pr, "18");
+    ASSERT_EQ(ultima.size(), 3u);
+    EXPECT_EQ(ultima[1], "Capacidade pelo critério de pressão");
+    EXPECT_EQ(ultima[2], "7");
+    EXPECT_EQ(pr.entries("picture").size(), 1u);
+    EXPECT_NE(pr.entries("picture")[0].find("arranjo1Print.jpg\" 20.000 215.000"), std::string::npos);
+    EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 7");
+
+    // Pinion and rack: a blank line in place of the number of driven wheels,
+    // so the forces keep their places.
+    const auto yForca = [&] {
+        for (const auto& l : pr.entries("text"))
+            if (l.find("Força radial:") != std::string::npos) return l.substr(11, 6);
+        return std::string();
+    };
+    const std::string antes = yForca();
+    pr.log.clear();
+    gPastas.gSetup[19] = "1";
+    PrintCursor p2(pr);
+    Relatorio r2{p2};
+    sImprimeCCCFolha1(r2);
+    EXPECT_TRUE(linha(pr, "Número de rodas movidas:").empty());
+    EXPECT_EQ(yForca(), antes);
+}
+
+TEST_F(RelatorioCCC, Sheet2GeometryAndFinish)
+{
+    sImprimeCCCFolha2(r);
+    EXPECT_EQ(linha(pr, "Número de dentes"),
+              (std::vector<std::string>{"Número de dentes", "z", "qtd", "19", "-", "53"}));
+    EXPECT_EQ(linha(pr, "Módulo normal"), (std::vector<std::string>{"Módulo normal", "mn", "mm", "-", "4.000", "-"}));
+    EXPECT_EQ(linha(pr, "Ângulo de perfil normal"),
+              (std::vector<std::string>{"Ângulo de perfil normal", "α ", "gms", "-", "20°00'00\"", "-"}));
+    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
+              (std::vector<std::string>{"Ângulo de hélice sobre d", "β ", "gms", "Dir", "12°00'00\"", "Esq"}));
+    EXPECT_EQ(linha(pr, "Diâmetro de referência")[3], "77.698");
+    EXPECT_EQ(linha(pr, "Linha de flancos normal"),
+              (std::vector<std::string>{"Linha de flancos normal", "c", "β ", " s", "mm", "0.000", "-", "0.000"}));
+    EXPECT_EQ(linha(pr, "Grau de recobrimento total")[1], "ετ ");
+    EXPECT_EQ(linha(pr, "Ângulo do chanfro de cabeça"),
+              (std::vector<std::string>{"Ângulo do chanfro de cabeça", "α", "a", "gms", "-", "-", "-"}));
+    EXPECT_EQ(linha(pr, "Tolerância para dist entre centros")[4], "js 0  ±0.000");
+    EXPECT_EQ(linha(pr, "Rugosidade do pé do dente"),
+              (std::vector<std::string>{"Rugosidade do pé do dente", "Rzf", "µm", "10", "-", "10"}));
+    EXPECT_TRUE(std::find(pr.log.begin(), pr.log.end(), "text 20.00 243.00 \"3. Acabamento superficial\"") != pr.log.end());
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 2 de 7");
+}
+
+TEST_F(RelatorioCCC, Sheet2PinionAndRackAndSpurHands)
+{
+    gPastas.gSetup[19] = "1";
+    gGeo.gAnguloHelice = 0;
+    gGeo.gDiamCabeca1 = gGeo.gDiamUtilCab1 + 1;  // wheel 1 chamfered
+    gGeo.gAngCabeca1 = 45;
+    sImprimeCCCFolha2(r);
+    EXPECT_EQ(linha(pr, "Número de dentes").back(), "-");
+    EXPECT_EQ(linha(pr, "Relação de transmissão")[4], "-");
+    EXPECT_EQ(linha(pr, "Diâmetro de referência").back(), "0.000");
+    EXPECT_EQ(linha(pr, "Diâmetro de ref. deslocado").back(), "-0.800");
+    EXPECT_FALSE(linha(pr, "Diâmetro de início do chanfro sup").empty()) << "single-blank caption for the rack";
+    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
+              (std::vector<std::string>{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}));
+    const auto chanfro = linha(pr, "Ângulo do chanfro de cabeça");
+    EXPECT_EQ(chanfro[4], "45°00'00\"");
+    EXPECT_EQ(chanfro[6], "-");
+}
+
+TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
+{
+    PedidoImpressao pedido;
+    pedido.id = r.id;
+    pedido.folhas[1] = false;
+    ASSERT_TRUE(sGravaIdentificacao(pedido.id));
+    EXPECT_EQ(fLeIdentificacao(), pedido.id);
+    const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    const auto t = textos(pr);
+    EXPECT_TRUE(std::find(t.begin(), t.end(), "Zarvell - Folha 1 de 7") != t.end());
+    EXPECT_TRUE(std::find(t.begin(), t.end(), "Zarvell - Folha 2 de 7") == t.end()) << "sheet 2 unticked";
+    EXPECT_EQ(pr.log.back(), "enddoc");
+    EXPECT_EQ(pr.entries("newpage").size(), static_cast<size_t>(res.folhas - 1));
+
+    // Nothing ticked: the document is dropped, not sent.
+    test::RecordingPrinter vazio;
+    pedido.folhas = {};
+    EXPECT_EQ(sImprimeRelatorio(vazio, pedido).folhas, 0);
+    EXPECT_EQ(vazio.log.back(), "abortdoc");
+}
+
+TEST_F(RelatorioCCC, AFailingSheetAbortsTheJobWithAMessage)
+{
+    gPastas.gPastaImagens = env.root + "/sem-figuras";
+    PedidoImpressao pedido;
+    const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
+    EXPECT_FALSE(res.ok);
+    EXPECT_NE(res.mensagem.find("arranjo1Print.jpg"), std::string::npos) << res.mensagem;
+    EXPECT_EQ(pr.log.back(), "abortdoc");
+    EXPECT_TRUE(pr.entries("enddoc").empty());
+}
+
+TEST(IdentificacaoRelatorio, MissingOrShortFileGivesEmptyBoxes)
+{
+    test::TestEnvironment env;
+    const std::string arq = platform::joinPath(gPastas.gPastaSetup, kArqIdent);
+    std::filesystem::remove(arq);
+    EXPECT_EQ(fLeIdentificacao(), (std::array<std::string, 6>{}));
+    std::ofstream(arq) << "Motora\r\nMovida\r\n";
+    EXPECT_EQ(fLeIdentificacao(), (std::array<std::string, 6>{"Motora", "Movida", "", "", "", ""}));
+}
