@@ -11,5 +11,7 @@ namespace zarv::report {
 void sImprimeCCCFolha1(Relatorio& r);
 // Sheet 2: geometric characteristics and surface finish.
 void sImprimeCCCFolha2(Relatorio& r);
+// Sheet 5: influence factors, safety factors and lives.
+void sImprimeCCCFolha5(Relatorio& r);
 
 } // namespace zarv::report

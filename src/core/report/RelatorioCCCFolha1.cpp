@@ -74,7 +74,7 @@ void sImprimeCCCFolha1(Relatorio& r)
     for (const SecaoSumario& s : kSumario) {
         p.setX(20 + p.printer().textWidth(s.numero));
         p.nextZone();
-        fimTitulos = std::max(fimTitulos, p.x() + p.printer().textWidth(s.titulo + "  "));
+        fimTitulos = std::max(fimTitulos, p.x() + p.printer().textWidth(std::string(s.titulo) + "  "));
     }
     const double xFolha = zona > 0 ? (static_cast<int>(fimTitulos / zona) + 1) * zona : fimTitulos + 5;
     for (const SecaoSumario& s : kSumario) {

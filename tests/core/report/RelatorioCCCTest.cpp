@@ -11,6 +11,7 @@
 
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/ParExemplo.h"
+#include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/report/RelatorioCCC.h"
@@ -144,6 +145,38 @@ TEST_F(RelatorioCCC, Sheet2PinionAndRackAndSpurHands)
     const auto chanfro = linha(pr, "Ângulo do chanfro de cabeça");
     EXPECT_EQ(chanfro[4], "45°00'00\"");
     EXPECT_EQ(chanfro[6], "-");
+}
+
+TEST_F(RelatorioCCC, Sheet5FactorsSafetiesAndLives)
+{
+    auto& c = gResCap;
+    c.gSegFlexao2 = 150;                    // above the cap
+    c.gYdeltaYR1 = static_cast<float>(c.gFatoresInfluencia[35]);  // equal: static
+    c.gYdeltaYR2 = static_cast<float>(c.gFatoresInfluencia[36] - 1);
+    c.gVidaPressao[0] = 999999;
+    c.gFatoresInfluencia[16] = 1.2;
+    c.gFatoresInfluencia[31] = 1.1;
+    c.gFatoresInfluencia[33] = 1.1;
+    c.gVidaPressao[2] = 5000;
+    c.gVidaFlexao = {1234.4, 56};
+    sImprimeCCCFolha5(r);
+    EXPECT_EQ(linha(pr, "Carga de face para pressão"),
+              (std::vector<std::string>{"Carga de face para pressão", "KH", "β ", "-", "-",
+                                        num::formatMask(c.gFatoresInfluencia[3], "##0.000"), "-"}));
+    EXPECT_EQ(linha(pr, "Elasticidade"), (std::vector<std::string>{"Elasticidade", "ZE", "√ ", "(N/mm²)", "-", "189.8", "-"}));
+    EXPECT_EQ(linha(pr, "Sensibilidade")[2], "δ ");
+    const auto sf = linha(pr, "Flexão (estática, fadiga)");
+    ASSERT_EQ(sf.size(), 6u);
+    EXPECT_EQ(sf[5], "99.990");
+    EXPECT_EQ(linha(pr, "Mínima requerida")[4], "     20000");
+    // Lives: whole hours padded to six digits; the mark follows wheel 1 only.
+    const auto vidas = pr.entries("text");
+    EXPECT_EQ(linha(pr, "Pressão sem pitting").size(), 6u) << "the safety row";
+    const auto n = std::count_if(vidas.begin(), vidas.end(), [](const std::string& l) { return l.find("\" ∞ \"") != std::string::npos; });
+    EXPECT_EQ(n, 1) << "only the VH row is marked";
+    EXPECT_NE(std::find_if(vidas.begin(), vidas.end(), [](const std::string& l) { return l.find("\"001234\"") != std::string::npos; }), vidas.end());
+    EXPECT_TRUE(std::find(pr.log.begin(), pr.log.end(), "text 20.00 218.00 \"9. Vidas úteis\"") != pr.log.end());
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 5 de 7");
 }
 
 TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
