@@ -161,9 +161,11 @@ private slots:
                               "Força tangencial (sobre o dw):", "2. Características geométricas", "Característica",
                               "Notação", "Ângulo de hélice sobre d", "β", "α", "ετ", "12°00'00\"",
                               "Tolerância para dist entre centros", "3. Acabamento superficial", "µm",
-                              "Zarvell - Folha 1 de 7", "Zarvell - Folha 2 de 7"})
+                              "Zarvell - Folha 1 de 7", "Zarvell - Folha 2 de 7", "7. Fatores de influência", "KHβ",
+                              "√", "∞ = Vida longa (teoricamente infinita)", "Zarvell - Folha 5 de 7",
+                              "10. Materiais", "σ", "Temperatura máxima das rodas", "Zarvell - Folha 6 de 7"})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
-        QCOMPARE(t.count(QChar('\f')), 2);  // two pages
+        QCOMPARE(t.count(QChar('\f')), 4);  // the sheets built: 1, 2, 5 and 6
     }
 
 private:

@@ -13,5 +13,7 @@ void sImprimeCCCFolha1(Relatorio& r);
 void sImprimeCCCFolha2(Relatorio& r);
 // Sheet 5: influence factors, safety factors and lives.
 void sImprimeCCCFolha5(Relatorio& r);
+// Sheet 6: materials, metallurgy, temperatures, lubrication and dynamics.
+void sImprimeCCCFolha6(Relatorio& r);
 
 } // namespace zarv::report

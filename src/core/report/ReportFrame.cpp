@@ -383,6 +383,37 @@ void sPrintMaterial(Relatorio& r, int codigo)
     r.p.printLine(fNomeMaterial(codigo));
 }
 
+void sImprimeMateriais(Relatorio& r)
+{
+    PrintCursor& p = r.p;
+    p.setBold(false);
+    p.setItalic(true);
+    p.printLine();
+    const bool ccc = gModulo == "ccc";
+    const auto& codigos = ccc ? gEntCap.gMaterial : gEntCap.gClasseMaterial;
+    const char* rotulo1 = "Material da roda motora: ";
+    const char* rotulo2 = "Material da roda movida: ";
+    if (ehJdr(4)) {
+        rotulo1 = "Material da roda solar: ";
+        rotulo2 = "Material da roda planetária: ";
+    } else if (ehJdr(6)) {
+        rotulo1 = "Material do pinhão: ";
+        rotulo2 = "Material da cremalheira: ";
+    }
+    emX(r, 20, rotulo1);
+    p.setX(80);
+    sPrintMaterial(r, codigos[0]);
+    p.setX(20);
+    emX(r, 20, rotulo2);
+    p.setX(80);
+    sPrintMaterial(r, codigos[1]);
+    auto& caixa = gDadosAjuste.gMaterialCaixa;
+    if (caixa == 0)
+        caixa = 3;
+    emX(r, 20, "Material da caixa: ");
+    emXFim(r, 80, caixa == 4 ? "Aço" : caixa == 13 ? "Metal leve" : caixa == 3 ? "Ferro fundido" : "");
+}
+
 int fContaPaginas(double n, double f, double c)
 {
     const float x = static_cast<float>((n - f) / c);

@@ -80,6 +80,10 @@ std::string fNomeMaterial(int codigo);
 // and leaves the line open.
 void sPrintMaterial(Relatorio& r, int codigo);
 
+// The materials of both wheels and of the housing (an empty line, then three
+// lines: label at x 20, name at x 80).
+void sImprimeMateriais(Relatorio& r);
+
 // Sheets of a report of n table rows, f on the first sheet and c on each
 // further one: up to f rows one sheet, every c more (or part of c) one more.
 int fContaPaginas(double n, double f, double c);

@@ -179,6 +179,53 @@ TEST_F(RelatorioCCC, Sheet5FactorsSafetiesAndLives)
     EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 5 de 7");
 }
 
+TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
+{
+    // Section 14 stands in one place whatever the lubrication; the resonance
+    // zone by its limits.
+    struct Caso {
+        int lubrificacao;
+        float razao;
+        const char* zona;
+    } casos[] = {{0, 0.5f, "Subcrítica"}, {1, 1.15f, "Principal"}, {2, 1.5f, "Intermediária"}, {1, 1.6f, "Supercrítica"}};
+    std::string yDinamica;
+    for (const Caso& c : casos) {
+        pr.log.clear();
+        gEntCap.gTipoLubrificacao = static_cast<uint8_t>(c.lubrificacao);
+        gResCap.gRazaoRessonancia1 = c.razao;
+        gResCap.gNSubcritico = 0.85f;
+        PrintCursor cursor(pr);
+        Relatorio rel{cursor};
+        sImprimeCCCFolha6(rel);
+        std::string y;
+        for (const auto& l : pr.entries("text"))
+            if (l.find("14. Dinâmica") != std::string::npos) y = l.substr(11, 7);
+        if (yDinamica.empty()) yDinamica = y;
+        EXPECT_EQ(y, yDinamica) << c.lubrificacao;
+        EXPECT_EQ(linha(pr, "Zona de ressonância:").back(), c.zona);
+    }
+    EXPECT_EQ(linha(pr, "Material da roda motora: ").back(), "Aço cement ou Carbonit c/ camada > 0.3, temperado e revenido");
+    EXPECT_EQ(linha(pr, "Material da caixa: ").back(), "Ferro fundido");
+    EXPECT_EQ(linha(pr, "Coeficiente de Poisson"), (std::vector<std::string>{"Coeficiente de Poisson", "v", "-", "0.3", "-", "0.3"}));
+    EXPECT_EQ(linha(pr, "Módulo de elasticidade")[3], "206000");
+    EXPECT_EQ(linha(pr, "Tensão limite à flexão")[1], "σ ");
+    EXPECT_EQ(linha(pr, "Método de medição da dureza")[3], "Rc");
+
+    // Pinion and rack: the rack travel per pinion turn, no resonance rows.
+    pr.log.clear();
+    gPastas.gSetup[19] = "1";
+    gGeo.gRackInclinado = 0;
+    gGeo.gDiamPrimitivo1 = 100;
+    PrintCursor cursor(pr);
+    Relatorio rel{cursor};
+    sImprimeCCCFolha6(rel);
+    EXPECT_EQ(linha(pr, "Deslocam para 1 volta do pinhão"),
+              (std::vector<std::string>{"Deslocam para 1 volta do pinhão", "uc", "mm", "-", "-", "314.159"}));
+    EXPECT_EQ(linha(pr, "Rotação no maior torque").back(), "-");
+    EXPECT_TRUE(linha(pr, "Zona de ressonância:").empty());
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 6 de 7");
+}
+
 TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
 {
     PedidoImpressao pedido;
