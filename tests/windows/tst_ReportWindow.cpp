@@ -163,9 +163,11 @@ private slots:
                               "Tolerância para dist entre centros", "3. Acabamento superficial", "µm",
                               "Zarvell - Folha 1 de 7", "Zarvell - Folha 2 de 7", "7. Fatores de influência", "KHβ",
                               "√", "∞ = Vida longa (teoricamente infinita)", "Zarvell - Folha 5 de 7",
-                              "10. Materiais", "σ", "Temperatura máxima das rodas", "Zarvell - Folha 6 de 7"})
+                              "10. Materiais", "σ", "Temperatura máxima das rodas", "Zarvell - Folha 6 de 7",
+                              "16. Histograma de utilização", "Percentual equivalente = 100.000 %",
+                              "18. Capacidade pelo critério de pressão", "Zarvell - Folha 7 de 7"})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
-        QCOMPARE(t.count(QChar('\f')), 4);  // the sheets built: 1, 2, 5 and 6
+        QCOMPARE(t.count(QChar('\f')), 5);  // the sheets built: 1, 2, 5, 6 and 7
     }
 
 private:

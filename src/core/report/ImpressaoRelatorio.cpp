@@ -15,7 +15,7 @@ using FolhaFn = void (*)(Relatorio&);
 
 // The sheets of the load-capacity report by sheet box; a sheet whose
 // procedure is not built yet is left out.
-constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, nullptr, nullptr, sImprimeCCCFolha5, sImprimeCCCFolha6, nullptr};
+constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, nullptr, nullptr, sImprimeCCCFolha5, sImprimeCCCFolha6, sImprimeCCCFolha7};
 
 std::string caminhoIdent() { return platform::joinPath(gPastas.gPastaSetup, kArqIdent); }
 

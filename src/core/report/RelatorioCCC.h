@@ -15,5 +15,7 @@ void sImprimeCCCFolha2(Relatorio& r);
 void sImprimeCCCFolha5(Relatorio& r);
 // Sheet 6: materials, metallurgy, temperatures, lubrication and dynamics.
 void sImprimeCCCFolha6(Relatorio& r);
+// Sheet 7: duty cycle, utilisation histogram and capacities (no new page).
+void sImprimeCCCFolha7(Relatorio& r);
 
 } // namespace zarv::report

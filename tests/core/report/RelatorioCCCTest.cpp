@@ -226,6 +226,45 @@ TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
     EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 6 de 7");
 }
 
+TEST_F(RelatorioCCC, Sheet7DutyCycleHistogramAndCapacities)
+{
+    auto& e = gEntCap;
+    e.gPotencia = {37.5f, 20, 10, 0, 0, 0};
+    e.gUtilizacao = {12.5f, 12.5f, 75, 0, 0, 0};
+    e.gPotenciaEmCv = 1;
+    sImprimeCCCFolha7(r);
+    const auto potencia = linha(pr, "Potência");
+    ASSERT_GE(potencia.size(), 4u);
+    EXPECT_EQ(potencia[1], "cv");
+    EXPECT_EQ(potencia[2], "50.986");
+    EXPECT_EQ(linha(pr, "Utilização")[2], "12.5");
+    // Bar edges rounded one from the other, halves to even: 32, 44, 119.
+    const auto& l = pr.log;
+    for (const char* lado : {"line 32.000 95.000 32.000 145.000", "line 44.000 118.333 44.000 145.000",
+                             "line 119.000 131.667 119.000 145.000"})
+        EXPECT_TRUE(std::find(l.begin(), l.end(), lado) != l.end()) << lado;
+    EXPECT_EQ(linha(pr, "Potência máxima admissível")[2], "cv");
+    EXPECT_EQ(linha(pr, "Tensão de flexão máx de regime")[1], "σ ");
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 7 de 7");
+    EXPECT_TRUE(pr.entries("newpage").empty()) << "the last sheet ends no page";
+
+    // Pinion and rack: torques of the rack are "-". No positive power: no
+    // bars, and the page is finished.
+    pr.log.clear();
+    gPastas.gSetup[19] = "1";
+    e.gPotencia = {};
+    e.gPotenciaEmCv = 0;
+    PrintCursor cursor(pr);
+    Relatorio rel{cursor};
+    sImprimeCCCFolha7(rel);
+    EXPECT_EQ(linha(pr, "Torque máximo admissível").back(), "-");
+    EXPECT_EQ(linha(pr, "Potência máxima admissível").back(),
+              num::formatMask(gResCap.gPotenciaAdm[1], "#######0.000"));
+    EXPECT_FALSE(linha(pr, "Torque máximo de regime c/ pitting").empty());
+    EXPECT_EQ(pr.entries("width 3").size(), 1u) << "only the footer's width: no bars";
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 7 de 7");
+}
+
 TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
 {
     PedidoImpressao pedido;
