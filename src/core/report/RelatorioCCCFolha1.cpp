@@ -115,10 +115,11 @@ void sImprimeCCCFolha1(Relatorio& r)
     p.setX(20);
     p.print("Arranjo físico de referência Nº ");
     p.printLine(std::to_string(e.gArranjoFisico) + ":");
+    static const char* const kFiguras[7] = {"arranjo1Print.jpg", "arranjo2Print.jpg", "arranjo3Print.jpg",
+                                            "arranjo4Print.jpg", "arranjo5Print.jpg", "arranjo6Print.jpg",
+                                            "arranjo7Print.jpg"};
     if (e.gArranjoFisico >= 1 && e.gArranjoFisico <= 7)
-        p.picture(platform::joinPath(gPastas.gPastaImagens,
-                                     "arranjo" + std::to_string(e.gArranjoFisico) + "Print.jpg"),
-                  20, 215);
+        p.picture(platform::joinPath(gPastas.gPastaImagens, kFiguras[e.gArranjoFisico - 1]), 20, 215);
     sImprimeRodape(r, 1);
     p.newPage();
 }
