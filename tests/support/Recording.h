@@ -38,6 +38,8 @@ public:
     void abortDoc() override;
     int page() const override { return page_; }
 
+    // The texts printed, in order.
+    std::vector<std::string> texts() const;
     // Lines of the log that start with the given word.
     std::vector<std::string> entries(const std::string& word) const;
 

@@ -99,6 +99,18 @@ void PrintCursor::printLine(const std::string& text)
     y_ += lineHeight();
 }
 
+void PrintCursor::printAt(double x, const std::string& text)
+{
+    x_ = x;
+    print(text);
+}
+
+void PrintCursor::printLineAt(double x, const std::string& text)
+{
+    x_ = x;
+    printLine(text);
+}
+
 double PrintCursor::lineHeight() { return printer_.textHeight(); }
 
 double PrintCursor::zoneWidth()

@@ -52,6 +52,9 @@ public:
     // An item ending the line; with no text an empty print (a blank line
     // when nothing was printed on the line).
     void printLine(const std::string& text = "");
+    // An item at x on the line; an item at x ending the line.
+    void printAt(double x, const std::string& text);
+    void printLineAt(double x, const std::string& text);
     // The comma separator: the cursor to the next print zone.
     void nextZone();
     double lineHeight();

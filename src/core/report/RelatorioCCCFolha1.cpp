@@ -39,10 +39,8 @@ constexpr SecaoSumario kSumario[] = {
 
 void linhaDado(Relatorio& r, const std::string& rotulo, const std::string& valor)
 {
-    r.p.setX(20);
-    r.p.print(rotulo);
-    r.p.setX(110);
-    r.p.printLine(valor);
+    r.p.printAt(20, rotulo);
+    r.p.printLineAt(110, valor);
 }
 
 // A force rounded to two decimals, in its shortest text.

@@ -48,12 +48,6 @@ const LinhaFator kFatores[] = {
 
 constexpr const char* kMascara = "##0.000";
 
-void emX(PrintCursor& p, double x, const std::string& t)
-{
-    p.setX(x);
-    p.print(t);
-}
-
 void simbolo(PrintCursor& p, const std::string& t)
 {
     p.setFontName("Symbol");
@@ -78,13 +72,13 @@ double minimo(double a, double b) { return a < b ? a : b; }
 void linhaVida(PrintCursor& p, const std::string& caracteristica, const char* notacao, double vida1, double vida2,
                bool infinita)
 {
-    emX(p, 20, caracteristica);
-    emX(p, 80, notacao);
-    emX(p, 100, "h");
+    p.printAt(20, caracteristica);
+    p.printAt(80, notacao);
+    p.printAt(100, "h");
     if (infinita)
         simbolo(p, " ¥ ");
-    emX(p, 120, num::formatMask(vida1, "000000"));
-    emX(p, 141, "-");
+    p.printAt(120, num::formatMask(vida1, "000000"));
+    p.printAt(141, "-");
     p.setX(166);
     p.printLine(num::formatMask(vida2, "000000"));
 }
@@ -103,23 +97,23 @@ void sImprimeCCCFolha5(Relatorio& r)
     titulo(r, 35, "7. Fatores de influência");
     for (const LinhaFator& l : kFatores) {
         if (l.elemento == 10) {
-            emX(p, 20, l.caracteristica);
-            emX(p, 80, "Y");
+            p.printAt(20, l.caracteristica);
+            p.printAt(80, "Y");
             simbolo(p, "d ");
             p.print(" rel T");
-            emX(p, 100, "-");
-            emX(p, 120, num::formatMask(fi(10), kMascara));
-            emX(p, 141, "-");
+            p.printAt(100, "-");
+            p.printAt(120, num::formatMask(fi(10), kMascara));
+            p.printAt(141, "-");
             p.setX(166);
             p.printLine(num::formatMask(fi(11), kMascara));
         } else if (l.elemento == 21) {
-            emX(p, 20, l.caracteristica);
-            emX(p, 80, "ZE");
+            p.printAt(20, l.caracteristica);
+            p.printAt(80, "ZE");
             p.setX(99);
             simbolo(p, "Ö ");
             p.print("(N/mm²)");
-            emX(p, 120, "-");
-            emX(p, 141, num::formatMask(fi(21), "##0.0"));
+            p.printAt(120, "-");
+            p.printAt(141, num::formatMask(fi(21), "##0.0"));
             p.setX(166);
             p.printLine("-");
         } else if (l.par) {

@@ -8,21 +8,15 @@ namespace zarv::report {
 
 namespace {
 
-void emX(PrintCursor& p, double x, const std::string& t)
-{
-    p.setX(x);
-    p.print(t);
-}
-
 // A pair row of texts, printed by the sheet in the columns of the table.
 void linhaTextos(PrintCursor& p, const char* caracteristica, const char* notacao, const char* unidade,
                  const std::string& v1, const std::string& v2)
 {
-    emX(p, 20, caracteristica);
-    emX(p, 80, notacao);
-    emX(p, 100, unidade);
-    emX(p, 120, v1);
-    emX(p, 141, "-");
+    p.printAt(20, caracteristica);
+    p.printAt(80, notacao);
+    p.printAt(100, unidade);
+    p.printAt(120, v1);
+    p.printAt(141, "-");
     p.setX(166);
     p.printLine(v2);
 }
@@ -107,7 +101,7 @@ void sImprimeCCCFolha6(Relatorio& r)
     p.printLine();
     p.setBold(false);
     p.setItalic(true);
-    emX(p, 20, "Tipo de lubrificação adotado: ");
+    p.printAt(20, "Tipo de lubrificação adotado: ");
     p.setX(80);
     p.printLine(codigo(e.gTipoLubrificacao, {"Engraxamento", "Imersão", "Circulação"}));
     sImprimeTitulosColunas(r);
@@ -155,8 +149,8 @@ void sImprimeCCCFolha6(Relatorio& r)
         sImprimeLinhaPar(r, "Coeficiente de ressonância", {0, "", "n/nE"}, "-", 0, c.gRazaoRessonancia1,
                          c.gRazaoRessonancia2, "#######0.000");
         p.printLine();
-        emX(p, 20, "Zona de ressonância:");
-        emX(p, 80, zonaRessonancia(c.gRazaoRessonancia1, c.gNSubcritico));
+        p.printAt(20, "Zona de ressonância:");
+        p.printAt(80, zonaRessonancia(c.gRazaoRessonancia1, c.gNSubcritico));
     }
     sImprimeRodape(r, 6);
     p.newPage();

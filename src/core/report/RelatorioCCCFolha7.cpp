@@ -20,12 +20,6 @@ std::string textoSimples(float v)
     return t;
 }
 
-void emX(PrintCursor& p, double x, const std::string& t)
-{
-    p.setX(x);
-    p.print(t);
-}
-
 // The duty cycle: speed, power and time share of the six load levels.
 void tabelaRegime(PrintCursor& p, bool cv)
 {
@@ -33,8 +27,8 @@ void tabelaRegime(PrintCursor& p, bool cv)
     for (int linha = 0; linha < 4; ++linha) {
         static const char* const kRotulos[4] = {"Faixa de torque", "Rotação", "Potência", "Utilização"};
         static const char* const kUnidades[4] = {"nº", "rpm", "kW", "%"};
-        emX(p, 20, kRotulos[linha]);
-        emX(p, 50, linha == 2 && cv ? "cv" : kUnidades[linha]);
+        p.printAt(20, kRotulos[linha]);
+        p.printAt(50, linha == 2 && cv ? "cv" : kUnidades[linha]);
         for (size_t i = 0; i < 6; ++i) {
             std::string t;
             switch (linha) {
@@ -47,7 +41,7 @@ void tabelaRegime(PrintCursor& p, bool cv)
             }
             default: t = textoSimples(e.gUtilizacao[i]); break;
             }
-            emX(p, 45 + 20.0 * static_cast<double>(i + 1), t);
+            p.printAt(45 + 20.0 * static_cast<double>(i + 1), t);
         }
         p.printLine();
     }
@@ -137,7 +131,7 @@ void sImprimeCCCFolha7(Relatorio& r)
     tabelaRegime(p, cv);
     p.printLine();
     p.printLine();
-    emX(p, 20, "Fator de aplicação (relativo à choques):");
+    p.printAt(20, "Fator de aplicação (relativo à choques):");
     p.setX(110);
     p.printLine(num::formatMask(e.gFatorAplicacao, "0.000"));
 

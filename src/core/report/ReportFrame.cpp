@@ -32,18 +32,6 @@ std::string hoje()
     return b;
 }
 
-void emX(Relatorio& r, double x, const std::string& texto)
-{
-    r.p.setX(x);
-    r.p.print(texto);
-}
-
-void emXFim(Relatorio& r, double x, const std::string& texto)
-{
-    r.p.setX(x);
-    r.p.printLine(texto);
-}
-
 } // namespace
 
 std::string fTextoValor(const Valor& v, int modoValor, const std::string& formato)
@@ -126,7 +114,7 @@ void sImprimeCabecalho(Relatorio& r)
     p.setBold(true);
     p.setFontName("Arial");
     p.setItalic(false);
-    emXFim(r, 20, r.id[4]);
+    r.p.printLineAt(20, r.id[4]);
     p.setFontSize(12);
     p.printLine();
     p.setBold(false);
@@ -140,7 +128,7 @@ void sImprimeCabecalho(Relatorio& r)
         if (ehJdr(5) && j.gParVariador != 0) {
             static const int kPares[] = {2, 3, 4, 5, 5, 6, 6};
             const int pares = j.gTipoVariador < 7 ? kPares[j.gTipoVariador] : 7;
-            emXFim(r, 20, "Par " + std::to_string(j.gNumeroPar) + " de " + std::to_string(pares) + " - "
+            r.p.printLineAt(20, "Par " + std::to_string(j.gNumeroPar) + " de " + std::to_string(pares) + " - "
                               + j.gRotuloGrupoVB);
         }
     }
@@ -167,8 +155,8 @@ void sImprimeIdentificacao(Relatorio& r)
     p.moveTo(20, 35);
     p.setItalic(true);
     auto linha = [&](const char* rotulo, const std::string& texto) {
-        emX(r, 20, rotulo);
-        emXFim(r, kColIdentTexto, texto);
+        r.p.printAt(20, rotulo);
+        r.p.printLineAt(kColIdentTexto, texto);
         p.setX(20);
     };
     if (ehJdr(4)) {
@@ -233,14 +221,14 @@ void sImprimeTitulosColunas(Relatorio& r)
     p.setBold(false);
     p.setUnderline(true);
     p.setItalic(false);
-    emX(r, kColCaracteristica, "Característica");
-    emX(r, kColNotacao, "Notação");
-    emX(r, kColUnidade, "Unidade");
-    emX(r, kColValor1, c1);
+    r.p.printAt(kColCaracteristica, "Característica");
+    r.p.printAt(kColNotacao, "Notação");
+    r.p.printAt(kColUnidade, "Unidade");
+    r.p.printAt(kColValor1, c1);
     if (!c2.empty())
-        emX(r, kColValor2, c2);
+        r.p.printAt(kColValor2, c2);
     if (!c3.empty()) {
-        emXFim(r, kColValor3, c3);
+        r.p.printLineAt(kColValor3, c3);
         p.printLine();
     } else {
         p.printLine();
@@ -253,7 +241,7 @@ void sImprimeInicioLinha(Relatorio& r, const std::string& caracteristica, const 
                          const std::string& unidade)
 {
     PrintCursor& p = r.p;
-    emX(r, kColCaracteristica, caracteristica);
+    r.p.printAt(kColCaracteristica, caracteristica);
     p.setX(kColNotacao);
     switch (n.modo) {
     case 0:
@@ -275,7 +263,7 @@ void sImprimeInicioLinha(Relatorio& r, const std::string& caracteristica, const 
         break;
     default: break;
     }
-    emX(r, kColUnidade, unidade);
+    r.p.printAt(kColUnidade, unidade);
 }
 
 void sImprimeLinhaMotora(Relatorio& r, const std::string& caracteristica, const Notacao& n,
@@ -284,18 +272,18 @@ void sImprimeLinhaMotora(Relatorio& r, const std::string& caracteristica, const 
 {
     PrintCursor& p = r.p;
     sImprimeInicioLinha(r, caracteristica, n, unidade);
-    emX(r, kColValor1, fTextoValor(valor, modoValor, formato));
+    r.p.printAt(kColValor1, fTextoValor(valor, modoValor, formato));
     const bool comObservacao = comObs == 1 && !gDadosTol.gIndiceAfast1.empty();
     if (ehJdr(3)) {
         p.printLine();
         if (comObservacao)
-            emXFim(r, kColValor2, fTextoValor(obs, 0, ""));
+            r.p.printLineAt(kColValor2, fTextoValor(obs, 0, ""));
         return;
     }
     if (comObservacao)
         p.print("(" + fTextoValor(obs, 0, "") + ")");
-    emX(r, kColValor2, "-");
-    emXFim(r, kColValor3, "-");
+    r.p.printAt(kColValor2, "-");
+    r.p.printLineAt(kColValor3, "-");
 }
 
 void sImprimeLinhaMovida(Relatorio& r, const std::string& caracteristica, const Notacao& n,
@@ -304,9 +292,9 @@ void sImprimeLinhaMovida(Relatorio& r, const std::string& caracteristica, const 
 {
     PrintCursor& p = r.p;
     sImprimeInicioLinha(r, caracteristica, n, unidade);
-    emX(r, kColValor1, "-");
-    emX(r, kColValor2, "-");
-    emX(r, kColValor3, fTextoValor(valor, modoValor, formato));
+    r.p.printAt(kColValor1, "-");
+    r.p.printAt(kColValor2, "-");
+    r.p.printAt(kColValor3, fTextoValor(valor, modoValor, formato));
     if (comObs == 1 && !gDadosTol.gIndiceAfast1.empty())
         p.print("(" + fTextoValor(obs, 0, "") + ")");
     p.printLine();
@@ -318,11 +306,11 @@ void sImprimeLinhaComum(Relatorio& r, const std::string& caracteristica, const N
 {
     PrintCursor& p = r.p;
     sImprimeInicioLinha(r, caracteristica, n, unidade);
-    emX(r, kColValor1, "-");
-    emX(r, kColValor2, fTextoValor(valor, modoValor, formato));
+    r.p.printAt(kColValor1, "-");
+    r.p.printAt(kColValor2, fTextoValor(valor, modoValor, formato));
     if (modoValor == 1 && comMao == 1 && !valor.eTexto && valor.numero != 0)
         p.print(gGeo.gDirecaoHelice != 0 ? " E" : " D");
-    emXFim(r, kColValor3, "-");
+    r.p.printLineAt(kColValor3, "-");
 }
 
 void sImprimeLinhaPar(Relatorio& r, const std::string& caracteristica, const Notacao& n, const std::string& unidade,
@@ -334,20 +322,20 @@ void sImprimeLinhaPar(Relatorio& r, const std::string& caracteristica, const Not
         return fTextoValor(v, modoValor, formato);
     };
     sImprimeInicioLinha(r, caracteristica, n, unidade);
-    emX(r, kColValor1, texto(valor1));
-    emX(r, kColValor2, "-");
-    emXFim(r, kColValor3, texto(valor2));
+    r.p.printAt(kColValor1, texto(valor1));
+    r.p.printAt(kColValor2, "-");
+    r.p.printLineAt(kColValor3, texto(valor2));
 }
 
 void sImprimeTolDistCentros(Relatorio& r)
 {
-    emX(r, 20, "Tolerância para dist entre centros");
-    emX(r, 80, "Aa");
-    emX(r, 100, "mm");
-    emX(r, 120, "-");
-    emX(r, 141, "js " + std::to_string(gDadosTol.gClasseIso) + "  ±"
+    r.p.printAt(20, "Tolerância para dist entre centros");
+    r.p.printAt(80, "Aa");
+    r.p.printAt(100, "mm");
+    r.p.printAt(120, "-");
+    r.p.printAt(141, "js " + std::to_string(gDadosTol.gClasseIso) + "  ±"
                     + num::formatMask(gDadosAjuste.gAfastDistCentros, "#0.000"));
-    emXFim(r, 166, "-");
+    r.p.printLineAt(166, "-");
 }
 
 std::string fNomeMaterial(int codigo)
@@ -400,18 +388,18 @@ void sImprimeMateriais(Relatorio& r)
         rotulo1 = "Material do pinhão: ";
         rotulo2 = "Material da cremalheira: ";
     }
-    emX(r, 20, rotulo1);
+    r.p.printAt(20, rotulo1);
     p.setX(80);
     sPrintMaterial(r, codigos[0]);
     p.setX(20);
-    emX(r, 20, rotulo2);
+    r.p.printAt(20, rotulo2);
     p.setX(80);
     sPrintMaterial(r, codigos[1]);
     auto& caixa = gDadosAjuste.gMaterialCaixa;
     if (caixa == 0)
         caixa = 3;
-    emX(r, 20, "Material da caixa: ");
-    emXFim(r, 80, caixa == 4 ? "Aço" : caixa == 13 ? "Metal leve" : caixa == 3 ? "Ferro fundido" : "");
+    r.p.printAt(20, "Material da caixa: ");
+    r.p.printLineAt(80, caixa == 4 ? "Aço" : caixa == 13 ? "Metal leve" : caixa == 3 ? "Ferro fundido" : "");
 }
 
 int fContaPaginas(double n, double f, double c)

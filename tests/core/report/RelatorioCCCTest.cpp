@@ -23,12 +23,7 @@ using namespace zarv::report;
 
 namespace {
 
-std::vector<std::string> textos(const test::RecordingPrinter& p)
-{
-    std::vector<std::string> out;
-    for (const auto& l : p.entries("text")) out.push_back(l.substr(l.find('"') + 1, l.size() - l.find('"') - 2));
-    return out;
-}
+std::vector<std::string> textos(const test::RecordingPrinter& p) { return p.texts(); }
 
 // The texts of one printed row: those printed at the cursor's y of the
 // row whose caption is given.

@@ -14,13 +14,7 @@ using namespace zarv::report;
 
 namespace {
 
-// The texts printed, in order.
-std::vector<std::string> textos(const test::RecordingPrinter& p)
-{
-    std::vector<std::string> out;
-    for (const auto& l : p.entries("text")) out.push_back(l.substr(l.find('"') + 1, l.size() - l.find('"') - 2));
-    return out;
-}
+std::vector<std::string> textos(const test::RecordingPrinter& p) { return p.texts(); }
 
 bool contem(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
