@@ -1,8 +1,10 @@
 #include "core/report/ImpressaoRelatorio.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
+#include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/state/ProgramState.h"
@@ -19,8 +21,23 @@ constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, nullptr
 
 std::string caminhoIdent() { return platform::joinPath(gPastas.gPastaSetup, kArqIdent); }
 
+// The number in txtUltimaPg: the last sheet of a ratio table or the
+// magnification of a printed drawing.
+void sLeUltimaPagina(const PedidoImpressao& pedido)
+{
+    const double n = num::parseNumber(pedido.ultimaPagina);
+    const auto tipo = gDadosJogo.gTipoTrem;
+    if (gModulo == "jdr" && (tipo == 0 || tipo == 1 || tipo == 3))
+        gEstado.gUltimaPagina = static_cast<uint8_t>(std::clamp(num::roundHalfEven(n), 0.0, 255.0));
+    else if (gModulo == "Des")
+        gEstado.gAmpliacaoDes = num::toInt16(n);
+    else if (gModulo == "Inv")
+        gEstado.gAmpliacaoInv = num::toInt16(n);
+}
+
 void despacha(Relatorio& r, const PedidoImpressao& pedido)
 {
+    sLeUltimaPagina(pedido);
     if (gEstado.gImprimePadraoEv == -1)
         return;  // the pattern chart belongs to the pattern report
     if (gModulo == "ccc") {

@@ -125,10 +125,6 @@ private:
                              "Erro", platform::Icon::Critical);
             return;
         }
-        if (gModulo == "Des" || gModulo == "Inv") {
-            const int16_t ampliacao = num::toInt16(num::parseNumber(pedido.ultimaPagina));
-            (gModulo == "Des" ? gEstado.gAmpliacaoDes : gEstado.gAmpliacaoInv) = ampliacao;
-        }
         std::unique_ptr<ReportPrinter> impressora = choosePrinter(this);
         if (!impressora)
             return;  // cancelled in the printer dialog: nothing printed, the window stays
