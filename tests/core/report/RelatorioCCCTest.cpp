@@ -280,6 +280,19 @@ TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
     pedido.folhas = {};
     EXPECT_EQ(sImprimeRelatorio(vazio, pedido).folhas, 0);
     EXPECT_EQ(vazio.log.back(), "abortdoc");
+
+    // The box of the last sheet: the last sheet of a ratio table, or the
+    // magnification of a printed drawing.
+    gModulo = "jdr";
+    gDadosJogo.gTipoTrem = 1;
+    pedido.ultimaPagina = "3";
+    test::RecordingPrinter outro;
+    sImprimeRelatorio(outro, pedido);
+    EXPECT_EQ(gEstado.gUltimaPagina, 3);
+    gModulo = "Des";
+    pedido.ultimaPagina = "12";
+    sImprimeRelatorio(outro, pedido);
+    EXPECT_EQ(gEstado.gAmpliacaoDes, 12);
 }
 
 TEST_F(RelatorioCCC, AFailingSheetAbortsTheJobWithAMessage)
