@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(g++ cmake make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev xvfb xauth)
+packages+=(poppler-utils fonts-liberation)  # the PDF report test and Arial's metrics
 packages+=(clang libclang-rt-dev)  # the sanitizer and fuzz builds of .ci/run
 missing=()
 for p in "${packages[@]}"; do

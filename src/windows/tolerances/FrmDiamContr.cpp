@@ -34,7 +34,6 @@ public:
         addField(textBox("txtDiamContr", 1));
         setButtons(button("cmdDiamContrOk"), nullptr, button("cmdDiamContrLimpar"));
         setTwoValuePrevious(53, "####0.0");
-        setRefusesEmpty(true);
     }
 
 protected:
