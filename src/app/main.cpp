@@ -10,6 +10,7 @@
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/app/FrmSplash.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/ToolbarIcons.h"
 #include "windows/framework/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPlatform.h"
@@ -23,7 +24,9 @@ int main(int argc, char** argv)
     // The windows are laid out in twips for a small, narrow dialog font (8
     // points at 96 dpi, 11 pixels): use the same so captions fit their controls.
     QApplication::setFont(zarv::ui::programFont());
+    QApplication::setWindowIcon(zarv::ui::programIcon());
     zarv::ui::installQtPlatform();
+    zarv::ui::installQtTranslations();
     zarv::platform::installProgress(zarv::ui::makeQtProgress());
     zarv::project::installProjectFiles();
     zarv::workflow::registerStepRouters();

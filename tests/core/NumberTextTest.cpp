@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "core/numeric/NumberText.h"
 
@@ -90,4 +92,48 @@ TEST(NumberText, ExactTextReadsBackAsTheSameSingle)
         EXPECT_EQ(static_cast<float>(zarv::num::parseNumber(t)), v) << t;
     }
     EXPECT_LE(exactText(-1.2345678e-21f).size(), 12u) << "too long to be exact: the digits that fit";
+}
+
+TEST(NumberText, ValuesThatAreNotFiniteHaveNoText)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {inf, -inf, nan}) {
+        EXPECT_EQ(generalText(v), "") << v;
+        EXPECT_EQ(generalText(static_cast<float>(v)), "") << v;
+        EXPECT_EQ(signedText(v), "") << v;
+        EXPECT_EQ(formatMask(v, "##0.000"), "") << v;
+        EXPECT_EQ(formatMask(v, "0.0%"), "") << v;
+    }
+    EXPECT_EQ(formatMask(1e308, "0.0%"), "");  // finite, but not after the percent scaling
+}
+
+TEST(NumberText, WholeTextsRefuseTrailingCharacters)
+{
+    struct Case { const char* text; std::optional<double> expected; };
+    const Case cases[] = {
+        {"", 0.0},        {" 12.5 ", 12.5}, {"-.25", -0.25}, {"1E-09", 1e-9}, {"1 2", 12.0},
+        {"23abc", std::nullopt}, {"abc", std::nullopt}, {"-", std::nullopt}, {"1e", std::nullopt},
+        {"1.2.3", std::nullopt}, {"3,5", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseWholeText(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(NumberText, OutsideValuesBecomeIntegersOnlyWithinTheirRange)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(wholeInRange<uint8_t>(300), std::nullopt);
+    EXPECT_EQ(wholeInRange<uint8_t>(-1), std::nullopt);
+    EXPECT_EQ(wholeInRange<uint8_t>(254.5), uint8_t{254});  // halves to even
+    EXPECT_EQ(wholeInRange<uint8_t>(2, 0, 2), uint8_t{2});
+    EXPECT_EQ(wholeInRange<uint8_t>(3, 0, 2), std::nullopt);
+    EXPECT_EQ(wholeInRange<int>(2147483648.0), std::nullopt);
+    EXPECT_EQ(wholeInRange<int>(-2147483648.0), std::numeric_limits<int>::min());
+    EXPECT_EQ(wholeInRange<int16_t>(inf), std::nullopt);
+    EXPECT_EQ(wholeInRange<int16_t>(std::nan("")), std::nullopt);
+    EXPECT_EQ(toInt32(1e10), 0);
+    EXPECT_EQ(floatInRange(3.5e38), std::nullopt);
+    EXPECT_EQ(floatInRange(-1e39), std::nullopt);
+    EXPECT_EQ(floatInRange(1.5), 1.5f);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
 
 #include "core/platform/DataFolders.h"
 #include "core/platform/Files.h"
@@ -52,6 +56,7 @@ TEST(DataFolders, FirstStartCopiesDefaultsAndNeverOverwrites)
     for (const char* f : {"zvaparencia", "zvimage", "zvcodmaq", "zvmaquinas", "zvconfig", "zvdxf", "zvvemor", "zvAjuda"})
         EXPECT_TRUE(fs::is_directory(fs::path(platform::dataRoot()) / f)) << f;
     EXPECT_EQ(gPastas.gPastaSetup, (fs::path(platform::dataRoot()) / "zvconfig").string());
+    EXPECT_TRUE(fs::is_regular_file(fs::path(gPastas.gPastaSetup) / "ArqSetup.txt"));
 
     const std::string mine = platform::joinPath(gPastas.gPastaAparencia, "ArqAparencia.txt");
     ASSERT_TRUE(platform::writeLinesAtomically(mine, {"mine"}));
@@ -61,6 +66,72 @@ TEST(DataFolders, FirstStartCopiesDefaultsAndNeverOverwrites)
     EXPECT_EQ(lines->front(), "mine");
     EXPECT_EQ(platform::placeholderFileName("cgc"),
               (fs::path(platform::projectFolder()) / "sem_nome.cgc").string());
+}
+
+namespace {
+// Sets an environment variable (nullptr: unsets it) for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+} // namespace
+
+// Mend: a data folder that cannot be used is named in one message, no file
+// system error escapes, and no folder path is set (nothing lands beside the program).
+TEST(DataFolders, AFolderThatCannotBeUsedIsNamedAndNoPathIsSet)
+{
+    namespace fs = std::filesystem;
+    test::TestEnvironment env;
+    const std::string occupied = platform::joinPath(env.root, "occupied");
+    std::ofstream(occupied) << "x";
+    const std::string withFile = platform::joinPath(env.root, "withfile");
+    fs::create_directories(withFile);
+    std::ofstream(platform::joinPath(withFile, "zvconfig")) << "x";
+    for (const std::string& root : {occupied, withFile}) {
+        SCOPED_TRACE(root);
+        platform::setDataRoot(root);
+        gPastas.gPastaSetup.clear();
+        EXPECT_FALSE(platform::prepareDataFolders());
+        EXPECT_NE(platform::dataFoldersProblem().find("\"" + root), std::string::npos);
+        EXPECT_TRUE(gPastas.gPastaSetup.empty());
+    }
+    {
+        // Neither HOME nor a temporary folder.
+        ScopedEnv home("HOME", nullptr), xdg("XDG_DATA_HOME", nullptr), tmp("TMPDIR", "/nonexistent/tmp");
+        platform::setDataRoot("");
+        EXPECT_EQ(platform::dataRoot(), "");
+        EXPECT_FALSE(platform::prepareDataFolders());
+        EXPECT_NE(platform::dataFoldersProblem().find("nem HOME"), std::string::npos);
+    }
+    if (::geteuid() != 0) {  // permission bits do not hold back the superuser
+        const std::string locked = platform::joinPath(env.root, "locked");
+        platform::setDataRoot(locked);
+        ASSERT_TRUE(platform::prepareDataFolders());
+        fs::permissions(platform::joinPath(locked, "zvconfig"), fs::perms::none);
+        EXPECT_FALSE(platform::prepareDataFolders());
+        EXPECT_NE(platform::dataFoldersProblem().find("zvconfig"), std::string::npos);
+        fs::permissions(platform::joinPath(locked, "zvconfig"), fs::perms::owner_all);
+    }
+    platform::setDataRoot(platform::joinPath(env.root, "data"));
 }
 
 TEST(Files, AtomicWriteLeavesTheOldFileWhenItFails)
@@ -77,6 +148,34 @@ TEST(Files, AtomicWriteLeavesTheOldFileWhenItFails)
     EXPECT_FALSE(platform::writeFileAtomically(dir, "x"));
     EXPECT_TRUE(std::filesystem::is_directory(platform::joinPath(dir, "inside")));
     EXPECT_FALSE(platform::readLines(platform::joinPath(env.root, "missing.txt")));
+}
+
+// Mend: the write goes through a fresh temporary file, keeps the permission
+// bits, follows a symbolic link to the file it names, and never follows a
+// link planted under a temporary name.
+TEST(Files, AtomicWriteKeepsModeAndLinksAndIgnoresPlantedNames)
+{
+    namespace fs = std::filesystem;
+    test::TestEnvironment env;
+    const std::string target = platform::joinPath(env.root, "a.cgc");
+    const std::string victim = platform::joinPath(env.root, "victim");
+    std::ofstream(victim) << "keep";
+    fs::create_symlink(victim, target + ".tmp~");  // the fixed name of old
+    ASSERT_TRUE(platform::writeFileAtomically(target, "one"));
+    EXPECT_EQ(*platform::readRegularFile(victim, 100), "keep");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(platform::writeFileAtomically(target, "two"));
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+
+    const std::string link = platform::joinPath(env.root, "link.cgc");
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(platform::writeFileAtomically(link, "three"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(*platform::readRegularFile(target, 100), "three");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(env.root))
+        ++entries;
+    EXPECT_EQ(entries, 6u) << "data, zarvdata, victim, the old temporary name, a.cgc, link.cgc: nothing left over";
 }
 
 TEST(ScriptedMessages, AnswersInOrderAndKeepsEveryBox)

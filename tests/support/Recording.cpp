@@ -91,6 +91,17 @@ void RecordingSurface::newPage()
     log.push_back("newpage");
 }
 void RecordingSurface::endDoc() { log.push_back("enddoc"); }
+void RecordingSurface::abortDoc() { log.push_back("abortdoc"); }
+
+std::vector<std::string> RecordingSurface::texts() const
+{
+    std::vector<std::string> out;
+    for (const auto& l : entries("text")) {
+        const auto a = l.find('"');
+        out.push_back(l.substr(a + 1, l.size() - a - 2));
+    }
+    return out;
+}
 
 std::vector<std::string> RecordingSurface::entries(const std::string& word) const
 {

@@ -36,8 +36,11 @@ public:
     void picture(const std::string& path, double x, double y, double w, double h) override;
     void newPage() override;
     void endDoc() override;
+    void abortDoc() override;
     int page() const override { return page_; }
 
+    // The texts printed, in order.
+    std::vector<std::string> texts() const;
     // Lines of the log that start with the given word.
     std::vector<std::string> entries(const std::string& word) const;
 

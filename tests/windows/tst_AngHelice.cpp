@@ -119,17 +119,23 @@ private slots:
         QCOMPARE(d->limitText(1), upper);
     }
 
-    // In the rack and pinion a blank field reads 0, below 5°: a format option
-    // first runs the check and does not act.
+    // In the rack and pinion a format option first runs the check: an angle
+    // below 5° is refused and the option does not act; a blank field is left
+    // alone and the option acts.
     void formatOptionsRunTheCheckHere()
     {
         gModulo = "jdr";
         gDadosJogo.gTipoTrem = 6;
         AngleDialog* d = open();
         d->angleField()->setFocus();
-        QTest::mouseClick(d->formatOption(0), Qt::LeftButton);
+        test::typeDigits(d, "01");
+        const QPoint onCaption(20, d->formatOption(0)->height() / 2);  // the option's caption, not the empty room beside it
+        QTest::mouseClick(d->formatOption(0), Qt::LeftButton, {}, onCaption);
         QCOMPARE(int(env->messages->shown.size()), 1);
         QVERIFY(d->formatOption(1)->isChecked());
+        QTest::mouseClick(d->formatOption(0), Qt::LeftButton, {}, onCaption, 800);  // not a double click
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QVERIFY(d->formatOption(0)->isChecked());
     }
 
     // Mend: refused values, format changes and list clicks write nothing.

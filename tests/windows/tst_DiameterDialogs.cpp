@@ -50,7 +50,8 @@ private slots:
         QCOMPARE(harness->inputWindowsUnloaded, 1);  // then the result window
     }
 
-    // An OK that cannot compute says so and stores nothing.
+    // A value beyond single precision is refused by OK's range check and
+    // nothing is stored.
     void diametroOkThatCannotComputeSaysSo()
     {
         gModulo = "Espes";
@@ -59,7 +60,7 @@ private slots:
         d->setFieldText(0, QString(45, '9'));  // beyond single precision
         d->okAction();
         QCOMPARE(int(env->messages->shown.size()), 1);
-        QCOMPARE(env->messages->shown[0].text, std::string("Não é possível calcular essa geometria."));
+        QCOMPARE(env->messages->shown[0].text, std::string("O valor está fora dos limites permitidos"));
         QCOMPARE(gGeo.gDiametroY, 0.0f);
         QCOMPARE(gDadosProjeto[47], std::string());
         QCOMPARE(harness->inputWindowsUnloaded, 0);

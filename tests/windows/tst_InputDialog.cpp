@@ -58,10 +58,12 @@ protected:
     void onActivate() override
     {
         textBox("txtProbe", 1)->setVisible(twoValues);
-        showLimits(0, lower, upper, "###0.000");
         showPrevious(dialogs::previousValue(39, "0.000"));
     }
-    void fieldFocused(int i) override { showLimits(i, lower, upper, "###0.000"); }
+    std::optional<dialogs::ShownLimits> fieldLimits(int) override
+    {
+        return dialogs::showLimits(lower, upper, "###0.000");
+    }
     std::optional<QString> suggestedText(int) override { return QString("0.310"); }
     void commit() override
     {
@@ -172,13 +174,19 @@ private slots:
         QCOMPARE(env->messages->beeps, 2);
     }
 
-    void anEmptyFieldPassesWhenZeroIsWithinTheLimitsAndOkStoresZero()
+    // An empty field is left without a message; OK refuses it with a beep,
+    // gives it the focus and stores nothing.
+    void okRefusesAnEmptyField()
     {
-        ProbeDialog* d = open(false);
+        ProbeDialog* d = open(true);
         d->field(0)->setFocus();
+        d->field(1)->setFocus();
+        QCOMPARE(d->focusWidget(), d->field(1));
+        test::typeInto(d, 1, "0.5");
         d->okButton()->click();
-        QCOMPARE(d->commits, 1);
-        QCOMPARE(gProbeValue1, 0.0f);
+        QCOMPARE(d->commits, 0);
+        QCOMPARE(d->focusWidget(), d->field(0));
+        QCOMPARE(env->messages->beeps, 1);
         QVERIFY(env->messages->shown.empty());
     }
 
@@ -276,8 +284,9 @@ private slots:
         d->previousAction();  // x2 = 9.000 refused and emptied, "OK"
         QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(d->previousText(), QString("OK"));
-        d->previousAction();  // confirm: the empty second field is refused again
-        QCOMPARE(int(env->messages->shown.size()), 2);
+        d->previousAction();  // confirm: OK refuses the empty second field
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(env->messages->beeps, 1);
         QCOMPARE(d->commits, 0);
         QCOMPARE(gProbeValue2, -99.0f);
     }

@@ -126,9 +126,11 @@ private slots:
         QCOMPARE(gDadosProjeto[103], std::string());
         QCOMPARE(gDadosAjuste.gDistMancais, 0.0f);
         QVERIFY(harness->routerCalls.isEmpty());
-        // An empty field reads as 0, below the lower limit.
+        // OK refuses the empty field: a beep, nothing stored.
         d->okButton()->click();
-        QCOMPARE(int(env->messages->shown.size()), 2);
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(env->messages->beeps, 1);
+        QCOMPARE(gDadosProjeto[103], std::string());
     }
 
     // The slot's value is offered; F9 takes it, checks it and goes on.

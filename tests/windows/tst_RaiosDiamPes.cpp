@@ -188,13 +188,13 @@ private slots:
         gGeo.gNumDentes2 = 2000;
         gGeo.gNumDentesVirtual2 = 2000;
         InputDialog* d = open("frmDiamPes");
-        d->setFieldText(0, "35");
-        d->setFieldText(1, "-2.5");
+        d->setFieldText(0, "31");  // within the limits of the rack set-up
+        d->setFieldText(1, "-5");   // J within -1962.500 .. -4.316
         d->okAction();
-        QCOMPARE(gGeo.gDiamPe2, 4000.0f - 5.0f);
-        QCOMPARE(gDadosProjeto[353], std::string("-2.5"));
-        QCOMPARE(gDadosProjeto[51], std::string("3995"));
-        QCOMPARE(WindowRegistry::instance().find("frmCCC")->label("lblCxDados", 24)->text(), QString("-2.500"));
+        QCOMPARE(gGeo.gDiamPe2, 4000.0f - 10.0f);
+        QCOMPARE(gDadosProjeto[353], std::string("-5"));
+        QCOMPARE(gDadosProjeto[51], std::string("3990"));
+        QCOMPARE(WindowRegistry::instance().find("frmCCC")->label("lblCxDados", 24)->text(), QString("-5.000"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 16"});
     }
 };

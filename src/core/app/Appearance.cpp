@@ -62,6 +62,15 @@ int16_t limita(int valor, int minimo, int tela, int alternativa)
     return static_cast<int16_t>(std::clamp(valor, 0, 32767));
 }
 
+// The line without the blanks around it.
+std::string aparado(const std::string& linha)
+{
+    const auto a = linha.find_first_not_of(" \t");
+    if (a == std::string::npos)
+        return {};
+    return linha.substr(a, linha.find_last_not_of(" \t") - a + 1);
+}
+
 } // namespace
 
 std::string fCaminhoAparencia() { return platform::joinPath(gPastas.gPastaAparencia, "ArqAparencia.txt"); }
@@ -76,7 +85,22 @@ int16_t fValorLinha(const std::string& linha)
 
 void sLeAparencia()
 {
-    sLeLinhasComPadrao(fCaminhoAparencia(), kAparenciaPadrao, gLayoutJan.gAparencia);
+    auto& a = gLayoutJan.gAparencia;
+    sLeLinhasComPadrao(fCaminhoAparencia(), kAparenciaPadrao, a);
+    // A line the appearance window would refuse takes its default, and the file is mended.
+    bool corrigido = false;
+    const std::string estilo = aparado(a[0]);
+    if (estilo != "0" && estilo != "1") {
+        a[0] = kAparenciaPadrao[0];
+        corrigido = true;
+    }
+    for (int campo = 0; campo < 7; ++campo)
+        if (fErroCampoAparencia(campo, aparado(a[campo + 1]))) {
+            a[campo + 1] = kAparenciaPadrao[campo + 1];
+            corrigido = true;
+        }
+    if (corrigido)
+        sGravaAparencia();
     workflow::mainFrame().setButtonStyle(fValorLinha(gLayoutJan.gAparencia[0]));
     aplicaValoresLayout(true);
 }

@@ -231,7 +231,7 @@ std::optional<std::string> stepCaption(const std::string& name, int format)
 
 int formatFromSlot(const std::string& slot)
 {
-    return static_cast<int>(num::parseNumber(slot));
+    return num::wholeInRange<int>(num::parseNumber(slot)).value_or(0);
 }
 
 } // namespace zarv::dialogs

@@ -1,5 +1,7 @@
 #include "core/dialogs/LarguraContato.h"
 
+#include "core/dialogs/EntradasCCC.h"
+
 #include <array>
 #include <cmath>
 
@@ -191,15 +193,14 @@ bool fLargContProximoAntes() { return modulo("Tempo") && operacao() == 0; }
 
 void sPadroesLargCont()
 {
-    auto& mancais = gDadosAjuste.gDistMancais;
-    const double b = gGeo.gLarguraDentado;
-    if (modulo("cgc") || ((modulo("jdr") || modulo("Ajuste") || modulo("Jogo")) && mancais == 0))
-        mancais = static_cast<float>(decimo(1.2 * b));
-    else if (modulo("Recobrim") && mancais == 0)
-        mancais = static_cast<float>(decimo(1.2 * static_cast<double>(gGeo.gLargura1)));
+    if (modulo("cgc"))
+        gDadosAjuste.gDistMancais = 0;  // the geometry always takes the bearing distance from the width
+    if (modulo("cgc") || modulo("jdr") || modulo("Ajuste") || modulo("Jogo"))
+        sPadraoDistMancais(gGeo.gLarguraDentado);
+    else if (modulo("Recobrim"))
+        sPadraoDistMancais(gGeo.gLargura1);
     if (modulo("cgc") || modulo("jdr") || modulo("Recobrim") || modulo("Ajuste") || modulo("Jogo"))
-        if (gEntCap.gTemperaturaRodas == 0)
-            gEntCap.gTemperaturaRodas = 50;
+        sPadraoTemperatura();
 }
 
 } // namespace zarv::dialogs

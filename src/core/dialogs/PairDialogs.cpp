@@ -161,7 +161,7 @@ AtivacaoZ fAtivacaoZ()
     return a;
 }
 
-Limites fLimitesZ(int campo, double z1)
+LimitesCampo fLimitesZ(int campo, double z1)
 {
     if (campo == 0) {
         if ((modulo("DimM") && gOpcoes.gExt == "Int") || (modulo("Espes") && gOpcoes.gOpcaoEspes == 5))
@@ -307,9 +307,9 @@ double fSomaDeslocMinima()
     return std::floor(soma * 1000) / 1000 + 0.001;
 }
 
-Limites fLimitesSomaX()
+LimitesCampo fLimitesSomaX()
 {
-    Limites l = kLimitesSomaX;
+    LimitesCampo l = kLimitesSomaX;
     l.inferior = fMaximo(l.inferior, fSomaDeslocMinima());
     return l;
 }
@@ -406,7 +406,7 @@ int fSlotSomaX()
 // ---------------------------------------------------------------------------
 // Centre distance
 
-Limites fLimitesDistC()
+LimitesCampo fLimitesDistC()
 {
     const double z = static_cast<double>(gGeo.gNumDentes1) + gGeo.gNumDentes2;
     const double beta = gGeo.gAnguloHelice;
@@ -415,7 +415,7 @@ Limites fLimitesDistC()
     if (modulo("agm"))
         return {z * 0.25, z * 35 / std::cos(beta), "###0.000"};
     if (modulo("Diametros"))
-        return gOpcoes.gOpcaoDiametros == 11 ? Limites{3, 30000, "###0.000"} : Limites{z * 0.25, z * 35, "###0.000"};
+        return gOpcoes.gOpcaoDiametros == 11 ? LimitesCampo{3, 30000, "###0.000"} : LimitesCampo{z * 0.25, z * 35, "###0.000"};
     if (modulo("jdr") && (trem == 2 || trem == 5))
         return {6 * mn, 236 * mn, "###0.000"};
     if (modulo("jdr") && trem == 6)

@@ -12,7 +12,7 @@
 namespace zarv::dialogs {
 
 // A field's limits and the mask they are shown with.
-struct Limites {
+struct LimitesCampo {
     double inferior = 0;
     double superior = 0;
     const char* mascara = "##0.000";
@@ -50,7 +50,7 @@ struct AtivacaoZ {
 };
 AtivacaoZ fAtivacaoZ();
 // Limits of field i with z1 the number typed in the first field.
-Limites fLimitesZ(int campo, double z1);
+LimitesCampo fLimitesZ(int campo, double z1);
 
 // The division wheel list of the chosen machine: teeth and availability.
 struct RodaDivisora {
@@ -82,8 +82,8 @@ ValoresZ fValoresZ(double z1Texto, double z2Texto, float z2Atual);
 
 bool fXDoisValores();
 struct LimitesX {
-    Limites calculo;     // the range check
-    Limites recomendado; // shown only
+    LimitesCampo calculo;     // the range check
+    LimitesCampo recomendado; // shown only
     float alfaT = 0;     // gAnguloPressaoT of this focus
     float d1 = 0;        // gDiamRef1
 };
@@ -108,16 +108,16 @@ float fDistCentrosX(float x1, float x2, float alfaT);
 
 // ---------------------------------------------------------------------------
 // Sum of profile shifts (frmSomaX).
-inline constexpr Limites kLimitesSomaX{-3, 6, "###0.000"};
+inline constexpr LimitesCampo kLimitesSomaX{-3, 6, "###0.000"};
 // The limits shown: kLimitesSomaX, the lower one raised to fSomaDeslocMinima.
-Limites fLimitesSomaX();
+LimitesCampo fLimitesSomaX();
 // The suggested sum s1 + s2 (each 1e-9 when its wheel needs no shift).
 float fSugestaoSomaX();
 int fSlotSomaX();  // 173, 39 in "DistCen", -1 without a slot
 
 // ---------------------------------------------------------------------------
 // Centre distance (frmDistC).
-Limites fLimitesDistC();
+LimitesCampo fLimitesDistC();
 int fSlotDistC();
 bool fDistCSemSugestao();
 // The suggestion: the value and, for the gear trains, the eight preferred

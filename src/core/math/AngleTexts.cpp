@@ -1,5 +1,6 @@
 #include "core/math/AngleTexts.h"
 
+#include <optional>
 #include <string_view>
 
 #include "core/math/Involute.h"
@@ -96,6 +97,15 @@ std::string degreesField(const std::string& signedText)
     }
 }
 
+// The radians of a text as a float; none for an empty text (the text of a
+// value that is not finite) or a value beyond the float range.
+std::optional<float> radianosDoTexto(const std::string& texto)
+{
+    if (texto.empty())
+        return std::nullopt;
+    return num::floatInRange(num::parseNumber(texto));
+}
+
 } // namespace
 
 std::string fGrausParaRad(const std::string& graus)
@@ -155,32 +165,39 @@ void sConverteAngulo(const std::string& origem, std::string& destino, int unidad
     const std::size_t ponto = position(t, U'.');
     const std::size_t grau = position(t, U'°');
 
+    // An angle whose radians a float cannot hold ("3.5e38") changes nothing either.
     if (ponto == 3) {  // decimal degrees
-        if (unidade == 0)
-            destino = fonte;
-        else if (unidade == 1)
-            destino = fGrausParaGMS(fonte);
-        else if (unidade == 2)
-            destino = num::formatMask(num::parseNumber(fGrausParaRad(fonte)), "0.000000");
-        radianos = static_cast<float>(num::parseNumber(fGrausParaRad(fonte)));
+        if (const auto rad = radianosDoTexto(fGrausParaRad(fonte))) {
+            if (unidade == 0)
+                destino = fonte;
+            else if (unidade == 1)
+                destino = fGrausParaGMS(fonte);
+            else if (unidade == 2)
+                destino = num::formatMask(num::parseNumber(fGrausParaRad(fonte)), "0.000000");
+            radianos = *rad;
+        }
     }
     if (grau == 3) {  // degrees-minutes-seconds
-        if (unidade == 0)
-            destino = num::formatMask(num::parseNumber(fGMSParaGraus(fonte)), "00.00000");
-        else if (unidade == 1)
-            destino = fonte;
-        else if (unidade == 2)
-            destino = num::formatMask(num::parseNumber(fGMSParaRad(fonte)), "0.000000");
-        radianos = static_cast<float>(num::parseNumber(fGMSParaRad(fonte)));
+        if (const auto rad = radianosDoTexto(fGMSParaRad(fonte))) {
+            if (unidade == 0)
+                destino = num::formatMask(num::parseNumber(fGMSParaGraus(fonte)), "00.00000");
+            else if (unidade == 1)
+                destino = fonte;
+            else if (unidade == 2)
+                destino = num::formatMask(num::parseNumber(fGMSParaRad(fonte)), "0.000000");
+            radianos = *rad;
+        }
     }
     if (ponto == 2) {  // radians
-        if (unidade == 0)
-            destino = num::formatMask(num::parseNumber(fRadParaGraus(fonte)), "00.00000");
-        else if (unidade == 1)
-            destino = fRadParaGMS(fonte);
-        else if (unidade == 2)
-            destino = fonte;
-        radianos = static_cast<float>(num::parseNumber(fonte));
+        if (const auto rad = radianosDoTexto(fonte)) {
+            if (unidade == 0)
+                destino = num::formatMask(num::parseNumber(fRadParaGraus(fonte)), "00.00000");
+            else if (unidade == 1)
+                destino = fRadParaGMS(fonte);
+            else if (unidade == 2)
+                destino = fonte;
+            radianos = *rad;
+        }
     }
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kToleranciaInvoluta = 1e-7;
 constexpr int kPassosNewton = 200;  // Newton converges in about a dozen steps up to 1.6
+// Largest argument whose root a double angle resolves to the tolerance: near
+// π/2 one step of the angle moves inv by about x² * 2.2e-16 (89.994°).
+constexpr double kInvMaximo = 1e4;
 
 double helixOfTheModule()
 {
@@ -30,6 +33,12 @@ double fInvInversaValor(double& x)
 {
     if (std::isnan(x))
         return x;
+    if (x > kInvMaximo) {
+        // Outside the domain: the root lies so close to π/2 that no double
+        // angle meets the tolerance. The error path at once, not 100000 steps.
+        gEstado.gErroCalculo = -1;
+        return 2 * std::atan(1.0);
+    }
     if (x > 1.6) {
         // Bracketing branch on inv(a) - x, from [0, 1.4]. Beyond inv(1.4) the
         // root lies above 1.4: the upper end moves halfway to π/2 until it

@@ -85,7 +85,9 @@ double fArcSen(T x)
 // is set to 0 in the caller's variable. Up to 1.6 Newton's method from
 // 1.35*x^0.318; above, regula falsi with the Illinois step on [0, 1.4]
 // (writing gErroCalculo = 0 in every step that does not end it); above
-// inv(1.4) = 4.3979 the bracket is widened below π/2.
+// inv(1.4) = 4.3979 the bracket is widened below π/2. An argument above 1e4
+// (an infinite one too) is outside the domain the tolerance can be met in:
+// gErroCalculo = -1 and π/2 at once.
 double fInvInversaValor(double& x);
 template <class T>
 double fInvInversa(T&& x)

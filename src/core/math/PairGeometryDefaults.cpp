@@ -72,6 +72,7 @@ void passoForcaAliviosSobremetal(Contexto& c)
     const double Ca = b != 0 ? 0.06 * gResCap.gForcaTangencial / b + 5 : 5;
     t.gCaPadraoEv = static_cast<float>(Ca);
     t.gCaPadrao = static_cast<float>(Ca);
+    t.gTolDiamInicioAlivio = static_cast<float>(0.2 * mn);  // shown halved as the tip-relief start tolerance
     t.gAbaulamento = static_cast<float>(num::roundHalfEven((std::log(mn + 0.5) / 4.605 + 0.1) * b) / 1000);
     t.gAlivioHelice = static_cast<float>(fMinimo(fMaximo(0.3 * t.gAbaulamento + 0.001, 0.005), 0.02));
     if (t.gAbaulamento < t.gAlivioHelice) t.gAbaulamento = t.gAlivioHelice;

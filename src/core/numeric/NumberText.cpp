@@ -41,10 +41,8 @@ std::string tidyExponentForm(const std::string& s)
 
 std::string general(double v, int digits)
 {
-    if (std::isnan(v))
-        return "NaN";
-    if (std::isinf(v))
-        return v > 0 ? "Inf" : "-Inf";
+    if (!std::isfinite(v))
+        return {};
     if (v == 0)
         return "0";
     char buf[64];
@@ -61,7 +59,9 @@ std::string general(double v, int digits)
 
 std::string signedFrom(std::string s)
 {
-    if (s.empty() || s[0] != '-')
+    if (s.empty())
+        return s;  // a value that is not finite
+    if (s[0] != '-')
         s.insert(s.begin(), ' ');
     // no 0 before the point below 1
     if (s.size() >= 3 && s[1] == '0' && s[2] == '.')
@@ -71,7 +71,17 @@ std::string signedFrom(std::string s)
 
 } // namespace
 
-double parseNumber(std::string_view text)
+namespace {
+
+// The number at the start of a text (blanks ignored wherever they stand):
+// its value, and whether anything other than blanks follows it.
+struct Scan {
+    double value = 0;
+    bool number = false;    // digits were found
+    bool trailing = false;  // characters follow the number
+};
+
+Scan scanNumber(std::string_view text)
 {
     std::string clean;
     clean.reserve(text.size());
@@ -79,6 +89,7 @@ double parseNumber(std::string_view text)
         if (!isBlank(c))
             clean.push_back(c);
 
+    Scan scan;
     std::size_t i = 0;
     std::string num;
     if (i < clean.size() && (clean[i] == '+' || clean[i] == '-'))
@@ -95,8 +106,10 @@ double parseNumber(std::string_view text)
             anyDigit = true;
         }
     }
-    if (!anyDigit)
-        return 0.0;
+    if (!anyDigit) {
+        scan.trailing = !clean.empty();
+        return scan;
+    }
     if (i < clean.size() && (clean[i] == 'E' || clean[i] == 'e' || clean[i] == 'D' || clean[i] == 'd')) {
         std::size_t j = i + 1;
         std::string exp = "E";
@@ -107,10 +120,27 @@ double parseNumber(std::string_view text)
             exp.push_back(clean[j++]);
             expDigit = true;
         }
-        if (expDigit)
+        if (expDigit) {
             num += exp;
+            i = j;
+        }
     }
-    return std::strtod(num.c_str(), nullptr);
+    scan.value = std::strtod(num.c_str(), nullptr);
+    scan.number = true;
+    scan.trailing = i < clean.size();
+    return scan;
+}
+
+} // namespace
+
+double parseNumber(std::string_view text) { return scanNumber(text).value; }
+
+std::optional<double> parseWholeText(std::string_view text)
+{
+    const Scan scan = scanNumber(text);
+    if (scan.trailing)
+        return std::nullopt;
+    return scan.value;
 }
 
 std::string generalText(float value) { return general(static_cast<double>(value), 7); }
@@ -149,6 +179,8 @@ std::string formatMask(double value, std::string_view mask)
 
     if (mask.find('%') != std::string_view::npos)
         value *= 100.0;
+    if (!std::isfinite(value))
+        return {};
 
     const auto dot = body.find('.');
     std::string_view intPart = body.substr(0, dot);
@@ -209,20 +241,25 @@ double roundDecimals(double v, int decimals)
     return roundHalfEven(v * f) / f;
 }
 
-int16_t toInt16(double v)
+int16_t toInt16(double v) { return wholeInRange<int16_t>(v).value_or(0); }
+
+int32_t toInt32(double v) { return wholeInRange<int32_t>(v).value_or(0); }
+
+std::optional<double> roundedInRange(double v, double lo, double hi)
 {
+    if (!std::isfinite(v))
+        return std::nullopt;
     const double r = roundHalfEven(v);
-    if (!(r >= std::numeric_limits<int16_t>::min() && r <= std::numeric_limits<int16_t>::max()))
-        return 0;
-    return static_cast<int16_t>(r);
+    if (!(r >= lo && r <= hi))
+        return std::nullopt;
+    return r;
 }
 
-int32_t toInt32(double v)
+std::optional<float> floatInRange(double v)
 {
-    const double r = roundHalfEven(v);
-    if (!(r >= std::numeric_limits<int32_t>::min() && r <= std::numeric_limits<int32_t>::max()))
-        return 0;
-    return static_cast<int32_t>(r);
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max()))
+        return std::nullopt;
+    return static_cast<float>(v);
 }
 
 double intFloor(double v) { return std::floor(v); }

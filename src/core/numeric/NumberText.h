@@ -16,13 +16,23 @@
 //   '.' the point, '%' multiplies by 100; other characters are copied.
 // - Rounding: halves to the even neighbour for whole numbers and for n
 //   decimals; Int is the floor.
+// - A value that is not finite has no text: general, signed and mask texts
+//   of it are empty.
+// - Outside values (files, settings, typed texts) become integers only
+//   through wholeInRange, which checks the range before converting.
+#include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace zarv::num {
 
 double parseNumber(std::string_view text);
+// The text as one number and nothing else (blanks aside; an empty text is 0).
+// No value when characters follow the number ("23abc") or there is no number.
+std::optional<double> parseWholeText(std::string_view text);
 
 std::string generalText(float value);
 std::string generalText(double value);
@@ -46,5 +56,24 @@ int16_t toInt16(double v);
 int32_t toInt32(double v);
 // Int(v): the largest whole number not above v.
 double intFloor(double v);
+
+// v rounded to a whole number (halves to even) when it is finite and the
+// result lies in lo..hi; no value otherwise.
+std::optional<double> roundedInRange(double v, double lo, double hi);
+
+// v as an integer of type T (halves to even), when finite and within lo..hi
+// (by default the range of T); no value otherwise.
+template <std::integral T>
+std::optional<T> wholeInRange(double v, T lo = std::numeric_limits<T>::min(), T hi = std::numeric_limits<T>::max())
+{
+    static_assert(sizeof(T) <= 4, "a double holds the bounds of this type exactly");
+    const auto r = roundedInRange(v, static_cast<double>(lo), static_cast<double>(hi));
+    if (!r)
+        return std::nullopt;
+    return static_cast<T>(*r);
+}
+
+// v as a float when finite and within the float range; no value otherwise.
+std::optional<float> floatInRange(double v);
 
 } // namespace zarv::num

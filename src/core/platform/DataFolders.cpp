@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
@@ -15,10 +16,24 @@ namespace {
 std::string gRoot;
 std::string gProjectFolder;
 
+// The user's home; without HOME the temporary folder; empty when neither exists.
 std::string homeFolder()
 {
     const char* home = std::getenv("HOME");
-    return home && *home ? home : fs::temp_directory_path().string();
+    if (home && *home)
+        return home;
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);
+    return ec ? std::string() : temp.string();
+}
+
+std::string gProblem;
+
+bool fail(const fs::path& folder, const std::string& reason)
+{
+    gProblem = "Não é possível usar a pasta de dados \"" + folder.string() + "\" (" + reason +
+               "). O programa será encerrado.";
+    return false;
 }
 
 } // namespace
@@ -30,7 +45,10 @@ std::string dataRoot()
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && *xdg && fs::path(xdg).is_absolute())
         return (fs::path(xdg) / "zarvell").string();
-    return (fs::path(homeFolder()) / ".local" / "share" / "zarvell").string();
+    const std::string home = homeFolder();
+    if (home.empty())
+        return {};
+    return (fs::path(home) / ".local" / "share" / "zarvell").string();
 }
 
 void setDataRoot(const std::string& path) { gRoot = path; }
@@ -51,29 +69,39 @@ bool prepareDataFolders()
 {
     static const char* const kFolders[] = {"zvaparencia", "zvimage", "zvcodmaq", "zvmaquinas",
                                            "zvconfig",    "zvdxf",   "zvvemor",  "zvAjuda"};
+    gProblem.clear();
     const fs::path root(dataRoot());
+    if (root.empty() || !root.is_absolute())
+        return fail(root, "nem HOME nem uma pasta temporária existem");
     std::error_code ec;
     for (const char* f : kFolders) {
-        fs::create_directories(root / f, ec);
+        const fs::path folder = root / f;
+        fs::create_directories(folder, ec);
         if (ec)
-            return false;
+            return fail(folder, ec.message());
+        if (!fs::is_directory(folder, ec) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+            return fail(folder, "sem permissão de leitura e gravação");
     }
     // Copy the shipped defaults that are missing; never overwrite the user's files.
     const fs::path defaults(defaultsRoot());
     if (fs::is_directory(defaults, ec)) {
         for (auto it = fs::recursive_directory_iterator(defaults, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_regular_file())
+            std::error_code fileEc;
+            if (!it->is_regular_file(fileEc))
                 continue;
-            const fs::path rel = fs::relative(it->path(), defaults, ec);
+            const fs::path rel = fs::relative(it->path(), defaults, fileEc);
             const fs::path dest = root / rel;
-            if (fs::exists(dest))
+            // Only a file known to be missing is copied (not one that cannot be looked at).
+            if (fileEc || fs::symlink_status(dest, fileEc).type() != fs::file_type::not_found)
                 continue;
-            fs::create_directories(dest.parent_path(), ec);
-            fs::copy_file(it->path(), dest, ec);
-            ec.clear();
+            fs::create_directories(dest.parent_path(), fileEc);
+            fs::copy_file(it->path(), dest, fileEc);
         }
     }
+    // The project folder the file dialogs start in (the work is not lost
+    // when it cannot be made: the dialogs then start elsewhere).
+    fs::create_directories(projectFolder(), ec);
     gPastas.gPastaAparencia = (root / "zvaparencia").string();
     gPastas.gPastaImagens = (root / "zvimage").string();
     gPastas.gPastaCodMaq = (root / "zvcodmaq").string();
@@ -85,11 +113,14 @@ bool prepareDataFolders()
     return true;
 }
 
+std::string dataFoldersProblem() { return gProblem; }
+
 std::string projectFolder()
 {
     if (!gProjectFolder.empty())
         return gProjectFolder;
-    return (fs::path(homeFolder()) / "zarvdata").string();
+    const std::string home = homeFolder();
+    return home.empty() ? std::string() : (fs::path(home) / "zarvdata").string();
 }
 
 void setProjectFolder(const std::string& path) { gProjectFolder = path; }

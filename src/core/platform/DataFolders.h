@@ -19,9 +19,13 @@ std::string defaultsRoot();
 
 // Creates the eight folders under the data root, copies every shipped default
 // file that is missing there, and sets the folder paths of the program-wide
-// state (gPastaAparencia, gPastaSetup, ...). Returns false when the root
-// cannot be created.
+// state (gPastaAparencia, gPastaSetup, ...), and creates the project folder.
+// Returns false, with the folder paths left as they were, when there is no
+// root (neither HOME nor a temporary folder) or a folder cannot be created,
+// read or written; no file system error escapes.
 bool prepareDataFolders();
+// The message of the last failure of prepareDataFolders, naming the folder.
+std::string dataFoldersProblem();
 
 // The folder of project files ("zarvdata" in the user's home; under the data
 // root's parent when a test moved the root) and the placeholder name of a

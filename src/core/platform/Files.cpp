@@ -1,53 +1,188 @@
 #include "core/platform/Files.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace zarv::platform {
 
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+struct Descriptor {
+    int fd = -1;
+    explicit Descriptor(int f) : fd(f) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool writeAll(int fd, const std::string& content)
+{
+    std::size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The file a write to `path` must replace: a symbolic link is followed to its
+// target, so the link stays and the file it names gets the content.
+fs::path finalTarget(const fs::path& path)
+{
+    fs::path p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(p, ec))
+            return p;
+        const fs::path next = fs::read_symlink(p, ec);
+        if (ec)
+            return p;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
+}
+
+// The permission bits a new file gets: 0666 less the process's mask.
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
+namespace {
+
+// A regular file opened for reading, without blocking (a FIFO or a device is
+// refused before anything waits on it); -1 otherwise.
+int openRegular(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Reads the file in blocks, handing each to `take` until it returns false;
+// false on a read error.
+template <class Take>
+bool readBlocks(int fd, Take take)
+{
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0 || !take(buf, static_cast<std::size_t>(n)))
+            return true;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> readRegularFile(const std::string& path, std::size_t maxBytes)
+{
+    Descriptor f(openRegular(path));
+    if (f.fd < 0)
+        return std::nullopt;
+    std::string data;
+    const bool ok = readBlocks(f.fd, [&](const char* p, std::size_t n) {
+        data.append(p, std::min(n, maxBytes - data.size()));
+        return data.size() < maxBytes;
+    });
+    if (!ok)
+        return std::nullopt;
+    return data;
+}
+
 std::optional<std::vector<std::string>> readLines(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    Descriptor f(openRegular(path));
+    if (f.fd < 0)
         return std::nullopt;
     std::vector<std::string> lines;
     std::string line;
-    while (std::getline(in, line)) {
+    bool open = false;  // a line has begun and not yet ended
+    auto finish = [&] {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        lines.push_back(line);
-    }
+        if (line.size() > kMaxLinha)
+            line.resize(kMaxLinha);
+        lines.push_back(std::move(line));
+        line.clear();
+        open = false;
+    };
+    const bool ok = readBlocks(f.fd, [&](const char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n && lines.size() < kMaxLinhas; ++i) {
+            if (p[i] == '\n') {
+                finish();
+                continue;
+            }
+            open = true;
+            if (line.size() <= kMaxLinha)  // one byte more tells a "\r" at the cap from a longer line
+                line.push_back(p[i]);
+        }
+        return lines.size() < kMaxLinhas;
+    });
+    if (!ok)
+        return std::nullopt;
+    if (open && lines.size() < kMaxLinhas)
+        finish();
     return lines;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& content)
 {
-    const fs::path target(path);
+    const fs::path target = finalTarget(fs::path(path));
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;
-    if (target.has_parent_path())
-        fs::create_directories(target.parent_path(), ec);
-    const fs::path temp = target.parent_path() / (target.filename().string() + ".tmp~");
-    {
-        std::FILE* f = std::fopen(temp.string().c_str(), "wb");
-        if (!f)
-            return false;
-        const bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size()
-                        && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-        if (std::fclose(f) != 0 || !ok) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
+    fs::create_directories(folder, ec);
+
+    // A fresh name, created exclusively: nothing planted under it can be followed.
+    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    Descriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
+    if (temp.fd < 0)
+        return false;
+    const fs::path tempPath(pattern);
+
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
+                                                                                  : newFileMode();
+    const bool written = ::fchmod(temp.fd, mode) == 0 && writeAll(temp.fd, content) && ::fsync(temp.fd) == 0;
+    const bool closed = ::close(temp.fd) == 0;
+    temp.fd = -1;
+    if (!written || !closed || ::rename(tempPath.c_str(), target.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
         return false;
     }
+    // The rename itself reaches the disk with the folder.
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd >= 0)
+        ::fsync(dir.fd);
     return true;
 }
 

@@ -1,16 +1,30 @@
 #pragma once
 // Text files of one value per line, and writes that never leave a half file.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace zarv::platform {
 
-// All lines of a text file (line ends "\n" or "\r\n"); no value when it cannot be read.
+// The first maxBytes bytes of a regular file; no value when the path is not a
+// regular file (a folder, a FIFO, a device: never waited for) or cannot be read.
+std::optional<std::string> readRegularFile(const std::string& path, std::size_t maxBytes);
+
+// A line file holds settings: a line beyond kMaxLinha bytes is cut there, and
+// only the first kMaxLinhas lines are read.
+inline constexpr std::size_t kMaxLinha = 1024;
+inline constexpr std::size_t kMaxLinhas = 4096;
+
+// The lines of a regular text file (line ends "\n" or "\r\n"), within the
+// limits above; no value when it cannot be read.
 std::optional<std::vector<std::string>> readLines(const std::string& path);
 
-// Writes the whole content to a temporary file beside the target and renames
-// it over the target: a write that fails leaves the old file as it was.
+// Writes the whole content to a fresh temporary file (created exclusively in
+// the target's folder) and renames it over the target: a write that fails
+// leaves the old file as it was. The target keeps its permission bits; a
+// symbolic link is followed, so the file it names is replaced and the link
+// stays; the folder is synced after the rename.
 bool writeFileAtomically(const std::string& path, const std::string& content);
 // The lines joined with "\r\n" after each one, written atomically.
 bool writeLinesAtomically(const std::string& path, const std::vector<std::string>& lines);

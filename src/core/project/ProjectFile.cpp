@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 
 #include "core/math/PairDiameters.h"
 #include "core/platform/Files.h"
@@ -32,22 +31,6 @@ bool safeForFileName(const std::string& s)
 }
 
 constexpr int16_t kSlotCodMaquina = 34;
-
-std::optional<std::string> readPrefix(const std::string& fileName, std::size_t bytes)
-{
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(fileName, ec))
-        return std::nullopt;
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string data(bytes, '\0');
-    in.read(data.data(), static_cast<std::streamsize>(bytes));
-    if (in.bad())
-        return std::nullopt;
-    data.resize(static_cast<std::size_t>(in.gcount()));
-    return data;
-}
 
 // The setup lines a type keeps in reserved slots: slot, array line (element n - 1).
 struct SetupSlot {
@@ -114,7 +97,7 @@ OpenResult readProject(const std::string& fileName)
         result.status = OpenStatus::NotProjectFile;
         return result;
     }
-    const auto bytes = readPrefix(fileName, type->records.size() * kTamanhoRegistro);
+    const auto bytes = platform::readRegularFile(fileName, type->records.size() * kTamanhoRegistro);
     if (!bytes) {
         result.status = OpenStatus::CannotOpen;
         return result;
@@ -206,7 +189,7 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
     for (int16_t slot : type->records) {
         const auto ansi = utf8ToAnsi(slots[slot]);
         if (!ansi || ansi->size() > kMaxBytesTexto) {
-            result.status = SaveStatus::TextTooLong;
+            result.status = ansi ? SaveStatus::TextTooLong : SaveStatus::NotEncodable;
             result.slot = slot;
             result.text = slots[slot];
             return result;
@@ -227,6 +210,12 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
 std::string textTooLongMessage(const SaveResult& result)
 {
     return "O dado \"" + result.text + "\" tem mais de 12 caracteres e não cabe no arquivo. O arquivo não foi salvo.";
+}
+
+std::string notEncodableMessage(const SaveResult& result)
+{
+    return "O dado \"" + result.text + "\" tem um caractere que não pode ser gravado no arquivo. "
+           "O arquivo não foi salvo.";
 }
 
 } // namespace zarv::project

@@ -69,6 +69,7 @@ extern const char* const kTextoValoresRecusados;
 enum class SaveStatus {
     Ok,
     TextTooLong,  // a slot text does not fit its 12-byte record (nothing written)
+    NotEncodable, // a slot text has a character without a Windows-1252 byte (nothing written)
     CannotWrite,  // the file could not be written (the old file is whole)
 };
 
@@ -89,7 +90,9 @@ std::string nameToSave(const std::string& chosenName, const std::string& moduleK
 // record list. The project record changes only when the file was written.
 SaveResult saveProjectFile(const std::string& chosenName, const std::string& moduleKey);
 
-// The refusal of a text too long for its record (title "Erro", error icon).
+// The refusal of a text too long for its record, or of a character the file
+// cannot hold (title "Erro", error icon).
 std::string textTooLongMessage(const SaveResult& result);
+std::string notEncodableMessage(const SaveResult& result);
 
 } // namespace zarv::project

@@ -52,6 +52,9 @@ app::FileStatus ProjectFiles::save(const std::string& path)
     case SaveStatus::TextTooLong:
         platform::msgBox(textTooLongMessage(r), "Erro", platform::Icon::Critical);
         return app::FileStatus::Refused;
+    case SaveStatus::NotEncodable:
+        platform::msgBox(notEncodableMessage(r), "Erro", platform::Icon::Critical);
+        return app::FileStatus::Refused;
     case SaveStatus::CannotWrite:
         return app::FileStatus::CannotOpen;
     }

@@ -53,8 +53,10 @@ std::string ansiToUtf8(std::string_view ansi)
     for (char c : ansi) {
         const auto b = static_cast<unsigned char>(c);
         char32_t cp = b;
-        if (b >= 0x80 && b < 0xA0)
-            cp = kCp1252Alto[b - 0x80] ? kCp1252Alto[b - 0x80] : 0xFFFD;
+        // A byte without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) keeps its
+        // value as a control character, so it is written back unchanged.
+        if (b >= 0x80 && b < 0xA0 && kCp1252Alto[b - 0x80])
+            cp = kCp1252Alto[b - 0x80];
         appendUtf8(out, cp);
     }
     return out;
@@ -67,7 +69,8 @@ std::optional<std::string> utf8ToAnsi(std::string_view utf8)
         const auto cp = nextCodePoint(utf8, i);
         if (!cp)
             return std::nullopt;
-        if (*cp < 0x80 || (*cp >= 0xA0 && *cp <= 0xFF)) {
+        const bool semCaractere = *cp >= 0x80 && *cp < 0xA0 && !kCp1252Alto[*cp - 0x80];
+        if (*cp < 0x80 || (*cp >= 0xA0 && *cp <= 0xFF) || semCaractere) {
             out.push_back(static_cast<char>(*cp));
             continue;
         }

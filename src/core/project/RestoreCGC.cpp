@@ -44,10 +44,7 @@ void label(workflow::UiEdits& e, int index, const std::string& text) { e.caption
 
 void angle(workflow::UiEdits& e, int labelIndex, int buttonIndex, float value, int unit, const char* stem)
 {
-    if (auto row = angleRow(value, unit, stem)) {
-        label(e, labelIndex, row->text);
-        e.caption(kCaixa, kBotoes, buttonIndex, row->caption);
-    }
+    angleRowEdits(e, kCaixa, kRotulos, kBotoes, labelIndex, buttonIndex, value, unit, stem);
 }
 
 // The pair geometry; a pinion and rack runs it again with the working pitch

@@ -91,6 +91,15 @@ std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
     }
 }
 
+void angleRowEdits(workflow::UiEdits& e, const std::string& box, const std::string& labels, const std::string& buttons,
+                   int labelIndex, int buttonIndex, float angle, int unit, const std::string& stem)
+{
+    if (auto row = angleRow(angle, unit, stem)) {
+        e.caption(box, labels, labelIndex, row->text);
+        e.caption(box, buttons, buttonIndex, row->caption);
+    }
+}
+
 void deriveThicknessAllowances()
 {
     const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));

@@ -58,6 +58,10 @@ struct AngleRow {
     std::string text;
 };
 std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem);
+// The same row written as edits of a data box: label `labelIndex` of `labels`
+// and the caption of step button `buttonIndex` of `buttons`.
+void angleRowEdits(workflow::UiEdits& e, const std::string& box, const std::string& labels, const std::string& buttons,
+                   int labelIndex, int buttonIndex, float angle, int unit, const std::string& stem);
 
 // The theoretical normal tooth thicknesses (2 x tan(alpha n) + pi/2) mn and the
 // thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.

@@ -25,10 +25,7 @@ void label(workflow::UiEdits& e, int index, const std::string& text) { e.caption
 
 void angle(workflow::UiEdits& e, int index, float value, int unit, const char* stem)
 {
-    if (auto row = angleRow(value, unit, stem)) {
-        label(e, index, row->text);
-        e.caption(kCaixa, kBotoes, index, row->caption);
-    }
+    angleRowEdits(e, kCaixa, kRotulos, kBotoes, index, index, value, unit, stem);
 }
 
 } // namespace

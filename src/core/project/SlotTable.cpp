@@ -414,16 +414,6 @@ const auto kLinhas = std::to_array<SlotRow>({
 // Slots whose yes/no value is written as "True"/"False" (the others as "-1"/"0").
 constexpr std::array<int16_t, 5> kSimNaoPalavra{302, 340, 350, 378, 400};
 
-std::optional<double> wholeInRange(double v, double lo, double hi)
-{
-    if (!std::isfinite(v))
-        return std::nullopt;
-    const double r = num::roundHalfEven(v);
-    if (r < lo || r > hi)
-        return std::nullopt;
-    return r;
-}
-
 // The first n characters (code points) of a UTF-8 text, filled up with blanks.
 std::string firstCharacters(std::string_view s, std::size_t n)
 {
@@ -459,24 +449,24 @@ std::span<const SlotRow> slotTable() { return kLinhas; }
 
 std::optional<SlotValue> convertSlotText(SlotKind kind, std::string_view text)
 {
-    const double v = num::parseNumber(text);
+    const std::optional<double> whole = num::parseWholeText(text);
+    const double v = whole.value_or(0);
     switch (kind) {
     case K::Real4:
-        if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
-            return std::nullopt;
-        return static_cast<double>(static_cast<float>(v));
+        if (auto f = num::floatInRange(v); f && whole) return static_cast<double>(*f);
+        return std::nullopt;
     case K::Real8:
-        if (!std::isfinite(v))
+        if (!std::isfinite(v) || !whole)
             return std::nullopt;
         return v;
     case K::Int16:
-        if (auto r = wholeInRange(v, -32768, 32767)) return *r;
+        if (auto r = num::wholeInRange<int16_t>(v); r && whole) return double(*r);
         return std::nullopt;
     case K::Int32:
-        if (auto r = wholeInRange(v, -2147483648.0, 2147483647.0)) return *r;
+        if (auto r = num::wholeInRange<int32_t>(v); r && whole) return double(*r);
         return std::nullopt;
     case K::Byte:
-        if (auto r = wholeInRange(v, 0, 255)) return *r;
+        if (auto r = num::wholeInRange<uint8_t>(v); r && whole) return double(*r);
         return std::nullopt;
     case K::YesNo: {
         std::string_view t = text;
@@ -484,7 +474,7 @@ std::optional<SlotValue> convertSlotText(SlotKind kind, std::string_view text)
         while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
         if (equalsIgnoringCase(t, "True")) return -1.0;
         if (equalsIgnoringCase(t, "False")) return 0.0;
-        if (!std::isfinite(v)) return std::nullopt;
+        if (!std::isfinite(v) || !whole) return std::nullopt;
         return v != 0 ? -1.0 : 0.0;
     }
     case K::Text:
@@ -492,7 +482,7 @@ std::optional<SlotValue> convertSlotText(SlotKind kind, std::string_view text)
     case K::Text2:
         return firstCharacters(text, 2);
     case K::NumText:
-        if (!std::isfinite(v))
+        if (!std::isfinite(v) || !whole)
             return std::nullopt;
         return num::generalText(v);
     }
@@ -508,8 +498,14 @@ void storeSlotValue(const SlotTarget& target, const SlotValue& value)
                 if (const auto* s = std::get_if<std::string>(&value)) *p = *s;
                 else *p = num::generalText(std::get<double>(value));
             } else {
-                if (const auto* d = std::get_if<double>(&value)) *p = static_cast<T>(*d);
-                else *p = static_cast<T>(num::parseNumber(std::get<std::string>(value)));
+                const auto* d = std::get_if<double>(&value);
+                const double v = d ? *d : num::parseNumber(std::get<std::string>(value));
+                if constexpr (std::is_integral_v<T>)
+                    *p = num::wholeInRange<T>(v).value_or(T{0});
+                else if constexpr (std::is_same_v<T, float>)
+                    *p = num::floatInRange(v).value_or(0.0f);
+                else
+                    *p = std::isfinite(v) ? v : 0.0;
             }
         },
         target);

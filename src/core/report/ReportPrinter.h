@@ -27,9 +27,13 @@ public:
     virtual double textWidth(const std::string& text) = 0;  // mm in the font in force
     virtual double textHeight() = 0;                        // mm in the font in force
     virtual void box(double x1, double y1, double x2, double y2, bool filled) = 0;
+    // A picture in the box of the given size; a width and height of 0 paint
+    // it at its own size (its pixels at its stored density).
     virtual void picture(const std::string& path, double x, double y, double width, double height) = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
+    // Drops the job: nothing of it is sent (a PDF file is not left behind).
+    virtual void abortDoc() = 0;
     virtual int page() const = 0;  // 1-based page in progress
     // Back to millimetres from the top-left corner of the page.
     void resetScale() { setScale(0, 0, kPageWidthMm, kPageHeightMm); }

@@ -88,8 +88,15 @@ struct EntradasCapacidade {
     float gFatorVidaFlancoSug = 0;  // ZN: pitting life factor of the module pre-design
     float gEstaticoVidaSug = 0;     // second pitting life factor returned with ZN
 
+    // --- load-capacity inputs: load spectrum window
+    uint8_t gLinhaEspectro = 0;      // spectrum row (0..5) whose power box last had the focus
+    int16_t gHistogramaPadrao = 0;   // -1 after the assistant filled row 1, until the histogram is drawn
+
     // --- contact-width input: pre-design of the width
     float gInclinacaoVidaSug = 0;  // ZN: pitting life factor of the width pre-design
+
+    // --- shaft-diameter input: the fit as the data box shows it
+    std::string gTextoAjusteEixo;  // " / AP" or " / AD"
 };
 
 } // namespace zarv

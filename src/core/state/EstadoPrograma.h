@@ -31,6 +31,11 @@ struct EstadoPrograma {
     // --- load capacity: state flags of the calculation
     int16_t gArquivoCarregado = 0;    // -1: the next load-capacity call runs the tooth-form block
 
+    // --- report: page range and magnification of the printed drawings
+    uint8_t gUltimaPagina = 1;    // last sheet of a ratio or change-gear table to print
+    int16_t gAmpliacaoDes = 0;    // magnification of the printed tooth drawing (its maximum while the report window is open)
+    int16_t gAmpliacaoInv = 0;    // magnification of the printed tooth drawing of the involutometry
+
     // --- module navigation: selectors a router sets before a shared dialog
     int16_t gEspessurasLayout = 0;  // frmEspessuras layout: -1 maximum thicknesses only, 0 with deviation lists
     int16_t gEditaMembro2 = 0;      // helix-angle dialog edits: 0 the wheel (gear), -1 the shaving cutter (tool)

@@ -127,6 +127,16 @@ struct ResultadosCapacidade {
     float gZoomDiagramaY = 1;        // zoom of the S or life axis
     int16_t gEscalasIguais = 0;      // -1: both wheels drawn with the same scales
     uint8_t gTipoDiagrama = 0;       // 0 S x T wheel 1, 1 S x T wheel 2, 2 life x T wheel 1, 3 wheel 2
+
+    // --- required-life input: the results of the previous calculation, kept for comparison
+    float gSegFlexao1Ant = 0;        // SF of wheel 1, previous calculation
+    float gSegFlexao2Ant = 0;        // SF of wheel 2, previous calculation
+    float gSegPressao1Ant = 0;       // SH of wheel 1, previous calculation
+    float gSegPressao2Ant = 0;       // SH of wheel 2, previous calculation
+    float gSegPressaoPit1Ant = 0;    // SH with pitting of wheel 1, previous calculation
+    float gSegPressaoPit2Ant = 0;    // SH with pitting of wheel 2, previous calculation
+    std::array<double, 2> gVidaFlexaoAnt{};   // bending lives of wheel 1, 2, previous calculation, h
+    std::array<double, 4> gVidaPressaoAnt{};  // pitting lives, previous calculation, h
 };
 
 } // namespace zarv

@@ -265,6 +265,19 @@ int fPosicaoGuardada(const std::string& slot, int minimo, int maximo, int padrao
     return static_cast<int>(v);
 }
 
+bool fCaAceito(double ca)
+{
+    const float v = static_cast<float>(ca);
+    return std::isfinite(v) && v >= 0 && v <= 5 * gDadosTol.gCaPadrao;
+}
+
+void sGravaCa(float ca)
+{
+    gDadosTol.gCa = ca;
+    gDadosProjeto[411] = num::signedText(ca);
+    gDadosTol.gCaPadraoEv = fCaDoPadrao(ca, gDadosTol.gPadraoEvAtual);
+}
+
 int fVerificaEscalaY(int roda)
 {
     const RodaPadrao d = fRodaPadrao(roda, false);

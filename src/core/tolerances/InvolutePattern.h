@@ -85,6 +85,11 @@ int fPosicaoXPadrao(int qualidade);
 int fPosicaoYPadrao(float mn, int qualidade);
 // A stored slider position read back, kept within its range (the default otherwise).
 int fPosicaoGuardada(const std::string& slot, int minimo, int maximo, int padrao);
+// The relief Ca entered in frmCa (um): from 0 up to five times the suggested relief.
+bool fCaAceito(double ca);
+// OK of frmCa: gCa, slot 411 and the relief of the chart for the selected kind.
+void sGravaCa(float ca);
+
 // The vertical scale check of the wheel shown: -1 too short (H < 5), 0 accepted,
 // +1 too tall (H > 460).
 int fVerificaEscalaY(int roda);

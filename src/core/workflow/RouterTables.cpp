@@ -167,9 +167,9 @@ constexpr std::array<Route, kVariatorRoutes> variatorTable()
         for (int k = 0; k < 4; ++k)
             for (int16_t g = 1; g <= groups; ++g)
                 t[n++] = Route{step++, perGroup[k], groupSelector[k], g, C::VariatorGroups, groups};
-        for (const char* w : pair) {
-            const bool thick = w == pair[4];
-            t[n++] = Route{step++, w, thick ? S::EspessurasLayout : S::None, int16_t(thick ? -1 : 0),
+        for (std::size_t k = 0; k < std::size(pair); ++k) {
+            const bool thick = k == 4;  // frmEspessuras
+            t[n++] = Route{step++, pair[k], thick ? S::EspessurasLayout : S::None, int16_t(thick ? -1 : 0),
                            C::VariatorGroups, groups};
         }
     }

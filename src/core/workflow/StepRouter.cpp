@@ -109,8 +109,8 @@ UiEdits fPassoServico()
         e.visible(w, "txtccc21", -1, false);
         e.visible(w, "lblccc2Texto1", -1, false);
         e.caption(w, "txtccc21", -1, "");
-        e.on(w, "picture1", 0).backColor = 32896;
-        e.on(w, "picture1", 1).backColor = 32896;
+        e.on(w, "Picture1", 0).backColor = 32896;
+        e.on(w, "Picture1", 1).backColor = 32896;
         e.caption(w, "lblLimite", 0, "");
         e.caption(w, "lblLimite", 1, "");
     }

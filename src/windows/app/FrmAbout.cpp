@@ -47,7 +47,7 @@ public:
         f.setPixelSize(24);
         f.setBold(true);
         label("lblTitle")->setFont(f);
-        label("picIcon")->setPixmap(toolbarPicture(6).pixmap(48, 48));
+        label("picIcon")->setPixmap(programLogo(48));
         setTwipsClientGeometry(0, 0, 5580, 3420);
         onClick(button("cmdOK"), [] { WindowRegistry::instance().unload("frmAbout"); });
         onClick(button("cmdSysInfo"), [] { WindowRegistry::instance().show("frmLimites"); });

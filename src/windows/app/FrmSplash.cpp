@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/platform/DataFolders.h"
+#include "core/platform/Messages.h"
 #include "windows/app/ToolbarIcons.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -46,7 +47,7 @@ FrmSplash::FrmSplash() : Window("frmSplash"), timer_(new QTimer(this))
     big.setPixelSize(32);
     label("lblVersao4")->setFont(big);
     label("lblWarning")->setWordWrap(true);
-    label("imgLogo")->setPixmap(toolbarPicture(6).pixmap(96, 96));
+    label("imgLogo")->setPixmap(programLogo(96));
     timer_->setObjectName("Timer1");
     timer_->setSingleShot(true);
     timer_->setInterval(1500);
@@ -66,8 +67,13 @@ void FrmSplash::onLoad()
         const QSize size = s->size();
         move((size.width() - width()) / 2, (size.height() - height()) / 2);
     }
-    // The data folders; a root that cannot be created leaves the defaults in code to serve.
-    platform::prepareDataFolders();
+    // The data folders. Without them the settings would land in whatever
+    // folder the program was started from: say which folder fails, and stop.
+    if (!platform::prepareDataFolders()) {
+        platform::msgBox(platform::dataFoldersProblem(), "Zarvell", platform::Icon::Critical);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
+        return;
+    }
     timer_->start();
 }
 

@@ -125,6 +125,10 @@ void MainWindow::buildToolbar()
     toolbar_ = addToolBar("tbrToolbar");
     toolbar_->setObjectName("tbrToolbar");
     toolbar_->setMovable(false);
+    // Every button fits the default width of the window (800 pixels): the
+    // pictures are shown at 20 pixels, the separators narrow.
+    toolbar_->setIconSize(QSize(20, 20));
+    toolbar_->setStyleSheet("QToolBar { spacing: 0px; } QToolBar::separator { width: 3px; }");
     for (const auto& b : app::botoesBarra()) {
         QAction* a = nullptr;
         if (b.tipo == app::TipoBotao::Separador) {

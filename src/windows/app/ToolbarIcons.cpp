@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace zarv::ui {
@@ -126,6 +127,46 @@ QPixmap draw(int n)
 }
 
 } // namespace
+
+QPixmap programLogo(int size)
+{
+    QPixmap pix(size, size);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double c = size / 2.0, tip = size * 0.47, root = size * 0.38, hub = size * 0.13;
+    const int teeth = 14;
+    QPainterPath path;
+    for (int i = 0; i < teeth; ++i) {
+        // Each tooth: root, flank up, tip land, flank down (angles in pitch fractions).
+        const double a = i * 2 * 3.141592654 / teeth, pitch = 2 * 3.141592654 / teeth;
+        const double pts[][2] = {{0.0, root}, {0.18, root}, {0.32, tip}, {0.68, tip}, {0.82, root}};
+        for (const auto& q : pts) {
+            const QPointF pt(c + q[1] * std::cos(a + q[0] * pitch), c + q[1] * std::sin(a + q[0] * pitch));
+            if (i == 0 && q[0] == 0.0)
+                path.moveTo(pt);
+            else
+                path.lineTo(pt);
+        }
+    }
+    path.closeSubpath();
+    path.addEllipse(QPointF(c, c), hub, hub);  // the bore, left open (odd-even fill)
+    QLinearGradient shade(0, 0, size, size);
+    shade.setColorAt(0, QColor(120, 160, 210));
+    shade.setColorAt(1, QColor(30, 70, 140));
+    p.setPen(QPen(QColor(20, 40, 90), std::max(1.0, size / 48.0)));
+    p.setBrush(shade);
+    p.drawPath(path);
+    return pix;
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int s : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(programLogo(s));
+    return icon;
+}
 
 QIcon toolbarPicture(int n)
 {

@@ -133,6 +133,8 @@ AngleDialog::Entry AngleDialog::entry() const
 
 bool AngleDialog::rangeCheck(int)
 {
+    if (fieldEmpty(0))
+        return true;  // OK refuses it
     const std::string text = dialogs::completedText(format_, field_->typedDigits().toStdString(),
                                                     field_->wholeText().toStdString());
     if (dialogs::angleWithinLimits(text, limitText(0).toStdString(), limitText(1).toStdString(), format_))

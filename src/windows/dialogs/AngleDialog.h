@@ -73,6 +73,8 @@ protected:
     void writeAngleSlots(int valueSlot, int formatSlot, float radians) const;
 
     bool rangeCheck(int i) override;
+    // The masked field is empty while no digit is typed.
+    bool fieldEmpty(int) const override { return field_->typedDigits().isEmpty(); }
     std::optional<QString> suggestedText(int field) override;
 
     void onLoad() override;

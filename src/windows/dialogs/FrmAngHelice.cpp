@@ -57,7 +57,7 @@ public:
             {ControlKind::List, "lstAngNorm", -1, "", 120, 2000, 1300, 1500},
             {ControlKind::Frame, "fraShaperAH", -1, "Gerador-shaping", 0, 650, 2700, 1900},
             {ControlKind::Label, "lblPassoHeliceAH", -1, "Passo da hélice", 120, 240, 1700, 240, "fraShaperAH"},
-            {ControlKind::Label, "lblNumDentesAH", -1, "Nº de dentes", 1850, 240, 800, 240, "fraShaperAH"},
+            {ControlKind::Label, "lblNumDentesAH", -1, "Nº de dentes", 1700, 240, 950, 240, "fraShaperAH"},
         };
         for (int i = 0; i < 6; ++i) {
             specs.push_back({ControlKind::Label, "lblPassoHelAH", i, dialogs::kShaperLeadCaptions[static_cast<std::size_t>(i)],
@@ -125,7 +125,7 @@ protected:
                                                        gDadosJogo.gVariadorAngHelice);
         // Herringbone teeth have no hand to take back.
         if (gModulo == "ccc" && !herringbone && !gDadosProjeto[61].empty())
-            selectHand(static_cast<int>(num::parseNumber(gDadosProjeto[61])) == 1 ? 1 : 0);
+            selectHand(num::wholeInRange<int>(num::parseNumber(gDadosProjeto[61])).value_or(0) == 1 ? 1 : 0);
         handFromSlot();
         activateAngle(where.value, where.format);
     }

@@ -15,6 +15,8 @@ namespace zarv::ui {
 
 namespace {
 
+constexpr int kAjuda = 17600;  // help topic of the window and its field
+
 class FrmCompChanf : public InputDialog {
 public:
     FrmCompChanf() : InputDialog("frmCompChanf", " Geometria", "ca")
@@ -29,6 +31,7 @@ public:
             {ControlKind::Button, "cmdCompChanfPadrao", -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCompChanfLimpar", -1, "&Limpar", 0, 0, 1212, 375},
         });
+        setHelpTopic(kAjuda);
         setTitle(label("lblCompChanfTitulo"));
         QFont f = titleLabel()->font();
         f.setBold(true);
@@ -41,6 +44,7 @@ public:
 protected:
     void onActivate() override
     {
+        gEstado.gContextoAjuda = kAjuda;
         calc_ = dialogs::compChanfro();
         showLimitsText(0, calc_.limites.texto0, calc_.limites.texto1);
         field(0)->setFocus();

@@ -80,10 +80,18 @@ protected:
         previousButton()->setEnabled(prev.has_value());
         if (!prev && i == 0)
             setDefaultButton(suggestionButton());
+    }
+
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
+    {
+        const dialogs::RootLimits r = dialogs::rootDiameterLimits(i);
+        return dialogs::showLimits(r.lower, r.upper, "####0.000");
+    }
+
+    void limitsShown(int i) override
+    {
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
                                        label(i == 0 ? "lblDiamPesTexto1" : "lblDiamPesTexto2")->text());
-        const dialogs::RootLimits r = dialogs::rootDiameterLimits(i);
-        showLimits(i, r.lower, r.upper, "####0.000");
     }
 
     void fieldLeft(int i) override

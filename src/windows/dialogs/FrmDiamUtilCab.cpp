@@ -52,6 +52,7 @@ public:
         setButtons(button("cmdDiamUtilCabOk"), button("cmdDiamUtilCabPadrao"), button("cmdDiamUtilCabLimpar"));
         setTwoValuePrevious(54, "###0.000");
         unitLabel()->setText("mm");
+        setHelpTopic(5800);
         check("Check1")->setChecked(true);
         anguloHabilitado(false);
         for (int i = 0; i < 2; ++i)
@@ -100,15 +101,21 @@ protected:
     void fieldFocused(int i) override
     {
         roda_ = i;
+        setHelpTopic(i == 0 ? 5800 : 17800);  // the driven wheel's field has a topic of its own
         gEstado.gRodaAtual = static_cast<int16_t>(i);
         const auto l = dialogs::provisional([i] { return dialogs::limitesDiamUtilCab(i); });
         if (i == 1)
             r2_ = l.r2;
-        showLimitsText(i, l.limites.texto0, l.limites.texto1);
         if (!l.ok && !warned_[static_cast<std::size_t>(i)]) {
             warned_[static_cast<std::size_t>(i)] = true;  // once per field: the message brings the focus back
             dialogs::avisaGeometriaImpossivel();
         }
+    }
+
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
+    {
+        const auto l = dialogs::provisional([i] { return dialogs::limitesDiamUtilCab(i); });
+        return dialogs::ShownLimits{l.limites.texto0, l.limites.texto1};
     }
 
     void fieldLeft(int i) override

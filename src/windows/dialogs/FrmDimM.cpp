@@ -35,7 +35,6 @@ public:
         addField(textBox("txtDimM", 1));
         setButtons(button("cmdDimMok"), nullptr, button("cmdDimMLimpar"));
         // Both values feed the thickness: OK needs both.
-        setRefusesEmpty(true);
         unitLabel()->setText("mm");
     }
 
@@ -53,17 +52,26 @@ protected:
         label("lblTituloComplem")->setText(caixa_.roda ? "Para a roda" : "Para o shaving");
         setTwoValuePrevious(caixa_.roda ? 72 : 73, "####0.000");
         showPrevious(dialogs::previousValue(caixa_.roda ? 58 : 59, "####0.000"));
-        showFieldLimits(activeField());
     }
 
-    void fieldFocused(int i) override { showFieldLimits(i); }
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
+    {
+        return i == 0 ? dialogs::showLimits(caixa_.mInferior, caixa_.mSuperior, "###0.000")
+                      : dialogs::showLimits(caixa_.dmInferior, caixa_.dmSuperior, "###0.000");
+    }
+
+    void limitsShown(int i) override
+    {
+        frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Dim M"
+                                                               : "Limites para cálculo - Diâm DM"));
+    }
 
     // A zero (or less) is refused here, like a value outside the limits.
     bool rangeCheck(int i) override
     {
         if (!InputDialog::rangeCheck(i))
             return false;
-        return fieldValue(i) > 0 ? true : refuse(i);
+        return fieldEmpty(i) || fieldValue(i) > 0 ? true : refuse(i);
     }
 
     void commit() override
@@ -85,17 +93,6 @@ protected:
     }
 
 private:
-    void showFieldLimits(int i)
-    {
-        if (i == 0) {
-            showLimits(0, caixa_.mInferior, caixa_.mSuperior, "###0.000");
-            frame("fraLimites")->setTitle("Limites para cálculo - Dim M");
-        } else {
-            showLimits(1, caixa_.dmInferior, caixa_.dmSuperior, "###0.000");
-            frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - Diâm DM"));
-        }
-    }
-
     dialogs::CaixaDimM caixa_;
 };
 

@@ -78,7 +78,7 @@ protected:
     void onActivate() override
     {
         frame("fraExemplos")->hide();
-        const dialogs::Limites l = dialogs::fLimitesDistC();
+        const dialogs::LimitesCampo l = dialogs::fLimitesDistC();
         showLimits(0, l.inferior, l.superior, l.mascara);
         if (pinhaoCremalheira())
             check("chkMola")->setChecked(gDadosProjeto[350].empty() || dialogs::readBoolean(gDadosProjeto[350]) != 0);

@@ -150,10 +150,22 @@ protected:
             if (!p)
                 setDefaultButton(suggestionButton());
         }
+    }
+
+    // In the pair layout the second wheel's band follows the first field:
+    // none while it is empty.
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
+    {
+        if (i == 1 && par_ && fieldEmpty(0))
+            return std::nullopt;
         const float campo0 = static_cast<float>(fieldValue(0));
         const bool par = par_;
         const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(i, par, campo0); });
-        showLimitsText(i, l.limites.texto0, l.limites.texto1);
+        return dialogs::ShownLimits{l.limites.texto0, l.limites.texto1};
+    }
+
+    void limitsShown(int i) override
+    {
         if (!par_)
             frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Roda 1"
                                                                    : "Limites para cálculo - Roda 2"));

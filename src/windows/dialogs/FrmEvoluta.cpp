@@ -13,6 +13,8 @@ namespace zarv::ui {
 
 namespace {
 
+constexpr int kAjuda = 18200;  // help topic of the window and its field
+
 class FrmEvoluta : public InputDialog {
 public:
     FrmEvoluta() : InputDialog("frmEvoluta", " Geometria", "Ev")
@@ -31,11 +33,13 @@ public:
         addField(textBox("txtEv"));
         setButtons(button("cmdEvOk"), button("cmdEvPadrao"), button("cmdEvLimpar"));
         unitLabel()->setText("Adimens");
+        setHelpTopic(kAjuda);
     }
 
 protected:
     void onActivate() override
     {
+        gEstado.gContextoAjuda = kAjuda;
         showLimits(0, 0, 5, "0.000");
         field(0)->setFocus();
         showPrevious(dialogs::previousValue(88, "0.0000000"));

@@ -34,13 +34,13 @@ public:
         buildControls({
             {ControlKind::Label, "lblTituloKa", -1, "Fator de altura do dente ka:", 100, 60, 3000, 300},
             {ControlKind::Label, "lblTitRoda1", -1, kMotora, 120, 765, 1000, 255},
-            {ControlKind::Label, "lblTitRoda2", -1, kMovida, 1365, 733, 1000, 255},
+            {ControlKind::Label, "lblTitRoda2", -1, kMovida, 1365, 765, 1000, 255},
             {ControlKind::TextBox, "txtKa", 0, "", 120, 1050, 1000, 360},
             {ControlKind::TextBox, "txtKa", 1, "", 1365, 1050, 1000, 360},
-            {ControlKind::Label, "Label3", 0, "Sobremetal para acabamento da roda Motora", 120, 2280, 3700, 195},
-            {ControlKind::Label, "Label3", 1, "Sobremetal para acabamento da roda Movida", 120, 2640, 3700, 195},
-            {ControlKind::Label, "Label3", 2, "Ângulo da protuberância da roda Motora (decimal)", 120, 3240, 3700, 195},
-            {ControlKind::Label, "Label3", 3, "Ângulo da protuberância da roda Movida (decimal)", 120, 3600, 3700, 195},
+            {ControlKind::Label, "Label3", 0, "Sobremetal para acabamento da roda Motora", 120, 2160, 3660, 285},
+            {ControlKind::Label, "Label3", 1, "Sobremetal para acabamento da roda Movida", 120, 2520, 3660, 285},
+            {ControlKind::Label, "Label3", 2, "Ângulo da protuberância da roda Motora (decimal)", 120, 3120, 3660, 285},
+            {ControlKind::Label, "Label3", 3, "Ângulo da protuberância da roda Movida (decimal)", 120, 3480, 3660, 285},
             {ControlKind::TextBox, "txtProtubMM", 0, "", 3840, 2160, 735, 285},
             {ControlKind::TextBox, "txtProtubMM", 1, "", 3840, 2520, 735, 285},
             {ControlKind::TextBox, "txtAngProtubMM", 0, "", 3840, 3120, 735, 285},
@@ -77,7 +77,7 @@ protected:
         const int left = okButton()->x() * kTwipsPerPixel;
         setControlTwips(button("cmdCalc"), left, top - 1956, 1212, 375);
         setControlTwips(button("cmdCalcu"), left, top - 2428, 1212, 375);
-        setControlTwips(label("lblTitRoda2"), 1365, 733);
+        setControlTwips(label("lblTitRoda2"), 1365, 765);
     }
 
     void onActivate() override
@@ -120,13 +120,7 @@ protected:
     void suggestionAction() override
     {
         const int i = activeField();
-        setDefaultButton(okButton());
-        setFieldText(i, QString::fromStdString(num::formatMask(limits_[static_cast<std::size_t>(i)].suggestion, "0.000")));
-        checkField(i);
-        if (i == 0)
-            field(1)->setFocus();
-        else
-            okButton()->setFocus();
+        putPairSuggestion(i, QString::fromStdString(num::formatMask(limits_[static_cast<std::size_t>(i)].suggestion, "0.000")));
     }
 
     // Prévio also fills the allowance and angle rows of the wheel.

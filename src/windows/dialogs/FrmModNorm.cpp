@@ -54,7 +54,11 @@ public:
         addControl("cboModNorm", -1, lista);
         setControlTwips(lista, 120, 1050, 1000, 360);
         label("lblComentario")->setWordWrap(true);
-        lista->aoAbrir = [this] { label("lblComentario")->setText(QString::fromUtf8(dialogs::kComentarioModulos)); };
+        lista->aoAbrir = [this] {
+            // The comment's line breaks are carriage returns.
+            QString comentario = QString::fromUtf8(dialogs::kComentarioModulos);
+            label("lblComentario")->setText(comentario.replace("\r\n", "\n").replace('\r', '\n'));
+        };
         // Choosing an entry moves the focus to OK, so the range check runs on it.
         connect(lista, &QComboBox::activated, this, [this] { runHandler([this] { okButton()->setFocus(); }); });
         setTitle(label("lblTituloModNorm"), "Módulo normal:");

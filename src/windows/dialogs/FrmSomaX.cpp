@@ -35,7 +35,7 @@ public:
 protected:
     void onActivate() override
     {
-        const dialogs::Limites l = dialogs::fLimitesSomaX();
+        const dialogs::LimitesCampo l = dialogs::fLimitesSomaX();
         showLimits(0, l.inferior, l.superior, l.mascara);
         showPrevious(dialogs::previousValue(dialogs::fSlotSomaX(), "0.000"));
     }

@@ -27,7 +27,7 @@ public:
         buildControls({
             {ControlKind::Label, "lblXTitulo", -1, "", 100, 60, 4200, 300},
             {ControlKind::Label, "lblXTexto1", -1, "Motora", 120, 765, 1000, 250},
-            {ControlKind::Label, "lblXTexto2", -1, "Movida", 1385, 765, 1000, 250},
+            {ControlKind::Label, "lblXTexto2", -1, "Movida", 1365, 765, 1000, 250},
             {ControlKind::TextBox, "txtX", 0, "", 120, 1050, 1000, 360},
             {ControlKind::TextBox, "txtX", 1, "", 1365, 1050, 1000, 360},
             {ControlKind::Frame, "fraSugestao", -1, "Limites recomendados", 120, 3000, 3225, 840},
@@ -47,7 +47,6 @@ public:
         addField(textBox("txtX", 0));
         addField(textBox("txtX", 1));
         setButtons(button("cmdXok"), button("cmdXPadrao"), button("cmdXLimpar"));
-        setRefusesEmpty(true);
         if (dialogs::fXDoisValores())
             setTwoValuePrevious(40, "0.000");
     }
@@ -85,7 +84,15 @@ protected:
         showPrevious(dialogs::previousValue(39, "0.000"));
     }
 
-    void fieldFocused(int i) override
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
+    {
+        const auto l = dialogs::fLimitesX(i);
+        return dialogs::showLimits(l.calculo.inferior, l.calculo.superior, l.calculo.mascara);
+    }
+
+    // The wheel in hand: its captions, its recommended limits and what OK
+    // keeps of its limits.
+    void limitsShown(int i) override
     {
         // x2 of a pair keeps x1 + x2 where the pair still has a working pressure angle.
         const std::optional<double> x1 =
@@ -94,7 +101,6 @@ protected:
         const QString roda = label(i == 0 ? "lblXTexto1" : "lblXTexto2")->text();
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") + roda);
         frame("fraSugestao")->setTitle(QString::fromUtf8("Limites recomendados - ") + roda);
-        showLimits(i, l.calculo.inferior, l.calculo.superior, l.calculo.mascara);
         label("lblSugestao", 0)->setText(fmt(l.recomendado.inferior, "###0.000"));
         label("lblSugestao", 1)->setText(fmt(l.recomendado.superior, "###0.000"));
         foco_ = l;

@@ -32,7 +32,7 @@ public:
     {
         buildControls({
             {ControlKind::Label, "lblZTitulo", -1, "", 100, 60, 4200, 300},
-            {ControlKind::Label, "lblZTexto1", -1, "Motora", 105, 800, 1000, 250},
+            {ControlKind::Label, "lblZTexto1", -1, "Motora", 120, 800, 1000, 250},
             {ControlKind::Label, "lblZTexto2", -1, "Movida", 1365, 800, 1000, 250},
             {ControlKind::TextBox, "txtZ", 0, "", 120, 1050, 1000, 360},
             {ControlKind::TextBox, "txtZ", 1, "", 1365, 1050, 1000, 360},
@@ -51,7 +51,6 @@ public:
         setButtons(button("cmdZok"), nullptr, button("cmdZLimpar"), {button("cmdVoltar")});
         button("cmdVoltar")->hide();
         onClick(button("cmdVoltar"), [this] { voltar(); });
-        setRefusesEmpty(true);
         if (dialogs::fZDoisValores())
             setTwoValuePrevious(132, "##0");
         primo_.primo = gDadosJogo.gPrimo;
@@ -82,10 +81,18 @@ protected:
             button("cmdVoltar")->show();
     }
 
-    void fieldFocused(int i) override
+    // The driven wheel's limits follow from the driving wheel's teeth: none
+    // while that field is empty.
+    std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        const dialogs::Limites l = dialogs::fLimitesZ(i, num(fieldText(0)));
-        showLimits(i, l.inferior, l.superior, l.mascara);
+        if (i == 1 && fieldEmpty(0))
+            return std::nullopt;
+        const dialogs::LimitesCampo l = dialogs::fLimitesZ(i, num(fieldText(0)));
+        return dialogs::showLimits(l.inferior, l.superior, l.mascara);
+    }
+
+    void limitsShown(int i) override
+    {
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
                                       label(i == 0 ? "lblZTexto1" : "lblZTexto2")->text());
     }

@@ -11,6 +11,7 @@
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
 #include "windows/dialogs/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -144,6 +145,7 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
             okPending_ = 0;  // entering the first field starts the previous values over
         if (alignOnFocus_)
             setAlignment(i, true);
+        showFieldLimits(i);
         fieldFocused(i);
     });
     onFocusOut(focusTarget, [this, i] {
@@ -218,6 +220,10 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         previousAction();
     if (key == Qt::Key_F4)
         links::focusDataBox();
+    if (key == Qt::Key_F1 && helpTopic() == 0) {
+        workflow::sAbreAjuda();  // the topic the dialog set on activation
+        return true;
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         QWidget* f = focusWidget();
         auto* focused = qobject_cast<QPushButton*>(f);
@@ -243,9 +249,48 @@ void InputDialog::showLimits(int i, double lower, double upper, const char* mask
 void InputDialog::showLimitsText(int i, const std::string& lower, const std::string& upper)
 {
     if (i >= 0 && i < fieldCount())
-        shown_[static_cast<std::size_t>(i)] = {lower, upper};
+        shown_[static_cast<std::size_t>(i)] = dialogs::ShownLimits{lower, upper};
     label("lblLimite", 0)->setText(QString::fromStdString(lower));
     label("lblLimite", 1)->setText(QString::fromStdString(upper));
+}
+
+std::optional<dialogs::ShownLimits> InputDialog::fieldLimits(int i)
+{
+    if (i < 0 || i >= fieldCount())
+        return std::nullopt;
+    return shown_[static_cast<std::size_t>(i)];
+}
+
+void InputDialog::showFieldLimits(int i)
+{
+    if (i < 0 || i >= fieldCount())
+        return;
+    const auto l = fieldLimits(i);
+    if (l) {
+        showLimitsText(i, l->lower, l->upper);
+    } else {
+        shown_[static_cast<std::size_t>(i)].reset();
+        label("lblLimite", 0)->clear();
+        label("lblLimite", 1)->clear();
+    }
+    limitsShown(i);
+}
+
+int InputDialog::focusedField() const
+{
+    QWidget* f = focusWidget();
+    for (int i = 0; i < fieldCount(); ++i)
+        if (f && (f == field(i) || field(i)->isAncestorOf(f)))
+            return i;
+    return -1;
+}
+
+void InputDialog::frameActivated()
+{
+    // Whatever has the focus (the previous-value button, a list), the limits
+    // of the field in hand are worked out and shown.
+    const int i = focusedField();
+    showFieldLimits(i >= 0 ? i : activeField_);
 }
 
 void InputDialog::showPrevious(const std::optional<std::string>& text)
@@ -262,18 +307,25 @@ void InputDialog::showPrevious(const std::optional<std::string>& text)
 
 bool InputDialog::rangeCheck(int i)
 {
-    const auto& lim = shown_[static_cast<std::size_t>(i)];
-    const std::string text = fieldText(i).toStdString();
-    if (dialogs::withinDisplayedLimits(lim.lower, lim.upper, text))
+    if (fieldEmpty(i))
+        return true;
+    const auto lim = fieldLimits(i);
+    if (!lim)
+        return true;  // they depend on a field still empty: OK checks again
+    if (dialogs::withinDisplayedLimits(lim->lower, lim->upper, fieldText(i).toStdString()))
         return true;
     return refuse(i);
 }
 
-bool InputDialog::refuse(int i)
+bool InputDialog::refuse(int i) { return refuse(i, rangeMessage_); }
+
+bool InputDialog::refuse(int i, const char* message)
 {
-    platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
-    setFieldText(i, QString());
-    setAlignment(i, true);
+    platform::msgBox(message, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+    if (!refusalKeepsText_) {
+        setFieldText(i, QString());
+        setAlignment(i, true);
+    }
     field(i)->setFocus();
     gEstado.gErroValidacao = -1;
     return false;
@@ -292,7 +344,7 @@ void InputDialog::clearAction()
         setAlignment(i, true);
     }
     if (field(0))
-        field(0)->setFocus();
+        withoutValidation([this] { field(0)->setFocus(); });
     if (suggestion_)
         default_ = suggestion_;
 }
@@ -309,6 +361,25 @@ void InputDialog::putSuggestion(int i, const QString& text)
     setFieldText(i, text);
     checkField(i);  // its answer is not looked at
     if (ok_)
+        ok_->setFocus();
+}
+
+void InputDialog::showFirstPrevious(int slot, const char* mask)
+{
+    const auto prev = dialogs::previousValue(slot, mask);
+    showPrevious(prev);
+    if (!prev && suggestion_)
+        default_ = suggestion_;
+}
+
+void InputDialog::putPairSuggestion(int i, const QString& text)
+{
+    default_ = ok_;
+    setFieldText(i, text);
+    checkField(i);
+    if (i == 0 && fieldVisible(1))
+        field(1)->setFocus();
+    else if (ok_)
         ok_->setFocus();
 }
 
@@ -363,24 +434,19 @@ std::optional<std::string> InputDialog::secondPrevious()
     return dialogs::previousValue(previousSlot2_, previousMask2_);
 }
 
-bool InputDialog::firstEmptyVisibleField(int& index) const
-{
-    for (int i = fieldCount() - 1; i >= 0; --i) {
-        if (fieldVisible(i) && fieldText(i).trimmed().isEmpty()) {
-            index = i;
-            return true;
-        }
-    }
-    return false;
-}
-
 void InputDialog::okAction()
 {
-    int empty = 0;
-    if (refusesEmpty_ && firstEmptyVisibleField(empty)) {
-        field(empty)->setFocus();
-        return;
+    // Nothing is stored unless every visible field holds a value within its limits.
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (fieldVisible(i) && fieldEmpty(i)) {
+            platform::beep();
+            withoutValidation([this, i] { field(i)->setFocus(); });
+            return;
+        }
     }
+    for (int i = 0; i < fieldCount(); ++i)
+        if (fieldVisible(i) && !checkField(i))
+            return;
     commit();
 }
 
@@ -436,10 +502,12 @@ void InputDialog::goNext(const dialogs::NextStep& next)
     }
 }
 
-void InputDialog::showExample(const char* file)
+void InputDialog::showExample(const char* file) { showExample(file, "imgExemplo"); }
+
+void InputDialog::showExample(const char* file, const char* image)
 {
     const std::string path = platform::joinPath(gPastas.gPastaImagens, file);
-    label("imgExemplo")->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
+    label(image)->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
 }
 
 } // namespace zarv::ui

@@ -6,15 +6,20 @@
 // previous-value frame "Prévio" with cmdPrevio and lblPrevio) and holds the
 // shared life cycle:
 //   - layout from the layout values (gLayoutJan) on loading;
+//   - the limits of the field in hand, worked out and shown on activation
+//     whatever control has the focus, and again when a field gets the focus;
 //   - the value fields: key filter, left-aligned while edited and
 //     right-aligned after, the range check when the focus leaves a field for a
 //     control that causes validation (a failed check empties the field, keeps
-//     the focus, cancels the move and sets gErroValidacao);
+//     the focus, cancels the move and sets gErroValidacao); an empty field is
+//     left alone there, and clearing never checks;
 //   - the window keys: F9 takes the previous value when cmdPrevio is enabled,
 //     F4 brings the module's data box forward, Enter presses the default
 //     button (or the focused button), Esc the clear button;
 //   - clear, suggestion, previous value (one-value, and the three presses of
 //     the two-value dialogs: first value, second value, OK);
+//   - OK refuses an empty visible field and checks every visible field
+//     against its limits before anything is stored;
 //   - the OK contract: the dialog keeps what is typed in its own fields and
 //     writes program-wide values only in its OK action; a row of its OK table
 //     then writes the data box, the step button and the slots and moves on.
@@ -96,16 +101,18 @@ protected:
         previousSlot2_ = slot2;
         previousMask2_ = mask;
     }
-    // OK refuses an empty visible field (focus to it, nothing stored).
-    void setRefusesEmpty(bool on) { refusesEmpty_ = on; }
     // The text of the refusal message (a longer wording for some dialogs).
     void setRangeMessage(const char* text) { rangeMessage_ = text; }
     // The fields whose refusal empties them and whose alignment follows the focus.
     void setAlignOnFocus(bool on) { alignOnFocus_ = on; }
+    // A refused value stays in its field (which keeps the focus), instead of
+    // being emptied.
+    void setRefusalKeepsText(bool on) { refusalKeepsText_ = on; }
 
     // Helpers for the variation points ----------------------------------------
     // Writes the limits of a field with its mask; the range check of that
-    // field compares with exactly these texts.
+    // field compares with exactly these texts (unless the dialog works its
+    // limits out in fieldLimits).
     void showLimits(int field, double lower, double upper, const char* mask);
     void showLimitsText(int field, const std::string& lower, const std::string& upper);
     // Shows the previous value (or disables cmdPrevio and focuses the first
@@ -116,6 +123,13 @@ protected:
     // Writes a suggested text into field i, runs its range check (the result
     // is not looked at) and gives the focus to OK.
     void putSuggestion(int i, const QString& text);
+    // Two-wheel dialogs: the first field got the focus: its previous value
+    // from the slot (the suggestion becomes the default button when there is none).
+    void showFirstPrevious(int slot, const char* mask);
+    // Two-wheel dialogs: the suggestion of field i: OK becomes the default
+    // button, the text is checked, and the focus goes from the first field to
+    // the second (when shown), from the second to OK.
+    void putPairSuggestion(int i, const QString& text);
     // Applies a row of the dialog's OK table: value labels, step button,
     // slots, then the next step. Returns false when no row matched.
     bool applyOkRow(const dialogs::OkRow* row, const QString& label1, const QString& label2,
@@ -128,15 +142,32 @@ protected:
     // imgExemplo of the "Definição" frame; a picture that cannot be read
     // leaves it blank.
     void showExample(const char* file);
+    // The same into another image of the window (the picture of a choice).
+    void showExample(const char* file, const char* image);
     void setAlignment(int i, bool left);
 
+    // Works out the limits of field i (fieldLimits) and shows them; a limit
+    // that cannot be worked out yet shows as blank boxes.
+    void showFieldLimits(int i);
+
     // Variation points -----------------------------------------------------------
+    // The limits of field i worked out now, as the limits frame shows them;
+    // nothing when they cannot be (they depend on an empty field). By default
+    // the limits the dialog last showed for that field.
+    virtual std::optional<dialogs::ShownLimits> fieldLimits(int i);
+    // The limits of field i were shown: the captions that name its wheel.
+    virtual void limitsShown(int /*i*/) {}
+    // True when field i holds no value.
+    virtual bool fieldEmpty(int i) const { return fieldText(i).trimmed().isEmpty(); }
     // The range check of field i; by default the frame's check against the
-    // displayed limits.
+    // field's limits (an empty field, or one whose limits cannot be worked
+    // out yet, passes: OK refuses it).
     virtual bool rangeCheck(int i);
     // The refusal of the range check: the message, the field emptied and
     // focused, gErroValidacao set. Returns false (the check's answer).
     bool refuse(int i);
+    // The same refusal with a message of the dialog's own.
+    bool refuse(int i, const char* message);
     // The second value's previous value of a two-value dialog as lblPrevio
     // shows it: by default its slot with its mask; nothing for an empty slot.
     virtual std::optional<std::string> secondPrevious();
@@ -151,17 +182,18 @@ protected:
     virtual void fieldChanged(int /*i*/) {}
 
     void onLoad() override;
+    void frameActivated() override;
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
     void layoutFrame();
 
 private:
     void registerField(QWidget* w, QWidget* focusTarget);
     int indexOf(const QWidget* w) const;
-    bool firstEmptyVisibleField(int& index) const;
+    int focusedField() const;
 
     QLabel* title_ = nullptr;
     std::vector<QWidget*> fields_;
-    std::vector<dialogs::ShownLimits> shown_;
+    std::vector<std::optional<dialogs::ShownLimits>> shown_;
     QPushButton* ok_ = nullptr;
     QPushButton* suggestion_ = nullptr;
     QPushButton* clear_ = nullptr;
@@ -171,9 +203,9 @@ private:
     int16_t okPending_ = 0;
     int previousSlot2_ = -1;
     const char* previousMask2_ = "0.000";
-    bool refusesEmpty_ = false;
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
+    bool refusalKeepsText_ = false;
 };
 
 } // namespace zarv::ui

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -22,8 +23,11 @@ constexpr const char* kLatin = "latinText";
 
 void setCaption(QWidget* c, const QString& text)
 {
-    if (auto* l = qobject_cast<QLabel*>(c))
+    if (auto* l = qobject_cast<QLabel*>(c)) {
         setLabelText(l, text);
+        if (!l->wordWrap())
+            fitCaption(l, 2 * l->frameWidth());
+    }
     else if (auto* b = qobject_cast<QAbstractButton*>(c))
         b->setText(text);
     else if (auto* t = qobject_cast<QLineEdit*>(c))
@@ -113,6 +117,33 @@ void fitFontsToWidth(const std::vector<QLabel*>& labels, double minimumPointSize
         f.setPointSizeF(f.pointSizeF() - 0.25);
     for (QLabel* l : labels)
         l->setFont(f);
+}
+
+void fitCaption(QWidget* c, int margin)
+{
+    constexpr const char* kOwnFont = "fitCaptionFont";
+    QString text;
+    if (auto* l = qobject_cast<QLabel*>(c))
+        text = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(c))
+        text = b->text();
+    else
+        return;
+    text.remove(QLatin1Char('&'));
+    const QVariant own = c->property(kOwnFont);
+    if (own.isValid())
+        c->setFont(own.value<QFont>());
+    QFont f = c->font();
+    if (QFontMetrics(f).horizontalAdvance(text) + margin <= c->width())
+        return;
+    if (!own.isValid())
+        c->setProperty(kOwnFont, f);
+    for (int size = QFontInfo(f).pixelSize() - 1; size >= 8; --size) {
+        f.setPixelSize(size);
+        if (QFontMetrics(f).horizontalAdvance(text) + margin <= c->width())
+            break;
+    }
+    c->setFont(f);
 }
 
 void applyControlEdit(Window& w, QWidget* c, const workflow::ControlEdit& e)

@@ -48,4 +48,10 @@ QFont programFont();
 // narrower fonts.
 void fitFontsToWidth(const std::vector<QLabel*>& labels, double minimumPointSize);
 
+// A single-line caption (label or button) a little wider than its control is
+// drawn smaller, a pixel at a time down to 8 pixels, until it fits whole; a
+// later caption starts again from the control's own font. The margin is the
+// room the control keeps beside its text (frames, padding), in pixels.
+void fitCaption(QWidget* control, int margin);
+
 } // namespace zarv::ui

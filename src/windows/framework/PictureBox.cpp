@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
 
 namespace zarv::ui {
 
@@ -67,6 +68,19 @@ void PictureBox::arc(double cx, double cy, double r, double a1, double a2)
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing);
     drawing_.drawArc(p, cx, cy, r, a1, a2);
+    update();
+}
+
+void PictureBox::fillPolygon(const std::vector<double>& xy, uint32_t rgb)
+{
+    ensureImage();
+    QPolygonF poligono;
+    for (std::size_t k = 0; k + 1 < xy.size(); k += 2)
+        poligono << drawing_.map(xy[k], xy[k + 1]);
+    QPainter p(&image_);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(rgb));
+    p.drawPolygon(poligono);
     update();
 }
 

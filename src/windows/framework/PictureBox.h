@@ -25,6 +25,7 @@ public:
     void circle(double cx, double cy, double r) override;
     void arc(double cx, double cy, double r, double a1, double a2) override;
     void text(double x, double y, const std::string& s) override;
+    void fillPolygon(const std::vector<double>& xy, uint32_t rgb) override;
 
     const QImage& image() const { return image_; }
 

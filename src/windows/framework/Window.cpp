@@ -341,6 +341,18 @@ bool Window::validate(QWidget* field)
 }
 
 void Window::setCausesValidation(QWidget* w, bool causes) { causesValidation_[w] = causes; }
+
+void Window::withoutValidation(const std::function<void()>& f)
+{
+    const bool was = inValidation_;
+    inValidation_ = true;  // validate() passes while this runs
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{inValidation_, was};
+    f();
+}
 bool Window::causesValidation(QWidget* w) const
 {
     auto it = causesValidation_.find(w);
@@ -381,6 +393,14 @@ bool Window::focusLeaving(QWidget* from, QWidget* to)
     return false;
 }
 
+bool Window::takeRefusedPress(QObject* control)
+{
+    if (!blockedClick_ || blockedClick_ != control)
+        return false;
+    blockedClick_ = nullptr;
+    return true;
+}
+
 std::vector<QAbstractButton*> Window::accessKeyButtons(int key) const
 {
     std::vector<QAbstractButton*> found;
@@ -410,6 +430,10 @@ void Window::pressAccessKey(int key)
     // the click, as with the mouse), then the control is clicked.
     QAbstractButton* button = found.front();
     button->setFocus(Qt::ShortcutFocusReason);
+    if (blockedClick_ == button) {
+        blockedClick_ = nullptr;
+        return;
+    }
     button->click();
 }
 
@@ -443,7 +467,10 @@ void Window::notifyActivated()
     if (active_ || unloaded_)
         return;
     active_ = true;
-    runHandler([this] { onActivate(); });
+    runHandler([this] {
+        onActivate();
+        frameActivated();
+    });
 }
 
 bool Window::queryUnload(bool byUser)
@@ -468,9 +495,10 @@ void Window::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    // A close by the user (the close box) is an unload that may be cancelled.
+    // A close by the user (the close box) is an unload that may be cancelled;
+    // the focus moves it makes check no field.
     e->ignore();
-    WindowRegistry::instance().unload(windowName(), true);
+    withoutValidation([this] { WindowRegistry::instance().unload(windowName(), true); });
 }
 
 void Window::changeEvent(QEvent* e)

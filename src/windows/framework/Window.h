@@ -117,6 +117,9 @@ public:
     // Controls that do not run the range check when they take the focus ("&Limpar").
     void setCausesValidation(QWidget* w, bool causes);
     bool causesValidation(QWidget* w) const;
+    // Runs f with every range check of this window passing unasked: the focus
+    // moves that clearing or closing a window makes never validate.
+    void withoutValidation(const std::function<void()>& f);
     // A key filter of a text box: gets the character code, returns the code to
     // insert (0 refuses the key). Backspace (8) reaches the filter as well.
     void setKeyPressFilter(QLineEdit* field, std::function<int(int)> filter);
@@ -153,10 +156,15 @@ public:
     bool dispatchKeyDown(int key, Qt::KeyboardModifiers mods);
     bool filterKeyPress(QLineEdit* field, const QString& text);
     bool focusLeaving(QWidget* from, QWidget* to);
+    // The mouse press on a control whose focus a failed check refused: true
+    // once, and the press is not delivered (no click, no option selected).
+    bool takeRefusedPress(QObject* control);
 
 protected:
     virtual void onLoad() {}
     virtual void onActivate() {}
+    // A base class's own part of the activation, run after onActivate.
+    virtual void frameActivated() {}
     virtual bool onKeyDown(int /*key*/, Qt::KeyboardModifiers /*mods*/) { return false; }
     virtual bool onQueryUnload(bool /*byUser*/) { return true; }
     virtual void onUnload() {}

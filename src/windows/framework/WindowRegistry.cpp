@@ -43,6 +43,9 @@ void WindowRegistry::installFilters()
         Window* w = owningWindow(from);
         if (!w || w != owningWindow(to) || !w->hasValidation(from))
             return;
+        for (QObject* p = to->parent(); p; p = p->parent())
+            if (p == from)
+                return;  // the field's own list opened: nothing is left
         if (!w->focusLeaving(from, to))
             from->setFocus(Qt::OtherFocusReason);
     });
@@ -191,6 +194,14 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // A press whose focus move a field's range check refused does not reach
+    // its control (the focus moves before the press is delivered).
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && watched->isWidgetType()) {
+        Window* w = owningWindow(watched);
+        if (w && w->takeRefusedPress(watched))
+            return true;
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto* ke = static_cast<QKeyEvent*>(event);
         // An unhandled key travels on to the parents of its widget: handle it once.
@@ -203,6 +214,9 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         lastKey_ = ke->key();
         lastKeyTime_ = ke->timestamp();
         Window* w = owningWindow(watched);
+        // The keys of an open list (Esc closes it) are the list's own.
+        if (widget->window()->windowType() == Qt::Popup)
+            w = nullptr;
         if (w && !w->isUnloaded()) {
             QPointer<Window> guard(w);
             if (w->dispatchKeyDown(ke->key(), ke->modifiers()))

@@ -6,12 +6,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "core/platform/DataFolders.h"
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Messages.h"
@@ -77,12 +80,24 @@ QString qtFilter(const std::string& filter)
     return out.join(";;");
 }
 
+// Where a file dialog starts: the proposed name where its folder exists
+// (the folder of the file in hand), else the same name in the project folder.
+QString startName(const std::string& proposed)
+{
+    const QFileInfo f(QString::fromStdString(proposed));
+    if (f.absoluteDir().exists())
+        return f.filePath();
+    const QString folder = QString::fromStdString(projectFolder());
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(f.fileName());
+}
+
 class QtFileDialogs final : public FileDialogService {
 public:
     std::optional<std::string> openFile(const FileDialogRequest& r) override
     {
         const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
-                                                       QString::fromStdString(r.initialName), qtFilter(r.filter));
+                                                       startName(r.initialName), qtFilter(r.filter));
         if (f.isEmpty())
             return std::nullopt;
         return f.toStdString();
@@ -91,7 +106,7 @@ public:
     {
         // The program asks its own overwrite question.
         const QString f = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
-                                                       QString::fromStdString(r.initialName), qtFilter(r.filter),
+                                                       startName(r.initialName), qtFilter(r.filter),
                                                        nullptr, QFileDialog::DontConfirmOverwrite);
         if (f.isEmpty())
             return std::nullopt;
@@ -132,6 +147,18 @@ public:
 };
 
 } // namespace
+
+QObject* installQtTranslations()
+{
+    auto* t = new QTranslator(qApp);
+    if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_",
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(t);
+    return t;
+}
 
 void installQtPlatform()
 {

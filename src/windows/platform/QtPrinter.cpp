@@ -1,5 +1,6 @@
 #include "windows/platform/QtPrinter.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -14,7 +15,9 @@ std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path)
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(path);
-    return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
+    auto p = std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
+    p->pdfPath_ = path;
+    return p;
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::fromDialog(QWidget* parent)
@@ -93,6 +96,16 @@ void QtPrinter::picture(const std::string& path, double x, double y, double w, d
     QImage img(QString::fromStdString(path));
     if (img.isNull())
         return;
+    if (w <= 0 || h <= 0) {
+        // Its own size: the pixels at the density stored in the file (96 dpi when none).
+        const double dpmX = img.dotsPerMeterX() > 0 ? img.dotsPerMeterX() : 3780;
+        const double dpmY = img.dotsPerMeterY() > 0 ? img.dotsPerMeterY() : 3780;
+        const QPointF o = drawing_.map(x, y);
+        painter_.drawImage(QRectF(o.x(), o.y(), img.width() * 1000.0 / dpmX * unitsPerMm_,
+                                  img.height() * 1000.0 / dpmY * unitsPerMm_),
+                           img);
+        return;
+    }
     painter_.drawImage(QRectF(drawing_.map(x, y), drawing_.map(x + w, y + h)).normalized(), img);
 }
 
@@ -106,6 +119,15 @@ void QtPrinter::endDoc()
 {
     if (painter_.isActive())
         painter_.end();
+}
+
+void QtPrinter::abortDoc()
+{
+    printer_->abort();
+    if (painter_.isActive())
+        painter_.end();
+    if (!pdfPath_.isEmpty())
+        QFile::remove(pdfPath_);
 }
 
 } // namespace zarv::ui

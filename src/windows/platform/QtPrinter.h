@@ -40,6 +40,7 @@ public:
     void picture(const std::string& path, double x, double y, double w, double h) override;
     void newPage() override;
     void endDoc() override;
+    void abortDoc() override;
     int page() const override { return page_; }
 
 private:
@@ -50,6 +51,7 @@ private:
     QRectF pageArea_;
     double unitsPerMm_ = 1;
     int page_ = 1;
+    QString pdfPath_;  // the file of a PDF printer
 };
 
 } // namespace zarv::ui

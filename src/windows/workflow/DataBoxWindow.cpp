@@ -6,6 +6,7 @@
 
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
+#include "windows/framework/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -44,6 +45,7 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
     for (int i = 0; i < static_cast<int>(design.buttons.size()); ++i) {
         QPushButton* b = button(design.buttonArray, i);
         b->setStyleSheet("text-align: left; padding-left: 2px; padding-right: 0px;");  // left-justified captions
+        fitCaption(b, 4);  // a caption a little wider than its button is drawn smaller, whole
         onClick(b, [this, i] { workflow::sCliqueCaixaDados(design_, i); });
     }
     for (int i = 0; i < static_cast<int>(design.labels.size()); ++i) {
@@ -81,6 +83,14 @@ void DataBoxWindow::clickStep(int button_)
 {
     if (QPushButton* b = button(design_.buttonArray, button_))
         b->click();
+}
+
+bool DataBoxWindow::onQueryUnload(bool byUser)
+{
+    if (!byUser)
+        return true;
+    frameWidget()->hide();
+    return false;
 }
 
 bool DataBoxWindow::onKeyDown(int key, Qt::KeyboardModifiers)

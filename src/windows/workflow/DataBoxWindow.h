@@ -5,7 +5,7 @@
 // own name ("frmCGC", ...). A box shows itself when it is loaded, whoever
 // touches it first. A click on a step button, or Enter on it, runs
 // the core's data-box click; the dialogs write the labels and enable the
-// buttons by name and index.
+// buttons by name and index. Its close button hides it, and F4 brings it back.
 #include "core/workflow/DataBoxes.h"
 #include "windows/framework/Window.h"
 
@@ -23,6 +23,9 @@ public:
 protected:
     void onLoad() override;
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
+    // The box stays for the whole module: its close button only hides it
+    // (F4 shows it again); the module's own closing unloads it.
+    bool onQueryUnload(bool byUser) override;
 
 private:
     const workflow::DataBoxDesign& design_;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "core/app/Appearance.h"
 #include "core/app/SetupFiles.h"
@@ -75,11 +76,11 @@ TEST(MainWindowLoad, MissingOrShortFilesTakeTheDefaultsAndAreWrittenWhole)
     EXPECT_EQ(platform::readLines(setupPath())->size(), 26u);
     EXPECT_EQ(workflow::mainFrame().buttonStyle(), 1);  // line 1 "1": flat
     EXPECT_EQ(gLayoutJan.gLarguraJanelas, 9000);
-    EXPECT_EQ(gLayoutJan.gAlturaJanelas, 0);             // "abc" reads as 0
+    EXPECT_EQ(gLayoutJan.gAlturaJanelas, 8900);          // "abc" takes the default
     EXPECT_EQ(gLayoutJan.gPosicaoBotoes, 8000);          // from the defaults
     const auto ap = platform::readLines(fCaminhoAparencia());
     ASSERT_EQ(ap->size(), 8u);
-    EXPECT_EQ((*ap)[2], "abc");
+    EXPECT_EQ((*ap)[2], "8900");
     EXPECT_EQ((*ap)[7], "10700");
     // A long file keeps its extra lines out of the arrays and is not rewritten.
     std::vector<std::string> longo(30, "7");
@@ -103,6 +104,42 @@ TEST(MainWindowLoad, UnreadableAndUnwritableFoldersStillStart)
     const LayoutAtivacao l = sAtivaLayout(1366, 768, 11000, 9000);
     EXPECT_EQ(l.largura, 12400);
     EXPECT_EQ(*platform::readLines(blocked), std::vector<std::string>{"x"});
+}
+
+// Mend: a line the appearance window would refuse takes its default on reading,
+// and the file is mended; a line it accepts stays as it is.
+TEST(MainWindowLoad, AppearanceLinesOutsideTheWindowsLimitsTakeTheirDefaults)
+{
+    test::TestEnvironment env;
+    platform::writeLinesAtomically(fCaminhoAparencia(),
+                                   {"7", "0", "-1", "1e10", "abc", "6520", "12000.", "99999"});
+    sCarregaPrincipal();
+    EXPECT_EQ(workflow::mainFrame().buttonStyle(), 0);
+    EXPECT_EQ(gLayoutJan.gLarguraJanelas, 7750);
+    EXPECT_EQ(gLayoutJan.gAlturaJanelas, 8900);
+    EXPECT_EQ(gLayoutJan.gPosicaoBotoes, 8000);
+    EXPECT_EQ(gLayoutJan.gPosicaoJanelasRef, 7520);
+    EXPECT_EQ(gLayoutJan.gLarguraJanelaExterna, 12000);
+    EXPECT_EQ(gLayoutJan.gAlturaJanelaExterna, 10700);
+    EXPECT_EQ(*platform::readLines(fCaminhoAparencia()),
+              (std::vector<std::string>{" 0", "7750", "8900", "8000", "7520", "6520", "12000.", "10700"}));
+}
+
+// Mend: the setup reader reads only regular files (a FIFO would block the
+// start), and a damaged, overlong line is cut.
+TEST(MainWindowLoad, SetupReaderTakesOnlyRegularFilesAndCapsLines)
+{
+    test::TestEnvironment env;
+    std::filesystem::remove(setupPath());
+    ASSERT_EQ(::mkfifo(setupPath().c_str(), 0600), 0);
+    EXPECT_FALSE(platform::readLines(setupPath()));  // returns at once, nothing read
+    sCarregaPrincipal();
+    EXPECT_EQ(gPastas.gSetup[0], "1.40");
+    std::filesystem::remove(setupPath());
+    std::ofstream(setupPath()) << std::string(20'000'000, '7') << "\n2\n";
+    sCarregaPrincipal();
+    EXPECT_EQ(gPastas.gSetup[0].size(), platform::kMaxLinha);
+    EXPECT_EQ(gPastas.gSetup[1], "2");
 }
 
 TEST(MainWindowLoad, LayoutLinesRoundHalvesToEven)
@@ -159,9 +196,9 @@ TEST(Activation, NeverAppliesAZeroOrOffScreenSize)
     LayoutAtivacao l = sAtivaLayout(1366, 768, 11000, 9000);
     EXPECT_EQ(l.largura, 12400);  // the screen's default instead of zero
     EXPECT_EQ(l.altura, 10700);
-    l = sAtivaLayout(1600, 900, 11000, 9000);  // no default: the size in force
-    EXPECT_EQ(l.largura, 11000);
-    EXPECT_EQ(l.altura, 9000);
+    l = sAtivaLayout(1600, 900, 11000, 9000);  // the lines took the file's defaults on reading
+    EXPECT_EQ(l.largura, 12400);
+    EXPECT_EQ(l.altura, 10700);
     platform::writeLinesAtomically(fCaminhoAparencia(),
                                    {" 0", "7750", "8900", "8000", "7520", "6520", "30000", "30000"});
     sCarregaPrincipal();

@@ -89,6 +89,8 @@ TEST(AngleFormats, CaptionsMasksAndSlots)
     EXPECT_EQ(angleFormat(-1), nullptr);
     EXPECT_EQ(formatFromSlot(""), 0);
     EXPECT_EQ(formatFromSlot("2"), 2);
+    EXPECT_EQ(formatFromSlot("2147483648"), 0);  // beyond an int: the first format
+    EXPECT_EQ(formatFromSlot("1e400"), 0);
 }
 
 // The masked field lays any text into its pattern.

@@ -53,7 +53,7 @@ TEST_P(TeethLimits, AsTheFieldShowsThem)
     gModulo = c.modulo;
     gOpcoes.gFuncaoPar = static_cast<uint8_t>(c.funcao);
     gOpcoes.gTipoTransmissao = static_cast<uint8_t>(c.tipo);
-    const Limites l = fLimitesZ(c.campo, c.z1);
+    const LimitesCampo l = fLimitesZ(c.campo, c.z1);
     EXPECT_EQ(mostra(l.inferior, l.mascara), c.lower);
     EXPECT_EQ(mostra(l.superior, l.mascara), c.upper);
 }
@@ -78,7 +78,7 @@ TEST(Teeth, InternalToothingAndGearTrainSearchRange)
     test::TestEnvironment env;
     gModulo = "DimM";
     gOpcoes.gExt = std::string("Int");
-    Limites l = fLimitesZ(0, 0);
+    LimitesCampo l = fLimitesZ(0, 0);
     EXPECT_EQ(mostra(l.inferior, l.mascara), "-350");
     EXPECT_EQ(mostra(l.superior, l.mascara), "-3");
     gModulo = "jdr";
@@ -295,7 +295,7 @@ TEST_P(CentreLimits, ByModule)
     gOpcoes.gOpcaoDiametros = static_cast<int16_t>(c.opcao);
     gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.trem);
     par(20, 40, 2);
-    const Limites l = fLimitesDistC();
+    const LimitesCampo l = fLimitesDistC();
     EXPECT_EQ(mostra(l.inferior, l.mascara), c.lower);
     EXPECT_EQ(mostra(l.superior, l.mascara), c.upper);
 }

@@ -104,6 +104,23 @@ TEST(Quality, CompleteGeometrySetsMaterialsAndStartsTheCalculation)
     EXPECT_EQ(s.rotulo, 19);
 }
 
+// Mend: a damaged test-group setting takes the configuration's default "B".
+TEST(Quality, TestGroupOutOfRangeTakesItsDefault)
+{
+    test::TestEnvironment env;
+    for (const char* linha : {"1e400", "300", "-1", "3", "2.5e9"}) {
+        gModulo = std::string("tol");
+        gPastas.gSetupTOL[1] = linha;
+        gDadosTol.gGrupoEnsaio = 7;
+        sAplicaQualidade(7, false, nullptr);
+        EXPECT_EQ(gDadosTol.gGrupoEnsaio, 1) << linha;
+    }
+    gModulo = std::string("ccc");
+    gPastas.gSetup[12] = "1e400";
+    sAplicaQualidade(7, false, nullptr);
+    EXPECT_EQ(gDadosTol.gGrupoEnsaio, 1);
+}
+
 TEST(Quality, LoadCapacityRackAndOtherModules)
 {
     test::TestEnvironment env;

@@ -2,6 +2,9 @@
 // short or invalid file read as the "&Padrão" configuration.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -97,13 +100,24 @@ TEST(SetupCGC, AFailedWriteLeavesTheOldFile)
 {
     test::TestEnvironment env;
     ASSERT_TRUE(sGravaSetupCGC(kPadraoCGC));
-    // The temporary file beside the target cannot be created (a folder
-    // stands in its place): the write fails before the target is touched.
+    // Writing the temporary file fails (a file-size limit of 4 bytes, which
+    // holds for every user): the target is not touched.
     const std::string alvo = caminhoSetupCGC();
-    std::filesystem::create_directory(alvo + ".tmp~");
     ConfigCGC c;
     c.funcao = 1;
-    EXPECT_FALSE(sGravaSetupCGC(c));
+    {
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        ::getrlimit(RLIMIT_FSIZE, &old);
+        rlimit small = old;
+        small.rlim_cur = 4;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        EXPECT_FALSE(sGravaSetupCGC(c));
+        ::setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(gPastas.gPastaSetup))
+        EXPECT_EQ(e.path().filename().string().front(), 'A') << "no temporary file is left: " << e.path();
     EXPECT_EQ(gPastas.gSetupCGC[0], "1");  // the choices hold for this run
     const auto linhas = platform::readLines(alvo);
     ASSERT_TRUE(linhas);

@@ -43,6 +43,8 @@ TEST(AngleTexts, DegreesMinutesSecondsToRadians)
     for (const auto& c : cases)
         EXPECT_EQ(fGMSParaRad(c.in), c.out) << c.in;
     EXPECT_EQ(fGMSParaGraus("20°00'00" + S).substr(0, 10), "20.0000028");
+    // Degrees and minutes that overflow (-inf + inf) give no text, not "NaN".
+    EXPECT_EQ(fGMSParaRad("-1e400°1e400'"), "");
 }
 
 TEST(AngleTexts, DegreesAndRadiansTexts)
@@ -86,7 +88,9 @@ TEST(AngleTexts, ConvertsBetweenUnits)
 
 TEST(AngleTexts, ConvertLeavesOutputsOnUnknownForms)
 {
-    for (const std::string src : {"120.00000", "", "1234.5"}) {
+    // The last three: a degrees, a degrees-minutes-seconds and a radians text
+    // whose angle a float cannot hold.
+    for (const std::string src : {"120.00000", "", "1234.5", "20.5e400", "12°1e400'", "3.5e38"}) {
         std::string dest = "old";
         float rad = -1;
         sConverteAngulo(src, dest, 1, rad);

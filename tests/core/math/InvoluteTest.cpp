@@ -74,6 +74,19 @@ TEST(Involute, InverseAnswersAboveTheBracketAndEndsOnAnything)
     EXPECT_TRUE(std::isnan(fInvInversa(std::nan(""))));
 }
 
+// Mend: an argument whose root no double angle resolves (a tooth count or
+// module near 0, a pressure angle of ±π/2 in the ball measurement) ends at
+// once on the error path instead of running the solve to its step bound.
+TEST(Involute, ArgumentsOutsideTheDomainTakeTheErrorPath)
+{
+    test::TestEnvironment env;
+    for (double x : {1.0001e4, 1e5, 1e20, HUGE_VAL}) {
+        gEstado.gErroCalculo = 0;
+        EXPECT_DOUBLE_EQ(fInvInversa(x), 2 * std::atan(1.0)) << x;
+        EXPECT_EQ(gEstado.gErroCalculo, -1) << x;
+    }
+}
+
 TEST(Involute, GuardedArcFunctions)
 {
     const DoubleCase acos[] = {

@@ -136,6 +136,15 @@ TEST(ProjectOpen, ExtraRecordsAreNotReadAndTextsComeFromWindows1252)
     EXPECT_EQ(gDadosAjuste.gMaterialRoda1Texto, "Aço");
     EXPECT_EQ(gDadosAjuste.gMaterialRoda2Texto, "Ferro fund.");
     EXPECT_EQ(gEntCap.gMaterial[1], 7);
+
+    // A byte with no character in Windows-1252 opens, and saves back unchanged.
+    writeBytes(path, fileBytes(31, {{21, "A\x81\x8D\x8F\x90\x9Do"}}));
+    read = readProject(path);
+    ASSERT_EQ(read.status, OpenStatus::Ok);
+    commitProject(*read.project);
+    const std::string copy = platform::joinPath(env.root, "copia.aje");
+    ASSERT_EQ(saveProjectFile(copy, read.project->type->moduleKey).status, SaveStatus::Ok);
+    EXPECT_EQ(readBytes(copy).substr(20 * 14, 9), std::string("\x07\0A\x81\x8D\x8F\x90\x9Do", 9));
 }
 
 TEST(ProjectSave, GrbFileIsByteExact)
@@ -286,6 +295,8 @@ TEST(ProjectOpen, BadFilesLeaveTheWorkInHand)
         {"bad_record_length", "a.cgc", badLength, false, FileStatus::NotZarvell, nullptr},
         {"byte_out_of_range", "a.cgc", fileBytes(95, {{1, "256"}}), false, FileStatus::NotZarvell, nullptr},
         {"real_out_of_range", "a.cgc", fileBytes(95, {{7, "1E39"}}), false, FileStatus::NotZarvell, nullptr},
+        {"number_with_trailing_characters", "a.cgc", fileBytes(95, {{7, "23abc"}}), false, FileStatus::NotZarvell,
+         nullptr},
         {"machine_code_with_a_path", "a.jdr", fileBytes(160, {{2, "..\\..\\x"}}), false, FileStatus::NotZarvell,
          nullptr},
         {"unknown_extension", "a.txt", fileBytes(95, {}), false, FileStatus::NotZarvell, nullptr},
@@ -349,6 +360,9 @@ TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
     gDadosProjeto[103] = "αβ";  // no Windows-1252 bytes for these
     EXPECT_EQ(files.save(path), FileStatus::Refused);
     EXPECT_EQ(readBytes(path), old);
+    ASSERT_EQ(env.messages->shown.size(), 2u);
+    EXPECT_EQ(env.messages->shown[1].text,
+              "O dado \"αβ\" tem um caractere que não pode ser gravado no arquivo. O arquivo não foi salvo.");
 
     gDadosProjeto[103] = "ç12345678901";  // 12 characters, 13 UTF-8 bytes, 12 in the file
     EXPECT_EQ(files.save(path), FileStatus::Ok);

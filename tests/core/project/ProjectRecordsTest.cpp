@@ -64,3 +64,18 @@ TEST(ProjectRecords, TextsAreWindows1252InTheFile)
     EXPECT_FALSE(utf8ToAnsi("α")) << "a character without a Windows-1252 byte cannot be written";
     EXPECT_FALSE(utf8ToAnsi("\xC3")) << "a broken UTF-8 sequence";
 }
+
+TEST(ProjectRecords, BytesWithoutACharacterRoundTrip)
+{
+    for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        const std::string ansi = std::string("a") + b + "z";
+        const std::string utf8 = ansiToUtf8(ansi);
+        EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << "no replacement character";
+        EXPECT_EQ(utf8ToAnsi(utf8), ansi) << int(static_cast<unsigned char>(b));
+    }
+    // Every byte of a record survives reading and writing.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all.push_back(static_cast<char>(b));
+    EXPECT_EQ(utf8ToAnsi(ansiToUtf8(all)), all);
+}

@@ -608,3 +608,22 @@ TEST_F(ResultGeo, ImaginaryPlaneOfPinionAndRack)
     EXPECT_EQ(d(17), "20.000");
     EXPECT_EQ(d(16), "34.000");
 }
+
+// Mend: a value that is not finite is never written into a project slot (a
+// later Save would write "NaN" and Open read it back as 0).
+TEST(DespachoGeo, ValuesThatAreNotFiniteLeaveTheirSlotsEmpty)
+{
+    test::TestEnvironment env;
+    gModulo = std::string("cgc");
+    gOpcoes.gFuncaoPar = 0;
+    const float nan = std::nanf("");
+    gGeo.gDistCentros = nan;
+    gGeo.gDimMd1 = nan;
+    gGeo.gDimWk1 = HUGE_VALF;
+    gPerfilRef.gValorSobremetal = -HUGE_VALF;
+    for (int slot : {64, 111, 200, 314})
+        gDadosProjeto[slot] = std::string("1");
+    sGravaGeometriaProjeto();
+    for (int slot : {64, 111, 200, 314})
+        EXPECT_EQ(gDadosProjeto[slot], "") << slot;
+}

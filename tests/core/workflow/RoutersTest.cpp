@@ -423,7 +423,7 @@ TEST(StepRouters, ServiceStepShowsTheRatioOnlyForAnUnequalArrangement)
             nav.host().controls.clear();
             auto& field = nav.host().ctl("frmccc2", "txtccc21");
             field.caption = "2.5";
-            nav.host().ctl("frmccc2", "picture1", 0).backColor = 65535;
+            nav.host().ctl("frmccc2", "Picture1", 0).backColor = 65535;
             nav.host().ctl("frmccc2", "lblLimite", 1).caption = "1 a 8";
             gEntCap.gRelacaoDefinida = r.defined;
             gEntCap.gRodaMotoraMaior = r.larger;
@@ -435,7 +435,7 @@ TEST(StepRouters, ServiceStepShowsTheRatioOnlyForAnUnequalArrangement)
             EXPECT_EQ(nav.host().ctl("frmccc2", "lblccc2Texto1").visible, r.shown);
             EXPECT_EQ(f.focus, r.shown);
             EXPECT_EQ(f.caption, r.shown ? "2.5" : "");
-            EXPECT_EQ(nav.host().ctl("frmccc2", "picture1", 0).backColor, r.shown ? 65535 : 32896);
+            EXPECT_EQ(nav.host().ctl("frmccc2", "Picture1", 0).backColor, r.shown ? 65535 : 32896);
             EXPECT_EQ(nav.host().ctl("frmccc2", "lblLimite", 1).caption, r.shown ? "1 a 8" : "");
         }
     }

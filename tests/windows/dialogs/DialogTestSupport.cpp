@@ -38,12 +38,12 @@ public:
     TestDataBox(const char* name, const char* buttons) : Window(QString::fromUtf8(name))
     {
         std::vector<ui::ControlSpec> specs;
-        for (int i = 0; i <= 28; ++i)
+        for (int i = 0; i <= 40; ++i)
             specs.push_back({ui::ControlKind::Label, "lblCxDados", i, "", 2475, 255 * i, 1455, 255});
-        for (int i = 0; i <= 22; ++i)
+        for (int i = 0; i <= 27; ++i)
             specs.push_back({ui::ControlKind::Button, buttons, i, "", 0, 255 * i, 2415, 255});
         buildControls(specs);
-        for (int i = 0; i <= 22; ++i)
+        for (int i = 0; i <= 27; ++i)
             control(QString::fromUtf8(buttons), i)->setEnabled(false);
     }
 };

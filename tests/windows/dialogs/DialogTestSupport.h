@@ -2,7 +2,7 @@
 // Support of the dialog tests: records what the dialogs ask of the module
 // machinery (router calls, F4, the closing of the input windows) and, for a
 // data box that no module has built yet, registers a plain test data box
-// under its real name (value labels lblCxDados(0..28) and a step-button
+// under its real name (value labels lblCxDados(0..40) and a step-button
 // array) so the OK rows can be checked. Everything is undone at the end.
 #include <QObject>
 #include <QString>

@@ -1,0 +1,91 @@
+#include "core/report/ImpressaoRelatorio.h"
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "core/numeric/NumberText.h"
+#include "core/platform/Files.h"
+#include "core/report/RelatorioCCC.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::report {
+
+namespace {
+
+using FolhaFn = void (*)(Relatorio&);
+
+// The sheets of the load-capacity report by sheet box; a sheet whose
+// procedure is not built yet is left out.
+constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, nullptr, nullptr, sImprimeCCCFolha5, sImprimeCCCFolha6, sImprimeCCCFolha7};
+
+std::string caminhoIdent() { return platform::joinPath(gPastas.gPastaSetup, kArqIdent); }
+
+// The number in txtUltimaPg: the last sheet of a ratio table or the
+// magnification of a printed drawing.
+void sLeUltimaPagina(const PedidoImpressao& pedido)
+{
+    const double n = num::parseNumber(pedido.ultimaPagina);
+    const auto tipo = gDadosJogo.gTipoTrem;
+    if (gModulo == "jdr" && (tipo == 0 || tipo == 1 || tipo == 3))
+        gEstado.gUltimaPagina = static_cast<uint8_t>(std::clamp(num::roundHalfEven(n), 0.0, 255.0));
+    else if (gModulo == "Des")
+        gEstado.gAmpliacaoDes = num::toInt16(n);
+    else if (gModulo == "Inv")
+        gEstado.gAmpliacaoInv = num::toInt16(n);
+}
+
+void despacha(Relatorio& r, const PedidoImpressao& pedido)
+{
+    sLeUltimaPagina(pedido);
+    if (gEstado.gImprimePadraoEv == -1)
+        return;  // the pattern chart belongs to the pattern report
+    if (gModulo == "ccc") {
+        if (gEstado.gImprimeDiagrama == -1)
+            return;  // the diagram sheet belongs to the diagram window's print
+        for (int k = 0; k < 7; ++k)
+            if (pedido.folhas[static_cast<size_t>(k)] && kFolhasCCC[k] != nullptr)
+                kFolhasCCC[k](r);
+    }
+}
+
+} // namespace
+
+std::array<std::string, 6> fLeIdentificacao()
+{
+    std::array<std::string, 6> textos{};
+    if (const auto linhas = platform::readLines(caminhoIdent()))
+        for (size_t i = 0; i < textos.size() && i < linhas->size(); ++i)
+            textos[i] = (*linhas)[i];
+    return textos;
+}
+
+bool sGravaIdentificacao(const std::array<std::string, 6>& textos)
+{
+    gEstado.gIdentificacao = textos;
+    return platform::writeLinesAtomically(caminhoIdent(), std::vector<std::string>(textos.begin(), textos.end()));
+}
+
+ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpressao& pedido)
+{
+    PrintCursor cursor(impressora);
+    Relatorio r{cursor, pedido.id, pedido.padraoRodaMotora};
+    ResultadoImpressao res;
+    try {
+        despacha(r, pedido);
+    } catch (const std::exception& e) {
+        cursor.abortDoc();
+        res.ok = false;
+        res.mensagem = "A impressão foi cancelada: " + std::string(e.what()) + ".";
+        return res;
+    }
+    res.folhas = cursor.sheets();
+    if (res.folhas == 0)
+        cursor.abortDoc();
+    else
+        cursor.endDoc();
+    gEstado.gImprimePadraoEv = 0;
+    return res;
+}
+
+} // namespace zarv::report

@@ -1,0 +1,42 @@
+#pragma once
+// The print command of the report window: the identification texts kept in
+// "ArqIdentCCC.txt", and the run of the sheet procedures of the current
+// module's report, in sheet order, for the sheets the user ticked.
+#include <array>
+#include <string>
+
+#include "core/report/ReportPrinter.h"
+
+namespace zarv::report {
+
+inline constexpr const char* kFrmSelecPrintCCC = "frmSelecPrintCCC";
+inline constexpr const char* kArqIdent = "ArqIdentCCC.txt";
+
+// The six identification texts (line n of the file into element n - 1); a
+// missing or short file gives empty texts.
+std::array<std::string, 6> fLeIdentificacao();
+// Writes them atomically into gIdentificacao and the file; false when the
+// file cannot be written.
+bool sGravaIdentificacao(const std::array<std::string, 6>& textos);
+
+struct PedidoImpressao {
+    std::array<std::string, 6> id{};                                 // txtId(0..5)
+    std::array<bool, 7> folhas{true, true, true, true, true, true, true};  // chkSelecPag(0..6)
+    std::string ultimaPagina = "1";                                  // txtUltimaPg
+    bool padraoRodaMotora = true;  // the pattern window shows the driving wheel
+};
+
+struct ResultadoImpressao {
+    bool ok = true;
+    std::string mensagem;  // what failed, for the user
+    int folhas = 0;        // sheets printed
+};
+
+// Prints the report of the current module on the printer and ends the
+// document (a document without any sheet is dropped, not sent). A failure
+// while a sheet prints drops the whole job and says what failed. The print
+// modes (pattern, diagram) are read from gEstado; a completed print clears
+// the pattern mode.
+ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpressao& pedido);
+
+} // namespace zarv::report

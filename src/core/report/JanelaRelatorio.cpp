@@ -1,0 +1,146 @@
+#include "core/report/JanelaRelatorio.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/math/Involute.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::report {
+
+namespace {
+
+constexpr const char* W = kFrmSelecPrintCCC;
+
+// The sheet boxes shown (first, last), or none, or the whole frame hidden.
+struct Opcoes {
+    bool moldura = true;
+    int primeira = -1, ultima = -1;
+    bool imprimeX = false;
+    bool sumario = true;
+};
+
+Opcoes fOpcoes()
+{
+    const std::string& m = gModulo;
+    const auto tipo = gDadosJogo.gTipoTrem;
+    Opcoes o;
+    auto folhas = [&o](int a, int b) {
+        o.primeira = a;
+        o.ultima = b;
+    };
+    if (m == "ccc") {
+        if (gEstado.gImprimeDiagrama == -1) o.moldura = false;
+        else folhas(0, 6);
+    } else if (m == "cgc" || m == "agm" || (m == "jdr" && tipo == 2)) {
+        folhas(0, 3);
+    } else if (m == "DistCen") {
+        if (gOpcoes.gFuncaoPar == 1 || gOpcoes.gFuncaoPar == 3) {
+            o.imprimeX = true;
+            o.sumario = false;
+        } else {
+            o.moldura = false;
+        }
+    } else if (m == "Ajuste" || m == "Jogo" || m == "tol" || m == "Inv") {
+        folhas(0, 1);
+    } else if (m == "jdr" && tipo == 4) {
+        folhas(0, 4);
+    } else if (m == "jdr" && tipo == 5) {
+        if (gDadosJogo.gParVariador != 0) folhas(0, 3);
+        else o.moldura = false;
+    } else if (m == "jdr" && tipo == 6) {
+        folhas(0, gGeo.gJogoZeroRack == -1 ? 2 : 3);
+    } else if (m == "Des" || (m == "jdr" && (tipo == 0 || tipo == 1 || tipo == 3))) {
+        // no sheet boxes
+    } else {
+        o.moldura = false;
+    }
+    return o;
+}
+
+} // namespace
+
+int fAmpliacaoMaxima(float numDentes, float diamPe, float diamCabeca, double lado)
+{
+    if (!(numDentes > 0))
+        return 0;
+    const double a = 3.141592654 / numDentes;
+    const double w = diamPe * std::sin(a);
+    const double h = diamCabeca / 2.0 - diamPe / 2.0 * std::cos(a);
+    const double maior = fMaximo(h, w);
+    if (!(maior > 0) || !std::isfinite(maior))
+        return 0;
+    return static_cast<int>(std::floor(lado / maior));
+}
+
+workflow::UiEdits fLayoutSelecPrint()
+{
+    workflow::UiEdits e;
+    const std::string& m = gModulo;
+    const auto tipo = gDadosJogo.gTipoTrem;
+    if (m == "jdr" && tipo == 5) {
+        e.caption(W, "lblIdentif", 0, "Identificação do variador");
+        e.caption(W, "lblIdentif", 1, "Identificação complementar");
+    }
+    if (m == "jdr" && tipo == 4) {
+        e.visible(W, "txtId", 5, true);
+        e.visible(W, "lblIdentif", 5, true);
+        e.left(W, "lblIdentif", 5, 1785);
+        e.top(W, "lblIdentif", 5, 735);
+        e.left(W, "lblIdentif", 1, 3255);
+        e.caption(W, "lblIdentif", 0, "Roda Solar");
+        e.caption(W, "lblIdentif", 1, "Roda Fixa");
+    } else {
+        e.visible(W, "txtId", 5, false);
+        e.visible(W, "lblIdentif", 5, false);
+        e.left(W, "txtId", 0, 210);
+        e.width(W, "txtId", 0, 2115);
+        e.left(W, "txtId", 1, 2520);
+        e.width(W, "txtId", 1, 2115);
+        e.left(W, "lblIdentif", 0, 210);
+        e.left(W, "lblIdentif", 1, 2520);
+    }
+    for (const char* c : {"lblNumPg", "lblPaginas", "txtUltimaPg"}) e.visible(W, c, -1, false);
+    e.visible(W, "optPrint", 0, false);
+    e.visible(W, "optPrint", 1, false);
+    if (gEstado.gImprimePadraoEv == -1) {
+        e.visible(W, "fraSelecPrintCCC", -1, false);
+        return e;
+    }
+    const Opcoes o = fOpcoes();
+    if (!o.moldura) {
+        e.visible(W, "fraSelecPrintCCC", -1, false);
+        return e;
+    }
+    for (int k = 0; k < 7; ++k) e.visible(W, "chkSelecPag", k, k >= o.primeira && k <= o.ultima);
+    e.visible(W, "chkImprimeX", -1, o.imprimeX);
+    if (o.imprimeX) e.place(W, "chkImprimeX", -1, 210, 420, 3795);
+    e.visible(W, "cmdSumario", -1, o.sumario);
+    if (m == "Inv") {
+        e.caption(W, "chkSelecPag", 0, "Involutometria");
+        e.caption(W, "chkSelecPag", 1, "Desenho do dente");
+    }
+    if (m == "Des" || m == "Inv") {
+        const bool inv = m == "Inv";
+        const int maxima = inv ? fAmpliacaoMaxima(gGeo.gNumDentes1, gResCap.gModuloDesenho, gDadosDes.gDiamCabDesenho, 150)
+                               : fAmpliacaoMaxima(gGeo.gNumDentes1, gGeo.gDiamPe1, gGeo.gDiamCabeca1, 140);
+        gEstado.gAmpliacaoDes = static_cast<int16_t>(maxima);
+        const std::string n = std::to_string(maxima);
+        e.caption(W, "lblNumPg", -1, (inv ? "Ampliação máx para o desenho do dente " : "Ampliação máxima possível  ") + n + ":1");
+        e.left(W, "lblNumPg", -1, 120);
+        if (inv) e.top(W, "lblNumPg", -1, 1200);
+        e.caption(W, "lblPaginas", -1, "Ampliação ");
+        e.left(W, "lblPaginas", -1, 120);
+        e.caption(W, "txtUltimaPg", -1, n);
+        e.left(W, "txtUltimaPg", -1, 1000);
+        if (inv) {
+            e.top(W, "lblPaginas", -1, 1500);
+            e.top(W, "txtUltimaPg", -1, 1500);
+        }
+        for (const char* c : {"lblNumPg", "lblPaginas", "txtUltimaPg"}) e.visible(W, c, -1, true);
+    }
+    return e;
+}
+
+} // namespace zarv::report

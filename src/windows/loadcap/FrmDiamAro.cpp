@@ -1,0 +1,185 @@
+// frmDiamAro: the inner diameter of the rim of each wheel and, for a driven
+// wheel with a rim, the thickness of its web chosen from a list. A rim
+// diameter equal to the shaft diameter stands for a wheel without a rim.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/dialogs/EntradasCCC.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/dialogs/ModuleLinks.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+class FrmDiamAro : public InputDialog {
+public:
+    FrmDiamAro() : InputDialog("frmDiamAro", " Aplicação", "di")
+    {
+        buildControls({
+            {ControlKind::Label, "lblDiamAroTitulo", -1, "", 100, 60, 4500, 300},
+            {ControlKind::Label, "lblDiamAroTexto1", -1, "di1 (Motora)", 120, 765, 1100, 255},
+            {ControlKind::Label, "lblDiamAroTexto2", -1, "di2 (Movida)", 1365, 765, 1100, 255},
+            {ControlKind::TextBox, "txtDiamAro", 0, "", 120, 1050, 1000, 360},
+            {ControlKind::TextBox, "txtDiamAro", 1, "", 1365, 1050, 1000, 360},
+            {ControlKind::Label, "lblBs", -1, "bs2 (Motora)", 1365, 1480, 1100, 255},
+            {ControlKind::List, "lstBs", -1, "", 1365, 1740, 1000, 1300},
+            {ControlKind::Frame, "fraExemplo", -1, "Definição", 2700, 600, 2100, 2400},
+            {ControlKind::Image, "imgExemplo", -1, "", 100, 250, 1900, 2050, "fraExemplo"},
+            {ControlKind::Button, "cmdDiamAroOk", -1, "&OK", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdDiamAroPadrao", -1, "&Assistente", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdDiamAroLimpar", -1, "&Limpar", 0, 0, 1212, 375},
+        });
+        const bool crem = dialogs::fAroCremalheira();
+        setTitle(label("lblDiamAroTitulo"), crem ? "Diâmetro interno do aro:"
+                                                 : "Diâmetro interno do aro e espessura da alma:");
+        unitLabel()->setText("mm");
+        addField(textBox("txtDiamAro", 0));
+        addField(textBox("txtDiamAro", 1));
+        setButtons(button("cmdDiamAroOk"), button("cmdDiamAroPadrao"), button("cmdDiamAroLimpar"));
+        setRefusalKeepsText(true);  // a refused diameter stays in its field
+        setHelpTopic(6800);
+    }
+
+protected:
+    void onLoad() override
+    {
+        const bool crem = dialogs::fAroCremalheira();
+        for (const char* n : {"lblDiamAroTexto2", "lblBs"})
+            label(n)->setVisible(!crem);
+        field(1)->setVisible(!crem);
+        list("lstBs")->setVisible(!crem);
+        list("lstBs")->setEnabled(false);
+        InputDialog::onLoad();
+    }
+
+    void onActivate() override
+    {
+        const float dsh = gEntCap.gDiamEixo;
+        showLimits(0, dsh, maximo(0), "#####0.000");
+        showPrevious(dialogs::previousValue(41, "###0.000"));
+        if (dialogs::fAroCremalheira())
+            return;
+        QListWidget* l = list("lstBs");
+        l->clear();
+        for (float bs : dialogs::fListaBs(gGeo.gLargura2))
+            l->addItem(QString::fromStdString(" " + num::generalText(bs)));
+        if (fieldValue(1) > dsh && !gDadosProjeto[42].empty())
+            selecionaBs(gEntCap.gIndiceBs);
+    }
+
+    void fieldFocused(int i) override
+    {
+        if (i == 0) {
+            showFirstPrevious(41, "###0.000");
+            confirma_ = false;
+        }
+        frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
+                                                               : "Limites para cálculo - Movida"));
+        showLimitsText(i, num::generalText(gEntCap.gDiamEixo), num::generalText(maximo(i)));
+    }
+
+    void fieldLeft(int i) override
+    {
+        if (i == 0)
+            setDefaultButton(suggestionButton());
+        else if (fieldValue(1) > gEntCap.gDiamEixo)
+            selecionaBs(3);  // half the face width
+    }
+
+    void suggestionAction() override { putPairSuggestion(activeField(), fmt(gEntCap.gDiamEixo, "##0.000")); }
+
+    void clearAction() override
+    {
+        InputDialog::clearAction();
+        list("lstBs")->setEnabled(false);
+    }
+
+    void previousAction() override
+    {
+        if (confirma_) {
+            confirma_ = false;
+            okAction();
+            return;
+        }
+        const bool crem = dialogs::fAroCremalheira();
+        if (activeField() == 0) {
+            setFieldText(0, previousText());
+            const auto s2 = dialogs::previousValue(42, "###0.000");
+            label("lblPrevio")->setText(QString::fromStdString(s2 ? *s2 : num::formatMask(0, "###0.000")));
+            const bool aceito = checkField(0);
+            if (!crem)
+                field(1)->setFocus();
+            else if (aceito)
+                okAction();
+            return;
+        }
+        const auto s2 = dialogs::previousValue(42, "###0.000");
+        if (s2) {
+            label("lblPrevio")->setText(QString::fromStdString(*s2));
+            previousButton()->setEnabled(true);
+            if (gEntCap.gBs != 0)
+                selecionaBs(gEntCap.gIndiceBs);
+        } else {
+            previousButton()->setEnabled(false);
+        }
+        setFieldText(1, previousText());
+        checkField(1);
+        confirma_ = true;
+        label("lblPrevio")->setText("OK");
+    }
+
+    void commit() override
+    {
+        const bool crem = dialogs::fAroCremalheira();
+        if (!crem && fieldText(1).trimmed().isEmpty()) {
+            field(1)->setFocus();
+            return;
+        }
+        auto& e = gEntCap;
+        e.gDiamAro1 = static_cast<float>(fieldValue(0));
+        e.gDiamAro2 = static_cast<float>(fieldValue(1));
+        QListWidget* l = list("lstBs");
+        const bool escolhido = l->isEnabled() && l->currentRow() >= 0 && l->currentItem()->isSelected();
+        e.gBs = escolhido ? static_cast<float>(num::parseNumber(l->currentItem()->text().trimmed().toStdString())) : 0;
+        e.gIndiceBs = static_cast<int16_t>(escolhido ? l->currentRow() : -1);
+        writeDataBox("frmCCC", "cmdCCCAltera", 33, fmt(e.gDiamAro1, "##0.000"), -1);
+        writeDataBox("frmCCC", "cmdCCCAltera", 34, crem ? QString("Crem") : fmt(e.gDiamAro2, "##0.000"), 22);
+        gDadosProjeto[41] = dialogs::slotText(e.gDiamAro1);
+        gDadosProjeto[42] = dialogs::slotText(e.gDiamAro2);
+        gDadosProjeto[337] = dialogs::slotText(e.gBs);
+        gDadosProjeto[338] = std::to_string(e.gIndiceBs);
+        links::callRouter("sNavegaCCC", 23);
+    }
+
+private:
+    // Upper limit of di1 (mating tip da2) or di2 (mating tip da1).
+    double maximo(int i) const
+    {
+        const auto& g = gGeo;
+        return dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, i == 0 ? g.gDiamCabeca2 : g.gDiamCabeca1,
+                                    gEntCap.gDiamEixo);
+    }
+
+    void selecionaBs(int indice)
+    {
+        QListWidget* l = list("lstBs");
+        l->setEnabled(true);
+        if (indice >= 0 && indice < l->count())
+            l->setCurrentRow(indice);
+    }
+
+    bool confirma_ = false;
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmDiamAro", FrmDiamAro);
+
+} // namespace zarv::ui

@@ -1,0 +1,117 @@
+// frmLargura: the face width of each wheel. In the load capacity it follows
+// the contact width (its lower limit and suggestion); the geometric analysis
+// and the tolerances ask for one width, the machining time for the widths of
+// the workpiece and of the shaving cutter.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/dialogs/EntradasCCC.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+class FrmLargura : public InputDialog {
+public:
+    FrmLargura() : InputDialog("frmLargura", " Geometria", "b")
+    {
+        buildControls({
+            {ControlKind::Label, "lblLarguraTitulo", -1, "Largura da engrenagem:", 100, 60, 3000, 300},
+            {ControlKind::Label, "lblLarguraTexto1", -1, "Motora", 120, 765, 1000, 255},
+            {ControlKind::Label, "lblLarguraTexto2", -1, "Movida", 1365, 765, 1000, 255},
+            {ControlKind::TextBox, "txtLargura", 0, "", 120, 1050, 1000, 360},
+            {ControlKind::TextBox, "txtLargura", 1, "", 1365, 1050, 1000, 360},
+            {ControlKind::Label, "lblObs", -1,
+             "Para engrenagens helicoidais duplas, considere a largura total incluindo o gap.", 120, 3550, 6300, 250},
+            {ControlKind::Button, "cmdLarguraok", -1, "&OK", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdLarguraPadrao", -1, "&Assistente", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdLarguraLimpar", -1, "&Limpar", 0, 0, 1212, 375},
+        });
+        setTitle(label("lblLarguraTitulo"));
+        unitLabel()->setText("mm");
+        for (int i = 0; i < 2; ++i) {
+            textBox("txtLargura", i)->setMaxLength(6);
+            addField(textBox("txtLargura", i));
+        }
+        setButtons(button("cmdLarguraok"), button("cmdLarguraPadrao"), button("cmdLarguraLimpar"));
+        setTwoValuePrevious(105, "###0.000");
+        setHelpTopic(6300);
+    }
+
+protected:
+    void onLoad() override
+    {
+        const auto v = dialogs::fVarianteLargura();
+        suggestionButton()->setVisible(v.assistente);
+        label("lblObs")->setVisible(v.observacao);
+        if (gModulo == "Tempo") {
+            label("lblLarguraTexto1")->setText("Roda");
+            label("lblLarguraTexto2")->setText("Shaving");
+        }
+        InputDialog::onLoad();
+    }
+
+    void onActivate() override
+    {
+        const auto v = dialogs::fVarianteLargura();
+        field(1)->setVisible(v.doisCampos);
+        label("lblLarguraTexto1")->setVisible(v.rotulo1 != nullptr);
+        label("lblLarguraTexto2")->setVisible(v.rotulo2 != nullptr);
+        const auto l = dialogs::fLimitesLargura();
+        showLimitsText(1, l.lower, l.upper);
+        showLimitsText(0, l.lower, l.upper);
+        showPrevious(dialogs::previousValue(104, "###0.000"));
+    }
+
+    void fieldFocused(int i) override
+    {
+        if (i == 0) {
+            showFirstPrevious(104, "###0.000");
+        } else if (gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2) {
+            // Transversal shaving: the cutter is at least 3 mm wider than the workpiece.
+            const auto l = dialogs::fLimitesLargura();
+            showLimitsText(1, num::generalText(fieldValue(0) + 3), l.upper);
+        }
+        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
+                                       label(i == 0 ? "lblLarguraTexto1" : "lblLarguraTexto2")->text());
+    }
+
+    void fieldLeft(int i) override
+    {
+        if (i == 0)
+            setDefaultButton(suggestionButton());
+    }
+
+    void suggestionAction() override { putPairSuggestion(activeField(), fmt(gGeo.gLarguraDentado, "###0.000")); }
+
+    void commit() override
+    {
+        const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableLargura(), gModulo);
+        if (!row)
+            return;
+        const bool dois = dialogs::fVarianteLargura().doisCampos;
+        if (dois && fieldText(1).trimmed().isEmpty()) {
+            field(1)->setFocus();
+            return;
+        }
+        auto& g = gGeo;
+        g.gLargura1 = static_cast<float>(fieldValue(0));
+        if (dois)
+            g.gLargura2 = static_cast<float>(fieldValue(1));
+        dialogs::sPadroesLargura();
+        applyOkRow(row, fmt(g.gLargura1, "###0.0"), dois ? fmt(g.gLargura2, "###0.0") : QString(),
+                   dialogs::slotText(g.gLargura1), dialogs::slotText(g.gLargura2));
+    }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmLargura", FrmLargura);
+
+} // namespace zarv::ui

@@ -1,0 +1,415 @@
+// frmPadraoEv: the limit pattern of the involute profile of one wheel at a
+// time, with the choice of the pattern per wheel, the two scales, the unit of
+// the roll labels, the relief Ca, the print of the chart and its DXF drawing.
+#include <algorithm>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "core/drawing/DxfBuffer.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/FileDialogs.h"
+#include "core/platform/Files.h"
+#include "core/platform/Messages.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/InvolutePattern.h"
+#include "core/workflow/InputUtilities.h"
+#include "windows/framework/PictureBox.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/tolerances/ToleranceWindowPlace.h"
+#include "windows/tolerances/TolerancePictures.h"
+
+namespace zarv::ui {
+
+namespace {
+
+constexpr int kLadoPicture = 4320;  // twips
+constexpr int kTopoPicture = 840;
+
+bool umaRodaAGM() { return gModulo == "agm" && gOpcoes.gOpcaoAGM == 0; }
+
+bool layoutUmaRoda()
+{
+    return (gModulo == "cgc" && gPastas.gSetupCGC[7] == "1") || gModulo == "tol" ||
+           (gModulo == "ccc" && gPastas.gSetup[19] == "1");
+}
+
+class FrmPadraoEv : public Window {
+public:
+    FrmPadraoEv() : Window("frmPadraoEv")
+    {
+        setWindowTitle(QString::fromUtf8(" Padrões de limites para o perfil evolvente"));
+        std::vector<ControlSpec> s{
+            {ControlKind::Label, "lblTitulo", -1, "Motora", 5040, 500, 1500, 255},
+            {ControlKind::Label, "Label2", -1, "Raio", 5040, 1236, 800, 255},
+            {ControlKind::Label, "lblDesenvTit", -1, "VD (mm)", 5880, 1236, 900, 255},
+            {ControlKind::Button, "cmdRoda", -1, "Mo&vida", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdComuta", -1, "", 0, 0, 600, 375},
+            {ControlKind::Button, "cmdAplicar", -1, "&Aplicar", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdCa", -1, "&Alterar Ca", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdDxf", -1, "DXF", 0, 0, 600, 375},
+            {ControlKind::Button, "cmdPadraoImprimir", -1, "&Imprimir", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdPadraoOk", -1, "&OK", 0, 0, 1212, 375},
+        };
+        static const int kAbsc[6] = {120, 876, 1620, 2376, 3156, 3876};
+        for (int j = 0; j < 6; ++j) {
+            s.push_back({ControlKind::Label, "lblAbsc", j, "", kAbsc[j], 120, 552, 255});
+            s.push_back({ControlKind::Label, "lblOrden", j, "", 5040, 1560 + 504 * j, 800, 255});
+            s.push_back({ControlKind::Label, "lblOrden", j + 6, "", 5880, 1560 + 504 * j, 1000, 255});
+            s.push_back({ControlKind::Label, "lblTit", j, "", 6936, 1560 + 504 * j, 500, 255});
+        }
+        static const char* kX[3] = {"250:1", "500:1", "1000:1"};
+        static const char* kY[10] = {"1:5", "1:4", "1:3", "1:2", "1;1", "2:1", "4:1", "6:1", "8:1", "10:1"};
+        for (int i = 0; i < 3; ++i)
+            s.push_back({ControlKind::Label, "Label1", i, kX[i], 105 + 620 * i, 5520, 600, 255});
+        for (int i = 0; i < 10; ++i)
+            s.push_back({ControlKind::Label, "Label1", 3 + i, kY[i], 105 + 430 * i, 6120, 420, 255});
+        for (int k = 0; k < 7; ++k)
+            s.push_back({ControlKind::Option, "optPadrao", k, "", 0, 0, 450, 450});
+        buildControls(s);
+        for (int j = 0; j < 6; ++j)
+            label("lblOrden", j)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        auto* pic = new PictureBox(this);
+        addControl("picPadraoEv", -1, pic);
+        setControlTwips(pic, 105, kTopoPicture, kLadoPicture, kLadoPicture);
+        auto* bx = new QSlider(Qt::Horizontal, this);
+        bx->setRange(1, 3);
+        bx->setPageStep(1);
+        bx->setToolTip(QString::fromUtf8(" Escala do padrão na direção horizontal "));
+        addControl("brhX", -1, bx);
+        setControlTwips(bx, 105, 5250, 1860, 255);
+        auto* by = new QSlider(Qt::Horizontal, this);
+        by->setRange(1, 10);
+        by->setPageStep(1);
+        by->setToolTip(QString::fromUtf8(" Escala do padrão na direção vertical "));
+        addControl("brhY", -1, by);
+        setControlTwips(by, 105, 5850, 4300, 255);
+        connect(bx, &QSlider::valueChanged, this, [this](int p) { runHandler([&] { escalaX(p); }); });
+        connect(by, &QSlider::valueChanged, this, [this](int p) { runHandler([&] { escalaY(p); }); });
+        connect(by, &QSlider::sliderReleased, this,
+                [this] { gDadosProjeto[295] = std::to_string(ctl<QSlider>("brhY")->value()); });
+
+        for (int k = 0; k < 7; ++k) {
+            option("optPadrao", k)->setToolTip(QString::fromUtf8(" Padrão de limites para o perfil evolvente "));
+            option("optPadrao", k)->setText(QString::number(k));
+            onSelected(option("optPadrao", k), [this, k] { padraoEscolhido(k); });
+        }
+        button("cmdComuta")->setToolTip(QString::fromUtf8(" Comutador de formatos (mm e angular)   "));
+        button("cmdCa")->setToolTip(QString::fromUtf8(" Valor da correção na evolvente "));
+        button("cmdDxf")->setToolTip(QString::fromUtf8(" Gerador de arquivo dxf para CAD "));
+        button("cmdPadraoImprimir")->setToolTip(QString::fromUtf8(" Imprime somente o desenho do padrão "));
+        label("lblDesenvTit")->setToolTip(QString::fromUtf8(" VD = Valor de desenvolvimento "));
+        onClick(button("cmdRoda"), [this] { trocaRoda(); });
+        onClick(button("cmdComuta"), [this] { comuta(); });
+        onClick(button("cmdAplicar"), [this] { aplica(); });
+        onClick(button("cmdPadraoOk"), [this] { ok(); });
+        onClick(button("cmdCa"), [] { platform::windows().show("frmCa"); });
+        onClick(button("cmdDxf"), [this] { exportaDxf(); });
+        onClick(button("cmdPadraoImprimir"), [] {
+            gEstado.gImprimePadraoEv = -1;
+            platform::windows().show("frmSelecPrintCCC");
+        });
+    }
+
+    PictureBox* picture() const { return ctl<PictureBox>("picPadraoEv"); }
+    int rodaMostrada() const
+    {
+        const QString t = label("lblTitulo")->text();
+        return t == "Motora" || t == QString::fromUtf8("Pinhão") ? 1 : 2;
+    }
+
+    // Redraws the wheel shown (the relief dialog calls it after a new Ca).
+    void redesenha()
+    {
+        const int roda = rodaMostrada();
+        if (roda == 2 && umaRodaAGM()) return;
+        const VistaPadrao v = sDesenhaPadraoEv(*picture(), fRodaPadrao(roda), label("lblTitulo")->text() == "Movida");
+        mostraVista(v);
+    }
+
+protected:
+    void onLoad() override
+    {
+        const auto& lay = gLayoutJan;
+        const bool uma = layoutUmaRoda();
+        placeToleranceWindow(*this, uma);
+        const int inner = widthTwips();
+        const int esquerda = inner - 1212 - 100;
+        const int pb = lay.gPosicaoBotoes;
+        setControlTwips(button("cmdPadraoOk"), esquerda, uma ? pb : pb - 410, 1212, 375);
+        setControlTwips(button("cmdAplicar"), esquerda, uma ? pb - 472 : pb - 882, 1212, 375);
+        setControlTwips(button("cmdPadraoImprimir"), esquerda, uma ? pb - 944 : pb - 1354, 1212, 375);
+        setControlTwips(button("cmdRoda"), esquerda, uma ? pb - 1416 : pb - 1826, 1212, 375);
+        button("cmdRoda")->setVisible(!uma && !umaRodaAGM());
+        if (uma) {
+            label("lblTitulo")->setText(QString::fromUtf8("Pinhão"));
+            label("lblTitulo")->setVisible(gModulo != "tol");
+            if (gModulo == "tol") label("lblTitulo")->setText("Motora");
+        }
+        const int direita = esquerda + 1212;
+        const int baseOpcoes = kTopoPicture + kLadoPicture;
+        for (int k = 6; k >= 0; --k)
+            setControlTwips(option("optPadrao", k), direita - 450 * (7 - k), baseOpcoes - 450, 450, 450);
+        setControlTwips(button("cmdCa"), esquerda, baseOpcoes - 450 - 540 - 375, 1212, 375);
+        setControlTwips(button("cmdComuta"), direita - 600, 840, 600, 375);
+        setControlTwips(button("cmdDxf"), direita - 600, 1300, 600, 375);
+    }
+
+    void onActivate() override
+    {
+        auto& t = gDadosTol;
+        if (!gDadosProjeto[411].empty()) {
+            t.gCa = static_cast<float>(num::parseNumber(gDadosProjeto[411]));
+            t.gCaPadraoEv = fCaDoPadrao(t.gCa, t.gPadraoEvAtual);
+        }
+        const int atual = t.gPadraoEvAtual;
+        button("cmdCa")->setEnabled(!(atual == 0 || atual >= 5));
+        // The scales first, so that no drawing runs without them.
+        {
+            QSignalBlocker bx(ctl<QSlider>("brhX")), by(ctl<QSlider>("brhY"));
+            const int px = fPosicaoGuardada(gDadosProjeto[294], 1, 3, fPosicaoXPadrao(t.gQualidade));
+            ctl<QSlider>("brhX")->setValue(px);
+            sEscalaXPadraoEv(px);
+            const int py = fPosicaoGuardada(gDadosProjeto[295], 1, 10, fPosicaoYPadrao(gGeo.gModuloNormal, t.gQualidade));
+            ctl<QSlider>("brhY")->setValue(py);
+            sEscalaYPadraoEv(py);
+        }
+        if (t.gPadraoEvAtual == 7) seleciona(0);
+        gDadosDes.gAnguloFerrAtual = static_cast<float>(num::parseNumber(gDadosProjeto[296]));
+        const bool angular = gDadosDes.gAnguloFerrAtual == -1;
+        label("lblDesenvTit")->setText(angular ? "VD (ang)" : "VD (mm)");
+        button("cmdComuta")->setProperty("picture", angular ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
+        sHabilitaPadroes(t.gArranjoAlivios);
+        for (int s : {308, 309})
+            if (gDadosProjeto[static_cast<std::size_t>(s)].empty()) gDadosProjeto[static_cast<std::size_t>(s)] = "0";
+        const int guardado = fPosicaoGuardada(gDadosProjeto[label("lblTitulo")->text() == "Motora" ? 308 : 309], 0, 6, 0);
+        seleciona(guardado);
+        redesenha();
+    }
+
+    void onUnload() override
+    {
+        auto& t = gDadosTol;
+        t.gBarraPadraoX = static_cast<uint8_t>(ctl<QSlider>("brhX")->value());
+        t.gBarraPadraoY = static_cast<uint8_t>(ctl<QSlider>("brhY")->value());
+        gDadosProjeto[294] = std::to_string(t.gBarraPadraoX);
+        gDadosProjeto[295] = std::to_string(t.gBarraPadraoY);
+        for (int i = 0; i < 6; ++i) t.gRotulosAbscissa[static_cast<std::size_t>(i)] = label("lblAbsc", i)->text().toStdString();
+        for (int i = 0; i <= 10; ++i)
+            t.gRotulosOrdenada[static_cast<std::size_t>(i)] = label("lblOrden", i)->text().toStdString();
+    }
+
+private:
+    int selecionado() const
+    {
+        for (int k = 0; k < 7; ++k)
+            if (option("optPadrao", k)->isChecked()) return k;
+        return 7;
+    }
+
+    // Selecting an option that is not yet selected runs its handler.
+    void seleciona(int k)
+    {
+        if (k >= 0 && k <= 6) option("optPadrao", k)->setChecked(true);
+    }
+
+    void padraoEscolhido(int k)
+    {
+        auto& t = gDadosTol;
+        if (rodaMostrada() == 1) {
+            t.gPadraoEvAplicado1 = static_cast<uint8_t>(k);
+            gDadosProjeto[308] = std::to_string(k);
+        } else {
+            t.gPadraoEvAplicado2 = static_cast<uint8_t>(k);
+            gDadosProjeto[309] = std::to_string(k);
+        }
+        t.gPadraoEvAtual = static_cast<uint8_t>(k);
+        button("cmdCa")->setEnabled(k >= 1 && k <= 4);
+        gDadosProjeto[292] = std::to_string(k);
+        redesenha();
+    }
+
+    void sHabilitaPadroes(int arranjo)
+    {
+        const auto habilitados = fPadroesDoArranjo(arranjo, rodaMostrada());
+        if (!habilitados) return;
+        for (int k = 0; k < 7; ++k) option("optPadrao", k)->setEnabled((*habilitados)[static_cast<std::size_t>(k)]);
+        const int atual = gDadosTol.gPadraoEvAtual;
+        if (atual == 7) {
+            if (auto p = fPadraoDoArranjo(arranjo, rodaMostrada())) seleciona(*p);
+        } else if (atual <= 6 && (*habilitados)[static_cast<std::size_t>(atual)]) {
+            seleciona(atual);
+        } else {
+            for (int k = 0; k < 7; ++k)
+                if ((*habilitados)[static_cast<std::size_t>(k)]) {
+                    seleciona(k);
+                    break;
+                }
+        }
+    }
+
+    void mostraVista(const VistaPadrao& v)
+    {
+        if (!v.valido) {
+            for (int j = 0; j < 6; ++j) {
+                label("lblAbsc", j)->hide();
+                label("lblOrden", j)->hide();
+                label("lblOrden", j + 6)->hide();
+                label("lblTit", j)->clear();
+            }
+            return;
+        }
+        if (!v.desenhado) {
+            label("lblAbsc", 0)->setText("0.000");
+            return;
+        }
+        for (int j = 0; j < 6; ++j) {
+            label("lblAbsc", j)->hide();
+            label("lblOrden", j)->hide();
+            label("lblOrden", j + 6)->hide();
+            label("lblTit", j)->clear();
+        }
+        for (std::size_t j = 0; j < v.marcas.size() && j < 6; ++j) {
+            QLabel* l = label("lblAbsc", static_cast<int>(j));
+            l->setText(QString::fromStdString(v.marcas[j].first));
+            l->show();
+        }
+        label("Label2")->setText(QString::fromUtf8(v.cabecalhoRaio.c_str()));
+        for (std::size_t j = 0; j < v.niveis.size() && j < 6; ++j) {
+            const int i = static_cast<int>(j);
+            label("lblOrden", i)->setText(QString::fromStdString(v.niveis[j].raio));
+            label("lblOrden", i + 6)->setText(QString::fromStdString(v.niveis[j].rolo));
+            label("lblTit", i)->setText(QString::fromStdString(v.niveis[j].legenda));
+            label("lblOrden", i)->show();
+            label("lblOrden", i + 6)->show();
+        }
+    }
+
+    void escalaX(int p)
+    {
+        sEscalaXPadraoEv(p);
+        redesenha();
+    }
+
+    void escalaY(int p)
+    {
+        sEscalaYPadraoEv(p);
+        const int v = fVerificaEscalaY(rodaMostrada());
+        if (v == 0) {
+            redesenha();
+            return;
+        }
+        platform::msgBox(v > 0 ? "Escala muito ampliada. Fora dos limites aceitáveis"
+                               : "Escala muito reduzida. Fora dos limites aceitáveis",
+                         "Zarvell Info", platform::Icon::Warning, platform::Buttons::Ok);
+        const int novo = std::clamp(v > 0 ? p - 1 : p + 1, 1, 10);  // kept within the slider's range
+        QSignalBlocker b(ctl<QSlider>("brhY"));
+        ctl<QSlider>("brhY")->setValue(novo);
+        sEscalaYPadraoEv(novo);
+    }
+
+    void comuta()
+    {
+        auto& a = gDadosDes.gAnguloFerrAtual;
+        a = a == -1 ? 0.0f : -1.0f;
+        gDadosProjeto[296] = a == -1 ? "-1" : "0";
+        const bool mm = label("lblDesenvTit")->text() == "VD (mm)";
+        label("lblDesenvTit")->setText(mm ? "VD (ang)" : "VD (mm)");
+        button("cmdComuta")->setProperty("picture", mm ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
+        redesenha();
+    }
+
+    // The wheel's choice is kept before the title changes; the title changes
+    // before the other wheel's option is selected, so each choice stays with its wheel.
+    void trocaRoda()
+    {
+        auto& t = gDadosTol;
+        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
+        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
+        const int i = selecionado();
+        const bool saiDaMovida = label("lblTitulo")->text() == "Movida";
+        int outro = 0;
+        if (!saiDaMovida) {
+            t.gPadraoEv1 = static_cast<uint8_t>(i);
+            outro = t.gPadraoEv2;
+            button("cmdRoda")->setText("Mo&tora");
+            label("lblTitulo")->setText("Movida");
+        } else {
+            t.gPadraoEv2 = static_cast<uint8_t>(i);
+            outro = t.gPadraoEv1;
+            button("cmdRoda")->setText("Mo&vida");
+            label("lblTitulo")->setText("Motora");
+        }
+        t.gPadraoEvAtual = static_cast<uint8_t>(i);
+        seleciona(outro);
+        sHabilitaPadroes(t.gArranjoAlivios);
+        redesenha();
+        gDadosProjeto[292] = std::to_string(t.gPadraoEvAtual);
+        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
+        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
+    }
+
+    // The selected pattern is kept for the wheel shown.
+    void guardaEscolha()
+    {
+        auto& t = gDadosTol;
+        const int i = selecionado();
+        if (rodaMostrada() == 1) t.gPadraoEv1 = static_cast<uint8_t>(i);
+        else t.gPadraoEv2 = static_cast<uint8_t>(i);
+        t.gPadraoEvAtual = static_cast<uint8_t>(i);
+        gDadosProjeto[292] = std::to_string(i);
+        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
+        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
+    }
+
+    void aplica()
+    {
+        guardaEscolha();
+        gDadosTol.gPadraoEvAplicado1 = gDadosTol.gPadraoEv1;
+        gDadosTol.gPadraoEvAplicado2 = gDadosTol.gPadraoEv2;
+        workflow::sHabilitaSalvar();
+    }
+
+    void ok()
+    {
+        guardaEscolha();
+        WindowRegistry::instance().unload("frmPadraoEv");
+        workflow::sHabilitaSalvar();
+    }
+
+    // The DXF drawing of the pattern shown. A cancel ends silently; a file
+    // that cannot be written is said so and leaves no partial file.
+    void exportaDxf()
+    {
+        const int ultima = fMontaDxfPadrao(fRodaPadrao(rodaMostrada()));
+        if (ultima == 0) {
+            platform::msgBox("Não há padrão desenhado para exportar.", "Zarvell Info", platform::Icon::Information,
+                             platform::Buttons::Ok);
+            return;
+        }
+        platform::FileDialogRequest r;
+        r.filter = "DXF|*.dxf";
+        r.initialName = platform::joinPath(gPastas.gPastaDXF, "");
+        const auto nome = platform::fileDialogs().saveFile(r);
+        if (!nome || nome->empty()) return;
+        if (platform::fileExists(*nome) &&
+            platform::msgBox("Deseja substituir " + *nome + " existente?", "Zarvell", platform::Icon::Question,
+                             platform::Buttons::YesNo) != platform::Answer::Yes)
+            return;
+        if (!fGravaDxf(*nome, ultima))
+            platform::msgBox("Não foi possível gravar o arquivo " + *nome, "Erro", platform::Icon::Critical,
+                             platform::Buttons::Ok);
+    }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmPadraoEv", FrmPadraoEv);
+
+} // namespace zarv::ui

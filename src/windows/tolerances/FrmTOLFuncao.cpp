@@ -1,0 +1,118 @@
+// frmTOLFuncao: the initial configuration of the tooth-tolerance module
+// (function group, test group, master-wheel quality), kept in "ArqSetupTOL.txt".
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/ToleranceModule.h"
+#include "core/workflow/MainFrame.h"
+#include "windows/dialogs/ModuleLinks.h"
+#include "windows/framework/ControlEdits.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+class FrmTOLFuncao : public Window {
+public:
+    FrmTOLFuncao() : Window("frmTOLFuncao")
+    {
+        setWindowTitle(QString::fromUtf8(" Configurações iniciais "));
+        std::vector<ControlSpec> s{
+            {ControlKind::Frame, "fraGrupoFuncao", -1, "Grupo de Função", 120, 100, 2000, 1700},
+            {ControlKind::Frame, "fraGrupoEnsaio", -1, "Grupo de Ensaio", 2300, 100, 2000, 1700},
+            {ControlKind::Label, "lblQualMaster", -1, "Qualidade da roda Master", 120, 2000, 2400, 250},
+            {ControlKind::Label, "lblMaster", -1, "4", 1800, 2330, 300, 250},
+            {ControlKind::Button, "cmdTOLPadrao", -1, "&Padrão", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdTOLVoltar", -1, "&Voltar", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdTOLFuncao", -1, "&OK", 0, 0, 1212, 375},
+        };
+        static const char* kGrf[] = {"L", "T", "N", "G"};
+        static const char* kGre[] = {"A", "B", "C"};
+        for (int i = 0; i < 4; ++i)
+            s.push_back({ControlKind::Option, "optgrf", i, kGrf[i], 300, 300 + 340 * i, 1300, 280, "fraGrupoFuncao"});
+        for (int i = 0; i < 3; ++i)
+            s.push_back({ControlKind::Option, "optgre", i, kGre[i], 300, 300 + 340 * i, 1300, 280, "fraGrupoEnsaio"});
+        buildControls(s);
+        auto* barra = new QScrollBar(Qt::Horizontal, this);
+        barra->setRange(1, 4);
+        barra->setSingleStep(1);
+        barra->setPageStep(2);
+        barra->setValue(4);
+        addControl("brhMaster", -1, barra);
+        setControlTwips(barra, 120, 2330, 1500, 255);
+        connect(barra, &QScrollBar::valueChanged, this,
+                [this](int v) { runHandler([&] { label("lblMaster")->setText(QString::number(v)); }); });
+        onClick(button("cmdTOLPadrao"), [this] { padrao(); });
+        onClick(button("cmdTOLVoltar"), [this] { voltar(); });
+        onClick(button("cmdTOLFuncao"), [this] { ok(); });
+    }
+
+protected:
+    void onLoad() override
+    {
+        const auto& lay = gLayoutJan;
+        setTwipsGeometry(40, 50, lay.gLarguraJanelas, lay.gAlturaJanelas);
+        const int inner = widthTwips();
+        setControlTwips(button("cmdTOLFuncao"), inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
+        setControlTwips(button("cmdTOLVoltar"), inner - 2624, lay.gPosicaoBotoes, 1212, 375);
+        setControlTwips(button("cmdTOLPadrao"), inner - 3936, lay.gPosicaoBotoes, 1212, 375);
+    }
+
+    // The stored configuration on every activation; the bar keeps its own position.
+    void onActivate() override
+    {
+        const auto& s = gPastas.gSetupTOL;
+        const int f = static_cast<int>(num::parseNumber(s[0]));
+        const int e = static_cast<int>(num::parseNumber(s[1]));
+        if (f >= 0 && f <= 3) option("optgrf", f)->setChecked(true);
+        if (e >= 0 && e <= 2) option("optgre", e)->setChecked(true);
+        label("lblMaster")->setText(QString::fromStdString(num::generalText(num::parseNumber(s[2]))));
+    }
+
+private:
+    int marcado(const char* nome, int n) const
+    {
+        for (int i = 0; i < n; ++i)
+            if (option(nome, i)->isChecked()) return i;
+        return 0;
+    }
+
+    void padrao()
+    {
+        option("optgrf", 2)->setChecked(true);
+        option("optgre", 1)->setChecked(true);
+        label("lblMaster")->setText("4");
+    }
+
+    void voltar()
+    {
+        auto& r = WindowRegistry::instance();
+        r.unload("frmTOLFuncao");
+        r.unload("frmTOL");
+        workflow::mainFrame().setButtonPressed(29, false);
+        gEstado.gCalculoAberto = 0;
+    }
+
+    void ok()
+    {
+        if (!sGravaSetupTOL(marcado("optgrf", 4), marcado("optgre", 3), label("lblMaster")->text().toStdString()))
+            platform::msgBox("Erro abrindo arquivo", "Zarvell4", platform::Icon::Critical, platform::Buttons::Ok);
+        if (Window* box = WindowRegistry::instance().get("frmTOL"))
+            applyOwnEdits(*box, fEdicoesCaixaTOL());
+        WindowRegistry::instance().unload("frmTOLFuncao");
+        links::callRouter("sNavegaTOL", 1);
+    }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmTOLFuncao", FrmTOLFuncao);
+
+} // namespace zarv::ui

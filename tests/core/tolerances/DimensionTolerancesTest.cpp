@@ -1,0 +1,76 @@
+// Dimension tolerances of a pair: the series chosen by quality, the "Aa"
+// list, the thickness-related diameter tolerances and the verdicts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/math/PairGeometry.h"
+#include "core/math/PairGeometryFixture.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/CentreDistanceTolerance.h"
+#include "core/tolerances/DimensionTolerances.h"
+#include "core/tolerances/GearDeviations.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+
+namespace {
+
+struct Dimensoes : ::testing::Test {
+    test::TestEnvironment env;
+};
+
+TEST_F(Dimensoes, ListsByQuality)
+{
+    EXPECT_EQ(fGrausListaAa(3), (std::array<int, 4>{5, 6, 7, 8}));
+    EXPECT_EQ(fGrausListaAa(8), (std::array<int, 4>{7, 8, 9, 10}));
+    EXPECT_EQ(fGrausListaAa(12), (std::array<int, 4>{8, 9, 10, 11}));
+    const int series[][2] = {{3, 3}, {5, 3}, {6, 4}, {7, 4}, {8, 5}, {10, 5}, {11, 6}, {12, 6}, {2, 0}};
+    for (const auto& s : series) EXPECT_EQ(fSerieTsnPadrao(s[0]), s[1]) << s[0];
+}
+
+TEST_F(Dimensoes, QualityEightPairWithDefaultSeries)
+{
+    gModulo = "cgc";
+    test::carregaParHelicoidal();
+    gDadosTol.gQualidade = 8;
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
+    for (int i = 0; i <= 17; ++i) sCalculaDesvio(i, 8);
+    sEscolheAa(1);
+    EXPECT_EQ(gDadosTol.gClasseIso, 8);
+    EXPECT_EQ(gDadosTol.gSerieAaManual, -1);
+    EXPECT_EQ(gDadosProjeto[288], "1");
+    sToleranciaISO();
+    const SeriesTsn s = sCalculaResultTol(-1, -1);
+    EXPECT_EQ(s.s1, 5);  // both lists at "26"
+    EXPECT_EQ(s.s2, 5);
+    EXPECT_EQ(gDadosTol.gClasseTolerancia1, 26);  // chosen as a click on the list would
+    EXPECT_EQ(gDadosProjeto[287], "26");
+    const double seno = std::sin(static_cast<double>(gGeo.gAnguloPressao));
+    EXPECT_FLOAT_EQ(gDadosTol.gAjusteResult1,
+                    static_cast<float>(std::round(1.2 * gDadosTol.gTolEspessura[0] / seno / 10) / 100));
+    EXPECT_GT(gDadosTol.gTolDimW1, 0);
+    EXPECT_GT(gDadosTol.gTolDimM1, 0);
+    const TextosResultTol t = sPreencheResultTol();
+    EXPECT_EQ(t.roda1[3], "±0.300");  // 0.2 mn of the complete geometry, halved
+    EXPECT_EQ(t.roda1[4], "-" + std::to_string(gDadosTol.gTolEspessura[0] / 1000.0).substr(0, 5));
+    EXPECT_EQ(t.aa.substr(0, 10), "js 8    ±");
+    for (const auto& texto : t.roda2) EXPECT_EQ(texto.find("nan"), std::string::npos);
+}
+
+TEST_F(Dimensoes, OneWheelAnalysisFillsWheelOneOnly)
+{
+    test::carregaParHelicoidal();
+    gModulo = "agm";
+    gOpcoes.gOpcaoAGM = 0;
+    gDadosTol.gQualidade = 7;
+    const SeriesTsn s = sCalculaResultTol(-1, -1);
+    EXPECT_EQ(s.s1, 4);
+    EXPECT_EQ(s.s2, -1);
+    const TextosResultTol t = sPreencheResultTol();
+    EXPECT_TRUE(t.umaRoda);
+    EXPECT_EQ(t.roda1[8], "---");
+    EXPECT_EQ(t.roda1[9], "---");
+}
+
+} // namespace
