@@ -120,8 +120,6 @@ struct DadosTolerancia {
     float gAjusteResult2 = 0;         // root-diameter variation of wheel 2, mm
 
     // --- report: tolerances of the chamfer-start diameters
-    float gAjusteResult3 = 0;  // tolerance of the chamfer-start diameter dNk of wheel 1, mm
-    float gAjusteResult4 = 0;  // tolerance of the chamfer-start diameter dNk of wheel 2, mm
 
     // --- module navigation: centre-distance module configuration
 
