@@ -1,5 +1,9 @@
 #include "core/loadcap/SelecaoResultados.h"
 
+#include "core/loadcap/ResultCS.h"
+#include "core/loadcap/ResultCap.h"
+#include "core/loadcap/ResultDin.h"
+#include "core/loadcap/ResultFI.h"
 #include "core/platform/WindowService.h"
 #include "core/results/DespachoGeo.h"
 #include "core/state/ProgramState.h"
@@ -58,6 +62,10 @@ void sClicaAbaResultado(AbaResultado aba)
     const AbaInfo& a = kAbasResultado[static_cast<size_t>(aba)];
     switch (aba) {
     case AbaResultado::Geo: results::sClicaResultGeo(); return;
+    case AbaResultado::CS: sClicaResultCS(); return;
+    case AbaResultado::FI: sClicaResultFI(); return;
+    case AbaResultado::Cap: sClicaResultCap(); return;
+    case AbaResultado::Din: sClicaResultDin(); return;
     case AbaResultado::Desenho:
         // The profile generation and the drawing of the meshing teeth follow
         // here once the tooth drawing is built.

@@ -90,6 +90,10 @@ struct EntradasCapacidade {
 
     // --- contact-width input: pre-design of the width
     float gInclinacaoVidaSug = 0;  // ZN: pitting life factor of the width pre-design
+
+    // --- restore of a load-capacity project
+    uint8_t gGrupoFuncao = 0;        // test group of the configuration (line 13)
+    std::string gTextoAjusteEixo;    // " / AD" sliding fit, " / AP" press fit, as the data box shows it
 };
 
 } // namespace zarv

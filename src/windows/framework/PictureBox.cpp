@@ -1,5 +1,6 @@
 #include "windows/framework/PictureBox.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -15,7 +16,7 @@ void PictureBox::ensureImage()
     const QSize s = size().expandedTo(QSize(1, 1));
     if (image_.size() != s) {
         QImage next(s, QImage::Format_RGB32);
-        next.fill(Qt::white);
+        next.fill(back_);
         if (!image_.isNull()) {
             QPainter p(&next);
             p.drawImage(0, 0, image_);
@@ -24,6 +25,15 @@ void PictureBox::ensureImage()
     }
     drawing_.setDeviceArea(QRectF(0, 0, image_.width(), image_.height()));
     drawing_.setUserScale(scale_[0], scale_[1], scale_[2], scale_[3]);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (onMouseUp && width() > 0 && height() > 0) {
+        const double fx = e->position().x() / width(), fy = e->position().y() / height();
+        onMouseUp(e->button(), scale_[0] + fx * (scale_[2] - scale_[0]), scale_[1] + fy * (scale_[3] - scale_[1]));
+    }
+    QWidget::mouseReleaseEvent(e);
 }
 
 void PictureBox::setScale(double l, double t, double r, double b)
@@ -38,7 +48,7 @@ void PictureBox::setScale(double l, double t, double r, double b)
 void PictureBox::clear()
 {
     ensureImage();
-    image_.fill(Qt::white);
+    image_.fill(back_);
     update();
 }
 

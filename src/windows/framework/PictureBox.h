@@ -2,6 +2,8 @@
 // A picture box: a control that keeps what was drawn on it (user scale,
 // lines, circles, arcs, text) and shows it. It is the "Tela" destination of
 // the drawing routines.
+#include <functional>
+
 #include <QImage>
 #include <QWidget>
 
@@ -27,13 +29,20 @@ public:
 
     const QImage& image() const { return image_; }
 
+    // Background colour of the picture (white unless set).
+    void setBackColor(const QColor& c) { back_ = c; }
+    // Mouse button released: the button and the position in the user scale.
+    std::function<void(Qt::MouseButton, double, double)> onMouseUp;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void ensureImage();
     QImage image_;
+    QColor back_ = Qt::white;
     PainterDrawing drawing_;
     double scale_[4] = {0, 0, 1, 1};
 };
