@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CurvaVida.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
 #include "core/numeric/NumberText.h"
@@ -20,12 +21,6 @@ namespace {
 constexpr const char* kCaixa = "frmCCC";
 constexpr const char* kRotulos = "lblCxDados";
 constexpr const char* kBotoes = "cmdCCCAltera";
-
-ProgressoVarredura& progressoRestauracao()
-{
-    static ProgressoVarredura p;
-    return p;
-}
 
 const std::string& linha(int n) { return gPastas.gSetup[static_cast<std::size_t>(n - 1)]; }
 
@@ -62,8 +57,6 @@ int32_t moduloElasticidade(int codigo)
 }
 
 } // namespace
-
-void defineProgressoRestauracaoCCC(ProgressoVarredura progresso) { progressoRestauracao() = std::move(progresso); }
 
 bool fValoresCCCAceitos(const ProjectSlots& slots)
 {
@@ -200,7 +193,7 @@ RestoreView sRestauraCCC()
         r.gTorqueLimFlexao1 = r.gTorqueLimFlexao2 = 0;
         r.gTorqueLimPitting1 = r.gTorqueLimPitting2 = 0;
         r.gTorqueLimPressao1 = r.gTorqueLimPressao2 = 0;
-        s = sCalculaCurvaVida(progressoRestauracao());
+        s = sCalculaCurvaVida();
     }
     gEstado.gJanelaResultado.assign(1, '4');
     if (!s.ok) {

@@ -1,8 +1,5 @@
 #pragma once
 // Restore of the load-capacity module (".prj" files).
-#include <functional>
-
-#include "core/loadcap/CurvaVida.h"
 #include "core/project/ProjectRecords.h"
 #include "core/project/RestoreFrame.h"
 
@@ -15,9 +12,6 @@ namespace zarv::project {
 // calculation at the regime power and the torque sweep from cleared limit
 // torques, and the geometry tab of the result selector.
 RestoreView sRestauraCCC();
-
-// The progress of the restore's sweep (the window side moves its bar).
-void defineProgressoRestauracaoCCC(ProgressoVarredura progresso);
 
 // Whether a ".prj" file's settings can be read: configuration lines 10 and
 // 23 (slots 220 and 371) and the material codes (slots 182 and 183) must be

@@ -1,7 +1,6 @@
 // frmResultCap: the regime values of both wheels beside the admissible ones,
 // for bending and for pressure, with status icons and ">" marks; the EAG
 // scroll bar and its "&Ok" rerun the calculation and the sweep.
-#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -138,7 +137,7 @@ public:
                 [this](int v) { runHandler([&] { label("lblExtensao")->setText(QString::number(v)); }); });
         onClick(button("cmdExtensao"), [this] {
             const int eag = label("lblExtensao")->text().toInt();
-            loadcap::sClicaOkExtensao(eag, [](double, double, double) { QApplication::processEvents(); });
+            loadcap::sClicaOkExtensao(eag);
         });
     }
 

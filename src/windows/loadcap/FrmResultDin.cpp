@@ -31,7 +31,7 @@ public:
             {ControlKind::Label, "Label8", -1, "Dinâmica", 105, 240, 2000, 300, "fraDinamica"},
             {ControlKind::Label, "lblDinamicaTit", 4, "Motora", 4350, 240, 900, 300, "fraDinamica"},
             {ControlKind::Label, "lblDinamicaTit", 5, "Movida", 6120, 240, 800, 300, "fraDinamica"},
-            {ControlKind::Label, "lblDinamicaTit", 0, "Velocidade de deslizamento na cabeça (m/s)", 105, 735, 3400, 255, "fraDinamica"},
+            {ControlKind::Label, "lblDinamicaTit", 0, "Velocidade de deslizamento na cabeça (m/s)", 105, 735, 3300, 255, "fraDinamica"},
             {ControlKind::Label, "lblDinamicaTit", 1, "Velocidade periférica - sobre o dw (m/s)", 105, 1050, 3400, 255, "fraDinamica"},
             {ControlKind::Label, "lblDinamicaTit", 2, "Rotação no maior torque (rpm)", 105, 1365, 3400, 255, "fraDinamica"},
             {ControlKind::Label, "lblDinamicaTit", 3, "Rotação crítica (rpm)", 105, 1680, 3400, 255, "fraDinamica"},
@@ -88,6 +88,12 @@ protected:
         const results::RetanguloTwips r = results::fPosicaoResultGeo();
         setTwipsGeometry(r.left, r.top, r.width, r.height);
         applyOwnEdits(*this, loadcap::fLayoutResultDin());
+        std::vector<QLabel*> titulos;
+        for (int i : {0, 1, 2, 3, 6})
+            titulos.push_back(label("lblDinamicaTit", i));
+        for (int i = 0; i <= 5; ++i)
+            titulos.push_back(label("lblLubrifTit", i));
+        fitFontsToWidth(titulos, 7.0);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
