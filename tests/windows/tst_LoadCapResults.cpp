@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest/QtTest>
 
 #include "core/loadcap/CapacidadeCarga.h"
@@ -85,6 +86,17 @@ private slots:
         QVERIFY(janela("frmResultCap"));
         QVERIFY(texto("frmResultCap", "lblEntregTorF").toDouble() > 0);
         QCOMPARE(texto("frmResultCap", "lblCapacTit", 9), QString::fromUtf8("Potência (kW)"));
+        // The EAG: the scroll bar shows its value, "&Ok" reruns and shows the window again.
+        auto* barra = janela("frmResultCap")->ctl<QScrollBar>("hscExtensao");
+        QCOMPARE(barra->value(), 6);
+        barra->setValue(7);
+        QCOMPARE(texto("frmResultCap", "lblExtensao"), QString("7"));
+        janela("frmResultCap")->button("cmdExtensao")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(gEntCap.gFatorExtensao, int16_t(8));
+        QCOMPARE(gDadosProjeto[352], std::string("7"));
+        QVERIFY(janela("frmResultCap"));
+        QCOMPARE(janela("frmResultCap")->ctl<QScrollBar>("hscExtensao")->value(), 7);
         QTest::keyClick(janela("frmResultCap"), Qt::Key_F5);
         QVERIFY(janela("frmResultDin"));
         QVERIFY(texto("frmResultDin", "lblForcaPerif").toDouble() > 0);
