@@ -195,16 +195,9 @@ RestoreView sRestauraCCC()
         r.gTorqueLimPressao1 = r.gTorqueLimPressao2 = 0;
         s = sCalculaCurvaVida();
     }
-    gEstado.gJanelaResultado.assign(1, '4');
-    if (!s.ok) {
-        // The module stays current with its data box; no results to show, save or print.
-        mostraFalhaCapacidade(s);
-        workflow::sDesabilitaSalvar();
-        return v;
-    }
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
+    // On a failure the module stays current with its data box, without results.
+    mostraFalhaCapacidade(s);
+    showGeometryTabOrDisable(s.ok);
     return v;
 }
 

@@ -8,6 +8,7 @@
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
 
@@ -82,6 +83,18 @@ std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
     default:
         return std::nullopt;
     }
+}
+
+void showGeometryTabOrDisable(bool calculated)
+{
+    gEstado.gJanelaResultado.assign(1, '4');
+    if (!calculated) {
+        workflow::sDesabilitaSalvar();
+        return;
+    }
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
 }
 
 void deriveThicknessAllowances()
