@@ -1,5 +1,6 @@
 // Speeds, working pitch diameters, forces, shaft deflection, quality
 // deviations and the default tip relief.
+#include <algorithm>
 #include <cmath>
 
 #include "core/loadcap/CapacidadeEtapas.h"
@@ -76,6 +77,22 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
                   g.gRaioBase2, r.gForcaAxial, r.gForcaRadial}) ||
         !(r.gVelocidade > 0))
         return falhaEtapa("velocidades e forças");
+
+    // Sliding speeds at the usable tips: (w1 + w2) times the distance of the
+    // tip's contact point from the pitch point along the path of contact.
+    {
+        const double omega = 2 * kPi * r.gRotacao1 / 60 * (1 + 1 / u);
+        const double senAwt = std::sin(static_cast<double>(g.gAnguloPressaoOper));
+        auto deslizamento = [&](double dNa, double rb, double dw) {
+            const double ra = dNa / 2;
+            return static_cast<float>(omega * std::abs(std::sqrt(std::max(ra * ra - rb * rb, 0.0)) - dw / 2 * senAwt) /
+                                      1000);
+        };
+        r.gVelDeslizamento1 = deslizamento(g.gDiamUtilCab1, g.gRaioBase1, dw1);
+        r.gVelDeslizamento2 = deslizamento(g.gDiamUtilCab2, g.gRaioBase2, g.gDiamPrimitivo2);
+        if (!finitos({r.gVelDeslizamento1, r.gVelDeslizamento2}))
+            return falhaEtapa("velocidades de deslizamento");
+    }
 
     // 10: bending deflection of the driving shaft (bearings L apart, gear at S).
     const double L = gDadosAjuste.gDistMancais, S = e.gDistS, dsh = e.gDiamEixo;

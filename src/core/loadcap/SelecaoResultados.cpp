@@ -2,6 +2,10 @@
 
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ToolProfile.h"
+#include "core/loadcap/ResultCS.h"
+#include "core/loadcap/ResultCap.h"
+#include "core/loadcap/ResultDin.h"
+#include "core/loadcap/ResultFI.h"
 #include "core/platform/WindowService.h"
 #include "core/results/DespachoGeo.h"
 #include "core/state/ProgramState.h"
@@ -60,6 +64,10 @@ void sClicaAbaResultado(AbaResultado aba)
     const AbaInfo& a = kAbasResultado[static_cast<size_t>(aba)];
     switch (aba) {
     case AbaResultado::Geo: results::sClicaResultGeo(); return;
+    case AbaResultado::CS: sClicaResultCS(); return;
+    case AbaResultado::FI: sClicaResultFI(); return;
+    case AbaResultado::Cap: sClicaResultCap(); return;
+    case AbaResultado::Din: sClicaResultDin(); return;
     case AbaResultado::Desenho:
         gEstado.gPedidoDesenho = 0;
         workflow::sFechaResultados();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <type_traits>
 
 #include "core/math/Involute.h"
 #include "core/math/PairDiameters.h"
@@ -18,16 +17,6 @@
 namespace zarv::project {
 
 namespace {
-
-// gJanelaResultado is a number of the result selector's tabs.
-template <class T>
-void setWindowNumber(T& target, int n)
-{
-    if constexpr (std::is_arithmetic_v<T>)
-        target = static_cast<T>(n);
-    else
-        target = std::to_string(n);
-}
 
 constexpr const char* kCaixa = "frmCGC";
 constexpr const char* kRotulos = "lblCxDados";
@@ -164,17 +153,8 @@ RestoreView sRestauraCGC()
     if (gEntCap.gTemperaturaRodas == 0)
         gEntCap.gTemperaturaRodas = 50;
 
-    setWindowNumber(gEstado.gJanelaResultado, 4);
-    if (calculaPar(rack) != SaidaGeometria::Completa) {
-        // The geometry showed its message once: no sheet, nothing to save or print.
-        workflow::sDesabilitaSalvar();
-        return v;
-    }
-
-    // The geometry sheet of the pair under the result selector.
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
+    // The geometry showed its message once on a failure.
+    showGeometryTabOrDisable(calculaPar(rack) == SaidaGeometria::Completa);
     return v;
 }
 

@@ -5,10 +5,12 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
+#include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreSingle.h"
 #include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
 
@@ -23,9 +25,10 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 8> kRestauracoes{{
+constexpr std::array<RestoreEntry, 9> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
+    {"ccc", sRestauraCCC, fValoresCCCAceitos},
     {"dce", sRestauraDCE, nullptr},
     {"DistCen", sRestauraDistCen, nullptr},
     {"Diametros", sRestauraDiametros, nullptr},
@@ -98,6 +101,18 @@ void angleRowEdits(workflow::UiEdits& e, const std::string& box, const std::stri
         e.caption(box, labels, labelIndex, row->text);
         e.caption(box, buttons, buttonIndex, row->caption);
     }
+}
+
+void showGeometryTabOrDisable(bool calculated)
+{
+    gEstado.gJanelaResultado.assign(1, '4');
+    if (!calculated) {
+        workflow::sDesabilitaSalvar();
+        return;
+    }
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
 }
 
 void deriveThicknessAllowances()

@@ -63,6 +63,11 @@ std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
 void angleRowEdits(workflow::UiEdits& e, const std::string& box, const std::string& labels, const std::string& buttons,
                    int labelIndex, int buttonIndex, float angle, int unit, const std::string& stem);
 
+// The end of a restore: the geometry tab of the result selector when the
+// module's calculation succeeded (gJanelaResultado 4), otherwise no sheet and
+// Save and Print disabled (the calculation's message was shown).
+void showGeometryTabOrDisable(bool calculated);
+
 // The theoretical normal tooth thicknesses (2 x tan(alpha n) + pi/2) mn and the
 // thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.
 void deriveThicknessAllowances();

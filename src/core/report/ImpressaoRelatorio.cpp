@@ -1,5 +1,7 @@
 #include "core/report/ImpressaoRelatorio.h"
 
+#include "core/loadcap/DiagramaImpresso.h"
+
 #include <algorithm>
 #include <exception>
 #include <vector>
@@ -41,8 +43,14 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
     if (gEstado.gImprimePadraoEv == -1)
         return;  // the pattern chart belongs to the pattern report
     if (gModulo == "ccc") {
-        if (gEstado.gImprimeDiagrama == -1)
-            return;  // the diagram sheet belongs to the diagram window's print
+        if (gEstado.gImprimeDiagrama == -1) {
+            // The diagram window's "&Imprime": its page alone, in the report's frame.
+            loadcap::MolduraPagina moldura;
+            moldura.cabecalho = [&r](ReportPrinter&) { sImprimeCabecalho(r); };
+            moldura.rodape = [&r](ReportPrinter&, int folha) { sImprimeRodape(r, folha); };
+            loadcap::sImprimeDiagramaST(r.p.printer(), moldura);
+            return;
+        }
         for (int k = 0; k < 7; ++k)
             if (pedido.folhas[static_cast<size_t>(k)] && kFolhasCCC[k] != nullptr)
                 kFolhasCCC[k](r);

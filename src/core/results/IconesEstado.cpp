@@ -12,6 +12,15 @@ const char* fNomeIcone(Icone icone)
     case Icone::Ok: return "Ok.png";
     case Icone::Exclama: return "exclama.png";
     case Icone::Bad: return "bad.png";
+    case Icone::Infinito: return "Infinito.ico";
+    case Icone::Fadiga: return "fadiga.ico";
+    case Icone::Estatico: return "estatico.ico";
+    case Icone::ExclamaRessonancia: return "Exclama.ico";
+    case Icone::ExclamaVermelho: return "ExclamaVermelho.ico";
+    case Icone::CimaVermelha: return "pcimaVerm.ico";
+    case Icone::CimaVerde: return "pcimaVerde.ico";
+    case Icone::BaixoVermelha: return "pbaixoVerm.ico";
+    case Icone::BaixoVerde: return "pbaixoVerde.ico";
     case Icone::Nenhum: break;
     }
     return "";

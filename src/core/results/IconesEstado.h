@@ -7,7 +7,14 @@
 
 namespace zarv::results {
 
-enum class Icone : uint8_t { Nenhum, Ok, Exclama, Bad };
+enum class Icone : uint8_t {
+    Nenhum, Ok, Exclama, Bad,
+    // the load-capacity results: long life, fatigue and static domain of the
+    // tooth root, the two resonance marks and the change arrows (up or down,
+    // red for worse, green for better)
+    Infinito, Fadiga, Estatico, ExclamaRessonancia, ExclamaVermelho,
+    CimaVermelha, CimaVerde, BaixoVermelha, BaixoVerde
+};
 
 // File name of the icon in the images folder, letter case as shipped ("" for none).
 const char* fNomeIcone(Icone icone);

@@ -97,6 +97,9 @@ struct EntradasCapacidade {
 
     // --- shaft-diameter input: the fit as the data box shows it
     std::string gTextoAjusteEixo;  // " / AP" or " / AD"
+    // --- restore of a load-capacity project
+    uint8_t gGrupoFuncao = 0;        // test group of the configuration (line 13)
+    std::string gTextoAjusteEixo;    // " / AD" sliding fit, " / AP" press fit, as the data box shows it
 };
 
 } // namespace zarv

@@ -17,7 +17,7 @@ void PictureBox::ensureImage()
     const QSize s = size().expandedTo(QSize(1, 1));
     if (image_.size() != s) {
         QImage next(s, QImage::Format_RGB32);
-        next.fill(Qt::white);
+        next.fill(back_);
         if (!image_.isNull()) {
             QPainter p(&next);
             p.drawImage(0, 0, image_);
@@ -40,7 +40,7 @@ void PictureBox::setScale(double l, double t, double r, double b)
 void PictureBox::clear()
 {
     ensureImage();
-    image_.fill(Qt::white);
+    image_.fill(back_);
     update();
 }
 

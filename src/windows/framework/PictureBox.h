@@ -2,6 +2,8 @@
 // A picture box: a control that keeps what was drawn on it (user scale,
 // lines, circles, arcs, text) and shows it. It is the "Tela" destination of
 // the drawing routines.
+#include <functional>
+
 #include <QImage>
 #include <QWidget>
 #include <functional>
@@ -29,6 +31,8 @@ public:
 
     const QImage& image() const { return image_; }
 
+    // Background colour of the picture (white unless set).
+    void setBackColor(const QColor& c) { back_ = c; }
     // A mouse button released over the picture, at that point in the user scale.
     std::function<void(double x, double y, Qt::MouseButton button)> onMouseUp;
 
@@ -40,6 +44,7 @@ protected:
 private:
     void ensureImage();
     QImage image_;
+    QColor back_ = Qt::white;
     PainterDrawing drawing_;
     double scale_[4] = {0, 0, 1, 1};
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/loadcap/JanelaDiagrama.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/report/ImpressaoRelatorio.h"
@@ -92,6 +93,10 @@ public:
     }
 
 protected:
+    // Closing the report window ends a pending diagram print: the next Print
+    // prints the report.
+    void onUnload() override { loadcap::sRetiraPedidoDiagrama(); }
+
     void onLoad() override
     {
         setTwipsClientGeometry(1400, 600, 4845, 5445);
@@ -126,8 +131,10 @@ private:
             return;
         }
         std::unique_ptr<ReportPrinter> impressora = choosePrinter(this);
-        if (!impressora)
+        if (!impressora) {
+            loadcap::sRetiraPedidoDiagrama();  // the next Print prints the report again
             return;  // cancelled in the printer dialog: nothing printed, the window stays
+        }
         if (auto* qt = dynamic_cast<QtPrinter*>(impressora.get()); qt != nullptr && !qt->isOpen()) {
             platform::msgBox("Não foi possível abrir a impressora ou o arquivo de saída. Nada foi impresso.", "Erro",
                              platform::Icon::Critical);

@@ -1,0 +1,140 @@
+// The diagram window's zoom and print request, and the printed diagram page.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/DiagramaImpresso.h"
+#include "core/loadcap/DiagramaSxT.h"
+#include "core/loadcap/JanelaDiagrama.h"
+#include "core/loadcap/ParExemplo.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "support/NavigationRecording.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+using namespace zarv::loadcap;
+
+TEST(JanelaDiagrama, RangeButtonsDisableAtTheirBounds)
+{
+    test::TestEnvironment env;
+    struct {
+        int botao;
+        int pressao;    // press that disables the button
+        double fator;   // factor after that press
+    } casos[] = {{0, 10, 1 / std::pow(1.2, 10)}, {1, 18, std::pow(1.2, 18)}, {2, 14, 1 / std::pow(1.2, 14)},
+                 {3, 36, std::pow(1.2, 36)}};
+    for (const auto& k : casos) {
+        gResCap.gZoomDiagramaX = gResCap.gZoomDiagramaY = 1;
+        BotoesZoom b;
+        for (int n = 1; n <= k.pressao; ++n) {
+            sBotaoZoom(k.botao, b);
+            EXPECT_EQ(b.habilitado[static_cast<size_t>(k.botao)], n < k.pressao) << k.botao << " press " << n;
+        }
+        const float z = k.botao < 2 ? gResCap.gZoomDiagramaX : gResCap.gZoomDiagramaY;
+        EXPECT_NEAR(z, k.fator, k.fator * 1e-4) << k.botao;
+        EXPECT_EQ(b.foco, k.botao % 2 == 0 ? k.botao + 1 : k.botao - 1);
+        // "Padrão" sets the factors back and leaves the buttons as they are.
+        sBotaoZoom(4, b);
+        EXPECT_EQ(gResCap.gZoomDiagramaX, 1);
+        EXPECT_EQ(gResCap.gZoomDiagramaY, 1);
+        EXPECT_FALSE(b.habilitado[static_cast<size_t>(k.botao)]);
+    }
+}
+
+TEST(JanelaDiagrama, ClickZoomIsBoundedAndPrintRequestIsWithdrawn)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    auto& r = gResCap;
+    r.gPassoDiagrama = 10;
+    r.gEscalaDiagrama = 3;
+    r.gZoomDiagramaX = r.gZoomDiagramaY = 1;
+    sCliqueDiagrama(true, 40, 1.5);  // the middle: narrows by 1.2
+    EXPECT_FLOAT_EQ(r.gZoomDiagramaX, 1 / 1.2f);
+    EXPECT_FLOAT_EQ(r.gZoomDiagramaY, 1 / 1.2f);
+    sCliqueDiagrama(false, 40.1, 2);
+    EXPECT_FLOAT_EQ(r.gZoomDiagramaX, 2 / 1.2f);
+    for (int i = 0; i < 200; ++i)
+        sCliqueDiagrama(false, 0, 0);
+    EXPECT_EQ(r.gZoomDiagramaX, kZoomMinimo);
+    EXPECT_EQ(r.gZoomDiagramaY, kZoomMinimo);
+    for (int i = 0; i < 200; ++i)
+        sCliqueDiagrama(false, 80, 3);
+    EXPECT_EQ(r.gZoomDiagramaX, kZoomMaximo);
+
+    sAlternaEscalasIguais();
+    EXPECT_EQ(r.gEscalasIguais, -1);
+    sAlternaEscalasIguais();
+    EXPECT_EQ(r.gEscalasIguais, 0);
+
+    sPedeImpressaoDiagrama();
+    EXPECT_EQ(gEstado.gImprimeDiagrama, -1);
+    EXPECT_EQ(nav.shown(), std::vector<std::string>{"frmSelecPrintCCC"});
+    sRetiraPedidoDiagrama();
+    EXPECT_EQ(gEstado.gImprimeDiagrama, 0);
+}
+
+namespace {
+
+// The example pair after its full run and sweep, drawn once on screen so that
+// the page takes the screen's units.
+void preparaPagina(int tipo)
+{
+    test::montaParHelicoidalAco();
+    gEntCap.gFatorExtensao = 89;
+    ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+    ASSERT_TRUE(sCalculaCurvaVida().ok);
+    gResCap.gTipoDiagrama = static_cast<uint8_t>(tipo);
+    test::RecordingSurface tela;
+    DiagramaTextos t;
+    ASSERT_TRUE(sDesenhaDiagramaSxT(tela, t).ok);
+    gEstado.gImprimeDiagrama = -1;
+}
+
+size_t contem(const std::vector<std::string>& log, const std::string& parte)
+{
+    return static_cast<size_t>(std::count_if(log.begin(), log.end(),
+                                             [&](const std::string& l) { return l.find(parte) != std::string::npos; }));
+}
+
+} // namespace
+
+TEST(DiagramaImpresso, SafetyFactorPageOfTheDrivingWheel)
+{
+    test::TestEnvironment env;
+    preparaPagina(0);
+    test::RecordingPrinter p;
+    int rodape = 0;
+    sImprimeDiagramaST(p, {[](ReportPrinter&) {}, [&](ReportPrinter&, int folha) { rodape = folha; }});
+    EXPECT_EQ(rodape, 1);
+    EXPECT_EQ(gEstado.gImprimeDiagrama, 0);
+    EXPECT_EQ(contem(p.log, "Diagrama: Coeficiente de segurança (S) em função do Torque"), 1u);
+    EXPECT_EQ(contem(p.log, "Roda motora"), 1u);
+    EXPECT_EQ(contem(p.log, "Torque máx à pressão com pitting"), 1u);
+    // Grid: 8 vertical and 16 horizontal grey lines.
+    EXPECT_GE(contem(p.log, "color 969696"), 1u);
+    // The three curves carry glyphs: circles and boxes on the grid lines.
+    EXPECT_GE(p.entries("circle").size(), 2u);
+    EXPECT_GE(p.entries("box").size(), 2u);
+    // The first torque label: half a step.
+    const float P = gResCap.gPassoDiagrama;
+    EXPECT_EQ(contem(p.log, "\"" + num::formatMask(0.5f * P, P >= 1000 ? "######0" : "###0.00") + "\""), 1u);
+}
+
+TEST(DiagramaImpresso, LifePageOfTheDrivenWheel)
+{
+    test::TestEnvironment env;
+    preparaPagina(3);
+    test::RecordingPrinter p;
+    sImprimeDiagramaST(p, {});
+    EXPECT_EQ(contem(p.log, "Diagrama: Vida útil nominal em função do Torque"), 1u);
+    EXPECT_EQ(contem(p.log, "Roda movida"), 1u);
+    EXPECT_EQ(contem(p.log, "\"Vida útil requerida\""), 1u);
+    EXPECT_EQ(contem(p.log, "\"0000000\""), 1u);
+    EXPECT_EQ(gEstado.gImprimeDiagrama, 0);
+}

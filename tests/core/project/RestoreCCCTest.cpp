@@ -1,0 +1,138 @@
+// The load-capacity module through a project file: calculated, saved with the
+// toolbar's Save, the program started afresh, opened with the toolbar's Open,
+// and its data box, status panels and results rebuilt by the restore.
+#include <filesystem>
+
+#include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/NiveisCarga.h"
+#include "core/loadcap/ResultCS.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/project/RestoreCCC.h"
+#include "core/project/RestoreFrame.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/loadcap/ParExemplo.h"
+#include "support/NavigationRecording.h"
+#include "support/ProjectSlots.h"
+#include "support/ShellFixture.h"
+
+using namespace zarv;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RestoreCCC : public test::ShellTest {
+protected:
+    test::NavigationScope nav;
+    std::shared_ptr<app::ProjectFileHook> fake;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        fake = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+    }
+    void TearDown() override
+    {
+        app::installProjectFiles(fake);
+        ShellTest::TearDown();
+    }
+
+    test::ControlModel& label(int i) { return nav.host().ctl("frmCCC", "lblCxDados", i); }
+
+    // The input dialogs of the load capacity are not on this branch: the
+    // helical steel pair's inputs go into the state directly, with their
+    // texts in the slots of the project record.
+    void enterPair()
+    {
+        test::montaParComGeometria();
+        gEntCap.gExtensaoVida = 6;
+        gDadosProjeto[182] = "8";  // the material code of the pair (gMaterial 8)
+        gDadosProjeto[183] = "8";
+        gDadosProjeto[146] = "1";
+        gDadosProjeto[147] = "1";
+        test::writeSlotsAsDialogs("ccc");
+    }
+
+    std::vector<double> results() const
+    {
+        const ResultadosCapacidade& r = gResCap;
+        return {r.gSegFlexao1, r.gSegFlexao2,  r.gSegPressao1,  r.gSegPressao2, r.gVidaFlexao[0],
+                r.gVidaPressao[1], r.gTorqueAdm[0], r.gTorqueSemPit[1], r.gTorque1, r.gForcaTangencial};
+    }
+};
+
+} // namespace
+
+TEST_F(RestoreCCC, SavedClosedAndReopenedShowsTheSameResults)
+{
+    enterPair();
+    gEntCap.gFatorExtensao = 36;
+    sEspectroCarga();  // as the load-spectrum input leaves it
+    ASSERT_TRUE(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+    ASSERT_TRUE(sCalculaCurvaVida().ok);
+    const std::vector<double> before = results();
+
+    frame().setFileName(placeholder("prj"));
+    workflow::sHabilitaSalvar();
+    const std::string path = (fs::path(env.root) / "par.prj").string();
+    env.files->answers = {path};
+    click(4);
+    ASSERT_TRUE(fs::exists(path));
+
+    resetProgramState();
+    frame().reset();
+    env.messages->shown.clear();
+    env.files->answers = {path};
+    // Limits of an earlier sweep must not survive into the restored one.
+    gResCap.gTorqueLimFlexao1 = 1;
+    click(3);
+
+    EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "ccc");
+    EXPECT_TRUE(frame().buttonPressed(9));
+    EXPECT_EQ(results(), before);
+    EXPECT_EQ(label(0).caption, "Barra de Status");
+    EXPECT_EQ(label(3).caption, "09/MQ");
+    EXPECT_EQ(label(15).caption, "19");
+    EXPECT_EQ(label(40).caption, "20000");
+    EXPECT_EQ(frame().panel(1).text, "1.40 F 1.80");
+    EXPECT_EQ(frame().panel(13).text, " Pot: kW ");
+    for (int b = 0; b <= 27; ++b)
+        EXPECT_TRUE(nav.host().ctl("frmCCC", "cmdCCCAltera", b).enabled) << b;
+    EXPECT_TRUE(nav.host().ctl("frmSelecaoRes", "optResGeo").selected);
+    EXPECT_EQ(gEntCap.gFatorExtensao, 36);
+}
+
+TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
+{
+    enterPair();
+    gPastas.gSetup[19] = "1";
+    gEntCap.gMaterial = {0, 5};
+    gDadosProjeto[182] = "9";
+    gDadosProjeto[146] = "2";
+    gEntCap.gTipoLubrificacao = 3;
+    gEntCap.gViscosidade = 220;
+    const project::RestoreView v = project::sRestauraCCC();
+    EXPECT_EQ(v.toolbarButton, 9);
+    EXPECT_EQ(label(1).caption, "Cremalheira");
+    EXPECT_EQ(label(16).caption, "Crem");
+    EXPECT_EQ(label(14).caption.rfind("Cremalheira / Q", 0), 0u);
+    EXPECT_EQ(label(3).caption, "10/ME");
+    EXPECT_EQ(label(36).caption, "220 / ");
+    EXPECT_EQ(frame().panel(4).text, " Cremal ");
+    EXPECT_EQ(gEntCap.gModuloElasticidade[0], 118000);
+    EXPECT_EQ(gEntCap.gModuloElasticidade[1], 173000);
+
+    project::ProjectSlots slots{};
+    slots[220] = "0";
+    slots[371] = "1";
+    slots[182] = "7";
+    slots[183] = " 8 ";
+    EXPECT_TRUE(project::fValoresCCCAceitos(slots));
+    for (const char* mau : {"", "x", "1,5", "7a"}) {
+        project::ProjectSlots s = slots;
+        s[183] = mau;
+        EXPECT_FALSE(project::fValoresCCCAceitos(s)) << mau;
+    }
+}
