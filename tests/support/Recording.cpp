@@ -38,6 +38,16 @@ void RecordingSurface::setLineStyle(LineStyle style)
     log.push_back(std::string("style ") + names[static_cast<int>(style)]);
 }
 void RecordingSurface::setLineWidth(int width) { log.push_back("width " + std::to_string(width)); }
+void RecordingSurface::fillPolygon(const std::vector<double>& xy, uint32_t rgb)
+{
+    // "fill RRGGBB x0 y0 x1 y1 ..."
+    char cor[16];
+    std::snprintf(cor, sizeof cor, "%06X", static_cast<unsigned>(rgb));
+    std::string e = std::string("fill ") + cor;
+    for (double v : xy) e += " " + n3(v);
+    log.push_back(e);
+}
+
 void RecordingSurface::line(double x1, double y1, double x2, double y2)
 {
     log.push_back("line " + n3(x1) + " " + n3(y1) + " " + n3(x2) + " " + n3(y2));

@@ -28,6 +28,7 @@ public:
     void circle(double cx, double cy, double radius) override;
     void arc(double cx, double cy, double radius, double a1, double a2) override;
     void text(double x, double y, const std::string& s) override;
+    void fillPolygon(const std::vector<double>& xy, uint32_t rgb) override;
     void setFont(const FontSpec& font) override;
     double textWidth(const std::string& s) override;
     double textHeight() override;

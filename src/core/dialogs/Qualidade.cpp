@@ -6,6 +6,8 @@
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/platform/Messages.h"
+#include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/GearDeviations.h"
 
 namespace zarv::dialogs {
@@ -142,6 +144,12 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
         s = {"frmTOL", "cmdTOLAltera", 8, s.texto, 7};
         if (!previo)
             gravaSlotQualidade(grau);
+        if (auto fora = fForaDasTabelasTolerancia()) {
+            // Beyond the tolerance tables: said here, no result is shown.
+            platform::msgBox(*fora, "Atenção", platform::Icon::Warning, platform::Buttons::Ok);
+            s.fim = FimQualidade::Nada;
+            return s;
+        }
         for (int linha = 0; linha <= 17; ++linha)
             sCalculaDesvio(linha, gDadosTol.gQualidade);
         s.fim = FimQualidade::ResultadoTolerancia;

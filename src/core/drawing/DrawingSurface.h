@@ -4,6 +4,7 @@
 // DXF line buffer implement it, and tests record what was drawn.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zarv {
 
@@ -25,6 +26,9 @@ public:
     virtual void arc(double cx, double cy, double radius, double startAngle, double endAngle) = 0;
     // Text whose top-left corner stands at (x, y).
     virtual void text(double x, double y, const std::string& text) = 0;
+    // Fills the polygon through the points (x0, y0, x1, y1, ...) with a colour,
+    // without an outline; a surface that has no areas (DXF) ignores it.
+    virtual void fillPolygon(const std::vector<double>& xy, uint32_t rgb) { (void)xy; (void)rgb; }
 };
 
 } // namespace zarv

@@ -40,6 +40,12 @@ struct DadosAjuste {
     float gPadraoLimite2 = 0;         // smallest root clearance at the root of wheel 1 (Cs i), mm
     float gPadraoLimite3 = 0;         // largest root clearance at the root of wheel 2 (Cs s), mm
     float gPadraoLimite4 = 0;         // smallest root clearance at the root of wheel 2 (Cs i), mm
+
+    // --- tolerances: backlash chain and axis-crossing limits
+    std::array<float, 9> gJogoMin{};  // jn lower values: jn1..jn7, inspection, extreme, mm
+    std::array<float, 9> gJogoMax{};  // jn upper values: jn1..jn7, inspection, extreme, mm
+    float gLimiteCruzInf = 0;         // lower limit of the axis-crossing error, mm
+    float gLimiteCruzSup = 0;         // upper limit of the axis-crossing error, mm
 };
 
 } // namespace zarv

@@ -137,6 +137,30 @@ struct DadosTolerancia {
     float gEscalaPadraoY = 0;        // sY: ordinate factor of the involute-pattern chart (0 = not chosen)
 
     // --- input dialogs of the pair geometry
+
+    // --- tolerances: thickness tolerances, dimension tolerances, master wheel and involute patterns
+    std::array<int16_t, 2> gTolEspessura{};  // Tsn: tooth-thickness tolerance of wheels 1 and 2, um
+    float gAjusteResult3 = 0;        // ANk: chamfer-start (tip-relief zone) diameter tolerance of wheel 1, mm
+    float gAjusteResult4 = 0;        // ANk: chamfer-start (tip-relief zone) diameter tolerance of wheel 2, mm
+    float gTolDiamInicioAlivio = 0;  // tolerance span of the tip-relief start diameter (0.2 mn), mm
+    float gDimWAjuste1 = 0;          // span W of wheel 1 at the smallest thickness, mm
+    float gDimWAjuste2 = 0;          // span W of wheel 2 at the smallest thickness, mm
+    float gTolDimW1 = 0;             // AWk: span tolerance of wheel 1, mm
+    float gTolDimW2 = 0;             // AWk: span tolerance of wheel 2, mm
+    float gDimMAjuste1 = 0;          // dimension M of wheel 1 at the smallest thickness, mm
+    float gDimMAjuste2 = 0;          // dimension M of wheel 2 at the smallest thickness, mm
+    float gTolDimM1 = 0;             // AMd: dimension-over-balls tolerance of wheel 1, mm
+    float gTolDimM2 = 0;             // AMd: dimension-over-balls tolerance of wheel 2, mm
+    float gTolDiamCremalheira = 0;   // AdC: tolerance of the rack diameter (gear-train rack and pinion), mm
+    uint8_t gQualidadeMaster = 0;    // quality grade of the master wheel of the composite checks
+    int16_t gEscalaPadraoX = 0;      // sX: deviation magnification of the involute-pattern chart (250, 500, 1000)
+    float gTopoPadraoEv = 0;         // chart ordinate at the top edge of the pattern picture
+    float gBasePadraoEv = 0;         // chart ordinate at the bottom edge of the pattern picture
+    std::array<float, 6> gAbscissasPadraoEv{};       // chart abscissae of the marked deviation lines
+    std::array<float, 6> gOrdenadasPadraoEv{};       // chart ordinates of the marked levels, top first
+    std::array<std::string, 12> gAngulosPadraoEv{};  // roll angle texts of the marked levels
+    std::array<std::string, 6> gRotulosAbscissa{};   // deviation labels of the pattern kept at unload
+    std::array<std::string, 11> gRotulosOrdenada{};  // radius and roll labels of the pattern kept at unload
 };
 
 } // namespace zarv

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv {
@@ -83,6 +84,61 @@ int16_t fSeriePadraoModulo()
     if (mn <= 33) return 2;
     if (mn <= 40) return 1;
     return 0;
+}
+
+
+void sTolEspessura(int16_t& resultado, double diametro, int16_t serie)
+{
+    // Class number 1 (d < 10) to 11, from the allowance classes 0 to 10.
+    int a = 0;
+    if (gModulo == "Espes") {
+        const double faixa = diametro;
+        a = static_cast<int>(faixa) + 1;
+        if (a < 1) a = 1;
+        if (a > 11) a = 11;
+    } else {
+        a = fClasseDiametroAfast(diametro) + 1;
+    }
+    static constexpr int16_t kLinhaFixa[10] = {3, 5, 8, 12, 20, 30, 50, 80, 130, 200};
+    if (a == 1) {
+        if (serie >= 0 && serie <= 9)
+            resultado = kLinhaFixa[serie];
+        return;
+    }
+    const double v = 1.7945 * std::exp(0.242 * a) * std::exp(0.4615 * (serie + 1));
+    const double b = num::roundHalfEven(v);
+    // Walk the standard values while the distance does not grow (ties to the larger).
+    double distancia = -1;
+    int16_t escolhido = kTolEspessuraPadrao[0];
+    for (int16_t t : kTolEspessuraPadrao) {
+        const double d = std::fabs(t - b);
+        if (distancia >= 0 && d > distancia)
+            break;
+        escolhido = t;
+        distancia = d;
+    }
+    resultado = escolhido;
+}
+
+void sCalculaEspessuraMaxMin()
+{
+    const bool roda2 = gModulo == "Jogo" && gEstado.gRodaMaxMin == 2;
+    const double x = roda2 ? gGeo.gDesloc2 : gGeo.gDesloc1;
+    const double sn = roda2 ? gGeo.gEspessura2 : gGeo.gEspessura1;
+    const double snMin = roda2 ? gGeo.gEspessuraMin2 : gGeo.gEspessuraMin1;
+    const float teorica = static_cast<float>(
+        (2 * x * std::tan(static_cast<double>(gGeo.gAnguloPressao)) + 3.141592654 / 2) * gGeo.gModuloNormal);
+    const double afast = (static_cast<double>(teorica) - sn) * 1000;
+    const int16_t tol = num::toInt16(num::roundHalfEven((sn - snMin) * 1000));
+    if (roda2) {
+        gGeo.gEspessuraTeorica2 = teorica;
+        gGeo.gAfastamento2 = static_cast<float>(num::roundHalfEven(afast));
+        gDadosTol.gTolEspessura[1] = tol;
+    } else {
+        gGeo.gEspessuraTeorica1 = teorica;
+        gGeo.gAfastamento1 = static_cast<float>(num::roundHalfEven(afast > 0 ? afast : 0));
+        gDadosTol.gTolEspessura[0] = tol;
+    }
 }
 
 } // namespace zarv

@@ -32,4 +32,28 @@ int16_t fSeriePadraoModulo();
 // Letters of the allowance series, index 0 to 10.
 inline constexpr const char* kSeriesAfastamento[11] = {"a", "ab", "b", "bc", "c", "cd", "d", "e", "f", "g", "h"};
 
+
+// Tooth-thickness tolerance Tsn (um) of tolerance series `serie` (0 to 9 for
+// the DIN 3967 series 21 to 30) into `resultado`. The class comes from the
+// reference diameter by the one class rule above (in module "Espes" the
+// argument is the range index 0 to 10 the user picked); the smallest class
+// takes its fixed row, the others the formula snapped to the 29 standard
+// values (ties to the larger). A series outside 0 to 9 leaves the smallest
+// class's result unchanged.
+void sTolEspessura(int16_t& resultado, double diametro, int16_t serie);
+
+// The 29 standard tooth-thickness tolerances, um.
+inline constexpr int16_t kTolEspessuraPadrao[29] = {3,   5,   6,   8,   10,  12,  16,  20,   25,   30,
+                                                    40,  50,  60,  80,  100, 130, 160, 200,  250,  300,
+                                                    400, 500, 600, 800, 1000, 1300, 1600, 2000, 2400};
+
+// Allowance and tolerance of the wheel whose maximum and minimum thickness
+// were entered (wheel 2 in module "Jogo" when gRodaMaxMin is 2, else wheel 1):
+// its theoretical thickness, its allowance (wheel 1 never below 0) and its
+// tolerance, whole um.
+void sCalculaEspessuraMaxMin();
+
+// Whether a minimum thickness may stand with a maximum: not above it.
+inline bool fEspessuraMinAceita(double maxima, double minima) { return minima <= maxima; }
+
 } // namespace zarv

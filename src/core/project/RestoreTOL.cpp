@@ -1,0 +1,89 @@
+#include "core/project/RestoreTOL.h"
+
+#include <cmath>
+
+#include "core/math/RootFillet.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/DeviationResults.h"
+#include "core/tolerances/GearDeviations.h"
+#include "core/tolerances/ToleranceFamilies.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
+
+namespace zarv::project {
+
+namespace {
+
+constexpr const char* kCaixa = "frmTOL";
+constexpr const char* kRotulos = "lblCxDados";
+constexpr const char* kBotoes = "cmdTOLAltera";
+
+void label(workflow::UiEdits& e, int index, const std::string& text) { e.caption(kCaixa, kRotulos, index, text); }
+
+void angle(workflow::UiEdits& e, int index, float value, int unit, const char* stem)
+{
+    if (auto row = angleRow(value, unit, stem)) {
+        label(e, index, row->text);
+        e.caption(kCaixa, kBotoes, index, row->caption);
+    }
+}
+
+} // namespace
+
+RestoreView sRestauraTOL()
+{
+    RestoreView v;
+    v.moduleKey = "tol";
+    v.toolbarButton = 29;
+    gModulo = "tol";
+
+    {
+        workflow::UiEdits paineis;
+        preparePanels(paineis, 1, 3);
+        workflow::applyEdits(paineis);
+    }
+    workflow::sPreencheStatusTOL();
+
+    auto& g = gGeo;
+    workflow::UiEdits e;
+    label(e, 0, "Barra de Status");
+    label(e, 1, num::formatMask(g.gNumDentes1, "##0"));
+    angle(e, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    label(e, 3, num::formatMask(g.gModuloNormal, "#0.000"));
+    angle(e, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+    label(e, 5, num::formatMask(g.gDiamUtilPe1, "####0.0"));
+    label(e, 6, num::formatMask(g.gDiamUtilCab1, "####0.0"));
+    label(e, 7, num::formatMask(g.gLargura1, "###0.0"));
+    label(e, 8, num::formatMask(gDadosTol.gQualidade, "##0"));
+    for (int b = 0; b <= 7; ++b)
+        e.enabled(kCaixa, kBotoes, b, true);
+    workflow::applyEdits(e);
+
+    g.gLarguraDentado = g.gLargura1;
+    if (gDadosAjuste.gDistMancais == 0)
+        gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * g.gLargura1, 1));
+    if (gEntCap.gTemperaturaRodas == 0)
+        gEntCap.gTemperaturaRodas = 50;
+    const double cb = std::cos(static_cast<double>(g.gAnguloHelice));
+    g.gDiamRef1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb);
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    g.gRaioBase1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb *
+                                      std::cos(static_cast<double>(g.gAnguloPressaoT)) / 2);
+    gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
+    gDadosTol.gGrupoEnsaio = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupTOL[1]));
+
+    if (auto fora = fForaDasTabelasTolerancia()) {
+        platform::msgBox(*fora, "Atenção", platform::Icon::Warning, platform::Buttons::Ok);
+        return v;
+    }
+    for (int i = 0; i <= 17; ++i)
+        sCalculaDesvio(i, gDadosTol.gQualidade);
+    sMostraTolerancias();
+    platform::windows().show("frmResTol");
+    return v;
+}
+
+} // namespace zarv::project

@@ -1,0 +1,151 @@
+#include "core/tolerances/DeviationResults.h"
+
+#include <cmath>
+
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/GearDeviations.h"
+#include "core/tolerances/ThicknessAllowance.h"
+
+namespace zarv {
+
+namespace {
+
+using Membro = float DadosTolerancia::*;
+constexpr Membro kRoda1[17] = {
+    &DadosTolerancia::gDesvioFormaPerfil1,   &DadosTolerancia::gDesvioAngularPerfil1,
+    &DadosTolerancia::gFf1,                  &DadosTolerancia::gFp1,
+    &DadosTolerancia::gFpe1,                 &DadosTolerancia::gFu1,
+    &DadosTolerancia::gErroPassoTotal1,      &DadosTolerancia::gDesvioPassoOitavo1,
+    &DadosTolerancia::gFr1,                  &DadosTolerancia::gDesvioQualidade1,
+    &DadosTolerancia::gDesvioTotalFlanco1,   &DadosTolerancia::gDesvioAngularFlanco1,
+    &DadosTolerancia::gDesvioFormaFlanco1,   &DadosTolerancia::gDesvioCompostoRadial1,
+    &DadosTolerancia::gSaltoRadial1,         &DadosTolerancia::gDesvioCompostoTang1,
+    &DadosTolerancia::gSaltoTangencial1};
+constexpr Membro kRoda2[17] = {
+    &DadosTolerancia::gDesvioFormaPerfil2,   &DadosTolerancia::gDesvioAngularPerfil2,
+    &DadosTolerancia::gFf2,                  &DadosTolerancia::gFp2,
+    &DadosTolerancia::gFpe2,                 &DadosTolerancia::gFu2,
+    &DadosTolerancia::gErroPassoTotal2,      &DadosTolerancia::gDesvioPassoOitavo2,
+    &DadosTolerancia::gFr2,                  &DadosTolerancia::gDesvioQualidade2,
+    &DadosTolerancia::gDesvioTotalFlanco2,   &DadosTolerancia::gDesvioAngularFlanco2,
+    &DadosTolerancia::gDesvioFormaFlanco2,   &DadosTolerancia::gDesvioCompostoRadial2,
+    &DadosTolerancia::gSaltoRadial2,         &DadosTolerancia::gDesvioCompostoTang2,
+    &DadosTolerancia::gSaltoTangencial2};
+// Base copies of the composite rows 13..16.
+constexpr Membro kBase1[4] = {&DadosTolerancia::gBaseCompostoRadial1, &DadosTolerancia::gBaseSaltoRadial1,
+                              &DadosTolerancia::gBaseCompostoTang1, &DadosTolerancia::gBaseSaltoTangencial1};
+constexpr Membro kBase2[4] = {&DadosTolerancia::gBaseCompostoRadial2, &DadosTolerancia::gBaseSaltoRadial2,
+                              &DadosTolerancia::gBaseCompostoTang2, &DadosTolerancia::gBaseSaltoTangencial2};
+
+bool umaRoda() { return gModulo == "agm" && gOpcoes.gOpcaoAGM == 0; }
+
+} // namespace
+
+float fValorDesvio(int linha, int roda)
+{
+    if (linha < 0 || linha > 16) return 0;
+    return gDadosTol.*(roda == 2 ? kRoda2 : kRoda1)[linha];
+}
+
+void sCombinaComposto(int i, bool marcado, bool soRoda1)
+{
+    if (i < 0 || i > 3) return;
+    auto& t = gDadosTol;
+    float& v1 = t.*kRoda1[13 + i];
+    float& v2 = t.*kRoda2[13 + i];
+    const float b1 = t.*kBase1[i];
+    const float b2 = t.*kBase2[i];
+    if (!marcado) {
+        v1 = b1;
+        if (!soRoda1) v2 = b2;
+        return;
+    }
+    double m = 0;
+    sClasseModulo(m);
+    double d = t.gClasseDiametro1;
+    sClasseDiametro(gGeo.gDiamRef1, d);
+    t.gClasseDiametro1 = static_cast<float>(d);
+    d = t.gClasseDiametro2;
+    sClasseDiametro(gGeo.gDiamRef2, d);
+    t.gClasseDiametro2 = static_cast<float>(d);
+    const int q = t.gQualidadeMaster;
+    switch (i) {
+    case 0: sTolDesvio13(m, t.gClasseDiametro1, t.gClasseDiametro2, q, v1, v2); break;
+    case 1: sTolDesvio14(m, t.gClasseDiametro1, t.gClasseDiametro2, q, v1, v2); break;
+    case 2: sTolDesvio15(m, q, v1, v2); break;
+    default: sTolDesvio16(m, t.gClasseDiametro1, t.gClasseDiametro2, q, v1, v2); break;
+    }
+    v1 = std::sqrt(v1 * v1 + b1 * b1);
+    if (!soRoda1) v2 = std::sqrt(v2 * v2 + b2 * b2);
+}
+
+void sMarcaDesvio(int i, bool marcado)
+{
+    if (i < 0 || i > 3) return;
+    gDadosTol.gOpcoesPadraoEv[static_cast<std::size_t>(i)] = marcado ? 1 : 0;
+    gDadosProjeto[static_cast<std::size_t>(304 + i)] = marcado ? "1" : "0";
+    if (gModulo == "ccc")
+        gDadosTol.gQualidadeMaster = static_cast<uint8_t>(num::parseNumber(gPastas.gSetup[18]));
+    else if (gModulo == "cgc")
+        gDadosTol.gQualidadeMaster = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupCGC[6]));
+    sCombinaComposto(i, marcado, false);
+}
+
+void sMarcaDesvioTOL(int i, bool marcado)
+{
+    gDadosTol.gQualidadeMaster = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupTOL[2]));
+    sCombinaComposto(i, marcado, true);
+}
+
+TextosDesvios sPreencheTolerancias()
+{
+    TextosDesvios r;
+    const bool tol = gModulo == "tol";
+    for (int i = 0; i < 4; ++i) {
+        const bool marcado = gDadosTol.gOpcoesPadraoEv[static_cast<std::size_t>(i)] == 1;
+        r.marcas[static_cast<std::size_t>(i)] = marcado;
+        if (!marcado) continue;
+        if (tol) sMarcaDesvioTOL(i, true);
+        else sMarcaDesvio(i, true);
+    }
+    for (int linha = 0; linha <= 16; ++linha) {
+        r.roda1[static_cast<std::size_t>(linha)] = num::formatMask(fValorDesvio(linha, 1), "#0.000");
+        r.roda2[static_cast<std::size_t>(linha)] = num::formatMask(fValorDesvio(linha, 2), "#0.000");
+    }
+    r.roda1[17] = "Visual";
+    r.roda2[17] = "Visual";
+    if (!tol && umaRoda())
+        r.roda2.fill("---");
+    return r;
+}
+
+void sPreparaPadroesTOL()
+{
+    const double mn = gGeo.gModuloNormal;
+    gResCap.gForcaTangencial =
+        static_cast<float>(mn > 10 ? 3116 * std::pow(mn, 1.9469) : 550 * std::pow(mn, 2.74));
+    // The module's own face width: the tolerance module has no common width of a pair.
+    const double b = gGeo.gLargura1;
+    gDadosTol.gCaPadraoEv = b > 0 ? static_cast<float>(0.06 * gResCap.gForcaTangencial / b + 5) : 5.0f;
+    gDadosTol.gCaPadrao = gDadosTol.gCaPadraoEv;
+    const int q = gDadosTol.gQualidade;
+    const int16_t k = q <= 5 ? 3 : q <= 7 ? 4 : q <= 10 ? 5 : 6;
+    sTolEspessura(gDadosTol.gTolEspessura[0], gGeo.gDiamRef1, k);
+    const double senoAlfa = std::sin(static_cast<double>(gGeo.gAnguloPressao));
+    gDadosTol.gAjusteResult3 = senoAlfa != 0
+        ? static_cast<float>(num::roundDecimals(gDadosTol.gTolEspessura[0] / 1.25 / senoAlfa / 1000, 2))
+        : 0.0f;
+}
+
+bool fBotaoPadroesHabilitado() { return !(gDadosTol.gFf1 > 0.4f); }
+
+std::optional<std::string> fForaDasTabelasTolerancia()
+{
+    const bool segunda = !(gModulo == "tol" || umaRoda());
+    if (gGeo.gModuloNormal > 70 || gGeo.gDiamRef1 > 10000 || (segunda && gGeo.gDiamRef2 > 10000))
+        return std::string("Módulo acima de 70 mm ou diâmetro acima de 10000 mm: fora das tabelas de tolerâncias.");
+    return std::nullopt;
+}
+
+} // namespace zarv

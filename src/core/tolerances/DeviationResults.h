@@ -1,0 +1,55 @@
+#pragma once
+// The values of the deviation result windows (frmResTol of the tolerance
+// module, one wheel; frmResultDes of the pair modules, both wheels): the
+// eighteen rows in mm, the combination of the composite rows 13..16 with a
+// master wheel, and the inputs of the involute patterns of the tolerance module.
+#include <array>
+#include <optional>
+#include <string>
+
+namespace zarv {
+
+// The stored deviation of a row (0..16) of wheel 1 or 2, mm.
+float fValorDesvio(int linha, int roda);
+
+// The combination of composite row 13 + i with the master wheel (quality
+// gQualidadeMaster): ticked, each wheel's value becomes the root of the sum of
+// the squares of the master's value and its base copy; unticked, the base
+// copy. `soRoda1` combines wheel 1 only (the tolerance module's window).
+void sCombinaComposto(int i, bool marcado, bool soRoda1);
+
+// The pair windows' check box i (frmResultDes): stores the flag and slot
+// 304 + i, takes the master quality of "ccc" or "cgc", combines both wheels.
+void sMarcaDesvio(int i, bool marcado);
+
+// The tolerance module window's check box i (frmResTol): the master quality of
+// the module's setup, wheel 1 only; the tick is not stored.
+void sMarcaDesvioTOL(int i, bool marcado);
+
+// What a deviation window shows: the four check boxes and the value texts of
+// the rows ("#0.000"; row 17 "Visual"; "---" for the wheel not analysed).
+struct TextosDesvios {
+    std::array<bool, 4> marcas{};
+    std::array<std::string, 18> roda1;
+    std::array<std::string, 18> roda2;
+};
+
+// sPreencheTolerancias: applies the stored check-box flags to the values of
+// the current window (frmResTol in module "tol", frmResultDes otherwise) and
+// formats every row.
+TextosDesvios sPreencheTolerancias();
+
+// The button "Padrões de limites para o perfil evolvente" of the tolerance
+// module: the estimated tangential force, the default relief Ca (from the
+// module's own face width), the thickness tolerance of wheel 1 by the quality
+// band and the depth of its tip-relief zone gAjusteResult3.
+void sPreparaPadroesTOL();
+
+// The pattern button of frmResultDes is disabled above Ff1 = 0.4 mm.
+bool fBotaoPadroesHabilitado();
+
+// The message that refuses a pair beyond the tolerance tables (a normal
+// module above 70 mm or a reference diameter above 10000 mm); none within.
+std::optional<std::string> fForaDasTabelasTolerancia();
+
+} // namespace zarv

@@ -1,0 +1,54 @@
+#pragma once
+// Dimension tolerances of the pair (window frmResultTol): tip, chamfer-start,
+// root and tip-relief diameters, tooth thickness, span W, dimension over balls
+// M, crowning, root clearances, the centre-distance allowance and the backlash
+// with its verdicts; and the choices of the Tsn series and the js grade.
+#include <array>
+#include <string>
+
+namespace zarv {
+
+// The four js grades of the "Aa" list by quality (Q 3: 5..8; 4-6: 6..9;
+// 7-9: 7..10; 10-12: 8..11).
+std::array<int, 4> fGrausListaAa(int qualidade);
+
+// The default Tsn series position (0..9 for 21..30) by quality: 3 for 3-5,
+// 4 for 6-7, 5 for 8-10, 6 for 11-12; 0 outside.
+int fSerieTsnPadrao(int qualidade);
+
+// A choice in the "Aa" list (position 0..3): js grade chosen by hand, slot
+// 288, and the allowance at the pair's centre distance.
+void sEscolheAa(int posicao);
+
+// A choice in a Tsn series list (wheel 1 or 2, series 21..30), slot 286/287.
+void sEscolheSerieTsn(int roda, int serie);
+
+// The list positions after a computation (-1: none selected).
+struct SeriesTsn {
+    int s1 = -1;
+    int s2 = -1;
+};
+
+// sCalculaResultTol: with the positions selected in the two series lists
+// (-1 none), computes the tolerances and the backlash; a list whose selection
+// the computation changes is chosen as a user's click would (sEscolheSerieTsn).
+// Returns the positions to show.
+SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2);
+
+// The texts of the window (rows top to bottom: Ada, ANk, Adf, Ade, Tsn, AWk,
+// AMd, ACc, Css, Csi) of both wheels, the "Aa" row, the four backlash values
+// (service min, max; inspection min, max) and the verdict pictures.
+struct TextosResultTol {
+    std::array<std::string, 10> roda1;
+    std::array<std::string, 10> roda2;
+    std::string aa;
+    std::array<std::string, 4> jogo;
+    std::string iconeJogoMin, iconeJogoMax, iconeTsn1, iconeTsn2;
+    bool umaRoda = false;  // analysis of one wheel: wheel 2, Aa and backlash not written
+};
+TextosResultTol sPreencheResultTol();
+
+// The text of the "Aa" row: "js ", the grade, "    ±" and Aa.
+std::string fTextoAa();
+
+} // namespace zarv

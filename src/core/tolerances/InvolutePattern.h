@@ -1,0 +1,92 @@
+#pragma once
+// The limit pattern of the involute profile of one wheel: levels along the
+// roll length (tip "Las" down to the start of the active profile "Lfs"),
+// deviation lines magnified by sX, the seven pattern kinds (straight band,
+// tip relief, tip and root reliefs, crowning, ...), drawn on a surface with the
+// area outside the permitted zone grey, and as LINE entities of a DXF file.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/drawing/DrawingSurface.h"
+
+namespace zarv {
+
+// The data of one wheel: start of the active profile dNf, base radius rb,
+// usable tip diameter dNa, depth A of the tip zone on the diameter, total
+// profile tolerance Ff (mm).
+struct RodaPadrao {
+    float dNf = 0, rb = 0, dNa = 0, A = 0, Ff = 0;
+};
+// Wheel 1 or 2 from the program-wide values (the one-wheel analysis starts
+// wheel 1's profile at gDiamAuxGeracao1 when `inicioGeracao`).
+RodaPadrao fRodaPadrao(int roda, bool inicioGeracao = true);
+
+// Levels Y0..Y5, abscissae X0..X13 (X5 unused), the frame (top, base) and the
+// radius and roll-angle text of each level. None when the chart has no height
+// or the vertical factor is not set (nothing can be drawn then).
+struct GeometriaPadrao {
+    std::array<float, 6> Y{};
+    std::array<float, 14> X{};
+    float H = 0, top = 0, base = 0;
+    std::array<float, 6> r{};
+    std::array<std::string, 6> a{};
+};
+std::optional<GeometriaPadrao> fGeometriaPadrao(const RodaPadrao& d, float Ca, int sx, float sy);
+
+// The outline of kind 0..6 as (X index, Y index) vertices, from (X4, Y0) back to it.
+struct Vertice {
+    int x, y;
+};
+const std::vector<Vertice>& fContornoPadrao(int tipo);
+
+// What the pattern window shows beside the chart: the deviation marks (text,
+// horizontal place as a fraction of the chart's width), the levels (vertical
+// place as a fraction of the height from the top, radius, roll text, legend)
+// and the heading of the radius column. `desenhado` is false for a kind
+// outside 0..6 (the earlier labels stay, the first mark reads "0.000");
+// `valido` is false when nothing could be drawn (every label hidden).
+struct VistaPadrao {
+    bool valido = false;
+    bool desenhado = false;
+    std::vector<std::pair<std::string, double>> marcas;
+    struct Nivel {
+        double y;
+        std::string raio, rolo, legenda;
+    };
+    std::vector<Nivel> niveis;
+    std::string cabecalhoRaio = "Raio";
+};
+
+// Clears and draws the chart of gPadraoEvAtual on the surface, fills the
+// program-wide arrays of the marks and levels and the radius slots 355 on.
+// `movida`: the window shows wheel 2 ("Movida"), for the radius column.
+VistaPadrao sDesenhaPadraoEv(DrawingSurface& s, const RodaPadrao& d, bool movida);
+
+// Scale factors from the slider positions (outside the tables: unchanged).
+void sEscalaXPadraoEv(int posicao);
+void sEscalaYPadraoEv(int posicao);
+
+// The DXF drawing of the selected pattern: frame, the outline as LINE
+// entities on layer "A", trailer; returns the last line (0 when the chart has
+// no height or no pattern is selected: nothing to write).
+int fMontaDxfPadrao(const RodaPadrao& d);
+
+// --- choices of the pattern window
+// Options enabled by the relief arrangement for wheel 1 or 2 (none outside 0..6).
+std::optional<std::array<bool, 7>> fPadroesDoArranjo(int arranjo, int roda);
+// The default pattern of an arrangement and wheel.
+std::optional<int> fPadraoDoArranjo(int arranjo, int roda);
+// Relief of the chart for the entered Ca: twice for kind 2, half for 3 and 4.
+float fCaDoPadrao(float ca, int tipo);
+// Default slider positions: horizontal by quality, vertical by module and quality.
+int fPosicaoXPadrao(int qualidade);
+int fPosicaoYPadrao(float mn, int qualidade);
+// A stored slider position read back, kept within its range (the default otherwise).
+int fPosicaoGuardada(const std::string& slot, int minimo, int maximo, int padrao);
+// The vertical scale check of the wheel shown: -1 too short (H < 5), 0 accepted,
+// +1 too tall (H > 460).
+int fVerificaEscalaY(int roda);
+
+} // namespace zarv

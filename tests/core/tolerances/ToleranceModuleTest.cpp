@@ -1,0 +1,185 @@
+// The tolerance module: configuration file, inspection-diameter limits, the
+// tolerance families and the deviation window values.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/platform/Files.h"
+#include "core/state/ProgramState.h"
+#include "core/tolerances/DeviationResults.h"
+#include "core/tolerances/GearDeviations.h"
+#include "core/tolerances/ToleranceFamilies.h"
+#include "core/tolerances/ToleranceModule.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+
+namespace {
+
+constexpr double kGrau = 3.141592654 / 180;
+
+struct ModuloTOL : ::testing::Test {
+    test::TestEnvironment env;
+    void SetUp() override
+    {
+        gModulo = "tol";
+        gGeo.gNumDentes1 = 20;
+        gGeo.gModuloNormal = 2;
+        gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+        gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
+        gGeo.gRaioBase1 = static_cast<float>(40.0 * std::cos(20 * kGrau) / 2);
+        gGeo.gDiamRef1 = 40;
+        gGeo.gLargura1 = 20;
+    }
+};
+
+TEST_F(ModuloTOL, ConfigurationWritesItsFileAndStatus)
+{
+    ASSERT_TRUE(sGravaSetupTOL(2, 1, "4"));
+    const auto linhas = platform::readLines(platform::joinPath(gPastas.gPastaSetup, "ArqSetupTOL.txt"));
+    ASSERT_TRUE(linhas);
+    EXPECT_EQ(*linhas, (std::vector<std::string>{"2", "1", "4"}));
+    EXPECT_EQ(gPastas.gSetupTOL[0], "2");
+}
+
+TEST_F(ModuloTOL, InspectionLimits)
+{
+    const auto inicio = fLimitesInspecao(0, std::nullopt);
+    ASSERT_TRUE(inicio);
+    EXPECT_NEAR(inicio->inferior, 37.588, 1e-9);
+    EXPECT_EQ(inicio->textoInferior, "37.6");
+    EXPECT_EQ(inicio->textoSuperior, "48.0");
+    EXPECT_FALSE(fDentroLimitesInspecao(*inicio, 37.59));  // the limit as displayed
+    EXPECT_TRUE(fDentroLimitesInspecao(*inicio, 38.0));
+
+    EXPECT_FALSE(fLimitesInspecao(1, std::nullopt));  // no accepted start: no end limits
+    const auto fim = fLimitesInspecao(1, 38.0);
+    ASSERT_TRUE(fim);
+    EXPECT_FLOAT_EQ(gGeo.gDesloc1, 0.75f);
+    EXPECT_EQ(fim->textoInferior, "42.000");
+    EXPECT_NEAR(fim->superior, 47.86, 0.01);
+    EXPECT_EQ(fim->simbolo, "dMa");
+}
+
+TEST_F(ModuloTOL, ReopeningAStepEmptiesItsLabels)
+{
+    const auto e = fEdicoesReabreTOL(5);
+    int vazios = 0, desligados = 0;
+    for (const auto& c : e.controls) {
+        if (c.caption && c.caption->empty()) ++vazios;
+        if (c.enabled && !*c.enabled) ++desligados;
+    }
+    EXPECT_EQ(vazios, 4);     // labels 5 to 8
+    EXPECT_EQ(desligados, 3);  // buttons 5 to 7
+}
+
+// Family marks with the default family only: module "tol", N7B.
+TEST_F(ModuloTOL, DefaultFamilyMarksItsRows)
+{
+    gPastas.gSetupTOL = {"2", "1", "4"};
+    gDadosTol.gQualidade = 7;
+    gDadosTol.gQualidadeTolerancia = 7;
+    gDadosTol.gGrupoEnsaio = 1;
+    EXPECT_EQ(fRotuloPadrao(7), "N7B");
+    const auto m = sMostraTolerancias();
+    for (int linha = 0; linha <= 17; ++linha) {
+        const bool marcada = linha == 13 || linha == 14 || linha == 17;
+        EXPECT_EQ(m.icones[static_cast<std::size_t>(linha)], marcada ? "\\Pe1.ico" : "") << linha;
+        EXPECT_FALSE(m.rotulos[static_cast<std::size_t>(linha)]) << linha;
+    }
+}
+
+TEST_F(ModuloTOL, AcceptedFamiliesAreAppliedLowestQualityLast)
+{
+    gDadosTol.gQualidade = 7;
+    EscolhaFamilia g{true, 0, 7, 4}, l{true, 1, 8, 5}, t{false, 1, 11, -1};
+    const auto m = sAplicaFamilias(g, l, t);
+    for (int linha : {0, 1, 2, 6, 7, 10, 11, 12}) {
+        EXPECT_EQ(m.icones[static_cast<std::size_t>(linha)], "\\Pe2.ico") << linha;
+        EXPECT_EQ(*m.rotulos[static_cast<std::size_t>(linha)], "G7A") << linha;
+    }
+    for (int linha : {13, 14}) {
+        EXPECT_EQ(m.icones[static_cast<std::size_t>(linha)], "\\Pe3.ico") << linha;
+        EXPECT_EQ(*m.rotulos[static_cast<std::size_t>(linha)], "L8B") << linha;
+    }
+    // Rows 13 and 14 at quality 8, the composite F''i of the spur wheel.
+    const float r13 = gDadosTol.gDesvioCompostoRadial1;
+    sCalculaDesvio(13, 8);
+    EXPECT_EQ(r13, gDadosTol.gDesvioCompostoRadial1);
+    EXPECT_EQ(gDadosProjeto[277], "1");
+    EXPECT_EQ(gDadosProjeto[285], "11");
+    EXPECT_EQ(gDadosProjeto[291], "-1");
+}
+
+TEST_F(ModuloTOL, FamilyRanking)
+{
+    struct Caso {
+        int g, l, t;
+        std::array<Familia, 3> ordem;
+    };
+    const Caso casos[] = {
+        {9, 6, 5, {Familia::G, Familia::L, Familia::T}},
+        {7, 7, 7, {Familia::T, Familia::L, Familia::G}},
+        {7, 8, 11, {Familia::T, Familia::L, Familia::G}},
+        {8, 7, 7, {Familia::G, Familia::T, Familia::L}},
+    };
+    for (const auto& c : casos) {
+        gDadosTol.gFamiliaG = static_cast<int16_t>(c.g);
+        gDadosTol.gFamiliaL = static_cast<uint8_t>(c.l);
+        gDadosTol.gFamiliaT = static_cast<uint8_t>(c.t);
+        EXPECT_EQ(fOrdemFamilias(), c.ordem) << c.g << c.l << c.t;
+    }
+    EXPECT_EQ(fLinhasFamilia(Familia::Padrao, 1, 11), std::vector<int>{4});
+    EXPECT_EQ(fLinhasFamilia(Familia::Padrao, 2, 12), std::vector<int>{9});
+    EXPECT_TRUE(fLinhasFamilia(Familia::G, 1, 3).empty());
+    EXPECT_EQ(fQualidadesFamilia(Familia::L, 1).ate, 10);
+}
+
+TEST_F(ModuloTOL, CompositeCombinationAndItsUndo)
+{
+    gModulo = "cgc";
+    gGeo.gDiamRef2 = 40;
+    gGeo.gNumDentes2 = 20;
+    for (int i = 0; i <= 17; ++i) sCalculaDesvio(i, 8);
+    const float base1 = gDadosTol.gBaseCompostoRadial1, base2 = gDadosTol.gBaseCompostoRadial2;
+    gPastas.gSetupCGC[6] = "4";
+    sMarcaDesvio(0, true);
+    float m1 = 0, m2 = 0;
+    sTolDesvio13(1.4, 22.4, 22.4, 4, m1, m2);
+    EXPECT_FLOAT_EQ(gDadosTol.gDesvioCompostoRadial1, std::sqrt(m1 * m1 + base1 * base1));
+    EXPECT_EQ(gDadosProjeto[304], "1");
+    const auto textos = sPreencheTolerancias();  // the stored flag combines again, once
+    EXPECT_FLOAT_EQ(gDadosTol.gDesvioCompostoRadial1, std::sqrt(m1 * m1 + base1 * base1));
+    EXPECT_TRUE(textos.marcas[0]);
+    EXPECT_EQ(textos.roda1[17], "Visual");
+    sMarcaDesvio(0, false);
+    EXPECT_EQ(gDadosTol.gDesvioCompostoRadial1, base1);
+    EXPECT_EQ(gDadosTol.gDesvioCompostoRadial2, base2);
+
+    gModulo = "agm";
+    gOpcoes.gOpcaoAGM = 0;
+    EXPECT_EQ(sPreencheTolerancias().roda2[17], "---");
+}
+
+TEST_F(ModuloTOL, ReliefDefaultUsesTheModulesOwnWidth)
+{
+    gGeo.gLarguraDentado = 500;  // left by another module
+    gDadosTol.gQualidade = 7;
+    sPreparaPadroesTOL();
+    const double ft = 550 * std::pow(2.0, 2.74);
+    EXPECT_NEAR(gDadosTol.gCaPadraoEv, 0.06 * ft / 20 + 5, 1e-3);
+    EXPECT_EQ(gDadosTol.gTolEspessura[0], 30);  // series 25 at d = 40
+    EXPECT_FLOAT_EQ(gDadosTol.gAjusteResult3, 0.07f);  // 30 / 1.25 / sin 20 / 1000
+}
+
+TEST_F(ModuloTOL, BeyondTheTablesIsRefused)
+{
+    EXPECT_FALSE(fForaDasTabelasTolerancia());
+    gGeo.gModuloNormal = 71;
+    EXPECT_TRUE(fForaDasTabelasTolerancia());
+    gGeo.gModuloNormal = 2;
+    gGeo.gDiamRef1 = 10001;
+    EXPECT_TRUE(fForaDasTabelasTolerancia());
+}
+
+} // namespace
