@@ -6,6 +6,7 @@
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/RestoreCGC.h"
+#include "core/project/RestoreFit.h"
 #include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -22,9 +23,11 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 2> kRestauracoes{{
+constexpr std::array<RestoreEntry, 4> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
+    {"Ajuste", sRestauraAjuste, nullptr},
+    {"Jogo", sRestauraJogo, nullptr},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)
