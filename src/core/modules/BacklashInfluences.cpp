@@ -39,8 +39,8 @@ void TemperaturasJogo::defineTCmd(int v)
     v = faixa(v);
     if (v == tcMd) return;
     tcMd = v;
-    if (fatores_ && !(trMd > tcMd)) return;
     diferenca = trMd - tcMd;
+    if (fatores_ && !(trMd > tcMd)) return;
     const int dif = std::abs(trMd - tcMd);
     if (dif < std::abs(T - tcMax)) defineTCmax(T - dif);
 }
@@ -50,8 +50,8 @@ void TemperaturasJogo::defineTRmd(int v)
     v = faixa(v);
     if (v == trMd) return;
     trMd = v;
-    if (fatores_ && !(std::abs(trMd - tcMd) > tcMax - T)) return;
     diferenca = trMd - tcMd;
+    if (fatores_ && !(std::abs(trMd - tcMd) > tcMax - T)) return;
     if (trMd >= T) {
         defineTRmd(T);
         return;

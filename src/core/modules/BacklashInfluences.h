@@ -38,7 +38,7 @@ public:
     int tcMax = kMin;  // sbhTCmax
     int tcMd = kMin;   // sbhTCmd
     int trMd = kMin;   // sbhTRmd
-    int diferenca = 0;  // lblDiferenca: TRmd - TCmd as last shown
+    int diferenca = 0;  // lblDiferenca: TRmd - TCmd, always the positions' difference
 
     void defineTCmax(int v);
     void defineTCmd(int v);

@@ -36,25 +36,27 @@ public:
         std::vector<ControlSpec> s{
             {ControlKind::Label, "lblTitulo", 1, "Jogo entre flancos mínimo (jnMín)", 120, 60, 3600, 250},
             {ControlKind::Label, "lblTitulo", 0, "Jogo entre flancos máximo (jnMáx)", 3900, 60, 3600, 250},
-            {ControlKind::Label, "Label2", -1, "jnMín", 5300, 4450, 800, 250},
-            {ControlKind::Label, "Label3", -1, "jnMáx", 6300, 4450, 800, 250},
-            {ControlKind::Label, "Label4", -1, "S", 4700, 4730, 200, 250},
-            {ControlKind::Label, "Label5", -1, "Aste,", 4880, 4760, 500, 250},
-            {ControlKind::Label, "Label8", -1, "S", 5800, 4730, 200, 250},
-            {ControlKind::Label, "Label7", -1, "Asti", 5980, 4760, 500, 250},
-            {ControlKind::Label, "lblSugestaoMin", -1, "", 5700, 0, 900, 250},
+            {ControlKind::Label, "Label2", -1, "jnMín", 5300, 4450, 600, 250},
+            {ControlKind::Label, "Label3", -1, "jnMáx", 6500, 4450, 600, 250},
+            {ControlKind::Label, "Label4", -1, "S", 5920, 4730, 120, 250},
+            {ControlKind::Label, "Label5", -1, "Aste,", 6030, 4760, 450, 250},
+            {ControlKind::Label, "Label8", -1, "S", 7110, 4730, 120, 250},
+            {ControlKind::Label, "Label7", -1, "Asti", 7220, 4760, 380, 250},
+            {ControlKind::Label, "lblSugestaoMin", -1, "", 3950, 0, 900, 250},
             {ControlKind::Button, "cmdAlteraSn", -1,
-             "Altera as espessuras circulares normais dos dentes para jn7 mín =  ", 120, 0, 5500, 375},
+             "Altera as espessuras circulares normais dos dentes para jn7 mín =  ", 120, 0, 3750, 500},
             {ControlKind::Button, "cmdGraficosOK", -1, "&OK", 0, 0, 1212, 375},
         };
         for (int k = 0; k < 7; ++k) {
             const int top = 4730 + 297 * k;
             s.push_back({ControlKind::Label, "lblLegenda", kIndiceLegenda[k], ajuste::kLegendasJogo[k], 120, top, 4500, 250});
-            s.push_back({ControlKind::Label, "lbljMin", k, "", 5300, top, 800, 250});
-            s.push_back({ControlKind::Label, "lbljMax", k, "", 6300, top, 800, 250});
+            s.push_back({ControlKind::Label, "lbljMin", k, "", 5300, top, 600, 250});
+            s.push_back({ControlKind::Label, "lbljMax", k, "", 6500, top, 600, 250});
         }
         buildControls(s);
         for (const char* l : {"Label4", "Label8"}) label(l)->setText(QString::fromUtf8("Σ"));
+        // The caption on two lines, so the button keeps to the left of "&OK".
+        button("cmdAlteraSn")->setText(QString::fromUtf8("Altera as espessuras circulares normais\ndos dentes para jn7 mín =  "));
         for (int k = 0; k < 7; ++k) {
             label("lbljMin", k)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label("lbljMax", k)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -74,7 +76,7 @@ protected:
         QPushButton* ok = button("cmdGraficosOK");
         setControlTwips(ok, widthTwips() - ok->width() * 15 - 100, l.gPosicaoBotoes - 410);
         setControlTwips(button("cmdAlteraSn"), 120, l.gPosicaoBotoes - 410);
-        setControlTwips(label("lblSugestaoMin"), 5700, l.gPosicaoBotoes - 340);
+        setControlTwips(label("lblSugestaoMin"), 3950, l.gPosicaoBotoes - 340);
         button("cmdAlteraSn")->setEnabled(ajuste::fAlteraEspessurasDisponivel());
     }
 

@@ -41,19 +41,19 @@ public:
     {
         setWindowTitle(QString::fromUtf8(" Resultados do Sistema de Ajuste"));
         std::vector<ControlSpec> s{
-            {ControlKind::Frame, "Frame2", -1, "", 300, 100, 7000, 4200},
+            {ControlKind::Frame, "Frame2", -1, "", 300, 100, 7150, 4200},
             {ControlKind::Label, "lblGeomTit", 14, "Características geométricas", 120, 200, 3800, 250, "Frame2"},
-            {ControlKind::Label, "lblGeomTit", 36, "Not", 4000, 200, 600, 250, "Frame2"},
-            {ControlKind::Label, "lblGeomTit", 0, "Roda 1", 4700, 200, 1000, 250, "Frame2"},
-            {ControlKind::Label, "lblGeomTit", 1, "Roda 2", 5800, 200, 1000, 250, "Frame2"},
+            {ControlKind::Label, "lblGeomTit", 36, "Not", 4350, 200, 600, 250, "Frame2"},
+            {ControlKind::Label, "lblGeomTit", 0, "Roda 1", 4950, 200, 1000, 250, "Frame2"},
+            {ControlKind::Label, "lblGeomTit", 1, "Roda 2", 6050, 200, 1000, 250, "Frame2"},
         };
         for (int r = 0; r < 11; ++r) {
             const int top = 550 + 330 * r;
-            s.push_back({ControlKind::Label, "lblGeomTit", kLinhas[r].titulo, kLinhas[r].texto, 120, top, 3800, 250,
+            s.push_back({ControlKind::Label, "lblGeomTit", kLinhas[r].titulo, kLinhas[r].texto, 120, top, 4150, 250,
                          "Frame2"});
-            s.push_back({ControlKind::Label, "Label10", kSimbolo[r], kLinhas[r].simbolo, 4000, top, 600, 250, "Frame2"});
-            s.push_back({ControlKind::Label, "lblAjuste", 2 * r, "", 4700, top, 1000, 250, "Frame2"});
-            s.push_back({ControlKind::Label, "lblAjuste", 2 * r + 1, "", 5800, top, 1000, 250, "Frame2"});
+            s.push_back({ControlKind::Label, "Label10", kSimbolo[r], kLinhas[r].simbolo, 4350, top, 600, 250, "Frame2"});
+            s.push_back({ControlKind::Label, "lblAjuste", 2 * r, "", 4950, top, 1000, 250, "Frame2"});
+            s.push_back({ControlKind::Label, "lblAjuste", 2 * r + 1, "", 6050, top, 1000, 250, "Frame2"});
         }
         buildControls(s);
         for (int i = 0; i < 22; ++i) label("lblAjuste", i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -24,15 +24,17 @@ namespace {
 using ajuste::TelaAjuste;
 
 
+constexpr int kAlturaGrafico = 3300;  // twips
+
 class FrmTelaAjuste : public Window {
 public:
     FrmTelaAjuste() : Window("frmTelaAjuste")
     {
         setWindowTitle(QString::fromUtf8(" Afastamentos e tolerâncias para ajuste das engrenagens"));
         std::vector<ControlSpec> s{
-            {ControlKind::Frame, "fraAjuste", 0, "Afastamentos DIN 3967", 60, 60, 2900, 1900},
-            {ControlKind::Frame, "fraAjuste", 1, "Tolerâncias DIN 3967", 3020, 60, 2900, 1900},
-            {ControlKind::Frame, "fraAjuste", 2, "Tolerância ISO js", 5980, 60, 1500, 1900},
+            {ControlKind::Frame, "fraAjuste", 0, "Afastamentos DIN 3967", 60, 60, 2820, 1900},
+            {ControlKind::Frame, "fraAjuste", 1, "Tolerâncias DIN 3967", 2920, 60, 2820, 1900},
+            {ControlKind::Frame, "fraAjuste", 2, "Tolerância ISO js", 5780, 60, 1800, 1900},
             {ControlKind::Label, "lblAsne1", -1, "Asne1", 150, 250, 1200, 250, "fraAjuste", 0},
             {ControlKind::Label, "lblAsne2", -1, "Asne2", 1550, 250, 1200, 250, "fraAjuste", 0},
             {ControlKind::List, "lstAfastamento1", -1, "", 150, 500, 1200, 1000, "fraAjuste", 0},
@@ -48,20 +50,22 @@ public:
             {ControlKind::Label, "lblSerieAa", -1, "Série de Aa", 150, 250, 1200, 250, "fraAjuste", 2},
             {ControlKind::List, "lstAa", -1, "", 150, 500, 1200, 1000, "fraAjuste", 2},
             {ControlKind::Label, "lblTolerA", -1, "", 100, 1560, 1350, 250, "fraAjuste", 2},
-            {ControlKind::Frame, "fraJogo", -1, "Jogo entre flancos (Inferior e Superior)", 60, 2020, 7420, 3000},
-            {ControlKind::Frame, "fraResumo", -1, "Análise", 60, 5100, 5900, 2700},
+            {ControlKind::Frame, "fraJogo", -1, "Jogo entre flancos (Inferior e Superior)", 60, 2020, 7460, 3700},
+            {ControlKind::Frame, "fraResumo", -1, "Análise", 60, 5800, 5900, 2500},
             {ControlKind::Button, "cmdTelaAjAssistente", -1, "&Padrão", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdTelaAjOk", -1, "&OK", 0, 0, 1212, 375},
         };
         for (int i = 0; i < 7; ++i) {
-            const int top = 250 + 210 + 370 * i - 125;
+            // The rows of the chart (y = 150 + 265 i of 1895) on a picture 3300 twips high.
+            const int centro = 250 + (150 + 265 * i) * kAlturaGrafico / 1895;
+            const int top = centro - 125;
             s.push_back({ControlKind::Label, "lbljMin", i, "", 2200, top, 600, 250, "fraJogo"});
             s.push_back({ControlKind::Label, "lbljMax", i, "", 2850, top, 600, 250, "fraJogo"});
-            s.push_back({ControlKind::Label, "lblLegenda", i, ajuste::kLegendasJogo[i], 3550, top - 60, 3800, 370, "fraJogo"});
+            s.push_back({ControlKind::Label, "lblLegenda", i, ajuste::kLegendasJogo[i], 3550, centro - 230, 3800, 460, "fraJogo"});
         }
         for (int i = 0; i < 4; ++i) {
-            s.push_back({ControlKind::Image, "imgComentJMin", i, "", 150, 280 + 600 * i, 480, 480, "fraResumo"});
-            s.push_back({ControlKind::Label, "lblComentJMin", i, "", 800, 400 + 600 * i, 4900, 250, "fraResumo"});
+            s.push_back({ControlKind::Image, "imgComentJMin", i, "", 150, 260 + 550 * i, 480, 480, "fraResumo"});
+            s.push_back({ControlKind::Label, "lblComentJMin", i, "", 800, 380 + 550 * i, 4900, 250, "fraResumo"});
         }
         buildControls(s);
         for (int i = 0; i < 7; ++i) {
@@ -70,7 +74,7 @@ public:
             label("lblLegenda", i)->setWordWrap(true);
         }
         grafico_ = new PictureBox(frame("fraJogo"));
-        setControlTwips(grafico_, 120, 250, 2000, 2650);
+        setControlTwips(grafico_, 120, 250, 2000, kAlturaGrafico);
         addControl("pctJogo", -1, grafico_);
 
         for (const char* l : {"lstAfastamento1", "lstAfastamento2"})

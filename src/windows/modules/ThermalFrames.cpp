@@ -14,19 +14,19 @@ using ajuste::TemperaturasJogo;
 void ThermalFrames::addSpecs(std::vector<ControlSpec>& s, const char* roda1, const char* roda2)
 {
     s.insert(s.end(), {
-        {ControlKind::Frame, "fraMatRoda1", -1, roda1, 120, 100, 1800, 1150},
-        {ControlKind::Frame, "fraMatRoda2", -1, roda2, 2040, 100, 1800, 1150},
-        {ControlKind::Frame, "fraMatCx", -1, "Material da caixa", 3960, 100, 1800, 1150},
+        {ControlKind::Frame, "fraMatRoda1", -1, roda1, 120, 100, 2400, 1150},
+        {ControlKind::Frame, "fraMatRoda2", -1, roda2, 2600, 100, 2400, 1150},
+        {ControlKind::Frame, "fraMatCx", -1, "Material da caixa", 5080, 100, 2400, 1150},
         {ControlKind::Frame, "fraTCmax", -1, "Temperatura da caixa (máxima atingida)", 120, 1350, 4200, 700},
         {ControlKind::Label, "lblTCmax", -1, "", 3400, 300, 600, 255, "fraTCmax"},
         {ControlKind::Frame, "fraInstante", -1,
-         "Instante da máx diferença entre as temperaturas das rodas e da caixa ", 120, 2150, 4200, 1900},
+         "Instante da máx diferença entre as temperaturas das rodas e da caixa ", 120, 2150, 6900, 1900},
         {ControlKind::Label, "lblTituloTCmd", -1, "Temperatura da caixa (TCmd)", 120, 260, 3000, 255, "fraInstante"},
         {ControlKind::Label, "lblTCmd", -1, "", 3400, 520, 600, 255, "fraInstante"},
         {ControlKind::Label, "lblTituloTRmd", -1, "Temperatura das rodas (TRmd)", 120, 860, 3000, 255, "fraInstante"},
         {ControlKind::Label, "lblTRmd", -1, "", 3400, 1120, 600, 255, "fraInstante"},
         {ControlKind::Label, "lblTextoDif", -1, "TRmd - TCmd = ", 120, 1500, 1400, 255, "fraInstante"},
-        {ControlKind::Label, "lblDiferenca", -1, "", 1560, 1500, 600, 255, "fraInstante"},
+        {ControlKind::Label, "lblDiferenca", -1, "", 1750, 1500, 600, 255, "fraInstante"},
     });
     static const char* kMateriais[] = {"Ferro fundido", "Aço", "Metal Leve"};
     const std::pair<const char*, const char*> grupos[] = {

@@ -86,10 +86,10 @@ TEST_F(Influencias, FactorWindowRunsTheRulesOnlyWhenAsked)
     TemperaturasJogo t(50, true);
     t.ativa({}, {}, {});
     EXPECT_EQ(t.diferenca, 10);
-    t.defineTCmd(45);  // TRmd no longer above TCmd: only the position changes
+    t.defineTCmd(45);  // TRmd no longer above TCmd: the rule does not run
     EXPECT_EQ(t.tcMd, 45);
-    EXPECT_EQ(t.diferenca, 10);
     EXPECT_EQ(t.tcMax, 45);
+    EXPECT_EQ(t.diferenca, -5);  // the difference shown is the true one
 }
 
 TEST_F(Influencias, ThermalOkStoresThePositions)
