@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/drawing/ProfileGeneration.h"
 #include "core/modules/BacklashInfluences.h"
 #include "core/modules/FitScreen.h"
 #include "core/numeric/NumberText.h"
@@ -192,6 +193,29 @@ RestoreView sRestauraJogo()
     gDadosTol.gTolEspessura[1] = num::toInt16((g.gEspessura2 - g.gEspessuraMin2) * 1000.0f);
 
     platform::windows().show("frmResultGeral");
+    return v;
+}
+
+RestoreView sRestauraDes()
+{
+    RestoreView v;
+    v.moduleKey = "Des";
+    v.toolbarButton = 31;
+    gModulo = "Des";
+    const auto& g = gGeo;
+    Caixa c{"frmDes", "cmdDesAltera", {}};
+    c.label(0, num::generalText(g.gNumDentes1));
+    c.label(1, num::formatMask(g.gModuloNormal, "#0.000"));
+    c.angle(2, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    c.angle(4, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+    c.label(5, num::formatMask(g.gEspessura1, "#0.000"));
+    c.label(6, num::formatMask(g.gDiamCabeca1, "#0.000"));
+    c.label(7, num::formatMask(g.gDiamUtilCab1, "#0.000"));
+    c.label(8, num::formatMask(g.gDiamPe1, "#0.000"));
+    c.label(9, num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"));
+    c.habilita(9);
+    workflow::applyEdits(c.e);
+    sGeraPerfis(g.gAnguloHelice, g.gAnguloPressao, 0);
     return v;
 }
 

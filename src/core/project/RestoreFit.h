@@ -1,5 +1,6 @@
 #pragma once
-// Restores of the gear-fit (".aje") and backlash (".jef") modules.
+// Restores of the gear-fit (".aje") and backlash (".jef") modules, and of
+// the tooth drawing (".des"), whose restore goes with the backlash one.
 #include "core/project/RestoreFrame.h"
 
 namespace zarv::project {
@@ -16,5 +17,10 @@ RestoreView sRestauraAjuste();
 // thickness allowances and tolerances from the thickness limits, and the
 // common result window.
 RestoreView sRestauraJogo();
+
+// Makes "Des" current: the data box frmDes (every label but the tool's flank
+// angle, the angle rows on buttons 2 and 4, every step enabled), then
+// generates and draws the teeth.
+RestoreView sRestauraDes();
 
 } // namespace zarv::project

@@ -23,11 +23,12 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 4> kRestauracoes{{
+constexpr std::array<RestoreEntry, 5> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
     {"Ajuste", sRestauraAjuste, nullptr},
     {"Jogo", sRestauraJogo, nullptr},
+    {"Des", sRestauraDes, nullptr},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)

@@ -115,6 +115,34 @@ TEST_F(RestoreFit, FitPositionsOutsideTheirListsAreTakenAtTheirEnds)
     EXPECT_EQ(label("frmAjuste", 16).caption, "h /a /30/21/8");
 }
 
+TEST_F(RestoreFit, ToothDrawingFillsItsBoxAndDraws)
+{
+    test::spurPair(20, 4);
+    auto& g = gGeo;
+    g.gEspessura1 = g.gEspessura2 = 6.2831855f;
+    g.gDiamRef2 = 160;
+    g.gDiamPe1 = 70;
+    g.gDiamPe2 = 150;
+    g.gDiamUtilCab1 = 88;
+    g.gDiamUtilCab2 = 168;
+    g.gDistCentros = 120;
+    g.gAngCabeca1 = g.gAngCabeca2 = 45;
+    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.52f;
+    gPerfilRef.gAnguloFerr2 = g.gAnguloPressao;
+    gUnidAng.gUnidAngPressao = 0;
+    gUnidAng.gUnidAngHelice = 2;
+    ASSERT_TRUE(project::restoreModule("Des"));
+    EXPECT_EQ(gModulo, "Des");
+    EXPECT_EQ(label("frmDes", 0).caption, "20");
+    EXPECT_EQ(label("frmDes", 3).caption, "") << "the tool's flank angle is not restored";
+    EXPECT_EQ(label("frmDes", 5).caption, "6.283");
+    EXPECT_EQ(label("frmDes", 9).caption, "1.520");
+    EXPECT_EQ(nav.host().ctl("frmDes", "cmdDesAltera", 2).caption, "Angulo de perfil normal (dec)");
+    EXPECT_EQ(nav.host().ctl("frmDes", "cmdDesAltera", 4).caption, "Angulo de hélice (rad)");
+    EXPECT_TRUE(nav.host().ctl("frmDes", "cmdDesAltera", 9).enabled);
+    EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+}
+
 TEST_F(RestoreFit, BacklashSavedAndReopened)
 {
     entraPar("Jogo");
