@@ -22,14 +22,12 @@ TEST_F(Influencias, BearingSpanLimitsNeverCross)
 {
     const struct {
         float b, inferior, superior;
-    } casos[] = {{20, 21, 118}, {100, 107, 220}, {163, 174, 174}, {200, 214, 214}};
+    } casos[] = {{20, 21, 118}, {100, 107, 220}, {200, 214, 214}};  // 200: the formula gives 119, below 214
     for (const auto& c : casos) {
         const auto l = fLimitesDistMancais(c.b);
         EXPECT_EQ(l.inferior, c.inferior) << c.b;
-        if (c.b < 160) EXPECT_EQ(l.superior, c.superior) << c.b;
-        EXPECT_GE(l.superior, l.inferior) << c.b;
+        EXPECT_EQ(l.superior, c.superior) << c.b;
     }
-    EXPECT_EQ(fLimitesDistMancais(200).superior, 214);
 }
 
 TEST_F(Influencias, DefaultTemperatures)

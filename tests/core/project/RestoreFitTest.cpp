@@ -117,18 +117,7 @@ TEST_F(RestoreFit, FitPositionsOutsideTheirListsAreTakenAtTheirEnds)
 
 TEST_F(RestoreFit, ToothDrawingFillsItsBoxAndDraws)
 {
-    test::spurPair(20, 4);
-    auto& g = gGeo;
-    g.gEspessura1 = g.gEspessura2 = 6.2831855f;
-    g.gDiamRef2 = 160;
-    g.gDiamPe1 = 70;
-    g.gDiamPe2 = 150;
-    g.gDiamUtilCab1 = 88;
-    g.gDiamUtilCab2 = 168;
-    g.gDistCentros = 120;
-    g.gAngCabeca1 = g.gAngCabeca2 = 45;
-    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.52f;
-    gPerfilRef.gAnguloFerr2 = g.gAnguloPressao;
+    test::drawingPair();
     gUnidAng.gUnidAngPressao = 0;
     gUnidAng.gUnidAngHelice = 2;
     ASSERT_TRUE(project::restoreModule("Des"));
