@@ -33,4 +33,23 @@ inline void spurPair(float z1 = 20, float mn = 2)
     g.gDiamCabeca2 = 42 * mn;
 }
 
+// The spur pair z 20 / 40 of module 4 as the tooth drawing takes it: sn = 2π,
+// df = d - 2.5 mn, chamfer start 88 / 168, tool tip radius 0.38 mn, centre
+// distance 120.
+inline void drawingPair()
+{
+    spurPair(20, 4);
+    auto& g = gGeo;
+    g.gEspessura1 = g.gEspessura2 = 6.2831855f;
+    g.gDiamRef2 = 160;
+    g.gDiamPe1 = 70;
+    g.gDiamPe2 = 150;
+    g.gDiamUtilCab1 = 88;
+    g.gDiamUtilCab2 = 168;
+    g.gDistCentros = 120;
+    g.gAngCabeca1 = g.gAngCabeca2 = 45;
+    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.52f;
+    gPerfilRef.gAnguloFerr2 = g.gAnguloPressao;
+}
+
 } // namespace zarv::test

@@ -8,6 +8,7 @@
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreSingle.h"
+#include "core/project/RestoreFit.h"
 #include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -25,7 +26,7 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 9> kRestauracoes{{
+constexpr std::array<RestoreEntry, 12> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
@@ -35,6 +36,9 @@ constexpr std::array<RestoreEntry, 9> kRestauracoes{{
     {"Angulos", sRestauraAngulos, nullptr},
     {"DeslPerfil", sRestauraDeslPerfil, nullptr},
     {"Recobrim", sRestauraRecobrim, nullptr},
+    {"Ajuste", sRestauraAjuste, nullptr},
+    {"Jogo", sRestauraJogo, nullptr},
+    {"Des", sRestauraDes, nullptr},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)

@@ -46,6 +46,14 @@ struct DadosAjuste {
     std::array<float, 9> gJogoMax{};  // jn upper values: jn1..jn7, inspection, extreme, mm
     float gLimiteCruzInf = 0;         // lower limit of the axis-crossing error, mm
     float gLimiteCruzSup = 0;         // upper limit of the axis-crossing error, mm
+
+    // --- gear fit: texts of the fit-screen choices
+    std::string gIndiceAfast2;  // deviation series of wheel 2 in the fit screen (index text or letters)
+    std::string gTextoClasse1;  // tolerance series of wheel 1 as text ("21" to "30")
+    std::string gTextoClasse2;  // tolerance series of wheel 2 as text
+    std::string gTextoAa;       // js grade of the centre distance as text
+    float gDiamEsferaRoda1 = 0;  // DM1: ball diameter of wheel 1 in the fit results, mm
+    float gDiamEsferaRoda2 = 0;  // DM2: ball diameter of wheel 2 in the fit results, mm
 };
 
 } // namespace zarv

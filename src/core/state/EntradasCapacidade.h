@@ -99,7 +99,6 @@ struct EntradasCapacidade {
     std::string gTextoAjusteEixo;  // " / AP" or " / AD"
     // --- restore of a load-capacity project
     uint8_t gGrupoFuncao = 0;        // test group of the configuration (line 13)
-    std::string gTextoAjusteEixo;    // " / AD" sliding fit, " / AP" press fit, as the data box shows it
 };
 
 } // namespace zarv

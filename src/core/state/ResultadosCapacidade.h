@@ -138,14 +138,6 @@ struct ResultadosCapacidade {
     std::array<double, 2> gVidaFlexaoAnt{};   // bending lives of wheel 1, 2, previous calculation, h
     std::array<double, 4> gVidaPressaoAnt{};  // pitting lives, previous calculation, h
     // --- load capacity: results of the calculation before the last one (0: none)
-    float gSegFlexao1Ant = 0;        // SF of wheel 1
-    float gSegFlexao2Ant = 0;        // SF of wheel 2
-    float gSegPressao1Ant = 0;       // SH of wheel 1
-    float gSegPressao2Ant = 0;       // SH of wheel 2
-    float gSegPressaoPit1Ant = 0;    // SH with pitting of wheel 1
-    float gSegPressaoPit2Ant = 0;    // SH with pitting of wheel 2
-    std::array<double, 2> gVidaFlexaoAnt{};   // bending lives of wheel 1, 2, h
-    std::array<double, 4> gVidaPressaoAnt{};  // pitting lives (1, 2 no pitting; 1, 2 pitting), h
     float gVelDeslizamento1 = 0;     // vga1: sliding speed at the tip of wheel 1, m/s
     float gVelDeslizamento2 = 0;     // vga2: sliding speed at the tip of wheel 2, m/s
 };

@@ -29,19 +29,8 @@ namespace fs = std::filesystem;
 // tool tip radius 0.38 mn, centre distance 120, module "cgc".
 void parPadrao()
 {
-    test::spurPair(20, 4);
-    auto& g = gGeo;
+    test::drawingPair();
     gModulo = "cgc";
-    g.gEspessura1 = g.gEspessura2 = 6.2831855f;
-    g.gDiamRef2 = 160;
-    g.gDiamPe1 = 70;
-    g.gDiamPe2 = 150;
-    g.gDiamUtilCab1 = 88;
-    g.gDiamUtilCab2 = 168;
-    g.gDistCentros = 120;
-    g.gAngCabeca1 = g.gAngCabeca2 = 45;
-    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.52f;
-    gPerfilRef.gAnguloFerr2 = g.gAnguloPressao;
 }
 
 // Root form diameter dFf and the tip-circle centre radius at the junction

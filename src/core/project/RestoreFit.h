@@ -1,0 +1,26 @@
+#pragma once
+// Restores of the gear-fit (".aje") and backlash (".jef") modules, and of
+// the tooth drawing (".des"), whose restore goes with the backlash one.
+#include "core/project/RestoreFrame.h"
+
+namespace zarv::project {
+
+// Makes "Ajuste" current: status panels 1 to 6 with the thermal data, the
+// data box frmAjuste (every label, the angle rows, the fit-screen summary
+// from the stored list positions, every step enabled), the wheel materials
+// from the file, the deviations, tolerances and centre-distance allowance of
+// the stored choices, and the fit results window.
+RestoreView sRestauraAjuste();
+
+// Makes "Jogo" current: the data box frmJogo, the material texts and status
+// panels 1 to 6, the centre distance and allowance from its limits, the
+// thickness allowances and tolerances from the thickness limits, and the
+// common result window.
+RestoreView sRestauraJogo();
+
+// Makes "Des" current: the data box frmDes (every label but the tool's flank
+// angle, the angle rows on buttons 2 and 4, every step enabled), then
+// generates and draws the teeth.
+RestoreView sRestauraDes();
+
+} // namespace zarv::project

@@ -1,0 +1,160 @@
+// The gear-fit and backlash modules through their project files: saved with
+// the toolbar's Save, the program started afresh, opened with Open, and the
+// data box, status panels and results rebuilt by the restore.
+#include <filesystem>
+
+#include "core/modules/BacklashInfluences.h"
+#include "core/modules/FitResults.h"
+#include "core/modules/FitScreen.h"
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/project/RestoreFrame.h"
+#include "core/tolerances/Backlash.h"
+#include "core/workflow/InputUtilities.h"
+#include "support/NavigationRecording.h"
+#include "support/ProjectSlots.h"
+#include "support/ShellFixture.h"
+#include "support/SpurPair.h"
+
+using namespace zarv;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RestoreFit : public test::ShellTest {
+protected:
+    test::NavigationScope nav;
+    std::shared_ptr<app::ProjectFileHook> fake;
+
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        fake = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+    }
+    void TearDown() override
+    {
+        app::installProjectFiles(fake);
+        ShellTest::TearDown();
+    }
+
+    test::ControlModel& label(const char* box, int i) { return nav.host().ctl(box, "lblCxDados", i); }
+
+    // The inputs of both modules as their dialogs leave them.
+    void entraPar(const char* modulo)
+    {
+        gModulo = modulo;
+        test::spurPair(20, 2);
+        gGeo.gDesloc1 = 0.2f;
+        gGeo.gDistCentros = 60.4f;
+        gGeo.gLarguraDentado = 20;
+        gDadosTol.gQualidade = 7;
+        gDadosAjuste.gDistMancais = 60;
+        gDadosAjuste.gErroCruzamento = 0.02f;
+        gDadosAjuste.gExcentricidade = 0.015f;
+        gEntCap.gTemperaturaRodas = 50;
+        ajuste::TemperaturasJogo t(50);
+        t.ativa({}, {}, {});
+        ajuste::sOkDifTemperat(t, 1, 2, 0);  // steel, light metal, cast iron
+        test::writeSlotsAsDialogs(modulo);
+        for (int slot : {5, 6, 32, 33, 186}) gDadosProjeto[slot].clear();  // the fit screen's own
+    }
+
+    std::string salvaEAbre(const char* ext)
+    {
+        frame().setFileName(placeholder(ext));
+        workflow::sHabilitaSalvar();
+        const std::string path = (fs::path(env.root) / (std::string("par.") + ext)).string();
+        env.files->answers = {path};
+        click(4);
+        resetProgramState();
+        frame().reset();
+        env.messages->shown.clear();
+        env.files->answers = {path};
+        click(3);
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(RestoreFit, FitSavedAndReopenedGivesTheSameResults)
+{
+    entraPar("Ajuste");
+    ajuste::TelaAjuste tela;
+    tela.ativa();
+    tela.selecionaAfast(0, 5);  // cd
+    tela.selecionaClasse(1, 6);
+    tela.ok();
+    const auto antes = ajuste::sCalculaResultAjuste();
+    sCalculaJogo();
+    const auto jogo = gDadosAjuste.gJogoMin;
+
+    salvaEAbre("aje");
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "Ajuste");
+    EXPECT_EQ(label("frmAjuste", 16).caption, "cd/e /25/27/8");
+    EXPECT_EQ(label("frmAjuste", 15).caption, "Barra de Status");
+    EXPECT_EQ(label("frmAjuste", 9).caption, "60.000");
+    EXPECT_EQ(frame().panel(4).text, " Mat motora: Aço ");
+    EXPECT_EQ(frame().panel(5).text, " Mat movida: Metal leve ");
+    EXPECT_FALSE(frame().panel(7).visible);
+    EXPECT_EQ(ajuste::sCalculaResultAjuste(), antes);
+    sCalculaJogo();
+    EXPECT_EQ(gDadosAjuste.gJogoMin, jogo) << "the thermal term uses the wheel materials of the file";
+}
+
+TEST_F(RestoreFit, FitPositionsOutsideTheirListsAreTakenAtTheirEnds)
+{
+    entraPar("Ajuste");
+    gDadosTol.gSerieAfast1 = "15";
+    gDadosTol.gSerieAfast2 = "  ";
+    gDadosAjuste.gIndiceClasse1 = 12;
+    gDadosAjuste.gIndiceAa = 1;
+    ASSERT_TRUE(project::restoreModule("Ajuste"));
+    EXPECT_EQ(label("frmAjuste", 16).caption, "h /a /30/21/8");
+}
+
+TEST_F(RestoreFit, ToothDrawingFillsItsBoxAndDraws)
+{
+    test::drawingPair();
+    gUnidAng.gUnidAngPressao = 0;
+    gUnidAng.gUnidAngHelice = 2;
+    ASSERT_TRUE(project::restoreModule("Des"));
+    EXPECT_EQ(gModulo, "Des");
+    EXPECT_EQ(label("frmDes", 0).caption, "20");
+    EXPECT_EQ(label("frmDes", 3).caption, "") << "the tool's flank angle is not restored";
+    EXPECT_EQ(label("frmDes", 5).caption, "6.283");
+    EXPECT_EQ(label("frmDes", 9).caption, "1.520");
+    EXPECT_EQ(nav.host().ctl("frmDes", "cmdDesAltera", 2).caption, "Angulo de perfil normal (dec)");
+    EXPECT_EQ(nav.host().ctl("frmDes", "cmdDesAltera", 4).caption, "Angulo de hélice (rad)");
+    EXPECT_TRUE(nav.host().ctl("frmDes", "cmdDesAltera", 9).enabled);
+    EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+}
+
+TEST_F(RestoreFit, BacklashSavedAndReopened)
+{
+    entraPar("Jogo");
+    gDadosAjuste.gDistCentrosMin = 99.95f;
+    gDadosAjuste.gDistCentrosMax = 100.05f;
+    gGeo.gEspessura1 = 3.0625f;  // limits exact in binary: a tolerance of 62.5 um
+    gGeo.gEspessuraMin1 = 3;
+    gGeo.gEspessura2 = 3.125f;
+    gGeo.gEspessuraMin2 = 3;
+    for (int s : {68, 69, 169, 170, 171, 172}) gDadosProjeto[s].clear();
+    test::writeSlotsAsDialogs("Jogo");
+
+    salvaEAbre("jef");
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "Jogo");
+    EXPECT_NEAR(gGeo.gDistCentros, 100, 1e-4);
+    EXPECT_NEAR(gDadosAjuste.gAfastDistCentros, 0.05, 1e-5);
+    EXPECT_EQ(gDadosTol.gTolEspessura[0], 62);  // 62.5 to the even 62
+    EXPECT_EQ(gDadosTol.gTolEspessura[1], 125);
+    EXPECT_EQ(label("frmJogo", 7).caption, "99.950");
+    EXPECT_EQ(label("frmJogo", 16).caption, "Barra de Status");
+    EXPECT_EQ(label("frmJogo", 20).caption, "3.125");
+    EXPECT_EQ(frame().panel(1).text, " Tr no IMD: 40°C ");
+    EXPECT_EQ(frame().panel(6).text, " Mat caixa: F°F° ");
+    EXPECT_EQ(gEntCap.gClasseMaterial[1], 13);
+}
