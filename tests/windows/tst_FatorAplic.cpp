@@ -53,14 +53,22 @@ private slots:
         QCOMPARE(d->defaultButton(), d->button("cmdFatorAplicPadrao"));
         test::typeInto(d, 0, texto.toUtf8().constData());
         d->okButton()->click();
-        QCOMPARE(env->messages->shown.empty(), aceito);
         if (!aceito) {
-            QCOMPARE(env->messages->shown[0].text, std::string("Não é permitido fator de aplicação menor que 1 ou maior que 3"));
+            if (texto.isEmpty()) {
+                // OK refuses an empty field with a beep and keeps the focus in it.
+                QVERIFY(env->messages->shown.empty());
+                QVERIFY(env->messages->beeps > 0);
+            } else {
+                QCOMPARE(env->messages->shown.size(), std::size_t(1));
+                QCOMPARE(env->messages->shown[0].text,
+                         std::string("Não é permitido fator de aplicação menor que 1 ou maior que 3"));
+            }
             QVERIFY(d->fieldText().isEmpty());
             QVERIFY(harness->routerCalls.isEmpty());
             QCOMPARE(gEntCap.gFatorAplicacao, 0.0f);
             return;
         }
+        QVERIFY(env->messages->shown.empty());
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 20"});
         QCOMPARE(gDadosProjeto[91], texto.toStdString());
     }

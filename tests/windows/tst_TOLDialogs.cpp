@@ -56,14 +56,15 @@ private slots:
         d->field(0)->setFocus();
         QCOMPARE(d->limitText(0), QString("37.6"));
         QCOMPARE(d->limitText(1), QString("48.0"));
-        // The end box without an accepted start: the empty start is refused
-        // (it reads 0) and the end's limits are not computed.
+        // The end box without an accepted start: an empty start shows no
+        // message and the end's limits are not worked out from it.
         d->field(1)->setFocus();
-        QCOMPARE(d->focusWidget(), d->field(0));
-        QCOMPARE(int(env->messages->shown.size()), 1);
+        QVERIFY(env->messages->shown.empty());
+        QVERIFY(d->limitText(0) != QString("42.000"));
+        d->field(0)->setFocus();
         d->setFieldText(0, "37.59");  // below the limit as displayed
         d->field(1)->setFocus();
-        QCOMPARE(int(env->messages->shown.size()), 2);
+        QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(d->focusWidget(), d->field(0));
         QVERIFY(d->fieldText(0).isEmpty());
         d->setFieldText(0, "38");

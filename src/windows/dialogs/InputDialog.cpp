@@ -438,15 +438,18 @@ void InputDialog::okAction()
 {
     // Nothing is stored unless every visible field holds a value within its limits.
     for (int i = 0; i < fieldCount(); ++i) {
-        if (fieldVisible(i) && fieldEmpty(i)) {
+        if (fieldVisible(i) && fieldRequired(i) && fieldEmpty(i)) {
             platform::beep();
             withoutValidation([this, i] { field(i)->setFocus(); });
             return;
         }
     }
-    for (int i = 0; i < fieldCount(); ++i)
-        if (fieldVisible(i) && !checkField(i))
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (!fieldVisible(i) || (!fieldRequired(i) && fieldEmpty(i)))
+            continue;  // an optional field left empty has nothing to check
+        if (!checkField(i))
             return;
+    }
     commit();
 }
 

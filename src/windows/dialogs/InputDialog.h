@@ -159,6 +159,9 @@ protected:
     virtual void limitsShown(int /*i*/) {}
     // True when field i holds no value.
     virtual bool fieldEmpty(int i) const { return fieldText(i).trimmed().isEmpty(); }
+    // Whether OK needs a value in a visible field (a dialog whose rows may
+    // stay empty, such as a table of load levels, checks them in its commit).
+    virtual bool fieldRequired(int /*i*/) const { return true; }
     // The range check of field i; by default the frame's check against the
     // field's limits (an empty field, or one whose limits cannot be worked
     // out yet, passes: OK refuses it).

@@ -204,6 +204,9 @@ protected:
         }
     }
 
+    // Rows may stay empty; the commit checks the rows that hold a share.
+    bool fieldRequired(int) const override { return false; }
+
     bool rangeCheck(int f) override
     {
         const int linha = f / 3;
