@@ -48,7 +48,8 @@ Window* janela(const char* nome) { return WindowRegistry::instance().find(nome);
 InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
 QString rotulo(int i) { return janela("frmCGC")->label("lblCxDados", i)->text(); }
 
-// Waits until the window is the active one, as after the router showed it.
+// Waits until the window is the active one, as after the router showed it;
+// the input dialog it is (null for another window).
 InputDialog* ativo(const char* nome)
 {
     Window* w = janela(nome);
@@ -56,7 +57,7 @@ InputDialog* ativo(const char* nome)
         return nullptr;
     QApplication::setActiveWindow(w->window());
     (void)QTest::qWaitForWindowActive(w->window(), 1000);
-    return static_cast<InputDialog*>(w);
+    return dynamic_cast<InputDialog*>(w);
 }
 
 QWidget* foco() { return QApplication::focusWidget(); }
@@ -126,7 +127,8 @@ private slots:
         FonteDoPrograma fonte;
         modulo();
         workflow::sNavegaCGC(0);
-        QVERIFY(ativo("frmCGCFuncao"));
+        QVERIFY(janela("frmCGCFuncao"));
+        ativo("frmCGCFuncao");
         janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
 
         QVERIFY(ativo("frmZ"));

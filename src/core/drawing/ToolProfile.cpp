@@ -101,9 +101,10 @@ void sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
     const double j0 = hf - rho * (1 - std::sin(e));
     // The junction of the protuberance flank and the main flank; a flank
     // angle equal to alpha has no separate protuberance angle.
+    const double alfaFlanco = alfa;  // a copy: a structured binding is not captured by every compiler
     auto juncao = [&](double ang) {
-        const double den = std::sin(alfa - ang);
-        return static_cast<float>(ang) != static_cast<float>(alfa) && den != 0
+        const double den = std::sin(alfaFlanco - ang);
+        return static_cast<float>(ang) != static_cast<float>(alfaFlanco) && den != 0
                    ? j0 - a.pr * std::cos(ang) / den
                    : j0 - a.pr * std::cos(ang) / std::sin(ang);
     };
