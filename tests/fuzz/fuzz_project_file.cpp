@@ -58,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     resetProgramState();
     const OpenResult read = readProject(path);
     const OpenResult prepared = prepareOpen(path);
-    check((read.status == OpenStatus::Ok) == (prepared.status == OpenStatus::Ok || prepared.status == OpenStatus::NoRestore),
-          "readProject and prepareOpen disagree");
+    // prepareOpen reads as readProject does, then may refuse by module
+    // (no restore yet, or values no dialog of the module accepts).
+    const bool preparedRead = prepared.status == OpenStatus::Ok || prepared.status == OpenStatus::NoRestore ||
+                              prepared.status == OpenStatus::ValuesRefused;
+    check((read.status == OpenStatus::Ok) == preparedRead, "readProject and prepareOpen disagree");
     if (read.status != OpenStatus::Ok)
         return 0;
     commitProject(*read.project);
