@@ -12,7 +12,7 @@
 
 #include "core/app/SetupFiles.h"
 #include "core/dialogs/DialogFrame.h"
-#include "core/loadcap/EntradaEspectro.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/loadcap/EntradaEspectro.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"

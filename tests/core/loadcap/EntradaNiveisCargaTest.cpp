@@ -3,7 +3,7 @@
 // complete row, every row with a share within its limits) and what OK stores.
 #include <gtest/gtest.h>
 
-#include "core/loadcap/EntradaEspectro.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -11,7 +11,7 @@
 using namespace zarv;
 using namespace zarv::loadcap;
 
-TEST(EntradaEspectro, LimitsOfSpeedAndPower)
+TEST(EntradaNiveisCarga, LimitsOfSpeedAndPower)
 {
     EXPECT_EQ(fLimitesRotacao(false).textoSuperior, "50000");
     EXPECT_EQ(fLimitesRotacao(true).textoSuperior, "500");
@@ -27,7 +27,7 @@ TEST(EntradaEspectro, LimitsOfSpeedAndPower)
     EXPECT_EQ(fLimitesPotencia(10, false).textoSuperior, "2618.075");
 }
 
-TEST(EntradaEspectro, RunningCheckOfTheShares)
+TEST(EntradaNiveisCarga, RunningCheckOfTheShares)
 {
     Espectro e{};
     e[0].utilizacao = 50;
@@ -53,7 +53,7 @@ TEST(EntradaEspectro, RunningCheckOfTheShares)
     EXPECT_EQ(fLimiteUtilizacao(e), "30");
 }
 
-TEST(EntradaEspectro, HistogramBarsAndTheAssistantsFullBar)
+TEST(EntradaNiveisCarga, HistogramBarsAndTheAssistantsFullBar)
 {
     test::TestEnvironment env;
     gGeo.gRelacao = 2;
@@ -93,7 +93,7 @@ TEST(EntradaEspectro, HistogramBarsAndTheAssistantsFullBar)
     EXPECT_FLOAT_EQ(hz.barras[0].altura, 0);
 }
 
-TEST(EntradaEspectro, OkNeedsOneCompleteRowAndEveryRowWithAShareWithinItsLimits)
+TEST(EntradaNiveisCarga, OkNeedsOneCompleteRowAndEveryRowWithAShareWithinItsLimits)
 {
     Espectro e{};
     e[0].utilizacao = 100;
@@ -119,7 +119,7 @@ TEST(EntradaEspectro, OkNeedsOneCompleteRowAndEveryRowWithAShareWithinItsLimits)
     EXPECT_STREQ(fErroOkEspectro(e, false, false)->mensagem, kMsgSomaExata);
 }
 
-TEST(EntradaEspectro, OkStoresTheRowsInKwAndTheStoredSpeedsOfPrevio)
+TEST(EntradaNiveisCarga, OkStoresTheRowsInKwAndTheStoredSpeedsOfPrevio)
 {
     test::TestEnvironment env;
     gGeo.gRelacao = 2;
@@ -147,7 +147,7 @@ TEST(EntradaEspectro, OkStoresTheRowsInKwAndTheStoredSpeedsOfPrevio)
     EXPECT_EQ(gDadosProjeto[164], "1000");
 }
 
-TEST(EntradaEspectro, PowerFromTorque)
+TEST(EntradaNiveisCarga, PowerFromTorque)
 {
     EXPECT_FLOAT_EQ(fPotenciaDoTorque(100, false, 1000, false), 10.47f);
     EXPECT_FLOAT_EQ(fPotenciaDoTorque(100, false, 1000, true), 14.23f);

@@ -1,4 +1,4 @@
-#include "core/loadcap/EntradaEspectro.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
 
 #include "core/dialogs/DialogFrame.h"
 #include "core/loadcap/NiveisCarga.h"
