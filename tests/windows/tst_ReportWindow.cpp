@@ -161,13 +161,17 @@ private slots:
                               "Força tangencial (sobre o dw):", "2. Características geométricas", "Característica",
                               "Notação", "Ângulo de hélice sobre d", "β", "α", "ετ", "12°00'00\"",
                               "Tolerância para dist entre centros", "3. Acabamento superficial", "µm",
-                              "Zarvell - Folha 1 de 7", "Zarvell - Folha 2 de 7", "7. Fatores de influência", "KHβ",
+                              "Zarvell - Folha 1 de 7", "Zarvell - Folha 2 de 7", "4. Características de ajuste",
+                              "Espessura circular normal teórica", "Gráfico do jogo máximo entre flancos", "ΣAste",
+                              "Zarvell - Folha 3 de 7", "5. Desvios máximos (mm)", "Desvio total no perfil evolvente",
+                              "FHα", "Propagação esperada com o erro da roda master", "6. Padrões para evolvente",
+                              "Padrão de evolvente nº", "Zarvell - Folha 4 de 7", "7. Fatores de influência", "KHβ",
                               "√", "∞ = Vida longa (teoricamente infinita)", "Zarvell - Folha 5 de 7",
                               "10. Materiais", "σ", "Temperatura máxima das rodas", "Zarvell - Folha 6 de 7",
                               "16. Histograma de utilização", "Percentual equivalente = 100.000 %",
                               "18. Capacidade pelo critério de pressão", "Zarvell - Folha 7 de 7"})
             QVERIFY2(t.contains(QString::fromUtf8(s)), s);
-        QCOMPARE(t.count(QChar('\f')), 5);  // the sheets built: 1, 2, 5, 6 and 7
+        QCOMPARE(t.count(QChar('\f')), 7);
     }
 
 private:

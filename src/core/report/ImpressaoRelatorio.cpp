@@ -17,9 +17,9 @@ namespace {
 
 using FolhaFn = void (*)(Relatorio&);
 
-// The sheets of the load-capacity report by sheet box; a sheet whose
-// procedure is not built yet is left out.
-constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, nullptr, nullptr, sImprimeCCCFolha5, sImprimeCCCFolha6, sImprimeCCCFolha7};
+// The sheets of the load-capacity report by sheet box.
+constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, sImprimeCaracAjuste, sImprimeDesvios,
+                                   sImprimeCCCFolha5, sImprimeCCCFolha6, sImprimeCCCFolha7};
 
 std::string caminhoIdent() { return platform::joinPath(gPastas.gPastaSetup, kArqIdent); }
 
@@ -52,7 +52,7 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
             return;
         }
         for (int k = 0; k < 7; ++k)
-            if (pedido.folhas[static_cast<size_t>(k)] && kFolhasCCC[k] != nullptr)
+            if (pedido.folhas[static_cast<size_t>(k)])
                 kFolhasCCC[k](r);
     }
 }

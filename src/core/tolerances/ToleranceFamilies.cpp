@@ -238,4 +238,16 @@ MarcasFamilias sAplicaFamilias(const EscolhaFamilia& g, const EscolhaFamilia& l,
     return sMostraTolerancias();
 }
 
+JanelaDesvios fPreencheJanelaDesvios()
+{
+    JanelaDesvios j;
+    j.familias.fill(fRotuloPadrao(gDadosTol.gQualidade));
+    const MarcasFamilias m = sMostraTolerancias();
+    j.icones = m.icones;
+    for (std::size_t i = 0; i < 18; ++i)
+        if (m.rotulos[i]) j.familias[i] = *m.rotulos[i];
+    j.textos = sPreencheTolerancias();
+    return j;
+}
+
 } // namespace zarv

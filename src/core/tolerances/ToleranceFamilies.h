@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/tolerances/DeviationResults.h"
+
 namespace zarv {
 
 enum class Familia { Padrao, G, L, T };
@@ -58,5 +60,16 @@ struct EscolhaFamilia {
     int indice = -1;      // list position, -1 none
 };
 MarcasFamilias sAplicaFamilias(const EscolhaFamilia& g, const EscolhaFamilia& l, const EscolhaFamilia& t);
+
+// What a deviation window (frmResTol in module "tol", frmResultDes otherwise)
+// shows once loaded: every row's family label (the default family at
+// gQualidade unless a family wrote its own) and icon, then the values and
+// check boxes. The report prints these same rows.
+struct JanelaDesvios {
+    std::array<std::string, 18> familias;
+    std::array<std::string, 18> icones;  // picture of the row's icon ("" none)
+    TextosDesvios textos;
+};
+JanelaDesvios fPreencheJanelaDesvios();
 
 } // namespace zarv

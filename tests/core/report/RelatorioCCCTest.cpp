@@ -15,6 +15,10 @@
 #include "core/platform/Files.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/report/RelatorioCCC.h"
+#include "core/math/RootFillet.h"
+#include "core/tolerances/DimensionTolerances.h"
+#include "core/tolerances/ThicknessAllowance.h"
+#include "core/tolerances/ToleranceFamilies.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 
@@ -45,6 +49,14 @@ std::vector<std::string> linha(const test::RecordingPrinter& p, const std::strin
     }
     return out;
 }
+
+const char* const kCaptionsDesvios[17] = {
+    "Desvio de forma no perfil evolvente", "Desvio angular no perfil evolvente", "Desvio total no perfil evolvente",
+    "Desvio de passo individual", "Desvio de passo base normal", "Erro de divisão entre 2 dentes consec",
+    "Erro de passo total", "Desvio de passo sobre 1/8 de volta", "Desvio de concentricidade",
+    "Variação das espessuras dos dentes", "Desvio total na linha dos flancos", "Desvio angular na linha dos flancos",
+    "Desvio de forma na linha dos flancos", "Desvio de trabalho composto radial", "Erro de salto radial",
+    "Desvio de trabalho composto tangencial", "Erro de salto tangencial"};
 
 class RelatorioCCC : public ::testing::Test {
 protected:
@@ -260,6 +272,232 @@ TEST_F(RelatorioCCC, Sheet7DutyCycleHistogramAndCapacities)
     EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 7 de 7");
 }
 
+// The y of the first text printed with the given content ("" when none).
+std::string yTexto(const test::RecordingPrinter& p, const std::string& texto)
+{
+    for (const auto& l : p.entries("text"))
+        if (l.find("\"" + texto + "\"") != std::string::npos) return l.substr(l.find(' ', 5) + 1, l.find(' ', l.find(' ', 5) + 1) - l.find(' ', 5) - 1);
+    return {};
+}
+
+bool temLinha(const test::RecordingPrinter& p, const std::string& l)
+{
+    return std::find(p.log.begin(), p.log.end(), l) != p.log.end();
+}
+
+// The segments drawn at the given pen width (up to the next width change).
+std::vector<std::string> segmentos(const test::RecordingPrinter& p, int largura)
+{
+    std::vector<std::string> out;
+    bool dentro = false;
+    for (const auto& l : p.log) {
+        if (l.rfind("width ", 0) == 0) dentro = l == "width " + std::to_string(largura);
+        else if (dentro && l.rfind("line ", 0) == 0) out.push_back(l);
+    }
+    return out;
+}
+
+TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
+{
+    sCalculaResultTol(-1, -1);  // what the tolerance result window computes
+    auto& t = gDadosTol;
+    t.gSerieAfast1 = "  ";
+    t.gSerieAfast2 = "e ";
+    sImprimeCaracAjuste(r);
+    const auto& g = gGeo;
+    EXPECT_EQ(yTexto(pr, "4. Características de ajuste"), "35.00");
+    EXPECT_EQ(linha(pr, "Espessura circular normal sup"),
+              (std::vector<std::string>{"Espessura circular normal sup", "Sn s", "mm", num::formatMask(g.gEspessura1, "##0.000"),
+                                        "-", num::formatMask(g.gEspessura2, "##0.000")}));
+    // Wheel 1 without a series: its thinning; wheel 2 the allowance of "e".
+    const auto asne = linha(pr, "Afastam na espes circular normal");
+    ASSERT_EQ(asne.size(), 6u);
+    EXPECT_EQ(asne[3], num::formatMask(g.gEspessuraTeorica1 - g.gEspessura1, "#0.000"));
+    sAfastamentoSuperior(7, 53 * 4 / std::cos(12 * test::kGrau));
+    EXPECT_EQ(asne[5], num::formatMask(t.gAfastamentoSup / 1000, "#0.000") + " (e)");
+    EXPECT_GT(t.gTolEspessura[0], 0);
+    EXPECT_EQ(linha(pr, "Espessura circular normal inf")[3],
+              num::formatMask(g.gEspessura1 - t.gTolEspessura[0] / 1000.0f, "##0.000"));
+    EXPECT_EQ(linha(pr, "Número k de dentes")[3], std::to_string(g.gKDentes1));
+    const auto& aj = gDadosAjuste;
+    EXPECT_EQ(linha(pr, "Jogo entre flancos de serviço sup"),
+              (std::vector<std::string>{"Jogo entre flancos de serviço sup", "jn s", "mm", "-",
+                                        num::formatMask(aj.gJogoMax[6], "#0.000"), "-"}));
+    EXPECT_EQ(linha(pr, "Folga no pé do dente inf")[3], num::formatMask(aj.gPadraoLimite2, "#0.000"));
+    // The charts: fourteen grid lines, six segments each; the largest maximum at y 165.
+    EXPECT_EQ(segmentos(pr, 1).size(), 16u);
+    const auto grossos = segmentos(pr, 10);
+    ASSERT_EQ(grossos.size(), 12u);
+    EXPECT_TRUE(std::any_of(grossos.begin(), grossos.end(), [](const std::string& l) {
+        return l.find(" 165.000") != std::string::npos;
+    }));
+    const auto legenda = linha(pr, "jn7 = jn6 + influência da temperatura = Jogo resultante");
+    EXPECT_EQ(legenda.back(), num::formatMask(aj.gJogoMax[6], "#0.000"));
+    EXPECT_EQ(linha(pr, "jn1 = Jogo teórico"),
+              (std::vector<std::string>{"jn1 = Jogo teórico", " Σ", "Aste,", " Σ", "Asti",
+                                        num::formatMask(aj.gJogoMin[0], "#0.000"), num::formatMask(aj.gJogoMax[0], "#0.000")}));
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 3 de 7");
+}
+
+TEST_F(RelatorioCCC, Sheet3BacklashChartsWithoutAPositiveMaximum)
+{
+    // No positive maximum: the charts take the largest magnitude (35 mm) and
+    // the page is finished; a value that is not a number draws no chart.
+    struct Caso {
+        float min, max;
+        int segmentos;
+        const char* extremo;  // y of the largest magnitude
+    } casos[] = {{-0.2f, -0.1f, 12, " 235.000"}, {0, 0, 12, " 200.000"}, {NAN, 0.1f, 0, nullptr}};
+    for (const Caso& c : casos) {
+        pr.log.clear();
+        gDadosAjuste.gJogoMin.fill(c.min);
+        gDadosAjuste.gJogoMax.fill(c.max);
+        PrintCursor cursor(pr);
+        Relatorio rel{cursor};
+        sImprimeCaracAjuste(rel);
+        const auto grossos = segmentos(pr, 10);
+        EXPECT_EQ(grossos.size(), static_cast<size_t>(c.segmentos)) << c.min;
+        if (c.extremo)
+            EXPECT_NE(grossos.front().find(c.extremo), std::string::npos) << grossos.front();
+        for (const auto& l : pr.log)
+            EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+        EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 3 de 7");
+    }
+}
+
+TEST_F(RelatorioCCC, Sheet3ByModuleAndRack)
+{
+    sCalculaResultTol(-1, -1);
+    // Pinion and rack: no span of the rack.
+    gPastas.gSetup[19] = "1";
+    sImprimeCaracAjuste(r);
+    EXPECT_EQ(linha(pr, "Dimensão W sobre k dentes sup").back(), "-");
+    EXPECT_EQ(linha(pr, "Número k de dentes").back(), "-");
+
+    struct Caso {
+        const char* modulo;
+        int tipoTrem;
+        int16_t zeroRack;
+        const char* titulo;
+        bool cabeca, jogo;
+        const char* rodape;
+    } casos[] = {
+        {"Ajuste", 0, 0, "4. Características de ajuste", false, true, "Zarvell - Folha 2 de 2"},
+        {"jdr", 4, 0, "4. Características de ajuste do par zZ, zP", true, true, "Zarvell - Folha 3 de 5"},
+        {"jdr", 6, -1, "2. Características de ajuste", true, false, "Zarvell - Folha 2 de 3"},
+    };
+    for (const Caso& c : casos) {
+        pr.log.clear();
+        gModulo = c.modulo;
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.tipoTrem);
+        gGeo.gJogoZeroRack = c.zeroRack;
+        PrintCursor cursor(pr);
+        Relatorio rel{cursor};
+        sImprimeCaracAjuste(rel);
+        EXPECT_EQ(yTexto(pr, c.titulo), "35.00") << c.modulo;
+        EXPECT_EQ(linha(pr, "Espessura de cabeça sem chanfro").empty(), !c.cabeca) << c.modulo;
+        EXPECT_EQ(linha(pr, "Folga no pé do dente sup").empty(), !c.cabeca) << c.modulo;
+        EXPECT_EQ(linha(pr, "Jogo entre flancos de serviço inf").empty(), !c.jogo) << c.modulo;
+        EXPECT_EQ(yTexto(pr, "Gráfico do jogo mínimo entre flancos").empty(), !c.jogo) << c.modulo;
+        EXPECT_TRUE(temLinha(pr, "line 20.000 147.000 180.000 147.000")) << c.modulo;
+        EXPECT_EQ(textos(pr).back(), c.rodape) << c.modulo;
+    }
+}
+
+TEST_F(RelatorioCCC, Sheet4PrintsTheRowsTheDeviationWindowShows)
+{
+    gDadosTol.gOpcoesPadraoEv = {1, 0, 0, 0};  // composite radial with the master wheel
+    sImprimeDesvios(r);
+    const JanelaDesvios j = fPreencheJanelaDesvios();
+    EXPECT_EQ(yTexto(pr, "5. Desvios máximos (mm)"), "35.00");
+    for (int i = 0; i <= 16; ++i) {
+        const auto l = linha(pr, kCaptionsDesvios[i]);
+        ASSERT_GE(l.size(), 6u) << i;
+        const auto n = l.size();
+        EXPECT_EQ(l[n - 4], j.familias[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(l[n - 3], j.icones[static_cast<size_t>(i)].empty() ? ". " : "⇒ ") << i;
+        EXPECT_EQ(l[n - 2], j.textos.roda1[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(l[n - 1], j.textos.roda2[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_EQ(linha(pr, "Desvio total no perfil evolvente").at(5), num::formatMask(gDadosTol.gFf1, "#0.000"));
+    const auto fha = linha(pr, "Desvio angular no perfil evolvente");
+    EXPECT_EQ(std::vector<std::string>(fha.begin(), fha.begin() + 4),
+              (std::vector<std::string>{"Desvio angular no perfil evolvente", "FH", "α ", ". "}));
+    EXPECT_EQ(linha(pr, "Desvio de trabalho composto radial")[1], "√ ");
+    EXPECT_EQ(linha(pr, "Erro de salto radial")[1], ".");
+    EXPECT_EQ(linha(pr, "Comprovação da zona de contato").back(), "Visual");
+    EXPECT_TRUE(temLinha(pr, "line 20.000 144.000 180.000 144.000"));
+
+    // The pattern charts: quality 7 gives 500:1, the ordinate factor keeps the
+    // active profile of wheel 1 within 85 mm; both charts hang from y 175.
+    const auto& g = gGeo;
+    const double h = fRaizDifQuad(g.gDiamUtilCab1 / 2, g.gRaioBase1) - fRaizDifQuad(g.gDiamUtilPe1 / 2, g.gRaioBase1);
+    const int fator = static_cast<int>(85 / h);
+    ASSERT_GE(fator, 1);
+    EXPECT_FALSE(yTexto(pr, " - Escala na abscissa 500:1 e Escala na ordenada " + std::to_string(fator) + ":1").empty());
+    EXPECT_EQ(yTexto(pr, "6. Padrões para evolvente"), "150.00");
+    EXPECT_EQ(linha(pr, "Roda motora"), (std::vector<std::string>{"Roda motora", "Roda movida"}));
+    EXPECT_TRUE(temLinha(pr, "line 20.000 175.000 90.000 175.000"));
+    EXPECT_TRUE(temLinha(pr, "line 105.000 175.000 180.000 175.000"));
+    EXPECT_FALSE(segmentos(pr, 5).empty()) << "pattern outlines";
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 4 de 7");
+}
+
+TEST_F(RelatorioCCC, Sheet4PatternChartsWithoutExtentOrTallerThanTheBox)
+{
+    auto& g = gGeo;
+    // Wheel 1 without an active profile: no chart, no ordinate factor in the
+    // heading; wheel 2 is drawn and the sheet finished.
+    const float dNa = g.gDiamUtilCab1;
+    g.gDiamUtilCab1 = g.gDiamUtilPe1;
+    sImprimeDesvios(r);
+    EXPECT_FALSE(yTexto(pr, " - Escala na abscissa 500:1 e Escala na ordenada -").empty());
+    EXPECT_FALSE(temLinha(pr, "line 20.000 175.000 90.000 175.000"));
+    EXPECT_TRUE(temLinha(pr, "line 105.000 175.000 180.000 175.000"));
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 4 de 7");
+
+    // A profile longer than the box: scaled down by a fraction, within 85 mm.
+    pr.log.clear();
+    g.gDiamUtilCab1 = dNa;
+    g.gDiamUtilPe1 = 2 * g.gRaioBase1;
+    g.gDiamUtilCab1 = 2 * std::hypot(g.gRaioBase1, 200.0f);
+    gDadosTol.gQualidade = 11;
+    PrintCursor cursor(pr);
+    Relatorio rel{cursor};
+    sImprimeDesvios(rel);
+    EXPECT_FALSE(yTexto(pr, " - Escala na abscissa 250:1 e Escala na ordenada 0.42:1").empty());
+    EXPECT_TRUE(temLinha(pr, "line 90.000 259.000 90.000 175.000")) << "the right border, 84 mm high";
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 4 de 7");
+}
+
+TEST(EscalaPadraoImpresso, ScaleTextsOfASingleChart)
+{
+    test::TestEnvironment env;
+    auto& t = gDadosTol;
+    const std::array<float, 6> y{255, 250, 231, 215, 199, 175};
+    struct Caso {
+        int opcao;
+        bool abscissa;
+        std::vector<std::string> esperado;
+    } casos[] = {
+        {7, false, {"text 95.00 174.00 \"L6\""}},
+        {4, true, {"text 50.00 264.00 \"1\"", "text 50.00 268.00 \"0.012\"", "text 20.00 264.00 \"Linhas verticais:\"",
+                   "text 20.00 268.00 \"Abscissas (mm):\"", "text 95.00 174.00 \"L6\"", "text 95.00 178.00 \"L7\"",
+                   "text 95.00 197.00 \"L8\"", "text 95.00 213.00 \"L9\"", "text 95.00 253.00 \"L10\""}},
+    };
+    for (const Caso& c : casos) {
+        t.gPadraoEvAtual = static_cast<uint8_t>(c.opcao);
+        t.gRotulosAbscissa = {};
+        if (c.abscissa) t.gRotulosAbscissa[0] = "0.012";
+        for (int j = 0; j < 11; ++j) t.gRotulosOrdenada[static_cast<size_t>(j)] = "L" + std::to_string(j);
+        test::RecordingPrinter pr;
+        PrintCursor p(pr);
+        Relatorio r{p};
+        sImprimeAbscissas(r, y);
+        EXPECT_EQ(pr.entries("text"), c.esperado) << c.opcao;
+    }
+}
+
 TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
 {
     PedidoImpressao pedido;
@@ -293,6 +531,29 @@ TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
     pedido.ultimaPagina = "12";
     sImprimeRelatorio(outro, pedido);
     EXPECT_EQ(gEstado.gAmpliacaoDes, 12);
+}
+
+TEST_F(RelatorioCCC, TheSevenSheetsPrintInOrderEachNumberedOfSeven)
+{
+    sCalculaResultTol(-1, -1);
+    // All seven, then without sheets 3 and 4: the sheets keep their numbers.
+    for (const auto& folhas : {std::array<bool, 7>{true, true, true, true, true, true, true},
+                               std::array<bool, 7>{true, true, false, false, true, true, true}}) {
+        test::RecordingPrinter impressora;
+        PedidoImpressao pedido;
+        pedido.folhas = folhas;
+        const ResultadoImpressao res = sImprimeRelatorio(impressora, pedido);
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        std::vector<std::string> rodapes, esperados;
+        for (const auto& t : impressora.texts())
+            if (t.rfind("Zarvell - Folha ", 0) == 0) rodapes.push_back(t);
+        for (int k = 0; k < 7; ++k)
+            if (folhas[static_cast<size_t>(k)]) esperados.push_back("Zarvell - Folha " + std::to_string(k + 1) + " de 7");
+        EXPECT_EQ(rodapes, esperados);
+        EXPECT_EQ(res.folhas, static_cast<int>(esperados.size()));
+        EXPECT_EQ(impressora.entries("newpage").size(), esperados.size() - 1);
+        EXPECT_EQ(impressora.log.back(), "enddoc");
+    }
 }
 
 TEST_F(RelatorioCCC, AFailingSheetAbortsTheJobWithAMessage)
