@@ -1,5 +1,5 @@
-// Speed of the load-capacity report: the sheets on the recording printer,
-// and the whole report through the Qt printer to a PDF file.
+// Speed of the load-capacity report: the seven sheets on the recording
+// printer, and the whole report through the Qt printer to a PDF file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DimensionTolerances.h"
 #include "support/Recording.h"
 #include "windows/platform/QtPrinter.h"
 
@@ -21,6 +22,7 @@ void preparaPar()
     test::montaParHelicoidalAco();
     gModulo = "ccc";
     calculaCapacidadeCompleta(30);
+    sCalculaResultTol(-1, -1);  // the tolerances and backlash of sheet 3, as the tolerance window computes them
 }
 
 } // namespace
@@ -31,7 +33,8 @@ static void BM_ReportSheetsOnTheRecordingPrinter(benchmark::State& state)
     preparaPar();
     for (auto _ : state) {
         test::RecordingPrinter pr;
-        if (!report::sImprimeRelatorio(pr, report::PedidoImpressao{}).ok) state.SkipWithError("print failed");
+        const auto res = report::sImprimeRelatorio(pr, report::PedidoImpressao{});
+        if (!res.ok || res.folhas != 7) state.SkipWithError("print failed");
         benchmark::DoNotOptimize(pr.log.size());
     }
 }
@@ -45,7 +48,8 @@ static void BM_ReportToPdf(benchmark::State& state)
     const QString pdf = dir.filePath("relatorio.pdf");
     for (auto _ : state) {
         auto printer = ui::QtPrinter::toPdf(pdf);
-        if (!report::sImprimeRelatorio(*printer, report::PedidoImpressao{}).ok) state.SkipWithError("print failed");
+        const auto res = report::sImprimeRelatorio(*printer, report::PedidoImpressao{});
+        if (!res.ok || res.folhas != 7) state.SkipWithError("print failed");
     }
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);

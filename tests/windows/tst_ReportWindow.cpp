@@ -164,7 +164,7 @@ private slots:
                               "Zarvell - Folha 1 de 7", "Zarvell - Folha 2 de 7", "4. Características de ajuste",
                               "Espessura circular normal teórica", "Gráfico do jogo máximo entre flancos", "ΣAste",
                               "Zarvell - Folha 3 de 7", "5. Desvios máximos (mm)", "Desvio total no perfil evolvente",
-                              "FHα", "Propagação esperada com o erro da roda master", "6. Padrões para evolvente",
+                              "FHα", "⇒", "Propagação esperada com o erro da roda master", "6. Padrões para evolvente",
                               "Padrão de evolvente nº", "Zarvell - Folha 4 de 7", "7. Fatores de influência", "KHβ",
                               "√", "∞ = Vida longa (teoricamente infinita)", "Zarvell - Folha 5 de 7",
                               "10. Materiais", "σ", "Temperatura máxima das rodas", "Zarvell - Folha 6 de 7",

@@ -24,6 +24,9 @@ std::string symbolText(const std::string& latin)
         } else if (latin.compare(i, 2, "¥") == 0) {  // the infinity sign of the font
             out += "∞";
             ++i;
+        } else if (latin.compare(i, 2, "Þ") == 0) {  // the double arrow to the right
+            out += "⇒";
+            ++i;
         } else
             out += static_cast<char>(c);
     }

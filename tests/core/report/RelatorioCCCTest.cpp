@@ -407,8 +407,10 @@ TEST_F(RelatorioCCC, Sheet3ByModuleAndRack)
 TEST_F(RelatorioCCC, Sheet4PrintsTheRowsTheDeviationWindowShows)
 {
     gDadosTol.gOpcoesPadraoEv = {1, 0, 0, 0};  // composite radial with the master wheel
+    gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);  // the default family marks its rows
     sImprimeDesvios(r);
     const JanelaDesvios j = fPreencheJanelaDesvios();
+    ASSERT_TRUE(std::any_of(j.icones.begin(), j.icones.begin() + 17, [](const std::string& i) { return !i.empty(); }));
     EXPECT_EQ(yTexto(pr, "5. Desvios máximos (mm)"), "35.00");
     for (int i = 0; i <= 16; ++i) {
         const auto l = linha(pr, kCaptionsDesvios[i]);

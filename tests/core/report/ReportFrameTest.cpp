@@ -45,7 +45,7 @@ TEST(PrintCursor, LinesZonesPagesAndSymbolTexts)
     p.print("a");
     EXPECT_EQ(textos(pr).at(2), "α β ε τ ω");
     EXPECT_EQ(textos(pr).at(3), "a");
-    EXPECT_EQ(symbolText("Ö ¥"), "√ ∞");
+    EXPECT_EQ(symbolText("Ö ¥ Þ"), "√ ∞ ⇒");
 
     // A new page opens only when something is printed on it; the end right
     // after a new page adds no empty sheet.
