@@ -35,4 +35,22 @@ inline void writeFamilyMarks(Window& w, const MarcasFamilias& m)
     writeDeviationValues(w);
 }
 
+// The whole window as its loading fills it: family labels and icons of every
+// row, then the values and check boxes.
+inline void writeDeviationWindow(Window& w)
+{
+    const JanelaDesvios j = fPreencheJanelaDesvios();
+    for (int r = 0; r < 18; ++r) {
+        const auto k = static_cast<std::size_t>(r);
+        setTolerancePicture(w.label("imaTol", r), j.icones[k]);
+        if (QLabel* l = w.label("lblFamilia", r)) l->setText(QString::fromStdString(j.familias[k]));
+        if (QLabel* l = w.label("lblToler", r)) l->setText(QString::fromStdString(j.textos.roda1[k]));
+    }
+    for (int i = 0; i < 4; ++i)
+        if (QCheckBox* c = w.check("Check1", i)) {
+            QSignalBlocker b(c);
+            c->setChecked(j.textos.marcas[static_cast<std::size_t>(i)]);
+        }
+}
+
 } // namespace zarv::ui

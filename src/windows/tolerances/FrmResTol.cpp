@@ -97,11 +97,7 @@ protected:
         setTwipsGeometry(40, 50, lay.gLarguraJanelas, lay.gAlturaJanelas);
         setControlTwips(button("cmdFamiliaTol"), 152, lay.gPosicaoBotoes, 2100, 375);
         setControlTwips(button("cmdPadroes"), 2360, lay.gPosicaoBotoes, 3800, 375);
-        const QString rotulo = QString::fromStdString(fRotuloPadrao(gDadosTol.gQualidade));
-        for (int r = 0; r < 18; ++r)
-            label("lblFamilia", r)->setText(rotulo);
-        writeDeviationValues(*this);
-        writeFamilyMarks(*this, sMostraTolerancias());
+        writeDeviationWindow(*this);
     }
 
     void onActivate() override

@@ -472,6 +472,24 @@ TEST_F(RelatorioCCC, Sheet4PatternChartsWithoutExtentOrTallerThanTheBox)
     EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 4 de 7");
 }
 
+TEST_F(RelatorioCCC, Sheet4OfTheToleranceModuleHasOneChartWithItsScaleTexts)
+{
+    gModulo = "tol";
+    gDadosTol.gRotulosAbscissa = {"0.000", "0.014"};
+    sImprimeDesvios(r);
+    EXPECT_EQ(yTexto(pr, "2. Desvios máximos (mm)"), "35.00");
+    EXPECT_FALSE(yTexto(pr, "Desvio").empty());
+    EXPECT_TRUE(yTexto(pr, "Movida").empty());
+    EXPECT_EQ(linha(pr, "Comprovação da zona de contato").back(), "Visual");
+    EXPECT_EQ(linha(pr, "Erro de passo total").size(), 6u) << "one value column";
+    EXPECT_FALSE(yTexto(pr, "3. Padrões para evolvente").empty());
+    EXPECT_TRUE(yTexto(pr, "Roda motora").empty());
+    EXPECT_TRUE(temLinha(pr, "line 20.000 175.000 90.000 175.000"));
+    EXPECT_FALSE(temLinha(pr, "line 105.000 175.000 180.000 175.000"));
+    EXPECT_EQ(yTexto(pr, "Linhas verticais:"), "264.00");
+    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 2 de 2");
+}
+
 TEST(EscalaPadraoImpresso, ScaleTextsOfASingleChart)
 {
     test::TestEnvironment env;
