@@ -79,8 +79,8 @@ void linhasMedidas(Relatorio& r, bool umaRoda, bool rack)
     };
     auto semCremalheira = [rack](const Valor& v) { return rack ? Valor("-") : v; };
     linha("Espessura circular normal sup", "Sn s", kMm, g.gEspessura1, g.gEspessura2, "##0.000");
-    linha("Espessura circular normal inf", "Sn i", kMm, static_cast<float>(g.gEspessura1 - t.gTolEspessura[0] / 1000.0f),
-          static_cast<float>(g.gEspessura2 - t.gTolEspessura[1] / 1000.0f), "##0.000");
+    linha("Espessura circular normal inf", "Sn i", kMm, g.gEspessura1 - t.gTolEspessura[0] / 1000.0,
+          g.gEspessura2 - t.gTolEspessura[1] / 1000.0, "##0.000");
     if (!ajuste) {
         r.p.printLine();
         linha("Espessura de cabeça sem chanfro", "Sna", kMm, g.gEspessuraCabeca1, g.gEspessuraCabeca2, kTres);

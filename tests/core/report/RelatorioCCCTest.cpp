@@ -317,7 +317,7 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
     EXPECT_EQ(asne[5], num::formatMask(t.gAfastamentoSup / 1000, "#0.000") + " (e)");
     EXPECT_GT(t.gTolEspessura[0], 0);
     EXPECT_EQ(linha(pr, "Espessura circular normal inf")[3],
-              num::formatMask(g.gEspessura1 - t.gTolEspessura[0] / 1000.0f, "##0.000"));
+              num::formatMask(g.gEspessura1 - t.gTolEspessura[0] / 1000.0, "##0.000"));
     EXPECT_EQ(linha(pr, "Número k de dentes")[3], std::to_string(g.gKDentes1));
     const auto& aj = gDadosAjuste;
     EXPECT_EQ(linha(pr, "Jogo entre flancos de serviço sup"),
