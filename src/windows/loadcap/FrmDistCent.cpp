@@ -93,7 +93,8 @@ protected:
         }
         aviso->setVisible(!ok);
         // Without a centre distance there is nothing to suggest, type or accept.
-        for (QWidget* w : {static_cast<QWidget*>(okButton()), static_cast<QWidget*>(suggestionButton()), field(0)})
+        for (QWidget* w : {static_cast<QWidget*>(okButton()), static_cast<QWidget*>(suggestionButton()), field(0),
+                           static_cast<QWidget*>(frame("fraQualidade"))})
             w->setEnabled(ok);
         if (!ok) {
             previousButton()->setEnabled(false);
@@ -190,7 +191,7 @@ private:
     {
         campoFocado_ = false;
         unitLabel()->setText("Adimens");
-        if (!gDadosProjeto[64].empty()) {
+        if (!gDadosProjeto[64].empty() && lim_.estado == dialogs::EstadoDistCent::Ok) {
             label("lblPrevio")->setText(QString::fromStdString(gDadosProjeto[145]));
             previousButton()->setEnabled(true);
         } else {
