@@ -8,7 +8,7 @@
 // The pair (ratio, angles, module, speeds, spectrum share) is set by hand as
 // the earlier steps leave it; the limit stresses and ZE have no writer on
 // this branch yet (the hardness and limit-stress steps), so they are set by
-// hand too. The module walk-through of tst_PairChoiceWalkCCC runs the real
+// hand too. The module walk-through in tst_LoadCapacityInputs runs the real
 // steps before them.
 #include <QGroupBox>
 #include <QLabel>
@@ -204,6 +204,23 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 11"});
         QCOMPARE(test::dataBoxLabel("frmCCC", 14), QString("150.000 / Q9"));
         QVERIFY(env->messages->shown.empty());
+    }
+
+    // "OK" shown and the field cleared: the next press restores the distance again first.
+    void distancePreviousAfterClear()
+    {
+        gDadosProjeto[64] = "150";
+        gDadosProjeto[145] = "9";
+        InputDialog* d = test::showDialog("frmDistCent");
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->previousText(), QString("OK"));
+        d->clearButton()->click();
+        QCOMPARE(d->fieldText(0), QString());
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->fieldText(0), QString("150.000"));
+        QCOMPARE(slider(d)->value(), 9);
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 11"});
     }
 
     // --- numbers of teeth ------------------------------------------------------------------

@@ -17,22 +17,12 @@
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/InputDialog.h"
+#include "windows/dialogs/PropertyTable.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
 
 namespace {
-
-const char* propriedade(int linha)
-{
-    if (linha < 2)
-        return "Alto recobrimento de perfil";
-    if (linha < 5)
-        return "Engrenamentos equilibrados";
-    if (linha < 8)
-        return "Média capacidade de carga";
-    return "Alta capacidade de carga";
-}
 
 class FrmDeslocPerf : public InputDialog {
 public:
@@ -49,21 +39,13 @@ public:
             {ControlKind::Button, "cmdDeslocLimpar", -1, "&Limpar", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdDeslocPadrao", -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdDeslocPerfOK", -1, "&OK", 0, 0, 1212, 375},
-            {ControlKind::Frame, "fraDeslocPerf", -1, "Propriedade ", 100, 1600, 6200, 4650},
-            {ControlKind::Label, "lblTitSXDesloc", -1, "xT+xG", 1100, 250, 1100, 250, "fraDeslocPerf"},
-            {ControlKind::Label, "lblTitDeslocX1", -1, "xT", 2300, 250, 1100, 250, "fraDeslocPerf"},
-            {ControlKind::Label, "lblTitDeslocX2", -1, "xG", 3500, 250, 1100, 250, "fraDeslocPerf"},
-            {ControlKind::Label, "lblTitDistDesloc", -1, "aV", 4700, 250, 1300, 250, "fraDeslocPerf"},
+            {ControlKind::Frame, "fraDeslocPerf", -1, "Propriedade ", 100, 1600, 5715, 4450},
+            {ControlKind::Label, "lblSXDeslocTit", -1, "xT+xG", 1100, 250, 1000, 250, "fraDeslocPerf"},
+            {ControlKind::Label, "lblDeslocX1Tit", -1, "xT", 2200, 250, 1000, 250, "fraDeslocPerf"},
+            {ControlKind::Label, "lblDeslocX2Tit", -1, "xG", 3300, 250, 1000, 250, "fraDeslocPerf"},
+            {ControlKind::Label, "lblDistDeslocTit", -1, "aV", 4400, 250, 1200, 250, "fraDeslocPerf"},
         };
-        for (int i = 0; i < 11; ++i) {
-            const int top = 550 + 370 * i;
-            specs.push_back({ControlKind::Label, "Label2", i, "", 100, top + 30, 350, 250, "fraDeslocPerf"});
-            specs.push_back({ControlKind::Button, "cmdDeslocPerf", i, "", 500, top, 400, 340, "fraDeslocPerf"});
-            specs.push_back({ControlKind::Label, "lblSXDesloc", i, "", 1100, top + 30, 1100, 250, "fraDeslocPerf"});
-            specs.push_back({ControlKind::Label, "lblDeslocX1", i, "", 2300, top + 30, 1100, 250, "fraDeslocPerf"});
-            specs.push_back({ControlKind::Label, "lblDeslocX2", i, "", 3500, top + 30, 1100, 250, "fraDeslocPerf"});
-            specs.push_back({ControlKind::Label, "lblDistDesloc", i, "", 4700, top + 30, 1300, 250, "fraDeslocPerf"});
-        }
+        addPropertyRows(specs, "fraDeslocPerf", "Label2");
         buildControls(specs);
         setTitle(label("lblTituloDesloc"), "Fator de deslocamento do perfil da roda motora:");
         unitLabel()->setText("Adimens");
@@ -75,16 +57,9 @@ public:
         prop->setToolTip(" Propriedades de engrenamento ");
         setCausesValidation(prop, false);
         onClick(prop, [this] { mostraTabela(frame("fraDeslocPerf")->isHidden()); });
-        for (int i = 0; i < 11; ++i) {
-            label("Label2", i)->setText(QString("%1").arg(i + 1, 2, 10, QChar('0')));
-            QPushButton* b = button("cmdDeslocPerf", i);
-            b->setText(QString::fromUtf8("▶"));
-            b->setToolTip(QString::fromUtf8(propriedade(i)));
-            setCausesValidation(b, false);
-            onClick(b, [this, i] { escolheLinha(i); });
-            for (const char* c : {"lblSXDesloc", "lblDeslocX1", "lblDeslocX2", "lblDistDesloc"})
-                label(c, i)->setAlignment(Qt::AlignCenter);
-        }
+        setUpPropertyRows(*this, "Label2", [this](int i) { escolheLinha(i); });
+        for (int i = 0; i < 11; ++i)
+            setCausesValidation(button("cmdDeslocPerf", i), false);
         for (int i = 0; i < 2; ++i) {
             setCausesValidation(option("optDesloc", i), false);
             onSelected(option("optDesloc", i), [this] { opcaoMudou(); });
@@ -181,13 +156,7 @@ private:
             sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
             return sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
         });
-        for (int i = 0; i < 11; ++i) {
-            const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
-            label("lblSXDesloc", i)->setText(QString::fromStdString(l.textoSoma));
-            label("lblDeslocX1", i)->setText(QString::fromStdString(l.textoX1));
-            label("lblDeslocX2", i)->setText(QString::fromStdString(l.textoX2));
-            label("lblDistDesloc", i)->setText(QString::fromStdString(l.textoDistancia));
-        }
+        fillPropertyRows(*this, t);
     }
 
     void mostraTabela(bool abre)

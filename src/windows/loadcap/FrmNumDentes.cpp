@@ -163,9 +163,11 @@ protected:
     }
 
 private:
+    // A picture of the images folder by its name after the separator ("\\NumDPad1.ico").
     QIcon imagem(const char* arquivo) const
     {
-        return QIcon(QPixmap(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, arquivo))));
+        const std::string nome = arquivo[0] == '\\' ? arquivo + 1 : arquivo;
+        return QIcon(QPixmap(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, nome))));
     }
 
     void escolhe(int i)
