@@ -451,6 +451,89 @@ private slots:
         QCOMPARE(gEntCap.gMaterial[1], uint8_t(6));
         QVERIFY(!janela("frmccc3"));
     }
+    // From the ratio to step 13 as a user takes the suggestions: the centre
+    // distance, the numbers of teeth and the profile shift; the OK of the
+    // profile shift shows the application factor. Steps 4 to 6 (hardness and
+    // limit stresses) have no windows on this branch: what they write
+    // (sigma Flim, sigma Hlim, ZE^2) is set by hand where the router would show them.
+    void pairChoicesUpToStep13()
+    {
+        // Ratio 4, driving wheel smaller.
+        ateRelacao();
+        InputDialog* d = dialogo("frmccc2");
+        d->button("cmdccc2rodamenor")->click();
+        digita(d, 0, "4");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+
+        // One load level: 10 kW at 1450 rpm all the time.
+        ativa("frmccc4");
+        preenche("txtccc4R", 0, "1450");
+        preenche("txtccc4N", 0, "10");
+        preenche("txtccc4U", 0, "100");
+        QCoreApplication::processEvents();
+        QTest::mouseClick(dialogo("frmccc4")->okButton(), Qt::LeftButton);
+        QVERIFY(gEntCap.gParcelaTempo > 0);
+
+        // Materials as proposed.
+        ativa("frmccc3");
+        QTest::mouseClick(dialogo("frmccc3")->okButton(), Qt::LeftButton);
+
+        // Steps 4 to 6 are not built here: what they write, by hand.
+        gEntCap.gSigmaFlim1 = 430;
+        gEntCap.gSigmaFlim2 = 400;
+        gEntCap.gSigmaHlim1 = 1500;
+        gEntCap.gSigmaHlim2 = 1400;
+        gResCap.gZE2 = 36024;
+        workflow::sNavegaCCC(7);
+
+        // Pressure angle, module and helix angle by their suggestions and typed values.
+        ativa("frmAngPressao");
+        d = dialogo("frmAngPressao");
+        d->suggestionButton()->click();
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        ativa("frmmodnorm");
+        d = dialogo("frmmodnorm");
+        digita(d, 0, "3");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gGeo.gModuloNormal, 3.0f);
+        ativa("frmAngHelice");
+        d = dialogo("frmAngHelice");
+        d->suggestionButton()->click();
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+
+        // Step 10: the suggested distance and quality.
+        ativa("frmDistCent");
+        d = dialogo("frmDistCent");
+        QVERIFY(d->label("lblAviso")->isHidden());
+        d->suggestionButton()->click();
+        const QString distancia = d->fieldText(0);
+        QVERIFY(!distancia.isEmpty());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(env_->messages->shown.empty());
+        QVERIFY(rotulo(14).startsWith(distancia.trimmed() + " / Q"));
+
+        // Step 11: the default option.
+        ativa("frmNumDentes");
+        d = dialogo("frmNumDentes");
+        QVERIFY(d->okButton()->isEnabled());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(gGeo.gNumDentes1 >= 4);
+        QCOMPARE(rotulo(15), QString::number(static_cast<int>(gGeo.gNumDentes1)));
+
+        // Step 12: the suggested split; its OK shows step 13.
+        ativa("frmDeslocPerf");
+        d = dialogo("frmDeslocPerf");
+        d->suggestionButton()->click();
+        QVERIFY(env_->messages->shown.empty());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(env_->messages->shown.empty());
+        QCOMPARE(rotulo(17), QString::fromStdString(num::formatMask(gGeo.gDesloc1, "0.000")));
+        QVERIFY(janela("frmCCC")->control("cmdCCCAltera", 12)->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmDeslocPerf"));
+        QVERIFY(janela("frmFatorKa"));
+        QVERIFY(janela("frmFatorKa")->isVisible());
+    }
 };
 
 ZARV_WINDOW_TEST(LoadCapacityInputs, LoadCapacityInputsTest);

@@ -55,14 +55,17 @@ void sFatorVidaFlanco(int vpRoda, int vpMaterial, float vpLogCiclos, float& vpZN
 
 VidaPreProjeto fVidaPreProjeto(int vpMaterial, float vpLogCiclos)
 {
-    const ResultadosCapacidade guardado = gResCap;
+    // Only the static factors of wheel 1 change below (the record itself holds the sweep curves).
+    const float yntGuardado = gResCap.gYNTEstatico1;
+    const float zntGuardado = gResCap.gZNTEstatico1;
     VidaPreProjeto r;
     float kF = 0, estaticoF = 0;
     sFatorVidaFlexao(0, vpMaterial, kF, estaticoF);
     r.yN = std::exp((6.477121 - vpLogCiclos) / kF);
     sFatorVidaFlanco(0, vpMaterial, vpLogCiclos, r.zN, r.zNPitting, r.zNEstatico);
     r.yNTEstatico = gResCap.gYNTEstatico1;
-    gResCap = guardado;
+    gResCap.gYNTEstatico1 = yntGuardado;
+    gResCap.gZNTEstatico1 = zntGuardado;
     return r;
 }
 

@@ -10,23 +10,12 @@
 #include "core/math/ProfileShift.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/InputDialog.h"
+#include "windows/dialogs/PropertyTable.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
 
 namespace {
-
-// The property of each proposal (tooltip and legend text).
-const char* propriedade(int linha)
-{
-    if (linha < 2)
-        return "Alto recobrimento de perfil";
-    if (linha < 5)
-        return "Engrenamentos equilibrados";
-    if (linha < 8)
-        return "Média capacidade de carga";
-    return "Alta capacidade de carga";
-}
 
 class FrmPropriedade : public InputDialog {
 public:
@@ -43,15 +32,7 @@ public:
             {ControlKind::Button, "cmdPropriedadeLegenda", -1, "&Legenda", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdPropriedadeOk", -1, "&OK", 0, 0, 1212, 375},
         };
-        for (int i = 0; i < 11; ++i) {
-            const int top = 550 + 350 * i;
-            specs.push_back({ControlKind::Button, "cmdDeslocPerf", i, "", 100, top, 300, 300, "fraPropriedade"});
-            specs.push_back({ControlKind::Label, "lblPE", i, "", 500, top, 400, 300, "fraPropriedade"});
-            specs.push_back({ControlKind::Label, "lblSXDesloc", i, "", 1100, top, 1000, 300, "fraPropriedade"});
-            specs.push_back({ControlKind::Label, "lblDeslocX1", i, "", 2200, top, 1000, 300, "fraPropriedade"});
-            specs.push_back({ControlKind::Label, "lblDeslocX2", i, "", 3300, top, 1000, 300, "fraPropriedade"});
-            specs.push_back({ControlKind::Label, "lblDistDesloc", i, "", 4400, top, 1200, 300, "fraPropriedade"});
-        }
+        addPropertyRows(specs, "fraPropriedade", "lblPE");
         for (int p = 0; p < 4; ++p)
             specs.push_back({ControlKind::Label, "lblLegenda", p, "", 100, 250 + 280 * p, 5400, 260, "fraLegendaPE"});
         buildControls(specs);
@@ -59,20 +40,12 @@ public:
         unitLabel()->setText("Adimens");
         frame("fraLimites")->hide();
         frame("fraLegendaPE")->hide();
-        static const char* kMarcas[] = {"▷", "▶", "▶", "▶"};
-        static const char* kCores[] = {"white", "cyan", "blue", "black"};
-        for (int i = 0; i < 11; ++i) {
-            QPushButton* b = button("cmdDeslocPerf", i);
-            const int p = i < 2 ? 0 : i < 5 ? 1 : i < 8 ? 2 : 3;
-            b->setText(QString::fromUtf8(kMarcas[p]));
-            b->setStyleSheet(QString("color: %1").arg(kCores[p]));
-            b->setToolTip(QString::fromUtf8(propriedade(i)));
-            label("lblPE", i)->setText(QString("%1").arg(i + 1, 2, 10, QChar('0')));
-            onClick(b, [this, i] { escolhe(i); });
+        setUpPropertyRows(*this, "lblPE", [this](int i) { escolhe(i); });
+        static const int kPrimeiraDoGrupo[] = {0, 2, 5, 8};
+        for (int p = 0; p < 4; ++p) {
+            QPushButton* b = button("cmdDeslocPerf", kPrimeiraDoGrupo[p]);
+            label("lblLegenda", p)->setText(b->text() + "  " + b->toolTip());
         }
-        for (int p = 0; p < 4; ++p)
-            label("lblLegenda", p)->setText(QString::fromUtf8(kMarcas[p]) + "  " +
-                                           QString::fromUtf8(propriedade(p == 0 ? 0 : p == 1 ? 2 : p == 2 ? 5 : 8)));
         setButtons(button("cmdPropriedadeOk"), nullptr, nullptr, {button("cmdPropriedadeLegenda")});
         setDefaultButton(okButton());
         onClick(button("cmdPropriedadeLegenda"), [this] {
@@ -84,14 +57,7 @@ public:
 protected:
     void onActivate() override
     {
-        const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
-        for (int i = 0; i < 11; ++i) {
-            const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
-            label("lblDeslocX1", i)->setText(QString::fromStdString(l.textoX1));
-            label("lblDeslocX2", i)->setText(QString::fromStdString(l.textoX2));
-            label("lblSXDesloc", i)->setText(QString::fromStdString(l.textoSoma));
-            label("lblDistDesloc", i)->setText(QString::fromStdString(l.textoDistancia));
-        }
+        fillPropertyRows(*this, sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2));
         linha_ = 4;
         button("cmdDeslocPerf", 4)->setFocus();
         if (dialogs::fSlotPropriedade() >= 0)
