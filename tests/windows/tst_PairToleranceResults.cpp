@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "core/app/Appearance.h"
 #include "core/dialogs/Qualidade.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/ParExemplo.h"
@@ -31,7 +32,10 @@
 #include "core/tolerances/ToleranceFamilies.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/Recording.h"
+#include "windows/ClippedTexts.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtWindowService.h"
@@ -49,6 +53,18 @@ QString texto(const char* j, const char* c, int i = -1)
     QLabel* l = w ? w->label(c, i) : nullptr;
     return l ? l->text() : QString("<%1.%2(%3) missing>").arg(j, c).arg(i);
 }
+// The visible controls of a window that reach beyond their parent's area.
+QStringList foraDoLugar(Window* w)
+{
+    QStringList fora;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        QWidget* pai = c->parentWidget();
+        if (!c->isVisibleTo(w) || c->objectName().isEmpty() || !pai || c->isWindow()) continue;
+        if (!pai->rect().contains(c->geometry())) fora << c->objectName();
+    }
+    return fora;
+}
+
 QString mm(double v) { return QString::fromStdString(num::formatMask(v, "#0.000")); }
 void aba(const char* opcao)
 {
@@ -97,25 +113,11 @@ std::array<float, 2> combinado(int i, int q)
 
 class PairToleranceResultsTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
+    std::unique_ptr<test::RealWindows> env_;
 
 private slots:
-    void init()
-    {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void init() { env_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { env_.reset(); }
 
     // "cgc" at quality 8: the tolerance window with its lists at their
     // defaults, a series chosen by hand and "Padrão", the backlash factors.
@@ -356,6 +358,28 @@ private slots:
             QVERIFY(!janela("frmResultTol") && !janela("frmResultDes") && !janela("frmResultGeo"));
         }
         QCOMPARE(gDadosTol.gTolEspessura[0], int16_t(0));  // nothing was computed
+    }
+
+    // At the default size, with the program's font, every text and control
+    // of both windows is whole.
+    void nothingClippedAtTheDefaultSize()
+    {
+        test::FonteDoPrograma fonte;
+        app::sLeAparencia();  // the shipped layout
+        QCOMPARE(gLayoutJan.gLarguraJanelas, int16_t(7750));
+        MainWindow principal;  // the windows in its area, with their title bars
+        principal.show();
+        parCGC(7);
+        for (const char* opcao : {"optResTol", "optResDes"}) {
+            aba(opcao);
+            const char* nome = opcao == std::string("optResTol") ? "frmResultTol" : "frmResultDes";
+            Window* w = janela(nome);
+            QVERIFY(w);
+            QCoreApplication::processEvents();
+            QCOMPARE(test::textosCortados(nome), QStringList());
+            QCOMPARE(test::botoesCortados(nome), QStringList());
+            QCOMPARE(foraDoLugar(w), QStringList());
+        }
     }
 
     // One wheel analysed: the wheel-2 column reads "---" and its controls hide.

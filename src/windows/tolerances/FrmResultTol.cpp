@@ -47,8 +47,10 @@ constexpr int kLinhaAa = 10;
 constexpr int kSimbolo = 4420, kValor1 = 5000, kValor2 = 6100, kLarguraValor = 900;
 int topo(int linha) { return 576 + 290 * linha; }
 
-// Below the frame: the lists, the backlash groups, the verdicts and the buttons.
+// Below the frame: the lists with the thickness verdicts and "Padrão"; under
+// them the backlash groups, their verdicts and the backlash-factor button.
 constexpr int kTopoListas = 4150;
+constexpr int kTopoBacklash = 6000;
 
 class FrmResultTol : public Window {
 public:
@@ -62,16 +64,16 @@ public:
             {ControlKind::Label, "lblTitulo", 1, "Not", kSimbolo, 250, 500, 255, "fraTolerancias"},
             {ControlKind::Label, "lblTitulo", 2, "Motora", kValor1, 250, kLarguraValor, 255, "fraTolerancias"},
             {ControlKind::Label, "lblTitulo", 3, "Movida", kValor2, 250, kLarguraValor, 255, "fraTolerancias"},
-            {ControlKind::Label, "lblClasse1", -1, "Série de Tsn1 DIN 3967", 300, kTopoListas, 1700, 255},
+            {ControlKind::Label, "lblClasse1", -1, "Série de Tsn1 DIN 3967", 300, kTopoListas, 1800, 255},
             {ControlKind::List, "lstClasse1", -1, "", 300, kTopoListas + 270, 800, 1400},
             {ControlKind::Image, "imgTsn1", -1, "", 1160, kTopoListas + 270, 480, 480},
-            {ControlKind::Label, "lblCasse2", -1, "Série de Tsn2 DIN 3967", 2050, kTopoListas, 1700, 255},
-            {ControlKind::List, "lstClasse2", -1, "", 2050, kTopoListas + 270, 800, 1400},
-            {ControlKind::Image, "imgTsn2", -1, "", 2910, kTopoListas + 270, 480, 480},
-            {ControlKind::Label, "lblClasseA", -1, "Série de Aa Toler. ISO js", 3800, kTopoListas, 1600, 255},
-            {ControlKind::List, "lstAa", -1, "", 3800, kTopoListas + 270, 800, 1000},
-            {ControlKind::Button, "cmdPadrao", -1, "Padrão", 3800, kTopoListas + 1320, 800, 375},
-            {ControlKind::Button, "cmdJogo", -1, "jn", 6591, kTopoListas + 1320, 700, 375},
+            {ControlKind::Label, "lblCasse2", -1, "Série de Tsn2 DIN 3967", 2250, kTopoListas, 1800, 255},
+            {ControlKind::List, "lstClasse2", -1, "", 2250, kTopoListas + 270, 800, 1400},
+            {ControlKind::Image, "imgTsn2", -1, "", 3110, kTopoListas + 270, 480, 480},
+            {ControlKind::Label, "lblClasseA", -1, "Série de Aa Toler. ISO js", 4200, kTopoListas, 1800, 255},
+            {ControlKind::List, "lstAa", -1, "", 4200, kTopoListas + 270, 800, 1000},
+            {ControlKind::Button, "cmdPadrao", -1, "Padrão", 4200, kTopoListas + 1320, 800, 375},
+            {ControlKind::Button, "cmdJogo", -1, "jn", 6591, kTopoBacklash + 200, 700, 480},
         };
         for (int r = 0; r < 11; ++r) {
             s.push_back({ControlKind::Label, "lblTitTol", r, kLinhas[r].titulo, 120, topo(r), kSimbolo - 180, 255,
@@ -87,15 +89,15 @@ public:
         // The backlash groups: service (jn7) and inspection (jn5), minimum and maximum.
         const char* grupos[2] = {"jn de serviço", "jn de inspeção"};
         for (int g = 0; g < 2; ++g) {
-            const int y = kTopoListas + 810 * g;
-            s.push_back({ControlKind::Label, "lblJogo", g, grupos[g], 4850, y, 1500, 255});
-            s.push_back({ControlKind::Label, "lblJogoMi", g, "Mínimo", 4850, y + 270, 650, 255});
-            s.push_back({ControlKind::Label, "lblJogoMin", g, "", 5500, y + 270, 800, 255});
-            s.push_back({ControlKind::Label, "lblJogoMa", g, "Máximo", 4850, y + 540, 650, 255});
-            s.push_back({ControlKind::Label, "lblJogoMax", g, "", 5500, y + 540, 800, 255});
+            const int x = 300 + 1950 * g;
+            s.push_back({ControlKind::Label, "lblJogo", g, grupos[g], x, kTopoBacklash, 1800, 255});
+            s.push_back({ControlKind::Label, "lblJogoMi", g, "Mínimo", x, kTopoBacklash + 270, 700, 255});
+            s.push_back({ControlKind::Label, "lblJogoMin", g, "", x + 700, kTopoBacklash + 270, 800, 255});
+            s.push_back({ControlKind::Label, "lblJogoMa", g, "Máximo", x, kTopoBacklash + 540, 700, 255});
+            s.push_back({ControlKind::Label, "lblJogoMax", g, "", x + 700, kTopoBacklash + 540, 800, 255});
         }
-        s.push_back({ControlKind::Image, "imgJogomin", -1, "", 6450, kTopoListas + 135, 480, 480});
-        s.push_back({ControlKind::Image, "imgJogoMax", -1, "", 6450, kTopoListas + 675, 480, 480});
+        s.push_back({ControlKind::Image, "imgJogomin", -1, "", 4200, kTopoBacklash, 480, 480});
+        s.push_back({ControlKind::Image, "imgJogoMax", -1, "", 4200, kTopoBacklash + 540, 480, 480});
         buildControls(s);
 
         for (int r = 0; r < 11; ++r)
