@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <functional>
 
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -30,7 +31,7 @@ constexpr DeviationColumns kColunas{3480, 3540, 3960, 4520, 5200, 5480, 6260, 76
 // The mouse over a notation (enter) or over the empty frame (move).
 class HoverFilter : public QObject {
 public:
-    HoverFilter(QObject* parent, std::function<bool(QObject*, QEvent*)> f) : QObject(parent), f_(std::move(f)) {}
+    HoverFilter(QObject* parent, std::function<void(QObject*, QEvent*)> f) : QObject(parent), f_(std::move(f)) {}
     bool eventFilter(QObject* o, QEvent* e) override
     {
         f_(o, e);
@@ -38,7 +39,7 @@ public:
     }
 
 private:
-    std::function<bool(QObject*, QEvent*)> f_;
+    std::function<void(QObject*, QEvent*)> f_;
 };
 
 class FrmResultDes : public Window {
@@ -79,7 +80,6 @@ public:
                 const auto* m = static_cast<QMouseEvent*>(e);
                 if (!quadro->childAt(m->position().toPoint())) label("lblDescricao")->clear();
             }
-            return false;
         });
         quadro->installEventFilter(filtro);
         for (int r = 0; r < 18; ++r) label("Label10", r)->installEventFilter(filtro);
