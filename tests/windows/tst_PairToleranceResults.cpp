@@ -382,6 +382,36 @@ private slots:
         }
     }
 
+    // Gear trains: the epicyclic heads; the rack of the rack and pinion with
+    // zero backlash shows its diameter tolerance and hides the js and backlash controls.
+    void gearTrainHeadsAndRack()
+    {
+        parCGC(7);
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 4;
+        aba("optResDes");
+        QCOMPARE(texto("frmResultDes", "lblGeomTit", 4), QString("Solar"));
+        QCOMPARE(texto("frmResultDes", "lblGeomTit", 5), QString("Planet"));
+        aba("optResTol");
+        QCOMPARE(texto("frmResultTol", "lblTitulo", 3), QString("Planet"));
+        gDadosJogo.gTipoTrem = 6;
+        gGeo.gDiamCremalheira = 1000;
+        gGeo.gJogoZeroRack = -1;
+        aba("optResGeo");
+        aba("optResTol");
+        Window* w = janela("frmResultTol");
+        QVERIFY(w);
+        QCOMPARE(texto("frmResultTol", "lblSimbolo", 10), QString("AdC"));
+        QCOMPARE(texto("frmResultTol", "lblTitTol", 10), QString::fromUtf8("Tolerância do diâmetro da cremalheira"));
+        QCOMPARE(texto("frmResultTol", "lblAa"), QString::fromUtf8("±0.044"));
+        for (const char* nome : {"lstAa", "lblClasseA", "cmdJogo", "imgJogomin", "lblJogo"})
+            QVERIFY2(!w->control(nome, nome == std::string("lblJogo") ? 1 : -1)->isVisibleTo(w), nome);
+        QVERIFY(w->list("lstClasse2")->isVisibleTo(w));
+        w->list("lstClasse2")->setCurrentRow(2);  // the rack's row stays
+        QCOMPARE(texto("frmResultTol", "lblAa"), QString::fromUtf8("±0.044"));
+        for (int r = 0; r < 10; ++r) QVERIFY(!texto("frmResultTol", "lblValor2", r).contains("nan"));
+    }
+
     // One wheel analysed: the wheel-2 column reads "---" and its controls hide.
     void oneWheelOfTheAnalysis()
     {
