@@ -27,6 +27,7 @@
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
 #include "support/RecordingServices.h"
+#include "windows/ClippedTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/app/MainWindow.h"
 #include "windows/app/ToolbarIcons.h"
@@ -41,6 +42,9 @@
 
 using namespace zarv;
 using namespace zarv::ui;
+using zarv::test::botoesCortados;
+using zarv::test::FonteDoPrograma;
+using zarv::test::textosCortados;
 
 namespace {
 
@@ -62,26 +66,6 @@ InputDialog* ativo(const char* nome)
 
 QWidget* foco() { return QApplication::focusWidget(); }
 
-// The single-line labels of a window whose text is wider than the label.
-QStringList textosCortados(const char* nome)
-{
-    QStringList cortados;
-    Window* w = janela(nome);
-    for (QLabel* l : w ? w->findChildren<QLabel*>() : QList<QLabel*>{}) {
-        if (!l->isVisibleTo(w) || l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
-            continue;
-        if (l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() > l->width())
-            cortados << QString("%1 %2").arg(l->objectName(), l->text());
-    }
-    return cortados;
-}
-
-// The program's font for a look at the texts (restored at the end).
-struct FonteDoPrograma {
-    QFont antiga = QApplication::font();
-    FonteDoPrograma() { QApplication::setFont(programFont()); }
-    ~FonteDoPrograma() { QApplication::setFont(antiga); }
-};
 // Keys go where the focus is, as on a desktop.
 void digita(const char* texto) { QTest::keyClicks(foco(), texto); }
 void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(foco(), k, m); }
@@ -346,10 +330,7 @@ private slots:
         for (const workflow::DataBoxDesign* d : workflow::dataBoxDesigns()) {
             Window* w = WindowRegistry::instance().get(QString::fromUtf8(d->window));
             QVERIFY2(w, d->window);
-            cortados << textosCortados(d->window);
-            for (QPushButton* b : w->findChildren<QPushButton*>())
-                if (!b->text().isEmpty() && b->fontMetrics().horizontalAdvance(b->text()) + 4 > b->width())
-                    cortados << QString("%1 %2").arg(QString::fromUtf8(d->window), b->text());
+            cortados << textosCortados(d->window) << botoesCortados(d->window);
             WindowRegistry::instance().unload(QString::fromUtf8(d->window));
         }
         QCOMPARE(cortados, QStringList());

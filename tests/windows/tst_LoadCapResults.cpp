@@ -18,6 +18,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/Recording.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -42,25 +43,11 @@ QString texto(const char* j, const char* c, int i = -1)
 
 class LoadCapResultsTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
+    std::unique_ptr<test::RealWindows> env_;
 
 private slots:
-    void init()
-    {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void init() { env_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { env_.reset(); }
 
     // The input dialogs of the load capacity are not on this branch: the
     // helical steel pair's inputs go into the state directly.

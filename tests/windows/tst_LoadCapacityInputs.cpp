@@ -23,6 +23,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
@@ -118,25 +119,11 @@ void preenche(const char* nome, int linha, const char* texto)
 
 class LoadCapacityInputsTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
+    std::unique_ptr<test::RealWindows> env_;
 
 private slots:
-    void init()
-    {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void init() { env_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { env_.reset(); }
 
     // "&Padrão" then "&OK": the default file, the summary, row 0, step 1.
     void configurationDefaultsThenOk()

@@ -21,6 +21,7 @@
 #include "core/results/PinhaoCremalheiraHelicoidal.h"
 #include "support/Recording.h"
 #include "support/RecordingServices.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/dialogs/InputDialog.h"
@@ -42,25 +43,11 @@ QString mascara(double v, const char* m) { return QString::fromStdString(num::fo
 
 class ResultGeoTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
+    std::unique_ptr<test::RealWindows> env_;
 
 private slots:
-    void init()
-    {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void init() { env_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { env_.reset(); }
 
     // Helical pair z 20 / 41, mn 3, 20 deg, beta 15 deg, x 0.3 / 0.1, crowning.
     void completeGeometryFromItsConfigurationToTheSheet()

@@ -24,6 +24,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/PictureBox.h"
@@ -75,25 +76,11 @@ int pixels(const QImage& img, QRgb cor)
 
 class ToothDrawingTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
+    std::unique_ptr<test::RealWindows> env_;
 
 private slots:
-    void init()
-    {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void init() { env_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { env_.reset(); }
 
     void desModuleFromItsStartToTheDrawing()
     {

@@ -6,7 +6,6 @@
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
-#include "core/platform/Messages.h"
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/GearDeviations.h"
 
@@ -145,9 +144,8 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
         s = {"frmTOL", "cmdTOLAltera", 8, s.texto, 7};
         if (!previo)
             gravaSlotQualidade(grau);
-        if (auto fora = fForaDasTabelasTolerancia()) {
-            // Beyond the tolerance tables: said here, no result is shown.
-            platform::msgBox(*fora, "Atenção", platform::Icon::Warning, platform::Buttons::Ok);
+        if (fRecusaForaDasTabelas()) {
+            // Beyond the tolerance tables: said there, no result is shown.
             s.fim = FimQualidade::Nada;
             return s;
         }

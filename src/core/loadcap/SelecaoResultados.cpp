@@ -9,6 +9,8 @@
 #include "core/platform/WindowService.h"
 #include "core/results/DespachoGeo.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DeviationResults.h"
+#include "core/tolerances/DimensionTolerances.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/WindowUnloading.h"
 
@@ -68,6 +70,8 @@ void sClicaAbaResultado(AbaResultado aba)
     case AbaResultado::FI: sClicaResultFI(); return;
     case AbaResultado::Cap: sClicaResultCap(); return;
     case AbaResultado::Din: sClicaResultDin(); return;
+    case AbaResultado::Tol: sClicaResultTol(); return;
+    case AbaResultado::Des: sClicaResultDes(); return;
     case AbaResultado::Desenho:
         gEstado.gPedidoDesenho = 0;
         workflow::sFechaResultados();

@@ -4,7 +4,6 @@
 
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
-#include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
@@ -72,10 +71,8 @@ RestoreView sRestauraTOL()
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gGrupoEnsaio = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupTOL[1]));
 
-    if (auto fora = fForaDasTabelasTolerancia()) {
-        platform::msgBox(*fora, "Atenção", platform::Icon::Warning, platform::Buttons::Ok);
+    if (fRecusaForaDasTabelas())
         return v;
-    }
     for (int i = 0; i <= 17; ++i)
         sCalculaDesvio(i, gDadosTol.gQualidade);
     sMostraTolerancias();

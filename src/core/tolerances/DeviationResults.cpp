@@ -3,9 +3,14 @@
 #include <cmath>
 
 #include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
+#include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DimensionTolerances.h"
 #include "core/tolerances/GearDeviations.h"
 #include "core/tolerances/ThicknessAllowance.h"
+#include "core/workflow/WindowUnloading.h"
+#include "core/workflow/NavigationHost.h"
 
 namespace zarv {
 
@@ -110,14 +115,23 @@ TextosDesvios sPreencheTolerancias()
         else sMarcaDesvio(i, true);
     }
     for (int linha = 0; linha <= 16; ++linha) {
-        r.roda1[static_cast<std::size_t>(linha)] = num::formatMask(fValorDesvio(linha, 1), "#0.000");
-        r.roda2[static_cast<std::size_t>(linha)] = num::formatMask(fValorDesvio(linha, 2), "#0.000");
+        const auto textos = fTextosLinhaDesvio(linha);
+        r.roda1[static_cast<std::size_t>(linha)] = textos[0];
+        r.roda2[static_cast<std::size_t>(linha)] = textos[1];
     }
     r.roda1[17] = "Visual";
     r.roda2[17] = "Visual";
     if (!tol && umaRoda())
         r.roda2.fill("---");
     return r;
+}
+
+std::array<std::string, 2> fTextosLinhaDesvio(int linha)
+{
+    std::array<std::string, 2> t{num::formatMask(fValorDesvio(linha, 1), "#0.000"),
+                                 num::formatMask(fValorDesvio(linha, 2), "#0.000")};
+    if (gModulo != "tol" && umaRoda()) t[1] = "---";
+    return t;
 }
 
 void sPreparaPadroesTOL()
@@ -139,6 +153,56 @@ void sPreparaPadroesTOL()
 }
 
 bool fBotaoPadroesHabilitado() { return !(gDadosTol.gFf1 > 0.4f); }
+
+std::string fDescricaoDesvio(int linha)
+{
+    static constexpr const char* kDescricoes[18] = {
+        "Desvio de forma no perfil evolvente",
+        "Desvio angular do perfil evolvente",
+        "Desvio total no perfil evolvente",
+        "Desvio de passo individual",
+        "Desvio de passo base normal",
+        "Desvio de divisão entre dois dentes consecutivos",
+        "Desvio de passo total",
+        "Desvio de passo sobre 1/8 de volta",
+        "Desvio de concentricidade",
+        "Variação máxima das espessuras dos dentes",
+        "Desvio total na linha dos flancos",
+        "Desvio angular na linha dos flancos",
+        "Desvio de forma na linha dos flancos",
+        "Desvio de trabalho composto radial",
+        "Desvio de salto radial",
+        "Desvio de trabalho composto tangencial",
+        "Desvio de salto tangencial",
+        "Comprovação da zona de contato",
+    };
+    return linha >= 0 && linha < 18 ? kDescricoes[linha] : "";
+}
+
+std::array<std::string, 2> fCabecasRodas()
+{
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 4) return {"Solar", "Planet"};
+    return {"Motora", "Movida"};
+}
+
+bool fRecusaForaDasTabelas()
+{
+    const auto fora = fForaDasTabelasTolerancia();
+    if (!fora) return false;
+    platform::msgBox(*fora, "Atenção", platform::Icon::Warning, platform::Buttons::Ok);
+    return true;
+}
+
+bool sClicaResultDes()
+{
+    workflow::sFechaResultados();
+    if (fRecusaForaDasTabelas()) return false;
+    sCalculaResultTol(-1, -1);
+    gEstado.gJanelaResultado.assign(1, '5');
+    platform::windows().show("frmResultDes");
+    workflow::navigationHost().processPendingEvents();
+    return true;
+}
 
 std::optional<std::string> fForaDasTabelasTolerancia()
 {

@@ -34,6 +34,10 @@ struct TextosDesvios {
     std::array<std::string, 18> roda2;
 };
 
+// The value texts of a row (0..16) of both wheels as the pair window shows
+// them: "#0.000", and "---" for wheel 2 when one wheel is analysed.
+std::array<std::string, 2> fTextosLinhaDesvio(int linha);
+
 // sPreencheTolerancias: applies the stored check-box flags to the values of
 // the current window (frmResTol in module "tol", frmResultDes otherwise) and
 // formats every row.
@@ -48,8 +52,26 @@ void sPreparaPadroesTOL();
 // The pattern button of frmResultDes is disabled above Ff1 = 0.4 mm.
 bool fBotaoPadroesHabilitado();
 
+// The text of the description line of frmResultDes for a row (0..17) under
+// the mouse; empty outside the rows.
+std::string fDescricaoDesvio(int linha);
+
+// The heads of the two value columns of the pair windows: "Motora" and
+// "Movida", or "Solar" and "Planet" for the epicyclic gear train.
+std::array<std::string, 2> fCabecasRodas();
+
+// The "Desvios" tab of the result selector: closes the result windows, then
+// refuses a pair beyond the tolerance tables with its message (false, nothing
+// shown) or computes the dimension tolerances, records result window 5 and
+// shows frmResultDes, letting it paint.
+bool sClicaResultDes();
+
 // The message that refuses a pair beyond the tolerance tables (a normal
 // module above 70 mm or a reference diameter above 10000 mm); none within.
 std::optional<std::string> fForaDasTabelasTolerancia();
+
+// Shows that message (title "Atenção") when the pair is beyond the tables;
+// true when it was refused.
+bool fRecusaForaDasTabelas();
 
 } // namespace zarv

@@ -10,8 +10,11 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/Backlash.h"
+#include "core/platform/WindowService.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
+#include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/ThicknessAllowance.h"
+#include "core/workflow/WindowUnloading.h"
 
 namespace zarv {
 
@@ -187,6 +190,63 @@ TextosResultTol sPreencheResultTol()
     r.iconeTsn1 = tsn(g.gEspessuraTeorica1, g.gEspessura1, t.gTolEspessura[0], t.gDesvioQualidade1);
     r.iconeTsn2 = tsn(g.gEspessuraTeorica2, g.gEspessura2, t.gTolEspessura[1], t.gDesvioQualidade2);
     return r;
+}
+
+bool sClicaResultTol()
+{
+    workflow::sFechaResultados();
+    if (fRecusaForaDasTabelas()) return false;
+    gEstado.gJanelaResultado.assign(1, '6');
+    platform::windows().show("frmResultTol");
+    return true;
+}
+
+AberturaResultTol sAbreResultTol()
+{
+    AberturaResultTol a;
+    a.graus = fGrausListaAa(gDadosTol.gQualidade);
+    a.posicaoAa = gDadosTol.gSerieAa != 0 ? std::clamp<int>(gDadosTol.gSerieAa, 0, 3) : 1;
+    sEscolheAa(a.posicaoAa);
+    sToleranciaISO();
+    a.series = sCalculaResultTol(-1, -1);
+    return a;
+}
+
+AberturaResultTol sPadraoResultTol()
+{
+    AberturaResultTol a;
+    a.graus = fGrausListaAa(gDadosTol.gQualidade);
+    a.posicaoAa = 1;
+    sEscolheAa(1);
+    const int p = fSerieTsnPadrao(gDadosTol.gQualidade);
+    sEscolheSerieTsn(1, 21 + p);
+    sEscolheSerieTsn(2, 21 + p);
+    a.series = sCalculaResultTol(p, p);
+    return a;
+}
+
+LayoutResultTol fLayoutResultTol()
+{
+    LayoutResultTol l;
+    l.umaRoda = umaRoda();
+    l.cremalheiraJDR = cremalheiraJDR();
+    if (l.cremalheiraJDR) {
+        const double dC = gGeo.gDiamCremalheira;
+        gDadosTol.gTolDiamCremalheira = f32((0.45 * std::pow(dC, 0.333333) + 0.001 * dC) * 16 / 2000);
+        l.legendaAa = "Tolerância do diâmetro da cremalheira";
+        l.simboloAa = "AdC";
+        l.textoAa = "±" + num::formatMask(gDadosTol.gTolDiamCremalheira, "0.000");
+        l.ocultaJogoServico = true;
+        l.ocultaAaEJogo = gGeo.gJogoZeroRack == -1;
+    } else if (dialogs::rackSetUp()) {
+        l.legendaAa = "Tolerância da dist entre o centro da roda à LR da crem.";
+    }
+    return l;
+}
+
+void sPreparaJogoFlancos()
+{
+    gDadosAjuste.gElasticidade = static_cast<float>(std::max(num::parseNumber(gDadosProjeto[79]), 0.001));
 }
 
 } // namespace zarv

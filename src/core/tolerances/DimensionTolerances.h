@@ -51,4 +51,42 @@ TextosResultTol sPreencheResultTol();
 // The text of the "Aa" row: "js ", the grade, "    ±" and Aa.
 std::string fTextoAa();
 
+// The "Tolerâncias" tab of the result selector: closes the result windows,
+// then refuses a pair beyond the tolerance tables with its message (false,
+// nothing shown) or records result window 6 and shows frmResultTol, whose
+// opening computes (sAbreResultTol).
+bool sClicaResultTol();
+
+// The opening of frmResultTol: the four grades of the "Aa" list by quality,
+// the entry chosen (the stored one, else the second) as its click does, the
+// tip-diameter tolerances and the computation. Positions to select.
+struct AberturaResultTol {
+    std::array<int, 4> graus{};
+    int posicaoAa = 1;
+    SeriesTsn series;
+};
+AberturaResultTol sAbreResultTol();
+
+// "Padrão": the second "Aa" entry and both Tsn series at wheel 1's default
+// position by quality, each chosen as its click does, then the computation.
+AberturaResultTol sPadraoResultTol();
+
+// What frmResultTol's load changes by module: the centre-distance row of a
+// pinion and rack (caption, symbol, the rack-diameter tolerance of the gear
+// train, computed here into gTolDiamCremalheira) and the controls hidden.
+struct LayoutResultTol {
+    bool umaRoda = false;         // one wheel analysed: wheel 2, Aa and backlash controls hidden
+    bool cremalheiraJDR = false;  // gear-train rack: the "Aa" row is the rack diameter's
+    bool ocultaJogoServico = false;
+    bool ocultaAaEJogo = false;   // gear-train rack with zero backlash
+    std::string legendaAa = "Tolerância da distâncias entre centros";
+    std::string simboloAa = "Aa";
+    std::string textoAa;          // the rack-diameter tolerance text; empty otherwise
+};
+LayoutResultTol fLayoutResultTol();
+
+// The backlash-factor button: the elasticity from slot 79, at least 0.001,
+// before frmJogoFlancos shows it.
+void sPreparaJogoFlancos();
+
 } // namespace zarv

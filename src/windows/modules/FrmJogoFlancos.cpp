@@ -19,6 +19,7 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/modules/ThermalFrames.h"
+#include "windows/tolerances/ResultTolWindow.h"
 
 namespace zarv::ui {
 
@@ -92,12 +93,14 @@ public:
         onClick(button("cmdGraficos"), [this] {
             ajuste::sAplicaFatoresJogo(fatores(), false);
             sCalculaResultTol(-1, -1);
+            refreshResultTol();
             WindowRegistry::instance().show("frmGraficoJn");
         });
         onClick(button("cmdJogoOk"), [this] {
             ajuste::sAplicaFatoresJogo(fatores(), true);
             copia_.reset();
             sCalculaResultTol(-1, -1);
+            refreshResultTol();
             WindowRegistry::instance().unload("frmJogoFlancos");
         });
         onClick(button("cmdCancelar"), [this] { WindowRegistry::instance().unload("frmJogoFlancos"); });
@@ -151,6 +154,7 @@ protected:
             copia_->restaura();
             copia_.reset();
             sCalculaResultTol(-1, -1);
+            refreshResultTol();
         }
     }
 

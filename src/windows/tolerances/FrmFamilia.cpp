@@ -139,13 +139,10 @@ private:
     void ok()
     {
         const MarcasFamilias m = sAplicaFamilias(escolha(0), escolha(1), escolha(2));
-        if (gModulo == "tol")
-            if (Window* w = WindowRegistry::instance().find("frmResTol")) {
-                const QString rotulo = QString::fromStdString(fRotuloPadrao(gDadosTol.gQualidadeTolerancia));
-                for (int r = 0; r < 18; ++r)
-                    if (QLabel* l = w->label("lblFamilia", r)) l->setText(rotulo);
-                writeFamilyMarks(*w, m);
-            }
+        if (Window* w = WindowRegistry::instance().find(deviationWindowName())) {
+            writeDefaultFamilyLabels(*w, gDadosTol.gQualidadeTolerancia);
+            writeFamilyMarks(*w, m);
+        }
         WindowRegistry::instance().unload("frmFamilia");
     }
 

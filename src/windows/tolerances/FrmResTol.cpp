@@ -1,9 +1,7 @@
 // frmResTol: the permitted gear deviations of the tooth-tolerance module, one
 // row per deviation with its family label and icon, the combination of the
 // composite rows with the master wheel, and the buttons of the tolerance
-// families and of the involute-profile limit patterns. The columns stand a
-// little further right than the twips of the design, so that the longest
-// captions fit the program font.
+// families and of the involute-profile limit patterns.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,32 +22,9 @@ namespace zarv::ui {
 
 namespace {
 
-struct Linha {
-    const char* titulo;
-    const char* notacao;
-};
-constexpr Linha kLinhas[18] = {
-    {"Desvio de forma no perfil evolvente", "f f"},
-    {"Desvio angular no perfil evolvente", "fHα"},
-    {"Desvio total no perfil evolvente", "Ff"},
-    {"Desvio de passo individual", "fp"},
-    {"Desvio de passo base normal", "fpe"},
-    {"Erro de divisão entre 2 dentes consecutivos", "fu"},
-    {"Erro de passo total", "Fp"},
-    {"Desvio de passo sobre 1/8 de volta", "Fp z/8"},
-    {"Desvio de concentricidade", "Fr"},
-    {"Variação das espessuras dos dentes", "Rs"},
-    {"Desvio total na linha de flancos", "Fβ"},
-    {"Desvio angular na linha de flancos", "fHβ"},
-    {"Desvio de forma na linha de flancos", "ffβ"},
-    {"Desvio de trabalho composto radial", "F\" i"},
-    {"Erro de salto radial", "f \" i"},
-    {"Desvio de trabalho composto tangencial", "F ' i"},
-    {"Erro de salto tangencial", "f ' i"},
-    {"Comprovação da zona de contato", "TRA"},
-};
-
-int topoLinha(int linha) { return 576 + 290 * linha; }
+// The columns stand a little further right than the design's twips, so that
+// the longest captions fit the program font.
+constexpr DeviationColumns kColunas{3600, 3760, 4180, 4760, 5520, 5900, -1, 800};
 
 class FrmResTol : public Window {
 public:
@@ -66,23 +41,11 @@ public:
             {ControlKind::Button, "cmdFamiliaTol", -1, "Família de tolerâncias", 152, 0, 2100, 375},
             {ControlKind::Button, "cmdPadroes", -1, "Padrões de limites para o perfil evolvente", 2360, 0, 3800, 375},
         };
-        for (int r = 0; r < 18; ++r) {
-            const int y = topoLinha(r);
-            s.push_back({ControlKind::Label, "lblGeomTit", 10 + r, kLinhas[r].titulo, 120, y, 3600, 255, "Frame4"});
-            s.push_back({ControlKind::Label, "Label10", r, kLinhas[r].notacao, 4180, y, 560, 255, "Frame4"});
-            s.push_back({ControlKind::Label, "lblFamilia", r, "", 4760, y, 760, 255, "Frame4"});
-            s.push_back({ControlKind::Image, "imaTol", r, "", 5520, y, 255, 255, "Frame4"});
-            s.push_back({ControlKind::Label, "lblToler", r, "", 5900, y, 800, 255, "Frame4"});
-        }
-        for (int i = 0; i < 4; ++i)
-            s.push_back({ControlKind::Check, "Check1", i, "√", 3760, topoLinha(13 + i), 400, 255, "Frame4"});
+        addDeviationRows(s, kColunas);
         buildControls(s);
-        for (int r = 0; r < 18; ++r)
-            label("lblToler", r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        for (int i = 0; i < 4; ++i) {
-            check("Check1", i)->setToolTip(QString::fromUtf8(" Propagação esperada: Roda teste + Roda Master "));
+        finishDeviationRows(*this);
+        for (int i = 0; i < 4; ++i)
             onClick(check("Check1", i), [this, i] { marca(i); });
-        }
         onClick(button("cmdFamiliaTol"), [] { platform::windows().show("frmFamilia"); });
         onClick(button("cmdPadroes"), [] {
             sPreparaPadroesTOL();
@@ -120,7 +83,7 @@ private:
     void marca(int i)
     {
         sMarcaDesvioTOL(i, check("Check1", i)->isChecked());
-        label("lblToler", 13 + i)->setText(QString::fromStdString(num::formatMask(fValorDesvio(13 + i, 1), "#0.000")));
+        setDeviationText(*this, 13 + i, fTextosLinhaDesvio(13 + i)[0]);
     }
 };
 

@@ -7,10 +7,9 @@
 #include <string>
 
 #include "core/state/ProgramState.h"
+#include "support/Degrees.h"
 
 namespace zarv::test {
-
-inline constexpr double kGrau = 3.141592654 / 180;
 
 // Sets line n (1..26) of the load-capacity setup.
 inline void defineLinhaSetup(int linha, const std::string& texto)

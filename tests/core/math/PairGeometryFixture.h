@@ -9,10 +9,9 @@
 #include "core/math/PairDiameters.h"
 #include "core/math/RootFillet.h"
 #include "core/state/ProgramState.h"
+#include "support/Degrees.h"
 
 namespace zarv::test {
-
-inline constexpr double kGrau = 3.141592654 / 180;
 
 // What the steps after the shifts leave for the pair in hand (teeth, mn,
 // angles and shifts set): thicknesses without allowance, tips and roots of

@@ -73,4 +73,58 @@ TEST_F(Dimensoes, OneWheelAnalysisFillsWheelOneOnly)
     EXPECT_EQ(t.roda1[9], "---");
 }
 
+// The opening of the window: a stored first "Aa" entry (position 0) is not
+// told apart from none, so the list comes back at its second entry; "Padrão"
+// brings both series back to the quality's default after a choice by hand.
+TEST_F(Dimensoes, OpeningAndDefaultButton)
+{
+    test::carregaParHelicoidal();
+    gDadosTol.gQualidade = 8;
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
+    gDadosTol.gSerieAa = 0;
+    AberturaResultTol a = sAbreResultTol();
+    EXPECT_EQ(a.graus, (std::array<int, 4>{7, 8, 9, 10}));
+    EXPECT_EQ(a.posicaoAa, 1);
+    EXPECT_EQ(gDadosTol.gClasseIso, 8);
+    EXPECT_GT(gDadosTol.gTolDiamCabeca1, 0);  // the tip tolerances before the clearances
+    gDadosTol.gSerieAa = 3;
+    a = sAbreResultTol();
+    EXPECT_EQ(a.posicaoAa, 3);
+    EXPECT_EQ(gDadosTol.gClasseIso, 10);
+
+    sEscolheSerieTsn(1, 29);
+    sEscolheSerieTsn(2, 22);
+    EXPECT_EQ(sCalculaResultTol(-1, -1).s2, 1);
+    a = sPadraoResultTol();
+    EXPECT_EQ(a.posicaoAa, 1);
+    EXPECT_EQ(a.series.s1, 5);
+    EXPECT_EQ(a.series.s2, 5);
+    EXPECT_EQ(gDadosTol.gClasseTolerancia1, 26);
+    EXPECT_EQ(gDadosProjeto[287], "26");
+    EXPECT_EQ(gDadosProjeto[288], "1");
+}
+
+// The centre-distance row of a pinion and rack: the caption of "cgc"; the rack
+// diameter's tolerance of the gear train, and the backlash groups it hides.
+TEST_F(Dimensoes, RackRowsByModule)
+{
+    test::carregaParHelicoidal();
+    EXPECT_EQ(fLayoutResultTol().legendaAa, "Tolerância da distâncias entre centros");
+    gPastas.gSetupCGC[7] = "1";
+    EXPECT_EQ(fLayoutResultTol().legendaAa, "Tolerância da dist entre o centro da roda à LR da crem.");
+    gModulo = "jdr";
+    gDadosJogo.gTipoTrem = 6;
+    gGeo.gDiamCremalheira = 1000;
+    gGeo.gJogoZeroRack = 0;
+    LayoutResultTol l = fLayoutResultTol();
+    // (0.45 * 1000^(1/3) + 1) * 16 / 2000 = 0.044 mm
+    EXPECT_NEAR(gDadosTol.gTolDiamCremalheira, (0.45 * std::pow(1000.0, 0.333333) + 1) * 0.008, 1e-6);
+    EXPECT_EQ(l.textoAa, "±0.044");
+    EXPECT_EQ(l.simboloAa, "AdC");
+    EXPECT_TRUE(l.ocultaJogoServico);
+    EXPECT_FALSE(l.ocultaAaEJogo);
+    gGeo.gJogoZeroRack = -1;
+    EXPECT_TRUE(fLayoutResultTol().ocultaAaEJogo);
+}
+
 } // namespace

@@ -182,4 +182,17 @@ TEST_F(ModuloTOL, BeyondTheTablesIsRefused)
     EXPECT_TRUE(fForaDasTabelasTolerancia());
 }
 
+// The heads of the pair windows and the description line under the mouse.
+TEST_F(ModuloTOL, PairWindowHeadsAndDescriptions)
+{
+    gModulo = "cgc";
+    EXPECT_EQ(fCabecasRodas(), (std::array<std::string, 2>{"Motora", "Movida"}));
+    gModulo = "jdr";
+    gDadosJogo.gTipoTrem = 4;
+    EXPECT_EQ(fCabecasRodas(), (std::array<std::string, 2>{"Solar", "Planet"}));
+    EXPECT_EQ(fDescricaoDesvio(9), "Variação máxima das espessuras dos dentes");
+    EXPECT_EQ(fDescricaoDesvio(17), "Comprovação da zona de contato");
+    EXPECT_EQ(fDescricaoDesvio(18), "");
+}
+
 } // namespace
