@@ -8,6 +8,9 @@
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
+#include "core/platform/WindowService.h"
+#include "core/tolerances/DeviationResults.h"
+#include "core/tolerances/DimensionTolerances.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/state/ProgramState.h"
 
@@ -51,6 +54,11 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
             loadcap::sImprimeDiagramaST(r.p.printer(), moldura);
             return;
         }
+        // The fit sheet prints the tolerance results of the pair; when the
+        // tolerance window has not computed them for this calculation, they
+        // are computed as its opening does (stored series, default "Aa").
+        if (pedido.folhas[2] && !platform::windows().isLoaded("frmResultTol") && !fForaDasTabelasTolerancia())
+            sAbreResultTol();
         for (int k = 0; k < 7; ++k)
             if (pedido.folhas[static_cast<size_t>(k)])
                 kFolhasCCC[k](r);

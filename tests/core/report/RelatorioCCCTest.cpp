@@ -576,6 +576,21 @@ TEST_F(RelatorioCCC, TheSevenSheetsPrintInOrderEachNumberedOfSeven)
     }
 }
 
+// Printed straight after the calculation, the tolerance window never opened:
+// the fit sheet prints what that window's opening computes, not zeros.
+TEST_F(RelatorioCCC, FitSheetWithoutTheToleranceWindowComputesAsItsOpeningDoes)
+{
+    gDadosTol.gTolEspessura = {0, 0};
+    PedidoImpressao pedido;
+    pedido.folhas = {false, false, true, false, false, false, false};
+    test::RecordingPrinter impressora;
+    ASSERT_TRUE(sImprimeRelatorio(impressora, pedido).ok);
+    EXPECT_GT(gDadosTol.gTolEspessura[0], 0);
+    const std::vector<int16_t> impresso{gDadosTol.gTolEspessura[0], gDadosTol.gTolEspessura[1]};
+    sAbreResultTol();
+    EXPECT_EQ(impresso, (std::vector<int16_t>{gDadosTol.gTolEspessura[0], gDadosTol.gTolEspessura[1]}));
+}
+
 TEST_F(RelatorioCCC, AFailingSheetAbortsTheJobWithAMessage)
 {
     gPastas.gPastaImagens = env.root + "/sem-figuras";
