@@ -296,6 +296,8 @@ private slots:
             {"Jogo", " Resultados - Jogo entre flancos ", "Jns i"},
             {"Tempo", " Resultados - Tempo de usinagem ", "t"},
         };
+        gLayoutJan.gLarguraJanelas = 7750;  // the default appearance
+        gLayoutJan.gAlturaJanelas = 8900;
         par(15 * kGrau);
         gGeo.gKMedido = 3;
         gGeo.gDiamEsfera = 4;
@@ -320,6 +322,8 @@ private slots:
             QVERIFY2(!w->label("lblResultValor", 0)->text().isEmpty(), c.modulo);
             QVERIFY(!w->label("lblResultValor", 0)->text().contains("nan"));
             QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+            if (qEnvironmentVariableIsSet("ZARV_SCREENSHOT_RESULTADOS"))
+                w->window()->grab().save(qEnvironmentVariable("ZARV_SCREENSHOT_RESULTADOS") + c.modulo + ".png");
             limpa();
         }
         QVERIFY(env_->messages->shown.empty());

@@ -67,6 +67,40 @@ struct SolveWatch {
     bool ok() const { return gEstado.gErroCalculo != -1; }
 };
 
+// The lower and upper thickness of a measurement.
+struct Limites {
+    float sni = 0;
+    float sns = 0;
+};
+
+// From the allowance and the tolerance: an external tooth lies below its
+// theoretical thickness, an internal one above it.
+Limites fLimitesAfastamento(float snT, bool externo)
+{
+    const float asne = gDadosTol.gAfastamentoAsne, tsn = gDadosTol.gTolerEspes;
+    if (externo)
+        return {snT - asne - tsn, snT - asne};
+    return {snT + asne, snT + asne + tsn};
+}
+
+// From the lower (gWMax, slot 206) and upper (gWMin, slot 205) span
+// measured over gKDimW teeth.
+Limites fLimitesDeW(double z, double at)
+{
+    const GeometriaPar& g = gGeo;
+    return {static_cast<float>(fSnDeWk(g.gWMax, z, at, g.gKDimW)), static_cast<float>(fSnDeWk(g.gWMin, z, at, g.gKDimW))};
+}
+
+// From the lower (gMMax, slot 113) and upper (gMMin, slot 112) dimension
+// measured over balls of diameter DM.
+Limites fLimitesDeM(double DM, const Comuns& c, const std::string& ext)
+{
+    const GeometriaPar& g = gGeo;
+    const double b = g.gAnguloHelice, z = g.gNumDentes1;
+    return {static_cast<float>(fSnDeM(g.gMMax, DM, b, c.at, z, c.d, ext)),
+            static_cast<float>(fSnDeM(g.gMMin, DM, b, c.at, z, c.d, ext))};
+}
+
 std::string sK(int16_t k) { return num::generalText(static_cast<int>(k)); }
 
 } // namespace
@@ -179,27 +213,18 @@ void sRamoDimW(FolhaGeral& f)
     if (op > 3)
         return;
     const SolveWatch solve;
-    // Lower and upper thickness; the lower and upper spans over q teeth
-    // (option 2) live in gWMax (lower, slot 206) and gWMin (upper, slot 205),
-    // the lower and upper M (option 3) in gMMax (slot 113) and gMMin (slot 112).
-    float sni = g.gEspessuraMin1, sns = g.gEspessura1;
+    Limites l{g.gEspessuraMin1, g.gEspessura1};
     double snT = 0;
     switch (op) {
     case 0:
         snT = fEspessuraTeorica(true);
-        sns = static_cast<float>(snT - gDadosTol.gAfastamentoAsne);
-        sni = sns - gDadosTol.gTolerEspes;
+        l = fLimitesAfastamento(static_cast<float>(snT), true);
         break;
-    case 2:
-        sni = static_cast<float>(fSnDeWk(g.gWMax, z, c.at, g.gKDimW));
-        sns = static_cast<float>(fSnDeWk(g.gWMin, z, c.at, g.gKDimW));
-        break;
-    case 3:
-        sni = static_cast<float>(fSnDeM(g.gMMax, g.gDiamEsfera, g.gAnguloHelice, c.at, z, c.d, "Ext"));
-        sns = static_cast<float>(fSnDeM(g.gMMin, g.gDiamEsfera, g.gAnguloHelice, c.at, z, c.d, "Ext"));
-        break;
+    case 2: l = fLimitesDeW(z, c.at); break;
+    case 3: l = fLimitesDeM(g.gDiamEsfera, c, "Ext"); break;
     default: break;
     }
+    const float sni = l.sni, sns = l.sns;
     const double wT = op == 0 ? fDimW(snT, z, k) : 0;
     const double wi = fDimW(sni, z, k);
     const double ws = fDimW(sns, z, k);
@@ -282,31 +307,18 @@ void sRamoDimM(FolhaGeral& f)
         return;
     const SolveWatch solve;
     const double az = std::fabs(static_cast<double>(z)), ad = std::fabs(static_cast<double>(c.d));
-    // Lower and upper thickness; the lower and upper spans over q teeth
-    // (option 2) live in gWMax / gWMin, the lower and upper M over the balls
-    // DM2 (option 3) in gMMax (slot 113) / gMMin (slot 112).
-    float sni = g.gEspessuraMin1, sns = g.gEspessura1, snT = 0;
+    Limites l{g.gEspessuraMin1, g.gEspessura1};
+    float snT = 0;
     switch (op) {
     case 0:
         snT = static_cast<float>(fEspessuraTeorica(externo));
-        if (externo) {
-            sns = snT - gDadosTol.gAfastamentoAsne;
-            sni = sns - gDadosTol.gTolerEspes;
-        } else {
-            sni = snT + gDadosTol.gAfastamentoAsne;
-            sns = sni + gDadosTol.gTolerEspes;
-        }
+        l = fLimitesAfastamento(snT, externo);
         break;
-    case 2:
-        sni = static_cast<float>(fSnDeWk(g.gWMax, az, c.at, g.gKDimW));
-        sns = static_cast<float>(fSnDeWk(g.gWMin, az, c.at, g.gKDimW));
-        break;
-    case 3:
-        sni = static_cast<float>(fSnDeM(g.gMMax, g.gDiamEsfera2, beta, c.at, z, c.d, ext));
-        sns = static_cast<float>(fSnDeM(g.gMMin, g.gDiamEsfera2, beta, c.at, z, c.d, ext));
-        break;
+    case 2: l = fLimitesDeW(az, c.at); break;
+    case 3: l = fLimitesDeM(g.gDiamEsfera2, c, ext); break;
     default: break;
     }
+    const float sni = l.sni, sns = l.sns;
     const double md = op == 0 ? fDimM(beta, snT, z, c.d, dm, ext) : 0;
     const double mdi = fDimM(beta, sni, z, c.d, dm, ext);
     const double mds = fDimM(beta, sns, z, c.d, dm, ext);

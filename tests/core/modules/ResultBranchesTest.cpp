@@ -412,6 +412,28 @@ TEST_F(Measurement, ThicknessOnADiameterAndChordal)
     EXPECT_FLOAT_EQ(gResGer.gAlturaCordal, static_cast<float>(num::parseNumber(f.linhas[4]->valor)));
 }
 
+// Arithmetic without a real value (a zero module slipped through): the
+// message, no row, and the thickness and slot as they were.
+TEST_F(Measurement, NoRealValueChangesNothing)
+{
+    gGeo.gModuloNormal = 0;
+    gGeo.gEspessura1 = 3.2f;
+    gDadosProjeto[169] = "3.2";
+    gGeo.gMMedido = 45;
+    for (const char* m : {"Espes", "DimW", "DimM"}) {
+        gOpcoes.gOpcaoEspes = 2;
+        gOpcoes.gOpcaoDimW = 3;
+        gOpcoes.gOpcaoDimM = 0;
+        const FolhaGeral f = roda(m);
+        EXPECT_TRUE(f.falhou) << m;
+        for (const auto& l : f.linhas)
+            EXPECT_FALSE(l) << m;
+        EXPECT_EQ(gGeo.gEspessura1, 3.2f) << m;
+        EXPECT_EQ(gDadosProjeto[169], "3.2") << m;
+    }
+    EXPECT_EQ(env.messages->shown.size(), 3u);
+}
+
 // ---- span over k teeth ---------------------------------------------------------
 
 TEST_F(Measurement, SpanTheoreticalLowerUpperOfASpurWheel)
