@@ -16,6 +16,7 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ProjectFileHook.h"
+#include "core/modules/BacklashInfluences.h"
 #include "core/modules/ModuleConfig.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
@@ -358,6 +359,35 @@ private slots:
         ativa("frmResultGeral");
         QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 0)->property("latinText").toString(), QString("da"));
         salvaEReabre("Recobrim", "grb", "frmRecobrim", 10);
+    }
+
+    // A backlash calculation saved and opened again: the chain is computed
+    // anew from the reopened inputs and every digit comes back.
+    void backlashReopensTextForText()
+    {
+        gModulo = "Jogo";
+        par(0);
+        gGeo.gLarguraDentado = 20;
+        gDadosTol.gQualidade = 7;
+        gDadosAjuste.gDistMancais = 60;
+        gDadosAjuste.gErroCruzamento = 0.02f;
+        gDadosAjuste.gExcentricidade = 0.015f;
+        gDadosAjuste.gDistCentrosMin = 59.95f;
+        gDadosAjuste.gDistCentrosMax = 60.05f;
+        gGeo.gEspessura1 = 3.0625f;
+        gGeo.gEspessuraMin1 = 3;
+        gGeo.gEspessura2 = 3.125f;
+        gGeo.gEspessuraMin2 = 3;
+        gEntCap.gTemperaturaRodas = 50;
+        ajuste::TemperaturasJogo t(50);
+        t.ativa({}, {}, {});
+        ajuste::sOkDifTemperat(t, 1, 2, 0);
+        test::writeSlotsAsDialogs("Jogo");
+        project::runCoreRestore("Jogo");
+        ativa("frmResultGeral");
+        QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 9)->text(), QString("Jnt s"));
+        QVERIFY(!janela("frmResultGeral")->label("lblResultValor", 9)->text().isEmpty());
+        salvaEReabre("Jogo", "jef", "frmJogo", 21);
     }
 
     // An angle calculation (transverse working pressure angle from the
