@@ -390,6 +390,24 @@ private slots:
         salvaEReabre("Jogo", "jef", "frmJogo", 21);
     }
 
+    // A profile shift from a thickness and its allowance Asne saved and
+    // opened again: the allowance in mm comes back in the data box and in
+    // the result.
+    void profileShiftFromAllowanceReopensTextForText()
+    {
+        gModulo = "DeslPerfil";
+        par(0);
+        gOpcoes.gOpcaoDesloc = 6;
+        gGeo.gEspessura1 = 3.3f;
+        gDadosTol.gAfastamentoAsne = 0.05f;  // as frmAfastamento leaves it
+        gDadosTol.gAfastamentoSup = 50;
+        test::writeSlotsAsDialogs("DeslPerfil");
+        project::runCoreRestore("DeslPerfil");
+        QCOMPARE(janela("frmDesloc")->label("lblCxDados", 4)->text(), QString("0.050"));
+        ativa("frmResultGeral");
+        salvaEReabre("DeslPerfil", "dpf", "frmDesloc", 9);
+    }
+
     // An angle calculation (transverse working pressure angle from the
     // shifts) saved and opened again.
     void angleReopensTextForText()

@@ -291,6 +291,15 @@ TEST_F(Branches, ProfileShiftOptions)
         EXPECT_EQ(roda("DeslPerfil").linhas[6]->notacao, c.nota);
     }
 
+    // The shift from a thickness and its allowance Asne in mm (the deviation
+    // dialog also keeps it in µm for the allowance tables).
+    gOpcoes.gOpcaoDesloc = 6;
+    gDadosTol.gAfastamentoAsne = 0.05f;
+    gDadosTol.gAfastamentoSup = 50;
+    gGeo.gEspessura1 = static_cast<float>((2 * 0.3 * t + kPi / 2) * 2 - 0.05);
+    roda("DeslPerfil");
+    EXPECT_NEAR(gGeo.gDesloc1, 0.3, 1e-4);
+
     // One wheel's shift from the centre distance, stored to three decimals.
     gOpcoes.gOpcaoDesloc = 1;
     gGeo.gDesloc1 = 0.25f;
