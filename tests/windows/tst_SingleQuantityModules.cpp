@@ -16,6 +16,7 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ProjectFileHook.h"
+#include "core/modules/BacklashInfluences.h"
 #include "core/modules/ModuleConfig.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
@@ -260,6 +261,90 @@ private slots:
         QVERIFY(janela("frmD"));
     }
 
+    // With no admissible ka the combo refuses nothing: the user leaves it.
+    void kaComboLetsTheUserLeaveWithoutAdmissibleValue()
+    {
+        gModulo = "Diametros";
+        par(15 * kGrau);
+        gOpcoes.gOpcaoDiametros = 2;
+        gGeo.gNumDentes1 = 10;
+        gGeo.gDesloc1 = 3.0f;
+        WindowRegistry::instance().show("frmResultGeral");
+        ativa("frmResultGeral");
+        Window* w = janela("frmResultGeral");
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));  // "no admissible ka"
+        QComboBox* ka = w->combo("cmbFatorAlt");
+        ka->setFocus();
+        QTRY_VERIFY(ka->hasFocus());
+        QTest::keyClicks(ka->lineEdit(), "0.5");
+        w->combo("cmbClasseIso")->setFocus();
+        QTRY_VERIFY(w->combo("cmbClasseIso")->hasFocus());
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        QVERIFY(gEstado.gErroValidacao != -1);
+    }
+
+    // The thickness, span, over-ball, backlash and machining-time results:
+    // each activation writes its caption and rows and enables Save; a
+    // refused calculation shows its message, no row, and leaves Save and
+    // Print disabled.
+    void measurementBacklashAndTimeResults()
+    {
+        struct Caso { const char* modulo; const char* caption; const char* notacao0; };
+        const Caso casos[] = {
+            {"Espes", " Resultados - Espessura do dente ", "Sn"},
+            {"DimW", " Resultados - Dimensão W sobre dentes ", "W3"},
+            {"DimM", " Resultados - Dimensão M sobre esferas ", "Md"},
+            {"Jogo", " Resultados - Jogo entre flancos ", "Jns i"},
+            {"Tempo", " Resultados - Tempo de usinagem ", "t"},
+        };
+        gLayoutJan.gLarguraJanelas = 7750;  // the default appearance
+        gLayoutJan.gAlturaJanelas = 8900;
+        par(15 * kGrau);
+        gGeo.gKMedido = 3;
+        gGeo.gDiamEsfera = 4;
+        gGeo.gDistCentros = 61;
+        gGeo.gLarguraDentado = 20;
+        gDadosTol.gTolEspessura = {50, 60};
+        gDadosTol.gQualidade = 8;
+        gDadosAjuste.gDistMancais = 30;
+        gDadosTempo.gOperacaoTempo = 2;
+        gDadosTempo.gDirecaoMesa = 1;
+        gDadosTempo.gAvancoTempoS = 100;
+        gDadosTempo.gQuantidadeTempo = 4;
+        gGeo.gLargura1 = 25;
+        for (const Caso& c : casos) {
+            gModulo = c.modulo;
+            workflow::sDesabilitaSalvar();
+            WindowRegistry::instance().show("frmResultGeral");
+            ativa("frmResultGeral");
+            Window* w = janela("frmResultGeral");
+            QCOMPARE(w->windowTitle(), QString::fromUtf8(c.caption));
+            QCOMPARE(w->label("lblResultNot", 0)->text(), QString::fromUtf8(c.notacao0));
+            QVERIFY2(!w->label("lblResultValor", 0)->text().isEmpty(), c.modulo);
+            QVERIFY(!w->label("lblResultValor", 0)->text().contains("nan"));
+            QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+            if (qEnvironmentVariableIsSet("ZARV_SCREENSHOT_RESULTADOS"))
+                w->window()->grab().save(qEnvironmentVariable("ZARV_SCREENSHOT_RESULTADOS") + c.modulo + ".png");
+            limpa();
+        }
+        QVERIFY(env_->messages->shown.empty());
+
+        // Shaping with one pass: refused.
+        gModulo = "Tempo";
+        gDadosTempo.gOperacaoTempo = 1;
+        gDadosTempo.gPassesAdicionais = 0;
+        workflow::sDesabilitaSalvar();
+        WindowRegistry::instance().show("frmResultGeral");
+        ativa("frmResultGeral");
+        Window* w = janela("frmResultGeral");
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(env_->messages->shown[0].title), QString("Zarvell Info"));
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(w->label("lblResultValor", i)->text(), QString());
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+    }
+
     // A contact-ratio calculation saved and opened again.
     void contactRatioReopensTextForText()
     {
@@ -274,6 +359,53 @@ private slots:
         ativa("frmResultGeral");
         QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 0)->property("latinText").toString(), QString("da"));
         salvaEReabre("Recobrim", "grb", "frmRecobrim", 10);
+    }
+
+    // A backlash calculation saved and opened again: the chain is computed
+    // anew from the reopened inputs and every digit comes back.
+    void backlashReopensTextForText()
+    {
+        gModulo = "Jogo";
+        par(0);
+        gGeo.gLarguraDentado = 20;
+        gDadosTol.gQualidade = 7;
+        gDadosAjuste.gDistMancais = 60;
+        gDadosAjuste.gErroCruzamento = 0.02f;
+        gDadosAjuste.gExcentricidade = 0.015f;
+        gDadosAjuste.gDistCentrosMin = 59.95f;
+        gDadosAjuste.gDistCentrosMax = 60.05f;
+        gGeo.gEspessura1 = 3.0625f;
+        gGeo.gEspessuraMin1 = 3;
+        gGeo.gEspessura2 = 3.125f;
+        gGeo.gEspessuraMin2 = 3;
+        gEntCap.gTemperaturaRodas = 50;
+        ajuste::TemperaturasJogo t(50);
+        t.ativa({}, {}, {});
+        ajuste::sOkDifTemperat(t, 1, 2, 0);
+        test::writeSlotsAsDialogs("Jogo");
+        project::runCoreRestore("Jogo");
+        ativa("frmResultGeral");
+        QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 9)->text(), QString("Jnt s"));
+        QVERIFY(!janela("frmResultGeral")->label("lblResultValor", 9)->text().isEmpty());
+        salvaEReabre("Jogo", "jef", "frmJogo", 21);
+    }
+
+    // A profile shift from a thickness and its allowance Asne saved and
+    // opened again: the allowance in mm comes back in the data box and in
+    // the result.
+    void profileShiftFromAllowanceReopensTextForText()
+    {
+        gModulo = "DeslPerfil";
+        par(0);
+        gOpcoes.gOpcaoDesloc = 6;
+        gGeo.gEspessura1 = 3.3f;
+        gDadosTol.gAfastamentoAsne = 0.05f;  // as frmAfastamento leaves it
+        gDadosTol.gAfastamentoSup = 50;
+        test::writeSlotsAsDialogs("DeslPerfil");
+        project::runCoreRestore("DeslPerfil");
+        QCOMPARE(janela("frmDesloc")->label("lblCxDados", 4)->text(), QString("0.050"));
+        ativa("frmResultGeral");
+        salvaEReabre("DeslPerfil", "dpf", "frmDesloc", 9);
     }
 
     // An angle calculation (transverse working pressure angle from the

@@ -297,8 +297,8 @@ CaixaDimM caixaDimM()
 float espessuraDeDimM(const CaixaDimM& c, float M, float DM)
 {
     const auto& g = gGeo;
-    float z = c.roda ? g.gNumDentes1 : g.gNumDentes2;
-    float d = static_cast<float>(c.d);
+    const float z = c.roda ? g.gNumDentes1 : g.gNumDentes2;
+    const float d = static_cast<float>(c.d);
     const double beta = c.roda ? g.gAnguloHelice1 : g.gAnguloHelice2;
     return static_cast<float>(fSnDeM(M, DM, beta, static_cast<float>(c.alfaT), z, d, "Ext"));
 }

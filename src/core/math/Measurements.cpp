@@ -46,9 +46,9 @@ double fSnDeWk(double W, double z, double alfaT, double k)
     return (W / (mn * std::cos(static_cast<double>(gGeo.gAnguloPressao))) - (z * fInv(alfaT) + (k - 1) * kPi)) * mn;
 }
 
-namespace math {
-double snDeMValue(double M, double DM, double beta, double alfaT, double z, double d, const std::string& dentado)
+double fSnDeM(double M, double DM, double beta, double alfaT, double zDado, double dDado, const std::string& dentado)
 {
+    const double z = std::fabs(zDado), d = std::fabs(dDado);
     const bool externo = dentado == "Ext";
     const double c = oddFactor(z);
     const double dM = externo ? (M - DM) / c : (M + DM) / c;
@@ -58,6 +58,5 @@ double snDeMValue(double M, double DM, double beta, double alfaT, double z, doub
         return (fInv(alfaM) - fInv(alfaT) - q + kPi / z) * d * std::cos(beta);
     return (fInv(alfaM) - fInv(alfaT) + q) * d * std::cos(beta);
 }
-} // namespace math
 
 } // namespace zarv

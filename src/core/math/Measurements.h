@@ -35,18 +35,9 @@ double fDimW(S sn, double z, int16_t k)
 // Thickness sn from the span W over k teeth (inverse of fDimW; z with its sign).
 double fSnDeWk(double W, double z, double alfaT, double k);
 
-namespace math {
-double snDeMValue(double M, double DM, double beta, double alfaT, double z, double d, const std::string& dentado);
-}
-
-// Thickness sn from the dimension M over balls (inverse of fDimM); z and d are
-// made positive in the caller's variables first.
-template <class Z, class D>
-double fSnDeM(double M, double DM, double beta, double alfaT, Z& z, D& d, const std::string& dentado)
-{
-    z = static_cast<Z>(std::fabs(static_cast<double>(z)));
-    d = static_cast<D>(std::fabs(static_cast<double>(d)));
-    return math::snDeMValue(M, DM, beta, alfaT, static_cast<double>(z), static_cast<double>(d), dentado);
-}
+// Thickness sn from the dimension M over (or between) balls, the inverse of
+// fDimM. It works with |z| and |d| of its own copies: the caller's values
+// (an internal gear's negative tooth count) stay as they are.
+double fSnDeM(double M, double DM, double beta, double alfaT, double z, double d, const std::string& dentado);
 
 } // namespace zarv

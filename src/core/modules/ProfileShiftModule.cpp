@@ -87,7 +87,7 @@ void sRamoDeslPerfil(FolhaGeral& f)
         sDivideSomaDesloc();
         break;
     case 5: break;
-    case 6: g.gDesloc1 = static_cast<float>(((gDadosTol.gAfastamentoSup + sn1) / mn - kPi / 2) / 2 / t); break;
+    case 6: g.gDesloc1 = static_cast<float>(((gDadosTol.gAfastamentoAsne + sn1) / mn - kPi / 2) / 2 / t); break;  // Asne in mm
     default: break;
     }
     if (!geral::finitos({xE, xE1, xE2, somaXE, g.gDesloc1, g.gDesloc2, g.gSomaDesloc, gResGer.gJogoTeoricoMin})) {

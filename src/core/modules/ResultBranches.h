@@ -20,5 +20,15 @@ void sRamoAngulos(results::FolhaGeral& f);
 void sRamoDeslPerfil(results::FolhaGeral& f);
 // "Recobrim": the contact ratios and the length of the path of contact.
 void sRamoRecobrim(results::FolhaGeral& f);
+// "Espes": the normal tooth thickness of wheel 1 by gOpcaoEspes (0 to 5).
+void sRamoEspes(results::FolhaGeral& f);
+// "DimW": the span over gKMedido teeth with its limits by gOpcaoDimW (0 to 3).
+void sRamoDimW(results::FolhaGeral& f);
+// "DimM": the dimension over or between balls by gOpcaoDimM (0 to 4).
+void sRamoDimM(results::FolhaGeral& f);
+// "Jogo": the backlash chain of sCalculaJogo, five pairs of it.
+void sRamoJogo(results::FolhaGeral& f);
+// "Tempo": the machining time of hobbing, shaping or shaving.
+void sRamoTempo(results::FolhaGeral& f);
 
 } // namespace zarv::modules

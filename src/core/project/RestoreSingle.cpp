@@ -344,7 +344,7 @@ RestoreView sRestauraDeslPerfil()
         c.angulo(2, 2, g.gAnguloPressao, up, kPressao);
         c.rotulo(3, g.gEspessura1, "###0.000");
         if (op == 6)
-            c.rotulo(4, gDadosTol.gAfastamentoSup, "#0.000");
+            c.rotulo(4, gDadosTol.gAfastamentoAsne, "#0.000");  // Asne in mm, slot 4
     } else if (op == 1 || op == 2) {
         c.rotulo(1, g.gNumDentes1, "##0");
         c.rotulo(2, g.gNumDentes2, "##0");

@@ -26,6 +26,16 @@ FolhaGeral sPreencheTela(const ControlesDiametros& controles)
         modules::sRamoDeslPerfil(f);
     else if (m == "Recobrim")
         modules::sRamoRecobrim(f);
+    else if (m == "Espes")
+        modules::sRamoEspes(f);
+    else if (m == "DimW")
+        modules::sRamoDimW(f);
+    else if (m == "DimM")
+        modules::sRamoDimM(f);
+    else if (m == "Jogo")
+        modules::sRamoJogo(f);
+    else if (m == "Tempo")
+        modules::sRamoTempo(f);
     return f;
 }
 
@@ -88,6 +98,10 @@ bool fClasseIsoAceita(const std::string& texto)
 
 bool fFatorAltAceito(const std::string& texto)
 {
+    // With no admissible ka at all (the branch has said so) there is nothing
+    // to choose: the user may leave the combo.
+    if (gGeo.gFatorAlturaMax < 0.4f)
+        return true;
     const double v = num::parseNumber(texto);
     return v >= 0.4 && static_cast<float>(v) <= gGeo.gFatorAlturaMax;
 }

@@ -74,7 +74,8 @@ std::vector<std::string> fControlesDiametrosVisiveis();
 double fDistCentrosServ(double y);
 
 // The limits of the two combo boxes of the diameter module; a refused text
-// is replaced by "10" and "1.00".
+// is replaced by "10" and "1.00". When no ka is admissible (gFatorAlturaMax
+// below 0.4) the ka combo refuses nothing, so it never holds the focus.
 bool fClasseIsoAceita(const std::string& texto);
 bool fFatorAltAceito(const std::string& texto);
 // The ISO class of the combo's text (the number of its last two characters).

@@ -39,6 +39,10 @@ struct DadosTempo {
     // --- module navigation: machining-time options and selectors
     uint8_t gEtapaAvanco = 0;     // pair of values of the two-value feed dialog: 0 to 3
     int16_t gModoAvancoS = 0;     // one-value feed dialog: 0 the feed (or table speed), -1 the cutting speed
+
+    // --- shaping: real angular feeds of the shaper cutter (written by the angular-feed step)
+    float gAvancoAngDesbaste = 0;    // Aad: real angular feed of roughing, mm per stroke
+    float gAvancoAngAcabamento = 0;  // Aaa: real angular feed of finishing, mm per stroke
 };
 
 } // namespace zarv

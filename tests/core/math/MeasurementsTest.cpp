@@ -60,17 +60,19 @@ TEST_F(MeasuredGear, InversesReturnTheStartingThickness)
         const double sn = 3.3;
         const double d = c.z * 2 / std::cos(c.beta);
         const double M = fDimM(c.beta, sn, c.z, d, c.DM, c.dentado);
-        double z = c.z, dd = d;
-        EXPECT_NEAR(fSnDeM(M, c.DM, c.beta, gGeo.gAnguloPressaoT, z, dd, c.dentado), sn, 1e-5) << c.name;
+        EXPECT_NEAR(fSnDeM(M, c.DM, c.beta, gGeo.gAnguloPressaoT, c.z, d, c.dentado), sn, 1e-5) << c.name;
         const double W = fDimW(sn, c.z, 4);
         EXPECT_NEAR(fSnDeWk(W, c.z, gGeo.gAnguloPressaoT, 4), sn, 1e-9) << c.name;
     }
-    // Negative teeth and diameter come back positive in the caller's variables.
-    float z = -60;
-    double d = -60;
-    fSnDeM(60.0, 1.5, 0.0, gGeo.gAnguloPressaoT, z, d, "Int");
-    EXPECT_EQ(z, 60);
-    EXPECT_EQ(d, 60);
+    // An internal gear entered with its negative tooth count and diameter:
+    // the same thickness as with their magnitudes, and the caller's values
+    // keep their sign (they are taken by value).
+    const float z = -60;
+    const double d = -60;
+    EXPECT_EQ(fSnDeM(60.0, 1.5, 0.0, gGeo.gAnguloPressaoT, z, d, "Int"),
+              fSnDeM(60.0, 1.5, 0.0, gGeo.gAnguloPressaoT, 60.0, 60.0, "Int"));
+    EXPECT_EQ(z, -60);
+    EXPECT_EQ(d, -60);
 }
 
 TEST_F(MeasuredGear, RackOfTheRackAndPinionUsesItsOwnTransverseAngle)

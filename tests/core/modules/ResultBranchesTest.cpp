@@ -9,6 +9,7 @@
 
 #include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
+#include "core/math/Measurements.h"
 #include "core/math/ProfileShift.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
@@ -29,6 +30,18 @@ double valor(const FolhaGeral& f, int i)
 {
     EXPECT_TRUE(f.linhas[i].has_value()) << "row " << i;
     return f.linhas[i] ? num::parseNumber(f.linhas[i]->valor) : NAN;
+}
+
+// Every text a sheet writes, to compare two runs.
+std::vector<std::string> textos(const FolhaGeral& f)
+{
+    std::vector<std::string> t{f.caption, f.tituloPrinc.value_or("")};
+    for (const auto& l : f.linhas)
+        if (l)
+            t.insert(t.end(), {l->nome, l->notacao, l->valor, l->unidade});
+        else
+            t.emplace_back("-");
+    return t;
 }
 
 class Branches : public ::testing::Test {
@@ -278,6 +291,15 @@ TEST_F(Branches, ProfileShiftOptions)
         EXPECT_EQ(roda("DeslPerfil").linhas[6]->notacao, c.nota);
     }
 
+    // The shift from a thickness and its allowance Asne in mm (the deviation
+    // dialog also keeps it in µm for the allowance tables).
+    gOpcoes.gOpcaoDesloc = 6;
+    gDadosTol.gAfastamentoAsne = 0.05f;
+    gDadosTol.gAfastamentoSup = 50;
+    gGeo.gEspessura1 = static_cast<float>((2 * 0.3 * t + kPi / 2) * 2 - 0.05);
+    roda("DeslPerfil");
+    EXPECT_NEAR(gGeo.gDesloc1, 0.3, 1e-4);
+
     // One wheel's shift from the centre distance, stored to three decimals.
     gOpcoes.gOpcaoDesloc = 1;
     gGeo.gDesloc1 = 0.25f;
@@ -304,6 +326,474 @@ TEST_F(Branches, ContactRatioOfAStandardSpurPair)
     EXPECT_EQ(f.linhas[1]->valor, "0.000");
     EXPECT_EQ(f.linhas[2]->valor, f.linhas[0]->valor);
     EXPECT_EQ(f.linhas[0]->fonteNotacao, "Symbol");
+}
+
+// ---- tooth thickness ---------------------------------------------------------
+
+// The measurement modules: wheel 1 of the helical pair, balls of 4 mm.
+class Measurement : public Branches {
+protected:
+    void SetUp() override
+    {
+        par();
+        gGeo.gDiamEsfera = 4;
+        gDadosTol.gAfastamentoAsne = 0.05f;
+        gDadosTol.gTolerEspes = 0.04f;
+    }
+    static double d(double beta = 15 * kGrau) { return 40 / std::cos(beta); }
+};
+
+TEST_F(Measurement, ThicknessTheoreticalLowerUpper)
+{
+    par(0);
+    gOpcoes.gOpcaoEspes = 0;
+    const FolhaGeral f = roda("Espes");
+    EXPECT_EQ(f.caption, " Resultados - Espessura do dente ");
+    EXPECT_EQ(f.ajuda, 21300);
+    EXPECT_EQ(f.titulosRelac, false);
+    EXPECT_EQ(*f.tituloPrinc, "Espessura circular normal do dente");
+    EXPECT_EQ(f.linhas[0]->valor, "3.142");
+    EXPECT_EQ(f.linhas[1]->valor, "3.052");
+    EXPECT_EQ(f.linhas[2]->valor, "3.092");
+    EXPECT_EQ(f.linhas[1]->notacao, "Sni");
+    EXPECT_FLOAT_EQ(gGeo.gEspessura1, 3.092f);
+    EXPECT_EQ(gDadosProjeto[169], "3.092");
+    EXPECT_EQ(gDadosProjeto[171], "3.052");
+    // Reactivating writes the same rows and slots.
+    const FolhaGeral again = roda("Espes");
+    EXPECT_EQ(textos(again), textos(f));
+    EXPECT_EQ(gDadosProjeto[169], "3.092");
+}
+
+// Thickness from a measurement: the measurement of a known thickness gives
+// that thickness back (span, over balls, between balls of an internal gear
+// entered with its negative tooth count, which it keeps).
+TEST_F(Measurement, ThicknessFromMeasurementsRoundTrip)
+{
+    const double sn = 3.3;
+    gGeo.gKMedido = 3;
+    gGeo.gWk = static_cast<float>(fDimW(sn, 20, 3));
+    gOpcoes.gOpcaoEspes = 1;
+    FolhaGeral f = roda("Espes");
+    EXPECT_EQ(f.linhas[0]->valor, "3.300");
+    EXPECT_EQ(f.linhas[0]->nome, "Nominal");
+    EXPECT_EQ(gDadosProjeto[169], "3.3");
+
+    gOpcoes.gOpcaoEspes = 2;
+    gGeo.gMMedido = static_cast<float>(fDimM(15 * kGrau, sn, 20, d(), 4, "Ext"));
+    f = roda("Espes");
+    EXPECT_NEAR(gGeo.gEspessura1, sn, 1e-3);
+
+    gOpcoes.gOpcaoEspes = 5;
+    gGeo.gNumDentes1 = -60;
+    gGeo.gDiamEsfera = 3;
+    gGeo.gMMedido = static_cast<float>(fDimM(15 * kGrau, sn, -60, 120 / std::cos(15 * kGrau), 3, "Int"));
+    f = roda("Espes");
+    ASSERT_FALSE(f.falhou);
+    EXPECT_NEAR(gGeo.gEspessura1, sn, 1e-3);
+    EXPECT_EQ(gGeo.gNumDentes1, -60);
+}
+
+TEST_F(Measurement, ThicknessOnADiameterAndChordal)
+{
+    par(0);
+    gGeo.gEspessura1 = 3.3f;
+    gGeo.gDiametroY = 40;  // the reference diameter
+    gOpcoes.gOpcaoEspes = 3;
+    gDadosProjeto[169] = "x";
+    FolhaGeral f = roda("Espes");
+    EXPECT_EQ(f.linhas[0]->nome, "Nominal sobre o diâmetro 40.000");
+    EXPECT_EQ(f.linhas[0]->valor, "3.300");
+    EXPECT_EQ(gDadosProjeto[169], "x");
+
+    // Chordal thickness and height on the virtual circle: the arc over the
+    // chord is r (1 - cos(sn / 2r)) above the chord.
+    gOpcoes.gOpcaoEspes = 4;
+    gDadosDes.gDiamCabDesenho = 44;
+    f = roda("Espes");
+    EXPECT_EQ(*f.tituloPrinc, "Espessura cordal normal do dente");
+    EXPECT_EQ(f.titulosRelac, true);
+    const double r = 20, th = 3.3 / (2 * r);
+    EXPECT_NEAR(valor(f, 0), 2 * r * std::sin(th), 1e-3);
+    EXPECT_NEAR(valor(f, 4), 2 + r * (1 - std::cos(th)), 1e-3);
+    for (int i : {1, 2, 3, 5, 6, 7, 8, 9})
+        EXPECT_FALSE(f.linhas[i]) << i;
+    EXPECT_FLOAT_EQ(gResGer.gAlturaCordal, static_cast<float>(num::parseNumber(f.linhas[4]->valor)));
+}
+
+// Arithmetic without a real value (a zero module slipped through): the
+// message, no row, and the thickness and slot as they were.
+TEST_F(Measurement, NoRealValueChangesNothing)
+{
+    gGeo.gModuloNormal = 0;
+    gGeo.gEspessura1 = 3.2f;
+    gDadosProjeto[169] = "3.2";
+    gGeo.gMMedido = 45;
+    for (const char* m : {"Espes", "DimW", "DimM"}) {
+        gOpcoes.gOpcaoEspes = 2;
+        gOpcoes.gOpcaoDimW = 3;
+        gOpcoes.gOpcaoDimM = 0;
+        const FolhaGeral f = roda(m);
+        EXPECT_TRUE(f.falhou) << m;
+        for (const auto& l : f.linhas)
+            EXPECT_FALSE(l) << m;
+        EXPECT_EQ(gGeo.gEspessura1, 3.2f) << m;
+        EXPECT_EQ(gDadosProjeto[169], "3.2") << m;
+    }
+    EXPECT_EQ(env.messages->shown.size(), 3u);
+}
+
+// ---- span over k teeth ---------------------------------------------------------
+
+TEST_F(Measurement, SpanTheoreticalLowerUpperOfASpurWheel)
+{
+    par(0);
+    gGeo.gKMedido = 3;
+    gOpcoes.gOpcaoDimW = 0;
+    const FolhaGeral f = roda("DimW");
+    EXPECT_EQ(*f.tituloPrinc, "Dimensão W sobre 3 dentes consecutivos");
+    EXPECT_EQ(f.linhas[0]->notacao, "W3");
+    EXPECT_EQ(f.linhas[2]->notacao, "W3s");
+    // mn = 2: twice the check value 7.6604 of module 1; the limits move by
+    // the thickness allowances times cos(alpha n).
+    const double c = std::cos(20 * kGrau);
+    EXPECT_NEAR(valor(f, 0), 2 * 7.6604, 2e-3);
+    EXPECT_NEAR(gResGer.gDimW, 2 * 7.66044 - 0.09 * c, 1e-4);
+    EXPECT_NEAR(gResGer.gDimWRes4, 2 * 7.66044 - 0.05 * c, 1e-4);
+    const double db = 40 * std::cos(20 * kGrau);
+    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + std::pow(gResGer.gDimW, 2)), 1e-3);
+    EXPECT_EQ(f.linhas[5]->valor, "0.000");  // spur: no face width needed
+    EXPECT_FALSE(f.linhas[3]);
+    EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPi - 0.05));
+    EXPECT_EQ(gDadosProjeto[169], num::generalText(gGeo.gEspessura1));
+    EXPECT_EQ(gDadosProjeto[200], num::generalText(gResGer.gDimWRes4));
+}
+
+// Helical wheel: the faces touch where the transverse roll length is the
+// span seen in the transverse section (computed here from the transverse
+// module and angle), and the face width is Wi sin(beta b) cut to 0.1 mm.
+TEST_F(Measurement, SpanTangencyDiameterOfAHelicalWheel)
+{
+    gGeo.gKMedido = 4;
+    gGeo.gEspessuraMin1 = 3.1f;
+    gGeo.gEspessura1 = 3.2f;
+    gOpcoes.gOpcaoDimW = 1;
+    const FolhaGeral f = roda("DimW");
+    const double b = 15 * kGrau, at = gGeo.gAnguloPressaoT, mt = 2 / std::cos(b), db = d() * std::cos(at);
+    const double wt = mt * std::cos(at) * (3 * kPi + 20 * fInv(at) + 3.1 / std::cos(b) / mt);
+    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + wt * wt), 1e-3);
+    EXPECT_EQ(f.linhas[4]->notacao, "dMti");
+    const double bb = std::asin(std::sin(b) * std::cos(20 * kGrau));
+    EXPECT_NEAR(valor(f, 6), std::floor(10 * gResGer.gDimW * std::sin(bb)) / 10, 1e-9);
+    EXPECT_EQ(gGeo.gEspessura1, 3.2f);  // entered thicknesses unchanged
+    EXPECT_EQ(gGeo.gEspessuraMin1, 3.1f);
+}
+
+// Spans measured over q teeth: the results over k teeth lie (k - q) base
+// pitches further, the measured spans (and their slots) stay as entered, and
+// a second run gives the same results.
+TEST_F(Measurement, SpanFromSpansOverQTeeth)
+{
+    gGeo.gKMedido = 10;
+    gGeo.gKDimW = 3;
+    gGeo.gWMax = 15.1f;  // lower, slot 206
+    gGeo.gWMin = 15.2f;  // upper, slot 205
+    gDadosProjeto[206] = "15.1";
+    gDadosProjeto[205] = "15.2";
+    gOpcoes.gOpcaoDimW = 2;
+    const FolhaGeral f = roda("DimW");
+    EXPECT_EQ(f.linhas[0]->notacao, "W10i");
+    const double pb = kPi * 2 * std::cos(20 * kGrau);
+    EXPECT_NEAR(valor(f, 0), 15.1 + 7 * pb, 1e-3);
+    EXPECT_NEAR(valor(f, 1), 15.2 + 7 * pb, 1e-3);
+    EXPECT_EQ(gGeo.gWMax, 15.1f);
+    EXPECT_EQ(gDadosProjeto[205], "15.2");
+    EXPECT_EQ(gDadosProjeto[206], "15.1");
+    EXPECT_EQ(textos(roda("DimW")), textos(f));
+    // q = k gives the measured spans back.
+    gGeo.gKMedido = 3;
+    const FolhaGeral g = roda("DimW");
+    EXPECT_NEAR(valor(g, 0), 15.1, 1e-3);
+    EXPECT_NEAR(valor(g, 1), 15.2, 1e-3);
+}
+
+TEST_F(Measurement, SpanFromDimensionsOverBalls)
+{
+    gGeo.gKMedido = 3;
+    gGeo.gMMax = static_cast<float>(fDimM(15 * kGrau, 3.1, 20, d(), 4, "Ext"));  // lower, slot 113
+    gGeo.gMMin = static_cast<float>(fDimM(15 * kGrau, 3.2, 20, d(), 4, "Ext"));  // upper, slot 112
+    const float mMin = gGeo.gMMin;
+    gOpcoes.gOpcaoDimW = 3;
+    const FolhaGeral f = roda("DimW");
+    EXPECT_NEAR(valor(f, 0), fDimW(3.1, 20, 3), 1e-3);
+    EXPECT_NEAR(valor(f, 1), fDimW(3.2, 20, 3), 1e-3);
+    EXPECT_EQ(gGeo.gMMin, mMin);
+}
+
+// ---- dimension over balls ------------------------------------------------------
+
+TEST_F(Measurement, OverBallsExternalAndInternal)
+{
+    gOpcoes.gOpcaoDimM = 0;
+    FolhaGeral f = roda("DimM");
+    EXPECT_EQ(f.caption, " Resultados - Dimensão M sobre esferas ");
+    const double snT = kPi;
+    EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(snT - 0.05));
+    EXPECT_FLOAT_EQ(gGeo.gEspessuraMin1, static_cast<float>(snT - 0.09));
+    // Each dimension gives its thickness back through the inverse (1 µm).
+    const double at = gGeo.gAnguloPressaoT;
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMTeorica, 4, 15 * kGrau, at, 20, d(), "Ext"), snT, 1e-3);
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 4, 15 * kGrau, at, 20, d(), "Ext"), gGeo.gEspessuraMin1, 1e-3);
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes2, 4, 15 * kGrau, at, 20, d(), "Ext"), gGeo.gEspessura1, 1e-3);
+    EXPECT_LT(valor(f, 1), valor(f, 2));
+    EXPECT_EQ(f.linhas[6]->notacao, "dMs");
+    EXPECT_EQ(gDadosProjeto[111], num::generalText(gResGer.gDimMRes2));
+
+    // Internal: the allowance raises the lower thickness, the tolerance is
+    // added on top; the negative tooth count stays.
+    gOpcoes.gExt = "Int";
+    gGeo.gNumDentes1 = -60;
+    gGeo.gDiamEsfera = 3;
+    f = roda("DimM");
+    ASSERT_FALSE(f.falhou);
+    EXPECT_EQ(f.caption, " Resultados - Dimensão M entre esferas ");
+    EXPECT_EQ(*f.tituloPrinc, "Dimensão M entre esferas");
+    EXPECT_FLOAT_EQ(gGeo.gEspessuraMin1, static_cast<float>(kPi + 0.05));
+    EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPi + 0.09));
+    EXPECT_EQ(gGeo.gNumDentes1, -60);
+    EXPECT_LT(valor(f, 1), valor(f, 2));  // thicker teeth push the balls outwards
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 3, 15 * kGrau, at, -60, gGeo.gDiamRef1, "Int"), kPi + 0.05, 1e-3);
+}
+
+// Dimensions measured over balls DM2 converted to the balls DM: with equal
+// diameters the measured values come back, and the measured values (and
+// their slots) stay as entered.
+TEST_F(Measurement, OverBallsFromMeasurements)
+{
+    gGeo.gDiamEsfera2 = 4;
+    gGeo.gMMax = 45.1f;
+    gGeo.gMMin = 45.2f;
+    gDadosProjeto[112] = "45.2";
+    gDadosProjeto[113] = "45.1";
+    gOpcoes.gOpcaoDimM = 3;
+    FolhaGeral f = roda("DimM");
+    EXPECT_NEAR(valor(f, 0), 45.1, 1e-3);
+    EXPECT_NEAR(valor(f, 1), 45.2, 1e-3);
+    EXPECT_EQ(f.linhas[4]->notacao, "dMi");
+    EXPECT_EQ(gGeo.gMMin, 45.2f);
+    EXPECT_EQ(gDadosProjeto[112], "45.2");
+    EXPECT_EQ(gDadosProjeto[113], "45.1");
+    EXPECT_EQ(textos(roda("DimM")), textos(f));
+
+    // From spans over q teeth: the thickness of the span, then its M.
+    gGeo.gKDimW = 3;
+    gGeo.gWMax = static_cast<float>(fDimW(3.1, 20, 3));
+    gGeo.gWMin = static_cast<float>(fDimW(3.2, 20, 3));
+    gOpcoes.gOpcaoDimM = 2;
+    f = roda("DimM");
+    EXPECT_NEAR(valor(f, 0), fDimM(15 * kGrau, 3.1, 20, d(), 4, "Ext"), 1e-3);
+    EXPECT_NEAR(valor(f, 1), fDimM(15 * kGrau, 3.2, 20, d(), 4, "Ext"), 1e-3);
+}
+
+TEST_F(Measurement, OnePinInARack)
+{
+    gGeo.gEspessura1 = static_cast<float>(kPi);  // mn π / 2
+    gGeo.gDiamEsfera = 3.5f;
+    gEntCap.gDiamEixo = 0;
+    gOpcoes.gOpcaoDimM = 4;
+    const FolhaGeral f = roda("DimM");
+    EXPECT_EQ(f.linhas[0]->valor, "2.551");
+    EXPECT_EQ(f.linhas[4]->valor, "0.202");
+    EXPECT_EQ(f.linhas[1]->nome, "");
+    EXPECT_EQ(f.linhas[5]->unidade, "");
+    EXPECT_EQ(f.info, true);
+    EXPECT_EQ(*f.textos[0], "A dimensão dM é tomada na direção perpendicular à linha de centro da cremalheira.");
+    EXPECT_EQ(gDadosProjeto[111], num::generalText(gResGer.gDimMRes2));
+}
+
+// ---- backlash -------------------------------------------------------------------
+
+TEST_F(Branches, BacklashRowsFollowTheChain)
+{
+    par(0);
+    gGeo.gDistCentros = 60;
+    gGeo.gLarguraDentado = 20;
+    gGeo.gAfastamento1 = 10;
+    gGeo.gAfastamento2 = 0;
+    gDadosTol.gTolEspessura = {50, 60};
+    gDadosTol.gQualidade = 8;
+    gDadosAjuste.gDistMancais = 30;
+    gDadosAjuste.gTempRodaMedia = gDadosAjuste.gTempCaixaMedia = 20;
+    const FolhaGeral f = roda("Jogo");
+    EXPECT_EQ(f.caption, " Resultados - Jogo entre flancos ");
+    EXPECT_EQ(*f.tituloRelac, "Jogo entre flancos...");
+    const auto& mn = gDadosAjuste.gJogoMin;
+    const auto& mx = gDadosAjuste.gJogoMax;
+    const int indice[] = {6, 6, 8, 8, 4, 4, 7, 7, 0, 0};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(f.linhas[i]->valor, num::formatMask((i % 2 ? mx : mn)[indice[i]], "#0.000")) << i;
+    float menor = 1000, maior = 0;
+    for (int i = 0; i <= 6; ++i) {
+        menor = std::min(menor, mn[i]);
+        maior = std::max(maior, mx[i]);
+    }
+    EXPECT_EQ(mn[8], menor);
+    EXPECT_EQ(mx[8], maior);
+    EXPECT_LT(menor, 0);  // the deviations eat the small allowance: shown with its sign
+    EXPECT_EQ(f.linhas[2]->valor[0], '-');
+    EXPECT_EQ(f.linhas[9]->notacao, "Jnt s");
+}
+
+// ---- machining time -------------------------------------------------------------
+
+class Tempo : public Branches {
+protected:
+    void SetUp() override
+    {
+        gGeo.gNumDentes1 = 40;
+        gGeo.gModuloNormal = 2;
+        gGeo.gKMedido2 = 2;
+        gPerfilRef.gEntradasFerramenta = 1;
+        gDadosDes.gDiamCabDesenho = 80;
+        gGeo.gLarguraDentado = 30;
+        DadosTempo& t = gDadosTempo;
+        t.gVidaFerramenta = 1;
+        t.gAvancoTempo1 = 2;
+        t.gAvancoTempo3 = 30;
+        t.gAvancoTempoS = 1.5f;
+        t.gAvancoTempoS2 = 40;
+        t.gQuantidadeTempo = 3;
+    }
+};
+
+TEST_F(Tempo, Hobbing)
+{
+    // Axial, second pass without feed: the first pass over the pieces, plus Tp.
+    FolhaGeral f = roda("Tempo");
+    EXPECT_EQ(f.ajuda, 26300);
+    EXPECT_EQ(*f.tituloPrinc, "Tempo para fresamento axial");
+    EXPECT_NEAR(gResGer.gTempoRes, 5.560110, 1e-5);
+    EXPECT_EQ(f.linhas[0]->unidade, "minutos");
+    EXPECT_EQ(f.titulosRelac, false);
+    EXPECT_FALSE(f.linhas[4]);
+    gDadosTempo.gAvancoTempo2 = 2;  // a second pass like the first, speed still 0
+    roda("Tempo");
+    EXPECT_NEAR(gResGer.gTempoRes, 5.560110, 1e-5);
+    gDadosTempo.gAvancoTempo4 = 30;
+    roda("Tempo");
+    EXPECT_NEAR(gResGer.gTempoRes, 2 * 4.560110 + 1, 1e-5);
+
+    // Radial: pieces and passes play no part.
+    gDadosTempo.gTipoAvanco = 1;
+    f = roda("Tempo");
+    EXPECT_EQ(*f.tituloPrinc, "Tempo para fresamento radial");
+    EXPECT_NEAR(gResGer.gTempoRes, 2.089085, 1e-5);
+
+    // Tangential with a single-tooth cutter: the factor of z / i.
+    gDadosTempo.gTipoAvanco = 2;
+    gDadosTempo.gTipoFerramenta = 1;
+    gDadosTempo.gVidaFerramenta = 0;
+    struct Caso { float z; uint8_t i; double t; };
+    for (const Caso& c : {Caso{40, 2, 24.041257}, Caso{41, 2, 12.442962}, Caso{42, 4, 12.869716}, Caso{41, 3, 8.295308}}) {
+        gGeo.gNumDentes1 = c.z;
+        gPerfilRef.gEntradasFerramenta = c.i;
+        roda("Tempo");
+        EXPECT_NEAR(gResGer.gTempoRes, c.t, 1e-4) << c.z << " / " << int(c.i);
+    }
+}
+
+TEST_F(Tempo, ShapingTwoPassesAndOneRefused)
+{
+    DadosTempo& t = gDadosTempo;
+    t.gOperacaoTempo = 1;
+    t.gAvancoTempo1 = 0.2f;
+    t.gAvancoTempo2 = 0.1f;
+    t.gAvancoTempo3 = 10;
+    t.gAvancoTempo4 = 12;
+    t.gAvancoAngDesbaste = 0.3f;
+    t.gAvancoAngAcabamento = 0.15f;
+    t.gPassesAdicionais = 1;
+    t.gVidaFerramenta = 0;
+    gGeo.gKMedido2 = 1;
+    FolhaGeral f = roda("Tempo");
+    EXPECT_EQ(f.ajuda, 27200);
+    EXPECT_NEAR(gResGer.gTempoRes, 227.102144, 1e-3);
+    EXPECT_EQ(f.linhas[4]->valor, "0.300");
+    EXPECT_EQ(f.linhas[5]->unidade, "mm/golpe");
+    EXPECT_EQ(f.titulosRelac, true);
+    // One pass has no formula: refused, the earlier time neither shown nor changed.
+    t.gPassesAdicionais = 0;
+    f = roda("Tempo");
+    EXPECT_TRUE(f.falhou);
+    for (const auto& l : f.linhas)
+        EXPECT_FALSE(l);
+    EXPECT_NEAR(gResGer.gTempoRes, 227.102144, 1e-3);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].title, "Zarvell Info");
+}
+
+TEST_F(Tempo, ShavingStrokesAndNotes)
+{
+    DadosTempo& t = gDadosTempo;
+    t.gOperacaoTempo = 2;
+    t.gVidaFerramenta = 0;
+    t.gAvancoTempoS = 100;  // table speed
+    t.gQuantidadeTempo = 4;
+    t.gLarguraUtilFerr = 20;
+    gGeo.gLargura1 = 25;
+    gGeo.gAnguloHelice1 = 15 * kGrau;
+    gGeo.gAnguloHelice2 = 0;
+    t.gDirecaoMesa = 1;
+    FolhaGeral f = roda("Tempo");
+    EXPECT_EQ(*f.tituloPrinc, "Tempo para rasqueteamento longitudinal");
+    EXPECT_EQ(f.linhas[4]->valor, "25.000");
+    EXPECT_NEAR(gResGer.gTempoRes, 1.0, 1e-6);
+    EXPECT_EQ(*f.textos[0], "O cálculo foi processado com a largura da ferramenta igual a 20 (Largura útil).");
+    EXPECT_EQ(*f.textos[1], "Rasqueteado longitudinal");
+    EXPECT_EQ(f.info, true);
+
+    t.gDirecaoMesa = 2;
+    f = roda("Tempo");
+    EXPECT_NEAR(valor(f, 4), 30 * std::sin(15 * kGrau) + 1, 1e-3);
+    EXPECT_EQ(*f.textos[0], "Foi adotado sobre-curso total de 1 mm.");
+    EXPECT_EQ(*f.textos[1], "Rasqueteado transversal (Underpass)");
+
+    // Diagonal: the stroke over the usable width less 2 mm.
+    t.gDirecaoMesa = 0;
+    gPerfilRef.gAngChanfro = static_cast<float>(kPi / 4);
+    f = roda("Tempo");
+    const double L = (25 - 18 * std::cos(15 * kGrau)) / std::cos(static_cast<double>(gPerfilRef.gAngChanfro));
+    EXPECT_NEAR(valor(f, 4), L, 1e-3);
+    gPerfilRef.gAngChanfro = 30 * kGrau;
+    f = roda("Tempo");
+    EXPECT_EQ(*f.tituloPrinc, "Tempo para rasqueteamento diagonal");
+    EXPECT_EQ(*f.textos[1], "Rasqueteado diagonal-longitudinal");
+}
+
+// The time in hours, minutes and seconds, the seconds rounded; a zero feed
+// that slipped through fails with its message instead of showing "inf".
+TEST_F(Tempo, TimeTextsAndAZeroFeed)
+{
+    DadosTempo& t = gDadosTempo;
+    t.gOperacaoTempo = 2;
+    t.gDirecaoMesa = 1;
+    gGeo.gLargura1 = 1;
+    t.gAvancoTempoS = 1;
+    t.gQuantidadeTempo = 1;
+    t.gVidaFerramenta = 74.5f;
+    FolhaGeral f = roda("Tempo");
+    EXPECT_EQ(f.linhas[1]->valor, "01°15'30\"");
+    EXPECT_EQ(gResGer.gTextoAngulo3, "01°15'30\"");
+    t.gVidaFerramenta = 58.9996f;
+    f = roda("Tempo");
+    EXPECT_EQ(f.linhas[0]->valor, "60.000");
+    EXPECT_EQ(f.linhas[1]->valor, "01°00'00\"");
+    const float antes = gResGer.gTempoRes;
+    t.gAvancoTempoS = 0;
+    f = roda("Tempo");
+    EXPECT_TRUE(f.falhou);
+    EXPECT_FALSE(f.linhas[0]);
+    EXPECT_EQ(gResGer.gTempoRes, antes);
 }
 
 } // namespace
