@@ -320,18 +320,25 @@ int sOkEspFuncao(int opcao)
 
 std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(gDadosProjeto[204], 3); }
 
-void sLayoutInicialDimW()
+namespace {
+
+// Rows 6 to 8 of the span or over-ball box as for option 0 (a menu opened
+// with no stored option): one label per row, label 9 hidden.
+void layoutInicialMedida(const char* w, const char* botoes, const char* linha8)
 {
     workflow::UiEdits e;
-    const char* w = "frmW";
     e.visible(w, "lblCxDados", 9, false);
     for (int i = 6; i <= 8; ++i)
         e.place(w, "lblCxDados", i, 2475, 255 * i, 1455);
-    e.caption(w, "cmdWAltera", 6, "Afastamento Anse");
-    e.caption(w, "cmdWAltera", 7, "Tolerância Tsn");
-    e.caption(w, "cmdWAltera", 8, "Número k consecut de dentes");
+    e.caption(w, botoes, 6, "Afastamento Anse");
+    e.caption(w, botoes, 7, "Tolerância Tsn");
+    e.caption(w, botoes, 8, linha8);
     workflow::applyEdits(e);
 }
+
+} // namespace
+
+void sLayoutInicialDimW() { layoutInicialMedida("frmW", "cmdWAltera", "Número k consecut de dentes"); }
 
 void sOkWFuncao(int opcao)
 {
@@ -350,18 +357,7 @@ std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(gDadosProjeto[12
 
 bool fDimMInterno() { return !gDadosProjeto[123].empty() && gDadosProjeto[123] != "Ext"; }
 
-void sLayoutInicialDimM()
-{
-    workflow::UiEdits e;
-    const char* w = "frmM";
-    e.visible(w, "lblCxDados", 9, false);
-    for (int i = 6; i <= 8; ++i)
-        e.place(w, "lblCxDados", i, 2475, 255 * i, 1455);
-    e.caption(w, "cmdMAltera", 6, "Afastamento Anse");
-    e.caption(w, "cmdMAltera", 7, "Tolerância Tsn");
-    e.caption(w, "cmdMAltera", 8, "Diâmetro das esferas");
-    workflow::applyEdits(e);
-}
+void sLayoutInicialDimM() { layoutInicialMedida("frmM", "cmdMAltera", "Diâmetro das esferas"); }
 
 void sTipoDimM(int opcao, bool externo)
 {

@@ -424,6 +424,38 @@ void linhasComuns(Caixa& c)
     c.rotulo(5, g.gDesloc1, "0.000");
 }
 
+// Labels 6 to 9 of the span and over-ball boxes, options 0 to 3: the last
+// step is k (span) or the ball diameter DM (over-ball); option 3 measures
+// over the balls of row 6.
+void linhasMedida(Caixa& c, int op, float ultimo, const char* mascaraUltimo, float esferaLinha6)
+{
+    const GeometriaPar& g = gGeo;
+    switch (op) {
+    case 0:
+        c.rotulo(6, gDadosTol.gAfastamentoAsne, "#0.000");
+        c.rotulo(7, gDadosTol.gTolerEspes, "#0.000");
+        c.rotulo(8, ultimo, mascaraUltimo);
+        break;
+    case 1:
+        c.rotulo(6, g.gEspessuraMin1, "###0.000");
+        c.rotulo(7, g.gEspessura1, "###0.000");
+        c.rotulo(8, ultimo, mascaraUltimo);
+        break;
+    case 2:
+        c.rotulo(6, g.gKDimW, "##0");
+        c.rotulo(7, g.gWMax, "###0.000");
+        c.rotulo(8, g.gWMin, "###0.000");
+        c.rotulo(9, ultimo, mascaraUltimo);
+        break;
+    default:
+        c.rotulo(6, esferaLinha6, "##0.000");
+        c.rotulo(7, g.gMMax, "####0.000");
+        c.rotulo(8, g.gMMin, "####0.000");
+        c.rotulo(9, ultimo, mascaraUltimo);
+        break;
+    }
+}
+
 } // namespace
 
 RestoreView sRestauraEspes()
@@ -494,30 +526,7 @@ RestoreView sRestauraDimW()
     c.limpa(9);
     c.rotulo(0, "Barra de Status");
     linhasComuns(c);
-    switch (op) {
-    case 0:
-        c.rotulo(6, gDadosTol.gAfastamentoAsne, "#0.000");
-        c.rotulo(7, gDadosTol.gTolerEspes, "#0.000");
-        c.rotulo(8, g.gKMedido, "##0");
-        break;
-    case 1:
-        c.rotulo(6, g.gEspessuraMin1, "###0.000");
-        c.rotulo(7, g.gEspessura1, "###0.000");
-        c.rotulo(8, g.gKMedido, "##0");
-        break;
-    case 2:
-        c.rotulo(6, g.gKDimW, "##0");
-        c.rotulo(7, g.gWMax, "###0.000");
-        c.rotulo(8, g.gWMin, "###0.000");
-        c.rotulo(9, g.gKMedido, "##0");
-        break;
-    default:
-        c.rotulo(6, g.gDiamEsfera, "##0.000");
-        c.rotulo(7, g.gMMax, "####0.000");
-        c.rotulo(8, g.gMMin, "####0.000");
-        c.rotulo(9, g.gKMedido, "##0");
-        break;
-    }
+    linhasMedida(c, op, g.gKMedido, "##0", g.gDiamEsfera);
     c.aplica();
     return fim("DimW", 22);
 }
@@ -547,30 +556,7 @@ RestoreView sRestauraDimM()
         c.rotulo(9, gEntCap.gDiamEixo, "##0.000");
     } else {
         linhasComuns(c);
-        switch (op) {
-        case 0:
-            c.rotulo(6, gDadosTol.gAfastamentoAsne, "#0.000");
-            c.rotulo(7, gDadosTol.gTolerEspes, "#0.000");
-            c.rotulo(8, g.gDiamEsfera, "##0.000");
-            break;
-        case 1:
-            c.rotulo(6, g.gEspessuraMin1, "###0.000");
-            c.rotulo(7, g.gEspessura1, "###0.000");
-            c.rotulo(8, g.gDiamEsfera, "##0.000");
-            break;
-        case 2:
-            c.rotulo(6, g.gKDimW, "##0");
-            c.rotulo(7, g.gWMax, "###0.000");
-            c.rotulo(8, g.gWMin, "###0.000");
-            c.rotulo(9, g.gDiamEsfera, "##0.000");
-            break;
-        default:
-            c.rotulo(6, g.gDiamEsfera2, "##0.000");
-            c.rotulo(7, g.gMMax, "####0.000");
-            c.rotulo(8, g.gMMin, "####0.000");
-            c.rotulo(9, g.gDiamEsfera, "##0.000");
-            break;
-        }
+        linhasMedida(c, op, g.gDiamEsfera, "##0.000", g.gDiamEsfera2);
     }
     c.aplica();
     return fim("DimM", 23);
