@@ -44,9 +44,9 @@ public:
         if (qual == DimMaxMin::W) {
             s.push_back({ControlKind::Label, "Label1", -1, "Os limites foram calculados com:", 120, 1600, 3000, 250});
             s.push_back({ControlKind::Label, "Label2", 0, "x mínimo = ", 120, 1880, 1000, 250});
-            s.push_back({ControlKind::Label, "FatXMin", 0, "", 1150, 1880, 800, 250});
+            s.push_back({ControlKind::Label, "FatXMin", 0, "", 1400, 1880, 800, 250});
             s.push_back({ControlKind::Label, "Label2", 1, "x máximo = ", 120, 2160, 1000, 250});
-            s.push_back({ControlKind::Label, "FatXMin", 1, "", 1150, 2160, 800, 250});
+            s.push_back({ControlKind::Label, "FatXMin", 1, "", 1400, 2160, 800, 250});
         }
         buildControls(s);
         setTitle(label(QString::fromStdString(nomes[0])), titulo.c_str());

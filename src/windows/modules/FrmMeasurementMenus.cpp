@@ -145,7 +145,7 @@ public:
     FrmMFuncao()
         : MenuMedicao("frmMFuncao", "fraWOpcoes", "optMOpcoes", modules::kMOpcoes, modules::kMAjuda, emOrdem<5>(),
                       "cmdMFuncao", "cmdMCancela",
-                      {{ControlKind::Frame, "fraExtInt", -1, "Tipo", 300, 3150, 7300, 1000},
+                      {{ControlKind::Frame, "fraExtInt", -1, "Tipo", 300, 4350, 7300, 1000},
                        {ControlKind::Image, "Image2", 0, "", 120, 300, 300, 280, "fraExtInt"},
                        {ControlKind::Option, "optMTipo", 0, "Dentado externo", 480, 300, 3000, 300, "fraExtInt"},
                        {ControlKind::Image, "Image2", 1, "", 120, 620, 300, 280, "fraExtInt"},
