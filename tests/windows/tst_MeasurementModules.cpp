@@ -23,6 +23,7 @@
 #include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
@@ -351,6 +352,106 @@ private slots:
         salvaEReabre(kM, "DimM", 10);
         if (opcao == 4)
             QCOMPARE(gGeo.gNumDentes1, 2000.0f);
+    }
+
+
+    // The menus' keys, "&Voltar", and a step reopened from the data box.
+    void menuKeysAndRedoingAStep()
+    {
+        app::tbrToolbarButtonClick(kEspes.botao);
+        ativa("frmEspFuncao");
+        janela("frmEspFuncao")->option("optEspesOpcoes", 3)->click();
+        QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", 6)->text(), QString("Espessura circular normal em d"));
+        QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", 7)->text(), QString("Diâmetro para calcular a espes."));
+        QTest::keyClick(janela("frmEspFuncao"), Qt::Key_Escape);  // "&Voltar"
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmEspFuncao"));
+        QVERIFY(!janela("frmEspes"));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        app::tbrToolbarButtonClick(kEspes.botao);  // no question: nothing is open
+        QVERIFY(env_->messages->shown.empty());
+        ativa("frmEspFuncao");
+        janela("frmEspFuncao")->option("optEspesOpcoes", 1)->click();
+        QTest::keyClick(janela("frmEspFuncao"), Qt::Key_Return);  // "&OK"
+        for (const Passo& p : {kZ, kMn, kBeta15, kAlfa, kX})
+            responde(p);
+        workflow::sHabilitaSalvar();
+        const QStringList antes = rotulos("frmEspes", 8);
+        janela("frmEspes")->button("cmdEspesAltera", 4)->click();  // the pressure angle
+        ativa("frmAngPressao");
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", i)->isEnabled(), i < 4);
+        const QStringList depois = rotulos("frmEspes", 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(depois.at(i), i < 4 ? antes.at(i) : QString());
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+    }
+
+    // The span menu lays the box out at OK only; the over-ball toothing
+    // renames the rows of the selected option at once.
+    void menuLayouts()
+    {
+        app::tbrToolbarButtonClick(kW.botao);
+        ativa("frmWFuncao");
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 8)->text(), QString("Número k consecut de dentes"));
+        janela("frmWFuncao")->option("optWOpcoes", 2)->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Afastamento Anse"));
+        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
+        janela("frmW")->button("cmdWAltera", 0)->click();  // the menu again
+        ativa("frmWFuncao");
+        QVERIFY(janela("frmWFuncao")->option("optWOpcoes", 2)->isChecked());
+        janela("frmWFuncao")->option("optWOpcoes", 3)->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
+        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Diâmetro das esferas"));
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 7)->text(), QString("Dimensão M (sobre esferas)"));
+        limpa();
+        gEstado.gCalculoAberto = 0;
+
+        app::tbrToolbarButtonClick(kM.botao);
+        ativa("frmMFuncao");
+        Window* m = janela("frmMFuncao");
+        m->option("optMOpcoes", 2)->click();
+        m->option("optMTipo", 1)->click();
+        QCOMPARE(janela("frmM")->button("cmdMAltera", 6)->text(), QString("Número q consecut de vãos"));
+        QCOMPARE(janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q vão"));
+        m->option("optMTipo", 0)->click();
+        QCOMPARE(janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q dentes"));
+        m->option("optMOpcoes", 4)->click();
+        QVERIFY(!m->frame("fraExtInt")->isEnabled());
+        QVERIFY(janela("frmM")->button("cmdMAltera", 1)->isHidden());
+    }
+
+    // "Prévio" in three presses: the lower value, the upper value, OK.
+    void limitThicknessPreviousInThreePresses()
+    {
+        app::tbrToolbarButtonClick(kW.botao);
+        ativa("frmWFuncao");
+        janela("frmWFuncao")->option("optWOpcoes", 1)->click();
+        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            responde(p);
+        ativa("frmEspesMaxMin");
+        gDadosProjeto[171] = "3.3";
+        gDadosProjeto[169] = "3.4";
+        limpa();  // the step again, with the previous values in the slots
+        workflow::sNavegaW(8);
+        ativa("frmEspesMaxMin");
+        auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
+        QVERIFY(d->button("cmdEspMaxMinPadrao")->isHidden());
+        QCOMPARE(d->previousText(), QString("3.300"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->fieldText(0), QString("3.300"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->fieldText(1), QString("3.400"));
+        QCOMPARE(d->limitText(0), QString("3.300"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gGeo.gEspessuraMin1, 3.3f);
+        QCOMPARE(gGeo.gEspessura1, 3.4f);
+        QCOMPARE(int(gDadosTol.gTolEspessura[0]), 100);
+        QCOMPARE(rotulos("frmW", 8).at(7), QString("3.400"));
+        QVERIFY(env_->messages->shown.empty());
     }
 
     // The thickness calculators write into the field focused last of the

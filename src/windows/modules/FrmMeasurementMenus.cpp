@@ -71,6 +71,7 @@ protected:
         }
         option(opcao, 0)->setChecked(true);
         onClick(button(ok), [this] { confirma(); });
+        setDefaultAndCancel(button(ok), button(voltar));
     }
 
     int escolhida() const { return selected(opcao_, n_); }
