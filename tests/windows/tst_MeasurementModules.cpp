@@ -454,6 +454,33 @@ private slots:
         QVERIFY(env_->messages->shown.empty());
     }
 
+    // The span calculator beside the thickness step of "Sny on a diameter":
+    // its result goes into the box's field, which the box's OK then stores.
+    void spanCalculatorFillsTheThicknessBox()
+    {
+        inicia(kEspes, 3);
+        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            responde(p);
+        ativa("frmEspessura");
+        auto* caixa = static_cast<InputDialog*>(janela("frmEspessura"));
+        caixa->button("cmdfWk")->click();
+        ativa("frmSnWk");
+        Window* c = janela("frmSnWk");
+        c->button("cmdCalcula")->click();  // k empty: refused, k focused
+        QCOMPARE(QString::fromStdString(env_->messages->shown.back().text),
+                 QString("Introduza um valor para o Número k de dentes"));
+        QTest::keyClicks(c->textBox("txtk"), "3");
+        gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
+        QTest::keyClicks(c->textBox("txtWk"), QString::number(fDimW(3.3, 25, 3), 'f', 5));
+        c->button("cmdCalcula")->click();
+        QCOMPARE(c->label("lblSn")->text(), QString("3.300"));
+        c->button("cmdSnfWkOk")->click();
+        QCOMPARE(caixa->fieldText(0), QString("3.300"));
+        caixa->okButton()->click();
+        QCOMPARE(janela("frmEspes")->label("lblCxDados", 6)->text(), QString("3.300"));
+        QCOMPARE(gGeo.gEspessura1, 3.3f);
+    }
+
     // The thickness calculators write into the field focused last of the
     // wheel whose step is open: wheel 2 on the second step of "Jogo".
     void calculatorsWriteIntoTheOpenWheel()

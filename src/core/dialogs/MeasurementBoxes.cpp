@@ -503,9 +503,12 @@ Calculo sCalculaSnMd(const std::string& dM, const std::string& md)
     double z = std::fabs(d.roda2 ? gGeo.gNumDentes2 : gGeo.gNumDentes1);
     double dr = std::fabs(d.roda2 ? gGeo.gDiamRef2 : gGeo.gDiamRef1);
     // The ball centres must lie outside the base circle: d cos αt <= dK.
+    const char* pequena = "A dimensão Md é pequena demais para esta engrenagem e estas esferas ou rolos.";
+    if (!(z > 0))
+        return recusa(pequena, 1);
     const double dK = (gGeo.gMMedido - gGeo.gDiamEsfera) / std::cos(math::kPi * fParteFrac2(z / 2) / z);
-    if (!(z > 0) || dr * std::cos(static_cast<double>(gGeo.gAnguloPressaoT)) > dK)
-        return recusa("A dimensão Md é pequena demais para esta engrenagem e estas esferas ou rolos.", 1);
+    if (dr * std::cos(static_cast<double>(gGeo.gAnguloPressaoT)) > dK)
+        return recusa(pequena, 1);
     return resultado(fSnDeM(gGeo.gMMedido, gGeo.gDiamEsfera, beta, gGeo.gAnguloPressaoT, z, dr, "Ext"), d);
 }
 
