@@ -413,7 +413,7 @@ void afastamentoDerivado()
     gGeo.gAfastamento1 = gDadosTol.gAfastamentoAsne * 1000;
 }
 
-// Labels 1 to 5 of the span and over-ball boxes.
+// Labels 1 to 5 of the thickness (functions 1 to 5), span and over-ball boxes.
 void linhasComuns(Caixa& c)
 {
     const GeometriaPar& g = gGeo;
@@ -479,11 +479,7 @@ RestoreView sRestauraEspes()
         c.rotulo(4, gDadosTol.gAfastamentoAsne, "#0.000");
         c.rotulo(5, gDadosTol.gTolerEspes, "#0.000");
     } else {
-        c.rotulo(1, g.gNumDentes1, "##0");
-        c.rotulo(2, g.gModuloNormal, "#0.000");
-        c.angulo(3, 3, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
-        c.angulo(4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
-        c.rotulo(5, g.gDesloc1, "0.000");
+        linhasComuns(c);
         switch (op) {
         case 1:
             c.rotulo(6, g.gKMedido, "##0");
