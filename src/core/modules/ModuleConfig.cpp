@@ -277,4 +277,118 @@ int sOkDeslocFuncao(int opcao)
     return opcao >= 0 && opcao <= 6 ? kPrimeiro[opcao] : -1;
 }
 
+// ---- tooth thickness, span and over-ball ------------------------------------
+
+std::optional<int> fOpcaoGuardada(const std::string& slot, int maximo)
+{
+    if (slot.empty())
+        return std::nullopt;
+    const double v = num::parseNumber(slot);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    if (v <= 0)
+        return 0;
+    if (v >= maximo)
+        return maximo;
+    return static_cast<int>(num::roundHalfEven(v));
+}
+
+namespace {
+
+// Label 0 "Barra de Status" and step button 0 of a measurement data box.
+void passoOpcao(const char* janela, const char* botoes)
+{
+    workflow::UiEdits e;
+    e.caption(janela, "lblCxDados", 0, "Barra de Status");
+    e.enabled(janela, botoes, 0, true);
+    workflow::applyEdits(e);
+}
+
+} // namespace
+
+int fOpcaoEspes() { return fOpcaoGuardada(gDadosProjeto[87], 5).value_or(0); }
+
+int sOkEspFuncao(int opcao)
+{
+    opcao = opcao < 0 ? 0 : (opcao > 5 ? 5 : opcao);
+    gOpcoes.gOpcaoEspes = static_cast<uint8_t>(opcao);
+    passoOpcao("frmEspes", "cmdEspesAltera");
+    gDadosProjeto[87] = texto(opcao);
+    workflow::sPreencheStatusEspes();
+    return opcao == 0 ? 3 : 1;
+}
+
+std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(gDadosProjeto[204], 3); }
+
+namespace {
+
+// Rows 6 to 8 of the span or over-ball box as for option 0 (a menu opened
+// with no stored option): one label per row, label 9 hidden.
+void layoutInicialMedida(const char* w, const char* botoes, const char* linha8)
+{
+    workflow::UiEdits e;
+    e.visible(w, "lblCxDados", 9, false);
+    for (int i = 6; i <= 8; ++i)
+        e.place(w, "lblCxDados", i, 2475, 255 * i, 1455);
+    e.caption(w, botoes, 6, "Afastamento Anse");
+    e.caption(w, botoes, 7, "Tolerância Tsn");
+    e.caption(w, botoes, 8, linha8);
+    workflow::applyEdits(e);
+}
+
+} // namespace
+
+void sLayoutInicialDimW() { layoutInicialMedida("frmW", "cmdWAltera", "Número k consecut de dentes"); }
+
+void sOkWFuncao(int opcao)
+{
+    opcao = opcao < 0 ? 0 : (opcao > 3 ? 3 : opcao);
+    gOpcoes.gOpcaoDimW = static_cast<uint8_t>(opcao);
+    if (opcao == 1)
+        gEstado.gRodaMaxMin = 1;
+    gOpcoes.gExt = "Ext";
+    workflow::sMontaCaixaDadosDimW(opcao);
+    passoOpcao("frmW", "cmdWAltera");
+    gDadosProjeto[204] = texto(opcao);
+    workflow::sPreencheStatusDimW();
+}
+
+std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(gDadosProjeto[122], 4); }
+
+bool fDimMInterno() { return !gDadosProjeto[123].empty() && gDadosProjeto[123] != "Ext"; }
+
+void sLayoutInicialDimM() { layoutInicialMedida("frmM", "cmdMAltera", "Diâmetro das esferas"); }
+
+void sTipoDimM(int opcao, bool externo)
+{
+    workflow::UiEdits e;
+    const char* w = "frmM";
+    const char* b = "cmdMAltera";
+    switch (opcao) {
+    case 1: e.caption(w, b, 6, externo ? "Espessura circ normal do dente" : "Dimensão circ normal do vão"); break;
+    case 2:
+        e.caption(w, b, 6, externo ? "Número q consecut de dentes" : "Número q consecut de vãos");
+        e.caption(w, b, 7, externo ? "Dimensão W sobre q dentes" : "Dimensão W sobre q vão");
+        break;
+    case 3: e.caption(w, b, 7, externo ? "Dimensão M (sobre esferas)" : "Dimensão M (entre esferas)"); break;
+    default: return;
+    }
+    workflow::applyEdits(e);
+}
+
+void sOkMFuncao(int opcao, bool externo)
+{
+    opcao = opcao < 0 ? 0 : (opcao > 4 ? 4 : opcao);
+    gOpcoes.gOpcaoDimM = static_cast<uint8_t>(opcao);
+    if (opcao == 4)
+        gGeo.gNumDentes1 = 2000;
+    if (opcao == 1)
+        gEstado.gRodaMaxMin = 1;
+    gOpcoes.gExt = externo ? "Ext" : "Int";
+    passoOpcao("frmM", "cmdMAltera");
+    gDadosProjeto[122] = texto(opcao);
+    gDadosProjeto[123] = gOpcoes.gExt;
+    workflow::sPreencheStatusDimM();
+}
+
 } // namespace zarv::modules

@@ -5,6 +5,7 @@
 // The windows read their controls, call these and unload themselves before
 // the router runs.
 #include <array>
+#include <optional>
 #include <string>
 
 namespace zarv::modules {
@@ -115,5 +116,64 @@ void sLayoutInicialDesloc();
 void sSelecionaDesloc(int opcao);
 // OK: status, data box, slot 38; returns the option's first step (-1: none).
 int sOkDeslocFuncao(int opcao);
+
+// ---- tooth thickness, span and over-ball: frmEspFuncao, frmWFuncao, frmMFuncao
+inline constexpr std::array<const char*, 6> kEspesOpcoes = {
+    "Sn circular teórica, inferior e superior",
+    "Sn circular = Função da dimensão W (sobre dentes)",
+    "Sn circular = Função da dimensão M (sobre esferas)",
+    "Sny circular sobre um círculo dado = Função de Sn",
+    "Sn cordal e altura correspondente, a partir da cabeça do dente",
+    "Sn circular = Função da dimensão M (entre esferas)",
+};
+inline constexpr std::array<int, 6> kEspesAjuda = {7700, 7800, 8000, 7700, 8010, 8000};
+// Top-to-bottom order of the thickness options in their frame.
+inline constexpr std::array<int, 6> kEspesOrdem = {0, 1, 2, 5, 3, 4};
+inline constexpr std::array<const char*, 4> kWOpcoes = {
+    "Dimensão W teórica, inferior e superior",
+    "Dimensão W = Função da espessura circular normal do dente",
+    "Dimensão Wk = Função da dimensão Wq",
+    "Dimensão W = Função da dimensão M (sobre esferas)",
+};
+inline constexpr std::array<int, 4> kWAjuda = {7800, 7700, 21500, 8000};
+inline constexpr std::array<const char*, 5> kMOpcoes = {
+    "Dimensão M teórica, inferior e superior",
+    "Dimensão M = Função da espessura circular normal do dente",
+    "Dimensão M = Função da dimensão Wq",
+    "Dimensão M = Função da dimensão Mq",
+    "Dimensão M para cremalheira",
+};
+inline constexpr std::array<int, 5> kMAjuda = {8000, 7700, 21500, 8000, 8000};
+
+// A stored option (slot text) held within 0..maximo: an empty or unreadable
+// slot gives nothing, a number outside the range the nearest end.
+std::optional<int> fOpcaoGuardada(const std::string& slot, int maximo);
+
+// Thickness menu. The option the menu selects (slot 87; 0 when empty).
+int fOpcaoEspes();
+// OK: gOpcaoEspes, label 0 and button 0 of frmEspes, slot 87, the status
+// bar; returns the first step (3 for option 0, else 1).
+int sOkEspFuncao(int opcao);
+
+// Span menu. The stored option (slot 204), nothing when empty.
+std::optional<int> fOpcaoDimWGuardada();
+// The data box laid out as for option 0 (the menu's activation with an empty slot 204).
+void sLayoutInicialDimW();
+// OK: gOpcaoDimW (gRodaMaxMin 1 for option 1), gExt "Ext", the data box,
+// label 0 and button 0, slot 204, the status bar; then sNavegaW(1).
+void sOkWFuncao(int opcao);
+
+// Over-ball menu. The stored option (slot 122, nothing when empty) and
+// toothing (slot 123: internal unless empty or "Ext").
+std::optional<int> fOpcaoDimMGuardada();
+bool fDimMInterno();
+// Rows 6 to 8 of frmM as for option 0 (the menu's load with an empty slot 122).
+void sLayoutInicialDimM();
+// A click on a toothing: the captions of the rows that name it, for the
+// selected option (nothing for option 0, the rack or none).
+void sTipoDimM(int opcao, bool externo);
+// OK: gOpcaoDimM (z1 := 2000 for the rack, gRodaMaxMin 1 for option 1),
+// gExt, label 0 and button 0, slots 122 and 123, the status bar; then sNavegaM(1).
+void sOkMFuncao(int opcao, bool externo);
 
 } // namespace zarv::modules

@@ -26,7 +26,7 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 12> kRestauracoes{{
+constexpr std::array<RestoreEntry, 15> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
@@ -36,6 +36,9 @@ constexpr std::array<RestoreEntry, 12> kRestauracoes{{
     {"Angulos", sRestauraAngulos, nullptr},
     {"DeslPerfil", sRestauraDeslPerfil, nullptr},
     {"Recobrim", sRestauraRecobrim, nullptr},
+    {"Espes", sRestauraEspes, nullptr},
+    {"DimW", sRestauraDimW, nullptr},
+    {"DimM", sRestauraDimM, nullptr},
     {"Ajuste", sRestauraAjuste, nullptr},
     {"Jogo", sRestauraJogo, nullptr},
     {"Des", sRestauraDes, nullptr},

@@ -399,4 +399,163 @@ RestoreView sRestauraRecobrim()
     return fim("Recobrim", 17);
 }
 
+// ---- tooth thickness, span and over-ball ---------------------------------------
+
+namespace {
+
+// A stored option held within the module's range (a damaged file).
+uint8_t limitada(uint8_t opcao, uint8_t maximo) { return opcao > maximo ? maximo : opcao; }
+
+// The thickness allowance as the allowance dialog's OK leaves it.
+void afastamentoDerivado()
+{
+    gDadosTol.gAfastamentoSup = gDadosTol.gAfastamentoAsne * 1000;
+    gGeo.gAfastamento1 = gDadosTol.gAfastamentoAsne * 1000;
+}
+
+// Labels 1 to 5 of the thickness (functions 1 to 5), span and over-ball boxes.
+void linhasComuns(Caixa& c)
+{
+    const GeometriaPar& g = gGeo;
+    c.rotulo(1, g.gNumDentes1, "##0");
+    c.rotulo(2, g.gModuloNormal, "#0.000");
+    c.angulo(3, 3, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
+    c.angulo(4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+    c.rotulo(5, g.gDesloc1, "0.000");
+}
+
+// Labels 6 to 9 of the span and over-ball boxes, options 0 to 3: the last
+// step is k (span) or the ball diameter DM (over-ball); option 3 measures
+// over the balls of row 6.
+void linhasMedida(Caixa& c, int op, float ultimo, const char* mascaraUltimo, float esferaLinha6)
+{
+    const GeometriaPar& g = gGeo;
+    switch (op) {
+    case 0:
+        c.rotulo(6, gDadosTol.gAfastamentoAsne, "#0.000");
+        c.rotulo(7, gDadosTol.gTolerEspes, "#0.000");
+        c.rotulo(8, ultimo, mascaraUltimo);
+        break;
+    case 1:
+        c.rotulo(6, g.gEspessuraMin1, "###0.000");
+        c.rotulo(7, g.gEspessura1, "###0.000");
+        c.rotulo(8, ultimo, mascaraUltimo);
+        break;
+    case 2:
+        c.rotulo(6, g.gKDimW, "##0");
+        c.rotulo(7, g.gWMax, "###0.000");
+        c.rotulo(8, g.gWMin, "###0.000");
+        c.rotulo(9, ultimo, mascaraUltimo);
+        break;
+    default:
+        c.rotulo(6, esferaLinha6, "##0.000");
+        c.rotulo(7, g.gMMax, "####0.000");
+        c.rotulo(8, g.gMMin, "####0.000");
+        c.rotulo(9, ultimo, mascaraUltimo);
+        break;
+    }
+}
+
+} // namespace
+
+RestoreView sRestauraEspes()
+{
+    gModulo = "Espes";
+    const GeometriaPar& g = gGeo;
+    gOpcoes.gOpcaoEspes = limitada(gOpcoes.gOpcaoEspes, 5);
+    const int op = gOpcoes.gOpcaoEspes;
+    paineis(1, 1);
+    workflow::sMontaCaixaDadosEspes(op);
+    workflow::sPreencheStatusEspes();
+    afastamentoDerivado();
+    Caixa c("frmEspes", "cmdEspesAltera");
+    c.habilita(7);
+    c.limpa(7);
+    c.rotulo(0, "Barra de Status");
+    if (op == 0) {
+        c.rotulo(1, g.gModuloNormal, "#0.000");
+        c.angulo(2, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+        c.rotulo(3, g.gDesloc1, "0.000");
+        c.rotulo(4, gDadosTol.gAfastamentoAsne, "#0.000");
+        c.rotulo(5, gDadosTol.gTolerEspes, "#0.000");
+    } else {
+        linhasComuns(c);
+        switch (op) {
+        case 1:
+            c.rotulo(6, g.gKMedido, "##0");
+            c.rotulo(7, g.gWk, "##0.000");
+            break;
+        case 2:
+        case 5:
+            c.rotulo(6, g.gDiamEsfera, "##0.000");
+            c.rotulo(7, g.gMMedido, "##0.000");
+            break;
+        case 3:
+            c.rotulo(6, g.gEspessura1, "###0.000");
+            c.rotulo(7, g.gDiametroY, "###0.000");
+            break;
+        default:
+            c.rotulo(6, g.gEspessura1, "###0.000");
+            c.rotulo(7, gDadosDes.gDiamCabDesenho, "####0.000");
+            break;
+        }
+    }
+    c.aplica();
+    return fim("Espes", 21);
+}
+
+RestoreView sRestauraDimW()
+{
+    gModulo = "DimW";
+    const GeometriaPar& g = gGeo;
+    gOpcoes.gOpcaoDimW = limitada(gOpcoes.gOpcaoDimW, 3);
+    const int op = gOpcoes.gOpcaoDimW;
+    if (op == 1)
+        gEstado.gRodaMaxMin = 1;
+    gOpcoes.gExt = "Ext";
+    paineis(1, 1);
+    workflow::sMontaCaixaDadosDimW(op);
+    workflow::sPreencheStatusDimW();
+    afastamentoDerivado();
+    Caixa c("frmW", "cmdWAltera");
+    c.habilita(8);
+    c.limpa(9);
+    c.rotulo(0, "Barra de Status");
+    linhasComuns(c);
+    linhasMedida(c, op, g.gKMedido, "##0", g.gDiamEsfera);
+    c.aplica();
+    return fim("DimW", 22);
+}
+
+RestoreView sRestauraDimM()
+{
+    gModulo = "DimM";
+    GeometriaPar& g = gGeo;
+    gOpcoes.gOpcaoDimM = limitada(gOpcoes.gOpcaoDimM, 4);
+    const int op = gOpcoes.gOpcaoDimM;
+    if (op == 1)
+        gEstado.gRodaMaxMin = 1;
+    paineis(1, 1);
+    workflow::sMontaCaixaDadosDimM(op);
+    workflow::sPreencheStatusDimM();
+    afastamentoDerivado();
+    Caixa c("frmM", "cmdMAltera");
+    c.habilita(8);
+    c.limpa(9);
+    c.rotulo(0, "Barra de Status");
+    if (op == 4) {
+        g.gNumDentes1 = 2000;
+        c.rotulo(2, g.gModuloNormal, "#0.000");
+        c.angulo(4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+        c.rotulo(5, g.gEspessura1, "0.000");
+        c.rotulo(6, g.gDiamEsfera, "#0.000");
+        c.rotulo(9, gEntCap.gDiamEixo, "##0.000");
+    } else {
+        linhasComuns(c);
+        linhasMedida(c, op, g.gDiamEsfera, "##0.000", g.gDiamEsfera2);
+    }
+    c.aplica();
+    return fim("DimM", 23);
+}
+
 } // namespace zarv::project

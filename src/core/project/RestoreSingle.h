@@ -14,5 +14,9 @@ RestoreView sRestauraDiametros();
 RestoreView sRestauraAngulos();
 RestoreView sRestauraDeslPerfil();
 RestoreView sRestauraRecobrim();
+// ".esp", ".diw", ".dim": tooth thickness, span W and dimension over balls M.
+RestoreView sRestauraEspes();
+RestoreView sRestauraDimW();
+RestoreView sRestauraDimM();
 
 } // namespace zarv::project

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -87,23 +88,13 @@ int16_t fSeriePadraoModulo()
 }
 
 
-void sTolEspessura(int16_t& resultado, double diametro, int16_t serie)
+std::optional<int16_t> fTolEspessuraClasse(int a, int16_t serie)
 {
-    // Class number 1 (d < 10) to 11, from the allowance classes 0 to 10.
-    int a = 0;
-    if (gModulo == "Espes") {
-        const double faixa = diametro;
-        a = static_cast<int>(faixa) + 1;
-        if (a < 1) a = 1;
-        if (a > 11) a = 11;
-    } else {
-        a = fClasseDiametroAfast(diametro) + 1;
-    }
     static constexpr int16_t kLinhaFixa[10] = {3, 5, 8, 12, 20, 30, 50, 80, 130, 200};
-    if (a == 1) {
+    if (a <= 1) {
         if (serie >= 0 && serie <= 9)
-            resultado = kLinhaFixa[serie];
-        return;
+            return kLinhaFixa[serie];
+        return std::nullopt;
     }
     const double v = 1.7945 * std::exp(0.242 * a) * std::exp(0.4615 * (serie + 1));
     const double b = num::roundHalfEven(v);
@@ -117,7 +108,23 @@ void sTolEspessura(int16_t& resultado, double diametro, int16_t serie)
         escolhido = t;
         distancia = d;
     }
-    resultado = escolhido;
+    return escolhido;
+}
+
+void sTolEspessura(int16_t& resultado, double diametro, int16_t serie)
+{
+    // Class number 1 (d < 10) to 11, from the allowance classes 0 to 10.
+    int a = 0;
+    if (gModulo == "Espes") {
+        const double faixa = diametro;
+        a = static_cast<int>(faixa) + 1;
+        if (a < 1) a = 1;
+        if (a > 11) a = 11;
+    } else {
+        a = fClasseDiametroAfast(diametro) + 1;
+    }
+    if (const auto t = fTolEspessuraClasse(a, serie))
+        resultado = *t;
 }
 
 void sCalculaEspessuraMaxMin()

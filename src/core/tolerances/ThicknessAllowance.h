@@ -2,6 +2,7 @@
 // DIN 3967 upper tooth-thickness allowance by series and reference-diameter
 // class.
 #include <cstdint>
+#include <optional>
 
 namespace zarv {
 
@@ -41,6 +42,10 @@ inline constexpr const char* kSeriesAfastamento[11] = {"a", "ab", "b", "bc", "c"
 // values (ties to the larger). A series outside 0 to 9 leaves the smallest
 // class's result unchanged.
 void sTolEspessura(int16_t& resultado, double diametro, int16_t serie);
+
+// The tolerance (um) of class number 1 (d < 10 mm, the fixed row) to 11 and
+// series 0 to 9; nothing for a series outside that range in class 1.
+std::optional<int16_t> fTolEspessuraClasse(int classe, int16_t serie);
 
 // The 29 standard tooth-thickness tolerances, um.
 inline constexpr int16_t kTolEspessuraPadrao[29] = {3,   5,   6,   8,   10,  12,  16,  20,   25,   30,

@@ -30,6 +30,17 @@ void ConfigWindow::confirmOnDoubleClick(QRadioButton* option)
     links_.push_back({option, option});
 }
 
+bool ConfigWindow::onKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    QPushButton* b = key == Qt::Key_Return || key == Qt::Key_Enter ? default_
+                     : key == Qt::Key_Escape                        ? cancel_
+                                                                    : nullptr;
+    if (!b)
+        return Window::onKeyDown(key, mods);
+    b->click();
+    return true;
+}
+
 int ConfigWindow::selected(const char* name, int n) const
 {
     for (int i = 0; i < n; ++i)

@@ -33,12 +33,22 @@ protected:
     // "&Voltar": unloads this window and the module's data box, releases the
     // module's toolbar button and closes the calculation.
     void abandonModule(const char* dataBox, int toolbarButton);
+    // Enter presses the default button and Esc the cancel button (a window
+    // that names none keeps the keys for its controls).
+    void setDefaultAndCancel(QPushButton* ok, QPushButton* cancel)
+    {
+        default_ = ok;
+        cancel_ = cancel;
+    }
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
 
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     std::vector<std::pair<QWidget*, QRadioButton*>> links_;
     std::function<void()> confirm_;
+    QPushButton* default_ = nullptr;
+    QPushButton* cancel_ = nullptr;
 };
 
 } // namespace zarv::ui

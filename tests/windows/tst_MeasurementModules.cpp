@@ -1,0 +1,558 @@
+// The tooth-thickness, span and over-ball modules over the real toolbar,
+// routers, data boxes and dialogs: every option walked from its menu through
+// each step, with the values typed as a user types them (within the limits
+// each dialog shows), to the OK that shows the common result window; then
+// Save and Open give back every data-box text. The span module's number of
+// teeth k (and q) has its own dialog, not built yet: those walks end at that
+// step, which is checked to be the one requested.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/app/ProjectFileHook.h"
+#include "core/dialogs/MeasurementBoxes.h"
+#include "core/math/Measurements.h"
+#include "core/platform/WindowService.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/dialogs/AngleDialog.h"
+#include "windows/dialogs/AngleField.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtWindowService.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+
+void ativa(const char* nome)
+{
+    Window* w = janela(nome);
+    QVERIFY2(w, nome);
+    QApplication::setActiveWindow(w->window());
+    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
+}
+
+// A step of a walk: the dialog and what is typed into it. A value "=" types
+// the middle of the limits the field shows when it gets the focus.
+struct Passo {
+    const char* janela;
+    const char* valor0;
+    const char* valor1 = nullptr;
+};
+
+void digita(InputDialog* d, int campo, const char* valor)
+{
+    d->field(campo)->setFocus();
+    QString texto = QString::fromUtf8(valor);
+    if (texto == "=") {
+        const double a = InputDialog::num(d->limitText(0)), b = InputDialog::num(d->limitText(1));
+        QVERIFY2(!d->limitText(1).isEmpty(), d->windowName().toUtf8().constData());
+        texto = QString::number((a + b) / 2, 'f', 3);
+    }
+    QTest::keyClicks(d->field(campo), texto);
+}
+
+// Types the step's values and presses OK; the dialog must be gone or done.
+void responde(const Passo& p)
+{
+    ativa(p.janela);
+    auto* d = dynamic_cast<InputDialog*>(janela(p.janela));
+    QVERIFY2(d, p.janela);
+    if (auto* a = dynamic_cast<AngleDialog*>(d)) {
+        a->angleField()->setFocus();
+        QTest::keyClicks(a->angleField(), p.valor0);
+    } else {
+        digita(d, 0, p.valor0);
+        if (p.valor1)
+            digita(d, 1, p.valor1);
+    }
+    d->okButton()->click();
+}
+
+QStringList rotulos(const char* caixa, int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << janela(caixa)->label("lblCxDados", i)->text();
+    return l;
+}
+
+struct Modulo {
+    int botao;
+    const char* menu;
+    const char* opcoes;
+    const char* ok;
+    const char* caixa;
+    int rotulos;
+    const char* ext;
+};
+const Modulo kEspes{21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", "frmEspes", 8, "esp"};
+const Modulo kW{22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", "frmW", 10, "diw"};
+const Modulo kM{23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", "frmM", 10, "dim"};
+
+const Passo kZ{"frmZ", "25"}, kZInterno{"frmZ", "-61"}, kMn{"frmmodnorm", "2"}, kAlfa{"frmAngPressao", "20"},
+    kBeta0{"frmAngHelice", "0"}, kBeta15{"frmAngHelice", "15"}, kX{"frmX", "0.2"},
+    kAfast{"frmAfastamento", "0.05"}, kTol{"frmTolerEsps", "="}, kEsferas{"frmEsferas", "="},
+    kMd{"frmMd", "="}, kEspessura{"frmEspessura", "="}, kMaxMin{"frmEspesMaxMin", "=", "="},
+    kMMaxMin{"frmMMaxMin", "=", "="};
+
+} // namespace
+
+class MeasurementModulesTest : public QObject {
+    Q_OBJECT
+    std::shared_ptr<platform::WindowService> oldWindows_;
+    std::shared_ptr<workflow::NavigationHost> oldHost_;
+    std::unique_ptr<test::TestEnvironment> env_;
+    std::shared_ptr<app::ProjectFileHook> oldFiles_;
+
+    void limpa()
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The module's button, the menu with an option (and toothing), OK.
+    void inicia(const Modulo& m, int opcao, bool interno = false)
+    {
+        app::tbrToolbarButtonClick(m.botao);
+        ativa(m.menu);
+        Window* w = janela(m.menu);
+        w->option(m.opcoes, opcao)->click();
+        if (interno)
+            w->option("optMTipo", 1)->click();
+        w->button(m.ok)->click();
+        QVERIFY(!janela(m.menu));
+        QCOMPARE(rotulos(m.caixa, 1).at(0), QString("Barra de Status"));
+    }
+
+    // Save, then Open in a fresh program: the data box comes back text for text.
+    void salvaEReabre(const Modulo& m, const char* chave, int rotulosComparados)
+    {
+        const QStringList antes = rotulos(m.caixa, rotulosComparados);
+        const std::string path =
+            (std::filesystem::path(env_->root) / (std::string("medida.") + m.ext)).string();
+        QVERIFY(project::saveProjectFile(path, chave).status == project::SaveStatus::Ok);
+        limpa();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        env_->messages->shown.clear();
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        for (const auto& msg : env_->messages->shown)
+            QFAIL(msg.text.c_str());
+        QCOMPARE(gModulo, std::string(chave));
+        QVERIFY(janela("frmResultGeral"));
+        QCOMPARE(rotulos(m.caixa, rotulosComparados), antes);
+        for (int i = 0; i <= (m.rotulos == 8 ? 7 : 8); ++i)
+            QVERIFY(janela(m.caixa)->button(m.caixa == std::string("frmEspes")   ? "cmdEspesAltera"
+                                            : m.caixa == std::string("frmW") ? "cmdWAltera"
+                                                                              : "cmdMAltera",
+                                            i)
+                        ->isEnabled());
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::TestEnvironment>();
+        oldWindows_ = platform::installWindows(makeQtWindowService());
+        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+        workflow::mainFrame().reset();
+        workflow::registerStepRouters();
+    }
+    void cleanup()
+    {
+        limpa();
+        app::installProjectFiles(oldFiles_);
+        workflow::mainFrame().reset();
+        workflow::installNavigationHost(oldHost_);
+        platform::installWindows(oldWindows_);
+        env_.reset();
+    }
+
+    // Every thickness option from the menu to the result window; then the file.
+    void thicknessOptions_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<int>("ultimo");  // 0: the result window; else the missing k dialog
+        QTest::newRow("0 theoretical") << 0 << 0;
+        QTest::newRow("1 from W") << 1 << 1;
+        QTest::newRow("2 from M over balls") << 2 << 0;
+        QTest::newRow("3 Sny on a diameter") << 3 << 0;
+        QTest::newRow("4 chordal") << 4 << 0;
+        QTest::newRow("5 from M between balls") << 5 << 0;
+    }
+    void thicknessOptions()
+    {
+        QFETCH(int, opcao);
+        QFETCH(int, ultimo);
+        inicia(kEspes, opcao);
+        QCOMPARE(int(gOpcoes.gOpcaoEspes), opcao);
+        QCOMPARE(gDadosProjeto[87], std::to_string(opcao));
+        std::vector<Passo> passos;
+        if (opcao == 0)
+            passos = {kMn, kAlfa, kX, kAfast, kTol};
+        else
+            passos = {opcao == 5 ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
+        switch (opcao) {
+        case 2:
+        case 5: passos.push_back(kEsferas); passos.push_back(kMd); break;
+        case 3: passos.push_back(kEspessura); passos.push_back({"frmDiametro", "="}); break;
+        case 4: passos.push_back(kEspessura); passos.push_back({"frmDiamCab", "="}); break;
+        default: break;
+        }
+        for (const Passo& p : passos) {
+            responde(p);
+            for (const auto& msg : env_->messages->shown)
+                QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
+        }
+        if (ultimo) {
+            // Option 1 goes on with the number k of teeth spanned (step 6).
+            QVERIFY(!janela("frmX"));
+            QVERIFY(!janela("frmResultGeral"));
+            return;
+        }
+        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        const QStringList l = rotulos("frmEspes", 8);
+        const int ultimaLinha = opcao == 0 ? 5 : 7;
+        for (int i = 0; i <= ultimaLinha; ++i)
+            QVERIFY2(!l.at(i).isEmpty(), qPrintable(QString::number(i)));
+        if (opcao == 0) {
+            QCOMPARE(gDadosTol.gClasseTolerancia1, uint8_t(0));  // typed, no series chosen
+        }
+        if (opcao == 5) {
+            QCOMPARE(gOpcoes.gExt, std::string("Int"));
+            QCOMPARE(gGeo.gNumDentes1, -61.0f);
+        }
+        if (opcao == 2 || opcao == 5) {
+            QCOMPARE(gDadosProjeto[111], dialogs::slotText(gGeo.gMMedido));
+            QCOMPARE(l.at(7), InputDialog::fmt(gGeo.gMMedido, "##0.000"));
+        }
+        salvaEReabre(kEspes, "Espes", 8);
+    }
+
+    // Every span option to the k step, and the over-ball options to the result.
+    void spanOptions_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::newRow("0 theoretical") << 0;
+        QTest::newRow("1 from the thickness") << 1;
+        QTest::newRow("2 from Wq") << 2;
+        QTest::newRow("3 from M") << 3;
+    }
+    void spanOptions()
+    {
+        QFETCH(int, opcao);
+        inicia(kW, opcao);
+        QCOMPARE(gOpcoes.gExt, std::string("Ext"));
+        std::vector<Passo> passos{kZ, kMn, kBeta0, kAlfa, kX};
+        if (opcao == 0) {
+            passos.push_back(kAfast);
+            passos.push_back(kTol);
+        } else if (opcao == 1) {
+            passos.push_back(kMaxMin);
+        } else if (opcao == 3) {
+            passos.push_back(kEsferas);
+            passos.push_back(kMMaxMin);
+        }
+        for (const Passo& p : passos) {
+            responde(p);
+            for (const auto& msg : env_->messages->shown)
+                QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
+        }
+        // The k (or q) step was requested: which of the two the selector says.
+        QCOMPARE(int(gEstado.gRodaKdentes), opcao == 2 ? 2 : 1);
+        const QStringList l = rotulos("frmW", 10);
+        if (opcao == 1) {
+            QCOMPARE(l.at(6), InputDialog::fmt(gGeo.gEspessuraMin1, "###0.000"));
+            QCOMPARE(l.at(7), InputDialog::fmt(gGeo.gEspessura1, "###0.000"));
+            QCOMPARE(gDadosProjeto[171], dialogs::slotText(gGeo.gEspessuraMin1));
+            QVERIFY(gGeo.gEspessuraMin1 < gGeo.gEspessura1);
+        }
+        if (opcao == 3) {
+            QCOMPARE(l.at(7), InputDialog::fmt(gGeo.gMMax, "####0.000"));  // lower, slot 113
+            QCOMPARE(gDadosProjeto[112], dialogs::slotText(gGeo.gMMin));
+        }
+        // Rows up to the k step round-trip (k itself is written by its own dialog).
+        salvaEReabre(kW, "DimW", opcao == 0 || opcao == 1 ? 8 : (opcao == 2 ? 6 : 9));
+    }
+
+    void overBallOptions_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<bool>("interno");
+        QTest::newRow("0 external") << 0 << false;
+        QTest::newRow("1 external thickness") << 1 << false;
+        QTest::newRow("1 internal space") << 1 << true;
+        QTest::newRow("2 from Wq") << 2 << false;
+        QTest::newRow("3 from Mq") << 3 << false;
+        QTest::newRow("3 internal from Mq") << 3 << true;
+        QTest::newRow("4 rack") << 4 << false;
+    }
+    void overBallOptions()
+    {
+        QFETCH(int, opcao);
+        QFETCH(bool, interno);
+        inicia(kM, opcao, interno);
+        QCOMPARE(gOpcoes.gExt, std::string(interno ? "Int" : "Ext"));
+        QCOMPARE(gDadosProjeto[123], gOpcoes.gExt);
+        std::vector<Passo> passos;
+        if (opcao == 4) {
+            QCOMPARE(gGeo.gNumDentes1, 2000.0f);
+            passos = {kMn, kAlfa, kEspessura, kEsferas, {"frmDiamEixo", "12"}};
+        } else {
+            passos = {interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
+            switch (opcao) {
+            case 0: passos.insert(passos.end(), {kAfast, kTol, kEsferas}); break;
+            case 1: passos.insert(passos.end(), {kMaxMin, kEsferas}); break;
+            case 3: passos.insert(passos.end(), {kEsferas, kMMaxMin, kEsferas}); break;
+            default: break;
+            }
+        }
+        for (const Passo& p : passos) {
+            if (opcao == 3 && p.janela == std::string("frmMMaxMin")) {
+                // The second ball came first: DM2 in slot 84, DM1 cleared.
+                QVERIFY(gGeo.gDiamEsfera2 > 0);
+                QCOMPARE(gGeo.gDiamEsfera, 0.0f);
+                QCOMPARE(gDadosProjeto[84], dialogs::slotText(gGeo.gDiamEsfera2));
+            }
+            responde(p);
+            for (const auto& msg : env_->messages->shown)
+                QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
+        }
+        if (opcao == 2) {
+            QCOMPARE(int(gEstado.gRodaKdentes), 2);  // the q step
+            return;
+        }
+        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        if (opcao == 1 && interno)
+            QCOMPARE(janela("frmM")->button("cmdMAltera", 6)->text(), QString::fromUtf8("Dimensão circ normal do vão"));
+        salvaEReabre(kM, "DimM", 10);
+        if (opcao == 4)
+            QCOMPARE(gGeo.gNumDentes1, 2000.0f);
+    }
+
+
+    // The menus' keys, "&Voltar", and a step reopened from the data box.
+    void menuKeysAndRedoingAStep()
+    {
+        app::tbrToolbarButtonClick(kEspes.botao);
+        ativa("frmEspFuncao");
+        janela("frmEspFuncao")->option("optEspesOpcoes", 3)->click();
+        QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", 6)->text(), QString("Espessura circular normal em d"));
+        QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", 7)->text(), QString("Diâmetro para calcular a espes."));
+        QTest::keyClick(janela("frmEspFuncao"), Qt::Key_Escape);  // "&Voltar"
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmEspFuncao"));
+        QVERIFY(!janela("frmEspes"));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        app::tbrToolbarButtonClick(kEspes.botao);  // no question: nothing is open
+        QVERIFY(env_->messages->shown.empty());
+        ativa("frmEspFuncao");
+        janela("frmEspFuncao")->option("optEspesOpcoes", 1)->click();
+        QTest::keyClick(janela("frmEspFuncao"), Qt::Key_Return);  // "&OK"
+        for (const Passo& p : {kZ, kMn, kBeta15, kAlfa, kX})
+            responde(p);
+        workflow::sHabilitaSalvar();
+        const QStringList antes = rotulos("frmEspes", 8);
+        janela("frmEspes")->button("cmdEspesAltera", 4)->click();  // the pressure angle
+        ativa("frmAngPressao");
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", i)->isEnabled(), i < 4);
+        const QStringList depois = rotulos("frmEspes", 8);
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(depois.at(i), i < 4 ? antes.at(i) : QString());
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+    }
+
+    // The span menu lays the box out at OK only; the over-ball toothing
+    // renames the rows of the selected option at once.
+    void menuLayouts()
+    {
+        app::tbrToolbarButtonClick(kW.botao);
+        ativa("frmWFuncao");
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 8)->text(), QString("Número k consecut de dentes"));
+        janela("frmWFuncao")->option("optWOpcoes", 2)->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Afastamento Anse"));
+        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
+        janela("frmW")->button("cmdWAltera", 0)->click();  // the menu again
+        ativa("frmWFuncao");
+        QVERIFY(janela("frmWFuncao")->option("optWOpcoes", 2)->isChecked());
+        janela("frmWFuncao")->option("optWOpcoes", 3)->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
+        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Diâmetro das esferas"));
+        QCOMPARE(janela("frmW")->button("cmdWAltera", 7)->text(), QString("Dimensão M (sobre esferas)"));
+        limpa();
+        gEstado.gCalculoAberto = 0;
+
+        app::tbrToolbarButtonClick(kM.botao);
+        ativa("frmMFuncao");
+        Window* m = janela("frmMFuncao");
+        m->option("optMOpcoes", 2)->click();
+        m->option("optMTipo", 1)->click();
+        QCOMPARE(janela("frmM")->button("cmdMAltera", 6)->text(), QString("Número q consecut de vãos"));
+        QCOMPARE(janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q vão"));
+        m->option("optMTipo", 0)->click();
+        QCOMPARE(janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q dentes"));
+        m->option("optMOpcoes", 4)->click();
+        QVERIFY(!m->frame("fraExtInt")->isEnabled());
+        QVERIFY(janela("frmM")->button("cmdMAltera", 1)->isHidden());
+    }
+
+    // "Prévio" in three presses: the lower value, the upper value, OK.
+    void limitThicknessPreviousInThreePresses()
+    {
+        app::tbrToolbarButtonClick(kW.botao);
+        ativa("frmWFuncao");
+        janela("frmWFuncao")->option("optWOpcoes", 1)->click();
+        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            responde(p);
+        ativa("frmEspesMaxMin");
+        gDadosProjeto[171] = "3.3";
+        gDadosProjeto[169] = "3.4";
+        limpa();  // the step again, with the previous values in the slots
+        workflow::sNavegaW(8);
+        ativa("frmEspesMaxMin");
+        auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
+        QVERIFY(d->button("cmdEspMaxMinPadrao")->isHidden());
+        QCOMPARE(d->previousText(), QString("3.300"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->fieldText(0), QString("3.300"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->fieldText(1), QString("3.400"));
+        QCOMPARE(d->limitText(0), QString("3.300"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gGeo.gEspessuraMin1, 3.3f);
+        QCOMPARE(gGeo.gEspessura1, 3.4f);
+        QCOMPARE(int(gDadosTol.gTolEspessura[0]), 100);
+        QCOMPARE(rotulos("frmW", 8).at(7), QString("3.400"));
+        QVERIFY(env_->messages->shown.empty());
+    }
+
+    // The span calculator beside the thickness step of "Sny on a diameter":
+    // its result goes into the box's field, which the box's OK then stores.
+    void spanCalculatorFillsTheThicknessBox()
+    {
+        inicia(kEspes, 3);
+        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            responde(p);
+        ativa("frmEspessura");
+        auto* caixa = static_cast<InputDialog*>(janela("frmEspessura"));
+        caixa->button("cmdfWk")->click();
+        ativa("frmSnWk");
+        Window* c = janela("frmSnWk");
+        c->button("cmdCalcula")->click();  // k empty: refused, k focused
+        QCOMPARE(QString::fromStdString(env_->messages->shown.back().text),
+                 QString("Introduza um valor para o Número k de dentes"));
+        QTest::keyClicks(c->textBox("txtk"), "3");
+        gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
+        QTest::keyClicks(c->textBox("txtWk"), QString::number(fDimW(3.3, 25, 3), 'f', 5));
+        c->button("cmdCalcula")->click();
+        QCOMPARE(c->label("lblSn")->text(), QString("3.300"));
+        c->button("cmdSnfWkOk")->click();
+        QCOMPARE(caixa->fieldText(0), QString("3.300"));
+        caixa->okButton()->click();
+        QCOMPARE(janela("frmEspes")->label("lblCxDados", 6)->text(), QString("3.300"));
+        QCOMPARE(gGeo.gEspessura1, 3.3f);
+    }
+
+    // The thickness calculators write into the field focused last of the
+    // wheel whose step is open: wheel 2 on the second step of "Jogo".
+    void calculatorsWriteIntoTheOpenWheel()
+    {
+        gModulo = "Jogo";
+        GeometriaPar& g = gGeo;
+        g.gNumDentes1 = 20;
+        g.gNumDentes2 = 41;
+        g.gModuloNormal = 2;
+        g.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
+        g.gEspessura1 = 3.0f;
+        g.gEspessuraMin1 = 2.9f;
+        gEstado.gRodaMaxMin = 2;
+        WindowRegistry::instance().show("frmEspesMaxMin");
+        ativa("frmEspesMaxMin");
+        auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
+        d->field(1)->setFocus();
+        d->button("cmdfMd")->click();
+        ativa("frmSnMd");
+        Window* c = janela("frmSnMd");
+        // "&Ok" before "C&alcular": the information, nothing written.
+        c->button("cmdSnfMdOk")->click();
+        QCOMPARE(QString::fromStdString(env_->messages->shown.back().text), QString::fromUtf8(dialogs::kMsgSemSn));
+        QVERIFY(janela("frmSnMd"));
+        // Md not above dM: refused with a message.
+        QTest::keyClicks(c->textBox("txtdM"), "3.5");
+        QTest::keyClicks(c->textBox("txtMd"), "3");
+        c->button("cmdCalcula")->click();
+        QVERIFY(c->label("lblSn")->text().isEmpty());
+        c->textBox("txtMd")->clear();
+        // M of wheel 2 (41 teeth, odd) for sn = 3.1.
+        g.gAnguloPressaoT = g.gAnguloPressao;
+        const double m = fDimM(0, 3.1, 41, 82, 3.5, "Ext");
+        QTest::keyClicks(c->textBox("txtMd"), QString::number(m, 'f', 4));
+        c->button("cmdCalcula")->click();
+        QCOMPARE(c->label("lblSn")->text(), QString("3.100"));
+        c->button("cmdSnfMdOk")->click();
+        QCOMPARE(d->fieldText(1), QString("3.100"));
+        QCOMPARE(g.gEspessura2, 3.1f);
+        QCOMPARE(g.gEspessura1, 3.0f);  // wheel 1 untouched
+        QCOMPARE(g.gEspessuraMin1, 2.9f);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmSnMd"));
+    }
+
+    // Values below 1 mm are typed key by key; a zero is refused at the check.
+    void smallValuesTypedKeyByKey()
+    {
+        gModulo = "DimW";
+        GeometriaPar& g = gGeo;
+        g.gNumDentes1 = 12;
+        g.gModuloNormal = 0.1f;
+        g.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
+        g.gKDimW = 2;
+        g.gDeslocLimite = -0.3f;
+        WindowRegistry::instance().show("frmWMaxMin");
+        ativa("frmWMaxMin");
+        auto* d = static_cast<InputDialog*>(janela("frmWMaxMin"));
+        d->field(0)->setFocus();
+        QVERIFY(InputDialog::num(d->limitText(1)) < 1);
+        QTest::keyClicks(d->field(0), "0.");
+        QCOMPARE(d->fieldText(0), QString("0."));
+        d->field(1)->setFocus();  // leaving a zero: refused
+        QCOMPARE(QString::fromStdString(env_->messages->shown.back().text),
+                 QString::fromUtf8(dialogs::kMsgForaLimitesX));
+        QVERIFY(d->fieldText(0).isEmpty());
+        const QString meio = QString::number((InputDialog::num(d->limitText(0)) + InputDialog::num(d->limitText(1))) / 2, 'f', 3);
+        QTest::keyClicks(d->field(0), meio);
+        QCOMPARE(d->fieldText(0), meio);
+    }
+};
+
+ZARV_WINDOW_TEST(MeasurementModules, MeasurementModulesTest);
+
+#include "tst_MeasurementModules.moc"
