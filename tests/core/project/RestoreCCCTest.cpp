@@ -15,28 +15,15 @@
 #include "core/loadcap/ParExemplo.h"
 #include "support/NavigationRecording.h"
 #include "support/ProjectSlots.h"
-#include "support/ShellFixture.h"
+#include "support/ProjectShellFixture.h"
 
 using namespace zarv;
 namespace fs = std::filesystem;
 
 namespace {
 
-class RestoreCCC : public test::ShellTest {
+class RestoreCCC : public test::ProjectShellTest {
 protected:
-    test::NavigationScope nav;
-    std::shared_ptr<app::ProjectFileHook> fake;
-
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        fake = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-    }
-    void TearDown() override
-    {
-        app::installProjectFiles(fake);
-        ShellTest::TearDown();
-    }
 
     test::ControlModel& label(int i) { return nav.host().ctl("frmCCC", "lblCxDados", i); }
 

@@ -16,28 +16,15 @@
 #include "support/NavigationRecording.h"
 #include "support/ProjectSlots.h"
 #include "support/ResultTexts.h"
-#include "support/ShellFixture.h"
+#include "support/ProjectShellFixture.h"
 
 using namespace zarv;
 namespace fs = std::filesystem;
 
 namespace {
 
-class RestoreCGC : public test::ShellTest {
+class RestoreCGC : public test::ProjectShellTest {
 protected:
-    test::NavigationScope nav;
-    std::shared_ptr<app::ProjectFileHook> fake;
-
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        fake = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-    }
-    void TearDown() override
-    {
-        app::installProjectFiles(fake);
-        ShellTest::TearDown();
-    }
 
     test::ControlModel& label(int i) { return nav.host().ctl("frmCGC", "lblCxDados", i); }
     test::ControlModel& button(int i) { return nav.host().ctl("frmCGC", "cmdCGCAltera", i); }

@@ -14,7 +14,7 @@
 #include "core/workflow/InputUtilities.h"
 #include "support/NavigationRecording.h"
 #include "support/ProjectSlots.h"
-#include "support/ShellFixture.h"
+#include "support/ProjectShellFixture.h"
 #include "support/SpurPair.h"
 
 using namespace zarv;
@@ -22,21 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RestoreFit : public test::ShellTest {
+class RestoreFit : public test::ProjectShellTest {
 protected:
-    test::NavigationScope nav;
-    std::shared_ptr<app::ProjectFileHook> fake;
-
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        fake = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-    }
-    void TearDown() override
-    {
-        app::installProjectFiles(fake);
-        ShellTest::TearDown();
-    }
 
     test::ControlModel& label(const char* box, int i) { return nav.host().ctl(box, "lblCxDados", i); }
 

@@ -8,34 +8,15 @@
 #include "core/workflow/InputUtilities.h"
 #include "support/NavigationRecording.h"
 #include "support/ProjectSlots.h"
-#include "support/ShellFixture.h"
+#include "support/ProjectShellFixture.h"
 
 using namespace zarv;
 namespace fs = std::filesystem;
 
 namespace {
 
-class RestoreTOL : public test::ShellTest {
+class RestoreTOL : public test::ProjectShellTest {
 protected:
-    test::NavigationScope nav;
-    std::shared_ptr<app::ProjectFileHook> fake;
-
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        fake = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-    }
-    void TearDown() override
-    {
-        app::installProjectFiles(fake);
-        ShellTest::TearDown();
-    }
-    bool shown(const std::string& w)
-    {
-        for (const auto& s : nav.shown())
-            if (s == w || s == "show " + w) return true;
-        return false;
-    }
     test::ControlModel& label(int i) { return nav.host().ctl("frmTOL", "lblCxDados", i); }
     test::ControlModel& button(int i) { return nav.host().ctl("frmTOL", "cmdTOLAltera", i); }
 
