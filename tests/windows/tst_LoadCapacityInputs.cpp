@@ -23,6 +23,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/LoadCapacityWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
@@ -35,38 +36,11 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
-QString rotulo(int i) { return janela("frmCCC")->label("lblCxDados", i)->text(); }
-bool botao(int i) { return janela("frmCCC")->control("cmdCCCAltera", i)->isEnabled(); }
-
-void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
+using namespace zarv::test::ccc;
 
 std::string arquivoSetup() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"); }
 
-// The module start: the setup file read, the data box, step 0.
-void iniciaModulo()
-{
-    gModulo = "ccc";
-    app::sLeArquivoSetup(app::ArraySetup::Setup, "ArqSetup.txt");
-    WindowRegistry::instance().get("frmCCC");
-    workflow::sNavegaCCC(0);
-}
-
 QScrollBar* barra(const char* nome) { return janela("frmccc0")->ctl<QScrollBar>(nome); }
-
-InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
-
-void digita(InputDialog* d, int campo, const char* texto)
-{
-    d->field(campo)->setFocus();
-    QTest::keyClicks(d->field(campo), texto);
-}
 
 // Pastes a text into a field (the key filter refuses "(" and "/").
 void cola(InputDialog* d, int campo, const char* texto)
@@ -75,44 +49,12 @@ void cola(InputDialog* d, int campo, const char* texto)
     static_cast<QLineEdit*>(d->field(campo))->insert(QString::fromUtf8(texto));
 }
 
-// The configuration stored with "&Padrão" (rack: line 20 "1"), the module
-// started and its configuration confirmed: the ratio window is shown.
-void ateRelacao(bool cremalheira = false)
-{
-    loadcap::ConfigCCC c = loadcap::kPadraoCCC;
-    c.sistema = cremalheira ? 1 : 0;
-    QVERIFY(loadcap::sGravaSetupCCC(c));
-    iniciaModulo();
-    janela("frmccc0")->button("cmdsetupok")->click();
-    ativa("frmccc2");
-}
-
 std::string ultimaMensagem(test::TestEnvironment& env)
 {
     return env.messages->shown.empty() ? std::string() : env.messages->shown.back().text;
 }
 
-// The ratio 2 (driving wheel smaller) confirmed: the load spectrum is shown.
-void ateEspectro()
-{
-    ateRelacao();
-    InputDialog* d = dialogo("frmccc2");
-    d->button("cmdccc2rodamenor")->click();
-    digita(d, 0, "2");
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    ativa("frmccc4");
-}
-
 QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
-
-// Types into a box of the spectrum and leaves it with Tab.
-void preenche(const char* nome, int linha, const char* texto)
-{
-    QLineEdit* c = caixa(nome, linha);
-    c->setFocus();
-    QTest::keyClicks(c, texto);
-    QTest::keyClick(c, Qt::Key_Tab);
-}
 
 } // namespace
 
@@ -290,7 +232,7 @@ private slots:
 
     void ratioRack()
     {
-        ateRelacao(true);
+        ateRelacao({true});
         InputDialog* d = dialogo("frmccc2");
         QVERIFY(!d->button("cmdccc2rodamenor")->isEnabled());
         QVERIFY(d->button("cmdCrema")->isEnabled());
