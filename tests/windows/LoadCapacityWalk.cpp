@@ -44,27 +44,8 @@ std::string AmbienteCCC::ultimaMensagem() const
     return env.messages->shown.empty() ? std::string() : env.messages->shown.back().text;
 }
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
-InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
 QString rotulo(int i) { return janela("frmCCC")->label("lblCxDados", i)->text(); }
 bool botao(int i) { return janela("frmCCC")->control("cmdCCCAltera", i)->isEnabled(); }
-
-void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
-
-void digita(InputDialog* d, int campo, const char* texto)
-{
-    d->field(campo)->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(d->field(campo)))
-        e->selectAll();
-    QTest::keyClick(d->field(campo), Qt::Key_Delete);
-    QTest::keyClicks(d->field(campo), texto);
-}
 
 void iniciaModulo()
 {

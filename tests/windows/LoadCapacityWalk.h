@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "support/Recording.h"
+#include "windows/WindowWalk.h"
 
 namespace zarv::platform {
 class WindowService;
@@ -47,15 +48,14 @@ private:
     std::shared_ptr<workflow::NavigationHost> oldHost_;
 };
 
-// Windows, the data box's rows and step buttons.
-ui::Window* janela(const char* nome);
-ui::InputDialog* dialogo(const char* nome);
+using test::ativa;
+using test::dialogo;
+using test::digita;
+using test::janela;
+
+// The data box's rows and step buttons.
 QString rotulo(int i);
 bool botao(int i);
-// Makes a window the active one, so focus events arrive as on a desktop.
-void ativa(const char* nome);
-// Gives a field the focus and types a text into it (after emptying it).
-void digita(ui::InputDialog* d, int campo, const char* texto);
 // Types into a box of the load spectrum (frmccc4) and leaves it with Tab.
 void preenche(const char* nome, int linha, const char* texto);
 
