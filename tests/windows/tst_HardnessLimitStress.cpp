@@ -144,8 +144,12 @@ private slots:
         ate(nome.constData(), v);
         if (QTest::currentTestFailed())
             return;
-        InputDialog* d = dialogo(nome.constData());
+        // Opening the window again changes nothing either.
         const Dados antes = dados();
+        workflow::sNavegaCCC(linha == 5 ? 4 : linha == 7 ? 5 : 6);
+        ativa(nome.constData());
+        InputDialog* d = dialogo(nome.constData());
+        QVERIFY(dados() == antes);
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         QCOMPARE(d->limitText(0) + " " + d->limitText(1), limites);
         if (!din.isEmpty())
@@ -215,7 +219,13 @@ private slots:
         d->field(0)->setFocus();
         QCOMPARE(d->limitText(0), QString("568"));
         QVERIFY(d->option("optDureza1", 0)->isChecked());
+        // OK checks the driven wheel too: a value beyond 16 bits is refused.
+        d->setFieldText(1, "70000");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(amb_->ultimaMensagem(), std::string("O valor para roda movida está fora dos limites permitidos"));
+        QVERIFY(d->fieldText(1).isEmpty());
         QVERIFY(dados() == antes);  // nothing stored before OK
+        digita(d, 1, "52");
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QCOMPARE(gEntCap.gDurezaSup1, 620);
         QCOMPARE(gEntCap.gUnidadeDureza1, int16_t(0));

@@ -21,6 +21,10 @@ namespace {
 
 using loadcap::TipoTensao;
 
+// A row of limits with sigma and its index (twips within the frame).
+constexpr int kInferior = 140, kCaixa = 840, kSinal0 = 990, kSigma = 1185, kSimbolo = 1340, kLarguraSimbolo = 480,
+              kSinal1 = 1830, kSuperior = 2060;
+
 struct Textos {
     const char* janela;
     const char* prefixo;  // of the control names: "ccc7", "ccc8"
@@ -51,21 +55,24 @@ public:
             {ControlKind::Label, texto2.c_str(), -1, "Movida", 1365, 765, 1000, 250},
             {ControlKind::TextBox, campo.c_str(), 0, "", 120, 1050, 1000, 360},
             {ControlKind::TextBox, campo.c_str(), 1, "", 1365, 1050, 1000, 360},
-            {ControlKind::Label, "lblTexto1", -1, "s", 1400, 400, 170, 252, "fraLimites"},
+            {ControlKind::Label, "lblTexto1", -1, "s", kSigma, 400, 150, 252, "fraLimites"},
             {ControlKind::Frame, "fraLimitesDIN", -1, "Limites DIN 3990 parte 5", 120, 3000, 3225, 840},
-            {ControlKind::Label, "lblLimiteDIN", 0, "", 140, 400, 972, 252, "fraLimitesDIN"},
-            {ControlKind::Image, "imgMenorIgualDIN", 0, "", 1205, 420, 192, 192, "fraLimitesDIN"},
-            {ControlKind::Label, "lblTexto2", -1, "s", 1400, 400, 170, 252, "fraLimitesDIN"},
-            {ControlKind::Label, "lblTextoDIN", -1, t_.simbolo, 1555, 400, 300, 252, "fraLimitesDIN"},
-            {ControlKind::Image, "imgMenorIgualDIN", 1, "", 1900, 420, 192, 192, "fraLimitesDIN"},
-            {ControlKind::Label, "lblLimiteDIN", 1, "", 2100, 400, 972, 252, "fraLimitesDIN"},
+            {ControlKind::Label, "lblLimiteDIN", 0, "", kInferior, 400, kCaixa, 252, "fraLimitesDIN"},
+            {ControlKind::Image, "imgMenorIgualDIN", 0, "", kSinal0, 420, 192, 192, "fraLimitesDIN"},
+            {ControlKind::Label, "lblTexto2", -1, "s", kSigma, 400, 150, 252, "fraLimitesDIN"},
+            {ControlKind::Label, "lblTextoDIN", -1, t_.simbolo, kSimbolo, 400, kLarguraSimbolo, 252, "fraLimitesDIN"},
+            {ControlKind::Image, "imgMenorIgualDIN", 1, "", kSinal1, 420, 192, 192, "fraLimitesDIN"},
+            {ControlKind::Label, "lblLimiteDIN", 1, "", kSuperior, 400, kCaixa, 252, "fraLimitesDIN"},
             {ControlKind::Button, limpar.c_str(), -1, "&Limpar", 0, 0, 1212, 375},
             {ControlKind::Button, padrao.c_str(), -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, ok.c_str(), -1, "&OK", 0, 0, 1212, 375},
         });
         // sigma (the Symbol font's "s") before the symbol, in both frames.
-        setControlTwips(label("imgMenorIgual", 1), 1900, 420, 192, 192);
-        setControlTwips(label("lblTexto"), 1555, 400, 300, 252);
+        setControlTwips(label("lblLimite", 0), kInferior, 400, kCaixa, 252);
+        setControlTwips(label("imgMenorIgual", 0), kSinal0, 420, 192, 192);
+        setControlTwips(label("lblTexto"), kSimbolo, 400, kLarguraSimbolo, 252);
+        setControlTwips(label("imgMenorIgual", 1), kSinal1, 420, 192, 192);
+        setControlTwips(label("lblLimite", 1), kSuperior, 400, kCaixa, 252);
         styleLimitRow(label("lblLimiteDIN", 0), label("imgMenorIgualDIN", 0), label("lblTextoDIN"),
                       label("imgMenorIgualDIN", 1), label("lblLimiteDIN", 1));
         for (QLabel* s : {label("lblTexto1"), label("lblTexto2")}) {
