@@ -300,6 +300,15 @@ private slots:
         ativa("frmccc7");
         InputDialog* d = dialogo("frmccc7");
         QCOMPARE(d->previousText(), QString("430"));
+        // Tab order: the fields, OK, the assistant.
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QTest::keyClick(d->field(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->field(1));
+        QTest::keyClick(d->field(1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->okButton());
+        QTest::keyClick(d->okButton(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->suggestionButton());
+        d->field(0)->setFocus();
         QTest::keyClick(d, Qt::Key_F9);
         QTest::keyClick(d, Qt::Key_F9);
         QTest::keyClick(d, Qt::Key_F9);

@@ -90,6 +90,11 @@ public:
                    button(QString::fromStdString(limpar)));
         setTwoValuePrevious(loadcap::fSlotTensao(tipo_, 1), "###0");
         setHelpTopic(t_.ajuda);
+        setTabOrder(field(0), field(1));
+        setTabOrder(field(1), okButton());
+        setTabOrder(okButton(), suggestionButton());
+        setTabOrder(suggestionButton(), clearButton());
+        setTabOrder(clearButton(), previousButton());
     }
 
 protected:
@@ -103,6 +108,10 @@ protected:
     {
         if (activeField() == 0)
             showPrevious(dialogs::previousValue(loadcap::fSlotTensao(tipo_, 0), "###0"));
+        if (primeira_) {
+            primeira_ = false;
+            field(0)->setFocus();  // the first of the tab order
+        }
     }
 
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
@@ -158,6 +167,7 @@ protected:
 private:
     TipoTensao tipo_;
     const Textos& t_;
+    bool primeira_ = true;
 };
 
 class FrmCcc7 : public FrmTensaoLimite {
