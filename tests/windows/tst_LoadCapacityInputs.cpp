@@ -28,8 +28,6 @@
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/platform/QtWindowService.h"
-#include "windows/workflow/QtNavigationHost.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -49,36 +47,17 @@ void cola(InputDialog* d, int campo, const char* texto)
     static_cast<QLineEdit*>(d->field(campo))->insert(QString::fromUtf8(texto));
 }
 
-std::string ultimaMensagem(test::TestEnvironment& env)
-{
-    return env.messages->shown.empty() ? std::string() : env.messages->shown.back().text;
-}
-
 QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
 
 } // namespace
 
 class LoadCapacityInputsTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
+    std::unique_ptr<AmbienteCCC> amb_;
 
 private slots:
-    void init()
-    {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-    }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void init() { amb_ = std::make_unique<AmbienteCCC>(); }
+    void cleanup() { amb_.reset(); }
 
     // "&Padrão" then "&OK": the default file, the summary, row 0, step 1.
     void configurationDefaultsThenOk()
@@ -185,14 +164,14 @@ private slots:
         cola(d, 0, "(17/53");  // no closing parenthesis
         QVERIFY(d->okButton()->isEnabled());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QCOMPARE(ultimaMensagem(*env_), std::string("Entrada inválida"));
+        QCOMPARE(amb_->ultimaMensagem(), std::string("Entrada inválida"));
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         QCOMPARE(gDadosProjeto[210], std::string());
 
         digita(d, 0, "50.5");
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QCOMPARE(ultimaMensagem(*env_), std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(amb_->ultimaMensagem(), std::string(dialogs::kMsgForaLimites));
         QCOMPARE(gDadosProjeto[210], std::string());
 
         cola(d, 0, "(106/53)");
@@ -253,7 +232,7 @@ private slots:
         Window* r = janela("frmReparticao");
         QVERIFY(!r->frame("fraRelacao2")->isVisibleTo(r));
         r->button("cmdCalcula")->click();
-        QCOMPARE(ultimaMensagem(*env_), std::string("Introduzir a Relação de transmissão total."));
+        QCOMPARE(amb_->ultimaMensagem(), std::string("Introduzir a Relação de transmissão total."));
 
         r->option("optNumEstagios", 1)->setChecked(true);
         QVERIFY(r->frame("fraRelacao2")->isVisibleTo(r));
@@ -316,16 +295,16 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         preenche("txtccc4R", 0, "");
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(amb_->ultimaMensagem(), std::string(loadcap::kMsgRotacao));
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10001");
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(amb_->ultimaMensagem(), std::string(loadcap::kMsgPotencia));
         QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
         QTest::keyClicks(caixa("txtccc4N", 0), "7");
 
-        env_->messages->answers.push_back(platform::Answer::Yes);
+        amb_->env.messages->answers.push_back(platform::Answer::Yes);
         caixa("txtccc4R", 0)->setFocus();
         d->suggestionButton()->click();
         QCOMPARE(caixa("txtccc4R", 0)->text(), QString("1800"));
@@ -347,7 +326,7 @@ private slots:
         QVERIFY(d->button("cmdNfT")->isEnabled());
         // An empty power box is checked first: the window does not open.
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(amb_->ultimaMensagem(), std::string(loadcap::kMsgPotencia));
         QVERIFY(!janela("frmNfT"));
         QTest::keyClicks(caixa("txtccc4N", 0), "1");
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
@@ -356,7 +335,7 @@ private slots:
         ativa("frmNfT");
         QCOMPARE(t->label("lblTitPot")->text(), QString::fromUtf8("Potência em kW"));
         t->button("cmdCalcula")->click();
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgTorqueVazio));
+        QCOMPARE(amb_->ultimaMensagem(), std::string(loadcap::kMsgTorqueVazio));
         QTest::keyClicks(t->textBox("txtTorque"), "100");
         t->button("cmdCalcula")->click();
         QCOMPARE(t->label("lblPot")->text(), QString("10.47"));
