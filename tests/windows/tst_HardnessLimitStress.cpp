@@ -291,6 +291,31 @@ private slots:
         ativa("frmccc7");
     }
 
+    // Back from the data box (F4), the limits shown are those of the field in
+    // hand, the ones its value is checked against.
+    void stressLimitsAfterTheDataBox()
+    {
+        Valores v;
+        v.material1 = 0;
+        ateContato(v);
+        InputDialog* d = dialogo("frmccc8");
+        QCOMPARE(d->limitText(1), QString("1200"));
+        d->field(1)->setFocus();
+        QCOMPARE(d->limitText(1), QString("2240"));
+        QTest::keyClick(d->field(1), Qt::Key_F4);
+        ativa("frmCCC");  // the offscreen platform raises no window: as the user would
+        QVERIFY(!d->isActiveInProgram());
+        ativa("frmccc8");
+        QVERIFY(d->isActiveInProgram());  // activated again, so the limits were shown anew
+        QCOMPARE(d->limitText(0), QString("1100"));
+        QCOMPARE(d->limitText(1), QString("2240"));
+        digita(d, 1, "2000");
+        digita(d, 0, "300");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gEntCap.gSigmaHlim2, 2000.0f);
+        QCOMPARE(rotulo(9), QString("300"));
+    }
+
     // The limit stresses: F9 three times; a stored value outside the limits
     // is refused when taken.
     void stressPreviousValues()
