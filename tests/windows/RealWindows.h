@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <memory>
+#include <string>
 
 #include "core/platform/WindowService.h"
 #include "core/workflow/NavigationHost.h"
@@ -29,6 +30,8 @@ public:
         workflow::installNavigationHost(oldHost_);
         platform::installWindows(oldWindows_);
     }
+    // The text of the last message box shown ("" when none).
+    std::string lastMessage() const { return messages->shown.empty() ? std::string() : messages->shown.back().text; }
 
 private:
     std::shared_ptr<platform::WindowService> oldWindows_;

@@ -33,6 +33,7 @@
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/dialogs/AngleDialog.h"
 #include "windows/dialogs/DialogTestSupport.h"
 #include "windows/dialogs/InputDialog.h"
@@ -63,22 +64,12 @@ public:
     }
 };
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+using test::ativa;
+using test::janela;
 QString rotulo(int i) { return janela("frmCGC")->label("lblCxDados", i)->text(); }
 
-void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
 
-void digita(InputDialog* d, int campo, const char* texto)
-{
-    d->field(campo)->setFocus();
-    QTest::keyClicks(d->field(campo), texto);
-}
+using test::digita;
 
 // Digits typed into the masked angle field, as a user does.
 void digitaAngulo(AngleDialog* d, const char* digitos)

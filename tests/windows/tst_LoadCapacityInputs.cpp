@@ -23,51 +23,23 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/platform/QtWindowService.h"
-#include "windows/workflow/QtNavigationHost.h"
 
 using namespace zarv;
 using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
-QString rotulo(int i) { return janela("frmCCC")->label("lblCxDados", i)->text(); }
-bool botao(int i) { return janela("frmCCC")->control("cmdCCCAltera", i)->isEnabled(); }
-
-void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
+using namespace zarv::test::ccc;
 
 std::string arquivoSetup() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"); }
 
-// The module start: the setup file read, the data box, step 0.
-void iniciaModulo()
-{
-    gModulo = "ccc";
-    app::sLeArquivoSetup(app::ArraySetup::Setup, "ArqSetup.txt");
-    WindowRegistry::instance().get("frmCCC");
-    workflow::sNavegaCCC(0);
-}
-
 QScrollBar* barra(const char* nome) { return janela("frmccc0")->ctl<QScrollBar>(nome); }
-
-InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
-
-void digita(InputDialog* d, int campo, const char* texto)
-{
-    d->field(campo)->setFocus();
-    QTest::keyClicks(d->field(campo), texto);
-}
 
 // Pastes a text into a field (the key filter refuses "(" and "/").
 void cola(InputDialog* d, int campo, const char* texto)
@@ -76,54 +48,17 @@ void cola(InputDialog* d, int campo, const char* texto)
     static_cast<QLineEdit*>(d->field(campo))->insert(QString::fromUtf8(texto));
 }
 
-// The configuration stored with "&Padrão" (rack: line 20 "1"), the module
-// started and its configuration confirmed: the ratio window is shown.
-void ateRelacao(bool cremalheira = false)
-{
-    loadcap::ConfigCCC c = loadcap::kPadraoCCC;
-    c.sistema = cremalheira ? 1 : 0;
-    QVERIFY(loadcap::sGravaSetupCCC(c));
-    iniciaModulo();
-    janela("frmccc0")->button("cmdsetupok")->click();
-    ativa("frmccc2");
-}
-
-std::string ultimaMensagem(test::TestEnvironment& env)
-{
-    return env.messages->shown.empty() ? std::string() : env.messages->shown.back().text;
-}
-
-// The ratio 2 (driving wheel smaller) confirmed: the load spectrum is shown.
-void ateEspectro()
-{
-    ateRelacao();
-    InputDialog* d = dialogo("frmccc2");
-    d->button("cmdccc2rodamenor")->click();
-    digita(d, 0, "2");
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    ativa("frmccc4");
-}
-
 QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
-
-// Types into a box of the spectrum and leaves it with Tab.
-void preenche(const char* nome, int linha, const char* texto)
-{
-    QLineEdit* c = caixa(nome, linha);
-    c->setFocus();
-    QTest::keyClicks(c, texto);
-    QTest::keyClick(c, Qt::Key_Tab);
-}
 
 } // namespace
 
 class LoadCapacityInputsTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<test::RealWindows> env_;
+    std::unique_ptr<test::RealWindows> amb_;
 
 private slots:
-    void init() { env_ = std::make_unique<test::RealWindows>(); }
-    void cleanup() { env_.reset(); }
+    void init() { amb_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { amb_.reset(); }
 
     // "&Padrão" then "&OK": the default file, the summary, row 0, step 1.
     void configurationDefaultsThenOk()
@@ -230,14 +165,14 @@ private slots:
         cola(d, 0, "(17/53");  // no closing parenthesis
         QVERIFY(d->okButton()->isEnabled());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QCOMPARE(ultimaMensagem(*env_), std::string("Entrada inválida"));
+        QCOMPARE(amb_->lastMessage(), std::string("Entrada inválida"));
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         QCOMPARE(gDadosProjeto[210], std::string());
 
         digita(d, 0, "50.5");
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QCOMPARE(ultimaMensagem(*env_), std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(amb_->lastMessage(), std::string(dialogs::kMsgForaLimites));
         QCOMPARE(gDadosProjeto[210], std::string());
 
         cola(d, 0, "(106/53)");
@@ -277,7 +212,7 @@ private slots:
 
     void ratioRack()
     {
-        ateRelacao(true);
+        ateRelacao({true});
         InputDialog* d = dialogo("frmccc2");
         QVERIFY(!d->button("cmdccc2rodamenor")->isEnabled());
         QVERIFY(d->button("cmdCrema")->isEnabled());
@@ -298,7 +233,7 @@ private slots:
         Window* r = janela("frmReparticao");
         QVERIFY(!r->frame("fraRelacao2")->isVisibleTo(r));
         r->button("cmdCalcula")->click();
-        QCOMPARE(ultimaMensagem(*env_), std::string("Introduzir a Relação de transmissão total."));
+        QCOMPARE(amb_->lastMessage(), std::string("Introduzir a Relação de transmissão total."));
 
         r->option("optNumEstagios", 1)->setChecked(true);
         QVERIFY(r->frame("fraRelacao2")->isVisibleTo(r));
@@ -361,16 +296,16 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         preenche("txtccc4R", 0, "");
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10001");
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
         QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
         QTest::keyClicks(caixa("txtccc4N", 0), "7");
 
-        env_->messages->answers.push_back(platform::Answer::Yes);
+        amb_->messages->answers.push_back(platform::Answer::Yes);
         caixa("txtccc4R", 0)->setFocus();
         d->suggestionButton()->click();
         QCOMPARE(caixa("txtccc4R", 0)->text(), QString("1800"));
@@ -392,7 +327,7 @@ private slots:
         QVERIFY(d->button("cmdNfT")->isEnabled());
         // An empty power box is checked first: the window does not open.
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
         QVERIFY(!janela("frmNfT"));
         QTest::keyClicks(caixa("txtccc4N", 0), "1");
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
@@ -401,7 +336,7 @@ private slots:
         ativa("frmNfT");
         QCOMPARE(t->label("lblTitPot")->text(), QString::fromUtf8("Potência em kW"));
         t->button("cmdCalcula")->click();
-        QCOMPARE(ultimaMensagem(*env_), std::string(loadcap::kMsgTorqueVazio));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgTorqueVazio));
         QTest::keyClicks(t->textBox("txtTorque"), "100");
         t->button("cmdCalcula")->click();
         QCOMPARE(t->label("lblPot")->text(), QString("10.47"));
@@ -445,33 +380,12 @@ private slots:
     // (sigma Flim, sigma Hlim, ZE^2) is set by hand where the router would show them.
     void pairChoicesUpToStep13()
     {
-        // Ratio 4, driving wheel smaller.
-        ateRelacao();
-        InputDialog* d = dialogo("frmccc2");
-        d->button("cmdccc2rodamenor")->click();
-        digita(d, 0, "4");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
-
-        // One load level: 10 kW at 1450 rpm all the time.
-        ativa("frmccc4");
-        preenche("txtccc4R", 0, "1450");
-        preenche("txtccc4N", 0, "10");
-        preenche("txtccc4U", 0, "100");
-        QCoreApplication::processEvents();
-        QTest::mouseClick(dialogo("frmccc4")->okButton(), Qt::LeftButton);
-        QVERIFY(gEntCap.gParcelaTempo > 0);
-
-        // Materials as proposed.
-        ativa("frmccc3");
-        QTest::mouseClick(dialogo("frmccc3")->okButton(), Qt::LeftButton);
-
-        // Steps 4 to 6 are not built here: what they write, by hand.
-        gEntCap.gSigmaFlim1 = 430;
-        gEntCap.gSigmaFlim2 = 400;
-        gEntCap.gSigmaHlim1 = 1500;
-        gEntCap.gSigmaHlim2 = 1400;
-        gResCap.gZE2 = 36024;
-        workflow::sNavegaCCC(7);
+        // Ratio 2, one load level, case-hardened steel: hardness and limit
+        // stresses by their assistants (steps 1 to 6).
+        ateEtapa(7);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(gEntCap.gSigmaFlim1 > 0 && gEntCap.gSigmaHlim2 > 0);
+        InputDialog* d = nullptr;
 
         // Pressure angle, module and helix angle by their suggestions and typed values.
         ativa("frmAngPressao");
@@ -496,7 +410,7 @@ private slots:
         const QString distancia = d->fieldText(0);
         QVERIFY(!distancia.isEmpty());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QVERIFY(env_->messages->shown.empty());
+        QVERIFY(amb_->messages->shown.empty());
         QVERIFY(rotulo(14).startsWith(distancia.trimmed() + " / Q"));
 
         // Step 11: the default option.
@@ -511,9 +425,9 @@ private slots:
         ativa("frmDeslocPerf");
         d = dialogo("frmDeslocPerf");
         d->suggestionButton()->click();
-        QVERIFY(env_->messages->shown.empty());
+        QVERIFY(amb_->messages->shown.empty());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QVERIFY(env_->messages->shown.empty());
+        QVERIFY(amb_->messages->shown.empty());
         QCOMPARE(rotulo(17), QString::fromStdString(num::formatMask(gGeo.gDesloc1, "0.000")));
         QVERIFY(janela("frmCCC")->control("cmdCCCAltera", 12)->isEnabled());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

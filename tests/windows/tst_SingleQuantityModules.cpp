@@ -31,6 +31,7 @@
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtWindowService.h"
@@ -43,15 +44,9 @@ namespace {
 
 constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+using test::ativa;
+using test::janela;
 
-void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
 
 // Every row text of the common result window, and its caption.
 QStringList textosResultado()

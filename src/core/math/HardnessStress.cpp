@@ -138,4 +138,17 @@ double fSigmaFlim(double hardness, int material, int grade, int coreClass)
     return avalia(kSigmaFlim[material][grade], hardness);
 }
 
+int32_t fModuloElasticidade(int material)
+{
+    if (material == 0) return 118000;
+    if (material >= 1 && material <= 5) return 173000;
+    return 206000;
+}
+
+double fQuadradoFatorElasticidade(double e1, double e2)
+{
+    const double nu = 1 - 0.3 * 0.3;  // 1 - Poisson's ratio squared
+    return (1 / math::kPi) / (nu / e1 + nu / e2);
+}
+
 } // namespace zarv

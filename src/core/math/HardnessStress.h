@@ -5,6 +5,8 @@
 //
 // A conversion without a value for its argument returns an empty result: it
 // reads as 0 in arithmetic and as an empty text when shown.
+#include <cstdint>
+
 #include "core/math/Involute.h"
 
 namespace zarv {
@@ -28,5 +30,12 @@ double fSigmaHlim(double hardness, int material, int grade, int coreClass = 0);
 // sigma Flim in N/mm^2, a whole number; 0 for a code, grade or (where used) core
 // class outside the table.
 double fSigmaFlim(double hardness, int material, int grade, int coreClass = 0);
+
+// Modulus of elasticity E of a material code, N/mm^2: grey cast iron 118000,
+// the other cast irons and cast steels (codes 1 to 5) 173000, steels 206000.
+int32_t fModuloElasticidade(int material);
+// ZE^2, the square of the elasticity factor of a pair, N/mm^2, from the two
+// moduli (Poisson's ratio 0.3 for both materials).
+double fQuadradoFatorElasticidade(double e1, double e2);
 
 } // namespace zarv

@@ -4,6 +4,7 @@
 // end relief and finishing stock.
 #include <cmath>
 
+#include "core/math/HardnessStress.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometrySteps.h"
 #include "core/math/TipRoot.h"
@@ -16,15 +17,6 @@ namespace zarv::geo {
 using math::kPi;
 
 namespace {
-
-// Modulus of elasticity by material code: grey cast iron, other cast irons and
-// cast steels, steels.
-int32_t moduloElasticidade(int material)
-{
-    if (material == 0) return 118000;
-    if (material <= 5) return 173000;
-    return 206000;
-}
 
 // Size class 1..8 of the bearing distance L (mm).
 int classeDistMancais(double L)
@@ -41,9 +33,8 @@ int classeDistMancais(double L)
 void passoModulosElasticidade(Contexto&)
 {
     auto& e = gEntCap;
-    for (int i = 0; i < 2; ++i) e.gModuloElasticidade[i] = moduloElasticidade(e.gMaterial[i]);
-    const double nu = 1 - 0.3 * 0.3;  // Poisson's ratio 0.3 for both materials
-    gResCap.gZE2 = static_cast<float>((1 / kPi) / (nu / e.gModuloElasticidade[0] + nu / e.gModuloElasticidade[1]));
+    for (int i = 0; i < 2; ++i) e.gModuloElasticidade[i] = fModuloElasticidade(e.gMaterial[i]);
+    gResCap.gZE2 = static_cast<float>(fQuadradoFatorElasticidade(e.gModuloElasticidade[0], e.gModuloElasticidade[1]));
 }
 
 void passoErrosMontagem(Contexto&)

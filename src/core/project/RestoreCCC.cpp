@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/loadcap/CapacidadeCarga.h"
+#include "core/math/HardnessStress.h"
 #include "core/loadcap/CurvaVida.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
@@ -47,13 +48,6 @@ std::string material(const std::string& codigo, const std::string& grau)
     else if (grau == "1") s += "MQ";
     else if (grau == "2") s += "ME";
     return s;
-}
-
-int32_t moduloElasticidade(int codigo)
-{
-    if (codigo == 0) return 118000;
-    if (codigo >= 1 && codigo <= 5) return 173000;
-    return 206000;
 }
 
 } // namespace
@@ -111,7 +105,7 @@ RestoreView sRestauraCCC()
     gDadosTol.gSerieAaManual = 0;
     c.gGrupoFuncao = static_cast<uint8_t>(num::parseNumber(linha(13)));
     for (int i = 0; i < 2; ++i)
-        c.gModuloElasticidade[static_cast<size_t>(i)] = moduloElasticidade(c.gMaterial[static_cast<size_t>(i)]);
+        c.gModuloElasticidade[static_cast<size_t>(i)] = fModuloElasticidade(c.gMaterial[static_cast<size_t>(i)]);
 
     workflow::applyEdits(fPaineisCCC());
 

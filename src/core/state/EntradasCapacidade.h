@@ -99,6 +99,12 @@ struct EntradasCapacidade {
     std::string gTextoAjusteEixo;  // " / AP" or " / AD"
     // --- restore of a load-capacity project
     uint8_t gGrupoFuncao = 0;        // test group of the configuration (line 13)
+
+    // --- load-capacity inputs: hardness limits of the hardness and limit-stress steps
+    std::array<int16_t, 2> gDurezaMin{};     // lower hardness limit per wheel, in the wheel's unit (hardness OK)
+    std::array<int16_t, 2> gDurezaMax{};     // upper hardness limit per wheel, in the wheel's unit (hardness OK)
+    std::array<int16_t, 2> gDurezaMinTab{};  // lower hardness limit per wheel, scale of the stress tables (bending OK)
+    std::array<int16_t, 2> gDurezaMaxTab{};  // upper hardness limit per wheel, scale of the stress tables (bending OK)
 };
 
 } // namespace zarv

@@ -1,0 +1,58 @@
+#pragma once
+// The load-capacity module ("ccc") worked through its windows as a user
+// does, over the real window registry, routers and data box: the module
+// start (setup file, data box, step 0) and one function per step that
+// confirms the step with typical values (steel, a spectrum of one level, the
+// assistants' hardness and stresses) and waits until the next step's window
+// is active. A test extends the walk by calling the functions in order:
+//
+//     test::RealWindows ambiente;              // scripted messages, Qt services
+//     test::ccc::ateEtapa(7);                   // frmAngPressao is active
+//
+// The functions use QVERIFY: a test checks QTest::currentTestFailed() (or
+// the window it expects) after a step that may fail.
+#include <QString>
+#include <memory>
+
+#include "support/Recording.h"
+#include "windows/WindowWalk.h"
+
+namespace zarv::ui {
+class InputDialog;
+class Window;
+}
+
+namespace zarv::test::ccc {
+
+using test::ativa;
+using test::dialogo;
+using test::digita;
+using test::janela;
+
+// The data box's rows and step buttons.
+QString rotulo(int i);
+bool botao(int i);
+// Types into a box of the load spectrum (frmccc4) and leaves it with Tab.
+void preenche(const char* nome, int linha, const char* texto);
+
+// The values of the walk.
+struct Valores {
+    bool cremalheira = false;          // pinion and rack (setup line 20)
+    int material1 = 8, material2 = 8;  // case-hardened steel
+    int grau1 = 1, grau2 = 1;          // MQ
+};
+
+// Step 0: the setup file stored (defaults), the module started, step 0 shown.
+void iniciaModulo();
+// Each function confirms the step shown and ends with the next one active.
+void ateRelacao(const Valores& v = {});    // configuration confirmed: frmccc2
+void ateEspectro(const Valores& v = {});   // ratio 2, driving wheel smaller: frmccc4
+void ateMateriais(const Valores& v = {});  // 1450 rpm, 10 kW, 100 %: frmccc3
+void ateDureza(const Valores& v = {});     // the materials and grades: frmccc6
+void ateFlexao(const Valores& v = {});     // hardness by the assistant: frmccc7
+void ateContato(const Valores& v = {});    // sigma Flim by the assistant: frmccc8
+void ateAnguloPressao(const Valores& v = {});  // sigma Hlim by the assistant: frmAngPressao
+// The walk from step 0 to the window of a step (1 to 7).
+void ateEtapa(int etapa, const Valores& v = {});
+
+} // namespace zarv::test::ccc

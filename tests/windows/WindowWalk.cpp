@@ -1,0 +1,33 @@
+#include "windows/WindowWalk.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest/QtTest>
+
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::test {
+
+ui::Window* janela(const char* nome) { return ui::WindowRegistry::instance().find(nome); }
+ui::InputDialog* dialogo(const char* nome) { return static_cast<ui::InputDialog*>(janela(nome)); }
+
+void ativa(const char* nome)
+{
+    ui::Window* w = janela(nome);
+    QVERIFY2(w, nome);
+    QApplication::setActiveWindow(w->window());
+    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
+}
+
+void digita(ui::InputDialog* d, int campo, const char* texto)
+{
+    d->field(campo)->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(d->field(campo)))
+        e->selectAll();
+    QTest::keyClick(d->field(campo), Qt::Key_Delete);
+    QTest::keyClicks(d->field(campo), texto);
+}
+
+} // namespace zarv::test
