@@ -30,6 +30,7 @@
 #include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
+#include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -38,6 +39,7 @@
 
 using namespace zarv;
 using namespace zarv::ui;
+using zarv::test::textosResultado;
 
 namespace {
 
@@ -51,24 +53,6 @@ void ativa(const char* nome)
     QVERIFY2(w, nome);
     QApplication::setActiveWindow(w->window());
     QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
-
-// Every row text of the common result window, and its caption.
-QStringList textosResultado()
-{
-    QStringList l;
-    Window* w = janela("frmResultGeral");
-    if (!w)
-        return l;
-    l << w->windowTitle();
-    for (int i = 0; i < 12; ++i) {
-        l << w->label("lblResultPrinc", i)->text();
-        if (i < 10)
-            l << w->label("lblResultNot", i)->property("latinText").toString() + "|" +
-                     w->label("lblResultNot", i)->text() << w->label("lblResultValor", i)->text()
-              << w->label("lblResultUnidade", i)->text();
-    }
-    return l;
 }
 
 QStringList rotulos(const char* caixa, int n)

@@ -319,6 +319,11 @@ void sRamoDimM(FolhaGeral& f)
     default: break;
     }
     const float sni = l.sni, sns = l.sns;
+    // A ball too small for the tooth (or too large for the space) would have
+    // its centre inside the base circle: no real dimension.
+    auto centroReal = [&](double sn) { return fInvCentroEsferas(beta, sn, z, c.d, dm, ext) > 0; };
+    if (!centroReal(sni) || !centroReal(sns) || (op == 0 && !centroReal(snT)))
+        return geral::falhaCalculo(f);
     const double md = op == 0 ? fDimM(beta, snT, z, c.d, dm, ext) : 0;
     const double mdi = fDimM(beta, sni, z, c.d, dm, ext);
     const double mds = fDimM(beta, sns, z, c.d, dm, ext);

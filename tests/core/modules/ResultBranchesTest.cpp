@@ -611,6 +611,40 @@ TEST_F(Measurement, OnePinInARack)
     EXPECT_EQ(gDadosProjeto[111], num::generalText(gResGer.gDimMRes2));
 }
 
+// Balls whose centres would fall inside the base circle (inv aK <= 0: too
+// small for an external tooth, too large for an internal space) give no
+// dimension: the message, no row, thicknesses and slot as they were. Just
+// above the border the dimension is real.
+TEST_F(Measurement, BallCentresInsideTheBaseCircleGiveNoDimension)
+{
+    struct Caso { const char* ext; float z; float dm; bool real; };
+    const Caso casos[] = {{"Ext", 20, 1.0f, false}, {"Ext", 20, 2.5f, true}, {"Int", -60, 6.0f, false},
+                          {"Int", -60, 3.0f, true}};
+    gOpcoes.gOpcaoDimM = 0;
+    for (const Caso& c : casos) {
+        gOpcoes.gExt = c.ext;
+        gGeo.gNumDentes1 = c.z;
+        gGeo.gDiamEsfera = c.dm;
+        gGeo.gEspessura1 = 3.2f;
+        gDadosProjeto[111] = "45";
+        const std::size_t mensagens = env.messages->shown.size();
+        const FolhaGeral f = roda("DimM");
+        const double d = gGeo.gDiamRef1, at = gGeo.gAnguloPressaoT;
+        const double inv = fInvCentroEsferas(gGeo.gAnguloHelice, gGeo.gEspessuraMin1, c.z, d, c.dm, c.ext);
+        EXPECT_EQ(f.falhou, !c.real) << c.ext << " " << c.dm;
+        if (c.real) {
+            EXPECT_GT(inv, 0);
+            EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, c.dm, 15 * kGrau, at, c.z, d, c.ext), gGeo.gEspessuraMin1, 1e-3);
+            continue;
+        }
+        EXPECT_EQ(env.messages->shown.size(), mensagens + 1);
+        for (const auto& l : f.linhas)
+            EXPECT_FALSE(l);
+        EXPECT_EQ(gGeo.gEspessura1, 3.2f);
+        EXPECT_EQ(gDadosProjeto[111], "45");
+    }
+}
+
 // ---- backlash -------------------------------------------------------------------
 
 TEST_F(Branches, BacklashRowsFollowTheChain)
