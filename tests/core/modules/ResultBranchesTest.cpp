@@ -469,9 +469,12 @@ TEST_F(Measurement, SpanTheoreticalLowerUpperOfASpurWheel)
     EXPECT_EQ(gDadosProjeto[200], num::generalText(gResGer.gDimWRes4));
 }
 
-// Helical wheel: the faces touch where the transverse roll length is the
-// span seen in the transverse section (computed here from the transverse
-// module and angle), and the face width is Wi sin(beta b) cut to 0.1 mm.
+// Helical wheel: the anvils touch the flanks at the ends of the span laid
+// along the common normal, in the plane tangent to the base cylinder; there
+// the normal makes the angle beta b with the transverse plane, so each end
+// lies W cos(beta b) / 2 from the line of tangency (and the two ends lie
+// W sin(beta b) apart along the axis: the face width the measurement needs,
+// cut to 0.1 mm).
 TEST_F(Measurement, SpanTangencyDiameterOfAHelicalWheel)
 {
     gGeo.gKMedido = 4;
@@ -480,10 +483,12 @@ TEST_F(Measurement, SpanTangencyDiameterOfAHelicalWheel)
     gOpcoes.gOpcaoDimW = 1;
     const FolhaGeral f = roda("DimW");
     const double b = 15 * kGrau, at = gGeo.gAnguloPressaoT, mt = 2 / std::cos(b), db = d() * std::cos(at);
-    const double wt = mt * std::cos(at) * (3 * kPi + 20 * fInv(at) + 3.1 / std::cos(b) / mt);
-    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + wt * wt), 1e-3);
-    EXPECT_EQ(f.linhas[4]->notacao, "dMti");
     const double bb = std::asin(std::sin(b) * std::cos(20 * kGrau));
+    const double wt = mt * std::cos(at) * (3 * kPi + 20 * fInv(at) + 3.1 / std::cos(b) / mt);  // transverse
+    const double w = wt * std::cos(bb);                                                         // normal: Wi
+    EXPECT_NEAR(gResGer.gDimW, w, 1e-4);
+    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + std::pow(w * std::cos(bb), 2)), 1e-3);
+    EXPECT_EQ(f.linhas[4]->notacao, "dMti");
     EXPECT_NEAR(valor(f, 6), std::floor(10 * gResGer.gDimW * std::sin(bb)) / 10, 1e-9);
     EXPECT_EQ(gGeo.gEspessura1, 3.2f);  // entered thicknesses unchanged
     EXPECT_EQ(gGeo.gEspessuraMin1, 3.1f);
