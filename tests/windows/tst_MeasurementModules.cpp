@@ -254,6 +254,7 @@ class MeasurementModulesTest : public QObject {
     {
         for (const Passo& p : passos) {
             digitados_.emplace_back(p.janela, responde(p));
+            QVERIFY2(!digitados_.back().second.isEmpty(), p.janela);  // the dialog was there to answer
             for (const auto& msg : env_->messages->shown)
                 QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
         }
