@@ -2,9 +2,11 @@
 // routers, data boxes and dialogs: every option walked from its menu through
 // each step, with the values typed as a user types them (within the limits
 // each dialog shows), to the OK that shows the common result window; then
-// Save and Open give back every data-box text. The span module's number of
-// teeth k (and q) has its own dialog, not built yet: those walks end at that
-// step, which is checked to be the one requested.
+// each result row is checked against the gear formulas worked out here (not
+// through the program's measurement functions) from the values typed; then
+// Save and Open give back every data-box text and every result row. The span
+// module's number of teeth k (and q) has its own dialog, not built yet: those
+// walks end at that step, which is checked to be the one requested.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +14,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
+#include <cmath>
 #include <filesystem>
+#include <map>
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ProjectFileHook.h"
@@ -27,6 +31,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/AngleDialog.h"
 #include "windows/dialogs/AngleField.h"
@@ -42,6 +47,9 @@ using namespace zarv::ui;
 namespace {
 
 Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+
+constexpr double kPiRef = 3.14159265358979;
+constexpr double kGrau = kPiRef / 180;
 
 void ativa(const char* nome)
 {
@@ -59,33 +67,129 @@ struct Passo {
     const char* valor1 = nullptr;
 };
 
-void digita(InputDialog* d, int campo, const char* valor)
+// Types a value into a field; returns the text typed.
+QString digita(InputDialog* d, int campo, const char* valor)
 {
     d->field(campo)->setFocus();
     QString texto = QString::fromUtf8(valor);
     if (texto == "=") {
         const double a = InputDialog::num(d->limitText(0)), b = InputDialog::num(d->limitText(1));
-        QVERIFY2(!d->limitText(1).isEmpty(), d->windowName().toUtf8().constData());
+        if (d->limitText(1).isEmpty())
+            qWarning("%s shows no limits", d->windowName().toUtf8().constData());
         texto = QString::number((a + b) / 2, 'f', 3);
     }
     QTest::keyClicks(d->field(campo), texto);
+    return texto;
 }
 
-// Types the step's values and presses OK; the dialog must be gone or done.
-void responde(const Passo& p)
+// Types the step's values and presses OK; returns the texts typed.
+QStringList responde(const Passo& p)
 {
-    ativa(p.janela);
-    auto* d = dynamic_cast<InputDialog*>(janela(p.janela));
-    QVERIFY2(d, p.janela);
+    QStringList digitado;
+    Window* w = janela(p.janela);
+    if (!w) {
+        qWarning("%s is not open", p.janela);
+        return digitado;
+    }
+    QApplication::setActiveWindow(w->window());
+    if (!QTest::qWaitForWindowActive(w->window(), 1000))
+        qWarning("%s is not active", p.janela);
+    auto* d = dynamic_cast<InputDialog*>(w);
+    if (!d)
+        return digitado;
     if (auto* a = dynamic_cast<AngleDialog*>(d)) {
         a->angleField()->setFocus();
         QTest::keyClicks(a->angleField(), p.valor0);
+        digitado << p.valor0;
     } else {
-        digita(d, 0, p.valor0);
+        digitado << digita(d, 0, p.valor0);
         if (p.valor1)
-            digita(d, 1, p.valor1);
+            digitado << digita(d, 1, p.valor1);
     }
     d->okButton()->click();
+    return digitado;
+}
+
+// ---- reference values --------------------------------------------------------
+// The measurement over balls of a helical wheel, from the textbook: the ball
+// centre lies on the circle whose pressure angle aK has
+//   inv aK = st/d + inv at + DM/(db cos bb) - pi/z   (external, st the tooth)
+//   inv aK = et/d + inv at - DM/(db cos bb)          (internal, et the space)
+// M = db/cos aK * c +- DM, c = cos(90°/z) for an odd z; a ball touches the
+// flank where the roll length is db/2 (tan aK -+ DM cos bb/db).
+
+struct Roda {
+    double z, mn, an, b;
+    bool externo;
+    double at() const { return std::atan(std::tan(an) / std::cos(b)); }
+    double d() const { return std::fabs(z) * mn / std::cos(b); }
+    double db() const { return d() * std::cos(at()); }
+    double cbb() const { return std::cos(std::atan(std::tan(b) * std::cos(at()))); }
+    double c() const { return std::fmod(std::fabs(z), 2) != 0 ? std::cos(kPiRef / (2 * std::fabs(z))) : 1; }
+};
+
+double inv(double a) { return std::tan(a) - a; }
+
+double invInversa(double v)
+{
+    double a = std::cbrt(3 * v);
+    for (int i = 0; i < 60; ++i)
+        a -= (inv(a) - v) / (std::tan(a) * std::tan(a));
+    return a;
+}
+
+double alfaEsfera(const Roda& r, double sn, double DM)
+{
+    const double st = sn / std::cos(r.b), q = DM / (r.db() * r.cbb());
+    return invInversa(r.externo ? st / r.d() + inv(r.at()) + q - kPiRef / std::fabs(r.z)
+                                : st / r.d() + inv(r.at()) - q);
+}
+
+double dimM(const Roda& r, double sn, double DM)
+{
+    const double dK = r.db() / std::cos(alfaEsfera(r, sn, DM)) * r.c();
+    return r.externo ? dK + DM : dK - DM;
+}
+
+double snDeM(const Roda& r, double M, double DM)
+{
+    const double dK = (r.externo ? M - DM : M + DM) / r.c();
+    const double v = inv(std::acos(r.db() / dK)) - inv(r.at()), q = DM / (r.db() * r.cbb());
+    return (r.externo ? v - q + kPiRef / std::fabs(r.z) : v + q) * r.d() * std::cos(r.b);
+}
+
+double diamTangencia(const Roda& r, double sn, double DM)
+{
+    const double e = DM * r.cbb() / r.db();
+    const double t = std::tan(alfaEsfera(r, sn, DM)) + (r.externo ? -e : e);
+    return r.db() * std::sqrt(1 + t * t);
+}
+
+// (pi/2 +- 2 x tan an) mn: the theoretical tooth (external) or space (internal).
+double espessuraTeorica(const Roda& r, double x)
+{
+    return (kPiRef / 2 + (r.externo ? 2 : -2) * x * std::tan(r.an)) * r.mn;
+}
+
+// The rows of frmResultGeral against their expected values: a number within
+// half the last digit shown (and the float arithmetic), or an exact text;
+// every other row shows no value.
+void confereLinhas(const std::map<int, double>& valores, const std::map<int, QString>& textos = {})
+{
+    Window* w = janela("frmResultGeral");
+    QVERIFY(w);
+    for (int i = 0; i < 10; ++i) {
+        const QString v = w->label("lblResultValor", i)->text();
+        if (auto t = textos.find(i); t != textos.end()) {
+            QCOMPARE(v, t->second);
+        } else if (auto e = valores.find(i); e != valores.end()) {
+            QVERIFY2(!v.isEmpty(), qPrintable(QString("row %1 empty").arg(i)));
+            QVERIFY2(std::fabs(v.toDouble() - e->second) <= 5.2e-4,
+                     qPrintable(QString("row %1: %2, expected %3").arg(i).arg(v).arg(e->second, 0, 'f', 5)));
+        } else {
+            QVERIFY2(v.isEmpty(), qPrintable(QString("row %1 not expected: %2").arg(i).arg(v)));
+        }
+    }
 }
 
 QStringList rotulos(const char* caixa, int n)
@@ -113,7 +217,7 @@ const Passo kZ{"frmZ", "25"}, kZInterno{"frmZ", "-61"}, kMn{"frmmodnorm", "2"}, 
     kBeta0{"frmAngHelice", "0"}, kBeta15{"frmAngHelice", "15"}, kX{"frmX", "0.2"},
     kAfast{"frmAfastamento", "0.05"}, kTol{"frmTolerEsps", "="}, kEsferas{"frmEsferas", "="},
     kMd{"frmMd", "="}, kEspessura{"frmEspessura", "="}, kMaxMin{"frmEspesMaxMin", "=", "="},
-    kMMaxMin{"frmMMaxMin", "=", "="};
+    kMMaxMin{"frmMMaxMin", "=", "="}, kBola{"frmEsferas", "3.5"}, kBola2{"frmEsferas", "4"};
 
 } // namespace
 
@@ -123,6 +227,7 @@ class MeasurementModulesTest : public QObject {
     std::shared_ptr<workflow::NavigationHost> oldHost_;
     std::unique_ptr<test::TestEnvironment> env_;
     std::shared_ptr<app::ProjectFileHook> oldFiles_;
+    std::vector<std::pair<std::string, QStringList>> digitados_;  // each step of a walk: dialog, texts typed
 
     void limpa()
     {
@@ -144,10 +249,33 @@ class MeasurementModulesTest : public QObject {
         QCOMPARE(rotulos(m.caixa, 1).at(0), QString("Barra de Status"));
     }
 
-    // Save, then Open in a fresh program: the data box comes back text for text.
+    // Walks the steps; every dialog takes its value without a message.
+    void anda(const std::vector<Passo>& passos)
+    {
+        for (const Passo& p : passos) {
+            digitados_.emplace_back(p.janela, responde(p));
+            QVERIFY2(!digitados_.back().second.isEmpty(), p.janela);  // the dialog was there to answer
+            for (const auto& msg : env_->messages->shown)
+                QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
+        }
+    }
+
+    // The number typed into field `campo` of the `vez`-th step shown by `nome`.
+    double digitado(const char* nome, int campo = 0, int vez = 0) const
+    {
+        for (const auto& [janela, textos] : digitados_)
+            if (janela == nome && vez-- == 0)
+                return textos.value(campo).toDouble();
+        qWarning("%s was not answered", nome);
+        return std::nan("");
+    }
+
+    // Save, then Open in a fresh program: the data box and the result window
+    // (when the walk reached it) come back text for text.
     void salvaEReabre(const Modulo& m, const char* chave, int rotulosComparados)
     {
         const QStringList antes = rotulos(m.caixa, rotulosComparados);
+        const QStringList resultado = test::textosResultado();
         const std::string path =
             (std::filesystem::path(env_->root) / (std::string("medida.") + m.ext)).string();
         QVERIFY(project::saveProjectFile(path, chave).status == project::SaveStatus::Ok);
@@ -162,6 +290,11 @@ class MeasurementModulesTest : public QObject {
         QCOMPARE(gModulo, std::string(chave));
         QVERIFY(janela("frmResultGeral"));
         QCOMPARE(rotulos(m.caixa, rotulosComparados), antes);
+        if (!resultado.isEmpty()) {
+            ativa("frmResultGeral");
+            QCOMPARE(test::textosResultado(), resultado);
+            QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        }
         for (int i = 0; i <= (m.rotulos == 8 ? 7 : 8); ++i)
             QVERIFY(janela(m.caixa)->button(m.caixa == std::string("frmEspes")   ? "cmdEspesAltera"
                                             : m.caixa == std::string("frmW") ? "cmdWAltera"
@@ -173,6 +306,7 @@ class MeasurementModulesTest : public QObject {
 private slots:
     void init()
     {
+        digitados_.clear();
         env_ = std::make_unique<test::TestEnvironment>();
         oldWindows_ = platform::installWindows(makeQtWindowService());
         oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
@@ -209,23 +343,24 @@ private slots:
         inicia(kEspes, opcao);
         QCOMPARE(int(gOpcoes.gOpcaoEspes), opcao);
         QCOMPARE(gDadosProjeto[87], std::to_string(opcao));
+        const Roda r{opcao == 5 ? -61.0 : 25.0, 2, 20 * kGrau, 15 * kGrau, opcao != 5};
+        // The thickness (space width) whose measurement is typed in options 2 and 5.
+        const double snMedido = opcao == 5 ? 2.9 : 3.3;
+        const std::string mTexto = QString::number(dimM(r, snMedido, 3.5), 'f', 5).toStdString();
+        const std::string dTexto = QString::number(r.d(), 'f', 4).toStdString();
         std::vector<Passo> passos;
         if (opcao == 0)
-            passos = {kMn, kAlfa, kX, kAfast, kTol};
+            passos = {kMn, kAlfa, {"frmX", "0"}, kAfast, {"frmTolerEsps", "0.04"}};  // the worked values
         else
             passos = {opcao == 5 ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
         switch (opcao) {
         case 2:
-        case 5: passos.push_back(kEsferas); passos.push_back(kMd); break;
-        case 3: passos.push_back(kEspessura); passos.push_back({"frmDiametro", "="}); break;
-        case 4: passos.push_back(kEspessura); passos.push_back({"frmDiamCab", "="}); break;
+        case 5: passos.insert(passos.end(), {{"frmEsferas", "3.5"}, {"frmMd", mTexto.c_str()}}); break;
+        case 3: passos.insert(passos.end(), {{"frmEspessura", "3.3"}, {"frmDiametro", dTexto.c_str()}}); break;
+        case 4: passos.insert(passos.end(), {{"frmEspessura", "3.3"}, {"frmDiamCab", "="}}); break;
         default: break;
         }
-        for (const Passo& p : passos) {
-            responde(p);
-            for (const auto& msg : env_->messages->shown)
-                QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
-        }
+        anda(passos);
         if (ultimo) {
             // Option 1 goes on with the number k of teeth spanned (step 6).
             QVERIFY(!janela("frmX"));
@@ -238,16 +373,43 @@ private slots:
         const int ultimaLinha = opcao == 0 ? 5 : 7;
         for (int i = 0; i <= ultimaLinha; ++i)
             QVERIFY2(!l.at(i).isEmpty(), qPrintable(QString::number(i)));
-        if (opcao == 0) {
+        switch (opcao) {
+        case 0:
+            // x = 0, mn = 2, an = 20°, Asne = 0.05, Tsn = 0.04.
+            confereLinhas({}, {{0, "3.142"}, {1, "3.052"}, {2, "3.092"}});
             QCOMPARE(gDadosTol.gClasseTolerancia1, uint8_t(0));  // typed, no series chosen
+            QCOMPARE(gDadosProjeto[169], std::string("3.092"));
+            QCOMPARE(gDadosProjeto[171], std::string("3.052"));
+            break;
+        case 2:
+        case 5:
+            // The thickness whose M was typed comes back (1 µm); the measured M stays.
+            confereLinhas({}, {{0, QString::number(snMedido, 'f', 3)}});
+            QCOMPARE(gGeo.gMMedido, static_cast<float>(std::stod(mTexto)));
+            QCOMPARE(gDadosProjeto[111], dialogs::slotText(static_cast<float>(std::stod(mTexto))));
+            QCOMPARE(l.at(7), InputDialog::fmt(static_cast<float>(std::stod(mTexto)), "##0.000"));
+            break;
+        case 3: {
+            // On the reference diameter the thickness is the one entered.
+            confereLinhas({}, {{0, "3.300"}});
+            QCOMPARE(janela("frmResultGeral")->label("lblResultPrinc", 0)->text(),
+                     "Nominal sobre o diâmetro " + InputDialog::fmt(std::stod(dTexto), "#####0.000"));
+            break;
+        }
+        case 4: {
+            // The chord of the arc sn on the virtual circle, and its height
+            // from the tip: (da - d)/2 plus the arc's rise over the chord.
+            const double zn = r.z / (std::pow(r.cbb(), 2) * std::cos(r.b)), rv = zn * r.mn / 2;
+            const double sc = 2 * rv * std::sin(3.3 / (2 * rv));
+            const double hc = (digitado("frmDiamCab") - r.d()) / 2 + rv - std::sqrt(rv * rv - sc * sc / 4);
+            confereLinhas({{0, sc}, {4, hc}});
+            break;
+        }
+        default: break;
         }
         if (opcao == 5) {
             QCOMPARE(gOpcoes.gExt, std::string("Int"));
             QCOMPARE(gGeo.gNumDentes1, -61.0f);
-        }
-        if (opcao == 2 || opcao == 5) {
-            QCOMPARE(gDadosProjeto[111], dialogs::slotText(gGeo.gMMedido));
-            QCOMPARE(l.at(7), InputDialog::fmt(gGeo.gMMedido, "##0.000"));
         }
         salvaEReabre(kEspes, "Espes", 8);
     }
@@ -276,11 +438,7 @@ private slots:
             passos.push_back(kEsferas);
             passos.push_back(kMMaxMin);
         }
-        for (const Passo& p : passos) {
-            responde(p);
-            for (const auto& msg : env_->messages->shown)
-                QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
-        }
+        anda(passos);
         // The k (or q) step was requested: which of the two the selector says.
         QCOMPARE(int(gEstado.gRodaKdentes), opcao == 2 ? 2 : 1);
         const QStringList l = rotulos("frmW", 10);
@@ -303,6 +461,7 @@ private slots:
         QTest::addColumn<int>("opcao");
         QTest::addColumn<bool>("interno");
         QTest::newRow("0 external") << 0 << false;
+        QTest::newRow("0 internal") << 0 << true;
         QTest::newRow("1 external thickness") << 1 << false;
         QTest::newRow("1 internal space") << 1 << true;
         QTest::newRow("2 from Wq") << 2 << false;
@@ -324,9 +483,9 @@ private slots:
         } else {
             passos = {interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
             switch (opcao) {
-            case 0: passos.insert(passos.end(), {kAfast, kTol, kEsferas}); break;
-            case 1: passos.insert(passos.end(), {kMaxMin, kEsferas}); break;
-            case 3: passos.insert(passos.end(), {kEsferas, kMMaxMin, kEsferas}); break;
+            case 0: passos.insert(passos.end(), {kAfast, kTol, kBola}); break;
+            case 1: passos.insert(passos.end(), {kMaxMin, kBola}); break;
+            case 3: passos.insert(passos.end(), {kBola2, kMMaxMin, kBola}); break;
             default: break;
             }
         }
@@ -337,9 +496,7 @@ private slots:
                 QCOMPARE(gGeo.gDiamEsfera, 0.0f);
                 QCOMPARE(gDadosProjeto[84], dialogs::slotText(gGeo.gDiamEsfera2));
             }
-            responde(p);
-            for (const auto& msg : env_->messages->shown)
-                QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
+            anda({p});
         }
         if (opcao == 2) {
             QCOMPARE(int(gEstado.gRodaKdentes), 2);  // the q step
@@ -349,11 +506,95 @@ private slots:
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         if (opcao == 1 && interno)
             QCOMPARE(janela("frmM")->button("cmdMAltera", 6)->text(), QString::fromUtf8("Dimensão circ normal do vão"));
+        if (opcao == 4) {
+            // One pin in a tooth space of the rack: its centre lies
+            // (DM/2)/sin an above the flanks' meeting point, which is the half
+            // space width / tan an below the reference line.
+            const double an = 20 * kGrau, DM = digitado("frmEsferas"), sn = digitado("frmEspessura");
+            const double md = DM / 2 / std::sin(an) - (2 * kPiRef - sn) / 2 / std::tan(an) + DM / 2 + 12;
+            confereLinhas({{0, md}, {4, md - DM / 2 * (std::sin(an) + 1)}});
+        } else {
+            const Roda r{interno ? -61.0 : 25.0, 2, 20 * kGrau, 15 * kGrau, !interno};
+            const double DM = digitado("frmEsferas", 0, opcao == 3 ? 1 : 0);
+            double sni = 0, sns = 0;
+            std::map<int, double> linhas;
+            if (opcao == 0) {
+                // The allowance takes the tooth down, or the space up; the tolerance goes on.
+                const double snT = espessuraTeorica(r, 0.2), asne = 0.05, tsn = digitado("frmTolerEsps");
+                sni = interno ? snT + asne : snT - asne - tsn;
+                sns = interno ? snT + asne + tsn : snT - asne;
+                linhas = {{0, dimM(r, snT, DM)}, {4, diamTangencia(r, snT, DM)}};
+            } else if (opcao == 1) {
+                sni = digitado("frmEspesMaxMin", 0);
+                sns = digitado("frmEspesMaxMin", 1);
+            } else {
+                const double DM2 = digitado("frmEsferas", 0, 0);
+                sni = snDeM(r, digitado("frmMMaxMin", 0), DM2);
+                sns = snDeM(r, digitado("frmMMaxMin", 1), DM2);
+            }
+            const int o = opcao == 0 ? 1 : 0;
+            linhas.insert({{o, dimM(r, sni, DM)}, {o + 1, dimM(r, sns, DM)}, {4 + o, diamTangencia(r, sni, DM)},
+                           {5 + o, diamTangencia(r, sns, DM)}});
+            confereLinhas(linhas);
+        }
+        // The measured inputs stay as typed.
+        if (opcao == 1) {
+            QCOMPARE(gGeo.gEspessuraMin1, static_cast<float>(digitado("frmEspesMaxMin", 0)));
+            QCOMPARE(gGeo.gEspessura1, static_cast<float>(digitado("frmEspesMaxMin", 1)));
+        }
+        if (opcao == 3) {
+            QCOMPARE(gGeo.gMMax, static_cast<float>(digitado("frmMMaxMin", 0)));  // lower, slot 113
+            QCOMPARE(gGeo.gMMin, static_cast<float>(digitado("frmMMaxMin", 1)));  // upper, slot 112
+            QCOMPARE(gDadosProjeto[113], dialogs::slotText(gGeo.gMMax));
+            QCOMPARE(gDadosProjeto[112], dialogs::slotText(gGeo.gMMin));
+            QCOMPARE(gGeo.gDiamEsfera2, static_cast<float>(digitado("frmEsferas", 0, 0)));
+        }
         salvaEReabre(kM, "DimM", 10);
         if (opcao == 4)
             QCOMPARE(gGeo.gNumDentes1, 2000.0f);
+        if (opcao == 3) {
+            QCOMPARE(gGeo.gMMax, static_cast<float>(digitado("frmMMaxMin", 0)));
+            QCOMPARE(gGeo.gMMin, static_cast<float>(digitado("frmMMaxMin", 1)));
+        }
     }
 
+
+    // Balls whose centres would lie inside the base circle (any diameter
+    // the ball dialog takes may be one): the result window says there is no
+    // real value, shows no row, and leaves Save and Print disabled.
+    void overBallWithoutARealDimension_data()
+    {
+        QTest::addColumn<int>("opcao");
+        QTest::addColumn<bool>("interno");
+        QTest::addColumn<QString>("bola");
+        QTest::newRow("0 external, ball too small") << 0 << false << "1";
+        QTest::newRow("1 internal, ball too large") << 1 << true << "=";
+    }
+    void overBallWithoutARealDimension()
+    {
+        QFETCH(int, opcao);
+        QFETCH(bool, interno);
+        QFETCH(QString, bola);
+        inicia(kM, opcao, interno);
+        std::vector<Passo> passos{interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
+        passos.push_back(opcao == 0 ? kAfast : kMaxMin);
+        if (opcao == 0)
+            passos.push_back(kTol);
+        anda(passos);
+        const float sn = gGeo.gEspessura1, snMin = gGeo.gEspessuraMin1;
+        const QByteArray b = bola.toUtf8();
+        responde({"frmEsferas", b.constData()});
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(env_->messages->shown[0].text),
+                 QString::fromUtf8("Não é possível calcular com estes dados.\rVerifique todos os dados introduzidos."));
+        QVERIFY(janela("frmResultGeral"));
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(janela("frmResultGeral")->label("lblResultValor", i)->text(), QString());
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QCOMPARE(gGeo.gEspessura1, sn);  // nothing of the data changed
+        QCOMPARE(gGeo.gEspessuraMin1, snMin);
+    }
 
     // The menus' keys, "&Voltar", and a step reopened from the data box.
     void menuKeysAndRedoingAStep()

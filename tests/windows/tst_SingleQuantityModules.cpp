@@ -30,6 +30,7 @@
 #include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
+#include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
@@ -39,6 +40,7 @@
 
 using namespace zarv;
 using namespace zarv::ui;
+using zarv::test::textosResultado;
 
 namespace {
 
@@ -47,24 +49,6 @@ constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 using test::ativa;
 using test::janela;
 
-
-// Every row text of the common result window, and its caption.
-QStringList textosResultado()
-{
-    QStringList l;
-    Window* w = janela("frmResultGeral");
-    if (!w)
-        return l;
-    l << w->windowTitle();
-    for (int i = 0; i < 12; ++i) {
-        l << w->label("lblResultPrinc", i)->text();
-        if (i < 10)
-            l << w->label("lblResultNot", i)->property("latinText").toString() + "|" +
-                     w->label("lblResultNot", i)->text() << w->label("lblResultValor", i)->text()
-              << w->label("lblResultUnidade", i)->text();
-    }
-    return l;
-}
 
 QStringList rotulos(const char* caixa, int n)
 {

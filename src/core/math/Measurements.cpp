@@ -21,22 +21,37 @@ double cosBaseHelix(double beta, double alfaT) { return std::cos(std::atan(std::
 
 double fParteFrac2(double x) { return x - std::floor(x); }
 
-double fDimM(double beta, double sn, double z, double d, double DM, const std::string& dentado)
+namespace {
+
+// The transverse pressure angle the measurement over balls works with.
+double alfaTMedicao(double beta, double z, bool externo)
+{
+    if (externo && gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 && z == 2000)
+        // External toothing on the rack of the rack-and-pinion train (single precision).
+        return static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, beta));
+    return gGeo.gAnguloPressaoT;
+}
+
+} // namespace
+
+double fInvCentroEsferas(double beta, double sn, double z, double d, double DM, const std::string& dentado)
 {
     const float alfaTLinha = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, beta));
     const double cbb = cosBaseHelix(beta, alfaTLinha);
     const bool externo = dentado == "Ext";
-    double alfaT = gGeo.gAnguloPressaoT;
-    if (externo && gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 && z == 2000)
-        alfaT = alfaTLinha;  // external toothing on the rack of the rack-and-pinion train
+    const double alfaT = alfaTMedicao(beta, z, externo);
     const double ad = std::fabs(d);
-    double invM;
     if (externo)
-        invM = sn / std::cos(beta) / d + DM / cbb / (d * std::cos(alfaT)) + fInv(alfaT) - kPi / z;
-    else
-        invM = sn / std::cos(beta) / ad + fInv(alfaT) - DM / cbb / (ad * std::cos(alfaT));
-    const double alfaM = fInvInversa(invM);  // pressure angle at the ball centre
-    const double dM = ad * std::cos(alfaT) / std::cos(alfaM);
+        return sn / std::cos(beta) / d + DM / cbb / (d * std::cos(alfaT)) + fInv(alfaT) - kPi / z;
+    return sn / std::cos(beta) / ad + fInv(alfaT) - DM / cbb / (ad * std::cos(alfaT));
+}
+
+double fDimM(double beta, double sn, double z, double d, double DM, const std::string& dentado)
+{
+    const bool externo = dentado == "Ext";
+    const double alfaT = alfaTMedicao(beta, z, externo);
+    const double alfaM = fInvInversa(fInvCentroEsferas(beta, sn, z, d, DM, dentado));  // pressure angle at the ball centre
+    const double dM = std::fabs(d) * std::cos(alfaT) / std::cos(alfaM);
     return externo ? dM * oddFactor(z) + DM : dM * oddFactor(z) - DM;
 }
 

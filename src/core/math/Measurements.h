@@ -19,6 +19,11 @@ double fParteFrac2(double x);
 // gAnguloPressaoT (the transverse angle from alpha n and beta on the rack of
 // the rack-and-pinion train).
 double fDimM(double beta, double sn, double z, double d, double DM, const std::string& dentado);
+// The involute of the pressure angle at the ball centres of fDimM (same
+// arguments). Zero or less: the centres would lie on or inside the base
+// circle (a ball too small for the tooth, or too large for the space), and
+// fDimM has no real value.
+double fInvCentroEsferas(double beta, double sn, double z, double d, double DM, const std::string& dentado);
 
 // Span W over k teeth: (|z|*inv(alpha t) + (k - 1)*π + sn/mn)*mn*cos(alpha n),
 // with the pair's gAnguloPressaoT; sn/mn in the precision of sn.

@@ -187,11 +187,14 @@ namespace {
 
 double fDiamTangenciaW(double W)
 {
-    // The measuring faces touch the flanks where the roll length in the
-    // transverse section is half the span seen in that section, W / cos(beta b).
-    const double db = 2.0 * gGeo.gRaioBase1;
-    const double wt = W / std::cos(static_cast<double>(gGeo.gAnguloHeliceBase));
-    return std::sqrt(db * db + wt * wt);
+    // The anvils touch the flanks at the two ends of the span W, laid along
+    // the common normal in the plane tangent to the base cylinder; centred,
+    // each end lies W cos(beta b) / 2 from the line of tangency, and
+    // cos(beta b) = sin(alpha n) / sin(alpha t).
+    const GeometriaPar& g = gGeo;
+    const double db = 2.0 * g.gRaioBase1;
+    const double w = std::sin(static_cast<double>(g.gAnguloPressao)) / std::sin(static_cast<double>(g.gAnguloPressaoT)) * W;
+    return std::sqrt(db * db + w * w);
 }
 
 } // namespace
@@ -319,6 +322,11 @@ void sRamoDimM(FolhaGeral& f)
     default: break;
     }
     const float sni = l.sni, sns = l.sns;
+    // A ball too small for the tooth (or too large for the space) would have
+    // its centre inside the base circle: no real dimension.
+    auto centroReal = [&](double sn) { return fInvCentroEsferas(beta, sn, z, c.d, dm, ext) > 0; };
+    if (!centroReal(sni) || !centroReal(sns) || (op == 0 && !centroReal(snT)))
+        return geral::falhaCalculo(f);
     const double md = op == 0 ? fDimM(beta, snT, z, c.d, dm, ext) : 0;
     const double mdi = fDimM(beta, sni, z, c.d, dm, ext);
     const double mds = fDimM(beta, sns, z, c.d, dm, ext);

@@ -469,9 +469,12 @@ TEST_F(Measurement, SpanTheoreticalLowerUpperOfASpurWheel)
     EXPECT_EQ(gDadosProjeto[200], num::generalText(gResGer.gDimWRes4));
 }
 
-// Helical wheel: the faces touch where the transverse roll length is the
-// span seen in the transverse section (computed here from the transverse
-// module and angle), and the face width is Wi sin(beta b) cut to 0.1 mm.
+// Helical wheel: the anvils touch the flanks at the ends of the span laid
+// along the common normal, in the plane tangent to the base cylinder; there
+// the normal makes the angle beta b with the transverse plane, so each end
+// lies W cos(beta b) / 2 from the line of tangency (and the two ends lie
+// W sin(beta b) apart along the axis: the face width the measurement needs,
+// cut to 0.1 mm).
 TEST_F(Measurement, SpanTangencyDiameterOfAHelicalWheel)
 {
     gGeo.gKMedido = 4;
@@ -480,10 +483,12 @@ TEST_F(Measurement, SpanTangencyDiameterOfAHelicalWheel)
     gOpcoes.gOpcaoDimW = 1;
     const FolhaGeral f = roda("DimW");
     const double b = 15 * kGrau, at = gGeo.gAnguloPressaoT, mt = 2 / std::cos(b), db = d() * std::cos(at);
-    const double wt = mt * std::cos(at) * (3 * kPi + 20 * fInv(at) + 3.1 / std::cos(b) / mt);
-    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + wt * wt), 1e-3);
-    EXPECT_EQ(f.linhas[4]->notacao, "dMti");
     const double bb = std::asin(std::sin(b) * std::cos(20 * kGrau));
+    const double wt = mt * std::cos(at) * (3 * kPi + 20 * fInv(at) + 3.1 / std::cos(b) / mt);  // transverse
+    const double w = wt * std::cos(bb);                                                         // normal: Wi
+    EXPECT_NEAR(gResGer.gDimW, w, 1e-4);
+    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + std::pow(w * std::cos(bb), 2)), 1e-3);
+    EXPECT_EQ(f.linhas[4]->notacao, "dMti");
     EXPECT_NEAR(valor(f, 6), std::floor(10 * gResGer.gDimW * std::sin(bb)) / 10, 1e-9);
     EXPECT_EQ(gGeo.gEspessura1, 3.2f);  // entered thicknesses unchanged
     EXPECT_EQ(gGeo.gEspessuraMin1, 3.1f);
@@ -609,6 +614,40 @@ TEST_F(Measurement, OnePinInARack)
     EXPECT_EQ(f.info, true);
     EXPECT_EQ(*f.textos[0], "A dimensão dM é tomada na direção perpendicular à linha de centro da cremalheira.");
     EXPECT_EQ(gDadosProjeto[111], num::generalText(gResGer.gDimMRes2));
+}
+
+// Balls whose centres would fall inside the base circle (inv aK <= 0: too
+// small for an external tooth, too large for an internal space) give no
+// dimension: the message, no row, thicknesses and slot as they were. Just
+// above the border the dimension is real.
+TEST_F(Measurement, BallCentresInsideTheBaseCircleGiveNoDimension)
+{
+    struct Caso { const char* ext; float z; float dm; bool real; };
+    const Caso casos[] = {{"Ext", 20, 1.0f, false}, {"Ext", 20, 2.5f, true}, {"Int", -60, 6.0f, false},
+                          {"Int", -60, 3.0f, true}};
+    gOpcoes.gOpcaoDimM = 0;
+    for (const Caso& c : casos) {
+        gOpcoes.gExt = c.ext;
+        gGeo.gNumDentes1 = c.z;
+        gGeo.gDiamEsfera = c.dm;
+        gGeo.gEspessura1 = 3.2f;
+        gDadosProjeto[111] = "45";
+        const std::size_t mensagens = env.messages->shown.size();
+        const FolhaGeral f = roda("DimM");
+        const double d = gGeo.gDiamRef1, at = gGeo.gAnguloPressaoT;
+        const double inv = fInvCentroEsferas(gGeo.gAnguloHelice, gGeo.gEspessuraMin1, c.z, d, c.dm, c.ext);
+        EXPECT_EQ(f.falhou, !c.real) << c.ext << " " << c.dm;
+        if (c.real) {
+            EXPECT_GT(inv, 0);
+            EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, c.dm, 15 * kGrau, at, c.z, d, c.ext), gGeo.gEspessuraMin1, 1e-3);
+            continue;
+        }
+        EXPECT_EQ(env.messages->shown.size(), mensagens + 1);
+        for (const auto& l : f.linhas)
+            EXPECT_FALSE(l);
+        EXPECT_EQ(gGeo.gEspessura1, 3.2f);
+        EXPECT_EQ(gDadosProjeto[111], "45");
+    }
 }
 
 // ---- backlash -------------------------------------------------------------------
