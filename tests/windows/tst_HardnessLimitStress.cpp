@@ -113,9 +113,9 @@ private slots:
             << "frmccc6" << 0 << 11 << "140 280" << "" << "210" << "139" << motora << "280" << "701" << 5 << "frmccc7";
         QTest::newRow("bending, case-hardened steel") << "frmccc7" << 8 << 8 << "310 2100" << "430 930" << "430"
                                                       << "2101" << fora << "2100" << "310" << 7 << "frmccc8";
-        // 280 HB suggested as 29 HRc: the tables take it in Rockwell C.
-        QTest::newRow("bending, through-hardened steel") << "frmccc7" << 7 << 7 << "113 486" << "202 217" << "206"
-                                                         << "112" << fora << "113" << "486" << 7 << "frmccc8";
+        // 280 HB suggested as 29 HRc: the tables take it in Vickers.
+        QTest::newRow("bending, through-hardened steel") << "frmccc7" << 7 << 7 << "194 1000" << "279 458" << "300"
+                                                         << "193" << fora << "194" << "1000" << 7 << "frmccc8";
         QTest::newRow("contact, case-hardened steel") << "frmccc8" << 8 << 8 << "1100 2240" << "1270 1270" << "1270"
                                                       << "2241" << fora << "1100" << "2240" << 9 << "frmAngPressao";
         QTest::newRow("contact, grey cast iron: at least 1200")

@@ -155,7 +155,12 @@ int16_t fDurezaTabela(int material, int unidade, double valor)
 {
     if (material == 11 || material == 12)
         return inteira(fHVparaHRC(valor));
-    if (material >= 7 && material <= 10)
+    // Through-hardened (quenched and tempered) steel: its lines run over the
+    // Vickers hardness (1.3125 HV + 188 at ML); Rockwell C values there give
+    // a third of the stress numbers the material has.
+    if (material == 7)
+        return fConverteDureza(valor, fUnidadeEmVigor(material, unidade), kHV);
+    if (material >= 8 && material <= 10)
         return fConverteDureza(valor, fUnidadeEmVigor(material, unidade), kHRC);
     return inteira(valor);
 }

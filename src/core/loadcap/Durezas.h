@@ -86,8 +86,9 @@ std::optional<std::string> fPrevioDureza(int roda);
 std::optional<int> fUnidadeGravada(int roda);
 std::optional<int> fNucleoGravado(int roda);
 
-// A wheel's hardness in the scale of the stress-number tables: Rockwell C for
-// materials 7 to 12 (from the wheel's unit), the value itself for 0 to 6.
+// A wheel's hardness in the scale of the stress-number tables: Vickers for
+// through-hardened steel (7), Rockwell C for materials 8 to 12 (from the
+// wheel's unit), the value itself (Brinell) for 0 to 6.
 int16_t fDurezaTabela(int material, int unidade, double valor);
 
 } // namespace zarv::loadcap

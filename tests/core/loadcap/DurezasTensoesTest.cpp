@@ -78,8 +78,10 @@ TEST(Durezas, CoreClassesConversionsAndTexts)
     EXPECT_EQ(fTextoUnidade(kHRC), "HR");
     EXPECT_EQ(fTextoUnidade(kSemUnidade), "");
     EXPECT_EQ(fLegendaPassoDureza(kHRC, kHB), "Dureza do material HR, HB");
-    // The tables' scale: Rockwell C for 7 to 12, the value itself below.
-    EXPECT_EQ(fDurezaTabela(7, kHB, 280), 29);
+    // The tables' scale: Vickers for through-hardened steel, Rockwell C for
+    // 8 to 12, the value itself below.
+    EXPECT_EQ(fDurezaTabela(7, kHB, 280), 282);
+    EXPECT_EQ(fDurezaTabela(7, kHRC, 29), fConverteDureza(29, kHRC, kHV));
     EXPECT_EQ(fDurezaTabela(8, kHRC, 60), 60);
     EXPECT_EQ(fDurezaTabela(11, kHV, 519), 49);
     EXPECT_EQ(fDurezaTabela(3, kHB, 200), 200);
@@ -142,10 +144,13 @@ const CasoTensao kCasosTensao[] = {
     {"contatoFerroFundido", TipoTensao::Contato, 0, 0, 0, kHB, 210, 260, 400, 260, 1200, 330},
     // Induction hardening: 500 on both bending upper limits, none on the lower.
     {"flexaoInducao", TipoTensao::Flexao, 9, 1, 0, kHRC, 55, 359, 882, 225, 1922, 369},
-    // Through-hardened steel entered in HB: the tables take Rockwell C, for
-    // the limits and for the suggestion (280 HB is 29 HRc).
-    {"flexaoTemperadoHB", TipoTensao::Flexao, 7, 1, 0, kHB, 280, 202, 217, 113, 486, 206},
-    {"contatoTemperadoHV", TipoTensao::Contato, 7, 1, 0, kHV, 282, 382, 435, 214, 1200, 395},
+    // Through-hardened steel entered in HB: the tables take Vickers, for the
+    // limits and for the suggestion (280 HB is 282 HV; at MQ 0.375 HV + 195
+    // gives 301 and 1.375 HV + 355 gives 743, the stress numbers of a
+    // quenched and tempered steel, not the third of them that Rockwell C
+    // values would give).
+    {"flexaoTemperadoHB", TipoTensao::Flexao, 7, 1, 0, kHB, 280, 279, 458, 194, 1000, 301},
+    {"contatoTemperadoHV", TipoTensao::Contato, 7, 1, 0, kHV, 282, 662, 1319, 481, 2272, 743},
     // A hardness below the range: the suggestion comes to the lower limit.
     {"contatoAbaixo", TipoTensao::Contato, 9, 0, 0, kHRC, 30, 970, 1162, 970, 2253, 970},
 };
@@ -193,7 +198,7 @@ TEST(TensoesLimite, OkStoresValuesSlotsAndTableHardness)
     EXPECT_EQ(gDadosProjeto[184], "312.5");
     EXPECT_EQ(gDadosProjeto[185], "400");
     EXPECT_EQ(gEntCap.gDurezaMinTab[0], 56);
-    EXPECT_EQ(gEntCap.gDurezaMaxTab[1], 58);
+    EXPECT_EQ(gEntCap.gDurezaMaxTab[1], 700);  // 58 HRc in the Vickers scale
     sGravaTensoes(TipoTensao::Contato, 1270, 1200);
     EXPECT_EQ(gEntCap.gSigmaHlim2, 1200.0f);
     EXPECT_EQ(gDadosProjeto[141], "1270");
