@@ -1,0 +1,232 @@
+// The load-capacity module as a gear engineer uses it, through its windows
+// only, over the real registry, routers, data box, printer and project files:
+// every step confirmed with the suggestions, the calculation run by the OK of
+// the required life, the result tabs, the report printed to a PDF file and
+// read back with pdftotext, the project saved, the program started afresh
+// and the project opened again with every digit as before. Then the walk of
+// pinion and rack through its own steps.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/app/ProjectFileHook.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "support/Recording.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using namespace zarv::test::ccc;
+
+namespace {
+
+void esvazia()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every label of a window, in the order the window holds them.
+QStringList textos(const char* nome)
+{
+    QStringList t;
+    Window* w = janela(nome);
+    if (!w) return {QString("<%1 missing>").arg(nome)};
+    for (QLabel* l : w->findChildren<QLabel*>())
+        t << l->objectName() + "=" + l->text();
+    return t;
+}
+
+QString mensagens(const test::ScriptedMessages& m)
+{
+    QStringList t;
+    for (const auto& s : m.shown) t << QString::fromStdString(s.text);
+    return t.join(" | ");
+}
+
+// No shown text is "nan" or "inf".
+bool semNaoNumeros(const QStringList& t)
+{
+    for (const QString& s : t) {
+        const QString v = s.section('=', 1).toLower();
+        if (v.contains("nan") || v.contains("inf")) return false;
+    }
+    return true;
+}
+
+bool positivo(float v) { return std::isfinite(v) && v > 0; }
+
+void clicaAba(const char* opcao)
+{
+    QTest::mouseClick(janela("frmSelecaoRes")->option(opcao), Qt::LeftButton);
+    esvazia();
+}
+
+QString textoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(20000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The data-box texts and the geometry sheet after a calculation.
+struct Mostrado {
+    QStringList caixa, geometria;
+};
+
+Mostrado mostrado()
+{
+    Mostrado m;
+    for (int i = 0; i <= 40; ++i) m.caixa << rotulo(i);
+    m.geometria = textos("frmResultGeo");
+    return m;
+}
+
+} // namespace
+
+class LoadCapacityEndToEndTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> amb_;
+    std::shared_ptr<app::ProjectFileHook> oldFiles_;
+
+private slots:
+    void init()
+    {
+        amb_ = std::make_unique<test::RealWindows>();
+        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
+        workflow::mainFrame().reset();
+    }
+    void cleanup()
+    {
+        setReportPrinterSource({});
+        WindowRegistry::instance().unloadAll();
+        esvazia();
+        app::installProjectFiles(oldFiles_);
+        workflow::mainFrame().reset();
+        amb_.reset();
+    }
+
+    void fromTheSetupToTheReportAndBackFromTheFile()
+    {
+        // Steps 0 to 26 with the suggestions; the required life runs the calculation.
+        ateEtapa(27);
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(mensagens(*amb_->messages)));
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        for (int b = 0; b <= 26; ++b) QVERIFY2(botao(b), qPrintable(QString::number(b)));
+        calcula();
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QCOMPARE(rotulo(40), QString("20000"));
+
+        // The result selector with the geometry sheet; sane safety factors.
+        QVERIFY(janela("frmSelecaoRes") && janela("frmSelecaoRes")->isVisible());
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        const auto& r = gResCap;
+        for (float s : {r.gSegFlexao1, r.gSegFlexao2, r.gSegPressao1, r.gSegPressao2})
+            QVERIFY2(positivo(s), qPrintable(QString::number(s)));
+        const Mostrado antes = mostrado();
+        QVERIFY(semNaoNumeros(antes.geometria));
+        for (const QString& t : antes.caixa) QVERIFY2(!t.isEmpty() && semNaoNumeros({"=" + t}), qPrintable(antes.caixa.join('|')));
+        clicaAba("optResCS");
+        QVERIFY(janela("frmResultCS"));
+        QVERIFY(semNaoNumeros(textos("frmResultCS")));
+        QVERIFY(janela("frmResultCS")->label("lblCSEntAtu", 0)->text().toDouble() > 0);
+
+        // The tolerance tabs.
+        clicaAba("optResTol");
+        QVERIFY(janela("frmResultTol") && janela("frmResultTol")->isVisible());
+        QVERIFY(semNaoNumeros(textos("frmResultTol")));
+        clicaAba("optResDes");
+        QVERIFY(janela("frmResultDes") && janela("frmResultDes")->isVisible());
+        QVERIFY(!janela("frmResultTol"));
+        QVERIFY(semNaoNumeros(textos("frmResultDes")));
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+
+        // Print: the seven sheets in a PDF file.
+        const QString pdf = QString::fromStdString(amb_->root) + "/relatorio.pdf";
+        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        app::tbrToolbarButtonClick(6);
+        Window* print = janela(report::kFrmSelecPrintCCC);
+        QVERIFY(print && print->isVisible());
+        print->textBox("txtId", 2)->setText(QString::fromUtf8("Redutor de guincho"));
+        print->button("cmdPrintOk")->click();
+        esvazia();
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QVERIFY(!janela(report::kFrmSelecPrintCCC));
+        QVERIFY(QFile::exists(pdf));
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            qWarning("pdftotext is not installed: the report's text is not read back");
+        else {
+            const QString t = textoPdf(pdf);
+            for (int k = 1; k <= 7; ++k)
+                QVERIFY2(t.contains(QString("Folha %1 de 7").arg(k)), qPrintable(QString::number(k)));
+            QVERIFY(t.contains(QString::fromUtf8("Redutor de guincho")));
+            // "inf" abbreviates "inferior" there; a value shown as nan or inf stands before a number, a dash or the line end.
+            static const QRegularExpression naoNumero(R"((^|\s)-?(nan|inf)(?=\s*([-\d]|$)))",
+                                                      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+            QVERIFY2(!naoNumero.match(t).hasMatch(), qPrintable(naoNumero.match(t).captured(0)));
+        }
+
+        // Save, start afresh, open: every digit as before.
+        const std::string arquivo = (std::filesystem::path(amb_->root) / "redutor.prj").string();
+        amb_->files->answers = {arquivo};
+        app::tbrToolbarButtonClick(4);
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QVERIFY(std::filesystem::exists(arquivo));
+        WindowRegistry::instance().unloadAll();
+        esvazia();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        amb_->files->answers = {arquivo};
+        app::tbrToolbarButtonClick(3);
+        esvazia();
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QCOMPARE(QString::fromStdString(gModulo), QString("ccc"));
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        const Mostrado depois = mostrado();
+        QCOMPARE(depois.caixa, antes.caixa);
+        QCOMPARE(depois.geometria, antes.geometria);
+    }
+
+    // Pinion and rack: the quality and the number of teeth of steps 28 and
+    // 29 stand for the centre distance and the numbers of teeth.
+    void pinionAndRack()
+    {
+        Valores v;
+        v.cremalheira = true;
+        v.rotacao = "400";
+        ateEtapa(27, v);
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(mensagens(*amb_->messages)));
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QCOMPARE(rotulo(1), QString("Cremalheira"));
+        QVERIFY(rotulo(14).startsWith("Cremalheira / Q"));
+        QCOMPARE(rotulo(16), QString("Crem"));
+        calcula();
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        for (float s : {gResCap.gSegFlexao1, gResCap.gSegFlexao2, gResCap.gSegPressao1, gResCap.gSegPressao2})
+            QVERIFY2(positivo(s), qPrintable(QString::number(s)));
+        QVERIFY(semNaoNumeros(textos("frmResultGeo")));
+    }
+};
+
+ZARV_WINDOW_TEST(LoadCapacityEndToEnd, LoadCapacityEndToEndTest);
+#include "tst_LoadCapacityEndToEnd.moc"
