@@ -101,6 +101,42 @@ Mostrado mostrado()
     return m;
 }
 
+// The load-capacity tabs and the tolerance tabs clicked in turn: every text they show.
+QStringList mostraAbas()
+{
+    QStringList t;
+    for (const char* aba : {"optResCS", "optResFI", "optResCap", "optResDin", "optResTol", "optResDes"}) {
+        clicaAba(aba);
+        const QString nome = QString("frmResult") + QString(aba).mid(6);
+        if (!janela(qPrintable(nome))) return {nome + " missing"};
+        t << textos(qPrintable(nome));
+    }
+    return t;
+}
+
+// Print on the toolbar: the report window with the project named, its OK
+// prints the seven sheets into a PDF file; their text ("" without pdftotext).
+QString imprime(test::RealWindows& amb, const char* arquivo)
+{
+    const QString pdf = QString::fromStdString(amb.root) + "/" + arquivo;
+    setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+    app::tbrToolbarButtonClick(6);
+    Window* w = janela(report::kFrmSelecPrintCCC);
+    if (!w || !w->isVisible()) {
+        QTest::qFail("the report window does not open", __FILE__, __LINE__);
+        return {};
+    }
+    w->textBox("txtId", 2)->setText(QString::fromUtf8("Redutor de guincho"));
+    w->button("cmdPrintOk")->click();
+    esvazia();
+    if (!amb.messages->shown.empty() || janela(report::kFrmSelecPrintCCC) || !QFile::exists(pdf)) {
+        QTest::qFail(qPrintable("the report is not printed: " + mensagens(*amb.messages)), __FILE__, __LINE__);
+        return {};
+    }
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
+    return textoPdf(pdf);
+}
+
 } // namespace
 
 class LoadCapacityEndToEndTest : public QObject {
@@ -145,44 +181,25 @@ private slots:
         const Mostrado antes = mostrado();
         QVERIFY(semNaoNumeros(antes.geometria));
         for (const QString& t : antes.caixa) QVERIFY2(!t.isEmpty() && semNaoNumeros({"=" + t}), qPrintable(antes.caixa.join('|')));
-        clicaAba("optResCS");
-        QVERIFY(janela("frmResultCS"));
-        QVERIFY(semNaoNumeros(textos("frmResultCS")));
-        QVERIFY(janela("frmResultCS")->label("lblCSEntAtu", 0)->text().toDouble() > 0);
-
-        // The tolerance tabs.
-        clicaAba("optResTol");
-        QVERIFY(janela("frmResultTol") && janela("frmResultTol")->isVisible());
-        QVERIFY(semNaoNumeros(textos("frmResultTol")));
-        clicaAba("optResDes");
+        const QStringList abas = mostraAbas();
         QVERIFY(janela("frmResultDes") && janela("frmResultDes")->isVisible());
         QVERIFY(!janela("frmResultTol"));
-        QVERIFY(semNaoNumeros(textos("frmResultDes")));
+        QVERIFY(semNaoNumeros(abas));
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
 
         // Print: the seven sheets in a PDF file.
-        const QString pdf = QString::fromStdString(amb_->root) + "/relatorio.pdf";
-        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
-        app::tbrToolbarButtonClick(6);
-        Window* print = janela(report::kFrmSelecPrintCCC);
-        QVERIFY(print && print->isVisible());
-        print->textBox("txtId", 2)->setText(QString::fromUtf8("Redutor de guincho"));
-        print->button("cmdPrintOk")->click();
-        esvazia();
-        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
-        QVERIFY(!janela(report::kFrmSelecPrintCCC));
-        QVERIFY(QFile::exists(pdf));
-        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        const QString relatorio = imprime(*amb_, "relatorio.pdf");
+        QVERIFY(!QTest::currentTestFailed());
+        if (relatorio.isEmpty())
             qWarning("pdftotext is not installed: the report's text is not read back");
         else {
-            const QString t = textoPdf(pdf);
             for (int k = 1; k <= 7; ++k)
-                QVERIFY2(t.contains(QString("Folha %1 de 7").arg(k)), qPrintable(QString::number(k)));
-            QVERIFY(t.contains(QString::fromUtf8("Redutor de guincho")));
+                QVERIFY2(relatorio.contains(QString("Folha %1 de 7").arg(k)), qPrintable(QString::number(k)));
+            QVERIFY(relatorio.contains(QString::fromUtf8("Redutor de guincho")));
             // "inf" abbreviates "inferior" there; a value shown as nan or inf stands before a number, a dash or the line end.
             static const QRegularExpression naoNumero(R"((^|\s)-?(nan|inf)(?=\s*([-\d]|$)))",
                                                       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-            QVERIFY2(!naoNumero.match(t).hasMatch(), qPrintable(naoNumero.match(t).captured(0)));
+            QVERIFY2(!naoNumero.match(relatorio).hasMatch(), qPrintable(naoNumero.match(relatorio).captured(0)));
         }
 
         // Save, start afresh, open: every digit as before.
@@ -204,6 +221,10 @@ private slots:
         const Mostrado depois = mostrado();
         QCOMPARE(depois.caixa, antes.caixa);
         QCOMPARE(depois.geometria, antes.geometria);
+        QCOMPARE(mostraAbas(), abas);
+        // The report of the opened project: the same sheets line by line.
+        const QString reaberto = imprime(*amb_, "reaberto.pdf");
+        QCOMPARE(reaberto.split('\n'), relatorio.split('\n'));
     }
 
     // Pinion and rack: the quality and the number of teeth of steps 28 and

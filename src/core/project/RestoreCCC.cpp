@@ -7,6 +7,7 @@
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
 #include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/Materiais.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
 #include "core/numeric/NumberText.h"
@@ -106,6 +107,10 @@ RestoreView sRestauraCCC()
     c.gGrupoFuncao = static_cast<uint8_t>(num::parseNumber(linha(13)));
     for (int i = 0; i < 2; ++i)
         c.gModuloElasticidade[static_cast<size_t>(i)] = fModuloElasticidade(c.gMaterial[static_cast<size_t>(i)]);
+    // A file whose materials step did not keep the classes and the housing
+    // (their slots empty): they follow from the materials as that step sets them.
+    if (gDadosProjeto[335].empty() || gDadosProjeto[336].empty() || gDadosProjeto[107].empty())
+        loadcap::sClassesMateriais();
 
     workflow::applyEdits(fPaineisCCC());
 
