@@ -88,18 +88,6 @@ QString textoPdf(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// The data-box texts and the geometry sheet after a calculation.
-struct Mostrado {
-    QStringList caixa, geometria;
-};
-
-Mostrado mostrado()
-{
-    Mostrado m;
-    for (int i = 0; i <= 40; ++i) m.caixa << rotulo(i);
-    m.geometria = textos("frmResultGeo");
-    return m;
-}
 
 // The load-capacity tabs and the tolerance tabs clicked in turn: every text they show.
 QStringList mostraAbas()
@@ -112,6 +100,41 @@ QStringList mostraAbas()
         t << textos(qPrintable(nome));
     }
     return t;
+}
+
+// What a calculation shows: the data-box texts, the geometry sheet, then
+// every other tab clicked in turn (the last, "Desvios", stays open).
+struct Mostrado {
+    QStringList caixa, geometria, abas;
+};
+
+Mostrado mostrado()
+{
+    Mostrado m;
+    for (int i = 0; i <= 40; ++i) m.caixa << rotulo(i);
+    m.geometria = textos("frmResultGeo");
+    m.abas = mostraAbas();
+    return m;
+}
+
+// Save on the toolbar into a new file, a fresh start, Open on the toolbar.
+void salvaEAbre(test::RealWindows& amb, const char* nome)
+{
+    const std::string arquivo = (std::filesystem::path(amb.root) / nome).string();
+    amb.files->answers = {arquivo};
+    app::tbrToolbarButtonClick(4);
+    QVERIFY2(amb.messages->shown.empty(), qPrintable(mensagens(*amb.messages)));
+    QVERIFY(std::filesystem::exists(arquivo));
+    WindowRegistry::instance().unloadAll();
+    esvazia();
+    resetProgramState();
+    workflow::mainFrame().reset();
+    amb.files->answers = {arquivo};
+    app::tbrToolbarButtonClick(3);
+    esvazia();
+    QVERIFY2(amb.messages->shown.empty(), qPrintable(mensagens(*amb.messages)));
+    QCOMPARE(QString::fromStdString(gModulo), QString("ccc"));
+    QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
 }
 
 // Print on the toolbar: the report window with the project named, its OK
@@ -181,10 +204,9 @@ private slots:
         const Mostrado antes = mostrado();
         QVERIFY(semNaoNumeros(antes.geometria));
         for (const QString& t : antes.caixa) QVERIFY2(!t.isEmpty() && semNaoNumeros({"=" + t}), qPrintable(antes.caixa.join('|')));
-        const QStringList abas = mostraAbas();
         QVERIFY(janela("frmResultDes") && janela("frmResultDes")->isVisible());
         QVERIFY(!janela("frmResultTol"));
-        QVERIFY(semNaoNumeros(abas));
+        QVERIFY(semNaoNumeros(antes.abas));
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
 
         // Print: the seven sheets in a PDF file.
@@ -203,25 +225,12 @@ private slots:
         }
 
         // Save, start afresh, open: every digit as before.
-        const std::string arquivo = (std::filesystem::path(amb_->root) / "redutor.prj").string();
-        amb_->files->answers = {arquivo};
-        app::tbrToolbarButtonClick(4);
-        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
-        QVERIFY(std::filesystem::exists(arquivo));
-        WindowRegistry::instance().unloadAll();
-        esvazia();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        amb_->files->answers = {arquivo};
-        app::tbrToolbarButtonClick(3);
-        esvazia();
-        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
-        QCOMPARE(QString::fromStdString(gModulo), QString("ccc"));
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        salvaEAbre(*amb_, "redutor.prj");
+        QVERIFY(!QTest::currentTestFailed());
         const Mostrado depois = mostrado();
         QCOMPARE(depois.caixa, antes.caixa);
         QCOMPARE(depois.geometria, antes.geometria);
-        QCOMPARE(mostraAbas(), abas);
+        QCOMPARE(depois.abas, antes.abas);
         // The report of the opened project: the same sheets line by line.
         const QString reaberto = imprime(*amb_, "reaberto.pdf");
         QCOMPARE(reaberto.split('\n'), relatorio.split('\n'));
@@ -245,7 +254,15 @@ private slots:
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         for (float s : {gResCap.gSegFlexao1, gResCap.gSegFlexao2, gResCap.gSegPressao1, gResCap.gSegPressao2})
             QVERIFY2(positivo(s), qPrintable(QString::number(s)));
-        QVERIFY(semNaoNumeros(textos("frmResultGeo")));
+        const Mostrado antes = mostrado();
+        QVERIFY(semNaoNumeros(antes.geometria) && semNaoNumeros(antes.abas));
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        salvaEAbre(*amb_, "cremalheira.prj");
+        QVERIFY(!QTest::currentTestFailed());
+        const Mostrado depois = mostrado();
+        QCOMPARE(depois.caixa, antes.caixa);
+        QCOMPARE(depois.geometria, antes.geometria);
+        QCOMPARE(depois.abas, antes.abas);
     }
 };
 

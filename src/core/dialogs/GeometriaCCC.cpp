@@ -513,6 +513,9 @@ void sAplicaDesloc(double valor, bool emMm, float somaX)
         g.gSomaDesloc = x1;
         g.gDistCentros = static_cast<float>((static_cast<double>(g.gNumDentes1) + g.gNumDentes2) * g.gModuloNormal /
                                             (2 * std::cos(static_cast<double>(g.gAnguloHelice))));
+        // No window of the rack asks for the distance: its slot is kept here,
+        // or an opened project would have none to compute with.
+        gDadosProjeto[64] = slotText(g.gDistCentros);
         sDefineClasseIso(gDadosTol.gQualidade);
         sAfastamentoDistCent(g.gDistCentros, gDadosAjuste.gAfastDistCentros, gDadosTol.gClasseIso);
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/dialogs/ToolTipRoot.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
 #include "core/loadcap/CurvaVida.h"
@@ -154,7 +155,14 @@ RestoreView sRestauraCCC()
     mask(21, gPerfilRef.gRaioCrista1, "#0.000");
     mask(22, gPerfilRef.gRaioCrista2, "#0.000");
     mask(23, g.gDiamPe1, "####0.000");
-    mask(24, g.gDiamPe2, "####0.000");
+    if (rack) {
+        // The rack's row holds its root-line offset J, as its dialog shows it
+        // (the file keeps the root diameter only).
+        g.gDiamPeAux = dialogs::rackOffsetFromRoot(g.gDiamPe2);
+        mask(24, g.gDiamPeAux, "####0.000");
+    } else {
+        mask(24, g.gDiamPe2, "####0.000");
+    }
     mask(25, g.gEspessura1, "##0.000");
     mask(26, g.gEspessura2, "##0.000");
     mask(27, g.gLarguraDentado, "###0.000");
@@ -165,7 +173,8 @@ RestoreView sRestauraCCC()
     c.gTextoAjusteEixo = c.gAjusteEixo != 0 ? " / AD" : " / AP";
     rot(32, num::formatMask(c.gDiamEixo, "##0.0") + c.gTextoAjusteEixo);
     mask(33, c.gDiamAro1, "##0.000");
-    mask(34, c.gDiamAro2, "##0.000");
+    if (rack) rot(34, "Crem");  // the rack has no rim, as its dialog shows
+    else mask(34, c.gDiamAro2, "##0.000");
     mask(35, c.gTemperaturaRodas, "##0");
     const char* lubrificacao[] = {"Engraxam", "Imersão", "Circulação"};
     rot(36, texto(c.gViscosidade) + " / " + (c.gTipoLubrificacao <= 2 ? lubrificacao[c.gTipoLubrificacao] : ""));
