@@ -72,6 +72,15 @@ bool semNaoNumeros(const QStringList& t)
     return true;
 }
 
+// A value of a printed sheet shown as nan or inf: it stands before a number, a
+// dash or the line end ("inf" alone abbreviates "inferior" in the row titles).
+const QRegularExpression& naoNumero()
+{
+    static const QRegularExpression r(R"((^|\s)-?(nan|inf)(?=\s*([-\d]|$)))",
+                                      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    return r;
+}
+
 bool positivo(float v) { return std::isfinite(v) && v > 0; }
 
 void clicaAba(const char* opcao)
@@ -194,6 +203,8 @@ private slots:
         calcula();
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QCOMPARE(rotulo(40), QString("20000"));
+        // The deviations mark the rows of the configuration's test group ("B").
+        QCOMPARE(int(gDadosTol.gGrupoEnsaio), 1);
 
         // The result selector with the geometry sheet; sane safety factors.
         QVERIFY(janela("frmSelecaoRes") && janela("frmSelecaoRes")->isVisible());
@@ -218,10 +229,7 @@ private slots:
             for (int k = 1; k <= 7; ++k)
                 QVERIFY2(relatorio.contains(QString("Folha %1 de 7").arg(k)), qPrintable(QString::number(k)));
             QVERIFY(relatorio.contains(QString::fromUtf8("Redutor de guincho")));
-            // "inf" abbreviates "inferior" there; a value shown as nan or inf stands before a number, a dash or the line end.
-            static const QRegularExpression naoNumero(R"((^|\s)-?(nan|inf)(?=\s*([-\d]|$)))",
-                                                      QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
-            QVERIFY2(!naoNumero.match(relatorio).hasMatch(), qPrintable(naoNumero.match(relatorio).captured(0)));
+            QVERIFY2(!naoNumero().match(relatorio).hasMatch(), qPrintable(naoNumero().match(relatorio).captured(0)));
         }
 
         // Save, start afresh, open: every digit as before.
@@ -257,12 +265,17 @@ private slots:
         const Mostrado antes = mostrado();
         QVERIFY(semNaoNumeros(antes.geometria) && semNaoNumeros(antes.abas));
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        const QString relatorio = imprime(*amb_, "cremalheira.pdf");
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(relatorio.isEmpty() || relatorio.contains("Folha 7 de 7"));
+        QVERIFY(!naoNumero().match(relatorio).hasMatch());
         salvaEAbre(*amb_, "cremalheira.prj");
         QVERIFY(!QTest::currentTestFailed());
         const Mostrado depois = mostrado();
         QCOMPARE(depois.caixa, antes.caixa);
         QCOMPARE(depois.geometria, antes.geometria);
         QCOMPARE(depois.abas, antes.abas);
+        QCOMPARE(imprime(*amb_, "cremalheira2.pdf").split('\n'), relatorio.split('\n'));
     }
 };
 

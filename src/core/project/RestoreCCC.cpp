@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/dialogs/Qualidade.h"
 #include "core/dialogs/ToolTipRoot.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
@@ -106,6 +107,7 @@ RestoreView sRestauraCCC()
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gSerieAaManual = 0;
     c.gGrupoFuncao = static_cast<uint8_t>(num::parseNumber(linha(13)));
+    dialogs::sDefineGrupoEnsaio();  // the same line, as the tolerance tables read it
     for (int i = 0; i < 2; ++i)
         c.gModuloElasticidade[static_cast<size_t>(i)] = fModuloElasticidade(c.gMaterial[static_cast<size_t>(i)]);
     // A file whose materials step did not keep the classes and the housing
