@@ -241,11 +241,11 @@ void ateEtapa(int etapa, const Valores& v)
     }
 }
 
-void calcula()
+void calcula(const char* vida)
 {
     ativa("frmVida");
     InputDialog* d = dialogo("frmVida");
-    digita(d, 0, "20000");
+    digita(d, 0, vida);
     QTest::mouseClick(d->okButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

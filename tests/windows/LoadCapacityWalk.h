@@ -62,8 +62,8 @@ void confirmaEtapa(int etapa, const Valores& v = {});
 // The walk from step 0 to the window of a step (1 to 27; on the rack 28 and 29
 // stand for 10 and 11).
 void ateEtapa(int etapa, const Valores& v = {});
-// Step 27 confirmed with a life of 20000 h: the calculation runs and the
+// Step 27 confirmed with a life (hours): the calculation runs and the
 // result selector opens.
-void calcula();
+void calcula(const char* vida = "20000");
 
 } // namespace zarv::test::ccc

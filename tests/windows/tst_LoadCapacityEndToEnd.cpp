@@ -6,6 +6,7 @@
 // and the project opened again with every digit as before. Then the walk of
 // pinion and rack through its own steps.
 #include <QFile>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,6 +213,7 @@ private slots:
         const auto& r = gResCap;
         for (float s : {r.gSegFlexao1, r.gSegFlexao2, r.gSegPressao1, r.gSegPressao2})
             QVERIFY2(positivo(s), qPrintable(QString::number(s)));
+        const float antesSF1 = r.gSegFlexao1;
         const Mostrado antes = mostrado();
         QVERIFY(semNaoNumeros(antes.geometria));
         for (const QString& t : antes.caixa) QVERIFY2(!t.isEmpty() && semNaoNumeros({"=" + t}), qPrintable(antes.caixa.join('|')));
@@ -242,6 +244,17 @@ private slots:
         // The report of the opened project: the same sheets line by line.
         const QString reaberto = imprime(*amb_, "reaberto.pdf");
         QCOMPARE(reaberto.split('\n'), relatorio.split('\n'));
+
+        // The opened project calculated again from its data box: a longer life.
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(janela("frmCCC")->control("cmdCCCAltera", 27)), Qt::LeftButton);
+        esvazia();
+        QVERIFY(janela("frmVida") && janela("frmVida")->isVisible());
+        calcula("40000");
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QCOMPARE(rotulo(40), QString("40000"));
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QVERIFY(positivo(gResCap.gSegFlexao1) && positivo(gResCap.gSegPressao2));
+        QCOMPARE(gResCap.gSegFlexao1Ant, antesSF1);  // the results before become the comparison values
     }
 
     // Pinion and rack: the quality and the number of teeth of steps 28 and
