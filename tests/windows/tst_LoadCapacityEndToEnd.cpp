@@ -5,8 +5,8 @@
 // read back with pdftotext, the project saved, the program started afresh
 // and the project opened again with every digit as before. Then the walk of
 // pinion and rack through its own steps.
-#include <QFile>
 #include <QAbstractButton>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,23 +63,21 @@ QString mensagens(const test::ScriptedMessages& m)
     return t.join(" | ");
 }
 
-// No shown text is "nan" or "inf".
-bool semNaoNumeros(const QStringList& t)
-{
-    for (const QString& s : t) {
-        const QString v = s.section('=', 1).toLower();
-        if (v.contains("nan") || v.contains("inf")) return false;
-    }
-    return true;
-}
-
-// A value of a printed sheet shown as nan or inf: it stands before a number, a
-// dash or the line end ("inf" alone abbreviates "inferior" in the row titles).
+// A value shown as nan or inf: it stands before a number, a dash or the line
+// end ("inf" alone abbreviates "inferior" in the report's row titles).
 const QRegularExpression& naoNumero()
 {
     static const QRegularExpression r(R"((^|\s)-?(nan|inf)(?=\s*([-\d]|$)))",
                                       QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
     return r;
+}
+
+// No shown text ("name=text") is nan or inf.
+bool semNaoNumeros(const QStringList& t)
+{
+    for (const QString& s : t)
+        if (naoNumero().match(s.section('=', 1)).hasMatch()) return false;
+    return true;
 }
 
 bool positivo(float v) { return std::isfinite(v) && v > 0; }
@@ -97,7 +95,6 @@ QString textoPdf(const QString& pdf)
     if (!p.waitForFinished(20000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
 }
-
 
 // The load-capacity tabs and the tolerance tabs clicked in turn: every text they show.
 QStringList mostraAbas()
