@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QtTest/QtTest>
 
+#include "core/app/Dispatcher.h"
 #include "core/app/SetupFiles.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/platform/WindowService.h"
@@ -30,10 +31,7 @@ bool botao(int i) { return janela("frmCCC")->control("cmdCCCAltera", i)->isEnabl
 
 void iniciaModulo()
 {
-    gModulo = "ccc";
-    app::sLeArquivoSetup(app::ArraySetup::Setup, "ArqSetup.txt");
-    WindowRegistry::instance().get("frmCCC");
-    workflow::sNavegaCCC(0);
+    app::tbrToolbarButtonClick(9);  // the module's toolbar button
 }
 
 void preenche(const char* nome, int linha, const char* texto)
@@ -49,6 +47,7 @@ namespace {
 // The assistant of both wheels, then OK.
 void assistentesEOk(const char* nome)
 {
+    ativa(nome);
     InputDialog* d = dialogo(nome);
     QVERIFY2(d, nome);
     d->field(0)->setFocus();
@@ -73,6 +72,7 @@ void ateRelacao(const Valores& v)
 void ateEspectro(const Valores& v)
 {
     ateRelacao(v);
+    if (QTest::currentTestFailed()) return;
     InputDialog* d = dialogo("frmccc2");
     d->button("cmdccc2rodamenor")->click();
     digita(d, 0, "2");
@@ -83,7 +83,8 @@ void ateEspectro(const Valores& v)
 void ateMateriais(const Valores& v)
 {
     ateEspectro(v);
-    preenche("txtccc4R", 0, "1450");
+    if (QTest::currentTestFailed()) return;
+    preenche("txtccc4R", 0, v.rotacao);
     preenche("txtccc4N", 0, "10");
     preenche("txtccc4U", 0, "100");
     QCoreApplication::processEvents();
@@ -96,6 +97,7 @@ void ateMateriais(const Valores& v)
 void ateDureza(const Valores& v)
 {
     ateMateriais(v);
+    if (QTest::currentTestFailed()) return;
     InputDialog* d = dialogo("frmccc3");
     d->option("optmat1", v.material1)->setChecked(true);
     d->option("optmat2", v.material2)->setChecked(true);
@@ -108,6 +110,7 @@ void ateDureza(const Valores& v)
 void ateFlexao(const Valores& v)
 {
     ateDureza(v);
+    if (QTest::currentTestFailed()) return;
     assistentesEOk("frmccc6");
     ativa("frmccc7");
 }
@@ -115,6 +118,7 @@ void ateFlexao(const Valores& v)
 void ateContato(const Valores& v)
 {
     ateFlexao(v);
+    if (QTest::currentTestFailed()) return;
     assistentesEOk("frmccc7");
     ativa("frmccc8");
 }
@@ -122,13 +126,105 @@ void ateContato(const Valores& v)
 void ateAnguloPressao(const Valores& v)
 {
     ateContato(v);
+    if (QTest::currentTestFailed()) return;
     assistentesEOk("frmccc8");
     ativa("frmAngPressao");
 }
 
+namespace {
+
+// How a user confirms the window of a step: the suggestion pressed as often
+// as the window has wheels (the focus goes on to the driven wheel), a value
+// typed where the window has no suggestion, a button pressed before OK.
+struct Confirmacao {
+    int etapa;
+    const char* janela;
+    int sugestoes;          // presses of the suggestion from field 0
+    const char* digitado;   // typed into field 0 instead (null: none)
+    const char* botaoAntes; // pressed before OK (null: none)
+    const char* escolha = nullptr;  // the assistant's own OK, after each suggestion
+};
+
+constexpr Confirmacao kConfirmacoes[] = {
+    {7, "frmAngPressao", 1, nullptr, nullptr},
+    {8, "frmmodnorm", 0, "3", nullptr},
+    {9, "frmAngHelice", 1, nullptr, nullptr},
+    {10, "frmDistCent", 1, nullptr, nullptr},
+    {11, "frmNumDentes", 0, nullptr, nullptr},
+    {12, "frmDeslocPerf", 1, nullptr, nullptr},
+    {13, "frmFatorKa", 2, nullptr, nullptr},
+    {14, "frmRaiosCristas", 2, nullptr, nullptr},
+    {15, "frmDiamPes", 2, nullptr, nullptr, "cmdPerf"},
+    {16, "frmEspessuras", 2, nullptr, nullptr},
+    {17, "frmLargCont", 1, nullptr, nullptr},
+    {18, "frmLargura", 2, nullptr, nullptr},
+    {19, "frmFatorAplic", 0, nullptr, "cmdFatorAplicPadrao"},
+    {20, "frmArranjoFisico", 1, nullptr, nullptr},
+    {21, "frmDiamEixo", 1, nullptr, nullptr},
+    {22, "frmDiamAro", 2, nullptr, nullptr},
+    {23, "frmTemperatura", 1, nullptr, nullptr},
+    {24, "frmViscosidade", 1, nullptr, nullptr},
+    {25, "frmAcabFlancos", 1, nullptr, nullptr},
+    {26, "frmAcabRaiz", 2, nullptr, nullptr},
+    {28, "frmQualidade", 0, nullptr, nullptr},  // the suggested grade has the focus
+    {29, "frmZ", 0, "20", nullptr},  // the pinion's teeth: no suggestion
+};
+
+const Confirmacao* confirmacao(int etapa)
+{
+    for (const Confirmacao& c : kConfirmacoes)
+        if (c.etapa == etapa)
+            return &c;
+    return nullptr;
+}
+
+// The step the router shows after a step: on the rack the quality and the
+// number of teeth (28, 29) stand between the helix angle and the profile shift.
+int seguinte(int etapa, bool cremalheira)
+{
+    if (cremalheira && etapa == 9) return 28;
+    if (etapa == 28) return 29;
+    if (etapa == 29) return 12;
+    return etapa + 1;
+}
+
+} // namespace
+
+void confirmaEtapa(int etapa, const Valores& v)
+{
+    const Confirmacao* c = confirmacao(etapa);
+    QVERIFY2(c, qPrintable(QString("no confirmation for step %1").arg(etapa)));
+    ativa(c->janela);
+    if (QTest::currentTestFailed()) return;
+    InputDialog* d = dialogo(c->janela);
+    if (c->digitado)
+        digita(d, 0, c->digitado);
+    if (c->sugestoes > 0) {
+        QVERIFY2(d->field(0), c->janela);
+        d->field(0)->setFocus();
+    }
+    QVERIFY2(c->sugestoes == 0 || d->suggestionButton(), c->janela);
+    for (int k = 0; k < c->sugestoes; ++k) {
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        if (c->escolha)
+            QTest::mouseClick(d->button(c->escolha), Qt::LeftButton);
+    }
+    if (c->botaoAntes)
+        d->button(c->botaoAntes)->click();
+    QVERIFY2(d->okButton()->isEnabled(), c->janela);
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!janela(c->janela) || !janela(c->janela)->isVisible(), qPrintable(QString(c->janela) + " stays open"));
+    const Confirmacao* proxima = confirmacao(seguinte(etapa, v.cremalheira));
+    const char* nome = proxima ? proxima->janela : "frmVida";
+    QVERIFY2(janela(nome) && janela(nome)->isVisible(),
+             qPrintable(QString("%1 does not hand on to %2").arg(c->janela, nome)));
+    ativa(nome);
+}
+
 void ateEtapa(int etapa, const Valores& v)
 {
-    switch (etapa) {
+    switch (etapa < 7 ? etapa : 7) {
     case 1: ateRelacao(v); break;
     case 2: ateEspectro(v); break;
     case 3: ateMateriais(v); break;
@@ -136,8 +232,22 @@ void ateEtapa(int etapa, const Valores& v)
     case 5: ateFlexao(v); break;
     case 6: ateContato(v); break;
     case 7: ateAnguloPressao(v); break;
-    default: QFAIL("the walk reaches steps 1 to 7");
+    default: QFAIL("the walk reaches steps 1 to 29");
     }
+    for (int e = 7; e != etapa && !QTest::currentTestFailed();) {
+        confirmaEtapa(e, v);
+        e = seguinte(e, v.cremalheira);
+        QVERIFY2(e <= 29, "the walk passed its step");
+    }
+}
+
+void calcula(const char* vida)
+{
+    ativa("frmVida");
+    InputDialog* d = dialogo("frmVida");
+    digita(d, 0, vida);
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace zarv::test::ccc

@@ -38,21 +38,32 @@ void preenche(const char* nome, int linha, const char* texto);
 // The values of the walk.
 struct Valores {
     bool cremalheira = false;          // pinion and rack (setup line 20)
+    const char* rotacao = "1450";      // rpm of the one load level (at most 500 on the rack)
     int material1 = 8, material2 = 8;  // case-hardened steel
     int grau1 = 1, grau2 = 1;          // MQ
 };
 
-// Step 0: the setup file stored (defaults), the module started, step 0 shown.
+// Step 0: the module started by its toolbar button (the setup file read, the
+// data box and step 0 shown, the project named "sem_nome.prj").
 void iniciaModulo();
 // Each function confirms the step shown and ends with the next one active.
 void ateRelacao(const Valores& v = {});    // configuration confirmed: frmccc2
 void ateEspectro(const Valores& v = {});   // ratio 2, driving wheel smaller: frmccc4
-void ateMateriais(const Valores& v = {});  // 1450 rpm, 10 kW, 100 %: frmccc3
+void ateMateriais(const Valores& v = {});  // v.rotacao, 10 kW, 100 %: frmccc3
 void ateDureza(const Valores& v = {});     // the materials and grades: frmccc6
 void ateFlexao(const Valores& v = {});     // hardness by the assistant: frmccc7
 void ateContato(const Valores& v = {});    // sigma Flim by the assistant: frmccc8
 void ateAnguloPressao(const Valores& v = {});  // sigma Hlim by the assistant: frmAngPressao
-// The walk from step 0 to the window of a step (1 to 7).
+// Confirms the window of a step from 7 on as a user takes its suggestions
+// (module 3, the suggested distance, quality, numbers of teeth and shift,
+// widths, factors, lubrication and finish), ending with the window of the
+// step the router shows next active. Step 27 is not confirmed here: calcula().
+void confirmaEtapa(int etapa, const Valores& v = {});
+// The walk from step 0 to the window of a step (1 to 27; on the rack 28 and 29
+// stand for 10 and 11).
 void ateEtapa(int etapa, const Valores& v = {});
+// Step 27 confirmed with a life (hours): the calculation runs and the
+// result selector opens.
+void calcula(const char* vida = "20000");
 
 } // namespace zarv::test::ccc

@@ -375,9 +375,7 @@ private slots:
     }
     // From the ratio to step 13 as a user takes the suggestions: the centre
     // distance, the numbers of teeth and the profile shift; the OK of the
-    // profile shift shows the application factor. Steps 4 to 6 (hardness and
-    // limit stresses) have no windows on this branch: what they write
-    // (sigma Flim, sigma Hlim, ZE^2) is set by hand where the router would show them.
+    // profile shift shows the tooth-height factor.
     void pairChoicesUpToStep13()
     {
         // Ratio 2, one load level, case-hardened steel: hardness and limit
@@ -385,55 +383,31 @@ private slots:
         ateEtapa(7);
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(gEntCap.gSigmaFlim1 > 0 && gEntCap.gSigmaHlim2 > 0);
-        InputDialog* d = nullptr;
 
-        // Pressure angle, module and helix angle by their suggestions and typed values.
-        ativa("frmAngPressao");
-        d = dialogo("frmAngPressao");
-        d->suggestionButton()->click();
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        ativa("frmmodnorm");
-        d = dialogo("frmmodnorm");
-        digita(d, 0, "3");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        // Pressure angle, module 3 and helix angle.
+        confirmaEtapa(7);
+        confirmaEtapa(8);
         QCOMPARE(gGeo.gModuloNormal, 3.0f);
-        ativa("frmAngHelice");
-        d = dialogo("frmAngHelice");
-        d->suggestionButton()->click();
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        confirmaEtapa(9);
 
         // Step 10: the suggested distance and quality.
-        ativa("frmDistCent");
-        d = dialogo("frmDistCent");
-        QVERIFY(d->label("lblAviso")->isHidden());
-        d->suggestionButton()->click();
-        const QString distancia = d->fieldText(0);
-        QVERIFY(!distancia.isEmpty());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(dialogo("frmDistCent")->label("lblAviso")->isHidden());
+        confirmaEtapa(10);
         QVERIFY(amb_->messages->shown.empty());
-        QVERIFY(rotulo(14).startsWith(distancia.trimmed() + " / Q"));
+        QCOMPARE(rotulo(14).section(" / Q", 0, 0), QString::fromStdString(num::formatMask(gGeo.gDistCentros, "#####0.000")));
 
         // Step 11: the default option.
-        ativa("frmNumDentes");
-        d = dialogo("frmNumDentes");
-        QVERIFY(d->okButton()->isEnabled());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        confirmaEtapa(11);
         QVERIFY(gGeo.gNumDentes1 >= 4);
         QCOMPARE(rotulo(15), QString::number(static_cast<int>(gGeo.gNumDentes1)));
 
         // Step 12: the suggested split; its OK shows step 13.
-        ativa("frmDeslocPerf");
-        d = dialogo("frmDeslocPerf");
-        d->suggestionButton()->click();
-        QVERIFY(amb_->messages->shown.empty());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        confirmaEtapa(12);
         QVERIFY(amb_->messages->shown.empty());
         QCOMPARE(rotulo(17), QString::fromStdString(num::formatMask(gGeo.gDesloc1, "0.000")));
         QVERIFY(janela("frmCCC")->control("cmdCCCAltera", 12)->isEnabled());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmDeslocPerf"));
-        QVERIFY(janela("frmFatorKa"));
-        QVERIFY(janela("frmFatorKa")->isVisible());
+        QVERIFY(janela("frmFatorKa") && janela("frmFatorKa")->isVisible());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "core/dialogs/DialogFrame.h"
 #include "core/dialogs/ProvisionalState.h"
+#include "core/dialogs/Qualidade.h"
 #include "core/loadcap/FatoresVida.h"
 #include "core/math/Involute.h"
 #include "core/math/ProfileShift.h"
@@ -236,6 +237,7 @@ std::string sAplicaDistCent(float a, int qualidade, const PreProjetoDistCent& pr
     gDadosTol.gTextoQualidade = texto;
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(qualidade);
     gEntCap.gGrupoFuncao = static_cast<uint8_t>(linhaSetup(13));
+    sDefineGrupoEnsaio();  // the tolerance tables read the same line under their own name
     // The pre-design the window showed becomes program-wide with the distance.
     gGeo.gRecobrimentoHelice = pre.recobrimento;
     gEntCap.gFatorVidaSug = pre.fatorVida;
@@ -513,6 +515,9 @@ void sAplicaDesloc(double valor, bool emMm, float somaX)
         g.gSomaDesloc = x1;
         g.gDistCentros = static_cast<float>((static_cast<double>(g.gNumDentes1) + g.gNumDentes2) * g.gModuloNormal /
                                             (2 * std::cos(static_cast<double>(g.gAnguloHelice))));
+        // No window of the rack asks for the distance: its slot is kept here,
+        // or an opened project would have none to compute with.
+        gDadosProjeto[64] = slotText(g.gDistCentros);
         sDefineClasseIso(gDadosTol.gQualidade);
         sAfastamentoDistCent(g.gDistCentros, gDadosAjuste.gAfastDistCentros, gDadosTol.gClasseIso);
     } else {

@@ -59,15 +59,20 @@ FimQualidade calcula(CalculoGeometria calculaGeometria)
 
 } // namespace
 
+void sDefineGrupoEnsaio()
+{
+    const std::string& linha = gModulo == "ccc" ? gPastas.gSetup[12] : gPastas.gSetupTOL[1];
+    // Test group 0 "A", 1 "B", 2 "C".
+    gDadosTol.gGrupoEnsaio = num::wholeInRange<uint8_t>(num::parseNumber(linha), 0, 2).value_or(1);
+}
+
 QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaGeometria)
 {
     QualidadeSaida s;
     gDadosTol.gQualidade = static_cast<int16_t>(grau);
     if (!previo) {
         gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(grau);
-        const std::string& linha = gModulo == "ccc" ? gPastas.gSetup[12] : gPastas.gSetupTOL[1];
-        // Test group 0 "A", 1 "B", 2 "C"; a damaged setting takes "B", the configuration's default.
-        gDadosTol.gGrupoEnsaio = num::wholeInRange<uint8_t>(num::parseNumber(linha), 0, 2).value_or(1);
+        sDefineGrupoEnsaio();
     }
     s.texto = std::to_string(grau);
     const auto& m = gModulo;

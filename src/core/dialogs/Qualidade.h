@@ -32,6 +32,11 @@ extern const std::array<CelulaDificuldade, 15> kDificuldade;
 // "Cremalheira / Q" followed by the grade's digits.
 std::string fTextoQualidade(int grau);
 
+// gGrupoEnsaio, the test group of the tolerance tables, from the module's
+// configuration: line 13 of gSetup in "ccc", line 2 of gSetupTOL elsewhere
+// (a damaged setting takes "B", the configuration's default).
+void sDefineGrupoEnsaio();
+
 // How the module goes on after a grade.
 enum class FimQualidade : uint8_t {
     Nada,

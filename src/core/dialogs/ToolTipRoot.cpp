@@ -130,6 +130,12 @@ RackRoot rackRootFromOffset(float offset)
     return r;
 }
 
+float rackOffsetFromRoot(float df2)
+{
+    const auto& g = gGeo;
+    return static_cast<float>((df2 - g.gNumDentes2 * g.gModuloNormal / std::cos(helixOfWheel2())) / 2);
+}
+
 std::string rootRadiusWarning(int wheel)
 {
     return std::string("Os dados introduzidos não são compatíveis entre sí para a roda ") + (wheel == 0 ? "1." : "2.") +

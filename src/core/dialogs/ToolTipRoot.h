@@ -43,6 +43,8 @@ struct RackRoot {
     float df2;      // root diameter refAux + 2 J
 };
 RackRoot rackRootFromOffset(float offset);
+// The root-line offset J of the rack from its root diameter (the inverse).
+float rackOffsetFromRoot(float df2);
 // The warning shown when a radius is refused ("roda 1." / "roda 2.").
 std::string rootRadiusWarning(int wheel);
 

@@ -58,15 +58,26 @@ MateriaisPar fMateriaisDosSlots()
     return m;
 }
 
+void sClassesMateriais()
+{
+    auto& e = gEntCap;
+    e.gClasseMaterial = {static_cast<uint8_t>(fClasseMaterial(e.gMaterial[0])),
+                         static_cast<uint8_t>(fClasseMaterial(e.gMaterial[1]))};
+    gDadosAjuste.gMaterialCaixa = 3;
+    // Their slots, as the backlash factors write them: the project file keeps
+    // them and its opening reads them back.
+    gDadosProjeto[107] = std::to_string(gDadosAjuste.gMaterialCaixa);
+    gDadosProjeto[335] = std::to_string(e.gClasseMaterial[0]);
+    gDadosProjeto[336] = std::to_string(e.gClasseMaterial[1]);
+}
+
 void sGravaMateriais(const MateriaisPar& m)
 {
     auto& e = gEntCap;
     e.gMaterial = {static_cast<uint8_t>(m.material1), static_cast<uint8_t>(m.material2)};
     e.gGrauQualidade1 = static_cast<uint8_t>(m.grau1);
     e.gGrauQualidade2 = static_cast<uint8_t>(m.grau2);
-    e.gClasseMaterial = {static_cast<uint8_t>(fClasseMaterial(m.material1)),
-                         static_cast<uint8_t>(fClasseMaterial(m.material2))};
-    gDadosAjuste.gMaterialCaixa = 3;
+    sClassesMateriais();
     gDadosProjeto[182] = std::to_string(m.material1);
     gDadosProjeto[183] = std::to_string(m.material2);
     gDadosProjeto[146] = std::to_string(m.grau1);

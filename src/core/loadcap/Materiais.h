@@ -47,8 +47,11 @@ struct MateriaisPar {
 };
 MateriaisPar fMateriaisDosSlots();
 
-// OK: gMaterial, gGrauQualidade1/2, gClasseMaterial, gMaterialCaixa = 3 and
-// slots 182, 183, 146, 147.
+// The classes of the two materials of gMaterial (gClasseMaterial) and the
+// cast-iron housing (gMaterialCaixa = 3), with their slots 335, 336 and 107.
+void sClassesMateriais();
+// OK: gMaterial, gGrauQualidade1/2, the classes and housing of
+// sClassesMateriais, and slots 182, 183, 146, 147.
 void sGravaMateriais(const MateriaisPar& m);
 
 } // namespace zarv::loadcap

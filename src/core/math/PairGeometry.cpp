@@ -232,6 +232,15 @@ Fim passoDiametrosPerfil(Contexto& c)
     g.gDiamPerfilInf1 = diametroNoRolamento(g.gDiamUtilPe1, g.gDiamUtilCab1, rb1, 0.3);
 
     if (c.pinhaoCremalheira) passoEspessuraCabecaCremalheira(c);
+    else if (gModulo == "ccc") {
+        // The load-capacity pair (the rack as a wheel of many teeth): the
+        // driven wheel's tip thickness is computed here as wheel 1's. The
+        // tooth-height step computes it only when the driving wheel is
+        // chamfered, and an opened project (which does not hold it) not at
+        // all: the sheet would show 0 or a stale value.
+        g.gEspessuraCabeca2 = static_cast<float>(
+            fEspessuraNoDiam(2 * g.gRaioBase2, g.gDiamCabeca2, g.gEspessura2, g.gNumDentes2, c.alfaT));
+    }
     semEspessuraCabeca(g.gEspessuraCabeca2, g.gEspCabecaChanfro2, g.gDiamUtilCab2, g.gDiamCabeca2, g.gAngCabeca2);
 
     if (c.pinhaoCremalheira) {

@@ -4,9 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "core/dialogs/Qualidade.h"
+#include "core/dialogs/ToolTipRoot.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
 #include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/Materiais.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
 #include "core/numeric/NumberText.h"
@@ -104,8 +107,13 @@ RestoreView sRestauraCCC()
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gSerieAaManual = 0;
     c.gGrupoFuncao = static_cast<uint8_t>(num::parseNumber(linha(13)));
+    dialogs::sDefineGrupoEnsaio();  // the same line, as the tolerance tables read it
     for (int i = 0; i < 2; ++i)
         c.gModuloElasticidade[static_cast<size_t>(i)] = fModuloElasticidade(c.gMaterial[static_cast<size_t>(i)]);
+    // A file whose materials step did not keep the classes and the housing
+    // (their slots empty): they follow from the materials as that step sets them.
+    if (gDadosProjeto[335].empty() || gDadosProjeto[336].empty() || gDadosProjeto[107].empty())
+        loadcap::sClassesMateriais();
 
     workflow::applyEdits(fPaineisCCC());
 
@@ -149,7 +157,14 @@ RestoreView sRestauraCCC()
     mask(21, gPerfilRef.gRaioCrista1, "#0.000");
     mask(22, gPerfilRef.gRaioCrista2, "#0.000");
     mask(23, g.gDiamPe1, "####0.000");
-    mask(24, g.gDiamPe2, "####0.000");
+    if (rack) {
+        // The rack's row holds its root-line offset J, as its dialog shows it
+        // (the file keeps the root diameter only).
+        g.gDiamPeAux = dialogs::rackOffsetFromRoot(g.gDiamPe2);
+        mask(24, g.gDiamPeAux, "####0.000");
+    } else {
+        mask(24, g.gDiamPe2, "####0.000");
+    }
     mask(25, g.gEspessura1, "##0.000");
     mask(26, g.gEspessura2, "##0.000");
     mask(27, g.gLarguraDentado, "###0.000");
@@ -160,7 +175,8 @@ RestoreView sRestauraCCC()
     c.gTextoAjusteEixo = c.gAjusteEixo != 0 ? " / AD" : " / AP";
     rot(32, num::formatMask(c.gDiamEixo, "##0.0") + c.gTextoAjusteEixo);
     mask(33, c.gDiamAro1, "##0.000");
-    mask(34, c.gDiamAro2, "##0.000");
+    if (rack) rot(34, "Crem");  // the rack has no rim, as its dialog shows
+    else mask(34, c.gDiamAro2, "##0.000");
     mask(35, c.gTemperaturaRodas, "##0");
     const char* lubrificacao[] = {"Engraxam", "Imersão", "Circulação"};
     rot(36, texto(c.gViscosidade) + " / " + (c.gTipoLubrificacao <= 2 ? lubrificacao[c.gTipoLubrificacao] : ""));
