@@ -406,6 +406,9 @@ private slots:
         ativa("frmDistCent");
         d = dialogo("frmDistCent");
         QVERIFY(d->label("lblAviso")->isHidden());
+        // The quality frame lies inside the window, its right edge on that of "&OK".
+        QVERIFY(d->rect().contains(d->frame("fraQualidade")->geometry()));
+        QCOMPARE(d->frame("fraQualidade")->geometry().right(), d->okButton()->geometry().right());
         d->suggestionButton()->click();
         const QString distancia = d->fieldText(0);
         QVERIFY(!distancia.isEmpty());

@@ -780,6 +780,7 @@ private slots:
         WindowRegistry::instance().show("frmWMaxMin");
         ativa("frmWMaxMin");
         auto* d = static_cast<InputDialog*>(janela("frmWMaxMin"));
+        QCOMPARE(d->label("FatXMin", 0)->text(), QString("-.300"));  // the x the limits were computed with
         d->field(0)->setFocus();
         QVERIFY(InputDialog::num(d->limitText(1)) < 1);
         QTest::keyClicks(d->field(0), "0.");
