@@ -23,6 +23,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/ClippedTexts.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
@@ -373,6 +374,28 @@ private slots:
         QCOMPARE(gEntCap.gMaterial[1], uint8_t(6));
         QVERIFY(!janela("frmccc3"));
     }
+    // The hardness and limit-stress steps with the program's font: every
+    // text and caption whole.
+    void nothingClippedInTheMaterialSteps_data()
+    {
+        QTest::addColumn<int>("etapa");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("4 hardness") << 4 << "frmccc6";
+        QTest::newRow("5 bending") << 5 << "frmccc7";
+        QTest::newRow("6 contact") << 6 << "frmccc8";
+    }
+    void nothingClippedInTheMaterialSteps()
+    {
+        QFETCH(int, etapa);
+        QFETCH(QString, janela);
+        test::FonteDoPrograma fonte;
+        ateEtapa(etapa);
+        const QByteArray nome = janela.toUtf8();
+        QVERIFY(test::janela(nome.constData()));
+        QCOMPARE(test::textosCortados(nome.constData()), QStringList());
+        QCOMPARE(test::botoesCortados(nome.constData()), QStringList());
+    }
+
     // From the ratio to step 13 as a user takes the suggestions: the centre
     // distance, the numbers of teeth and the profile shift; the OK of the
     // profile shift shows the application factor. Steps 4 to 6 (hardness and
@@ -380,6 +403,9 @@ private slots:
     // (sigma Flim, sigma Hlim, ZE^2) is set by hand where the router would show them.
     void pairChoicesUpToStep13()
     {
+        test::FonteDoPrograma fonte;  // the texts are looked at as the user sees them
+        QStringList cortados;
+        auto olha = [&cortados](const char* nome) { cortados << test::textosCortados(nome) << test::botoesCortados(nome); };
         // Ratio 2, one load level, case-hardened steel: hardness and limit
         // stresses by their assistants (steps 1 to 6).
         ateEtapa(7);
@@ -405,6 +431,7 @@ private slots:
         // Step 10: the suggested distance and quality.
         ativa("frmDistCent");
         d = dialogo("frmDistCent");
+        olha("frmDistCent");
         QVERIFY(d->label("lblAviso")->isHidden());
         // The quality frame lies inside the window, its right edge on that of "&OK".
         QVERIFY(d->rect().contains(d->frame("fraQualidade")->geometry()));
@@ -419,6 +446,7 @@ private slots:
         // Step 11: the default option.
         ativa("frmNumDentes");
         d = dialogo("frmNumDentes");
+        olha("frmNumDentes");
         QVERIFY(d->okButton()->isEnabled());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QVERIFY(gGeo.gNumDentes1 >= 4);
@@ -427,6 +455,7 @@ private slots:
         // Step 12: the suggested split; its OK shows step 13.
         ativa("frmDeslocPerf");
         d = dialogo("frmDeslocPerf");
+        olha("frmDeslocPerf");
         d->suggestionButton()->click();
         QVERIFY(amb_->messages->shown.empty());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
@@ -437,6 +466,7 @@ private slots:
         QVERIFY(!janela("frmDeslocPerf"));
         QVERIFY(janela("frmFatorKa"));
         QVERIFY(janela("frmFatorKa")->isVisible());
+        QCOMPARE(cortados, QStringList());
     }
 };
 
