@@ -234,7 +234,7 @@ void ateEtapa(int etapa, const Valores& v)
     case 7: ateAnguloPressao(v); break;
     default: QFAIL("the walk reaches steps 1 to 29");
     }
-    for (int e = 7; e != etapa && !QTest::currentTestFailed();) {
+    for (int e = 7; etapa > 7 && e != etapa && !QTest::currentTestFailed();) {
         confirmaEtapa(e, v);
         e = seguinte(e, v.cremalheira);
         QVERIFY2(e <= 29, "the walk passed its step");

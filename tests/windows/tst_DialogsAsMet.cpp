@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QToolBar>
@@ -288,6 +289,27 @@ private slots:
         tecla(Qt::Key_F4);
         QVERIFY(caixa->isVisible());
         QCOMPARE(rotulo(2), QString("40"));
+    }
+
+    // In the main window's area, F4 makes the data box shown beside the
+    // dialog the active window, with the keyboard; the dialog keeps its value.
+    void f4GivesTheDataBoxTheKeyboard()
+    {
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        modulo();
+        workflow::sNavegaCGC(1);
+        InputDialog* z = ativo("frmZ");
+        QVERIFY(z);
+        z->field(0)->setFocus();
+        digita("20");
+        tecla(Qt::Key_F4);
+        auto* area = mw.findChild<QMdiArea*>();
+        QVERIFY(area && area->activeSubWindow());
+        QCOMPARE(area->activeSubWindow()->widget(), static_cast<QWidget*>(janela("frmCGC")));
+        QTRY_VERIFY(!z->field(0)->hasFocus());  // the keys go to the data box
+        QCOMPARE(z->fieldText(0), QString("20"));
     }
 
     // F1 and the help button open the topic of the window in front.

@@ -23,6 +23,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/ClippedTexts.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
@@ -373,11 +374,36 @@ private slots:
         QCOMPARE(gEntCap.gMaterial[1], uint8_t(6));
         QVERIFY(!janela("frmccc3"));
     }
+    // The hardness and limit-stress steps with the program's font: every
+    // text and caption whole.
+    void nothingClippedInTheMaterialSteps_data()
+    {
+        QTest::addColumn<int>("etapa");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("4 hardness") << 4 << "frmccc6";
+        QTest::newRow("5 bending") << 5 << "frmccc7";
+        QTest::newRow("6 contact") << 6 << "frmccc8";
+    }
+    void nothingClippedInTheMaterialSteps()
+    {
+        QFETCH(int, etapa);
+        QFETCH(QString, janela);
+        test::FonteDoPrograma fonte;
+        ateEtapa(etapa);
+        const QByteArray nome = janela.toUtf8();
+        QVERIFY(test::janela(nome.constData()));
+        QCOMPARE(test::textosCortados(nome.constData()), QStringList());
+        QCOMPARE(test::botoesCortados(nome.constData()), QStringList());
+    }
+
     // From the ratio to step 13 as a user takes the suggestions: the centre
     // distance, the numbers of teeth and the profile shift; the OK of the
     // profile shift shows the tooth-height factor.
     void pairChoicesUpToStep13()
     {
+        test::FonteDoPrograma fonte;  // the texts are looked at as the user sees them
+        QStringList cortados;
+        auto olha = [&cortados](const char* nome) { cortados << test::textosCortados(nome) << test::botoesCortados(nome); };
         // Ratio 2, one load level, case-hardened steel: hardness and limit
         // stresses by their assistants (steps 1 to 6).
         ateEtapa(7);
@@ -391,23 +417,31 @@ private slots:
         confirmaEtapa(9);
 
         // Step 10: the suggested distance and quality.
-        QVERIFY(dialogo("frmDistCent")->label("lblAviso")->isHidden());
+        InputDialog* d = dialogo("frmDistCent");
+        olha("frmDistCent");
+        QVERIFY(d->label("lblAviso")->isHidden());
+        // The quality frame lies inside the window, its right edge on that of "&OK".
+        QVERIFY(d->rect().contains(d->frame("fraQualidade")->geometry()));
+        QCOMPARE(d->frame("fraQualidade")->geometry().right(), d->okButton()->geometry().right());
         confirmaEtapa(10);
         QVERIFY(amb_->messages->shown.empty());
         QCOMPARE(rotulo(14).section(" / Q", 0, 0), QString::fromStdString(num::formatMask(gGeo.gDistCentros, "#####0.000")));
 
         // Step 11: the default option.
+        olha("frmNumDentes");
         confirmaEtapa(11);
         QVERIFY(gGeo.gNumDentes1 >= 4);
         QCOMPARE(rotulo(15), QString::number(static_cast<int>(gGeo.gNumDentes1)));
 
         // Step 12: the suggested split; its OK shows step 13.
+        olha("frmDeslocPerf");
         confirmaEtapa(12);
         QVERIFY(amb_->messages->shown.empty());
         QCOMPARE(rotulo(17), QString::fromStdString(num::formatMask(gGeo.gDesloc1, "0.000")));
         QVERIFY(janela("frmCCC")->control("cmdCCCAltera", 12)->isEnabled());
         QVERIFY(!janela("frmDeslocPerf"));
         QVERIFY(janela("frmFatorKa") && janela("frmFatorKa")->isVisible());
+        QCOMPARE(cortados, QStringList());
     }
 };
 

@@ -31,6 +31,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/ClippedTexts.h"
 #include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/AngleDialog.h"
@@ -780,6 +781,7 @@ private slots:
         WindowRegistry::instance().show("frmWMaxMin");
         ativa("frmWMaxMin");
         auto* d = static_cast<InputDialog*>(janela("frmWMaxMin"));
+        QCOMPARE(d->label("FatXMin", 0)->text(), QString("-.300"));  // the x the limits were computed with
         d->field(0)->setFocus();
         QVERIFY(InputDialog::num(d->limitText(1)) < 1);
         QTest::keyClicks(d->field(0), "0.");
@@ -791,6 +793,49 @@ private slots:
         const QString meio = QString::number((InputDialog::num(d->limitText(0)) + InputDialog::num(d->limitText(1))) / 2, 'f', 3);
         QTest::keyClicks(d->field(0), meio);
         QCOMPARE(d->fieldText(0), meio);
+    }
+
+    // With the program's font, the menus, the dialogs of the walks, the
+    // calculators and the result window show every text and caption whole.
+    void nothingClippedAtTheDefaultSize()
+    {
+        test::FonteDoPrograma fonte;
+        QStringList cortados;
+        auto olha = [&cortados](const char* nome) {
+            QVERIFY2(janela(nome), nome);
+            cortados << test::textosCortados(nome) << test::botoesCortados(nome);
+        };
+        struct Caminho { const Modulo* m; int opcao; std::vector<Passo> passos; std::vector<const char*> vistas; };
+        const std::vector<Caminho> caminhos{
+            {&kW, 0, {kZ, kMn, kBeta0, kAlfa, kX, kAfast}, {"frmTolerEsps"}},
+            {&kW, 1, {kZ, kMn, kBeta0, kAlfa, kX}, {"frmEspesMaxMin"}},
+            {&kW, 3, {kZ, kMn, kBeta0, kAlfa, kX, kEsferas}, {"frmMMaxMin"}},
+            {&kEspes, 2, {kZ, kMn, kBeta15, kAlfa, kX}, {"frmEsferas"}},
+            {&kEspes, 2, {kZ, kMn, kBeta15, kAlfa, kX, {"frmEsferas", "3.5"}}, {"frmMd"}},
+            {&kM, 0, {kZ, kMn, kBeta15, kAlfa, kX, kAfast, kTol, kBola}, {"frmResultGeral"}},
+        };
+        for (const Caminho& c : caminhos) {
+            app::tbrToolbarButtonClick(c.m->botao);
+            olha(c.m->menu);
+            janela(c.m->menu)->option(c.m->opcoes, c.opcao)->click();
+            janela(c.m->menu)->button(c.m->ok)->click();
+            anda(c.passos);
+            for (const char* v : c.vistas)
+                olha(v);
+            if (c.vistas.front() == std::string("frmEspesMaxMin")) {
+                janela("frmEspesMaxMin")->button("cmdfWk")->click();
+                olha("frmSnWk");
+                janela("frmEspesMaxMin")->button("cmdfMd")->click();
+                olha("frmSnMd");
+            }
+            limpa();
+            gEstado.gCalculoAberto = 0;
+        }
+        gModulo = "DimW";
+        gGeo.gKDimW = 2;
+        WindowRegistry::instance().show("frmWMaxMin");
+        olha("frmWMaxMin");
+        QCOMPARE(cortados, QStringList());
     }
 };
 

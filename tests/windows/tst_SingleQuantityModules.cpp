@@ -30,6 +30,7 @@
 #include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
+#include "windows/ClippedTexts.h"
 #include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -276,6 +277,7 @@ private slots:
             {"Jogo", " Resultados - Jogo entre flancos ", "Jns i"},
             {"Tempo", " Resultados - Tempo de usinagem ", "t"},
         };
+        test::FonteDoPrograma fonte;  // the rows as the user sees them
         gLayoutJan.gLarguraJanelas = 7750;  // the default appearance
         gLayoutJan.gAlturaJanelas = 8900;
         par(15 * kGrau);
@@ -302,6 +304,7 @@ private slots:
             QVERIFY2(!w->label("lblResultValor", 0)->text().isEmpty(), c.modulo);
             QVERIFY(!w->label("lblResultValor", 0)->text().contains("nan"));
             QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+            QCOMPARE(test::textosCortados("frmResultGeral"), QStringList());
             if (qEnvironmentVariableIsSet("ZARV_SCREENSHOT_RESULTADOS"))
                 w->window()->grab().save(qEnvironmentVariable("ZARV_SCREENSHOT_RESULTADOS") + c.modulo + ".png");
             limpa();

@@ -61,8 +61,7 @@ protected:
     void onLoad() override
     {
         InputDialog::onLoad();
-        const int right = (okButton()->x() + okButton()->width()) * kTwipsPerPixel;
-        setControlTwips(frame("fraPerfil"), right - 2892, 850, 2892, 2052);
+        setControlTwips(frame("fraPerfil"), okRightTwips() - 2892, 850, 2892, 2052);
     }
 
     void onActivate() override

@@ -69,7 +69,7 @@ protected:
         showPrevious(dialogs::previousValue(qual_ == DimMaxMin::W ? 206 : 113, mascara()));
         if (qual_ == DimMaxMin::W) {
             const auto x = dialogs::fFatoresXMaxMin();
-            label("FatXMin", 0)->setText(fmt(x.inferior, "+#.000"));
+            label("FatXMin", 0)->setText(fmt(x.inferior, "#.000"));  // a negative x carries its own sign
             label("FatXMin", 1)->setText(fmt(x.superior, "+#.000"));
         }
     }

@@ -214,6 +214,8 @@ void InputDialog::layoutFrame()
     setControlTwips(frame("fraPrevio"), 3465, lay.gPosicaoJanelasRef, 2325, 840);
 }
 
+int InputDialog::okRightTwips() const { return (ok_->x() + ok_->width()) * kTwipsPerPixel; }
+
 bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_F9 && previousButton()->isEnabled())

@@ -188,6 +188,9 @@ protected:
     void frameActivated() override;
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
     void layoutFrame();
+    // The right edge of "&OK" in twips, after the layout: frames beside the
+    // button column end there.
+    int okRightTwips() const;
 
 private:
     void registerField(QWidget* w, QWidget* focusTarget);

@@ -5,6 +5,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 #include "windows/framework/Window.h"
@@ -132,6 +134,10 @@ void WindowRegistry::activate(const QString& name)
     QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
     frame->raise();
     frame->activateWindow();
+    // A child window already shown (the data box on F4) becomes the active
+    // one of the area, with the keyboard, as a newly shown one does.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
     for (const auto& [n, other] : loaded_)
         if (other != w)
             other->notifyDeactivated();

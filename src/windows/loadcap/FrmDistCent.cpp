@@ -75,6 +75,13 @@ public:
     QSlider* slider() const { return ctl<QSlider>("sldQualidade"); }
 
 protected:
+    void onLoad() override
+    {
+        InputDialog::onLoad();
+        // The quality frame ends on the right edge of "&OK".
+        setControlTwips(frame("fraQualidade"), okRightTwips() - 5250, 950, 5250, 2000);
+    }
+
     void onActivate() override
     {
         dialogs::sLimitesQualid(qInf_, qSup_);
