@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -186,8 +187,28 @@ void MainWindow::refresh()
         if (p.autoSize == 2)
             l->setFixedWidth(std::max(l->sizeHint().width(), px(p.minWidth)));
     }
+    widenForStatusTexts();
     setWindowTitle(QString::fromStdString(f.caption()));
     refreshing_ = false;
+}
+
+// The panels' texts whole: where the screen leaves room, the window grows to
+// the width its visible panels need ("Lim DIN: Não" of the load capacity is
+// not cut short at the default width). A maximized window, or one on a
+// screen too narrow, keeps its width and its panels share it.
+void MainWindow::widenForStatusTexts()
+{
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    int necessaria = 0;
+    for (auto& [i, l] : panels_)
+        if (!l->isHidden())
+            necessaria += std::max(l->sizeHint().width(), l->minimumWidth()) + statusBar()->layout()->spacing() + 2;
+    necessaria += 24;  // the size grip and the bar's margins
+    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int livre = tela ? tela->availableGeometry().right() - frameGeometry().left() : width();
+    if (necessaria > width() && necessaria <= livre)
+        resize(necessaria, height());
 }
 
 QAction* MainWindow::toolbarAction(int position) const

@@ -40,6 +40,7 @@ private:
     void buildToolbar();
     void buildStatusBar();
     void refresh();
+    void widenForStatusTexts();
 
     QMdiArea* area_;
     QToolBar* toolbar_ = nullptr;
