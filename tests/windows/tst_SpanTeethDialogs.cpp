@@ -16,6 +16,15 @@
 using namespace zarv;
 using namespace zarv::ui;
 
+namespace {
+// With ZARV_SCREENSHOT_DIALOGS set, the window as shown goes to that prefix.
+void retrata(InputDialog* d, const char* nome)
+{
+    if (qEnvironmentVariableIsSet("ZARV_SCREENSHOT_DIALOGS"))
+        d->window()->grab().save(qEnvironmentVariable("ZARV_SCREENSHOT_DIALOGS") + nome + ".png");
+}
+} // namespace
+
 class SpanTeethDialogsTest : public test::DialogTestCase {
     Q_OBJECT
     void prepare() override { test::spurPair(); }
@@ -35,7 +44,11 @@ private slots:
         QCOMPARE(d->focusWidget(), d->field(0));
         d->suggestionButton()->click();
         QCOMPARE(d->fieldText(0), QString("3"));  // z = 20, x = 0, 20°
+        retrata(d, "frmKdentes");
         QCOMPARE(d->focusWidget(), d->okButton());
+        QCOMPARE(d->defaultButton(), d->okButton());
+        d->clearButton()->click();
+        QCOMPARE(d->defaultButton(), d->suggestionButton());
         test::typeInto(d, 0, "9");
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 1);
@@ -62,6 +75,7 @@ private slots:
         QCOMPARE(d->label("FatXMin", 0)->text(), QString("-.500"));
         QCOMPARE(d->label("FatXMin", 1)->text(), QString("+3.000"));
         QVERIFY(d->label("Label1")->isVisibleTo(d));
+        retrata(d, "frmWk");
         const auto f = dialogs::fFaixaWk();
         QCOMPARE(d->limitText(0), QString::number(f.inferior, 'f', 3));
         QCOMPARE(d->limitText(1), QString::number(f.superior, 'f', 3));

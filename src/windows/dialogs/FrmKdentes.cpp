@@ -56,6 +56,13 @@ protected:
         return fmt(k, "##0");
     }
 
+    // The assistant's k makes OK the default button.
+    void suggestionAction() override
+    {
+        setDefaultButton(okButton());
+        InputDialog::suggestionAction();
+    }
+
     void commit() override
     {
         const int16_t k = dialogs::fKdentesDigitado(fieldValue(0));
@@ -74,11 +81,11 @@ public:
         buildControls({
             {ControlKind::Label, "lblWkTitulo", -1, "", 100, 60, 4500, 300},
             {ControlKind::TextBox, "txtWk", -1, "", 120, 1050, 1000, 360},
-            {ControlKind::Label, "Label1", -1, "Os limites foram calculados com:", 120, 1600, 3000, 250},
-            {ControlKind::Label, "Label2", 0, "x mínimo = ", 120, 1880, 1000, 250},
-            {ControlKind::Label, "FatXMin", 0, "", 1400, 1880, 800, 250},
-            {ControlKind::Label, "Label2", 1, "x máximo = ", 120, 2160, 1000, 250},
-            {ControlKind::Label, "FatXMin", 1, "", 1400, 2160, 800, 250},
+            {ControlKind::Label, "Label1", -1, "Os limites foram calculados com:", 1500, 760, 3000, 250},
+            {ControlKind::Label, "Label2", 0, "x mínimo = ", 1500, 1040, 1000, 250},
+            {ControlKind::Label, "FatXMin", 0, "", 2600, 1040, 800, 250},
+            {ControlKind::Label, "Label2", 1, "x máximo = ", 1500, 1320, 1000, 250},
+            {ControlKind::Label, "FatXMin", 1, "", 2600, 1320, 800, 250},
             {ControlKind::Button, "cmdWkOk", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdWkLimpar", -1, "&Limpar", 0, 0, 1212, 375},
         });
