@@ -4,9 +4,7 @@
 // each dialog shows), to the OK that shows the common result window; then
 // each result row is checked against the gear formulas worked out here (not
 // through the program's measurement functions) from the values typed; then
-// Save and Open give back every data-box text and every result row. The span
-// module's number of teeth k (and q) has its own dialog, not built yet: those
-// walks end at that step, which is checked to be the one requested.
+// Save and Open give back every data-box text and every result row.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,6 +170,19 @@ double espessuraTeorica(const Roda& r, double x)
     return (kPiRef / 2 + (r.externo ? 2 : -2) * x * std::tan(r.an)) * r.mn;
 }
 
+// The span over k teeth of a tooth sn, and back: the base tangent length
+// (k - 1) base pitches plus the base thickness, in the normal section.
+double spanW(const Roda& r, double sn, int k)
+{
+    return std::cos(r.an) * (r.mn * ((k - 1) * kPiRef + std::fabs(r.z) * inv(r.at())) + sn);
+}
+double snDeW(const Roda& r, double W, int k)
+{
+    return W / std::cos(r.an) - r.mn * ((k - 1) * kPiRef + std::fabs(r.z) * inv(r.at()));
+}
+// Where the anvils touch: W cos(beta b) / 2 off the line of tangency of the base circle.
+double diamTangenciaW(const Roda& r, double W) { return std::hypot(r.db(), W * r.cbb()); }
+
 // The rows of frmResultGeral against their expected values: a number within
 // half the last digit shown (and the float arithmetic), or an exact text;
 // every other row shows no value.
@@ -218,7 +229,8 @@ const Passo kZ{"frmZ", "25"}, kZInterno{"frmZ", "-61"}, kMn{"frmmodnorm", "2"}, 
     kBeta0{"frmAngHelice", "0"}, kBeta15{"frmAngHelice", "15"}, kX{"frmX", "0.2"},
     kAfast{"frmAfastamento", "0.05"}, kTol{"frmTolerEsps", "="}, kEsferas{"frmEsferas", "="},
     kMd{"frmMd", "="}, kEspessura{"frmEspessura", "="}, kMaxMin{"frmEspesMaxMin", "=", "="},
-    kMMaxMin{"frmMMaxMin", "=", "="}, kBola{"frmEsferas", "3.5"}, kBola2{"frmEsferas", "4"};
+    kMMaxMin{"frmMMaxMin", "=", "="}, kBola{"frmEsferas", "3.5"}, kBola2{"frmEsferas", "4"},
+    kK{"frmKdentes", "4"}, kQ{"frmKdentes", "3"}, kWMaxMin{"frmWMaxMin", "=", "="};
 
 } // namespace
 
@@ -329,18 +341,16 @@ private slots:
     void thicknessOptions_data()
     {
         QTest::addColumn<int>("opcao");
-        QTest::addColumn<int>("ultimo");  // 0: the result window; else the missing k dialog
-        QTest::newRow("0 theoretical") << 0 << 0;
-        QTest::newRow("1 from W") << 1 << 1;
-        QTest::newRow("2 from M over balls") << 2 << 0;
-        QTest::newRow("3 Sny on a diameter") << 3 << 0;
-        QTest::newRow("4 chordal") << 4 << 0;
-        QTest::newRow("5 from M between balls") << 5 << 0;
+        QTest::newRow("0 theoretical") << 0;
+        QTest::newRow("1 from W") << 1;
+        QTest::newRow("2 from M over balls") << 2;
+        QTest::newRow("3 Sny on a diameter") << 3;
+        QTest::newRow("4 chordal") << 4;
+        QTest::newRow("5 from M between balls") << 5;
     }
     void thicknessOptions()
     {
         QFETCH(int, opcao);
-        QFETCH(int, ultimo);
         inicia(kEspes, opcao);
         QCOMPARE(int(gOpcoes.gOpcaoEspes), opcao);
         QCOMPARE(gDadosProjeto[87], std::to_string(opcao));
@@ -359,15 +369,10 @@ private slots:
         case 5: passos.insert(passos.end(), {{"frmEsferas", "3.5"}, {"frmMd", mTexto.c_str()}}); break;
         case 3: passos.insert(passos.end(), {{"frmEspessura", "3.3"}, {"frmDiametro", dTexto.c_str()}}); break;
         case 4: passos.insert(passos.end(), {{"frmEspessura", "3.3"}, {"frmDiamCab", "="}}); break;
+        case 1: passos.insert(passos.end(), {kK, {"frmWk", "="}}); break;
         default: break;
         }
         anda(passos);
-        if (ultimo) {
-            // Option 1 goes on with the number k of teeth spanned (step 6).
-            QVERIFY(!janela("frmX"));
-            QVERIFY(!janela("frmResultGeral"));
-            return;
-        }
         QVERIFY(janela("frmResultGeral"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         const QStringList l = rotulos("frmEspes", 8);
@@ -390,6 +395,17 @@ private slots:
             QCOMPARE(gDadosProjeto[111], dialogs::slotText(static_cast<float>(std::stod(mTexto))));
             QCOMPARE(l.at(7), InputDialog::fmt(static_cast<float>(std::stod(mTexto)), "##0.000"));
             break;
+        case 1: {
+            // The thickness whose span over k teeth was typed; the span and k stay.
+            const int k = int(digitado("frmKdentes"));
+            const double W = digitado("frmWk");
+            confereLinhas({{0, snDeW(r, W, k)}});
+            QCOMPARE(l.at(6), QString::number(k));
+            QCOMPARE(l.at(7), InputDialog::fmt(static_cast<float>(W), "##0.000"));
+            QCOMPARE(gDadosProjeto[102], std::to_string(k));
+            QCOMPARE(gDadosProjeto[200], dialogs::slotText(static_cast<float>(W)));
+            break;
+        }
         case 3: {
             // On the reference diameter the thickness is the one entered.
             confereLinhas({}, {{0, "3.300"}});
@@ -415,7 +431,8 @@ private slots:
         salvaEReabre(kEspes, "Espes", 8);
     }
 
-    // Every span option to the k step, and the over-ball options to the result.
+    // Every span option through its k (and q) step to the result window:
+    // the spans of the two limit teeth over k teeth and where they touch.
     void spanOptions_data()
     {
         QTest::addColumn<int>("opcao");
@@ -430,31 +447,56 @@ private slots:
         inicia(kW, opcao);
         QCOMPARE(gOpcoes.gExt, std::string("Ext"));
         std::vector<Passo> passos{kZ, kMn, kBeta0, kAlfa, kX};
-        if (opcao == 0) {
-            passos.push_back(kAfast);
-            passos.push_back(kTol);
-        } else if (opcao == 1) {
-            passos.push_back(kMaxMin);
-        } else if (opcao == 3) {
-            passos.push_back(kEsferas);
-            passos.push_back(kMMaxMin);
+        switch (opcao) {
+        case 0: passos.insert(passos.end(), {kAfast, kTol, kK}); break;
+        case 1: passos.insert(passos.end(), {kMaxMin, kK}); break;
+        case 2: passos.insert(passos.end(), {kQ, kWMaxMin, kK}); break;
+        default: passos.insert(passos.end(), {kEsferas, kMMaxMin, kK}); break;
         }
         anda(passos);
-        // The k (or q) step was requested: which of the two the selector says.
-        QCOMPARE(int(gEstado.gRodaKdentes), opcao == 2 ? 2 : 1);
-        const QStringList l = rotulos("frmW", 10);
-        if (opcao == 1) {
-            QCOMPARE(l.at(6), InputDialog::fmt(gGeo.gEspessuraMin1, "###0.000"));
-            QCOMPARE(l.at(7), InputDialog::fmt(gGeo.gEspessura1, "###0.000"));
-            QCOMPARE(gDadosProjeto[171], dialogs::slotText(gGeo.gEspessuraMin1));
-            QVERIFY(gGeo.gEspessuraMin1 < gGeo.gEspessura1);
+        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(!janela("frmKdentes"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        const Roda r{25, 2, 20 * kGrau, 0, true};
+        const int k = int(digitado("frmKdentes", 0, opcao == 2 ? 1 : 0));
+        QCOMPARE(int(gGeo.gKMedido), k);
+        QCOMPARE(gDadosProjeto[102], std::to_string(k));
+        double sni = 0, sns = 0;
+        switch (opcao) {
+        case 0: {
+            const double snT = espessuraTeorica(r, 0.2), asne = 0.05, tsn = digitado("frmTolerEsps");
+            sni = snT - asne - tsn;
+            sns = snT - asne;
+            const double wi = spanW(r, sni, k);
+            // A spur wheel needs no face width to take the span (b = 0).
+            confereLinhas({{0, spanW(r, snT, k)}, {1, wi}, {2, spanW(r, sns, k)}, {4, diamTangenciaW(r, wi)}, {5, 0}});
+            break;
         }
-        if (opcao == 3) {
-            QCOMPARE(l.at(7), InputDialog::fmt(gGeo.gMMax, "####0.000"));  // lower, slot 113
-            QCOMPARE(gDadosProjeto[112], dialogs::slotText(gGeo.gMMin));
+        case 1:
+            sni = digitado("frmEspesMaxMin", 0);
+            sns = digitado("frmEspesMaxMin", 1);
+            break;
+        case 2: {
+            const int q = int(digitado("frmKdentes", 0, 0));
+            QCOMPARE(int(gGeo.gKDimW), q);
+            QCOMPARE(gDadosProjeto[144], std::to_string(q));
+            QCOMPARE(rotulos("frmW", 7).at(6), QString::number(q));
+            sni = snDeW(r, digitado("frmWMaxMin", 0), q);
+            sns = snDeW(r, digitado("frmWMaxMin", 1), q);
+            break;
         }
-        // Rows up to the k step round-trip (k itself is written by its own dialog).
-        salvaEReabre(kW, "DimW", opcao == 0 || opcao == 1 ? 8 : (opcao == 2 ? 6 : 9));
+        default:
+            sni = snDeM(r, digitado("frmMMaxMin", 0), digitado("frmEsferas"));
+            sns = snDeM(r, digitado("frmMMaxMin", 1), digitado("frmEsferas"));
+            break;
+        }
+        if (opcao != 0) {
+            const double wi = spanW(r, sni, k), ws = spanW(r, sns, k);
+            confereLinhas({{0, wi}, {1, ws}, {4, diamTangenciaW(r, wi)}, {5, diamTangenciaW(r, ws)}, {6, 0}});
+        }
+        // k in the row of its option: 8 after the thickness steps, 9 after the measured limits.
+        QCOMPARE(rotulos("frmW", 10).at(opcao < 2 ? 8 : 9), QString::number(k));
+        salvaEReabre(kW, "DimW", 10);
     }
 
     void overBallOptions_data()
@@ -486,6 +528,7 @@ private slots:
             switch (opcao) {
             case 0: passos.insert(passos.end(), {kAfast, kTol, kBola}); break;
             case 1: passos.insert(passos.end(), {kMaxMin, kBola}); break;
+            case 2: passos.insert(passos.end(), {kQ, kWMaxMin, kBola}); break;
             case 3: passos.insert(passos.end(), {kBola2, kMMaxMin, kBola}); break;
             default: break;
             }
@@ -498,10 +541,6 @@ private slots:
                 QCOMPARE(gDadosProjeto[84], dialogs::slotText(gGeo.gDiamEsfera2));
             }
             anda({p});
-        }
-        if (opcao == 2) {
-            QCOMPARE(int(gEstado.gRodaKdentes), 2);  // the q step
-            return;
         }
         QVERIFY(janela("frmResultGeral"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
@@ -528,6 +567,14 @@ private slots:
             } else if (opcao == 1) {
                 sni = digitado("frmEspesMaxMin", 0);
                 sns = digitado("frmEspesMaxMin", 1);
+            } else if (opcao == 2) {
+                // The spans measured over q teeth give the limit teeth.
+                const int q = int(digitado("frmKdentes"));
+                QCOMPARE(int(gGeo.gKDimW), q);
+                QCOMPARE(int(gGeo.gKMedido), 0);
+                QCOMPARE(janela("frmM")->label("lblCxDados", 6)->text(), QString::number(q));
+                sni = snDeW(r, digitado("frmWMaxMin", 0), q);
+                sns = snDeW(r, digitado("frmWMaxMin", 1), q);
             } else {
                 const double DM2 = digitado("frmEsferas", 0, 0);
                 sni = snDeM(r, digitado("frmMMaxMin", 0), DM2);

@@ -278,6 +278,10 @@ struct GeometriaPar {
     float gEspCab = 0;  // working copy of the tip thickness of wheel 1 (diameter module), mm
     // --- tooth drawing: ring gear of the epicyclic train
     float gRaioRef3 = 0;                  // r3: reference radius of the ring (negative), mm
+    // --- teeth-spanned and span dialogs of the conjugate diameters ("dce")
+    int16_t gKDC = 0;   // working count of the search for the number of teeth spanned
+    int16_t gK1DC = 0;  // number of teeth spanned found for the wheel's span
+    int16_t gK2DC = 0;  // number of teeth spanned found for the shaving cutter's span
 };
 
 } // namespace zarv
