@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "core/app/ProjectFileHook.h"
 #include "core/platform/WindowService.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/Recording.h"
 #include "windows/framework/WindowRegistry.h"
@@ -25,10 +28,15 @@ public:
     }
     ~RealWindows()
     {
-        ui::WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        unloadWindows();
         workflow::installNavigationHost(oldHost_);
         platform::installWindows(oldWindows_);
+    }
+    // Every window unloaded and deleted, as in a program started afresh.
+    static void unloadWindows()
+    {
+        ui::WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     // The text of the last message box shown ("" when none).
     std::string lastMessage() const { return messages->shown.empty() ? std::string() : messages->shown.back().text; }
@@ -36,6 +44,25 @@ public:
 private:
     std::shared_ptr<platform::WindowService> oldWindows_;
     std::shared_ptr<workflow::NavigationHost> oldHost_;
+};
+
+// The real windows with the program's project files: Save and Open of the
+// toolbar write and read real files; the main frame starts and ends clean.
+class RealProjectWindows : public RealWindows {
+public:
+    RealProjectWindows() : oldFiles_(app::installProjectFiles(std::make_shared<project::ProjectFiles>()))
+    {
+        workflow::mainFrame().reset();
+    }
+    ~RealProjectWindows()
+    {
+        unloadWindows();
+        app::installProjectFiles(oldFiles_);
+        workflow::mainFrame().reset();
+    }
+
+private:
+    std::shared_ptr<app::ProjectFileHook> oldFiles_;
 };
 
 } // namespace zarv::test

@@ -32,6 +32,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/dialogs/AngleDialog.h"
@@ -95,31 +96,19 @@ QStringList textosFolha()
 
 class CompleteGeometryTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
-    std::shared_ptr<app::ProjectFileHook> oldFiles_;
+    std::unique_ptr<test::RealProjectWindows> env_;
 
 private slots:
     void init()
     {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-        workflow::mainFrame().reset();
+        env_ = std::make_unique<test::RealProjectWindows>();
         WindowRegistry::instance().registerWindow("frmSelecaoRes", [] { return new SeletorResultados(); });
         gResultadosPedidos = 0;
     }
     void cleanup()
     {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::RealWindows::unloadWindows();
         WindowRegistry::instance().unregisterWindow("frmSelecaoRes");
-        app::installProjectFiles(oldFiles_);
-        workflow::mainFrame().reset();
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
         env_.reset();
     }
 

@@ -29,6 +29,7 @@
 #include "support/Recording.h"
 #include "support/RecordingServices.h"
 #include "windows/ClippedTexts.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/app/MainWindow.h"
 #include "windows/app/ToolbarIcons.h"
@@ -77,9 +78,7 @@ void assistente() { tecla(Qt::Key_A, Qt::AltModifier); }  // "&Assistente"
 
 class DialogsAsMetTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
+    std::unique_ptr<test::RealWindows> env_;
 
     void modulo()
     {
@@ -91,18 +90,9 @@ class DialogsAsMetTest : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+        env_ = std::make_unique<test::RealWindows>();
     }
-    void cleanup()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void cleanup() { env_.reset(); }
 
     // Spur pair 20 / 40, mn 2, a 60.5 mm, from the configuration to the
     // result sheet: every value typed where the dialog put the focus, the

@@ -171,23 +171,18 @@ QString imprime(test::RealWindows& amb, const char* arquivo)
 
 class LoadCapacityEndToEndTest : public QObject {
     Q_OBJECT
-    std::unique_ptr<test::RealWindows> amb_;
-    std::shared_ptr<app::ProjectFileHook> oldFiles_;
+    std::unique_ptr<test::RealProjectWindows> amb_;
 
 private slots:
     void init()
     {
-        amb_ = std::make_unique<test::RealWindows>();
-        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-        workflow::mainFrame().reset();
+        amb_ = std::make_unique<test::RealProjectWindows>();
     }
     void cleanup()
     {
         setReportPrinterSource({});
         WindowRegistry::instance().unloadAll();
         esvazia();
-        app::installProjectFiles(oldFiles_);
-        workflow::mainFrame().reset();
         amb_.reset();
     }
 

@@ -31,6 +31,7 @@
 #include "support/Recording.h"
 #include "windows/ClippedTexts.h"
 #include "windows/ResultGeralTexts.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/AngleDialog.h"
 #include "windows/dialogs/AngleField.h"
@@ -236,17 +237,10 @@ const Passo kZ{"frmZ", "25"}, kZInterno{"frmZ", "-61"}, kMn{"frmmodnorm", "2"}, 
 
 class MeasurementModulesTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
-    std::shared_ptr<app::ProjectFileHook> oldFiles_;
+    std::unique_ptr<test::RealProjectWindows> env_;
     std::vector<std::pair<std::string, QStringList>> digitados_;  // each step of a walk: dialog, texts typed
 
-    void limpa()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void limpa() { test::RealWindows::unloadWindows(); }
 
     // The module's button, the menu with an option (and toothing), OK.
     void inicia(const Modulo& m, int opcao, bool interno = false)
@@ -320,22 +314,10 @@ private slots:
     void init()
     {
         digitados_.clear();
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-        workflow::mainFrame().reset();
+        env_ = std::make_unique<test::RealProjectWindows>();
         workflow::registerStepRouters();
     }
-    void cleanup()
-    {
-        limpa();
-        app::installProjectFiles(oldFiles_);
-        workflow::mainFrame().reset();
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void cleanup() { env_.reset(); }
 
     // Every thickness option from the menu to the result window; then the file.
     void thicknessOptions_data()

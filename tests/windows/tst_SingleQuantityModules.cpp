@@ -32,6 +32,7 @@
 #include "support/Recording.h"
 #include "windows/ClippedTexts.h"
 #include "windows/ResultGeralTexts.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
@@ -75,16 +76,9 @@ void par(float beta)
 
 class SingleQuantityModulesTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<platform::WindowService> oldWindows_;
-    std::shared_ptr<workflow::NavigationHost> oldHost_;
-    std::unique_ptr<test::TestEnvironment> env_;
-    std::shared_ptr<app::ProjectFileHook> oldFiles_;
+    std::unique_ptr<test::RealProjectWindows> env_;
 
-    void limpa()
-    {
-        WindowRegistry::instance().unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void limpa() { test::RealWindows::unloadWindows(); }
 
     // Save, then Open in a fresh program: the result window and the data box
     // come back text for text.
@@ -111,21 +105,9 @@ class SingleQuantityModulesTest : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<test::TestEnvironment>();
-        oldWindows_ = platform::installWindows(makeQtWindowService());
-        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
-        oldFiles_ = app::installProjectFiles(std::make_shared<project::ProjectFiles>());
-        workflow::mainFrame().reset();
+        env_ = std::make_unique<test::RealProjectWindows>();
     }
-    void cleanup()
-    {
-        limpa();
-        app::installProjectFiles(oldFiles_);
-        workflow::mainFrame().reset();
-        workflow::installNavigationHost(oldHost_);
-        platform::installWindows(oldWindows_);
-        env_.reset();
-    }
+    void cleanup() { env_.reset(); }
 
     // The centre-distance configuration: the quality group refills the list
     // of ISO classes, OK writes the four lines of "ArqSetupA.txt" and opens
