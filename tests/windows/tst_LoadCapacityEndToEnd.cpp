@@ -119,6 +119,9 @@ Mostrado mostrado()
 {
     Mostrado m;
     for (int i = 0; i <= 40; ++i) m.caixa << rotulo(i);
+    // The step captions too: the hardness step names its units.
+    for (int b = 0; b <= 29; ++b)
+        if (auto* c = qobject_cast<QAbstractButton*>(janela("frmCCC")->control("cmdCCCAltera", b))) m.caixa << c->text();
     m.geometria = textos("frmResultGeo");
     m.abas = mostraAbas();
     return m;

@@ -1,5 +1,7 @@
 #include "core/project/RestoreCCC.h"
 
+#include "core/loadcap/Durezas.h"
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -9,6 +11,7 @@
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
 #include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/Durezas.h"
 #include "core/loadcap/Materiais.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
@@ -138,6 +141,8 @@ RestoreView sRestauraCCC()
     rot(4, material(gDadosProjeto[183], gDadosProjeto[147]));
     mask(5, c.gDurezaSup1, "###0");
     mask(6, c.gDurezaSup2, "###0");
+    // The hardness step's caption names the units the values are in.
+    e.caption(kCaixa, kBotoes, 4, loadcap::fLegendaPassoDureza(c.gUnidadeDureza1, c.gUnidadeDureza2));
     mask(7, c.gSigmaFlim1, "###0");
     mask(8, c.gSigmaFlim2, "###0");
     mask(9, c.gSigmaHlim1, "###0");
