@@ -26,7 +26,6 @@ namespace zarv::project {
 namespace {
 
 constexpr const char* kCaixa = "frmCCC";
-constexpr const char* kRotulos = "lblCxDados";
 constexpr const char* kBotoes = "cmdCCCAltera";
 
 const std::string& linha(int n) { return gPastas.gSetup[static_cast<std::size_t>(n - 1)]; }
@@ -121,77 +120,67 @@ RestoreView sRestauraCCC()
     workflow::applyEdits(fPaineisCCC());
 
     const bool rack = linha(20) == "1";
-    workflow::UiEdits e;
-    auto rot = [&](int i, const std::string& s) { e.caption(kCaixa, kRotulos, i, s); };
-    auto mask = [&](int i, double val, const char* m) { rot(i, num::formatMask(val, m)); };
-    auto angulo = [&](int i, int botao, float valor, int unidade, const char* raiz) {
-        if (auto row = angleRow(valor, unidade, raiz)) {
-            rot(i, row->text);
-            e.caption(kCaixa, kBotoes, botao, row->caption);
-        }
-    };
-    rot(0, "Barra de Status");
-    if (rack) rot(1, "Cremalheira");
-    else mask(1, g.gRelacao, "#0.000000");
-    workflow::applyEdits(e);
-    e = {};
+    CaixaRestauro cx(kCaixa, kBotoes);
+    cx.rotulo(0, "Barra de Status");
+    if (rack) cx.rotulo(1, "Cremalheira");
+    else cx.rotulo(1, g.gRelacao, "#0.000000");
+    cx.aplica();
     sEspectroCarga();  // the time share of label 2
-    mask(2, c.gParcelaPercentual / 100.0, "##0%");
-    rot(3, material(gDadosProjeto[182], gDadosProjeto[146]));
-    rot(4, material(gDadosProjeto[183], gDadosProjeto[147]));
-    mask(5, c.gDurezaSup1, "###0");
-    mask(6, c.gDurezaSup2, "###0");
+    cx.rotulo(2, c.gParcelaPercentual / 100.0, "##0%");
+    cx.rotulo(3, material(gDadosProjeto[182], gDadosProjeto[146]));
+    cx.rotulo(4, material(gDadosProjeto[183], gDadosProjeto[147]));
+    cx.rotulo(5, c.gDurezaSup1, "###0");
+    cx.rotulo(6, c.gDurezaSup2, "###0");
     // The hardness step's caption names the units the values are in.
-    e.caption(kCaixa, kBotoes, 4, loadcap::fLegendaPassoDureza(c.gUnidadeDureza1, c.gUnidadeDureza2));
-    mask(7, c.gSigmaFlim1, "###0");
-    mask(8, c.gSigmaFlim2, "###0");
-    mask(9, c.gSigmaHlim1, "###0");
-    mask(10, c.gSigmaHlim2, "###0");
-    angulo(11, 7, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
-    mask(12, g.gModuloNormal, "#0.000");
-    angulo(13, 9, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+    cx.edits().caption(kCaixa, kBotoes, 4, loadcap::fLegendaPassoDureza(c.gUnidadeDureza1, c.gUnidadeDureza2));
+    cx.rotulo(7, c.gSigmaFlim1, "###0");
+    cx.rotulo(8, c.gSigmaFlim2, "###0");
+    cx.rotulo(9, c.gSigmaHlim1, "###0");
+    cx.rotulo(10, c.gSigmaHlim2, "###0");
+    cx.angulo(11, 7, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    cx.rotulo(12, g.gModuloNormal, "#0.000");
+    cx.angulo(13, 9, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
     const std::string qualidade = " / Q" + texto(gDadosTol.gQualidade);
-    rot(14, (rack ? std::string("Cremalheira") : num::formatMask(g.gDistCentros, "#####0.000")) + qualidade);
-    mask(15, g.gNumDentes1, "##0");
-    if (rack) rot(16, "Crem");
-    else mask(16, g.gNumDentes2, "##0");
-    mask(17, g.gDesloc1, "0.000");
-    mask(18, g.gDesloc2, "0.000");
-    mask(19, gPerfilRef.gKa1, "0.000");
-    mask(20, gPerfilRef.gKa2, "0.000");
-    mask(21, gPerfilRef.gRaioCrista1, "#0.000");
-    mask(22, gPerfilRef.gRaioCrista2, "#0.000");
-    mask(23, g.gDiamPe1, "####0.000");
+    cx.rotulo(14, (rack ? std::string("Cremalheira") : num::formatMask(g.gDistCentros, "#####0.000")) + qualidade);
+    cx.rotulo(15, g.gNumDentes1, "##0");
+    if (rack) cx.rotulo(16, "Crem");
+    else cx.rotulo(16, g.gNumDentes2, "##0");
+    cx.rotulo(17, g.gDesloc1, "0.000");
+    cx.rotulo(18, g.gDesloc2, "0.000");
+    cx.rotulo(19, gPerfilRef.gKa1, "0.000");
+    cx.rotulo(20, gPerfilRef.gKa2, "0.000");
+    cx.rotulo(21, gPerfilRef.gRaioCrista1, "#0.000");
+    cx.rotulo(22, gPerfilRef.gRaioCrista2, "#0.000");
+    cx.rotulo(23, g.gDiamPe1, "####0.000");
     if (rack) {
         // The rack's row holds its root-line offset J, as its dialog shows it
         // (the file keeps the root diameter only).
         g.gDiamPeAux = dialogs::rackOffsetFromRoot(g.gDiamPe2);
-        mask(24, g.gDiamPeAux, "####0.000");
+        cx.rotulo(24, g.gDiamPeAux, "####0.000");
     } else {
-        mask(24, g.gDiamPe2, "####0.000");
+        cx.rotulo(24, g.gDiamPe2, "####0.000");
     }
-    mask(25, g.gEspessura1, "##0.000");
-    mask(26, g.gEspessura2, "##0.000");
-    mask(27, g.gLarguraDentado, "###0.000");
-    mask(28, g.gLargura1, "###0.0");
-    mask(29, g.gLargura2, "###0.0");
-    mask(30, c.gFatorAplicacao, "0.000");
-    rot(31, texto(c.gArranjoFisico) + " / 0" + texto(gDadosAjuste.gDistMancais) + " / 0" + texto(c.gDistS));
+    cx.rotulo(25, g.gEspessura1, "##0.000");
+    cx.rotulo(26, g.gEspessura2, "##0.000");
+    cx.rotulo(27, g.gLarguraDentado, "###0.000");
+    cx.rotulo(28, g.gLargura1, "###0.0");
+    cx.rotulo(29, g.gLargura2, "###0.0");
+    cx.rotulo(30, c.gFatorAplicacao, "0.000");
+    cx.rotulo(31, texto(c.gArranjoFisico) + " / 0" + texto(gDadosAjuste.gDistMancais) + " / 0" + texto(c.gDistS));
     c.gTextoAjusteEixo = c.gAjusteEixo != 0 ? " / AD" : " / AP";
-    rot(32, num::formatMask(c.gDiamEixo, "##0.0") + c.gTextoAjusteEixo);
-    mask(33, c.gDiamAro1, "##0.000");
-    if (rack) rot(34, "Crem");  // the rack has no rim, as its dialog shows
-    else mask(34, c.gDiamAro2, "##0.000");
-    mask(35, c.gTemperaturaRodas, "##0");
+    cx.rotulo(32, num::formatMask(c.gDiamEixo, "##0.0") + c.gTextoAjusteEixo);
+    cx.rotulo(33, c.gDiamAro1, "##0.000");
+    if (rack) cx.rotulo(34, "Crem");  // the rack has no rim, as its dialog shows
+    else cx.rotulo(34, c.gDiamAro2, "##0.000");
+    cx.rotulo(35, c.gTemperaturaRodas, "##0");
     const char* lubrificacao[] = {"Engraxam", "Imersão", "Circulação"};
-    rot(36, texto(c.gViscosidade) + " / " + (c.gTipoLubrificacao <= 2 ? lubrificacao[c.gTipoLubrificacao] : ""));
-    mask(37, c.gRugosidadeFlanco, "##0");
-    mask(38, c.gRugosidadePe1, "##0");
-    mask(39, c.gRugosidadePe2, "##0");
-    mask(40, c.gVidaRequerida, "######0");
-    for (int b = 0; b <= 27; ++b)
-        e.enabled(kCaixa, kBotoes, b, true);
-    workflow::applyEdits(e);
+    cx.rotulo(36, texto(c.gViscosidade) + " / " + (c.gTipoLubrificacao <= 2 ? lubrificacao[c.gTipoLubrificacao] : ""));
+    cx.rotulo(37, c.gRugosidadeFlanco, "##0");
+    cx.rotulo(38, c.gRugosidadePe1, "##0");
+    cx.rotulo(39, c.gRugosidadePe2, "##0");
+    cx.rotulo(40, c.gVidaRequerida, "######0");
+    cx.habilita(27);
+    cx.aplica();
 
     deriveThicknessAllowances();
 

@@ -18,36 +18,18 @@ namespace zarv::project {
 namespace {
 
 // A data box of the restore: its labels and step buttons.
-struct Caixa {
-    const char* janela;
-    const char* botoes;
-    workflow::UiEdits e;
-
-    void label(int i, const std::string& t) { e.caption(janela, "lblCxDados", i, t); }
-    void angle(int i, int botao, float valor, int unidade, const char* raiz)
-    {
-        if (auto row = angleRow(valor, unidade, raiz)) {
-            label(i, row->text);
-            e.caption(janela, botoes, botao, row->caption);
-        }
-    }
-    // Labels 0 to 6, the same in both boxes: teeth, module, angles, shifts.
-    void par()
-    {
-        const auto& g = gGeo;
-        label(0, num::formatMask(g.gNumDentes1, "##0"));
-        label(1, num::formatMask(g.gNumDentes2, "##0"));
-        label(2, num::formatMask(g.gModuloNormal, "#0.000"));
-        angle(3, 2, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
-        angle(4, 3, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
-        label(5, num::formatMask(g.gDesloc1, "0.000"));
-        label(6, num::formatMask(g.gDesloc2, "0.000"));
-    }
-    void habilita(int ultimo)
-    {
-        for (int b = 0; b <= ultimo; ++b) e.enabled(janela, botoes, b, true);
-    }
-};
+// Labels 0 to 6, the same in both boxes: teeth, module, angles, shifts.
+void linhasPar(CaixaRestauro& c)
+{
+    const auto& g = gGeo;
+    c.rotulo(0, g.gNumDentes1, "##0");
+    c.rotulo(1, g.gNumDentes2, "##0");
+    c.rotulo(2, g.gModuloNormal, "#0.000");
+    c.angulo(3, 2, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+    c.angulo(4, 3, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    c.rotulo(5, g.gDesloc1, "0.000");
+    c.rotulo(6, g.gDesloc2, "0.000");
+}
 
 // Wheel materials: the files keep the codes of the thermal step (slots 182
 // and 183), which the backlash reads from gClasseMaterial.
@@ -94,17 +76,17 @@ RestoreView sRestauraAjuste()
 
     const auto& g = gGeo;
     const auto& aj = gDadosAjuste;
-    Caixa c{"frmAjuste", "cmdAjusteAltera", {}};
-    c.par();
-    c.label(7, num::formatMask(g.gDistCentros, "####0.000"));
-    c.label(8, num::formatMask(g.gLarguraDentado, "###0.000"));
-    c.label(9, num::formatMask(aj.gDistMancais, "0.000"));
-    c.label(10, num::formatMask(gDadosTol.gQualidade, "##0"));
-    c.label(11, num::formatMask(aj.gErroCruzamento, "0.000"));
-    c.label(12, num::formatMask(aj.gExcentricidade, "0.000"));
-    c.label(13, num::formatMask(aj.gElasticidade, "0.000"));
-    c.label(14, num::formatMask(gEntCap.gTemperaturaRodas, "##0"));
-    c.label(15, "Barra de Status");
+    CaixaRestauro c("frmAjuste", "cmdAjusteAltera");
+    linhasPar(c);
+    c.rotulo(7, g.gDistCentros, "####0.000");
+    c.rotulo(8, g.gLarguraDentado, "###0.000");
+    c.rotulo(9, aj.gDistMancais, "0.000");
+    c.rotulo(10, gDadosTol.gQualidade, "##0");
+    c.rotulo(11, aj.gErroCruzamento, "0.000");
+    c.rotulo(12, aj.gExcentricidade, "0.000");
+    c.rotulo(13, aj.gElasticidade, "0.000");
+    c.rotulo(14, gEntCap.gTemperaturaRodas, "##0");
+    c.rotulo(15, "Barra de Status");
 
     // The stored list positions, each taken within its list.
     auto& tol = gDadosTol;
@@ -121,10 +103,10 @@ RestoreView sRestauraAjuste()
     gDadosAjuste.gTextoClasse1 = std::to_string(c1 + 21);
     gDadosAjuste.gTextoClasse2 = std::to_string(c2 + 21);
     gDadosAjuste.gTextoAa = std::to_string(std::min<int>(aj.gIndiceAa, 3) + 5 + adendoAa(tol.gQualidade));
-    c.label(16, tol.gIndiceAfast1 + "/" + gDadosAjuste.gIndiceAfast2 + "/" + gDadosAjuste.gTextoClasse1 + "/" +
+    c.rotulo(16, tol.gIndiceAfast1 + "/" + gDadosAjuste.gIndiceAfast2 + "/" + gDadosAjuste.gTextoClasse1 + "/" +
                     gDadosAjuste.gTextoClasse2 + "/" + gDadosAjuste.gTextoAa);
     c.habilita(14);
-    workflow::applyEdits(c.e);
+    c.aplica();
 
     // The deviations, tolerances and allowance of the stored choices, which
     // the fit results are computed from.
@@ -149,24 +131,24 @@ RestoreView sRestauraJogo()
 
     auto& g = gGeo;
     auto& aj = gDadosAjuste;
-    Caixa c{"frmJogo", "cmdJogoAltera", {}};
-    c.par();
-    c.label(7, num::formatMask(aj.gDistCentrosMin, "###0.000"));
-    c.label(8, num::formatMask(aj.gDistCentrosMax, "###0.000"));
-    c.label(9, num::formatMask(g.gLarguraDentado, "###0.000"));
-    c.label(10, num::formatMask(aj.gDistMancais, "0.000"));
-    c.label(11, num::formatMask(gDadosTol.gQualidade, "##0"));
-    c.label(12, num::formatMask(aj.gErroCruzamento, "0.000"));
-    c.label(13, num::formatMask(aj.gExcentricidade, "0.000"));
-    c.label(14, num::formatMask(aj.gElasticidade, "0.000"));
-    c.label(15, num::formatMask(gEntCap.gTemperaturaRodas, "##0"));
-    c.label(16, "Barra de Status");
-    c.label(17, num::formatMask(g.gEspessuraMin1, "###0.000"));
-    c.label(18, num::formatMask(g.gEspessura1, "###0.000"));
-    c.label(19, num::formatMask(g.gEspessuraMin2, "###0.000"));
-    c.label(20, num::formatMask(g.gEspessura2, "###0.000"));
+    CaixaRestauro c("frmJogo", "cmdJogoAltera");
+    linhasPar(c);
+    c.rotulo(7, aj.gDistCentrosMin, "###0.000");
+    c.rotulo(8, aj.gDistCentrosMax, "###0.000");
+    c.rotulo(9, g.gLarguraDentado, "###0.000");
+    c.rotulo(10, aj.gDistMancais, "0.000");
+    c.rotulo(11, gDadosTol.gQualidade, "##0");
+    c.rotulo(12, aj.gErroCruzamento, "0.000");
+    c.rotulo(13, aj.gExcentricidade, "0.000");
+    c.rotulo(14, aj.gElasticidade, "0.000");
+    c.rotulo(15, gEntCap.gTemperaturaRodas, "##0");
+    c.rotulo(16, "Barra de Status");
+    c.rotulo(17, g.gEspessuraMin1, "###0.000");
+    c.rotulo(18, g.gEspessura1, "###0.000");
+    c.rotulo(19, g.gEspessuraMin2, "###0.000");
+    c.rotulo(20, g.gEspessura2, "###0.000");
     c.habilita(15);
-    workflow::applyEdits(c.e);
+    c.aplica();
 
     materiaisDoArquivo();
     auto texto = [](int codigo, std::string& destino) {
@@ -203,18 +185,18 @@ RestoreView sRestauraDes()
     v.toolbarButton = 31;
     gModulo = "Des";
     const auto& g = gGeo;
-    Caixa c{"frmDes", "cmdDesAltera", {}};
-    c.label(0, num::generalText(g.gNumDentes1));
-    c.label(1, num::formatMask(g.gModuloNormal, "#0.000"));
-    c.angle(2, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
-    c.angle(4, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
-    c.label(5, num::formatMask(g.gEspessura1, "#0.000"));
-    c.label(6, num::formatMask(g.gDiamCabeca1, "#0.000"));
-    c.label(7, num::formatMask(g.gDiamUtilCab1, "#0.000"));
-    c.label(8, num::formatMask(g.gDiamPe1, "#0.000"));
-    c.label(9, num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"));
+    CaixaRestauro c("frmDes", "cmdDesAltera");
+    c.rotulo(0, num::generalText(g.gNumDentes1));
+    c.rotulo(1, g.gModuloNormal, "#0.000");
+    c.angulo(2, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    c.angulo(4, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+    c.rotulo(5, g.gEspessura1, "#0.000");
+    c.rotulo(6, g.gDiamCabeca1, "#0.000");
+    c.rotulo(7, g.gDiamUtilCab1, "#0.000");
+    c.rotulo(8, g.gDiamPe1, "#0.000");
+    c.rotulo(9, gPerfilRef.gRaioCrista1, "#0.000");
     c.habilita(9);
-    workflow::applyEdits(c.e);
+    c.aplica();
     sGeraPerfis(g.gAnguloHelice, g.gAnguloPressao, 0);
     return v;
 }

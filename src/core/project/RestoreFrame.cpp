@@ -110,6 +110,37 @@ void angleRowEdits(workflow::UiEdits& e, const std::string& box, const std::stri
     }
 }
 
+void CaixaRestauro::rotulo(int i, const std::string& texto) { e_.caption(janela_, "lblCxDados", i, texto); }
+
+void CaixaRestauro::rotulo(int i, double valor, const char* mascara) { rotulo(i, num::formatMask(valor, mascara)); }
+
+void CaixaRestauro::angulo(int i, int botao, float valor, int unidade, const std::string& raiz,
+                           const std::string& sufixo)
+{
+    if (auto row = angleRow(valor, unidade, raiz)) {
+        rotulo(i, row->text + sufixo);
+        e_.caption(janela_, botoes_, botao, row->caption);
+    }
+}
+
+void CaixaRestauro::habilita(int ultimo)
+{
+    for (int i = 0; i <= ultimo; ++i)
+        e_.enabled(janela_, botoes_, i, true);
+}
+
+void CaixaRestauro::limpa(int ultimo)
+{
+    for (int i = 0; i <= ultimo; ++i)
+        rotulo(i, "");
+}
+
+void CaixaRestauro::aplica()
+{
+    workflow::applyEdits(e_);
+    e_ = workflow::UiEdits{};
+}
+
 void showGeometryTabOrDisable(bool calculated)
 {
     gEstado.gJanelaResultado.assign(1, '4');

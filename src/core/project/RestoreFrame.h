@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -62,6 +63,27 @@ std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
 // and the caption of step button `buttonIndex` of `buttons`.
 void angleRowEdits(workflow::UiEdits& e, const std::string& box, const std::string& labels, const std::string& buttons,
                    int labelIndex, int buttonIndex, float angle, int unit, const std::string& stem);
+
+// The labels ("lblCxDados") and step buttons of a module's data box as a
+// restore writes them: edits gathered and applied together (`aplica`), before
+// or after the box's set-up routine runs.
+class CaixaRestauro {
+public:
+    CaixaRestauro(std::string janela, std::string botoes) : janela_(std::move(janela)), botoes_(std::move(botoes)) {}
+
+    void rotulo(int i, const std::string& texto);
+    void rotulo(int i, double valor, const char* mascara);
+    // An angle by its unit; the step button's caption takes the unit's suffix.
+    void angulo(int i, int botao, float valor, int unidade, const std::string& raiz, const std::string& sufixo = {});
+    void habilita(int ultimo);  // step buttons 0 to ultimo enabled
+    void limpa(int ultimo);     // labels 0 to ultimo emptied
+    void aplica();              // applies what was written so far
+    workflow::UiEdits& edits() { return e_; }
+
+private:
+    std::string janela_, botoes_;
+    workflow::UiEdits e_;
+};
 
 // The end of a restore: the geometry tab of the result selector when the
 // module's calculation succeeded (gJanelaResultado 4), otherwise no sheet and

@@ -21,43 +21,6 @@ constexpr const char* kHelice = "Angulo de hélice";
 std::string fmt(double v, const char* mask) { return num::formatMask(v, mask); }
 
 // The labels and step buttons of one data box.
-class Caixa {
-public:
-    Caixa(const char* janela, const char* botoes) : janela_(janela), botoes_(botoes) {}
-
-    void rotulo(int i, const std::string& texto) { e_.caption(janela_, "lblCxDados", i, texto); }
-    void rotulo(int i, double v, const char* mask) { rotulo(i, fmt(v, mask)); }
-    // An angle by its unit; the step button's caption takes the unit's suffix.
-    void angulo(int i, int botao, float valor, int unidade, const char* stem, const std::string& sufixo = {})
-    {
-        if (auto row = angleRow(valor, unidade, stem)) {
-            rotulo(i, row->text + sufixo);
-            e_.caption(janela_, botoes_, botao, row->caption);
-        }
-    }
-    void habilita(int ultimo)
-    {
-        for (int i = 0; i <= ultimo; ++i)
-            e_.enabled(janela_, botoes_, i, true);
-    }
-    void limpa(int ultimo)
-    {
-        for (int i = 0; i <= ultimo; ++i)
-            rotulo(i, "");
-    }
-    // Applies what was written so far (before a set-up routine runs).
-    void aplica()
-    {
-        workflow::applyEdits(e_);
-        e_ = workflow::UiEdits{};
-    }
-
-private:
-    const char* janela_;
-    const char* botoes_;
-    workflow::UiEdits e_;
-};
-
 void paineis(int primeiro, int ultimo)
 {
     workflow::UiEdits p;
@@ -94,7 +57,7 @@ RestoreView sRestauraDCE()
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
     paineis(1, 3);
-    Caixa c("frmDCE", "cmdDCEAltera");
+    CaixaRestauro c("frmDCE", "cmdDCEAltera");
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, g.gNumDentes1, "##0");
     c.rotulo(2, g.gNumDentes2, "##0");
@@ -134,7 +97,7 @@ RestoreView sRestauraDistCen()
     sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
     paineis(1, 3);
     workflow::sMontaCaixaDadosDistCen();
-    Caixa c("frmA", "cmdAAltera");
+    CaixaRestauro c("frmA", "cmdAAltera");
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, g.gNumDentes1, "##0");
     c.rotulo(2, g.gNumDentes2, "##0");
@@ -168,7 +131,7 @@ RestoreView sRestauraDiametros()
     paineis(1, 1);
     workflow::sMontaCaixaDadosDiametros();
     workflow::sPreencheStatusDiametros();
-    Caixa c("frmD", "cmdDAltera");
+    CaixaRestauro c("frmD", "cmdDAltera");
     c.habilita(8);
     c.rotulo(0, "Barra de Status");
     const bool semAngulos = op == 7 || op == 11 || op == 12 || op == 13;
@@ -240,7 +203,7 @@ RestoreView sRestauraAngulos()
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     workflow::sPreencheStatusAngulos();
-    Caixa c("frmAng", "cmdAngAltera");
+    CaixaRestauro c("frmAng", "cmdAngAltera");
     c.habilita(6);
     c.limpa(7);
     c.rotulo(0, "Barra de Status");
@@ -332,7 +295,7 @@ RestoreView sRestauraDeslPerfil()
     const int op = gOpcoes.gOpcaoDesloc;
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
-    Caixa c("frmDesloc", "cmdDeslocAltera");
+    CaixaRestauro c("frmDesloc", "cmdDeslocAltera");
     c.habilita(6);
     c.limpa(8);
     c.aplica();
@@ -382,7 +345,7 @@ RestoreView sRestauraRecobrim()
 {
     gModulo = "Recobrim";
     const GeometriaPar& g = gGeo;
-    Caixa c("frmRecobrim", "cmdRecobrimAltera");
+    CaixaRestauro c("frmRecobrim", "cmdRecobrimAltera");
     c.habilita(6);
     c.limpa(9);
     c.rotulo(0, g.gNumDentes1, "##0");
@@ -414,7 +377,7 @@ void afastamentoDerivado()
 }
 
 // Labels 1 to 5 of the thickness (functions 1 to 5), span and over-ball boxes.
-void linhasComuns(Caixa& c)
+void linhasComuns(CaixaRestauro& c)
 {
     const GeometriaPar& g = gGeo;
     c.rotulo(1, g.gNumDentes1, "##0");
@@ -427,7 +390,7 @@ void linhasComuns(Caixa& c)
 // Labels 6 to 9 of the span and over-ball boxes, options 0 to 3: the last
 // step is k (span) or the ball diameter DM (over-ball); option 3 measures
 // over the balls of row 6.
-void linhasMedida(Caixa& c, int op, float ultimo, const char* mascaraUltimo, float esferaLinha6)
+void linhasMedida(CaixaRestauro& c, int op, float ultimo, const char* mascaraUltimo, float esferaLinha6)
 {
     const GeometriaPar& g = gGeo;
     switch (op) {
@@ -468,7 +431,7 @@ RestoreView sRestauraEspes()
     workflow::sMontaCaixaDadosEspes(op);
     workflow::sPreencheStatusEspes();
     afastamentoDerivado();
-    Caixa c("frmEspes", "cmdEspesAltera");
+    CaixaRestauro c("frmEspes", "cmdEspesAltera");
     c.habilita(7);
     c.limpa(7);
     c.rotulo(0, "Barra de Status");
@@ -517,7 +480,7 @@ RestoreView sRestauraDimW()
     workflow::sMontaCaixaDadosDimW(op);
     workflow::sPreencheStatusDimW();
     afastamentoDerivado();
-    Caixa c("frmW", "cmdWAltera");
+    CaixaRestauro c("frmW", "cmdWAltera");
     c.habilita(8);
     c.limpa(9);
     c.rotulo(0, "Barra de Status");
@@ -539,7 +502,7 @@ RestoreView sRestauraDimM()
     workflow::sMontaCaixaDadosDimM(op);
     workflow::sPreencheStatusDimM();
     afastamentoDerivado();
-    Caixa c("frmM", "cmdMAltera");
+    CaixaRestauro c("frmM", "cmdMAltera");
     c.habilita(8);
     c.limpa(9);
     c.rotulo(0, "Barra de Status");
