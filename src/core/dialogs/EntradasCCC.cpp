@@ -181,6 +181,27 @@ bool sArranjoDuasMovidas(int arranjo)
 
 // --- shaft diameter -----------------------------------------------------------------------
 
+void sGravaArranjo(int arranjo, double l, double s)
+{
+    auto& e = gEntCap;
+    e.gArranjoFisico = static_cast<int16_t>(arranjo);
+    gDadosAjuste.gDistMancais = static_cast<float>(num::roundHalfEven(l));
+    e.gDistS = static_cast<float>(num::roundHalfEven(s));
+    gDadosProjeto[70] = num::generalText(gDadosAjuste.gDistMancais);
+    gDadosProjeto[71] = num::generalText(e.gDistS);
+    gDadosProjeto[26] = std::to_string(arranjo);
+}
+
+void sGravaAjusteEixo(bool deslizante)
+{
+    auto& g = gGeo;
+    g.gRaioRef1 = static_cast<float>(g.gNumDentes1 * g.gModuloNormal / std::cos(g.gAnguloHelice) / 2);
+    auto& e = gEntCap;
+    e.gAjusteEixo = deslizante ? 1 : 0;
+    e.gTextoAjusteEixo = deslizante ? " / AD" : " / AP";
+    gDadosProjeto[8] = deslizante ? "1" : "0";
+}
+
 LimitesDiamEixo fLimitesDiamEixo()
 {
     const auto& g = gGeo;

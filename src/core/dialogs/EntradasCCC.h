@@ -96,6 +96,9 @@ inline constexpr const char* kMsgDuasMovidas = "O número de rodas movidas será
 // Arrangement 2 needs two driven wheels: true when the setup had another
 // number (lines 4 and 8 become "2" and the setup file is written again).
 bool sArranjoDuasMovidas(int arranjo);
+// The OK of the arrangement: the arrangement, the bearing distance l and the
+// distance s (whole millimetres, halves to even) and slots 26, 70, 71.
+void sGravaArranjo(int arranjo, double l, double s);
 
 // --- shaft diameter (frmDiamEixo) ------------------------------------------------
 
@@ -107,6 +110,9 @@ struct LimitesDiamEixo {
 // "ccc": dsh from the root and tip diameters of wheel 1; elsewhere the
 // distance to the pitch line of a rack, 2 mn .. 100 mn.
 LimitesDiamEixo fLimitesDiamEixo();
+// The OK in "ccc" after the diameter is stored: the pitch radius of wheel 1,
+// the fit (false: press fit "AP", true: sliding "AD"), its text and slot 8.
+void sGravaAjusteEixo(bool deslizante);
 
 // --- rim and web (frmDiamAro) ----------------------------------------------------
 

@@ -217,16 +217,11 @@ protected:
             platform::msgBox(dialogs::kMsgDuasMovidas, "Zarvell Info", platform::Icon::Warning);
             dialogs::sArranjoDuasMovidas(arranjo);
         }
-        auto& e = gEntCap;
-        e.gArranjoFisico = static_cast<int16_t>(arranjo);
-        gDadosAjuste.gDistMancais = static_cast<float>(num::roundHalfEven(fieldValue(0)));
-        e.gDistS = static_cast<float>(num::roundHalfEven(fieldValue(1)));
+        dialogs::sGravaArranjo(arranjo, fieldValue(0), fieldValue(1));
         writeDataBox("frmCCC", "cmdCCCAltera", 31,
-                     QString::fromStdString(dialogs::fTextoArranjo(arranjo, gDadosAjuste.gDistMancais, e.gDistS)),
+                     QString::fromStdString(
+                         dialogs::fTextoArranjo(arranjo, gDadosAjuste.gDistMancais, gEntCap.gDistS)),
                      20);
-        gDadosProjeto[70] = num::generalText(gDadosAjuste.gDistMancais);
-        gDadosProjeto[71] = num::generalText(e.gDistS);
-        gDadosProjeto[26] = std::to_string(arranjo);
         links::callRouter("sNavegaCCC", 21);
     }
 

@@ -127,14 +127,9 @@ protected:
             goNext(dialogs::showWindow("frmResultGeral"));
             return;
         }
-        const auto& g = gGeo;
-        gGeo.gRaioRef1 = static_cast<float>(g.gNumDentes1 * g.gModuloNormal / std::cos(g.gAnguloHelice) / 2);
-        const bool ap = option("optAjuste", 0)->isChecked();
-        e.gAjusteEixo = ap ? 0 : 1;
-        e.gTextoAjusteEixo = ap ? " / AP" : " / AD";
+        dialogs::sGravaAjusteEixo(!option("optAjuste", 0)->isChecked());
         writeDataBox("frmCCC", "cmdCCCAltera", 32,
                      fmt(e.gDiamEixo, "##0.0") + QString::fromStdString(e.gTextoAjusteEixo), 21);
-        gDadosProjeto[8] = ap ? "0" : "1";
         links::callRouter("sNavegaCCC", 22);
     }
 

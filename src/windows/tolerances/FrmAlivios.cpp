@@ -85,8 +85,8 @@ protected:
         option("optAlivio", janelaReduzida() ? 1 : 6)->setChecked(true);
         const std::string& slot = gDadosProjeto[293];
         if (slot.empty()) return;
-        const double k = num::roundHalfEven(num::parseNumber(slot));
-        if (k >= 0 && k <= 6) option("optAlivio", static_cast<int>(k))->setChecked(true);
+        if (const auto k = num::wholeInRange<int>(num::parseNumber(slot), 0, 6))
+            option("optAlivio", *k)->setChecked(true);
     }
 
 private:
