@@ -498,6 +498,11 @@ LimitesDesloc fLimitesDesloc(float somaX)
     return r;
 }
 
+double fDeslocNaUnidade(double fator, bool emMm)
+{
+    return emMm ? fator * static_cast<double>(gGeo.gModuloNormal) : fator;
+}
+
 LimitesDesloc fLimitesDeslocAtual() { return fLimitesDesloc(fCremalheiraCCC() ? 0.0f : sCalculaSomaX().somaX); }
 
 void sPreencheDesloc()

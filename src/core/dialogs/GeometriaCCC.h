@@ -151,6 +151,8 @@ struct LimitesDesloc {
 LimitesDesloc fLimitesDesloc(float somaX);
 // The same for the current pair (the sum 0 for the pinion and rack).
 LimitesDesloc fLimitesDeslocAtual();
+// A shift factor as the dialog shows it: the factor, or x·mn in mm.
+double fDeslocNaUnidade(double fator, bool emMm);
 
 // OK: x1 typed as a factor (emMm false) or in mm; the sum, x2, slots and
 // data box (PreencheJanDesloc); the caller goes on with step 13.

@@ -97,7 +97,7 @@ protected:
 
     std::optional<QString> suggestedText(int) override
     {
-        return fmt(emMm() ? gGeo.gModuloNormal * static_cast<double>(lim_.sugestao) : lim_.sugestao, "0.000");
+        return fmt(dialogs::fDeslocNaUnidade(lim_.sugestao, emMm()), "0.000");
     }
 
     void clearAction() override
@@ -113,8 +113,7 @@ protected:
         const int opcao = gDadosProjeto[92] == "1" ? 1 : 0;
         option("optDesloc", opcao)->setChecked(true);  // a change of option empties the field
         // The slot holds the factor: in mm it is shown as x.m.
-        const double x1 = num(previousText());
-        setFieldText(0, opcao == 1 ? fmt(x1 * gGeo.gModuloNormal, "0.000") : previousText());
+        setFieldText(0, opcao == 1 ? fmt(dialogs::fDeslocNaUnidade(num(previousText()), true), "0.000") : previousText());
         if (checkField(0))
             okAction();
     }
@@ -130,8 +129,8 @@ private:
 
     void mostraLimites()
     {
-        const double f = emMm() ? gGeo.gModuloNormal : 1.0;
-        showLimits(0, f * lim_.inferior, f * lim_.superior, "0.000");
+        showLimits(0, dialogs::fDeslocNaUnidade(lim_.inferior, emMm()),
+                   dialogs::fDeslocNaUnidade(lim_.superior, emMm()), "0.000");
     }
 
     void opcaoMudou()
