@@ -5,11 +5,11 @@
 // window with no pair) and the profile shift (limits and suggestion in both
 // units, refusal, OK, the table of meshing properties, the pinion and rack).
 //
-// The pair (ratio, angles, module, speeds, spectrum share) is set by hand as
-// the earlier steps leave it; the limit stresses and ZE have no writer on
-// this branch yet (the hardness and limit-stress steps), so they are set by
-// hand too. The module walk-through in tst_LoadCapacityInputs runs the real
-// steps before them.
+// The tables of cases reach edges no walk gets to quickly (a module of
+// 0.005, a missing stress), so the pair (ratio, angles, module, speeds,
+// spectrum share, limit stresses, ZE) is set as the earlier steps leave it.
+// The walks in tst_LoadCapacityInputs and tst_LoadCapacityEndToEnd take every
+// one of these values from the window that writes it.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
