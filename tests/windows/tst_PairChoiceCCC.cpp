@@ -488,6 +488,47 @@ private slots:
         QCOMPARE(gGeo.gDeslocEmMm, uint8_t(1));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 13"});
     }
+
+    // Esc empties the field, the close button leaves: neither stores
+    // anything nor calls a router.
+    void escAndTheCloseButtonStoreNothing_data()
+    {
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("centre distance") << "frmDistCent" << "150";
+        QTest::newRow("numbers of teeth") << "frmNumDentes" << "";
+        QTest::newRow("profile shift") << "frmDeslocPerf" << "0.2";
+    }
+    void escAndTheCloseButtonStoreNothing()
+    {
+        QFETCH(QString, janela);
+        QFETCH(QString, texto);
+        gGeo.gNumDentes1 = 20;
+        gGeo.gNumDentes2 = 80;
+        gGeo.gDistCentros = 150;
+        const auto registro = gDadosProjeto;
+        const float a = gGeo.gDistCentros, x1 = gGeo.gDesloc1;
+        const int16_t z1 = gGeo.gNumDentes1;
+        const QByteArray nome = janela.toUtf8();
+        InputDialog* d = test::showDialog(nome.constData());
+        QVERIFY(d);
+        if (!texto.isEmpty() && d->field(0) && d->field(0)->isEnabled()) {
+            d->field(0)->setFocus();
+            QTest::keyClicks(d->field(0), texto);
+            QTest::keyClick(d->field(0), Qt::Key_Escape);
+            QVERIFY(d->fieldText(0).isEmpty());
+        } else {
+            QTest::keyClick(d, Qt::Key_Escape);
+        }
+        d->frameWidget()->close();
+        QCoreApplication::processEvents();
+        QVERIFY(harness->routerCalls.isEmpty());
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(gGeo.gDistCentros, a);
+        QCOMPARE(gGeo.gDesloc1, x1);
+        QCOMPARE(gGeo.gNumDentes1, z1);
+        QVERIFY(gDadosProjeto == registro);
+    }
 };
 
 ZARV_WINDOW_TEST(PairChoiceCCC, PairChoiceCCCTest);
