@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/loadcap/CapacidadeEtapas.h"
+#include "core/loadcap/SecaoCritica.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -14,10 +15,8 @@ namespace zarv::loadcap {
 
 namespace {
 
-// Step bounds of the two loops (the Newton iteration converges in a handful
-// of steps; the fillet search is bounded by the tip radius anyway).
+// Step bound of the Newton iteration (it converges in a handful of steps).
 constexpr int kMaxPassosNewton = 200;
-constexpr long long kMaxPassosBusca = 200'000'000LL;
 
 // Values of one wheel handed from the 30-degree tangent to the critical section.
 struct Roda {
@@ -107,55 +106,21 @@ bool tangente30(int i, Roda& rd, float hfP, float epsAn)
     return finitos({rd.zn, rd.dn, rd.dbn, rd.dan, rd.hcr, rd.e, rd.g, rd.sFn, rd.rhoF, den, rd.alfaFen});
 }
 
-// The critical section on the generated root fillet: the point whose distance
-// from the tooth centre line is sFn / 2. Returns its radius rF, or a negative
-// value when the search reaches the tip without such a point.
-double secaoCritica(const Roda& rd, float rho)
-{
-    const double mn = gGeo.gModuloNormal;
-    const double rc = rd.dn / 2 - rd.hcr;
-    const double rn = rd.dn / 2;
-    const double fim = rd.dan / 2;
-    const double passo = mn * 1e-6;
-    const float meiaEsp = rd.sFn / 2;
-    double r = rc;
-    double phi = 0, psi = 0, q = 0, chi = 0, y = 0;
-    for (long long n = 0; r <= fim && n < kMaxPassosBusca; ++n, r += passo) {
-        phi = fArcCos(rc / r);
-        const double tp = std::tan(phi);
-        psi = rd.hcr * tp / rn - tp + phi;
-        if (rd.hcr < 0) psi = -psi;
-        q = std::sqrt(std::abs(r * r - rc * rc));
-        if (q == 0) q = 1e-7;
-        chi = std::atan((rc - r * r / rn) / q);
-        if (rd.hcr < 0) chi = -chi;
-        const double sc = std::sin(chi);
-        const double rhoP = std::sqrt((rho - 2 * r * sc) * rho + r * r);
-        const double omega = std::atan(std::cos(chi) / (r / rho - sc)) + psi;
-        const double lambda = kPi / rd.zn - (rd.e / rn + omega);
-        y = rhoP * std::sin(lambda);
-        if (std::abs(meiaEsp - static_cast<float>(y)) < 1e-4f) {
-            gDadosDes.gIndiceR8 = r;
-            gDadosDes.gAnguloRolamento = static_cast<float>(phi);
-            gDadosDes.gAnguloPerfil = static_cast<float>(psi);
-            gDadosDes.gAuxPerfilR8 = q;
-            gDadosDes.gAnguloPerfil2 = static_cast<float>(chi);
-            gAux.gAnguloPonto = static_cast<float>(y);
-            return rhoP;
-        }
-    }
-    gDadosDes.gIndiceR8 = r;
-    gAux.gAnguloPonto = static_cast<float>(y);
-    return -1;
-}
-
 // Steps 3-6 of the critical section: hFe, YF, qs and YS of wheel i.
-bool fatoresForma(int i, Roda& rd, const Roda* roda1)
+bool fatoresForma(int i, Roda& rd, const Roda* roda1, const BuscaSecao& busca)
 {
     const double mn = gGeo.gModuloNormal, an = gGeo.gAnguloPressao;
     const float rho = i == 1 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
-    const double rF = secaoCritica(rd, rho);
-    if (rF < 0) return false;
+    const SecaoCritica secao = busca({mn, rd.zn, rd.dn, rd.dan, rd.hcr, rd.e, rd.sFn, rho});
+    const PontoFilete& p = secao.ponto;
+    gDadosDes.gIndiceR8 = p.r;
+    gAux.gAnguloPonto = static_cast<float>(p.y);
+    if (!secao.achado) return false;
+    gDadosDes.gAnguloRolamento = static_cast<float>(p.phi);
+    gDadosDes.gAnguloPerfil = static_cast<float>(p.psi);
+    gDadosDes.gAuxPerfilR8 = p.q;
+    gDadosDes.gAnguloPerfil2 = static_cast<float>(p.chi);
+    const double rF = p.rhoP;
     const double meia = rd.sFn / 2.0;
     rd.hFe = static_cast<float>(rd.dbn / (2 * std::cos(static_cast<double>(rd.alfaFen))) - std::sqrt(rF * rF - meia * meia));
     // In the pinion-and-rack system the rack's YF takes the pinion's moment arm.
@@ -176,7 +141,9 @@ bool fatoresForma(int i, Roda& rd, const Roda* roda1)
 
 } // namespace
 
-CapacityStatus etapaFormaDente(CapacityWork&)
+CapacityStatus etapaFormaDente(CapacityWork&) { return sFormaDente(fSecaoCritica); }
+
+CapacityStatus sFormaDente(const BuscaSecao& busca)
 {
     auto& g = gGeo;
     const double mn = g.gModuloNormal, beta = g.gAnguloHelice;
@@ -199,7 +166,7 @@ CapacityStatus etapaFormaDente(CapacityWork&)
     const double cbb = std::cos(static_cast<double>(betaB));
     float epsAn = static_cast<float>(g.gRecobrimentoPerfil / (cbb * cbb));
     g.gNumDentesVirtual1 = static_cast<float>(r1.zn);
-    if (!tangente30(1, r1, hfP, epsAn) || !fatoresForma(1, r1, nullptr))
+    if (!tangente30(1, r1, hfP, epsAn) || !fatoresForma(1, r1, nullptr, busca))
         return falhaEtapa("forma do dente da roda motora");
 
     // Wheel 2.
@@ -207,7 +174,7 @@ CapacityStatus etapaFormaDente(CapacityWork&)
     const double cbb2 = std::cos(static_cast<double>(betaB));
     epsAn = static_cast<float>(g.gRecobrimentoPerfil / (cbb2 * cbb2));
     g.gNumDentesVirtual2 = static_cast<float>(r2.zn);
-    if (!tangente30(2, r2, hfP, epsAn) || !fatoresForma(2, r2, &r1))
+    if (!tangente30(2, r2, hfP, epsAn) || !fatoresForma(2, r2, &r1, busca))
         return falhaEtapa("forma do dente da roda movida");
 
     gEstado.gArquivoCarregado = 0;
