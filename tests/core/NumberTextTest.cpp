@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
+#include <vector>
 
 #include "core/numeric/NumberText.h"
 
@@ -136,4 +141,92 @@ TEST(NumberText, OutsideValuesBecomeIntegersOnlyWithinTheirRange)
     EXPECT_EQ(floatInRange(3.5e38), std::nullopt);
     EXPECT_EQ(floatInRange(-1e39), std::nullopt);
     EXPECT_EQ(floatInRange(1.5), 1.5f);
+}
+
+// Calculations that round through the general text get the value by
+// arithmetic; it must be the text's value, bit for bit, over a dense sweep.
+namespace {
+
+bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Runs of consecutive singles from each start, both signs, random bit
+// patterns over the whole range, and exact decimal halves at the last digit.
+std::vector<float> singlesDaVarredura()
+{
+    std::vector<float> v;
+    const float inicios[] = {0, 1e-38f, 1e-5f, 0.1f, 0.5f, 1, 12, 20, 45, 90, 179.99f, 999999.5f, 1e7f, 3.4e38f};
+    for (float x : inicios)
+        for (int i = 0; i < 20000; ++i, x = std::nextafter(x, std::numeric_limits<float>::infinity())) {
+            v.push_back(x);
+            v.push_back(-x);
+        }
+    std::mt19937 gerador(35);
+    for (int i = 0; i < 300000; ++i) {
+        const uint32_t bits = static_cast<uint32_t>(gerador());
+        float x;
+        std::memcpy(&x, &bits, sizeof x);
+        v.push_back(x);
+    }
+    for (float x : {1234567.5f, 1234568.5f, 8388607.5f, 0.5f, 2.5f, 0.0009765625f})
+        v.push_back(x);
+    return v;
+}
+
+std::vector<double> doublesDaVarredura()
+{
+    std::vector<double> v;
+    std::mt19937_64 gerador(35);
+    for (int i = 0; i < 300000; ++i) {
+        const uint64_t bits = gerador();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        v.push_back(x);
+    }
+    // Angles in radians as the solvers make them, and halves at the 15th digit.
+    for (float g = 0; g < 90; g += 0.0007f)
+        v.push_back(static_cast<double>(g) * 3.141592654 / 180);
+    for (double x : {123456789012345.5, 123456789012346.5, 0.5, 4503599627370495.5, -2.5e-300, 1.7976931348623157e308})
+        v.push_back(x);
+    return v;
+}
+
+// The rounding as the program did it before: nearbyint in the to-nearest mode.
+double arredondaComAmbiente(double v)
+{
+    if (!std::isfinite(v)) return v;
+    const int antes = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(v);
+    std::fesetround(antes);
+    return r;
+}
+
+} // namespace
+
+TEST(NumberText, GeneralValueIsTheGeneralTextReadBack)
+{
+    for (float x : singlesDaVarredura())
+        ASSERT_TRUE(mesmosBits(generalValue(x), parseNumber(generalText(x)))) << x;
+    for (double x : doublesDaVarredura())
+        ASSERT_TRUE(mesmosBits(generalValue(x), parseNumber(generalText(x)))) << x;
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    for (double x : {0.0, -0.0, nan, inf, -inf})
+        EXPECT_TRUE(mesmosBits(generalValue(x), parseNumber(generalText(x)))) << x;
+}
+
+TEST(NumberText, HalvesRoundToEvenAsTheRoundingModeDid)
+{
+    std::vector<double> valores = doublesDaVarredura();
+    for (int k = -3000; k <= 3000; ++k) {
+        valores.push_back(k + 0.5);
+        valores.push_back(k * 0.25);
+        valores.push_back(std::nextafter(k + 0.5, 0.0));
+        valores.push_back(std::nextafter(k + 0.5, 1e9));
+    }
+    for (double x : {4503599627370495.5, 4503599627370496.0, 9007199254740993.0, -0.0, 0.49999999999999994})
+        valores.push_back(x);
+    for (double x : valores) {
+        ASSERT_TRUE(mesmosBits(roundHalfEven(x), arredondaComAmbiente(x))) << x;
+        ASSERT_TRUE(mesmosBits(roundDecimals(x, 2), arredondaComAmbiente(x * 100) / 100)) << x;
+    }
 }

@@ -79,9 +79,10 @@ double fResiduoAngulo(double x, double p, double q)
 
 namespace math {
 
-double degreesToRadians(float graus) { return num::parseNumber(fGrausParaRad(num::generalText(graus))); }
-double degreesToRadians(double graus) { return num::parseNumber(fGrausParaRad(num::generalText(graus))); }
-double degreesToRadians(int graus) { return num::parseNumber(fGrausParaRad(num::generalText(graus))); }
+// The value fGrausParaRad gives for the general text of the angle, by arithmetic.
+double degreesToRadians(float graus) { return num::generalValue(num::generalValue(graus) * kPi / 180); }
+double degreesToRadians(double graus) { return num::generalValue(num::generalValue(graus) * kPi / 180); }
+double degreesToRadians(int graus) { return num::generalValue(static_cast<double>(graus) * kPi / 180); }
 
 RegulaFalsiSettings agmSettings() { return {0.01, 1000000}; }
 

@@ -1,6 +1,6 @@
 #include "core/numeric/NumberText.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -163,6 +163,30 @@ std::string exactText(float value, std::size_t maxLength)
     return general(static_cast<double>(value), 1);
 }
 
+namespace {
+
+// v rounded to `digits` significant digits and read back, through the exact
+// shortest-path conversions of <charconv> (no locale, no C stream functions).
+double generalValueOf(double v, int digits)
+{
+    if (!std::isfinite(v) || v == 0)
+        return 0;
+    char buf[64];
+    const auto out = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, digits - 1);
+    double r = 0;
+    if (out.ec == std::errc{}) {
+        const auto in = std::from_chars(buf, out.ptr, r);
+        if (in.ec == std::errc{})
+            return r;
+    }
+    return parseNumber(general(v, digits));  // beyond the double range: as the text reads
+}
+
+} // namespace
+
+double generalValue(float value) { return generalValueOf(static_cast<double>(value), 7); }
+double generalValue(double value) { return generalValueOf(value, 15); }
+
 std::string signedText(float value) { return signedFrom(generalText(value)); }
 std::string signedText(double value) { return signedFrom(generalText(value)); }
 
@@ -228,11 +252,11 @@ double roundHalfEven(double v)
 {
     if (!std::isfinite(v))
         return v;
-    const int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(old);
-    return r;
+    // v - trunc(v) is exact; only an exact half needs the even neighbour
+    // (round(v / 2) lands on it: k + 0.5 halves to k/2 + 0.25 or (k-1)/2 + 0.75).
+    if (std::fabs(v - std::trunc(v)) == 0.5)
+        return 2 * std::round(v / 2);
+    return std::round(v);
 }
 
 double roundDecimals(double v, int decimals)

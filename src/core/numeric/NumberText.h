@@ -42,6 +42,13 @@ std::string generalText(int value);
 // characters (a project record holds 12).
 std::string exactText(float value, std::size_t maxLength = 12);
 
+// The value the general text of v reads back as (parseNumber(generalText(v)))
+// without building the text: v rounded to 7 (float) or 15 (double) significant
+// digits, halves to even, then to the nearest double; 0 for a value that is
+// not finite. For calculations that round through the general text.
+double generalValue(float value);
+double generalValue(double value);
+
 std::string signedText(float value);
 std::string signedText(double value);
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/math/AngleTexts.h"
+#include "core/math/Solvers.h"
 #include "core/numeric/NumberText.h"
 
 using namespace zarv;
@@ -135,4 +137,19 @@ TEST(AngleTexts, CompletesPartlyTypedFields)
         sMascaraAngulo(unit, typed, "20.50000", out);
         EXPECT_EQ(out, "old") << unit << " " << typed;
     }
+}
+
+TEST(AngleTexts, SolverDegreesToRadiansIsTheTextConversionBitForBit)
+{
+    // The solvers turn degrees into radians by arithmetic; the value must be
+    // the one the texts gave, for singles, doubles and whole degrees.
+    auto porTexto = [](const std::string& graus) { return num::parseNumber(fGrausParaRad(graus)); };
+    auto mesmo = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (float g = -90; g <= 90; g += 0.00137f) {
+        ASSERT_TRUE(mesmo(math::degreesToRadians(g), porTexto(num::generalText(g)))) << g;
+        const double d = g * 1.0000001;
+        ASSERT_TRUE(mesmo(math::degreesToRadians(d), porTexto(num::generalText(d)))) << d;
+    }
+    for (int g = -720; g <= 720; ++g)
+        ASSERT_TRUE(mesmo(math::degreesToRadians(g), porTexto(num::generalText(g)))) << g;
 }
