@@ -50,12 +50,35 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
         if (!retencao.primeira().empty()) st.mensagem = retencao.primeira();
         return st;
     };
+    // The complete geometry does not depend on the power. The first step's
+    // tooth form changes some of its values and the second step's geometry
+    // puts them back; from then on the steps change only values the geometry
+    // does not read, so every further run of it would write what stands.
+    // Those steps keep it, and the flag is back before anything else runs.
+    struct GeometriaMantida {
+        int16_t recalcula = 0;
+        bool mantida = false;
+        void mantem()
+        {
+            recalcula = gEstado.gRecalculaGeometria;
+            mantida = true;
+            gEstado.gRecalculaGeometria = 0;
+        }
+        void devolve()
+        {
+            if (mantida) gEstado.gRecalculaGeometria = recalcula;
+            mantida = false;
+        }
+        ~GeometriaMantida() { devolve(); }
+    } geometria;
+
     if (progresso) progresso(inicio, fim, inicio);
     int i = 0;
     for (float p = inicio; p <= fim; p += passo) {
         if (++i > kMaxPassos) return loadcap::falhaEtapa("varredura de torque");
         if (progresso) progresso(inicio, fim, p);
         if (i == 1) gEstado.gArquivoCarregado = -1;
+        if (i == 3) geometria.mantem();
         SweepStepResult s;
         const CapacityStatus st = calculaPassoVarredura(p, s);
         if (!st.ok) return falha(st);
@@ -101,6 +124,7 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
             vidaFixa2 = true;
         }
     }
+    geometria.devolve();
     if (i == 0) return loadcap::falhaEtapa("varredura de torque");
 
     // Limits beyond the sweep: the torque of the last step, flagged.

@@ -1,11 +1,14 @@
 // The torque sweep over the example pair.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/CurvaVida.h"
 #include "core/loadcap/ParExemplo.h"
+#include "core/math/Involute.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 
@@ -151,4 +154,58 @@ TEST(CurvaVida, SweepRerunningTheGeometryInEveryStep)
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(s.mensagem, "Não é possível calcular essa geometria.");
     EXPECT_TRUE(env.messages->shown.empty());
+}
+
+TEST(CurvaVida, EveryStepAsARunWithTheCompleteGeometry)
+{
+    // The sweep keeps the geometry of its second step for the later ones; each
+    // step must be, bit for bit, the step calculation with the complete
+    // geometry rerun first, as a caller would make it.
+    struct Par { float z1, z2, mn; double beta; float x1, x2; };
+    const Par pares[] = {{19, 53, 4, 12, 0.2f, -0.2f}, {19, 53, 4, 0, 0.2f, -0.2f}, {12, 71, 3, 20, 0.5f, 0.1f}};
+    for (const Par& par : pares) {
+        SCOPED_TRACE(::testing::Message() << "z " << par.z1 << "/" << par.z2 << " beta " << par.beta);
+        auto prepara = [&] {
+            test::montaParComGeometria();
+            test::defineGeometria(par.z1, par.z2, par.mn, 20, par.beta, par.x1, par.x2, 40);
+            gGeo.gDiamCabeca2Ant = gGeo.gDiamCabeca2;
+            gPerfilRef.gAnguloFerr1 = gGeo.gAnguloPressao;
+            gEntCap.gFatorExtensao = 89;
+            ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+        };
+        std::vector<std::vector<float>> series;
+        std::vector<std::vector<double>> curvas;
+        {
+            test::TestEnvironment env;
+            prepara();
+            ASSERT_TRUE(sCalculaCurvaVida().ok);
+            const auto& r = gResCap;
+            series = {r.gSerieDiagrama7, r.gSerieDiagrama8, r.gSerieDiagrama1, r.gSerieDiagrama2,
+                      r.gSerieDiagrama3, r.gSerieDiagrama4, r.gSerieDiagrama5, r.gSerieDiagrama6};
+            curvas = {r.gCurvaDiagrama1, r.gCurvaDiagrama2, r.gCurvaDiagrama3,
+                      r.gCurvaDiagrama5, r.gCurvaDiagrama4, r.gCurvaDiagrama6};
+        }
+        test::TestEnvironment env;
+        prepara();
+        const float fim = static_cast<float>(fMaximo(gResCap.gTorque1, gResCap.gTorque2) / 7 *
+                                             static_cast<double>(gEntCap.gRotacaoMotora) /
+                                             (std::abs(static_cast<double>(gGeo.gRelacao)) * gEntCap.gFatorExtensao));
+        const float passo = (fim - 0.01f) / 10000;
+        int i = 0;
+        for (float p = 0.01f; p <= fim; p += passo) {
+            const auto k = static_cast<std::size_t>(++i);
+            if (i == 1) gEstado.gArquivoCarregado = -1;
+            SweepStepResult s;
+            ASSERT_TRUE(calculaPassoVarredura(p, s).ok);
+            const float f[] = {s.torque1, s.torque2, s.segFlexao1, s.segFlexao2,
+                               s.segPressao1, s.segPressao2, s.segPressaoPit1, s.segPressaoPit2};
+            const double d[] = {s.vidaFlexao1, s.vidaFlexao2, s.vidaPressao1,
+                                s.vidaPressao2, s.vidaPressaoPit1, s.vidaPressaoPit2};
+            for (std::size_t j = 0; j < 8; ++j)
+                ASSERT_EQ(std::memcmp(&f[j], &series[j][k], sizeof(float)), 0) << "step " << i << " series " << j;
+            for (std::size_t j = 0; j < 6; ++j)
+                ASSERT_EQ(std::memcmp(&d[j], &curvas[j][k], sizeof(double)), 0) << "step " << i << " curve " << j;
+        }
+        EXPECT_GE(i, 10000);
+    }
 }
