@@ -1,10 +1,23 @@
 // Speed of the load-capacity calculation: one full run (with and without the
 // once-per-pair tooth-form block) and the whole torque sweep of 10000 steps.
+//
+// For comparison, an open-source DIN 3990 program in Python computed the same
+// pair (z 19/53, mn 4, 20 deg, 12 deg helix, x +-0.2, b 40, 30 kW at 1450 rpm)
+// in 0.48 ms in the same run where ours took 5.5 ms with the tooth form walked
+// step by step (the peer is not part of this project). Our factors alone took
+// 5 us, the sweep with the complete geometry in every step 63 ms.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "../tests/core/loadcap/ParExemplo.h"
 #include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CapacidadeEtapas.h"
 #include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/SecaoCritica.h"
+#include "core/math/AngleTexts.h"
+#include "core/math/Solvers.h"
+#include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
 using namespace zarv;
@@ -18,7 +31,25 @@ static void BM_FullCalculationWithToothForm(benchmark::State& state)
         if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
     }
 }
-BENCHMARK(BM_FullCalculationWithToothForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullCalculationWithToothForm)->Unit(benchmark::kMicrosecond);  // peer: 480 us
+
+// The critical-section search of both wheels' fillets alone.
+static void BM_CriticalSection(benchmark::State& state)
+{
+    resetProgramState();
+    test::montaParHelicoidalAco();
+    std::vector<loadcap::FiletePe> filetes;
+    loadcap::CapacityWork w;
+    w.potencia = 30;
+    loadcap::etapaVelocidadesForcas(w);
+    loadcap::sFormaDente([&](const loadcap::FiletePe& f) {
+        filetes.push_back(f);
+        return loadcap::fSecaoCritica(f);
+    });
+    for (auto _ : state)
+        for (const auto& f : filetes) benchmark::DoNotOptimize(loadcap::fSecaoCritica(f).ponto.rhoP);
+}
+BENCHMARK(BM_CriticalSection)->Unit(benchmark::kMicrosecond);
 
 static void BM_FullCalculation(benchmark::State& state)
 {
@@ -27,7 +58,7 @@ static void BM_FullCalculation(benchmark::State& state)
     calculaCapacidadeCompleta(30);
     for (auto _ : state) if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
 }
-BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMicrosecond);  // peer: 480 us with its tooth form
 
 static void BM_TorqueSweep(benchmark::State& state)
 {
@@ -56,4 +87,25 @@ static void BM_TorqueSweepWithGeometry(benchmark::State& state)
     calculaCapacidadeCompleta(30);
     for (auto _ : state) if (!sCalculaCurvaVida().ok) state.SkipWithError("sweep failed");
 }
-BENCHMARK(BM_TorqueSweepWithGeometry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TorqueSweepWithGeometry)->Unit(benchmark::kMillisecond);  // 63 ms before
+
+// The solvers' degrees to radians: through texts before, by arithmetic now.
+static void BM_DegreesToRadians(benchmark::State& state)
+{
+    float g = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(math::degreesToRadians(g));
+        g = g < 90 ? g + 0.001f : 0;
+    }
+}
+BENCHMARK(BM_DegreesToRadians)->Unit(benchmark::kNanosecond);
+
+static void BM_DegreesToRadiansThroughTexts(benchmark::State& state)
+{
+    float g = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(num::parseNumber(fGrausParaRad(num::generalText(g))));
+        g = g < 90 ? g + 0.001f : 0;
+    }
+}
+BENCHMARK(BM_DegreesToRadiansThroughTexts)->Unit(benchmark::kNanosecond);

@@ -1,6 +1,7 @@
 #include "windows/app/FrmBarraProgressao.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <cmath>
@@ -47,6 +48,10 @@ protected:
     }
 };
 
+// The bar and the events are brought up to date at most this often: a
+// calculation reports many thousand values a second, far more than a screen shows.
+constexpr qint64 kIntervaloMs = 15;
+
 class QtProgress final : public platform::ProgressService {
 public:
     void start(double minimo, double maximo) override
@@ -55,16 +60,21 @@ public:
             w->barra()->setRange(toBar(minimo), std::max(toBar(minimo), toBar(maximo)));
             w->barra()->setValue(toBar(minimo));
         }
+        relogio_.invalidate();
     }
     void value(double v) override
     {
+        if (relogio_.isValid() && relogio_.elapsed() < kIntervaloMs)
+            return;
         if (auto* w = window())
             w->barra()->setValue(std::clamp(toBar(v), w->barra()->minimum(), w->barra()->maximum()));
         QCoreApplication::processEvents();
+        relogio_.start();
     }
     void end() override { WindowRegistry::instance().unload("frmBarraProgressao"); }
 
 private:
+    QElapsedTimer relogio_;
     static FrmBarraProgressao* window()
     {
         return static_cast<FrmBarraProgressao*>(WindowRegistry::instance().get("frmBarraProgressao"));

@@ -1,0 +1,109 @@
+// Speed of the load-capacity module on its real windows (offscreen): the OK of
+// the required life (the calculation, the torque sweep with its progress
+// window, the result selector opened) and the Open of a ".prj" with results
+// (read, restored, calculated again, its windows shown).
+//
+// Figures of the issue before the work, for comparison: the OK about 115 ms,
+// the Open about 120 ms. The open-source DIN 3990 program in Python it was
+// measured against has no windows; its calculation of the same pair takes
+// 0.48 ms (see LoadCapacityBenchmark.cpp).
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/platform/Progress.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/RealWindows.h"
+#include "windows/app/FrmBarraProgressao.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+
+namespace {
+
+void esvazia()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The module walked to the required life with the suggestions of every step.
+bool ateVida()
+{
+    test::ccc::ateEtapa(27);
+    ui::Window* vida = ui::WindowRegistry::instance().find("frmVida");
+    return vida && vida->isVisible();
+}
+
+bool resultadosAbertos()
+{
+    ui::Window* w = ui::WindowRegistry::instance().find("frmSelecaoRes");
+    return w && w->isVisible() && gResCap.gSegFlexao1 > 0;
+}
+
+} // namespace
+
+static void BM_RequiredLifeOk(benchmark::State& state)
+{
+    test::RealProjectWindows amb;
+    const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
+    if (!ateVida()) state.SkipWithError("the walk does not reach the required life");
+    for (auto _ : state) {
+        test::ccc::calcula("20000");
+        state.PauseTiming();
+        if (!resultadosAbertos() || !amb.messages->shown.empty()) state.SkipWithError("no results");
+        // Back to the required life through its data-box button, as a user reruns it.
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(ui::WindowRegistry::instance().find("frmCCC")->control("cmdCCCAltera", 27)),
+                          Qt::LeftButton);
+        esvazia();
+        state.ResumeTiming();
+    }
+    platform::installProgress(progressoAntes);
+}
+BENCHMARK(BM_RequiredLifeOk)->Unit(benchmark::kMillisecond);
+
+static void BM_OpenPrjWithResults(benchmark::State& state)
+{
+    test::RealProjectWindows amb;
+    const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
+    if (!ateVida()) state.SkipWithError("the walk does not reach the required life");
+    test::ccc::calcula("20000");
+    const std::string arquivo = (std::filesystem::path(amb.root) / "redutor.prj").string();
+    amb.files->answers = {arquivo};
+    app::tbrToolbarButtonClick(4);
+    if (!std::filesystem::exists(arquivo)) state.SkipWithError("not saved");
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui::WindowRegistry::instance().unloadAll();
+        esvazia();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        amb.files->answers = {arquivo};
+        state.ResumeTiming();
+        app::tbrToolbarButtonClick(3);
+        esvazia();
+        state.PauseTiming();
+        ui::Window* geo = ui::WindowRegistry::instance().find("frmResultGeo");
+        if (!geo || !geo->isVisible() || !amb.messages->shown.empty()) state.SkipWithError("not opened");
+        state.ResumeTiming();
+    }
+    platform::installProgress(progressoAntes);
+}
+BENCHMARK(BM_OpenPrjWithResults)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
