@@ -3,10 +3,13 @@
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/numeric/NumberText.h"
@@ -228,5 +231,34 @@ TEST(NumberText, HalvesRoundToEvenAsTheRoundingModeDid)
     for (double x : valores) {
         ASSERT_TRUE(mesmosBits(roundHalfEven(x), arredondaComAmbiente(x))) << x;
         ASSERT_TRUE(mesmosBits(roundDecimals(x, 2), arredondaComAmbiente(x * 100) / 100)) << x;
+    }
+}
+
+TEST(NumberText, ReadingIsStrtodBitForBit)
+{
+    // Numbers are read without the C library's strtod; the value must be its
+    // value over texts of every form the program meets.
+    std::vector<std::string> textos;
+    const std::vector<float> singles = singlesDaVarredura();
+    const std::vector<double> doubles = doublesDaVarredura();
+    for (std::size_t i = 0; i < singles.size(); i += 5) {
+        textos.push_back(generalText(singles[i]));
+        textos.push_back(exactText(singles[i]));
+    }
+    for (std::size_t i = 0; i < doubles.size(); i += 3) {
+        const double x = doubles[i];
+        textos.push_back(generalText(x));
+        if (!std::isfinite(x)) continue;
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17g", x);
+        textos.push_back(buf);
+    }
+    for (const char* t : {"+12.5", ".5", "-.25", "5.", "1E-09", "1.5e+300", "1E999", "-1E999", "1E-999", "4.9E-324",
+                          "2.2250738585072011E-308", "0.1000000000000000055511151231257827", "123456789012345678901234567890",
+                          "9007199254740993", "00012", "-0"})
+        textos.push_back(t);
+    for (const std::string& t : textos) {
+        if (t.empty()) continue;
+        ASSERT_TRUE(mesmosBits(parseNumber(t), std::strtod(t.c_str(), nullptr))) << t;
     }
 }

@@ -1,6 +1,8 @@
 #include "core/loadcap/CapacidadeCarga.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "core/loadcap/CapacidadeEtapas.h"
 #include "core/numeric/NumberText.h"
@@ -11,7 +13,25 @@ namespace zarv {
 
 namespace loadcap {
 
-double valorSetup(int linha) { return num::parseNumber(textoSetup(linha)); }
+double valorSetup(int linha)
+{
+    // Every step of the torque sweep reads the same lines: a line is read
+    // again only when its text has changed.
+    struct Lida {
+        std::string texto;
+        double valor = 0;
+        bool lida = false;
+    };
+    thread_local std::array<Lida, 26> lidas;
+    const std::string& texto = textoSetup(linha);
+    Lida& l = lidas.at(static_cast<std::size_t>(linha - 1));
+    if (!l.lida || l.texto != texto) {
+        l.valor = num::parseNumber(texto);
+        l.texto = texto;
+        l.lida = true;
+    }
+    return l.valor;
+}
 
 const std::string& textoSetup(int linha)
 {

@@ -81,6 +81,22 @@ struct Scan {
     bool trailing = false;  // characters follow the number
 };
 
+// The value of a decimal text ([sign] digits [. digits] [E [sign] digits]),
+// correctly rounded like strtod, without the locale and the C stream
+// functions; beyond the double range as strtod gives it.
+double readDecimal(const std::string& num)
+{
+    const char* first = num.data();
+    const char* last = first + num.size();
+    if (first != last && *first == '+')
+        ++first;
+    double v = 0;
+    const auto r = std::from_chars(first, last, v);
+    if (r.ec == std::errc{} && r.ptr == last)
+        return v;
+    return std::strtod(num.c_str(), nullptr);
+}
+
 Scan scanNumber(std::string_view text)
 {
     std::string clean;
@@ -125,7 +141,7 @@ Scan scanNumber(std::string_view text)
             i = j;
         }
     }
-    scan.value = std::strtod(num.c_str(), nullptr);
+    scan.value = readDecimal(num);
     scan.number = true;
     scan.trailing = i < clean.size();
     return scan;
