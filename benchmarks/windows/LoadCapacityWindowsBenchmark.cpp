@@ -69,6 +69,28 @@ static void BM_RequiredLifeOk(benchmark::State& state)
 }
 BENCHMARK(BM_RequiredLifeOk)->Unit(benchmark::kMillisecond);
 
+// The first OK after the module was walked from its start: every result
+// window is created on the way.
+static void BM_RequiredLifeOkFirstTime(benchmark::State& state)
+{
+    test::RealProjectWindows amb;
+    const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
+    for (auto _ : state) {
+        state.PauseTiming();
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        if (!ateVida()) state.SkipWithError("the walk does not reach the required life");
+        state.ResumeTiming();
+        test::ccc::calcula("20000");
+        state.PauseTiming();
+        if (!resultadosAbertos() || !amb.messages->shown.empty()) state.SkipWithError("no results");
+        state.ResumeTiming();
+    }
+    platform::installProgress(progressoAntes);
+}
+BENCHMARK(BM_RequiredLifeOkFirstTime)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 static void BM_OpenPrjWithResults(benchmark::State& state)
 {
     test::RealProjectWindows amb;
