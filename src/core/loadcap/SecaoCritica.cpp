@@ -78,8 +78,9 @@ int lado(const FiletePe& f, const PontoFilete& p)
     return dif > 0 ? 1 : dif < 0 ? -1 : 0;
 }
 
-// Coarse intervals over the whole walk: fine enough that the half thickness
-// is monotonic inside each, so the band cannot be entered and left unseen.
+// Coarse intervals over the whole walk: the half thickness is smooth along
+// the fillet and monotonic within such an interval, so the band cannot be
+// entered and left between two coarse points unseen.
 constexpr int64_t kIntervalos = 64;
 
 } // namespace

@@ -48,8 +48,8 @@ protected:
     }
 };
 
-// The bar and the events are brought up to date at most this often: a
-// calculation reports many thousand values a second, far more than a screen shows.
+// Events are processed at most this often: a calculation reports many
+// thousand values a second, far more than a screen shows.
 constexpr qint64 kIntervaloMs = 15;
 
 class QtProgress final : public platform::ProgressService {
@@ -64,10 +64,17 @@ public:
     }
     void value(double v) override
     {
+        // The bar moves in hundredths of its length (and to either end): a
+        // finer move would repaint it thousands of times for nothing seen.
+        if (auto* w = window()) {
+            QProgressBar* bar = w->barra();
+            const int alvo = std::clamp(toBar(v), bar->minimum(), bar->maximum());
+            const qint64 centesimo = std::max<qint64>(1, (qint64(bar->maximum()) - bar->minimum()) / 100);
+            if (std::abs(qint64(alvo) - bar->value()) >= centesimo || alvo == bar->minimum() || alvo == bar->maximum())
+                bar->setValue(alvo);
+        }
         if (relogio_.isValid() && relogio_.elapsed() < kIntervaloMs)
             return;
-        if (auto* w = window())
-            w->barra()->setValue(std::clamp(toBar(v), w->barra()->minimum(), w->barra()->maximum()));
         QCoreApplication::processEvents();
         relogio_.start();
     }
