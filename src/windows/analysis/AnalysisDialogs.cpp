@@ -13,6 +13,7 @@
 #include "core/dialogs/ProvisionalState.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "windows/analysis/FitText.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -333,6 +334,8 @@ public:
                {ControlKind::Label, "lblNota", 2, "as características geométricas ainda não foram definidas. ", 240,
                 3740, 7000, 250}})
     {
+        for (int i = 0; i < 3; ++i)
+            fitTextToLabel(label("lblNota", i));
         setHelpTopic(16400);
     }
 

@@ -10,6 +10,7 @@
 #include "core/analysis/AnalysisInputs.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "windows/analysis/FitText.h"
 #include "windows/dialogs/ModuleLinks.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
@@ -60,6 +61,8 @@ public:
                          "fraNumDentes"});
         }
         buildControls(s);
+        for (int i = 0; i < 10; ++i)
+            fitTextToLabel(label("lblGrauDific", i));
         setHelpTopic(7100);
         for (int i = 0; i < 10; ++i) {
             grau(i)->setCheckable(true);

@@ -77,7 +77,7 @@ public:
             {ControlKind::Label, "lblRigor", -1, "", 1995, 200, 300, 330, "fraRigor"},
             {ControlKind::Button, "cmdRolaCima", -1, "▲", 3175, 6510, 435, 375},
             {ControlKind::Button, "cmdRolaBaixo", -1, "▼", 3700, 6510, 435, 375},
-            {ControlKind::Button, "cmdClassifica", -1, "&Classifica Erro", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdClassifica", -1, "&Classifica Erro", 0, 0, 1500, 375},
             {ControlKind::Button, "cmdResultAGMOk", -1, "&Ok", 0, 0, 1212, 375},
         });
         label("lblRigor")->setAlignment(Qt::AlignCenter);
@@ -119,7 +119,7 @@ protected:
         setTwipsGeometry(40, 50, lay.gLarguraJanelas, lay.gAlturaJanelas - 10);
         const int inner = widthTwips();
         setControlTwips(button("cmdResultAGMOk"), inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
-        setControlTwips(button("cmdClassifica"), inner - 1212 - 100 - 1312, lay.gPosicaoBotoes, 1212, 375);
+        setControlTwips(button("cmdClassifica"), inner - 1212 - 100 - 1600, lay.gPosicaoBotoes, 1500, 375);
         label("lblTituloAGM", 0)->setText(texto(analysis::fTituloTabelaAGM()));
         button("cmdResultAGMOk")->setEnabled(false);
     }

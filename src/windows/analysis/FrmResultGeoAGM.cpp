@@ -6,6 +6,7 @@
 
 #include "core/analysis/AnalysisTable.h"
 #include "core/state/ProgramState.h"
+#include "windows/analysis/FitText.h"
 #include "windows/dialogs/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -60,7 +61,7 @@ public:
             {ControlKind::Label, "lblGeometria", 34, "", 6600, 5010, 800, 255, "Frame2"},
         };
         for (const Linha& l : kLinhas) {
-            s.push_back({ControlKind::Label, "lblGeomTit", l.titulo, l.textoTitulo, 120, l.top, 3300, 255, "Frame2"});
+            s.push_back({ControlKind::Label, "lblGeomTit", l.titulo, l.textoTitulo, 120, l.top, 3380, 255, "Frame2"});
             s.push_back({ControlKind::Label, "Label10", l.notacao, l.textoNotacao, 3540, l.top, 500, 255, "Frame2"});
             const bool unico = l.movida < 0;
             s.push_back({ControlKind::Label, "lblGeometria", l.motora, "", unico ? 4935 : 4305, l.top,
@@ -70,6 +71,8 @@ public:
                              255, "Frame2"});
         }
         buildControls(s);
+        for (const Linha& l : kLinhas)
+            fitTextToLabel(label("lblGeomTit", l.titulo));
         for (int i = 0; i <= 34; ++i)
             if (QLabel* v = label("lblGeometria", i))
                 v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -83,6 +86,7 @@ protected:
         setTwipsGeometry(40, 450, lay.gLarguraJanelas, lay.gAlturaJanelas - 410);
         if (gOpcoes.gOpcaoAGM == 0) {
             label("lblGeomTit", 11)->setText(QString::fromUtf8("Diâmetro de início da evolvente"));
+            fitTextToLabel(label("lblGeomTit", 11));
             label("Label10", 6)->setText("du");
         }
     }

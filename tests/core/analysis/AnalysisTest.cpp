@@ -120,6 +120,7 @@ TEST(AnalysisInputs, LimitsOfTheMeasurementDialogs)
     gGeo.gWk = 22.9813f;
     gGeo.gWkMenos1 = 14.1249f;
     gGeo.gJogoMedido = 0;
+    gGeo.gDesloc1 = 1.5f;  // left by another gear: the lower limit takes the shift of these spans
     const Limites c = dialogs::provisional([] { return fLimitesCristas(0); });
     EXPECT_NEAR(c.inferior, 62.382, 0.002);
     EXPECT_NEAR(c.superior, 69.23, 0.06);

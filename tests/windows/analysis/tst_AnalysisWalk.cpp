@@ -21,6 +21,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
+#include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/dialogs/AngleDialog.h"
@@ -116,6 +117,13 @@ QStringList textosFolha()
 class AnalysisWalkTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> env_;
+    QStringList cortados_;  // texts wider than their controls, in every window met
+
+    void olha(const char* nome)
+    {
+        test::FonteDoPrograma fonte;
+        cortados_ << test::textosCortados(nome) << test::botoesCortados(nome);
+    }
 
     void semMensagens(const char* onde)
     {
@@ -128,6 +136,7 @@ class AnalysisWalkTest : public QObject {
         QVERIFY2(ativa(p.janela), p.janela);
         auto* d = dynamic_cast<InputDialog*>(janela(p.janela));
         QVERIFY2(d, p.janela);
+        olha(p.janela);
         if (auto* a = dynamic_cast<AngleDialog*>(d)) {
             a->angleField()->setFocus();
             QTest::keyClicks(a->angleField(), p.valor0);
@@ -147,6 +156,7 @@ class AnalysisWalkTest : public QObject {
         const bool par = m.z2 != 0;
         app::tbrToolbarButtonClick(25);
         QVERIFY(ativa("frmAGMFuncao"));
+        olha("frmAGMFuncao");
         janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->click();
         janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
         QCOMPARE(janela("frmAGM")->label("lblCxDados", 0)->text(), QString("Barra de Status"));
@@ -169,7 +179,18 @@ class AnalysisWalkTest : public QObject {
         }
         // The suggested quality is selected: OK takes it.
         QVERIFY(ativa("frmQualidAGM"));
-        janela("frmQualidAGM")->button("cmdQualidadeOk")->click();
+        olha("frmQualidAGM");
+        // The grade selected on opening is the one OK takes, wherever the focus went.
+        Window* q = janela("frmQualidAGM");
+        QString selecionado;
+        for (int i = 0; i < 10; ++i)
+            if (q->button("cmdQualidade", i)->isChecked())
+                selecionado = q->button("cmdQualidade", i)->text();
+        QVERIFY(!selecionado.isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        q->button("cmdQualidadeOk")->click();
+        QCOMPARE(janela("frmAGM")->label("lblCxDados", 11)->text(), QString::number(selecionado.toInt()));
         for (const Passo& p : std::vector<Passo>{
                  {"frmPrecInstr", "0.01"},
                  {"frmDimCristas", f(m.da(m.z1, m.x1), 3), par ? f(m.da(m.z2, m.x2), 3) : QString()},
@@ -180,6 +201,34 @@ class AnalysisWalkTest : public QObject {
                 return;
         }
         QVERIFY(janela("frmResultAGM"));
+        olha("frmResultAGM");
+    }
+
+    // The acceptance index, the sorting and the exact row, then the table as it was.
+    void tabela()
+    {
+        QVERIFY(ativa("frmResultAGM"));
+        Window* t = janela("frmResultAGM");
+        auto* rigor = t->ctl<QScrollBar>("brhRigor");
+        QCOMPARE(rigor->maximum(), 20);  // 0.2 / 0.010 mm
+        rigor->setValue(3);
+        QCOMPARE(gGeo.gToleranciaAGM, 9.0);
+        QCOMPARE(t->label("lblRigor")->text(), QString("3"));
+        rigor->setValue(1);
+        QPushButton* classifica = t->button("cmdClassifica");
+        classifica->click();
+        QCOMPARE(classifica->text(), QString("&Classifica AP"));
+        classifica->click();
+        QCOMPARE(classifica->text(), QString("&Classifica Erro"));
+        auto* grade = t->ctl<QTableWidget>("fxgResultAGM");
+        QVERIFY(grade->item(0, 1)->text().startsWith("14"));
+        auto* exata = t->ctl<QTableWidget>("fxgExata");
+        QVERIFY(exata->item(0, 1)->text().startsWith("14"));
+        t->button("cmdRolaBaixo")->click();
+        QVERIFY(exata->item(0, 1)->text().startsWith("45"));
+        t->button("cmdRolaCima")->click();
+        QVERIFY(exata->item(0, 1)->text().startsWith("14"));
+        QVERIFY(!t->button("cmdResultAGMOk")->isEnabled());
     }
 
     // Clicks the 20-degree row of the options grid (module 3, no error) and OK.
@@ -209,6 +258,7 @@ class AnalysisWalkTest : public QObject {
 private slots:
     void init()
     {
+        cortados_.clear();
         env_ = std::make_unique<test::RealProjectWindows>();
         workflow::registerStepRouters();
     }
@@ -235,10 +285,17 @@ private slots:
         anda(m);
         if (QTest::currentTestFailed())
             return;
+        tabela();
+        if (QTest::currentTestFailed())
+            return;
         escolhe20Graus();
         if (QTest::currentTestFailed())
             return;
         QVERIFY(ativa("frmResultGeoAGM"));
+        olha("frmResultGeoAGM");
+        if (!cortados_.isEmpty())
+            qWarning("%s", qPrintable(cortados_.join(" | ")));
+        QCOMPARE(cortados_, QStringList());
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         const QStringList caixa = rotulosCaixa(), folha = textosFolha();
