@@ -123,11 +123,11 @@ RodaEspCab calculaEspCab(int roda)
 
 } // namespace
 
-std::optional<std::string> fRecusaDivisaoAGM(bool comModulo)
+std::optional<std::string> fRecusaDivisaoAGM(bool comModulo, bool comDiametro)
 {
     const auto& g = gGeo;
     bool ok = g.gNumDentes1 > 0 && (!par() || (g.gNumDentes2 > 0 && g.gDistCentros > 0));
-    if (g.gAnguloHelice != 0 && !(g.gDiamHeliceAGM > 0))
+    if (comDiametro && g.gAnguloHelice != 0 && !(g.gDiamHeliceAGM > 0))
         ok = false;
     if (comModulo && !(g.gWk - g.gWkMenos1 > 0))
         ok = false;

@@ -23,8 +23,9 @@ struct Limites {
 };
 
 // A refusal of data that would divide by a zero module, diameter or tooth
-// count (the module of the spans when `comModulo`); nothing when they are usable.
-std::optional<std::string> fRecusaDivisaoAGM(bool comModulo);
+// count (the module of the spans when `comModulo`, the diameter of the
+// measured helix when `comDiametro`); nothing when they are usable.
+std::optional<std::string> fRecusaDivisaoAGM(bool comModulo, bool comDiametro = true);
 
 // ---- step 4: diameter of the measured helix angle (frmDiamHel) ---------------
 Limites fLimitesDiamHel();  // whole numbers, mask "###0.000"

@@ -27,9 +27,9 @@ bool par() { return gOpcoes.gOpcaoAGM != 0; }
 
 // A refusal of data that would divide by zero, shown once per opening; true
 // when the dialog can work its limits out.
-bool dadosUtilizaveis(bool comModulo, bool& avisado)
+bool dadosUtilizaveis(bool comModulo, bool comDiametro, bool& avisado)
 {
-    const auto recusa = analysis::fRecusaDivisaoAGM(comModulo);
+    const auto recusa = analysis::fRecusaDivisaoAGM(comModulo, comDiametro);
     if (!recusa)
         return true;
     if (!avisado) {
@@ -67,14 +67,14 @@ protected:
     }
     std::optional<dialogs::ShownLimits> fieldLimits(int) override
     {
-        if (!dadosUtilizaveis(false, avisado_))
+        if (!dadosUtilizaveis(false, false, avisado_))
             return std::nullopt;
         const Limites l = analysis::fLimitesDiamHel();
         return dialogs::showLimits(l.inferior, l.superior, "###0.000");
     }
     void commit() override
     {
-        if (analysis::fRecusaDivisaoAGM(false))
+        if (analysis::fRecusaDivisaoAGM(false, false))
             return;
         const float dh = static_cast<float>(fieldValue(0));
         analysis::sOkDiamHel(dh);
@@ -304,7 +304,7 @@ public:
 protected:
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        if (!dadosUtilizaveis(true, avisado_))
+        if (!dadosUtilizaveis(true, true, avisado_))
             return std::nullopt;
         const Limites l = dialogs::provisional([i] { return analysis::fLimitesCristas(i); });
         return dialogs::showLimits(l.inferior, l.superior, "###0.000");
@@ -342,7 +342,7 @@ public:
 protected:
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        if (incompativel_ || !dadosUtilizaveis(true, avisado_))
+        if (incompativel_ || !dadosUtilizaveis(true, true, avisado_))
             return std::nullopt;
         const double bruto = dialogs::provisional([i] { return analysis::fLimiteEspCab(i); });
         const auto superior = analysis::fSuperiorEspCab(bruto);
@@ -382,7 +382,7 @@ public:
 protected:
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        if (incompativel_ || !dadosUtilizaveis(true, avisado_))
+        if (incompativel_ || !dadosUtilizaveis(true, true, avisado_))
             return std::nullopt;
         const auto l = dialogs::provisional([i] { return analysis::fLimitesRaizes(i); });
         if (!l) {

@@ -166,6 +166,7 @@ TEST(AnalysisInputs, ZeroModuleDiameterOrTeethAreRefused)
     EXPECT_FALSE(fRecusaDivisaoAGM(false));
     gGeo.gAnguloHelice = 0.2f;  // helical without its diameter
     EXPECT_TRUE(fRecusaDivisaoAGM(false));
+    EXPECT_FALSE(fRecusaDivisaoAGM(false, false));  // the step that asks for it
     gGeo.gDiamHeliceAGM = 60;
     EXPECT_FALSE(fRecusaDivisaoAGM(false));
     gGeo.gNumDentes1 = 0;

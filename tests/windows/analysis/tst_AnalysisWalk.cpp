@@ -69,11 +69,16 @@ struct Passo {
 
 double inv(double a) { return std::tan(a) - a; }
 
-// A spur gear (or pair) of module 3 at 20 degrees, measured.
+// A gear (or spur pair) of module 3 at 20 degrees, measured; a helical
+// wheel has its helix measured on the reference circle.
 struct Medidas {
     int z1, z2;
     double x1, x2, jt;
+    double betaGraus = 0;
     int k = 3;
+    double beta() const { return betaGraus * kPi / 180; }
+    double alfaT() const { return std::atan(std::tan(20 * kPi / 180) / std::cos(beta())); }
+    double d(int z) const { return 3.0 * z / std::cos(beta()); }
     double a() const
     {
         const double alfa = 20 * kPi / 180;
@@ -83,10 +88,9 @@ struct Medidas {
     double sn(double x) const { return 3 * (kPi / 2 + 2 * x * std::tan(20 * kPi / 180)) - jt / 2; }
     double vao(int n) const
     {
-        const double alfa = 20 * kPi / 180;
-        return std::cos(alfa) * 3 * (z1 * inv(alfa) + (n - 1) * kPi + sn(x1) / 3);
+        return std::cos(20 * kPi / 180) * 3 * (z1 * inv(alfaT()) + (n - 1) * kPi + sn(x1) / 3);
     }
-    double da(int z, double x) const { return 3.0 * z + 6 * (1 + x); }
+    double da(int z, double x) const { return d(z) + 6 * (1 + x); }
 };
 
 QString f(double v, int casas = 4) { return QString::number(v, 'f', casas); }
@@ -160,13 +164,15 @@ class AnalysisWalkTest : public QObject {
         janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->click();
         janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
         QCOMPARE(janela("frmAGM")->label("lblCxDados", 0)->text(), QString("Barra de Status"));
-        std::vector<Passo> passos{{"frmAngHelice", "0"}};
+        std::vector<Passo> passos{{"frmAngHelice", QString::number(m.betaGraus)}};
         passos.push_back(par ? Passo{"frmZ", QString::number(m.z1), QString::number(m.z2)}
                              : Passo{"frmZ", QString::number(m.z1)});
-        if (par) {
+        if (par)
             passos.push_back({"frmDistC", f(m.a())});
+        if (m.betaGraus != 0)
+            passos.push_back({"frmDiamHel", f(m.d(m.z1), 3)});
+        if (par || m.betaGraus != 0)
             passos.push_back({"frmLargura", "30"});
-        }
         passos.push_back({"frmKdentes", QString::number(m.k)});
         passos.push_back({"frmWk", f(m.vao(m.k))});
         passos.push_back({"frmWkMenos1", f(m.vao(m.k - 1))});
@@ -247,8 +253,30 @@ class AnalysisWalkTest : public QObject {
         QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(linha, 3)).center());
         semMensagens("row choice");
         QPushButton* ok = janela("frmResultAGM")->button("cmdResultAGMOk");
-        QVERIFY(ok->isEnabled());
-        ok->click();
+        if (gGeo.gAnguloHelice != 0) {
+            // A helical row: the adjustment opens at the row's own angle; OK takes it.
+            QVERIFY(!ok->isEnabled());
+            QVERIFY(ativa("frmAHCorrige"));
+            olha("frmAHCorrige");
+            Window* aj = janela("frmAHCorrige");
+            const QString angulo = aj->label("lblAHCorrigido")->text();
+            QCOMPARE(angulo, grade->item(linha, 7)->text());
+            auto* barra = aj->ctl<QScrollBar>("brhAHCorrigido");
+            barra->setValue(barra->maximum());
+            QVERIFY(aj->label("lblAHCorrigido")->text() != angulo);
+            barra->setValue(barra->minimum());
+            QVERIFY(aj->label("lblAHCorrigido")->text() != angulo);
+            aj->button("cmdAHCorrigCancelar")->click();
+            QVERIFY(!aj->isVisible());
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
+                              grade->visualItemRect(grade->item(linha, 3)).center());
+            QVERIFY(ativa("frmAHCorrige"));
+            QCOMPARE(aj->label("lblAHCorrigido")->text(), angulo);
+            aj->button("cmdAHCorrigOk")->click();
+        } else {
+            QVERIFY(ok->isEnabled());
+            ok->click();
+        }
         semMensagens("geometry");
         QVERIFY(janela("frmResultGeoAGM"));
         QVERIFY(janela("frmAGM")->control("fraComplemento")->isVisible());
@@ -271,8 +299,10 @@ private slots:
         QTest::addColumn<double>("x1");
         QTest::addColumn<double>("x2");
         QTest::addColumn<double>("jt");
-        QTest::newRow("one wheel") << 20 << 0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("pair") << 20 << 40 << 0.2 << 0.1 << 0.1;
+        QTest::addColumn<double>("beta");
+        QTest::newRow("one wheel") << 20 << 0 << 0.0 << 0.0 << 0.0 << 0.0;
+        QTest::newRow("helical wheel") << 24 << 0 << 0.1 << 0.0 << 0.0 << 15.0;
+        QTest::newRow("pair") << 20 << 40 << 0.2 << 0.1 << 0.1 << 0.0;
     }
     void fromTheToolbarToTheSheetAndBackFromTheFile()
     {
@@ -281,7 +311,8 @@ private slots:
         QFETCH(double, x1);
         QFETCH(double, x2);
         QFETCH(double, jt);
-        const Medidas m{z1, z2, x1, x2, jt};
+        QFETCH(double, beta);
+        const Medidas m{z1, z2, x1, x2, jt, beta};
         anda(m);
         if (QTest::currentTestFailed())
             return;
@@ -299,7 +330,7 @@ private slots:
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         const QStringList caixa = rotulosCaixa(), folha = textosFolha();
-        QCOMPARE(folha.at(0), QString("60.000"));  // d1 = z1 mn
+        QCOMPARE(folha.at(0), f(m.d(z1), 3));  // d1 = z1 mn / cos beta
         const float wk = gGeo.gWk, wk1 = gGeo.gWkMenos1, cristas = gGeo.gDimCristas;
 
         const std::string path = (std::filesystem::path(env_->root) / "analise.agm").string();
