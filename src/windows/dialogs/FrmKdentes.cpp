@@ -43,7 +43,9 @@ protected:
         titleLabel()->setText(QString::fromStdString(titulo));
         if (gModulo == "agm") {
             // The analysis offers no number: the limits come from the module bounds.
+            // "&Limpar" takes the place of the hidden assistant, right above "&OK".
             suggestionButton()->hide();
+            clearButton()->move(suggestionButton()->pos());
             const bool indeterminada =
                 dialogs::provisional([] { return dialogs::fLimitesKdentesAGM().indeterminada; });
             if (indeterminada && !avisado_) {

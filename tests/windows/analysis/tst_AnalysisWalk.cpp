@@ -347,6 +347,8 @@ private slots:
         QCOMPARE(gGeo.gWkMenos1, wk1);
         QCOMPARE(gGeo.gDimCristas, cristas);
         QVERIFY(janela("frmResultGeoAGM"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         QCOMPARE(rotulosCaixa(), caixa);
         QCOMPARE(textosFolha(), folha);
         for (int b = 0; b <= 14; ++b)
