@@ -1,5 +1,6 @@
 #include "core/app/SetupFiles.h"
 
+#include "core/analysis/AnalysisSetup.h"
 #include "core/dialogs/SetupCGC.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
@@ -73,6 +74,11 @@ bool sLeArquivoSetup(ArraySetup a, const std::string& arquivo)
     bool completo = sLeLinhasComPadrao(caminho, fSetupPadrao(a), linhas);
     // A line of the complete-geometry file that is not one of its values takes its default too.
     if (a == ArraySetup::CGC && !dialogs::fCorrigeLinhasSetupCGC(gPastas.gSetupCGC)) {
+        platform::writeLinesAtomically(caminho, std::vector<std::string>(linhas.begin(), linhas.end()));
+        completo = false;
+    }
+    // The analysis holds each line within its range.
+    if (a == ArraySetup::AGM && !analysis::fCorrigeLinhasSetupAGM(gPastas.gSetupAGM)) {
         platform::writeLinesAtomically(caminho, std::vector<std::string>(linhas.begin(), linhas.end()));
         completo = false;
     }

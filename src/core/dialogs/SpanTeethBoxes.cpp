@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/math/Involute.h"
+#include "core/math/Solvers.h"
+#include "core/workflow/NavigationHost.h"
 #include "core/math/Measurements.h"
 #include "core/math/MeasuringRanges.h"
 #include "core/numeric/NumberText.h"
@@ -29,6 +31,7 @@ constexpr OkRow kOkKdentes[] = {
     {"DimW", wOpcao1, "frmW", "cmdWAltera", 8, -1, 7, 102, -1, unloadAndShow("frmResultGeral")},
     {"DimW", nullptr, "frmW", "cmdWAltera", 9, -1, 8, 102, -1, unloadAndShow("frmResultGeral")},
     {"DimM", nullptr, "frmM", "cmdMAltera", 6, -1, 6, 144, -1, router("sNavegaM", 10)},
+    {"agm", nullptr, "frmAGM", "cmdAGMAltera", 7, -1, 6, 102, -1, router("sNavegaAGM", 7)},
 };
 
 } // namespace
@@ -51,6 +54,10 @@ int fSlotKdentes()
 
 LimitesKdentes fLimitesKdentes()
 {
+    if (modulo("agm")) {
+        const LimitesKAGM l = fLimitesKdentesAGM();
+        return {static_cast<double>(l.kMin), static_cast<double>(l.kMax)};
+    }
     const LimitesK l = sCalculaKDentes();
     return {l.inferior, l.superior};
 }
@@ -61,6 +68,10 @@ int16_t fKdentesDigitado(double valor) { return static_cast<int16_t>(num::roundH
 
 void sArmazenaKdentes(int16_t k)
 {
+    if (modulo("agm")) {
+        sOkKdentesAGM(k);
+        return;
+    }
     if (fKdentesQ()) {
         gGeo.gKDimW = k;
         gGeo.gKMedido = 0;
@@ -83,6 +94,7 @@ constexpr OkRow kOkWk[] = {
     {"Espes", nullptr, "frmEspes", "cmdEspesAltera", 7, -1, 7, 200, -1, unloadAndShow("frmResultGeral")},
     {"dce", dceRodaWk, "frmDCE", "cmdDCEAltera", 7, 8, 6, 201, 297, router("sNavegaDC", 7)},
     {"dce", nullptr, "frmDCE", "cmdDCEAltera", 9, 10, 7, 202, 298, router("sNavegaDC", 8)},
+    {"agm", nullptr, "frmAGM", "cmdAGMAltera", 8, -1, 7, 200, -1, router("sNavegaAGM", 8)},
 };
 
 // The span over k teeth of a tooth of thickness sn (the measuring angle in
@@ -95,6 +107,8 @@ bool fWkRoda() { return gEstado.gEtapaShaving == 1; }
 
 std::string fTituloWk()
 {
+    if (modulo("agm"))
+        return fTituloWkAGM();
     if (modulo("dce"))
         return fWkRoda() ? "Dimensão sobre k dentes consecutivos da roda:"
                          : "Dimensão sobre k dentes consecutivos do shaving:";
@@ -161,6 +175,10 @@ std::optional<KDce> fProcuraKDce(const FaixaWk& f, double W)
 bool sArmazenaWk(float W)
 {
     auto& g = gGeo;
+    if (modulo("agm")) {
+        sOkWkAGM(W);
+        return true;
+    }
     if (!modulo("dce")) {
         g.gWk = W;
         return true;
@@ -182,5 +200,117 @@ bool sArmazenaWk(float W)
 }
 
 const OkRow* okWk() { return findOkRow(kOkWk, gModulo); }
+
+namespace {
+
+using math::kPi;
+
+constexpr double k145 = 0.253;  // 14.5 degrees as the estimates take it
+constexpr double k30 = 0.5236;  // 30 degrees
+
+bool parAGM() { return gOpcoes.gOpcaoAGM != 0; }
+
+} // namespace
+
+double fModuloMinimoAGM()
+{
+    const auto& g = gGeo;
+    return parAGM() ? g.gDistCentros / ((g.gNumDentes1 + g.gNumDentes2) / 1.414 + 4) : 0.5;
+}
+
+
+LimitesKAGM fLimitesKdentesAGM()
+{
+    const auto& g = gGeo;
+    LimitesKAGM l;
+    const double beta = g.gAnguloHelice, cb = std::cos(beta), z1 = g.gNumDentes1;
+    if (parAGM()) {
+        double m = 0;
+        sResolveKDentes(k145, m, beta);
+        l.mMax = m;
+    } else {
+        l.mMax = 70;
+    }
+    const double mmax = l.mMax;
+    const double alfaT30 = std::atan(std::tan(k30) / cb);
+    const double dmax = z1 * mmax / 0.70710678;
+    const double da = dmax + 5.4 * mmax;
+    const double S = std::sqrt(std::max(da * da - std::pow(dmax * std::cos(alfaT30), 2), 0.0)) / cb;
+    const double X = (S - 4 * mmax * std::sin(k30)) / (mmax * std::cos(k30));
+    const double kmax = std::floor((X - z1 * fInv(alfaT30)) / kPi + 0.5);
+    l.mMin = fModuloMinimoAGM();
+    const double mmin = l.mMin;
+    const double dmin = z1 * mmin;
+    const double S2 = std::sqrt(std::max(std::pow(dmin - 3 * mmin, 2) - std::pow(dmin * std::cos(k145), 2), 0.0) / cb);
+    const double X2 = (S2 + 2 * mmin * std::sin(k145)) / (mmin * std::cos(k145));
+    double kmin = std::floor((X2 - z1 * fInv(k145)) / kPi + 0.5) + 1;
+    if (!std::isfinite(kmax) || !std::isfinite(kmin)) {
+        l.indeterminada = true;
+        l.kMin = 3;
+        l.kMax = 3;
+        return l;
+    }
+    l.indeterminada = kmax < 3 || (kmax == 3 && kmin == 3);
+    if (kmin < 3)
+        kmin = 3;
+    l.kMin = static_cast<int>(std::clamp(kmin, -32768.0, 32767.0));
+    l.kMax = static_cast<int>(std::clamp(kmax, -32768.0, 32767.0));
+    return l;
+}
+
+void sOkKdentesAGM(int16_t k)
+{
+    const LimitesKAGM l = fLimitesKdentesAGM();
+    gGeo.gKMedido = k;
+    gGeo.gWkAGM = l.mMax;
+}
+
+
+namespace {
+std::string dentes(int n) { return " " + std::to_string(n) + "  dentes"; }
+} // namespace
+
+std::string fTituloWkAGM() { return "Dimensão sobre " + dentes(gGeo.gKMedido) + " consecutivos:"; }
+
+void sLegendasPassosWkAGM()
+{
+    workflow::UiEdits e;
+    e.caption("frmAGM", "cmdAGMAltera", 7, "Dimensão sobre " + dentes(gGeo.gKMedido));
+    e.caption("frmAGM", "cmdAGMAltera", 8, "Dimensão sobre " + dentes(gGeo.gKMedido - 1));
+    workflow::applyEdits(e);
+}
+
+FaixaWkAGM fFaixaWkAGM()
+{
+    const auto& g = gGeo;
+    FaixaWkAGM f;
+    const double beta = g.gAnguloHelice, cb = std::cos(beta), z1 = g.gNumDentes1, k = g.gKMedido;
+    if (parAGM()) {
+        f.mMax = g.gWkAGM;
+    } else {
+        // The helix diameter is asked for helical wheels only.
+        const double dh = beta != 0 ? static_cast<double>(g.gDiamHeliceAGM) : 0.0;
+        const double alfaT = std::atan(std::tan(kPi / 6) / cb);
+        f.mMax = dh * cb / (z1 * std::cos(alfaT));
+        if (f.mMax == 0 || !std::isfinite(f.mMax))
+            f.mMax = 70;
+    }
+    f.mMin = fModuloMinimoAGM();
+    const double mmin = f.mMin, mmax = f.mMax;
+    const double alfaT1 = std::atan(std::tan(k145) / cb);
+    const double sn1 = (kPi / 2 - 2 * std::tan(k145)) * mmin;
+    f.inferior = num::roundDecimals(std::cos(k145) * mmin * (z1 * fInv(alfaT1) + (k - 1) * kPi + sn1 / mmin), 2);
+    const double alfaT2 = std::atan(std::tan(k30) / cb);
+    const double sn2 = (kPi / 2 + 4 * std::tan(k30)) * mmax;
+    f.superior = num::roundDecimals(std::cos(k30) * mmax * (z1 * fInv(alfaT2) + (k - 1) * kPi + sn2 / mmax), 2);
+    return f;
+}
+
+void sOkWkAGM(float W)
+{
+    const FaixaWkAGM f = fFaixaWkAGM();
+    gGeo.gWk = W;
+    gGeo.gWkAGM = f.mMax;
+}
 
 } // namespace zarv::dialogs

@@ -79,4 +79,31 @@ std::optional<KDce> fProcuraKDce(const FaixaWk& f, double W);
 bool sArmazenaWk(float W);
 const OkRow* okWk();
 
+// ---------------------------------------------------------------------------
+// The geometric analysis ("agm", steps 6 and 7): the module bounds of the
+// option search from the data in force: the largest (gWkAGM) is stored by
+// the OKs; the smallest follows from the data at any time.
+
+// The smallest module: for a pair from its centre distance, 0.5 for one wheel.
+double fModuloMinimoAGM();
+struct LimitesKAGM {
+    double mMin = 0, mMax = 0;  // module bounds, mm
+    int kMin = 0, kMax = 0;     // limits shown
+    bool indeterminada = false; // "Solução indeterminada"
+};
+LimitesKAGM fLimitesKdentesAGM();
+// OK: k, and the module bounds of the search.
+void sOkKdentesAGM(int16_t k);
+
+std::string fTituloWkAGM();
+// Captions of the data-box steps 7 and 8 after k ("Dimensão sobre  5  dentes").
+void sLegendasPassosWkAGM();
+struct FaixaWkAGM {
+    double mMin = 0, mMax = 0;
+    double inferior = 0, superior = 0;  // rounded to 2 decimals
+};
+FaixaWkAGM fFaixaWkAGM();
+void sOkWkAGM(float W);
+
+
 } // namespace zarv::dialogs

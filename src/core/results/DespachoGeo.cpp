@@ -85,8 +85,9 @@ bool fSlotResultadoGeo(int slot)
     }
     if (gModulo == "agm") {
         // The measurements: centre distance, tip thicknesses, teeth spanned,
-        // spans and the dimension over balls.
-        return !em(slot, {64, 85, 102, 111, 144, 200, 325, 326});
+        // spans and the dimension over balls; and the tooth thickness of the
+        // chosen option, which the file gives back to its geometry.
+        return !em(slot, {64, 85, 102, 111, 144, 169, 200, 325, 326});
     }
     return false;  // a module without a geometry result keeps every slot as it is
 }

@@ -41,6 +41,19 @@ protected:
     {
         const std::string titulo = dialogs::fTituloKdentes();
         titleLabel()->setText(QString::fromStdString(titulo));
+        if (gModulo == "agm") {
+            // The analysis offers no number: the limits come from the module bounds.
+            // "&Limpar" takes the place of the hidden assistant, right above "&OK".
+            suggestionButton()->hide();
+            clearButton()->move(suggestionButton()->pos());
+            const bool indeterminada =
+                dialogs::provisional([] { return dialogs::fLimitesKdentesAGM().indeterminada; });
+            if (indeterminada && !avisado_) {
+                avisado_ = true;
+                platform::msgBox("Solução indeterminada", "Zarvell Info", platform::Icon::Information,
+                                 platform::Buttons::Ok);
+            }
+        }
         const auto l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
         showLimits(0, l.inferior, l.superior, "##0");
         field(0)->setFocus();
@@ -72,6 +85,9 @@ protected:
             WindowRegistry::instance().unload(windowName());
         applyOkRow(row, fmt(k, "##0"), {}, std::to_string(k), {});
     }
+
+private:
+    bool avisado_ = false;
 };
 
 class FrmWk : public InputDialog {
@@ -102,8 +118,14 @@ protected:
     {
         const std::string titulo = dialogs::fTituloWk();
         titleLabel()->setText(QString::fromStdString(titulo));
-        const auto f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
-        showLimits(0, f.inferior, f.superior, "##0.000");
+        if (gModulo == "agm") {
+            dialogs::sLegendasPassosWkAGM();
+            const auto f = dialogs::provisional([] { return dialogs::fFaixaWkAGM(); });
+            showLimits(0, f.inferior, f.superior, "##0.000");
+        } else {
+            const auto f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
+            showLimits(0, f.inferior, f.superior, "##0.000");
+        }
         // The coefficients of the limits are shown in the thickness module only.
         const bool x = gModulo == "Espes";
         label("Label1")->setVisible(x);
