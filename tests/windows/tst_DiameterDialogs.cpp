@@ -126,6 +126,34 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 12"});
     }
 
+    // "Prévio" never offers a value outside the box's limits (one another
+    // module or pair left in the slot), and OK with the field empty refuses
+    // it instead of reading it as 0.000.
+    void diamCabPreviousWithinTheLimitsOnly()
+    {
+        gModulo = "Diametros";
+        gOpcoes.gOpcaoDiametros = 11;
+        gGeo.gDistCentros = 60;
+        gDadosProjeto[46] = "200";  // above the upper limit 116
+        InputDialog* d = test::showDialog("frmDiamCab");
+        QVERIFY(!d->previousButton()->isEnabled());
+        QTest::keyClick(d->field(0), Qt::Key_F9);
+        QVERIFY(d->fieldText(0).isEmpty());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(d->fieldText(0).isEmpty());
+        QVERIFY(env->messages->shown.empty());
+        QVERIFY(env->messages->beeps > 0);
+        QVERIFY(harness->routerCalls.isEmpty());
+
+        WindowRegistry::instance().unload("frmDiamCab");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gDadosProjeto[46] = "62";
+        d = test::showDialog("frmDiamCab");
+        QCOMPARE(d->previousText(), QString("62.000"));
+        QTest::keyClick(d->field(0), Qt::Key_F9);
+        QCOMPARE(gGeo.gDiamCabInformado, 62.0f);
+    }
+
     void diamCabHobSuggestion()
     {
         gModulo = "Tempo";
