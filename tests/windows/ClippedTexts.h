@@ -3,6 +3,10 @@
 // in force, and the single-line labels and the buttons whose text is wider
 // than the control.
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <algorithm>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -73,6 +77,11 @@ inline QStringList controlesSobrepostos(const char* nome)
             }
             return r;
         }
+        if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+            QRect r = c->geometry();  // the indicator and the caption
+            r.setWidth(std::min(r.width(), c->sizeHint().width()));
+            return r;
+        }
         return c->geometry();
     };
     QList<QWidget*> pais = w->findChildren<QWidget*>();
@@ -87,13 +96,26 @@ inline QStringList controlesSobrepostos(const char* nome)
                 continue;
             filhos << c;
         }
+        // Inside a frame, a control keeps clear of the frame's line.
+        if (qobject_cast<QGroupBox*>(pai))
+            for (QWidget* c : filhos) {
+                const QRect e = extensao(c);
+                if (!e.isEmpty() && !pai->rect().adjusted(3, 3, -3, -3).contains(e))
+                    achados << QString("%1 touches its frame %2").arg(c->objectName(), pai->objectName());
+            }
         for (int i = 0; i < filhos.size(); ++i)
             for (int j = i + 1; j < filhos.size(); ++j) {
                 const QRect a = extensao(filhos[i]), b = extensao(filhos[j]);
                 if (a.isEmpty() || b.isEmpty())
                     continue;
                 // A frame around a control is its container only when it is its parent.
-                if (a.intersected(b).width() > 1 && a.intersected(b).height() > 1)
+                // A rule (one pixel wide or high) counts as soon as a text touches it.
+                const bool reguaA = a.width() <= 1 || a.height() <= 1, reguaB = b.width() <= 1 || b.height() <= 1;
+                if (reguaA && reguaB)
+                    continue;  // the lines of a table cross each other
+                const bool regua = reguaA || reguaB;
+                const QRect x = a.intersected(b);
+                if (regua ? !x.isEmpty() : (x.width() > 1 && x.height() > 1))
                     achados << QString("%1 / %2").arg(filhos[i]->objectName(), filhos[j]->objectName());
             }
     }

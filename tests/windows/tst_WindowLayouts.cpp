@@ -133,6 +133,10 @@ private slots:
         calcula();
         QVERIFY(janela("frmSelecaoRes"));
         achados << olha("frmSelecaoRes") << olha("frmCCC");
+        QRadioButton* cs = janela("frmSelecaoRes")->option("optResCS");
+        QTest::mouseClick(cs, Qt::LeftButton, {}, QPoint(8, cs->height() / 2));
+        achados << olha("frmResultCS");
+        QVERIFY(!janela("frmSelecaoRes")->option("optResGer")->isEnabled());  // its window is not built
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
