@@ -133,6 +133,10 @@ private slots:
         calcula();
         QVERIFY(janela("frmSelecaoRes"));
         achados << olha("frmSelecaoRes") << olha("frmCCC");
+        // The data box's step captions, whole within the button's frame and padding.
+        for (QPushButton* b : janela("frmCCC")->findChildren<QPushButton*>())
+            if (b->fontMetrics().horizontalAdvance(b->text()) + 12 > b->width())
+                achados << QString("frmCCC: %1 cut short").arg(b->text());
         QRadioButton* cs = janela("frmSelecaoRes")->option("optResCS");
         QTest::mouseClick(cs, Qt::LeftButton, {}, QPoint(8, cs->height() / 2));
         achados << olha("frmResultCS");
