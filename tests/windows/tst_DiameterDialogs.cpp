@@ -205,6 +205,28 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 9"});
     }
 
+    // The dedendum proposal as a user reaches it, by the mouse: "&Assistente"
+    // shows the profile frame, its "Ok" fills the field and makes OK
+    // available at once.
+    void diamPeDedendumByTheMouse()
+    {
+        gModulo = "Des";
+        gGeo.gDiamUtilCab1 = 43.5f;
+        InputDialog* d = test::showDialog("frmDiamPe");
+        d->field(0)->setFocus();
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QVERIFY(d->frame("fraPerfil")->isVisible());
+        QRadioButton* perfil2 = d->option("optPerfil", 1);
+        QTest::mouseClick(perfil2, Qt::LeftButton, {}, QPoint(8, perfil2->height() / 2));
+        QVERIFY(perfil2->isChecked());
+        QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
+        QCOMPARE(d->fieldText(0), QString("35.000"));
+        QVERIFY(d->okButton()->isEnabled());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gGeo.gDiamPe1, 35.0f);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaDes 9"});
+    }
+
     void diamPeDrawingModuleDedendum()
     {
         gModulo = "Des";
