@@ -448,8 +448,75 @@ def base_diameter_icon(exact):
     return draw
 
 
+def pattern_icon(kind):
+    """The limit pattern of the involute profile of one kind, as the pattern
+    window draws it: the permitted band on the background blue, grey around
+    it; the roll length upwards, the deviation to the right (typical
+    proportions: band Ff 0.22 of the height, relief Ca 0.15)."""
+    def draw(p, s):
+        k = s / 32.0
+        H = 1.0
+        ff, ca, a = 0.22, 0.15, 0.12
+        Y5, Y0 = 0.0, H
+        Y1, Y2, Y3, Y4 = Y0 - a, 0.7 * H, 0.5 * H, 0.3 * H
+        X0 = 0.2 * H
+        X1 = X0 + ff
+        X2 = X0 + ca
+        S = Y0 - Y2
+        X3 = X2 + ff - (X2 - X0) / S * a
+        X9 = X0 + ca / 2
+        X6 = X9 + ff
+        X7 = X0 + ca * 2
+        X8 = X7 + ff - (X7 - X0) / S * a
+        X10 = X9 + ff - (X9 - X0) / S * a
+        X11 = X0 + ca / 3
+        X12 = X11 + ff
+        X13 = X0 + ff / 2
+        X4 = 1.0
+        outlines = {
+            0: [(X4, Y0), (X0, Y0), (X0, Y5), (X1, Y5), (X1, Y1), (X4, Y1)],
+            1: [(X4, Y0), (X2, Y0), (X0, Y2), (X0, Y5), (X1, Y5), (X1, Y2), (X3, Y1), (X4, Y1)],
+            2: [(X4, Y0), (X9, Y0), (X0, Y2), (X0, Y4), (X9, Y5), (X6, Y5), (X1, Y4), (X1, Y2), (X10, Y1), (X4, Y1)],
+            3: [(X4, Y0), (X7, Y0), (X0, Y2), (X0, Y4), (X7, Y5), (X8, Y5), (X1, Y4), (X1, Y2), (X8, Y1), (X4, Y1)],
+            4: [(X4, Y0), (X7, Y0), (X11, Y2), (X0, Y3), (X11, Y5), (X12, Y5), (X1, Y3), (X12, Y2), (X8, Y1), (X4, Y1)],
+            5: [(X4, Y0), (X13, Y0), (X0, Y3), (X0, Y5), (X1, Y5), (X1, Y1), (X4, Y1)],
+            6: [(X4, Y0), (X0, Y0), (X0, Y5), (X1, Y5), (X13, Y3), (X1, Y1), (X4, Y1)],
+        }
+        # Chart units to pixels: x 0..1 over the width, y from 1.2 (top) to -0.2 (bottom).
+        def tr(x, y):
+            return ((1.5 + 29 * x) * k, (1.5 + 29 * (1.2 - y) / 1.4) * k)
+        p.rect(1.5 * k, 1.5 * k, 30.5 * k, 30.5 * k, fill=(100, 100, 100, 255), outline=BLACK, width=max(1.0, k))
+        pts = [tr(x, y) for x, y in outlines[kind]]
+        p.polygon(pts, fill=(0, 200, 255, 255), outline=BLACK, width=max(1.0, 1.2 * k))
+    return draw
+
+
+def pair_relief_icon(arrangement):
+    """Both wheels of a pair, a tooth each, the driving wheel's below, the
+    driven wheel's above; the reliefs of the arrangement in the accent
+    colour: 0 tip of the driving wheel, 1 tip of the driven wheel, 2 tips of
+    both, 3 tip and root of the driving wheel, 4 of the driven wheel, 5 tip
+    and root of both, 6 none."""
+    tips = {0: (True, False), 1: (False, True), 2: (True, True), 3: (True, False), 4: (False, True), 5: (True, True), 6: (False, False)}
+    roots = {3: (True, False), 4: (False, True), 5: (True, True)}
+
+    def draw(p, s):
+        k = s / 32.0
+        w = max(1.0, 1.3 * k)
+        t1, t2 = tips[arrangement]
+        r1, r2 = roots.get(arrangement, (False, False))
+        single_tooth(p, 9 * k, 30 * k, 5.6 * k, t1, r1, False, width=w)
+        single_tooth(p, 23 * k, 30 * k, 5.6 * k, t2, r2, False, width=w)
+        p.text(9 * k, 5 * k, "1", int(10 * k) if s > 16 else 6, GREY, "condbold")
+        p.text(23 * k, 5 * k, "2", int(10 * k) if s > 16 else 6, GREY, "condbold")
+    return draw
+
+
 def icons():
     o = {}
+    for kind in range(7):
+        o["PadraoEv%d" % kind] = icon(pattern_icon(kind))
+        o["AlivioPar%d" % kind] = icon(pair_relief_icon(kind))
     o["Ok"] = icon(status_ok)
     o["bad"] = icon(status_bad)
     o["exclama"] = icon(exclamation(YELLOW, (150, 110, 0, 255), BLACK))
@@ -561,6 +628,56 @@ def def_hob_chamfer_angle(w, h):
     p.line([(xk, kink), (xk, root + 1)], ACCENT, 0.9)
     p.arc(xk, kink, 14, 90 - 58, 90, ACCENT, 1.0)
     p.symbol(xk + 14, kink + 7, "\u03b1", "A", 13)
+    return p.finish()
+
+
+def def_hob_flank_angle(w, h):
+    """Tooth of the hob (rack profile, tip down): the flank makes the angle
+    alpha0 with the tooth axis (dashed)."""
+    p = Picture(w, h)
+    cx, tip, root = 48, h - 5, 5
+    a0 = math.radians(20)
+    ht = 9
+    xr = cx + ht + (tip - root) * math.tan(a0)
+    right = [(cx + ht, tip), (xr, root)]
+    left = [(2 * cx - x, y) for x, y in right]
+    p.line([(2 * cx - xr - 12, root)] + left[::-1] + right + [(min(w - 2, xr + 12), root)], BLACK, 1.2)
+    p.dashed((cx, tip + 3), (cx, root - 2), GREY, 0.8, (5, 2, 1, 2))
+    # The flank against a parallel of the axis through its tip corner.
+    p.line([(cx + ht, tip), (cx + ht, root + 2)], ACCENT, 0.9)
+    p.arc(cx + ht, tip, 22, 90 - 20, 90, ACCENT, 1.0)
+    p.symbol(cx + ht + 16, tip - 30, "\u03b1", "0", 13)
+    return p.finish()
+
+
+def def_chamfer_start_diameter(w, h):
+    """Tooth of a gear with its tip chamfer; the circle through the start of
+    the chamfer, dNk, in the accent colour, about the gear's centre below."""
+    p = Picture(w, h)
+    z, m = 24, 1.0
+    flank, ra, rf = tooth_flank(z, m, math.radians(20), n=16)
+    k = (h - 30) / (ra - rf) * 0.62
+    cx, cy = w / 2, h - 6 + rf * k * 0.0
+
+    # Gear centre far below: draw in a frame where the root circle sits near the bottom.
+    def tr(r, t):
+        return (cx + r * math.sin(t) * k, (h - 8) - (r * math.cos(t) - rf) * k)
+    pts = [tr(r, t) for r, t in flank]
+    n = len(pts)
+    i0 = int(n * 0.8)           # the chamfer starts here
+    r0, t0 = flank[i0]
+    tip_t = flank[-1][1]
+    corner = tr(ra, tip_t * 0.55)
+    right = pts[:i0 + 1] + [corner]
+    left = [(2 * cx - x, y) for x, y in right]
+    p.line([(left[0][0] - 14, left[0][1])] + left + right[::-1] + [(right[0][0] + 14, right[0][1])], BLACK, 1.2)
+    p.line(pts[i0:], GREY, 0.8)                       # the corner taken off
+    p.line([(2 * cx - x, y) for x, y in pts[i0:]], GREY, 0.8)
+    p.dashed((cx, h - 2), (cx, corner[1] - 8), GREY, 0.8, (5, 2, 1, 2))
+    # The circle of the chamfer start, an arc across the tooth.
+    arc = [tr(r0, t) for t in [(-0.16 + 0.32 * i / 30) for i in range(31)]]
+    p.line(arc, ACCENT, 1.2)
+    p.symbol(cx + 30, arc[-1][1] - 12, "d", "Nk", 13)
     return p.finish()
 
 
@@ -971,6 +1088,8 @@ def main():
     save(def_chamfer_angle(113, 53), os.path.join(out, "AngChanfro.bmp"))
     save(def_hob_chamfer_angle(113, 53), os.path.join(out, "CaracolAngChanfro.bmp"))
     save(def_axis_angle(113, 53), os.path.join(out, "AngInterseccao.bmp"))
+    save(def_hob_flank_angle(113, 53), os.path.join(out, "CaracolAngFlanco.bmp"))
+    save(def_chamfer_start_diameter(117, 124), os.path.join(out, "DiamInicioChanfro.bmp"))
     save(def_protuberance_height(86, 46, True), os.path.join(out, "CaracolHP.bmp"))
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
     save(def_contact_width(86, 46), os.path.join(out, "LargCont.jpg"))

@@ -3,10 +3,14 @@
 // stored format, "&Assistente", and "&OK" (angle, data box, slots, router)
 // with the stepped variators.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
+
+#include <cmath>
 
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -247,6 +251,87 @@ private slots:
         d->okButton()->click();
         QCOMPARE(WindowRegistry::instance().find("frmD")->label("lblCxDados", 5)->text(), "20" + D + "00'00" + S);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 6"});
+    }
+    // Typing over a field that holds a whole angle: select all, Backspace,
+    // Delete, digits, a decimal mark and a pasted text give exactly the
+    // number typed, in every format; a text the pattern cannot hold is
+    // refused and the field keeps its angle. Steps: "^A" Ctrl+A, "BS"
+    // Backspace, "DEL" Delete, "V=text" a paste with Ctrl+V, else keys typed.
+    void typingOverTheFieldGivesTheNumberTyped_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("antes");   // typed first: a whole angle
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<double>("graus");   // stored by OK; < 0: the field keeps `antes`
+        QTest::newRow("dec: select all, Backspace, 15") << 0 << "2000000" << "^A BS 15" << 15.0;
+        QTest::newRow("dec: select all, 15") << 0 << "2000000" << "^A 15" << 15.0;
+        QTest::newRow("dec: Delete, 15") << 0 << "2000000" << "DEL 15" << 15.0;
+        QTest::newRow("dec: select all, 12,5 with a comma") << 0 << "2000000" << "^A 12,5" << 12.5;
+        QTest::newRow("dec: pasted 22.75") << 0 << "2000000" << "^A V=22.75" << 22.75;
+        QTest::newRow("dec: pasted over nothing selected") << 0 << "2000000" << "V=30" << 30.0;
+        QTest::newRow("dec: pasted letters refused") << 0 << "2000000" << "V=abc" << -1.0;
+        QTest::newRow("dec: pasted 150 refused") << 0 << "2000000" << "^A V=150" << -1.0;
+        QTest::newRow("dms: select all, Backspace, 15") << 1 << "200000" << "^A BS 15" << 15.0;
+        QTest::newRow("dms: pasted 15 30 00") << 1 << "200000" << QString::fromUtf8("V=15°30'00\"") << 15.5;
+        QTest::newRow("dms: pasted 17.25 degrees") << 1 << "200000" << "V=17.25" << 17.25;
+        QTest::newRow("dms: pasted degrees of no whole second refused") << 1 << "200000" << "V=17.00001" << -1.0;
+        QTest::newRow("rad: select all, 0.25") << 2 << "0349066" << "^A 0.25" << 0.25 * 180 / 3.141592654;
+        QTest::newRow("rad: pasted 0,3") << 2 << "0349066" << "^A V=0,3" << 0.3 * 180 / 3.141592654;
+    }
+    void typingOverTheFieldGivesTheNumberTyped()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, antes);
+        QFETCH(QString, passos);
+        QFETCH(double, graus);
+        AngleDialog* d = open();
+        QRadioButton* opcao = d->formatOption(format);
+        QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
+        test::typeDigits(d, antes.toLatin1().constData());
+        const QString cheio = d->angleField()->wholeText();
+        QVERIFY2(!cheio.contains(' '), qPrintable(cheio));
+        for (const QString& p : passos.split(' ')) {
+            if (p == "^A")
+                QTest::keyClick(d->angleField(), Qt::Key_A, Qt::ControlModifier);
+            else if (p == "BS")
+                QTest::keyClick(d->angleField(), Qt::Key_Backspace);
+            else if (p == "DEL")
+                QTest::keyClick(d->angleField(), Qt::Key_Delete);
+            else if (p.startsWith("V=")) {
+                QGuiApplication::clipboard()->setText(p.mid(2));
+                QTest::keyClick(d->angleField(), Qt::Key_V, Qt::ControlModifier);
+            } else
+                QTest::keyClicks(d->angleField(), p);
+        }
+        if (graus < 0) {
+            QCOMPARE(d->angleField()->wholeText(), cheio);
+            QCOMPARE(env->messages->beeps, 1);
+            return;
+        }
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(env->messages->shown.empty());
+        QVERIFY(std::fabs(gGeo.gAnguloPressao - graus * 3.141592654 / 180) < 2e-6);
+    }
+
+    // Enter after typing accepts what was typed (the default button is
+    // "&Assistente"); from an empty field Enter proposes, Enter again accepts.
+    void enterAcceptsWhatWasTyped()
+    {
+        AngleDialog* d = open();
+        test::typeDigits(d, "25");
+        QTest::keyClick(d->angleField(), Qt::Key_Return);
+        QCOMPARE(gGeo.gAnguloPressao, test::radians(25));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 3"});
+
+        WindowRegistry::instance().unload("frmAngPressao");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gDadosProjeto[17].clear();
+        d = open();
+        d->angleField()->setFocus();
+        QTest::keyClick(d->angleField(), Qt::Key_Return);
+        QCOMPARE(d->angleField()->wholeText(), "20" + D + "00'00" + S);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gGeo.gAnguloPressao, test::radians(20));
     }
 };
 

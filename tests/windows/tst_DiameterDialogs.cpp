@@ -126,6 +126,34 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 12"});
     }
 
+    // "Prévio" never offers a value outside the box's limits (one another
+    // module or pair left in the slot), and OK with the field empty refuses
+    // it instead of reading it as 0.000.
+    void diamCabPreviousWithinTheLimitsOnly()
+    {
+        gModulo = "Diametros";
+        gOpcoes.gOpcaoDiametros = 11;
+        gGeo.gDistCentros = 60;
+        gDadosProjeto[46] = "200";  // above the upper limit 116
+        InputDialog* d = test::showDialog("frmDiamCab");
+        QVERIFY(!d->previousButton()->isEnabled());
+        QTest::keyClick(d->field(0), Qt::Key_F9);
+        QVERIFY(d->fieldText(0).isEmpty());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(d->fieldText(0).isEmpty());
+        QVERIFY(env->messages->shown.empty());
+        QVERIFY(env->messages->beeps > 0);
+        QVERIFY(harness->routerCalls.isEmpty());
+
+        WindowRegistry::instance().unload("frmDiamCab");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gDadosProjeto[46] = "62";
+        d = test::showDialog("frmDiamCab");
+        QCOMPARE(d->previousText(), QString("62.000"));
+        QTest::keyClick(d->field(0), Qt::Key_F9);
+        QCOMPARE(gGeo.gDiamCabInformado, 62.0f);
+    }
+
     void diamCabHobSuggestion()
     {
         gModulo = "Tempo";
@@ -175,6 +203,28 @@ private slots:
         QCOMPARE(test::dataBoxLabel("frmD", 6), QString("38.000"));
         QCOMPARE(gDadosProjeto[56], std::string("38"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 9"});
+    }
+
+    // The dedendum proposal as a user reaches it, by the mouse: "&Assistente"
+    // shows the profile frame, its "Ok" fills the field and makes OK
+    // available at once.
+    void diamPeDedendumByTheMouse()
+    {
+        gModulo = "Des";
+        gGeo.gDiamUtilCab1 = 43.5f;
+        InputDialog* d = test::showDialog("frmDiamPe");
+        d->field(0)->setFocus();
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QVERIFY(d->frame("fraPerfil")->isVisible());
+        QRadioButton* perfil2 = d->option("optPerfil", 1);
+        QTest::mouseClick(perfil2, Qt::LeftButton, {}, QPoint(8, perfil2->height() / 2));
+        QVERIFY(perfil2->isChecked());
+        QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
+        QCOMPARE(d->fieldText(0), QString("35.000"));
+        QVERIFY(d->okButton()->isEnabled());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gGeo.gDiamPe1, 35.0f);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaDes 9"});
     }
 
     void diamPeDrawingModuleDedendum()

@@ -297,11 +297,11 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         preenche("txtccc4R", 0, "");
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacaoForaLimites));  // left with Tab
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10001");
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotenciaForaLimites));
         QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
         QTest::keyClicks(caixa("txtccc4N", 0), "7");
@@ -319,6 +319,60 @@ private slots:
         QCOMPARE(rotulo(2), QString("100%"));
     }
 
+    // Keys keep what was typed: Enter in a typed row does not run the
+    // assistant (OK is not available yet: the focus moves on); the assistant
+    // asks before it writes, and "Não" leaves the table as typed.
+    void spectrumKeepsWhatWasTyped()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        preenche("txtccc4R", 0, "1000");
+        preenche("txtccc4N", 0, "10");
+        preenche("txtccc4U", 0, "40");
+        caixa("txtccc4R", 1)->setFocus();
+        QTest::keyClicks(caixa("txtccc4R", 1), "500");
+        QTest::keyClick(caixa("txtccc4R", 1), Qt::Key_Return);
+        QVERIFY(amb_->messages->shown.empty());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
+        QCOMPARE(caixa("txtccc4R", 1)->text(), QString("500"));
+        QTest::keyClicks(caixa("txtccc4N", 1), "5");
+
+        amb_->messages->answers.push_back(platform::Answer::No);
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QCOMPARE(int(amb_->messages->shown.size()), 1);  // the question, nothing else
+        const QStringList tabela{caixa("txtccc4R", 0)->text(), caixa("txtccc4N", 0)->text(),
+                                 caixa("txtccc4U", 0)->text(), caixa("txtccc4R", 1)->text(),
+                                 caixa("txtccc4N", 1)->text()};
+        QCOMPARE(tabela, (QStringList{"1000", "10", "40", "500", "5"}));
+        QVERIFY(!d->okButton()->isEnabled());
+    }
+
+    // The limits box shows the limits in force, and a refusal speaks of what
+    // the user did: a click on the power box with the speed empty refuses
+    // the speed without a word about the assistant.
+    void spectrumMessagesSpeakOfWhatWasDone()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        QTest::mouseClick(caixa("txtccc4N", 0), Qt::LeftButton);
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacaoForaLimites));
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
+        QCOMPARE(d->label("lblTexto")->text(), QString("n"));
+        QCOMPARE(d->limitText(0), QString("0.100"));
+        QCOMPARE(d->limitText(1), QString("50000"));
+
+        // The assistant pressed from row 2 checks the speed left: its refusal
+        // names the assistant.
+        preenche("txtccc4R", 0, "1000");
+        preenche("txtccc4N", 0, "10");
+        preenche("txtccc4U", 0, "40");
+        caixa("txtccc4R", 1)->setFocus();
+        QTest::keyClicks(caixa("txtccc4R", 1), "90000");
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(d->limitText(1), QString("50000"));
+    }
+
     // The power of a row from a torque.
     void spectrumPowerFromTorque()
     {
@@ -328,7 +382,7 @@ private slots:
         QVERIFY(d->button("cmdNfT")->isEnabled());
         // An empty power box is checked first: the window does not open.
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotenciaForaLimites));
         QVERIFY(!janela("frmNfT"));
         QTest::keyClicks(caixa("txtccc4N", 0), "1");
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);

@@ -35,11 +35,14 @@ QStringList picturesRead()
         "pbaixoVerm.ico", "NumDNor1.ico", "NumDPad1.ico", "NumDNao1.ico", "Pe1.ico", "Pe2.ico", "Pe3.ico", "Pe4.ico",
         "Alivio2.ico", "Alivio3.ico", "Alivio4.ico", "Alivios1.ico", "Alivios4.ico", "Alivios7.ico", "ComutaAng.ico",
         "ComutaMet.ico", "DiamBaseA.ico", "DiamBaseC.ico", "Involut.ico", "Dente.ico",
+        "PadraoEv0.ico", "PadraoEv1.ico", "PadraoEv2.ico", "PadraoEv3.ico", "PadraoEv4.ico", "PadraoEv5.ico",
+        "PadraoEv6.ico", "AlivioPar0.ico", "AlivioPar1.ico", "AlivioPar2.ico", "AlivioPar3.ico", "AlivioPar4.ico",
+        "AlivioPar5.ico", "AlivioPar6.ico",
         // grid status pictures and the result sheets' check icons
         "Ok.bmp", "Exclama.bmp", "bad.bmp", "Ok.png", "exclama.png", "bad.png",
         // definition pictures of the input dialogs
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
-        "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp",
+        "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
         // variator schemes and arrangement networks
         "1X2.jpg", "1X3.jpg", "2X2.jpg", "2X3.jpg", "3X2.jpg", "2X2X2.jpg", "3X3.jpg", "2X2X3.jpg", "2X3X2.jpg",
         "3X2X2.jpg", "RedeArranjo12.jpg", "RedeArranjo13.jpg"};
@@ -95,7 +98,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 135);
+        QCOMPARE(names.size(), 151);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
@@ -137,6 +140,8 @@ private slots:
         QTest::newRow("axis crossing") << "frmAngChanfro" << "jdr" << "AngInterseccao.bmp";
         QTest::newRow("contact width") << "frmLargCont" << "cgc" << "LargCont.jpg";
         QTest::newRow("workpiece width") << "frmLargCont" << "Tempo" << "Largura.jpg";
+        QTest::newRow("flank angle of the hob") << "frmAngFlancoCar" << "Des" << "CaracolAngFlanco.bmp";
+        QTest::newRow("chamfer start diameter") << "frmDiamCab" << "Des" << "DiamInicioChanfro.bmp";
     }
 
     void definitionPictureShowsInItsDialog()
@@ -149,6 +154,7 @@ private slots:
         gDadosTempo.gDirecaoMesa = 1;
         gDadosDes.gDiamCabDesenho = gGeo.gDiamCabeca1;
         gDadosInv.gTipoPerfilFerr = 9;
+        gEstado.gModoDiamCab = 1;  // the chamfer start of "Des"
         InputDialog* d = test::showDialog(qPrintable(dialog));
         QLabel* img = d->label("imgExemplo");
         const QImage file(QString::fromStdString(gPastas.gPastaImagens) + "/" + picture);

@@ -102,6 +102,26 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());  // the first field left after "&Limpar" stays empty
     }
 
+    // OK refuses an empty field however the other was filled: the "0" a
+    // field shows when left empty is not a value the user gave.
+    void okRefusesAnEmptyField()
+    {
+        InputDialog* d = open("frmRaiosCristas");
+        d->field(0)->setFocus();
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QCOMPARE(d->fieldText(0), QString("0.400"));
+        QCOMPARE(d->focusWidget(), d->field(1));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(gDadosProjeto[155].empty());
+        QVERIFY(harness->routerCalls.isEmpty());
+        QCOMPARE(d->focusWidget(), d->field(1));
+        QVERIFY(env->messages->beeps > 0);
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);  // now for the driven wheel
+        QCOMPARE(d->fieldText(1), QString("0.400"));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gDadosProjeto[155], std::string("0.4"));
+    }
+
     void tipRadiusOk()
     {
         InputDialog* d = open("frmRaiosCristas");

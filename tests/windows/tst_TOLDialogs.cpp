@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -48,6 +49,30 @@ private slots:
         QCOMPARE((*linhas)[2], std::string("4"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaTOL 1"});
         QCOMPARE(test::dataBoxLabel("frmTOL", 0), QString("Barra de Status"));
+    }
+
+    // The master wheel's quality is one value, shown by the scroll bar and
+    // its label: the stored value, "&Padrão" and the arrows move both.
+    void masterQualityIsOneValue()
+    {
+        gPastas.gSetupTOL[2] = std::string("2");
+        Window* w = WindowRegistry::instance().show("frmTOLFuncao");
+        auto* barra = w->ctl<QScrollBar>("brhMaster");
+        const auto seta = [barra](bool direita) {
+            const int x = direita ? barra->width() - 3 : 3;
+            QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(x, barra->height() / 2));
+        };
+        QCOMPARE(w->label("lblMaster")->text(), QString("2"));
+        seta(true);
+        QCOMPARE(w->label("lblMaster")->text(), QString("3"));
+        QTest::mouseClick(w->button("cmdTOLPadrao"), Qt::LeftButton);
+        QCOMPARE(w->label("lblMaster")->text(), QString("4"));
+        seta(false);
+        QCOMPARE(w->label("lblMaster")->text(), QString("3"));
+        QTest::mouseClick(w->button("cmdTOLFuncao"), Qt::LeftButton);
+        const auto linhas = platform::readLines(platform::joinPath(gPastas.gPastaSetup, "ArqSetupTOL.txt"));
+        QVERIFY(linhas.has_value() && linhas->size() == 3);
+        QCOMPARE((*linhas)[2], std::string("3"));
     }
 
     void inspectionDiameters()

@@ -161,37 +161,8 @@ private slots:
 
     void pairDrawingWindowKeysAndCircles()
     {
-        // A spur pair 20/33, mn 4, x 0.25/0: generated and drawn, in the
-        // window size of the program's default appearance.
-        gModulo = "cgc";
-        gLayoutJan.gLarguraJanelas = 7750;
-        gLayoutJan.gAlturaJanelas = 8900;
-        auto& g = gGeo;
-        const double an = 0.3490659;
-        g.gNumDentes1 = 20;
-        g.gNumDentes2 = 33;
-        g.gModuloNormal = 4;
-        g.gAnguloPressao = g.gAnguloPressaoT = static_cast<float>(an);
-        g.gDesloc1 = 0.25f;
-        g.gDiamRef1 = 80;
-        g.gDiamRef2 = 132;
-        g.gRaioBase1 = static_cast<float>(40 * std::cos(an));
-        g.gRaioBase2 = static_cast<float>(66 * std::cos(an));
-        g.gEspessura1 = static_cast<float>(4 * (1.5707963 + 0.5 * std::tan(an)));
-        g.gEspessura2 = static_cast<float>(4 * 1.5707963);
-        g.gDiamCabeca1 = 90;
-        g.gDiamCabeca2 = 140;
-        g.gDiamPe1 = 72;
-        g.gDiamPe2 = 122;
-        g.gDiamUtilCab1 = 89.6f;
-        g.gDiamUtilCab2 = 139.6f;
-        g.gAngCabeca1 = g.gAngCabeca2 = 45;
-        const double invW = fInv(an) + 2 * std::tan(an) * 0.25 / 53;
-        g.gDistCentros = static_cast<float>(53 * 4 * std::cos(an) / (2 * std::cos(fInvInversa(invW))));
-        gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.52f;
-        gPerfilRef.gAnguloFerr2 = g.gAnguloPressao;
-        QVERIFY(sGeraPerfis(0, g.gAnguloPressao, 0).ok);
-
+        parGerado();
+        QVERIFY(!QTest::currentTestFailed());
         Window* w = janela(kFrmDesenhoFA);
         QVERIFY(w);
         auto* pic = static_cast<PictureBox*>(w->control(kPicDesenho));
@@ -236,6 +207,77 @@ private slots:
             w->grab().save(qEnvironmentVariable("ZARV_SCREENSHOT"));
             QTest::qWait(qEnvironmentVariableIntValue("ZARV_SCREENSHOT_WAIT"));
         }
+    }
+
+    // Every frame draws every tooth in the view: turned by Insert (one
+    // animation tick each) to the end of the animation's swing, by the
+    // animation itself and after a stop and a pan, both wheels' teeth reach
+    // across the picture from side to side.
+    void everyFrameDrawsEveryToothInTheView()
+    {
+        parGerado();
+        QVERIFY(!QTest::currentTestFailed());
+        Window* w = janela(kFrmDesenhoFA);
+        QVERIFY(w);
+        const QImage& img = static_cast<PictureBox*>(w->control(kPicDesenho))->image();
+        auto inteiro = [&img](const char* quando) {
+            const int terco = img.width() / 3;
+            for (QRgb cor : {QRgb(0xE6E600), QRgb(0x32AAE6)})
+                for (int k = 0; k < 3; ++k) {
+                    const int n = pixels(img.copy(k * terco, 0, terco, img.height()), cor);
+                    if (n < 40)
+                        return QString("%1: colour %2, third %3: %4 pixels").arg(quando).arg(cor, 0, 16).arg(k).arg(n);
+                }
+            return QString();
+        };
+        QApplication::setActiveWindow(w->window());
+        QCOMPARE(inteiro("at rest"), QString());
+        for (int i = 0; i < 40; ++i)
+            QTest::keyClick(w, Qt::Key_Insert);
+        QVERIFY(std::fabs(gDadosDes.gAnguloGiro + 0.8f) < 1e-4f);
+        QCOMPARE(inteiro("turned to -0.8 rad"), QString());
+        QTest::keyClick(w, Qt::Key_Delete);  // the other way
+        QTest::mouseClick(w->button("cmdGiraContinuo"), Qt::LeftButton);
+        QTest::qWait(500);
+        QTest::mouseClick(w->button("cmdGiraContinuo"), Qt::LeftButton);
+        QCOMPARE(inteiro("animated"), QString());
+        QTest::keyClick(w, Qt::Key_Left);
+        QCOMPARE(inteiro("stopped and panned"), QString());
+    }
+
+private:
+    // A spur pair 20/33, mn 4, x 0.25/0: generated and drawn, in the window
+    // size of the program's default appearance.
+    void parGerado()
+    {
+        gModulo = "cgc";
+        gLayoutJan.gLarguraJanelas = 7750;
+        gLayoutJan.gAlturaJanelas = 8900;
+        auto& g = gGeo;
+        const double an = 0.3490659;
+        g.gNumDentes1 = 20;
+        g.gNumDentes2 = 33;
+        g.gModuloNormal = 4;
+        g.gAnguloPressao = g.gAnguloPressaoT = static_cast<float>(an);
+        g.gDesloc1 = 0.25f;
+        g.gDiamRef1 = 80;
+        g.gDiamRef2 = 132;
+        g.gRaioBase1 = static_cast<float>(40 * std::cos(an));
+        g.gRaioBase2 = static_cast<float>(66 * std::cos(an));
+        g.gEspessura1 = static_cast<float>(4 * (1.5707963 + 0.5 * std::tan(an)));
+        g.gEspessura2 = static_cast<float>(4 * 1.5707963);
+        g.gDiamCabeca1 = 90;
+        g.gDiamCabeca2 = 140;
+        g.gDiamPe1 = 72;
+        g.gDiamPe2 = 122;
+        g.gDiamUtilCab1 = 89.6f;
+        g.gDiamUtilCab2 = 139.6f;
+        g.gAngCabeca1 = g.gAngCabeca2 = 45;
+        const double invW = fInv(an) + 2 * std::tan(an) * 0.25 / 53;
+        g.gDistCentros = static_cast<float>(53 * 4 * std::cos(an) / (2 * std::cos(fInvInversa(invW))));
+        gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 1.52f;
+        gPerfilRef.gAnguloFerr2 = g.gAnguloPressao;
+        QVERIFY(sGeraPerfis(0, g.gAnguloPressao, 0).ok);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "core/dialogs/AngleFormats.h"
 
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "core/math/AngleTexts.h"
@@ -105,6 +107,115 @@ std::string patternText(const std::string& digits, int format)
             out += m;
     }
     return out;
+}
+
+namespace {
+
+// Digit places before the decimal point of formats 0 and 2.
+int integerPlaces(int format) { return format == 0 ? 2 : (format == 2 ? 1 : 0); }
+
+bool allDigits(const std::string& t)
+{
+    for (char c : t)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> pastedText(const std::string& text, int format)
+{
+    const AngleFormat* f = angleFormat(format);
+    if (!f)
+        return std::nullopt;
+    std::string t = normalizeMinuteMark(text);
+    const auto first = t.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return std::nullopt;
+    t = t.substr(first, t.find_last_not_of(" \t\r\n") - first + 1);
+    if (fitsPattern(t, format) && !typedDigitsOf(t, format).empty())
+        return t;
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    const auto deg = t.find(kDegree);
+    if (deg != std::string::npos) {
+        // Degrees, minutes and seconds: whole numbers, minutes and seconds below 60.
+        std::string d = t.substr(0, deg), m, sec;
+        std::string rest = t.substr(deg + kDegree.size());
+        const auto mm = rest.find('\'');
+        if (mm != std::string::npos) {
+            m = rest.substr(0, mm);
+            rest = rest.substr(mm + 1);
+            if (!rest.empty() && rest.back() == '"')
+                rest.pop_back();
+            sec = rest;
+        } else if (!rest.empty()) {
+            return std::nullopt;
+        }
+        if (d.empty() || d.size() > 2 || !allDigits(d) || m.size() > 2 || !allDigits(m) || sec.size() > 2 ||
+            !allDigits(sec))
+            return std::nullopt;
+        const int mi = m.empty() ? 0 : std::stoi(m), si = sec.empty() ? 0 : std::stoi(sec);
+        if (mi >= 60 || si >= 60)
+            return std::nullopt;
+        const double degrees = std::stoi(d) + mi / 60.0 + si / 3600.0;
+        if (format == 1) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%02d\xC2\xB0%02d'%02d\"", std::stoi(d), mi, si);
+            return std::string(buf);
+        }
+        const std::string out = angleTextFromDegrees(degrees, format);
+        if (!fitsPattern(out, format))
+            return std::nullopt;
+        return out;
+    }
+    // A plain number in the format's unit.
+    const auto point = t.find('.');
+    const std::string whole = t.substr(0, point);
+    const std::string frac = point == std::string::npos ? std::string() : t.substr(point + 1);
+    if ((whole.empty() && frac.empty()) || !allDigits(whole) || !allDigits(frac))
+        return std::nullopt;
+    std::string w = whole;
+    while (w.size() > 1 && w[0] == '0')
+        w.erase(0, 1);
+    if (format == 1) {
+        if (w.size() > 2)
+            return std::nullopt;
+        // Degrees that make whole seconds.
+        const double degrees = num::parseNumber(t);
+        const double seconds = degrees * 3600.0;
+        const double s = std::nearbyint(seconds);
+        if (std::fabs(seconds - s) > 1e-6)
+            return std::nullopt;
+        const long total = static_cast<long>(s);
+        if (total / 3600 > 99)
+            return std::nullopt;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%02ld\xC2\xB0%02ld'%02ld\"", total / 3600, (total / 60) % 60, total % 60);
+        return std::string(buf);
+    }
+    const int places = integerPlaces(format);
+    const int decimals = f->digits - places;
+    std::string fr = frac;
+    while (!fr.empty() && fr.back() == '0' && static_cast<int>(fr.size()) > decimals)
+        fr.pop_back();
+    if (w.empty())
+        w = "0";
+    if (static_cast<int>(w.size()) > places || static_cast<int>(fr.size()) > decimals)
+        return std::nullopt;
+    const std::string digits = std::string(static_cast<std::size_t>(places) - w.size(), '0') + w + fr +
+                               std::string(static_cast<std::size_t>(decimals) - fr.size(), '0');
+    return patternText(digits, format);
+}
+
+std::string digitsAtDecimalMark(const std::string& digits, int format)
+{
+    const int places = integerPlaces(format);
+    if (places == 0 || static_cast<int>(digits.size()) >= places)
+        return digits;
+    return std::string(static_cast<std::size_t>(places) - digits.size(), '0') + digits;
 }
 
 const AngleFormat* angleFormat(int format)

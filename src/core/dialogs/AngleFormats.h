@@ -95,6 +95,20 @@ std::string typedDigitsOf(const std::string& wholeText, int format);
 // and the rest blank.
 std::string patternText(const std::string& digits, int format);
 
+// A text pasted into (or otherwise put over) a field of the format, as the
+// field takes it: a text that fits the pattern stays; a plain number (point
+// or comma, no sign) is the angle in the format's own unit, written in the
+// pattern when every digit finds its place (format 1: degrees, taken when
+// they make whole seconds); a degrees-minutes-seconds text is converted when
+// it is whole. Nothing for a text the pattern cannot hold exactly.
+std::optional<std::string> pastedText(const std::string& text, int format);
+
+// The typed digits after a decimal mark typed into the field: the integer
+// places filled with leading zeros (format 0 "1" gives "01", format 2 ""
+// gives "0"); unchanged when the integer places are already passed or the
+// format has no decimal places (format 1).
+std::string digitsAtDecimalMark(const std::string& digits, int format);
+
 // The format number stored in a format slot ("0", "1", "2"; empty reads 0).
 int formatFromSlot(const std::string& slot);
 

@@ -81,14 +81,69 @@ void sPolilinha(Caneta& c, const Polilinha& l)
         c.to(l[k].x, l[k].y);
 }
 
-// Three teeth of a member, both flanks each.
+// The teeth S of a member that reach into the view, for its turn
+// gAnguloRodaAtual: a tooth's axis points at the angle delta (clockwise from
+// +y about the member's centre), delta = theta for wheel 1 and -theta for
+// wheel 2. The view's corners seen from the centre give the span of angles
+// to cover, widened by two pitches for the tooth's own width; a centre
+// inside the view covers the whole wheel. At least the three teeth about the
+// mesh, at most one turn.
+struct FaixaDentes {
+    int primeiro = -1;
+    int ultimo = 1;
+};
+FaixaDentes fDentesNaVista(const MembroDesenho& m)
+{
+    const auto& d = gDadosDes;
+    FaixaDentes f;
+    const double z = std::fabs(m.z);
+    if (!(z >= 1) || !std::isfinite(z))
+        return f;
+    const double passo = 2 * kPi / z;
+    const double x0 = d.gJanelaXMin, x1 = d.gJanelaXMax, y0 = d.gJanelaYMin, y1 = d.gJanelaYMax;
+    const double xc = (x0 + x1) / 2, yc = (y0 + y1) / 2 - m.yc;
+    double meio = kPi;  // half the span of angles to cover
+    double centro = std::atan2(xc, yc);
+    const bool centroNaVista = x0 <= 0 && 0 <= x1 && y0 <= m.yc && m.yc <= y1;
+    if (!centroNaVista) {
+        meio = 0;
+        for (double x : {x0, x1})
+            for (double y : {y0, y1}) {
+                double a = std::atan2(x, y - m.yc) - centro;
+                a = std::remainder(a, 2 * kPi);
+                meio = std::max(meio, std::fabs(a));
+            }
+        meio = std::min(kPi, meio + 2 * passo);
+    }
+    // theta_S = 2 pi S / z + turn (wheel 1); theta_S = pi - 2 pi S / z - turn (wheel 2).
+    const double giro = d.gAnguloRodaAtual;
+    const double base = m.roda == 1 ? centro - giro : centro + kPi - giro;
+    if (!std::isfinite(base) || !std::isfinite(meio))
+        return f;
+    double s0 = std::ceil((base - meio) / passo), s1 = std::floor((base + meio) / passo);
+    if (s1 - s0 + 1 > z)
+        s1 = s0 + std::floor(z) - 1;
+    // Bounded: a wheel of 2000 teeth drawn as a rack shows a handful.
+    s0 = std::max(s0, -1e6);
+    s1 = std::min(s1, s0 + 4000);
+    f.primeiro = static_cast<int>(s0);
+    f.ultimo = static_cast<int>(s1);
+    if (f.ultimo < f.primeiro) {
+        f.primeiro = -1;
+        f.ultimo = 1;
+    }
+    return f;
+}
+
+// The teeth of a member that reach into the view, both flanks each.
 void sTresDentes(DrawingSurface& s, const MembroDesenho& m)
 {
     auto& d = gDadosDes;
     Caneta c(s);
     s.setColor(m.roda == 1 ? kCorRoda1 : kCorRoda2);
     d.gSinalFlanco = m.roda == 1 ? -1.0f : 1.0f;
-    for (int S = -1; S <= 1; ++S) {
+    const FaixaDentes faixaDentes = fDentesNaVista(m);
+    for (int S = faixaDentes.primeiro; S <= faixaDentes.ultimo; ++S) {
         const double theta = m.roda == 1 ? 2 * kPi * S / m.z + d.gAnguloRodaAtual
                                          : kPi - 2 * kPi * S / m.z - d.gAnguloRodaAtual;
         d.gAnguloDenteAtual = static_cast<float>(theta);
@@ -480,8 +535,10 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
 
     // Root land, once per tooth.
     if ((!r2 && sigma < 0) || (r2 && sigma > 0)) {
+        // Both ends from one angle brought into range, so the land is never
+        // lost where one end would wrap and the other not.
         const double b1 = faixa(kPi / m.z + kPi / 2 - tau + sigma * theta);
-        const double b2 = faixa(kPi / m.z + kPi / 2 + tau + sigma * theta);
+        const double b2 = b1 + 2 * tau;
         if (b1 <= b2)
             out.linhas.push_back({{m.rf * std::cos(b1), m.rf * std::sin(b1) + m.yc},
                                   {m.rf * std::cos(b2), m.rf * std::sin(b2) + m.yc}});
@@ -521,7 +578,7 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
 
     // Tip land, on both flank passes.
     const double a1 = faixa(kPi / 2 - betaA + (r2 ? theta : -theta));
-    const double a2 = faixa(kPi / 2 + betaA + (r2 ? theta : -theta));
+    const double a2 = a1 + 2 * betaA;
     out.linhas.push_back({{m.ra * std::cos(a1), m.ra * std::sin(a1) + m.yc},
                           {m.ra * std::cos(a2), m.ra * std::sin(a2) + m.yc}});
     return out;

@@ -1,8 +1,13 @@
 #include "windows/dialogs/AngleField.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 
 #include "core/dialogs/AngleFormats.h"
+#include "core/platform/Messages.h"
 
 namespace zarv::ui {
 
@@ -10,6 +15,7 @@ AngleField::AngleField(QWidget* parent) : QLineEdit(parent)
 {
     setText(QString::fromUtf8(dialogs::angleFormat(format_)->blankText));
     connect(this, &QLineEdit::textChanged, this, [this] { layIn(); });
+    setAcceptDrops(false);  // a dropped text would bypass the pattern
 }
 
 void AngleField::setFormat(int format)
@@ -51,28 +57,91 @@ void AngleField::placeCursor()
     setCursorPosition(pos);
 }
 
+std::string AngleField::digitsBeforeSelection() const
+{
+    std::string digits = typedDigits().toStdString();
+    if (!hasSelectedText())
+        return digits;
+    // Digit places before the selection's start.
+    const QString mask = QString::fromUtf8(dialogs::angleFormat(format_)->mask);
+    std::size_t places = 0;
+    for (int pos = 0; pos < selectionStart() && pos < mask.size(); ++pos)
+        if (mask[pos] == '9' || mask[pos] == '#')
+            ++places;
+    if (places < digits.size())
+        digits.resize(places);
+    return digits;
+}
+
+void AngleField::setDigits(const std::string& digits)
+{
+    deselect();
+    setText(QString::fromStdString(dialogs::patternText(digits, format_)));
+    placeCursor();
+}
+
+bool AngleField::pasteText(const QString& text)
+{
+    const auto t = dialogs::pastedText(text.toStdString(), format_);
+    if (!t) {
+        platform::beep();
+        return false;
+    }
+    deselect();
+    setText(QString::fromStdString(*t));
+    return true;
+}
+
 void AngleField::keyPressEvent(QKeyEvent* event)
 {
     const QString t = event->text();
-    std::string digits = typedDigits().toStdString();
     const auto* f = dialogs::angleFormat(format_);
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteText(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128) {
+        std::string digits = digitsBeforeSelection();
         // A full field (a converted or suggested angle) starts over with the new digit.
-        if (static_cast<int>(digits.size()) >= f->digits)
+        if (!hasSelectedText() && static_cast<int>(digits.size()) >= f->digits)
             digits.clear();
-        setText(QString::fromStdString(dialogs::patternText(digits + static_cast<char>(t[0].unicode()), format_)));
+        setDigits(digits + static_cast<char>(t[0].unicode()));
+        event->accept();
+        return;
+    }
+    if (t == "." || t == ",") {
+        std::string digits = digitsBeforeSelection();
+        if (!hasSelectedText() && static_cast<int>(digits.size()) >= f->digits)
+            digits.clear();
+        setDigits(dialogs::digitsAtDecimalMark(digits, format_));
         event->accept();
         return;
     }
     if (event->key() == Qt::Key_Backspace) {
-        if (!digits.empty())
+        std::string digits = typedDigits().toStdString();
+        if (hasSelectedText())
+            digits = digitsBeforeSelection();
+        else if (!digits.empty())
             digits.pop_back();
-        setText(QString::fromStdString(dialogs::patternText(digits, format_)));
+        setDigits(digits);
         event->accept();
         return;
     }
     if (event->key() == Qt::Key_Delete) {
-        setText(QString::fromUtf8(f->blankText));
+        if (hasSelectedText())
+            setDigits(digitsBeforeSelection());
+        else
+            setText(QString::fromUtf8(f->blankText));
         event->accept();
         return;
     }
@@ -81,6 +150,23 @@ void AngleField::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->ignore();  // Enter, Esc, Tab, function keys: for the window
+}
+
+void AngleField::contextMenuEvent(QContextMenuEvent* event)
+{
+    // Copy, paste (through the pattern) and select all; no editing that
+    // would bypass the pattern.
+    QMenu menu(this);
+    QAction* copia = menu.addAction(QString::fromUtf8("&Copiar"));
+    copia->setEnabled(hasSelectedText());
+    connect(copia, &QAction::triggered, this, [this] { copy(); });
+    QAction* cola = menu.addAction(QString::fromUtf8("C&olar"));
+    cola->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    connect(cola, &QAction::triggered, this, [this] { pasteText(QGuiApplication::clipboard()->text()); });
+    menu.addSeparator();
+    QAction* all = menu.addAction(QString::fromUtf8("Selecionar &tudo"));
+    connect(all, &QAction::triggered, this, [this] { selectAll(); });
+    menu.exec(event->globalPos());
 }
 
 } // namespace zarv::ui

@@ -6,7 +6,10 @@
 // place shows a blank; Backspace takes back the last digit, Delete empties
 // the field. A text written by code is laid into the pattern (an angle text
 // of another format is converted, either minute mark is accepted); a digit
-// typed into a full field starts the entry over. The
+// typed into a full field starts the entry over. Typing over a selection
+// (Ctrl+A selects all) keeps the digits before it; a decimal mark fills the
+// integer places with leading zeros; a pasted text is taken when the
+// pattern holds it exactly and refused (with a beep) otherwise. The
 // field gives its whole text (fixed characters and blanks included) and the
 // typed digits alone.
 #include <QLineEdit>
@@ -26,12 +29,20 @@ public:
     QString wholeText() const { return text(); }
     QString typedDigits() const;
 
+    // A text put over the field as a paste does; false (field unchanged,
+    // beep) when the pattern cannot hold it.
+    bool pasteText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void layIn();
     void placeCursor();
+    // The typed digits that lie before the selection (all of them without one).
+    std::string digitsBeforeSelection() const;
+    void setDigits(const std::string& digits);
 
     int format_ = 1;
     bool laying_ = false;

@@ -20,6 +20,12 @@ public:
     FrmAngFlancoCar() : AngleDialog("frmAngFlancoCar", kNames, "Ângulo do flanco do caracol:", "α0") {}
 
 protected:
+    void onLoad() override
+    {
+        AngleDialog::onLoad();
+        showExample("CaracolAngFlanco.bmp");
+    }
+
     void onActivate() override
     {
         setAngleLimits(dialogs::flankAngleLimits());

@@ -57,7 +57,7 @@ public:
             {ControlKind::List, "lstAngNorm", -1, "", 120, 2000, 1300, 1500},
             {ControlKind::Frame, "fraShaperAH", -1, "Gerador-shaping", 0, 650, 2700, 1900},
             {ControlKind::Label, "lblPassoHeliceAH", -1, "Passo da hélice", 120, 240, 1700, 240, "fraShaperAH"},
-            {ControlKind::Label, "lblNumDentesAH", -1, "Nº de dentes", 1700, 240, 950, 240, "fraShaperAH"},
+            {ControlKind::Label, "lblNumDentesAH", -1, "Nº de dentes", 1580, 240, 1000, 240, "fraShaperAH"},
         };
         for (int i = 0; i < 6; ++i) {
             specs.push_back({ControlKind::Label, "lblPassoHelAH", i, dialogs::kShaperLeadCaptions[static_cast<std::size_t>(i)],

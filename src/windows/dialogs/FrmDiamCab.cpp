@@ -56,8 +56,15 @@ protected:
         frame("fraExemplos")->hide();
         caixa_ = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
         frame("fraExemplos")->setVisible(caixa_.definicao);
+        if (caso_ == 5 || caso_ == 8)
+            showExample("DiamInicioChanfro.bmp");
         showLimitsText(0, caixa_.limites.texto0, caixa_.limites.texto1);
-        showPrevious(dialogs::previousValue(caixa_.slot, "####0.000"));
+        // A stored value that lies outside this box's limits (left by another
+        // module or another pair) is not offered.
+        auto previo = dialogs::previousValue(caixa_.slot, "####0.000");
+        if (previo && !dialogs::withinDisplayedLimits(caixa_.limites.texto0, caixa_.limites.texto1, *previo))
+            previo.reset();
+        showPrevious(previo);
         if (!caixa_.ok && !warned_) {
             warned_ = true;
             dialogs::avisaGeometriaImpossivel();
@@ -69,6 +76,8 @@ protected:
     {
         if (!InputDialog::rangeCheck(i))
             return false;
+        if (fieldEmpty(i))
+            return true;  // an empty field is never written as 0: OK refuses it
         setFieldText(i, fmt(fieldValue(i), "####0.000"));
         return true;
     }

@@ -89,15 +89,30 @@ protected:
                                        label(i == 0 ? "lblRaiosCristasTexto1" : "lblRaiosCristasTexto2")->text());
     }
 
-    // An empty field left becomes "0", except the first one left after "&Limpar".
+    // An empty field left becomes "0", except the first one left after
+    // "&Limpar". That "0" is the dialog's, not the user's: OK still refuses
+    // the field until a value is typed or proposed there.
     void fieldLeft(int i) override
     {
-        if (!cleared_ && fieldText(i).isEmpty())
+        if (!cleared_ && fieldText(i).isEmpty()) {
             setFieldText(i, "0");
-        else
+            zeroDeixado_[static_cast<std::size_t>(i)] = true;
+        } else {
             cleared_ = false;
+        }
         if (i == 0)
             setDefaultButton(suggestionButton());
+    }
+
+    bool fieldEmpty(int i) const override
+    {
+        return InputDialog::fieldEmpty(i) || (zeroDeixado_[static_cast<std::size_t>(i)] && fieldText(i) == "0");
+    }
+
+    void fieldChanged(int i) override
+    {
+        if (fieldText(i) != "0")
+            zeroDeixado_[static_cast<std::size_t>(i)] = false;
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
@@ -144,7 +159,7 @@ protected:
 
     void commit() override
     {
-        if (fieldText(1).isEmpty()) {
+        if (fieldEmpty(1)) {
             field(1)->setFocus();
             return;
         }
@@ -181,6 +196,7 @@ private:
     }
 
     std::array<dialogs::TipRadiusLimits, 2> limits_{};
+    std::array<bool, 2> zeroDeixado_{false, false};
     bool cleared_ = false;
 };
 

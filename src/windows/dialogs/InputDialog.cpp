@@ -230,6 +230,17 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         QWidget* f = focusWidget();
         auto* focused = qobject_cast<QPushButton*>(f);
         QPushButton* target = focused && focused->window() == window() ? focused : default_;
+        // Enter after typing a value accepts it: the suggestion runs only from
+        // an empty field, never over what was typed. With OK not yet
+        // available the focus moves on, which checks the value.
+        const int typed = focused ? -1 : focusedField();
+        if (target && target == suggestion_ && typed >= 0 && !fieldEmpty(typed)) {
+            if (ok_ && ok_->isVisible() && ok_->isEnabled())
+                ok_->click();
+            else
+                focusNextChild();
+            return true;
+        }
         if (target && target->isVisible() && target->isEnabled()) {
             target->click();
             return true;

@@ -1,4 +1,5 @@
 #include "windows/framework/Window.h"
+#include "windows/framework/ValidationTarget.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +23,25 @@
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
+
+namespace {
+
+// The control whose taking of the focus (or click) runs the range check in hand.
+QWidget* gAlvoValidacao = nullptr;
+
+bool validateFor(Window* w, QWidget* field, QWidget* target)
+{
+    QWidget* before = gAlvoValidacao;
+    gAlvoValidacao = target;
+    const bool ok = w->validate(field);
+    gAlvoValidacao = before;
+    return ok;
+}
+
+} // namespace
+
+QWidget* validationTarget() { return gAlvoValidacao; }
+
 
 namespace {
 
@@ -279,7 +299,7 @@ void Window::onClick(QAbstractButton* button, std::function<void()> handler)
         blockedClick_ = nullptr;
         if (causesValidation(button)) {
             QWidget* f = focusWidget();
-            if (f && f != button && hasValidation(f) && !validate(f))
+            if (f && f != button && hasValidation(f) && !validateFor(this, f, button))
                 return;
         }
         runHandler(handler);
@@ -387,7 +407,7 @@ bool Window::focusLeaving(QWidget* from, QWidget* to)
 {
     if (unloaded_ || !hasValidation(from) || !to || !causesValidation(to))
         return true;
-    if (validate(from))
+    if (validateFor(this, from, to))
         return true;
     blockedClick_ = to;
     return false;

@@ -116,6 +116,7 @@ protected:
     void fieldFocused(int i) override
     {
         ativo_ = i == 0 ? CampoL : CampoS;
+        frame("fraLimites")->show();
         label("lblTexto")->setText(i == 0 ? "L" : "s");
         frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
                                                                : "Limites para cálculo - Movida"));
@@ -137,6 +138,8 @@ protected:
     {
         const auto s = dialogs::fSugestaoDistL(bmax_, gGeo.gModuloNormal);
         showLimitsText(0, num::generalText(s.limites.inferior), num::generalText(s.limites.superior));
+        label("lblTexto")->setText("L");
+        frame("fraLimites")->show();
         vaiParaArranjo1();
         if (!s.valor) {
             // No distance of the pair's limits: nothing is proposed.
@@ -232,6 +235,8 @@ private:
         label("lblLimite", 1)->setText({});
         showLimitsText(1, "", "");
         showLimitsText(0, "", "");
+        // No distance is asked for yet: no limits box (never blank limits).
+        frame("fraLimites")->hide();
     }
 
     // Arrangements 1 and 2 have no distance S.

@@ -94,6 +94,13 @@ public:
     }
 
 protected:
+    void onLoad() override
+    {
+        InputDialog::onLoad();
+        // The ratio field stays beside its caption, under the arrangement buttons.
+        setControlTwips(campo(), 2400, 2600, 1200, 360);
+    }
+
     void onActivate() override
     {
         const loadcap::AtivacaoRelacao a = loadcap::fAtivacaoRelacao();

@@ -14,6 +14,7 @@
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/dialogs/InputDialog.h"
+#include "windows/framework/ValidationTarget.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -217,7 +218,10 @@ protected:
         const loadcap::LimitesCaixa& l = limites_[static_cast<std::size_t>(f)];
         if (l.inferior <= v && v <= l.superior)
             return true;
-        return refuse(f, coluna == Rotacao ? loadcap::kMsgRotacao : loadcap::kMsgPotencia);
+        // The hint about the assistant only when the assistant asked for the check.
+        if (validationTarget() == suggestionButton())
+            return refuse(f, coluna == Rotacao ? loadcap::kMsgRotacao : loadcap::kMsgPotencia);
+        return refuse(f, coluna == Rotacao ? loadcap::kMsgRotacaoForaLimites : loadcap::kMsgPotenciaForaLimites);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
@@ -252,23 +256,24 @@ protected:
 
     void suggestionAction() override
     {
+        // The question comes before anything is written: "Não" leaves the
+        // table as the user typed it.
+        QWidget* antes = focusWidget();
+        const auto resposta = platform::msgBox(
+            "Utilize estes valores somente para uma comparação de resistência entre dois pares de engrenagens!\n\n"
+            "Deseja continuar?",
+            "Atenção", platform::Icon::Question, platform::Buttons::YesNo);
+        if (resposta != platform::Answer::Yes) {
+            if (antes && antes != suggestionButton() && isAncestorOf(antes))
+                withoutValidation([antes] { antes->setFocus(); });
+            return;
+        }
         gEntCap.gHistogramaPadrao = -1;
         const auto linha = loadcap::fLinhaAssistente(cremalheira(), caixa(0, Rotacao)->text().isEmpty());
         if (linha) {
             caixa(0, Rotacao)->setText(QString::fromStdString(num::generalText(linha->rotacao)));
             caixa(0, Potencia)->setText(QString::fromStdString(num::generalText(linha->potencia)));
             caixa(0, Utilizacao)->setText(QString::fromStdString(num::generalText(linha->utilizacao)));
-        }
-        const auto resposta = platform::msgBox(
-            "Utilize estes valores somente para uma comparação de resistência entre dois pares de engrenagens!\n\n"
-            "Deseja continuar?",
-            "Atenção", platform::Icon::Question, platform::Buttons::YesNo);
-        if (resposta != platform::Answer::Yes) {
-            limpaTabela();
-            label("lblTexto")->setText("n");
-            unitLabel()->setText("RPM");
-            mostraLimites(0, loadcap::fLimitesRotacao(false));
-            return;
         }
         mostraHistograma(0);
         for (int c = 0; c < 3; ++c)
@@ -406,8 +411,9 @@ private:
         const loadcap::VerificacaoUtilizacao v = loadcap::fVerificaUtilizacao(espectro(), r);
         k_ = v.k;
         if (v.recusada >= 0) {
-            platform::msgBox(loadcap::kMsgUtilizacao, dialogs::kTituloErro, platform::Icon::Critical,
-                             platform::Buttons::Ok);
+            platform::msgBox(validationTarget() == suggestionButton() ? loadcap::kMsgUtilizacao
+                                                                      : loadcap::kMsgUtilizacaoForaLimites,
+                             dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
             caixa(v.recusada, Utilizacao)->clear();
             u->setFocus();
             gEstado.gErroValidacao = -1;

@@ -112,6 +112,12 @@ protected:
         for (int i = 0; i < 4; ++i)
             setControlTwips(button("cmdDiagrama", i), i < 2 ? direita : direita - 1212 - 100, i % 2 ? 6200 : 5740);
         setWindowTitle(QString::fromStdString(loadcap::fLegendaResultCS()));
+        // The row titles end before the column line (x 2040); a title a
+        // little wider is drawn smaller, whole.
+        for (const char* t : {"lblTituloCS", "lblTituloVU"}) {
+            setControlTwips(label(t), 105, 240, 2040 - 105 - 45, 255);
+            fitCaption(label(t), 2);
+        }
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override

@@ -3,6 +3,7 @@
 // (the last step of a module, a restored project, the keys of the result
 // windows) runs the same action. Shown as soon as it is loaded.
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/workflow/InputUtilities.h"
@@ -48,6 +49,24 @@ protected:
         const loadcap::PosicaoSelecao p = loadcap::fPosicaoSelecaoRes();
         setTwipsGeometry(p.left, p.top, p.width, p.height);
         applyOwnEdits(*this, loadcap::fLayoutSelecaoRes());
+        // Each tab keeps its place unless the caption before it needs the
+        // room: then it moves right, so no caption runs into the next.
+        int direita = 0;
+        for (const loadcap::AbaInfo& a : loadcap::kAbasResultado) {
+            QRadioButton* o = option(a.opcao);
+            if (o->isHidden())
+                continue;
+            QRect r = o->geometry();
+            r.setWidth(std::max(r.width(), o->sizeHint().width()));
+            if (r.left() < direita + 6)
+                r.moveLeft(direita + 6);
+            o->setGeometry(r);
+            direita = r.right();
+        }
+        // A tab whose window is not built shows nothing: it cannot be chosen.
+        for (const loadcap::AbaInfo& a : loadcap::kAbasResultado)
+            if (!WindowRegistry::instance().isRegistered(QString::fromUtf8(a.janela)))
+                option(a.opcao)->setEnabled(false);
         workflow::sHabilitaSalvar();
         WindowRegistry::instance().show(windowName());
     }

@@ -124,6 +124,8 @@ protected:
     {
         if (!InputDialog::rangeCheck(i))
             return false;
+        if (fieldEmpty(i))
+            return true;  // an empty field is never written as 0: OK refuses it
         setFieldText(i, fmt(fieldValue(i), ccc() ? "###0" : "#0.000"));
         setAlignment(i, false);
         return true;

@@ -103,6 +103,8 @@ protected:
     {
         if (!InputDialog::rangeCheck(i))
             return false;
+        if (fieldEmpty(i))
+            return true;  // an empty field is never written as 0: OK refuses it
         setFieldText(i, fmt(fieldValue(i), "###0"));
         setAlignment(i, false);
         return true;

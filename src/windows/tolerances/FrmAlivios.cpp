@@ -64,7 +64,12 @@ protected:
         setControlTwips(button("cmdAliviosOk"), esquerda, tol ? lay.gPosicaoBotoes : lay.gPosicaoBotoes - 410, 1212, 375);
         setControlTwips(button("cmdAliviosCancela"), esquerda, tol ? lay.gPosicaoBotoes - 472 : lay.gPosicaoBotoes - 882,
                         1212, 375);
-        if (!janelaReduzida()) return;
+        if (!janelaReduzida()) {
+            for (int k = 0; k < 7; ++k)
+                setTolerancePicture(option("optAlivio", k), "\\AlivioPar" + std::to_string(k) + ".ico");
+            marcaGraficas();
+            return;
+        }
         for (int k : {0, 4, 5, 6}) {
             option("optAlivio", k)->hide();
             label("lblDescricao", k)->hide();
@@ -75,8 +80,9 @@ protected:
         static const char* kUma[4] = {"", "\\Alivio2.ico", "\\Alivio3.ico", "\\Alivio4.ico"};
         for (int k = 1; k <= 3; ++k) {
             label("lblDescricao", k)->setText(QString::fromUtf8(kTextos[k]));
-            option("optAlivio", k)->setProperty("picture", QString::fromUtf8(par ? kPar[k] : kUma[k]));
+            setTolerancePicture(option("optAlivio", k), par ? kPar[k] : kUma[k]);
         }
+        marcaGraficas();
     }
 
     // The default, then the stored arrangement (a stored number outside 0..6 keeps the default).
@@ -90,6 +96,17 @@ protected:
     }
 
 private:
+    // Graphical options: the picture alone, framed, the chosen one marked.
+    void marcaGraficas()
+    {
+        for (int k = 0; k < 7; ++k)
+            option("optAlivio", k)->setStyleSheet(
+                "QRadioButton::indicator { width: 0px; height: 0px; margin: 0px; }"
+                "QRadioButton { spacing: 0px; }"
+                "QRadioButton { border: 1px solid rgb(160, 160, 160); padding-left: 2px; }"
+                "QRadioButton:checked { border: 2px solid black; background: rgb(205, 225, 245); }");
+    }
+
     void ok()
     {
         int k = 7;

@@ -97,7 +97,7 @@ public:
 
         for (int k = 0; k < 7; ++k) {
             option("optPadrao", k)->setToolTip(QString::fromUtf8(" Padrão de limites para o perfil evolvente "));
-            option("optPadrao", k)->setText(QString::number(k));
+            option("optPadrao", k)->setAccessibleName(QString::number(k));
             onSelected(option("optPadrao", k), [this, k] { padraoEscolhido(k); });
         }
         button("cmdComuta")->setToolTip(QString::fromUtf8(" Comutador de formatos (mm e angular)   "));
@@ -154,11 +154,25 @@ protected:
         }
         const int direita = esquerda + 1212;
         const int baseOpcoes = kTopoPicture + kLadoPicture;
-        for (int k = 6; k >= 0; --k)
-            setControlTwips(option("optPadrao", k), direita - 450 * (7 - k), baseOpcoes - 450, 450, 450);
+        // The seven pattern pictures side by side up to the right edge of
+        // "&OK"; narrower where the chart leaves less room, never over it.
+        const int livre = direita - (105 + kLadoPicture + 60);
+        const int lado = std::clamp(livre / 7, 240, 450);
+        for (int k = 6; k >= 0; --k) {
+            setControlTwips(option("optPadrao", k), direita - lado * (7 - k), baseOpcoes - lado, lado, lado);
+            setTolerancePicture(option("optPadrao", k), "\\PadraoEv" + std::to_string(k) + ".ico");
+            // A graphical option: the picture alone, framed, the chosen one marked.
+            option("optPadrao", k)->setStyleSheet(
+                "QRadioButton::indicator { width: 0px; height: 0px; margin: 0px; }"
+                "QRadioButton { spacing: 0px; }"
+                "QRadioButton { border: 1px solid rgb(160, 160, 160); padding-left: 2px; }"
+                "QRadioButton:checked { border: 2px solid black; background: rgb(205, 225, 245); }"
+                "QRadioButton:disabled { border: 1px solid rgb(220, 220, 220); }");
+        }
         setControlTwips(button("cmdCa"), esquerda, baseOpcoes - 450 - 540 - 375, 1212, 375);
         setControlTwips(button("cmdComuta"), direita - 600, 840, 600, 375);
-        setControlTwips(button("cmdDxf"), direita - 600, 1300, 600, 375);
+        // Above the switch, clear of the legends of the levels.
+        setControlTwips(button("cmdDxf"), direita - 600, 840 - 375 - 60, 600, 375);
     }
 
     void onActivate() override
@@ -184,7 +198,7 @@ protected:
         gDadosDes.gAnguloFerrAtual = static_cast<float>(num::parseNumber(gDadosProjeto[296]));
         const bool angular = gDadosDes.gAnguloFerrAtual == -1;
         label("lblDesenvTit")->setText(angular ? "VD (ang)" : "VD (mm)");
-        button("cmdComuta")->setProperty("picture", angular ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
+        setTolerancePicture(button("cmdComuta"), angular ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
         sHabilitaPadroes(t.gArranjoAlivios);
         for (int s : {308, 309})
             if (gDadosProjeto[static_cast<std::size_t>(s)].empty()) gDadosProjeto[static_cast<std::size_t>(s)] = "0";
@@ -321,7 +335,7 @@ private:
         gDadosProjeto[296] = a == -1 ? "-1" : "0";
         const bool mm = label("lblDesenvTit")->text() == "VD (mm)";
         label("lblDesenvTit")->setText(mm ? "VD (ang)" : "VD (mm)");
-        button("cmdComuta")->setProperty("picture", mm ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
+        setTolerancePicture(button("cmdComuta"), mm ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
         redesenha();
     }
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -73,7 +74,7 @@ protected:
         const int e = static_cast<int>(num::parseNumber(s[1]));
         if (f >= 0 && f <= 3) option("optgrf", f)->setChecked(true);
         if (e >= 0 && e <= 2) option("optgre", e)->setChecked(true);
-        label("lblMaster")->setText(QString::fromStdString(num::generalText(num::parseNumber(s[2]))));
+        mostraMaster(static_cast<int>(num::parseNumber(s[2])));
     }
 
 private:
@@ -88,7 +89,16 @@ private:
     {
         option("optgrf", 2)->setChecked(true);
         option("optgre", 1)->setChecked(true);
-        label("lblMaster")->setText("4");
+        mostraMaster(4);
+    }
+
+    // The master wheel's quality: one value, shown by the bar and its label.
+    void mostraMaster(int q)
+    {
+        auto* barra = ctl<QScrollBar>("brhMaster");
+        q = std::clamp(q, barra->minimum(), barra->maximum());
+        barra->setValue(q);
+        label("lblMaster")->setText(QString::number(barra->value()));
     }
 
     void voltar()

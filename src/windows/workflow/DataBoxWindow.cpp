@@ -45,7 +45,9 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
     for (int i = 0; i < static_cast<int>(design.buttons.size()); ++i) {
         QPushButton* b = button(design.buttonArray, i);
         b->setStyleSheet("text-align: left; padding-left: 2px; padding-right: 0px;");  // left-justified captions
-        fitCaption(b, 4);  // a caption a little wider than its button is drawn smaller, whole
+        // A caption a little wider than its button is drawn smaller, whole:
+        // the margin holds the text's inset, the 2 px padding and the frame.
+        fitCaption(b, 12);
         onClick(b, [this, i] { workflow::sCliqueCaixaDados(design_, i); });
     }
     for (int i = 0; i < static_cast<int>(design.labels.size()); ++i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/dialogs/AngleFormats.h"
@@ -116,4 +117,38 @@ TEST(AngleFormats, TextsLaidIntoThePattern)
     EXPECT_EQ(patternText("205", 0), "20.5    ");
     EXPECT_EQ(patternText("2030", 1), "20" + D + "30'  " + S);
     EXPECT_EQ(patternText("", 2), " .      ");
+}
+
+// A pasted text: what the pattern holds exactly is taken, anything else refused.
+TEST(AngleFormats, PastedTexts)
+{
+    const std::string& g = D;
+    struct Caso {
+        std::string texto;
+        int formato;
+        std::optional<std::string> campo;
+    } casos[] = {
+        {"15", 0, "15.00000"},
+        {" 7,5 ", 0, "07.50000"},
+        {".25", 0, "00.25000"},
+        {"12.345678", 0, std::nullopt},  // more decimals than places
+        {"150", 0, std::nullopt},
+        {"-5", 0, std::nullopt},
+        {"abc", 0, std::nullopt},
+        {"", 0, std::nullopt},
+        {"15.5", 1, "15" + g + "30'00\""},
+        {"17.00001", 1, std::nullopt},  // no whole second
+        {"15" + D + "30" + A, 1, "15" + g + "30'00\""},
+        {"15" + D + "30'00" + S, 0, "15.50000"},
+        {"15" + D + "75'", 0, std::nullopt},  // minutes of 60 or more
+        {"0.3", 2, "0.300000"},
+        {"3.2", 2, "3.200000"},
+        {"31.4", 2, std::nullopt},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(pastedText(c.texto, c.formato), c.campo) << c.texto << " in format " << c.formato;
+    EXPECT_EQ(digitsAtDecimalMark("1", 0), "01");
+    EXPECT_EQ(digitsAtDecimalMark("", 2), "0");
+    EXPECT_EQ(digitsAtDecimalMark("123", 0), "123");
+    EXPECT_EQ(digitsAtDecimalMark("1", 1), "1");
 }

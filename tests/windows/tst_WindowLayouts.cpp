@@ -1,0 +1,178 @@
+// The windows of the load capacity, the tolerance patterns and the tooth
+// drawing at their default size, with the program's font, as a user sees
+// them: no text cut short, no control over another, the limits a step shows
+// never blank, the pictures the windows name shown.
+//
+// With ZARV_SCREENSHOT_DIR set, every window looked at is saved there as
+// "<name>.png" (for a look under a virtual display).
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+#include "core/state/ProgramState.h"
+#include "core/tolerances/GearDeviations.h"
+#include "support/Recording.h"
+#include "windows/ClippedTexts.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+using namespace zarv::test::ccc;
+
+// Saves the window when screenshots are asked for.
+void foto(const char* nome)
+{
+    const QString pasta = qEnvironmentVariable("ZARV_SCREENSHOT_DIR");
+    Window* w = janela(nome);
+    if (pasta.isEmpty() || !w)
+        return;
+    QDir().mkpath(pasta);
+    QCoreApplication::processEvents();
+    w->grab().save(pasta + "/" + QString::fromUtf8(nome) + ".png");
+}
+
+// What is wrong with a window as the user sees it, each finding named by
+// the window: texts cut short, buttons too narrow, controls over others.
+QStringList olha(const char* nome)
+{
+    QStringList achados;
+    if (!janela(nome))
+        return {QString("%1 not loaded").arg(nome)};
+    foto(nome);
+    for (const QString& a : test::textosCortados(nome) + test::botoesCortados(nome) + test::controlesSobrepostos(nome))
+        achados << QString("%1: %2").arg(QString::fromUtf8(nome), a);
+    return achados;
+}
+
+// A spur wheel pair of the tolerance module with its deviations.
+void rodasDeTolerancia()
+{
+    gModulo = "cgc";
+    gPastas.gSetupCGC[7] = "0";
+    gGeo.gNumDentes1 = gGeo.gNumDentes2 = 20;
+    gGeo.gModuloNormal = 2;
+    gGeo.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
+    gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
+    gGeo.gDiamRef1 = gGeo.gDiamRef2 = 40;
+    gGeo.gRaioBase1 = gGeo.gRaioBase2 = static_cast<float>(20 * std::cos(20 * 3.141592654 / 180));
+    gGeo.gDiamUtilPe1 = gGeo.gDiamUtilPe2 = 38;
+    gGeo.gDiamUtilCab1 = gGeo.gDiamUtilCab2 = 43.5f;
+    gGeo.gLargura1 = gGeo.gLargura2 = 20;
+    gDadosTol.gQualidade = 7;
+    for (int i = 0; i <= 17; ++i)
+        sCalculaDesvio(i, 7);
+    gDadosTol.gAjusteResult3 = gDadosTol.gAjusteResult4 = 0.07f;
+    gDadosTol.gCaPadraoEv = 10;
+    gDadosTol.gPadraoEvAtual = 7;
+}
+
+} // namespace
+
+class WindowLayoutsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> amb_;
+
+private slots:
+    void init()
+    {
+        amb_ = std::make_unique<test::RealWindows>();
+        // The program's default appearance.
+        gLayoutJan.gLarguraJanelas = 7750;
+        gLayoutJan.gAlturaJanelas = 8900;
+        gLayoutJan.gPosicaoBotoes = 8000;
+        gLayoutJan.gPosicaoJanelasRef = 7520;
+        gLayoutJan.gPosicaoJanelasDIN = 6520;
+    }
+    void cleanup() { amb_.reset(); }
+
+    // The load-capacity module from its configuration to the result
+    // selector, its data box included.
+    void loadCapacityWindows()
+    {
+        test::FonteDoPrograma fonte;
+        QStringList achados;
+        iniciaModulo();
+        achados << olha("frmccc0");
+        ateRelacao();
+        QVERIFY(!QTest::currentTestFailed());
+        achados << olha("frmccc2");
+        ateEtapa(9);
+        QVERIFY(!QTest::currentTestFailed());
+        achados << olha("frmAngHelice");
+        for (int e = 9; e <= 18; ++e)
+            confirmaEtapa(e);
+        QVERIFY(!QTest::currentTestFailed());
+        achados << olha("frmFatorAplic");
+        InputDialog* ka = dialogo("frmFatorAplic");
+        QVERIFY(ka);
+        const bool limitesKa = ka->frame("fraLimites")->isVisibleTo(ka);
+        confirmaEtapa(19);
+        QVERIFY(!QTest::currentTestFailed());
+        achados << olha("frmArranjoFisico");
+        InputDialog* l = dialogo("frmArranjoFisico");
+        QVERIFY(l);
+        // The limits box shows limits, or is not there.
+        if (l->frame("fraLimites")->isVisibleTo(l))
+            QVERIFY2(!l->limitText(0).isEmpty() && !l->limitText(1).isEmpty(), "blank limits of the arrangement");
+        for (int e = 20; e <= 26; ++e)
+            confirmaEtapa(e);
+        QVERIFY(!QTest::currentTestFailed());
+        calcula();
+        QVERIFY(janela("frmSelecaoRes"));
+        achados << olha("frmSelecaoRes") << olha("frmCCC");
+        // The data box's step captions, whole within the button's frame and padding.
+        for (QPushButton* b : janela("frmCCC")->findChildren<QPushButton*>())
+            if (b->fontMetrics().horizontalAdvance(b->text()) + 12 > b->width())
+                achados << QString("frmCCC: %1 cut short").arg(b->text());
+        QRadioButton* cs = janela("frmSelecaoRes")->option("optResCS");
+        QTest::mouseClick(cs, Qt::LeftButton, {}, QPoint(8, cs->height() / 2));
+        achados << olha("frmResultCS");
+        QVERIFY(!janela("frmSelecaoRes")->option("optResGer")->isEnabled());  // its window is not built
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join('\n'), QString());
+        Q_UNUSED(limitesKa);
+    }
+
+    // The tolerance pattern window and the relief window: their pictures
+    // (the mm/angle switch, the seven pattern choices, the reliefs) shown,
+    // nothing over anything.
+    void patternAndReliefWindows()
+    {
+        test::FonteDoPrograma fonte;
+        rodasDeTolerancia();
+        gDadosTol.gArranjoAlivios = 0;
+        Window* p = WindowRegistry::instance().show("frmPadraoEv");
+        QVERIFY(p);
+        QStringList achados = olha("frmPadraoEv");
+        QVERIFY2(!p->button("cmdComuta")->icon().isNull(), "the mm/angle switch shows no picture");
+        for (int i = 0; i <= 6; ++i)
+            QVERIFY2(!p->option("optPadrao", i)->icon().isNull(), qPrintable(QString("pattern %1 has no picture").arg(i)));
+        Window* a = WindowRegistry::instance().show("frmAlivios");
+        QVERIFY(a);
+        achados << olha("frmAlivios");
+        for (int k = 0; k <= 6; ++k)
+            QVERIFY2(!a->option("optAlivio", k)->icon().isNull(), qPrintable(QString("relief %1 has no picture").arg(k)));
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join(QChar(10)), QString());
+    }
+
+};
+
+ZARV_WINDOW_TEST(WindowLayouts, WindowLayoutsTest);
+
+#include "tst_WindowLayouts.moc"
