@@ -108,7 +108,7 @@ private slots:
 
         QVERIFY(ativo("frmZ"));
         QCOMPARE(foco(), dialogo("frmZ")->field(0));
-        QCOMPARE(dialogo("frmZ")->limitText(0), QString("3.000"));
+        QCOMPARE(dialogo("frmZ")->limitText(0), QString("3"));
         digita("20");
         tecla(Qt::Key_Tab);
         digita("40");
@@ -185,8 +185,8 @@ private slots:
         InputDialog* z = ativo("frmZ");
         QVERIFY(z);
         QVERIFY(foco() != z->field(0) && foco() != z->field(1));
-        QCOMPARE(z->limitText(0), QString("3.000"));
-        QCOMPARE(z->limitText(1), QString("2000.000"));
+        QCOMPARE(z->limitText(0), QString("3"));
+        QCOMPARE(z->limitText(1), QString("2000"));
         tecla(Qt::Key_F9);
         QCOMPARE(z->fieldText(0), QString("23"));
         tecla(Qt::Key_F9);

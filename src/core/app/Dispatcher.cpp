@@ -113,6 +113,12 @@ void comandoNovo()
     workflow::sFechaJanelas();
     gEstado.gPedidoDesenho = 0;
     mainFrame().releaseButtons(1, kUltimoBotaoLaco);
+    // Nothing is left to save or print, and the file of the closed work is
+    // forgotten: the next Open or module asks nothing until something is
+    // entered again.
+    workflow::sDesabilitaSalvar();
+    mainFrame().setFileName("");
+    mainFrame().mArquivoAberto.clear();
 }
 
 void comandoAbre()

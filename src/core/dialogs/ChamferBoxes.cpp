@@ -144,7 +144,9 @@ CaixaAfastamento caixaAfastamento()
     c.superiorUm = gDadosTol.gAfastamentoSup;
     c.limites.superior = c.superiorUm / 1000;
     c.limites.texto0 = "0.000";
-    c.limites.texto1 = num::generalText(c.superiorUm / 1000);
+    // Both limits in the field's own format (the allowance is typed in mm
+    // to three decimals; the table value is whole micrometres).
+    c.limites.texto1 = num::formatMask(c.superiorUm / 1000, "0.000");
     return c;
 }
 

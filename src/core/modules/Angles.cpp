@@ -27,7 +27,9 @@ struct OpcaoAngulo {
 
 constexpr OpcaoAngulo kOpcoes[9] = {
     {"Ângulo de perfil transversal", "aT", "Symbol", 18100},
-    {"Ângulo de pressão transversal", "awT", "Symbol", 18300},
+    // The working angles as the menu writes them: a Greek alpha with a Latin
+    // w (the Symbol font would turn the w into an omega).
+    {"Ângulo de pressão transversal", "αwT", "MS Sans Serif", 18300},
     {"Âng de perfil normal no diâmetro de ref", "aT", "Symbol", 18400},
     {"Ângulo de hélice no diâmetro de base", "ßb", "MS Sans Serif", 18600},
     {"Âng de hélice no diâm de ref. deslocado", "ßv", "MS Sans Serif", 18900},
@@ -108,7 +110,7 @@ void sRamoAngulos(FolhaGeral& f)
     geral::linha(f, 2, "Formato radianos", o.notacao, R, "#0.000000", "rad", o.fonte);
     if (op == 1) {
         f.titulosRelac = true;
-        geral::linhaGMS(f, 4, "Ângulo de pressão normal", "aw", std::atan(std::tan(R) * std::cos(b)));
+        geral::linhaGMS(f, 4, "Ângulo de pressão normal", "αw", std::atan(std::tan(R) * std::cos(b)));
     } else if (op == 6) {
         geral::linha(f, 4, "Valor de desenvolvimento linear", "Ldn", gResGer.gAngDesenvolvimento, "###0.000", "mm");
     } else if (op == 7) {

@@ -46,8 +46,10 @@ public:
         for (const auto& s : dialogs::kAngleMenuSymbols) {
             const int top = kRowTop + rowOf_[s.option] * kRowHeight + 100;
             const bool second = s.index == 10 || s.index == 8;
-            specs.push_back({ControlKind::Label, "Label1", s.index, s.text, second ? 5100 : 4600, top, 480, 300,
-                             "fraDOpcoes", 17});
+            // The symbols stand right of the longest caption in the program's
+            // font, the second of a row close beside the first, both inside the frame.
+            specs.push_back({ControlKind::Label, "Label1", s.index, s.text, second ? 5250 : 4830, top,
+                             second ? 330 : 420, 300, "fraDOpcoes", 17});
         }
         buildControls(specs);
         for (const auto& o : dialogs::kAngleMenu) {

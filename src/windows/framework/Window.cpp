@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "core/platform/Help.h"
+#include "core/workflow/InputUtilities.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -463,6 +464,14 @@ bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
         return false;
     bool consumed = false;
     runHandler([&] { consumed = onKeyDown(key, mods); });
+    if (unloaded_)
+        return true;
+    // F4 brings the module's data box back from every window of the module,
+    // also from those that have no key handling of their own.
+    if (!consumed && key == Qt::Key_F4 && !(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))) {
+        runHandler([] { workflow::sFocaCaixaDados(); });
+        consumed = true;
+    }
     if (!consumed && key == Qt::Key_F1 && helpTopic_ != 0) {
         platform::vbhelp().Show(platform::applicationHelpFile(), "", helpTopic_);
         consumed = true;

@@ -20,7 +20,13 @@ Window* owningWindow(QObject* o)
     for (QObject* p = o; p; p = p->parent())
         if (auto* w = qobject_cast<Window*>(p))
             return w;
-    return nullptr;
+    // A child window of the main window's area without a control that takes
+    // the keyboard (a result window of labels): its frame in the area, or the
+    // area itself, holds the focus on the window's behalf.
+    auto* sub = qobject_cast<QMdiSubWindow*>(o);
+    if (auto* area = qobject_cast<QMdiArea*>(o))
+        sub = area->activeSubWindow();
+    return sub ? qobject_cast<Window*>(sub->widget()) : nullptr;
 }
 
 } // namespace
