@@ -5,6 +5,7 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
+#include "core/machining/RestoreTempo.h"
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreSingle.h"
@@ -26,7 +27,7 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 15> kRestauracoes{{
+constexpr std::array<RestoreEntry, 16> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
@@ -42,6 +43,7 @@ constexpr std::array<RestoreEntry, 15> kRestauracoes{{
     {"Ajuste", sRestauraAjuste, nullptr},
     {"Jogo", sRestauraJogo, nullptr},
     {"Des", sRestauraDes, nullptr},
+    {"Tempo", machining::sRestauraTempo, nullptr},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)
