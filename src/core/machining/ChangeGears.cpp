@@ -96,22 +96,24 @@ double fUIdealDivisao(double dz)
            (static_cast<double>(gGeo.gNumDentes1) + dz);
 }
 
-double fUIdealDifHelice()
+// h sin(beta) / mn / z0; 0 for spur teeth (whatever the module).
+static double fTermoHelice()
 {
-    const auto& j = gDadosJogo;
-    auto& t = gTrocaRodas;
-    return arred9(t.gSinalDiferencial * j.gCteDiferencial * std::sin(static_cast<double>(gGeo.gAnguloHelice)) /
-                  static_cast<double>(gGeo.gModuloNormal) / static_cast<double>(gPerfilRef.gEntradasFerramenta));
+    const double beta = gGeo.gAnguloHelice;
+    if (beta == 0)
+        return 0;
+    return gTrocaRodas.gSinalDiferencial * std::sin(beta) / static_cast<double>(gGeo.gModuloNormal) /
+           static_cast<double>(gPerfilRef.gEntradasFerramenta);
 }
+
+double fUIdealDifHelice() { return arred9(gDadosJogo.gCteDiferencial * fTermoHelice()); }
 
 double fUIdealDifPrimo(double dz)
 {
     const auto& j = gDadosJogo;
-    auto& t = gTrocaRodas;
+    const auto& t = gTrocaRodas;
     const double z0 = gPerfilRef.gEntradasFerramenta;
-    return arred9(625.0 * j.gSistemaCorte * dz / 32.0 / z0 / t.gRelacaoAvanco +
-                  9.0 * t.gSinalDiferencial * std::sin(static_cast<double>(gGeo.gAnguloHelice)) /
-                      static_cast<double>(gGeo.gModuloNormal) / z0);
+    return arred9(625.0 * j.gSistemaCorte * dz / 32.0 / z0 / t.gRelacaoAvanco + 9.0 * fTermoHelice());
 }
 
 void sAtivacaoJogoRodas()

@@ -1,5 +1,7 @@
 #include "core/machining/RestoreTempo.h"
 
+#include "core/dialogs/AngleBoxes.h"
+#include "core/machining/TempoDialogs.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
@@ -70,8 +72,8 @@ void aplainamento(project::CaixaRestauro& c)
     c.rotulo(8, t.gDurezaBrinell, "0.000");
     c.rotulo(9, t.gAvancoTempo1, "#0.000");
     c.rotulo(10, t.gAvancoTempo2, "#0.000");
-    c.rotulo(11, t.gAvanco1, "##0.00");
-    c.rotulo(12, t.gAvanco2, "##0.00");
+    c.rotulo(11, t.gAvanco1, "##0.000");  // as the angular-feed dialog writes them
+    c.rotulo(12, t.gAvanco2, "##0.000");
     c.rotulo(13, t.gAvancoTempo3, "##0");
     c.rotulo(14, t.gAvancoTempo4, "##0");
     c.rotulo(15, g.gKMedido2, "##0");
@@ -107,6 +109,26 @@ void rasqueteamento(project::CaixaRestauro& c)
                                gUnidAng.gUnidadeAngChanfro, "Ângulo da mesa");
     c.rotulo(diagonal ? 10 : 9, t.gAvancoTempoS, "#0.000");
     c.rotulo(diagonal ? 11 : 10, t.gVidaFerramenta, "###0.0");
+}
+
+// The values the dialogs derive and the file does not hold: the helix angle
+// in hand (the workpiece's in shaping, the shaving cutter's after its step),
+// the real angular feeds of the shaper cutter and the useful width of the
+// shaving cutter (diagonal table).
+void derivados()
+{
+    auto& g = gGeo;
+    auto& t = gDadosTempo;
+    if (t.gOperacaoTempo == 1) {
+        g.gAnguloHelice = g.gAnguloHelice1;
+        sAvancosAngularesReais();
+    } else if (t.gOperacaoTempo == 2) {
+        g.gAnguloHelice = g.gAnguloHelice2;
+        if (t.gDirecaoMesa == 0)
+            t.gLarguraUtilFerr =
+                dialogs::tableAngleSuggestion(g.gLargura1, g.gLargura2, g.gAnguloHelice1, g.gAnguloHelice2)
+                    .usefulWidth;
+    }
 }
 
 } // namespace
@@ -146,6 +168,7 @@ project::RestoreView sRestauraTempo()
     default: break;
     }
     valores.aplica();
+    derivados();
     platform::windows().show("frmResultGeral");
     return v;
 }

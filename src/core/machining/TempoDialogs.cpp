@@ -271,13 +271,19 @@ EfeitoOk sOkAvancoD(double v1, double v2)
         t.gAvanco2 = b;
         gDadosProjeto[28] = dialogs::slotText(a);
         gDadosProjeto[27] = dialogs::slotText(b);
-        const double fator = static_cast<double>(gGeo.gModuloNormal) * gGeo.gNumDentes2 /
-                             std::cos(static_cast<double>(gGeo.gAnguloHelice)) / 100;
-        t.gAvancoAngDesbaste = static_cast<float>(fator * a);
-        t.gAvancoAngAcabamento = static_cast<float>(fator * b);
+        sAvancosAngularesReais();
         return tempo({{11, texto(a, "##0.000")}, {12, texto(b, "##0.000")}}, 8, 10);
     }
     }
+}
+
+void sAvancosAngularesReais()
+{
+    auto& t = gDadosTempo;
+    const double fator = static_cast<double>(gGeo.gModuloNormal) * gGeo.gNumDentes2 /
+                         std::cos(static_cast<double>(gGeo.gAnguloHelice)) / 100;
+    t.gAvancoAngDesbaste = static_cast<float>(fator * t.gAvanco1);
+    t.gAvancoAngAcabamento = static_cast<float>(fator * t.gAvanco2);
 }
 
 // frmAvancoS -----------------------------------------------------------------

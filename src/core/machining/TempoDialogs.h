@@ -61,6 +61,9 @@ std::optional<std::string> fSugestaoAvancoD(int campo, const SugestoesAvancoD& s
 std::optional<std::string> fPrevioAvancoD();
 int fSlotSegundoAvancoD();  // 30, 196 or 27; -1 for use 2
 EfeitoOk sOkAvancoD(double v1, double v2);
+// The real angular feeds of the shaper cutter from the feeds for a 100 mm
+// cutter: mn z2 / cos(beta) x feed / 100.
+void sAvancosAngularesReais();
 
 // frmAvancoS -----------------------------------------------------------------
 struct TextosAvancoS {

@@ -41,6 +41,11 @@ protected:
     {
         const std::string titulo = dialogs::fTituloKdentes();
         titleLabel()->setText(QString::fromStdString(titulo));
+        // The machining time counts pieces or passes ("n") and has no assistant.
+        const bool tempo = gModulo == "Tempo";
+        label("lblTexto")->setText(tempo ? "n" : "k");
+        suggestionButton()->setVisible(!tempo);
+        setHelpTopic(dialogs::fAjudaKdentes());
         const auto l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
         showLimits(0, l.inferior, l.superior, "##0");
         field(0)->setFocus();

@@ -161,6 +161,7 @@ private slots:
         machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
         gPerfilRef.gEntradasFerramenta = 1;
         gGeo.gNumDentes1 = 101;
+        gGeo.gModuloNormal = 3;
         gGeo.gAnguloHelice = 0;
         gDadosJogo.gPrimoDisponivel = 0;
         gDadosJogo.gPrimo = -1;
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(w->frame("fraAvanco")->isVisible());
         QVERIFY(w->option("optAvAxial", 7)->isChecked());
         QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
-        QVERIFY(env_->messages->shown.empty());
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
         QTableWidget* div = grade("fxgResDivJDR");
         QTableWidget* dif = grade("fxgResDifJDR");
         QVERIFY(div->rowCount() > 0);

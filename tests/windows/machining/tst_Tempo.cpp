@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "core/app/Dispatcher.h"
+#include "core/platform/WindowService.h"
 #include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -102,9 +103,14 @@ void confirma(const Passo& p)
     }
     QTest::mouseClick(d->okButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY2(!janela(p.janela) || !janela(p.janela)->isVisible() || p.janela == std::string("frmAvancoD") ||
-                 p.janela == std::string("frmAvancoS") || p.janela == std::string("frmAngHelice"),
-             p.janela);
+    const bool reaberta = p.janela == std::string("frmAvancoD") || p.janela == std::string("frmAvancoS") ||
+                          p.janela == std::string("frmAngHelice");
+    if (janela(p.janela) && janela(p.janela)->isVisible() && !reaberta) {
+        InputDialog* aberta = dialogo(p.janela);
+        QFAIL((std::string(p.janela) + " stays open: " + aberta->limitText(0).toStdString() + ".." +
+               aberta->limitText(1).toStdString())
+                  .c_str());
+    }
 }
 
 } // namespace
@@ -114,7 +120,11 @@ class TempoTest : public QObject {
     std::unique_ptr<test::RealProjectWindows> env_;
 
 private slots:
-    void init() { env_ = std::make_unique<test::RealProjectWindows>(); }
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
     void cleanup() { env_.reset(); }
 
     void walkToTheResultsSaveAndOpen_data()
@@ -130,9 +140,9 @@ private slots:
         app::tbrToolbarButtonClick(35);
         ativa("frmTempoFuncao");
         Window* f = janela("frmTempoFuncao");
-        QTest::mouseClick(f->option("optTFuncao", c.operacao), Qt::LeftButton);
+        f->option("optTFuncao", c.operacao)->click();
         if (c.grupo)
-            QTest::mouseClick(f->option(c.grupo, c.opcao), Qt::LeftButton);
+            f->option(c.grupo, c.opcao)->click();
         QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const Passo& p : c.passos) {
