@@ -145,6 +145,12 @@ private slots:
             f->option(c.grupo, c.opcao)->click();
         QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The state at program start runs no choice: the captions the data box was created with.
+        if (c.operacao == 0 && !c.grupo) {
+            QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 0)->text(), QString::fromUtf8("Operação"));
+            QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 5)->text(),
+                     QString::fromUtf8("Largura das rodas + espaço"));
+        }
         for (const Passo& p : c.passos) {
             confirma(p);
             for (const auto& m : env_->messages->shown)
