@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest/QtTest>
@@ -229,6 +230,36 @@ private slots:
         QVERIFY(env_->lastMessage().find("Não existe nenhum jogo de rodas") == 0);
         QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
         QVERIFY(w->frame("fraRigor")->isEnabled());
+    }
+
+    // The settings come back from their slots; moving a scroll bar clears both grids.
+    void settingsFromSlotsAndScrollBars()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 40;
+        gGeo.gModuloNormal = 3;
+        gGeo.gAnguloHelice = 0.2617994f;
+        gDadosJogo.gPrimoDisponivel = 1;
+        gDadosProjeto[328] = "250";
+        gDadosProjeto[333] = "3";
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        QCOMPARE(w->label("lblNResult", 0)->text(), QString("250"));
+        QCOMPARE(w->label("lblNResult", 1)->text(), QString("100"));
+        QCOMPARE(w->label("lblRigor")->text(), QString("3"));
+        QCOMPARE(w->label("lblErroMax")->text(), QString("Erro <0.001mm"));
+        QVERIFY(w->label("NotaPrecisão")->isVisible());
+        QVERIFY(!w->frame("fraAvanco")->isVisible());  // a composite number: the feed plays no part
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        QVERIFY(grade("fxgResDivJDR")->rowCount() > 0);
+        QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
+        QCOMPARE(gDadosProjeto[328], std::string("250"));
+        w->findChild<QScrollBar*>("brhRigorDif")->setValue(4);
+        QCOMPARE(grade("fxgResDivJDR")->rowCount(), 0);
+        QCOMPARE(grade("fxgResDifJDR")->rowCount(), 0);
     }
 
     // The feed dialogs: OK refuses values out of range (no negative pass
