@@ -34,6 +34,12 @@ namespace {
 constexpr const char* kCabecalho[] = {"", "z1", "z2", "z3", "z4", "z1/z2 x z3/z4", "Erro de u"};
 constexpr int kLarguraColunas[] = {600, 700, 700, 700, 700, 1700, 1700};  // twips
 
+// A ratio as its label shows it; nothing for a ratio that cannot be computed.
+QString razao(double v)
+{
+    return std::isfinite(v) ? QString::fromStdString(num::formatMask(v, "#0.000000000")) : QString();
+}
+
 class FrmResultJDR : public Window {
 public:
     FrmResultJDR() : Window("frmResultJDR")
@@ -177,8 +183,8 @@ protected:
         label("lblUniverso")->clear();
         frame("fraBarraProgresso")->setTitle("");
         limpaGrades();
-        label("lblUDiv")->setText(QString::fromStdString(num::formatMask(t.gUIdealDiv, "#0.000000000")));
-        label("lblUDif")->setText(QString::fromStdString(num::formatMask(t.gUIdealDif, "#0.000000000")));
+        label("lblUDiv")->setText(razao(t.gUIdealDiv));
+        label("lblUDif")->setText(razao(t.gUIdealDif));
         if (gEstado.gSemAvisos == -1 && !rodando_)
             QMetaObject::invokeMethod(this, [this] { processa(); }, Qt::QueuedConnection);
     }
@@ -334,13 +340,13 @@ private:
             const machining::ExecucaoJogos r = machining::sExecutaJogoRodas(p, qDiv, qDif, c);
             if (!janelaViva())
                 return;
-            label("lblUDiv")->setText(QString::fromStdString(num::formatMask(t.gUIdealDiv, "#0.000000000")));
+            label("lblUDiv")->setText(razao(t.gUIdealDiv));
             if (j.gPrimoDisponivel == 0 && t.gIncrementoZ != 0)
                 label("lblIncremento")->setText(QString::fromStdString(
                     "Incremento em z = " + num::formatMask(t.gIncrementoZ, "#0.000000")));
             preenche(grade_[0], r.divisao);
             if (r.diferencialExecutado) {
-                label("lblUDif")->setText(QString::fromStdString(num::formatMask(t.gUIdealDif, "#0.000000000")));
+                label("lblUDif")->setText(razao(t.gUIdealDif));
                 label("lblUDif")->show();
                 const bool negativo = j.gPrimoDisponivel == 0 && t.gUIdealDif < 0;
                 label("lblNota")->setVisible(negativo);
