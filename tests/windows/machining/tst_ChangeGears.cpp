@@ -232,6 +232,29 @@ private slots:
         QVERIFY(w->frame("fraRigor")->isEnabled());
     }
 
+    // The tooth-number dialog's prime test reads the chosen machine's
+    // division list: a prime whose wheel the shop does not own is unavailable.
+    void primeTestReadsTheDivisionList()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        struct Caso {
+            char quantidade;
+            const char* rotulo;
+        };
+        for (const Caso& c : {Caso{'1', "Número primo disponível"}, Caso{'0', "Número primo indisponível"}}) {
+            QVERIFY(base.sGravaRoda("HM-250", machining::Trem::Divisao, 97 - 20, "97", c.quantidade).ok);
+            WindowRegistry::instance().unload("frmZ");
+            WindowRegistry::instance().show("frmZ");
+            ativa("frmZ");
+            InputDialog* d = dialogo("frmZ");
+            digita(d, 0, "97");
+            sai(d->field(0));
+            QVERIFY2(d->label("lblPrimo")->text().startsWith(QString::fromUtf8(c.rotulo)),
+                     qPrintable(d->label("lblPrimo")->text()));
+        }
+    }
+
     // The settings come back from their slots; moving a scroll bar clears both grids.
     void settingsFromSlotsAndScrollBars()
     {
