@@ -135,6 +135,31 @@ private slots:
     }
     void cleanup() { env_.reset(); }
 
+    // Choices are laid out at once; "&Voltar" keeps them and closes the module.
+    void configurationChoicesAndVoltar()
+    {
+        app::tbrToolbarButtonClick(35);
+        ativa("frmTempoFuncao");
+        Window* f = janela("frmTempoFuncao");
+        QVERIFY(!f->frame("fraTipoFerram")->isEnabled());
+        f->option("optTFuncao", 2)->click();
+        QVERIFY(f->frame("fraDirecao")->isEnabled());
+        QVERIFY(!f->frame("fraTipoAvanco")->isEnabled());
+        f->option("optDirecao", 1)->click();
+        QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 1)->text(), QString::fromUtf8("No. de dentes » roda \\ shaving"));
+        QVERIFY(!janela("frmTempo")->button("cmdTempoAltera", 9)->isVisible());
+        f->option("optTFuncao", 0)->click();
+        f->option("optTipoAv", 2)->click();
+        QVERIFY(f->frame("fraTipoFerram")->isEnabled());
+        QTest::mouseClick(f->button("cmdTCancela"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmTempoFuncao"));
+        QVERIFY(!janela("frmTempo"));
+        QVERIFY(!workflow::mainFrame().buttonPressed(35));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        QCOMPARE(int(gDadosTempo.gTipoAvanco), 2);
+    }
+
     void walkToTheResultsSaveAndOpen_data()
     {
         QTest::addColumn<int>("caminho");
