@@ -255,6 +255,34 @@ private slots:
         }
     }
 
+    // No differential set with feed 1.41: Yes tries 1.60, No ends the run idle.
+    void noDifferentialSetOffersALargerFeed()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gDadosJogo.gZMinDif = 90;
+        gDadosJogo.gZMaxDif = 91;
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 101;
+        gGeo.gModuloNormal = 3;
+        gDadosJogo.gPrimoDisponivel = 0;
+        gDadosJogo.gPrimo = -1;
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        const auto& m = env_->messages->shown;
+        QCOMPARE(int(m.size()), 2);
+        QVERIFY(m[0].text.find("avanço axial de 1.41 mm/rot.") != std::string::npos);
+        QVERIFY(m[1].text.find("avanço axial de 1.60 mm/rot.") != std::string::npos);
+        QCOMPARE(m[1].title, std::string("Atenção"));
+        QVERIFY(w->option("optAvAxial", 8)->isChecked());
+        QCOMPARE(grade("fxgResDivJDR")->rowCount(), 0);
+        QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
+        QVERIFY(w->frame("fraAvanco")->isEnabled());
+    }
+
     // The settings come back from their slots; moving a scroll bar clears both grids.
     void settingsFromSlotsAndScrollBars()
     {
