@@ -89,6 +89,27 @@ protected:
             putPairSuggestion(activeField(), QString::fromStdString(*s));
     }
 
+    // The total number of passes (one field): the first press takes the
+    // previous value and shows "OK", the second confirms.
+    void previousAction() override
+    {
+        if (machining::fTextosAvancoD().segundoCampo) {
+            InputDialog::previousAction();
+            return;
+        }
+        if (okPendente_) {
+            okPendente_ = false;
+            okAction();
+            return;
+        }
+        setFieldText(0, previousText());
+        if (checkField(0)) {
+            field(0)->setFocus();
+            label("lblPrevio")->setText("OK");
+            okPendente_ = true;
+        }
+    }
+
     void commit() override
     {
         const bool dois = machining::fTextosAvancoD().segundoCampo;
@@ -97,6 +118,7 @@ protected:
 
 private:
     machining::SugestoesAvancoD sugestoes_;
+    bool okPendente_ = false;
 };
 
 } // namespace

@@ -332,6 +332,21 @@ private slots:
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(3));
         QCOMPARE(rotas_, QStringList{"sNavegaTempo 17"});
+        // Next visit: F9 takes the previous total (roughing passes + 1), F9 again confirms it.
+        rotas_.clear();
+        gDadosTempo.gPassesAdicionais = 0;
+        WindowRegistry::instance().unload("frmAvancoD");
+        WindowRegistry::instance().show("frmAvancoD");
+        ativa("frmAvancoD");
+        d = dialogo("frmAvancoD");
+        QCOMPARE(d->previousText(), QString("4"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->fieldText(0), QString("4"));
+        QCOMPARE(d->previousText(), QString("OK"));
+        QVERIFY(rotas_.isEmpty());
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(3));
+        QCOMPARE(rotas_, QStringList{"sNavegaTempo 17"});
 
         gModulo = "jdr";
         WindowRegistry::instance().show("frmAvancoS");
