@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -120,6 +121,24 @@ private slots:
         const machining::BaseMaquinas base = machining::BaseMaquinas::programa();
         QCOMPARE(base.fContagem(), 2);
         QCOMPARE(base.fLe(2).campos[machining::kCteDivisao], std::string("30"));
+    }
+
+    // Deleting the only machine leaves the blank machine 1 of 1 and removes its lists.
+    void deletingTheOnlyMachine()
+    {
+        WindowRegistry::instance().show("frmMaquina");
+        ativa("frmMaquina");
+        Window* w = janela("frmMaquina");
+        QTest::mouseClick(w->button("cmdAnterior"), Qt::LeftButton);
+        QCOMPARE(env_->lastMessage(), std::string("Início do arquivo"));
+        QCOMPARE(env_->messages->beeps, 1);
+        env_->messages->answers = {platform::Answer::Yes};
+        QTest::mouseClick(w->button("cmdExcluir"), Qt::LeftButton);
+        QCOMPARE(w->textBox("txtCod")->text(), QString());
+        QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  1 de  1:"));
+        const machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        for (auto t : {machining::Trem::Divisao, machining::Trem::Diferencial})
+            QVERIFY(!QFile::exists(QString::fromStdString(*base.fArquivoLista("HM-250", t))));
     }
 
     // The hob starts: 0 cannot begin an entry, 6 is refused, 2.5 gives 2, and
