@@ -1071,6 +1071,31 @@ def differential_idler(w, h):
     return p.finish()
 
 
+# ---------------------------------------------------------------- machining operations
+
+def operation_icon(kind, s=20):
+    """The small picture beside each operation of the machining-time configuration:
+    a gear below its tool: a hob (hobbing), a shaper cutter with its stroke
+    (shaping), a shaving cutter with crossed teeth (shaving)."""
+    p = Picture(s, s, background=WHITE, ss=8)
+    k = s / 20.0
+    pts = gear_polygon(10, 1.5 * k, rot=math.pi / 10)
+    p.polygon([(10 * k + x, 13.5 * k - y) for x, y in pts], fill=LIGHT, outline=BLACK, width=0.6 * k)
+    if kind == "hob":
+        p.rect(3 * k, 1 * k, 17 * k, 5 * k, fill=ACCENT, outline=BLACK, width=0.5 * k)
+        for x in range(5, 17, 3):
+            p.line([(x * k, 1 * k), ((x - 1.5) * k, 5 * k)], WHITE, 0.6 * k)
+    elif kind == "shaper":
+        p.rect(6 * k, 1 * k, 14 * k, 5 * k, fill=ACCENT, outline=BLACK, width=0.5 * k)
+        p.arrow((17.5 * k, 0.8 * k), (17.5 * k, 6 * k), RED, 0.7 * k, 2 * k, both=True)
+    else:
+        p.rect(3 * k, 1 * k, 17 * k, 5 * k, fill=ACCENT, outline=BLACK, width=0.5 * k)
+        for x in range(4, 17, 3):
+            p.line([(x * k, 1 * k), ((x + 1.5) * k, 5 * k)], WHITE, 0.5 * k)
+            p.line([((x + 1.5) * k, 1 * k), (x * k, 5 * k)], WHITE, 0.5 * k)
+    return p.finish()
+
+
 # ---------------------------------------------------------------- main
 
 PRINT_ARRANGEMENT = (1091, 661)    # 92 x 56 mm at 300 dpi: from y 215 it ends above the footer rule
@@ -1095,6 +1120,8 @@ def main():
     save(def_contact_width(86, 46), os.path.join(out, "LargCont.jpg"))
     save(def_workpiece_width(86, 46), os.path.join(out, "Largura.jpg"))
     save(differential_idler(240, 110), os.path.join(out, "Arranjo1_Dif_i.bmp"))
+    for kind, name in (("hob", "TempoHobbing"), ("shaper", "TempoShaping"), ("shaving", "TempoShaving")):
+        save(operation_icon(kind), os.path.join(out, name + ".bmp"))
     for n in ARRANGEMENTS:
         save(arrangement_picture(n, *SCREEN_ARRANGEMENT, ss=4), os.path.join(out, "arranjo%d.jpg" % n))
         save(arrangement_picture(n, *PRINT_ARRANGEMENT, ss=2), os.path.join(out, "arranjo%dPrint.jpg" % n),

@@ -43,6 +43,8 @@ QStringList picturesRead()
         // definition pictures of the input dialogs
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
+        // operations of the machining-time configuration
+        "TempoHobbing.bmp", "TempoShaping.bmp", "TempoShaving.bmp",
         // variator schemes and arrangement networks
         "1X2.jpg", "1X3.jpg", "2X2.jpg", "2X3.jpg", "3X2.jpg", "2X2X2.jpg", "3X3.jpg", "2X2X3.jpg", "2X3X2.jpg",
         "3X2X2.jpg", "RedeArranjo12.jpg", "RedeArranjo13.jpg"};
@@ -98,7 +100,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 151);
+        QCOMPARE(names.size(), 154);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

@@ -21,6 +21,19 @@ bool slotVazio(int slot) { return gDadosProjeto[slot].find_first_not_of(' ') == 
 // ---- number of teeth spanned ------------------------------------------------
 
 bool wQ() { return modulo("DimW") && fKdentesQ(); }
+
+// Machining time: pieces machined at once (mode 0) or the total number of
+// passes or cycles (mode -1), by operation and table direction.
+bool tempo() { return modulo("Tempo"); }
+bool pecas() { return gEstado.gModoKdentes == 0; }
+bool passes() { return gEstado.gModoKdentes != 0; }
+bool rasqueteamento() { return gDadosTempo.gOperacaoTempo == 2; }
+bool pecasFresamento() { return pecas() && gDadosTempo.gOperacaoTempo == 0; }
+bool pecasAplainamento() { return pecas() && gDadosTempo.gOperacaoTempo != 0; }
+bool passesFresamento() { return passes() && !rasqueteamento(); }
+bool passesTransversal() { return passes() && rasqueteamento() && gDadosTempo.gDirecaoMesa == 2; }
+bool passesDiagonal() { return passes() && rasqueteamento() && gDadosTempo.gDirecaoMesa == 0; }
+bool passesLongitudinal() { return passes() && rasqueteamento() && gDadosTempo.gDirecaoMesa == 1; }
 bool wOpcao0() { return gOpcoes.gOpcaoDimW == 0; }
 bool wOpcao1() { return gOpcoes.gOpcaoDimW == 1; }
 
@@ -32,6 +45,12 @@ constexpr OkRow kOkKdentes[] = {
     {"DimW", nullptr, "frmW", "cmdWAltera", 9, -1, 8, 102, -1, unloadAndShow("frmResultGeral")},
     {"DimM", nullptr, "frmM", "cmdMAltera", 6, -1, 6, 144, -1, router("sNavegaM", 10)},
     {"agm", nullptr, "frmAGM", "cmdAGMAltera", 7, -1, 6, 102, -1, router("sNavegaAGM", 7)},
+    {"Tempo", pecasFresamento, "frmTempo", "cmdTempoAltera", 10, -1, 8, 162, -1, router("sNavegaTempo", 13)},
+    {"Tempo", pecasAplainamento, "frmTempo", "cmdTempoAltera", 15, -1, 10, 162, -1, router("sNavegaTempo", 13)},
+    {"Tempo", passesFresamento, "frmTempo", "cmdTempoAltera", 7, -1, 7, 133, -1, router("sNavegaTempo", 13)},
+    {"Tempo", passesTransversal, "frmTempo", "cmdTempoAltera", 4, -1, 4, 133, -1, router("sNavegaTempo", 9)},
+    {"Tempo", passesDiagonal, "frmTempo", "cmdTempoAltera", 8, -1, 6, 133, -1, router("sNavegaTempo", 16)},
+    {"Tempo", passesLongitudinal, "frmTempo", "cmdTempoAltera", 8, -1, 6, 133, -1, router("sNavegaTempo", 9)},
 };
 
 } // namespace
@@ -43,10 +62,27 @@ bool fKdentesQ()
     return modulo("DimW") && gEstado.gRodaKdentes == 2 && gOpcoes.gOpcaoDimW == 2;
 }
 
-std::string fTituloKdentes() { return fKdentesQ() ? kTituloQdentes : kTituloKdentes; }
+std::string fTituloKdentes()
+{
+    if (tempo()) {
+        if (pecas())
+            return "Número de peças usinadas por vez:";
+        return rasqueteamento() ? "Número total de passes (2 x Nº de ciclos):" : "Número total de passes:";
+    }
+    return fKdentesQ() ? kTituloQdentes : kTituloKdentes;
+}
+
+int fAjudaKdentes()
+{
+    if (!tempo())
+        return 7900;
+    return pecas() ? 26800 : rasqueteamento() ? 27900 : 27000;
+}
 
 int fSlotKdentes()
 {
+    if (tempo())
+        return pecas() ? 162 : 133;
     if (modulo("DimM"))
         return slotVazio(144) ? 102 : 144;
     return fKdentesQ() ? 144 : 102;
@@ -57,6 +93,13 @@ LimitesKdentes fLimitesKdentes()
     if (modulo("agm")) {
         const LimitesKAGM l = fLimitesKdentesAGM();
         return {static_cast<double>(l.kMin), static_cast<double>(l.kMax)};
+    }
+    if (tempo()) {
+        if (pecas())
+            return {1, 500};
+        if (!rasqueteamento())
+            return {1, 5};
+        return {1, static_cast<int16_t>(gDadosTempo.gDirecaoMesa == 2 ? 3 : 20)};
     }
     const LimitesK l = sCalculaKDentes();
     return {l.inferior, l.superior};
@@ -72,6 +115,15 @@ void sArmazenaKdentes(int16_t k)
         sOkKdentesAGM(k);
         return;
     }
+    if (tempo()) {
+        // OK checked the count against its limits: it fits its byte.
+        if (pecas())
+            gGeo.gKMedido2 = k;
+        else
+            gDadosTempo.gQuantidadeTempo = static_cast<uint8_t>(std::clamp<int16_t>(k, 0, 255));
+        gGeo.gKMedido = 0;
+        return;
+    }
     if (fKdentesQ()) {
         gGeo.gKDimW = k;
         gGeo.gKMedido = 0;
@@ -80,7 +132,12 @@ void sArmazenaKdentes(int16_t k)
     }
 }
 
-int fSlotArmazenaKdentes() { return fKdentesQ() ? 144 : 102; }
+int fSlotArmazenaKdentes()
+{
+    if (tempo())
+        return pecas() ? 162 : 133;
+    return fKdentesQ() ? 144 : 102;
+}
 
 const OkRow* okKdentes() { return findOkRow(kOkKdentes, gModulo); }
 

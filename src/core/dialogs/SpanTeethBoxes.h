@@ -22,6 +22,8 @@ inline constexpr const char* kTituloQdentes = "Número q de dentes consecutivos 
 // The q of the measured span: "DimW" with gRodaKdentes 2 and option 2, and "DimM".
 bool fKdentesQ();
 std::string fTituloKdentes();
+// The help topic of the count dialog (machining time: by its use).
+int fAjudaKdentes();
 // The slot of the previous value: 144 for q ("DimM": 102 when 144 is empty), else 102.
 int fSlotKdentes();
 // Limits shown with "##0" (sCalculaKDentes); also the suggestion in gAuxInteiro[0].

@@ -6,6 +6,7 @@
 #include "core/analysis/RestoreAGM.h"
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
+#include "core/machining/RestoreTempo.h"
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreSingle.h"
@@ -27,7 +28,7 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 16> kRestauracoes{{
+constexpr std::array<RestoreEntry, 17> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
@@ -44,6 +45,7 @@ constexpr std::array<RestoreEntry, 16> kRestauracoes{{
     {"Jogo", sRestauraJogo, nullptr},
     {"Des", sRestauraDes, nullptr},
     {"agm", analysis::sRestauraAGM, nullptr},
+    {"Tempo", machining::sRestauraTempo, nullptr},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)

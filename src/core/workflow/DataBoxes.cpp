@@ -777,8 +777,18 @@ std::vector<DataBoxDesign> makeDesigns()
 
     // Machining time: twelve buttons, seventeen labels placed by the set-up.
     DataBoxDesign tempo = grid("frmTempo", "cmdTempoAltera", "sNavegaTempo",
-                               {{"Configurações iniciais", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1}, {"", 1},
-                                {"", 2}, {"", 2}, {"", 1}, {"", 1}, {"", 1}, {"", 1}},
+                               {{"Operação", 1},
+                                {"Número de dentes", 1},
+                                {"Módulo normal", 1},
+                                {"Número de entradas da fresa", 1},
+                                {"Diâmetro externo da fresa", 1},
+                                {"Largura das rodas + espaço", 1},
+                                {"Avanço  - 1º e 2º  passes", 2},
+                                {"Veloc de corte  - 1º e 2º passes", 2},
+                                {"Nº de peças usinadas por vêz", 1},
+                                {"Tempo manual + passivos", 1},
+                                {"Avanço de cada passe", 1},
+                                {"Avanço de cada passe", 1}},
                                12);
     while (tempo.labels.size() < 17)
         tempo.labels.push_back({kLeftValor, 0, kLarguraValor});

@@ -70,6 +70,11 @@ void sHabilitaSalvar()
 {
     gEstado.gResultadoDesatualizado = 0;
     setSaveControls(true);
+    // The machining time has no printed sheet yet: Print stays disabled.
+    if (gModulo == "Tempo") {
+        mainFrame().setButtonEnabled(kBotaoPrint, false);
+        mainFrame().setMenuEnabled("mdiArqImprimir", false);
+    }
 }
 
 void sAbreAjuda()

@@ -41,6 +41,11 @@ protected:
     {
         const std::string titulo = dialogs::fTituloKdentes();
         titleLabel()->setText(QString::fromStdString(titulo));
+        // The machining time counts pieces or passes ("n") and has no assistant.
+        const bool tempo = gModulo == "Tempo";
+        label("lblTexto")->setText(tempo ? "n" : "k");
+        suggestionButton()->setVisible(!tempo);
+        setHelpTopic(dialogs::fAjudaKdentes());
         if (gModulo == "agm") {
             // The analysis offers no number: the limits come from the module bounds.
             // "&Limpar" takes the place of the hidden assistant, right above "&OK".

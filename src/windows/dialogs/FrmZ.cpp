@@ -12,6 +12,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "windows/dialogs/InputDialog.h"
+#include "windows/dialogs/DivisionWheels.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -21,10 +22,13 @@ namespace {
 bool modulo(const char* m) { return gModulo == m; }
 bool trocaRodas() { return modulo("jdr") && gDadosJogo.gTipoTrem == 3; }
 
-// The division wheels of the chosen machine. The machine database that opens
-// them is not part of the program yet: no list is open, and the test keeps
-// the answer of the machine's wheel range.
-std::optional<std::vector<dialogs::RodaDivisora>> rodasDivisoras() { return std::nullopt; }
+// The division wheels of the chosen machine, from the machine database; with
+// no list the test keeps the answer of the machine's wheel range.
+std::optional<std::vector<dialogs::RodaDivisora>> rodasDivisoras()
+{
+    const auto& f = divisionWheelSource();
+    return f ? f() : std::nullopt;
+}
 
 class FrmZ : public InputDialog {
 public:

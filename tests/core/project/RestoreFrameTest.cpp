@@ -54,6 +54,6 @@ TEST(RestoreFrame, OnlyBuiltRestoresAreListed)
 {
     EXPECT_FALSE(restoreAvailable("grb"));
     EXPECT_TRUE(restoreAvailable("Recobrim"));
-    EXPECT_FALSE(runCoreRestore("Tempo"));
+    EXPECT_FALSE(runCoreRestore("Inv"));
     EXPECT_FALSE(restoreModule("Novo"));
 }

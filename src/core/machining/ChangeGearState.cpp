@@ -1,0 +1,7 @@
+#include "core/machining/ChangeGearState.h"
+
+namespace zarv {
+
+DadosTrocaRodas gTrocaRodas;
+
+} // namespace zarv

@@ -1,0 +1,359 @@
+#include "core/machining/ChangeGears.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric/NumberText.h"
+#include "core/machining/ChangeGearState.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::machining {
+
+namespace {
+
+double arred9(double v) { return num::roundDecimals(v, 9); }
+
+bool regraAceita(int soma, int16_t m, uint8_t regra)
+{
+    if (m == 0)
+        return true;
+    switch (regra) {
+    case 0: return soma == m;
+    case 1: return soma < m;
+    case 2: return soma > m;
+    default: return false;
+    }
+}
+
+bool duplicado(const std::vector<JogoRodas>& jogos, int z1, int z2, int z3, int z4)
+{
+    for (const JogoRodas& j : jogos) {
+        if ((j.z1 == z1 && j.z2 == z4 && j.z3 == z3 && j.z4 == z2) ||
+            (j.z1 == z3 && j.z2 == z2 && j.z3 == z1 && j.z4 == z4) ||
+            (j.z1 == z3 && j.z2 == z4 && j.z3 == z1 && j.z4 == z2))
+            return true;
+    }
+    return false;
+}
+
+bool quantidadesBastam(const Quantidades& q, int z1, int z2, int z3, int z4)
+{
+    const int z[4] = {z1, z2, z3, z4};
+    for (int i = 0; i < 4; ++i) {
+        int n = 0;
+        for (int k = 0; k < 4; ++k)
+            n += z[k] == z[i];
+        if (q[static_cast<std::size_t>(z[i])] < n)
+            return false;
+    }
+    return true;
+}
+
+bool parado(const ControlePesquisa& c) { return c.parar && c.parar->load(); }
+
+} // namespace
+
+const std::array<OpcaoAvanco, 12>& opcoesAvanco()
+{
+    static const std::array<OpcaoAvanco, 12> k{{
+        {"0.40", 0.4f, 5.0 / 18.0},
+        {"0.56", 0.56f, (16.0 / 23.0) * (5.0 / 9.0)},
+        {"0.63", 0.63f, 13.0 / 30.0},
+        {"0.87", 0.87f, (16.0 / 23.0) * (13.0 / 15.0)},
+        {"1.00", 1.0f, 7.0 / 10.0},
+        {"1.16", 1.16f, (23.0 / 16.0) * (5.0 / 9.0)},
+        {"1.41", 1.41f, (16.0 / 23.0) * (7.0 / 5.0)},
+        {"1.60", 1.6f, 10.0 / 9.0},
+        {"1.80", 1.8f, (23.0 / 16.0) * (13.0 / 15.0)},
+        {"2.50", 2.5f, 26.0 / 15.0},
+        {"2.90", 2.9f, (23.0 / 16.0) * (7.0 / 5.0)},
+        {"4.00", 4.0f, 14.0 / 5.0},
+    }};
+    return k;
+}
+
+void sAplicaOpcaoAvanco(int opcao)
+{
+    if (opcao < 1 || opcao > 12)
+        return;
+    const OpcaoAvanco& o = opcoesAvanco()[static_cast<std::size_t>(opcao - 1)];
+    gTrocaRodas.gFatorCasoJDR = o.avanco;
+    gTrocaRodas.gRelacaoAvanco = o.relacao;
+}
+
+void sSinalDiferencial()
+{
+    const uint8_t hob = gPerfilRef.gDirecaoHob;
+    const uint8_t peca = gGeo.gDirecaoHelice;
+    if (hob > 1 || peca > 1)
+        return;
+    gTrocaRodas.gSinalDiferencial = hob == peca ? -1 : 1;
+}
+
+double fUIdealDivisao(double dz)
+{
+    return static_cast<double>(gPerfilRef.gEntradasFerramenta) * static_cast<double>(gDadosJogo.gCteDivisao) /
+           (static_cast<double>(gGeo.gNumDentes1) + dz);
+}
+
+// h sin(beta) / mn / z0; 0 for spur teeth (whatever the module).
+static double fTermoHelice()
+{
+    const double beta = gGeo.gAnguloHelice;
+    if (beta == 0)
+        return 0;
+    return gTrocaRodas.gSinalDiferencial * std::sin(beta) / static_cast<double>(gGeo.gModuloNormal) /
+           static_cast<double>(gPerfilRef.gEntradasFerramenta);
+}
+
+double fUIdealDifHelice() { return arred9(gDadosJogo.gCteDiferencial * fTermoHelice()); }
+
+double fUIdealDifPrimo(double dz)
+{
+    const auto& j = gDadosJogo;
+    const auto& t = gTrocaRodas;
+    const double z0 = gPerfilRef.gEntradasFerramenta;
+    return arred9(625.0 * j.gSistemaCorte * dz / 32.0 / z0 / t.gRelacaoAvanco + 9.0 * fTermoHelice());
+}
+
+void sAtivacaoJogoRodas()
+{
+    sSinalDiferencial();
+    gTrocaRodas.gSinalIncremento = 1.0f;
+    gTrocaRodas.gContadorIncremento = 0;
+    gTrocaRodas.gUIdealDiv = fUIdealDivisao();
+    gTrocaRodas.gUIdealDif = fUIdealDifHelice();
+}
+
+bool fProximoIncremento(double& dz)
+{
+    auto& t = gTrocaRodas;
+    t.gContadorIncremento = static_cast<int16_t>(t.gContadorIncremento + 1);
+    const double k = t.gContadorIncremento;
+    dz = t.gSinalIncremento / (3 * k * k - 2 * k + 4);
+    if (t.gContadorIncremento > 10) {
+        if (t.gSinalIncremento > 0) {
+            t.gSinalIncremento = -1.0f;
+            t.gContadorIncremento = 1;
+            dz = -1.0 / 5.0;
+        } else {
+            return false;
+        }
+    }
+    t.gIncrementoZ = dz;
+    return true;
+}
+
+bool fDivisaoSuficiente(double uDiv, int zmin, int zmax)
+{
+    if (zmax <= 0 || zmin > zmax || !std::isfinite(uDiv))
+        return false;
+    const double q = static_cast<double>(zmin) / zmax;
+    return !(q * q > uDiv);
+}
+
+bool fDiferencialSuficiente(double uDif, int zmin, int zmax)
+{
+    if (zmax <= 0 || zmin > zmax || !std::isfinite(uDif))
+        return false;
+    const double q = static_cast<double>(zmin) / zmax;
+    return !(std::fabs(uDif) < q * q);
+}
+
+bool sPesquisaJogoRodas(double u, int zmin, int zmax, const Quantidades& quantidades, const RegrasSoma& regras,
+                        float limite, int maxJogos, std::vector<JogoRodas>& jogos, const ControlePesquisa& controle)
+{
+    jogos.clear();
+    // Tooth numbers of a wheel list lie within 6 to 400; anything outside has no wheel.
+    zmin = std::max(zmin, 1);
+    zmax = std::min(zmax, 400);
+    if (!std::isfinite(u) || zmin > zmax || maxJogos < 1)
+        return true;
+    jogos.reserve(static_cast<std::size_t>(maxJogos));
+    const int s0 = std::max(zmin, static_cast<int>(std::floor(zmin * std::sqrt(u))));
+    for (int z1 = s0; z1 <= zmax; ++z1) {
+        if (controle.passo)
+            controle.passo(z1, zmin, zmax);
+        if (parado(controle))
+            return false;
+        if (quantidades[static_cast<std::size_t>(z1)] < 1)
+            continue;  // no set can hold a wheel the shop does not own
+        for (int z2 = zmin; z2 <= zmax; ++z2) {
+            if (quantidades[static_cast<std::size_t>(z2)] < 1)
+                continue;
+            const double r12 = static_cast<double>(z1) / z2;
+            for (int z3 = s0; z3 <= zmax; ++z3) {
+                if (quantidades[static_cast<std::size_t>(z3)] < 1)
+                    continue;
+                float anterior = 30000.0f;
+                for (int z4 = zmin; z4 <= zmax; ++z4) {
+                    const double razao = r12 * z3 / z4;
+                    const float erro = static_cast<float>(std::fabs(u - razao));
+                    if (erro > anterior)
+                        break;
+                    anterior = erro;
+                    if (!(erro < limite))
+                        continue;
+                    if (!quantidadesBastam(quantidades, z1, z2, z3, z4))
+                        continue;
+                    if (!jogos.empty() && duplicado(jogos, z1, z2, z3, z4))
+                        continue;
+                    if (!regraAceita(z1 + z2, regras.m12, regras.regra12) ||
+                        !regraAceita(z3 + z4, regras.m34, regras.regra34))
+                        continue;
+                    JogoRodas j;
+                    j.z1 = static_cast<int16_t>(z1);
+                    j.z2 = static_cast<int16_t>(z2);
+                    j.z3 = static_cast<int16_t>(z3);
+                    j.z4 = static_cast<int16_t>(z4);
+                    j.erro = std::fabs(static_cast<double>(z1) / z2 * z3 / z4 - u);
+                    jogos.push_back(j);
+                    if (controle.encontrado)
+                        controle.encontrado(static_cast<int>(jogos.size()));
+                    if (static_cast<int>(jogos.size()) >= maxJogos)
+                        return true;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& divisao,
+                                const Quantidades& diferencial, const ControlePesquisa& controle)
+{
+    auto& j = gDadosJogo;
+    auto& t = gTrocaRodas;
+    ExecucaoJogos r;
+    t.gContadorIncremento = 0;
+    t.gSinalIncremento = 1.0f;
+    j.gOpcaoAvancoAxial = static_cast<uint8_t>(std::clamp(p.opcaoAvanco, 1, 13));
+    t.gUIdealDif = fUIdealDifHelice();
+    const bool helicoidal = gGeo.gAnguloHelice != 0;
+    if (!fDivisaoSuficiente(t.gUIdealDiv, j.gZMinDiv, j.gZMaxDiv)) {
+        r.fim = FimExecucao::DivisaoInsuficiente;
+        return r;
+    }
+    if (helicoidal && !fDiferencialSuficiente(t.gUIdealDif, j.gZMinDif, j.gZMaxDif)) {
+        r.fim = FimExecucao::DiferencialInsuficiente;
+        return r;
+    }
+    const int rigor = std::clamp(p.rigor, 1, 9);
+    const int maxDiv = std::clamp(p.maxDivisao, 10, 2000);
+    const int maxDif = std::clamp(p.maxDiferencial, 10, 2000);
+    j.gRigorPrecisao = static_cast<uint8_t>(rigor);
+    j.gMaxResultados = static_cast<int16_t>(maxDiv);
+    j.gMaxResultadosDif = static_cast<int16_t>(maxDif);
+    t.gErroRelacaoAdm = 1e-9f;
+    t.gErroRelacaoAdmDif = static_cast<float>(std::pow(10.0, -rigor));
+    const bool primoIndisponivel = j.gPrimoDisponivel == 0;
+    if (primoIndisponivel)
+        sAplicaOpcaoAvanco(j.gOpcaoAvancoAxial);
+    gDadosProjeto[333] = std::to_string(rigor);
+    gDadosProjeto[328] = std::to_string(maxDiv);
+    gDadosProjeto[334] = std::to_string(maxDif);
+    gDadosProjeto[410] = std::to_string(j.gOpcaoAvancoAxial);
+    t.gNumJogosDiv = 0;
+    t.gNumJogosDif = 0;
+
+    const RegrasSoma regrasDiv{j.gZ12Div, j.gAceitaDiv12, j.gZ34Div, j.gAceitaDiv34};
+    const RegrasSoma regrasDif{j.gZ12Dif, j.gAceitaDif12, j.gZ34Dif, j.gAceitaDif34};
+    // Division: one pass for a composite or available tooth number; for an
+    // unavailable prime one pass per increment until a set is found.
+    for (;;) {
+        if (primoIndisponivel) {
+            double dz = 0;
+            if (!fProximoIncremento(dz)) {
+                r.fim = FimExecucao::SemIncremento;
+                return r;
+            }
+            t.gUIdealDiv = fUIdealDivisao(dz);
+            ++r.tentativas;
+        }
+        if (!sPesquisaJogoRodas(t.gUIdealDiv, j.gZMinDiv, j.gZMaxDiv, divisao, regrasDiv, t.gErroRelacaoAdm, maxDiv,
+                                r.divisao, controle)) {
+            r.fim = FimExecucao::Parada;
+            return r;
+        }
+        t.gNumJogosDiv = static_cast<int16_t>(r.divisao.size());
+        if (!r.divisao.empty())
+            break;
+        if (!primoIndisponivel) {
+            r.fim = FimExecucao::SemDivisao;
+            return r;
+        }
+    }
+    if (!helicoidal && !primoIndisponivel)
+        return r;
+
+    // Differential: a stop only cuts the search short.
+    r.diferencialExecutado = true;
+    if (primoIndisponivel)
+        t.gUIdealDif = fUIdealDifPrimo(t.gIncrementoZ);
+    sPesquisaJogoRodas(std::fabs(t.gUIdealDif), j.gZMinDif, j.gZMaxDif, diferencial, regrasDif, t.gErroRelacaoAdmDif,
+                       maxDif, r.diferencial, controle);
+    t.gNumJogosDif = static_cast<int16_t>(r.diferencial.size());
+    if (r.diferencial.empty()) {
+        if (j.gPrimo == 0 || j.gOpcaoAvancoAxial >= 12)
+            r.fim = FimExecucao::SemDiferencial;
+        else
+            r.fim = FimExecucao::OfereceAvancoMaior;
+    }
+    return r;
+}
+
+std::string fMensagemExecucao(FimExecucao fim, int opcaoAvanco)
+{
+    switch (fim) {
+    case FimExecucao::DivisaoInsuficiente:
+        return "As rodas dentadas disponíveis (da divisão) não são suficientes para gerar esta peça";
+    case FimExecucao::DiferencialInsuficiente:
+        return "As rodas dentadas disponíveis (do diferencial) não são suficientes para gerar esta peça";
+    case FimExecucao::SemIncremento:
+        return "Não existe nenhum jogo de rodas que satisfaça as condições exigidas! Diminua o rigor, amplie a gama "
+               "de número de dentes das rodas disponíveis ou aumente o avanço.";
+    case FimExecucao::SemDiferencial:
+    case FimExecucao::SemDivisao:
+        return "Não existe nenhum jogo de rodas que satisfaça as condições exigidas! Diminua o rigor ou amplie a "
+               "gama de número de dentes das rodas disponíveis.";
+    case FimExecucao::OfereceAvancoMaior: {
+        const char* legenda =
+            opcaoAvanco >= 1 && opcaoAvanco <= 12 ? opcoesAvanco()[static_cast<std::size_t>(opcaoAvanco - 1)].legenda : "";
+        return std::string("Não foi encontrado nenhum jogo de rodas para avanço axial de ") + legenda +
+               " mm/rot.\nDeseja tentar com um avanço maior?";
+    }
+    default: return {};
+    }
+}
+
+Resultado sRestauraListasJDR3()
+{
+    auto& j = gDadosJogo;
+    auto& t = gTrocaRodas;
+    gTrocaRodas.gSentidoHeliceFerr = gPerfilRef.gDirecaoHob == 1 ? " à esquerda" : " à direita";
+    const BaseMaquinas base = BaseMaquinas::programa();
+    t.gArqCodMaquina = base.fArquivoLista(j.gCodMaquina, Trem::Divisao).value_or("");
+    Resultado r = base.sAbreLista(j.gCodMaquina, Trem::Divisao, j.gZMinDiv, j.gZMaxDiv);
+    if (!r.ok)
+        return r;
+    return base.sAbreLista(j.gCodMaquina, Trem::Diferencial, j.gZMinDif, j.gZMaxDif);
+}
+
+std::optional<std::vector<dialogs::RodaDivisora>> fRodasDivisoras()
+{
+    const auto lista = BaseMaquinas::programa().fLeLista(gDadosJogo.gCodMaquina, Trem::Divisao);
+    if (lista.empty())
+        return std::nullopt;
+    std::vector<dialogs::RodaDivisora> v;
+    v.reserve(lista.size());
+    for (const RegistroRoda& r : lista)
+        v.push_back({static_cast<int>(fValorCampo(r.dentes)), r.quantidade >= '1' && r.quantidade <= '9'});
+    return v;
+}
+
+std::string fTextoEntradasHob()
+{
+    return std::to_string(gPerfilRef.gEntradasFerramenta) + gTrocaRodas.gSentidoHeliceFerr;
+}
+
+} // namespace zarv::machining

@@ -1,0 +1,127 @@
+#pragma once
+// Change gears of a gear hobbing machine: the ideal ratios of the division and
+// differential trains, the increments of a prime tooth number that the
+// division list cannot produce, and the search of the wheel lists for the
+// sets z1/z2 x z3/z4 that reproduce a ratio within a bound.
+//
+// A run is one core call with a stop flag; the result window passes a
+// callback that yields to its event loop once per value of z1 and shows the
+// progress, and sets the flag when "&Parar" is pressed.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/dialogs/PairDialogs.h"
+#include "core/machining/MachineDatabase.h"
+
+namespace zarv::machining {
+
+using Quantidades = std::array<int16_t, 401>;
+
+struct JogoRodas {
+    int16_t z1 = 0, z2 = 0, z3 = 0, z4 = 0;
+    double erro = 0;  // |z1/z2 z3/z4 - u|
+};
+
+// The machine's z1+z2 and z3+z4 of a train (0: free) and the rules
+// (0 equal, 1 smaller, 2 larger).
+struct RegrasSoma {
+    int16_t m12 = 0;
+    uint8_t regra12 = 0;
+    int16_t m34 = 0;
+    uint8_t regra34 = 0;
+};
+
+// What the window gives a search and a run.
+struct ControlePesquisa {
+    const std::atomic<bool>* parar = nullptr;       // the stop flag
+    std::function<void(int z1, int zmin, int zmax)> passo;  // once per z1, before the flag is read
+    std::function<void(int encontrados)> encontrado;        // after each stored set
+};
+
+// The twelve axial-feed options: caption, feed (mm/rot) and fixed ratio.
+struct OpcaoAvanco {
+    const char* legenda;
+    float avanco;
+    double relacao;
+};
+const std::array<OpcaoAvanco, 12>& opcoesAvanco();  // options 1..12 at indices 0..11
+// Sets gFatorCasoJDR and gRelacaoAvanco from option 1..12; 13 changes nothing.
+void sAplicaOpcaoAvanco(int opcao);
+
+// gSinalDiferencial from the hands of the hob and of the workpiece.
+void sSinalDiferencial();
+// u_div = z0 Cdiv / (z + dz).
+double fUIdealDivisao(double dz = 0);
+// h Cdif sin(beta) / mn / z0, rounded to 9 decimals.
+double fUIdealDifHelice();
+// 625 c dz / 32 / z0 / i + 9 h sin(beta) / mn / z0, rounded to 9 decimals.
+double fUIdealDifPrimo(double dz);
+// The hand sign and both ideal ratios, as the result window's activation computes them.
+void sAtivacaoJogoRodas();
+
+// The next increment: k advances; false when the sequence (ten positive, ten
+// negative values) is exhausted.
+bool fProximoIncremento(double& dz);
+
+// Whether the wheel list of a train can reach the ratio at all.
+bool fDivisaoSuficiente(double uDiv, int zmin, int zmax);
+bool fDiferencialSuficiente(double uDif, int zmin, int zmax);
+
+// Searches the sets of one train into `jogos` (cleared first), at most
+// maxJogos. Returns false when the stop flag ended it.
+bool sPesquisaJogoRodas(double u, int zmin, int zmax, const Quantidades& quantidades, const RegrasSoma& regras,
+                        float limite, int maxJogos, std::vector<JogoRodas>& jogos, const ControlePesquisa& controle);
+
+// How a run of the result window ended.
+enum class FimExecucao {
+    Concluida,                // both passes done (or the division alone for a spur composite)
+    DivisaoInsuficiente,      // message 1
+    DiferencialInsuficiente,  // message 2
+    SemIncremento,            // message 3: twenty increments without a division set
+    SemDiferencial,           // message 4: no differential set
+    OfereceAvancoMaior,       // message 5: no differential set with this feed; a larger one may do
+    SemDivisao,               // a composite tooth number without any division set (message 4)
+    Parada,                   // stopped during a division search
+};
+
+struct ParametrosExecucao {
+    int maxDivisao = 100;  // 10 .. 2000
+    int maxDiferencial = 100;
+    int rigor = 5;         // n: the differential bound is 10^-n
+    int opcaoAvanco = 7;   // 1 .. 12, 13 none
+};
+
+struct ExecucaoJogos {
+    FimExecucao fim = FimExecucao::Concluida;
+    std::vector<JogoRodas> divisao;
+    std::vector<JogoRodas> diferencial;
+    bool diferencialExecutado = false;
+    int tentativas = 0;  // division attempts with an increment (unavailable prime)
+};
+
+// One run from the program-wide values of the chosen machine, hob and
+// workpiece. Each end is one case of FimExecucao; the counts go to
+// gNumJogosDiv and gNumJogosDif and the settings to their values and slots.
+ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& divisao,
+                                const Quantidades& diferencial, const ControlePesquisa& controle);
+
+// Message texts of a run's ends (message 5 takes the option's caption).
+std::string fMensagemExecucao(FimExecucao fim, int opcaoAvanco = 0);
+
+// Gear-train kind 3 after a project file is opened: the hob-hand text, the
+// path of the division list (gArqCodMaquina) and both wheel lists of the
+// chosen machine, created with their default content when empty or missing.
+Resultado sRestauraListasJDR3();
+// The division wheel list of the chosen machine for the prime test of the
+// tooth-number dialog: each wheel's tooth number and whether the shop owns
+// it; nothing when the machine has no list.
+std::optional<std::vector<dialogs::RodaDivisora>> fRodasDivisoras();
+// "2 à direita": the number of starts followed by the hob-hand text.
+std::string fTextoEntradasHob();
+
+} // namespace zarv::machining

@@ -1,0 +1,400 @@
+// frmResultJDR: the change gears of a hobbing machine: the ideal ratios of
+// the division and differential trains, the axial feed (for a prime the
+// division list cannot produce), the precision and the largest number of
+// results; "&Processar" runs the search with its progress, "&Parar" stops it,
+// and the sets found fill the two grids.
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <atomic>
+#include <cmath>
+
+#include "core/machining/ChangeGears.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
+#include "core/machining/ChangeGearState.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/UiEdits.h"
+#include "core/workflow/NavigationHost.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/framework/Window.h"
+
+namespace zarv::ui {
+
+namespace {
+
+constexpr const char* kCabecalho[] = {"", "z1", "z2", "z3", "z4", "z1/z2 x z3/z4", "Erro de u"};
+constexpr int kLarguraColunas[] = {600, 700, 700, 700, 700, 1700, 1700};  // twips
+
+// A ratio as its label shows it; nothing for a ratio that cannot be computed.
+QString razao(double v)
+{
+    return std::isfinite(v) ? QString::fromStdString(num::formatMask(v, "#0.000000000")) : QString();
+}
+
+class FrmResultJDR : public Window {
+public:
+    FrmResultJDR() : Window("frmResultJDR")
+    {
+        setWindowTitle(" Jogo de rodas");
+        std::vector<ControlSpec> s{
+            {ControlKind::Label, "lblTituloJDR", 1, "Jogo de rodas para divisão:", 120, 100, 4000, 255},
+            {ControlKind::Label, "lblTituloJDR", 0, "Jogo de rodas para diferencial:", 120, 3300, 4000, 255},
+            {ControlKind::Frame, "fraRelTIdeal", -1, "u ideal", 0, 100, 2800, 900},
+            {ControlKind::Label, "lblTituloUDiv", -1, "Divisão", 120, 280, 1000, 255, "fraRelTIdeal"},
+            {ControlKind::Label, "lblUDiv", -1, "", 1150, 280, 1550, 255, "fraRelTIdeal"},
+            {ControlKind::Label, "lblTituloUDif", -1, "Diferencial", 120, 580, 1000, 255, "fraRelTIdeal"},
+            {ControlKind::Label, "lblUDif", -1, "", 1150, 580, 1550, 255, "fraRelTIdeal"},
+            {ControlKind::Frame, "fraNResMax", -1, "Nº máx de resultados", 0, 1100, 2800, 900},
+            {ControlKind::Label, "Label1", 2, "Divisão", 120, 280, 1000, 255, "fraNResMax"},
+            {ControlKind::Label, "lblNResult", 0, "100", 2100, 280, 600, 255, "fraNResMax"},
+            {ControlKind::Label, "Label1", 3, "Diferencial", 120, 580, 1000, 255, "fraNResMax"},
+            {ControlKind::Label, "lblNResult", 1, "100", 2100, 580, 600, 255, "fraNResMax"},
+            {ControlKind::Frame, "fraRigor", -1, "Precisão do diferencial", 0, 2100, 2800, 900},
+            {ControlKind::Label, "lblRigor", -1, "5", 2100, 280, 600, 255, "fraRigor"},
+            {ControlKind::Label, "lblErroMax", -1, "", 120, 580, 2600, 255, "fraRigor"},
+            {ControlKind::Frame, "fraAvanco", -1, "Avanço axial (mm/rot)", 0, 3100, 2800, 1700},
+            {ControlKind::Frame, "fraBarraProgresso", -1, "Calculando jogos de rodas para divisão...", 0, 4900, 2800,
+             1500},
+            {ControlKind::Label, "lblUniverso", -1, "", 120, 780, 1500, 255, "fraBarraProgresso"},
+            {ControlKind::Label, "lblPercPesquisado", -1, "", 1700, 780, 900, 255, "fraBarraProgresso"},
+            {ControlKind::Label, "lblEncontrado", -1, "", 120, 1100, 1500, 255, "fraBarraProgresso"},
+            {ControlKind::Label, "lblJogosEncontrados", -1, "", 1700, 1100, 900, 255, "fraBarraProgresso"},
+            {ControlKind::Label, "NotaPrecisão", -1, "Não é conveniente considerar a precisão menor que 5.", 0, 6500,
+             4400, 255},
+            {ControlKind::Label, "lblIncremento", -1, "", 120, 7520, 4000, 255},
+            {ControlKind::Label, "lblNota", -1,
+             "Nota: Dependendo da máquina, será necessário montar uma engrenagem intermediária (z5) entre z1 e z2 no "
+             "diferencial..",
+             120, 5900, 6000, 255},
+            {ControlKind::Image, "imgDif", -1, "", 120, 6200, 3600, 1650},
+            {ControlKind::Button, "cmdResultJDROk", -1, "&Processar", 0, 0, 1212, 375},
+        };
+        static const char* const kOpcoes[] = {"0.40", "0.56", "0.63", "0.87", "1.00", "1.16",
+                                              "1.41", "1.60", "1.80", "2.50", "2.90", "4.00"};
+        for (int i = 1; i <= 12; ++i)
+            s.push_back({ControlKind::Option, "optAvAxial", i, kOpcoes[i - 1], 120 + 880 * ((i - 1) / 4),
+                         280 + 330 * ((i - 1) % 4), 840, 280, "fraAvanco"});
+        buildControls(s);
+        label("lblNota")->setWordWrap(true);
+        for (int i = 0; i < 2; ++i) {
+            grade_[i] = new QTableWidget(this);
+            grade_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            grade_[i]->verticalHeader()->hide();
+            grade_[i]->setObjectName(i == 0 ? "fxgResDivJDR" : "fxgResDifJDR");
+            connect(grade_[i], &QTableWidget::cellClicked, this,
+                    [this, i](int, int coluna) { grade_[i]->sortItems(coluna, Qt::AscendingOrder); });
+            barra_[i] = new QProgressBar(frame("fraBarraProgresso"));
+            barra_[i]->setObjectName("bphJDR");
+            setControlTwips(barra_[i], 120, 250 + 250 * i, 2560, 200);
+            barra_[i]->setTextVisible(false);
+        }
+        auto rolagem = [this](const char* quadro, int top, int minimo, int maximo) {
+            auto* b = new QScrollBar(Qt::Horizontal, frame(quadro));
+            b->setRange(minimo, maximo);
+            setControlTwips(b, 1150, top, 900, 240);
+            return b;
+        };
+        nMaxDiv_ = rolagem("fraNResMax", 280, 10, 2000);
+        nMaxDif_ = rolagem("fraNResMax", 580, 10, 2000);
+        rigor_ = rolagem("fraRigor", 280, 1, 9);
+        nMaxDiv_->setObjectName("brhNMaxResDiv");
+        nMaxDif_->setObjectName("brhNMaxResDif");
+        rigor_->setObjectName("brhRigorDif");
+        nMaxDiv_->setValue(100);
+        nMaxDif_->setValue(100);
+        rigor_->setValue(5);
+        connect(nMaxDiv_, &QScrollBar::valueChanged, this, [this](int v) {
+            label("lblNResult", 0)->setText(QString::number(v));
+            limpaGrades();
+        });
+        connect(nMaxDif_, &QScrollBar::valueChanged, this, [this](int v) {
+            label("lblNResult", 1)->setText(QString::number(v));
+            limpaGrades();
+        });
+        connect(rigor_, &QScrollBar::valueChanged, this, [this](int) {
+            mostraRigor();
+            limpaGrades();
+        });
+        for (int i = 1; i <= 12; ++i)
+            onClick(option("optAvAxial", i), [this] {
+                gDadosJogo.gPrimo = -1;
+                button("cmdResultJDROk")->setText("&Processar");
+            });
+        onClick(button("cmdResultJDROk"), [this] { processa(); });
+        parar_ = true;
+    }
+
+    QTableWidget* grade(int i) const { return grade_[i]; }
+
+protected:
+    void onLoad() override
+    {
+        const auto& lay = gLayoutJan;
+        setTwipsGeometry(40, 50, lay.gLarguraJanelas, lay.gAlturaJanelas - 10);
+        const int inner = widthTwips();
+        QPushButton* ok = button("cmdResultJDROk");
+        setControlTwips(ok, inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
+        for (const char* f : {"fraNResMax", "fraRigor", "fraRelTIdeal", "fraAvanco", "fraBarraProgresso"}) {
+            QGroupBox* q = frame(f);
+            setControlTwips(q, inner - 100 - 2800, q->y() * 15, 2800, q->height() * 15);
+        }
+        QLabel* nota = label("NotaPrecisão");
+        setControlTwips(nota, inner - 100 - 4400, lay.gPosicaoBotoes - 300, 4400, 255);
+        const int largura = inner - 2800 - 340;
+        setControlTwips(grade_[0], 120, 380, largura, 2800);
+        setControlTwips(grade_[1], 120, 3580, largura, 2200);
+        limpaGrades();
+        frame("fraBarraProgresso")->hide();
+        label("lblNota")->hide();
+        label("imgDif")->hide();
+    }
+
+    void onActivate() override
+    {
+        workflow::sHabilitaSalvar();
+        label("lblUDif")->hide();
+        auto& j = gDadosJogo;
+        auto& t = gTrocaRodas;
+        if (j.gOpcaoAvancoAxial == 0 || j.gOpcaoAvancoAxial > 12)
+            j.gOpcaoAvancoAxial = 7;
+        option("optAvAxial", j.gOpcaoAvancoAxial)->setChecked(true);
+        const bool semDiferencial = j.gPrimoDisponivel == 1 && gGeo.gAnguloHelice == 0;
+        for (QWidget* w : std::initializer_list<QWidget*>{grade_[1], label("lblTituloJDR", 0), label("Label1", 3),
+                                                          nMaxDif_, label("lblNResult", 1), frame("fraRigor")})
+            w->setVisible(!semDiferencial);
+        if (semDiferencial)
+            setControlTwips(grade_[0], 120, 380, grade_[0]->width() * 15, 5100);
+        machining::sAtivacaoJogoRodas();
+        frame("fraAvanco")->setVisible(j.gPrimoDisponivel == 0);
+        defineRolagem(nMaxDiv_, 328, 100);
+        defineRolagem(nMaxDif_, 334, 100);
+        defineRolagem(rigor_, 333, 5);
+        mostraRigor();
+        label("lblEncontrado")->clear();
+        label("lblUniverso")->clear();
+        frame("fraBarraProgresso")->setTitle("");
+        limpaGrades();
+        label("lblUDiv")->setText(razao(t.gUIdealDiv));
+        label("lblUDif")->setText(razao(t.gUIdealDif));
+        if (gEstado.gSemAvisos == -1 && !rodando_)
+            QMetaObject::invokeMethod(this, [this] { processa(); }, Qt::QueuedConnection);
+    }
+
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
+    {
+        if (key == Qt::Key_F4) {
+            workflow::sFocaCaixaDados();
+            return true;
+        }
+        return Window::onKeyDown(key, mods);
+    }
+
+    void onUnload() override { parar_ = true; }
+
+private:
+    void defineRolagem(QScrollBar* b, int slot, int padrao)
+    {
+        const std::string& s = gDadosProjeto[static_cast<std::size_t>(slot)];
+        const auto v = s.empty() ? std::optional<int>(padrao)
+                                 : num::wholeInRange<int>(num::parseNumber(s), b->minimum(), b->maximum());
+        b->setValue(v.value_or(padrao));
+        emit b->valueChanged(b->value());
+    }
+
+    void mostraRigor()
+    {
+        const int n = rigor_->value();
+        label("lblRigor")->setText(QString::number(n));
+        label("lblErroMax")->setText("Erro <" + QString::fromStdString(num::generalText(std::pow(10.0, -n))) + "mm");
+        label("NotaPrecisão")->setVisible(n < 5);
+    }
+
+    void limpaGrades()
+    {
+        for (QTableWidget* g : grade_) {
+            g->clear();
+            g->setRowCount(0);
+            g->setColumnCount(7);
+            QStringList h;
+            for (const char* c : kCabecalho)
+                h << QString::fromUtf8(c);
+            g->setHorizontalHeaderLabels(h);
+            for (int c = 0; c < 7; ++c)
+                g->setColumnWidth(c, kLarguraColunas[c] / 15);
+        }
+    }
+
+    static QTableWidgetItem* numero(double v, const QString& texto)
+    {
+        auto* it = new QTableWidgetItem;
+        it->setData(Qt::DisplayRole, texto);
+        it->setData(Qt::UserRole, v);
+        it->setTextAlignment(Qt::AlignCenter);
+        return it;
+    }
+
+    void preenche(QTableWidget* g, const std::vector<machining::JogoRodas>& jogos)
+    {
+        g->setSortingEnabled(false);
+        g->setRowCount(static_cast<int>(jogos.size()));
+        for (int i = 0; i < static_cast<int>(jogos.size()); ++i) {
+            const machining::JogoRodas& j = jogos[static_cast<std::size_t>(i)];
+            const double r = static_cast<double>(j.z1) / j.z2 * j.z3 / j.z4;
+            auto* n = new QTableWidgetItem;
+            n->setData(Qt::DisplayRole, i + 1);
+            n->setTextAlignment(Qt::AlignCenter);
+            g->setItem(i, 0, n);
+            const int z[] = {j.z1, j.z2, j.z3, j.z4};
+            for (int c = 0; c < 4; ++c) {
+                auto* it = new QTableWidgetItem;
+                it->setData(Qt::DisplayRole, z[c]);
+                it->setTextAlignment(Qt::AlignCenter);
+                g->setItem(i, c + 1, it);
+            }
+            g->setItem(i, 5, numero(r, QString::fromStdString(num::formatMask(r, "0.000000000"))));
+            g->setItem(i, 6, numero(j.erro, QString::fromStdString(num::formatMask(j.erro, "0.000000000"))));
+        }
+    }
+
+    // Every end of a run leaves the window ready for the next one.
+    void ocioso()
+    {
+        rodando_ = false;
+        parar_ = true;
+        button("cmdResultJDROk")->setText("&Processar");
+        frame("fraNResMax")->setEnabled(true);
+        frame("fraRigor")->setEnabled(true);
+        frame("fraAvanco")->setEnabled(true);
+        for (QProgressBar* b : barra_)
+            b->setValue(b->minimum());
+        for (const char* l : {"lblPercPesquisado", "lblJogosEncontrados", "lblEncontrado", "lblUniverso"})
+            label(l)->clear();
+        frame("fraBarraProgresso")->setTitle("");
+        frame("fraBarraProgresso")->hide();
+    }
+
+    void mensagem(machining::FimExecucao fim, int opcao = 0)
+    {
+        using F = machining::FimExecucao;
+        const bool erro = fim == F::DivisaoInsuficiente || fim == F::DiferencialInsuficiente;
+        platform::msgBox(machining::fMensagemExecucao(fim, opcao), erro ? "Erro" : "Zarvell4 Info",
+                         erro ? platform::Icon::Warning : platform::Icon::Information, platform::Buttons::Ok);
+    }
+
+    void processa()
+    {
+        if (rodando_) {
+            parar_ = true;  // "&Parar": the search notices it at its next yield
+            return;
+        }
+        using F = machining::FimExecucao;
+        for (;;) {
+            machining::ParametrosExecucao p;
+            p.maxDivisao = nMaxDiv_->value();
+            p.maxDiferencial = nMaxDif_->value();
+            p.rigor = rigor_->value();
+            p.opcaoAvanco = 13;
+            for (int i = 1; i <= 12; ++i)
+                if (option("optAvAxial", i)->isChecked())
+                    p.opcaoAvanco = i;
+            const auto& j = gDadosJogo;
+            auto& t = gTrocaRodas;
+            const machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+            const auto qDiv = base.fQuantidades(j.gCodMaquina, machining::Trem::Divisao, j.gZMinDiv);
+            const auto qDif = base.fQuantidades(j.gCodMaquina, machining::Trem::Diferencial, j.gZMinDif);
+            rodando_ = true;
+            parar_ = false;
+            button("cmdResultJDROk")->setText("&Parar");
+            frame("fraNResMax")->setEnabled(false);
+            frame("fraRigor")->setEnabled(false);
+            frame("fraAvanco")->setEnabled(false);
+            frame("fraBarraProgresso")->show();
+            frame("fraBarraProgresso")->setTitle(QString::fromUtf8("Calculando jogo de rodas para divisão..."));
+            limpaGrades();
+            label("lblJogosEncontrados")->setText("0");
+            label("lblEncontrado")->setText("Jogos encontrados:");
+            label("lblUniverso")->setText("% pesquisado:");
+            machining::ControlePesquisa c;
+            c.parar = &parar_;
+            c.passo = [this](int z1, int zmin, int zmax) {
+                barra_[0]->setRange(zmin, zmax);
+                barra_[0]->setValue(z1);
+                const double pct = zmax > zmin ? 100.0 * (z1 - zmin) / (zmax - zmin) : 100.0;
+                label("lblPercPesquisado")->setText(QString::fromStdString(num::formatMask(pct, "##0")));
+                QCoreApplication::processEvents();
+            };
+            c.encontrado = [this](int n) {
+                barra_[1]->setMaximum(std::max(barra_[1]->maximum(), n));
+                barra_[1]->setValue(n);
+                label("lblJogosEncontrados")->setText(QString::number(n));
+            };
+            const machining::ExecucaoJogos r = machining::sExecutaJogoRodas(p, qDiv, qDif, c);
+            if (!janelaViva())
+                return;
+            label("lblUDiv")->setText(razao(t.gUIdealDiv));
+            if (j.gPrimoDisponivel == 0 && t.gIncrementoZ != 0)
+                label("lblIncremento")->setText(QString::fromStdString(
+                    "Incremento em z = " + num::formatMask(t.gIncrementoZ, "#0.000000")));
+            preenche(grade_[0], r.divisao);
+            if (r.diferencialExecutado) {
+                label("lblUDif")->setText(razao(t.gUIdealDif));
+                label("lblUDif")->show();
+                const bool negativo = j.gPrimoDisponivel == 0 && t.gUIdealDif < 0;
+                label("lblNota")->setVisible(negativo);
+                label("imgDif")->setVisible(negativo);
+                label("imgDif")->setPixmap(negativo ? QPixmap(QString::fromStdString(gPastas.gPastaImagens +
+                                                                                     "/Arranjo1_Dif_i.bmp"))
+                                                    : QPixmap());
+                preenche(grade_[1], r.diferencial);
+            }
+            ocioso();
+            // The gear-train data box: every step may be reopened.
+            workflow::UiEdits e;
+            for (int b = 0; b <= 5; ++b)
+                e.enabled("frmJDR3", "cmdJDRAltera", b, true);
+            workflow::applyEdits(e);
+            switch (r.fim) {
+            case F::Concluida:
+            case F::Parada: return;
+            case F::OfereceAvancoMaior: {
+                const int i = j.gOpcaoAvancoAxial;
+                const auto resposta =
+                    platform::msgBox(machining::fMensagemExecucao(r.fim, i), "Atenção", platform::Icon::Warning,
+                                     platform::Buttons::YesNo);
+                if (resposta == platform::Answer::Yes && i < 12) {
+                    option("optAvAxial", i + 1)->click();
+                    continue;
+                }
+                limpaGrades();
+                return;
+            }
+            default: mensagem(r.fim); return;
+            }
+        }
+    }
+
+    bool janelaViva() const { return WindowRegistry::instance().find("frmResultJDR") == this; }
+
+    QTableWidget* grade_[2] = {nullptr, nullptr};
+    QProgressBar* barra_[2] = {nullptr, nullptr};
+    QScrollBar* nMaxDiv_ = nullptr;
+    QScrollBar* nMaxDif_ = nullptr;
+    QScrollBar* rigor_ = nullptr;
+    std::atomic<bool> parar_{true};
+    bool rodando_ = false;
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmResultJDR", FrmResultJDR);
+
+} // namespace zarv::ui

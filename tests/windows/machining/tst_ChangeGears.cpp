@@ -1,0 +1,385 @@
+// The change gears through their real windows: the machine window chooses
+// the sample machine (its wheel lists edited on the way), the hob starts
+// dialog, and the change-gear window runs, stops and reports as a user meets
+// it. Beside them the feed dialogs' own edges.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <cmath>
+
+#include "core/machining/ChangeGears.h"
+#include "core/machining/MachineChoice.h"
+#include "core/machining/ChangeGearState.h"
+#include "core/state/ProgramState.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/dialogs/ModuleLinks.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::ativa;
+using test::dialogo;
+using test::digita;
+using test::janela;
+
+namespace {
+
+QTableWidget* grade(const char* nome) { return janela("frmResultJDR")->findChild<QTableWidget*>(nome); }
+
+double razao(QTableWidget* g, int linha)
+{
+    double r = 1;
+    for (int c = 1; c <= 4; ++c)
+        r = c % 2 ? r * g->item(linha, c)->text().toDouble() : r / g->item(linha, c)->text().toDouble();
+    return r;
+}
+
+// Leaves a field of a window by tabbing to the next control.
+void sai(QWidget* w) { QTest::keyClick(w, Qt::Key_Tab); }
+
+} // namespace
+
+class ChangeGearsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> env_;
+    QStringList rotas_;
+    links::Links antes_;
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealWindows>();
+        antes_ = links::current();
+        links::current().callRouter = [this](const char* r, int p) { rotas_ << QString("%1 %2").arg(r).arg(p); };
+        rotas_.clear();
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 3;
+    }
+    void cleanup()
+    {
+        links::current() = antes_;
+        env_.reset();
+    }
+
+    // Browse to an added machine, give it a code and a range, change a
+    // quantity, narrow the range (the other quantities kept), and choose it.
+    void machineWindowEditsListsAndChoosesTheMachine()
+    {
+        WindowRegistry::instance().show("frmMaquina");
+        ativa("frmMaquina");
+        Window* w = janela("frmMaquina");
+        QCOMPARE(w->textBox("txtCod")->text(), QString("HM-250"));
+        QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  1 de  1:"));
+        QTest::mouseClick(w->button("cmdProximo"), Qt::LeftButton);
+        QCOMPARE(env_->lastMessage(), std::string("Fim do arquivo"));
+        QTest::mouseClick(w->button("cmdAdicionar"), Qt::LeftButton);
+        QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  2 de  2:"));
+        w->textBox("txtCod")->setFocus();
+        QTest::keyClicks(w->textBox("txtCod"), "X/1");  // "/" names no file: refused by the key filter
+        QCOMPARE(w->textBox("txtCod")->text(), QString("X1"));
+        QTest::keyClicks(w->textBox("txtCteDivisao"), "30");
+        w->textBox("txtMinDiv")->setFocus();
+        QTest::keyClicks(w->textBox("txtMinDiv"), "20");
+        QTest::keyClicks(w->textBox("txtMaxDiv"), "30");
+        sai(w->textBox("txtMaxDiv"));
+        QCOMPARE(w->list("lstDiv")->count(), 11);
+        w->list("lstDiv")->setCurrentRow(2);
+        QTest::mouseClick(w->list("lstDiv")->viewport(), Qt::LeftButton, {},
+                          w->list("lstDiv")->visualItemRect(w->list("lstDiv")->item(2)).center());
+        w->textBox("txtQtdDiv")->setFocus();
+        w->textBox("txtQtdDiv")->selectAll();
+        QTest::keyClicks(w->textBox("txtQtdDiv"), "3");
+        w->textBox("txtMinDiv")->setFocus();
+        w->textBox("txtMinDiv")->selectAll();
+        QTest::keyClicks(w->textBox("txtMinDiv"), "22");
+        sai(w->textBox("txtMinDiv"));
+        const auto lista = machining::BaseMaquinas::programa().fLeLista("X1", machining::Trem::Divisao);
+        QCOMPARE(int(lista.size()), 9);
+        QCOMPARE(lista[0].quantidade, '3');  // wheel 22 kept its quantity
+        QTest::mouseClick(w->option("optAceitaDiv12", 2), Qt::LeftButton);
+        QTest::mouseClick(w->option("optSistema", 0), Qt::LeftButton);
+        QTest::mouseClick(w->button("cmdMaquinaOk"), Qt::LeftButton);
+        QCOMPARE(rotas_, QStringList{"sNavegaJDR3 2"});
+        QCOMPARE(gDadosJogo.gCodMaquina, std::string("X1"));
+        QCOMPARE(gDadosJogo.gZMinDiv, int16_t(22));
+        QCOMPARE(gDadosJogo.gSistemaCorte, int16_t(1));
+        QCOMPARE(gDadosProjeto[412], std::string("2"));
+        QCOMPARE(gDadosProjeto[408], std::string("1"));
+        // The record was saved: the machine is there on the next visit.
+        const machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        QCOMPARE(base.fContagem(), 2);
+        QCOMPARE(base.fLe(2).campos[machining::kCteDivisao], std::string("30"));
+    }
+
+    // Deleting the only machine leaves the blank machine 1 of 1 and removes its lists.
+    void deletingTheOnlyMachine()
+    {
+        WindowRegistry::instance().show("frmMaquina");
+        ativa("frmMaquina");
+        Window* w = janela("frmMaquina");
+        QTest::mouseClick(w->button("cmdAnterior"), Qt::LeftButton);
+        QCOMPARE(env_->lastMessage(), std::string("Início do arquivo"));
+        QCOMPARE(env_->messages->beeps, 1);
+        env_->messages->answers = {platform::Answer::Yes};
+        QTest::mouseClick(w->button("cmdExcluir"), Qt::LeftButton);
+        QCOMPARE(w->textBox("txtCod")->text(), QString());
+        QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  1 de  1:"));
+        const machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        for (auto t : {machining::Trem::Divisao, machining::Trem::Diferencial})
+            QVERIFY(!QFile::exists(QString::fromStdString(*base.fArquivoLista("HM-250", t))));
+    }
+
+    // The hob starts: 0 cannot begin an entry, 6 is refused, 2.5 gives 2, and
+    // F9 brings back the hand with the number.
+    void hobStartsDialog()
+    {
+        gDadosProjeto[130] = "3";
+        gDadosProjeto[399] = "1";
+        WindowRegistry::instance().show("frmZ0");
+        ativa("frmZ0");
+        InputDialog* d = dialogo("frmZ0");
+        QCOMPARE(d->option("optDirecaoHob", 0)->isChecked(), true);
+        digita(d, 0, "0");
+        QCOMPARE(d->fieldText(0), QString());
+        digita(d, 0, "6");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gPerfilRef.gEntradasFerramenta, uint8_t(3));
+        QCOMPARE(gPerfilRef.gDirecaoHob, uint8_t(1));
+        QCOMPARE(rotas_, QStringList{"sNavegaJDR3 3"});
+        QCOMPARE(gDadosProjeto[399], std::string("1"));
+        rotas_.clear();
+        gModulo = "Tempo";
+        WindowRegistry::instance().unload("frmZ0");
+        WindowRegistry::instance().show("frmZ0");
+        ativa("frmZ0");
+        d = dialogo("frmZ0");
+        digita(d, 0, "2.5");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gPerfilRef.gEntradasFerramenta, uint8_t(2));
+        QCOMPARE(rotas_, QStringList{"sNavegaTempo 5"});
+    }
+
+    // A prime beyond the division list: one run fills both grids with sets
+    // whose ratios match the machine's constants; the window ends idle.
+    void primeRunFillsBothGrids()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 101;
+        gGeo.gModuloNormal = 3;
+        gGeo.gAnguloHelice = 0;
+        gDadosJogo.gPrimoDisponivel = 0;
+        gDadosJogo.gPrimo = -1;
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        QVERIFY(w->frame("fraAvanco")->isVisible());
+        QVERIFY(w->option("optAvAxial", 7)->isChecked());
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+        QTableWidget* div = grade("fxgResDivJDR");
+        QTableWidget* dif = grade("fxgResDifJDR");
+        QVERIFY(div->rowCount() > 0);
+        QVERIFY(dif->rowCount() > 0);
+        QCOMPARE(div->rowCount(), int(gTrocaRodas.gNumJogosDiv));
+        for (int i = 0; i < div->rowCount(); ++i)
+            QVERIFY(std::fabs(razao(div, i) - 24 / 101.2) < 1e-9);
+        const double uDif = 625.0 * 0.2 / 32 / ((16.0 / 23.0) * (7.0 / 5.0));
+        for (int i = 0; i < dif->rowCount(); ++i)
+            QVERIFY(std::fabs(razao(dif, i) - uDif) < 1e-5);
+        QCOMPARE(w->label("lblIncremento")->text(), QString("Incremento em z = 0.200000"));
+        QVERIFY(w->label("lblNota")->isVisible());  // negative differential ratio
+        QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
+        QVERIFY(w->frame("fraNResMax")->isEnabled());
+        QVERIFY(w->frame("fraAvanco")->isEnabled());
+        QCOMPARE(gDadosProjeto[410], std::string("7"));
+    }
+
+    // "&Parar" stops a division search; a composite tooth number without a
+    // division set ends after one pass with its message. Both leave the
+    // window idle, ready for the next run.
+    void stopAndNoDivisionSetEndIdle()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 101;
+        gDadosJogo.gPrimoDisponivel = 0;
+        gDadosJogo.gPrimo = -1;
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        QPushButton* b = w->button("cmdResultJDROk");
+        bool desabilitado = false;
+        QTimer::singleShot(0, b, [&] {
+            desabilitado = !w->frame("fraAvanco")->isEnabled() && b->text() == "&Parar";
+            b->click();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(desabilitado);  // no second run can start or change the feed meanwhile
+        QCOMPARE(grade("fxgResDivJDR")->rowCount(), 0);
+        QCOMPARE(b->text(), QString("&Processar"));
+        QVERIFY(w->frame("fraAvanco")->isEnabled());
+
+        gGeo.gNumDentes1 = 24;
+        gDadosJogo.gPrimoDisponivel = 1;
+        gDadosJogo.gZMinDiv = 90;
+        gDadosJogo.gZMaxDiv = 91;
+        WindowRegistry::instance().unload("frmResultJDR");
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        w = janela("frmResultJDR");
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        QCOMPARE(int(env_->messages->shown.size()), 1);
+        QVERIFY(env_->lastMessage().find("Não existe nenhum jogo de rodas") == 0);
+        QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
+        QVERIFY(w->frame("fraRigor")->isEnabled());
+    }
+
+    // The tooth-number dialog's prime test reads the chosen machine's
+    // division list: a prime whose wheel the shop does not own is unavailable.
+    void primeTestReadsTheDivisionList()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        struct Caso {
+            char quantidade;
+            const char* rotulo;
+        };
+        for (const Caso& c : {Caso{'1', "Número primo disponível"}, Caso{'0', "Número primo indisponível"}}) {
+            QVERIFY(base.sGravaRoda("HM-250", machining::Trem::Divisao, 97 - 20, "97", c.quantidade).ok);
+            WindowRegistry::instance().unload("frmZ");
+            WindowRegistry::instance().show("frmZ");
+            ativa("frmZ");
+            InputDialog* d = dialogo("frmZ");
+            digita(d, 0, "97");
+            sai(d->field(0));
+            QVERIFY2(d->label("lblPrimo")->text().startsWith(QString::fromUtf8(c.rotulo)),
+                     qPrintable(d->label("lblPrimo")->text()));
+        }
+    }
+
+    // No differential set with feed 1.41: Yes tries 1.60, No ends the run idle.
+    void noDifferentialSetOffersALargerFeed()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gDadosJogo.gZMinDif = 90;
+        gDadosJogo.gZMaxDif = 91;
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 101;
+        gGeo.gModuloNormal = 3;
+        gDadosJogo.gPrimoDisponivel = 0;
+        gDadosJogo.gPrimo = -1;
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        const auto& m = env_->messages->shown;
+        QCOMPARE(int(m.size()), 2);
+        QVERIFY(m[0].text.find("avanço axial de 1.41 mm/rot.") != std::string::npos);
+        QVERIFY(m[1].text.find("avanço axial de 1.60 mm/rot.") != std::string::npos);
+        QCOMPARE(m[1].title, std::string("Atenção"));
+        QVERIFY(w->option("optAvAxial", 8)->isChecked());
+        QCOMPARE(grade("fxgResDivJDR")->rowCount(), 0);
+        QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
+        QVERIFY(w->frame("fraAvanco")->isEnabled());
+    }
+
+    // The settings come back from their slots; moving a scroll bar clears both grids.
+    void settingsFromSlotsAndScrollBars()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 40;
+        gGeo.gModuloNormal = 3;
+        gGeo.gAnguloHelice = 0.2617994f;
+        gDadosJogo.gPrimoDisponivel = 1;
+        gDadosProjeto[328] = "250";
+        gDadosProjeto[333] = "3";
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        QCOMPARE(w->label("lblNResult", 0)->text(), QString("250"));
+        QCOMPARE(w->label("lblNResult", 1)->text(), QString("100"));
+        QCOMPARE(w->label("lblRigor")->text(), QString("3"));
+        QCOMPARE(w->label("lblErroMax")->text(), QString("Erro <0.001mm"));
+        QVERIFY(w->label("NotaPrecisão")->isVisible());
+        QVERIFY(!w->frame("fraAvanco")->isVisible());  // a composite number: the feed plays no part
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        QVERIFY(grade("fxgResDivJDR")->rowCount() > 0);
+        QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
+        QCOMPARE(gDadosProjeto[328], std::string("250"));
+        w->findChild<QScrollBar*>("brhRigorDif")->setValue(4);
+        QCOMPARE(grade("fxgResDivJDR")->rowCount(), 0);
+        QCOMPARE(grade("fxgResDifJDR")->rowCount(), 0);
+    }
+
+    // The feed dialogs: OK refuses values out of range (no negative pass
+    // count), and the axial feed of the change gears has a range of its own.
+    void feedDialogsCheckAtOk()
+    {
+        gModulo = "Tempo";
+        gDadosTempo.gOperacaoTempo = 1;
+        gDadosTempo.gEtapaAvanco = 2;
+        WindowRegistry::instance().show("frmAvancoD");
+        ativa("frmAvancoD");
+        InputDialog* d = dialogo("frmAvancoD");
+        QVERIFY(!d->field(1)->isVisible());
+        digita(d, 0, "0");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(rotas_.isEmpty());
+        QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(0));
+        digita(d, 0, "4");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(3));
+        QCOMPARE(rotas_, QStringList{"sNavegaTempo 17"});
+        // Next visit: F9 takes the previous total (roughing passes + 1), F9 again confirms it.
+        rotas_.clear();
+        gDadosTempo.gPassesAdicionais = 0;
+        WindowRegistry::instance().unload("frmAvancoD");
+        WindowRegistry::instance().show("frmAvancoD");
+        ativa("frmAvancoD");
+        d = dialogo("frmAvancoD");
+        QCOMPARE(d->previousText(), QString("4"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(d->fieldText(0), QString("4"));
+        QCOMPARE(d->previousText(), QString("OK"));
+        QVERIFY(rotas_.isEmpty());
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(3));
+        QCOMPARE(rotas_, QStringList{"sNavegaTempo 17"});
+
+        gModulo = "jdr";
+        WindowRegistry::instance().show("frmAvancoS");
+        ativa("frmAvancoS");
+        d = dialogo("frmAvancoS");
+        QCOMPARE(d->limitText(0), QString("0.400"));
+        QCOMPARE(d->limitText(1), QString("4.000"));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);  // empty: nothing happens
+        QCOMPARE(gDadosTempo.gAvancoTempoS, 0.0f);
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QCOMPARE(d->fieldText(0), QString("1.410"));
+    }
+};
+
+ZARV_WINDOW_TEST(ChangeGears, ChangeGearsTest);
+
+#include "tst_ChangeGears.moc"

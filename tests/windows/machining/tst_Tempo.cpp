@@ -1,0 +1,223 @@
+// The machining-time module through its real windows, as a user meets them:
+// the toolbar button, the configuration, every step with values typed where
+// a user types them (or the assistant where a user takes it), the result
+// window for hobbing, shaping and shaving; then Save, a fresh program, Open,
+// and every text of the result window and of the data box the same. Beside
+// it the module's own dialogs: the hob starts and the feed dialogs.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/platform/WindowService.h"
+#include "core/project/ProjectFile.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/ResultGeralTexts.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::ativa;
+using test::dialogo;
+using test::digita;
+using test::janela;
+
+namespace {
+
+// One step: the window, the texts typed into its fields ("*" takes the
+// assistant's value of that field), and the hand option clicked first.
+struct Passo {
+    const char* janela;
+    std::vector<const char*> valores;
+    const char* opcao = nullptr;
+};
+
+struct Caminho {
+    const char* nome;
+    int operacao;            // option of "Operação"
+    const char* grupo;       // a second option group clicked, or null
+    int opcao;
+    std::vector<Passo> passos;
+    int rotulos;             // labels of the data box filled
+};
+
+const std::vector<Caminho>& caminhos()
+{
+    static const std::vector<Caminho> c{
+        {"hobbing, axial feed", 0, nullptr, 0,
+         {{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"2"}}, {"frmDiamCab", {"80"}},
+          {"frmLargCont", {"30"}}, {"frmAvancoD", {"3", "1"}}, {"frmAvancoD", {"70", "90"}},
+          {"frmKdentes", {"2"}}, {"frmVida", {"2"}}},
+         12},
+        {"hobbing, tangential feed", 0, "optTipoAv", 2,
+         {{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"1"}}, {"frmDiamCab", {"80"}},
+          {"frmAvancoS", {"*"}}, {"frmAvancoS", {"80"}}, {"frmKdentes", {"2"}}, {"frmVida", {"2"}}},
+         9},
+        {"hobbing, radial feed", 0, "optTipoAv", 1,
+         {{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"1"}}, {"frmDiamCab", {"80"}},
+          {"frmAvancoS", {"*"}}, {"frmAvancoS", {"*"}}, {"frmVida", {"2"}}},
+         8},
+        {"shaving, transversal table", 2, "optDirecao", 2,
+         {{"frmLargCont", {"20"}}, {"frmAngHelice", {"15"}}, {"frmAngHelice", {"25"}}, {"frmKdentes", {"2"}},
+          {"frmAvancoS", {"*"}}, {"frmVida", {"2"}}},
+         7},
+        {"shaping", 1, nullptr, 0,
+         {{"frmZ", {"40", "25"}}, {"frmmodnorm", {"3"}}, {"frmAngHelice", {"15"}}, {"frmLargCont", {"30"}},
+          {"frmAvancoD", {"3"}}, {"frmErroCruz", {"200"}}, {"frmAvancoD", {"0.016", "0.01"}},
+          {"frmAvancoD", {"*", "*"}}, {"frmAvancoD", {"*", "*"}}, {"frmKdentes", {"1"}}, {"frmVida", {"2"}}},
+         17},
+        {"shaving, diagonal table", 2, "optDirecao", 0,
+         {{"frmZ", {"40", "61"}}, {"frmLargura", {"20", "25"}}, {"frmAngHelice", {"15"}},
+          {"frmAngHelice", {"25"}}, {"frmDiamCab", {"130"}}, {"frmKdentes", {"4"}}, {"frmAngChanfro", {"10"}},
+          {"frmAvancoS", {"*"}}, {"frmVida", {"2"}}},
+         12},
+    };
+    return c;
+}
+
+QStringList rotulosCaixa(int n)
+{
+    QStringList l;
+    Window* w = janela("frmTempo");
+    for (int i = 0; i < n && w; ++i)
+        l << w->label("lblCxDados", i)->text();
+    return l;
+}
+
+void confirma(const Passo& p)
+{
+    ativa(p.janela);
+    if (QTest::currentTestFailed())
+        return;
+    InputDialog* d = dialogo(p.janela);
+    for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
+        if (std::string(p.valores[static_cast<std::size_t>(i)]) == "*") {
+            d->field(i)->setFocus();
+            QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        } else {
+            digita(d, i, p.valores[static_cast<std::size_t>(i)]);
+        }
+    }
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool reaberta = p.janela == std::string("frmAvancoD") || p.janela == std::string("frmAvancoS") ||
+                          p.janela == std::string("frmAngHelice");
+    if (janela(p.janela) && janela(p.janela)->isVisible() && !reaberta) {
+        InputDialog* aberta = dialogo(p.janela);
+        QFAIL((std::string(p.janela) + " stays open: " + aberta->limitText(0).toStdString() + ".." +
+               aberta->limitText(1).toStdString())
+                  .c_str());
+    }
+}
+
+} // namespace
+
+class TempoTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    // Choices are laid out at once; "&Voltar" keeps them and closes the module.
+    void configurationChoicesAndVoltar()
+    {
+        app::tbrToolbarButtonClick(35);
+        ativa("frmTempoFuncao");
+        Window* f = janela("frmTempoFuncao");
+        QVERIFY(!f->frame("fraTipoFerram")->isEnabled());
+        f->option("optTFuncao", 2)->click();
+        QVERIFY(f->frame("fraDirecao")->isEnabled());
+        QVERIFY(!f->frame("fraTipoAvanco")->isEnabled());
+        f->option("optDirecao", 1)->click();
+        QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 1)->text(), QString::fromUtf8("No. de dentes » roda \\ shaving"));
+        QVERIFY(!janela("frmTempo")->button("cmdTempoAltera", 9)->isVisible());
+        f->option("optTFuncao", 0)->click();
+        f->option("optTipoAv", 2)->click();
+        QVERIFY(f->frame("fraTipoFerram")->isEnabled());
+        QTest::mouseClick(f->button("cmdTCancela"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmTempoFuncao"));
+        QVERIFY(!janela("frmTempo"));
+        QVERIFY(!workflow::mainFrame().buttonPressed(35));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        QCOMPARE(int(gDadosTempo.gTipoAvanco), 2);
+    }
+
+    void walkToTheResultsSaveAndOpen_data()
+    {
+        QTest::addColumn<int>("caminho");
+        for (int i = 0; i < static_cast<int>(caminhos().size()); ++i)
+            QTest::newRow(caminhos()[static_cast<std::size_t>(i)].nome) << i;
+    }
+    void walkToTheResultsSaveAndOpen()
+    {
+        QFETCH(int, caminho);
+        const Caminho& c = caminhos()[static_cast<std::size_t>(caminho)];
+        app::tbrToolbarButtonClick(35);
+        ativa("frmTempoFuncao");
+        Window* f = janela("frmTempoFuncao");
+        f->option("optTFuncao", c.operacao)->click();
+        if (c.grupo)
+            f->option(c.grupo, c.opcao)->click();
+        QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The state at program start runs no choice: the captions the data box was created with.
+        if (c.operacao == 0 && !c.grupo) {
+            QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 0)->text(), QString::fromUtf8("Operação"));
+            QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 5)->text(),
+                     QString::fromUtf8("Largura das rodas + espaço"));
+        }
+        for (const Passo& p : c.passos) {
+            confirma(p);
+            for (const auto& m : env_->messages->shown)
+                QFAIL((std::string(p.janela) + ": " + m.text).c_str());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(janela("frmResultGeral"));
+        const QStringList resultado = test::textosResultado();
+        const QStringList caixa = rotulosCaixa(c.rotulos);
+        QVERIFY(!resultado.filter("Tempo").isEmpty() || !resultado.filter("tempo").isEmpty());
+        for (const QString& t : resultado + caixa)
+            QVERIFY2(!t.contains("nan") && !t.contains("inf"), qPrintable(t));
+        for (int i = 1; i < c.rotulos; ++i)
+            QVERIFY2(!caixa[i].isEmpty() || (c.operacao == 1 && i == 6), qPrintable(QString::number(i)));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // no printed sheet yet
+
+        const std::string path = (std::filesystem::path(env_->root) / "tempo.tpo").string();
+        QVERIFY(project::saveProjectFile(path, "Tempo").status == project::SaveStatus::Ok);
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        for (const auto& m : env_->messages->shown)
+            QFAIL(m.text.c_str());
+        QVERIFY(janela("frmResultGeral"));
+        QCOMPARE(test::textosResultado(), resultado);
+        QCOMPARE(rotulosCaixa(c.rotulos), caixa);
+        QVERIFY(workflow::mainFrame().buttonPressed(35));
+    }
+};
+
+ZARV_WINDOW_TEST(Tempo, TempoTest);
+
+#include "tst_Tempo.moc"
