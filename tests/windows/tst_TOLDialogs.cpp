@@ -50,6 +50,16 @@ private slots:
         QCOMPARE(test::dataBoxLabel("frmTOL", 0), QString("Barra de Status"));
     }
 
+    // Stored lines out of range take their defaults on the window.
+    void configurationWithLinesOutOfRange()
+    {
+        gPastas.gSetupTOL = {"1e10", "-1e10", "1000"};
+        Window* w = WindowRegistry::instance().show("frmTOLFuncao");
+        QVERIFY(w->option("optgrf", 2)->isChecked());
+        QVERIFY(w->option("optgre", 1)->isChecked());
+        QCOMPARE(w->label("lblMaster")->text(), QString("4"));
+    }
+
     void inspectionDiameters()
     {
         InputDialog* d = test::showDialog("frmDiamContr");

@@ -195,6 +195,8 @@ TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
         float razao;
         const char* zona;
     } casos[] = {{0, 0.5f, "Subcrítica"}, {1, 1.15f, "Principal"}, {2, 1.5f, "Intermediária"}, {1, 1.6f, "Supercrítica"}};
+    gResCap.gVelDeslizamento1 = 1.733f;
+    gResCap.gVelDeslizamento2 = 1.88f;
     std::string yDinamica;
     for (const Caso& c : casos) {
         pr.log.clear();
@@ -211,6 +213,9 @@ TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
         EXPECT_EQ(y, yDinamica) << c.lubrificacao;
         EXPECT_EQ(linha(pr, "Zona de ressonância:").back(), c.zona);
     }
+    // The sliding speeds at the tips the calculation left, as the Din tab shows them.
+    EXPECT_EQ(linha(pr, "Veloc de deslizamento na cabeça"),
+              (std::vector<std::string>{"Veloc de deslizamento na cabeça", "vg (relat)", "m/s", "1.733", "-", "1.880"}));
     EXPECT_EQ(linha(pr, "Material da roda motora: ").back(), "Aço cement ou Carbonit c/ camada > 0.3, temperado e revenido");
     EXPECT_EQ(linha(pr, "Material da caixa: ").back(), "Ferro fundido");
     EXPECT_EQ(linha(pr, "Coeficiente de Poisson"), (std::vector<std::string>{"Coeficiente de Poisson", "v", "-", "0.3", "-", "0.3"}));
