@@ -4,6 +4,7 @@
 // flank angle other than the pressure angle), the drawing, Save, a fresh
 // start and Open; the data box and every point of the drawn flank as before.
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,6 +16,7 @@
 #include "core/drawing/ToothDrawing.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
 #include "support/Recording.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
@@ -117,7 +119,11 @@ class ToothDrawingEndToEndTest : public QObject {
     std::unique_ptr<test::RealProjectWindows> amb_;
 
 private slots:
-    void init() { amb_ = std::make_unique<test::RealProjectWindows>(); }
+    void init()
+    {
+        amb_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
     void cleanup()
     {
         WindowRegistry::instance().unloadAll();

@@ -236,7 +236,8 @@ void sPerguntaSalvar(int16_t& resultado)
         return;
     gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0;
     // A file opened or saved and not changed since: nothing to lose, no question.
-    const bool guardado = !fNomeProvisorio(mainFrame().fileName()) && gDadosProjeto == gProjetoGuardado;
+    const std::string& nome = mainFrame().fileName();
+    const bool guardado = !nome.empty() && !fNomeProvisorio(nome) && gDadosProjeto == gProjetoGuardado;
     const Answer a = guardado ? Answer::No
                               : platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info",
                                                  Icon::Question, Buttons::YesNoCancel);
