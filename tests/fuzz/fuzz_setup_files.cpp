@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         workflow::sPreencheStatusTOL();
         for (const std::string* linha : {&gPastas.gSetup[18], &gPastas.gSetupCGC[6], &gPastas.gSetupTOL[2]})
-            if (const int q = fQualidadeMaster(*linha); q < 1 || q > 4)
+            if (const int q = fQualidadeMaster(*linha); q < 1 || q > 12)
                 std::abort();
         return 0;
     }

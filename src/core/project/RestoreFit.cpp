@@ -180,6 +180,26 @@ RestoreView sRestauraJogo()
     return v;
 }
 
+bool fValoresDesAceitos(const ProjectSlots& slots)
+{
+    auto valor = [&](int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); };
+    auto entre = [&](int slot, double menor, double maior) {
+        const double v = valor(slot);
+        return std::isfinite(v) && v >= menor && v <= maior;
+    };
+    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
+    auto angulo = [&](int slot, double menor, double maior) {
+        return entre(slot, menor * kGrau - kFolga, maior * kGrau + kFolga);
+    };
+    if (!entre(131, 3, 2000) || !entre(118, 1e-6, 70) || !angulo(17, 12, 45) || !angulo(12, 0, 45))
+        return false;
+    if (!slots[320].empty() && !angulo(320, 12, 45))
+        return false;
+    const double mn = valor(118);
+    return entre(169, 1e-6, 4 * mn) && entre(44, 1e-6, 1e5) && entre(53, 1e-6, valor(44)) &&
+           entre(50, 1e-6, valor(53)) && entre(154, 0, mn);
+}
+
 RestoreView sRestauraDes()
 {
     RestoreView v;

@@ -41,7 +41,7 @@ constexpr std::array<RestoreEntry, 15> kRestauracoes{{
     {"DimM", sRestauraDimM, nullptr},
     {"Ajuste", sRestauraAjuste, nullptr},
     {"Jogo", sRestauraJogo, nullptr},
-    {"Des", sRestauraDes, nullptr},
+    {"Des", sRestauraDes, fValoresDesAceitos},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)

@@ -49,7 +49,7 @@ bool umaRoda() { return gModulo == "agm" && gOpcoes.gOpcaoAGM == 0; }
 
 uint8_t fQualidadeMaster(const std::string& linha)
 {
-    return num::wholeInRange<uint8_t>(num::parseNumber(linha), 1, 4).value_or(4);
+    return num::wholeInRange<uint8_t>(num::parseNumber(linha), 1, 12).value_or(4);
 }
 
 float fValorDesvio(int linha, int roda)

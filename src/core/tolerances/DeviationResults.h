@@ -10,7 +10,7 @@
 
 namespace zarv {
 
-// The master wheel's quality stored in a setup line: 1..4, else the default 4.
+// The master wheel's quality stored in a setup line: a grade 1..12, else the default 4.
 uint8_t fQualidadeMaster(const std::string& linha);
 
 // The stored deviation of a row (0..16) of wheel 1 or 2, mm.

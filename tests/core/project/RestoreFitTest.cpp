@@ -11,6 +11,7 @@
 #include "core/modules/FitScreen.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/RestoreFit.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/project/RestoreFrame.h"
 #include "core/tolerances/Backlash.h"
@@ -162,6 +163,14 @@ TEST_F(RestoreFit, ToothDrawingSavedAndReopenedDrawsTheSameFlanks)
     EXPECT_EQ(gModulo, "Des");
     EXPECT_EQ(label("frmDes", 3).caption, "");
     EXPECT_EQ(gPerfilRef.gAnguloPressaoFerr, gGeo.gAnguloPressao);
+
+    // A tooth no dialog of the module accepts is refused before anything changes.
+    project::ProjectSlots slots{};
+    EXPECT_FALSE(project::fValoresDesAceitos(slots)) << "an empty file";
+    for (int s = 0; s < kSlotsProjeto; ++s) slots[static_cast<std::size_t>(s)] = gDadosProjeto[static_cast<std::size_t>(s)];
+    EXPECT_TRUE(project::fValoresDesAceitos(slots));
+    slots[118] = "0";
+    EXPECT_FALSE(project::fValoresDesAceitos(slots)) << "no module";
 }
 
 TEST_F(RestoreFit, BacklashSavedAndReopened)

@@ -201,8 +201,8 @@ TEST_F(ModuloTOL, PairWindowHeadsAndDescriptions)
 // its range (or no number at all) takes its default, never a wrapped value.
 TEST(ToleranceSetupLines, OutOfRangeValuesTakeTheirDefaults)
 {
-    const std::pair<const char*, int> mestre[] = {{"2", 2}, {"4", 4}, {"1", 1}, {"1000", 4}, {"-1e10", 4},
-                                                  {"1e10", 4}, {"0", 4}, {"nan", 4}, {"", 4}, {"3.5", 4}};
+    const std::pair<const char*, int> mestre[] = {{"2", 2}, {"12", 12}, {"1", 1}, {"1000", 4}, {"-1e10", 4},
+                                                  {"1e10", 4}, {"0", 4}, {"nan", 4}, {"", 4}, {"13", 4}};
     for (auto [texto, q] : mestre)
         EXPECT_EQ(fQualidadeMaster(texto), q) << texto;
 
