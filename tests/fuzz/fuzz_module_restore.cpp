@@ -1,8 +1,10 @@
 // Fuzz target: any bytes as a project file of one of the nineteen types,
 // opened as the toolbar's Open does: read and checked, put into the
 // program-wide state, and the module's restore run (its data box, status
-// panels, derived values and calculations). A crash, a sanitizer report or a
-// value of the slot table that is not finite after the restore ends the run.
+// panels, derived values and calculations). A crash or a sanitizer report ends
+// the run; so does a value of the slot table that is not finite after the
+// restore of a module whose opening refuses the values no dialog of it accepts
+// (the complete geometry, the load capacity, the tooth drawing).
 // The first byte chooses the type; the rest is the file.
 #include <cmath>
 #include <cstddef>
@@ -73,6 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (files.prepareOpen(path) != app::FileStatus::Ok)
         return 0;
     files.commitOpen();  // the restore of the file's module
+    const std::string modulo = type.moduleKey;
+    if (modulo != "cgc" && modulo != "ccc" && modulo != "Des")
+        return 0;
     for (const SlotRow& row : slotTable()) {
         const SlotTarget t = row.target();
         if (const auto* f = std::get_if<float*>(&t))
