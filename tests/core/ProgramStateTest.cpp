@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "core/platform/DataFolders.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -148,6 +149,22 @@ TEST(Files, AtomicWriteLeavesTheOldFileWhenItFails)
     EXPECT_FALSE(platform::writeFileAtomically(dir, "x"));
     EXPECT_TRUE(std::filesystem::is_directory(platform::joinPath(dir, "inside")));
     EXPECT_FALSE(platform::readLines(platform::joinPath(env.root, "missing.txt")));
+}
+
+// A line file is read up to the bytes its line cap can take: a single huge
+// line is not read to its end (what follows it is never reached).
+TEST(Files, LineReaderStopsAtItsByteCap)
+{
+    test::TestEnvironment env;
+    const std::string path = platform::joinPath(env.root, "long.txt");
+    {
+        std::ofstream f(path, std::ios::binary);
+        f << std::string(platform::kMaxBytesLinhas + 10, '7') << "\n5\n";
+    }
+    const auto lines = platform::readLines(path);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ(lines->front().size(), platform::kMaxLinha);
 }
 
 // Mend: the write goes through a fresh temporary file, keeps the permission

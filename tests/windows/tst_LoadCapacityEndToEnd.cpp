@@ -17,10 +17,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <set>
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ProjectFileHook.h"
 #include "core/project/ProjectFilesHook.h"
+#include "core/numeric/NumberText.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -170,6 +172,53 @@ QString imprime(test::RealWindows& amb, const char* arquivo)
     return textoPdf(pdf);
 }
 
+// Sheet 4 on the recording printer: the involute-pattern charts of both
+// wheels have outlines (thick lines over more than the chart's frame: three
+// abscissae and three ordinates at least within each chart).
+bool graficosComContorno()
+{
+    test::RecordingPrinter pr;
+    report::PedidoImpressao pedido;
+    pedido.folhas = {false, false, false, true, false, false, false};
+    if (!report::sImprimeRelatorio(pr, pedido).ok) return false;
+    std::set<std::string> x[2], y[2];
+    bool grossa = false;
+    for (const std::string& l : pr.log) {
+        if (l.rfind("width ", 0) == 0) grossa = l == "width 5";
+        if (!grossa || l.rfind("line ", 0) != 0) continue;
+        const QStringList v = QString::fromStdString(l).split(' ');
+        const int roda = v[1].toDouble() < 100 ? 0 : 1;
+        x[roda].insert(v[1].toStdString());
+        x[roda].insert(v[3].toStdString());
+        y[roda].insert(v[2].toStdString());
+        y[roda].insert(v[4].toStdString());
+    }
+    return x[0].size() >= 3 && y[0].size() >= 3 && x[1].size() >= 3 && y[1].size() >= 3;
+}
+
+// The printed line of a row caption (pdftotext -layout): it holds every text given.
+bool linhaTem(const QString& relatorio, const char* rotulo, const QStringList& valores)
+{
+    for (const QString& l : relatorio.split('\n'))
+        if (l.contains(QString::fromUtf8(rotulo))) {
+            for (const QString& v : valores)
+                if (!l.contains(v)) return false;
+            return true;
+        }
+    return false;
+}
+
+QString fator(int elemento)
+{
+    return QString::fromStdString(num::formatMask(gResCap.gFatoresInfluencia[static_cast<size_t>(elemento)], "##0.000"));
+}
+
+QString rotuloDe(const char* janelaNome, const char* controle, int indice = -1)
+{
+    Window* w = janela(janelaNome);
+    return w ? w->label(controle, indice)->text() : QString();
+}
+
 } // namespace
 
 class LoadCapacityEndToEndTest : public QObject {
@@ -199,6 +248,9 @@ private slots:
         calcula();
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QCOMPARE(rotulo(40), QString("20000"));
+        // Straight after the calculation, no result window opened: sheet 4
+        // draws the pattern applied to each wheel.
+        QVERIFY(graficosComContorno());
         // The deviations mark the rows of the configuration's test group ("B").
         QCOMPARE(int(gDadosTol.gGrupoEnsaio), 1);
 
@@ -227,6 +279,19 @@ private slots:
                 QVERIFY2(relatorio.contains(QString("Folha %1 de 7").arg(k)), qPrintable(QString::number(k)));
             QVERIFY(relatorio.contains(QString::fromUtf8("Redutor de guincho")));
             QVERIFY2(!naoNumero().match(relatorio).hasMatch(), qPrintable(naoNumero().match(relatorio).captured(0)));
+            // The factor table against the influence-factor window; its life
+            // rows are the factors the printed safety factors were computed
+            // with. The sliding speeds at the tips as the "Din" tab shows them.
+            clicaAba("optResFI");
+            QVERIFY(linhaTem(relatorio, "Forma do dente", {rotuloDe("frmResultFI", "lblAtual", 5), rotuloDe("frmResultFI", "lblAtual", 6)}));
+            QVERIFY(linhaTem(relatorio, "Recobrimento do perfil", {rotuloDe("frmResultFI", "lblAtual", 19)}));
+            QVERIFY(linhaTem(relatorio, "Vida útil de flexão", {fator(16), fator(17)}));
+            QVERIFY(linhaTem(relatorio, "Vida útil de pressão sem pitting", {fator(31), fator(32)}));
+            clicaAba("optResDin");
+            const QString v1 = rotuloDe("frmResultDin", "lblVeloDesl1"), v2 = rotuloDe("frmResultDin", "lblVeloDesl2");
+            QVERIFY(v1.toDouble() > 0 && v2.toDouble() > 0);
+            QVERIFY2(linhaTem(relatorio, "Veloc de deslizamento na cabeça", {v1, v2}), qPrintable(v1 + " " + v2));
+            clicaAba("optResDes");
         }
 
         // Save, start afresh, open: every digit as before.

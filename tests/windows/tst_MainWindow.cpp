@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -29,6 +30,7 @@
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPlatform.h"
 #include "windows/platform/QtWindowService.h"
 
 using namespace zarv;
@@ -228,6 +230,22 @@ private slots:
         QCOMPARE(env.messages->shown.back().text.rfind("Salvar arquivo: ", 0), 0u);
         env.messages->answers = {platform::Answer::No};
         QVERIFY(mw.close());
+    }
+
+    // A short message keeps its box wide enough for the whole title beside
+    // the title bar's buttons.
+    void messageBoxShowsItsWholeTitle()
+    {
+        for (const char* titulo : {"Zarvell4", "Zarvell Info", "Atenção"}) {
+            auto box = makeMessageBox("Erro abrindo arquivo", titulo, platform::Icon::None, platform::Buttons::Ok, nullptr);
+            box->show();
+            flush();
+            QCOMPARE(box->text(), QString("Erro abrindo arquivo"));
+            QCOMPARE(box->windowTitle(), QString::fromUtf8(titulo));
+            QVERIFY2(box->width() >= titleBarWidth(box->windowTitle()), titulo);
+            QVERIFY2(box->width() >= QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) + 150, titulo);
+            box->hide();
+        }
     }
 
     void activationWithTheCommaAndNoEndsTheProgram()

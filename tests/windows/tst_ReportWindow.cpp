@@ -137,6 +137,26 @@ private slots:
         QVERIFY2(!QFile::exists(pdf), "an aborted job leaves no file");
     }
 
+    // A PDF into a folder that does not exist: the printer cannot start; the
+    // message names the file and the reason, nothing is printed, the window stays.
+    void aPrinterThatCannotStartSaysWhichFileAndWhy()
+    {
+        test::TestEnvironment env;
+        calculaPar();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("nao-existe/relatorio.pdf");
+        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
+        janela()->button("cmdPrintOk")->click();
+        flush();
+        QCOMPARE(env.messages->shown.size(), size_t(1));
+        const std::string& t = env.messages->shown[0].text;
+        QVERIFY2(t.rfind("Não foi possível abrir a impressora ou o arquivo de saída.", 0) == 0, t.c_str());
+        QVERIFY2(t.find(pdf.toStdString() + ": ") != std::string::npos, t.c_str());
+        QVERIFY(janela() != nullptr);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     void theReportPrintsToARealPdf()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())

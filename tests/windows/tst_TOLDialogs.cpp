@@ -75,6 +75,16 @@ private slots:
         QCOMPARE((*linhas)[2], std::string("3"));
     }
 
+    // Stored lines out of range take their defaults on the window.
+    void configurationWithLinesOutOfRange()
+    {
+        gPastas.gSetupTOL = {"1e10", "-1e10", "1000"};
+        Window* w = WindowRegistry::instance().show("frmTOLFuncao");
+        QVERIFY(w->option("optgrf", 2)->isChecked());
+        QVERIFY(w->option("optgre", 1)->isChecked());
+        QCOMPARE(w->label("lblMaster")->text(), QString("4"));
+    }
+
     void inspectionDiameters()
     {
         InputDialog* d = test::showDialog("frmDiamContr");

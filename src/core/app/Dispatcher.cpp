@@ -1,5 +1,8 @@
 #include "core/app/Dispatcher.h"
 
+#include <array>
+#include <string>
+
 #include "core/app/ProjectFileHook.h"
 #include "core/platform/DataFolders.h"
 #include "core/platform/Desktop.h"
@@ -29,14 +32,22 @@ constexpr const char* kNomeInvalido =
 
 bool gDespachando = false;
 
+// The project record as the last module start, Open or Save left it: entries
+// typed since then are work a close would lose.
+std::array<std::string, kSlotsProjeto> gProjetoGuardado{};
 
-// The message of a failed open or save (none for a refusal the hook showed).
-void informaFalha(FileStatus s)
+
+// The message of a failed open or save (none for a refusal the hook showed):
+// a file that cannot be opened or written is named with the system's reason.
+void informaFalha(FileStatus s, const std::string& nome)
 {
     if (s == FileStatus::NotZarvell)
         platform::msgBox("Atenção! Arquivo não é do tipo Zarvell", "Erro", Icon::Critical, Buttons::Ok);
-    else if (s == FileStatus::CannotOpen)
-        platform::msgBox("Erro abrindo arquivo", "Zarvell4", Icon::None, Buttons::Ok);
+    else if (s == FileStatus::CannotOpen) {
+        const std::string falha = projectFiles().failureText();
+        platform::msgBox("Erro abrindo arquivo\n" + (falha.empty() ? nome : falha), "Zarvell4", Icon::None,
+                         Buttons::Ok);
+    }
 }
 
 // The work counts as saved: gResultadoDesatualizado := -1, Save and "&Salvar"
@@ -46,6 +57,7 @@ void marcaSalvo()
     gEstado.gResultadoDesatualizado = -1;
     mainFrame().setButtonEnabled(kBotaoSalva, false);
     mainFrame().setMenuEnabled("mdiArqSalvar", false);
+    sGuardaEntradas();
 }
 
 // The save of Save, Save as and the save prompt's Yes: the Save dialog (always,
@@ -77,7 +89,7 @@ bool salvaProjeto(bool sempreDialogo)
     const std::string antes = f.fileName();
     const FileStatus s = projectFiles().save(nome);
     if (s != FileStatus::Ok) {
-        informaFalha(s);
+        informaFalha(s, nome);
         return false;
     }
     if (f.fileName() == antes)  // the hook may have set the name it wrote itself
@@ -138,7 +150,7 @@ void comandoAbre()
     // The file is read and checked before anything of the work in hand changes.
     const FileStatus s = projectFiles().prepareOpen(*nome);
     if (s != FileStatus::Ok) {
-        informaFalha(s);
+        informaFalha(s, *nome);
         return;
     }
     workflow::sDescarregaJanelas();
@@ -154,6 +166,7 @@ void comandoAbre()
     f.setButtonPressed(f.mBotaoModulo, true);
     gDadosTol.gEscalaPadraoY = 0;
     gEstado.gCalculoAberto = -1;
+    sGuardaEntradas();
 }
 
 void comandoPrint()
@@ -228,8 +241,12 @@ void sPerguntaSalvar(int16_t& resultado)
     if (gEstado.gResultadoDesatualizado != 0)
         return;
     gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0;
-    const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
-                                      Buttons::YesNoCancel);
+    // A file opened or saved and not changed since: nothing to lose, no question.
+    const std::string& nome = mainFrame().fileName();
+    const bool guardado = !nome.empty() && !fNomeProvisorio(nome) && gDadosProjeto == gProjetoGuardado;
+    const Answer a = guardado ? Answer::No
+                              : platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info",
+                                                 Icon::Question, Buttons::YesNoCancel);
     if (a == Answer::Yes && salvaProjeto(true))
         return;
     if (a == Answer::No) {
@@ -299,12 +316,34 @@ void sItemMenu(const ItemMenu& item)
 
 void mdiArqSalvarComo() { salvaProjeto(true); }
 
+void sGuardaEntradas() { gProjetoGuardado = gDadosProjeto; }
+
+bool fEntradasNaoSalvas() { return gEstado.gCalculoAberto == -1 && gDadosProjeto != gProjetoGuardado; }
+
+namespace {
+
+// Save is not enabled, but the module holds entries not yet saved: the save
+// prompt's question all the same. True when the program may end (saved, or No).
+bool perguntaEntradas()
+{
+    const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
+                                      Buttons::YesNoCancel);
+    if (a == Answer::No || (a == Answer::Yes && salvaProjeto(true)))
+        return true;
+    gModulo = gModuloAnterior;
+    sMarcaBotaoModulo();
+    return false;
+}
+
+} // namespace
+
 void mnumdi1sair()
 {
     gModuloAnterior = gModulo;
     gModulo = "Sair";
     if (!mainFrame().buttonEnabled(kBotaoSalva)) {
-        mainFrame().endProgram();
+        if (!fEntradasNaoSalvas() || perguntaEntradas())
+            mainFrame().endProgram();
         return;
     }
     int16_t resultado = 0;
@@ -315,8 +354,12 @@ void mnumdi1sair()
 
 bool fPedidoFechar()
 {
-    if (!mainFrame().buttonEnabled(kBotaoSalva))
-        return true;
+    if (!mainFrame().buttonEnabled(kBotaoSalva)) {
+        if (!fEntradasNaoSalvas())
+            return true;
+        gModuloAnterior = gModulo;
+        return perguntaEntradas();
+    }
     gModuloAnterior = gModulo;
     int16_t cancela = 0;
     sPerguntaSalvar(cancela);

@@ -38,8 +38,14 @@ void mdiArqSalvarComo();
 // "Sai&r": the exit (ends the program, or keeps it running after a cancel).
 void mnumdi1sair();
 // A request to close the main window (close box, system menu, session end):
-// true when the window may close (the program then ends).
+// true when the window may close (the program then ends). With Save disabled
+// but entries of a module not yet saved, the save prompt's question is asked.
 bool fPedidoFechar();
+
+// The project record as it stands is the saved state (module start, Open, Save).
+void sGuardaEntradas();
+// A module is open and its project record differs from the saved state.
+bool fEntradasNaoSalvas();
 
 // The question before an open calculation is dropped ("Novo" and the module
 // switch): true for Yes.

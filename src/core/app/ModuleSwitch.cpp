@@ -123,7 +123,7 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
         const std::string nome = platform::placeholderFileName(tipo->extension);
         f.setFileName(nome);
         f.setCaption(project::captionFor(*tipo, nome));
-    }
+    }    sGuardaEntradas();
 }
 
 } // namespace zarv::app

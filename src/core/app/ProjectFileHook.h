@@ -36,6 +36,9 @@ public:
     // The name a save writes for a name chosen in the Save dialog (a name
     // without a project ending gets the module's extension).
     virtual std::string nameToSave(const std::string& chosen) { return chosen; }
+    // After CannotOpen: the file that could not be read or written and the
+    // system's reason ("name: reason"); empty when the hook knows none.
+    virtual std::string failureText() { return {}; }
 };
 
 ProjectFileHook& projectFiles();

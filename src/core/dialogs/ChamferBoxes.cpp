@@ -1,5 +1,6 @@
 #include "core/dialogs/ChamferBoxes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/math/ChamferBall.h"
@@ -225,19 +226,30 @@ double diamPonta(int roda)
     return fDiamPorEvolvente((kPi / 2 + 2 * x * std::tan(static_cast<double>(g.gAnguloPressao))) / z, z);
 }
 
-// Steps dy from `inicio` until the chamfered tip thickness turns positive;
-// gives up past `fim` or on a value that is not finite.
+// Steps dy from its value until the chamfered tip thickness turns positive;
+// gives up past `fim` or on a value that is not finite. Each step is counted
+// from the start (dy = inicio + i passo), so a large diameter, where adding a
+// step to a single would no longer change it, still ends.
+constexpr double kPassosMaximos = 1e7;
+
 template <class T, class F>
 bool varre(T& dy, T passo, double fim, float& espessura, F&& sk)
 {
     espessura = 0;
-    do {
-        dy = dy + passo;
+    const double inicio = static_cast<double>(dy), h = static_cast<double>(passo);
+    const double passos = std::ceil((fim - inicio) / h) + 1;
+    if (!std::isfinite(inicio) || !std::isfinite(passos) || !(h > 0))
+        return false;
+    const auto n = static_cast<long long>(std::clamp(passos, 1.0, kPassosMaximos));
+    for (long long i = 1; i <= n; ++i) {
+        dy = static_cast<T>(inicio + static_cast<double>(i) * h);
         espessura = static_cast<float>(sk(static_cast<double>(dy)));
         if (!std::isfinite(espessura) || static_cast<double>(dy) > fim)
             return false;
-    } while (!(espessura > 0));
-    return true;
+        if (espessura > 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace

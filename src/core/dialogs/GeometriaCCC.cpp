@@ -236,7 +236,7 @@ std::string sAplicaDistCent(float a, int qualidade, const PreProjetoDistCent& pr
     std::string texto = num::formatMask(a, "#####0.000") + " / Q" + std::to_string(qualidade);
     gDadosTol.gTextoQualidade = texto;
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(qualidade);
-    gEntCap.gGrupoFuncao = static_cast<uint8_t>(linhaSetup(13));
+    gEntCap.gGrupoFuncao = num::wholeInRange<uint8_t>(linhaSetup(13), 0, 2).value_or(1);
     sDefineGrupoEnsaio();  // the tolerance tables read the same line under their own name
     // The pre-design the window showed becomes program-wide with the distance.
     gGeo.gRecobrimentoHelice = pre.recobrimento;

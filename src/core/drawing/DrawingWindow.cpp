@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "core/drawing/ProfileExchangeFiles.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ToolProfile.h"
 #include "core/drawing/ToothDrawing.h"
 #include "core/math/Involute.h"
 #include "core/math/RootFillet.h"
+#include "core/platform/FileFailures.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -135,12 +138,20 @@ void sBotaoCad(int roda)
     auto& g = gGeo;
     gDadosDes.gGeraCad = -1;
     gEstado.gRodaAtual = static_cast<int16_t>(roda);
+    GeracaoPerfis r;
     if (fPinhaoCremalheira())
-        sGeraPerfisCremalheira(g.gAnguloHelice, g.gAnguloPressao, roda);
+        r = sGeraPerfisCremalheira(g.gAnguloHelice, g.gAnguloPressao, roda);
     else if (gModulo == "agm")
-        sGeraPerfis(g.gAnguloHeliceAGM, g.gAnguloPressao, roda);
+        r = sGeraPerfis(g.gAnguloHeliceAGM, g.gAnguloPressao, roda);
     else
-        sGeraPerfis(g.gAnguloHelice, g.gAnguloPressao, roda);
+        r = sGeraPerfis(g.gAnguloHelice, g.gAnguloPressao, roda);
+    if (!r.ok)
+        return;  // the generation said why
+    // The export window reads the exchange file: without it nothing is shown.
+    if (r.destino == DestinoPerfis::ArquivoCad && !r.arquivoGravado) {
+        platform::msgFalhaGravacao(platform::joinPath(gPastas.gPastaSetup, fArquivoPerfilDente(roda == 1 ? 30 : 31)));
+        return;
+    }
     platform::windows().show("frmVemor");
 }
 

@@ -10,6 +10,7 @@
 #include "core/math/PairDiameters.h"
 #include "core/math/RegulaFalsi.h"
 #include "core/math/RootFillet.h"
+#include "core/numeric/NumberText.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -119,9 +120,10 @@ int32_t fLimiteCorte(double rk, double hc, double m, double alfa, double alfaT)
 {
     const double s = std::sin(alfaT);
     const float L = static_cast<float>(2 * (rk * s + hc) / (m / std::cos(alfa)) / (s * s));
-    if (!std::isfinite(L))
+    if (std::isnan(L))
         return INT32_MAX;
-    return static_cast<int32_t>(std::floor(L));
+    // Beyond the 32-bit range the limit is held at its end.
+    return num::wholeInRange<int32_t>(std::floor(L)).value_or(L > 0 ? INT32_MAX : INT32_MIN);
 }
 
 JuncaoCorte fJuncaoCorte(double t2, double hc2, double rk2, double sn2, double rb2, double r2, double z2)

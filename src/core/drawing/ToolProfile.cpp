@@ -10,7 +10,9 @@
 #include "core/math/TipRoot.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
+#include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 
@@ -86,7 +88,7 @@ ArgumentosPerfilRef fArgumentosPerfilRef(bool roda1)
             f.gAnguloFerr2, g.gAnguloChanfro2, f.gAuxKa2};
 }
 
-void sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dxf)
+bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dxf)
 {
     auto& d = gDadosDes;
     const auto [alfa, m] = fGeracao();
@@ -203,7 +205,7 @@ void sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
                                     : platform::windows().picture(kFrmFerramenta, kPicFerramenta);
         if (s)
             sDesenhaGeracao(*s, a, roda1);
-        return;
+        return true;
     }
     sJanelaFerramenta(-1.2 * kPi * m, 1.2 * kPi * m, hf + 1.2 * kPi * m, hf - 1.2 * kPi * m);
 
@@ -249,14 +251,19 @@ void sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
         for (int k = 1; k <= 52; ++k)
             out << num::generalText(X[k]) << "\r\n" << num::generalText(Y[k]) << "\r\n";
         out << num::generalText(a.rho) << "\r\n";
-        platform::writeFileAtomically(fCaminhoFerramenta(dxf), out.str());
-        return;
+        const std::string caminho = fCaminhoFerramenta(dxf);
+        if (!platform::writeFileAtomically(caminho, out.str())) {
+            platform::msgFalhaGravacao(caminho);
+            return false;
+        }
+        return true;
     }
     DrawingSurface* s = mostrar ? (platform::windows().show(kFrmFerramenta),
                                    platform::windows().picture(kFrmFerramenta, kPicFerramenta))
                                 : platform::windows().picture(kFrmFerramenta, kPicFerramenta);
     if (s)
         sDesenhaPerfilRef(*s);
+    return true;
 }
 
 void sDesenhaPerfilRef(DrawingSurface& s)
@@ -418,9 +425,14 @@ std::optional<std::array<float, kValoresFerramenta>> fLePerfilFerramenta(bool dx
     const auto linhas = platform::readLines(fCaminhoFerramenta(dxf));
     if (!linhas || linhas->size() < static_cast<size_t>(kValoresFerramenta))
         return std::nullopt;
+    // A value no single holds: the file is not a tool's.
     std::array<float, kValoresFerramenta> v{};
-    for (int i = 0; i < kValoresFerramenta; ++i)
-        v[static_cast<size_t>(i)] = static_cast<float>(num::parseNumber((*linhas)[static_cast<size_t>(i)]));
+    for (int i = 0; i < kValoresFerramenta; ++i) {
+        const auto f = num::floatInRange(num::parseNumber((*linhas)[static_cast<size_t>(i)]));
+        if (!f)
+            return std::nullopt;
+        v[static_cast<size_t>(i)] = *f;
+    }
     return v;
 }
 

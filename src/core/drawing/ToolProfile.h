@@ -47,7 +47,9 @@ ArgumentosPerfilRef fArgumentosPerfilRef(bool roda1);
 // when dxf) or the reference-profile view. The views draw on the tool
 // window's picture (shown when mostrar); nothing is drawn when it is not built.
 // roda1: the wheel named in the tool window's title is the driving one.
-void sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1 = true, bool dxf = false);
+// False when the exchange file could not be written (the user was told, with
+// the file and the reason).
+bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1 = true, bool dxf = false);
 // The drawing of the two views on a given surface.
 void sDesenhaPerfilRef(DrawingSurface& s);
 void sDesenhaGeracao(DrawingSurface& s, ArgumentosPerfilRef& a, bool roda1);
@@ -58,8 +60,8 @@ void sDesenhaFerramenta(bool tituloMotora);
 int fLaminasPadrao(double mn);
 void sLaminasPadrao();
 
-// The 105 values of a tool exchange file; empty when it cannot be read or is
-// incomplete.
+// The 105 values of a tool exchange file; empty when it cannot be read, is
+// incomplete or holds a value beyond the single range.
 std::optional<std::array<float, kValoresFerramenta>> fLePerfilFerramenta(bool dxf);
 
 } // namespace zarv

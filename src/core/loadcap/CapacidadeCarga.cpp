@@ -83,15 +83,6 @@ CapacityStatus sCalculaCapacidade(bool vpCalculoCompleto, float& vpPotencia, flo
     if (s.ok) s = etapaFatorDinamico(w);
     if (s.ok) s = etapaDistribuicaoCarga(w);
     if (s.ok) s = etapaTensoesSeguranca(w, out);
-    if (s.ok && vpCalculoCompleto) {
-        // The life factors 37..42 stand in the rows of the factors shown
-        // (16, 17 and 31..34) after every full run.
-        auto& f = gResCap.gFatoresInfluencia;
-        f[16] = f[37];
-        f[17] = f[38];
-        for (int i = 0; i < 4; ++i)
-            f[static_cast<size_t>(31 + i)] = f[static_cast<size_t>(39 + i)];
-    }
     return s;
 }
 

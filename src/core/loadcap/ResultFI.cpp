@@ -78,17 +78,30 @@ Icone fSetaAlteracao(int linha, double anterior, double atual)
     return cresceMelhor ? Icone::BaixoVermelha : Icone::BaixoVerde;
 }
 
+int fElementoLinhaFI(int linha)
+{
+    switch (linha) {
+    case 15: return 37;
+    case 16: return 38;
+    case 30: return 39;
+    case 31: return 40;
+    case 32: return 41;
+    case 33: return 42;
+    default: return linha + 1;
+    }
+}
+
 workflow::UiEdits fPreencheResultFI()
 {
     const auto& atual = gResCap.gFatoresInfluencia;
     const auto& anterior = gResCap.gFatoresAnteriores;
     workflow::UiEdits e;
     for (int r = 0; r < 34; ++r)
-        e.caption(kJanela, "lblAtual", r, fTextoFator(atual[static_cast<size_t>(r + 1)]));
+        e.caption(kJanela, "lblAtual", r, fTextoFator(atual[static_cast<size_t>(fElementoLinhaFI(r))]));
     if (anterior[1] == 0)
         return e;
     for (int r = 0; r < 34; ++r) {
-        const size_t i = static_cast<size_t>(r + 1);
+        const size_t i = static_cast<size_t>(fElementoLinhaFI(r));
         e.caption(kJanela, "lblAnterior", r, fTextoFator(anterior[i]));
         e.picture(kJanela, "imaAlterado", r, results::fCaminhoIcone(fSetaAlteracao(r, anterior[i], atual[i])));
     }

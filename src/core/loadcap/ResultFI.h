@@ -31,6 +31,11 @@ std::string fTextoFator(double valor);
 // rounded to three decimals): none within 0.001.
 results::Icone fSetaAlteracao(int linha, double anterior, double atual);
 
+// The element of gFatoresInfluencia that row r shows: the life-factor rows
+// (YN 1/2, ZN 1/2 without and with pitting) show the life factors of the
+// required life (elements 37..42); the other rows show element r + 1.
+int fElementoLinhaFI(int linha);
+
 // The values, previous values and arrows of the 34 rows.
 workflow::UiEdits fPreencheResultFI();
 

@@ -1,3 +1,4 @@
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 
 #include <algorithm>
@@ -6,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -27,6 +29,15 @@ struct Descriptor {
     }
 };
 
+thread_local std::string gUltimaFalha;
+
+// Keeps the system's reason of a failure that set errno; returns false.
+bool falha(int erro)
+{
+    gUltimaFalha = std::generic_category().message(erro);
+    return false;
+}
+
 bool writeAll(int fd, const std::string& content)
 {
     std::size_t done = 0;
@@ -34,8 +45,10 @@ bool writeAll(int fd, const std::string& content)
         const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return falha(errno);
+        if (n == 0)
+            return falha(ENOSPC);
         done += static_cast<std::size_t>(n);
     }
     return true;
@@ -74,11 +87,15 @@ namespace {
 // refused before anything waits on it); -1 otherwise.
 int openRegular(const std::string& path)
 {
+    gUltimaFalha.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        falha(errno);
         return -1;
+    }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        falha(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
         ::close(fd);
         return -1;
     }
@@ -96,7 +113,7 @@ bool readBlocks(int fd, Take take)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return false;
+            return falha(errno);
         if (n == 0 || !take(buf, static_cast<std::size_t>(n)))
             return true;
     }
@@ -136,7 +153,10 @@ std::optional<std::vector<std::string>> readLines(const std::string& path)
         line.clear();
         open = false;
     };
+    std::size_t lidos = 0;
     const bool ok = readBlocks(f.fd, [&](const char* p, std::size_t n) {
+        n = std::min(n, kMaxBytesLinhas - lidos);
+        lidos += n;
         for (std::size_t i = 0; i < n && lines.size() < kMaxLinhas; ++i) {
             if (p[i] == '\n') {
                 finish();
@@ -146,7 +166,7 @@ std::optional<std::vector<std::string>> readLines(const std::string& path)
             if (line.size() <= kMaxLinha)  // one byte more tells a "\r" at the cap from a longer line
                 line.push_back(p[i]);
         }
-        return lines.size() < kMaxLinhas;
+        return lines.size() < kMaxLinhas && lidos < kMaxBytesLinhas;
     });
     if (!ok)
         return std::nullopt;
@@ -157,6 +177,7 @@ std::optional<std::vector<std::string>> readLines(const std::string& path)
 
 bool writeFileAtomically(const std::string& path, const std::string& content)
 {
+    gUltimaFalha.clear();
     const fs::path target = finalTarget(fs::path(path));
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     std::error_code ec;
@@ -166,16 +187,19 @@ bool writeFileAtomically(const std::string& path, const std::string& content)
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     Descriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
     if (temp.fd < 0)
-        return false;
+        return falha(errno);
     const fs::path tempPath(pattern);
 
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
                                                                                   : newFileMode();
-    const bool written = ::fchmod(temp.fd, mode) == 0 && writeAll(temp.fd, content) && ::fsync(temp.fd) == 0;
-    const bool closed = ::close(temp.fd) == 0;
+    bool written = ::fchmod(temp.fd, mode) == 0 || falha(errno);
+    written = written && writeAll(temp.fd, content);
+    written = written && (::fsync(temp.fd) == 0 || falha(errno));
+    const bool closed = ::close(temp.fd) == 0 || (written && falha(errno));
     temp.fd = -1;
-    if (!written || !closed || ::rename(tempPath.c_str(), target.c_str()) != 0) {
+    const bool renamed = written && closed && (::rename(tempPath.c_str(), target.c_str()) == 0 || falha(errno));
+    if (!renamed) {
         ::unlink(tempPath.c_str());
         return false;
     }
@@ -192,6 +216,16 @@ bool writeLinesAtomically(const std::string& path, const std::vector<std::string
     for (const auto& l : lines)
         content += l + "\r\n";
     return writeFileAtomically(path, content);
+}
+
+std::string lastFileError() { return gUltimaFalha; }
+
+std::string fileFailureText(const std::string& path)
+{
+    std::string t = path;
+    if (!gUltimaFalha.empty())
+        t += ": " + gUltimaFalha;
+    return t;
 }
 
 std::string joinPath(const std::string& folder, const std::string& name)

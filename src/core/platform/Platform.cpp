@@ -1,5 +1,7 @@
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"
+#include "core/platform/FileFailures.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/ServiceSlot.h"
 
@@ -58,6 +60,13 @@ std::shared_ptr<MessageService> installMessages(std::shared_ptr<MessageService> 
 {
     return messageSlot().install(std::move(service));
 }
+void msgFalhaGravacao(const std::string& caminho)
+{
+    const std::string motivo = lastFileError();
+    msgBox("Não foi possível gravar o arquivo \"" + caminho + "\"" + (motivo.empty() ? "" : ": " + motivo) + ".",
+           "Erro", Icon::Critical, Buttons::Ok);
+}
+
 Answer msgBox(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
 {
     return messages().show(text, title, icon, buttons);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/math/PairDiameters.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
@@ -102,7 +103,13 @@ OpenResult readProject(const std::string& fileName)
         result.status = OpenStatus::CannotOpen;
         return result;
     }
-    DecodedRecords decoded = decodeRecords(*bytes, type->records);
+    // A file of an older list ends, whole, before the records added since.
+    std::span<const int16_t> lista = type->records;
+    const std::size_t inteiros = bytes->size() / kTamanhoRegistro;
+    if (bytes->size() % kTamanhoRegistro == 0 && inteiros < lista.size() &&
+        inteiros >= lista.size() - type->laterRecords)
+        lista = lista.first(inteiros);
+    DecodedRecords decoded = decodeRecords(*bytes, lista);
     if (decoded.error != RecordError::None) {
         result.status = OpenStatus::NotProjectFile;
         return result;
@@ -199,6 +206,7 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
     }
     if (!platform::writeFileAtomically(result.fileName, bytes)) {
         result.status = SaveStatus::CannotWrite;
+        result.reason = platform::lastFileError();
         return result;
     }
     gDadosProjeto = slots;

@@ -79,6 +79,7 @@ struct SaveResult {
     std::string caption;   // the main window caption for it
     int slot = -1;         // the slot whose text was refused
     std::string text;      // and its text
+    std::string reason;    // CannotWrite: the system's reason
 };
 
 // The name a save writes: a name without a project ending gets the module's

@@ -159,9 +159,11 @@ constexpr std::array<int16_t, 28> kLista_jef{{
 }};
 
 // ".des": 14 records
-constexpr std::array<int16_t, 14> kLista_des{{
+// The last two records (the hob's flank angle and its format) were added
+// later: a file of 14 records still opens.
+constexpr std::array<int16_t, 16> kLista_des{{
     131, 17, 22, 118, 12, 7, 44, 53, 154, 50,
-    169, 9, 302, 303,
+    169, 9, 302, 303, 320, 321,
 }};
 
 // ".tpo": 37 records
@@ -197,7 +199,7 @@ const std::array<FileType, 19> kTipos{{
     {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw},
     {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim},
     {"jef", "Jogo", 27, "Zarvell 4  -  Jogo entre flancos - ", "Jogo entre flancos|*.jef", 20, kLista_jef},
-    {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des},
+    {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des, 2},
     {"tpo", "Tempo", 29, "Zarvell 4  -  Tempo de usinagem - ", "Tempo de usinagem|*.tpo", 35, kLista_tpo},
     {"inv", "Inv", 30, "Zarvell 4  -  Involutometria do dente - ", "Involutometria|*.inv", 33, kLista_inv},
 }};

@@ -3,6 +3,7 @@
 // (ProjectRecords.h); a type differs only by its record list: which slots of
 // the project record it stores, and in which order. The type of a file is
 // told by the last three characters of its name, without regard to case.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -18,6 +19,9 @@ struct FileType {
     const char* filter;        // the Save dialog's one entry for the type
     uint8_t toolbarButton;     // toolbar position of the module's button
     std::span<const int16_t> records;  // slot of record r at place r - 1
+    // Records a file may lack: the last ones of the list, added after files
+    // of the type were written; an older file ends before them and opens.
+    std::size_t laterRecords = 0;
 };
 
 // The table, in the order the types are recognised.

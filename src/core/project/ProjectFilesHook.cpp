@@ -1,5 +1,7 @@
 #include "core/project/ProjectFilesHook.h"
 
+#include "core/platform/FileFailures.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
@@ -12,12 +14,14 @@ std::string ProjectFiles::saveFilter(const std::string& currentName) { return sa
 app::FileStatus ProjectFiles::prepareOpen(const std::string& path)
 {
     staged_.reset();
+    failure_.clear();
     OpenResult read = project::prepareOpen(path);
     switch (read.status) {
     case OpenStatus::Ok:
         staged_ = std::move(read.project);
         return app::FileStatus::Ok;
     case OpenStatus::CannotOpen:
+        failure_ = platform::fileFailureText(path);
         return app::FileStatus::CannotOpen;
     case OpenStatus::NotProjectFile:
         return app::FileStatus::NotZarvell;
@@ -44,6 +48,7 @@ void ProjectFiles::commitOpen()
 
 app::FileStatus ProjectFiles::save(const std::string& path)
 {
+    failure_.clear();
     const SaveResult r = saveProjectFile(path, gModulo);
     switch (r.status) {
     case SaveStatus::Ok:
@@ -56,6 +61,7 @@ app::FileStatus ProjectFiles::save(const std::string& path)
         platform::msgBox(notEncodableMessage(r), "Erro", platform::Icon::Critical);
         return app::FileStatus::Refused;
     case SaveStatus::CannotWrite:
+        failure_ = r.fileName + (r.reason.empty() ? "" : ": " + r.reason);
         return app::FileStatus::CannotOpen;
     }
     return app::FileStatus::CannotOpen;

@@ -27,9 +27,11 @@ public:
     app::FileStatus save(const std::string& path) override;
     // A name without a project ending gets the current module's extension.
     std::string nameToSave(const std::string& chosen) override;
+    std::string failureText() override { return failure_; }
 
 private:
     std::optional<StagedProject> staged_;
+    std::string failure_;
 };
 
 // Installs the project files as the toolbar's hook (at start-up).

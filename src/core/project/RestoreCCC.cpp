@@ -15,6 +15,7 @@
 #include "core/loadcap/Materiais.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -47,7 +48,7 @@ std::string texto(double v) { return num::generalText(v); }
 // The material row of the data box: number with two digits, "/", grade.
 std::string material(const std::string& codigo, const std::string& grau)
 {
-    const int n = static_cast<int>(num::parseNumber(codigo)) + 1;
+    const int n = num::wholeInRange<int>(num::parseNumber(codigo), 0, 98).value_or(0) + 1;
     std::string s = (n < 10 ? "0" : "") + std::to_string(n) + "/";
     if (grau == "0") s += "ML";
     else if (grau == "1") s += "MQ";
@@ -67,33 +68,13 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
 
 workflow::UiEdits fPaineisCCC()
 {
+    // The same status texts as the configuration window leaves (the system
+    // "Sist" included), from the setup lines in force.
     workflow::UiEdits e;
     preparePanels(e, 1, 13);
-    e.panelText(1, linha(1) + " F " + linha(15));
-    e.panelText(2, linha(2) + " H " + linha(16));
-    e.panelText(3, " Fator A: " + linha(3) + " ");
-    e.panelText(4, linha(20) != "1" ? " Nº Mov: " + linha(4) + " " : std::string(" Cremal") + " ");
-    e.panelText(5, linha(9) != "0" ? " Lim DIN: Sim " : " Lim DIN: Não ");
-    e.panelText(6, num::parseNumber(linha(10)) == 1 ? " Dent V: Sim " : " Dent V: Não ");
-    e.panelText(7, "");
-    e.panelText(8, "");
-    const std::string& lf = linha(14);
-    e.panelText(9, lf == "0" ? " LF: No " : lf == "1" ? " LF: Ab " : lf == "2" ? " LF: Al " : lf == "3" ? " LF: Aj " : "");
-    const std::string& fg = linha(12);
-    const std::string& tg = linha(13);
-    std::string gr = "Gr FE: ";
-    gr += fg == "0" ? "L" : fg == "1" ? "T" : fg == "2" ? "N" : fg == "3" ? "G" : "";
-    gr += tg == "0" ? "A" : tg == "1" ? "B" : tg == "2" ? "C" : "";
-    e.panelText(10, gr);
-    const std::string& ch = linha(22);
-    const char* chanfros[] = {" Chanfro: Mot.:Não/Mov.:Não ", " Chanfro: Mot.:Sim/Mov.:Não ",
-                              " Chanfro: Mot.:Não/Mov.:Sim ", " Chanfro: Mot.:Sim/Mov.:Sim "};
-    std::string textoChanfro;
-    for (int i = 0; i < 4; ++i)
-        if (ch == std::to_string(i)) textoChanfro = chanfros[i];
-    e.panelText(11, textoChanfro);
-    e.panelText(12, " QM: " + linha(19) + " ");
-    e.panelText(13, num::parseNumber(linha(23)) != 0 ? " Pot: cv " : " Pot: kW ");
+    const auto p = loadcap::fResumoStatusCCC(gPastas.gSetup);
+    for (int i = 1; i <= 13; ++i)
+        e.panelText(i, p[static_cast<std::size_t>(i)]);
     return e;
 }
 
@@ -108,7 +89,7 @@ RestoreView sRestauraCCC()
 
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gSerieAaManual = 0;
-    c.gGrupoFuncao = static_cast<uint8_t>(num::parseNumber(linha(13)));
+    c.gGrupoFuncao = num::wholeInRange<uint8_t>(num::parseNumber(linha(13)), 0, 2).value_or(1);
     dialogs::sDefineGrupoEnsaio();  // the same line, as the tolerance tables read it
     for (int i = 0; i < 2; ++i)
         c.gModuloElasticidade[static_cast<size_t>(i)] = fModuloElasticidade(c.gMaterial[static_cast<size_t>(i)]);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/dialogs/AngleBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
+#include "core/math/RootFillet.h"
 #include "core/modules/BacklashInfluences.h"
 #include "core/modules/FitScreen.h"
 #include "core/numeric/NumberText.h"
@@ -178,17 +180,58 @@ RestoreView sRestauraJogo()
     return v;
 }
 
+bool fValoresDesAceitos(const ProjectSlots& slots)
+{
+    auto valor = [&](int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); };
+    auto entre = [&](int slot, double menor, double maior) {
+        const double v = valor(slot);
+        return std::isfinite(v) && v >= menor && v <= maior;
+    };
+    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
+    auto angulo = [&](int slot, double menor, double maior) {
+        return entre(slot, menor * kGrau - kFolga, maior * kGrau + kFolga);
+    };
+    if (!entre(131, 3, 2000) || !entre(118, 1e-6, 70) || !angulo(17, 12, 45) || !angulo(12, 0, 45))
+        return false;
+    if (!slots[320].empty() && !angulo(320, 12, 45))
+        return false;
+    const double mn = valor(118);
+    return entre(169, 1e-6, 4 * mn) && entre(44, 1e-6, 1e5) && entre(53, 1e-6, valor(44)) &&
+           entre(50, 1e-6, valor(53)) && entre(154, 0, mn);
+}
+
 RestoreView sRestauraDes()
 {
     RestoreView v;
     v.moduleKey = "Des";
     v.toolbarButton = 31;
     gModulo = "Des";
-    const auto& g = gGeo;
+    auto& g = gGeo;
+    // What the module's dialogs work out on the way and the file does not
+    // hold: the transverse pressure angle, the reference and base circles.
+    const double cb = std::cos(static_cast<double>(g.gAnguloHelice));
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    g.gDiamRef1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb);
+    g.gRaioRef1 = g.gDiamRef1 / 2;
+    g.gRaioBase1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb *
+                                      std::cos(static_cast<double>(g.gAnguloPressaoT)) / 2);
     CaixaRestauro c("frmDes", "cmdDesAltera");
     c.rotulo(0, num::generalText(g.gNumDentes1));
     c.rotulo(1, g.gModuloNormal, "#0.000");
     c.angulo(2, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, "Angulo de perfil normal");
+    // The hob's flank angle as its dialog's OK leaves it; a file written
+    // before it was kept generates with the pressure angle, as before.
+    auto& f = gPerfilRef;
+    if (!gDadosProjeto[320].empty()) {
+        c.angulo(3, 3, f.gAnguloPressaoFerr, gUnidAng.gUnidadeAngFlanco, "Ângulo do Flanco normal");
+        f.gUsaPerfilFerr = dialogs::usesToolProfile(g.gAnguloPressao, f.gAnguloPressaoFerr);
+        f.gAnguloFerr1 = f.gAnguloPressaoFerr;
+        f.gAnguloProtuberancia = f.gAnguloPressaoFerr;
+    } else {
+        c.rotulo(3, "");
+        f.gAnguloPressaoFerr = g.gAnguloPressao;
+        f.gUsaPerfilFerr = 0;
+    }
     c.angulo(4, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice");
     c.rotulo(5, g.gEspessura1, "#0.000");
     c.rotulo(6, g.gDiamCabeca1, "#0.000");

@@ -18,9 +18,13 @@ RestoreView sRestauraAjuste();
 // common result window.
 RestoreView sRestauraJogo();
 
-// Makes "Des" current: the data box frmDes (every label but the tool's flank
-// angle, the angle rows on buttons 2 and 4, every step enabled), then
-// generates and draws the teeth.
+// Makes "Des" current: the data box frmDes (every label, the tool's flank
+// angle when the file holds it, the angle rows on buttons 2, 3 and 4, every
+// step enabled), then generates and draws the teeth.
 RestoreView sRestauraDes();
+// The opening check of a ".des": a file whose tooth no dialog of the module
+// accepts (teeth, module, angles, thickness, diameters, tip radius) is
+// refused before anything changes, so a generation never starts from it.
+bool fValoresDesAceitos(const ProjectSlots& slots);
 
 } // namespace zarv::project

@@ -43,7 +43,7 @@ constexpr std::array<RestoreEntry, 17> kRestauracoes{{
     {"DimM", sRestauraDimM, nullptr},
     {"Ajuste", sRestauraAjuste, nullptr},
     {"Jogo", sRestauraJogo, nullptr},
-    {"Des", sRestauraDes, nullptr},
+    {"Des", sRestauraDes, fValoresDesAceitos},
     {"agm", analysis::sRestauraAGM, nullptr},
     {"Tempo", machining::sRestauraTempo, nullptr},
 }};

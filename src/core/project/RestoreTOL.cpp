@@ -69,7 +69,7 @@ RestoreView sRestauraTOL()
     g.gRaioBase1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb *
                                       std::cos(static_cast<double>(g.gAnguloPressaoT)) / 2);
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
-    gDadosTol.gGrupoEnsaio = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupTOL[1]));
+    gDadosTol.gGrupoEnsaio = num::wholeInRange<uint8_t>(num::parseNumber(gPastas.gSetupTOL[1]), 0, 2).value_or(1);
 
     if (fRecusaForaDasTabelas())
         return v;

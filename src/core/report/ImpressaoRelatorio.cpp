@@ -54,10 +54,12 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
             loadcap::sImprimeDiagramaST(r.p.printer(), moldura);
             return;
         }
-        // The fit sheet prints the tolerance results of the pair; when the
-        // tolerance window has not computed them for this calculation, they
-        // are computed as its opening does (stored series, default "Aa").
-        if (pedido.folhas[2] && !platform::windows().isLoaded("frmResultTol") && !fForaDasTabelasTolerancia())
+        // The fit sheet prints the tolerance results of the pair and the
+        // deviation sheet's pattern charts take their tip-relief depth; when
+        // the tolerance window has not computed them for this calculation,
+        // they are computed as its opening does (stored series, default "Aa").
+        if ((pedido.folhas[2] || pedido.folhas[3]) && !platform::windows().isLoaded("frmResultTol") &&
+            !fForaDasTabelasTolerancia())
             sAbreResultTol();
         for (int k = 0; k < 7; ++k)
             if (pedido.folhas[static_cast<size_t>(k)])

@@ -131,8 +131,8 @@ void sImprimeCCCFolha6(Relatorio& r)
     p.printLine();
 
     tituloSecao(r, "14. Dinâmica");
-    // The calculation leaves no sliding speed at the tips: the row prints zeros.
-    sImprimeLinhaPar(r, "Veloc de deslizamento na cabeça", {0, "", "vg (relat)"}, "m/s", 0, 0.0, 0.0, "#######0.000");
+    sImprimeLinhaPar(r, "Veloc de deslizamento na cabeça", {0, "", "vg (relat)"}, "m/s", 0, c.gVelDeslizamento1,
+                     c.gVelDeslizamento2, "#######0.000");
     sImprimeLinhaComum(r, "Velocidade periférica (sobre o dw)", {0, "", "vt"}, "m/s", 0, c.gVelocidade,
                        "#######0.000");
     if (rack) {

@@ -47,6 +47,11 @@ bool umaRoda() { return gModulo == "agm" && gOpcoes.gOpcaoAGM == 0; }
 
 } // namespace
 
+uint8_t fQualidadeMaster(const std::string& linha)
+{
+    return num::wholeInRange<uint8_t>(num::parseNumber(linha), 1, 12).value_or(4);
+}
+
 float fValorDesvio(int linha, int roda)
 {
     if (linha < 0 || linha > 16) return 0;
@@ -91,15 +96,15 @@ void sMarcaDesvio(int i, bool marcado)
     gDadosTol.gOpcoesPadraoEv[static_cast<std::size_t>(i)] = marcado ? 1 : 0;
     gDadosProjeto[static_cast<std::size_t>(304 + i)] = marcado ? "1" : "0";
     if (gModulo == "ccc")
-        gDadosTol.gQualidadeMaster = static_cast<uint8_t>(num::parseNumber(gPastas.gSetup[18]));
+        gDadosTol.gQualidadeMaster = fQualidadeMaster(gPastas.gSetup[18]);
     else if (gModulo == "cgc")
-        gDadosTol.gQualidadeMaster = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupCGC[6]));
+        gDadosTol.gQualidadeMaster = fQualidadeMaster(gPastas.gSetupCGC[6]);
     sCombinaComposto(i, marcado, false);
 }
 
 void sMarcaDesvioTOL(int i, bool marcado)
 {
-    gDadosTol.gQualidadeMaster = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupTOL[2]));
+    gDadosTol.gQualidadeMaster = fQualidadeMaster(gPastas.gSetupTOL[2]);
     sCombinaComposto(i, marcado, true);
 }
 

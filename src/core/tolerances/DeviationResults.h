@@ -4,10 +4,14 @@
 // eighteen rows in mm, the combination of the composite rows 13..16 with a
 // master wheel, and the inputs of the involute patterns of the tolerance module.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace zarv {
+
+// The master wheel's quality stored in a setup line: a grade 1..12, else the default 4.
+uint8_t fQualidadeMaster(const std::string& linha);
 
 // The stored deviation of a row (0..16) of wheel 1 or 2, mm.
 float fValorDesvio(int linha, int roda);

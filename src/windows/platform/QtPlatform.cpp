@@ -9,7 +9,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -32,30 +36,8 @@ class QtMessages final : public MessageService {
 public:
     Answer show(const std::string& text, const std::string& title, Icon icon, Buttons buttons) override
     {
-        QMessageBox box(QApplication::activeWindow());
-        box.setText(QString::fromStdString(text));
-        box.setWindowTitle(QString::fromStdString(title));
-        switch (icon) {
-        case Icon::Question: box.setIcon(QMessageBox::Question); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        }
-        switch (buttons) {
-        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case Buttons::YesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-        case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
-        }
-        if (auto* b = box.button(QMessageBox::Yes)) b->setText("&Sim");
-        if (auto* b = box.button(QMessageBox::No)) b->setText("&Não");
-        if (auto* b = box.button(QMessageBox::Cancel)) b->setText("Cancelar");
-        if (auto* b = box.button(QMessageBox::Retry)) b->setText("&Repetir");
-        switch (box.exec()) {
+        const std::unique_ptr<QMessageBox> box = makeMessageBox(text, title, icon, buttons, QApplication::activeWindow());
+        switch (box->exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
         case QMessageBox::Cancel: return Answer::Cancel;
@@ -65,6 +47,53 @@ public:
     }
     void beep() override { QApplication::beep(); }
 };
+
+} // namespace
+
+int titleBarWidth(const QString& title)
+{
+    // The title in the title bar's font, the window icon and the three
+    // buttons of the window manager beside it, and the frame.
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    return fm.horizontalAdvance(title) + 4 * 32 + 48;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const std::string& text, const std::string& title, platform::Icon icon,
+                                            platform::Buttons buttons, QWidget* parent)
+{
+    using platform::Buttons;
+    using platform::Icon;
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setText(QString::fromStdString(text));
+    box->setWindowTitle(QString::fromStdString(title));
+    switch (icon) {
+    case Icon::Question: box->setIcon(QMessageBox::Question); break;
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
+    case Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case Icon::Warning: box->setIcon(QMessageBox::Warning); break;
+    case Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (buttons) {
+    case Buttons::Ok: box->setStandardButtons(QMessageBox::Ok); break;
+    case Buttons::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Buttons::YesNoCancel: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    case Buttons::OkCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::RetryCancel: box->setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    }
+    if (auto* b = box->button(QMessageBox::Yes)) b->setText("&Sim");
+    if (auto* b = box->button(QMessageBox::No)) b->setText("&Não");
+    if (auto* b = box->button(QMessageBox::Cancel)) b->setText("Cancelar");
+    if (auto* b = box->button(QMessageBox::Retry)) b->setText("&Repetir");
+    // A short text makes a narrow box whose title bar would cut the title:
+    // a spacer across the box's grid holds it at the title's width.
+    if (auto* grade = qobject_cast<QGridLayout*>(box->layout()))
+        grade->addItem(new QSpacerItem(titleBarWidth(box->windowTitle()), 0, QSizePolicy::Minimum,
+                                       QSizePolicy::Expanding),
+                       grade->rowCount(), 0, 1, grade->columnCount());
+    return box;
+}
+
+namespace {
 
 // "Descrição (*.cgc)|*.cgc|Todos (*.*)|*.*" -> "Descrição (*.cgc);;Todos (*.*)"
 QString qtFilter(const std::string& filter)

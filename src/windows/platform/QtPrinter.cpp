@@ -42,6 +42,21 @@ QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(pri
     setFont(FontSpec{});
 }
 
+QString QtPrinter::failureText() const
+{
+    if (pdfPath_.isEmpty())
+        return printer_->printerName();
+    // The reason the engine keeps to itself: the file opened the way it opens it.
+    QFile f(pdfPath_);
+    const bool existia = f.exists();
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        f.close();
+        if (!existia) f.remove();
+        return pdfPath_;
+    }
+    return pdfPath_ + ": " + f.errorString();
+}
+
 QtPrinter::~QtPrinter()
 {
     if (painter_.isActive())

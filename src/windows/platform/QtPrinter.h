@@ -23,6 +23,9 @@ public:
     ~QtPrinter() override;
 
     bool isOpen() const { return painter_.isActive(); }
+    // When the printer could not start: the PDF file or the printer's name,
+    // with the system's reason where one is known.
+    QString failureText() const;
 
     void setScale(double l, double t, double r, double b) override;
     void clear() override {}

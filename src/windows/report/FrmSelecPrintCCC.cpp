@@ -136,8 +136,9 @@ private:
             return;  // cancelled in the printer dialog: nothing printed, the window stays
         }
         if (auto* qt = dynamic_cast<QtPrinter*>(impressora.get()); qt != nullptr && !qt->isOpen()) {
-            platform::msgBox("Não foi possível abrir a impressora ou o arquivo de saída. Nada foi impresso.", "Erro",
-                             platform::Icon::Critical);
+            platform::msgBox("Não foi possível abrir a impressora ou o arquivo de saída. Nada foi impresso.\n" +
+                                 qt->failureText().toStdString(),
+                             "Erro", platform::Icon::Critical);
             return;
         }
         const report::ResultadoImpressao res = report::sImprimeRelatorio(*impressora, pedido);

@@ -67,7 +67,7 @@ protected:
     {
         if (gModulo != "tol") return;
         workflow::sHabilitaSalvar();
-        gDadosTol.gQualidadeMaster = static_cast<uint8_t>(num::parseNumber(gPastas.gSetupTOL[2]));
+        gDadosTol.gQualidadeMaster = fQualidadeMaster(gPastas.gSetupTOL[2]);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override

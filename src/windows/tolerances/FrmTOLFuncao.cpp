@@ -9,6 +9,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/ToleranceModule.h"
 #include "core/workflow/MainFrame.h"
 #include "windows/dialogs/ModuleLinks.h"
@@ -70,11 +71,11 @@ protected:
     void onActivate() override
     {
         const auto& s = gPastas.gSetupTOL;
-        const int f = static_cast<int>(num::parseNumber(s[0]));
-        const int e = static_cast<int>(num::parseNumber(s[1]));
+        const int f = num::wholeInRange<int>(num::parseNumber(s[0]), 0, 3).value_or(2);
+        const int e = num::wholeInRange<int>(num::parseNumber(s[1]), 0, 2).value_or(1);
         if (f >= 0 && f <= 3) option("optgrf", f)->setChecked(true);
         if (e >= 0 && e <= 2) option("optgre", e)->setChecked(true);
-        mostraMaster(static_cast<int>(num::parseNumber(s[2])));
+        mostraMaster(fQualidadeMaster(s[2]));
     }
 
 private:

@@ -184,7 +184,7 @@ TEST_F(Dispatcher, FailedWriteIsReportedAndLeavesTheWorkUnsaved)
     files->saveStatus = FileStatus::CannotOpen;
     env.files->answers = {env.root + "/zarvdata/par.cgc"};
     click(4);
-    EXPECT_EQ(texts(), std::vector<std::string>{"Erro abrindo arquivo"});
+    EXPECT_EQ(texts(), std::vector<std::string>{"Erro abrindo arquivo\n" + env.root + "/zarvdata/par.cgc"});
     EXPECT_EQ(env.messages->shown[0].title, "Zarvell4");
     EXPECT_EQ(gEstado.gResultadoDesatualizado, 0);
     EXPECT_TRUE(frame().buttonEnabled(4));
@@ -277,7 +277,7 @@ TEST_F(Dispatcher, OpenOfABadFileLeavesTheCalculationAsItWas)
     win.windows->log.clear();
     gDadosProjeto[131] = "17";
     for (auto [status, text] : {std::pair{FileStatus::NotZarvell, "Atenção! Arquivo não é do tipo Zarvell"},
-                                std::pair{FileStatus::CannotOpen, "Erro abrindo arquivo"}}) {
+                                std::pair{FileStatus::CannotOpen, "Erro abrindo arquivo\n/p/ruim.prj"}}) {
         env.messages->shown.clear();
         files->openStatus = status;
         env.files->answers = {"/p/ruim.prj"};
@@ -420,6 +420,48 @@ TEST_F(Dispatcher, CloseRequestWithCancelKeepsTheWindow)
     EXPECT_FALSE(fPedidoFechar());
     env.messages->answers = {Answer::No};
     EXPECT_TRUE(fPedidoFechar());
+}
+
+// Save is not yet enabled, but the module holds typed entries: closing asks
+// the save prompt's question; a module started and left untouched, or a file
+// opened and not changed, closes without one.
+TEST_F(Dispatcher, CloseRequestAsksWhenAModuleHoldsEntriesNotSaved)
+{
+    click(14);
+    workflow::sDesabilitaSalvar();  // no result yet
+    env.messages->shown.clear();
+    EXPECT_TRUE(fPedidoFechar()) << "nothing typed yet";
+    EXPECT_TRUE(env.messages->shown.empty());
+
+    gDadosProjeto[131] = "17";  // the number of teeth typed
+    ASSERT_FALSE(frame().buttonEnabled(4));
+    env.messages->answers = {Answer::Cancel};
+    EXPECT_FALSE(fPedidoFechar());
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text.rfind("Salvar arquivo: ", 0), 0u);
+    EXPECT_EQ(gModulo, "Diametros");
+    env.messages->answers = {Answer::Cancel};
+    mnumdi1sair();
+    EXPECT_FALSE(frame().programEnded()) << "the menu's exit asks the same";
+    EXPECT_EQ(gModulo, "Diametros");
+    env.messages->answers = {Answer::No};
+    EXPECT_TRUE(fPedidoFechar());
+
+    // Yes saves under a name chosen in the Save dialog; then nothing is left to lose.
+    env.messages->answers = {Answer::Yes};
+    env.files->answers = {env.root + "/zarvdata/diametros.dia"};
+    EXPECT_TRUE(fPedidoFechar());
+    EXPECT_EQ(files->log, std::vector<std::string>{"save " + env.root + "/zarvdata/diametros.dia"});
+    env.messages->shown.clear();
+    EXPECT_TRUE(fPedidoFechar());
+    EXPECT_TRUE(env.messages->shown.empty());
+
+    // An opened file, unchanged.
+    env.files->answers = {"/p/par.dia"};
+    click(3);
+    env.messages->shown.clear();
+    EXPECT_TRUE(fPedidoFechar());
+    EXPECT_TRUE(env.messages->shown.empty());
 }
 
 TEST_F(Dispatcher, ReleaseAndMarkButtons)

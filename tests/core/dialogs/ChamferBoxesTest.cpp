@@ -207,6 +207,33 @@ TEST(DiamUtilCabDialog, LimitsOfBothWheels)
     EXPECT_EQ(n.limites.texto1, "-75.175");  // -|max(2 x2 + z2, z2 cos αt) mn|
 }
 
+// Wheels so large that a step of 0.001 mm (0.01 mm on the rack) no longer
+// changes a single: the scan counts its steps and ends.
+TEST(DiamUtilCabDialog, ScanEndsOnLargeWheels)
+{
+    struct Caso {
+        float z, mn;
+        int roda;
+        const char* rack;
+    } casos[] = {{470, 70, 0, "0"}, {2000, 20, 0, "0"}, {4000, 70, 1, "1"}};
+    for (const Caso& c : casos) {
+        test::TestEnvironment env;
+        spurPair(c.z, c.mn);
+        gModulo = "cgc";
+        gPastas.gSetupCGC[7] = c.rack;
+        if (c.roda == 1) {
+            gGeo.gNumDentes2 = c.z;
+            gGeo.gDiamCabeca2 = (c.z + 2) * c.mn;
+            gGeo.gRaioBase2 = static_cast<float>(c.z * c.mn * std::cos(rad(20)) / 2);
+        }
+        const LimitesDiamUtilCab r = provisional([&] { return limitesDiamUtilCab(c.roda); });
+        EXPECT_TRUE(r.ok) << c.z;
+        EXPECT_TRUE(std::isfinite(r.limites.inferior)) << c.z;
+        EXPECT_LE(r.limites.inferior, r.limites.superior) << c.z;
+        if (c.roda == 0) EXPECT_GT(r.limites.inferior, c.z * c.mn - 0.2f) << c.z;
+    }
+}
+
 TEST(DiamUtilCabDialog, RackHeightsAndBoundedScan)
 {
     test::TestEnvironment env;

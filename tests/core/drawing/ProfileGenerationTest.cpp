@@ -158,6 +158,9 @@ TEST_F(GeraPerfis, UndercutWheels)
     gEstado.gPerfilSoCalculo = -1;
     EXPECT_EQ(fLimiteCorte(0, 5, 4, g.gAnguloPressao, g.gAnguloPressaoT), 20);
     EXPECT_EQ(fLimiteCorte(1.52, 3.48, 4, g.gAnguloPressao, g.gAnguloPressaoT), 16);
+    // A limit beyond the 32-bit range is held at its end.
+    EXPECT_EQ(fLimiteCorte(0, 1e12, 1, g.gAnguloPressao, g.gAnguloPressaoT), INT32_MAX);
+    EXPECT_EQ(fLimiteCorte(0, -1e12, 1, g.gAnguloPressao, g.gAnguloPressaoT), INT32_MIN);
     ASSERT_TRUE(sGeraPerfis(0, g.gAnguloPressao, 0).ok);
     EXPECT_FLOAT_EQ(gPerfilRef.gRaioCrista1, 0.001f);
     const auto& d = gDadosDes;

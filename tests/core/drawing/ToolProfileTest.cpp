@@ -80,8 +80,23 @@ TEST_F(PerfilFerramenta, DimensionsPointsAndTheExchangeFile)
     ASSERT_TRUE(linhas.has_value());
     EXPECT_EQ(linhas->size(), 105u);
     EXPECT_FALSE(fLePerfilFerramenta(true).has_value()) << "the DXF kind is a file of its own";
-    sPerfilReferencia(a, false, true, true);
+    EXPECT_TRUE(sPerfilReferencia(a, false, true, true));
     EXPECT_TRUE(fLePerfilFerramenta(true).has_value());
+    EXPECT_TRUE(env.messages->shown.empty());
+
+    // A value beyond the single range: not a tool's file.
+    auto texto = *platform::readLines(platform::joinPath(gPastas.gPastaSetup, kArquivoFerramentaCad));
+    texto[3] = "1e39";
+    ASSERT_TRUE(platform::writeLinesAtomically(platform::joinPath(gPastas.gPastaSetup, kArquivoFerramentaCad), texto));
+    EXPECT_FALSE(fLePerfilFerramenta(false).has_value());
+
+    // A configuration folder that cannot take the file: said, with the file and the reason.
+    gPastas.gPastaSetup = platform::joinPath(gPastas.gPastaSetup, kArquivoFerramentaCad);  // a file, not a folder
+    EXPECT_FALSE(sPerfilReferencia(a, false, true, false));
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "Não foi possível gravar o arquivo \"" +
+                                               platform::joinPath(gPastas.gPastaSetup, kArquivoFerramentaCad) +
+                                               "\": Not a directory.");
 }
 
 TEST_F(PerfilFerramenta, ProtuberanceByModule)

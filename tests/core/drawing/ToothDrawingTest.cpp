@@ -10,12 +10,14 @@
 #include <string>
 
 #include "core/drawing/DrawingWindow.h"
+#include "core/drawing/ProfileExchangeFiles.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ReferenceCircles.h"
 #include "core/drawing/ToothDrawing.h"
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/math/Involute.h"
 #include "core/math/Measurements.h"
+#include "core/platform/Files.h"
 #include "core/results/DespachoGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -455,5 +457,31 @@ TEST(SelecaoResultados, TabOfTheLastResultSelectedAgain)
     }
 }
 
+// The CAD buttons: the exchange file of the wheel, then the export window; a
+// file that cannot be written is said, with its name and the reason, and the
+// export window is not shown.
+TEST(BotaoCad, ExchangeFileWrittenOrItsFailureSaid)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    par(24, 37, 3, 0, 0.3f, -0.1f);
+    gModulo = "cgc";
+    sBotaoCad(1);
+    EXPECT_TRUE(env.messages->shown.empty());
+    EXPECT_TRUE(platform::fileExists(platform::joinPath(gPastas.gPastaSetup, fArquivoPerfilDente(30))));
+    ASSERT_EQ(nav.shown(), std::vector<std::string>{"frmVemor"});
+
+    nav.clear();
+    const std::string arquivo = platform::joinPath(gPastas.gPastaSetup, fArquivoPerfilDente(30));
+    gPastas.gPastaSetup = arquivo;  // a file where the folder should be
+    sBotaoCad(2);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "Não foi possível gravar o arquivo \"" +
+                                               platform::joinPath(arquivo, fArquivoPerfilDente(31)) +
+                                               "\": Not a directory.");
+    EXPECT_TRUE(nav.shown().empty()) << "no export window without its file";
+}
+
 } // namespace
 } // namespace zarv
+

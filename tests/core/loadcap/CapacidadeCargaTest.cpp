@@ -38,6 +38,29 @@ TEST(CapacidadeCarga, FullRunOfAHelicalSteelPair)
     EXPECT_NEAR(r.gTorque1, 197.57, 0.01);
 }
 
+// The life factors a full run leaves in elements 16, 17 and 31..34 are the
+// ones its permissible stresses (and so its safety factors) were computed
+// with; the required life's factors 37..42 stand beside them.
+TEST(CapacidadeCarga, FullRunKeepsTheLifeFactorsOfItsStresses)
+{
+    test::TestEnvironment env;
+    test::montaParHelicoidalAco();
+    ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
+    const auto& r = gResCap;
+    const auto& e = gEntCap;
+    const double sfMin = 1.40, shMin = 1.00;
+    const double sFlim[2] = {e.gSigmaFlim1, e.gSigmaFlim2}, sHlim[2] = {e.gSigmaHlim1, e.gSigmaHlim2};
+    for (int k = 0; k < 2; ++k) {
+        const double flexao = 2 * sFlim[k] * fi(16 + k) / sfMin * fi(10 + k) * fi(12 + k) * fi(14 + k);
+        EXPECT_NEAR(r.gTensaoFlexaoAdm[static_cast<size_t>(k)], flexao, 1e-4 * flexao) << k;
+        const double zk = fi(24) * fi(23) * fi(25) * fi(26) * fi(27 + k);
+        const double pressao = sHlim[k] * fi(31 + k) / shMin * zk;
+        EXPECT_NEAR(r.gPressaoAdm[static_cast<size_t>(k)], pressao, 1e-4 * pressao) << k;
+    }
+    EXPECT_NE(fi(16), fi(37));
+    EXPECT_NE(fi(31), fi(39));
+}
+
 TEST(CapacidadeCarga, ModesAndStateFlags)
 {
     test::TestEnvironment env;

@@ -568,13 +568,13 @@ TEST(EtapaTensoesSeguranca, FullRunResults)
     EXPECT_NEAR(r.gTorque2, 9549.0 * r.gPotenciaSaida / (1450 / (53.0 / 19)), 1e-2);
     EXPECT_LT(r.gPerdas, 1.0f);
     EXPECT_GT(r.gOleoMax, r.gOleoMin);
-    // Long-life YNT above 3e6 cycles: NL = 1450 * 20000 * 60 = 1.74e9.
-    // (read back from the admissible stress: after a full run element 16 shows
-    // the life factor of the actual stress, element 37).
+    // Long-life YNT above 3e6 cycles: NL = 1450 * 20000 * 60 = 1.74e9, read
+    // back from the admissible stress; element 16 keeps it after the full run.
     const double ynt = r.gTensaoFlexaoAdm[0] * 1.4 / (2 * 460 * fi(10) * fi(12) * fi(14));
     EXPECT_NEAR(ynt, std::exp((6.477121 - std::log10(1450.0 * 1200000)) / 21.67672), 1e-5);
-    EXPECT_EQ(fi(16), fi(37));
-    EXPECT_EQ(fi(34), fi(42));
+    EXPECT_NEAR(fi(16), ynt, 1e-6);
+    EXPECT_NE(fi(16), fi(37));
+    EXPECT_NE(fi(34), fi(42));
     EXPECT_EQ(gDadosProjeto[79], num::generalText(gDadosAjuste.gElasticidade));
     EXPECT_FLOAT_EQ(fi(41), fi(39));
     EXPECT_FLOAT_EQ(fi(42), fi(40));

@@ -121,10 +121,16 @@ TEST(ResultFI, TabRunsTheCalculationAndShowsRoundedCopies)
     EXPECT_EQ(gEstado.gJanelaResultado, "1");
     EXPECT_EQ(nav.shown(), std::vector<std::string>{kFrmResultFI});
     const auto f = gResCap.gFatoresInfluencia;
-    // The life factors stand in their rows after the full run; the window
-    // rounds nothing in the state.
-    EXPECT_EQ(f[16], f[37]);
-    EXPECT_EQ(f[34], f[42]);
+    // The life-factor rows show the life factors of the required life
+    // (elements 37..42) without writing them over 16, 17 and 31..34; the
+    // window rounds nothing in the state.
+    const std::pair<int, int> linhas[] = {{15, 37}, {16, 38}, {30, 39}, {31, 40}, {32, 41}, {33, 42}, {14, 15}};
+    for (auto [linha, elemento] : linhas) {
+        EXPECT_EQ(fElementoLinhaFI(linha), elemento) << linha;
+        EXPECT_EQ(nav.ctl(kFrmResultFI, "lblAtual", linha).caption, fTextoFator(f[static_cast<size_t>(elemento)]))
+            << linha;
+    }
+    EXPECT_NE(f[16], f[37]) << "the calculation's own life factor stays";
     EXPECT_EQ(nav.ctl(kFrmResultFI, "lblAtual", 0).caption, fTextoFator(f[1]));
     EXPECT_EQ(nav.ctl(kFrmResultFI, "lblAnterior", 0).caption, "");
     sClicaAbaResultado(AbaResultado::FI);

@@ -334,6 +334,9 @@ TEST(ProjectOpen, AFolderWithAProjectNameCannotBeOpened)
     const std::string path = platform::joinPath(env.root, "pasta.cgc");
     fs::create_directories(path);
     EXPECT_EQ(readProject(path).status, OpenStatus::CannotOpen);
+    ProjectFiles files;
+    EXPECT_EQ(files.prepareOpen(path), app::FileStatus::CannotOpen);
+    EXPECT_EQ(files.failureText(), path + ": Is a directory");
 }
 
 TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
@@ -371,7 +374,12 @@ TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
     const std::string folder = platform::joinPath(env.root, "pasta.grb");
     fs::create_directories(platform::joinPath(folder, "dentro"));
     EXPECT_EQ(files.save(folder), FileStatus::CannotOpen);
+    EXPECT_EQ(files.failureText(), folder + ": Is a directory") << "the file and the system's reason";
     EXPECT_TRUE(fs::is_directory(platform::joinPath(folder, "dentro")));
+    // A folder that is a file: named with its own reason.
+    const std::string sobArquivo = platform::joinPath(path, "x.grb");
+    EXPECT_EQ(files.save(sobArquivo), FileStatus::CannotOpen);
+    EXPECT_EQ(files.failureText(), sobArquivo + ": Not a directory");
     for (const auto& e : fs::directory_iterator(env.root))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "no temporary file is left: " << e.path();
 

@@ -9,6 +9,7 @@
 #include "core/loadcap/ResultCS.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFilesHook.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreFrame.h"
 #include "core/workflow/InputUtilities.h"
@@ -85,6 +86,11 @@ TEST_F(RestoreCCC, SavedClosedAndReopenedShowsTheSameResults)
     EXPECT_EQ(label(40).caption, "20000");
     EXPECT_EQ(frame().panel(1).text, "1.40 F 1.80");
     EXPECT_EQ(frame().panel(13).text, " Pot: kW ");
+    // Every panel as the configuration window leaves it, the system included.
+    EXPECT_EQ(frame().panel(7).text, " Sist: 2 Rodas ");
+    const auto paineis = loadcap::fResumoStatusCCC(gPastas.gSetup);
+    for (int i = 1; i <= 13; ++i)
+        EXPECT_EQ(frame().panel(i).text, paineis[static_cast<std::size_t>(i)]) << i;
     for (int b = 0; b <= 27; ++b)
         EXPECT_TRUE(nav.host().ctl("frmCCC", "cmdCCCAltera", b).enabled) << b;
     EXPECT_TRUE(nav.host().ctl("frmSelecaoRes", "optResGeo").selected);
@@ -100,7 +106,9 @@ TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
     gDadosProjeto[146] = "2";
     gEntCap.gTipoLubrificacao = 3;
     gEntCap.gViscosidade = 220;
+    gPastas.gSetup[12] = "1000";  // slot 223, line 13: out of its range
     const project::RestoreView v = project::sRestauraCCC();
+    EXPECT_EQ(gEntCap.gGrupoFuncao, 1) << "an out-of-range line takes its default";
     EXPECT_EQ(v.toolbarButton, 9);
     EXPECT_EQ(label(1).caption, "Cremalheira");
     EXPECT_EQ(label(16).caption, "Crem");

@@ -3,11 +3,15 @@
 // data box, status panels and results rebuilt by the restore.
 #include <filesystem>
 
+#include "core/dialogs/AngleBoxes.h"
+#include "core/drawing/ProfileGeneration.h"
+#include "core/drawing/ToothDrawing.h"
 #include "core/modules/BacklashInfluences.h"
 #include "core/modules/FitResults.h"
 #include "core/modules/FitScreen.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/RestoreFit.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/project/RestoreFrame.h"
 #include "core/tolerances/Backlash.h"
@@ -110,13 +114,63 @@ TEST_F(RestoreFit, ToothDrawingFillsItsBoxAndDraws)
     ASSERT_TRUE(project::restoreModule("Des"));
     EXPECT_EQ(gModulo, "Des");
     EXPECT_EQ(label("frmDes", 0).caption, "20");
-    EXPECT_EQ(label("frmDes", 3).caption, "") << "the tool's flank angle is not restored";
+    EXPECT_EQ(label("frmDes", 3).caption, "") << "a file without the hob's flank angle";
     EXPECT_EQ(label("frmDes", 5).caption, "6.283");
     EXPECT_EQ(label("frmDes", 9).caption, "1.520");
     EXPECT_EQ(nav.host().ctl("frmDes", "cmdDesAltera", 2).caption, "Angulo de perfil normal (dec)");
     EXPECT_EQ(nav.host().ctl("frmDes", "cmdDesAltera", 4).caption, "Angulo de hélice (rad)");
     EXPECT_TRUE(nav.host().ctl("frmDes", "cmdDesAltera", 9).enabled);
     EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+}
+
+// Save then Open of a drawing whose hob has its own flank angle: the data box
+// row and every point of the generated flank come back; a file written before
+// the flank angle was kept (14 records) still opens.
+TEST_F(RestoreFit, ToothDrawingSavedAndReopenedDrawsTheSameFlanks)
+{
+    gModulo = "Des";
+    test::drawingPair();
+    auto& f = gPerfilRef;
+    f.gAnguloPressaoFerr = f.gAnguloFerr1 = f.gAnguloProtuberancia = static_cast<float>(22.5 * 3.141592654 / 180);
+    f.gUsaPerfilFerr = dialogs::usesToolProfile(gGeo.gAnguloPressao, f.gAnguloPressaoFerr);
+    ASSERT_EQ(f.gUsaPerfilFerr, -1);
+    gUnidAng.gUnidadeAngFlanco = 0;
+    test::writeSlotsAsDialogs("Des");
+    ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok);
+    const auto antes = fPerfilFlanco(1, 0, 40);
+    ASSERT_GT(antes.size(), 10u);
+
+    const std::string path = salvaEAbre("des");
+    EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "Des");
+    EXPECT_EQ(label("frmDes", 3).caption, "22.50000");
+    EXPECT_EQ(nav.host().ctl("frmDes", "cmdDesAltera", 3).caption, "Ângulo do Flanco normal (dec)");
+    const auto depois = fPerfilFlanco(1, 0, 40);
+    ASSERT_EQ(depois.size(), antes.size());
+    for (std::size_t i = 0; i < antes.size(); ++i) {
+        EXPECT_EQ(depois[i].x, antes[i].x) << i;
+        EXPECT_EQ(depois[i].y, antes[i].y) << i;
+    }
+
+    // The same file cut to the 14 records of before: opened, drawn with the
+    // pressure angle, the flank angle's row empty.
+    fs::resize_file(path, 14 * 14);
+    resetProgramState();
+    frame().reset();
+    env.files->answers = {path};
+    click(3);
+    EXPECT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "Des");
+    EXPECT_EQ(label("frmDes", 3).caption, "");
+    EXPECT_EQ(gPerfilRef.gAnguloPressaoFerr, gGeo.gAnguloPressao);
+
+    // A tooth no dialog of the module accepts is refused before anything changes.
+    project::ProjectSlots slots{};
+    EXPECT_FALSE(project::fValoresDesAceitos(slots)) << "an empty file";
+    for (int s = 0; s < kSlotsProjeto; ++s) slots[static_cast<std::size_t>(s)] = gDadosProjeto[static_cast<std::size_t>(s)];
+    EXPECT_TRUE(project::fValoresDesAceitos(slots));
+    slots[118] = "0";
+    EXPECT_FALSE(project::fValoresDesAceitos(slots)) << "no module";
 }
 
 TEST_F(RestoreFit, BacklashSavedAndReopened)

@@ -79,6 +79,23 @@ TEST_F(RestoreTOL, SavedClosedAndReopened)
     EXPECT_EQ(gDadosTol.gDesvioFormaPerfil1, ff);
     EXPECT_EQ(gDadosTol.gErroPassoTotal1, fp);
     EXPECT_TRUE(shown("frmResTol"));
+
+    // The result window enables Save on its activation; the file is unchanged,
+    // so starting another module asks only whether to start a new calculation.
+    workflow::sHabilitaSalvar();
+    env.messages->answers = {platform::Answer::Yes};
+    click(11);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, "Deseja realmente iniciar um novo cálculo?");
+    EXPECT_EQ(gModulo, "cgc");
+}
+
+TEST_F(RestoreTOL, OutOfRangeTestGroupTakesItsDefault)
+{
+    enterWheel();
+    gPastas.gSetupTOL[1] = "1000";  // slot 249
+    ASSERT_TRUE(project::restoreModule("tol"));
+    EXPECT_EQ(gDadosTol.gGrupoEnsaio, 1);
 }
 
 TEST_F(RestoreTOL, BeyondTheTablesShowsItsMessageAndNoResult)

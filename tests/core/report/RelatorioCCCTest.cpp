@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/ParExemplo.h"
@@ -195,6 +197,8 @@ TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
         float razao;
         const char* zona;
     } casos[] = {{0, 0.5f, "Subcrítica"}, {1, 1.15f, "Principal"}, {2, 1.5f, "Intermediária"}, {1, 1.6f, "Supercrítica"}};
+    gResCap.gVelDeslizamento1 = 1.733f;
+    gResCap.gVelDeslizamento2 = 1.88f;
     std::string yDinamica;
     for (const Caso& c : casos) {
         pr.log.clear();
@@ -211,6 +215,9 @@ TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
         EXPECT_EQ(y, yDinamica) << c.lubrificacao;
         EXPECT_EQ(linha(pr, "Zona de ressonância:").back(), c.zona);
     }
+    // The sliding speeds at the tips the calculation left, as the Din tab shows them.
+    EXPECT_EQ(linha(pr, "Veloc de deslizamento na cabeça"),
+              (std::vector<std::string>{"Veloc de deslizamento na cabeça", "vg (relat)", "m/s", "1.733", "-", "1.880"}));
     EXPECT_EQ(linha(pr, "Material da roda motora: ").back(), "Aço cement ou Carbonit c/ camada > 0.3, temperado e revenido");
     EXPECT_EQ(linha(pr, "Material da caixa: ").back(), "Ferro fundido");
     EXPECT_EQ(linha(pr, "Coeficiente de Poisson"), (std::vector<std::string>{"Coeficiente de Poisson", "v", "-", "0.3", "-", "0.3"}));
@@ -589,6 +596,31 @@ TEST_F(RelatorioCCC, FitSheetWithoutTheToleranceWindowComputesAsItsOpeningDoes)
     const std::vector<int16_t> impresso{gDadosTol.gTolEspessura[0], gDadosTol.gTolEspessura[1]};
     sAbreResultTol();
     EXPECT_EQ(impresso, (std::vector<int16_t>{gDadosTol.gTolEspessura[0], gDadosTol.gTolEspessura[1]}));
+}
+
+// Sheet 4 printed alone straight after a calculation: its pattern charts take
+// the tip-relief depth the tolerance window's opening computes, so each
+// outline has its relief level between the tip and the root form lines.
+TEST_F(RelatorioCCC, PatternChartsAloneHaveTheirReliefLevel)
+{
+    gGeo.gDiamUtilPe1 = gGeo.gDiamRef1 - 2 * gGeo.gModuloNormal * (1 - gGeo.gDesloc1);
+    gGeo.gDiamUtilPe2 = gGeo.gDiamRef2 - 2 * gGeo.gModuloNormal * (1 - gGeo.gDesloc2);
+    gDadosTol.gAjusteResult3 = gDadosTol.gAjusteResult4 = 0;
+    PedidoImpressao pedido;
+    pedido.folhas = {false, false, false, true, false, false, false};
+    test::RecordingPrinter impressora;
+    ASSERT_TRUE(sImprimeRelatorio(impressora, pedido).ok);
+    EXPECT_GT(gDadosTol.gAjusteResult3, 0);
+    std::set<std::string> y[2];
+    for (const std::string& l : segmentos(impressora, 5)) {
+        std::istringstream in(l.substr(5));
+        double x1, y1, x2, y2;
+        in >> x1 >> y1 >> x2 >> y2;
+        y[x1 < 100 ? 0 : 1].insert(std::to_string(y1));
+        y[x1 < 100 ? 0 : 1].insert(std::to_string(y2));
+    }
+    EXPECT_EQ(y[0].size(), 3u) << "tip, relief and root form lines of wheel 1";
+    EXPECT_EQ(y[1].size(), 3u);
 }
 
 TEST_F(RelatorioCCC, AFailingSheetAbortsTheJobWithAMessage)

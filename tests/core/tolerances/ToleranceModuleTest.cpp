@@ -196,3 +196,22 @@ TEST_F(ModuloTOL, PairWindowHeadsAndDescriptions)
 }
 
 } // namespace
+
+// Setup lines are outside numbers: a master quality or a test group out of
+// its range (or no number at all) takes its default, never a wrapped value.
+TEST(ToleranceSetupLines, OutOfRangeValuesTakeTheirDefaults)
+{
+    const std::pair<const char*, int> mestre[] = {{"2", 2}, {"12", 12}, {"1", 1}, {"1000", 4}, {"-1e10", 4},
+                                                  {"1e10", 4}, {"0", 4}, {"nan", 4}, {"", 4}, {"13", 4}};
+    for (auto [texto, q] : mestre)
+        EXPECT_EQ(fQualidadeMaster(texto), q) << texto;
+
+    test::TestEnvironment env;
+    gModulo = "ccc";
+    gPastas.gSetup[18] = "1000";
+    sMarcaDesvio(0, true);
+    EXPECT_EQ(gDadosTol.gQualidadeMaster, 4);
+    gPastas.gSetupTOL[2] = "-1e10";
+    sMarcaDesvioTOL(0, true);
+    EXPECT_EQ(gDadosTol.gQualidadeMaster, 4);
+}
