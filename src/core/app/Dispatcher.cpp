@@ -1,6 +1,6 @@
 #include "core/app/Dispatcher.h"
 
-#include "core/app/ProjectFileHook.h"
+#include "core/platform/ProjectFileHook.h"
 #include "core/platform/DataFolders.h"
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"

@@ -1,6 +1,6 @@
 #include "core/app/SetupFiles.h"
 
-#include "core/dialogs/SetupCGC.h"
+#include "core/pair/SetupCGC.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 

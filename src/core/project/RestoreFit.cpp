@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "core/drawing/ProfileGeneration.h"
-#include "core/modules/BacklashInfluences.h"
-#include "core/modules/FitScreen.h"
+#include "core/fit/BacklashInfluences.h"
+#include "core/fit/FitScreen.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/dialogs/ToolTipRoot.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/math/RootFillet.h"
 #include "core/math/ToleranceSeries.h"
 #include "core/numeric/NumberText.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dialogs/ToolTipRoot.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 

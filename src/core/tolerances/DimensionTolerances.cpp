@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dialogs/ToolTipRoot.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/math/Measurements.h"
 #include "core/math/MeasuringRanges.h"
 #include "core/math/TipRoot.h"
@@ -13,7 +13,7 @@
 #include "core/platform/WindowService.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
 #include "core/tolerances/DeviationResults.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/workflow/WindowUnloading.h"
 
 namespace zarv {

@@ -10,8 +10,8 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/ToleranceModule.h"
 #include "core/workflow/MainFrame.h"
-#include "windows/dialogs/ModuleLinks.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ModuleLinks.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -16,7 +16,7 @@
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/math/Involute.h"
 #include "core/math/Measurements.h"
-#include "core/results/DespachoGeo.h"
+#include "core/pair/DespachoGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "support/NavigationRecording.h"
