@@ -9,12 +9,6 @@
 
 namespace zarv::dialogs {
 
-bool rackSetUp()
-{
-    return (gModulo == "ccc" && gPastas.gSetup[19] == "1") || (gModulo == "cgc" && gPastas.gSetupCGC[7] == "1") ||
-           (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6);
-}
-
 namespace {
 
 const float& pick(int wheel, const float& a, const float& b) { return wheel == 0 ? a : b; }

@@ -6,11 +6,12 @@
 // limits) renew their own scratch values, nothing else is written.
 #include <string>
 
+#include "core/workflow/RackSetUp.h"
+
 namespace zarv::dialogs {
 
-// Wheel 2 is a rack of 2000 teeth: "ccc" or "cgc" configured for pinion and
-// rack, or gear-train kind 6.
-bool rackSetUp();
+// Wheel 2 is a rack (the one test, shared with the tolerances).
+using workflow::rackSetUp;
 
 // --- tool tip radius
 struct TipRadiusLimits {
