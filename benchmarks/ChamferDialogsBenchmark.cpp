@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/support/SpurPair.h"
-#include "core/dialogs/ChamferBoxes.h"
-#include "core/dialogs/ProvisionalState.h"
+#include "core/pair/ChamferBoxes.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/state/ProgramState.h"
 
 using namespace zarv;

@@ -5,7 +5,7 @@
 // drive whose pre-design runs the search up to the largest 16-bit tooth sum).
 #include <benchmark/benchmark.h>
 
-#include "core/dialogs/GeometriaCCC.h"
+#include "core/loadcap/GeometriaCCC.h"
 #include "core/state/ProgramState.h"
 #include "../tests/support/LoadCapacityPair.h"
 

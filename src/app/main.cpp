@@ -11,9 +11,9 @@
 #include "windows/app/FrmSplash.h"
 #include "windows/app/MainWindow.h"
 #include "windows/app/ToolbarIcons.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/platform/QtPlatform.h"
+#include "windows/app/QtPlatform.h"
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/dialogs/AngleFormats.h"
+#include "core/pair/AngleFormats.h"
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
 

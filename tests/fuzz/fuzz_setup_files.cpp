@@ -12,11 +12,11 @@
 #include <string>
 
 #include "core/app/SetupFiles.h"
-#include "core/dialogs/Qualidade.h"
-#include "core/dialogs/SetupCGC.h"
+#include "core/pair/Qualidade.h"
+#include "core/pair/SetupCGC.h"
 #include "core/drawing/ToolProfile.h"
 #include "core/loadcap/SetupCCC.h"
-#include "core/modules/ModuleConfig.h"
+#include "core/single/ModuleConfig.h"
 #include "core/platform/Files.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"

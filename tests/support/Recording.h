@@ -11,7 +11,7 @@
 
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Messages.h"
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 
 namespace zarv::test {
 

@@ -1,6 +1,6 @@
 #include "support/ResultTexts.h"
 
-#include "core/results/DespachoGeo.h"
+#include "core/pair/DespachoGeo.h"
 
 namespace zarv::test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/app/Dispatcher.h"
-#include "core/app/ProjectFileHook.h"
+#include "core/platform/ProjectFileHook.h"
 #include "core/app/ShellTables.h"
 #include "core/platform/DataFolders.h"
 #include "core/state/ProgramState.h"

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -14,10 +14,10 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/Routers.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/platform/QtWindowService.h"
+#include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
 
 namespace zarv::test::ccc {

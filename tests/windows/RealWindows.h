@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "core/app/ProjectFileHook.h"
+#include "core/platform/ProjectFileHook.h"
 #include "core/platform/WindowService.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/Recording.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/platform/QtWindowService.h"
+#include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
 
 namespace zarv::test {

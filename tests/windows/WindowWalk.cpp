@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QtTest/QtTest>
 
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

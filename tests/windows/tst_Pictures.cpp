@@ -14,8 +14,8 @@
 #include "core/state/ProgramState.h"
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
-#include "windows/dialogs/DialogTestSupport.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/DialogTestSupport.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
 using namespace zarv;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dialogs/SpanTeethBoxes.h"
+#include "core/measurements/SpanTeethBoxes.h"
 #include "core/math/ChamferBall.h"
 #include "core/math/AnalysisOptions.h"
 #include "core/math/Involute.h"

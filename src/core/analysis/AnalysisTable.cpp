@@ -8,7 +8,7 @@
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
-#include "core/project/RestoreFrame.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
@@ -315,7 +315,7 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
         e.visible("frmAGM", "fraComplemento", -1, true);
         workflow::applyEdits(e);
     }
-    project::showGeometryTabOrDisable(true);
+    workflow::showGeometryTabOrDisable(true);
     return true;
 }
 

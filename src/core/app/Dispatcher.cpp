@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "core/app/ProjectFileHook.h"
+#include "core/platform/ProjectFileHook.h"
 #include "core/platform/DataFolders.h"
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"

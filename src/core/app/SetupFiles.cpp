@@ -1,7 +1,7 @@
 #include "core/app/SetupFiles.h"
 
 #include "core/analysis/AnalysisSetup.h"
-#include "core/dialogs/SetupCGC.h"
+#include "core/pair/SetupCGC.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 

@@ -3,7 +3,7 @@
 // LINE or ARC entity in the program-wide line buffer gLinhasDxf (group code
 // and value on alternate lines), which the export window frames and saves.
 // Text, colours and styles do not reach the DXF entities.
-#include "core/drawing/DrawingSurface.h"
+#include "core/platform/DrawingSurface.h"
 
 namespace zarv {
 

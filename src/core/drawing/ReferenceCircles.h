@@ -7,7 +7,7 @@
 // with a rack, an ordinary pair); a rack's circle is a line across the view.
 #include <cstdint>
 
-#include "core/drawing/DrawingSurface.h"
+#include "core/platform/DrawingSurface.h"
 
 namespace zarv {
 

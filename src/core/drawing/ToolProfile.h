@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/drawing/DrawingSurface.h"
+#include "core/platform/DrawingSurface.h"
 
 namespace zarv {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/drawing/DrawingSurface.h"
+#include "core/platform/DrawingSurface.h"
 
 namespace zarv {
 

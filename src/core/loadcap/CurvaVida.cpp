@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/loadcap/CapacidadeEtapas.h"
-#include "core/loadcap/RetencaoMensagens.h"
+#include "core/platform/RetencaoMensagens.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"

@@ -6,7 +6,7 @@
 // the window's zoom.
 #include <functional>
 
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 
 namespace zarv::loadcap {
 

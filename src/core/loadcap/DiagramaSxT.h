@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "core/drawing/DrawingSurface.h"
+#include "core/platform/DrawingSurface.h"
 #include "core/loadcap/CapacidadeCarga.h"
 
 namespace zarv {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/math/HardnessStress.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"

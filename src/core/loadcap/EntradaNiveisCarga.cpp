@@ -1,6 +1,6 @@
 #include "core/loadcap/EntradaNiveisCarga.h"
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"

@@ -2,7 +2,7 @@
 // gRecalculaGeometria is -1. A message the geometry would show comes back in
 // the status instead.
 #include "core/loadcap/CapacidadeEtapas.h"
-#include "core/loadcap/RetencaoMensagens.h"
+#include "core/platform/RetencaoMensagens.h"
 #include "core/math/PairGeometry.h"
 #include "core/state/ProgramState.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/loadcap/CapacidadeEtapas.h"
-#include "core/loadcap/FatoresVida.h"
+#include "core/math/FatoresVida.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::loadcap {
 

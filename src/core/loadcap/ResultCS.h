@@ -6,7 +6,7 @@
 // every cell as a control edit; the window applies them.
 #include <string>
 
-#include "core/results/IconesEstado.h"
+#include "core/pair/IconesEstado.h"
 #include "core/workflow/UiEdits.h"
 
 namespace zarv::loadcap {

@@ -6,7 +6,7 @@
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
-#include "core/results/IconesEstado.h"
+#include "core/pair/IconesEstado.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"

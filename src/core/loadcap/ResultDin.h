@@ -5,7 +5,7 @@
 // lubrication.
 #include <string>
 
-#include "core/results/IconesEstado.h"
+#include "core/pair/IconesEstado.h"
 #include "core/workflow/UiEdits.h"
 
 namespace zarv::loadcap {

@@ -7,7 +7,7 @@
 #include "core/loadcap/ResultDin.h"
 #include "core/loadcap/ResultFI.h"
 #include "core/platform/WindowService.h"
-#include "core/results/DespachoGeo.h"
+#include "core/pair/DespachoGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/DimensionTolerances.h"

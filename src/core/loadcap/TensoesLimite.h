@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::loadcap {
 

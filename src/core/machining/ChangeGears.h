@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dialogs/PairDialogs.h"
+#include "core/pair/PairDialogs.h"
 #include "core/machining/MachineDatabase.h"
 
 namespace zarv::machining {

@@ -8,7 +8,7 @@
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
-#include "core/project/ProjectRecords.h"
+#include "core/platform/TextEncoding.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::machining {
@@ -41,7 +41,7 @@ std::string apara(std::string_view s)
 std::string bytesCampo(const std::string& texto, int largura)
 {
     std::string ansi;
-    if (auto a = project::utf8ToAnsi(texto)) {
+    if (auto a = platform::utf8ToAnsi(texto)) {
         ansi = *a;
     } else {
         for (unsigned char c : texto)
@@ -92,7 +92,7 @@ std::string registroRoda(int z, char q)
 bool fCodigoValido(const std::string& codigo)
 {
     // Letters (ASCII and the accented letters of the code page), digits, "-", "_" and blanks.
-    const auto ansi = project::utf8ToAnsi(codigo);
+    const auto ansi = platform::utf8ToAnsi(codigo);
     if (!ansi || ansi->size() > static_cast<std::size_t>(kLargurasCampos[kCodigo]))
         return false;
     for (unsigned char c : *ansi) {
@@ -141,7 +141,7 @@ RegistroMaquina BaseMaquinas::fLe(int n) const
                                              static_cast<std::size_t>(kLargurasCampos[static_cast<std::size_t>(i)]));
         std::string semNulos = bytes;
         std::replace(semNulos.begin(), semNulos.end(), '\0', ' ');
-        r.campos[static_cast<std::size_t>(i)] = apara(project::ansiToUtf8(semNulos));
+        r.campos[static_cast<std::size_t>(i)] = apara(platform::ansiToUtf8(semNulos));
     }
     return r;
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::machining {
 

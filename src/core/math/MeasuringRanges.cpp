@@ -2,7 +2,7 @@
 
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 
 namespace zarv {
 

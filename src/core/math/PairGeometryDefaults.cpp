@@ -10,7 +10,7 @@
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
-#include "core/tolerances/Eccentricity.h"
+#include "core/math/Eccentricity.h"
 
 namespace zarv::geo {
 

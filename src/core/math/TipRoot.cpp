@@ -8,7 +8,7 @@
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 
 namespace zarv {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/app/ProjectFileHook.h"
+#include "core/platform/ProjectFileHook.h"
 #include "core/project/ProjectFile.h"
 
 namespace zarv::project {

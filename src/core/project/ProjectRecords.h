@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/TextEncoding.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::project {
@@ -21,12 +22,8 @@ inline constexpr std::size_t kMaxBytesTexto = 12;    // text bytes a record hold
 
 using ProjectSlots = std::array<std::string, kSlotsProjeto>;
 
-// Windows-1252 and UTF-8 (the program's texts are UTF-8). The five bytes
-// without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control
-// characters of the same value and back.
-std::string ansiToUtf8(std::string_view ansi);
-// No value when a character has no Windows-1252 byte.
-std::optional<std::string> utf8ToAnsi(std::string_view utf8);
+using platform::ansiToUtf8;
+using platform::utf8ToAnsi;
 
 // Why a file's bytes are not a project file of the type.
 enum class RecordError {

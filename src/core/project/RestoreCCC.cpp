@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "core/dialogs/Qualidade.h"
-#include "core/dialogs/ToolTipRoot.h"
+#include "core/pair/Qualidade.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
 #include "core/loadcap/CurvaVida.h"

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dialogs/AngleBoxes.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/math/RootFillet.h"
-#include "core/modules/BacklashInfluences.h"
-#include "core/modules/FitScreen.h"
+#include "core/fit/BacklashInfluences.h"
+#include "core/fit/FitScreen.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <cmath>
 
-#include "core/analysis/RestoreAGM.h"
+#include "core/project/RestoreAGM.h"
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
-#include "core/machining/RestoreTempo.h"
+#include "core/project/RestoreTempo.h"
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreSingle.h"
@@ -143,18 +143,6 @@ void CaixaRestauro::aplica()
 {
     workflow::applyEdits(e_);
     e_ = workflow::UiEdits{};
-}
-
-void showGeometryTabOrDisable(bool calculated)
-{
-    gEstado.gJanelaResultado.assign(1, '4');
-    if (!calculated) {
-        workflow::sDesabilitaSalvar();
-        return;
-    }
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
 }
 
 void deriveThicknessAllowances()

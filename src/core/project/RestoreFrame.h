@@ -11,6 +11,7 @@
 // the module's own set-up routines. The frame dispatches by module
 // key; a module whose restore is not built yet has no entry, and its files
 // are refused before anything changes.
+#include "core/workflow/InputUtilities.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -85,10 +86,7 @@ private:
     workflow::UiEdits e_;
 };
 
-// The end of a restore: the geometry tab of the result selector when the
-// module's calculation succeeded (gJanelaResultado 4), otherwise no sheet and
-// Save and Print disabled (the calculation's message was shown).
-void showGeometryTabOrDisable(bool calculated);
+using workflow::showGeometryTabOrDisable;
 
 // The theoretical normal tooth thicknesses (2 x tan(alpha n) + pi/2) mn and the
 // thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 
 namespace zarv::report {
 

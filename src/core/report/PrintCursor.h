@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 
 namespace zarv::report {
 

@@ -5,7 +5,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/state/ProgramState.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 
 namespace zarv::report {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/dialogs/ToolTipRoot.h"
+#include "core/workflow/RackSetUp.h"
 #include "core/math/RootFillet.h"
 #include "core/math/ToleranceSeries.h"
 #include "core/numeric/NumberText.h"
@@ -54,7 +54,7 @@ void desviosProprios()
     sClasseDiametro(gGeo.gDiamRef1, d);
     t.gClasseDiametro1 = f32(d);
     t.gDesvioQualidade1 = f32(rs(t.gClasseDiametro1));
-    if (dialogs::rackSetUp()) {
+    if (workflow::rackSetUp()) {
         t.gDesvioQualidade2 = t.gDesvioQualidade1;
     } else {
         d = t.gClasseDiametro2;
@@ -78,7 +78,7 @@ void sCalculaJogo()
     const double c = std::cos(static_cast<double>(gGeo.gAnguloHelice));
     const double z1 = gGeo.gNumDentes1, z2 = gGeo.gNumDentes2;
     const double a = gGeo.gDistCentros;
-    const bool rack = dialogs::rackSetUp();
+    const bool rack = workflow::rackSetUp();
 
     // Thermal expansion of wheels and housing.
     const double alfa1 = fCoefDilatacao(gEntCap.gClasseMaterial[0]);

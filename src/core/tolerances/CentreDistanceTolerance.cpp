@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dialogs/ToolTipRoot.h"
+#include "core/workflow/RackSetUp.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -63,7 +63,7 @@ void sDefineClasseIso(int q)
 void sToleranciaISO()
 {
     const float i1 = static_cast<float>(fUnidadeTolerancia(gGeo.gDiamCabeca1));
-    const double D2 = dialogs::rackSetUp() ? 10.0 * gGeo.gModuloNormal : gGeo.gDiamCabeca2;
+    const double D2 = workflow::rackSetUp() ? 10.0 * gGeo.gModuloNormal : gGeo.gDiamCabeca2;
     const float i2 = static_cast<float>(fUnidadeTolerancia(D2));
     const int T = 15 * gDadosTol.gQualidade + 12;
     auto tol = [T](float i) {

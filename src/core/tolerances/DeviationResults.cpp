@@ -8,7 +8,7 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DimensionTolerances.h"
 #include "core/tolerances/GearDeviations.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/workflow/WindowUnloading.h"
 #include "core/workflow/NavigationHost.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dialogs/ToolTipRoot.h"
+#include "core/workflow/RackSetUp.h"
 #include "core/math/Measurements.h"
 #include "core/math/MeasuringRanges.h"
 #include "core/math/TipRoot.h"
@@ -13,7 +13,7 @@
 #include "core/platform/WindowService.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
 #include "core/tolerances/DeviationResults.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/workflow/WindowUnloading.h"
 
 namespace zarv {
@@ -114,7 +114,7 @@ SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
         return r;
 
     // Wheel 2 and the pair.
-    const bool rack = dialogs::rackSetUp();
+    const bool rack = workflow::rackSetUp();
     r.s2 = serieDe(selecionada2, t.gClasseTolerancia2);
     if (r.s2 != selecionada2) sEscolheSerieTsn(2, 21 + r.s2);
     sTolEspessura(t.gTolEspessura[1], rack ? g.gDiamRef1 : g.gDiamRef2, static_cast<int16_t>(r.s2));
@@ -167,7 +167,7 @@ TextosResultTol sPreencheResultTol()
         r.roda1[8] = mm(aj.gPadraoLimite2);
         r.roda1[9] = mm(aj.gPadraoLimite1);
         r.roda2 = {mm(-t.gTolDiamCabeca2), mm(-t.gAjusteResult4), mm(-t.gAjusteResult2), ade,
-                   mm(-t.gTolEspessura[1] / 1000.0), dialogs::rackSetUp() ? "---" : mm(-t.gTolDimW2),
+                   mm(-t.gTolEspessura[1] / 1000.0), workflow::rackSetUp() ? "---" : mm(-t.gTolDimW2),
                    mm(-t.gTolDimM2), "0.000", mm(aj.gPadraoLimite4), mm(aj.gPadraoLimite3)};
         if (!cremalheiraJDR()) r.aa = fTextoAa();
         r.jogo = {mm(aj.gJogoMin[6]), mm(aj.gJogoMax[6]), mm(aj.gJogoMin[4]), mm(aj.gJogoMax[4])};
@@ -238,7 +238,7 @@ LayoutResultTol fLayoutResultTol()
         l.textoAa = "±" + num::formatMask(gDadosTol.gTolDiamCremalheira, "0.000");
         l.ocultaJogoServico = true;
         l.ocultaAaEJogo = gGeo.gJogoZeroRack == -1;
-    } else if (dialogs::rackSetUp()) {
+    } else if (workflow::rackSetUp()) {
         l.legendaAa = "Tolerância da dist entre o centro da roda à LR da crem.";
     }
     return l;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/drawing/DrawingSurface.h"
+#include "core/platform/DrawingSurface.h"
 
 namespace zarv {
 

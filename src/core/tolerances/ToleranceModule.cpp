@@ -5,7 +5,7 @@
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
 

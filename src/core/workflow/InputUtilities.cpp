@@ -8,6 +8,7 @@
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
 #include "core/workflow/WindowLists.h"
 
 namespace zarv::workflow {
@@ -75,6 +76,18 @@ void sHabilitaSalvar()
         mainFrame().setButtonEnabled(kBotaoPrint, false);
         mainFrame().setMenuEnabled("mdiArqImprimir", false);
     }
+}
+
+void showGeometryTabOrDisable(bool calculated)
+{
+    gEstado.gJanelaResultado.assign(1, '4');
+    if (!calculated) {
+        sDesabilitaSalvar();
+        return;
+    }
+    UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    applyEdits(tab);
 }
 
 void sAbreAjuda()

@@ -30,4 +30,9 @@ void sHabilitaSalvar();
 // (598, the general topic, when it is 0; the value stays).
 void sAbreAjuda();
 
+// The end of a calculation opened again: the geometry tab of the result
+// selector when it succeeded (gJanelaResultado 4), otherwise no sheet and
+// Save and Print disabled (the calculation's message was shown).
+void showGeometryTabOrDisable(bool calculated);
+
 } // namespace zarv::workflow

@@ -10,11 +10,11 @@
 #include <QPushButton>
 
 #include "core/analysis/AnalysisInputs.h"
-#include "core/dialogs/ProvisionalState.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/analysis/FitText.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 
 namespace zarv::ui {
 

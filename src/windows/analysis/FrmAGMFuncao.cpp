@@ -10,7 +10,7 @@
 #include "core/analysis/AnalysisSetup.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

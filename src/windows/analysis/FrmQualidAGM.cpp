@@ -11,8 +11,8 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "windows/analysis/FitText.h"
-#include "windows/dialogs/ModuleLinks.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/ModuleLinks.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -7,7 +7,7 @@
 #include "core/analysis/AnalysisTable.h"
 #include "core/state/ProgramState.h"
 #include "windows/analysis/FitText.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

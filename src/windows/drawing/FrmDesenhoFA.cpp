@@ -9,7 +9,6 @@
 
 #include "core/drawing/DrawingWindow.h"
 #include "core/drawing/ToothDrawing.h"
-#include "core/loadcap/SelecaoResultados.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -20,6 +19,10 @@
 namespace zarv::ui {
 
 namespace {
+
+// The result selector of the load capacity, reached by name (it lies above
+// the drawing).
+constexpr const char* kFrmSelecaoRes = "frmSelecaoRes";
 
 constexpr int kLado = 5800;     // picture box, twips
 constexpr int kBotao = 405;     // square view buttons, twips
@@ -185,7 +188,7 @@ protected:
         case Qt::Key_F4: workflow::sFocaCaixaDados(); return true;
         case Qt::Key_F5:
             WindowRegistry::instance().unload(windowName());
-            platform::windows().selectOption(loadcap::kFrmSelecaoRes, "optResGer", -1);
+            platform::windows().selectOption(kFrmSelecaoRes, "optResGer", -1);
             return true;
         case Qt::Key_Left: sComandoVista(ComandoVista::PanEsquerda); return true;
         case Qt::Key_Up: sComandoVista(ComandoVista::Acima); return true;

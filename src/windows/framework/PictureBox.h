@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "core/drawing/DrawingSurface.h"
+#include "core/platform/DrawingSurface.h"
 #include "windows/platform/PainterSurface.h"
 
 namespace zarv::ui {

@@ -20,7 +20,6 @@
 #include <algorithm>
 
 #include "core/platform/Help.h"
-#include "core/workflow/InputUtilities.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -458,6 +457,14 @@ void Window::pressAccessKey(int key)
     button->click();
 }
 
+std::function<void()>& Window::dataBoxKey()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+
+void Window::setDataBoxKey(std::function<void()> handler) { dataBoxKey() = std::move(handler); }
+
 bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
 {
     if (unloaded_)
@@ -469,7 +476,8 @@ bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
     // F4 brings the module's data box back from every window of the module,
     // also from those that have no key handling of their own.
     if (!consumed && key == Qt::Key_F4 && !(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))) {
-        runHandler([] { workflow::sFocaCaixaDados(); });
+        if (dataBoxKey())
+            runHandler(dataBoxKey());
         consumed = true;
     }
     if (!consumed && key == Qt::Key_F1 && helpTopic_ != 0) {

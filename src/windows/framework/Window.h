@@ -154,6 +154,9 @@ public:
 
     // Used by the framework's event filter.
     bool dispatchKeyDown(int key, Qt::KeyboardModifiers mods);
+    // What F4 does in a window that does not handle it itself: the module's
+    // data box comes back (set once by the module links).
+    static void setDataBoxKey(std::function<void()> handler);
     bool filterKeyPress(QLineEdit* field, const QString& text);
     bool focusLeaving(QWidget* from, QWidget* to);
     // The mouse press on a control whose focus a failed check refused: true
@@ -186,6 +189,7 @@ private:
     QWidget* blockedClick_ = nullptr;
     int handlerDepth_ = 0;
     int helpTopic_ = 0;
+    static std::function<void()>& dataBoxKey();
     bool loaded_ = false;
     bool active_ = false;
     bool unloaded_ = false;

@@ -9,8 +9,8 @@
 #include "core/loadcap/RelacaoTransmissao.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/UiEdits.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

@@ -8,8 +8,8 @@
 
 #include "core/loadcap/Materiais.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

@@ -13,7 +13,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/ValidationTarget.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -15,8 +15,8 @@
 
 #include "core/loadcap/Durezas.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/dialogs/DialogFrame.h"
-#include "core/dialogs/GeometriaCCC.h"
-#include "core/dialogs/ProvisionalState.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/loadcap/GeometriaCCC.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/math/ProfileShift.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/dialogs/PropertyTable.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/pair/PropertyTable.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

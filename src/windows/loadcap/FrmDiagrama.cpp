@@ -9,7 +9,7 @@
 #include "core/loadcap/DiagramaSxT.h"
 #include "core/loadcap/JanelaDiagrama.h"
 #include "core/state/ProgramState.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/PictureBox.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"

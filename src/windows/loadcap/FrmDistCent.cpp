@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "core/dialogs/DialogFrame.h"
-#include "core/dialogs/GeometriaCCC.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/loadcap/GeometriaCCC.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

@@ -12,11 +12,11 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include "core/dialogs/EntradasCCC.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

@@ -10,9 +10,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/dialogs/LarguraContato.h"
+#include "core/loadcap/LarguraContato.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

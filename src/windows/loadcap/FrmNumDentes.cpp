@@ -10,10 +10,10 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "core/dialogs/GeometriaCCC.h"
+#include "core/loadcap/GeometriaCCC.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

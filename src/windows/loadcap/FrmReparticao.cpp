@@ -10,7 +10,7 @@
 #include "core/loadcap/Reparticao.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/loadcap/ResultCS.h"
 #include "core/platform/WindowService.h"
-#include "core/results/ResultGeo.h"
+#include "core/pair/ResultGeo.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -8,10 +8,10 @@
 
 #include "core/loadcap/ResultCap.h"
 #include "core/platform/WindowService.h"
-#include "core/results/IconesEstado.h"
-#include "core/results/ResultGeo.h"
+#include "core/pair/IconesEstado.h"
+#include "core/pair/ResultGeo.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -10,10 +10,10 @@
 #include "core/loadcap/ResultFI.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
-#include "core/results/ResultGeo.h"
+#include "core/pair/ResultGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -7,7 +7,7 @@
 
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -11,8 +11,8 @@
 
 #include "core/loadcap/TensoesLimite.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

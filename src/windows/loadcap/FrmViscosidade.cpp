@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/dialogs/EntradasCCC.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

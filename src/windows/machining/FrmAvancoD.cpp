@@ -8,7 +8,7 @@
 
 #include "core/machining/TempoDialogs.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/OkEffect.h"
 

@@ -5,10 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/machining/TempoDialogs.h"
 #include "core/numeric/NumberText.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/OkEffect.h"
 

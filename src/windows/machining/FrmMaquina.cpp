@@ -17,8 +17,8 @@
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/dialogs/DivisionWheels.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/pair/DivisionWheels.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

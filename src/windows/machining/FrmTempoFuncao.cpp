@@ -11,9 +11,9 @@
 
 #include "core/machining/TempoDialogs.h"
 #include "core/state/ProgramState.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/modules/ConfigWindow.h"
+#include "windows/single/ConfigWindow.h"
 
 namespace zarv::ui {
 

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/machining/TempoDialogs.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/OkEffect.h"
 

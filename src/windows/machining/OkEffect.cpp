@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

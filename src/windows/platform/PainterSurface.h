@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 
 namespace zarv::ui {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <memory>
 
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 #include "windows/platform/PainterSurface.h"
 
 class QPrinter;

@@ -17,7 +17,7 @@
 #include "core/report/ReportFrame.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPrinter.h"

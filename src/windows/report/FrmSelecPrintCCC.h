@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 
 namespace zarv::ui {
 

@@ -9,8 +9,8 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/InvolutePattern.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/ToleranceModule.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

@@ -13,7 +13,7 @@
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/ToleranceFamilies.h"
 #include "core/workflow/InputUtilities.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/tolerances/DeviationWindow.h"

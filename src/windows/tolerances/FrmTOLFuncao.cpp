@@ -12,8 +12,8 @@
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/ToleranceModule.h"
 #include "core/workflow/MainFrame.h"
-#include "windows/dialogs/ModuleLinks.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ModuleLinks.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

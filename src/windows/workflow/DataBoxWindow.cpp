@@ -6,7 +6,7 @@
 
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {

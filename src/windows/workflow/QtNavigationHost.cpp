@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "windows/framework/ControlEdits.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -18,7 +18,7 @@
 #include "core/math/Involute.h"
 #include "core/math/Measurements.h"
 #include "core/platform/Files.h"
-#include "core/results/DespachoGeo.h"
+#include "core/pair/DespachoGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "support/NavigationRecording.h"

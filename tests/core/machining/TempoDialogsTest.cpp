@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/machining/ChangeGearState.h"
-#include "core/machining/RestoreTempo.h"
+#include "core/project/RestoreTempo.h"
 #include "core/machining/TempoDialogs.h"
 #include "core/state/ProgramState.h"
 #include "support/NavigationRecording.h"

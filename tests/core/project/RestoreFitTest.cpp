@@ -3,12 +3,12 @@
 // data box, status panels and results rebuilt by the restore.
 #include <filesystem>
 
-#include "core/dialogs/AngleBoxes.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ToothDrawing.h"
-#include "core/modules/BacklashInfluences.h"
-#include "core/modules/FitResults.h"
-#include "core/modules/FitScreen.h"
+#include "core/fit/BacklashInfluences.h"
+#include "core/fit/FitResults.h"
+#include "core/fit/FitScreen.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFit.h"

@@ -19,7 +19,7 @@
 #include "core/report/RelatorioCCC.h"
 #include "core/math/RootFillet.h"
 #include "core/tolerances/DimensionTolerances.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/tolerances/ToleranceFamilies.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/state/ProgramState.h"
-#include "core/tolerances/Eccentricity.h"
+#include "core/math/Eccentricity.h"
 #include "core/tolerances/GearDeviations.h"
 #include "support/Recording.h"
 

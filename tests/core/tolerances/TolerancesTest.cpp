@@ -7,7 +7,7 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/Backlash.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
-#include "core/tolerances/ThicknessAllowance.h"
+#include "core/math/ThicknessAllowance.h"
 #include "support/Recording.h"
 
 using namespace zarv;

@@ -22,8 +22,8 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
-#include "windows/dialogs/InputDialog.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

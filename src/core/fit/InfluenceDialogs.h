@@ -1,0 +1,43 @@
+#pragma once
+// Limits, suggestions and OK tables of the four backlash-influence dialogs
+// of the fit and backlash modules: bearing distance (frmDistManc),
+// axis-crossing error (frmErroCruz, also the Brinell hardness of the
+// machining-time module), bearing eccentricity (frmExcentr) and elasticity
+// (frmElastic).
+#include <span>
+#include <string>
+
+#include "core/workflow/DialogFrame.h"
+
+namespace zarv::ajuste {
+
+// The axis-crossing limits of the bearing-span class and the quality: f(c)
+// and f(c + 11), mm; nothing else widens them.
+struct LimitesInfluencia {
+    float inferior = 0;
+    float superior = 0;
+    float sugestao = 0;  // the suggested value (the stored value is left as it was)
+};
+LimitesInfluencia fLimitesCruzamento();
+// An axis-crossing error is accepted above 0 and within those limits.
+bool fCruzamentoAceito(double valor);
+
+// The elasticity range of the fit and backlash modules, mm (fixed, whether a
+// load-capacity calculation ran or not).
+inline constexpr float kElasticidadeMin = -0.1f;
+inline constexpr float kElasticidadeMax = 0.1f;
+LimitesInfluencia fLimitesElasticidade();
+
+// Bearing distance: from Int(1.07 b) to 10000 mm, suggestion Int(2 b).
+LimitesInfluencia fLimitesDistManc();
+
+// Eccentricity: gDiamRef1 from the pair, then its suggestion (the stored
+// value, or the default for the quality when none) and limits.
+LimitesInfluencia fAtivaExcentricidade();
+
+std::span<const dialogs::OkRow> okTableDistManc();
+std::span<const dialogs::OkRow> okTableErroCruz();
+std::span<const dialogs::OkRow> okTableExcentr();
+std::span<const dialogs::OkRow> okTableElastic();
+
+} // namespace zarv::ajuste

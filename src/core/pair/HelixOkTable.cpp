@@ -1,0 +1,155 @@
+#include "core/pair/HelixOkTable.h"
+
+#include <array>
+
+#include "core/pair/AngleFormats.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::dialogs {
+
+namespace {
+
+bool first() { return gEstado.gEditaMembro2 == 0; }
+bool second() { return gEstado.gEditaMembro2 != 0; }
+bool cccRack() { return gPastas.gSetup[19] == "1"; }
+bool desl12() { return gOpcoes.gOpcaoDesloc == 1 || gOpcoes.gOpcaoDesloc == 2; }
+bool dia0() { return gOpcoes.gOpcaoDiametros == 0; }
+bool dia9() { return gOpcoes.gOpcaoDiametros == 9; }
+int ang() { return gOpcoes.gOpcaoAngulos; }
+bool ang0() { return ang() == 0; }
+bool ang1() { return ang() == 1; }
+bool ang256() { return ang() == 2 || ang() == 5 || ang() == 6; }
+bool ang3c0() { return ang() == 3 && gOpcoes.gOpcaoCalculoAng == 0; }
+bool ang3() { return ang() == 3; }
+bool ang4() { return ang() == 4; }
+bool ang7() { return ang() == 7; }
+bool ang8() { return ang() == 8; }
+bool shaping1() { return first() && gDadosTempo.gOperacaoTempo == 1; }
+bool transversal1() { return first() && gDadosTempo.gDirecaoMesa == 2; }
+bool transversal2() { return second() && gDadosTempo.gDirecaoMesa == 2; }
+int kind() { return gDadosJogo.gTipoTrem; }
+bool k2() { return kind() == 2; }
+bool k3() { return kind() == 3; }
+bool k4() { return kind() == 4; }
+bool k6() { return kind() == 6; }
+bool twoVar()
+{
+    const int t = gDadosJogo.gTipoVariador;
+    return t == 2 || t == 3 || t == 4 || t == 6;
+}
+int var() { return kind() == 5 ? gDadosJogo.gVariadorAngHelice : 0; }
+bool v1One() { return var() == 1 && gDadosJogo.gTipoVariador <= 1; }
+bool v1Two() { return var() == 1 && twoVar(); }
+bool v1() { return var() == 1; }
+bool v2Two() { return var() == 2 && twoVar(); }
+bool v2() { return var() == 2; }
+bool v3() { return var() == 3; }
+
+constexpr const char* N1 = "Angulo de hélice";
+constexpr const char* N2 = "Angulo de hélice medido";
+constexpr const char* N3 = "Ang de hélice da roda";
+constexpr const char* N4 = "Ang de hélice do shaving";
+constexpr const char* kPinhao = "Ang de hélice do pinhão";
+constexpr const char* kResult = "frmResultGeral";
+using H = HandMark;
+
+const std::array kRows{
+    HelixOkRow{"ccc", cccRack, "frmCCC", "cmdCCCAltera", 9, 13, 9, N1, false, H::None, router("sNavegaCCC", 28)},
+    HelixOkRow{"ccc", nullptr, "frmCCC", "cmdCCCAltera", 9, 13, 9, N1, false, H::None, router("sNavegaCCC", 10)},
+    HelixOkRow{"cgc", nullptr, "frmCGC", "cmdCGCAltera", 4, 5, 4, N1, true, H::None, router("sNavegaCGC", 5)},
+    HelixOkRow{"Recobrim", nullptr, "frmRecobrim", "cmdRecobrimAltera", 2, 3, 2, N1, true, H::None, router("sNavegaRecobrim", 3)},
+    HelixOkRow{"Ajuste", nullptr, "frmAjuste", "cmdAjusteAltera", 2, 3, 2, N1, true, H::None, router("sNavegaAjuste", 3)},
+    HelixOkRow{"Jogo", nullptr, "frmJogo", "cmdJogoAltera", 2, 3, 2, N1, true, H::None, router("sNavegaJogo", 3)},
+    HelixOkRow{"Espes", nullptr, "frmEspes", "cmdEspesAltera", 3, 3, 3, N1, true, H::None, router("sNavegaEspes", 2)},
+    HelixOkRow{"DimW", nullptr, "frmW", "cmdWAltera", 3, 3, 3, N1, true, H::None, router("sNavegaW", 2)},
+    HelixOkRow{"DimM", nullptr, "frmM", "cmdMAltera", 3, 3, 3, N1, true, H::None, router("sNavegaM", 2)},
+    HelixOkRow{"DistCen", nullptr, "frmA", "cmdAAltera", 4, 5, 4, N1, true, H::None, router("sNavegaA", 5)},
+    HelixOkRow{"DeslPerfil", desl12, "frmDesloc", "cmdDeslocAltera", 3, 4, 3, N1, false, H::None, router("sNavegaDesloc", 3)},
+    HelixOkRow{"DeslPerfil", nullptr, "frmDesloc", "cmdDeslocAltera", 4, 5, 4, N1, false, H::None, router("sNavegaDesloc", 3)},
+    HelixOkRow{"Diametros", dia0, "frmD", "cmdDAltera", 3, 3, 3, N1, true, H::None, showWindow(kResult)},
+    HelixOkRow{"Diametros", dia9, "frmD", "cmdDAltera", 3, 4, 3, N1, true, H::None, router("sNavegaD", 5)},
+    HelixOkRow{"Diametros", nullptr, "frmD", "cmdDAltera", 3, 3, 3, N1, true, H::None, router("sNavegaD", 5)},
+    HelixOkRow{"Angulos", ang0, "frmAng", "cmdAngAltera", 2, 2, 2, N1, false, H::None, router("sNavegaAng", 3)},
+    HelixOkRow{"Angulos", ang1, "frmAng", "cmdAngAltera", 4, 5, 4, N1, false, H::None, router("sNavegaAng", 3)},
+    HelixOkRow{"Angulos", ang256, "frmAng", "cmdAngAltera", 3, 3, 3, N1, false, H::None, router("sNavegaAng", 3)},
+    HelixOkRow{"Angulos", ang3c0, "frmAng", "cmdAngAltera", 2, 2, 2, N1, false, H::None, router("sNavegaAng", 3)},
+    HelixOkRow{"Angulos", ang3, "frmAng", "cmdAngAltera", 4, 4, 4, N1, false, H::None, router("sNavegaAng", 9)},
+    HelixOkRow{"Angulos", ang4, "frmAng", "cmdAngAltera", 3, 3, 3, N1, false, H::None, router("sNavegaAng", 6)},
+    HelixOkRow{"Angulos", ang7, "frmAng", "cmdAngAltera", 3, 3, 3, N1, false, H::None, router("sNavegaAng", 9)},
+    HelixOkRow{"Angulos", ang8, "frmAng", "cmdAngAltera", -1, 1, 1, N1, false, H::None, router("sNavegaAng", 3)},
+    HelixOkRow{"Angulos", nullptr, "frmAng", "cmdAngAltera", -1, -1, -1, N1, false, H::None, router("sNavegaAng", 3)},
+    HelixOkRow{"agm", nullptr, "frmAGM", "cmdAGMAltera", 1, 1, 1, N2, false, H::None, router("sNavegaAGM", 2)},
+    HelixOkRow{"dce", first, "frmDCE", "cmdDCEAltera", 4, 5, 4, N3, false, H::Wheel, router("sNavegaDC", 5)},
+    HelixOkRow{"dce", nullptr, "frmDCE", "cmdDCEAltera", 5, 6, 5, N4, false, H::Shaving, router("sNavegaDC", 6)},
+    HelixOkRow{"tol", nullptr, "frmTOL", "cmdTOLAltera", 4, 4, 4, N1, false, H::None, router("sNavegaTOL", 5)},
+    HelixOkRow{"Des", nullptr, "frmDes", "cmdDesAltera", 4, 4, 4, N1, true, H::None, router("sNavegaDes", 5)},
+    HelixOkRow{"Inv", nullptr, "frmPermuta", "cmdPermutaAltera", 4, 4, 4, N1, true, H::None, router("sNavegaPermuta", 5)},
+    HelixOkRow{"Tempo", shaping1, "frmTempo", "cmdTempoAltera", 3, 4, 3, N3, false, H::Wheel, router("sNavegaTempo", 6)},
+    HelixOkRow{"Tempo", transversal1, "frmTempo", "cmdTempoAltera", 3, 2, 2, N3, false, H::Wheel, router("sNavegaTempo", 14)},
+    HelixOkRow{"Tempo", first, "frmTempo", "cmdTempoAltera", 3, 5, 3, N3, false, H::Wheel, router("sNavegaTempo", 14)},
+    HelixOkRow{"Tempo", transversal2, "frmTempo", "cmdTempoAltera", 3, 3, 3, N4, false, H::Shaving, router("sNavegaTempo", 18)},
+    HelixOkRow{"Tempo", nullptr, "frmTempo", "cmdTempoAltera", 4, 6, 4, N4, false, H::Shaving, router("sNavegaTempo", 5)},
+    HelixOkRow{"jdr", k2, "frmJDR2", "cmdJDRAltera", 5, 5, 5, N1, false, H::None, unloadAndShow("frmResJDR2")},
+    HelixOkRow{"jdr", k3, "frmJDR3", "cmdJDRAltera", 4, 4, 4, N1, false, H::Suffix, router("sNavegaJDR3", 5)},
+    HelixOkRow{"jdr", k4, "frmJDR4", "cmdJDRAltera", 5, 5, 5, N1, false, H::None, unloadAndShow("frmResJDR4")},
+    HelixOkRow{"jdr", v1One, "frmJDRVB1", "cmdJDRAltera", -1, 7, 6, N1, false, H::None, router("sNavegaJDR5", 7)},
+    HelixOkRow{"jdr", v1Two, "frmJDRVB2", "cmdJDRAltera", -1, 9, 8, N1, false, H::None, router("sNavegaJDR5", 9)},
+    HelixOkRow{"jdr", v1, "frmJDR", "cmdJDRAltera", -1, 11, 10, N1, false, H::None, router("sNavegaJDR5", 11)},
+    HelixOkRow{"jdr", v2Two, "frmJDRVB2", "cmdJDRAltera", -1, 10, 9, N1, false, H::None, router("sNavegaJDR5", 10)},
+    HelixOkRow{"jdr", v2, "frmJDR", "cmdJDRAltera", -1, 12, 11, N1, false, H::None, router("sNavegaJDR5", 12)},
+    HelixOkRow{"jdr", v3, "frmJDR", "cmdJDRAltera", -1, 13, 12, N1, false, H::None, router("sNavegaJDR5", 13)},
+    HelixOkRow{"jdr", k6, "frmJDR6", "cmdJDRAltera", 4, 4, 4, kPinhao, false, H::None, router("sNavegaJDR6", 5)},
+};
+
+} // namespace
+
+const HelixOkRow* findHelixOkRow(std::string_view modulo)
+{
+    for (const HelixOkRow& r : kRows)
+        if (modulo == r.modulo && (!r.when || r.when()))
+            return &r;
+    return nullptr;
+}
+
+std::string helixLabelText(const std::string& t, HandMark mark, float angle, const std::string& hand,
+                           int16_t direcao)
+{
+    if (angle == 0)
+        return t;
+    switch (mark) {
+    case HandMark::Wheel:
+    case HandMark::Shaving:
+        return t + " \\ " + hand.substr(0, 1);
+    case HandMark::Suffix:
+        return t + (direcao == 0 ? " à dir." : " à esq.");
+    default:
+        return t;
+    }
+}
+
+HelixSlots helixPreviousSlots(std::string_view modulo, int tipoTrem, bool segundoMembro, int variador)
+{
+    if (modulo == "jdr" && tipoTrem == 5) {
+        switch (variador) {
+        case 1: return {13, 207};
+        case 2: return {14, 208};
+        case 3: return {15, 209};
+        default: return {12, 7};
+        }
+    }
+    if (modulo == "dce")
+        return segundoMembro ? HelixSlots{14, 208} : HelixSlots{13, 207};
+    if (modulo == "Tempo")
+        return segundoMembro ? HelixSlots{14, 207} : HelixSlots{13, 7};
+    return {12, 7};
+}
+
+std::string helixCaption(const char* name, int format)
+{
+    if (std::string_view(name) == "Ang de hélice do pinhão" && format == 2)
+        return "Ang de hélice pinhão (rad)";
+    const auto c = stepCaption(name, format);
+    return c ? *c : std::string();
+}
+
+} // namespace zarv::dialogs

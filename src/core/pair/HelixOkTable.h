@@ -1,0 +1,52 @@
+#pragma once
+// What "&OK" of the helix angle box writes into the data box of each module
+// and where the module goes next (by module key, member, gear-train kind and
+// module option), and the value and format slots of its previous value.
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/workflow/DialogFrame.h"
+
+namespace zarv::dialogs {
+
+// How the value label shows the hand of the helix.
+enum class HandMark : uint8_t {
+    None,      // the angle text alone
+    Wheel,     // " \ D" / " \ E" of the first member's hand (angle not 0)
+    Shaving,   // the same with the second member's hand
+    Suffix     // " à dir." / " à esq." (angle not 0)
+};
+
+struct HelixOkRow {
+    const char* modulo;
+    Condition when;
+    const char* dataBox;
+    const char* stepButtons;
+    int captionButton;   // -1: no caption
+    int label;           // -1: no label
+    int enabledButton;   // -1: none
+    const char* name;    // caption name; the format suffix follows
+    bool virtualTeeth;   // sNumDentesVirtuais after the angle
+    HandMark hand;
+    NextStep next;
+};
+
+const HelixOkRow* findHelixOkRow(std::string_view modulo);
+
+// The label text with the hand mark: T & " \ " & the first letter of the
+// hand, or T & " à dir." / " à esq.", only for an angle other than 0.
+std::string helixLabelText(const std::string& t, HandMark mark, float angle, const std::string& hand,
+                           int16_t direcao);
+
+struct HelixSlots {
+    int value;
+    int format;
+};
+// The slots of the previous value by module, member and base variator.
+HelixSlots helixPreviousSlots(std::string_view modulo, int tipoTrem, bool segundoMembro, int variador);
+
+// The caption name of the pinion-and-rack angle, whose radian form has no "do".
+std::string helixCaption(const char* name, int format);
+
+} // namespace zarv::dialogs

@@ -1,0 +1,140 @@
+#include "core/pair/ToolTipRoot.h"
+
+#include <cmath>
+
+#include "core/math/Involute.h"
+#include "core/math/TipRoot.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::dialogs {
+
+namespace {
+
+const float& pick(int wheel, const float& a, const float& b) { return wheel == 0 ? a : b; }
+
+// sRaioCristaMax for a wheel with the thickness term of that wheel.
+float largestRadius(int wheel, double thickness, double df)
+{
+    const auto& g = gGeo;
+    const auto& f = gPerfilRef;
+    float rk = 0;
+    sRaioCristaMax(thickness, pick(wheel, g.gDesloc1, g.gDesloc2), 2.0 * pick(wheel, g.gRaioRef1, g.gRaioRef2), df,
+                   pick(wheel, g.gNumDentesVirtual1, g.gNumDentesVirtual2), pick(wheel, g.gDiamUtilPe1, g.gDiamUtilPe2),
+                   rk, pick(wheel, f.gRaioCristaFerr1, f.gRaioCristaFerr2));
+    return std::isfinite(rk) ? rk : 0.0f;
+}
+
+double helixOfWheel2() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice; }
+
+} // namespace
+
+TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
+{
+    const auto& g = gGeo;
+    TipRadiusLimits t;
+    const double a = g.gDistCentros, mn = g.gModuloNormal;
+    t.rootDefault = static_cast<float>(2 * a - 0.5 * mn - pick(wheel, g.gDiamCabeca2, g.gDiamCabeca1));
+    t.allowanceTerm = static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
+                                         std::cos(g.gAnguloPressao));
+    const double thickness = wheel == 0 ? g.gEspessura1 + 2.0 * t.allowanceTerm : g.gEspessura2 - t.allowanceTerm;
+    const float rk = largestRadius(wheel, thickness, t.rootDefault);
+    t.upper = fMaximo(rk, previousRadius);
+    t.largest = rk < 0 ? 0.0f : rk;
+    t.lower = gAux.gLimiteCalc1 < 0 ? 0.0f : gAux.gLimiteCalc1;
+    return t;
+}
+
+float tipRadiusSuggestion(float mn, float largest)
+{
+    const auto v = static_cast<float>(std::fabs(num::roundDecimals(0.2 * mn, 1)));
+    return fMinimo(v, largest);
+}
+
+RootLimits rootDiameterLimits(int wheel)
+{
+    const auto& g = gGeo;
+    const auto& f = gPerfilRef;
+    const double mn = g.gModuloNormal, a = g.gDistCentros;
+    const double d1 = g.gNumDentes1 * mn / std::cos(g.gAnguloHelice);
+    const double d2 = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice);
+    RootLimits r;
+    if (wheel == 0) {
+        const double tip2 = d2 + 2 * (g.gDesloc2 + f.gKa2) * mn;
+        r.rootDefault = static_cast<float>(2 * a - 0.5 * mn - tip2);
+        sCalculaDiamPe(2.0 * g.gRaioRef1, g.gNumDentes1, f.gRaioCrista1, g.gEspessura1, tip2);
+        r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
+        r.upper = gAux.gLimiteCalc2;
+        return r;
+    }
+    const double tip1 = 2 * (g.gDesloc1 + f.gKa1) * mn + d1;
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6) {
+        r.rootDefault = static_cast<float>(2 * g.gImagAux1 - 0.5 * mn - tip1);
+        sCalculaDiamPe(g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2), g.gNumDentes2, f.gRaioCrista2, g.gEspessura2,
+                       g.gDiamCabeca1);
+        r.lower = fMinimo(gAux.gLimiteCalc1, g.gDiamPe2);
+    } else {
+        r.rootDefault = static_cast<float>(2 * a - 0.5 * mn - tip1);
+        sCalculaDiamPe(d2, g.gNumDentes2, f.gRaioCrista2, g.gEspessura2, g.gDiamCabeca1);
+        r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
+    }
+    r.upper = gAux.gLimiteCalc2;
+    if (rackSetUp()) {
+        const double half = g.gNumDentes2 * mn / std::cos(helixOfWheel2()) / 2;
+        r.lower = static_cast<float>(r.lower / 2.0 - half);
+        r.upper = static_cast<float>(r.upper / 2.0 - half);
+    }
+    return r;
+}
+
+float rootDiameterSuggestion(int wheel, bool perfilII)
+{
+    const auto& g = gGeo;
+    const auto& f = gPerfilRef;
+    const double k = perfilII ? 0.5 : 0.3333;
+    const double mn = g.gModuloNormal, a = g.gDistCentros;
+    const double d2 = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice);
+    if (wheel == 0)
+        return static_cast<float>(2 * a - k * mn - d2 - 2 * (g.gDesloc2 + f.gKa2) * mn);
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6) {
+        const double linha = 2 * g.gImagAux1 - k * mn - (2 * (g.gDesloc1 + f.gKa1) * mn + g.gNumDentesVirtual1 * mn);
+        return static_cast<float>((linha - g.gNumDentesVirtual2 * mn) / 2);
+    }
+    const double df2 = 2 * a - k * mn - g.gDiamCabeca1;
+    return static_cast<float>(rackSetUp() ? df2 / 2 - d2 / 2 : df2);
+}
+
+float largestRadiusForRoot(int wheel, double df)
+{
+    const auto& g = gGeo;
+    const float term = static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
+                                          std::cos(g.gAnguloPressao));
+    const float rk = largestRadius(wheel, pick(wheel, g.gEspessura1, g.gEspessura2) - term, df);
+    return rk < 0 ? 0.0f : rk;
+}
+
+RackRoot rackRootFromOffset(float offset)
+{
+    const auto& g = gGeo;
+    const double mn = g.gModuloNormal;
+    RackRoot r;
+    r.linha = static_cast<float>((mn * g.gNumDentesVirtual2 / 2 + offset) * 2);
+    r.refAux = static_cast<float>(g.gNumDentes2 * mn / std::cos(helixOfWheel2()));
+    r.df2 = static_cast<float>(r.refAux + r.linha - mn * g.gNumDentesVirtual2);
+    return r;
+}
+
+float rackOffsetFromRoot(float df2)
+{
+    const auto& g = gGeo;
+    return static_cast<float>((df2 - g.gNumDentes2 * g.gModuloNormal / std::cos(helixOfWheel2())) / 2);
+}
+
+std::string rootRadiusWarning(int wheel)
+{
+    return std::string("Os dados introduzidos não são compatíveis entre sí para a roda ") + (wheel == 0 ? "1." : "2.") +
+           "\rTente o seguinte:\rAumente o diâmetro de pé   e/ou\rReduza o raio da crista da ferramenta   e/ou\r"
+           "Clique em r. máx para o raio da crista da ferramenta   e/ou\rReduza o fator de altura do dente.";
+}
+
+} // namespace zarv::dialogs

@@ -1,0 +1,52 @@
+#pragma once
+// Limits and suggestions of the tool tip radius box (rk1, rk2) and of the
+// root diameter box (df1, df2 or the rack's root-line offset J), and the test
+// of a tip radius against a root diameter. They read the pair's program-wide
+// values; the library routines they call (largest tip radius, root-diameter
+// limits) renew their own scratch values, nothing else is written.
+#include <string>
+
+#include "core/workflow/RackSetUp.h"
+
+namespace zarv::dialogs {
+
+// Wheel 2 is a rack (the one test, shared with the tolerances).
+using workflow::rackSetUp;
+
+// --- tool tip radius
+struct TipRadiusLimits {
+    float rootDefault = 0;  // df leaving 0.25 mn of clearance to the mating tip, mm
+    float largest = 0;      // largest tip radius the geometry allows (0 when none), mm
+    float lower = 0;        // 0
+    float upper = 0;        // the larger of the largest radius and the previous one, mm
+    float allowanceTerm = 0; // tool allowance / cos αn, mm
+};
+// Wheel 1 is tested with the thickness sn1 + 2 pr1/cos αn, wheel 2 with
+// sn2 - pr2/cos αn.
+TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius);
+// "&Assistente": |0.2 mn| to one decimal (halves to even), at most the largest radius.
+float tipRadiusSuggestion(float mn, float largest);
+
+// --- root diameter
+struct RootLimits {
+    float lower = 0, upper = 0;   // diameters, or offsets J in the rack set-up, mm
+    float rootDefault = 0;        // default root diameter (rack and pinion: virtual root line), mm
+};
+RootLimits rootDiameterLimits(int wheel);
+// The value "&Assistente" writes for a dedendum profile (II: 5/4 mn, I: 7/6 mn).
+float rootDiameterSuggestion(int wheel, bool perfilII);
+// Largest tip radius that cuts the root diameter df of a wheel (0 when none).
+float largestRadiusForRoot(int wheel, double df);
+// The root diameter of the rack from its root-line offset J.
+struct RackRoot {
+    float linha;    // virtual root diameter mn zn2 + 2 J
+    float refAux;   // reference diameter of the rack z2 mn / cos b
+    float df2;      // root diameter refAux + 2 J
+};
+RackRoot rackRootFromOffset(float offset);
+// The root-line offset J of the rack from its root diameter (the inverse).
+float rackOffsetFromRoot(float df2);
+// The warning shown when a radius is refused ("roda 1." / "roda 2.").
+std::string rootRadiusWarning(int wheel);
+
+} // namespace zarv::dialogs

@@ -1,0 +1,131 @@
+#include "core/project/RestoreAGM.h"
+
+#include <cmath>
+
+#include "core/analysis/AnalysisSetup.h"
+#include "core/math/Involute.h"
+#include "core/math/PairGeometry.h"
+#include "core/math/Solvers.h"
+#include "core/math/TipMeasurements.h"
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
+
+namespace zarv::analysis {
+
+using math::kPi;
+
+project::RestoreView sRestauraAGM()
+{
+    project::RestoreView v;
+    v.moduleKey = "agm";
+    v.toolbarButton = 25;
+    gModulo = "agm";
+    auto& g = gGeo;
+    const bool par = gOpcoes.gOpcaoAGM != 0;
+    {
+        workflow::UiEdits paineis;
+        project::preparePanels(paineis, 1, 8);
+        workflow::applyEdits(paineis);
+    }
+    workflow::sPreencheStatusAGM(fTextoOpcaoAGM(par ? 1 : 0), fTextoSistemaAGM(g.gSistemaAGM != 0 ? 1 : 0));
+    workflow::sMontaCaixaDadosAGM();
+
+    project::CaixaRestauro caixa("frmAGM", "cmdAGMAltera");
+    caixa.rotulo(0, "Barra de Status");
+    caixa.angulo(1, 1, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice medido");
+    caixa.rotulo(2, g.gNumDentes1, "##0");
+    caixa.rotulo(3, g.gNumDentes2, "##0");
+    caixa.rotulo(4, g.gDistCentros, "####0.000");
+    caixa.rotulo(5, g.gDiamHeliceAGM, "###0.000");
+    caixa.rotulo(6, g.gLargura1, "###0.0");
+    caixa.rotulo(7, g.gKMedido, "##0");
+    caixa.rotulo(8, g.gWk, "##0.000");
+    caixa.rotulo(9, g.gWkMenos1, "##0.000");
+    caixa.rotulo(10, g.gJogoMedido / std::cos(static_cast<double>(g.gAnguloHelice)), "#0.000");
+    caixa.rotulo(11, gDadosTol.gQualidade, "##0");
+    caixa.rotulo(12, g.gPrecisaoInstr, "0.000");
+    caixa.rotulo(13, g.gDimCristas, "####0.00");
+    caixa.rotulo(14, g.gDimCristas2, "####0.00");
+    caixa.rotulo(15, g.gEspCab1, "#0.000");
+    caixa.rotulo(16, g.gEspCab2, "#0.000");
+    caixa.rotulo(17, g.gDimRaizes1, "####0.00");
+    caixa.rotulo(18, g.gDimRaizes2, "####0.00");
+    caixa.aplica();
+
+    // The module bounds of the search.
+    g.gToleranciaAGM = 1.0;
+    if (!par) {
+        g.gWkAGM = 70.0;
+    } else {
+        double m = 0;
+        sResolveKDentes(0.253, m, g.gAnguloHelice);
+        g.gWkAGM = std::isfinite(m) ? m : 70.0;
+    }
+
+    // Tip and root diameters from the measured dimensions.
+    const double z1 = g.gNumDentes1, z2 = g.gNumDentes2;
+    if (fParteFrac(z1 / 2) == 0) {
+        g.gDiamPe1 = g.gDimRaizes1;
+        g.gDiamCabeca1 = g.gDimCristas;
+    } else {
+        g.gDiamPe1 = static_cast<float>(g.gDimRaizes1 / std::cos(kPi / 2 / z1));
+        g.gDiamCabeca1 = static_cast<float>(g.gDimCristas / std::cos(kPi / 2 / z1));
+    }
+    gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);
+    gDadosProjeto[50] = num::generalText(g.gDiamPe1);
+    if (fParteFrac(z2 / 2) == 0) {
+        g.gDiamPe2 = g.gDimRaizes2;
+        g.gDiamCabeca2 = g.gDimCristas2;
+    } else {
+        g.gDiamPe2 = static_cast<float>(g.gDimRaizes2 / std::cos(kPi / 2 / z2));
+        g.gDiamCabeca2 = static_cast<float>(g.gDimCristas2 / std::cos(kPi / 2 / z2));
+    }
+
+    g.gLarguraDentado = g.gLargura1;
+    if (gDadosAjuste.gDistMancais == 0)
+        gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * g.gLargura1, 1));
+    if (gEntCap.gTemperaturaRodas == 0)
+        gEntCap.gTemperaturaRodas = 50;
+
+    caixa.habilita(14);
+    caixa.aplica();
+
+    // Analysis angles and the tip values.
+    g.gAnguloHeliceOpcaoAGM = g.gAnguloHelice;
+    g.gValorOpcaoAGM = g.gAnguloPressao;
+    const double mn = g.gModuloNormal, cb = std::cos(static_cast<double>(g.gAnguloHelice));
+    g.gDiamRef1 = static_cast<float>(mn * z1 / cb);
+    g.gDiamRef2 = static_cast<float>(mn * z2 / cb);
+    if (mn != 0) {
+        gPerfilRef.gKa1 =
+            static_cast<float>(num::roundDecimals((g.gDiamCabeca1 - g.gDiamRef1) / 2 / mn - g.gDesloc1, 3));
+        gDadosProjeto[89] = num::generalText(gPerfilRef.gKa1);
+    }
+    sDiamPorEspCabeca(g.gEspCab1, g.gDimCristas, z1, g.gDiamRef1, g.gEspCab, g.gDiamCabeca1);
+    if (par) {
+        float transversal2 = 0;
+        sDiamPorEspCabeca(g.gEspCab2, g.gDimCristas2, z2, g.gDiamRef2, transversal2, g.gDiamCabeca2);
+        if (mn != 0) {
+            gPerfilRef.gKa2 =
+                static_cast<float>(num::roundDecimals((g.gDiamCabeca2 - g.gDiamRef2) / 2 / mn - g.gDesloc2, 3));
+            gDadosProjeto[90] = num::generalText(gPerfilRef.gKa2);
+        }
+    }
+    gEstado.gErroGeometria = 0;
+    const ResultadoGeometria r = sCalculaGeometria(g.gAnguloHeliceAGM, g.gAnguloPressao);
+    const bool ok = r.saida == SaidaGeometria::Completa && gEstado.gErroGeometria == 0;
+    if (ok && r.opcaoAGM) {
+        workflow::UiEdits e;
+        e.caption("frmAGM", "lblOpSelec", 0, r.opcaoAGM->legendaModulo);
+        for (int i = 0; i < 7; ++i)
+            e.caption("frmAGM", "lblOpcSelecionada", i, r.opcaoAGM->valores[static_cast<std::size_t>(i)]);
+        e.visible("frmAGM", "fraComplemento", -1, true);
+        workflow::applyEdits(e);
+    }
+    project::showGeometryTabOrDisable(ok);
+    return v;
+}
+
+} // namespace zarv::analysis

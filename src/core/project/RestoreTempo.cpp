@@ -1,0 +1,176 @@
+#include "core/project/RestoreTempo.h"
+
+#include "core/pair/AngleBoxes.h"
+#include "core/machining/TempoDialogs.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
+
+namespace zarv::machining {
+
+namespace {
+
+constexpr const char* kCaixa = "frmTempo";
+constexpr const char* kBotoes = "cmdTempoAltera";
+
+// A helix row: the button's caption with the unit and the angle followed by
+// " \ " and the first letter of the hand.
+void helice(project::CaixaRestauro& c, int rotulo, int botao, float angulo, const std::string& mao)
+{
+    const auto row = project::angleRow(angulo, gUnidAng.gUnidAngHelice, "Angulo de hélice");
+    if (!row)
+        return;
+    c.edits().caption(kCaixa, kBotoes, botao, row->caption);
+    c.rotulo(rotulo, row->text + " \\ " + mao.substr(0, 1));
+}
+
+void fresamento(project::CaixaRestauro& c)
+{
+    const auto& g = gGeo;
+    const auto& t = gDadosTempo;
+    c.rotulo(1, g.gNumDentes1, "##0");
+    c.rotulo(2, g.gModuloNormal, "#0.000");
+    c.rotulo(3, gPerfilRef.gEntradasFerramenta, "0");
+    c.rotulo(4, gDadosDes.gDiamCabDesenho, "####0.000");
+    switch (t.gTipoAvanco) {
+    case 0:
+        c.rotulo(5, g.gLarguraDentado, "###0.000");
+        c.rotulo(6, t.gAvancoTempo1, "#0.000");
+        c.rotulo(7, t.gAvancoTempo2, "#0.000");
+        c.rotulo(8, t.gAvancoTempo3, "##0");
+        c.rotulo(9, t.gAvancoTempo4, "##0");
+        c.rotulo(10, gGeo.gKMedido2, "##0");
+        c.rotulo(11, t.gVidaFerramenta, "###0.0");
+        break;
+    case 1:
+        c.rotulo(5, t.gAvancoTempoS, "#0.000");
+        c.rotulo(6, t.gAvancoTempoS2, "##0.0");
+        c.rotulo(7, t.gVidaFerramenta, "###0.0");
+        break;
+    case 2:
+        c.rotulo(5, t.gAvancoTempoS, "#0.000");
+        c.rotulo(6, t.gAvancoTempoS2, "##0.0");
+        c.rotulo(7, t.gQuantidadeTempo, "#0");
+        c.rotulo(8, t.gVidaFerramenta, "###0.0");
+        break;
+    default: break;
+    }
+}
+
+void aplainamento(project::CaixaRestauro& c)
+{
+    const auto& g = gGeo;
+    const auto& t = gDadosTempo;
+    c.rotulo(1, g.gNumDentes1, "##0");
+    c.rotulo(2, g.gNumDentes2, "##0");
+    c.rotulo(3, g.gModuloNormal, "#0.000");
+    helice(c, 4, 3, g.gAnguloHelice1, g.gSentidoHelice2);
+    c.rotulo(5, g.gLarguraDentado, "###0.000");
+    c.rotulo(6, t.gPassesAdicionais, "#0");
+    c.rotulo(7, t.gAvancoPorPasse, "#0");
+    c.rotulo(8, t.gDurezaBrinell, "0.000");
+    c.rotulo(9, t.gAvancoTempo1, "#0.000");
+    c.rotulo(10, t.gAvancoTempo2, "#0.000");
+    c.rotulo(11, t.gAvanco1, "##0.000");  // as the angular-feed dialog writes them
+    c.rotulo(12, t.gAvanco2, "##0.000");
+    c.rotulo(13, t.gAvancoTempo3, "##0");
+    c.rotulo(14, t.gAvancoTempo4, "##0");
+    c.rotulo(15, g.gKMedido2, "##0");
+    c.rotulo(16, t.gVidaFerramenta, "###0.0");
+}
+
+void rasqueteamento(project::CaixaRestauro& c)
+{
+    const auto& g = gGeo;
+    const auto& t = gDadosTempo;
+    if (t.gDirecaoMesa == 2) {
+        c.rotulo(1, g.gLarguraDentado, "###0.000");
+        helice(c, 2, 2, g.gAnguloHelice1, g.gSentidoHelice2);
+        helice(c, 3, 3, g.gAnguloHelice2, g.gSentidoHelice1);
+        c.rotulo(4, t.gQuantidadeTempo, "#0");
+        c.rotulo(5, t.gAvancoTempoS, "#0.000");
+        c.rotulo(6, t.gVidaFerramenta, "###0.0");
+        return;
+    }
+    if (t.gDirecaoMesa > 2)
+        return;
+    const bool diagonal = t.gDirecaoMesa == 0;
+    c.rotulo(1, g.gNumDentes1, "##0");
+    c.rotulo(2, g.gNumDentes2, "##0");
+    c.rotulo(3, g.gLargura1, "###0.0");
+    c.rotulo(4, g.gLargura2, "###0.0");
+    helice(c, 5, 3, g.gAnguloHelice1, g.gSentidoHelice2);
+    helice(c, 6, 4, g.gAnguloHelice2, g.gSentidoHelice1);
+    c.rotulo(7, g.gDiamCabeca1, "####0.000");
+    c.rotulo(8, t.gQuantidadeTempo, "#0");
+    if (diagonal)
+        project::angleRowEdits(c.edits(), kCaixa, "lblCxDados", kBotoes, 9, 7, gPerfilRef.gAngChanfro,
+                               gUnidAng.gUnidadeAngChanfro, "Ângulo da mesa");
+    c.rotulo(diagonal ? 10 : 9, t.gAvancoTempoS, "#0.000");
+    c.rotulo(diagonal ? 11 : 10, t.gVidaFerramenta, "###0.0");
+}
+
+// The values the dialogs derive and the file does not hold: the helix angle
+// in hand (the workpiece's in shaping, the shaving cutter's after its step),
+// the real angular feeds of the shaper cutter and the useful width of the
+// shaving cutter (diagonal table).
+void derivados()
+{
+    auto& g = gGeo;
+    auto& t = gDadosTempo;
+    if (t.gOperacaoTempo == 1) {
+        g.gAnguloHelice = g.gAnguloHelice1;
+        sAvancosAngularesReais();
+    } else if (t.gOperacaoTempo == 2) {
+        g.gAnguloHelice = g.gAnguloHelice2;
+        if (t.gDirecaoMesa == 0)
+            t.gLarguraUtilFerr =
+                dialogs::tableAngleSuggestion(g.gLargura1, g.gLargura2, g.gAnguloHelice1, g.gAnguloHelice2)
+                    .usefulWidth;
+    }
+}
+
+} // namespace
+
+project::RestoreView sRestauraTempo()
+{
+    project::RestoreView v;
+    v.moduleKey = "Tempo";
+    v.toolbarButton = 35;
+    gModulo = "Tempo";
+    {
+        workflow::UiEdits paineis;
+        project::preparePanels(paineis, 1, 1);
+        workflow::applyEdits(paineis);
+    }
+    const auto& t = gDadosTempo;
+    workflow::sMontaCaixaDadosTempo(t.gOperacaoTempo);
+    workflow::sPreencheStatusTempo();
+
+    project::CaixaRestauro c(kCaixa, kBotoes);
+    c.habilita(11);
+    c.limpa(15);
+    c.rotulo(0, "Barra de Status");
+    c.aplica();
+
+    project::CaixaRestauro valores(kCaixa, kBotoes);
+    switch (t.gOperacaoTempo) {
+    case 0:
+        workflow::sMontaCaixaTempoFerram(t.gTipoAvanco);
+        fresamento(valores);
+        break;
+    case 1: aplainamento(valores); break;
+    case 2:
+        workflow::sMontaCaixaTempoShaving();
+        rasqueteamento(valores);
+        break;
+    default: break;
+    }
+    valores.aplica();
+    derivados();
+    platform::windows().show("frmResultGeral");
+    return v;
+}
+
+} // namespace zarv::machining

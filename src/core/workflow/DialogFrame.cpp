@@ -1,0 +1,47 @@
+#include "core/workflow/DialogFrame.h"
+
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::dialogs {
+
+bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText)
+{
+    const double lower = num::parseNumber(lowerText);
+    const double upper = num::parseNumber(upperText);
+    const double v = num::parseNumber(valueText);
+    return lower <= v && v <= upper;
+}
+
+ShownLimits showLimits(double lower, double upper, std::string_view mask)
+{
+    return {num::formatMask(lower, mask), num::formatMask(upper, mask)};
+}
+
+std::optional<std::string> previousValue(int slot, std::string_view mask)
+{
+    if (slot < 0 || slot >= kSlotsProjeto || gDadosProjeto[static_cast<std::size_t>(slot)].empty())
+        return std::nullopt;
+    return num::formatMask(num::parseNumber(gDadosProjeto[static_cast<std::size_t>(slot)]), mask);
+}
+
+std::string slotText(float value) { return num::exactText(value); }
+
+std::string booleanText(int16_t value) { return value != 0 ? "True" : "False"; }
+
+int16_t readBoolean(std::string_view text)
+{
+    if (text == "True" || text == "true" || text == "TRUE")
+        return -1;
+    return num::parseNumber(text) != 0 ? int16_t(-1) : int16_t(0);
+}
+
+const OkRow* findOkRow(std::span<const OkRow> table, std::string_view modulo)
+{
+    for (const OkRow& row : table)
+        if (modulo == row.modulo && (!row.when || row.when()))
+            return &row;
+    return nullptr;
+}
+
+} // namespace zarv::dialogs

@@ -1,0 +1,11 @@
+#include "windows/pair/DivisionWheels.h"
+
+namespace zarv::ui {
+
+DivisionWheelSource& divisionWheelSource()
+{
+    static DivisionWheelSource source;
+    return source;
+}
+
+} // namespace zarv::ui

@@ -1,0 +1,108 @@
+// frmAngPressao: the normal pressure angle αn of the pair, in every module
+// that asks for it (for the stepped variators once per base variator).
+#include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleOkTables.h"
+#include "core/math/ProfileShift.h"
+#include "core/state/ProgramState.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/framework/WindowRegistry.h"
+
+#include <QLabel>
+
+namespace zarv::ui {
+
+namespace {
+
+constexpr AngleBoxNames kNames{"mskAngPressao", "optAngPre", "fraAPFormatoAng", "lblTituloAngP",
+                               "cmdAngPressaoOk", "cmdAngPressaoPadrao", "cmdAngPressaoLimpar", 950, false};
+
+bool steppedVariators() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 5; }
+
+class FrmAngPressao : public AngleDialog {
+public:
+    FrmAngPressao() : AngleDialog("frmAngPressao", kNames, "Ângulo de perfil normal:", "α") {}
+
+protected:
+    void onLoad() override
+    {
+        AngleDialog::onLoad();
+        const char* title = nullptr;
+        if (steppedVariators()) {
+            switch (gDadosJogo.gVariadorAngPressao) {
+            case 1: title = "Ângulo de perfil normal do 1º variador básico:"; break;
+            case 2: title = "Ângulo de perfil normal do 2º variador básico:"; break;
+            case 3: title = "Ângulo de perfil normal do 3º variador básico:"; break;
+            default: break;
+            }
+        } else if (gModulo == "Inv") {
+            title = "Ângulo de perfil normal da roda:";
+        }
+        if (title)
+            titleLabel()->setText(QString::fromUtf8(title));
+    }
+
+    void onActivate() override
+    {
+        setAngleLimits(dialogs::pressureAngleLimits(gModulo, gDadosJogo.gTipoTrem));
+        int variator = 0;
+        if (steppedVariators()) {
+            variator = gDadosJogo.gVariadorAngPressao;
+            if (variator < 1 || variator > 3) {
+                activateAngle(-1, -1);  // no previous value
+                return;
+            }
+        }
+        const auto where = dialogs::pressureAngleSlots(variator);
+        activateAngle(where.value, where.format);
+    }
+
+    std::optional<double> suggestionDegrees() override { return dialogs::kPressureAngleSuggestionDegrees; }
+    // The suggestion is 20° written in the field's own pattern.
+    QString suggestionText(double degrees) const override
+    {
+        return QString::fromStdString(dialogs::angleTextFromDegrees(degrees, formatByte()));
+    }
+
+    void commit() override
+    {
+        const Entry e = entry();
+        if (e.valid)
+            gGeo.gAnguloPressao = e.radians;
+        if (steppedVariators()) {
+            const auto* row = dialogs::findAngleOkRow(dialogs::pressureAngleVariatorOkTable(), gModulo);
+            if (!row)
+                return;
+            const int v = gDadosJogo.gVariadorAngPressao;
+            auto& j = gDadosJogo;
+            auto& u = gUnidAng;
+            const auto f = static_cast<uint8_t>(formatByte());
+            if (v == 1) { j.gAnguloPressaoGrupo1 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB1 = f; }
+            if (v == 2) { j.gAnguloPressaoGrupo2 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB2 = f; }
+            if (v == 3) { j.gAnguloPressaoGrupo3 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB3 = f; }
+            u.gUnidAngPressao = f;
+            const auto where = dialogs::pressureAngleSlots(v);
+            writeAngleSlots(where.value, where.format, gGeo.gAnguloPressao);
+            writeAngleStep(*row, QString(), e.dataBoxText);
+            goNext(row->next);
+            return;
+        }
+        const auto* row = dialogs::findAngleOkRow(dialogs::pressureAngleOkTable(), gModulo);
+        if (!row)
+            return;
+        gUnidAng.gUnidAngPressao = static_cast<uint8_t>(formatByte());
+        QString name = QString::fromUtf8("Angulo de perfil normal");
+        if (gModulo == "DeslPerfil") {
+            sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);  // follows the new αn at once
+            name = QString::fromUtf8("Ângulo de perfil normal");
+        }
+        writeAngleSlots(17, 22, gGeo.gAnguloPressao);
+        writeAngleStep(*row, name, e.dataBoxText);
+        goNext(row->next);
+    }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmAngPressao", FrmAngPressao);
+
+} // namespace zarv::ui

@@ -1,0 +1,79 @@
+#include "windows/single/ConfigWindow.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+void ConfigWindow::placeWindow(QPushButton* ok, QPushButton* voltar)
+{
+    const auto& lay = gLayoutJan;
+    setTwipsGeometry(40, 50, lay.gLarguraJanelas, lay.gAlturaJanelas);
+    const int inner = widthTwips();
+    setControlTwips(ok, inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
+    setControlTwips(voltar, inner - 2624, lay.gPosicaoBotoes, 1212, 375);
+}
+
+void ConfigWindow::linkToOption(QWidget* beside, QRadioButton* option)
+{
+    beside->installEventFilter(this);
+    links_.push_back({beside, option});
+}
+
+void ConfigWindow::confirmOnDoubleClick(QRadioButton* option)
+{
+    option->installEventFilter(this);
+    links_.push_back({option, option});
+}
+
+bool ConfigWindow::onKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    QPushButton* b = key == Qt::Key_Return || key == Qt::Key_Enter ? default_
+                     : key == Qt::Key_Escape                        ? cancel_
+                                                                    : nullptr;
+    if (!b)
+        return Window::onKeyDown(key, mods);
+    b->click();
+    return true;
+}
+
+int ConfigWindow::selected(const char* name, int n) const
+{
+    for (int i = 0; i < n; ++i)
+        if (QRadioButton* o = option(name, i); o && o->isChecked())
+            return i;
+    return -1;
+}
+
+void ConfigWindow::abandonModule(const char* dataBox, int toolbarButton)
+{
+    auto& r = WindowRegistry::instance();
+    r.unload(windowName());
+    r.unload(dataBox);
+    workflow::mainFrame().setButtonPressed(toolbarButton, false);
+    gEstado.gCalculoAberto = 0;
+}
+
+bool ConfigWindow::eventFilter(QObject* o, QEvent* e)
+{
+    const bool click = e->type() == QEvent::MouseButtonRelease;
+    const bool dbl = e->type() == QEvent::MouseButtonDblClick;
+    if (click || dbl)
+        for (auto& [w, opt] : links_)
+            if (w == o && opt->isEnabled()) {
+                if (click && w != opt)
+                    runHandler([opt = opt] { opt->setChecked(true); });
+                if (dbl && confirm_) {
+                    runHandler([opt = opt] { opt->setChecked(true); });
+                    runHandler(confirm_);
+                    return true;
+                }
+            }
+    return Window::eventFilter(o, e);
+}
+
+} // namespace zarv::ui

@@ -1,0 +1,529 @@
+#include "windows/workflow/InputDialog.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "core/numeric/NumberText.h"
+#include "core/platform/Files.h"
+#include "core/platform/Messages.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
+#include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+// Designed sizes of the frame (twips).
+constexpr int kButtonWidth = 1212;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonStep = 472;
+constexpr int kUnitWidth = 855;
+
+QLineEdit* editOf(QWidget* w)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e;
+    if (auto* c = qobject_cast<QComboBox*>(w))
+        return c->lineEdit();
+    return nullptr;
+}
+
+} // namespace
+
+InputDialog::InputDialog(const QString& name, const char* caption, const char* symbol) : Window(name)
+{
+    setWindowTitle(QString::fromUtf8(caption));
+    buildControls({
+        {ControlKind::Label, "lblUnidade", -1, "", 0, 100, kUnitWidth, 285},
+        {ControlKind::Frame, "fraLimites", -1, "Limites para cálculo", 120, 2000, 3225, 840},
+        {ControlKind::Label, "lblLimite", 0, "", 140, 400, 972, 252, "fraLimites"},
+        {ControlKind::Image, "imgMenorIgual", 0, "", 1205, 420, 192, 192, "fraLimites"},
+        {ControlKind::Label, "lblTexto", -1, symbol, 1270, 400, 636, 192, "fraLimites"},
+        {ControlKind::Image, "imgMenorIgual", 1, "", 1785, 420, 192, 192, "fraLimites"},
+        {ControlKind::Label, "lblLimite", 1, "", 2100, 400, 972, 252, "fraLimites"},
+        {ControlKind::Frame, "fraPrevio", -1, "Prévio", 3465, 2000, 2325, 840},
+        {ControlKind::Label, "lblPrevio", -1, "", 140, 400, 1300, 252, "fraPrevio"},
+        {ControlKind::Button, "cmdPrevio", -1, "", 1575, 210, 645, 540, "fraPrevio"},
+    });
+    styleLimitRow(label("lblLimite", 0), label("imgMenorIgual", 0), label("lblTexto"), label("imgMenorIgual", 1),
+                  label("lblLimite", 1));
+    label("lblPrevio")->setAlignment(Qt::AlignCenter);
+    label("lblPrevio")->setFrameShape(QFrame::Box);
+    label("lblUnidade")->setAlignment(Qt::AlignCenter);
+    label("lblUnidade")->setFrameShape(QFrame::Box);
+    QPushButton* previous = button("cmdPrevio");
+    previous->setText(QString::fromUtf8("◄"));
+    previous->setToolTip(QString::fromUtf8("Prévio (F9)"));
+    onClick(previous, [this] { previousAction(); });
+}
+
+void InputDialog::styleLimitRow(QLabel* lower, QLabel* sign0, QLabel* symbol, QLabel* sign1, QLabel* upper)
+{
+    for (QLabel* sign : {sign0, sign1}) {
+        sign->setScaledContents(false);
+        sign->setText(QString::fromUtf8("≤"));
+        sign->setAlignment(Qt::AlignCenter);
+    }
+    for (QLabel* limit : {lower, upper}) {
+        limit->setAlignment(Qt::AlignCenter);
+        limit->setFrameShape(QFrame::Box);
+    }
+    symbol->setAlignment(Qt::AlignCenter);
+}
+
+QString InputDialog::fmt(double value, const char* mask)
+{
+    return QString::fromStdString(num::formatMask(value, mask));
+}
+
+double InputDialog::num(const QString& text) { return num::parseNumber(text.toStdString()); }
+
+QLabel* InputDialog::unitLabel() const { return label("lblUnidade"); }
+QPushButton* InputDialog::previousButton() const { return button("cmdPrevio"); }
+QString InputDialog::previousText() const { return label("lblPrevio")->text(); }
+QString InputDialog::limitText(int i) const { return label("lblLimite", i)->text(); }
+
+QWidget* InputDialog::field(int i) const
+{
+    return i >= 0 && i < fieldCount() ? fields_[static_cast<std::size_t>(i)] : nullptr;
+}
+
+QString InputDialog::fieldText(int i) const
+{
+    QLineEdit* e = editOf(field(i));
+    return e ? e->text() : QString();
+}
+
+double InputDialog::fieldValue(int i) const { return num(fieldText(i)); }
+
+void InputDialog::setFieldText(int i, const QString& text)
+{
+    if (auto* c = qobject_cast<QComboBox*>(field(i)))
+        c->setEditText(text);
+    else if (QLineEdit* e = editOf(field(i)))
+        e->setText(text);
+}
+
+bool InputDialog::fieldVisible(int i) const
+{
+    QWidget* f = field(i);
+    return f && !f->isHidden();
+}
+
+void InputDialog::setTitle(QLabel* title, const char* text)
+{
+    title_ = title;
+    if (text)
+        title_->setText(QString::fromUtf8(text));
+}
+
+void InputDialog::addField(QLineEdit* f) { registerField(f, f); }
+void InputDialog::addField(QComboBox* f) { registerField(f, f); }
+
+void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
+{
+    const int i = fieldCount();
+    fields_.push_back(w);
+    shown_.emplace_back();
+    if (QLineEdit* e = editOf(w)) {
+        setKeyPressFilter(e, [](int code) { return links::filterKey(code); });
+        connect(e, &QLineEdit::textChanged, this, [this, i] {
+            if (!isUnloaded())
+                runHandler([&] { fieldChanged(i); });
+        });
+    }
+    setValidation(focusTarget, [this, i] { return rangeCheck(i); });
+    onFocusIn(focusTarget, [this, i] {
+        activeField_ = i;
+        if (i == 0)
+            okPending_ = 0;  // entering the first field starts the previous values over
+        if (alignOnFocus_)
+            setAlignment(i, true);
+        showFieldLimits(i);
+        fieldFocused(i);
+    });
+    onFocusOut(focusTarget, [this, i] {
+        if (alignOnFocus_)
+            setAlignment(i, false);
+        fieldLeft(i);
+    });
+}
+
+void InputDialog::setAlignment(int i, bool left)
+{
+    if (QLineEdit* e = editOf(field(i)))
+        e->setAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+}
+
+void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButton* clear,
+                             std::vector<QPushButton*> further)
+{
+    ok_ = ok;
+    suggestion_ = suggestion;
+    clear_ = clear;
+    further_ = std::move(further);
+    if (ok_)
+        onClick(ok_, [this] { okAction(); });
+    if (suggestion_) {
+        setCausesValidation(suggestion_, false);
+        onClick(suggestion_, [this] { suggestionAction(); });
+        default_ = suggestion_;
+    }
+    if (clear_) {
+        setCausesValidation(clear_, false);
+        onClick(clear_, [this] { clearAction(); });
+    }
+    for (QPushButton* b : further_)
+        setCausesValidation(b, false);
+}
+
+void InputDialog::onLoad() { layoutFrame(); }
+
+void InputDialog::layoutFrame()
+{
+    const auto& lay = gLayoutJan;
+    setTwipsGeometry(40, 50, lay.gLarguraJanelas, lay.gAlturaJanelas);
+    const int inner = widthTwips();
+    const int buttonLeft = inner - kButtonWidth - 100;
+    int top = lay.gPosicaoBotoes;
+    if (ok_)
+        setControlTwips(ok_, buttonLeft, top, kButtonWidth, kButtonHeight);
+    std::vector<QPushButton*> column;
+    if (suggestion_ && !suggestion_->isHidden())
+        column.push_back(suggestion_);
+    if (clear_)
+        column.push_back(clear_);
+    for (QPushButton* b : further_)
+        column.push_back(b);
+    for (QPushButton* b : column) {
+        top = static_cast<int16_t>(top - kButtonStep);  // 16-bit arithmetic, as the layout values
+        setControlTwips(b, buttonLeft, top, kButtonWidth, kButtonHeight);
+    }
+    if (title_)
+        setControlTwips(title_, 100, 60, buttonLeft - 200 > 3000 ? buttonLeft - 200 : 3000, 300);
+    setControlTwips(unitLabel(), inner - kUnitWidth - 100, 100, kUnitWidth, 285);
+    for (int i = 0; i < fieldCount() && i < 2; ++i)
+        setControlTwips(field(i), i == 0 ? 120 : 1365, 1050, 1000, 360);
+    setControlTwips(frame("fraLimites"), 120, lay.gPosicaoJanelasRef, 3225, 840);
+    setControlTwips(frame("fraPrevio"), 3465, lay.gPosicaoJanelasRef, 2325, 840);
+}
+
+int InputDialog::okRightTwips() const { return (ok_->x() + ok_->width()) * kTwipsPerPixel; }
+
+bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key == Qt::Key_F9 && previousButton()->isEnabled())
+        previousAction();
+    if (key == Qt::Key_F4)
+        links::focusDataBox();
+    if (key == Qt::Key_F1 && helpTopic() == 0) {
+        workflow::sAbreAjuda();  // the topic the dialog set on activation
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        QWidget* f = focusWidget();
+        auto* focused = qobject_cast<QPushButton*>(f);
+        QPushButton* target = focused && focused->window() == window() ? focused : default_;
+        // Enter after typing a value accepts it: the suggestion runs only from
+        // an empty field, never over what was typed. With OK not yet
+        // available the focus moves on, which checks the value.
+        const int typed = focused ? -1 : focusedField();
+        if (target && target == suggestion_ && typed >= 0 && !fieldEmpty(typed)) {
+            if (ok_ && ok_->isVisible() && ok_->isEnabled())
+                ok_->click();
+            else
+                focusNextChild();
+            return true;
+        }
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->click();
+            return true;
+        }
+    }
+    if (key == Qt::Key_Escape && clear_ && clear_->isVisible()) {
+        clear_->click();
+        return true;
+    }
+    return false;  // F9 and F4 are not consumed
+}
+
+void InputDialog::showLimits(int i, double lower, double upper, const char* mask)
+{
+    const auto s = dialogs::showLimits(lower, upper, mask);
+    showLimitsText(i, s.lower, s.upper);
+}
+
+void InputDialog::showLimitsText(int i, const std::string& lower, const std::string& upper)
+{
+    if (i >= 0 && i < fieldCount())
+        shown_[static_cast<std::size_t>(i)] = dialogs::ShownLimits{lower, upper};
+    label("lblLimite", 0)->setText(QString::fromStdString(lower));
+    label("lblLimite", 1)->setText(QString::fromStdString(upper));
+}
+
+std::optional<dialogs::ShownLimits> InputDialog::fieldLimits(int i)
+{
+    if (i < 0 || i >= fieldCount())
+        return std::nullopt;
+    return shown_[static_cast<std::size_t>(i)];
+}
+
+void InputDialog::showFieldLimits(int i)
+{
+    if (i < 0 || i >= fieldCount())
+        return;
+    const auto l = fieldLimits(i);
+    if (l) {
+        showLimitsText(i, l->lower, l->upper);
+    } else {
+        shown_[static_cast<std::size_t>(i)].reset();
+        label("lblLimite", 0)->clear();
+        label("lblLimite", 1)->clear();
+    }
+    limitsShown(i);
+}
+
+int InputDialog::focusedField() const
+{
+    QWidget* f = focusWidget();
+    for (int i = 0; i < fieldCount(); ++i)
+        if (f && (f == field(i) || field(i)->isAncestorOf(f)))
+            return i;
+    return -1;
+}
+
+void InputDialog::frameActivated()
+{
+    // Whatever has the focus (the previous-value button, a list), the limits
+    // of the field in hand are worked out and shown.
+    const int i = focusedField();
+    showFieldLimits(i >= 0 ? i : activeField_);
+}
+
+void InputDialog::showPrevious(const std::optional<std::string>& text)
+{
+    if (text) {
+        label("lblPrevio")->setText(QString::fromStdString(*text));
+        previousButton()->setEnabled(true);
+    } else {
+        previousButton()->setEnabled(false);
+        if (field(0) && fieldVisible(0))
+            field(0)->setFocus();
+    }
+}
+
+bool InputDialog::rangeCheck(int i)
+{
+    if (fieldEmpty(i))
+        return true;
+    const auto lim = fieldLimits(i);
+    if (!lim)
+        return true;  // they depend on a field still empty: OK checks again
+    if (dialogs::withinDisplayedLimits(lim->lower, lim->upper, fieldText(i).toStdString()))
+        return true;
+    return refuse(i);
+}
+
+bool InputDialog::refuse(int i) { return refuse(i, rangeMessage_); }
+
+bool InputDialog::refuse(int i, const char* message)
+{
+    platform::msgBox(message, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+    if (!refusalKeepsText_) {
+        setFieldText(i, QString());
+        setAlignment(i, true);
+    }
+    field(i)->setFocus();
+    gEstado.gErroValidacao = -1;
+    return false;
+}
+
+bool InputDialog::checkField(int i)
+{
+    // The check the platform runs when the focus leaves the field.
+    return validate(field(i));
+}
+
+void InputDialog::clearAction()
+{
+    for (int i = 0; i < fieldCount(); ++i) {
+        setFieldText(i, QString());
+        setAlignment(i, true);
+    }
+    if (field(0))
+        withoutValidation([this] { field(0)->setFocus(); });
+    if (suggestion_)
+        default_ = suggestion_;
+}
+
+void InputDialog::suggestionAction()
+{
+    const int i = activeField_;
+    if (auto text = suggestedText(i))
+        putSuggestion(i, *text);
+}
+
+void InputDialog::putSuggestion(int i, const QString& text)
+{
+    setFieldText(i, text);
+    checkField(i);  // its answer is not looked at
+    if (ok_)
+        ok_->setFocus();
+}
+
+void InputDialog::showFirstPrevious(int slot, const char* mask)
+{
+    const auto prev = dialogs::previousValue(slot, mask);
+    showPrevious(prev);
+    if (!prev && suggestion_)
+        default_ = suggestion_;
+}
+
+void InputDialog::putPairSuggestion(int i, const QString& text)
+{
+    default_ = ok_;
+    setFieldText(i, text);
+    checkField(i);
+    if (i == 0 && fieldVisible(1))
+        field(1)->setFocus();
+    else if (ok_)
+        ok_->setFocus();
+}
+
+void InputDialog::previousAction()
+{
+    if (okPending_ == -1) {
+        okPending_ = 0;
+        // A refused value is never stored: OK runs only when every visible field passes.
+        for (int i = 0; i < fieldCount(); ++i)
+            if (fieldVisible(i) && !checkField(i))
+                return;
+        okAction();
+        return;
+    }
+    const bool twoValues = previousSlot2_ >= 0 && fieldVisible(1);
+    if (!twoValues) {
+        setFieldText(0, previousText());
+        if (checkField(0))
+            okAction();
+        return;
+    }
+    if (activeField_ == 0) {
+        const QString first = previousText();
+        setFieldText(0, first);
+        // An empty slot shows as zero here.
+        const auto s2 = secondPrevious();
+        label("lblPrevio")->setText(
+            QString::fromStdString(s2 ? *s2 : num::formatMask(0, previousMask2_)));
+        if (checkField(0)) {
+            field(1)->setFocus();
+        } else {
+            // Refused: the field keeps the focus and Prévio starts over.
+            label("lblPrevio")->setText(first);
+        }
+        return;
+    }
+    okPending_ = -1;
+    const auto second = secondPrevious();
+    if (second) {
+        label("lblPrevio")->setText(QString::fromStdString(*second));
+        previousButton()->setEnabled(true);
+    } else {
+        previousButton()->setEnabled(false);
+    }
+    setFieldText(1, previousText());
+    checkField(1);
+    label("lblPrevio")->setText("OK");
+}
+
+std::optional<std::string> InputDialog::secondPrevious()
+{
+    return dialogs::previousValue(previousSlot2_, previousMask2_);
+}
+
+void InputDialog::okAction()
+{
+    // Nothing is stored unless every visible field holds a value within its limits.
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (fieldVisible(i) && fieldRequired(i) && fieldEmpty(i)) {
+            platform::beep();
+            withoutValidation([this, i] { field(i)->setFocus(); });
+            return;
+        }
+    }
+    for (int i = 0; i < fieldCount(); ++i) {
+        if (!fieldVisible(i) || (!fieldRequired(i) && fieldEmpty(i)))
+            continue;  // an optional field left empty has nothing to check
+        if (!checkField(i))
+            return;
+    }
+    commit();
+}
+
+int InputDialog::indexOf(const QWidget* w) const
+{
+    for (int i = 0; i < fieldCount(); ++i)
+        if (fields_[static_cast<std::size_t>(i)] == w)
+            return i;
+    return -1;
+}
+
+void InputDialog::writeDataBox(const char* dataBox, const char* stepButtons, int labelIndex, const QString& text,
+                               int stepButton)
+{
+    if (!dataBox)
+        return;
+    Window* box = WindowRegistry::instance().get(QString::fromUtf8(dataBox));
+    if (!box)
+        return;  // the module's data box is not built yet
+    if (labelIndex >= 0)
+        if (QLabel* l = box->label("lblCxDados", labelIndex))
+            l->setText(text);
+    if (stepButton >= 0 && stepButtons)
+        if (QWidget* b = box->control(QString::fromUtf8(stepButtons), stepButton))
+            b->setEnabled(true);
+}
+
+bool InputDialog::applyOkRow(const dialogs::OkRow* row, const QString& label1, const QString& label2,
+                             const std::string& slot1, const std::string& slot2)
+{
+    if (!row)
+        return false;
+    writeDataBox(row->dataBox, row->stepButtons, row->label1, label1, -1);
+    writeDataBox(row->dataBox, row->stepButtons, row->label2, label2, row->stepButton);
+    if (row->slot1 >= 0)
+        gDadosProjeto[static_cast<std::size_t>(row->slot1)] = slot1;
+    if (row->slot2 >= 0)
+        gDadosProjeto[static_cast<std::size_t>(row->slot2)] = slot2;
+    goNext(row->next);
+    return true;
+}
+
+void InputDialog::goNext(const dialogs::NextStep& next)
+{
+    switch (next.kind) {
+    case dialogs::NextKind::None: break;
+    case dialogs::NextKind::Router: links::callRouter(next.target, next.step); break;
+    case dialogs::NextKind::ShowWindow: WindowRegistry::instance().show(QString::fromUtf8(next.target)); break;
+    case dialogs::NextKind::UnloadAndShow:
+        links::unloadInputWindows();
+        WindowRegistry::instance().show(QString::fromUtf8(next.target));
+        break;
+    }
+}
+
+void InputDialog::showExample(const char* file) { showExample(file, "imgExemplo"); }
+
+void InputDialog::showExample(const char* file, const char* image)
+{
+    const std::string path = platform::joinPath(gPastas.gPastaImagens, file);
+    label(image)->setPixmap(QPixmap(QString::fromStdString(path)));  // empty when missing
+}
+
+} // namespace zarv::ui

@@ -1,0 +1,291 @@
+// The service, lubrication and finish inputs of the load capacity without
+// their windows: tables, limits and suggestions.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "core/loadcap/EntradasCCC.h"
+#include "core/platform/Files.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+using namespace zarv::dialogs;
+
+TEST(FatorAplicacao, ShockTableAndCatalogue)
+{
+    EXPECT_STREQ(fFatorAplicTabela(1, 1), "1.00");
+    EXPECT_STREQ(fFatorAplicTabela(3, 2), "1.60");  // driven 3, driving 2
+    EXPECT_STREQ(fFatorAplicTabela(4, 4), "2.25");
+    EXPECT_STREQ(fFatorAplicTabela(0, 1), "");
+    const auto cat = catalogoFatorAplic();
+    ASSERT_EQ(cat.size(), 39u);
+    std::size_t total = 0;
+    std::set<std::string> umaSo;
+    for (const auto& c : cat) {
+        total += c.aplicacoes.size();
+        if (c.aplicacoes.size() == 1) umaSo.insert(c.nome);
+        for (const auto& a : c.aplicacoes) {
+            EXPECT_GE(a.motora, 1);
+            EXPECT_LE(a.movida, 4);
+        }
+    }
+    EXPECT_EQ(total, 135u);
+    EXPECT_EQ(umaSo, (std::set<std::string>{"Britadores", "Classificadores", "Enlatadoras e engarrafadoras",
+                                             "Escadas rolantes", "Secadores e resfriadores rotativos",
+                                             "Torres de refrigeração"}));
+    EXPECT_EQ(cat[13].aplicacoes.size(), 11u);  // "Fábricas de papel"
+    const auto& draga = cat[6].aplicacoes[7];
+    EXPECT_STREQ(draga.texto, "Cabeçotes rotat. - acionados por motor a combustão");
+    EXPECT_STREQ(fFatorAplicTabela(draga.movida, draga.motora), "2.00");
+    EXPECT_EQ(draga.motora, 3);
+    EXPECT_EQ(draga.movida, 4);
+    EXPECT_STREQ(cat[32].aplicacoes[2].texto, "Vibratórias");  // belt conveyors share the conveyor rows
+}
+
+TEST(FatorAplicacao, VibrationCheckOfTheLineLoad)
+{
+    test::TestEnvironment env;
+    gEntCap.gPotenciaDeterminante = 10;
+    gResCap.gVelocidade = 10;
+    EXPECT_FLOAT_EQ(fForcaTangencialNominal(), 1000);
+    EXPECT_TRUE(fRiscoVibracao(1.25f, 1000, 20, 25));     // 1250 / 25 = 50 N/mm
+    EXPECT_FALSE(fRiscoVibracao(1.25f, 1000, 20, 24.9f));  // above 50
+    EXPECT_FALSE(fRiscoVibracao(3, 10, 0.5f, 40));         // the smallest contact width
+    EXPECT_FALSE(fRiscoVibracao(1, 1000, 0, 0));           // no width yet: no division by 0
+    gResCap.gVelocidade = 0;
+    EXPECT_EQ(fForcaTangencialNominal(), 0);
+}
+
+TEST(ArranjoFisico, LimitsSuggestionAndDataBoxText)
+{
+    const auto l = fLimitesDistL(60, 2);
+    EXPECT_EQ(l.inferior, 64);
+    EXPECT_EQ(l.superior, 300);
+    auto s = fLimitesDistS(5, 40, 150);
+    EXPECT_EQ(s.inferior, 21);
+    EXPECT_EQ(s.superior, 75);
+    s = fLimitesDistS(3, 40, 150);
+    EXPECT_EQ(s.inferior, 2);
+    EXPECT_EQ(s.superior, 60);
+    EXPECT_EQ(fLimitesDistS(3, 40, 0).superior, 0);  // no L yet: every S is refused
+
+    struct Caso {
+        float mn;
+        double inferior, superior;
+        std::optional<double> valor;
+    };
+    // The suggestion is always within the limits it is checked against.
+    for (const Caso& c : {Caso{2, 64, 64, 64}, Caso{0.5f, 64, 75, 64}, Caso{0.4f, 64, 60, std::nullopt}}) {
+        const auto sug = fSugestaoDistL(60, c.mn);
+        EXPECT_EQ(sug.limites.inferior, c.inferior) << c.mn;
+        EXPECT_DOUBLE_EQ(sug.limites.superior, c.superior) << c.mn;
+        EXPECT_EQ(sug.valor, c.valor) << c.mn;
+        if (sug.valor) {
+            EXPECT_LE(sug.limites.inferior, *sug.valor);
+            EXPECT_LE(*sug.valor, sug.limites.superior);
+        }
+    }
+    EXPECT_EQ(fTextoArranjo(3, 150, 40), "3 / 0150 / 040");
+    EXPECT_EQ(fTextoArranjo(1, 150, 0), "1 / 0150 / 00");
+    EXPECT_EQ(fTextoArranjo(4, 1500, 300), "4 / 01500 / 0300");
+}
+
+TEST(ArranjoFisico, ArrangementTwoWritesTwoDrivenWheels)
+{
+    test::TestEnvironment env;
+    gPastas.gPastaSetup = env.root;
+    for (std::size_t i = 0; i < 26; ++i) gPastas.gSetup[i] = std::to_string(i + 1);
+    EXPECT_FALSE(sArranjoDuasMovidas(3));
+    EXPECT_TRUE(sArranjoDuasMovidas(2));
+    EXPECT_EQ(gPastas.gSetup[3], "2");
+    EXPECT_EQ(gPastas.gSetup[7], "2");
+    const auto linhas = platform::readLines(platform::joinPath(env.root, "ArqSetup.txt"));
+    ASSERT_TRUE(linhas);
+    ASSERT_EQ(linhas->size(), 26u);
+    EXPECT_EQ((*linhas)[7], "2");
+    EXPECT_EQ((*linhas)[25], "26");
+    EXPECT_FALSE(sArranjoDuasMovidas(2));  // already two driven wheels
+}
+
+TEST(DiamEixo, LimitsAndSuggestion)
+{
+    test::TestEnvironment env;
+    gModulo = "ccc";
+    struct Caso {
+        float df, da;
+        double sugestao, inferior, superior;
+    };
+    for (const Caso& c : {Caso{50, 56, 47.5, 9.5, 55.9}, Caso{60, 70, 37, 7.4, 69.9}, Caso{200, 212, 107, 21.4, 211.9},
+                          Caso{20, 20.5, 19, 3.8, 20.4}}) {
+        gGeo.gDiamPe1 = c.df;
+        gGeo.gDiamCabeca1 = c.da;
+        const auto l = fLimitesDiamEixo();
+        ASSERT_TRUE(l.sugestao);
+        EXPECT_NEAR(*l.sugestao, c.sugestao, 1e-6) << c.df;
+        EXPECT_NEAR(l.inferior, c.inferior, 1e-6) << c.df;
+        EXPECT_NEAR(l.superior, c.superior, 1e-6) << c.df;
+    }
+    gModulo = "DimM";
+    gGeo.gModuloNormal = 2;
+    const auto l = fLimitesDiamEixo();
+    EXPECT_FALSE(l.sugestao);
+    EXPECT_EQ(l.inferior, 4);
+    EXPECT_EQ(l.superior, 200);
+}
+
+TEST(DiamAro, RimLimitsAndWebList)
+{
+    EXPECT_EQ(fDiamAroMax(100, 2, 154, 25), 31);
+    EXPECT_EQ(fDiamAroMax(100, 2, 54, 25), 131);
+    EXPECT_EQ(fDiamAroMax(30, 2, 40, 25), 25);  // small pair: only the shaft diameter
+    const auto l = fListaBs(30);
+    const float esperado[11] = {6, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36};
+    for (int i = 0; i < 11; ++i) EXPECT_FLOAT_EQ(l[static_cast<std::size_t>(i)], esperado[i]);
+}
+
+TEST(Viscosidade, SuggestionOnTheGrades)
+{
+    struct Caso {
+        float u, a, n;
+        int32_t nu;
+    };
+    for (const Caso& c : {Caso{3, 100, 1500, 150}, Caso{5, 300, 100, 460}, Caso{3, 100, 5, 1584},
+                          Caso{1, 2000, 20000, 32}})
+        EXPECT_EQ(fViscosidadeSugerida(c.u, c.a, c.n), c.nu) << c.n;
+    EXPECT_FALSE(fViscosidadeSugerida(3, 0, 1500));  // no centre distance yet
+    EXPECT_FALSE(fViscosidadeSugerida(3, 100, 0));
+}
+
+TEST(Viscosidade, KindsOfLubrication)
+{
+    EXPECT_EQ(fTipoPorVelocidade(0.79f), Graxa);
+    EXPECT_EQ(fTipoPorVelocidade(0.8f), Imersao);
+    EXPECT_EQ(fTipoPorVelocidade(12), Imersao);
+    EXPECT_EQ(fTipoPorVelocidade(12.01f), Circulacao);
+    EXPECT_EQ(fTipoPorViscosidade(74).tipo, Circulacao);
+    EXPECT_EQ(fTipoPorViscosidade(75).tipo, Imersao);
+    EXPECT_EQ(fTipoPorViscosidade(1000).tipo, Graxa);
+    EXPECT_EQ(fTipoPorViscosidade(1000).habilitados, 1);
+    const auto eq = tabelaEquivalencias();
+    ASSERT_EQ(eq.size(), 9u);
+    EXPECT_EQ(eq[8].valor, 1000);
+    EXPECT_EQ(eq[8].tipo, Graxa);
+    EXPECT_EQ(eq[6].habilitados, 1 << Imersao);
+    EXPECT_STREQ(fNomeCurtoTipoLub(Graxa), "Engraxam");
+    EXPECT_STREQ(fNomeCurtoTipoLub(Imersao), "Imersão");
+}
+
+TEST(Rugosidade, FlankLimitsByQualityAndModule)
+{
+    struct Caso {
+        int q;
+        float mn;
+        int16_t inf, sup, sug;
+    };
+    for (const Caso& c : {Caso{7, 6, 3, 20, 8}, Caso{7, 6.01f, 4, 25, 10}, Caso{12, 2, 32, 200, 125},
+                          Caso{4, 10, 1, 6, 2},
+                          Caso{3, 2, 1, 4, 1},  // the table's 0 is raised: a roughness of 0 never passes
+                          Caso{13, 2, 1, 0, 0}}) {
+        const auto l = fLimitesRugosidadeFlanco(c.q, c.mn);
+        EXPECT_EQ(l.inferior, c.inf) << c.q;
+        EXPECT_EQ(l.superior, c.sup) << c.q;
+        EXPECT_EQ(l.sugestao, c.sug) << c.q;
+    }
+    struct Classe {
+        int rz;
+        const char* texto;
+    };
+    for (const Classe& c : {Classe{6, "Acabamento retificado"}, Classe{7, "Acabamento rasqueteado"},
+                            Classe{20, "Acabamento rasqueteado"}, Classe{21, "Acabamento fresado fino"},
+                            Classe{30, "Acabamento fresado fino"}, Classe{31, "Acabamento fresado médio"},
+                            Classe{63, "Acabamento fresado médio"}, Classe{64, "Acabamento fresado grosso"}})
+        EXPECT_STREQ(fTextoAcabamento(c.rz), c.texto) << c.rz;
+    EXPECT_EQ(fSugestaoRugosidadePe(16), 30);
+    EXPECT_EQ(fSugestaoRugosidadePe(17), 17);
+    EXPECT_EQ(fSugestaoRugosidadePe(250), 250);
+    EXPECT_EQ(fSugestaoRugosidadePe(0), 30);
+}
+
+TEST(VidaRequerida, LimitsExtentAndAssistant)
+{
+    test::TestEnvironment env;
+    EXPECT_EQ(fVidaMinima(1800), 1);
+    EXPECT_EQ(fVidaMinima(0.1f), 500);
+    EXPECT_EQ(fVidaMinima(40), 1);
+    EXPECT_EQ(fVidaMinima(0), 1);  // no load spectrum yet
+    const int16_t fatores[8] = {0, 578, 412, 275, 168, 89, 36, 8};
+    for (int e = 1; e <= 7; ++e) EXPECT_EQ(fFatorExtensao(e), fatores[e]) << e;
+    EXPECT_EQ(fExtensaoGuardada(), 4);
+    gDadosProjeto[352] = "9";
+    EXPECT_EQ(fExtensaoGuardada(), 7);
+    gDadosProjeto[352] = "-3";
+    EXPECT_EQ(fExtensaoGuardada(), 1);
+    EXPECT_EQ(fVidaAssistente(8, 3, true), 6240);
+    EXPECT_EQ(fVidaAssistente(24, 10, false), 87360);
+    EXPECT_EQ(fVidaAssistente(4, 1, true), 1040);
+}
+
+TEST(VidaRequerida, PreviousResultsAndMachiningRows)
+{
+    test::TestEnvironment env;
+    auto& r = gResCap;
+    r.gFatoresInfluencia[1] = 1.5;
+    r.gFatoresInfluencia[36] = 2.5;
+    r.gFatoresInfluencia[37] = 9;
+    r.gSegFlexao2 = 1.8f;
+    r.gSegPressaoPit1 = 1.2f;
+    r.gVidaFlexao = {100, 200};
+    r.gVidaPressao = {1, 2, 3, 4};
+    sGuardaResultadosAnteriores();
+    EXPECT_EQ(r.gFatoresAnteriores[1], 1.5);
+    EXPECT_EQ(r.gFatoresAnteriores[36], 2.5);
+    EXPECT_EQ(r.gFatoresAnteriores[37], 0);  // 1 to 36 only
+    EXPECT_FLOAT_EQ(r.gSegFlexao2Ant, 1.8f);
+    EXPECT_FLOAT_EQ(r.gSegPressaoPit1Ant, 1.2f);
+    EXPECT_EQ(r.gVidaFlexaoAnt[1], 200);
+    EXPECT_EQ(r.gVidaPressaoAnt[3], 4);
+
+    struct Caso {
+        uint8_t op, avanco, direcao;
+        int linha, botao;
+    };
+    for (const Caso& c : {Caso{0, 0, 0, 11, 9}, Caso{0, 1, 0, 7, 7}, Caso{0, 2, 0, 8, 8}, Caso{1, 0, 0, 16, 11},
+                          Caso{2, 0, 0, 11, 9}, Caso{2, 0, 1, 10, 8}, Caso{2, 0, 2, 6, 6}, Caso{3, 0, 0, -1, -1}}) {
+        gDadosTempo.gOperacaoTempo = c.op;
+        gDadosTempo.gTipoAvanco = c.avanco;
+        gDadosTempo.gDirecaoMesa = c.direcao;
+        const auto l = fLinhaTempoVida();
+        EXPECT_EQ(l.linha, c.linha);
+        EXPECT_EQ(l.botao, c.botao);
+    }
+}
+
+TEST(Largura, LimitsByModuleAndDefaults)
+{
+    test::TestEnvironment env;
+    gModulo = "ccc";
+    gGeo.gModuloNormal = 2.25f;
+    gGeo.gLarguraDentado = 20.5f;
+    auto l = fLimitesLargura();
+    EXPECT_EQ(l.lower, "20.500");
+    EXPECT_EQ(l.upper, "67.000");
+    EXPECT_TRUE(fVarianteLargura().observacao);
+    gModulo = "tol";
+    l = fLimitesLargura();
+    EXPECT_EQ(l.lower, "1");
+    EXPECT_EQ(l.upper, "1000");
+    EXPECT_EQ(fVarianteLargura().rotulo1, nullptr);
+    gModulo = "agm";
+    gGeo.gLargura1 = 33;
+    sPadroesLargura();
+    EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, 39.6f);
+    EXPECT_EQ(gEntCap.gTemperaturaRodas, 50);
+    EXPECT_FLOAT_EQ(gGeo.gLarguraDentado, 33);
+    gGeo.gLargura1 = 50;
+    gEntCap.gTemperaturaRodas = 70;
+    sPadroesLargura();
+    EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, 39.6f);  // set values stay
+    EXPECT_EQ(gEntCap.gTemperaturaRodas, 70);
+}

@@ -1,0 +1,116 @@
+#include "windows/DialogTestSupport.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QEvent>
+#include <QtTest/QtTest>
+
+#include <QLabel>
+
+#include "windows/workflow/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::test {
+
+namespace {
+
+struct BoxSpec {
+    const char* name;
+    const char* buttons;
+};
+
+// The data boxes the dialog tests write into, with their step-button arrays.
+constexpr BoxSpec kBoxes[] = {
+    {"frmCGC", "cmdCGCAltera"},   {"frmCCC", "cmdCCCAltera"},     {"frmA", "cmdAAltera"},
+    {"frmAGM", "cmdAGMAltera"},   {"frmJDR0", "cmdJDRAltera"},    {"frmJDR2", "cmdJDRAltera"},
+    {"frmJDR3", "cmdJDRAltera"},  {"frmJDR4", "cmdJDRAltera"},    {"frmJDR6", "cmdJDRAltera"},
+    {"frmJDRVB1", "cmdJDRAltera"}, {"frmJDRVB2", "cmdJDRAltera"}, {"frmJDR", "cmdJDRAltera"},
+    {"frmDCE", "cmdDCEAltera"},   {"frmTOL", "cmdTOLAltera"},     {"frmD", "cmdDAltera"},
+    {"frmAng", "cmdAngAltera"},   {"frmDesloc", "cmdDeslocAltera"}, {"frmRecobrim", "cmdRecobrimAltera"},
+    {"frmAjuste", "cmdAjusteAltera"}, {"frmJogo", "cmdJogoAltera"}, {"frmEspes", "cmdEspesAltera"},
+    {"frmW", "cmdWAltera"},       {"frmM", "cmdMAltera"},         {"frmDes", "cmdDesAltera"},
+    {"frmPermuta", "cmdPermutaAltera"}, {"frmTempo", "cmdTempoAltera"},
+};
+
+class TestDataBox : public ui::Window {
+public:
+    TestDataBox(const char* name, const char* buttons) : Window(QString::fromUtf8(name))
+    {
+        std::vector<ui::ControlSpec> specs;
+        for (int i = 0; i <= 40; ++i)
+            specs.push_back({ui::ControlKind::Label, "lblCxDados", i, "", 2475, 255 * i, 1455, 255});
+        for (int i = 0; i <= 27; ++i)
+            specs.push_back({ui::ControlKind::Button, buttons, i, "", 0, 255 * i, 2415, 255});
+        buildControls(specs);
+        for (int i = 0; i <= 27; ++i)
+            control(QString::fromUtf8(buttons), i)->setEnabled(false);
+    }
+};
+
+} // namespace
+
+ui::Window* showActive(const QString& name)
+{
+    ui::Window* w = ui::WindowRegistry::instance().show(name);
+    if (w) {
+        QApplication::setActiveWindow(w->window());
+        (void)QTest::qWaitForWindowActive(w->window(), 1000);
+    }
+    return w;
+}
+
+ui::InputDialog* showDialog(const char* name)
+{
+    return static_cast<ui::InputDialog*>(showActive(QString::fromUtf8(name)));
+}
+
+QString dataBoxLabel(const char* box, int label)
+{
+    ui::Window* w = ui::WindowRegistry::instance().find(QString::fromUtf8(box));
+    return w ? w->label("lblCxDados", label)->text() : QString();
+}
+
+bool dataBoxButtonEnabled(const char* box, const char* buttons, int button)
+{
+    ui::Window* w = ui::WindowRegistry::instance().find(QString::fromUtf8(box));
+    return w && w->control(QString::fromUtf8(buttons), button)->isEnabled();
+}
+
+void typeInto(ui::InputDialog* dialog, int field, const char* text)
+{
+    dialog->field(field)->setFocus();
+    QTest::keyClicks(dialog->field(field), text);
+}
+
+DialogHarness::DialogHarness() : saved_(ui::links::current())
+{
+    auto& l = ui::links::current();
+    l.callRouter = [this](const char* router, int step) {
+        routerCalls << QString("%1 %2").arg(QString::fromUtf8(router)).arg(step);
+    };
+    l.focusDataBox = [this] { ++dataBoxFocused; };
+    l.unloadInputWindows = [this] { ++inputWindowsUnloaded; };
+    auto& r = ui::WindowRegistry::instance();
+    for (const BoxSpec& b : kBoxes) {
+        const QString name = QString::fromUtf8(b.name);
+        if (r.isRegistered(name))
+            continue;
+        const char* n = b.name;
+        const char* buttons = b.buttons;
+        r.registerWindow(name, [n, buttons] { return new TestDataBox(n, buttons); });
+        registered_.push_back(name);
+    }
+}
+
+DialogHarness::~DialogHarness()
+{
+    auto& r = ui::WindowRegistry::instance();
+    r.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QString& n : registered_)
+        r.unregisterWindow(n);
+    ui::links::current() = saved_;
+}
+
+} // namespace zarv::test

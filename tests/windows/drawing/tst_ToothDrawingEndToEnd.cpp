@@ -1,0 +1,187 @@
+// The tooth-drawing module as a user works it, through its windows only, over
+// the real registry, routers, data box and project files: started from its
+// toolbar button, every step typed or taken from its suggestion (the hob's
+// flank angle other than the pressure angle), the drawing, Save, a fresh
+// start and Open; the data box and every point of the drawn flank as before.
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/drawing/ToothDrawing.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/pair/AngleField.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::ativa;
+using test::dialogo;
+using test::janela;
+
+namespace {
+
+void esvazia()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString mensagens(const test::ScriptedMessages& m)
+{
+    QStringList t;
+    for (const auto& s : m.shown) t << QString::fromStdString(s.text);
+    return t.join(" | ");
+}
+
+void ok(InputDialog* d)
+{
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    esvazia();
+}
+
+// An angle step: decimal degrees, the digits typed into the masked field.
+void angulo(const char* nome, const char* digitos)
+{
+    ativa(nome);
+    auto* d = static_cast<AngleDialog*>(dialogo(nome));
+    QVERIFY2(d, nome);
+    d->formatOption(0)->click();
+    d->angleField()->setFocus();
+    QTest::keyClicks(d->angleField(), digitos);
+    ok(d);
+}
+
+// A step confirmed with its suggestion (the root diameter by the assistant's profile).
+void sugestao(const char* nome)
+{
+    ativa(nome);
+    InputDialog* d = dialogo(nome);
+    QVERIFY2(d, nome);
+    d->field(0)->setFocus();
+    QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+    if (d->frame("fraPerfil") && d->frame("fraPerfil")->isVisible()) {
+        d->option("optPerfil", 1)->setChecked(true);
+        d->button("cmdPerf")->click();
+    }
+    QVERIFY2(!d->fieldText(0).isEmpty(), nome);
+    ok(d);
+}
+
+void digitado(const char* nome, const char* texto)
+{
+    ativa(nome);
+    InputDialog* d = dialogo(nome);
+    QVERIFY2(d, nome);
+    test::digita(d, 0, texto);
+    ok(d);
+}
+
+// The data box: every label and step caption.
+QStringList caixa()
+{
+    QStringList t;
+    Window* w = janela("frmDes");
+    if (!w) return {"frmDes missing"};
+    for (int i = 0; i <= 9; ++i) {
+        t << w->label("lblCxDados", i)->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w->control("cmdDesAltera", i))) t << b->text();
+    }
+    return t;
+}
+
+// The generated flank of the module's wheel, point for point.
+QStringList flanco()
+{
+    QStringList t;
+    for (const Ponto& p : fPerfilFlanco(1, 0, 60)) t << QString::number(p.x, 'g', 17) + " " + QString::number(p.y, 'g', 17);
+    return t;
+}
+
+} // namespace
+
+class ToothDrawingEndToEndTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> amb_;
+
+private slots:
+    void init()
+    {
+        amb_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().unloadAll();
+        esvazia();
+        amb_.reset();
+    }
+
+    void fromTheButtonToTheDrawingAndBackFromTheFile()
+    {
+        auto& lay = gLayoutJan;
+        lay.gLarguraJanelas = 7750;
+        lay.gAlturaJanelas = 8900;
+        lay.gPosicaoBotoes = 8000;
+        lay.gPosicaoJanelasRef = 7520;
+        app::tbrToolbarButtonClick(31);
+        esvazia();
+        QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
+        digitado("frmZ", "24");
+        digitado("frmmodnorm", "3");
+        angulo("frmAngPressao", "20");
+        angulo("frmAngFlancoCar", "225");  // 22.5 degrees: the hob's own flank angle
+        angulo("frmAngHelice", "15");
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(mensagens(*amb_->messages)));
+        for (const char* nome : {"frmEspessura", "frmDiamCab", "frmDiamCab", "frmDiamPe", "frmRCrista"}) {
+            sugestao(nome);
+            QVERIFY2(!QTest::currentTestFailed(), nome);
+        }
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QCOMPARE(gPerfilRef.gUsaPerfilFerr, int16_t(-1));
+        Window* desenho = janela(kFrmDesenhoFA);
+        QVERIFY(desenho && desenho->isVisible());
+        const QStringList antesCaixa = caixa();
+        for (int i = 0; i <= 9; i += 1)
+            QVERIFY2(!janela("frmDes")->label("lblCxDados", i)->text().isEmpty(), qPrintable(antesCaixa.join('|')));
+        const QStringList antesFlanco = flanco();
+        QVERIFY(antesFlanco.size() > 20);
+
+        // Save on the toolbar, a fresh start, Open on the toolbar.
+        const std::string arquivo = (std::filesystem::path(amb_->root) / "dente.des").string();
+        amb_->files->answers = {arquivo};
+        app::tbrToolbarButtonClick(4);
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QVERIFY(std::filesystem::exists(arquivo));
+        WindowRegistry::instance().unloadAll();
+        esvazia();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        amb_->files->answers = {arquivo};
+        app::tbrToolbarButtonClick(3);
+        esvazia();
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
+        desenho = janela(kFrmDesenhoFA);
+        QVERIFY(desenho && desenho->isVisible());
+        QCOMPARE(caixa(), antesCaixa);
+        QCOMPARE(flanco(), antesFlanco);
+    }
+};
+
+ZARV_WINDOW_TEST(ToothDrawingEndToEnd, ToothDrawingEndToEndTest);
+#include "tst_ToothDrawingEndToEnd.moc"

@@ -1,0 +1,159 @@
+// The windows of the gear-fit and backlash modules: an influence dialog, the
+// thermal dialog, the limit centre distance, the fit screen with its
+// verdicts, and the fit results.
+#include <QLabel>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest/QtTest>
+
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+#include "support/SpurPair.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/DialogTestSupport.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+class FitModuleTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<test::DialogHarness> harness;
+    std::shared_ptr<workflow::NavigationHost> oldHost_;
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        harness = std::make_unique<test::DialogHarness>();
+        oldHost_ = workflow::installNavigationHost(makeQtNavigationHost());
+        gModulo = "Ajuste";
+        test::spurPair(20, 2);
+        gGeo.gDistCentros = 60;
+        gGeo.gLarguraDentado = 20;
+        gDadosTol.gQualidade = 7;
+        gDadosAjuste.gDistMancais = 100;
+        gEntCap.gTemperaturaRodas = 50;
+    }
+    void cleanup()
+    {
+        WindowRegistry::instance().unloadAll();
+        workflow::installNavigationHost(oldHost_);
+        harness.reset();
+        env.reset();
+    }
+
+    void axisCrossingRefusesZeroAndStoresOnOk()
+    {
+        auto* d = test::showDialog("frmErroCruz");
+        QCOMPARE(d->limitText(0), QString("0.006"));
+        QCOMPARE(d->limitText(1), QString("0.08"));
+        QCOMPARE(gDadosAjuste.gErroCruzamento, 0.0f);  // opening stores nothing
+        test::typeInto(d, 0, "0");
+        d->okButton()->setFocus();
+        QCOMPARE(env->messages->shown.size(), std::size_t(1));
+        QVERIFY(d->fieldText(0).isEmpty());
+        d->setFieldText(0, "0.03");
+        d->okAction();
+        QCOMPARE(gDadosAjuste.gErroCruzamento, 0.03f);
+        QCOMPARE(QString::fromStdString(gDadosProjeto[81]), QString("0.03"));
+        QCOMPARE(test::dataBoxLabel("frmAjuste", 11), QString("0.030"));
+        QCOMPARE(harness->routerCalls.last(), QString("sNavegaAjuste 10"));
+    }
+
+    void thermalDialogStoresItsPositions()
+    {
+        gModulo = "Jogo";
+        auto* w = test::showActive("frmDifTemperat");
+        QCOMPARE(w->label("lblTCmax")->text(), QString("45"));
+        QCOMPARE(w->label("lblDiferenca")->text(), QString("10"));
+        w->ctl<QScrollBar>("sbhTRmd")->setValue(60);  // not above T
+        QCOMPARE(w->label("lblTRmd")->text(), QString("50"));
+        w->button("cmdJogoOk")->click();
+        QCOMPARE(gDadosAjuste.gTempRodaMedia, 50.0f);
+        QCOMPARE(QString::fromStdString(gDadosProjeto[108]), QString::fromUtf8("Aço"));
+        QCOMPARE(test::dataBoxLabel("frmJogo", 16), QString("Barra de Status"));
+        QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 14"));
+    }
+
+    void limitCentreDistanceRefusesCrossedLimits()
+    {
+        gModulo = "Jogo";
+        test::spurPair(60, 2);
+        auto* d = test::showDialog("frmDistCentMaxMin");
+        d->field(0)->setFocus();
+        QCOMPARE(d->limitText(0), QString("98.957"));
+        QCOMPARE(d->limitText(1), QString("101.044"));
+        d->setFieldText(0, "100.02");
+        d->setFieldText(1, "99.98");
+        d->okAction();
+        QCOMPARE(env->messages->shown.size(), std::size_t(1));
+        QVERIFY(harness->routerCalls.isEmpty());
+        d->setFieldText(1, "100.05");
+        d->okAction();
+        QCOMPARE(gDadosAjuste.gDistCentrosMax, 100.05f);
+        QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 6"));
+    }
+
+    void fitScreenShowsTheChoiceAndItsVerdicts()
+    {
+        auto* w = test::showActive("frmTelaAjuste");
+        QCOMPARE(w->list("lstAfastamento1")->currentRow(), 7);
+        QCOMPARE(w->list("lstAa")->count(), 4);
+        QCOMPARE(w->list("lstAa")->item(1)->text(), QString("8"));
+        QCOMPARE(w->label("lblTolerA")->text(), QString::fromUtf8("js8 ± 23 µm"));
+        QVERIFY(!w->label("lbljMin", 6)->text().isEmpty());
+        QVERIFY(w->label("lblComentJMin", 2)->text().startsWith("Jogo inferior: "));
+        w->list("lstAfastamento2")->setCurrentRow(10);  // "h": Asne 0
+        QCOMPARE(w->label("lblAfast2")->text(), QString::fromUtf8("- 0 µm"));
+        w->button("cmdTelaAjOk")->click();
+        QCOMPARE(test::dataBoxLabel("frmAjuste", 16), QString("e /h /25/25/8"));
+        QCOMPARE(QString::fromStdString(gDadosProjeto[6]), QString("10"));
+    }
+
+    void fitResultsFillTheTable()
+    {
+        auto* w = test::showActive("frmResultAjuste");
+        QCOMPARE(w->label("lblAjuste", 0)->text(), QString("3.142"));
+        QCOMPARE(w->label("lblAjuste", 12)->text(), QString("3"));
+        QCOMPARE(w->label("lblAjuste", 6)->text(), QString("15.321"));
+    }
+
+    void modifyingFactorsApplyOnOkOnly()
+    {
+        gModulo = "cgc";
+        auto* w = test::showActive("frmJogoFlancos");
+        QCOMPARE(w->textBox("txtDistMancais")->text(), QString("100.0"));
+        w->check("chkOscilatorio")->setChecked(true);
+        w->button("cmdGraficos")->click();
+        QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(-1));  // the graphs use the values on screen
+        w->button("cmdCancelar")->click();
+        QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(0));
+        QVERIFY(gDadosProjeto[378].empty());
+
+        w = test::showActive("frmJogoFlancos");
+        QVERIFY(!w->check("chkOscilatorio")->isChecked());
+        w->check("chkOscilatorio")->setChecked(true);
+        w->button("cmdJogoOk")->click();
+        QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(-1));
+        QCOMPARE(QString::fromStdString(gDadosProjeto[378]), QString("True"));
+    }
+
+    void thicknessChangeIsOffWithoutAThicknessStep()
+    {
+        gModulo = "agm";
+        auto* w = test::showActive("frmGraficoJn");
+        QVERIFY(!w->button("cmdAlteraSn")->isEnabled());
+        QCOMPARE(w->label("lblSugestaoMin")->text(), QString("0.062"));
+    }
+};
+
+ZARV_WINDOW_TEST(FitModule, FitModuleTest);
+
+#include "tst_FitModule.moc"

@@ -1,0 +1,130 @@
+// The load-capacity result windows over the real registry: the helical steel
+// pair calculated and swept, each result tab showing its window with its
+// rows, the keys stepping through the tabs, the S x T diagram drawn in its
+// window with its labels, zoomed by its buttons.
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest/QtTest>
+
+#include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/DiagramaImpresso.h"
+#include "core/loadcap/ParExemplo.h"
+#include "core/loadcap/SelecaoResultados.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/NavigationHost.h"
+#include "support/Recording.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/framework/QtWindowService.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+QString texto(const char* j, const char* c, int i = -1)
+{
+    Window* w = janela(j);
+    QLabel* l = w ? w->label(c, i) : nullptr;
+    return l ? l->text() : QString("<%1.%2(%3) missing>").arg(j, c).arg(i);
+}
+
+} // namespace
+
+class LoadCapResultsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> env_;
+
+private slots:
+    void init() { env_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { env_.reset(); }
+
+    // The input dialogs of the load capacity are not on this branch: the
+    // helical steel pair's inputs go into the state directly.
+    void everyTabShowsItsWindowAndTheDiagramIsDrawn()
+    {
+        test::montaParHelicoidalAco();
+        gModulo = "ccc";
+        gEntCap.gFatorExtensao = 89;
+        QVERIFY(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
+        QVERIFY(sCalculaCurvaVida().ok);
+
+        loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
+        QVERIFY(janela("frmResultCS"));
+        QVERIFY(texto("frmResultCS", "lblCSEntAtu", 0).toDouble() > 0);
+        QCOMPARE(texto("frmResultCS", "lblVUEntAnt", 0), QString());
+
+        // F5 steps through FI, Cap and Din; each tab replaces the window before it.
+        QTest::keyClick(janela("frmResultCS"), Qt::Key_F5);
+        QVERIFY(janela("frmResultFI"));
+        QVERIFY(!janela("frmResultCS"));
+        QVERIFY(texto("frmResultFI", "lblAtual", 0).toDouble() > 0);
+        QTest::keyClick(janela("frmResultFI"), Qt::Key_Right);
+        QVERIFY(janela("frmResultCap"));
+        QVERIFY(texto("frmResultCap", "lblEntregTorF").toDouble() > 0);
+        QCOMPARE(texto("frmResultCap", "lblCapacTit", 9), QString::fromUtf8("Potência (kW)"));
+        // The EAG: the scroll bar shows its value, "&Ok" reruns and shows the window again.
+        auto* barra = janela("frmResultCap")->ctl<QScrollBar>("hscExtensao");
+        QCOMPARE(barra->value(), 6);
+        barra->setValue(7);
+        QCOMPARE(texto("frmResultCap", "lblExtensao"), QString("7"));
+        janela("frmResultCap")->button("cmdExtensao")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(gEntCap.gFatorExtensao, int16_t(8));
+        QCOMPARE(gDadosProjeto[352], std::string("7"));
+        QVERIFY(janela("frmResultCap"));
+        QCOMPARE(janela("frmResultCap")->ctl<QScrollBar>("hscExtensao")->value(), 7);
+        QTest::keyClick(janela("frmResultCap"), Qt::Key_F5);
+        QVERIFY(janela("frmResultDin"));
+        QVERIFY(texto("frmResultDin", "lblForcaPerif").toDouble() > 0);
+        QTest::keyClick(janela("frmResultDin"), Qt::Key_Left);
+        QVERIFY(janela("frmResultCap"));
+        QCOMPARE(gEstado.gJanelaResultado, std::string("2"));
+
+        // The diagram of the driving wheel from the safety-factor window.
+        loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
+        janela("frmResultCS")->button("cmdDiagrama", 0)->click();
+        Window* d = janela("frmDiagrama");
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QString(" Diagrama S x T para roda motora"));
+        QCOMPARE(texto("frmDiagrama", "lblCS", 15), QString("S"));
+        QVERIFY(!texto("frmDiagrama", "lblTorque", 7).isEmpty());
+        const QString antes = texto("frmDiagrama", "lblTorque", 7);
+        d->button("cmdTorque", 1)->click();
+        QCOMPARE(gResCap.gZoomDiagramaX, 1.2f);
+        QVERIFY(texto("frmDiagrama", "lblTorque", 7) != antes);
+        d->button("cmdTorque", 4)->click();
+        QCOMPARE(gResCap.gZoomDiagramaX, 1.0f);
+        // The life diagram renames the legend's dotted lines.
+        janela("frmResultCS")->button("cmdDiagrama", 3)->click();
+        QCOMPARE(texto("frmDiagrama", "Label6"), QString::fromUtf8("Vida útil requerida"));
+        // The page of that diagram printed to a PDF file.
+        const QString pdf = QString::fromStdString(env_->root) + "/diagrama.pdf";
+        {
+            auto impressora = QtPrinter::toPdf(pdf);
+            QVERIFY(impressora && impressora->isOpen());
+            gEstado.gImprimeDiagrama = -1;
+            loadcap::sImprimeDiagramaST(*impressora, {});
+            impressora->endDoc();
+        }
+        QVERIFY(QFileInfo(pdf).size() > 1000);
+        QCOMPARE(gEstado.gImprimeDiagrama, int16_t(0));
+        janela("frmDiagrama")->button("cmdDiagramaOk")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmDiagrama"));
+    }
+};
+
+ZARV_WINDOW_TEST(LoadCapResults, LoadCapResultsTest);
+
+#include "tst_LoadCapResults.moc"

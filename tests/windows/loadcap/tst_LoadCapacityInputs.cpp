@@ -1,0 +1,504 @@
+// The load-capacity module's inputs over the real window registry, routers
+// and data box: the initial configuration (stored lines, fallback, "&Padrão",
+// "&OK", "&Voltar"), then each input step as a user meets it.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest/QtTest>
+
+#include "core/app/SetupFiles.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
+#include "core/loadcap/SetupCCC.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
+#include "core/platform/Files.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/ClippedTexts.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+using namespace zarv::test::ccc;
+
+std::string arquivoSetup() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"); }
+
+QScrollBar* barra(const char* nome) { return janela("frmccc0")->ctl<QScrollBar>(nome); }
+
+// Pastes a text into a field (the key filter refuses "(" and "/").
+void cola(InputDialog* d, int campo, const char* texto)
+{
+    d->field(campo)->setFocus();
+    static_cast<QLineEdit*>(d->field(campo))->insert(QString::fromUtf8(texto));
+}
+
+QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
+
+} // namespace
+
+class LoadCapacityInputsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> amb_;
+
+private slots:
+    void init() { amb_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { amb_.reset(); }
+
+    // "&Padrão" then "&OK": the default file, the summary, row 0, step 1.
+    void configurationDefaultsThenOk()
+    {
+        // A stored configuration other than the defaults.
+        loadcap::ConfigCCC c{40, 30, 60, 50, 3, 6, 2, 1, 1, 0, 2, 3, 1, 1, 1};
+        QVERIFY(loadcap::sGravaSetupCCC(c));
+        iniciaModulo();
+        ativa("frmccc0");
+        Window* cfg = janela("frmccc0");
+        QCOMPARE(barra("brvsfmin1")->value(), 40);
+        QCOMPARE(cfg->label("lblsfmin1")->text(), QString("2.00"));
+        QCOMPARE(cfg->label("lblnumrodas1")->text(), QString("6"));
+        QVERIFY(cfg->option("OptCrema", 1)->isChecked());
+        QVERIFY(!barra("brvnumrodas1")->isEnabled());
+        QVERIFY(cfg->check("chkSemiTopping", 0)->isChecked());
+        QVERIFY(!cfg->check("chkSemiTopping", 1)->isChecked());
+
+        // The thumb moved: the label follows.
+        barra("brvshmax")->setValue(41);
+        QCOMPARE(cfg->label("lblshmax")->text(), QString("2.05"));
+
+        cfg->button("cmdsetuppadrao")->click();
+        QVERIFY(barra("brvnumrodas1")->isEnabled());
+        QCOMPARE(cfg->label("lblsfmax")->text(), QString("1.80"));
+        QCOMPARE(QApplication::focusWidget(), cfg->button("cmdsetupok"));
+        // Nothing is stored before "&OK".
+        QCOMPARE(gPastas.gSetup[4], std::string("40"));
+        cfg->button("cmdsetupok")->click();
+
+        const auto linhas = platform::readLines(arquivoSetup());
+        QVERIFY(linhas && linhas->size() == 26);
+        QCOMPARE((*linhas)[0], std::string("1.40"));
+        QCOMPARE((*linhas)[19], std::string("0"));
+        QCOMPARE((*linhas)[21], std::string("3"));
+        const auto& f = workflow::mainFrame();
+        QCOMPARE(f.panel(1).text, std::string("1.40 F 1.80"));
+        QCOMPARE(f.panel(4).text, std::string(" Nº Mov: 1 "));
+        QCOMPARE(f.panel(13).text, std::string(" Pot: kW "));
+        QVERIFY(f.panel(8).visible);
+        QCOMPARE(rotulo(0), QString("Barra de Status"));
+        QVERIFY(botao(0));
+        QVERIFY(!janela("frmccc0"));  // the router went on to step 1
+    }
+
+    void configurationFallbackAndRack()
+    {
+        QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
+        auto linhas = *platform::readLines(arquivoSetup());
+        linhas[4] = "90";
+        QVERIFY(platform::writeLinesAtomically(arquivoSetup(), linhas));
+        iniciaModulo();
+        ativa("frmccc0");
+        Window* cfg = janela("frmccc0");
+        QCOMPARE(cfg->label("lblsfmin1")->text(), QString("1.00"));
+        QCOMPARE(cfg->label("lblsfmax")->text(), QString("1.50"));
+        QCOMPARE(cfg->label("lblshmax")->text(), QString("1.50"));
+
+        // The rack: the driven-wheels selector disabled, still written.
+        cfg->option("OptCrema", 1)->setChecked(true);
+        QVERIFY(!barra("brvnumrodas1")->isEnabled());
+        cfg->option("optModoN", 1)->setChecked(true);
+        cfg->button("cmdsetupok")->click();
+        QCOMPARE(gPastas.gSetup[3], std::string("1"));
+        QCOMPARE(gPastas.gSetup[7], std::string("1"));
+        QCOMPARE(gEntCap.gPotenciaEmCv, uint8_t(1));
+        QCOMPARE(workflow::mainFrame().panel(4).text, std::string(" Cremal "));
+        QCOMPARE(workflow::mainFrame().panel(7).text, std::string(" Sist: P & Cr "));
+    }
+
+    // "&Voltar" (and Esc): nothing stored, the data box closed, the module button released.
+    void configurationBack()
+    {
+        QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
+        iniciaModulo();
+        workflow::mainFrame().setButtonPressed(9, true);
+        gEstado.gCalculoAberto = -1;
+        ativa("frmccc0");
+        barra("brvMaster")->setValue(1);
+        QTest::keyClick(janela("frmccc0"), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmccc0"));
+        QVERIFY(!janela("frmCCC"));
+        QVERIFY(!workflow::mainFrame().buttonPressed(9));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        QCOMPARE(gPastas.gSetup[18], std::string("4"));
+        QCOMPARE((*platform::readLines(arquivoSetup()))[18], std::string("4"));
+    }
+    // No stored ratio: the field hidden until an arrangement is chosen; the
+    // limits of the driving wheel smaller, a fraction, refusals, OK.
+    void ratioDrivingWheelSmaller()
+    {
+        ateRelacao();
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(!d->fieldVisible(0));
+        QVERIFY(!d->previousButton()->isEnabled());
+        d->button("cmdccc2rodamenor")->click();
+        QVERIFY(d->fieldVisible(0));
+        QCOMPARE(d->limitText(0), QString("1.000001"));
+        QCOMPARE(d->limitText(1), QString("50"));
+        QVERIFY(!d->okButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+
+        cola(d, 0, "(17/53");  // no closing parenthesis
+        QVERIFY(d->okButton()->isEnabled());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(amb_->lastMessage(), std::string("Entrada inválida"));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+        QCOMPARE(gDadosProjeto[210], std::string());
+
+        digita(d, 0, "50.5");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(amb_->lastMessage(), std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(gDadosProjeto[210], std::string());
+
+        cola(d, 0, "(106/53)");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gGeo.gRelacao, 2.0f);
+        QCOMPARE(gGeo.gRelacaoPar, 2.0f);
+        QCOMPARE(rotulo(1), QString("2.000000"));
+        QVERIFY(botao(1));
+        QCOMPARE(gDadosProjeto[361], std::string("1"));
+        QCOMPARE(gDadosProjeto[370], std::string("0"));
+        QVERIFY(!janela("frmccc2"));
+    }
+
+    // A stored ratio below 1 comes back as the driving wheel larger; "Prévio"
+    // takes it; the equal-wheels button stores 1 at once.
+    void ratioPreviousAndEqualWheels()
+    {
+        gDadosProjeto[161] = "2";
+        gDadosProjeto[210] = "0.5";
+        ateRelacao();
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(d->fieldVisible(0));
+        QCOMPARE(d->limitText(0), QString("1E-06"));
+        QCOMPARE(d->previousText(), QString("0.500000"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gGeo.gRelacao, 0.5f);
+        QCOMPARE(gGeo.gRelacaoPar, 2.0f);
+        QCOMPARE(gDadosProjeto[370], std::string("1"));
+
+        workflow::sNavegaCCC(1);
+        ativa("frmccc2");
+        dialogo("frmccc2")->button("cmdccc2rodaigual")->click();
+        QCOMPARE(gGeo.gRelacao, 1.0f);
+        QCOMPARE(gGeo.gRelacaoPar, 1.0f);
+        QCOMPARE(rotulo(1), QString("1.000000"));
+    }
+
+    void ratioRack()
+    {
+        ateRelacao({true});
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(!d->button("cmdccc2rodamenor")->isEnabled());
+        QVERIFY(d->button("cmdCrema")->isEnabled());
+        QCOMPARE(d->previousText(), QString("Cremalheira"));
+        d->button("cmdCrema")->click();
+        QCOMPARE(rotulo(1), QString("Cremalheira"));
+        QCOMPARE(gGeo.gRelacao, 300.0f);
+        QCOMPARE(gDadosProjeto[361], std::string("1"));
+        QCOMPARE(gDadosProjeto[370], std::string("0"));
+    }
+    // The ratio split: refusal of an empty total, three stages, and the
+    // arrangement that follows the first stage whichever stage is forwarded.
+    void ratioSplitOverStages()
+    {
+        ateRelacao();
+        dialogo("frmccc2")->button("cmdReparticao")->click();
+        ativa("frmReparticao");
+        Window* r = janela("frmReparticao");
+        QVERIFY(!r->frame("fraRelacao2")->isVisibleTo(r));
+        r->button("cmdCalcula")->click();
+        QCOMPARE(amb_->lastMessage(), std::string("Introduzir a Relação de transmissão total."));
+
+        r->option("optNumEstagios", 1)->setChecked(true);
+        QVERIFY(r->frame("fraRelacao2")->isVisibleTo(r));
+        QTest::keyClicks(r->textBox("txtRelacaototal"), "100");
+        r->button("cmdCalcula")->click();
+        QCOMPARE(r->label("lblRelacao1", 0)->text(), QString("7.10865"));
+        QCOMPARE(r->label("lblRelacao1", 2)->text(), QString("3.32313"));
+
+        r->option("optNumEstagios", 0)->setChecked(true);
+        QTest::keyClicks(r->textBox("txtRelacaototal"), "1.2");
+        r->option("optRelacaoTensao1", 0)->setChecked(true);
+        r->button("cmdCalcula")->click();
+        r->option("lblOpcao", 1)->setChecked(true);
+        const QString segundo = r->label("lblRelacao1", 1)->text();
+        r->button("cmdReparticaoOk")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmReparticao"));
+        InputDialog* d = dialogo("frmccc2");
+        QCOMPARE(gEntCap.gRodaMotoraMenor, int16_t(-1));
+        QCOMPARE(d->limitText(0), QString("0.1"));
+        QCOMPARE(d->fieldText(0), segundo);
+        QVERIFY(d->fieldVisible(0));
+    }
+    // Two rows that reach 100 %: OK enabled, the empty boxes disabled, the
+    // shares locked; OK stores the spectrum and goes on to the materials.
+    void spectrumTwoRowsThenOk()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        QVERIFY(!d->okButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
+        preenche("txtccc4R", 0, "1000");
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+        QCOMPARE(d->limitText(1), QString("10000"));  // 2 500 000 N m at 1000 rpm is above 10000 kW
+        preenche("txtccc4N", 0, "10");
+        preenche("txtccc4U", 0, "33.6");
+        QCOMPARE(caixa("txtccc4U", 0)->text(), QString("34"));
+        preenche("txtccc4R", 1, "500");
+        preenche("txtccc4N", 1, "5");
+        preenche("txtccc4U", 1, "66");
+        QCoreApplication::processEvents();
+        QVERIFY(d->okButton()->isEnabled());
+        QVERIFY(!caixa("txtccc4R", 2)->isEnabled());
+        QVERIFY(caixa("txtccc4U", 0)->isReadOnly());
+        QVERIFY(d->label("shpccc4", 1)->isVisibleTo(d));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gDadosProjeto[148], std::string("1000"));
+        QCOMPARE(gDadosProjeto[189], std::string("66"));
+        QCOMPARE(gEntCap.gRotacaoMedia, 670.0f);
+        QVERIFY(gEntCap.gParcelaTempo > 0);
+        QCOMPARE(rotulo(2), QString::fromStdString(num::formatMask(gEntCap.gParcelaTempo, "##0%")));
+        QVERIFY(botao(2));
+        QVERIFY(!janela("frmccc4"));
+    }
+
+    // An empty speed and a power above its row's limit are refused; the
+    // assistant fills row 1.
+    void spectrumRefusalAndAssistant()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        preenche("txtccc4R", 0, "");
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacaoForaLimites));  // left with Tab
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+        preenche("txtccc4R", 0, "1000");
+        preenche("txtccc4N", 0, "10001");
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotenciaForaLimites));
+        QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+        QTest::keyClicks(caixa("txtccc4N", 0), "7");
+
+        amb_->messages->answers.push_back(platform::Answer::Yes);
+        caixa("txtccc4R", 0)->setFocus();
+        d->suggestionButton()->click();
+        QCOMPARE(caixa("txtccc4R", 0)->text(), QString("1800"));
+        QCOMPARE(caixa("txtccc4U", 0)->text(), QString("100"));
+        QVERIFY(d->okButton()->isEnabled());
+        QCOMPARE(gEntCap.gRotacoes[0], 0.0f);  // nothing stored before OK
+        QCOMPARE(QApplication::focusWidget(), d->okButton());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gEntCap.gRotacoes[0], 1800.0f);
+        QCOMPARE(rotulo(2), QString("100%"));
+    }
+
+    // Keys keep what was typed: Enter in a typed row does not run the
+    // assistant (OK is not available yet: the focus moves on); the assistant
+    // asks before it writes, and "Não" leaves the table as typed.
+    void spectrumKeepsWhatWasTyped()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        preenche("txtccc4R", 0, "1000");
+        preenche("txtccc4N", 0, "10");
+        preenche("txtccc4U", 0, "40");
+        caixa("txtccc4R", 1)->setFocus();
+        QTest::keyClicks(caixa("txtccc4R", 1), "500");
+        QTest::keyClick(caixa("txtccc4R", 1), Qt::Key_Return);
+        QVERIFY(amb_->messages->shown.empty());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
+        QCOMPARE(caixa("txtccc4R", 1)->text(), QString("500"));
+        QTest::keyClicks(caixa("txtccc4N", 1), "5");
+
+        amb_->messages->answers.push_back(platform::Answer::No);
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QCOMPARE(int(amb_->messages->shown.size()), 1);  // the question, nothing else
+        const QStringList tabela{caixa("txtccc4R", 0)->text(), caixa("txtccc4N", 0)->text(),
+                                 caixa("txtccc4U", 0)->text(), caixa("txtccc4R", 1)->text(),
+                                 caixa("txtccc4N", 1)->text()};
+        QCOMPARE(tabela, (QStringList{"1000", "10", "40", "500", "5"}));
+        QVERIFY(!d->okButton()->isEnabled());
+    }
+
+    // The limits box shows the limits in force, and a refusal speaks of what
+    // the user did: a click on the power box with the speed empty refuses
+    // the speed without a word about the assistant.
+    void spectrumMessagesSpeakOfWhatWasDone()
+    {
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        QTest::mouseClick(caixa("txtccc4N", 0), Qt::LeftButton);
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacaoForaLimites));
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
+        QCOMPARE(d->label("lblTexto")->text(), QString("n"));
+        QCOMPARE(d->limitText(0), QString("0.100"));
+        QCOMPARE(d->limitText(1), QString("50000"));
+
+        // The assistant pressed from row 2 checks the speed left: its refusal
+        // names the assistant.
+        preenche("txtccc4R", 0, "1000");
+        preenche("txtccc4N", 0, "10");
+        preenche("txtccc4U", 0, "40");
+        caixa("txtccc4R", 1)->setFocus();
+        QTest::keyClicks(caixa("txtccc4R", 1), "90000");
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(d->limitText(1), QString("50000"));
+    }
+
+    // The power of a row from a torque.
+    void spectrumPowerFromTorque()
+    {
+        ateEspectro();
+        preenche("txtccc4R", 0, "1000");
+        Window* d = janela("frmccc4");
+        QVERIFY(d->button("cmdNfT")->isEnabled());
+        // An empty power box is checked first: the window does not open.
+        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotenciaForaLimites));
+        QVERIFY(!janela("frmNfT"));
+        QTest::keyClicks(caixa("txtccc4N", 0), "1");
+        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        Window* t = janela("frmNfT");
+        QVERIFY(t);
+        ativa("frmNfT");
+        QCOMPARE(t->label("lblTitPot")->text(), QString::fromUtf8("Potência em kW"));
+        t->button("cmdCalcula")->click();
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgTorqueVazio));
+        QTest::keyClicks(t->textBox("txtTorque"), "100");
+        t->button("cmdCalcula")->click();
+        QCOMPARE(t->label("lblPot")->text(), QString("10.47"));
+        t->button("cmdNfTOk")->click();
+        QCOMPARE(caixa("txtccc4N", 0)->text(), QString("10.47"));
+    }
+    // Materials: first run with the defaults; the previous entries, taken by two F9 presses.
+    void materialsDefaultsAndPrevious()
+    {
+        gModulo = "ccc";
+        WindowRegistry::instance().get("frmCCC");
+        workflow::sNavegaCCC(3);
+        ativa("frmccc3");
+        InputDialog* d = dialogo("frmccc3");
+        QVERIFY(!d->previousButton()->isEnabled());
+        d->option("optmat2", 6)->setChecked(true);
+        d->option("optQM2", 0)->setChecked(true);
+        d->okButton()->click();
+        QCOMPARE(rotulo(3), QString("09/MQ"));
+        QCOMPARE(rotulo(4), QString("07/ML"));
+        QVERIFY(botao(3));
+        QCOMPARE(gDadosProjeto[183], std::string("6"));
+        QCOMPARE(gDadosAjuste.gMaterialCaixa, uint8_t(3));
+
+        workflow::sNavegaCCC(3);
+        ativa("frmccc3");
+        d = dialogo("frmccc3");
+        QCOMPARE(d->previousText(), QString("09/MQ 07/ML"));
+        QVERIFY(d->option("optmat2", 8)->isChecked());  // until "Prévio" is pressed
+        QTest::keyClick(d, Qt::Key_F9);
+        QVERIFY(d->option("optmat2", 6)->isChecked());
+        QCOMPARE(d->previousText(), QString("OK"));
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(gEntCap.gMaterial[1], uint8_t(6));
+        QVERIFY(!janela("frmccc3"));
+    }
+    // The hardness and limit-stress steps with the program's font: every
+    // text and caption whole.
+    void nothingClippedInTheMaterialSteps_data()
+    {
+        QTest::addColumn<int>("etapa");
+        QTest::addColumn<QString>("janela");
+        QTest::newRow("4 hardness") << 4 << "frmccc6";
+        QTest::newRow("5 bending") << 5 << "frmccc7";
+        QTest::newRow("6 contact") << 6 << "frmccc8";
+    }
+    void nothingClippedInTheMaterialSteps()
+    {
+        QFETCH(int, etapa);
+        QFETCH(QString, janela);
+        test::FonteDoPrograma fonte;
+        ateEtapa(etapa);
+        const QByteArray nome = janela.toUtf8();
+        QVERIFY(test::janela(nome.constData()));
+        QCOMPARE(test::textosCortados(nome.constData()), QStringList());
+        QCOMPARE(test::botoesCortados(nome.constData()), QStringList());
+    }
+
+    // From the ratio to step 13 as a user takes the suggestions: the centre
+    // distance, the numbers of teeth and the profile shift; the OK of the
+    // profile shift shows the tooth-height factor.
+    void pairChoicesUpToStep13()
+    {
+        test::FonteDoPrograma fonte;  // the texts are looked at as the user sees them
+        QStringList cortados;
+        auto olha = [&cortados](const char* nome) { cortados << test::textosCortados(nome) << test::botoesCortados(nome); };
+        // Ratio 2, one load level, case-hardened steel: hardness and limit
+        // stresses by their assistants (steps 1 to 6).
+        ateEtapa(7);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(gEntCap.gSigmaFlim1 > 0 && gEntCap.gSigmaHlim2 > 0);
+
+        // Pressure angle, module 3 and helix angle.
+        confirmaEtapa(7);
+        confirmaEtapa(8);
+        QCOMPARE(gGeo.gModuloNormal, 3.0f);
+        confirmaEtapa(9);
+
+        // Step 10: the suggested distance and quality.
+        InputDialog* d = dialogo("frmDistCent");
+        olha("frmDistCent");
+        QVERIFY(d->label("lblAviso")->isHidden());
+        // The quality frame lies inside the window, its right edge on that of "&OK".
+        QVERIFY(d->rect().contains(d->frame("fraQualidade")->geometry()));
+        QCOMPARE(d->frame("fraQualidade")->geometry().right(), d->okButton()->geometry().right());
+        confirmaEtapa(10);
+        QVERIFY(amb_->messages->shown.empty());
+        QCOMPARE(rotulo(14).section(" / Q", 0, 0), QString::fromStdString(num::formatMask(gGeo.gDistCentros, "#####0.000")));
+
+        // Step 11: the default option.
+        olha("frmNumDentes");
+        confirmaEtapa(11);
+        QVERIFY(gGeo.gNumDentes1 >= 4);
+        QCOMPARE(rotulo(15), QString::number(static_cast<int>(gGeo.gNumDentes1)));
+
+        // Step 12: the suggested split; its OK shows step 13.
+        olha("frmDeslocPerf");
+        confirmaEtapa(12);
+        QVERIFY(amb_->messages->shown.empty());
+        QCOMPARE(rotulo(17), QString::fromStdString(num::formatMask(gGeo.gDesloc1, "0.000")));
+        QVERIFY(janela("frmCCC")->control("cmdCCCAltera", 12)->isEnabled());
+        QVERIFY(!janela("frmDeslocPerf"));
+        QVERIFY(janela("frmFatorKa") && janela("frmFatorKa")->isVisible());
+        QCOMPARE(cortados, QStringList());
+    }
+};
+
+ZARV_WINDOW_TEST(LoadCapacityInputs, LoadCapacityInputsTest);
+
+#include "tst_LoadCapacityInputs.moc"

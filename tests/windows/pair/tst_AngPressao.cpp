@@ -1,0 +1,340 @@
+// The pressure angle box: formats and the masked field, limits by module in
+// the format in force, the whole-angle check, the previous value in its
+// stored format, "&Assistente", and "&OK" (angle, data box, slots, router)
+// with the stepped variators.
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/AngleTestSupport.h"
+#include "windows/DialogTestSupport.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+const QString& D = test::kGrau;
+const QString& S = test::kSegundos;
+}
+
+class AngPressaoTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<test::DialogHarness> harness;
+
+    AngleDialog* open() { return static_cast<AngleDialog*>(test::showActive("frmAngPressao")); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        harness = std::make_unique<test::DialogHarness>();
+        gModulo = "cgc";
+    }
+    void cleanup()
+    {
+        harness.reset();
+        env.reset();
+    }
+
+    void aFreshBoxOpensInDegreesMinutesSeconds()
+    {
+        AngleDialog* d = open();
+        QVERIFY(d->formatOption(1)->isChecked());
+        QCOMPARE(d->angleField()->wholeText(), "  " + D + "  '  " + S);
+        QCOMPARE(d->limitText(0), "12" + D + "00'00" + S);
+        QCOMPARE(d->limitText(1), "45" + D + "00'00" + S);
+        QVERIFY(!d->previousButton()->isEnabled());
+        QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Ângulo de perfil normal:"));
+        QCOMPARE(d->windowTitle(), QString(" Geometria"));
+    }
+
+    // Switching formats converts the text and keeps the angle; nothing
+    // program-wide changes before "&OK".
+    void formatChangesConvertTheFieldAndWriteNothing()
+    {
+        gGeo.gAnguloPressao = 0.5f;
+        gUnidAng.gUnidAngPressao = 2;
+        AngleDialog* d = open();
+        d->formatOption(0)->click();
+        QCOMPARE(d->angleField()->wholeText(), QString("00.00000"));
+        d->angleField()->setText("20.00000");
+        d->formatOption(1)->click();
+        QCOMPARE(d->angleField()->wholeText(), "20" + D + "00'00" + S);
+        d->formatOption(2)->click();
+        QCOMPARE(d->angleField()->wholeText(), QString("0.349066"));
+        QCOMPARE(d->unitLabel()->text(), QString("Radianos"));
+        QCOMPARE(d->limitText(0), QString("0.209440"));
+        QCOMPARE(d->limitText(1), QString("0.785398"));
+        d->formatOption(0)->click();
+        QCOMPARE(d->angleField()->wholeText(), QString("20.00001"));  // 0.349066 rad
+        QCOMPARE(gGeo.gAnguloPressao, 0.5f);
+        QCOMPARE(gUnidAng.gUnidAngPressao, uint8_t(2));
+    }
+
+    // One limit pair per module and kind, whatever the format: 12° to 45°, and
+    // 20° to 26° in the epicyclic train, before and after a format change.
+    void limitsDoNotDependOnTheFormatChange_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("entry");   // format 0 digits
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("cgc 40") << "cgc" << 0 << "4" << true;
+        QTest::newRow("cgc 46") << "cgc" << 0 << "46" << false;
+        QTest::newRow("epicyclic 26") << "jdr" << 4 << "26" << true;
+        QTest::newRow("epicyclic 27") << "jdr" << 4 << "27" << false;
+        QTest::newRow("epicyclic 12") << "jdr" << 4 << "12" << false;
+    }
+    void limitsDoNotDependOnTheFormatChange()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(int, kind);
+        QFETCH(QString, entry);
+        QFETCH(bool, accepted);
+        gModulo = modulo.toStdString();
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(kind);
+        AngleDialog* d = open();
+        d->formatOption(0)->click();
+        test::typeDigits(d, entry == "4" ? "40" : entry.toUtf8().constData());
+        d->okButton()->click();
+        QCOMPARE(env->messages->shown.empty(), accepted);
+        if (!accepted)
+            QCOMPARE(d->angleField()->wholeText(), QString("  .     "));
+    }
+
+    // Mend: the whole angle is compared, so 45°59'59" is above 45°.
+    void theWholeAngleIsCompared()
+    {
+        AngleDialog* d = open();
+        test::typeDigits(d, "455959");
+        d->okButton()->click();
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(env->messages->shown[0].text, std::string("O valor está fora dos limites permitidos"));
+        QCOMPARE(d->angleField()->wholeText(), "  " + D + "  '  " + S);
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+        QVERIFY(harness->routerCalls.isEmpty());
+        test::typeDigits(d, "115959");
+        d->okButton()->click();
+        QCOMPARE(int(env->messages->shown.size()), 2);
+        test::typeDigits(d, "4530");
+        d->okButton()->click();
+        QCOMPARE(int(env->messages->shown.size()), 3);  // 45°30' is above 45° too
+    }
+
+    void okStoresTheAngleTheDataBoxAndTheSlots()
+    {
+        AngleDialog* d = open();
+        d->formatOption(0)->click();
+        test::typeDigits(d, "205");
+        d->okButton()->click();
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(gGeo.gAnguloPressao, 0.3577925f);
+        QCOMPARE(gUnidAng.gUnidAngPressao, uint8_t(0));
+        QCOMPARE(gDadosProjeto[17], std::string("0.3577925"));
+        QCOMPARE(gDadosProjeto[22], std::string("0"));
+        Window* box = WindowRegistry::instance().find("frmCGC");
+        QCOMPARE(box->label("lblCxDados", 3)->text(), QString("20.50000"));
+        auto* step = qobject_cast<QAbstractButton*>(box->control("cmdCGCAltera", 2));
+        QCOMPARE(step->text(), QString("Angulo de perfil normal (dec)"));
+        QVERIFY(step->isEnabled());
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 3"});
+    }
+
+    void aSingleDigitIsWholeDegrees()
+    {
+        gModulo = "DeslPerfil";
+        gOpcoes.gOpcaoDesloc = 3;
+        AngleDialog* d = open();
+        d->formatOption(1)->click();
+        test::typeDigits(d, "203");  // 20°3 completes to 20°30'00"
+        d->okButton()->click();
+        Window* box = WindowRegistry::instance().find("frmDesloc");
+        QCOMPARE(box->label("lblCxDados", 6)->text(), "20" + D + "30'00" + S);
+        QCOMPARE(gGeo.gAnguloPressao, 0.3577925f);  // the stored angle agrees with the text
+        auto* step = qobject_cast<QAbstractButton*>(box->control("cmdDeslocAltera", 5));
+        QCOMPARE(step->text(), QString::fromUtf8("Ângulo de perfil normal (sex)"));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaDesloc 12"});
+    }
+
+    // A value stored in format 2 opens in format 2; F9 stores it again.
+    void thePreviousValueInItsStoredFormat()
+    {
+        gDadosProjeto[17] = std::string("0.3490658");
+        gDadosProjeto[22] = std::string("2");
+        AngleDialog* d = open();
+        QVERIFY(d->formatOption(2)->isChecked());
+        QCOMPARE(d->previousText(), QString("0.349066"));
+        QCOMPARE(d->limitText(1), QString("0.785398"));
+        QVERIFY(d->previousButton()->isEnabled());
+        QTest::keyClick(d->angleField(), Qt::Key_F9);
+        QCOMPARE(gGeo.gAnguloPressao, 0.349066f);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 3"});
+    }
+
+    void theSuggestionIsTwentyDegreesInEachFormat()
+    {
+        AngleDialog* d = open();
+        d->suggestionButton()->click();
+        QCOMPARE(d->angleField()->wholeText(), "20" + D + "00'00" + S);
+        QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->okButton()));
+        d->formatOption(2)->click();
+        d->suggestionButton()->click();
+        QCOMPARE(d->angleField()->wholeText(), QString("0.349066"));
+        d->clearButton()->click();
+        QCOMPARE(d->angleField()->wholeText(), QString(" .      "));
+        QVERIFY(env->messages->shown.empty());
+    }
+
+    // Two base variators entered in different formats keep their own slots.
+    void steppedVariatorsKeepTheirOwnFormatsAndSlots()
+    {
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 5;
+        gDadosJogo.gTipoVariador = 2;
+        gDadosJogo.gVariadorAngPressao = 1;
+        AngleDialog* d = open();
+        auto stepCaption = [] {
+            Window* b = WindowRegistry::instance().get("frmJDRVB2");
+            return qobject_cast<QAbstractButton*>(b->control("cmdJDRAltera", 6))->text();
+        };
+        const QString designed = stepCaption();
+        QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Ângulo de perfil normal do 1º variador básico:"));
+        d->formatOption(0)->click();
+        test::typeDigits(d, "20");
+        d->okButton()->click();
+        QCOMPARE(gDadosProjeto[18], std::string("0.34906584"));
+        QCOMPARE(gDadosProjeto[23], std::string("0"));
+        QVERIFY(gDadosProjeto[17].empty());
+        QCOMPARE(gDadosJogo.gAnguloPressaoGrupo1, 0.3490658f);
+        Window* box = WindowRegistry::instance().find("frmJDRVB2");
+        QCOMPARE(box->label("lblCxDados", 7)->text(), QString("20.00000"));
+        QCOMPARE(stepCaption(), designed);  // the variators take no caption
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR5 7"});
+
+        WindowRegistry::instance().unload("frmAngPressao");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gDadosJogo.gVariadorAngPressao = 2;
+        d = open();
+        QVERIFY(!d->previousButton()->isEnabled());  // slot 19 is empty
+        test::typeDigits(d, "22");
+        d->okButton()->click();
+        QCOMPARE(gDadosProjeto[24], std::string("1"));
+        QCOMPARE(gUnidAng.gUnidadeAngPressaoVB1, uint8_t(0));
+        QCOMPARE(gUnidAng.gUnidadeAngPressaoVB2, uint8_t(1));
+
+        WindowRegistry::instance().unload("frmAngPressao");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gDadosJogo.gVariadorAngPressao = 1;
+        d = open();
+        QVERIFY(d->formatOption(0)->isChecked());
+        QCOMPARE(d->previousText(), QString("20.00000"));
+    }
+
+    void theDiameterModuleShowsItsResultOrGoesOn()
+    {
+        gModulo = "Diametros";
+        gOpcoes.gOpcaoDiametros = 9;
+        AngleDialog* d = open();
+        test::typeDigits(d, "20");
+        d->okButton()->click();
+        QCOMPARE(WindowRegistry::instance().find("frmD")->label("lblCxDados", 5)->text(), "20" + D + "00'00" + S);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 6"});
+    }
+    // Typing over a field that holds a whole angle: select all, Backspace,
+    // Delete, digits, a decimal mark and a pasted text give exactly the
+    // number typed, in every format; a text the pattern cannot hold is
+    // refused and the field keeps its angle. Steps: "^A" Ctrl+A, "BS"
+    // Backspace, "DEL" Delete, "V=text" a paste with Ctrl+V, else keys typed.
+    void typingOverTheFieldGivesTheNumberTyped_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("antes");   // typed first: a whole angle
+        QTest::addColumn<QString>("passos");
+        QTest::addColumn<double>("graus");   // stored by OK; < 0: the field keeps `antes`
+        QTest::newRow("dec: select all, Backspace, 15") << 0 << "2000000" << "^A BS 15" << 15.0;
+        QTest::newRow("dec: select all, 15") << 0 << "2000000" << "^A 15" << 15.0;
+        QTest::newRow("dec: Delete, 15") << 0 << "2000000" << "DEL 15" << 15.0;
+        QTest::newRow("dec: select all, 12,5 with a comma") << 0 << "2000000" << "^A 12,5" << 12.5;
+        QTest::newRow("dec: pasted 22.75") << 0 << "2000000" << "^A V=22.75" << 22.75;
+        QTest::newRow("dec: pasted over nothing selected") << 0 << "2000000" << "V=30" << 30.0;
+        QTest::newRow("dec: pasted letters refused") << 0 << "2000000" << "V=abc" << -1.0;
+        QTest::newRow("dec: pasted 150 refused") << 0 << "2000000" << "^A V=150" << -1.0;
+        QTest::newRow("dms: select all, Backspace, 15") << 1 << "200000" << "^A BS 15" << 15.0;
+        QTest::newRow("dms: pasted 15 30 00") << 1 << "200000" << QString::fromUtf8("V=15°30'00\"") << 15.5;
+        QTest::newRow("dms: pasted 17.25 degrees") << 1 << "200000" << "V=17.25" << 17.25;
+        QTest::newRow("dms: pasted degrees of no whole second refused") << 1 << "200000" << "V=17.00001" << -1.0;
+        QTest::newRow("rad: select all, 0.25") << 2 << "0349066" << "^A 0.25" << 0.25 * 180 / 3.141592654;
+        QTest::newRow("rad: pasted 0,3") << 2 << "0349066" << "^A V=0,3" << 0.3 * 180 / 3.141592654;
+    }
+    void typingOverTheFieldGivesTheNumberTyped()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, antes);
+        QFETCH(QString, passos);
+        QFETCH(double, graus);
+        AngleDialog* d = open();
+        QRadioButton* opcao = d->formatOption(format);
+        QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
+        test::typeDigits(d, antes.toLatin1().constData());
+        const QString cheio = d->angleField()->wholeText();
+        QVERIFY2(!cheio.contains(' '), qPrintable(cheio));
+        for (const QString& p : passos.split(' ')) {
+            if (p == "^A")
+                QTest::keyClick(d->angleField(), Qt::Key_A, Qt::ControlModifier);
+            else if (p == "BS")
+                QTest::keyClick(d->angleField(), Qt::Key_Backspace);
+            else if (p == "DEL")
+                QTest::keyClick(d->angleField(), Qt::Key_Delete);
+            else if (p.startsWith("V=")) {
+                QGuiApplication::clipboard()->setText(p.mid(2));
+                QTest::keyClick(d->angleField(), Qt::Key_V, Qt::ControlModifier);
+            } else
+                QTest::keyClicks(d->angleField(), p);
+        }
+        if (graus < 0) {
+            QCOMPARE(d->angleField()->wholeText(), cheio);
+            QCOMPARE(env->messages->beeps, 1);
+            return;
+        }
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(env->messages->shown.empty());
+        QVERIFY(std::fabs(gGeo.gAnguloPressao - graus * 3.141592654 / 180) < 2e-6);
+    }
+
+    // Enter after typing accepts what was typed (the default button is
+    // "&Assistente"); from an empty field Enter proposes, Enter again accepts.
+    void enterAcceptsWhatWasTyped()
+    {
+        AngleDialog* d = open();
+        test::typeDigits(d, "25");
+        QTest::keyClick(d->angleField(), Qt::Key_Return);
+        QCOMPARE(gGeo.gAnguloPressao, test::radians(25));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 3"});
+
+        WindowRegistry::instance().unload("frmAngPressao");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gDadosProjeto[17].clear();
+        d = open();
+        d->angleField()->setFocus();
+        QTest::keyClick(d->angleField(), Qt::Key_Return);
+        QCOMPARE(d->angleField()->wholeText(), "20" + D + "00'00" + S);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(gGeo.gAnguloPressao, test::radians(20));
+    }
+};
+
+ZARV_WINDOW_TEST(AngPressao, AngPressaoTest);
+
+#include "tst_AngPressao.moc"

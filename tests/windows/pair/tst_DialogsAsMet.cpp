@@ -1,0 +1,402 @@
+// The input dialogs as a user meets them, over the real registry, routers,
+// data box and result windows: the complete geometry walked with the keys
+// typed where each dialog puts the focus; limits worked out whatever has the
+// focus; OK refusing an empty field; the teeth dialog never trapping the
+// user; the module list opened from an empty field; the data box kept for
+// the whole module; help topics; the program's icon and Qt's own texts.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolBar>
+#include <QRadioButton>
+#include <QAbstractItemView>
+#include <QTranslator>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/SetupFiles.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/DataFolders.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "support/RecordingServices.h"
+#include "windows/ClippedTexts.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/app/MainWindow.h"
+#include "windows/app/ToolbarIcons.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/workflow/ControlEdits.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/app/QtPlatform.h"
+#include "windows/framework/QtWindowService.h"
+#include "windows/workflow/QtNavigationHost.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using zarv::test::botoesCortados;
+using zarv::test::FonteDoPrograma;
+using zarv::test::textosCortados;
+
+namespace {
+
+Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
+QString rotulo(int i) { return janela("frmCGC")->label("lblCxDados", i)->text(); }
+
+// Waits until the window is the active one, as after the router showed it;
+// the input dialog it is (null for another window).
+InputDialog* ativo(const char* nome)
+{
+    Window* w = janela(nome);
+    if (!w)
+        return nullptr;
+    QApplication::setActiveWindow(w->window());
+    (void)QTest::qWaitForWindowActive(w->window(), 1000);
+    return dynamic_cast<InputDialog*>(w);
+}
+
+QWidget* foco() { return QApplication::focusWidget(); }
+
+// Keys go where the focus is, as on a desktop.
+void digita(const char* texto) { QTest::keyClicks(foco(), texto); }
+void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(foco(), k, m); }
+void ok() { tecla(Qt::Key_O, Qt::AltModifier); }          // "&OK"
+void assistente() { tecla(Qt::Key_A, Qt::AltModifier); }  // "&Assistente"
+
+} // namespace
+
+class DialogsAsMetTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> env_;
+
+    void modulo()
+    {
+        gModulo = "cgc";
+        app::sLeArquivoSetup(app::ArraySetup::CGC, "ArqSetupCGC.txt");  // the "&Padrão" configuration
+        WindowRegistry::instance().get("frmCGC");
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealWindows>();
+    }
+    void cleanup() { env_.reset(); }
+
+    // Spur pair 20 / 40, mn 2, a 60.5 mm, from the configuration to the
+    // result sheet: every value typed where the dialog put the focus, the
+    // steps 6 to 10 through "&Assistente", OK by its access key.
+    void completeGeometryWithTheFocusWhereEachDialogPutsIt()
+    {
+        FonteDoPrograma fonte;
+        modulo();
+        workflow::sNavegaCGC(0);
+        QVERIFY(janela("frmCGCFuncao"));
+        ativo("frmCGCFuncao");
+        janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
+
+        QVERIFY(ativo("frmZ"));
+        QCOMPARE(foco(), dialogo("frmZ")->field(0));
+        QCOMPARE(dialogo("frmZ")->limitText(0), QString("3"));
+        digita("20");
+        tecla(Qt::Key_Tab);
+        digita("40");
+        ok();
+        QCOMPARE(rotulo(2), QString("40"));
+
+        QVERIFY(ativo("frmAngPressao"));
+        ok();  // a blank angle is refused: nothing stored, the dialog stays
+        QVERIFY(janela("frmAngPressao"));
+        QCOMPARE(gGeo.gAnguloPressao, 0.0f);
+        digita("20");
+        ok();
+        QVERIFY2(!janela("frmAngPressao"), "the pressure angle was taken");
+
+        QVERIFY(ativo("frmmodnorm"));
+        digita("2");
+        ok();
+        QCOMPARE(rotulo(4), QString("2.000"));
+
+        QVERIFY(ativo("frmAngHelice"));
+        QCOMPARE(textosCortados("frmAngHelice"), QStringList());
+        ok();  // a blank field is refused: nothing stored, the dialog stays
+        QVERIFY(janela("frmAngHelice"));
+        digita("0");
+        ok();
+        QVERIFY(!janela("frmAngHelice"));
+
+        QVERIFY(ativo("frmDistC"));  // the configuration's step 5: the centre distance
+        digita("60.5");
+        ok();
+        QCOMPARE(rotulo(6), QString("60.500"));
+
+        for (const char* passo : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras"}) {
+            InputDialog* d = ativo(passo);
+            QVERIFY2(d, passo);
+            QCOMPARE(textosCortados(passo), QStringList());
+            const bool perfil = std::string(passo) == "frmDiamPes";  // the profile frame's "Ok" takes Enter
+            for (int campo = 0; campo < 2; ++campo) {
+                assistente();
+                if (perfil)
+                    tecla(Qt::Key_Return);
+            }
+            ok();
+            QVERIFY2(!janela(passo), passo);
+        }
+
+        QVERIFY(ativo("frmLargCont"));
+        digita("20");
+        ok();
+
+        QVERIFY(ativo("frmQualidade"));
+        tecla(Qt::Key_Return);
+        QVERIFY(env_->messages->shown.empty());
+        Window* folha = janela("frmResultGeo");
+        QVERIFY(folha && folha->isVisible());
+        QCOMPARE(textosCortados("frmResultGeo"), QStringList());
+        QCOMPARE(textosCortados("frmCGC"), QStringList());
+        QCOMPARE(folha->label("lblGeometria", 0)->text(), QString("40.000"));   // d1 = 20 x 2
+        QCOMPARE(folha->label("lblGeometria", 12)->text(), QString("80.000"));  // d2 = 40 x 2
+        // The centre distance given: the sheet shows the shift sum it asks for.
+        QCOMPARE(gGeo.gDistCentros, 60.5f);
+        QCOMPARE(folha->label("lblGeometria", 28)->text(), QString("0.258"));
+        QCOMPARE(gGeo.gDesloc1 + gGeo.gDesloc2, gGeo.gSomaDesloc);
+    }
+    // A dialog opened with previous values keeps the focus off its fields;
+    // its limits are worked out all the same, and F9 takes the previous
+    // values inside them (teeth 23 and 47).
+    void limitsWhateverHasTheFocusAndF9TakesThePreviousValues()
+    {
+        modulo();
+        gDadosProjeto[131] = "23";
+        gDadosProjeto[132] = "47";
+        workflow::sNavegaCGC(1);
+        InputDialog* z = ativo("frmZ");
+        QVERIFY(z);
+        QVERIFY(foco() != z->field(0) && foco() != z->field(1));
+        QCOMPARE(z->limitText(0), QString("3"));
+        QCOMPARE(z->limitText(1), QString("2000"));
+        tecla(Qt::Key_F9);
+        QCOMPARE(z->fieldText(0), QString("23"));
+        tecla(Qt::Key_F9);
+        QCOMPARE(z->fieldText(1), QString("47"));
+        tecla(Qt::Key_F9);
+        QVERIFY(env_->messages->shown.empty());
+        QCOMPARE(gGeo.gNumDentes2, 47.0f);
+        QCOMPARE(rotulo(1), QString("23"));
+    }
+
+    // After a refusal in "Movida", Esc, "&Limpar", a click into "Motora", F9
+    // and the close button raise no further message; while "Motora" is
+    // empty the driven wheel's limits show no number.
+    void theTeethDialogNeverTrapsTheUser()
+    {
+        modulo();
+        workflow::sNavegaCGC(1);
+        InputDialog* z = ativo("frmZ");
+        QVERIFY(z);
+        tecla(Qt::Key_Tab);
+        QCOMPARE(foco(), z->field(1));
+        QVERIFY(z->limitText(0).isEmpty() && z->limitText(1).isEmpty());
+        digita("199999");
+        ok();  // the empty "Motora" is refused first, with a beep
+        QCOMPARE(foco(), z->field(0));
+        QVERIFY(env_->messages->shown.empty());
+        digita("20");
+        ok();
+        QCOMPARE(int(env_->messages->shown.size()), 1);  // 199999 is outside 3 .. 2000
+        QCOMPARE(foco(), z->field(1));
+        QVERIFY(z->fieldText(1).isEmpty());
+        tecla(Qt::Key_Escape);
+        QVERIFY(z->fieldText(0).isEmpty());
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_L, Qt::AltModifier);
+        QTest::mouseClick(z->field(0), Qt::LeftButton);
+        tecla(Qt::Key_F9);
+        QCOMPARE(int(env_->messages->shown.size()), 1);
+        z->frameWidget()->close();
+        QCoreApplication::processEvents();
+        QVERIFY(!janela("frmZ"));
+        QCOMPARE(int(env_->messages->shown.size()), 1);
+        QCOMPARE(gGeo.gNumDentes1, 0.0f);
+    }
+
+    // The list of modules opens without a check, even over a value outside
+    // the limits; Esc closes it and keeps the text; its comment keeps its
+    // line breaks.
+    void theModuleListOpensWithoutACheck()
+    {
+        modulo();
+        gGeo.gNumDentes1 = 20;
+        gGeo.gNumDentes2 = 40;
+        workflow::sNavegaCGC(3);
+        InputDialog* mn = ativo("frmmodnorm");
+        QVERIFY(mn);
+        auto* lista = qobject_cast<QComboBox*>(mn->field(0));
+        QVERIFY(lista);
+        QCOMPARE(foco(), lista);
+        digita("99");
+        lista->showPopup();
+        QTRY_VERIFY(lista->view()->isVisible());
+        QVERIFY(env_->messages->shown.empty());
+        QTest::keyClick(lista->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!lista->view()->isVisible());
+        QCOMPARE(mn->fieldText(0), QString("99"));
+        QVERIFY(env_->messages->shown.empty());
+        const QString comentario = mn->label("lblComentario")->text();
+        QVERIFY(comentario.contains('\n') && !comentario.contains('\r'));
+    }
+
+    // Closing the data box hides it; F4 in a dialog brings it back, with what
+    // was entered.
+    void theDataBoxStaysForTheWholeModule()
+    {
+        modulo();
+        workflow::sNavegaCGC(1);
+        InputDialog* z = ativo("frmZ");
+        QVERIFY(z);
+        digita("20");
+        tecla(Qt::Key_Tab);
+        digita("40");
+        ok();
+        Window* caixa = janela("frmCGC");
+        caixa->frameWidget()->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(janela("frmCGC"), caixa);
+        QVERIFY(!caixa->isVisible());
+        QVERIFY(ativo("frmAngPressao"));
+        tecla(Qt::Key_F4);
+        QVERIFY(caixa->isVisible());
+        QCOMPARE(rotulo(2), QString("40"));
+    }
+
+    // In the main window's area, F4 makes the data box shown beside the
+    // dialog the active window, with the keyboard; the dialog keeps its value.
+    void f4GivesTheDataBoxTheKeyboard()
+    {
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        modulo();
+        workflow::sNavegaCGC(1);
+        InputDialog* z = ativo("frmZ");
+        QVERIFY(z);
+        z->field(0)->setFocus();
+        digita("20");
+        tecla(Qt::Key_F4);
+        auto* area = mw.findChild<QMdiArea*>();
+        QVERIFY(area && area->activeSubWindow());
+        QCOMPARE(area->activeSubWindow()->widget(), static_cast<QWidget*>(janela("frmCGC")));
+        QTRY_VERIFY(!z->field(0)->hasFocus());  // the keys go to the data box
+        QCOMPARE(z->fieldText(0), QString("20"));
+    }
+
+    // F1 and the help button open the topic of the window in front.
+    void helpTopicsOfTheDialogs_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<int>("topico");
+        QTest::newRow("involute") << "Angulos" << "frmEvoluta" << 18200;
+        QTest::newRow("tip chamfer length") << "Angulos" << "frmCompChanf" << 17600;
+        QTest::newRow("centre distance (its own topic)") << "cgc" << "frmDistC" << 0;
+    }
+    void helpTopicsOfTheDialogs()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(QString, janela);
+        QFETCH(int, topico);
+        test::DesktopInstalled desktop;
+        gModulo = modulo.toStdString();
+        gEstado.gContextoAjuda = 12345;
+        WindowRegistry::instance().show(janela);
+        InputDialog* d = ativo(janela.toUtf8().constData());
+        QVERIFY(d);
+        tecla(Qt::Key_F1);
+        QCOMPARE(int(desktop.desktop->log.size()), 1);
+        const int aberto = std::stoi(desktop.desktop->log[0].substr(desktop.desktop->log[0].rfind(' ') + 1));
+        if (topico != 0) {
+            QCOMPARE(aberto, topico);
+            QCOMPARE(int(gEstado.gContextoAjuda), topico);  // the toolbar's help opens it too
+        } else {
+            QCOMPARE(aberto, int(gEstado.gContextoAjuda));  // F1 opens what the dialog set
+        }
+    }
+
+    // Every data box shows its step captions and labels whole.
+    void dataBoxesShowTheirCaptionsWhole()
+    {
+        FonteDoPrograma fonte;
+        QStringList cortados;
+        for (const workflow::DataBoxDesign* d : workflow::dataBoxDesigns()) {
+            Window* w = WindowRegistry::instance().get(QString::fromUtf8(d->window));
+            QVERIFY2(w, d->window);
+            cortados << textosCortados(d->window) << botoesCortados(d->window);
+            WindowRegistry::instance().unload(QString::fromUtf8(d->window));
+        }
+        QCOMPARE(cortados, QStringList());
+    }
+
+    // A result number too long for its column is drawn smaller, whole; the
+    // next, shorter one in the label's own font.
+    void longNumbersFitTheirColumn()
+    {
+        FonteDoPrograma fonte;
+        Window folha("frmProbeFolha");
+        folha.buildControls({{ControlKind::Label, "lblGeometria", 0, "", 0, 0, 800, 255}});
+        QLabel* l = folha.label("lblGeometria", 0);
+        const QFont propria = l->font();
+        workflow::ControlEdit e;
+        e.caption = "1020800.000";
+        applyControlEdit(folha, l, e);
+        QVERIFY(l->fontMetrics().horizontalAdvance(l->text()) <= l->width());
+        QVERIFY(l->font().pixelSize() < QFontInfo(propria).pixelSize());
+        e.caption = "20.000";
+        applyControlEdit(folha, l, e);
+        QCOMPARE(l->font(), propria);
+    }
+
+    // At the default size of the main window every toolbar button is shown
+    // (none behind the extension arrow).
+    void allToolbarButtonsAtTheDefaultSize()
+    {
+        FonteDoPrograma fonte;
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        QCOMPARE(mw.width(), 800);
+        QStringList escondidos;
+        for (QAction* a : mw.toolbar()->actions())
+            if (!a->isSeparator() && !mw.toolbar()->widgetForAction(a)->isVisible())
+                escondidos << a->toolTip();
+        QCOMPARE(escondidos, QStringList());
+    }
+
+    // The project folder exists from the first start, and Qt's own buttons
+    // and file dialogs speak Portuguese.
+    void projectFolderAndQtTexts()
+    {
+        QVERIFY(std::filesystem::is_directory(platform::projectFolder()));
+        QObject* traducao = installQtTranslations();
+        QVERIFY2(traducao, "qt6-translations-l10n is installed by the setup script");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancelar"));
+        QCoreApplication::removeTranslator(static_cast<QTranslator*>(traducao));
+        delete traducao;
+        QCOMPARE(programIcon().availableSizes().size(), 7);
+    }
+};
+
+ZARV_WINDOW_TEST(DialogsAsMet, DialogsAsMetTest);
+
+#include "tst_DialogsAsMet.moc"

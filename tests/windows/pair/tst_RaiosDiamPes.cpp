@@ -1,0 +1,224 @@
+// The tool tip radius box and the root diameter box: limits per wheel, the
+// suggestion, "r. máx", empty fields, and "&OK" with its test of each tip
+// radius against the root diameter (reduce on Yes, nothing stored on No).
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+#include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/DialogTestSupport.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+constexpr double kPi = 3.141592654;
+
+// A spur pair 20/40, m 2, 20°, no shift, ka 1, a = 60.
+void spurPair()
+{
+    gModulo = "cgc";
+    auto& g = gGeo;
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 40;
+    g.gModuloNormal = 2;
+    g.gAnguloPressao = static_cast<float>(kPi / 9);
+    g.gAnguloPressaoT = g.gAnguloPressao;
+    g.gDistCentros = 60;
+    g.gRaioRef1 = 20;
+    g.gRaioRef2 = 40;
+    g.gDiamCabeca1 = 44;
+    g.gDiamCabeca2 = 84;
+    g.gEspessura1 = static_cast<float>(kPi);
+    g.gEspessura2 = static_cast<float>(kPi);
+    g.gNumDentesVirtual1 = 20;
+    g.gNumDentesVirtual2 = 40;
+    gPerfilRef.gKa1 = 1;
+    gPerfilRef.gKa2 = 1;
+}
+} // namespace
+
+class RaiosDiamPesTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<test::DialogHarness> harness;
+
+    InputDialog* open(const char* name) { return static_cast<InputDialog*>(test::showActive(name)); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        harness = std::make_unique<test::DialogHarness>();
+        spurPair();
+    }
+    void cleanup()
+    {
+        harness.reset();
+        env.reset();
+    }
+
+    // --- tool tip radius
+    void tipRadiusLimitsAndSuggestion()
+    {
+        InputDialog* d = open("frmRaiosCristas");
+        d->field(0)->setFocus();
+        QCOMPARE(d->limitText(0), QString("0.000"));
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Motora"));
+        const double upper = num::parseNumber(d->limitText(1).toStdString());
+        QVERIFY(upper > 0.4);
+        d->suggestionButton()->click();
+        QCOMPARE(d->fieldText(0), QString("0.400"));
+        QCOMPARE(d->focusWidget(), d->field(1));
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Movida"));
+    }
+
+    void emptyFieldsAndTheLargestRadius()
+    {
+        InputDialog* d = open("frmRaiosCristas");
+        d->field(0)->setFocus();
+        d->field(1)->setFocus();
+        QCOMPARE(d->fieldText(0), QString("0"));  // an empty field left reads 0
+        QTest::keyClick(d->field(1), Qt::Key_F8);
+        QVERIFY(d->check("Check2")->isChecked());
+        QCOMPARE(d->fieldText(1), QString::fromStdString(num::formatMask(num::parseNumber(d->limitText(1).toStdString()), "#0.###")));
+        QVERIFY(!d->label("lblNota")->text().isEmpty());
+        QTest::mouseClick(d->check("Check2"), Qt::LeftButton);  // cleared: field 1 emptied
+        QVERIFY(!d->check("Check2")->isChecked());
+        QVERIFY(d->label("lblNota")->text().isEmpty());
+        QTest::mouseClick(d->clearButton(), Qt::LeftButton);
+        QVERIFY(d->fieldText(0).isEmpty() && d->fieldText(1).isEmpty());
+        d->field(1)->setFocus();
+        QVERIFY(d->fieldText(0).isEmpty());  // the first field left after "&Limpar" stays empty
+    }
+
+    // OK refuses an empty field however the other was filled: the "0" a
+    // field shows when left empty is not a value the user gave.
+    void okRefusesAnEmptyField()
+    {
+        InputDialog* d = open("frmRaiosCristas");
+        d->field(0)->setFocus();
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QCOMPARE(d->fieldText(0), QString("0.400"));
+        QCOMPARE(d->focusWidget(), d->field(1));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY(gDadosProjeto[155].empty());
+        QVERIFY(harness->routerCalls.isEmpty());
+        QCOMPARE(d->focusWidget(), d->field(1));
+        QVERIFY(env->messages->beeps > 0);
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);  // now for the driven wheel
+        QCOMPARE(d->fieldText(1), QString("0.400"));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(gDadosProjeto[155], std::string("0.4"));
+    }
+
+    void tipRadiusOk()
+    {
+        InputDialog* d = open("frmRaiosCristas");
+        d->field(0)->setFocus();
+        d->setFieldText(0, "0.3");
+        d->field(1)->setFocus();
+        d->check("Check2")->click();
+        d->okButton()->click();
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(gPerfilRef.gRaioCrista1, 0.3f);
+        QCOMPARE(gPerfilRef.gRaioCristaMax1, int16_t(0));
+        QCOMPARE(gPerfilRef.gRaioCristaMax2, int16_t(-1));
+        QCOMPARE(gDadosProjeto[154], std::string("0.3"));
+        Window* box = WindowRegistry::instance().find("frmCGC");
+        QCOMPARE(box->label("lblCxDados", 12)->text(), QString("0.300"));
+        QVERIFY(box->control("cmdCGCAltera", 8)->isEnabled());
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
+    }
+
+    void tipRadiusOkNeedsTheSecondField()
+    {
+        InputDialog* d = open("frmRaiosCristas");
+        d->setFieldText(0, "0.3");
+        d->okAction();
+        QVERIFY(harness->routerCalls.isEmpty());
+        QVERIFY(gDadosProjeto[154].empty());
+    }
+
+    // --- root diameter
+    void rootLimitsAndProfileSuggestion()
+    {
+        InputDialog* d = open("frmDiamPes");
+        d->field(0)->setFocus();
+        const double lower = num::parseNumber(d->limitText(0).toStdString());
+        QVERIFY(lower <= 35.0 + 1e-3);  // never above the default root diameter 2a - 0.5mn - da2
+        d->suggestionButton()->click();
+        QVERIFY(!d->frame("fraPerfil")->isHidden());
+        d->button("cmdPerf")->click();
+        QCOMPARE(d->fieldText(0), QString("35.000"));
+        QVERIFY(d->frame("fraPerfil")->isHidden());
+    }
+
+    void aTooLargeRadiusIsReducedOnYes()
+    {
+        gPerfilRef.gRaioCrista1 = 5;
+        env->messages->answers.push_back(platform::Answer::Yes);
+        InputDialog* d = open("frmDiamPes");
+        d->field(0)->setFocus();
+        d->setFieldText(0, "35");
+        d->field(1)->setFocus();
+        d->setFieldText(1, "75");
+        d->okAction();
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QVERIFY(gPerfilRef.gRaioCrista1 < 5.0f);
+        QCOMPARE(gGeo.gDiamPe1, 35.0f);
+        QCOMPARE(gDadosProjeto[50], std::string("35"));
+        QCOMPARE(gDadosProjeto[155], std::string("0"));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 10"});
+    }
+
+    // Mend: "No" leaves every value as it was.
+    void noStoresNothing()
+    {
+        gPerfilRef.gRaioCrista1 = 5;
+        gGeo.gDiamPe1 = 1;
+        env->messages->answers.push_back(platform::Answer::No);
+        InputDialog* d = open("frmDiamPes");
+        d->setFieldText(0, "35");
+        d->setFieldText(1, "75");
+        d->okAction();
+        QCOMPARE(int(env->messages->shown.size()), 2);
+        QCOMPARE(env->messages->shown[1].title, std::string("Atenção"));
+        QCOMPARE(gPerfilRef.gRaioCrista1, 5.0f);
+        QCOMPARE(gGeo.gDiamPe1, 1.0f);
+        QVERIFY(d->fieldText(0).isEmpty() && d->fieldText(1).isEmpty());
+        QVERIFY(harness->routerCalls.isEmpty());
+    }
+
+    // Pinion and rack in "ccc": the second field takes the offset J of the rack's root line.
+    void theRackTakesItsRootLineOffset()
+    {
+        gModulo = "ccc";
+        gPastas.gSetup[19] = std::string("1");
+        gGeo.gNumDentes2 = 2000;
+        gGeo.gNumDentesVirtual2 = 2000;
+        InputDialog* d = open("frmDiamPes");
+        d->setFieldText(0, "31");  // within the limits of the rack set-up
+        d->setFieldText(1, "-5");   // J within -1962.500 .. -4.316
+        d->okAction();
+        QCOMPARE(gGeo.gDiamPe2, 4000.0f - 10.0f);
+        QCOMPARE(gDadosProjeto[353], std::string("-5"));
+        QCOMPARE(gDadosProjeto[51], std::string("3990"));
+        QCOMPARE(WindowRegistry::instance().find("frmCCC")->label("lblCxDados", 24)->text(), QString("-5.000"));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 16"});
+    }
+};
+
+ZARV_WINDOW_TEST(RaiosDiamPes, RaiosDiamPesTest);
+
+#include "tst_RaiosDiamPes.moc"
