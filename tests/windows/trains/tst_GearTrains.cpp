@@ -1,0 +1,244 @@
+// The gear trains of one and two stages over the real toolbar, kind menu,
+// data box, dialogs and search windows: the kind chosen, the ratio and the
+// tooth range typed, the search run and its table read; then Save, a fresh
+// program and Open give back the data box, the settings and the same table.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/project/ProjectFile.h"
+#include "core/state/ProgramState.h"
+#include "core/trains/GearTrains.h"
+#include "core/trains/RatioSearch.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::janela;
+
+namespace {
+
+constexpr int kBotaoJDR = 27;
+
+QStringList rotulos(const char* caixa, int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << janela(caixa)->label("lblCxDados", i)->text();
+    return l;
+}
+
+// Every cell of the result table, row by row.
+QList<QStringList> tabela(const char* nome)
+{
+    QList<QStringList> t;
+    auto* g = janela(nome)->ctl<QTableWidget>("fxgResDivJDR");
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < g->columnCount(); ++c)
+            linha << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        t << linha;
+    }
+    return t;
+}
+
+// Makes a window the active one, as a click on it does.
+void ativa(const char* nome)
+{
+    Window* w = janela(nome);
+    QVERIFY2(w, nome);
+    QApplication::setActiveWindow(w->window());
+    QVERIFY2(QTest::qWaitForWindowActive(w->window(), 3000), nome);
+}
+
+// Types the value(s) of a dialog and presses OK.
+void responde(const char* nome, const char* v0, const char* v1 = nullptr)
+{
+    ativa(nome);
+    InputDialog* d = test::dialogo(nome);
+    QVERIFY2(d, nome);
+    test::digita(d, 0, v0);
+    if (v1)
+        test::digita(d, 1, v1);
+    d->okButton()->click();
+}
+
+} // namespace
+
+class GearTrainsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+    // The module's button, the kind in the menu, OK.
+    void escolheTipo(int tipo)
+    {
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        Window* m = janela("frmJDRFuncao");
+        QVERIFY(m);
+        QVERIFY(!m->button("cmdJDRFuncao")->isEnabled());  // no kind yet
+        m->option("optJogoRodas", tipo)->click();
+        QVERIFY(m->button("cmdJDRFuncao")->isEnabled());
+        m->button("cmdJDRFuncao")->click();
+        QVERIFY(!janela("frmJDRFuncao"));
+        QCOMPARE(rotulos("frmJDR0", 1).at(0), QString("Barra de Status"));
+    }
+
+    void semMensagens()
+    {
+        for (const auto& msg : env_->messages->shown)
+            QFAIL(msg.text.c_str());
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    // Each kind from its menu to its table, then the file.
+    void searchesAndTheirFiles_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("u");
+        QTest::addColumn<QString>("condicao");
+        QTest::addColumn<int>("rigor");
+        QTest::addColumn<QList<QStringList>>("esperada");
+        QTest::newRow("one stage") << 0 << "2" << "" << 5
+                                   << QList<QStringList>{{"1", "40", "20", "2.000000000", "0.000000000"}};
+        QTest::newRow("two stages, z1 + z2 = 41")
+            << 1 << "1" << "41" << 9
+            << QList<QStringList>{{"1", "20", "21", "21", "20", "1.000000000", "0.000000000"}};
+    }
+    void searchesAndTheirFiles()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, u);
+        QFETCH(QString, condicao);
+        QFETCH(int, rigor);
+        QFETCH(QList<QStringList>, esperada);
+        const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
+        escolheTipo(tipo);
+        responde("frmRelTransJDR", u.toUtf8().constData());
+        QCOMPARE(rotulos("frmJDR0", 2).at(1), QString::number(u.toDouble(), 'f', 9));
+        QCOMPARE(test::dialogo("frmZ")->titleLabel()->text(),
+                 QString::fromUtf8("Número de dentes mínimo e máximo disponíveis:"));
+        responde("frmZ", "20", tipo == 0 ? "40" : "22");
+        semMensagens();
+        QCOMPARE(rotulos("frmJDR0", 4), (QStringList{"Barra de Status", QString::number(u.toDouble(), 'f', 9), "20",
+                                                    tipo == 0 ? "40" : "22"}));
+        Window* w = janela(res);
+        QVERIFY(w && w->isActiveInProgram());
+        QCOMPARE(w->label("lblRigor", 0)->text(), QString("5"));  // a fresh module's defaults
+        QCOMPARE(w->label("lblNResult", 0)->text(), QString("200"));
+        w->ctl<QScrollBar>("brhRigorDiv")->setValue(rigor);
+        QCOMPARE(w->label("lblErro")->text(), QString::fromStdString(trains::fTextoErro(rigor)));
+        if (!condicao.isEmpty()) {
+            w->textBox("txtZ1Z2")->setFocus();
+            QTest::keyClicks(w->textBox("txtZ1Z2"), condicao);
+        }
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        w->button("cmdResultJDROk")->click();
+        semMensagens();
+        QCOMPARE(tabela(res), esperada);
+        QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+
+        // Save, a fresh program, Open: the box, the settings and the table again.
+        const QStringList caixa = rotulos("frmJDR0", 4);
+        const std::string path = (std::filesystem::path(env_->root) / "trem.jdr").string();
+        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        semMensagens();
+        QCOMPARE(gModulo, std::string("jdr"));
+        QCOMPARE(rotulos("frmJDR0", 4), caixa);
+        for (int i = 0; i <= 2; ++i)
+            QVERIFY(janela("frmJDR0")->button("cmdJDRAltera", i)->isEnabled());
+        w = janela(res);
+        QVERIFY(w);
+        QVERIFY(w->isActiveInProgram());
+        QCOMPARE(w->label("lblRigor", 0)->text(), QString::number(rigor));
+        if (!condicao.isEmpty())
+            QCOMPARE(w->textBox("txtZ1Z2")->text(), condicao);
+        QCOMPARE(tabela(res), esperada);
+        semMensagens();
+    }
+
+    // A range that cannot give u sends the user back to the tooth range.
+    void rangeBelowTheRatioGoesBack()
+    {
+        escolheTipo(0);
+        responde("frmRelTransJDR", "0.1");
+        responde("frmZ", "20", "100");
+        QVERIFY(!janela("frmResJDR0"));
+        QCOMPARE(env_->lastMessage(), std::string(trains::kMsgRodasInsuficientes));
+        QVERIFY(janela("frmZ"));
+        QVERIFY(!janela("frmJDR0")->button("cmdJDRAltera", 2)->isEnabled());
+        QCOMPARE(rotulos("frmJDR0", 4).mid(2), (QStringList{"", ""}));
+    }
+
+    // "&Parar" pressed while the search runs: the search ends at its next yield.
+    void stopEndsTheSearch()
+    {
+        escolheTipo(1);
+        responde("frmRelTransJDR", "3.14159265");
+        responde("frmZ", "8", "2000");
+        semMensagens();
+        Window* w = janela("frmResJDR1");
+        QVERIFY(w);
+        w->ctl<QScrollBar>("brhRigorDiv")->setValue(9);
+        QPushButton* b = w->button("cmdResultJDROk");
+        QString durante;
+        QTimer::singleShot(0, b, [&] {
+            durante = b->text();
+            b->click();
+        });
+        b->click();
+        QCOMPARE(durante, QString("&Parar"));
+        QCOMPARE(b->text(), QString("&Processar"));
+        QCOMPARE(env_->lastMessage(), std::string(trains::fMsgNenhumJogo(2)));
+        QVERIFY(w->frame("fraRigor")->isEnabled());
+    }
+
+    // A kind stored in the project selects its option; any other text selects none.
+    void menuSelectsOnlyAStoredKind()
+    {
+        gDadosProjeto[329] = "9";
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        Window* m = janela("frmJDRFuncao");
+        for (int i = 0; i < trains::kTiposTrem; ++i)
+            QVERIFY(!m->option("optJogoRodas", i)->isChecked());
+        QVERIFY(!m->button("cmdJDRFuncao")->isEnabled());
+        test::RealWindows::unloadWindows();
+        gDadosProjeto[329] = "1";
+        gEstado.gCalculoAberto = 0;
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        QVERIFY(janela("frmJDRFuncao")->option("optJogoRodas", 1)->isChecked());
+        QVERIFY(janela("frmJDR0"));
+    }
+};
+
+ZARV_WINDOW_TEST(GearTrains, GearTrainsTest);
+
+#include "tst_GearTrains.moc"
