@@ -7,6 +7,7 @@
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
+#include "core/trains/PairOptions.h"
 #include "core/trains/SetupJDR.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
@@ -153,4 +154,24 @@ TEST(SetupJDR, LinesAreClampedAndDefaultsFillTheGaps)
     EXPECT_FALSE(sGravaSetupJDR({}));
     ASSERT_FALSE(env.messages->shown.empty());
     EXPECT_NE(env.messages->shown.back().text.find("ArqSetupJDR.txt"), std::string::npos);
+}
+
+TEST(PairOptions, StoredRowOnlyWithinTheRebuiltTable)
+{
+    test::TestEnvironment env;
+    struct Caso { const char* slot; int linhas; std::optional<int> linha; };
+    for (const Caso& c : {Caso{"", 5, std::nullopt}, Caso{"3", 5, 3}, Caso{"5", 5, 5}, Caso{"6", 5, std::nullopt},
+                          Caso{"0", 5, std::nullopt}, Caso{"2.5", 5, std::nullopt}, Caso{"x", 5, std::nullopt}}) {
+        gDadosProjeto[343] = c.slot;
+        EXPECT_EQ(fLinhaGuardada(c.linhas), c.linha) << c.slot;
+    }
+}
+
+TEST(PairOptions, RowTextsShowTheDrivingWheelFirst)
+{
+    OpcaoPar o;
+    o.z1 = 57, o.z2 = 23, o.x1 = 0.25f, o.x2 = 2, o.somaX = 2.25f, o.razao = 23.0 / 57, o.erro = 0.0035;
+    o.corrigida = true;
+    EXPECT_EQ(fTextosOpcaoPar(o), (std::vector<std::string>{"\\Exclama.bmp", "057", "023", "2.250", "0.250", "2.000",
+                                                            "0.403509", "0.003500"}));
 }

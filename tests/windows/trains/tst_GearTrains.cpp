@@ -23,6 +23,8 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/dialogs/AngleDialog.h"
+#include "windows/dialogs/AngleField.h"
 #include "windows/dialogs/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -78,6 +80,38 @@ void responde(const char* nome, const char* v0, const char* v1 = nullptr)
     d->okButton()->click();
 }
 
+// An angle typed into an angle dialog, then OK.
+void respondeAngulo(const char* nome, const char* valor)
+{
+    auto* a = dynamic_cast<AngleDialog*>(janela(nome));
+    QVERIFY2(a, nome);
+    a->angleField()->setFocus();
+    QTest::keyClicks(a->angleField(), valor);
+    a->okButton()->click();
+}
+
+// A dialog confirmed with its suggestions: field 0 focused, the suggestion
+// pressed n times (it moves on from field to field), a button of the dialog
+// after each press when the suggestion opens a choice, then OK.
+void sugere(const char* nome, int n, const char* escolha = nullptr)
+{
+    ativa(nome);
+    InputDialog* d = test::dialogo(nome);
+    QVERIFY2(d, nome);
+    if (n > 0) {
+        d->field(0)->setFocus();
+        QVERIFY2(d->suggestionButton(), nome);
+    }
+    for (int k = 0; k < n; ++k) {
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        if (escolha)
+            QTest::mouseClick(d->button(escolha), Qt::LeftButton);
+    }
+    QVERIFY2(d->okButton()->isEnabled(), nome);
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 class GearTrainsTest : public QObject {
@@ -85,7 +119,7 @@ class GearTrainsTest : public QObject {
     std::unique_ptr<test::RealProjectWindows> env_;
 
     // The module's button, the kind in the menu, OK.
-    void escolheTipo(int tipo)
+    void escolheTipo(int tipo, const char* caixa = "frmJDR0")
     {
         app::tbrToolbarButtonClick(kBotaoJDR);
         Window* m = janela("frmJDRFuncao");
@@ -95,7 +129,7 @@ class GearTrainsTest : public QObject {
         QVERIFY(m->button("cmdJDRFuncao")->isEnabled());
         m->button("cmdJDRFuncao")->click();
         QVERIFY(!janela("frmJDRFuncao"));
-        QCOMPARE(rotulos("frmJDR0", 1).at(0), QString("Barra de Status"));
+        QCOMPARE(rotulos(caixa, 1).at(0), QString("Barra de Status"));
     }
 
     void semMensagens()
@@ -219,6 +253,52 @@ private slots:
         QCOMPARE(b->text(), QString("&Processar"));
         QCOMPARE(env_->lastMessage(), std::string(trains::fMsgNenhumJogo(2)));
         QVERIFY(w->frame("fraRigor")->isEnabled());
+    }
+
+    // One stage by ratio and centre distance: the steps before the table, the
+    // table of pairs, the assistant's pair, then every step to the geometry.
+    void pairByRatioAndCentreDistance()
+    {
+        escolheTipo(2, "frmJDR2");
+        ativa("frmccc2");
+        janela("frmccc2")->button("cmdccc2rodamenor")->click();
+        test::digita(test::dialogo("frmccc2"), 0, "2.5");
+        test::dialogo("frmccc2")->okButton()->click();
+        semMensagens();
+        responde("frmmodnorm", "2");
+        responde("frmDistC", "100");
+        respondeAngulo("frmAngPressao", "20");
+        respondeAngulo("frmAngHelice", "0");
+        semMensagens();
+        Window* t = janela("frmResJDR2");
+        QVERIFY(t);
+        auto* g = t->ctl<QTableWidget>("fxgResJDR2");
+        QVERIFY(g->rowCount() > 0);
+        QVERIFY(!t->button("cmdResultJDROk")->isEnabled());
+        t->button("cmdLegenda")->click();
+        QVERIFY(t->button("cmdResultJDROk")->isEnabled());
+        const QString z1 = g->item(g->currentRow(), 1)->text(), z2 = g->item(g->currentRow(), 2)->text();
+        t->button("cmdResultJDROk")->click();
+        semMensagens();
+        QCOMPARE(gGeo.gNumDentes1, z1.toFloat());
+        QCOMPARE(gGeo.gNumDentes2, z2.toFloat());
+        QVERIFY(janela("frmFatorKa"));
+        struct Passo { const char* janela; int sugestoes; const char* escolha; };
+        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
+                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
+                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
+                               Passo{"frmQualidade", 0, nullptr}}) {
+            sugere(p.janela, p.sugestoes, p.escolha);
+            semMensagens();
+            QVERIFY2(!janela(p.janela), p.janela);
+        }
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        Window* caixa = janela("frmJDR2");
+        QVERIFY(caixa->frame("fraComplem5")->isVisible());
+        QCOMPARE(caixa->label("lblOpcSelecionada", 0)->text(), z1.toInt() == 0 ? z1 : QString::number(z1.toInt()));
+        QCOMPARE(caixa->label("lblOpcSelecionada", 1)->text(), QString::number(z2.toInt()));
+        for (int i = 0; i <= 12; ++i)
+            QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
     }
 
     // A kind stored in the project selects its option; any other text selects none.
