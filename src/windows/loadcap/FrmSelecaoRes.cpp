@@ -4,7 +4,10 @@
 // windows) runs the same action. Shown as soon as it is loaded.
 #include <QRadioButton>
 
+#include "core/app/ShellTables.h"
 #include "core/loadcap/SelecaoResultados.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 #include "core/workflow/InputUtilities.h"
 #include "windows/framework/ControlEdits.h"
 #include "windows/framework/Window.h"
@@ -49,6 +52,12 @@ protected:
         setTwipsGeometry(p.left, p.top, p.width, p.height);
         applyOwnEdits(*this, loadcap::fLayoutSelecaoRes());
         workflow::sHabilitaSalvar();
+        if (gModulo == "jdr") {
+            // The gear trains have no printed report yet.
+            workflow::MainFrame& f = workflow::mainFrame();
+            f.setButtonEnabled(app::kBotaoPrint, false);
+            f.setMenuEnabled("mdiArqImprimir", false);
+        }
         WindowRegistry::instance().show(windowName());
     }
 };

@@ -20,6 +20,7 @@
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
+#include "support/ResultTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -297,6 +298,32 @@ private slots:
         QVERIFY(caixa->frame("fraComplem5")->isVisible());
         QCOMPARE(caixa->label("lblOpcSelecionada", 0)->text(), z1.toInt() == 0 ? z1 : QString::number(z1.toInt()));
         QCOMPARE(caixa->label("lblOpcSelecionada", 1)->text(), QString::number(z2.toInt()));
+        for (int i = 0; i <= 12; ++i)
+            QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+
+        // Save, a fresh program, Open: the box, its pair frame and the sheet again.
+        const QStringList rotulosAntes = rotulos("frmJDR2", 18);
+        const QStringList par{caixa->label("lblOpcSelecionada", 0)->text(), caixa->label("lblOpcSelecionada", 1)->text(),
+                              caixa->label("lblOpcSelecionada", 2)->text()};
+        const auto folha = test::textosFolhaGeo();
+        const std::string path = (std::filesystem::path(env_->root) / "par.jdr").string();
+        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        semMensagens();
+        QCOMPARE(rotulos("frmJDR2", 18), rotulosAntes);
+        caixa = janela("frmJDR2");
+        QVERIFY(caixa->frame("fraComplem5")->isVisible());
+        QCOMPARE((QStringList{caixa->label("lblOpcSelecionada", 0)->text(), caixa->label("lblOpcSelecionada", 1)->text(),
+                              caixa->label("lblOpcSelecionada", 2)->text()}),
+                 par);
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QCOMPARE(test::textosFolhaGeo(), folha);
         for (int i = 0; i <= 12; ++i)
             QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
     }
