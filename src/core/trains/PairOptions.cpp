@@ -182,4 +182,86 @@ bool sOkOpcaoPar(const OpcaoPar& o, int linha, const OpcoesJDR& opcoes)
     return gravado;
 }
 
+TabelaCremalheira fTabelaCremalheira()
+{
+    TabelaCremalheira t;
+    GeometriaPar& g = gGeo;
+    const double pi = 3.141592654;
+    const double c = gEntCap.gLarguraContato;
+    const double beta = g.gAnguloHelice, beta2 = g.gAnguloHelice2;
+    if (!(c > 0) || !std::isfinite(c) || !std::isfinite(beta) || !std::isfinite(beta2))
+        return t;
+    const int zMax = static_cast<int>(std::min(std::floor(c * std::cos(beta) / 0.5 / pi), 350.0));
+    const int zMin = static_cast<int>(std::max(std::floor(c * std::cos(beta) / 70 / pi), 5.0));
+    double melhor = 0;
+    for (int z = zMin; z <= zMax; ++z) {
+        g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, beta));
+        const float m = static_cast<float>(num::roundDecimals(c * std::cos(beta2) / z / pi, 3));
+        g.gDiamRef1 = static_cast<float>(z * m / std::cos(beta));
+        g.gDiamRef2 = static_cast<float>(m * 2000 / std::cos(beta));
+        g.gNumDentes2 = 2000;
+        g.gNumDentes1 = static_cast<float>(z);
+        t.linhas.push_back({z, m});
+        if (m <= 70)
+            ++t.usaveis;
+        // The assistant's row: the usable module nearest to 2 mm (the first of equals).
+        const double d = std::abs(m - 2.0);
+        if (fModuloCremalheiraAceito(m) && (t.linhaAssistente == 0 || d < melhor)) {
+            melhor = d;
+            t.linhaAssistente = static_cast<int>(t.linhas.size());
+        }
+    }
+    if (t.linhaAssistente == 0 && !t.linhas.empty())
+        t.linhaAssistente = static_cast<int>(t.linhas.size());
+    return t;
+}
+
+std::vector<std::string> fTextosCremalheira(const LinhaCremalheira& l)
+{
+    return {"\\Ok.bmp", num::formatMask(l.z, "00"), num::formatMask(l.modulo, "#0.000")};
+}
+
+bool fModuloCremalheiraAceito(float modulo) { return modulo >= 0.5f && modulo <= 70; }
+
+void sEscolheCremalheira(const LinhaCremalheira& l)
+{
+    GeometriaPar& g = gGeo;
+    const double cosBeta = std::cos(static_cast<double>(g.gAnguloHelice));
+    g.gNumDentes1 = static_cast<float>(l.z);
+    g.gModuloNormal = l.modulo;
+    g.gRaioRef1 = static_cast<float>(l.modulo * l.z / cosBeta / 2);
+    g.gRaioRef2 = static_cast<float>(l.modulo * 2000 / cosBeta / 2);
+    g.gDistCentros = g.gRaioRef2 + g.gRaioRef1;
+}
+
+bool sOkCremalheira(int linha, const OpcoesJDR& opcoes)
+{
+    constexpr const char* caixa = "frmJDR6";
+    workflow::UiEdits e;
+    for (int b = 6; b <= 13; ++b) {
+        e.visible(caixa, kBotoes, b, true);
+        e.enabled(caixa, kBotoes, b, false);
+    }
+    for (int l = 6; l <= 19; ++l) {
+        e.visible(caixa, kRotulos, l, true);
+        e.caption(caixa, kRotulos, l, "");
+    }
+    workflow::applyEdits(e);
+    gDadosProjeto[343] = std::to_string(linha);
+    gOpcoes.gFuncaoPar = 0;
+    const GeometriaPar& g = gGeo;
+    gDadosProjeto[64] = dialogs::slotText(g.gRaioRef2 + g.gRaioRef1);
+    gDadosProjeto[131] = dialogs::slotText(g.gNumDentes1);
+    gDadosProjeto[132] = "2000";
+    gDadosProjeto[346] = dialogs::slotText(g.gDistCentrosRack);
+    gDadosProjeto[118] = dialogs::slotText(g.gModuloNormal);
+    gDadosProjeto[95] = "0";
+    OpcoesJDR o = opcoes;
+    o.protuberancia = 0;  // not offered for the rack and pinion
+    const bool gravado = sGravaSetupJDR(o);
+    sMostraOpcoesJDR(o);
+    workflow::callRouter("sNavegaJDR6", 6);
+    return gravado;
+}
+
 } // namespace zarv::trains

@@ -47,4 +47,31 @@ void sSemOpcaoPar();
 // the calculation goes on all the same.
 bool sOkOpcaoPar(const OpcaoPar& o, int linha, const OpcoesJDR& opcoes);
 
+// ---------------------------------------------------------------------------
+// Rack and pinion: every number of pinion teeth with the normal module that
+// gives the rack travel C per pinion revolution (gLarguraContato).
+
+struct LinhaCremalheira {
+    int z = 0;
+    float modulo = 0;  // mm, 3 decimals
+};
+
+struct TabelaCremalheira {
+    std::vector<LinhaCremalheira> linhas;
+    int usaveis = 0;          // rows with a module of at most 70 mm
+    int linhaAssistente = 0;  // 1-based; 0 when the table is empty
+};
+
+TabelaCremalheira fTabelaCremalheira();
+std::vector<std::string> fTextosCremalheira(const LinhaCremalheira& l);  // picture, z, module
+// A module the complete calculation can take: 0.5 to 70 mm.
+bool fModuloCremalheiraAceito(float modulo);
+inline constexpr const char* kMsgOpcaoInvalida = "Opção inválida. Escolha outra opção.";
+inline constexpr const char* kMsgSemCremalheira =
+    "Não existe nenhum jogo de Pinhão e Cremalheira que satisfaça as condições exigidas!";
+// A row taken: the pinion, its module, the reference radii and the centre distance.
+void sEscolheCremalheira(const LinhaCremalheira& l);
+// "&Cálculo completo do par" for the rack and pinion (the row taken before).
+bool sOkCremalheira(int linha, const OpcoesJDR& opcoes);
+
 } // namespace zarv::trains

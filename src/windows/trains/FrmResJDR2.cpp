@@ -1,5 +1,6 @@
 // frmResJDR2: the table of pair options of the gear train of one stage by
-// ratio and centre distance, rebuilt at every activation; a click on a row
+// ratio and centre distance, or of the pinions of a rack and pinion (each
+// number of teeth with the module of the rack travel), rebuilt at every activation; a click on a row
 // offers the options of the complete calculation, "&Cálculo completo do par"
 // hands the pair on. "&Assistente" takes the row with the smallest sum of
 // shifts, "&Linha prévia selecionada" the row chosen the time before.
@@ -14,6 +15,7 @@
 #include <QTableWidget>
 
 #include "core/platform/Files.h"
+#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/PairOptions.h"
 #include "core/trains/SetupJDR.h"
@@ -76,8 +78,9 @@ public:
         });
         onClick(button("cmdResultJDROk"), [this] { ok(); });
         onClick(button("cmdLegenda"), [this] {
-            if (tabela_.linhaAssistente > 0)
-                grade()->setCurrentCell(tabela_.linhaAssistente - 1, 0);
+            const int linha = cremalheira() ? cremalheira_.linhaAssistente : tabela_.linhaAssistente;
+            if (linha > 0 && linha <= grade()->rowCount())
+                grade()->setCurrentCell(linha - 1, 0);
             escolheAtual();
         });
         onClick(button("cmdPrevio"), [this] { escolheAtual(); });
@@ -101,6 +104,11 @@ protected:
         for (const char* f : {"fraModifLinhaFlanco", "fraGrupoFuncion", "fraGrupoEnsaio"})
             setControlTwips(frame(f), twips(frame(f)->x()), topoFrames, twips(frame(f)->width()), 1500);
         setControlTwips(grade(), 120, 400, 7056, topoFrames - 500);
+        if (cremalheira()) {
+            label("lblTituloJDR", 1)->setText(QString::fromUtf8("Número de dentes do Pinhão e Módulo normal:"));
+            frame("fraLegendaJDR")->hide();
+            setControlTwips(grade(), 120, 400, 2120 + 300, topoFrames - 500);
+        }
         // The legend: the two row pictures and the highlighted row.
         static const char* const kTextos[] = {"", "Sem restrição de uso", "Se possível, evitar",
                                               "Menor abs de x1+x2, ou seleção prévia"};
@@ -118,6 +126,10 @@ protected:
         g->clear();
         button("cmdResultJDROk")->setEnabled(false);
         mostraOpcoes(false);
+        if (cremalheira()) {
+            tabelaCremalheira();
+            return;
+        }
         tabela_ = trains::fTabelaPares();
         if (tabela_.linhas.empty()) {
             trains::sSemOpcaoPar();
@@ -152,6 +164,36 @@ protected:
     }
 
 private:
+    static bool cremalheira() { return gDadosJogo.gTipoTrem == 6; }
+
+    void tabelaCremalheira()
+    {
+        QTableWidget* g = grade();
+        cremalheira_ = trains::fTabelaCremalheira();
+        g->setColumnCount(3);
+        g->setHorizontalHeaderLabels({"", "z1", "mn"});
+        g->setRowCount(static_cast<int>(cremalheira_.linhas.size()));
+        for (int r = 0; r < g->rowCount(); ++r) {
+            const auto textos = trains::fTextosCremalheira(cremalheira_.linhas[static_cast<size_t>(r)]);
+            auto* icone = new QTableWidgetItem;
+            icone->setIcon(figura(textos[0].c_str()));
+            g->setItem(r, 0, icone);
+            for (int c = 1; c < 3; ++c) {
+                auto* item = new QTableWidgetItem(QString::fromStdString(textos[static_cast<size_t>(c)]));
+                item->setTextAlignment(Qt::AlignCenter);
+                g->setItem(r, c, item);
+            }
+        }
+        if (g->rowCount() > 0)
+            g->setCurrentCell(g->rowCount() - 1, 0);
+        if (cremalheira_.usaveis == 0) {
+            platform::msgBox(trains::kMsgSemCremalheira, "Atenção", platform::Icon::Warning);
+            return;
+        }
+        if (const auto linha = trains::fLinhaGuardada(g->rowCount()))
+            g->setCurrentCell(*linha - 1, 0);
+    }
+
     static QIcon figura(const char* nome)
     {
         return QIcon(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, nome + 1)));
@@ -170,6 +212,20 @@ private:
             return;
         button("cmdResultJDROk")->setEnabled(true);
         mostraOpcoes(true);
+        if (!cremalheira())
+            return;
+        check("chkProtuber")->hide();
+        const int r = grade()->currentRow();
+        if (r >= static_cast<int>(cremalheira_.linhas.size()))
+            return;
+        const trains::LinhaCremalheira& l = cremalheira_.linhas[static_cast<size_t>(r)];
+        if (!trains::fModuloCremalheiraAceito(l.modulo)) {
+            button("cmdResultJDROk")->setEnabled(false);
+            mostraOpcoes(false);
+            platform::msgBox(trains::kMsgOpcaoInvalida, "Zarvell Info", platform::Icon::Information);
+            return;
+        }
+        trains::sEscolheCremalheira(l);
     }
 
     void escolheAtual()
@@ -190,17 +246,22 @@ private:
     void ok()
     {
         const int r = grade()->currentRow();
-        if (r < 0 || r >= static_cast<int>(tabela_.linhas.size()))
+        const size_t linhas = cremalheira() ? cremalheira_.linhas.size() : tabela_.linhas.size();
+        if (r < 0 || r >= static_cast<int>(linhas))
             return;
         trains::OpcoesJDR o;
         o.linhaFlanco = marcado("optmodifhelice", 4);
         o.grupoFuncao = marcado("optgrf", 4);
         o.grupoEnsaio = marcado("optgre", 3);
         o.protuberancia = check("chkProtuber")->isChecked() ? 1 : 0;
-        trains::sOkOpcaoPar(tabela_.linhas[static_cast<size_t>(r)], r + 1, o);
+        if (cremalheira())
+            trains::sOkCremalheira(r + 1, o);
+        else
+            trains::sOkOpcaoPar(tabela_.linhas[static_cast<size_t>(r)], r + 1, o);
     }
 
     trains::TabelaPares tabela_;
+    trains::TabelaCremalheira cremalheira_;
 };
 
 } // namespace

@@ -175,3 +175,33 @@ TEST(PairOptions, RowTextsShowTheDrivingWheelFirst)
     EXPECT_EQ(fTextosOpcaoPar(o), (std::vector<std::string>{"\\Exclama.bmp", "057", "023", "2.250", "0.250", "2.000",
                                                             "0.403509", "0.003500"}));
 }
+
+TEST(PairOptions, RackTableByTravelPerRevolution)
+{
+    test::TestEnvironment env;
+    gDadosJogo.gTipoTrem = 6;
+    gGeo.gAnguloHelice = gGeo.gAnguloHelice2 = 0;
+    gGeo.gAnguloPressao = 0.3490659f;
+    struct Caso { float c; int zMin, zMax; const char* primeiro; const char* ultimo; int usaveis; };
+    for (const Caso& k : {Caso{100, 5, 63, "6.366", "0.505", 59}, Caso{2000, 9, 350, "70.736", "1.819", 341}}) {
+        gEntCap.gLarguraContato = k.c;
+        const TabelaCremalheira t = fTabelaCremalheira();
+        ASSERT_FALSE(t.linhas.empty());
+        EXPECT_EQ(t.linhas.front().z, k.zMin);
+        EXPECT_EQ(t.linhas.back().z, k.zMax);
+        EXPECT_EQ(fTextosCremalheira(t.linhas.front())[2], k.primeiro);
+        EXPECT_EQ(fTextosCremalheira(t.linhas.back())[2], k.ultimo);
+        EXPECT_EQ(t.usaveis, k.usaveis);
+        // The assistant's row lies in the table and takes a usable module near 2 mm.
+        ASSERT_GE(t.linhaAssistente, 1);
+        ASSERT_LE(t.linhaAssistente, static_cast<int>(t.linhas.size()));
+        EXPECT_NEAR(t.linhas[static_cast<size_t>(t.linhaAssistente - 1)].modulo, 2, 0.1);
+    }
+    for (auto [m, aceito] : {std::pair{70.0f, true}, std::pair{0.5f, true}, std::pair{70.001f, false},
+                             std::pair{0.499f, false}})
+        EXPECT_EQ(fModuloCremalheiraAceito(m), aceito) << m;
+    // A travel that leaves no number of teeth gives an empty table.
+    gEntCap.gLarguraContato = 3;
+    EXPECT_TRUE(fTabelaCremalheira().linhas.empty());
+    EXPECT_EQ(fTabelaCremalheira().linhaAssistente, 0);
+}

@@ -2,6 +2,7 @@
 // data box, dialogs and search windows: the kind chosen, the ratio and the
 // tooth range typed, the search run and its table read; then Save, a fresh
 // program and Open give back the data box, the settings and the same table.
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,6 +327,43 @@ private slots:
         QCOMPARE(test::textosFolhaGeo(), folha);
         for (int i = 0; i <= 12; ++i)
             QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
+    }
+
+    // Rack and pinion: the steps before the table, the table of pinions, a
+    // module outside 0.5..70 mm refused, the assistant's row taken on to the
+    // profile shift.
+    void rackAndPinionTable()
+    {
+        escolheTipo(6, "frmJDR6");
+        responde("frmDistC", "60");
+        semMensagens();
+        responde("frmLargCont", "100");
+        semMensagens();
+        respondeAngulo("frmAngPressao", "20");
+        semMensagens();
+        respondeAngulo("frmAngHelice", "15");
+        semMensagens();
+        respondeAngulo("frmAngChanfro", "75");  // the rack's teeth straight
+        semMensagens();
+        Window* t = janela("frmResJDR2");
+        QVERIFY(t);
+        auto* g = t->ctl<QTableWidget>("fxgResJDR2");
+        QCOMPARE(g->rowCount(), 57);  // 5 to 61 teeth: 100 cos 15° / 0.5 / pi = 61.5
+        QCOMPARE(g->item(0, 2)->text(), QString("6.366"));
+        QCOMPARE(g->currentRow(), 56);  // the last row
+        t->button("cmdLegenda")->click();
+        semMensagens();
+        QVERIFY(t->button("cmdResultJDROk")->isEnabled());
+        QVERIFY(!t->check("chkProtuber")->isVisible());
+        const int z = g->item(g->currentRow(), 1)->text().toInt();
+        t->button("cmdResultJDROk")->click();
+        semMensagens();
+        QCOMPARE(gGeo.gNumDentes1, float(z));
+        QCOMPARE(gDadosProjeto[132], std::string("2000"));
+        QCOMPARE(gPastas.gSetupJDR[3], std::string("0"));
+        QVERIFY(janela("frmX"));
+        for (int i = 6; i <= 13; ++i)
+            QVERIFY(janela("frmJDR6")->button("cmdJDRAltera", i)->isVisible());
     }
 
     // A kind stored in the project selects its option; any other text selects none.
