@@ -366,6 +366,33 @@ private slots:
             QVERIFY(janela("frmJDR6")->button("cmdJDRAltera", i)->isVisible());
     }
 
+    // Stepped variators: the type, its configuration and the speeds, whose
+    // highest output goes beyond 16 bits, up to the first module.
+    void variatorInputs()
+    {
+        escolheTipo(5, "frmJDRVB1");
+        Window* m = janela("frmMenuVarEsc");
+        QVERIFY(m);
+        QVERIFY(m->option("optVarEsc", 0)->isChecked());
+        m->option("optVarEsc", 7)->click();  // "2x2x3": three groups
+        m->button("cmdVarEscOk")->click();
+        semMensagens();
+        QCOMPARE(rotulos("frmJDR", 2), (QStringList{"Barra de Status", "2x2x3"}));
+        Window* c = janela("frmVariadConfig");
+        QVERIFY(c);
+        QVERIFY(c->option("optRede", 1)->isChecked());  // the type's default network B
+        QVERIFY(!c->button("cmdEscalonPrevio")->isEnabled());
+        c->option("optEscalon", 4)->click();
+        c->option("optRede", 5)->click();
+        c->button("cmdEscalonOk")->click();
+        QCOMPARE(rotulos("frmJDR", 3).at(2), QString("2.00 / F"));
+        responde("frmRotacoes", "10000", "80000");
+        semMensagens();
+        QCOMPARE(rotulos("frmJDR", 5).mid(3), (QStringList{"10000", "80000"}));
+        QCOMPARE(gDadosJogo.gRotacaoSaidaMax, 80000);
+        QVERIFY(janela("frmmodnorm"));
+    }
+
     // A kind stored in the project selects its option; any other text selects none.
     void menuSelectsOnlyAStoredKind()
     {
