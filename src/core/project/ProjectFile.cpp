@@ -142,7 +142,7 @@ OpenResult prepareOpen(const std::string& fileName)
     if (result.status != OpenStatus::Ok)
         return result;
     const std::string_view key = result.project->type->moduleKey;
-    if (!restoreAvailable(key))
+    if (!restoreAvailable(key, result.project->slotTexts))
         result.status = OpenStatus::NoRestore;
     else if (!restoreAccepts(key, result.project->slotTexts))
         result.status = OpenStatus::ValuesRefused;

@@ -13,6 +13,7 @@
 #include "core/project/RestoreFit.h"
 #include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
+#include "core/trains/GearTrains.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
@@ -25,10 +26,11 @@ struct RestoreEntry {
     const char* moduleKey;
     CoreRestore restore;
     RestoreCheck accepts;  // null: every value
+    RestoreCheck built = nullptr;  // null: every file of the module; else the files whose variant is built
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 17> kRestauracoes{{
+constexpr std::array<RestoreEntry, 18> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
@@ -46,6 +48,7 @@ constexpr std::array<RestoreEntry, 17> kRestauracoes{{
     {"Des", sRestauraDes, fValoresDesAceitos},
     {"agm", analysis::sRestauraAGM, nullptr},
     {"Tempo", machining::sRestauraTempo, nullptr},
+    {"jdr", trains::sRestauraJDR, trains::fValoresJDRAceitos, trains::fRestauracaoJDRDisponivel},
 }};
 
 const RestoreEntry* entryOf(std::string_view key)
@@ -59,6 +62,12 @@ const RestoreEntry* entryOf(std::string_view key)
 } // namespace
 
 bool restoreAvailable(std::string_view moduleKey) { return entryOf(moduleKey) != nullptr; }
+
+bool restoreAvailable(std::string_view moduleKey, const ProjectSlots& slots)
+{
+    const RestoreEntry* e = entryOf(moduleKey);
+    return e && (!e->built || e->built(slots));
+}
 
 bool restoreAccepts(std::string_view moduleKey, const ProjectSlots& slots)
 {

@@ -35,6 +35,9 @@ using RestoreCheck = bool (*)(const ProjectSlots&);
 
 // Whether a module's files can be restored.
 bool restoreAvailable(std::string_view moduleKey);
+// Whether this file can be restored: its module has a restore and the file's
+// variant (the kind of a gear train) is one that restore serves.
+bool restoreAvailable(std::string_view moduleKey, const ProjectSlots& slots);
 
 // Whether a file's values can be restored by its module: false for a value
 // that no dialog of the module accepts and that makes its calculation

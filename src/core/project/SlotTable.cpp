@@ -185,7 +185,7 @@ const auto kLinhas = std::to_array<SlotRow>({
     {163, K::Int16, "gRotacaoEntrada", [] { return at(gDadosJogo.gRotacaoEntrada); }},
     {164, K::Real4, "gMaxEspectro", [] { return at(gEntCap.gMaxEspectro); }},
     {165, K::Real4, "gRotacaoMedia", [] { return at(gEntCap.gRotacaoMedia); }},
-    {166, K::Int16, "gRotacaoSaidaMax", [] { return at(gDadosJogo.gRotacaoSaidaMax); }},
+    {166, K::Int32, "gRotacaoSaidaMax", [] { return at(gDadosJogo.gRotacaoSaidaMax); }},
     {167, K::NumText, "gSerieAaTexto", [] { return at(gDadosTol.gSerieAaTexto); }},
     {168, K::Byte, "gSistemaAGM", [] { return at(gGeo.gSistemaAGM); }},
     {169, K::Real4, "gEspessura1", [] { return at(gGeo.gEspessura1); }},

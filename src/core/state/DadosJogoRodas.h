@@ -39,7 +39,7 @@ struct DadosJogoRodas {
     float gRelacaoMinPar = 0;  // smallest pair ratio allowed in the variator search
     float gRelacaoMaxPar = 0;  // largest pair ratio allowed
     int16_t gRotacaoEntrada = 0;  // input rpm of the stepped variator
-    int16_t gRotacaoSaidaMax = 0;  // maximum output rpm of the stepped variator
+    int32_t gRotacaoSaidaMax = 0;  // maximum output rpm of the stepped variator (up to 80000)
     std::string gTituloVariador;  // caption of the chosen stepped-variator type ("1x2" to "3x2x2")
     float gCteDivisao = 0;  // division constant of the chosen hobbing machine
     int16_t gZMinDiv = 0;  // smallest division change wheel of the machine

@@ -5,7 +5,10 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "core/app/ShellTables.h"
 #include "core/loadcap/SelecaoResultados.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 #include "core/workflow/InputUtilities.h"
 #include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
@@ -68,6 +71,12 @@ protected:
             if (!WindowRegistry::instance().isRegistered(QString::fromUtf8(a.janela)))
                 option(a.opcao)->setEnabled(false);
         workflow::sHabilitaSalvar();
+        if (gModulo == "jdr") {
+            // The gear trains have no printed report yet.
+            workflow::MainFrame& f = workflow::mainFrame();
+            f.setButtonEnabled(app::kBotaoPrint, false);
+            f.setMenuEnabled("mdiArqImprimir", false);
+        }
         WindowRegistry::instance().show(windowName());
     }
 };

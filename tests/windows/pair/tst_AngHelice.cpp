@@ -391,6 +391,13 @@ private slots:
         const QString captionBefore = modulo == "Angulos" ? caption("frmAng", "cmdAngAltera", 1) : QString();
         if (kind == 3 && option == 1)
             d->option("optDirecao", 1)->setChecked(true);
+        if (modulo == "jdr" && kind == 2) {
+            // A pair the table of options this OK opens can list.
+            gGeo.gRelacao = gGeo.gRelacaoPar = 2.5f;
+            gGeo.gModuloNormal = 2;
+            gGeo.gDistCentros = 100;
+            gGeo.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
+        }
         test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());

@@ -1,0 +1,275 @@
+#include "core/trains/GearTrains.h"
+
+#include <cmath>
+
+#include "core/app/ShellTables.h"
+#include "core/math/PairGeometry.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
+#include "core/platform/WindowService.h"
+#include "core/state/ProgramState.h"
+#include "core/trains/RatioSearch.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/RouterTable.h"
+#include "core/workflow/UiEdits.h"
+
+namespace zarv::trains {
+
+const char* const kOpcoesTrem[kTiposTrem] = {
+    "Um estágio ( Função da relação de transmissão ) ",
+    "Dois estágios  ( Função da relação de transmissão ) ",
+    " Um estágio  ( Função da relação de transmissão e da Distância entre centros ) ",
+    " Dois estágios  ( Aplicados em variadores com engrenagens substituíveis ) ",
+    " Epicicloidal  ( Aplicado em sistema planetário de redução )",
+    "Um a três estágios ( Aplicados em variadores escalonados de velocidade )",
+    "Pinhão e cremalheira ( Função do deslocamento da cremalheira )",
+};
+
+namespace {
+
+constexpr int kSlotTipo = 329;
+constexpr int kSlotLinhaTabela = 343;
+constexpr int kSlotRelacao = 158;
+constexpr const char* kBotoes = "cmdJDRAltera";
+constexpr const char* kRotulos = "lblCxDados";
+
+std::optional<int> tipoDoTexto(const std::string& t)
+{
+    const auto v = num::parseWholeText(t);
+    if (t.empty() || !v || !std::isfinite(*v) || *v != std::floor(*v) || *v < 0 || *v >= kTiposTrem)
+        return std::nullopt;
+    return static_cast<int>(*v);
+}
+
+const char* caixaDoTipo(int tipo)
+{
+    switch (tipo) {
+    case 0:
+    case 1: return "frmJDR0";
+    case 2: return "frmJDR2";
+    case 3: return "frmJDR3";
+    case 4: return "frmJDR4";
+    case 5: return "frmJDRVB1";  // the variator type may move the module to another box
+    case 6: return "frmJDR6";
+    default: return nullptr;
+    }
+}
+
+const char* roteadorDoTipo(int tipo)
+{
+    static const char* const kRoteador[kTiposTrem] = {"sNavegaJDR0", "sNavegaJDR0", "sNavegaJDR2", "sNavegaJDR3",
+                                                      "sNavegaJDR4", "sNavegaJDR5", "sNavegaJDR6"};
+    return tipo >= 0 && tipo < kTiposTrem ? kRoteador[tipo] : nullptr;
+}
+
+} // namespace
+
+std::optional<int> fTipoTremGuardado() { return tipoDoTexto(gDadosProjeto[kSlotTipo]); }
+
+void sOkJDRFuncao(int tipo)
+{
+    if (tipo < 0 || tipo >= kTiposTrem)
+        return;
+    gDadosJogo.gTipoTrem = static_cast<uint8_t>(tipo);
+    gDadosProjeto[kSlotTipo] = std::to_string(tipo);
+    workflow::sPreencheStatusJDR();
+    auto& w = platform::windows();
+    for (const char* caixa : {"frmJDR0", "frmJDR2", "frmJDR3", "frmJDR4", "frmJDRVB1", "frmJDR6"})
+        w.unload(caixa);
+    const char* caixa = caixaDoTipo(tipo);
+    w.show(caixa);
+    workflow::UiEdits e;
+    e.caption(caixa, kRotulos, 0, "Barra de Status");
+    e.enabled(caixa, kBotoes, 0, true);
+    workflow::applyEdits(e);
+    if (tipo == 4)
+        gDadosProjeto[kSlotLinhaTabela].clear();
+    w.unload("frmJDRFuncao");
+    workflow::callRouter(roteadorDoTipo(tipo), 1);
+}
+
+void sCliqueImagemTrem() { gDadosProjeto[kSlotLinhaTabela].clear(); }
+
+LimitesRelacaoJDR fLimitesRelacaoJDR()
+{
+    if (gDadosJogo.gTipoTrem == 4)
+        return {"3", "12", 24400};
+    return {"0.009", "99", 3900};
+}
+
+std::string fTextoRelacaoJDR(double u) { return num::formatMask(u, "#0.000000000"); }
+
+void sOkRelacaoJDR(double u)
+{
+    const int tipo = gDadosJogo.gTipoTrem;
+    if (tipo != 0 && tipo != 1 && tipo != 4)
+        return;
+    gDadosJogo.gRelacaoJDR = u;
+    gDadosProjeto[kSlotRelacao] = num::generalText(u);
+    const bool epicicloidal = tipo == 4;
+    const char* caixa = epicicloidal ? "frmJDR4" : "frmJDR0";
+    const int linha = epicicloidal ? 2 : 1;
+    workflow::UiEdits e;
+    e.caption(caixa, kRotulos, linha, fTextoRelacaoJDR(u));
+    e.enabled(caixa, kBotoes, linha, true);
+    workflow::applyEdits(e);
+    if (epicicloidal)
+        workflow::callRouter("sNavegaJDR4", 3);
+    else
+        workflow::callRouter("sNavegaJDR0", 2);
+}
+
+void sRecusaFaixaDentes(int estagios)
+{
+    // One stage tells before it goes back; two stages tell above the reopened dialog.
+    if (estagios == 1)
+        platform::msgBox(kMsgRodasInsuficientes, "Erro", platform::Icon::Warning);
+    auto& w = platform::windows();
+    w.unload(estagios == 1 ? "frmResJDR0" : "frmResJDR1");
+    workflow::UiEdits e;
+    e.enabled("frmJDR0", kBotoes, 2, false);
+    workflow::applyEdits(e);
+    workflow::callRouter("sNavegaJDR0", 2);
+    workflow::UiEdits r;
+    r.caption("frmJDR0", kRotulos, 2, "");
+    if (estagios == 1)
+        r.caption("frmJDR0", kRotulos, 3, "");
+    workflow::applyEdits(r);
+    if (estagios != 1)
+        platform::msgBox(kMsgRodasInsuficientes, "Erro", platform::Icon::Warning);
+}
+
+const char* fMsgNenhumJogo(int estagios)
+{
+    return estagios == 1 ? "Não existe nenhum jogo de rodas que satisfaça as condições exigidas! Diminua o rigor ou "
+                           "amplie a gama de número de dentes das rodas disponíveis"
+                         : "Não existe nenhum jogo de rodas que satisfaça as condições exigidas! Diminua o rigor ou "
+                           "amplie gama de número de dentes das rodas disponíveis";
+}
+
+void sResultadoJDRMostrado()
+{
+    workflow::sHabilitaSalvar();
+    workflow::MainFrame& f = workflow::mainFrame();
+    f.setButtonEnabled(app::kBotaoPrint, false);
+    f.setMenuEnabled("mdiArqImprimir", false);
+}
+
+// ---------------------------------------------------------------------------
+// Restore
+
+namespace {
+
+// Kinds whose restore is built.
+bool restauravel(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2; }
+
+std::optional<double> numero(const std::string& t)
+{
+    const auto v = num::parseWholeText(t);
+    if (t.empty() || !v || !std::isfinite(*v))
+        return std::nullopt;
+    return v;
+}
+
+// One stage by ratio and centre distance: every row of the box, then the
+// complete geometry and its sheet.
+void restauraPar()
+{
+    const GeometriaPar& g = gGeo;
+    const UnidadesAngulos& u = gUnidAng;
+    project::CaixaRestauro c("frmJDR2", kBotoes);
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, g.gRelacao, "#0.000000");
+    c.rotulo(2, g.gModuloNormal, "#0.000");
+    c.rotulo(3, g.gDistCentros, "####0.000");
+    c.angulo(4, 4, g.gAnguloPressao, u.gUnidAngPressao, "Angulo de perfil normal");
+    c.angulo(5, 5, g.gAnguloHelice, u.gUnidAngHelice, "Angulo de hélice");
+    c.rotulo(6, gPerfilRef.gKa1, "0.000");
+    c.rotulo(7, gPerfilRef.gKa2, "0.000");
+    c.rotulo(8, g.gDiamUtilCab1, "###0.000");
+    c.rotulo(9, g.gDiamUtilCab2, "###0.000");
+    c.rotulo(10, gPerfilRef.gRaioCrista1, "#0.000");
+    c.rotulo(11, gPerfilRef.gRaioCrista2, "#0.000");
+    c.rotulo(12, g.gDiamPe1, "###0.000");
+    c.rotulo(13, g.gDiamPe2, "###0.000");
+    c.rotulo(14, g.gEspessura1, "###0.000");
+    c.rotulo(15, g.gEspessura2, "###0.000");
+    c.rotulo(16, g.gLarguraDentado, "###0.000");
+    c.rotulo(17, gDadosTol.gQualidade, "#0");
+    for (int i = 6; i <= 12; ++i)
+        c.edits().visible("frmJDR2", kBotoes, i, true);
+    for (int i = 6; i <= 17; ++i)
+        c.edits().visible("frmJDR2", kRotulos, i, true);
+    c.habilita(12);
+    c.aplica();
+    project::deriveThicknessAllowances();
+    gEstado.gJanelaResultado.assign(1, '9');
+    const bool calculado =
+        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
+    if (!calculado) {
+        workflow::sDesabilitaSalvar();
+        return;
+    }
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
+}
+
+} // namespace
+
+bool fRestauracaoJDRDisponivel(const project::ProjectSlots& slots)
+{
+    const auto tipo = tipoDoTexto(slots[kSlotTipo]);
+    return tipo && restauravel(*tipo);
+}
+
+bool fValoresJDRAceitos(const project::ProjectSlots& slots)
+{
+    const auto tipo = tipoDoTexto(slots[kSlotTipo]);
+    if (!tipo || !restauravel(*tipo))
+        return false;
+    if (*tipo == 2) {
+        // The pair: whole numbers of teeth of the table's range, module and
+        // centre distance above zero, a quality grade.
+        const auto z1 = numero(slots[131]), z2 = numero(slots[132]), mn = numero(slots[118]),
+                   a = numero(slots[64]), q = numero(slots[145]);
+        return z1 && z2 && mn && a && q && *z1 > 5 && *z1 < 361 && *z2 > 5 && *z2 < 361 && *mn > 0 && *a > 0 &&
+               *q >= 3 && *q <= 12;
+    }
+    // The ratio within the limits of its dialog, the tooth range as the
+    // tooth-range dialog takes it.
+    const auto u = numero(slots[kSlotRelacao]);
+    const auto z1 = numero(slots[131]);
+    const auto z2 = numero(slots[132]);
+    if (!u || !z1 || !z2 || !(*u >= 0.009 && *u <= 99))
+        return false;
+    return fFaixaDentes(*z1, *z2).has_value() && *z1 >= 3 && *z2 > *z1;
+}
+
+project::RestoreView sRestauraJDR()
+{
+    gModulo = "jdr";
+    const int tipo = gDadosJogo.gTipoTrem;
+    workflow::sPreencheStatusJDR();
+    workflow::sPreencheStatusJDRTol();
+    workflow::sMostraTelaJDR(tipo);
+    if (tipo == 2) {
+        restauraPar();
+        return project::RestoreView{"jdr", 27};
+    }
+    project::CaixaRestauro c("frmJDR0", kBotoes);
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, fTextoRelacaoJDR(gDadosJogo.gRelacaoJDR));
+    c.rotulo(2, gGeo.gNumDentes1, "##0");
+    c.rotulo(3, gGeo.gNumDentes2, "##0");
+    c.habilita(2);
+    c.aplica();
+    gEstado.gSemAvisos = -1;
+    platform::windows().show(tipo == 0 ? "frmResJDR0" : "frmResJDR1");
+    return project::RestoreView{"jdr", 27};
+}
+
+} // namespace zarv::trains

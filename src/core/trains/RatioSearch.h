@@ -1,0 +1,74 @@
+#pragma once
+// The ratio searches of the gear trains of one and two stages: every pair
+// z1/z2, or every set z1/z2 x z3/z4, of a range of available numbers of teeth
+// whose ratio lies within 10^-n of the wanted ratio u, in the order of the
+// scan (z1 outermost, each number ascending), a set given once whatever the
+// order of its wheels. A search asks its caller once per value of z1 whether
+// to go on (the window serves its "&Parar" there) and ends when the range is
+// exhausted or the largest number of results is reached.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarv::trains {
+
+// One pair (z3 = z4 = 0) or one set of four wheels found.
+struct JogoRodas {
+    int16_t z1 = 0;
+    int16_t z2 = 0;
+    int16_t z3 = 0;
+    int16_t z4 = 0;
+    double erro = 0;  // |ratio - u|
+};
+
+struct Pesquisa {
+    std::vector<JogoRodas> jogos;  // in the order found
+    bool interrompida = false;     // stopped by the caller
+    bool cheia = false;            // the largest number of results was reached
+};
+
+// Called at the start of each pass over one value of z1; false stops the search
+// (the sets found before stay).
+using Prossegue = std::function<bool(int z1)>;
+
+// The settings of the search windows.
+inline constexpr int kRigorMin = 1, kRigorMax = 9, kRigorPadrao = 5;
+inline constexpr int kMaxResultadosMin = 100, kMaxResultadosMax = 2000, kMaxResultadosPadrao = 200;
+
+// The bound 10^-n of a precision exponent, in single precision.
+float fErroAdmissivel(int rigor);
+// "Erro <" and the bound as a number and "mm".
+std::string fTextoErro(int rigor);
+
+// A setting read back from its slot: the default for an empty or unreadable
+// slot, otherwise the number held within the setting's range.
+int fRigorGuardado(const std::string& slot);
+int fMaxResultadosGuardado(const std::string& slot);
+// A tooth-sum condition as typed: the number rounded to a whole one (a half to
+// the even neighbour); 0 (no condition) for an empty text or one outside 0..32767.
+int16_t fCondicaoSoma(const std::string& texto);
+
+// The tooth range of the search window: the available numbers rounded to whole
+// numbers. No value when they are not whole numbers of 1..2000 in order.
+struct FaixaDentes {
+    int16_t zmin = 0;
+    int16_t zmax = 0;
+};
+std::optional<FaixaDentes> fFaixaDentes(double menor, double maior);
+
+// Whether the range can give ratio u at all: u not below (zmin/zmax)^estagios.
+bool fFaixaAtende(double u, FaixaDentes faixa, int estagios);
+
+Pesquisa fPesquisaUmEstagio(double u, FaixaDentes faixa, float erroAdm, int maxResultados,
+                            const Prossegue& prossegue = {});
+// condZ12, condZ34: the wanted sums z1 + z2 and z3 + z4 (0 = free).
+Pesquisa fPesquisaDoisEstagios(double u, FaixaDentes faixa, float erroAdm, int maxResultados, int condZ12,
+                               int condZ34, const Prossegue& prossegue = {});
+
+// The texts of one row of the result table: running number, the numbers of
+// teeth, the ratio and its error (both "0.000000000").
+std::vector<std::string> fLinhaTabela(int numero, const JogoRodas& j, bool doisEstagios);
+
+} // namespace zarv::trains

@@ -1,0 +1,83 @@
+// frmJDRFuncao: the kind menu of the gear-train module, step 0 of every
+// gear-train router. OK takes the selected kind to its data box and first
+// step; it stays disabled until a kind is selected.
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/state/ProgramState.h"
+#include "core/trains/GearTrains.h"
+#include "core/workflow/ModuleSetup.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/modules/ConfigWindow.h"
+
+namespace zarv::ui {
+
+namespace {
+
+constexpr int kBotaoJDR = 27;
+
+class FrmJDRFuncao : public ConfigWindow {
+public:
+    FrmJDRFuncao() : ConfigWindow("frmJDRFuncao")
+    {
+        setWindowTitle(QString::fromUtf8(" Jogo de rodas"));
+        std::vector<ControlSpec> s{
+            {ControlKind::Button, "cmdJDRFuncao", -1, "&OK", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdJDRCancela", -1, "&Voltar", 0, 0, 1212, 375},
+        };
+        for (int i = 0; i < trains::kTiposTrem; ++i) {
+            s.push_back({ControlKind::Image, "Image1", i, "", 120, 200 + 520 * i, 480, 480});
+            s.push_back({ControlKind::Option, "optJogoRodas", i, trains::kOpcoesTrem[i], 720, 300 + 520 * i, 6800, 280});
+        }
+        buildControls(s);
+        for (int i = 0; i < trains::kTiposTrem; ++i) {
+            linkToOption(label("Image1", i), option("optJogoRodas", i));
+            confirmOnDoubleClick(option("optJogoRodas", i));
+            onSelected(option("optJogoRodas", i), [this] { button("cmdJDRFuncao")->setEnabled(true); });
+        }
+        setConfirm([this] { ok(); });
+        setDefaultAndCancel(button("cmdJDRFuncao"), button("cmdJDRCancela"));
+        onClick(button("cmdJDRFuncao"), [this] { ok(); });
+        onClick(button("cmdJDRCancela"), [this] { abandonModule("frmJDR", kBotaoJDR); });
+    }
+
+protected:
+    void onLoad() override
+    {
+        placeWindow(button("cmdJDRFuncao"), button("cmdJDRCancela"));
+        // The stored kind, when the project names one, is selected and its box
+        // stays on screen; any other text selects nothing.
+        const std::optional<int> tipo = trains::fTipoTremGuardado();
+        if (tipo)
+            option("optJogoRodas", *tipo)->setChecked(true);
+        button("cmdJDRFuncao")->setEnabled(tipo.has_value());
+        workflow::sMostraTelaJDR(tipo.value_or(trains::kTiposTrem));
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // A click on a kind's picture forgets the row chosen in an option table.
+        if (e->type() == QEvent::MouseButtonRelease)
+            for (int i = 0; i < trains::kTiposTrem; ++i)
+                if (o == label("Image1", i))
+                    trains::sCliqueImagemTrem();
+        return ConfigWindow::eventFilter(o, e);
+    }
+
+private:
+    void ok()
+    {
+        const int tipo = selected("optJogoRodas", trains::kTiposTrem);
+        if (tipo < 0)
+            return;
+        trains::sOkJDRFuncao(tipo);
+    }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmJDRFuncao", FrmJDRFuncao);
+
+} // namespace zarv::ui

@@ -1,0 +1,51 @@
+// frmRelTransJDR: the total transmission ratio u of a gear train of one or
+// two stages, or of the epicyclic train, with the limits of the kind.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/dialogs/DialogFrame.h"
+#include "core/state/ProgramState.h"
+#include "core/trains/GearTrains.h"
+#include "windows/dialogs/InputDialog.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+class FrmRelTransJDR : public InputDialog {
+public:
+    FrmRelTransJDR() : InputDialog("frmRelTransJDR", " Aplicação", "u")
+    {
+        buildControls({
+            {ControlKind::Label, "lblRelTransJDRTitulo", -1, "Relação de transmissão total:", 105, 60, 4000, 300},
+            {ControlKind::TextBox, "txtRelTransJDR", -1, "", 120, 1050, 1275, 360},
+            {ControlKind::Button, "cmdRelTransJDROk", -1, "&OK", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdRelTransJDRLimpar", -1, "&Limpar", 0, 0, 1212, 375},
+        });
+        setTitle(label("lblRelTransJDRTitulo"));
+        addField(textBox("txtRelTransJDR"));
+        setButtons(button("cmdRelTransJDROk"), nullptr, button("cmdRelTransJDRLimpar"));
+        unitLabel()->setText("Adimens");
+    }
+
+protected:
+    void onActivate() override
+    {
+        const trains::LimitesRelacaoJDR l = trains::fLimitesRelacaoJDR();
+        gEstado.gContextoAjuda = l.ajuda;
+        showLimitsText(0, l.inferior, l.superior);
+        field(0)->setFocus();
+        showPrevious(dialogs::previousValue(158, "#0.000000000"));
+    }
+
+    // The typed text read as the double it shows (all nine decimals and more).
+    void commit() override { trains::sOkRelacaoJDR(fieldText(0).trimmed().toDouble()); }
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmRelTransJDR", FrmRelTransJDR);
+
+} // namespace zarv::ui

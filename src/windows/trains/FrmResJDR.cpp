@@ -1,0 +1,371 @@
+// frmResJDR0 and frmResJDR1: the ratio searches of the gear trains of one and
+// of two stages. The precision and the largest number of results are set on
+// scroll bars (two stages also take conditions on the tooth sums);
+// "&Processar" runs the search, reading "&Parar" while it runs, with the share
+// of the range searched and the number of sets found; the sets are listed in a
+// table that a click on a column sorts by that column.
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
+#include "core/state/ProgramState.h"
+#include "core/trains/GearTrains.h"
+#include "core/trains/RatioSearch.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/NavigationHost.h"
+#include "windows/dialogs/ModuleLinks.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+namespace zarv::ui {
+
+namespace {
+
+constexpr const char* kProcessar = "&Processar";
+constexpr const char* kParar = "&Parar";
+
+class FrmResJDR : public Window {
+public:
+    FrmResJDR(const char* nome, int estagios) : Window(nome), estagios_(estagios)
+    {
+        setWindowTitle(QString::fromUtf8(" Resultados"));
+        std::vector<ControlSpec> s{
+            {ControlKind::Label, "lblTituloJDR", 1, "Jogo de rodas:", 120, 100, 3000, 250},
+            {ControlKind::Frame, "fraRigor", -1, "Rigor de precisão", 0, 300, 2400, 900},
+            {ControlKind::Label, "lblRigor", 0, "", 120, 620, 400, 250, "fraRigor"},
+            {ControlKind::Label, "lblErro", -1, "", 600, 620, 1700, 250, "fraRigor"},
+            {ControlKind::Frame, "fraNResMax", -1, "Nº máx de resultados", 0, 1300, 2400, 900},
+            {ControlKind::Label, "lblNResult", 0, "", 120, 620, 900, 250, "fraNResMax"},
+            {ControlKind::Frame, "fraBarraProgresso", -1, "", 120, 0, 4000, 900},
+            {ControlKind::Label, "lblEncontrado", -1, "", 120, 260, 1600, 250, "fraBarraProgresso"},
+            {ControlKind::Label, "lblJogosEncontrados", -1, "", 1750, 260, 700, 250, "fraBarraProgresso"},
+            {ControlKind::Label, "lblUniverso", -1, "", 120, 580, 1600, 250, "fraBarraProgresso"},
+            {ControlKind::Label, "lblPercPesquisado", -1, "", 1750, 580, 700, 250, "fraBarraProgresso"},
+            {ControlKind::Button, "cmdResultJDROk", -1, kProcessar, 0, 0, 1212, 375},
+        };
+        if (estagios_ == 2) {
+            s.push_back({ControlKind::Frame, "fraFiltros", -1, "Condições", 0, 2300, 2400, 1100});
+            s.push_back({ControlKind::Label, "lblZ1Z2", -1, "z1 + z2", 120, 330, 900, 250, "fraFiltros"});
+            s.push_back({ControlKind::TextBox, "txtZ1Z2", -1, "", 1100, 280, 1100, 330, "fraFiltros"});
+            s.push_back({ControlKind::Label, "lblZ3Z4", -1, "z3 + z4", 120, 730, 900, 250, "fraFiltros"});
+            s.push_back({ControlKind::TextBox, "txtZ3Z4", -1, "", 1100, 680, 1100, 330, "fraFiltros"});
+        }
+        buildControls(s);
+        button("cmdResultJDROk")->setToolTip(QString::fromUtf8(" Inicia o processo de cálculo "));
+
+        auto barra = [this](const char* nome, const char* moldura, int de, int ate, int passo, int grande) {
+            auto* b = new QScrollBar(Qt::Horizontal, frame(moldura));
+            b->setRange(de, ate);
+            b->setSingleStep(passo);
+            b->setPageStep(grande);
+            addControl(nome, -1, b);
+            setControlTwips(b, 120, 280, 2160, 255);
+            return b;
+        };
+        QScrollBar* rigor = barra("brhRigorDiv", "fraRigor", trains::kRigorMin, trains::kRigorMax, 1, 5);
+        QScrollBar* maximo = barra("brhNMaxResDiv", "fraNResMax", trains::kMaxResultadosMin,
+                                   trains::kMaxResultadosMax, 100, 500);
+        connect(rigor, &QScrollBar::valueChanged, this, [this](int v) {
+            runHandler([this, v] {
+                label("lblRigor", 0)->setText(QString::number(v));
+                label("lblErro")->setText(QString::fromStdString(trains::fTextoErro(v)));
+                ajusteMudou();
+            });
+        });
+        connect(maximo, &QScrollBar::valueChanged, this, [this](int v) {
+            runHandler([this, v] {
+                label("lblNResult", 0)->setText(QString::number(v));
+                ajusteMudou();
+            });
+        });
+        for (int i = 0; i < 2; ++i) {
+            auto* p = new QProgressBar(frame("fraBarraProgresso"));
+            p->setTextVisible(false);
+            addControl("bphJDR", i, p);
+        }
+
+        auto* grade = new QTableWidget(this);
+        grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grade->setSelectionMode(QAbstractItemView::SingleSelection);
+        grade->verticalHeader()->setVisible(false);
+        addControl("fxgResDivJDR", -1, grade);
+        connect(grade, &QTableWidget::cellClicked, this, [this](int, int c) { runHandler([this, c] { ordena(c); }); });
+        connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this](int c) { runHandler([this, c] { ordena(c); }); });
+        limpaGrade();
+
+        if (estagios_ == 2) {
+            for (const char* nome : {"txtZ1Z2", "txtZ3Z4"}) {
+                QLineEdit* t = textBox(nome);
+                setKeyPressFilter(t, [](int c) { return links::filterKey(c); });
+                connect(t, &QLineEdit::textChanged, this, [this] { runHandler([this] { ajusteMudou(); }); });
+            }
+        }
+        onClick(button("cmdResultJDROk"), [this] { processa(); });
+    }
+
+    QTableWidget* grade() const { return ctl<QTableWidget>("fxgResDivJDR"); }
+
+protected:
+    void onLoad() override
+    {
+        const auto& lay = gLayoutJan;
+        setTwipsGeometry(40, 50, lay.gLarguraJanelas, lay.gAlturaJanelas - 10);
+        const int inner = widthTwips();
+        QPushButton* ok = button("cmdResultJDROk");
+        setControlTwips(ok, inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
+        const int direita = inner - 100 - 2400;
+        const int larguraGrade = direita - 220;
+        for (const char* f : {"fraRigor", "fraNResMax", "fraFiltros"})
+            if (QGroupBox* g = frame(f))
+                setControlTwips(g, direita, twips(g->y()), 2400, twips(g->height()));
+        const int topoBarras = lay.gPosicaoBotoes - 500;
+        setControlTwips(frame("fraBarraProgresso"), 120, topoBarras, larguraGrade, 900);
+        for (int i = 0; i < 2; ++i)
+            setControlTwips(ctl<QProgressBar>("bphJDR", i), 2500, i == 1 ? 270 : 590, larguraGrade - 2620, 220);
+        setControlTwips(grade(), 120, 400, larguraGrade, topoBarras - 500);
+    }
+
+    void onActivate() override
+    {
+        if (buscando_)
+            return;  // the search's own yields
+        // The settings of the last search, or the defaults.
+        const int maximo = trains::fMaxResultadosGuardado(gDadosProjeto[328]);
+        const int rigor = trains::fRigorGuardado(gDadosProjeto[327]);
+        ctl<QScrollBar>("brhNMaxResDiv")->setValue(maximo);
+        label("lblNResult", 0)->setText(QString::number(maximo));
+        ctl<QScrollBar>("brhRigorDiv")->setValue(rigor);
+        label("lblRigor", 0)->setText(QString::number(rigor));
+        label("lblErro")->setText(QString::fromStdString(trains::fTextoErro(rigor)));
+        if (estagios_ == 2) {
+            textBox("txtZ1Z2")->setText(QString::fromStdString(gDadosProjeto[330]));
+            textBox("txtZ3Z4")->setText(QString::fromStdString(gDadosProjeto[331]));
+        }
+        label("lblEncontrado")->clear();
+        label("lblUniverso")->clear();
+        frame("fraBarraProgresso")->setTitle(QString());
+        limpaGrade();
+
+        faixa_ = trains::fFaixaDentes(gGeo.gNumDentes1, gGeo.gNumDentes2);
+        u_ = gDadosJogo.gRelacaoJDR;
+        if (!faixa_ || !trains::fFaixaAtende(u_, *faixa_, estagios_)) {
+            trains::sRecusaFaixaDentes(estagios_);
+            return;
+        }
+        if (gEstado.gSemAvisos == -1) {
+            gEstado.gSemAvisos = 0;
+            processa();
+        }
+    }
+
+    bool onKeyDown(int key, Qt::KeyboardModifiers) override
+    {
+        if (key == Qt::Key_F4) {
+            links::focusDataBox();
+            return true;
+        }
+        return false;
+    }
+
+    void onUnload() override { parar_ = true; }
+
+private:
+    void ajusteMudou()
+    {
+        limpaGrade();
+        workflow::sDesabilitaSalvar();
+    }
+
+    void limpaGrade()
+    {
+        QTableWidget* g = grade();
+        g->clear();
+        g->setRowCount(0);
+        QStringList cabecas{"", "z1", "z2"};
+        if (estagios_ == 2)
+            cabecas << "z3" << "z4" << "z1/z2 x z3/z4";
+        else
+            cabecas << "z1/z2";
+        cabecas << "Erro de u";
+        g->setColumnCount(static_cast<int>(cabecas.size()));
+        g->setHorizontalHeaderLabels(cabecas);
+    }
+
+    void fimComum()
+    {
+        button("cmdResultJDROk")->setText(kProcessar);
+        if (estagios_ == 1)
+            label("lblEncontrado")->clear();
+        label("lblUniverso")->clear();
+        label("lblJogosEncontrados")->clear();
+        frame("fraBarraProgresso")->setTitle(QString());
+        frame("fraNResMax")->setEnabled(true);
+        frame("fraRigor")->setEnabled(true);
+        trains::sResultadoJDRMostrado();
+    }
+
+    void processa()
+    {
+        int16_t cond12 = 0, cond34 = 0;
+        if (estagios_ == 2) {
+            cond12 = trains::fCondicaoSoma(textBox("txtZ1Z2")->text().toStdString());
+            cond34 = trains::fCondicaoSoma(textBox("txtZ3Z4")->text().toStdString());
+            gDadosJogo.gCondZ12 = cond12;
+            gDadosJogo.gCondZ34 = cond34;
+        }
+        frame("fraNResMax")->setEnabled(false);
+        frame("fraRigor")->setEnabled(false);
+        if (buscando_) {
+            // "&Parar": the running search sees the flag after its yield.
+            parar_ = true;
+            fimComum();
+            return;
+        }
+        parar_ = false;
+        button("cmdResultJDROk")->setText(kParar);
+        limpaGrade();
+        const int rigor = label("lblRigor", 0)->text().toInt();
+        const int maximo = label("lblNResult", 0)->text().toInt();
+        auto& j = gDadosJogo;
+        j.gRigorPrecisao = static_cast<uint8_t>(rigor);
+        j.gMaxResultados = static_cast<int16_t>(maximo);
+        gDadosProjeto[327] = std::to_string(rigor);
+        gDadosProjeto[328] = std::to_string(maximo);
+        if (estagios_ == 2) {
+            label("lblJogosEncontrados")->setText("0");
+            gDadosProjeto[330] = std::to_string(cond12);
+            gDadosProjeto[331] = std::to_string(cond34);
+        }
+        if (u_ != 0 && faixa_) {
+            trains::Pesquisa p = busca(rigor, maximo, cond12, cond34);
+            if (isUnloaded())
+                return;
+            if (!p.jogos.empty()) {
+                lista(p);
+            } else {
+                platform::msgBox(trains::fMsgNenhumJogo(estagios_), "Atenção", platform::Icon::Warning);
+                label("lblPercPesquisado")->clear();
+            }
+        }
+        for (int i = 0; i < 2; ++i)
+            ctl<QProgressBar>("bphJDR", i)->setValue(ctl<QProgressBar>("bphJDR", i)->minimum());
+        parar_ = false;
+        fimComum();
+    }
+
+    trains::Pesquisa busca(int rigor, int maximo, int cond12, int cond34)
+    {
+        frame("fraBarraProgresso")->setTitle(QString::fromUtf8("Calculando jogos de rodas..."));
+        label("lblEncontrado")->setText(QString::fromUtf8("Jogos encontrados:"));
+        label("lblUniverso")->setText(QString::fromUtf8("% pesquisado:"));
+        QProgressBar* pesquisado = ctl<QProgressBar>("bphJDR", 0);
+        QProgressBar* achados = ctl<QProgressBar>("bphJDR", 1);
+        pesquisado->setRange(faixa_->zmin, faixa_->zmax);
+        achados->setRange(1, maximo);
+        const int zmin = faixa_->zmin, zmax = faixa_->zmax;
+        // The search yields once per z1: a click on "&Parar" is served there
+        // and seen right after it.
+        auto prossegue = [&](int z1) {
+            workflow::navigationHost().processPendingEvents();
+            if (parar_ || isUnloaded())
+                return false;
+            pesquisado->setValue(z1);
+            const double perc = zmax > zmin ? 100.0 * (z1 - zmin) / (zmax - zmin) : 100.0;
+            label("lblPercPesquisado")->setText(QString::fromStdString(num::formatMask(perc, "##0")));
+            return true;
+        };
+        struct Marca {
+            bool& b;
+            explicit Marca(bool& x) : b(x) { b = true; }
+            ~Marca() { b = false; }
+        };
+        Marca m(buscando_);
+        const float erro = trains::fErroAdmissivel(rigor);
+        gDadosJogo.gRigorPrecisao = static_cast<uint8_t>(rigor);
+        trains::Pesquisa p = estagios_ == 1
+                                 ? trains::fPesquisaUmEstagio(u_, *faixa_, erro, maximo, prossegue)
+                                 : trains::fPesquisaDoisEstagios(u_, *faixa_, erro, maximo, cond12, cond34,
+                                                                 prossegue);
+        if (!isUnloaded() && !p.interrompida && !p.cheia) {
+            achados->setValue(1);
+            label("lblJogosEncontrados")->clear();
+        } else if (!isUnloaded()) {
+            achados->setValue(std::clamp(static_cast<int>(p.jogos.size()), 1, maximo));
+            label("lblJogosEncontrados")->setText(QString::number(p.jogos.size()));
+        }
+        return p;
+    }
+
+    void lista(const trains::Pesquisa& p)
+    {
+        label("lblUniverso")->setText(QString::fromUtf8("Preenchendo a tabela:"));
+        label("lblPercPesquisado")->clear();
+        QTableWidget* g = grade();
+        g->setRowCount(static_cast<int>(p.jogos.size()));
+        for (size_t i = 0; i < p.jogos.size(); ++i) {
+            const auto textos = trains::fLinhaTabela(static_cast<int>(i + 1), p.jogos[i], estagios_ == 2);
+            for (size_t c = 0; c < textos.size(); ++c) {
+                auto* item = new QTableWidgetItem(QString::fromStdString(textos[c]));
+                item->setTextAlignment(Qt::AlignCenter);
+                g->setItem(static_cast<int>(i), static_cast<int>(c), item);
+            }
+            g->setRowHeight(static_cast<int>(i), 20);  // 300 twips
+        }
+    }
+
+    // Every data row in ascending order of one column, numbers as numbers.
+    void ordena(int coluna)
+    {
+        QTableWidget* g = grade();
+        const int linhas = g->rowCount(), colunas = g->columnCount();
+        if (coluna < 0 || coluna >= colunas || linhas < 2)
+            return;
+        std::vector<QStringList> tabela(static_cast<size_t>(linhas));
+        for (int r = 0; r < linhas; ++r)
+            for (int c = 0; c < colunas; ++c)
+                tabela[static_cast<size_t>(r)] << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        std::stable_sort(tabela.begin(), tabela.end(), [coluna](const QStringList& a, const QStringList& b) {
+            bool na = false, nb = false;
+            const double va = a[coluna].toDouble(&na), vb = b[coluna].toDouble(&nb);
+            if (na && nb)
+                return va < vb;
+            return a[coluna] < b[coluna];
+        });
+        for (int r = 0; r < linhas; ++r)
+            for (int c = 0; c < colunas; ++c)
+                if (QTableWidgetItem* it = g->item(r, c))
+                    it->setText(tabela[static_cast<size_t>(r)][c]);
+    }
+
+    int estagios_;
+    std::optional<trains::FaixaDentes> faixa_;
+    double u_ = 0;
+    bool buscando_ = false;
+    bool parar_ = false;
+};
+
+class FrmResJDR0 : public FrmResJDR {
+public:
+    FrmResJDR0() : FrmResJDR("frmResJDR0", 1) {}
+};
+class FrmResJDR1 : public FrmResJDR {
+public:
+    FrmResJDR1() : FrmResJDR("frmResJDR1", 2) {}
+};
+
+} // namespace
+
+ZARV_REGISTER_WINDOW("frmResJDR0", FrmResJDR0);
+ZARV_REGISTER_WINDOW("frmResJDR1", FrmResJDR1);
+
+} // namespace zarv::ui
