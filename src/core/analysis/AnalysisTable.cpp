@@ -321,11 +321,7 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
 
 void sResultadoMostradoAGM()
 {
-    workflow::sHabilitaSalvar();
-    // The analysis has no report yet: Print stays off.
-    workflow::MainFrame& f = workflow::mainFrame();
-    f.setButtonEnabled(6, false);
-    f.setMenuEnabled("mdiArqImprimir", false);
+    workflow::sHabilitaSalvar();  // Print stays off: the analysis has no report yet
     gDadosProjeto[22].assign(1, '1');
 }
 

@@ -13,7 +13,7 @@
 #include "core/project/RestoreFit.h"
 #include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
-#include "core/trains/GearTrains.h"
+#include "core/project/RestoreJDR.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/app/ShellTables.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -68,6 +67,7 @@ const char* roteadorDoTipo(int tipo)
 } // namespace
 
 std::optional<int> fTipoTremGuardado() { return tipoDoTexto(gDadosProjeto[kSlotTipo]); }
+std::optional<int> fTipoTremDoTexto(const std::string& texto) { return tipoDoTexto(texto); }
 
 void sOkJDRFuncao(int tipo)
 {
@@ -152,124 +152,7 @@ const char* fMsgNenhumJogo(int estagios)
 
 void sResultadoJDRMostrado()
 {
-    workflow::sHabilitaSalvar();
-    workflow::MainFrame& f = workflow::mainFrame();
-    f.setButtonEnabled(app::kBotaoPrint, false);
-    f.setMenuEnabled("mdiArqImprimir", false);
-}
-
-// ---------------------------------------------------------------------------
-// Restore
-
-namespace {
-
-// Kinds whose restore is built.
-bool restauravel(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2; }
-
-std::optional<double> numero(const std::string& t)
-{
-    const auto v = num::parseWholeText(t);
-    if (t.empty() || !v || !std::isfinite(*v))
-        return std::nullopt;
-    return v;
-}
-
-// One stage by ratio and centre distance: every row of the box, then the
-// complete geometry and its sheet.
-void restauraPar()
-{
-    const GeometriaPar& g = gGeo;
-    const UnidadesAngulos& u = gUnidAng;
-    project::CaixaRestauro c("frmJDR2", kBotoes);
-    c.rotulo(0, "Barra de Status");
-    c.rotulo(1, g.gRelacao, "#0.000000");
-    c.rotulo(2, g.gModuloNormal, "#0.000");
-    c.rotulo(3, g.gDistCentros, "####0.000");
-    c.angulo(4, 4, g.gAnguloPressao, u.gUnidAngPressao, "Angulo de perfil normal");
-    c.angulo(5, 5, g.gAnguloHelice, u.gUnidAngHelice, "Angulo de hélice");
-    c.rotulo(6, gPerfilRef.gKa1, "0.000");
-    c.rotulo(7, gPerfilRef.gKa2, "0.000");
-    c.rotulo(8, g.gDiamUtilCab1, "###0.000");
-    c.rotulo(9, g.gDiamUtilCab2, "###0.000");
-    c.rotulo(10, gPerfilRef.gRaioCrista1, "#0.000");
-    c.rotulo(11, gPerfilRef.gRaioCrista2, "#0.000");
-    c.rotulo(12, g.gDiamPe1, "###0.000");
-    c.rotulo(13, g.gDiamPe2, "###0.000");
-    c.rotulo(14, g.gEspessura1, "###0.000");
-    c.rotulo(15, g.gEspessura2, "###0.000");
-    c.rotulo(16, g.gLarguraDentado, "###0.000");
-    c.rotulo(17, gDadosTol.gQualidade, "#0");
-    for (int i = 6; i <= 12; ++i)
-        c.edits().visible("frmJDR2", kBotoes, i, true);
-    for (int i = 6; i <= 17; ++i)
-        c.edits().visible("frmJDR2", kRotulos, i, true);
-    c.habilita(12);
-    c.aplica();
-    project::deriveThicknessAllowances();
-    gEstado.gJanelaResultado.assign(1, '9');
-    const bool calculado =
-        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
-    if (!calculado) {
-        workflow::sDesabilitaSalvar();
-        return;
-    }
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
-}
-
-} // namespace
-
-bool fRestauracaoJDRDisponivel(const project::ProjectSlots& slots)
-{
-    const auto tipo = tipoDoTexto(slots[kSlotTipo]);
-    return tipo && restauravel(*tipo);
-}
-
-bool fValoresJDRAceitos(const project::ProjectSlots& slots)
-{
-    const auto tipo = tipoDoTexto(slots[kSlotTipo]);
-    if (!tipo || !restauravel(*tipo))
-        return false;
-    if (*tipo == 2) {
-        // The pair: whole numbers of teeth of the table's range, module and
-        // centre distance above zero, a quality grade.
-        const auto z1 = numero(slots[131]), z2 = numero(slots[132]), mn = numero(slots[118]),
-                   a = numero(slots[64]), q = numero(slots[145]);
-        return z1 && z2 && mn && a && q && *z1 > 5 && *z1 < 361 && *z2 > 5 && *z2 < 361 && *mn > 0 && *a > 0 &&
-               *q >= 3 && *q <= 12;
-    }
-    // The ratio within the limits of its dialog, the tooth range as the
-    // tooth-range dialog takes it.
-    const auto u = numero(slots[kSlotRelacao]);
-    const auto z1 = numero(slots[131]);
-    const auto z2 = numero(slots[132]);
-    if (!u || !z1 || !z2 || !(*u >= 0.009 && *u <= 99))
-        return false;
-    return fFaixaDentes(*z1, *z2).has_value() && *z1 >= 3 && *z2 > *z1;
-}
-
-project::RestoreView sRestauraJDR()
-{
-    gModulo = "jdr";
-    const int tipo = gDadosJogo.gTipoTrem;
-    workflow::sPreencheStatusJDR();
-    workflow::sPreencheStatusJDRTol();
-    workflow::sMostraTelaJDR(tipo);
-    if (tipo == 2) {
-        restauraPar();
-        return project::RestoreView{"jdr", 27};
-    }
-    project::CaixaRestauro c("frmJDR0", kBotoes);
-    c.rotulo(0, "Barra de Status");
-    c.rotulo(1, fTextoRelacaoJDR(gDadosJogo.gRelacaoJDR));
-    c.rotulo(2, gGeo.gNumDentes1, "##0");
-    c.rotulo(3, gGeo.gNumDentes2, "##0");
-    c.habilita(2);
-    c.aplica();
-    gEstado.gSemAvisos = -1;
-    platform::windows().show(tipo == 0 ? "frmResJDR0" : "frmResJDR1");
-    return project::RestoreView{"jdr", 27};
+    workflow::sHabilitaSalvar();  // Print stays disabled: the gear trains have no report yet
 }
 
 } // namespace zarv::trains

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "core/project/ProjectRecords.h"
-#include "core/project/RestoreFrame.h"
 
 namespace zarv::trains {
 
@@ -53,10 +51,7 @@ const char* fMsgNenhumJogo(int estagios);
 // has no printed report yet).
 void sResultadoJDRMostrado();
 
-// Whether a ".jdr" file can be restored: its kind is one of those whose restore
-// is built, and the values of that kind lie within what its dialogs accept.
-bool fRestauracaoJDRDisponivel(const project::ProjectSlots& slots);
-bool fValoresJDRAceitos(const project::ProjectSlots& slots);
-project::RestoreView sRestauraJDR();
+// The kind of train a text names (0 to 6), none for anything else.
+std::optional<int> fTipoTremDoTexto(const std::string& texto);
 
 } // namespace zarv::trains

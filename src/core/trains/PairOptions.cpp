@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/dialogs/DialogFrame.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/math/Involute.h"
 #include "core/math/ProfileShift.h"
 #include "core/math/RootFillet.h"

@@ -71,11 +71,12 @@ void sHabilitaSalvar()
 {
     gEstado.gResultadoDesatualizado = 0;
     setSaveControls(true);
-    // The machining time has no printed sheet yet: Print stays disabled.
-    if (gModulo == "Tempo") {
-        mainFrame().setButtonEnabled(kBotaoPrint, false);
-        mainFrame().setMenuEnabled("mdiArqImprimir", false);
-    }
+    // Modules whose report has no sheets yet: Print stays disabled.
+    for (const char* semRelatorio : {"Tempo", "jdr", "agm"})
+        if (gModulo == semRelatorio) {
+            mainFrame().setButtonEnabled(kBotaoPrint, false);
+            mainFrame().setMenuEnabled("mdiArqImprimir", false);
+        }
 }
 
 void showGeometryTabOrDisable(bool calculated)

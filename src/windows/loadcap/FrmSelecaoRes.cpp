@@ -5,7 +5,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "core/app/ShellTables.h"
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -71,12 +70,6 @@ protected:
             if (!WindowRegistry::instance().isRegistered(QString::fromUtf8(a.janela)))
                 option(a.opcao)->setEnabled(false);
         workflow::sHabilitaSalvar();
-        if (gModulo == "jdr") {
-            // The gear trains have no printed report yet.
-            workflow::MainFrame& f = workflow::mainFrame();
-            f.setButtonEnabled(app::kBotaoPrint, false);
-            f.setMenuEnabled("mdiArqImprimir", false);
-        }
         WindowRegistry::instance().show(windowName());
     }
 };

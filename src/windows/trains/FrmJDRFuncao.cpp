@@ -10,7 +10,7 @@
 #include "core/trains/GearTrains.h"
 #include "core/workflow/ModuleSetup.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/modules/ConfigWindow.h"
+#include "windows/single/ConfigWindow.h"
 
 namespace zarv::ui {
 

@@ -11,7 +11,7 @@
 #include "core/state/ProgramState.h"
 #include "core/trains/Variators.h"
 #include "windows/framework/WindowRegistry.h"
-#include "windows/modules/ConfigWindow.h"
+#include "windows/single/ConfigWindow.h"
 
 namespace zarv::ui {
 

@@ -22,7 +22,7 @@
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

@@ -19,7 +19,7 @@
 #include "core/state/ProgramState.h"
 #include "core/trains/PairOptions.h"
 #include "core/trains/SetupJDR.h"
-#include "windows/dialogs/ModuleLinks.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 

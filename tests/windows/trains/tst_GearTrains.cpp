@@ -25,9 +25,9 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
-#include "windows/dialogs/AngleDialog.h"
-#include "windows/dialogs/AngleField.h"
-#include "windows/dialogs/InputDialog.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/pair/AngleField.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
