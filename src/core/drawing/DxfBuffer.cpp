@@ -46,7 +46,7 @@ void linha(T x1, T y1, T x2, T y2, int n, const std::string& camada)
 }
 
 template <typename T>
-int arco(T cx, T cy, T r, T a1, T a2, int n, const std::string& camada)
+int arco(T cx, T cy, T r, double a1, double a2, int n, const std::string& camada)
 {
     // NaN fails the comparison and is left out like a vanishing radius.
     if (!(std::fabs(r) >= static_cast<T>(0.0001)))
@@ -73,7 +73,7 @@ void sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::str
     linha(x1, y1, x2, y2, n, camada);
 }
 
-int sDxfArco(float cx, float cy, float r, float a1, float a2, int n, const std::string& camada)
+int sDxfArco(float cx, float cy, float r, double a1, double a2, int n, const std::string& camada)
 {
     return arco(cx, cy, r, a1, a2, n, camada);
 }

@@ -21,8 +21,9 @@ void sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::str
 
 // The ARC of centre (cx, cy), radius |r|, from angle a1 counter-clockwise to
 // a2 (degrees) on `camada` into lines n to n + 15. A radius below 0.0001 in
-// magnitude writes nothing. Returns the lines written: 16 or 0.
-int sDxfArco(float cx, float cy, float r, float a1, float a2, int n, const std::string& camada);
+// magnitude writes nothing. Returns the lines written: 16 or 0. Angles are
+// doubles in both forms (converted from radians in double precision).
+int sDxfArco(float cx, float cy, float r, double a1, double a2, int n, const std::string& camada);
 int sDxfArco(double cx, double cy, double r, double a1, double a2, int n, const std::string& camada);
 
 // A coordinate as the buffer writes it: point, no leading blank, no zero
