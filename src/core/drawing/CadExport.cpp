@@ -1,6 +1,8 @@
 #include "core/drawing/CadExport.h"
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 
 #include "core/drawing/DxfBuffer.h"
 #include "core/math/Involute.h"
@@ -266,6 +268,155 @@ bool fGravaVemor(const std::string& caminho, const RegistrosVemor& r, int primei
         texto += "\"\r\n";
     }
     return platform::writeFileAtomically(caminho, texto);
+}
+
+} // namespace zarv
+
+#include "core/drawing/ToolProfile.h"
+#include "core/platform/FileDialogs.h"
+#include "core/platform/Messages.h"
+
+namespace zarv {
+
+namespace {
+
+void falha(const std::string& texto)
+{
+    platform::msgBox(texto, "Erro", platform::Icon::Critical, platform::Buttons::Ok);
+}
+
+std::string motivoGravacao(const std::string& caminho)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path pasta = fs::path(caminho).parent_path();
+    if (!pasta.empty() && !fs::is_directory(pasta, ec))
+        return "a pasta não existe";
+    if (fs::is_directory(caminho, ec))
+        return "o nome é de uma pasta";
+    return "sem permissão de escrita ou disco cheio";
+}
+
+// Save dialog, overwrite question and the write. Cancelado when the user
+// backs out.
+ResultadoExportCad grava(bool dxf, const std::function<bool(const std::string&)>& escreve)
+{
+    platform::FileDialogRequest r;
+    r.filter = dxf ? "DXF|*.dxf" : "Vemor|*.txt";
+    r.initialName = platform::joinPath(dxf ? gPastas.gPastaDXF : gPastas.gPastaVemor, "");
+    const auto nome = platform::fileDialogs().saveFile(r);
+    if (!nome || nome->empty())
+        return ResultadoExportCad::Cancelado;
+    if (platform::fileExists(*nome) &&
+        platform::msgBox("Deseja substituir " + *nome + " existente?", "Zarvell", platform::Icon::Question,
+                         platform::Buttons::YesNo) != platform::Answer::Yes)
+        return ResultadoExportCad::Cancelado;
+    if (!escreve(*nome)) {
+        falha("Não foi possível gravar o arquivo " + *nome + ": " + motivoGravacao(*nome) + ".");
+        return ResultadoExportCad::Falhou;
+    }
+    return ResultadoExportCad::Gravado;
+}
+
+std::optional<std::vector<float>> leOuAvisa(const std::string& caminho, std::size_t quantos)
+{
+    auto p = fLePontosCad(caminho, quantos);
+    if (!p)
+        falha("Não foi possível ler o arquivo " + caminho + ": " +
+              (platform::fileExists(caminho) ? "tem menos de " + std::to_string(quantos) + " valores válidos"
+                                              : "o arquivo não existe") +
+              ".");
+    return p;
+}
+
+// The tool profile of the exported wheel into its point file.
+void preparaFerramenta(int16_t roda, bool dxf)
+{
+    auto& g = gGeo;
+    auto& f = gPerfilRef;
+    const bool r1 = roda == 1;
+    const float s1 = f.gUsaPerfilFerr == -1 ? gDadosDes.gAuxDesenho1 : g.gEspessura1;
+    gDadosDes.gDiamCabDesenho = r1 ? g.gDiamCabeca1 : g.gDiamCabeca2;
+    ArgumentosPerfilRef a{r1 ? g.gDiamCabeca1 : g.gDiamCabeca2,
+                          r1 ? g.gDiamPe1 : g.gDiamPe2,
+                          r1 ? g.gDiamRef1 : g.gDiamRef2,
+                          r1 ? 2 * f.gAuxKa1 + s1 : 2 * f.gAuxKa2 + g.gEspessura2,
+                          r1 ? f.gRaioCrista1 : f.gRaioCrista2,
+                          r1 ? g.gNumDentesVirtual1 : g.gNumDentesVirtual2,
+                          r1 ? g.gDiamUtilCab1 : g.gDiamUtilCab2,
+                          0,
+                          0,
+                          r1 ? f.gRaioCristaFerr1 : f.gRaioCristaFerr2,
+                          r1 ? f.gAnguloFerr1 : f.gAnguloFerr2,
+                          0,
+                          r1 ? f.gAuxKa1 : f.gAuxKa2};
+    sPerfilReferencia(a, false, r1, dxf);
+}
+
+} // namespace
+
+bool fPinhaoCremalheiraCad()
+{
+    return (gPastas.gSetup[19] == "1" && gModulo == "ccc") || (gPastas.gSetupCGC[7] == "1" && gModulo == "cgc") ||
+           pinhaoCremalheira();
+}
+
+EstadoJanelaCad fEstadoJanelaCad(int16_t roda, int desenho, bool dxf)
+{
+    EstadoJanelaCad e;
+    const bool cremalheira = fPinhaoCremalheiraCad();
+    e.opcao[1] = !dxf && !(cremalheira && roda != 1);
+    if (cremalheira && roda != 1)
+        e.opcao[2] = e.opcao[3] = false;
+    e.rotacao = desenho != 2;
+    e.translacao = desenho != 2 && roda == 2;
+    if (gModulo == "Des")
+        e.rotacao = e.translacao = false;
+    e.desenho = desenho >= 0 && desenho <= 3 && e.opcao[desenho] ? desenho : 0;
+    return e;
+}
+
+ResultadoExportCad sExportaCad(const PedidoExportCad& p)
+{
+    const int16_t roda = p.malha.roda;
+    const auto perfil = leOuAvisa(platform::joinPath(gPastas.gPastaSetup, roda == 1 ? "zvfrome.dat" : "zvfroma.dat"), 208);
+    if (!perfil)
+        return ResultadoExportCad::Falhou;
+    if (p.desenho == 2) {
+        falha("A exportação das linhas da geração ainda não está disponível.");
+        return ResultadoExportCad::Falhou;
+    }
+    if (p.desenho == 1 && p.dxf) {
+        falha("A roda dentada completa só é gerada no formato Vemor.");
+        return ResultadoExportCad::Falhou;
+    }
+    if (p.desenho == 3) {
+        preparaFerramenta(roda, p.dxf);
+        const std::string arq = platform::joinPath(gPastas.gPastaSetup, p.dxf ? kArquivoFerramentaDxf : kArquivoFerramentaCad);
+        const auto ferr = leOuAvisa(arq, kValoresFerramenta);
+        if (!ferr)
+            return ResultadoExportCad::Falhou;
+        if (p.dxf) {
+            const int ultima = fMontaDxfPerfilReferencia(*ferr);
+            return grava(true, [&](const std::string& n) { return ultima > 0 && fGravaDxf(n, ultima); });
+        }
+        const RegistrosVemor r = fRegistrosVemorPerfilReferencia(*ferr);
+        return grava(false, [&](const std::string& n) { return fGravaVemor(n, r, 2, 26); });
+    }
+    if (p.dxf) {
+        const int ultima = fMontaDxfDente(*perfil, p.malha);
+        if (ultima == 0) {
+            falha("Não foi possível montar o desenho DXF: o perfil tem valores inválidos.");
+            return ResultadoExportCad::Falhou;
+        }
+        return grava(true, [&](const std::string& n) { return fGravaDxf(n, ultima); });
+    }
+    const RegistrosVemor r = fRegistrosVemorDente(*perfil, p.malha, p.desenho == 1 ? fDentesRodaCompleta(roda) : 0.0f);
+    if (r.empty()) {
+        falha("Não foi possível montar o arquivo Vemor: o perfil tem valores inválidos.");
+        return ResultadoExportCad::Falhou;
+    }
+    return grava(false, [&](const std::string& n) { return fGravaVemor(n, r, 1, 101); });
 }
 
 } // namespace zarv

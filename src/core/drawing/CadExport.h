@@ -70,3 +70,35 @@ RegistrosVemor fRegistrosVemorPerfilReferencia(const std::vector<float>& p);
 bool fGravaVemor(const std::string& caminho, const RegistrosVemor& r, int primeiro, int ultimo);
 
 } // namespace zarv
+
+namespace zarv {
+
+// The choices of the CAD export window.
+struct PedidoExportCad {
+    int desenho = 0;  // 0 one tooth, 1 complete gear, 2 generation lines, 3 reference profile
+    bool dxf = true;  // false: Vemor command text
+    PosicaoMalha malha;
+};
+
+enum class ResultadoExportCad {
+    Gravado,    // the file was written: the window closes
+    Cancelado,  // save dialog cancelled or "No" to the overwrite question: the window stays
+    Falhou,     // the user was told the file and the reason: the window stays
+};
+
+// Enabling of the window's controls for the wheel, module and choices.
+struct EstadoJanelaCad {
+    bool opcao[4] = {true, false, true, true};
+    bool rotacao = true;
+    bool translacao = false;
+    int desenho = 0;  // the selection, moved to 0 when the type offers no other
+};
+bool fPinhaoCremalheiraCad();
+EstadoJanelaCad fEstadoJanelaCad(int16_t roda, int desenho, bool dxf);
+
+// The window's OK: reads the exchange file of the wheel (and the tool's point
+// file), builds the drawing, asks for the file and writes it. Any failure
+// names the file and the reason; nothing partial is left behind.
+ResultadoExportCad sExportaCad(const PedidoExportCad& pedido);
+
+} // namespace zarv

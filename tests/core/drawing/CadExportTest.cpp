@@ -230,5 +230,73 @@ TEST_F(CadExport, AnExistingLongerFileHoldsOnlyTheNewRecords)
     EXPECT_EQ(linhasDe(f), (std::vector<std::string>{"\"1133,0,0,0,40;\"", "\"\""}));
 }
 
+TEST_F(CadExport, OkWritesTheChosenFileOrNamesTheFailure)
+{
+    perfil(1);
+    const std::string alvo = platform::joinPath(pasta, "saida.dxf");
+    // Written; then the same file again with "No" to the question: untouched.
+    env.files->answers = {alvo};
+    EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Gravado);
+    EXPECT_EQ(linhasDe(alvo).size(), 1388u);
+    EXPECT_EQ(env.files->requests.back().filter, "DXF|*.dxf");
+    env.files->answers = {alvo};
+    env.messages->answers = {platform::Answer::No};
+    ASSERT_TRUE(platform::writeFileAtomically(alvo, "velho"));
+    EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Cancelado);
+    EXPECT_EQ(env.messages->shown.back().text, "Deseja substituir " + alvo + " existente?");
+    EXPECT_EQ(*platform::readRegularFile(alvo, 100), "velho");
+    // Dialog cancelled: no message.
+    env.messages->shown.clear();
+    EXPECT_EQ(sExportaCad({0, false, {1, false, false}}), ResultadoExportCad::Cancelado);
+    EXPECT_TRUE(env.messages->shown.empty());
+    EXPECT_EQ(env.files->requests.back().filter, "Vemor|*.txt");
+    // An unwritable target: the file and the reason; no partial file.
+    const std::string semPasta = platform::joinPath(alvo, "existe.dxf");  // below a file
+    env.files->answers = {semPasta};
+    EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Falhou);
+    EXPECT_EQ(env.messages->shown.back().text, "Não foi possível gravar o arquivo " + semPasta + ": a pasta não existe.");
+    EXPECT_FALSE(fs::exists(semPasta));
+    // The exchange file missing: named, nothing asked.
+    fs::remove(platform::joinPath(pasta, "zvfrome.dat"));
+    const auto pedidos = env.files->requests.size();
+    EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Falhou);
+    EXPECT_EQ(env.messages->shown.back().text,
+              "Não foi possível ler o arquivo " + platform::joinPath(pasta, "zvfrome.dat") + ": o arquivo não existe.");
+    EXPECT_EQ(env.files->requests.size(), pedidos);
+}
+
+TEST_F(CadExport, WindowEnablingAndTheDxfTypeNeverKeepsTheCompleteGear)
+{
+    struct Caso {
+        const char* modulo;
+        int roda, desenho;
+        bool dxf;
+        bool op1, op2, op3, rot, trans;
+        int selecao;
+    };
+    for (const Caso c : {Caso{"cgc", 1, 0, true, false, true, true, true, false, 0},
+                         Caso{"cgc", 2, 0, true, false, true, true, true, true, 0},
+                         Caso{"cgc", 2, 1, false, true, true, true, true, true, 1},
+                         Caso{"cgc", 2, 1, true, false, true, true, true, true, 0},
+                         Caso{"cgc", 2, 2, true, false, true, true, false, false, 2},
+                         Caso{"Des", 2, 0, false, true, true, true, false, false, 0}}) {
+        SCOPED_TRACE(std::string(c.modulo) + " " + std::to_string(c.roda * 100 + c.desenho * 10 + c.dxf));
+        gModulo = c.modulo;
+        const EstadoJanelaCad e = fEstadoJanelaCad(static_cast<int16_t>(c.roda), c.desenho, c.dxf);
+        EXPECT_EQ(e.opcao[1], c.op1);
+        EXPECT_EQ(e.opcao[2], c.op2);
+        EXPECT_EQ(e.opcao[3], c.op3);
+        EXPECT_EQ(e.rotacao, c.rot);
+        EXPECT_EQ(e.translacao, c.trans);
+        EXPECT_EQ(e.desenho, c.selecao);
+    }
+    // The rack of a pinion-and-rack pair offers one tooth only.
+    gModulo = "cgc";
+    gPastas.gSetupCGC[7] = "1";
+    const EstadoJanelaCad e = fEstadoJanelaCad(2, 3, false);
+    EXPECT_FALSE(e.opcao[1] || e.opcao[2] || e.opcao[3]);
+    EXPECT_EQ(e.desenho, 0);
+}
+
 } // namespace
 } // namespace zarv
