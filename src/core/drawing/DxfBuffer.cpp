@@ -1,5 +1,7 @@
 #include "core/drawing/DxfBuffer.h"
 
+#include <cmath>
+
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
@@ -8,19 +10,26 @@ namespace zarv {
 
 namespace {
 
-void poe(int linha, std::string texto)
+// Lines n to n + count - 1 must exist; nothing is written otherwise.
+void reserva(int n, int count)
 {
-    if (linha < 1)
-        return;
-    const auto i = static_cast<std::size_t>(linha);
-    if (gLinhasDxf.size() <= i)
-        gLinhasDxf.resize(i + 1);
-    gLinhasDxf[i] = std::move(texto);
+    if (n < 1 || n + count - 1 > kUltimaLinhaDxf)
+        throw ErroBufferDxf();
+    const auto fim = static_cast<std::size_t>(n + count);
+    if (gLinhasDxf.size() < fim)
+        gLinhasDxf.resize(fim);
 }
 
-} // namespace
+template <std::size_t N>
+void poe(int n, const std::string (&linhas)[N])
+{
+    reserva(n, static_cast<int>(N));
+    for (std::size_t k = 0; k < N; ++k)
+        gLinhasDxf[static_cast<std::size_t>(n) + k] = linhas[k];
+}
 
-std::string fTextoDxf(float v)
+template <typename T>
+std::string texto(T v)
 {
     std::string s = num::signedText(v);
     if (!s.empty() && s.front() == ' ')
@@ -28,39 +37,75 @@ std::string fTextoDxf(float v)
     return s;
 }
 
+template <typename T>
+void linha(T x1, T y1, T x2, T y2, int n, const std::string& camada)
+{
+    const std::string l[14] = {"  0",  "LINE",    "  8", camada, "  6",       "CONTINUOUS", " 10",
+                               texto(x1), " 20", texto(y1), " 11", texto(x2), " 21",         texto(y2)};
+    poe(n, l);
+}
+
+template <typename T>
+int arco(T cx, T cy, T r, double a1, double a2, int n, const std::string& camada)
+{
+    // NaN fails the comparison and is left out like a vanishing radius.
+    if (!(std::fabs(r) >= static_cast<T>(0.0001)))
+        return 0;
+    const std::string l[16] = {"  0",     "ARC",  "  8",     camada, "  6",               "CONTINUOUS",
+                               " 10",     texto(cx), " 20", texto(cy), " 40",             texto(std::fabs(r)),
+                               " 50",     texto(a1), " 51", texto(a2)};
+    poe(n, l);
+    return 16;
+}
+
+} // namespace
+
+std::string fTextoDxf(float v) { return texto(v); }
+std::string fTextoDxf(double v) { return texto(v); }
+
 void sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada)
 {
-    const std::string linhas[14] = {"  0",         "LINE", "  8", camada, "  6", "CONTINUOUS",   " 10",
-                                    fTextoDxf(x1), " 20",  fTextoDxf(y1), " 11", fTextoDxf(x2), " 21", fTextoDxf(y2)};
-    for (int k = 0; k < 14; ++k)
-        poe(n + k, linhas[k]);
+    linha(x1, y1, x2, y2, n, camada);
+}
+
+void sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::string& camada)
+{
+    linha(x1, y1, x2, y2, n, camada);
+}
+
+int sDxfArco(float cx, float cy, float r, double a1, double a2, int n, const std::string& camada)
+{
+    return arco(cx, cy, r, a1, a2, n, camada);
+}
+
+int sDxfArco(double cx, double cy, double r, double a1, double a2, int n, const std::string& camada)
+{
+    return arco(cx, cy, r, a1, a2, n, camada);
 }
 
 void sDxfAbreSecao()
 {
-    poe(1, "   0");
-    poe(2, "SECTION");
-    poe(3, "   2");
-    poe(4, "ENTITIES");
+    const std::string l[4] = {"   0", "SECTION", "   2", "ENTITIES"};
+    poe(1, l);
 }
 
 int sDxfFechaSecao(int n)
 {
-    poe(n, "  0");
-    poe(n + 1, "ENDSEC");
-    poe(n + 2, "  0");
-    poe(n + 3, "EOF");
+    const std::string l[4] = {"  0", "ENDSEC", "  0", "EOF"};
+    poe(n, l);
     return n + 3;
 }
 
 bool fGravaDxf(const std::string& caminho, int ultima)
 {
-    std::string texto;
-    for (int k = 1; k <= ultima && static_cast<std::size_t>(k) < gLinhasDxf.size(); ++k) {
-        texto += gLinhasDxf[static_cast<std::size_t>(k)];
-        texto += "\r\n";
+    if (ultima < 1 || static_cast<std::size_t>(ultima) >= gLinhasDxf.size())
+        return false;
+    std::string t;
+    for (int k = 1; k <= ultima; ++k) {
+        t += gLinhasDxf[static_cast<std::size_t>(k)];
+        t += "\r\n";
     }
-    return platform::writeFileAtomically(caminho, texto);
+    return platform::writeFileAtomically(caminho, t);
 }
 
 } // namespace zarv

@@ -1,16 +1,37 @@
 #pragma once
 // The DXF line buffer gLinhasDxf addressed by line number (line 0 unused):
-// the LINE writer, the frame of the entities section and the file.
+// the LINE and ARC writers, the frame of the entities section and the file.
+// The buffer grows as needed up to line kUltimaLinhaDxf; an entity that would
+// need a line beyond it throws ErroBufferDxf and writes nothing, so the export
+// is abandoned before any file is opened.
+#include <stdexcept>
 #include <string>
 
 namespace zarv {
 
+inline constexpr int kUltimaLinhaDxf = 30000;
+
+struct ErroBufferDxf : std::out_of_range {
+    ErroBufferDxf() : std::out_of_range("o desenho excede as 30000 linhas do arquivo DXF") {}
+};
+
 // The LINE from (x1, y1) to (x2, y2) on `camada` into lines n to n + 13.
 void sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada);
+void sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::string& camada);
+
+// The ARC of centre (cx, cy), radius |r|, from angle a1 counter-clockwise to
+// a2 (degrees) on `camada` into lines n to n + 15. A radius below 0.0001 in
+// magnitude writes nothing. Returns the lines written: 16 or 0. Angles are
+// doubles in both forms (converted from radians in double precision).
+int sDxfArco(float cx, float cy, float r, double a1, double a2, int n, const std::string& camada);
+int sDxfArco(double cx, double cy, double r, double a1, double a2, int n, const std::string& camada);
 
 // A coordinate as the buffer writes it: point, no leading blank, no zero
-// before the point below 1, no trailing zeros, 7 significant digits.
+// before the point below 1, no trailing zeros, 7 significant digits for a
+// single and 15 for a double.
 std::string fTextoDxf(float v);
+std::string fTextoDxf(double v);
+inline std::string fTextoDxf(int v) { return fTextoDxf(static_cast<double>(v)); }
 
 // The section header in lines 1 to 4 ("   0", "SECTION", "   2", "ENTITIES").
 void sDxfAbreSecao();

@@ -12,11 +12,10 @@
 namespace zarv {
 
 namespace {
-
 constexpr double kPi = math::kPi;
+} // namespace
 
-// The sweep steps j = Int(k^1.7403), k = 0..21, at which a fillet point is taken.
-bool passoDoFilete(int j, int& k)
+bool fPassoDoFilete(int j, int& k)
 {
     if (k > 21 || j != static_cast<int>(std::floor(std::pow(static_cast<double>(k), 1.7403))))
         return false;
@@ -24,7 +23,31 @@ bool passoDoFilete(int j, int& k)
     return true;
 }
 
-} // namespace
+double fFolgaFilete(double r, double z, double df, double rk, double st, double alfa)
+{
+    const double e = (2 * kPi * r / z - st) / 2;
+    return e - (r - df / 2) * std::tan(alfa) - rk * std::tan((kPi - 2 * std::tan(alfa)) / 4);
+}
+
+PontoFilete fPontoFilete(double R, double r, double hc, double rk, double z, double w)
+{
+    const double c0 = r - hc;
+    const double th = fArcCos(c0 / R);
+    double phi = th - std::tan(th) + hc * std::tan(th) / r;
+    if (hc < 0)
+        phi = -phi;
+    double u = std::sqrt(std::fabs(R * R - c0 * c0));
+    if (u == 0)
+        u = 1e-7;
+    double phi2 = std::atan((c0 - R * R / r) / u);
+    if (hc < 0)
+        phi2 = -phi2;
+    PontoFilete p;
+    p.rho = std::sqrt(R * R + rk * rk - 2 * R * rk * std::sin(phi2));
+    const double delta = std::atan(std::cos(phi2) / (R / rk - std::sin(phi2)));
+    p.theta = kPi / z - (phi + delta) - w / r;
+    return p;
+}
 
 std::string fArquivoPerfilDente(int16_t seletor) { return seletor == 30 ? "zvfrome.dat" : "zvfroma.dat"; }
 
@@ -39,8 +62,7 @@ std::vector<float> fValoresPerfilDente(const PerfilDente& p, bool secaoNormal)
     // Thickness the fillet is cut from: with the finishing stock, less the protuberance.
     const double sCorte = p.sn + 2.0 * p.ka - 2.0 * p.pr / std::cos(alfaFerr);
     const double st = secaoNormal ? sCorte : fParaTransversal(sCorte);
-    const double e = (2 * kPi * r / z - st) / 2;
-    const double w = e - (r - df / 2) * std::tan(alfaT) - rk * std::tan((kPi - 2 * std::tan(alfaT)) / 4);
+    const double w = fFolgaFilete(r, z, df, rk, st, alfaT);
     const double primeira = p.roda == 0 ? -1.0 : 1.0;  // side of the involute points against the fillet's
 
     std::vector<float> out;
@@ -52,22 +74,11 @@ std::vector<float> fValoresPerfilDente(const PerfilDente& p, bool secaoNormal)
         const double passo = std::fabs(p.Re - c0) / 200;
         double rho = 0, theta = 0, theta0 = 0;
         for (int j = 0, k = 0; j <= 200; ++j) {
-            if (!passoDoFilete(j, k))
+            if (!fPassoDoFilete(j, k))
                 continue;
-            const double R = c0 + j * passo;
-            const double th = fArcCos(c0 / R);
-            double phi = th - std::tan(th) + hc * std::tan(th) / r;
-            if (hc < 0)
-                phi = -phi;
-            double u = std::sqrt(std::fabs(R * R - c0 * c0));
-            if (u == 0)
-                u = 1e-7;
-            double phi2 = std::atan((c0 - R * R / r) / u);
-            if (hc < 0)
-                phi2 = -phi2;
-            rho = std::sqrt(R * R + rk * rk - 2 * R * rk * std::sin(phi2));
-            const double delta = std::atan(std::cos(phi2) / (R / rk - std::sin(phi2)));
-            theta = kPi / z - (phi + delta) - w / r;
+            const PontoFilete pf = fPontoFilete(c0 + j * passo, r, hc, rk, z, w);
+            rho = pf.rho;
+            theta = pf.theta;
             if (j == 0)
                 theta0 = theta;
             put(s * rho * std::sin(theta));

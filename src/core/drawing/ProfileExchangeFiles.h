@@ -32,6 +32,26 @@ struct PerfilDente {
     float pr = 0;      // protuberance allowance: ka + 0.01, 0 without stock
 };
 
+// One point of the root fillet traced by the tool's tip rounding: rho its
+// radius, theta its polar angle from the tooth axis.
+struct PontoFilete {
+    double rho = 0;
+    double theta = 0;
+};
+
+// The angular offset term of the fillet: e - (r - df/2) tan(a) - rk tan((pi -
+// 2 tan(a)) / 4), e = (2 pi r / z - st) / 2 the half space width at the
+// reference circle from the transverse cutting thickness st.
+double fFolgaFilete(double r, double z, double df, double rk, double st, double alfa);
+
+// The fillet point whose tip-circle centre lies at radius R from the wheel
+// centre (c0 = r - hc is the first), w from fFolgaFilete.
+PontoFilete fPontoFilete(double R, double r, double hc, double rk, double z, double w);
+
+// True when sweep step j is the next fillet step Int(k^1.7403) (k from 0, at
+// most 21); then k moves on.
+bool fPassoDoFilete(int j, int& k);
+
 // Selector 30: "zvfrome.dat"; any other value: "zvfroma.dat".
 std::string fArquivoPerfilDente(int16_t seletor);
 

@@ -8,16 +8,22 @@ using namespace zarv;
 TEST(DxfSurface, LinesAndArcsBecomeEntitiesOfTheLineBuffer)
 {
     resetProgramState();
-    DxfSurface dxf;
+    DxfSurface dxf("Perfil");
     dxf.line(0, 0, 10, 5);
     dxf.arc(1, 2, 3, 0, 3.141592654 / 2);
-    ASSERT_EQ(gLinhasDxf.size(), 26u);
-    EXPECT_EQ(gLinhasDxf[0], "0");
-    EXPECT_EQ(gLinhasDxf[1], "LINE");
-    EXPECT_EQ(gLinhasDxf[9], "10.000000");
-    EXPECT_EQ(gLinhasDxf[13], "ARC");
-    EXPECT_EQ(gLinhasDxf[23], "0.000000");
-    EXPECT_EQ(gLinhasDxf[25], "90.000000");
+    EXPECT_EQ(dxf.proximaLinha(), 5 + 14 + 16);
+    EXPECT_EQ(gLinhasDxf[1], "   0");
+    EXPECT_EQ(gLinhasDxf[5], "  0");
+    EXPECT_EQ(gLinhasDxf[6], "LINE");
+    EXPECT_EQ(gLinhasDxf[8], "Perfil");
+    EXPECT_EQ(gLinhasDxf[16], "10");
+    EXPECT_EQ(gLinhasDxf[20], "ARC");
+    EXPECT_EQ(gLinhasDxf[30], "3");
+    EXPECT_EQ(gLinhasDxf[32], "0");
+    EXPECT_EQ(gLinhasDxf[34], "90");
+    EXPECT_EQ(dxf.fecha(), 35 + 3);
+    EXPECT_EQ(gLinhasDxf[38], "EOF");
     dxf.clear();
-    EXPECT_TRUE(gLinhasDxf.empty());
+    EXPECT_EQ(dxf.proximaLinha(), 5);
+    EXPECT_EQ(gLinhasDxf.size(), 5u);
 }

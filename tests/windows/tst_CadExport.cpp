@@ -1,0 +1,87 @@
+// The CAD export window as the user meets it: opened by the CAD buttons of the
+// tooth drawing, the enabling of its choices, OK writing the file and closing,
+// and a failure that keeps the window open with the file and the reason told.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/drawing/DrawingWindow.h"
+#include "core/platform/Files.h"
+#include "core/state/ProgramState.h"
+#include "support/SpurPair.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+class CadExportTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> env;
+
+    Window* abre(int roda)
+    {
+        sBotaoCad(roda);
+        return WindowRegistry::instance().find("frmVemor");
+    }
+    static void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::RealWindows>();
+        test::drawingPair();
+        gModulo = "cgc";
+    }
+    void cleanup() { env.reset(); }
+
+    void choicesFollowTheWheelAndTheFileType()
+    {
+        Window* w = abre(1);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(w->windowTitle(), QString::fromUtf8(" Geração de arquivo para CAD"));
+        QVERIFY(w->option("optVEMOR", 0)->isChecked());
+        QVERIFY(!w->option("optVEMOR", 1)->isEnabled());
+        QVERIFY(!w->check("chkTranslacao")->isEnabled());
+        clica(w->option("optTipo", 1));
+        QVERIFY(w->option("optVEMOR", 1)->isEnabled());
+        clica(w->option("optVEMOR", 1));
+        clica(w->option("optTipo", 0));
+        QVERIFY(!w->option("optVEMOR", 1)->isEnabled());
+        QVERIFY(w->option("optVEMOR", 0)->isChecked());
+        clica(w->check("chkRotacao"));
+        clica(w->option("optVEMOR", 2));
+        QVERIFY(!w->check("chkRotacao")->isEnabled());
+        QVERIFY(w->check("chkRotacao")->isChecked());
+        clica(w->button("cmdVemorCancelar"));
+        QCOMPARE(gDadosDes.gGeraCad, int16_t(0));
+        QVERIFY(!WindowRegistry::instance().find("frmVemor"));
+        w = abre(2);
+        QVERIFY(w->check("chkTranslacao")->isEnabled());
+    }
+
+    void okWritesTheFileAndAFailureKeepsTheWindowOpen()
+    {
+        Window* w = abre(1);
+        const std::string alvo = platform::joinPath(env->root, "dente.dxf");
+        std::filesystem::remove(platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat"));
+        clica(w->button("cmdVemorOK"));
+        QVERIFY(env->lastMessage().find("zvfrome.dat: o arquivo não existe") != std::string::npos);
+        QCOMPARE(WindowRegistry::instance().find("frmVemor"), w);
+        QCOMPARE(gDadosDes.gGeraCad, int16_t(-1));
+        w = abre(1);  // the CAD button again rewrites the file
+        env->files->answers = {alvo};
+        clica(w->button("cmdVemorOK"));
+        QVERIFY(platform::fileExists(alvo));
+        QCOMPARE(gDadosDes.gGeraCad, int16_t(0));
+        QVERIFY(!WindowRegistry::instance().find("frmVemor"));
+    }
+};
+
+ZARV_WINDOW_TEST(CadExport, CadExportTest);
+
+#include "tst_CadExport.moc"
