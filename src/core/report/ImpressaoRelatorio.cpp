@@ -12,6 +12,7 @@
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/DimensionTolerances.h"
 #include "core/report/RelatorioCCC.h"
+#include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::report {
@@ -62,6 +63,10 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         for (int k = 0; k < 7; ++k)
             if (pedido.folhas[static_cast<size_t>(k)])
                 kFolhasCCC[k](r);
+    } else if (gModulo == "Diametros") {
+        sImprimeDiametros(r);
+    } else if (gModulo == "Angulos") {
+        sImprimeAngulos(r);
     }
 }
 

@@ -1,0 +1,28 @@
+#pragma once
+// The one-sheet reports of the single-quantity modules: each prints the
+// header, the identification block, a rule, the title of the module's
+// option, the column heads, the option's rows and the footer "Folha 1 de 1"
+// on the page in progress. They read the values the module's result window
+// left and change none of them; none starts a new page or ends the document.
+#include "core/report/ReportFrame.h"
+
+namespace zarv::report {
+
+// "Diametros": the diameter chosen by gOpcaoDiametros (0..13); any other
+// option prints the frame alone.
+void sImprimeDiametros(Relatorio& r);
+
+// "Angulos": the angle chosen by gOpcaoAngulos (0..8) and its sub-option;
+// any other option prints the frame alone.
+void sImprimeAngulos(Relatorio& r);
+
+// The row of the angle module's result angle: caption, the notation of kind
+// 0..7 (any other none), the unit "g°m's\"" and the angle in degrees,
+// minutes and seconds in the first value column.
+void sImprimeLinhaAngulo(Relatorio& r, const std::string& caracteristica, int tipoNotacao, float valor);
+
+// The frame every one-sheet report begins with: header, identification, the
+// rule at y 58, bold upright, two empty lines and the cursor at x 20.
+void sInicioFolhaUnica(Relatorio& r);
+
+} // namespace zarv::report

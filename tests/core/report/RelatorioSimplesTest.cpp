@@ -1,0 +1,233 @@
+// The one-sheet reports of the single-quantity modules on the recording
+// printer, through the print command: the frame, the option's title and
+// rows, the computed values and the footer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/report/RelatorioSimples.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+using namespace zarv::report;
+
+namespace {
+
+// The texts printed on the line of the row whose caption is given (the
+// last line that starts with it: a row may repeat the sheet's title).
+std::vector<std::string> linha(const test::RecordingPrinter& p, const std::string& rotulo)
+{
+    std::string y;
+    for (const auto& l : p.entries("text"))
+        if (l.find("\"" + rotulo + "\"") != std::string::npos && l.rfind("text 20.00 ", 0) == 0)
+            y = l.substr(11, l.find(' ', 11) - 11);
+    std::vector<std::string> out;
+    if (y.empty())
+        return out;
+    for (const auto& l : p.entries("text")) {
+        const auto a = l.find(' ', 5);
+        if (l.substr(a + 1, l.find(' ', a + 1) - a - 1) == y)
+            out.push_back(l.substr(l.find('"') + 1, l.size() - l.find('"') - 2));
+    }
+    return out;
+}
+
+bool contem(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+using Linha = std::vector<std::string>;
+
+class RelatorioSimples : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetProgramState();
+        gModulo = "Diametros";
+        auto& g = gGeo;
+        g.gNumDentes1 = 23;
+        g.gNumDentes2 = 41;
+        g.gModuloNormal = 2.5f;
+        g.gAnguloPressao = 0.3490659f;
+        g.gAnguloHelice = 0;
+        g.gDesloc1 = 0.25f;
+        g.gDesloc2 = -0.1f;
+        g.gDistCentros = 80.5f;
+        g.gRaioBase1 = 25.5f;
+        g.gDiamUtilCab1 = 97.85f;
+        gDadosTol.gAjusteResult3 = 0.12f;
+        gResGer.gAngDesenvolvimento = 12.5f;
+        gResGer.gRolamentoInf = 10.25f;
+        gResGer.gTextoAngulo2 = "28°38'52\"";
+        gResGer.gTextoAngulo1 = "23°01'30\"";
+    }
+
+    ResultadoImpressao imprime()
+    {
+        PedidoImpressao pedido;
+        pedido.id = {"Pinhão 23", "Coroa 41", "", "", "", ""};
+        return sImprimeRelatorio(pr, pedido);
+    }
+
+    test::TestEnvironment env;
+    test::RecordingPrinter pr;
+};
+
+} // namespace
+
+TEST_F(RelatorioSimples, DiameterSheetByOption)
+{
+    struct Caso {
+        int opcao;
+        const char* titulo;
+        std::vector<Linha> linhas;      // rows expected (caption first)
+        std::vector<const char*> fora;  // captions that must not be printed
+    } casos[] = {
+        {0, "Diâmetro de referência", {{"Número de dentes", "z", "qtd", "23", "-", "-"}}, {"Ângulo de perfil normal"}},
+        {1,
+         "Diâmetro de base",
+         {{"Diâmetro de base", "db", "mm", "51.000", "-", "-"}, {"Ângulo de perfil normal", "α ", "gms", "-", "20°00'00\"", "-"}},
+         {}},
+        {2,
+         "Diâmetro de cabeça",
+         {{"Valor de desenvolvimento linear sup", "Lda s", "mm", "12.500", "-", "-"},
+          {"Valor de desenvolvimento linear inf", "Lda i", "mm", "10.250", "-", "-"},
+          {"Valor de desenvolvimento ang sup", "Lda s", "gms", "28°38'52\"", "-", "-"},
+          {"Valor de desenvolvimento angular inf", "Lda i", "gms", "23°01'30\"", "-", "-"}},
+         {"Espessura circular normal do dente"}},
+        {3,
+         "Diâmetro de cabeça - função da espessura de cabeça",
+         {{"Espessura circular normal de cabeça", "Sna", "mm", "0.000", "-", "-"}},
+         {"Fator de deslocamento do perfil", "Percentual da altura máx do dente"}},
+        {7,
+         "Diâmetro primitivo",
+         {{"Número de dentes", "z", "qtd", "23", "-", "41"}, {"Distância entre centros", "a", "mm", "-", "80.500", "-"}},
+         {"Módulo normal"}},
+        {8,
+         "Diâmetro de início do chanfro",
+         {{"Diâmetro de início do chanfro inf", "dNk i", "mm", "97.730", "-", "-"},
+          {"Ângulo do chanfro de cabeça normal", "α ", "a", "gms", "00°00'00\"", "-", "-"}},
+         {}},
+        {9,
+         "Diâmetro útil de pé",
+         {{"Fator de deslocamento do perfil", "x", "-", "0.250", "-", "-0.100"},
+          {"Diâmetro de início do chanfro", "dNk2", "mm", "-", "-", "0.000"}},
+         {}},
+        {11, "Diâmetro de pé - função do diâmetro de cabeça da roda conjugada", {}, {"Número de dentes"}},
+        {12, "Diâmetro de cabeça - função da dimensão sobre cristas", {}, {"Módulo normal", "Ângulo de hélice sobre d"}},
+        {13, "Diâmetro de pé - função da dimensão sobre raízes", {}, {"Módulo normal", "Ângulo de hélice sobre d"}},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gOpcoes.gOpcaoDiametros = static_cast<int16_t>(c.opcao);
+        pr = {};
+        const ResultadoImpressao res = imprime();
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        EXPECT_EQ(res.folhas, 1);
+        const auto t = pr.texts();
+        EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Diâmetros");
+        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        for (const char* f : c.fora)
+            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+    }
+    // The sheet only reads: the values it computes are not stored.
+    EXPECT_EQ(gGeo.gRaioBase1, 25.5f);
+    EXPECT_EQ(gGeo.gDiamUtilCab1, 97.85f);
+}
+
+TEST_F(RelatorioSimples, DiameterSheetHelixHandAndUnknownOption)
+{
+    gOpcoes.gOpcaoDiametros = 0;
+    gGeo.gAnguloHelice = 0.2617994f;
+    gGeo.gDirecaoHelice = -1;
+    gGeo.gNumDentes1 = 0;
+    imprime();
+    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"), (Linha{"Ângulo de hélice sobre d", "β ", "gms", "-", "15°00'00\"", " E", "-"}));
+    // No teeth: "###" prints nothing in the first value column.
+    EXPECT_EQ(linha(pr, "Número de dentes"), (Linha{"Número de dentes", "z", "qtd", "-", "-"}));
+
+    // An option the menu does not know: the frame alone, still one sheet.
+    gOpcoes.gOpcaoDiametros = 14;
+    pr = {};
+    EXPECT_EQ(imprime().folhas, 1);
+    const auto t = pr.texts();
+    EXPECT_FALSE(contem(t, "Número de dentes"));
+    EXPECT_FALSE(contem(t, "Motora"));
+    EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+    EXPECT_EQ(pr.entries("line").size(), 3u);  // header, frame and footer rules
+}
+
+TEST_F(RelatorioSimples, AngleSheetByOptionAndSubOption)
+{
+    struct Caso {
+        int opcao, sub;
+        const char* titulo;
+        std::vector<Linha> linhas;
+        std::vector<const char*> fora;
+    } casos[] = {
+        {0, 1, " - função da evoluta do ang de perfil transv.",
+         {{"Ev do âng de perfil transv.", "Ev", "-", "0.0149044", "-", "-"},
+          {"Âng de perfil transv.", "g°m's\"", "α", "t", "20°00'00\"", "-", "-"}},
+         {"Ângulo de perfil normal"}},
+        {1, 3, "Ângulo de perfil transv.",
+         {{"Âng de perfil transv", "g°m's\"", "α", "wt", "20°00'00\"", "-", "-"}},
+         {"Fator de deslocamento do perfil", "Distância entre centros"}},
+        {1, 1, "Ângulo de perfil transv.", {{"Soma dos fatores de desloc do perfil", "Σ ", "x", "-", "-", "0.150", "-"}}, {}},
+        {3, 1, "Ângulo de hélice sobre um círculo de base aproximado",
+         {{"Diâmetro de base aproximado", "dh", "mm", "50.000", "-", "-"}}, {"Ângulo de perfil normal"}},
+        {6, 0, "Ângulo de desenvolvimento num círculo de referência",
+         {{"Âng de desenvolv no círc de ref", "g°m's\"", "Ldn", "20°00'00\"", "-", "-"},
+          {"Valor de desenvolvimento linear", "Ldn", "mm", "12.500", "-", "-"}},
+         {}},
+        {7, 0, "Ângulo de hélice no diâmetro de ref. e passo de hélice",
+         {{"Passo de hélice", "Ph", "mm", "Infinito", "-", "-"},
+          {"Âng de hélice no diâm de ref.", "g°m's\"", "β ", "20°00'00\"", "-", "-"}},
+         {}},
+        {8, 0, "Ângulo de hélice de corte",
+         {{"Ângulo de hélice de corte", "β", "k", "gms", "-", "20°00'00\"", "-"},
+          {"Ângulo do flanco normal", "α0 ", "gms", "-", "-", "00°00'00\""}},
+         {"Número de dentes"}},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gModulo = "Angulos";
+        gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(c.opcao);
+        gOpcoes.gOpcaoCalculoAng = static_cast<uint8_t>(c.sub);
+        gGeo.gEvoluta = 0.0149044f;
+        gGeo.gSomaDesloc = 0.15f;
+        gGeo.gDiametroY = 50;
+        gResGer.gAnguloResultado = 0.3490659f;
+        pr = {};
+        const ResultadoImpressao res = imprime();
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        EXPECT_EQ(res.folhas, 1);
+        const auto t = pr.texts();
+        EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Ângulos");
+        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao << "/" << c.sub;
+        for (const char* f : c.fora)
+            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+        EXPECT_EQ(contem(t, "Máquina"), c.opcao == 8) << "the heads of the cutting helix angle";
+    }
+
+    // The helix lead of a helical gear: z1 = 20, mn = 2, 30 degrees.
+    gOpcoes.gOpcaoAngulos = 7;
+    gGeo.gNumDentes1 = 20;
+    gGeo.gModuloNormal = 2;
+    gGeo.gAnguloHelice = 0.5235988f;
+    pr = {};
+    imprime();
+    EXPECT_EQ(linha(pr, "Passo de hélice"), (Linha{"Passo de hélice", "Ph", "mm", "251.327", "-", "-"}));
+
+    // No option chosen: the frame alone.
+    gOpcoes.gOpcaoAngulos = 9;
+    pr = {};
+    EXPECT_EQ(imprime().folhas, 1);
+    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+    EXPECT_EQ(pr.texts().back(), "Zarvell - Folha 1 de 1");
+}
