@@ -67,6 +67,10 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeDiametros(r);
     } else if (gModulo == "Angulos") {
         sImprimeAngulos(r);
+    } else if (gModulo == "DeslPerfil") {
+        sImprimeDeslPerfil(r);
+    } else if (gModulo == "Recobrim") {
+        sImprimeRecobrim(r);
     }
 }
 

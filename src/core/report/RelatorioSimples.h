@@ -21,6 +21,14 @@ void sImprimeAngulos(Relatorio& r);
 // minutes and seconds in the first value column.
 void sImprimeLinhaAngulo(Relatorio& r, const std::string& caracteristica, int tipoNotacao, float valor);
 
+// "DeslPerfil": the profile shift chosen by gOpcaoDesloc (0..6); any other
+// option prints the frame alone.
+void sImprimeDeslPerfil(Relatorio& r);
+
+// "Recobrim": the pair's data, its contact ratios and length of path of
+// contact.
+void sImprimeRecobrim(Relatorio& r);
+
 // The frame every one-sheet report begins with: header, identification, the
 // rule at y 58, bold upright, two empty lines and the cursor at x 20.
 void sInicioFolhaUnica(Relatorio& r);

@@ -231,3 +231,88 @@ TEST_F(RelatorioSimples, AngleSheetByOptionAndSubOption)
     EXPECT_FALSE(contem(pr.texts(), "Motora"));
     EXPECT_EQ(pr.texts().back(), "Zarvell - Folha 1 de 1");
 }
+
+TEST_F(RelatorioSimples, ProfileShiftSheetByOption)
+{
+    struct Caso {
+        int opcao;
+        float z2;
+        const char* titulo;
+        std::vector<Linha> linhas;
+        const char* ultimo;  // the last text before the footer
+    } casos[] = {
+        {0, 41, " - função da espes circ normal do dente",
+         {{"Fator de desloc do perfil de prod", "xE", "-", "0.250", "-", "-"}}, "-"},
+        {1, 41, " - função da dist entre centros e de x2",
+         {{"Deslocamento do perfil", "xm", "mm", "1.500", "-", "-"}}, "-"},
+        {2, 41, " - função da distância entre centros, de Sn1 e Sn2",
+         {{"Fator de deslocamento do perfil", "x", "-", "0.500", "-", "-0.250"},
+          {"Deslocamento do perfil", "xm", "mm", "1.500", "-", "-0.750"},
+          {"Jogo entre flancos normal teór mín", "Jn", "mm", "-", "0.120", "-"}},
+         "-"},
+        {3, 41, " - função da somatória de x", {}, "Transmissão para mais veloz"},
+        {4, 23, " - função da distância entre centros", {}, "-0.250"},  // equal wheels: no direction
+        {5, 41, " - função da propriedade de engrenamento",
+         {{"Propriedade de engrenamento", "PE", "-", "-", "05", "-"}}, "Transmissão para mais veloz"},
+        {6, 41, " - função da espes circ normal do dente e afast Asne",
+         {{"Afastamento na espes do dente", "Asne", "mm", "-0.080", "(c)", "-", "-"},
+          {"Deslocamento do perfil", "xm", "mm", "1.500", "-", "-"}},
+         "-"},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gModulo = "DeslPerfil";
+        gOpcoes.gOpcaoDesloc = static_cast<uint8_t>(c.opcao);
+        gOpcoes.gTipoTransmissao = 1;
+        gGeo.gPropriedade = 5;
+        gGeo.gNumDentes2 = c.z2;
+        gGeo.gModuloNormal = 3;
+        gGeo.gDesloc1 = 0.5f;
+        gGeo.gDesloc2 = -0.25f;
+        gDadosDes.gDeslocAtual = 0.25f;
+        gResGer.gJogoTeoricoMin = 0.12f;
+        gDadosTol.gAfastamentoSup = -0.08f;
+        gDadosTol.gIndiceAfast1 = " c ";
+        pr = {};
+        const ResultadoImpressao res = imprime();
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        const auto t = pr.texts();
+        EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Deslocamento do perfil");
+        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[t.size() - 2], c.ultimo) << c.opcao;
+        EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+    }
+    // No option chosen: the frame alone.
+    gOpcoes.gOpcaoDesloc = 7;
+    pr = {};
+    EXPECT_EQ(imprime().folhas, 1);
+    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+}
+
+TEST_F(RelatorioSimples, ContactRatioSheet)
+{
+    gModulo = "Recobrim";
+    gGeo.gRecobrimentoPerfil = 1.234f;
+    gGeo.gRecobrimentoHelice = 0.5f;
+    gGeo.gRecobrimento = 11.75f;
+    gGeo.gDiamUtilCab1 = 62.1f;
+    gGeo.gDiamUtilCab2 = 107.4f;
+    const ResultadoImpressao res = imprime();
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 1);
+    const auto t = pr.texts();
+    EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Graus de recobrimento");
+    const std::vector<Linha> linhas = {
+        {"Diâmetro útil de cabeça", "dNa", "mm", "62.100", "-", "107.400"},
+        {"Grau de recobrimento de perfil", "δα ", "-", "-", "1.234", "-"},
+        {"Grau de recobrimento de hélice", "δβ ", "-", "-", "0.500", "-"},
+        {"Grau de recobrimento total", "δτ ", "-", "-", "1.734", "-"},
+        {"Comprimento de contato", "γα ", "mm", "-", "11.750", "-"},
+    };
+    for (const Linha& l : linhas)
+        EXPECT_EQ(linha(pr, l.front()), l);
+    EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+}
