@@ -316,3 +316,68 @@ TEST_F(RelatorioSimples, ContactRatioSheet)
         EXPECT_EQ(linha(pr, l.front()), l);
     EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
 }
+
+TEST_F(RelatorioSimples, MaterialsBlockLabelsNamesAndNoStoredDefaults)
+{
+    struct Caso {
+        const char* modulo;
+        int tipoTrem;
+        std::array<uint8_t, 2> classe;
+        uint8_t caixa;
+        std::vector<std::string> esperado;
+    } casos[] = {
+        {"cgc", 0, {0, 0}, 0,
+         {"Material da roda motora: ", "Aço", "Material da roda movida: ", "Aço", "Material da caixa: ", "Ferro fundido"}},
+        {"jdr", 4, {3, 13}, 4,
+         {"Material da roda solar: ", "Ferro fundido", "Material da roda planetária: ", "Metal leve",
+          "Material da caixa: ", "Aço"}},
+        {"jdr", 6, {0, 4}, 13,
+         {"Material do pinhão: ", "Aço", "Material da cremalheira: ", "Aço", "Material da caixa: ", "Metal leve"}},
+        // The fit module keeps its classes as they are; the housing still
+        // prints cast iron when unset.
+        {"Ajuste", 0, {4, 3}, 0,
+         {"Material da roda motora: ", "Aço", "Material da roda movida: ", "Ferro fundido", "Material da caixa: ",
+          "Ferro fundido"}},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gModulo = c.modulo;
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.tipoTrem);
+        gEntCap.gClasseMaterial = c.classe;
+        gDadosAjuste.gMaterialCaixa = c.caixa;
+        pr = {};
+        PrintCursor p(pr);
+        Relatorio r{p};
+        sImprimeMateriais(r);
+        EXPECT_EQ(pr.texts(), c.esperado) << c.modulo << c.tipoTrem;
+        EXPECT_TRUE(p.font().italic);
+        EXPECT_FALSE(p.font().bold);
+        EXPECT_EQ(gEntCap.gClasseMaterial, c.classe) << "printing changes no material of the calculation";
+        EXPECT_EQ(gDadosAjuste.gMaterialCaixa, c.caixa);
+    }
+
+    // The load-capacity module names its own materials.
+    SetUp();
+    gModulo = "ccc";
+    gEntCap.gMaterial = {7, 0};
+    pr = {};
+    PrintCursor p(pr);
+    Relatorio r{p};
+    sImprimeMateriais(r);
+    EXPECT_EQ(pr.texts().at(1), "Aço temperado e revenido");
+    EXPECT_EQ(pr.texts().at(3), "Ferro fundido cinzento");
+}
+
+TEST_F(RelatorioSimples, CentreDistanceToleranceRow)
+{
+    gDadosTol.gClasseIso = 7;
+    gDadosAjuste.gAfastDistCentros = 0.0195f;
+    PrintCursor p(pr);
+    Relatorio r{p};
+    p.setFontSize(10);
+    p.moveTo(0, 100);
+    sImprimeTolDistCentros(r);
+    EXPECT_EQ(pr.texts(), (Linha{"Tolerância para dist entre centros", "Aa", "mm", "-", "js 7  ±0.020", "-"}));
+    EXPECT_NEAR(p.y(), 100 + p.lineHeight(), 1e-9) << "the row ends its line";
+    EXPECT_EQ(p.x(), 0);
+}
