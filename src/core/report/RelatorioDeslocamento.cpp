@@ -144,7 +144,7 @@ void corpoDesloc(Relatorio& r, int opcao)
         break;
     case 6:
         linhaMN(r), linhaAN(r), linhaSn1(r);
-        sImprimeLinhaMotora(r, "Afastamento na espes do dente", lat("Asne"), "mm", 0, gDadosTol.gAfastamentoSup,
+        sImprimeLinhaMotora(r, "Afastamento na espes do dente", lat("Asne"), "mm", 0, gDadosTol.gAfastamentoAsne,
                             "#0.000", 1, Valor(semBrancos(gDadosTol.gIndiceAfast1)));
         vazia();
         linhaX1(r), vazia();

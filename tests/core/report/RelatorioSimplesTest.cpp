@@ -271,7 +271,8 @@ TEST_F(RelatorioSimples, ProfileShiftSheetByOption)
         gGeo.gDesloc2 = -0.25f;
         gDadosDes.gDeslocAtual = 0.25f;
         gResGer.gJogoTeoricoMin = 0.12f;
-        gDadosTol.gAfastamentoSup = -0.08f;
+        gDadosTol.gAfastamentoAsne = -0.08f;  // mm, as the allowance dialog leaves it
+        gDadosTol.gAfastamentoSup = -80;
         gDadosTol.gIndiceAfast1 = " c ";
         pr = {};
         const ResultadoImpressao res = imprime();
