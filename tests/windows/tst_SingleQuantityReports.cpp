@@ -161,6 +161,22 @@ private slots:
         QVERIFY2(t.contains("0.050"), "the allowance in mm as typed");
     }
 
+    void thicknessReport()
+    {
+        gModulo = "Espes";
+        par(0);
+        gOpcoes.gOpcaoEspes = 0;
+        gDadosTol.gAfastamentoAsne = 0.05f;
+        gDadosTol.gTolerEspes = 0.04f;
+        test::writeSlotsAsDialogs("Espes");
+        project::runCoreRestore("Espes");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1, 2});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Espessura do dente", v);
+        QVERIFY(t.contains(QString::fromUtf8("Espessura circular normal teórica")));
+    }
+
     void contactRatioReport()
     {
         gModulo = "Recobrim";

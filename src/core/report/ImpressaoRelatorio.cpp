@@ -71,6 +71,8 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeDeslPerfil(r);
     } else if (gModulo == "Recobrim") {
         sImprimeRecobrim(r);
+    } else if (gModulo == "Espes") {
+        sImprimeEspessura(r);
     }
 }
 

@@ -29,6 +29,10 @@ void sImprimeDeslPerfil(Relatorio& r);
 // contact.
 void sImprimeRecobrim(Relatorio& r);
 
+// "Espes": the tooth thickness chosen by gOpcaoEspes (0..5); any other
+// option prints the frame alone.
+void sImprimeEspessura(Relatorio& r);
+
 // The frame every one-sheet report begins with: header, identification, the
 // rule at y 58, bold upright, two empty lines and the cursor at x 20.
 void sInicioFolhaUnica(Relatorio& r);

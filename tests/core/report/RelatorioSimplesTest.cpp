@@ -382,3 +382,58 @@ TEST_F(RelatorioSimples, CentreDistanceToleranceRow)
     EXPECT_NEAR(p.y(), 100 + p.lineHeight(), 1e-9) << "the row ends its line";
     EXPECT_EQ(p.x(), 0);
 }
+
+TEST_F(RelatorioSimples, ThicknessSheetByOption)
+{
+    struct Caso {
+        int opcao;
+        float x;
+        const char* serie;
+        const char* titulo;
+        std::vector<Linha> linhas;
+        std::vector<const char*> fora;
+    } casos[] = {
+        {0, 0.5f, "",
+         "Espessura circular normal teórica, inferior e superior",
+         {{"Espessura circular normal teórica", "Sn t", "mm", "3.870", "-", "-"},
+          {"Afastamento na espes do dente", "Asne", "mm", "-0.080", "-", "-"},
+          {"Tolerância p/ espes circ normal", "Tsn", "mm", "0.050", "-", "-"}},
+         {"Número de dentes", "Ângulo de hélice sobre d"}},
+        {0, 0, " b ",
+         "Espessura circular normal teórica, inferior e superior",
+         {{"Espessura circular normal teórica", "Sn t", "mm", "3.142", "-", "-"},
+          {"Afastamento na espes do dente", "Asne", "mm", "-0.080", "(b)", "-", "-"},
+          {"Tolerância p/ espes circ normal", "Tsn", "mm", "0.050", "(24)", "-", "-"}},
+         {}},
+        {1, 0, "", "Espessura circular normal - Função da dimensão W (sobre dentes)",
+         {{"Número k de dentes", "k", "qtd", "3", "-", "-"}, {"Número de dentes", "z", "qtd", "23", "-", "-"}}, {}},
+        {5, 0, "", "Dimensão circular normal do vão - Função da dimensão M (entre esferas)",
+         {{"Dimensão circular normal do vão", "Sn", "mm", "3.300", "-", "-"}}, {"Espessura circular normal do dente"}},
+        {6, 0, "", "Zarvell - Folha 1 de 1", {}, {"Motora"}},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gModulo = "Espes";
+        gOpcoes.gOpcaoEspes = static_cast<uint8_t>(c.opcao);
+        gGeo.gModuloNormal = 2;
+        gGeo.gDesloc1 = c.x;
+        gGeo.gKMedido = 3;
+        gGeo.gEspessura1 = 3.3f;
+        gDadosTol.gAfastamentoAsne = -0.08f;
+        gDadosTol.gTolerEspes = 0.05f;
+        gDadosTol.gClasseTolerancia1 = 24;
+        gDadosTol.gIndiceAfast1 = c.serie;
+        pr = {};
+        const ResultadoImpressao res = imprime();
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        EXPECT_EQ(res.folhas, 1);
+        const auto t = pr.texts();
+        EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Espessura do dente");
+        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        for (const char* f : c.fora)
+            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+    }
+}
