@@ -177,6 +177,23 @@ private slots:
         QVERIFY(t.contains(QString::fromUtf8("Espessura circular normal teórica")));
     }
 
+    void spanReport()
+    {
+        gModulo = "DimW";
+        par(0);
+        gOpcoes.gOpcaoDimW = 0;
+        gGeo.gKMedido = 3;
+        gDadosTol.gAfastamentoAsne = 0.05f;
+        gDadosTol.gTolerEspes = 0.04f;
+        test::writeSlotsAsDialogs("DimW");
+        project::runCoreRestore("DimW");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1, 2, 4, 5});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Dimensão W (sobre dentes)", v);
+        QVERIFY(t.contains(QString::fromUtf8("Larg mín do dentado para medição")));
+    }
+
     void contactRatioReport()
     {
         gModulo = "Recobrim";

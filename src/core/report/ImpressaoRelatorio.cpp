@@ -73,6 +73,8 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeRecobrim(r);
     } else if (gModulo == "Espes") {
         sImprimeEspessura(r);
+    } else if (gModulo == "DimW") {
+        sImprimeDimW(r);
     }
 }
 

@@ -11,13 +11,6 @@ namespace {
 
 Notacao lat(const char* t) { return Notacao{0, "", t}; }
 
-std::string semBrancos(const std::string& s)
-{
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string::npos)
-        return {};
-    return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // The rows both sheets of this file share.
 void linhaZPar(Relatorio& r)
@@ -144,8 +137,7 @@ void corpoDesloc(Relatorio& r, int opcao)
         break;
     case 6:
         linhaMN(r), linhaAN(r), linhaSn1(r);
-        sImprimeLinhaMotora(r, "Afastamento na espes do dente", lat("Asne"), "mm", 0, gDadosTol.gAfastamentoAsne,
-                            "#0.000", 1, Valor(semBrancos(gDadosTol.gIndiceAfast1)));
+        sImprimeLinhaAsne(r);
         vazia();
         linhaX1(r), vazia();
         linhaXm1(r);

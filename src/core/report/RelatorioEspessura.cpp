@@ -26,17 +26,6 @@ void linhaAN(Relatorio& r)
 }
 void linhaX(Relatorio& r) { motora(r, "Fator de deslocamento do perfil", "x", gGeo.gDesloc1, "0.000", "-"); }
 
-// The wheel's data that options 1 to 5 begin with.
-void cabecalhoRoda(Relatorio& r)
-{
-    motora(r, "Número de dentes", "z", gGeo.gNumDentes1, "###", "qtd");
-    linhaMN(r);
-    linhaAN(r);
-    sImprimeLinhaComum(r, "Ângulo de hélice sobre d", Notacao{1, "b ", ""}, "gms", 1, gGeo.gAnguloHelice, "", 1);
-    linhaX(r);
-    r.p.printLine();
-}
-
 std::string semBrancos(const std::string& s)
 {
     const auto a = s.find_first_not_of(' ');
@@ -61,11 +50,8 @@ void corpo(Relatorio& r, int opcao)
     switch (opcao) {
     case 0: {
         linhaMN(r), linhaAN(r), linhaX(r), vazia();
-        const auto& t = gDadosTol;
-        sImprimeLinhaMotora(r, "Afastamento na espes do dente", lat("Asne"), "mm", 0, t.gAfastamentoAsne, "#0.000", 1,
-                            Valor(semBrancos(t.gIndiceAfast1)));
-        sImprimeLinhaMotora(r, "Tolerância p/ espes circ normal", lat("Tsn"), "mm", 0, t.gTolerEspes, "0.000", 1,
-                            Valor(std::to_string(t.gClasseTolerancia1)));
+        sImprimeLinhaAsne(r);
+        sImprimeLinhaTsn(r);
         vazia();
         const double snt =
             (2 * std::tan(static_cast<double>(g.gAnguloPressao)) * g.gDesloc1 + kPi / 2) * g.gModuloNormal;
@@ -75,7 +61,7 @@ void corpo(Relatorio& r, int opcao)
         break;
     }
     case 1:
-        cabecalhoRoda(r);
+        sImprimeDadosRoda(r);
         motora(r, "Número k de dentes", "k", static_cast<int>(g.gKMedido), "##0", "qtd");
         motora(r, "Dimensão W sobre k dentes", "Wk", g.gWk, "###0.000");
         vazia();
@@ -83,7 +69,7 @@ void corpo(Relatorio& r, int opcao)
         break;
     case 2:
     case 5:
-        cabecalhoRoda(r);
+        sImprimeDadosRoda(r);
         motora(r, "Diâmetro das esferas", "DM", g.gDiamEsfera, "#0.000");
         motora(r, "Dimensão M sobre esferas", "Md", g.gMMedido, "####0.000");
         vazia();
@@ -91,14 +77,14 @@ void corpo(Relatorio& r, int opcao)
                g.gEspessura1, "##0.000");
         break;
     case 3:
-        cabecalhoRoda(r);
+        sImprimeDadosRoda(r);
         motora(r, "Espes circ normal do dente sobre d", "Sn", g.gEspessura1, "##0.000");
         motora(r, "Diâmetro de referência", "dy", g.gDiametroY, "####0.000");
         vazia();
         motora(r, "Espes circ normal do dente sobre dy", "Sny", gResGer.gEspNominalDiam, "##0.000");
         break;
     case 4:
-        cabecalhoRoda(r);
+        sImprimeDadosRoda(r);
         motora(r, "Espessura circular normal do dente", "Sn", g.gEspessura1, "##0.000");
         motora(r, "Diâmetro de cabeça", "da", gDadosDes.gDiamCabDesenho, "####0.000");
         vazia();
@@ -111,6 +97,29 @@ void corpo(Relatorio& r, int opcao)
 }
 
 } // namespace
+
+void sImprimeDadosRoda(Relatorio& r)
+{
+    motora(r, "Número de dentes", "z", gGeo.gNumDentes1, "###", "qtd");
+    linhaMN(r);
+    linhaAN(r);
+    sImprimeLinhaComum(r, "Ângulo de hélice sobre d", Notacao{1, "b ", ""}, "gms", 1, gGeo.gAnguloHelice, "", 1);
+    linhaX(r);
+    r.p.printLine();
+}
+
+void sImprimeLinhaAsne(Relatorio& r)
+{
+    // The allowance in mm as the allowance dialog leaves it.
+    sImprimeLinhaMotora(r, "Afastamento na espes do dente", lat("Asne"), "mm", 0, gDadosTol.gAfastamentoAsne,
+                        "#0.000", 1, Valor(semBrancos(gDadosTol.gIndiceAfast1)));
+}
+
+void sImprimeLinhaTsn(Relatorio& r)
+{
+    sImprimeLinhaMotora(r, "Tolerância p/ espes circ normal", lat("Tsn"), "mm", 0, gDadosTol.gTolerEspes, "0.000", 1,
+                        Valor(std::to_string(gDadosTol.gClasseTolerancia1)));
+}
 
 void sImprimeEspessura(Relatorio& r)
 {

@@ -33,6 +33,18 @@ void sImprimeRecobrim(Relatorio& r);
 // option prints the frame alone.
 void sImprimeEspessura(Relatorio& r);
 
+// "DimW": the span chosen by gOpcaoDimW (0..3); any other option prints the
+// frame alone.
+void sImprimeDimW(Relatorio& r);
+
+// Rows the measurement sheets share: the wheel's data (teeth, module,
+// pressure and helix angles, profile shift, then a blank line), the
+// thickness allowance Asne in mm with its series, and the thickness
+// tolerance Tsn with its class.
+void sImprimeDadosRoda(Relatorio& r);
+void sImprimeLinhaAsne(Relatorio& r);
+void sImprimeLinhaTsn(Relatorio& r);
+
 // The frame every one-sheet report begins with: header, identification, the
 // rule at y 58, bold upright, two empty lines and the cursor at x 20.
 void sInicioFolhaUnica(Relatorio& r);

@@ -437,3 +437,66 @@ TEST_F(RelatorioSimples, ThicknessSheetByOption)
             EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
     }
 }
+
+TEST_F(RelatorioSimples, SpanSheetByOption)
+{
+    struct Caso {
+        int opcao;
+        int k;
+        std::vector<Linha> linhas;
+        std::vector<const char*> fora;
+    } casos[] = {
+        // The limits of option 0 are computed from the thickness limits held.
+        {0, 3,
+         {{"Dimensão Wk teórica", "Wk t", "mm", "15.250", "-", "-"},
+          {"Dimensão Wk inferior", "Wk i", "mm", "15.188", "-", "-"},
+          {"Dimensão Wk superior", "Wk s", "mm", "15.282", "-", "-"},
+          {"Diâm do ponto de tang no flanco", "dMt", "mm", "41.000", "-", "-"}},
+         {"Diâm do pt de tang inf no flanco"}},
+        {1, 1,
+         {{"Dimensão Wk inferior", "Wk i", "mm", "15.100", "-", "-"},
+          {"Diâm do ponto de tang sup no flanco", "dMt s", "mm", "42.000", "-", "-"}},
+         {"Dimensão Wk teórica"}},
+        {2, 3,
+         {{"Dimensão W sobre q dentes inf", "Wq i", "mm", "9.100", "-", "-"},
+          {"Dimensão W sobre q dentes sup", "Wq s", "mm", "9.200", "-", "-"},
+          {"Diâm do pt de tang inf no flanco", "dMt i", "mm", "41.000", "-", "-"}},
+         {}},
+        {3, 3, {{"Dimensão M sobre esferas inf", "Md i", "mm", "44.100", "-", "-"}}, {}},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gModulo = "DimW";
+        gOpcoes.gOpcaoDimW = static_cast<uint8_t>(c.opcao);
+        auto& g = gGeo;
+        g.gNumDentes1 = 20;
+        g.gModuloNormal = 2;
+        g.gAnguloPressaoT = g.gAnguloPressao;
+        g.gKMedido = static_cast<int16_t>(c.k);
+        g.gEspessuraMin1 = 3.0f;
+        g.gEspessura1 = 3.1f;
+        g.gWMax = 9.1f;
+        g.gWMin = 9.2f;
+        g.gMMax = 44.1f;
+        gResGer.gDimWRes3 = 15.25f;
+        gResGer.gDimW = 15.1f;
+        gResGer.gDimWRes1 = 41;
+        gResGer.gDimWRes2 = 42;
+        pr = {};
+        const ResultadoImpressao res = imprime();
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        const auto t = pr.texts();
+        EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Dimensão W (sobre dentes)");
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        for (const char* f : c.fora)
+            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+        ASSERT_GE(t.size(), 2u);
+        EXPECT_EQ(t[t.size() - 7], "Larg mín do dentado para medição") << "every body ends with the face width";
+        EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+    }
+    gOpcoes.gOpcaoDimW = 4;
+    pr = {};
+    EXPECT_EQ(imprime().folhas, 1);
+    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+}
