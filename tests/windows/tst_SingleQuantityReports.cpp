@@ -194,6 +194,23 @@ private slots:
         QVERIFY(t.contains(QString::fromUtf8("Larg mín do dentado para medição")));
     }
 
+    void overBallReport()
+    {
+        gModulo = "DimM";
+        par(0);
+        gOpcoes.gOpcaoDimM = 0;
+        gGeo.gDiamEsfera = 3.5f;
+        gDadosTol.gAfastamentoAsne = 0.05f;
+        gDadosTol.gTolerEspes = 0.04f;
+        test::writeSlotsAsDialogs("DimM");
+        project::runCoreRestore("DimM");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1, 2});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Dimensão M (sobre esferas)", v);
+        QVERIFY(t.contains(QString::fromUtf8("Diâm do ponto de tang no flanco teor")));
+    }
+
     void contactRatioReport()
     {
         gModulo = "Recobrim";

@@ -75,6 +75,8 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeEspessura(r);
     } else if (gModulo == "DimW") {
         sImprimeDimW(r);
+    } else if (gModulo == "DimM") {
+        sImprimeDimM(r);
     }
 }
 

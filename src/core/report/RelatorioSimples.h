@@ -37,6 +37,10 @@ void sImprimeEspessura(Relatorio& r);
 // frame alone.
 void sImprimeDimW(Relatorio& r);
 
+// "DimM": the dimension over balls chosen by gOpcaoDimM (0..4; 4 a pin over
+// a rack); any other option prints the frame alone.
+void sImprimeDimM(Relatorio& r);
+
 // Rows the measurement sheets share: the wheel's data (teeth, module,
 // pressure and helix angles, profile shift, then a blank line), the
 // thickness allowance Asne in mm with its series, and the thickness

@@ -500,3 +500,53 @@ TEST_F(RelatorioSimples, SpanSheetByOption)
     EXPECT_EQ(imprime().folhas, 1);
     EXPECT_FALSE(contem(pr.texts(), "Motora"));
 }
+
+TEST_F(RelatorioSimples, OverBallSheetByOption)
+{
+    struct Caso {
+        int opcao;
+        const char* ext;
+        const char* titulo;
+        std::vector<Linha> linhas;
+        std::vector<const char*> fora;
+        const char* ultima;  // caption of the last row
+    } casos[] = {
+        {0, "Ext", "Dimensão M teórica, inferior e superior",
+         {{"Dimensão M teórica", "Md", "mm", "50.500", "-", "-"},
+          {"Diâm do ponto de tang no flanco teor", "dM", "mm", "41.000", "-", "-"}},
+         {}, "Diâm do ponto de tang no flanco sup"},
+        {3, "Ext", "Dimensão M = Função da dimensão M (sobre esferas)",
+         {{"Dimensão M superior (nova)", "Md s", "mm", "50.700", "-", "-"}}, {}, "Diâm do ponto de tang no flanco sup"},
+        {3, "Int", "Dimensão M = Função da dimensão M (entre esferas)", {}, {}, "Diâm do ponto de tang no flanco sup"},
+        {4, "Ext", "Dimensão M para cremalheira",
+         {{"Dimensão M", "Md", "mm", "50.700", "-", "-"}, {"Dist: Apoio do instr à L prim", "dL", "mm", "12.000", "-", "-"}},
+         {"Número de dentes", "Ângulo de hélice sobre d", "Diâm do ponto de tang no flanco inf"},
+         "Dist: Apoio do instr à tang do pino "},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gModulo = "DimM";
+        gOpcoes.gOpcaoDimM = static_cast<uint8_t>(c.opcao);
+        gOpcoes.gExt = c.ext;
+        gEntCap.gDiamEixo = 12;
+        gResGer.gDimMTeorica = 50.5f;
+        gResGer.gDimMRes2 = 50.7f;
+        gResGer.gDiamTangM = 41;
+        pr = {};
+        const ResultadoImpressao res = imprime();
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        const auto t = pr.texts();
+        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        for (const char* f : c.fora)
+            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+        ASSERT_GE(t.size(), 7u);
+        EXPECT_EQ(t[t.size() - 7], c.ultima) << c.opcao;
+        EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
+    }
+    gOpcoes.gOpcaoDimM = 5;
+    pr = {};
+    EXPECT_EQ(imprime().folhas, 1);
+    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+}
