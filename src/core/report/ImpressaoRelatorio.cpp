@@ -77,6 +77,11 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeDimW(r);
     } else if (gModulo == "DimM") {
         sImprimeDimM(r);
+    } else if (gModulo == "tol") {
+        if (pedido.folhas[0])
+            sImprimeTolFolha1(r);
+        if (pedido.folhas[1])
+            sImprimeDesvios(r);
     }
 }
 

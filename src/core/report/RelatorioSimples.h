@@ -41,6 +41,10 @@ void sImprimeDimW(Relatorio& r);
 // a rack); any other option prints the frame alone.
 void sImprimeDimM(Relatorio& r);
 
+// "tol", sheet 1: the contents, the gear's data with its inspection
+// diameters and the master gear's quality; ends with a new page.
+void sImprimeTolFolha1(Relatorio& r);
+
 // Rows the measurement sheets share: the wheel's data (teeth, module,
 // pressure and helix angles, profile shift, then a blank line), the
 // thickness allowance Asne in mm with its series, and the thickness

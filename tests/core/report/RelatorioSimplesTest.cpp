@@ -550,3 +550,33 @@ TEST_F(RelatorioSimples, OverBallSheetByOption)
     EXPECT_EQ(imprime().folhas, 1);
     EXPECT_FALSE(contem(pr.texts(), "Motora"));
 }
+
+TEST_F(RelatorioSimples, ToleranceSheet1AloneAndWithTheDeviations)
+{
+    gModulo = "tol";
+    gGeo.gDiamUtilPe1 = 125.46f;
+    gGeo.gDiamUtilCab1 = 139.94f;
+    gGeo.gLarguraDentado = 30;
+    gDadosTol.gQualidadeMaster = 4;
+    PedidoImpressao pedido;
+    pedido.folhas = {true, false, false, false, false, false, false};
+    const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 1) << "the new page at the end ejects no empty sheet";
+    EXPECT_TRUE(pr.entries("newpage").empty());
+    const auto t = pr.texts();
+    EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Tolerâncias do dentado");
+    for (const char* s : {"Sumário", "Características geométricas", "Desvios máximos", "Padrões para evolvente",
+                          "1. Características geométricas", "Qualidade da roda master (DIN) = 4",
+                          "Zarvell - Folha 1 de 2"})
+        EXPECT_TRUE(contem(t, s)) << s;
+    EXPECT_EQ(linha(pr, "Diâmetro de controle - pé"), (Linha{"Diâmetro de controle - pé", "dMf", "mm", "125.5", "-", "-"}));
+    EXPECT_EQ(linha(pr, "Extensão da engrenagem"), (Linha{"Extensão da engrenagem", "b", "mm", "30.000", "-", "-"}));
+
+    // Sheet 2 alone: the first sheet is not printed.
+    test::RecordingPrinter so2;
+    pedido.folhas = {false, true, false, false, false, false, false};
+    ASSERT_TRUE(sImprimeRelatorio(so2, pedido).ok);
+    EXPECT_FALSE(contem(so2.texts(), "Sumário"));
+    EXPECT_TRUE(contem(so2.texts(), "Zarvell - Folha 2 de 2"));
+}
