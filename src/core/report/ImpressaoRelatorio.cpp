@@ -77,6 +77,8 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeDimW(r);
     } else if (gModulo == "DimM") {
         sImprimeDimM(r);
+    } else if (gModulo == "Tempo") {
+        sImprimeTempo(r);
     } else if (gModulo == "tol") {
         if (pedido.folhas[0])
             sImprimeTolFolha1(r);

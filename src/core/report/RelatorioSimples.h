@@ -45,6 +45,11 @@ void sImprimeDimM(Relatorio& r);
 // diameters and the master gear's quality; ends with a new page.
 void sImprimeTolFolha1(Relatorio& r);
 
+// "Tempo": the data of the chosen operation (hobbing by feed kind, shaping,
+// shaving by table direction) and the machining time; an operation, feed
+// kind or direction the menus do not know prints the frame alone.
+void sImprimeTempo(Relatorio& r);
+
 // Rows the measurement sheets share: the wheel's data (teeth, module,
 // pressure and helix angles, profile shift, then a blank line), the
 // thickness allowance Asne in mm with its series, and the thickness

@@ -580,3 +580,65 @@ TEST_F(RelatorioSimples, ToleranceSheet1AloneAndWithTheDeviations)
     EXPECT_FALSE(contem(so2.texts(), "Sumário"));
     EXPECT_TRUE(contem(so2.texts(), "Zarvell - Folha 2 de 2"));
 }
+
+TEST_F(RelatorioSimples, MachiningTimeSheetByOperation)
+{
+    struct Caso {
+        int operacao, avanco, ferramenta, mesa;
+        const char* titulo;
+        std::vector<Linha> linhas;
+        std::vector<const char*> fora;
+    } casos[] = {
+        {0, 0, 0, 0, "Tempo em operação de fresamento axial",
+         {{"Velocidade de corte 2º passe", "Vc2", "m/min", "-", "80", "-"}}, {"Número total de passes"}},
+        {0, 2, 1, 0, "Tempo em operação de fresamento tangencial com bits",
+         {{"Número total de passes", "n", "qtd", "-", "4", "-"}}, {"Velocidade de corte 1º passe"}},
+        {0, 1, 0, 0, "Tempo em operação de fresamento radial", {}, {"Número total de passes"}},
+        {1, 7, 0, 0, "Tempo em operação de aplainamento (shaped)",
+         {{"Dureza Brinell do material", "HB", "kg/mm2", "-", "200.000", "-"}}, {}},
+        // A cutter without helix: no hand letter after its angle.
+        {2, 0, 0, 0, "Tempo em operação de rasqueteamento (shaving) diagonal",
+         {{"Ângulo de hélice sobre d", "β ", "gms", "15°00'00\" D", "-", "00°00'00\""},
+          {"Ângulo da mesa", "αΜ", "gms", "-", "00°00'00\"", "-"}},
+         {"Largura da ferramenta"}},
+        {2, 0, 0, 2, "Tempo em operação de rasqueteamento (shaving) transversal",
+         {{"Largura da ferramenta", "b", "mm", "-", "-", "25.000"}}, {"Ângulo da mesa", "Diâmetro de cabeça"}},
+    };
+    for (const Caso& c : casos) {
+        SetUp();
+        gModulo = "Tempo";
+        auto& t = gDadosTempo;
+        t.gOperacaoTempo = static_cast<uint8_t>(c.operacao);
+        t.gTipoAvanco = static_cast<uint8_t>(c.avanco);
+        t.gTipoFerramenta = static_cast<uint8_t>(c.ferramenta);
+        t.gDirecaoMesa = static_cast<uint8_t>(c.mesa);
+        t.gAvancoTempo4 = 80;
+        t.gQuantidadeTempo = 4;
+        t.gDurezaBrinell = 200;
+        gGeo.gAnguloHelice1 = 0.2617994f;
+        gGeo.gAnguloHelice2 = 0;
+        gGeo.gSentidoHelice2 = "Direita";
+        gGeo.gLarguraDentado = 25;
+        gResGer.gTempoRes = 12.5f;
+        gResGer.gTextoAngulo3 = "00°12'30\"";
+        pr = {};
+        const ResultadoImpressao res = imprime();
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        const auto tx = pr.texts();
+        EXPECT_EQ(tx.front(), "Engrenagens cilíndricas - Tempo de usinagem");
+        EXPECT_TRUE(contem(tx, c.titulo)) << c.operacao;
+        EXPECT_TRUE(contem(tx, "Operação"));
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.operacao << "/" << c.avanco;
+        for (const char* f : c.fora)
+            EXPECT_FALSE(contem(tx, f)) << c.operacao << " " << f;
+        EXPECT_EQ(linha(pr, "Tempo (decimal)"), (Linha{"Tempo (decimal)", "t", "min", "-", "12.500", "-"}));
+        EXPECT_EQ(linha(pr, "Tempo (sexagesimal)"), (Linha{"Tempo (sexagesimal)", "t", "hms", "-", "00°12'30\"", "-"}));
+        EXPECT_EQ(tx.back(), "Zarvell - Folha 1 de 1");
+    }
+    // An operation the menu does not know: no title and no times.
+    gDadosTempo.gOperacaoTempo = 3;
+    pr = {};
+    imprime();
+    EXPECT_FALSE(contem(pr.texts(), "Tempo (decimal)"));
+}
