@@ -211,6 +211,26 @@ private slots:
         QVERIFY(t.contains(QString::fromUtf8("Diâm do ponto de tang no flanco teor")));
     }
 
+    void machiningTimeReport()
+    {
+        gModulo = "Tempo";
+        par(15 * kGrau);
+        gGeo.gLarguraDentado = 20;
+        gGeo.gLargura1 = 25;
+        gDadosTempo.gOperacaoTempo = 2;
+        gDadosTempo.gDirecaoMesa = 1;
+        gDadosTempo.gAvancoTempoS = 100;
+        gDadosTempo.gQuantidadeTempo = 4;
+        WindowRegistry::instance().show("frmResultGeral");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Tempo de usinagem", v);
+        QVERIFY(t.contains(QString::fromUtf8("Tempo em operação de rasqueteamento (shaving) longitudinal")));
+        QVERIFY(!gResGer.gTextoAngulo3.empty());
+        QVERIFY(t.contains(QString::fromStdString(gResGer.gTextoAngulo3)));
+    }
+
     void contactRatioReport()
     {
         gModulo = "Recobrim";
