@@ -77,6 +77,11 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeDimW(r);
     } else if (gModulo == "DimM") {
         sImprimeDimM(r);
+    } else if (gModulo == "Ajuste") {
+        if (pedido.folhas[0])
+            sImprimeAjusteFolha1(r);
+        if (pedido.folhas[1])
+            sImprimeCaracAjuste(r);
     } else if (gModulo == "Tempo") {
         sImprimeTempo(r);
     } else if (gModulo == "tol") {

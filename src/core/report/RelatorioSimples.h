@@ -50,6 +50,11 @@ void sImprimeTolFolha1(Relatorio& r);
 // kind or direction the menus do not know prints the frame alone.
 void sImprimeTempo(Relatorio& r);
 
+// "Ajuste", sheet 1: contents, the pair's geometry and the data that
+// influence the backlash, the temperatures and the materials; ends with a
+// new page.
+void sImprimeAjusteFolha1(Relatorio& r);
+
 // Rows the measurement sheets share: the wheel's data (teeth, module,
 // pressure and helix angles, profile shift, then a blank line), the
 // thickness allowance Asne in mm with its series, and the thickness

@@ -642,3 +642,32 @@ TEST_F(RelatorioSimples, MachiningTimeSheetByOperation)
     imprime();
     EXPECT_FALSE(contem(pr.texts(), "Tempo (decimal)"));
 }
+
+TEST_F(RelatorioSimples, FitSheet1)
+{
+    gModulo = "Ajuste";
+    gDadosTol.gClasseIso = 7;
+    gDadosAjuste.gAfastDistCentros = 0.0195f;
+    gDadosAjuste.gDistMancais = 60;
+    gDadosTol.gQualidade = 8;
+    gEntCap.gTemperaturaRodas = 70;
+    gEntCap.gClasseMaterial = {4, 4};
+    PedidoImpressao pedido;
+    pedido.folhas = {true, false, false, false, false, false, false};
+    const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 1);
+    const auto t = pr.texts();
+    EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Ajuste das engrenagens");
+    for (const char* s : {"Sumário", "Materias", "Características de ajuste", "1. Características geométricas",
+                          "2. Temperaturas", "3. Materiais", "js 7  ±0.020", "Material da caixa: ", "Ferro fundido",
+                          "Zarvell - Folha 1 de 2"})
+        EXPECT_TRUE(contem(t, s)) << s;
+    EXPECT_EQ(linha(pr, "Distância entre mancais"), (Linha{"Distância entre mancais", "L", "mm", "-", "60.000", "-"}));
+    EXPECT_EQ(linha(pr, "Qualidade do dentado"), (Linha{"Qualidade do dentado", "Qd", "-", "-", "8", "-"}));
+    EXPECT_EQ(linha(pr, "Temperatura máxima das rodas"),
+              (Linha{"Temperatura máxima das rodas", "Ts", "ºC", "-", "70", "-"}));
+    EXPECT_EQ(linha(pr, "Temperatura da caixa no IMD"), (Linha{"Temperatura da caixa no IMD", "TCmd", "ºC", "-", "0", "-"}));
+    EXPECT_EQ(pr.entries("line").size(), 6u);  // header, four rules, footer
+    EXPECT_EQ(gDadosAjuste.gMaterialCaixa, 0) << "printing stores no default housing";
+}
