@@ -231,6 +231,30 @@ private slots:
         QVERIFY(t.contains(QString::fromStdString(gResGer.gTextoAngulo3)));
     }
 
+    // The fit report: both sheets, the second with the fit window's values.
+    void fitReport()
+    {
+        gModulo = "Ajuste";
+        par(0);
+        gGeo.gDistCentros = 60;
+        gGeo.gLarguraDentado = 20;
+        gDadosTol.gQualidade = 7;
+        gDadosAjuste.gDistMancais = 100;
+        gEntCap.gTemperaturaRodas = 50;
+        WindowRegistry::instance().show("frmResultAjuste");
+        ativa("frmResultAjuste");
+        const QString espessura = janela("frmResultAjuste")->label("lblAjuste", 0)->text();
+        QVERIFY(!espessura.isEmpty());
+        const QString t = imprime();
+        QVERIFY2(!t.isEmpty(), "a PDF was printed");
+        for (const char* s : {"Engrenagens cilíndricas - Ajuste das engrenagens", "Sumário", "1. Características geométricas",
+                              "Distância entre mancais", "100.000", "2. Temperaturas", "3. Materiais",
+                              "Zarvell - Folha 1 de 2", "Zarvell - Folha 2 de 2"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY(t.contains(espessura));
+        QCOMPARE(t.count(QChar('\f')), 2);
+    }
+
     void contactRatioReport()
     {
         gModulo = "Recobrim";
