@@ -12,6 +12,7 @@
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/DimensionTolerances.h"
 #include "core/report/RelatorioCCC.h"
+#include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::report {
@@ -64,6 +65,32 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         for (int k = 0; k < 7; ++k)
             if (pedido.folhas[static_cast<size_t>(k)])
                 kFolhasCCC[k](r);
+    } else if (gModulo == "Diametros") {
+        sImprimeDiametros(r);
+    } else if (gModulo == "Angulos") {
+        sImprimeAngulos(r);
+    } else if (gModulo == "DeslPerfil") {
+        sImprimeDeslPerfil(r);
+    } else if (gModulo == "Recobrim") {
+        sImprimeRecobrim(r);
+    } else if (gModulo == "Espes") {
+        sImprimeEspessura(r);
+    } else if (gModulo == "DimW") {
+        sImprimeDimW(r);
+    } else if (gModulo == "DimM") {
+        sImprimeDimM(r);
+    } else if (gModulo == "Ajuste") {
+        if (pedido.folhas[0])
+            sImprimeAjusteFolha1(r);
+        if (pedido.folhas[1])
+            sImprimeCaracAjuste(r);
+    } else if (gModulo == "Tempo") {
+        sImprimeTempo(r);
+    } else if (gModulo == "tol") {
+        if (pedido.folhas[0])
+            sImprimeTolFolha1(r);
+        if (pedido.folhas[1])
+            sImprimeDesvios(r);
     }
 }
 

@@ -379,6 +379,14 @@ void sImprimeMateriais(Relatorio& r)
     p.printLine();
     const bool ccc = gModulo == "ccc";
     const auto& codigos = ccc ? gEntCap.gMaterial : gEntCap.gClasseMaterial;
+    // An unset wheel class of the pair modules reads as steel and an unset
+    // housing as cast iron. Printing stores neither: the calculation stays
+    // as the user left it.
+    const bool classePadrao = gModulo == "agm" || gModulo == "cgc" || gModulo == "jdr";
+    auto codigoRoda = [&](size_t i) {
+        const int c = codigos[i];
+        return classePadrao && c == 0 ? 4 : c;
+    };
     const char* rotulo1 = "Material da roda motora: ";
     const char* rotulo2 = "Material da roda movida: ";
     if (ehJdr(4)) {
@@ -390,14 +398,12 @@ void sImprimeMateriais(Relatorio& r)
     }
     r.p.printAt(20, rotulo1);
     p.setX(80);
-    sPrintMaterial(r, codigos[0]);
+    sPrintMaterial(r, codigoRoda(0));
     p.setX(20);
     r.p.printAt(20, rotulo2);
     p.setX(80);
-    sPrintMaterial(r, codigos[1]);
-    auto& caixa = gDadosAjuste.gMaterialCaixa;
-    if (caixa == 0)
-        caixa = 3;
+    sPrintMaterial(r, codigoRoda(1));
+    const int caixa = gDadosAjuste.gMaterialCaixa == 0 ? 3 : gDadosAjuste.gMaterialCaixa;
     r.p.printAt(20, "Material da caixa: ");
     r.p.printLineAt(80, caixa == 4 ? "Aço" : caixa == 13 ? "Metal leve" : caixa == 3 ? "Ferro fundido" : "");
 }

@@ -81,7 +81,8 @@ std::string fNomeMaterial(int codigo);
 void sPrintMaterial(Relatorio& r, int codigo);
 
 // The materials of both wheels and of the housing (an empty line, then three
-// lines: label at x 20, name at x 80).
+// lines: label at x 20, name at x 80). An unset housing prints as cast iron,
+// an unset wheel class of "agm", "cgc" and "jdr" as steel; nothing is stored.
 void sImprimeMateriais(Relatorio& r);
 
 // Sheets of a report of n table rows, f on the first sheet and c on each

@@ -1,0 +1,96 @@
+#include "core/report/RelatorioSimples.h"
+
+#include "core/state/ProgramState.h"
+
+namespace zarv::report {
+
+namespace {
+
+Notacao lat(const char* t) { return Notacao{0, "", t}; }
+
+void comum(Relatorio& r, const char* c, const char* n, const char* u, const Valor& v, const char* f)
+{
+    sImprimeLinhaComum(r, c, lat(n), u, 0, v, f);
+}
+
+} // namespace
+
+void sImprimeAjusteFolha1(Relatorio& r)
+{
+    PrintCursor& p = r.p;
+    sImprimeCabecalho(r);
+    sImprimeIdentificacao(r);
+    for (double y : {58.0, 90.0, 185.0, 230.0})
+        p.line(20, y, 180, y);
+    p.setBold(true);
+    p.setItalic(false);
+    p.moveTo(20, 64);
+    p.printLine("Sumário");
+    p.setBold(false);
+    p.setItalic(true);
+    p.printLine();
+    struct Secao {
+        const char* numero;
+        const char* titulo;
+        int zonas;  // moves to the next zone after the title
+        const char* folha;
+    };
+    static constexpr Secao kSecoes[4] = {{"1", "Características geométricas", 1, "1"},
+                                         {"2", "Temperaturas", 2, "1"},
+                                         {"3", "Materias", 3, "1"},
+                                         {"4", "Características de ajuste", 2, "2"}};
+    for (const Secao& s : kSecoes) {
+        p.setX(20);
+        p.print(s.numero);
+        p.nextZone();
+        p.print(s.titulo);
+        for (int i = 0; i < s.zonas; ++i)
+            p.nextZone();
+        p.printLine(s.folha);
+    }
+    auto secao = [&p](const char* titulo) {
+        p.setBold(true);
+        p.setItalic(false);
+        p.printLine();
+        p.printLine();
+        p.printLineAt(20, titulo);
+    };
+    secao("1. Características geométricas");
+    sImprimeTitulosColunas(r);
+    p.printLine();
+    const auto& g = gGeo;
+    const auto& a = gDadosAjuste;
+    sImprimeLinhaPar(r, "Número de dentes", lat("z"), "qtd", 0, g.gNumDentes1, g.gNumDentes2, "###");
+    comum(r, "Módulo normal", "mn", "mm", g.gModuloNormal, "#0.000");
+    sImprimeLinhaComum(r, "Ângulo de perfil normal", Notacao{1, "a ", ""}, "gms", 1, g.gAnguloPressao, "");
+    sImprimeLinhaComum(r, "Ângulo de hélice sobre d", Notacao{1, "b ", ""}, "gms", 1, g.gAnguloHelice, "", 1);
+    comum(r, "Extensão de contato", "bc", "mm", g.gLarguraDentado, "###0.000");
+    sImprimeLinhaPar(r, "Fator de deslocamento do perfil", lat("x"), "-", 0, g.gDesloc1, g.gDesloc2, "0.000");
+    p.printLine();
+    comum(r, "Distância entre centros", "a", "mm", g.gDistCentros, "####0.000");
+    sImprimeTolDistCentros(r);
+    p.printLine();
+    comum(r, "Distância entre mancais", "L", "mm", a.gDistMancais, "###0.000");
+    comum(r, "Erro de cruzamento dos eixos", "fSb", "mm", a.gErroCruzamento, "0.000");
+    comum(r, "Excentricidade dos mancais", "fB", "mm", a.gExcentricidade, "0.000");
+    comum(r, "Elasticidade máxima do conjunto", "fE", "mm", a.gElasticidade, "0.000");
+    p.printLine();
+    comum(r, "Qualidade do dentado", "Qd", "-", static_cast<int>(gDadosTol.gQualidade), "##0");
+
+    secao("2. Temperaturas");
+    sImprimeTitulosColunas(r);
+    p.printLine();
+    comum(r, "Temperatura máxima das rodas", "Ts", "ºC", static_cast<int>(gEntCap.gTemperaturaRodas), "##0");
+    comum(r, "Temperatura máxima da caixa", "Tc", "ºC", a.gTempCaixaMax, "##0");
+    comum(r, "Temperatura das rodas no IMD", "TRmd", "ºC", a.gTempRodaMedia, "##0");
+    comum(r, "Temperatura da caixa no IMD", "TCmd", "ºC", a.gTempCaixaMedia, "##0");
+    p.printLine();
+    p.printLineAt(20, "IMD = Instante da máxima diferença de temperatura entre a caixa e as rodas");
+
+    secao("3. Materiais");
+    sImprimeMateriais(r);
+    sImprimeRodape(r, 1);
+    p.newPage();
+}
+
+} // namespace zarv::report

@@ -1,0 +1,64 @@
+#include "core/report/RelatorioSimples.h"
+
+#include <string>
+
+#include "core/state/ProgramState.h"
+
+namespace zarv::report {
+
+void sImprimeTolFolha1(Relatorio& r)
+{
+    PrintCursor& p = r.p;
+    sImprimeCabecalho(r);
+    sImprimeIdentificacao(r);
+    p.line(20, 62, 180, 62);
+    p.line(20, 91, 180, 91);
+    p.setBold(true);
+    p.setItalic(false);
+    p.moveTo(20, 68);
+    p.printLine("Sumário");
+    p.setBold(false);
+    p.setItalic(true);
+    p.printLine();
+    struct Secao {
+        const char* numero;
+        const char* titulo;
+        int zonasExtra;
+        const char* folha;
+    };
+    static constexpr Secao kSecoes[3] = {{"1", "Características geométricas", 0, "1"},
+                                         {"2", "Desvios máximos", 1, "2"},
+                                         {"3", "Padrões para evolvente", 1, "2"}};
+    for (const Secao& s : kSecoes) {
+        p.setX(20);
+        p.print(s.numero);
+        p.nextZone();
+        p.print(s.titulo);
+        for (int i = 0; i <= s.zonasExtra; ++i)
+            p.nextZone();
+        p.printLine(s.folha);
+    }
+    p.setBold(true);
+    p.setItalic(false);
+    p.printLine();
+    p.printLine();
+    p.printLine();
+    p.printLineAt(20, "1. Características geométricas");
+    sImprimeTitulosColunas(r);
+    const auto& g = gGeo;
+    auto lat = [](const char* t) { return Notacao{0, "", t}; };
+    sImprimeLinhaMotora(r, "Número de dentes", lat("z"), "qtd", 0, g.gNumDentes1, "###");
+    sImprimeLinhaComum(r, "Módulo normal", lat("mn"), "mm", 0, g.gModuloNormal, "#0.000");
+    sImprimeLinhaComum(r, "Ângulo de perfil normal", Notacao{1, "a ", ""}, "gms", 1, g.gAnguloPressao, "");
+    sImprimeLinhaComum(r, "Ângulo de hélice sobre d", Notacao{1, "b ", ""}, "gms", 1, g.gAnguloHelice, "", 1);
+    sImprimeLinhaMotora(r, "Diâmetro de controle - pé", lat("dMf"), "mm", 0, g.gDiamUtilPe1, "####0.0");
+    sImprimeLinhaMotora(r, "Diâmetro de controle - cab", lat("dMa"), "mm", 0, g.gDiamUtilCab1, "####0.0");
+    sImprimeLinhaMotora(r, "Extensão da engrenagem", lat("b"), "mm", 0, g.gLarguraDentado, "###0.000");
+    p.printLine();
+    p.printLine();
+    p.printLineAt(20, "Qualidade da roda master (DIN) = " + std::to_string(gDadosTol.gQualidadeMaster));
+    sImprimeRodape(r, 1);
+    p.newPage();
+}
+
+} // namespace zarv::report

@@ -1,0 +1,277 @@
+// The reports of the single-quantity modules as the user prints them: the
+// result window computed, Print on the toolbar, "&Imprimir" in the report
+// window, the PDF read back with pdftotext. The sheet shows the title of
+// the module, the result window's values and "Folha 1 de 1".
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include "core/app/Dispatcher.h"
+#include "core/project/RestoreFrame.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/state/ProgramState.h"
+#include "support/ProjectSlots.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::ativa;
+using test::janela;
+
+namespace {
+
+constexpr float kGrau = static_cast<float>(3.141592654 / 180);
+
+void par(float beta)
+{
+    GeometriaPar& g = gGeo;
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 40;
+    g.gModuloNormal = 2;
+    g.gAnguloPressao = 20 * kGrau;
+    g.gAnguloHelice = beta;
+    g.gDesloc1 = 0.2f;
+    g.gDesloc2 = -0.1f;
+}
+
+void flush()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString textoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The values of the given rows of the result window.
+QStringList valores(std::initializer_list<int> linhas)
+{
+    QStringList l;
+    for (int i : linhas)
+        l << janela("frmResultGeral")->label("lblResultValor", i)->text();
+    return l;
+}
+
+} // namespace
+
+class SingleQuantityReportsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+    // Print from the toolbar to a PDF; the text of the PDF.
+    QString imprime()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("relatorio.pdf");
+        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        app::tbrToolbarButtonClick(6);  // Print
+        Window* w = janela(report::kFrmSelecPrintCCC);
+        if (w == nullptr)
+            return {};
+        w->button("cmdPrintOk")->click();
+        flush();
+        setReportPrinterSource({});
+        if (janela(report::kFrmSelecPrintCCC) != nullptr || !QFile::exists(pdf))
+            return {};
+        return textoPdf(pdf);
+    }
+
+    void confere(const QString& t, const char* titulo, const QStringList& resultados)
+    {
+        QVERIFY2(!t.isEmpty(), "a PDF was printed");
+        QVERIFY2(t.contains(QString::fromUtf8(titulo)), titulo);
+        for (const QString& v : resultados) {
+            QVERIFY(!v.isEmpty());
+            QVERIFY2(t.contains(v), qPrintable(v));
+        }
+        QVERIFY(t.contains("Zarvell - Folha 1 de 1"));
+        QCOMPARE(t.count(QChar('\f')), 1);
+        for (const auto& m : env_->messages->shown)
+            QFAIL(m.text.c_str());
+    }
+
+private slots:
+    void init()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed; scripts/setup.sh installs it");
+        env_ = std::make_unique<test::RealProjectWindows>();
+    }
+    void cleanup() { env_.reset(); }
+
+    void diameterReport()
+    {
+        gModulo = "Diametros";
+        par(15 * kGrau);
+        gOpcoes.gOpcaoDiametros = 2;
+        WindowRegistry::instance().show("frmResultGeral");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Diâmetros", v);
+        QVERIFY(t.contains(QString::fromUtf8("Diâmetro de cabeça superior")));
+        QVERIFY(t.contains(QString::fromUtf8("15°00'00\" D")) || t.contains(QString::fromUtf8("15°00'00\" E")));
+    }
+
+    void angleReport()
+    {
+        gModulo = "Angulos";
+        par(15 * kGrau);
+        gOpcoes.gOpcaoAngulos = 1;
+        gOpcoes.gOpcaoCalculoAng = 0;
+        test::writeSlotsAsDialogs("Angulos");
+        project::runCoreRestore("Angulos");
+        ativa("frmResultGeral");
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Ângulos", valores({1}));
+        QVERIFY(t.contains(QString::fromUtf8("Âng de perfil transv")));
+    }
+
+    void profileShiftReport()
+    {
+        gModulo = "DeslPerfil";
+        par(0);
+        gOpcoes.gOpcaoDesloc = 6;
+        gGeo.gEspessura1 = 3.3f;
+        gDadosTol.gAfastamentoAsne = 0.05f;  // as frmAfastamento leaves it
+        gDadosTol.gAfastamentoSup = 50;
+        test::writeSlotsAsDialogs("DeslPerfil");
+        project::runCoreRestore("DeslPerfil");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 4});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Deslocamento do perfil", v);
+        QVERIFY(t.contains(QString::fromUtf8("Afastamento na espes do dente")));
+        QVERIFY2(t.contains("0.050"), "the allowance in mm as typed");
+    }
+
+    void thicknessReport()
+    {
+        gModulo = "Espes";
+        par(0);
+        gOpcoes.gOpcaoEspes = 0;
+        gDadosTol.gAfastamentoAsne = 0.05f;
+        gDadosTol.gTolerEspes = 0.04f;
+        test::writeSlotsAsDialogs("Espes");
+        project::runCoreRestore("Espes");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1, 2});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Espessura do dente", v);
+        QVERIFY(t.contains(QString::fromUtf8("Espessura circular normal teórica")));
+    }
+
+    void spanReport()
+    {
+        gModulo = "DimW";
+        par(0);
+        gOpcoes.gOpcaoDimW = 0;
+        gGeo.gKMedido = 3;
+        gDadosTol.gAfastamentoAsne = 0.05f;
+        gDadosTol.gTolerEspes = 0.04f;
+        test::writeSlotsAsDialogs("DimW");
+        project::runCoreRestore("DimW");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1, 2, 4, 5});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Dimensão W (sobre dentes)", v);
+        QVERIFY(t.contains(QString::fromUtf8("Larg mín do dentado para medição")));
+    }
+
+    void overBallReport()
+    {
+        gModulo = "DimM";
+        par(0);
+        gOpcoes.gOpcaoDimM = 0;
+        gGeo.gDiamEsfera = 3.5f;
+        gDadosTol.gAfastamentoAsne = 0.05f;
+        gDadosTol.gTolerEspes = 0.04f;
+        test::writeSlotsAsDialogs("DimM");
+        project::runCoreRestore("DimM");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1, 2});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Dimensão M (sobre esferas)", v);
+        QVERIFY(t.contains(QString::fromUtf8("Diâm do ponto de tang no flanco teor")));
+    }
+
+    void machiningTimeReport()
+    {
+        gModulo = "Tempo";
+        par(15 * kGrau);
+        gGeo.gLarguraDentado = 20;
+        gGeo.gLargura1 = 25;
+        gDadosTempo.gOperacaoTempo = 2;
+        gDadosTempo.gDirecaoMesa = 1;
+        gDadosTempo.gAvancoTempoS = 100;
+        gDadosTempo.gQuantidadeTempo = 4;
+        WindowRegistry::instance().show("frmResultGeral");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Tempo de usinagem", v);
+        QVERIFY(t.contains(QString::fromUtf8("Tempo em operação de rasqueteamento (shaving) longitudinal")));
+        QVERIFY(!gResGer.gTextoAngulo3.empty());
+        QVERIFY(t.contains(QString::fromStdString(gResGer.gTextoAngulo3)));
+    }
+
+    // The fit report: both sheets, the second with the fit window's values.
+    void fitReport()
+    {
+        gModulo = "Ajuste";
+        par(0);
+        gGeo.gDistCentros = 60;
+        gGeo.gLarguraDentado = 20;
+        gDadosTol.gQualidade = 7;
+        gDadosAjuste.gDistMancais = 100;
+        gEntCap.gTemperaturaRodas = 50;
+        WindowRegistry::instance().show("frmResultAjuste");
+        ativa("frmResultAjuste");
+        const QString espessura = janela("frmResultAjuste")->label("lblAjuste", 0)->text();
+        QVERIFY(!espessura.isEmpty());
+        const QString t = imprime();
+        QVERIFY2(!t.isEmpty(), "a PDF was printed");
+        for (const char* s : {"Engrenagens cilíndricas - Ajuste das engrenagens", "Sumário", "1. Características geométricas",
+                              "Distância entre mancais", "100.000", "2. Temperaturas", "3. Materiais",
+                              "Zarvell - Folha 1 de 2", "Zarvell - Folha 2 de 2"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY(t.contains(espessura));
+        QCOMPARE(t.count(QChar('\f')), 2);
+    }
+
+    void contactRatioReport()
+    {
+        gModulo = "Recobrim";
+        par(12 * kGrau);
+        gGeo.gDiamUtilCab1 = 45.5f;
+        gGeo.gDiamUtilCab2 = 84.5f;
+        gGeo.gLarguraDentado = 25;
+        test::writeSlotsAsDialogs("Recobrim");
+        project::runCoreRestore("Recobrim");
+        ativa("frmResultGeral");
+        const QStringList v = valores({0, 1, 2});
+        const QString t = imprime();
+        confere(t, "Engrenagens cilíndricas - Graus de recobrimento", v);
+        QVERIFY(t.contains(QString::fromUtf8("Comprimento de contato")));
+    }
+};
+
+ZARV_WINDOW_TEST(SingleQuantityReports, SingleQuantityReportsTest);
+
+#include "tst_SingleQuantityReports.moc"
