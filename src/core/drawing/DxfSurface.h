@@ -1,11 +1,5 @@
 #pragma once
 // The drawing surface of the "DXF" destination: every line and arc becomes a
-<<<<<<< HEAD
-// LINE or ARC entity in the program-wide line buffer gLinhasDxf (group code
-// and value on alternate lines), which the export window frames and saves.
-// Text, colours and styles do not reach the DXF entities.
-#include "core/platform/DrawingSurface.h"
-=======
 // LINE or ARC entity of the program-wide line buffer gLinhasDxf (group code
 // and value on alternate lines), on the surface's layer. clear() starts an
 // export from an empty buffer with the section header; fecha() adds the
@@ -14,8 +8,7 @@
 // text, colours and styles.
 #include <string>
 
-#include "core/drawing/DrawingSurface.h"
->>>>>>> dxf
+#include "core/platform/DrawingSurface.h"
 
 namespace zarv {
 

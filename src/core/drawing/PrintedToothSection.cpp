@@ -7,7 +7,7 @@
 #include "core/math/Involute.h"
 #include "core/math/ToothThickness.h"
 #include "core/platform/Files.h"
-#include "core/report/ReportPrinter.h"
+#include "core/platform/ReportPrinter.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv {

@@ -200,7 +200,7 @@ private slots:
         for (int i = 1; i < c.rotulos; ++i)
             QVERIFY2(!caixa[i].isEmpty() || (c.operacao == 1 && i == 6), qPrintable(QString::number(i)));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // no printed sheet yet
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // its report prints
 
         const std::string path = (std::filesystem::path(env_->root) / "tempo.tpo").string();
         QVERIFY(project::saveProjectFile(path, "Tempo").status == project::SaveStatus::Ok);
