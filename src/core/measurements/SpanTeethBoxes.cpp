@@ -99,7 +99,7 @@ LimitesKdentes fLimitesKdentes()
             return {1, 500};
         if (!rasqueteamento())
             return {1, 5};
-        return {1, static_cast<int16_t>(gDadosTempo.gDirecaoMesa == 2 ? 3 : 20)};
+        return {1, gDadosTempo.gDirecaoMesa == 2 ? 3.0 : 20.0};
     }
     const LimitesK l = sCalculaKDentes();
     return {l.inferior, l.superior};

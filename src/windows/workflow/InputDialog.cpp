@@ -220,8 +220,10 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
 {
     if (key == Qt::Key_F9 && previousButton()->isEnabled())
         previousAction();
-    if (key == Qt::Key_F4)
+    if (key == Qt::Key_F4) {
         links::focusDataBox();
+        return true;
+    }
     if (key == Qt::Key_F1 && helpTopic() == 0) {
         workflow::sAbreAjuda();  // the topic the dialog set on activation
         return true;
@@ -250,7 +252,7 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         clear_->click();
         return true;
     }
-    return false;  // F9 and F4 are not consumed
+    return false;  // F9 is not consumed
 }
 
 void InputDialog::showLimits(int i, double lower, double upper, const char* mask)

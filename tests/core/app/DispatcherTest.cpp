@@ -138,12 +138,13 @@ TEST_F(Dispatcher, SaveUnderANewNameWritesThenDisablesSave)
     moduloComResultado(11);
     const std::string nome = env.root + "/zarvdata/par.cgc";
     env.files->answers = {nome};
+    const bool imprimir = frame().buttonEnabled(6);
     click(4);
     EXPECT_EQ(files->log, std::vector<std::string>{"save " + nome});
     EXPECT_EQ(gEstado.gResultadoDesatualizado, -1);
     EXPECT_FALSE(frame().buttonEnabled(4));
     EXPECT_FALSE(frame().menuEnabled("mdiArqSalvar"));
-    EXPECT_TRUE(frame().buttonEnabled(6));
+    EXPECT_EQ(frame().buttonEnabled(6), imprimir);  // Print keeps its state
     EXPECT_TRUE(frame().menuEnabled("mdiArqSalvarComo"));
     EXPECT_EQ(frame().fileName(), nome);
     // A name that is not the placeholder is saved again without a dialog,
