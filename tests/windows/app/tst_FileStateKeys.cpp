@@ -23,6 +23,7 @@
 #include "support/Recording.h"
 #include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
+#include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
@@ -39,41 +40,10 @@ constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 constexpr int kBotaoSalva = 4;
 constexpr int kBotaoPrint = 6;
 
-void par(float beta)
-{
-    GeometriaPar& g = gGeo;
-    g.gNumDentes1 = 20;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = 2;
-    g.gAnguloPressao = 20 * kGrau;
-    g.gAnguloHelice = beta;
-    g.gDesloc1 = 0.2f;
-    g.gDesloc2 = -0.1f;
-}
+void par(float beta) { test::parDeslocado(beta); }
 
 // A backlash calculation up to its result window, as after every step.
-void jogo()
-{
-    gModulo = "Jogo";
-    par(0);
-    gGeo.gLarguraDentado = 20;
-    gDadosTol.gQualidade = 7;
-    gDadosAjuste.gDistMancais = 60;
-    gDadosAjuste.gErroCruzamento = 0.02f;
-    gDadosAjuste.gExcentricidade = 0.015f;
-    gDadosAjuste.gDistCentrosMin = 59.95f;
-    gDadosAjuste.gDistCentrosMax = 60.05f;
-    gGeo.gEspessura1 = 3.0625f;
-    gGeo.gEspessuraMin1 = 3;
-    gGeo.gEspessura2 = 3.125f;
-    gGeo.gEspessuraMin2 = 3;
-    gEntCap.gTemperaturaRodas = 50;
-    ajuste::TemperaturasJogo t(50);
-    t.ativa({}, {}, {});
-    ajuste::sOkDifTemperat(t, 1, 2, 0);
-    test::writeSlotsAsDialogs("Jogo");
-    project::runCoreRestore("Jogo");
-}
+void jogo() { test::calculoDeJogo(); }
 
 // An angle calculation up to its result window.
 void angulos()

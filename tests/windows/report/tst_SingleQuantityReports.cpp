@@ -16,6 +16,7 @@
 #include "core/state/ProgramState.h"
 #include "support/ProjectSlots.h"
 #include "windows/RealWindows.h"
+#include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
@@ -32,17 +33,7 @@ namespace {
 
 constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 
-void par(float beta)
-{
-    GeometriaPar& g = gGeo;
-    g.gNumDentes1 = 20;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = 2;
-    g.gAnguloPressao = 20 * kGrau;
-    g.gAnguloHelice = beta;
-    g.gDesloc1 = 0.2f;
-    g.gDesloc2 = -0.1f;
-}
+void par(float beta) { test::parDeslocado(beta); }
 
 void flush()
 {

@@ -33,6 +33,7 @@
 #include "windows/ClippedTexts.h"
 #include "windows/ResultGeralTexts.h"
 #include "windows/RealWindows.h"
+#include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
@@ -60,17 +61,7 @@ QStringList rotulos(const char* caixa, int n)
     return l;
 }
 
-void par(float beta)
-{
-    GeometriaPar& g = gGeo;
-    g.gNumDentes1 = 20;
-    g.gNumDentes2 = 40;
-    g.gModuloNormal = 2;
-    g.gAnguloPressao = 20 * kGrau;
-    g.gAnguloHelice = beta;
-    g.gDesloc1 = 0.2f;
-    g.gDesloc2 = -0.1f;
-}
+void par(float beta) { test::parDeslocado(beta); }
 
 } // namespace
 
@@ -329,25 +320,7 @@ private slots:
     // anew from the reopened inputs and every digit comes back.
     void backlashReopensTextForText()
     {
-        gModulo = "Jogo";
-        par(0);
-        gGeo.gLarguraDentado = 20;
-        gDadosTol.gQualidade = 7;
-        gDadosAjuste.gDistMancais = 60;
-        gDadosAjuste.gErroCruzamento = 0.02f;
-        gDadosAjuste.gExcentricidade = 0.015f;
-        gDadosAjuste.gDistCentrosMin = 59.95f;
-        gDadosAjuste.gDistCentrosMax = 60.05f;
-        gGeo.gEspessura1 = 3.0625f;
-        gGeo.gEspessuraMin1 = 3;
-        gGeo.gEspessura2 = 3.125f;
-        gGeo.gEspessuraMin2 = 3;
-        gEntCap.gTemperaturaRodas = 50;
-        ajuste::TemperaturasJogo t(50);
-        t.ativa({}, {}, {});
-        ajuste::sOkDifTemperat(t, 1, 2, 0);
-        test::writeSlotsAsDialogs("Jogo");
-        project::runCoreRestore("Jogo");
+        test::calculoDeJogo();
         ativa("frmResultGeral");
         QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 9)->text(), QString("Jnt s"));
         QVERIFY(!janela("frmResultGeral")->label("lblResultValor", 9)->text().isEmpty());
