@@ -10,6 +10,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 packages=(g++ cmake make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev xvfb xauth)
 packages+=(poppler-utils fonts-liberation)  # the PDF report test and Arial's metrics
 packages+=(clang libclang-rt-dev)  # the sanitizer and fuzz builds of .ci/run
+packages+=(python3-ezdxf)  # the DXF exports read back in the tests
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
