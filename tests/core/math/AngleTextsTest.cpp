@@ -110,7 +110,9 @@ TEST(AngleTexts, ConvertLeavesOutputsOnUnknownForms)
     EXPECT_EQ(same, "0.357792");
 }
 
+namespace {
 struct MaskCase { int unit; const char* typed; std::string field; std::string expected; };
+} // namespace
 
 TEST(AngleTexts, CompletesPartlyTypedFields)
 {

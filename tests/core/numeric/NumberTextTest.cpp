@@ -54,7 +54,9 @@ TEST(NumberText, SignedTextHasABlankForPlusAndNoLeadingZero)
     EXPECT_EQ(signedText(0.0), " 0");
 }
 
+namespace {
 struct MaskCase { double value; const char* mask; const char* expected; };
+} // namespace
 
 TEST(NumberText, MasksShowFixedDecimals)
 {
