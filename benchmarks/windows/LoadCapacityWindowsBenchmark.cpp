@@ -3,7 +3,7 @@
 // window, the result selector opened) and the Open of a ".prj" with results
 // (read, restored, calculated again, its windows shown).
 //
-// Figures of the issue before the work, for comparison: the OK about 115 ms,
+// Figures before this work, for comparison: the OK about 115 ms,
 // the Open about 120 ms. The open-source DIN 3990 program in Python it was
 // measured against has no windows; its calculation of the same pair takes
 // 0.48 ms (see LoadCapacityBenchmark.cpp).

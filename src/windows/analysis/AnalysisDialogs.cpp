@@ -124,24 +124,32 @@ protected:
     }
 };
 
-class FrmJogoMedido : public InputDialog {
-public:
-    FrmJogoMedido() : InputDialog("frmJogoMedido", " Geometria", "jt")
+// One value in mm with "&Assistente": the suggestion makes OK the default
+// button, "&Limpar" gives it back to the assistant.
+class ComAssistente : public InputDialog {
+protected:
+    ComAssistente(const char* janela, const char* legenda, const char* simbolo, const QString& raiz,
+                  const char* textoTitulo)
+        : InputDialog(janela, legenda, simbolo)
     {
+        const QByteArray titulo = ("lbl" + raiz + "Titulo").toUtf8(), campo = ("txt" + raiz).toUtf8(),
+                         ok = ("cmd" + raiz + "Ok").toUtf8(), padrao = ("cmd" + raiz + "Padrao").toUtf8(),
+                         limpar = ("cmd" + raiz + "Limpar").toUtf8();
         buildControls({
-            {ControlKind::Label, "lblJogoMedidoTitulo", -1, "Jogo frontal entre flancos (medido):", 100, 60, 5000, 300},
-            {ControlKind::TextBox, "txtJogoMedido", -1, "", 120, 1050, 1000, 360},
-            {ControlKind::Button, "cmdJogoMedidoOk", -1, "&OK", 0, 0, 1212, 375},
-            {ControlKind::Button, "cmdJogoMedidoPadrao", -1, "&Assistente", 0, 0, 1212, 375},
-            {ControlKind::Button, "cmdJogoMedidoLimpar", -1, "&Limpar", 0, 0, 1212, 375},
+            {ControlKind::Label, titulo.constData(), -1, textoTitulo, 100, 60, 5000, 300},
+            {ControlKind::TextBox, campo.constData(), -1, "", 120, 1050, 1000, 360},
+            {ControlKind::Button, ok.constData(), -1, "&OK", 0, 0, 1212, 375},
+            {ControlKind::Button, padrao.constData(), -1, "&Assistente", 0, 0, 1212, 375},
+            {ControlKind::Button, limpar.constData(), -1, "&Limpar", 0, 0, 1212, 375},
         });
-        setTitle(label("lblJogoMedidoTitulo"));
-        addField(textBox("txtJogoMedido"));
-        setButtons(button("cmdJogoMedidoOk"), button("cmdJogoMedidoPadrao"), button("cmdJogoMedidoLimpar"));
+        setTitle(label(titulo));
+        addField(textBox(campo));
+        setButtons(button(ok), button(padrao), button(limpar));
         setDefaultButton(suggestionButton());
         unitLabel()->setText("mm");
     }
 
+public:
     void clearAction() override
     {
         InputDialog::clearAction();
@@ -151,6 +159,14 @@ public:
     {
         setDefaultButton(okButton());
         InputDialog::suggestionAction();
+    }
+};
+
+class FrmJogoMedido : public ComAssistente {
+public:
+    FrmJogoMedido()
+        : ComAssistente("frmJogoMedido", " Geometria", "jt", "JogoMedido", "Jogo frontal entre flancos (medido):")
+    {
     }
 
 protected:
@@ -176,33 +192,11 @@ protected:
     }
 };
 
-class FrmPrecInstr : public InputDialog {
+class FrmPrecInstr : public ComAssistente {
 public:
-    FrmPrecInstr() : InputDialog("frmPrecInstr", " Medição", "Prec")
+    FrmPrecInstr()
+        : ComAssistente("frmPrecInstr", " Medição", "Prec", "PrecInstr", "Precisão do instrumento de medição:")
     {
-        buildControls({
-            {ControlKind::Label, "lblPrecInstrTitulo", -1, "Precisão do instrumento de medição:", 100, 60, 5000, 300},
-            {ControlKind::TextBox, "txtPrecInstr", -1, "", 120, 1050, 1000, 360},
-            {ControlKind::Button, "cmdPrecInstrOk", -1, "&OK", 0, 0, 1212, 375},
-            {ControlKind::Button, "cmdPrecInstrPadrao", -1, "&Assistente", 0, 0, 1212, 375},
-            {ControlKind::Button, "cmdPrecInstrLimpar", -1, "&Limpar", 0, 0, 1212, 375},
-        });
-        setTitle(label("lblPrecInstrTitulo"));
-        addField(textBox("txtPrecInstr"));
-        setButtons(button("cmdPrecInstrOk"), button("cmdPrecInstrPadrao"), button("cmdPrecInstrLimpar"));
-        setDefaultButton(suggestionButton());
-        unitLabel()->setText("mm");
-    }
-
-    void clearAction() override
-    {
-        InputDialog::clearAction();
-        setDefaultButton(suggestionButton());
-    }
-    void suggestionAction() override
-    {
-        setDefaultButton(okButton());
-        InputDialog::suggestionAction();
     }
 
 protected:

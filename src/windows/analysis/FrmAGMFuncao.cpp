@@ -107,37 +107,22 @@ private:
         return Window::eventFilter(o, e);
     }
 
-    int marcado(const char* nome, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (option(nome, i)->isChecked())
-                return i;
-        return 0;
-    }
-
     void padrao()
     {
         mostra(analysis::kPadraoAGM);
         button("cmdAGMFuncao")->setFocus();
     }
 
-    void voltar()
-    {
-        auto& r = WindowRegistry::instance();
-        r.unload("frmAGMFuncao");
-        r.unload("frmAGM");
-        workflow::mainFrame().setButtonPressed(25, false);
-        gEstado.gCalculoAberto = 0;
-    }
+    void voltar() { links::abandonModule("frmAGMFuncao", "frmAGM", 25); }
 
     void ok()
     {
         analysis::ConfigAGM c;
-        c.funcao = marcado("optAGMFuncao", 2);
-        c.sistema = marcado("optSistema", 2);
-        c.modifHelice = marcado("optmodifhelice", 4);
-        c.grupoFuncao = marcado("optgrf", 4);
-        c.grupoEnsaio = marcado("optgre", 3);
+        c.funcao = selected("optAGMFuncao", 2, 0);
+        c.sistema = selected("optSistema", 2, 0);
+        c.modifHelice = selected("optmodifhelice", 4, 0);
+        c.grupoFuncao = selected("optgrf", 4, 0);
+        c.grupoEnsaio = selected("optgre", 3, 0);
         c.protuberancia = check("chkProtuber")->isChecked() ? 1 : 0;
         c.raioTotal = check("chkRaioTotal")->isChecked() ? 1 : 0;
         analysis::sOkAGMFuncao(c);

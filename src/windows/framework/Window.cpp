@@ -457,6 +457,14 @@ void Window::pressAccessKey(int key)
     button->click();
 }
 
+int Window::selected(const char* name, int n, int none) const
+{
+    for (int i = 0; i < n; ++i)
+        if (QRadioButton* o = option(name, i); o && o->isChecked())
+            return i;
+    return none;
+}
+
 std::function<void()>& Window::dataBoxKey()
 {
     static std::function<void()> handler;

@@ -154,6 +154,9 @@ public:
 
     // Used by the framework's event filter.
     bool dispatchKeyDown(int key, Qt::KeyboardModifiers mods);
+    // The index of the checked option of the group name(0..n-1); none when
+    // no option is checked.
+    int selected(const char* name, int n, int none = -1) const;
     // What F4 does in a window that does not handle it itself: the module's
     // data box comes back (set once by the module links).
     static void setDataBoxKey(std::function<void()> handler);

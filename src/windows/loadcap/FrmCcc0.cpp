@@ -195,13 +195,6 @@ private:
         option("optModoN", c.unidadePotencia)->setChecked(true);
     }
 
-    int marcado(const char* nome, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (option(nome, i)->isChecked())
-                return i;
-        return 0;
-    }
 
     ConfigCCC configMostrada() const
     {
@@ -216,9 +209,9 @@ private:
         c.limiteVida = check("chkLimiteVida")->isChecked() ? 1 : 0;
         c.heliceV = check("chkHeliceV")->isChecked() ? 1 : 0;
         c.chanfro = (check("chkSemiTopping", 0)->isChecked() ? 1 : 0) + (check("chkSemiTopping", 1)->isChecked() ? 2 : 0);
-        c.grupoFuncao = marcado("optgrf", 4);
-        c.grupoEnsaio = marcado("optgre", 3);
-        c.modifHelice = marcado("optmodifhelice", 4);
+        c.grupoFuncao = selected("optgrf", 4, 0);
+        c.grupoEnsaio = selected("optgre", 3, 0);
+        c.modifHelice = selected("optmodifhelice", 4, 0);
         c.sistema = optCrema(0)->isChecked() ? 0 : 1;
         c.unidadePotencia = option("optModoN", 0)->isChecked() ? 0 : 1;
         return c;

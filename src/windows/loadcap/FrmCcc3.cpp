@@ -97,10 +97,10 @@ protected:
     void commit() override
     {
         loadcap::MateriaisPar m;
-        m.material1 = marcado("optmat1", 13);
-        m.material2 = marcado("optmat2", 13);
-        m.grau1 = marcado("optQM1", 3);
-        m.grau2 = marcado("optQM2", 3);
+        m.material1 = selected("optmat1", 13, 0);
+        m.material2 = selected("optmat2", 13, 0);
+        m.grau1 = selected("optQM1", 3, 0);
+        m.grau2 = selected("optQM2", 3, 0);
         loadcap::sGravaMateriais(m);
         writeDataBox("frmCCC", "cmdCCCAltera", 3, QString::fromStdString(loadcap::fTextoMaterial(m.material1, m.grau1)),
                      -1);
@@ -118,13 +118,6 @@ private:
         option("optQM2", m.grau2)->setChecked(true);
     }
 
-    int marcado(const char* nome, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (option(nome, i)->isChecked())
-                return i;
-        return 0;
-    }
 
     bool previoTomado_ = false;
 };

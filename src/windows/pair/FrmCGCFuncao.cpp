@@ -187,14 +187,6 @@ private:
         return Window::eventFilter(o, e);
     }
 
-    int marcado(const char* nome, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (option(nome, i)->isChecked())
-                return i;
-        return 0;
-    }
-
     void padrao()
     {
         funcao(2)->setChecked(true);
@@ -208,23 +200,16 @@ private:
         button("cmdCGCFuncao")->setFocus();
     }
 
-    void voltar()
-    {
-        auto& r = WindowRegistry::instance();
-        r.unload("frmCGCFuncao");
-        r.unload("frmCGC");
-        workflow::mainFrame().setButtonPressed(11, false);
-        gEstado.gCalculoAberto = 0;
-    }
+    void voltar() { links::abandonModule("frmCGCFuncao", "frmCGC", 11); }
 
     void ok()
     {
         dialogs::ConfigCGC c;
-        c.funcao = marcado("optCGCFuncao", 4);
-        c.tipo = marcado("optTipo", 3);
-        c.modifHelice = marcado("optmodifhelice", 4);
-        c.grupoFuncao = marcado("optgrf", 4);
-        c.grupoEnsaio = marcado("optgre", 3);
+        c.funcao = selected("optCGCFuncao", 4, 0);
+        c.tipo = selected("optTipo", 3, 0);
+        c.modifHelice = selected("optmodifhelice", 4, 0);
+        c.grupoFuncao = selected("optgrf", 4, 0);
+        c.grupoEnsaio = selected("optgre", 3, 0);
         c.protuberancia = check("chkProtuber")->isChecked() ? 1 : 0;
         c.master = master()->value();
         c.cremalheira = optCrema(0)->isChecked() ? 0 : 1;

@@ -6,6 +6,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/ModuleLinks.h"
 
 namespace zarv::ui {
 
@@ -41,21 +42,9 @@ bool ConfigWindow::onKeyDown(int key, Qt::KeyboardModifiers mods)
     return true;
 }
 
-int ConfigWindow::selected(const char* name, int n) const
-{
-    for (int i = 0; i < n; ++i)
-        if (QRadioButton* o = option(name, i); o && o->isChecked())
-            return i;
-    return -1;
-}
-
 void ConfigWindow::abandonModule(const char* dataBox, int toolbarButton)
 {
-    auto& r = WindowRegistry::instance();
-    r.unload(windowName());
-    r.unload(dataBox);
-    workflow::mainFrame().setButtonPressed(toolbarButton, false);
-    gEstado.gCalculoAberto = 0;
+    links::abandonModule(windowName().toUtf8().constData(), dataBox, toolbarButton);
 }
 
 bool ConfigWindow::eventFilter(QObject* o, QEvent* e)

@@ -28,8 +28,6 @@ protected:
     void confirmOnDoubleClick(QRadioButton* option);
     // The handler of a confirmation by double click.
     void setConfirm(std::function<void()> confirm) { confirm_ = std::move(confirm); }
-    // The index of the selected option of a group of n (-1: none).
-    int selected(const char* name, int n) const;
     // "&Voltar": unloads this window and the module's data box, releases the
     // module's toolbar button and closes the calculation.
     void abandonModule(const char* dataBox, int toolbarButton);

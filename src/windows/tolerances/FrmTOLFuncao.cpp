@@ -79,13 +79,6 @@ protected:
     }
 
 private:
-    int marcado(const char* nome, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (option(nome, i)->isChecked()) return i;
-        return 0;
-    }
-
     void padrao()
     {
         option("optgrf", 2)->setChecked(true);
@@ -102,18 +95,11 @@ private:
         label("lblMaster")->setText(QString::number(barra->value()));
     }
 
-    void voltar()
-    {
-        auto& r = WindowRegistry::instance();
-        r.unload("frmTOLFuncao");
-        r.unload("frmTOL");
-        workflow::mainFrame().setButtonPressed(29, false);
-        gEstado.gCalculoAberto = 0;
-    }
+    void voltar() { links::abandonModule("frmTOLFuncao", "frmTOL", 29); }
 
     void ok()
     {
-        if (!sGravaSetupTOL(marcado("optgrf", 4), marcado("optgre", 3), label("lblMaster")->text().toStdString()))
+        if (!sGravaSetupTOL(selected("optgrf", 4, 0), selected("optgre", 3, 0), label("lblMaster")->text().toStdString()))
             platform::msgBox("Erro abrindo arquivo", "Zarvell4", platform::Icon::Critical, platform::Buttons::Ok);
         if (Window* box = WindowRegistry::instance().get("frmTOL"))
             applyOwnEdits(*box, fEdicoesCaixaTOL());

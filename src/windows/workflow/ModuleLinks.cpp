@@ -4,6 +4,9 @@
 #include "core/workflow/Routers.h"
 #include "core/workflow/WindowUnloading.h"
 #include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "core/workflow/MainFrame.h"
+#include "core/state/ProgramState.h"
 
 namespace zarv::ui::links {
 
@@ -55,6 +58,15 @@ void callRouter(const char* router, int step)
 {
     if (auto& f = current().callRouter)
         f(router, step);
+}
+
+void abandonModule(const char* window, const char* dataBox, int toolbarButton)
+{
+    auto& r = WindowRegistry::instance();
+    r.unload(window);
+    r.unload(dataBox);
+    workflow::mainFrame().setButtonPressed(toolbarButton, false);
+    gEstado.gCalculoAberto = 0;
 }
 
 } // namespace zarv::ui::links

@@ -23,5 +23,8 @@ int filterKey(int code);
 void focusDataBox();
 void unloadInputWindows();
 void callRouter(const char* router, int step);
+// "&Voltar" of a module's first window: that window and the module's data box
+// unloaded, the module's toolbar button released, the calculation closed.
+void abandonModule(const char* window, const char* dataBox, int toolbarButton);
 
 } // namespace zarv::ui::links
