@@ -158,34 +158,72 @@ RestoreView sRestauraCGC()
     return v;
 }
 
+namespace {
+
+double valorSlot(const ProjectSlots& slots, int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); }
+
+bool entre(const ProjectSlots& slots, int slot, double menor, double maior)
+{
+    const double v = valorSlot(slots, slot);
+    return std::isfinite(v) && v >= menor && v <= maior;
+}
+
+// Angles are kept in radians; their texts round to some 1e-7 rad.
+bool anguloEntre(const ProjectSlots& slots, int slot, double menorGraus, double maiorGraus)
+{
+    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
+    return entre(slots, slot, menorGraus * kGrau - kFolga, maiorGraus * kGrau + kFolga);
+}
+
+} // namespace
+
+bool fDadosParAceitos(const ProjectSlots& slots, bool roda2)
+{
+    if (!entre(slots, 131, 3, 2000) || (roda2 && !entre(slots, 132, 3, 2000)))
+        return false;
+    if (!entre(slots, 118, 0, 70) || valorSlot(slots, 118) <= 0)
+        return false;
+    return anguloEntre(slots, 17, 12, 45) && anguloEntre(slots, 12, 0, 45);
+}
+
 bool fValoresCGCAceitos(const ProjectSlots& slots)
 {
-    auto valor = [&](int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); };
-    auto entre = [&](int slot, double menor, double maior) {
-        const double v = valor(slot);
-        return std::isfinite(v) && v >= menor && v <= maior;
-    };
-    // Angles are kept in radians; their texts round to some 1e-7 rad.
-    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
-    auto angulo = [&](int slot, double menor, double maior) {
-        return entre(slot, menor * kGrau - kFolga, maior * kGrau + kFolga);
-    };
     const bool rack = slots[339] == "1";
-    if (!entre(131, 3, 2000) || (!rack && !entre(132, 3, 2000)))
+    if (!fDadosParAceitos(slots, !rack) || !entre(slots, 145, 3, 12))
         return false;
-    if (!entre(118, 0, 70) || valor(118) <= 0)
-        return false;
-    if (!angulo(17, 12, 45) || !angulo(12, 0, 45))
-        return false;
-    if (!entre(145, 3, 12))
-        return false;
-    switch (static_cast<int>(valor(95))) {
-    case 0: return entre(39, -3, 3) && entre(40, -3, 3);
-    case 1: return entre(173, -3, 6);
-    case 2: return valor(64) > 0;
-    case 3: return entre(143, 1, 11) && valor(64) > 0;
+    switch (static_cast<int>(valorSlot(slots, 95))) {
+    case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
+    case 1: return entre(slots, 173, -3, 6);
+    case 2: return valorSlot(slots, 64) > 0;
+    case 3: return entre(slots, 143, 1, 11) && valorSlot(slots, 64) > 0;
     default: return false;
     }
+}
+
+bool fValoresDistCenAceitos(const ProjectSlots& slots)
+{
+    if (!fDadosParAceitos(slots, true))
+        return false;
+    switch (static_cast<int>(valorSlot(slots, 95))) {
+    case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
+    case 1: return entre(slots, 173, -3, 6);
+    case 2: return valorSlot(slots, 169) > 0 && valorSlot(slots, 170) > 0;
+    case 3: return entre(slots, 143, 1, 11);
+    default: return false;
+    }
+}
+
+bool fValoresAGMAceitos(const ProjectSlots& slots)
+{
+    const bool par = valorSlot(slots, 114) != 0;
+    if (!fDadosParAceitos(slots, par))
+        return false;
+    // The measured tips and roots of each wheel the analysis covers.
+    auto medidas = [&](int cristas, int raizes) {
+        const double da = valorSlot(slots, cristas), df = valorSlot(slots, raizes);
+        return std::isfinite(da) && std::isfinite(df) && df > 0 && da > df;
+    };
+    return medidas(36, 156) && (!par || medidas(37, 157));
 }
 
 } // namespace zarv::project

@@ -24,4 +24,13 @@ RestoreView sRestauraCGC();
 // quality grade 3 to 12.
 bool fValoresCGCAceitos(const ProjectSlots& slots);
 
+// The pair data every pair module's dialogs ask first: teeth (wheel 2 when
+// roda2), module and the pressure and helix angles within the dialogs' limits.
+bool fDadosParAceitos(const ProjectSlots& slots, bool roda2);
+
+// Centre distance ("DistCen") and geometric analysis ("agm"): a file whose
+// values no dialog of the module accepts is refused before anything changes.
+bool fValoresDistCenAceitos(const ProjectSlots& slots);
+bool fValoresAGMAceitos(const ProjectSlots& slots);
+
 } // namespace zarv::project

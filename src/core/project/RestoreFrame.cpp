@@ -35,7 +35,7 @@ constexpr std::array<RestoreEntry, 18> kRestauracoes{{
     {"tol", sRestauraTOL, nullptr},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
     {"dce", sRestauraDCE, nullptr},
-    {"DistCen", sRestauraDistCen, nullptr},
+    {"DistCen", sRestauraDistCen, fValoresDistCenAceitos},
     {"Diametros", sRestauraDiametros, nullptr},
     {"Angulos", sRestauraAngulos, nullptr},
     {"DeslPerfil", sRestauraDeslPerfil, nullptr},
@@ -46,7 +46,7 @@ constexpr std::array<RestoreEntry, 18> kRestauracoes{{
     {"Ajuste", sRestauraAjuste, nullptr},
     {"Jogo", sRestauraJogo, nullptr},
     {"Des", sRestauraDes, fValoresDesAceitos},
-    {"agm", analysis::sRestauraAGM, nullptr},
+    {"agm", analysis::sRestauraAGM, fValoresAGMAceitos},
     {"Tempo", machining::sRestauraTempo, nullptr},
     {"jdr", trains::sRestauraJDR, trains::fValoresJDRAceitos, trains::fRestauracaoJDRDisponivel},
 }};

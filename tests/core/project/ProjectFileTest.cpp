@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <variant>
 
 #include "core/platform/Files.h"
 #include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/SlotTable.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/workflow/MainFrame.h"
 #include "core/state/ProgramState.h"
@@ -395,4 +399,30 @@ TEST(ProjectSave, ANameWithoutAProjectEndingGetsTheModulesExtension)
     EXPECT_EQ(nameToSave("/x/par.txt", "Espes"), "/x/par.txt.esp");
     EXPECT_EQ(nameToSave("/x/par.CGC", "cgc"), "/x/par.CGC");
     EXPECT_EQ(nameToSave("/x.d/par", "tol"), "/x.d/par.tol") << "a dot in a folder name is no extension";
+}
+
+// A file of empty records (every number zero) holds values no dialog of its
+// module accepts: opening it is either refused before anything changes or
+// leaves every number of the calculation finite, so no window or sheet ever
+// shows "nan" or "inf" after it.
+TEST(ProjectOpen, AFileOfEmptyRecordsNeverLeavesANonFiniteValue)
+{
+    for (const FileType& type : fileTypes()) {
+        SCOPED_TRACE(type.extension);
+        test::TestEnvironment env;
+        const std::string path = platform::joinPath(env.root, std::string("vazio.") + type.extension);
+        writeBytes(path, fileBytes(static_cast<int>(type.records.size()), {}));
+        resetProgramState();
+        ProjectFiles files;
+        if (files.prepareOpen(path) != app::FileStatus::Ok)
+            continue;
+        files.commitOpen();
+        for (const SlotRow& row : slotTable()) {
+            const SlotTarget t = row.target();
+            if (const auto* f = std::get_if<float*>(&t))
+                EXPECT_TRUE(std::isfinite(**f)) << row.name << " (slot " << row.slot << ")";
+            else if (const auto* d = std::get_if<double*>(&t))
+                EXPECT_TRUE(std::isfinite(**d)) << row.name << " (slot " << row.slot << ")";
+        }
+    }
 }
