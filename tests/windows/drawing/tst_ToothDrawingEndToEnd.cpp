@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -173,6 +174,8 @@ class ToothDrawingEndToEndTest : public QObject {
         setReportPrinterSource({});
         QVERIFY(!janela(report::kFrmSelecPrintCCC));
         QVERIFY(QFile::exists(pdf));
+        if (qEnvironmentVariableIsSet("ZARV_PDF_COPIA"))  // for a look at the sheets
+            QFile::copy(pdf, qEnvironmentVariable("ZARV_PDF_COPIA") + QFileInfo(pdf).fileName());
         QProcess p;
         p.start("pdftotext", {"-layout", pdf, "-"});
         QVERIFY(p.waitForFinished(20000));

@@ -5,6 +5,7 @@
 // saved, opened again and printed, the report reads the same.
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -94,6 +95,8 @@ class BacklashReportTest : public QObject {
         setReportPrinterSource({});
         if (janela(report::kFrmSelecPrintCCC) != nullptr || !QFile::exists(pdf))
             return {};
+        if (qEnvironmentVariableIsSet("ZARV_PDF_COPIA"))  // for a look at the sheets
+            QFile::copy(pdf, qEnvironmentVariable("ZARV_PDF_COPIA") + QFileInfo(pdf).fileName());
         return textoPdf(pdf);
     }
 
