@@ -39,11 +39,10 @@ void sImprimeFolha1AjusteJogo(Relatorio& r, bool jogo)
         int zonas;  // moves to the next zone after the title
         const char* folha;
     };
-    static constexpr Secao kSecoes[4] = {{"1", "Características geométricas", 1, "1"},
-                                         {"2", "Temperaturas", 2, "1"},
-                                         {"3", "Materias", 3, "1"},
-                                         {"4", "Características de ajuste", 2, "2"}};
-    Secao secoes[4] = {kSecoes[0], kSecoes[1], kSecoes[2], kSecoes[3]};
+    Secao secoes[4] = {{"1", "Características geométricas", 1, "1"},
+                       {"2", "Temperaturas", 2, "1"},
+                       {"3", "Materias", 3, "1"},
+                       {"4", "Características de ajuste", 2, "2"}};
     if (jogo)
         secoes[3] = {"4", "Jogo entre flancos", 2, "2"};
     for (const Secao& s : secoes) {
