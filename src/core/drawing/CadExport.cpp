@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "core/drawing/DxfBuffer.h"
+#include "core/drawing/ToolProfile.h"
 #include "core/math/Involute.h"
+#include "core/math/RootFillet.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
@@ -256,6 +258,145 @@ RegistrosVemor fRegistrosVemorPerfilReferencia(const std::vector<float>& p)
     return r;
 }
 
+float fModuloFerramentaCad()
+{
+    return gPerfilRef.gUsaPerfilFerr == -1 ? gDadosDes.gAuxDesenho2 : gGeo.gModuloNormal;
+}
+
+void sPosicionaFerramentaGeracao(int i, float zv, float m)
+{
+    auto& d = gDadosDes;
+    const double t = -45 + 3 * i;
+    const float theta = static_cast<float>(t * kPi / 180);
+    const double th = theta, zm = static_cast<double>(zv) * m;
+    d.gAnguloFerrAtual = theta;
+    d.gDeslocGiroX = static_cast<float>(-(zm * (th * std::cos(th) - std::sin(th))) / 2);
+    d.gDeslocGiroY = static_cast<float>(zm * (std::cos(th) + th * std::sin(th)) / 2);
+}
+
+namespace {
+
+// The ten segments of one tool gap: from point 2j + 3 to point 2j + 4.
+constexpr int kSegmentosGeracao[10] = {1, 4, 5, 8, 9, 12, 13, 16, 17, 20};
+// The centre points of its two arcs (the angles in the next point).
+constexpr int kArcosGeracao[2] = {45, 51};
+
+struct PontoGeracao {
+    double x = 0, y = 0;
+};
+
+// Table point k placed on the wheel at the current roll position: taken to
+// the gap frame (gap middle on x = 0, datum line on y = 0), then turned and
+// moved by fGiraX and fGiraY.
+PontoGeracao fPontoGeracao(const std::vector<float>& p, int k, float passo)
+{
+    const float x = at(p, 2 * k - 1) - passo / 2;
+    const float y = at(p, 2 * k) - gGeo.gAlturaPe;
+    return {fGiraX(x, y), fGiraY(x, y)};
+}
+
+// A stored angle of the tool (rad) at the current roll position: A - theta,
+// reduced by one turn when it exceeds 2 pi.
+float fAnguloGeracao(float a)
+{
+    float v = a - gDadosDes.gAnguloFerrAtual;
+    if (v > 6.2831855f)
+        v = static_cast<float>(v - 6.283185308);
+    return v;
+}
+
+bool finito(const PontoGeracao& q) { return std::isfinite(q.x) && std::isfinite(q.y); }
+
+} // namespace
+
+int fMontaDxfGeracao(const std::vector<float>& p, float zv, float passo, const PosicaoMalha& m)
+{
+    if (p.size() < static_cast<std::size_t>(kValoresFerramenta))
+        return 0;
+    const float m0 = fModuloFerramentaCad();
+    const float phi = m.rotacionar ? (m.roda == 1 ? fGiroMotora() : fGiroMovida()) : 0.0f;
+    const float dy = m.rotacionar && m.transladar ? -fDistanciaMalha() : 0.0f;
+    if (!std::isfinite(phi) || !std::isfinite(dy))
+        return 0;
+    const float rt = at(p, 105);
+    try {
+        // Every export starts from an empty buffer.
+        gLinhasDxf.assign(1, std::string());
+        sDxfAbreSecao();
+        int n = 5;
+        for (int i = 0; i < kPosicoesGeracao; ++i) {
+            sPosicionaFerramentaGeracao(i, zv, m0);
+            for (const int j : kSegmentosGeracao) {
+                const PontoGeracao a = fPontoGeracao(p, 2 * j + 3, passo), b = fPontoGeracao(p, 2 * j + 4, passo);
+                if (!finito(a) || !finito(b))
+                    return 0;
+                float x1 = static_cast<float>(a.x), y1 = static_cast<float>(a.y);
+                float x2 = static_cast<float>(b.x), y2 = static_cast<float>(b.y);
+                if (m.rotacionar) {
+                    const PontoCad u = fGiraPonto(x1, y1, phi, m.transladar), v = fGiraPonto(x2, y2, phi, m.transladar);
+                    x1 = u.x, y1 = u.y, x2 = v.x, y2 = v.y;
+                }
+                sDxfLinha(x1, y1, x2, y2, n, "Geracao");
+                n += 14;
+            }
+            for (const int c : kArcosGeracao) {
+                const PontoGeracao centro = fPontoGeracao(p, c, passo);
+                if (!finito(centro))
+                    return 0;
+                float cx = static_cast<float>(centro.x), cy = static_cast<float>(centro.y);
+                float a1 = fAnguloGeracao(at(p, 2 * (c + 1) - 1)), a2 = fAnguloGeracao(at(p, 2 * (c + 1)));
+                if (m.rotacionar) {
+                    const PontoCad u = fGiraPonto(cx, cy, phi, m.transladar);
+                    cx = u.x, cy = u.y;
+                    a1 = phi + a1;
+                    a2 = phi + a2;
+                }
+                n += sDxfArco(cx, cy, rt, static_cast<double>(a1) * kGraus, static_cast<double>(a2) * kGraus, n,
+                              "Geracao");
+            }
+        }
+        return sDxfFechaSecao(n);
+    } catch (const ErroBufferDxf&) {
+        return 0;
+    }
+}
+
+RegistrosVemor fRegistrosVemorGeracao(const std::vector<float>& p, float zv, float passo, const PosicaoMalha& m)
+{
+    if (p.size() < static_cast<std::size_t>(kValoresFerramenta))
+        return {};
+    const float m0 = fModuloFerramentaCad();
+    const float rt = at(p, 105);
+    RegistrosVemor r(375);
+    auto t = [](double v) { return fTextoVemor(v); };
+    for (int i = 0; i < kPosicoesGeracao; ++i) {
+        sPosicionaFerramentaGeracao(i, zv, m0);
+        auto registro = r.begin() + 12 * i + 1;
+        for (const int j : kSegmentosGeracao) {
+            const PontoGeracao a = fPontoGeracao(p, 2 * j + 3, passo), b = fPontoGeracao(p, 2 * j + 4, passo);
+            if (!finito(a) || !finito(b))
+                return {};
+            *registro++ = "351," + t(a.x) + "," + t(a.y) + "," + t(b.x) + "," + t(b.y) + ",0,40;";
+        }
+        for (const int c : kArcosGeracao) {
+            const PontoGeracao centro = fPontoGeracao(p, c, passo);
+            if (!finito(centro))
+                return {};
+            const float a1 = fAnguloGeracao(at(p, 2 * (c + 1) - 1)), a2 = fAnguloGeracao(at(p, 2 * (c + 1)));
+            *registro++ = "361," + t(centro.x) + "," + t(centro.y) + "," + t(static_cast<double>(a1) * kGraus) + "," +
+                          t(static_cast<double>(a2) * kGraus) + "," + fTextoDxf(rt) + ",0,40;";
+        }
+    }
+    const float phi = m.rotacionar ? (m.roda == 1 ? fGiroMotora() : fGiroMovida()) : 0.0f;
+    const float d = fDistanciaMalha();
+    if (!std::isfinite(phi) || !std::isfinite(d))
+        return {};
+    r[373] = m.rotacionar ? "1422,0,0," + t(static_cast<double>(phi) * kGraus) + ",0,40;" : "1422,0,0,0,0,40;";
+    if (m.roda == 2)
+        r[374] = m.transladar ? "1133,0," + fTextoVemor(-d) + ",0,40;" : "1133,0,0,0,40;";
+    return r;
+}
+
 bool fGravaVemor(const std::string& caminho, const RegistrosVemor& r, int primeiro, int ultimo)
 {
     if (primeiro < 1 || ultimo < primeiro || ultimo > kUltimoRegistroVemor)
@@ -272,7 +413,6 @@ bool fGravaVemor(const std::string& caminho, const RegistrosVemor& r, int primei
 
 } // namespace zarv
 
-#include "core/drawing/ToolProfile.h"
 #include "core/platform/FileDialogs.h"
 #include "core/platform/Messages.h"
 
@@ -298,8 +438,9 @@ std::string motivoGravacao(const std::string& caminho)
 }
 
 // Save dialog, overwrite question and the write. Cancelado when the user
-// backs out.
-ResultadoExportCad grava(bool dxf, const std::function<bool(const std::string&)>& escreve)
+// backs out (seNao: what "No" to the overwrite question gives).
+ResultadoExportCad grava(bool dxf, const std::function<bool(const std::string&)>& escreve,
+                         ResultadoExportCad seNao = ResultadoExportCad::Cancelado)
 {
     platform::FileDialogRequest r;
     r.filter = dxf ? "DXF|*.dxf" : "Vemor|*.txt";
@@ -310,7 +451,7 @@ ResultadoExportCad grava(bool dxf, const std::function<bool(const std::string&)>
     if (platform::fileExists(*nome) &&
         platform::msgBox("Deseja substituir " + *nome + " existente?", "Zarvell", platform::Icon::Question,
                          platform::Buttons::YesNo) != platform::Answer::Yes)
-        return ResultadoExportCad::Cancelado;
+        return seNao;
     if (!escreve(*nome)) {
         falha("Não foi possível gravar o arquivo " + *nome + ": " + motivoGravacao(*nome) + ".");
         return ResultadoExportCad::Falhou;
@@ -329,8 +470,10 @@ std::optional<std::vector<float>> leOuAvisa(const std::string& caminho, std::siz
     return p;
 }
 
-// The tool profile of the exported wheel into its point file.
-void preparaFerramenta(int16_t roda, bool dxf)
+// The tool profile of the exported wheel into its point file; false when the
+// file could not be written (the user was told): the export must not read an
+// older one.
+bool preparaFerramenta(int16_t roda, bool dxf)
 {
     auto& g = gGeo;
     auto& f = gPerfilRef;
@@ -350,7 +493,7 @@ void preparaFerramenta(int16_t roda, bool dxf)
                           r1 ? f.gAnguloFerr1 : f.gAnguloFerr2,
                           0,
                           r1 ? f.gAuxKa1 : f.gAuxKa2};
-    sPerfilReferencia(a, false, r1, dxf);
+    return sPerfilReferencia(a, false, r1, dxf);
 }
 
 } // namespace
@@ -382,18 +525,41 @@ ResultadoExportCad sExportaCad(const PedidoExportCad& p)
     const auto perfil = leOuAvisa(platform::joinPath(gPastas.gPastaSetup, roda == 1 ? "zvfrome.dat" : "zvfroma.dat"), 208);
     if (!perfil)
         return ResultadoExportCad::Falhou;
+    const auto leFerramenta = [&]() -> std::optional<std::vector<float>> {
+        if (!preparaFerramenta(roda, p.dxf))
+            return std::nullopt;
+        return leOuAvisa(platform::joinPath(gPastas.gPastaSetup, p.dxf ? kArquivoFerramentaDxf : kArquivoFerramentaCad),
+                         kValoresFerramenta);
+    };
     if (p.desenho == 2) {
-        falha("A exportação das linhas da geração ainda não está disponível.");
-        return ResultadoExportCad::Falhou;
+        const auto ferr = leFerramenta();
+        if (!ferr)
+            return ResultadoExportCad::Falhou;
+        const float zv = roda == 1 ? gGeo.gNumDentesVirtual1 : gGeo.gNumDentesVirtual2;
+        const float passo = static_cast<float>(fModuloFerramentaCad() * 3.141592654);
+        if (p.dxf) {
+            const int ultima = fMontaDxfGeracao(*ferr, zv, passo, p.malha);
+            if (ultima == 0) {
+                falha("Não foi possível montar o desenho DXF: a ferramenta tem valores inválidos.");
+                return ResultadoExportCad::Falhou;
+            }
+            return grava(true, [&](const std::string& n) { return fGravaDxf(n, ultima); },
+                         ResultadoExportCad::Encerrado);
+        }
+        const RegistrosVemor r = fRegistrosVemorGeracao(*ferr, zv, passo, p.malha);
+        if (r.empty()) {
+            falha("Não foi possível montar o arquivo Vemor: a ferramenta tem valores inválidos.");
+            return ResultadoExportCad::Falhou;
+        }
+        return grava(false, [&](const std::string& n) { return fGravaVemor(n, r, 1, 374); },
+                     ResultadoExportCad::Encerrado);
     }
     if (p.desenho == 1 && p.dxf) {
         falha("A roda dentada completa só é gerada no formato Vemor.");
         return ResultadoExportCad::Falhou;
     }
     if (p.desenho == 3) {
-        preparaFerramenta(roda, p.dxf);
-        const std::string arq = platform::joinPath(gPastas.gPastaSetup, p.dxf ? kArquivoFerramentaDxf : kArquivoFerramentaCad);
-        const auto ferr = leOuAvisa(arq, kValoresFerramenta);
+        const auto ferr = leFerramenta();
         if (!ferr)
             return ResultadoExportCad::Falhou;
         if (p.dxf) {

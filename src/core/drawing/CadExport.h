@@ -65,6 +65,28 @@ float fDentesRodaCompleta(int16_t roda);
 int fMontaDxfPerfilReferencia(const std::vector<float>& p);
 RegistrosVemor fRegistrosVemorPerfilReferencia(const std::vector<float>& p);
 
+// The module of the generating tool: gAuxDesenho2 for a tool with a pressure
+// angle of its own (gUsaPerfilFerr = -1), gModuloNormal otherwise.
+float fModuloFerramentaCad();
+
+// Roll positions of the generation lines: -45 to 45 degrees in steps of 3.
+inline constexpr int kPosicoesGeracao = 31;
+// Places the tool for position i (0 to 30) on the rolling circle of zv teeth
+// of module m: gAnguloFerrAtual, gDeslocGiroX and gDeslocGiroY, which fGiraX
+// and fGiraY then apply.
+void sPosicionaFerramentaGeracao(int i, float zv, float m);
+
+// The generation lines of the exported wheel in the normal section: one gap
+// of the tool's reference profile (the 105 numbers of its point file; passo
+// its pitch) at the 31 roll positions. DXF: 172 buffer lines a position on
+// layer "Geracao" from line 5, the last line of the file (5340; an arc the
+// DXF writer leaves out closes up the lines; 0 when it did not fit or a
+// value is not finite). Vemor: records 1 to 374, 373 the rotation and 374
+// the translation of wheel 2 (empty for wheel 1); empty when a value is not
+// finite. "Rotacionar" is read whether or not the window offers it.
+int fMontaDxfGeracao(const std::vector<float>& p, float zv, float passo, const PosicaoMalha& m);
+RegistrosVemor fRegistrosVemorGeracao(const std::vector<float>& p, float zv, float passo, const PosicaoMalha& m);
+
 // Records first to last, each as "record" with CR LF, written atomically.
 // False when the file cannot be written (it is then left as it was).
 bool fGravaVemor(const std::string& caminho, const RegistrosVemor& r, int primeiro, int ultimo);
@@ -84,6 +106,7 @@ enum class ResultadoExportCad {
     Gravado,    // the file was written: the window closes
     Cancelado,  // save dialog cancelled or "No" to the overwrite question: the window stays
     Falhou,     // the user was told the file and the reason: the window stays
+    Encerrado,  // generation lines: "No" to the overwrite question; nothing written, the window closes
 };
 
 // Enabling of the window's controls for the wheel, module and choices.

@@ -51,9 +51,8 @@ bool sImprimeSecaoDente(ReportPrinter& imp)
                  alfaT = g.gAnguloPressaoT, alfaN = g.gAnguloPressao, dRef = g.gDiamRefAux1;
     const int N = gEstado.gAmpliacaoDes;
 
-    // Whatever is drawn, the exchange file of the first wheel is left empty
-    // (it is read only right after the CAD path writes it).
-    platform::writeFileAtomically(platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat"), "");
+    // The exchange file of the first wheel is left as it is: an open CAD
+    // export window still reads it.
     gEstado.gImprimeSecao = 0;
 
     g.gRaioBase1 = static_cast<float>(r * std::cos(alfaT));

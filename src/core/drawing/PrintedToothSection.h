@@ -11,8 +11,8 @@ namespace zarv {
 class ReportPrinter;
 
 // Draws the section on the printer's current page (page millimetres, y
-// downwards), sets gRaioBase1, gAnguloPerfil3, gXDesenho and gYDesenho,
-// empties "zvfrome.dat" of the configuration folder and clears gImprimeSecao.
+// downwards), sets gRaioBase1, gAnguloPerfil3, gXDesenho and gYDesenho and
+// clears gImprimeSecao; the CAD exchange files are left as they are.
 // Returns false when a value of the tooth is not finite: nothing is drawn then.
 bool sImprimeSecaoDente(ReportPrinter& impressora);
 

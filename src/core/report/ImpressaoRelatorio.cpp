@@ -36,7 +36,7 @@ void sLeUltimaPagina(const PedidoImpressao& pedido)
     if (gModulo == "jdr" && (tipo == 0 || tipo == 1 || tipo == 3))
         gEstado.gUltimaPagina = static_cast<uint8_t>(std::clamp(num::roundHalfEven(n), 0.0, 255.0));
     else if (gModulo == "Des")
-        gEstado.gAmpliacaoDes = num::toInt16(n);
+        gEstado.gAmpliacaoDes = std::max<int16_t>(1, num::toInt16(n));  // no tooth at a scale below 1:1
     else if (gModulo == "Inv")
         gEstado.gAmpliacaoInv = num::toInt16(n);
 }
@@ -84,6 +84,13 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
             sImprimeAjusteFolha1(r);
         if (pedido.folhas[1])
             sImprimeCaracAjuste(r);
+    } else if (gModulo == "Jogo") {
+        if (pedido.folhas[0])
+            sImprimeJogoFolha1(r);
+        if (pedido.folhas[1])
+            sImprimeJogoFolha2(r);
+    } else if (gModulo == "Des") {
+        sImprimeDesenhoDentes(r);
     } else if (gModulo == "Tempo") {
         sImprimeTempo(r);
     } else if (gModulo == "tol") {

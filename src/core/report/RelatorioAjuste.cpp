@@ -13,14 +13,18 @@ void comum(Relatorio& r, const char* c, const char* n, const char* u, const Valo
     sImprimeLinhaComum(r, c, lat(n), u, 0, v, f);
 }
 
-} // namespace
-
-void sImprimeAjusteFolha1(Relatorio& r)
+// The first sheet of the fit ("Ajuste") and backlash ("Jogo") reports: the
+// same contents and sections; the backlash report prints the centre-distance
+// and tooth-thickness limits where the fit report prints the centre distance
+// and its tolerance.
+void sImprimeFolha1AjusteJogo(Relatorio& r, bool jogo)
 {
     PrintCursor& p = r.p;
     sImprimeCabecalho(r);
     sImprimeIdentificacao(r);
-    for (double y : {58.0, 90.0, 185.0, 230.0})
+    static constexpr double kRegrasAjuste[4] = {58.0, 90.0, 185.0, 230.0};
+    static constexpr double kRegrasJogo[4] = {58.0, 90.0, 193.0, 241.0};
+    for (double y : jogo ? kRegrasJogo : kRegrasAjuste)
         p.line(20, y, 180, y);
     p.setBold(true);
     p.setItalic(false);
@@ -35,11 +39,13 @@ void sImprimeAjusteFolha1(Relatorio& r)
         int zonas;  // moves to the next zone after the title
         const char* folha;
     };
-    static constexpr Secao kSecoes[4] = {{"1", "Características geométricas", 1, "1"},
-                                         {"2", "Temperaturas", 2, "1"},
-                                         {"3", "Materias", 3, "1"},
-                                         {"4", "Características de ajuste", 2, "2"}};
-    for (const Secao& s : kSecoes) {
+    Secao secoes[4] = {{"1", "Características geométricas", 1, "1"},
+                       {"2", "Temperaturas", 2, "1"},
+                       {"3", "Materias", 3, "1"},
+                       {"4", "Características de ajuste", 2, "2"}};
+    if (jogo)
+        secoes[3] = {"4", "Jogo entre flancos", 2, "2"};
+    for (const Secao& s : secoes) {
         p.setX(20);
         p.print(s.numero);
         p.nextZone();
@@ -67,14 +73,26 @@ void sImprimeAjusteFolha1(Relatorio& r)
     comum(r, "Extensão de contato", "bc", "mm", g.gLarguraDentado, "###0.000");
     sImprimeLinhaPar(r, "Fator de deslocamento do perfil", lat("x"), "-", 0, g.gDesloc1, g.gDesloc2, "0.000");
     p.printLine();
-    comum(r, "Distância entre centros", "a", "mm", g.gDistCentros, "####0.000");
-    sImprimeTolDistCentros(r);
+    if (jogo) {
+        comum(r, "Distância entre centros inferior", "a i", "mm", a.gDistCentrosMin, "####0.000");
+        comum(r, "Distância entre centros superior", "a s", "mm", a.gDistCentrosMax, "####0.000");
+    } else {
+        comum(r, "Distância entre centros", "a", "mm", g.gDistCentros, "####0.000");
+        sImprimeTolDistCentros(r);
+    }
     p.printLine();
     comum(r, "Distância entre mancais", "L", "mm", a.gDistMancais, "###0.000");
     comum(r, "Erro de cruzamento dos eixos", "fSb", "mm", a.gErroCruzamento, "0.000");
     comum(r, "Excentricidade dos mancais", "fB", "mm", a.gExcentricidade, "0.000");
     comum(r, "Elasticidade máxima do conjunto", "fE", "mm", a.gElasticidade, "0.000");
     p.printLine();
+    if (jogo) {
+        sImprimeLinhaPar(r, "Espessura circ normal do dente inf", lat("Sn i"), "mm", 0, g.gEspessuraMin1,
+                         g.gEspessuraMin2, "##0.000");
+        sImprimeLinhaPar(r, "Espessura circ normal do dente sup", lat("Sn s"), "mm", 0, g.gEspessura1, g.gEspessura2,
+                         "##0.000");
+        p.printLine();
+    }
     comum(r, "Qualidade do dentado", "Qd", "-", static_cast<int>(gDadosTol.gQualidade), "##0");
 
     secao("2. Temperaturas");
@@ -92,5 +110,11 @@ void sImprimeAjusteFolha1(Relatorio& r)
     sImprimeRodape(r, 1);
     p.newPage();
 }
+
+} // namespace
+
+void sImprimeAjusteFolha1(Relatorio& r) { sImprimeFolha1AjusteJogo(r, false); }
+
+void sImprimeJogoFolha1(Relatorio& r) { sImprimeFolha1AjusteJogo(r, true); }
 
 } // namespace zarv::report

@@ -4,6 +4,7 @@
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
 #include "core/report/RelatorioCCC.h"
+#include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 #include "core/math/ThicknessAllowance.h"
 
@@ -116,7 +117,9 @@ double escalaJogo()
     return m > 0 ? 35.0 / m : 1.0;
 }
 
-void graficosJogo(Relatorio& r)
+} // namespace
+
+void sImprimeGraficosJogo(Relatorio& r)
 {
     PrintCursor& p = r.p;
     const auto& a = gDadosAjuste;
@@ -186,8 +189,6 @@ void graficosJogo(Relatorio& r)
     p.printLine("Interferência");
 }
 
-} // namespace
-
 void sImprimeCaracAjuste(Relatorio& r)
 {
     PrintCursor& p = r.p;
@@ -242,7 +243,7 @@ void sImprimeCaracAjuste(Relatorio& r)
                                gDadosAjuste.gJogoMax[6], kTres);
             sImprimeLinhaComum(r, "Jogo entre flancos de serviço inf", latina("jn i"), kMm, 0,
                                gDadosAjuste.gJogoMin[6], kTres);
-            graficosJogo(r);
+            sImprimeGraficosJogo(r);
         }
     }
 

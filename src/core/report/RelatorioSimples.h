@@ -55,6 +55,23 @@ void sImprimeTempo(Relatorio& r);
 // new page.
 void sImprimeAjusteFolha1(Relatorio& r);
 
+// "Jogo", sheet 1: contents, the pair's geometry with the centre-distance and
+// tooth-thickness limits and the data that influence the backlash, the
+// temperatures and the materials; ends with a new page.
+void sImprimeJogoFolha1(Relatorio& r);
+// "Jogo", sheet 2: the backlash table, the charts of the lower and upper
+// backlash chain jn1 to jn7 and their legend; the last sheet (no new page).
+void sImprimeJogoFolha2(Relatorio& r);
+// The two backlash charts with their legend and zone labels (y 153 to 241),
+// shared with the fit sheet; the charts keep to one scale, set by the upper
+// values (by the largest magnitude when no upper value is positive).
+void sImprimeGraficosJogo(Relatorio& r);
+
+// "Des": the drawn gear's data and the transverse section of one tooth at the
+// scale gAmpliacaoDes, through the profile generation; the only sheet.
+// Printing changes neither the calculation nor the CAD exchange files.
+void sImprimeDesenhoDentes(Relatorio& r);
+
 // Rows the measurement sheets share: the wheel's data (teeth, module,
 // pressure and helix angles, profile shift, then a blank line), the
 // thickness allowance Asne in mm with its series, and the thickness

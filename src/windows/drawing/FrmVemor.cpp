@@ -2,7 +2,8 @@
 // The drawing, the file type and the mesh position are chosen here; OK runs
 // the export of the core and closes the window once the file is written. A
 // cancelled save dialog, a "No" to the overwrite question or a failure (told
-// with the file and the reason) keeps the window open with its choices.
+// with the file and the reason) keeps the window open with its choices; after
+// a "No" for the generation lines the window closes as after an export.
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,7 +91,8 @@ private:
         p.malha.roda = gEstado.gRodaAtual == 2 ? 2 : 1;
         p.malha.rotacionar = check("chkRotacao")->isChecked();
         p.malha.transladar = check("chkTranslacao")->isChecked();
-        if (sExportaCad(p) != ResultadoExportCad::Gravado)
+        const ResultadoExportCad r = sExportaCad(p);
+        if (r != ResultadoExportCad::Gravado && r != ResultadoExportCad::Encerrado)
             return;
         gDadosDes.gGeraCad = 0;
         WindowRegistry::instance().unload(kNome);

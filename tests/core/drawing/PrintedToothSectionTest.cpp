@@ -62,7 +62,7 @@ TEST_F(SecaoDente, ToothInTheFrameWithItsCaption)
         EXPECT_EQ(imp.texts(), std::vector<std::string>{fLegendaSecaoDente(n)});
         EXPECT_EQ(fLegendaSecaoDente(5), "Escala 5:1     Seção transversal");
         EXPECT_EQ(gEstado.gImprimeSecao, 0);
-        EXPECT_EQ(fs::file_size(arquivo), 0u);
+        EXPECT_EQ(*platform::readRegularFile(arquivo, 100), "1\n2\n") << "the CAD exchange file is kept";
         const auto ls = linhas(imp);
         ASSERT_GT(ls.size(), 100u);
         // Every line inside the frame, the tooth symmetric about the centre line

@@ -80,6 +80,44 @@ private slots:
         QCOMPARE(gDadosDes.gGeraCad, int16_t(0));
         QVERIFY(!WindowRegistry::instance().find("frmVemor"));
     }
+
+    // The generation lines of wheel 2: the mesh boxes are disabled for this
+    // drawing but keep their ticks, which the export reads; "No" to replacing
+    // the file writes nothing and closes the window as after an export.
+    void generationLinesReadTheDisabledTicks()
+    {
+        Window* w = abre(2);
+        clica(w->check("chkRotacao"));
+        clica(w->check("chkTranslacao"));
+        clica(w->option("optVEMOR", 2));
+        QVERIFY(!w->check("chkRotacao")->isEnabled() && !w->check("chkTranslacao")->isEnabled());
+        QVERIFY(w->check("chkRotacao")->isChecked() && w->check("chkTranslacao")->isChecked());
+        clica(w->option("optTipo", 1));
+        QVERIFY(w->option("optVEMOR", 2)->isChecked());
+        const std::string alvo = platform::joinPath(env->root, "geracao.txt");
+        env->files->answers = {alvo};
+        clica(w->button("cmdVemorOK"));
+        QVERIFY(!WindowRegistry::instance().find("frmVemor"));
+        QCOMPARE(gDadosDes.gGeraCad, int16_t(0));
+        const auto texto = platform::readRegularFile(alvo, 1 << 20);
+        QVERIFY(texto);
+        const QStringList linhas = QString::fromStdString(*texto).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(linhas.size(), 374);
+        QVERIFY(linhas[0].startsWith("\"351,"));
+        QVERIFY(linhas[10].startsWith("\"361,"));
+        QVERIFY2(linhas[372].startsWith("\"1422,0,0,") && linhas[372] != "\"1422,0,0,0,0,40;\"", qPrintable(linhas[372]));
+        QCOMPARE(linhas[373], QString("\"1133,0,-120,0,40;\""));
+
+        w = abre(2);
+        clica(w->option("optVEMOR", 2));
+        clica(w->option("optTipo", 1));
+        env->files->answers = {alvo};
+        env->messages->answers = {platform::Answer::No};
+        clica(w->button("cmdVemorOK"));
+        QCOMPARE(env->lastMessage(), "Deseja substituir " + alvo + " existente?");
+        QVERIFY(!WindowRegistry::instance().find("frmVemor"));
+        QCOMPARE(platform::readRegularFile(alvo, 1 << 20), texto);
+    }
 };
 
 ZARV_WINDOW_TEST(CadExport, CadExportTest);

@@ -1,19 +1,30 @@
 // The tooth-drawing module as a user works it, through its windows only, over
 // the real registry, routers, data box and project files: started from its
 // toolbar button, every step typed or taken from its suggestion (the hob's
-// flank angle other than the pressure angle), the drawing, Save, a fresh
+// flank angle other than the pressure angle), the drawing, the report printed
+// to a PDF while the CAD export window waits, Save, a fresh
 // start and Open; the data box and every point of the drawn flank as before.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <filesystem>
 
 #include "core/app/Dispatcher.h"
 #include "core/drawing/ToothDrawing.h"
+#include "core/platform/Files.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/report/JanelaRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
@@ -26,12 +37,15 @@
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
 
 using namespace zarv;
 using namespace zarv::ui;
 using test::ativa;
 using test::dialogo;
 using test::janela;
+using report::fAmpliacaoMaxima;
 
 namespace {
 
@@ -104,6 +118,18 @@ QStringList caixa()
     return t;
 }
 
+// The values of the data box that the report prints as they stand: teeth,
+// module, thickness, tip, chamfer-start and root diameters, tool tip radius
+// (the angles print in degrees, minutes and seconds).
+QStringList valoresCaixa()
+{
+    QStringList t;
+    Window* w = janela("frmDes");
+    for (int i : {0, 1, 5, 6, 7, 8, 9})
+        t << w->label("lblCxDados", i)->text();
+    return t;
+}
+
 // The generated flank of the module's wheel, point for point.
 QStringList flanco()
 {
@@ -117,6 +143,44 @@ QStringList flanco()
 class ToothDrawingEndToEndTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> amb_;
+
+    // Print on the toolbar: the report window proposes the largest scale and
+    // brings a larger one typed back to it; "&Imprimir" prints to a PDF; its
+    // text (pdftotext).
+    void imprimeRelatorio(QString& texto)
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("des.pdf");
+        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        app::tbrToolbarButtonClick(6);
+        ativa(report::kFrmSelecPrintCCC);
+        Window* w = janela(report::kFrmSelecPrintCCC);
+        QVERIFY(w);
+        const int maxima = fAmpliacaoMaxima(gGeo.gNumDentes1, gGeo.gDiamPe1, gGeo.gDiamCabeca1, 140);
+        QVERIFY(maxima > 1);
+        QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("Ampliação máxima possível  ") + QString::number(maxima) + ":1");
+        for (int k = 0; k < 7; ++k)
+            QVERIFY(!w->check("chkSelecPag", k)->isVisible());
+        QLineEdit* escala = w->textBox("txtUltimaPg");
+        QCOMPARE(escala->text(), QString::number(maxima));
+        escala->setFocus();
+        escala->selectAll();
+        QTest::keyClicks(escala, QString::number(maxima + 7));
+        QTest::keyClick(escala, Qt::Key_Tab);
+        QCOMPARE(escala->text(), QString::number(maxima));
+        w->button("cmdPrintOk")->click();
+        esvazia();
+        setReportPrinterSource({});
+        QVERIFY(!janela(report::kFrmSelecPrintCCC));
+        QVERIFY(QFile::exists(pdf));
+        if (qEnvironmentVariableIsSet("ZARV_PDF_COPIA"))  // for a look at the sheets
+            QFile::copy(pdf, qEnvironmentVariable("ZARV_PDF_COPIA") + QFileInfo(pdf).fileName());
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(p.waitForFinished(20000));
+        texto = QString::fromUtf8(p.readAllStandardOutput());
+    }
 
 private slots:
     void init()
@@ -160,6 +224,45 @@ private slots:
             QVERIFY2(!janela("frmDes")->label("lblCxDados", i)->text().isEmpty(), qPrintable(antesCaixa.join('|')));
         const QStringList antesFlanco = flanco();
         QVERIFY(antesFlanco.size() > 20);
+
+        // "CAD Motora" opens the export window, which will read the wheel's
+        // exchange file; then the report is printed while it stays open.
+        QTest::mouseClick(desenho->button("cmdCad1"), Qt::LeftButton);
+        esvazia();
+        QVERIFY(janela("frmVemor"));
+        const std::string troca = platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat");
+        const auto antesTroca = platform::readRegularFile(troca, 1 << 20);
+        QVERIFY(antesTroca && antesTroca->size() > 208);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed; scripts/setup.sh installs it");
+        QString t;
+        imprimeRelatorio(t);
+        QVERIFY2(!QTest::currentTestFailed(), "the report window");
+        for (const char* s : {"Engrenagens cilíndricas - Desenho dos dentes", "1. Características geométricas",
+                              "Número de dentes", "Diâmetro de início do chanfro", "Raio na cabeça da ferramenta",
+                              "Seção transversal", "Zarvell - Folha 1 de 1"})
+            QVERIFY2(t.contains(QString::fromUtf8(s)), s);
+        QVERIFY2(t.contains("Escala " + QString::number(gEstado.gAmpliacaoDes) + ":1"), qPrintable(t));
+        QVERIFY(t.contains(QString::fromUtf8("22°30'00\"")) == false);  // the pair's pressure angle prints, not the hob's
+        QVERIFY(t.contains(QString::fromUtf8("20°00'00\"")));
+        QVERIFY(t.contains(QString::fromUtf8("15°00'00\"")));
+        for (const QString& valor : valoresCaixa()) {
+            QVERIFY(!valor.isEmpty());
+            QVERIFY2(t.contains(valor), qPrintable(valor));
+        }
+        QCOMPARE(t.count(QChar('\f')), 1);
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        // Printing changed neither the drawing nor the data nor the exchange file.
+        QCOMPARE(caixa(), antesCaixa);
+        QCOMPARE(flanco(), antesFlanco);
+        QCOMPARE(platform::readRegularFile(troca, 1 << 20), antesTroca);
+        const std::string dxf = (std::filesystem::path(amb_->root) / "dente.dxf").string();
+        amb_->files->answers = {dxf};
+        QTest::mouseClick(janela("frmVemor")->button("cmdVemorOK"), Qt::LeftButton);
+        esvazia();
+        QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
+        QVERIFY(std::filesystem::file_size(dxf) > 1000);
+        QVERIFY(!janela("frmVemor"));
 
         // Save on the toolbar, a fresh start, Open on the toolbar.
         const std::string arquivo = (std::filesystem::path(amb_->root) / "dente.des").string();

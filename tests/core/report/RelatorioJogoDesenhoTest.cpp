@@ -1,0 +1,314 @@
+// The backlash report (two sheets) and the tooth-drawing report on the
+// recording printer, through the print command: contents, rows, the backlash
+// table and charts, the printed tooth section; printing changes neither the
+// calculation nor the CAD exchange files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "core/drawing/PrintedToothSection.h"
+#include "core/drawing/ProfileGeneration.h"
+#include "core/platform/Files.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/report/RelatorioSimples.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+#include "support/SpurPair.h"
+
+using namespace zarv;
+using namespace zarv::report;
+
+namespace {
+
+using Linha = std::vector<std::string>;
+
+// The texts on the line of the row whose caption is given (the last such line).
+Linha linha(const test::RecordingPrinter& p, const std::string& rotulo)
+{
+    std::string y;
+    for (const auto& l : p.entries("text"))
+        if (l.find("\"" + rotulo + "\"") != std::string::npos && l.rfind("text 20.00 ", 0) == 0)
+            y = l.substr(11, l.find(' ', 11) - 11);
+    Linha out;
+    if (y.empty())
+        return out;
+    for (const auto& l : p.entries("text")) {
+        const auto a = l.find(' ', 5);
+        if (l.substr(a + 1, l.find(' ', a + 1) - a - 1) == y)
+            out.push_back(l.substr(l.find('"') + 1, l.size() - l.find('"') - 2));
+    }
+    return out;
+}
+
+bool contem(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+std::size_t conta(const std::vector<std::string>& v, const std::string& s)
+{
+    return static_cast<std::size_t>(std::count(v.begin(), v.end(), s));
+}
+
+// The chart segment from column x to column x + 10: its two heights.
+std::pair<double, double> segmento(const test::RecordingPrinter& p, double x)
+{
+    for (const auto& l : p.entries("line")) {
+        double x1, y1, x2, y2;
+        if (std::sscanf(l.c_str(), "line %lf %lf %lf %lf", &x1, &y1, &x2, &y2) == 4 && x1 == x && x2 == x + 10)
+            return {y1, y2};
+    }
+    return {-1, -1};
+}
+
+// The lines drawn, in order.
+std::vector<std::string> linhasDesenhadas(const test::RecordingPrinter& p)
+{
+    std::vector<std::string> out;
+    for (const auto& l : p.log)
+        if (l.rfind("line ", 0) == 0)
+            out.push_back(l);
+    return out;
+}
+
+class RelatorioJogo : public ::testing::Test {
+protected:
+    test::TestEnvironment env;
+    test::RecordingPrinter pr;
+    void SetUp() override
+    {
+        gModulo = "Jogo";
+        auto& g = gGeo;
+        g.gNumDentes1 = 20;
+        g.gNumDentes2 = 40;
+        g.gModuloNormal = 2;
+        g.gAnguloPressao = 0.3490659f;
+        g.gAnguloHelice = 0;
+        g.gLarguraDentado = 20;
+        g.gEspessura1 = 3.0625f;
+        g.gEspessuraMin1 = 3;
+        g.gEspessura2 = 3.125f;
+        g.gEspessuraMin2 = 2.95f;
+        auto& a = gDadosAjuste;
+        a.gDistCentrosMin = 59.95f;
+        a.gDistCentrosMax = 60.05f;
+        a.gDistMancais = 60;
+        a.gErroCruzamento = 0.02f;
+        gDadosTol.gQualidade = 7;
+        gEntCap.gTemperaturaRodas = 50;
+        a.gTempCaixaMax = 40;
+        // The chain jn1..jn7, inspection in a device, service extremes.
+        a.gJogoMin = {0.1f, 0.05f, 0.04f, 0.02f, 0.0f, -0.01f, -0.02f, 0.08f, -0.02f};
+        a.gJogoMax = {0.3f, 0.35f, 0.36f, 0.38f, 0.39f, 0.40f, 0.35f, 0.32f, 0.40f};
+    }
+    ResultadoImpressao imprime(bool f1, bool f2)
+    {
+        PedidoImpressao pedido;
+        pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
+        pedido.folhas = {f1, f2, false, false, false, false, false};
+        return sImprimeRelatorio(pr, pedido);
+    }
+};
+
+} // namespace
+
+TEST_F(RelatorioJogo, Sheet1ContentsLimitsAndMaterials)
+{
+    const ResultadoImpressao res = imprime(true, false);
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 1);
+    const auto t = pr.texts();
+    EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Jogo entre flancos (JEF)");
+    for (const char* s : {"Sumário", "Materias", "Jogo entre flancos", "1. Características geométricas", "2. Temperaturas",
+                          "3. Materiais", "Material da caixa: ", "Ferro fundido", "Pinhão", "Zarvell - Folha 1 de 2",
+                          "IMD = Instante da máxima diferença de temperatura entre a caixa e as rodas"})
+        EXPECT_TRUE(contem(t, s)) << s;
+    EXPECT_FALSE(contem(t, "Características de ajuste"));
+    EXPECT_FALSE(contem(t, "Tolerância para dist entre centros")) << "the limits take its place";
+    EXPECT_EQ(linha(pr, "Distância entre centros inferior"),
+              (Linha{"Distância entre centros inferior", "a i", "mm", "-", "59.950", "-"}));
+    EXPECT_EQ(linha(pr, "Distância entre centros superior"),
+              (Linha{"Distância entre centros superior", "a s", "mm", "-", "60.050", "-"}));
+    EXPECT_EQ(linha(pr, "Espessura circ normal do dente inf"),
+              (Linha{"Espessura circ normal do dente inf", "Sn i", "mm", "3.000", "-", "2.950"}));
+    EXPECT_EQ(linha(pr, "Espessura circ normal do dente sup"),
+              (Linha{"Espessura circ normal do dente sup", "Sn s", "mm", "3.062", "-", "3.125"}));
+    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
+              (Linha{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}))
+        << "no hand for a spur gear";
+    EXPECT_EQ(linha(pr, "Temperatura máxima da caixa"), (Linha{"Temperatura máxima da caixa", "Tc", "ºC", "-", "40", "-"}));
+    // The four rules at their heights; header and footer rules beside them.
+    for (const char* r : {"line 20.000 58.000 180.000 58.000", "line 20.000 90.000 180.000 90.000",
+                          "line 20.000 193.000 180.000 193.000", "line 20.000 241.000 180.000 241.000"})
+        EXPECT_EQ(conta(pr.log, r), 1u) << r;
+    EXPECT_EQ(pr.entries("line").size(), 6u);
+    EXPECT_EQ(gDadosAjuste.gMaterialCaixa, 0) << "printing stores no default housing";
+}
+
+TEST_F(RelatorioJogo, Sheet2TableChartsAndLegend)
+{
+    const ResultadoImpressao res = imprime(false, true);
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 1);
+    const auto t = pr.texts();
+    EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Jogo entre flancos (JEF)");
+    EXPECT_FALSE(contem(t, "Pinhão")) << "no identification block";
+    EXPECT_TRUE(contem(t, "4. Jogo entre flancos"));
+    EXPECT_TRUE(contem(t, "Zarvell - Folha 2 de 2"));
+    struct Caso {
+        const char* caracteristica;
+        const char* notacao;
+        const char* valor;
+    };
+    for (const Caso c : {Caso{"JEF de serviço, estabilizado inferior", "Jns i", "-0.020"},
+                         Caso{"JEF de serviço, estabilizado superior", "jns s", "0.350"},
+                         Caso{"JEF de serviço, mínimo atingido", "jne i", "-0.020"},
+                         Caso{"JEF de serviço, máximo alcançado", "jne s", "0.400"},
+                         Caso{"JEF de insp na própria máquina inf", "jni i", "0.000"},
+                         Caso{"JEF de insp na própria máquina sup", "jni s", "0.390"},
+                         Caso{"JEF de inspeção em dispositivo inf", "jnr i", "0.080"},
+                         Caso{"JEF de inspeção em dispositivo sup", "jnr s", "0.320"},
+                         Caso{"JEF teórico inferior", "jnt i", "0.100"},
+                         Caso{"JEF teórico superior", "jnt s", "0.300"}})
+        EXPECT_EQ(linha(pr, c.caracteristica), (Linha{c.caracteristica, c.notacao, "mm", "-", c.valor, "-"}))
+            << c.caracteristica;
+    // Charts: one scale from the largest upper value (0.40 -> 35 mm); a
+    // lower value of 0 on the zero line, a negative one below it.
+    const auto linhas = linhasDesenhadas(pr);
+    EXPECT_NEAR(segmento(pr, 150).first, 200 - 35 * 0.39 / 0.4, 1e-3) << "jn5 max";
+    EXPECT_NEAR(segmento(pr, 150).second, 165, 1e-3) << "jn6 max (0.40) at the top";
+    EXPECT_NEAR(segmento(pr, 60).first, 200, 1e-3) << "jn5 min 0 on the zero line";
+    EXPECT_NEAR(segmento(pr, 60).second, 200 + 35 * 0.01 / 0.4, 1e-3) << "jn6 min -0.01 below it";
+    EXPECT_NEAR(segmento(pr, 20).first, 200 - 35 * 0.1 / 0.4, 1e-3) << "the lower chart on the upper values' scale";
+    EXPECT_TRUE(contem(linhas, "line 20.000 165.000 20.000 225.000"));
+    EXPECT_FALSE(contem(linhas, "line 90.000 165.000 90.000 225.000"));
+    EXPECT_TRUE(contem(linhas, "line 20.000 147.000 180.000 147.000"));
+    for (const char* s : {"Gráfico do jogo mínimo entre flancos", "Gráfico do jogo máximo entre flancos", "jn7", "jnMín",
+                          "jnMáx", "Folga", "0", "Interferência", "jn1 = Jogo teórico", " Σ", "Aste,",
+                          "jn4 = jn3 + influência dos erros individuais do dentado"})
+        EXPECT_TRUE(contem(t, s)) << s;
+    EXPECT_EQ(pr.entries("newpage").size(), 0u) << "the last sheet starts no page";
+}
+
+TEST_F(RelatorioJogo, BothSheetsAndAChainWithoutPositiveUpperValues)
+{
+    ASSERT_TRUE(imprime(true, true).ok);
+    EXPECT_EQ(pr.entries("newpage").size(), 1u);
+    EXPECT_TRUE(contem(pr.texts(), "Zarvell - Folha 1 de 2"));
+    EXPECT_TRUE(contem(pr.texts(), "Zarvell - Folha 2 de 2"));
+    // No upper value above 0: the charts are still drawn, finite, on the
+    // scale of the largest magnitude.
+    gDadosAjuste.gJogoMax = {-0.1f, -0.1f, -0.2f, -0.2f, -0.2f, -0.3f, -0.3f, -0.1f, -0.1f};
+    gDadosAjuste.gJogoMin = {-0.4f, -0.5f, -0.5f, -0.6f, -0.6f, -0.7f, -0.7f, -0.5f, -0.7f};
+    pr = {};
+    ASSERT_TRUE(imprime(false, true).ok);
+    for (const auto& l : linhasDesenhadas(pr)) {
+        EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+        EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+    }
+    EXPECT_NEAR(segmento(pr, 70).second, 235, 1e-3) << "jn7 min -0.7, the largest magnitude, 35 mm below the zero line";
+    // Nothing ticked: nothing printed, the job dropped.
+    pr = {};
+    EXPECT_EQ(imprime(false, false).folhas, 0);
+}
+
+namespace {
+
+class RelatorioDesenho : public ::testing::Test {
+protected:
+    test::TestEnvironment env;
+    test::RecordingPrinter pr;
+    std::string troca;
+    void SetUp() override
+    {
+        // The module's spur gear z 20, mn 4 as its drawing leaves it.
+        test::drawingPair();
+        gModulo = "Des";
+        gGeo.gDiamRefAux1 = 2 * gGeo.gRaioRef1;
+        gDadosDes.gDiamCabDesenho = gGeo.gDiamCabeca1;
+        ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 1).ok);
+        troca = platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat");
+        ASSERT_TRUE(platform::writeFileAtomically(troca, "1\n2\n"));
+    }
+    ResultadoImpressao imprime(const std::string& escala)
+    {
+        PedidoImpressao pedido;
+        pedido.id = {"Pinhão", "", "", "", "", ""};
+        pedido.ultimaPagina = escala;
+        return sImprimeRelatorio(pr, pedido);
+    }
+};
+
+} // namespace
+
+TEST_F(RelatorioDesenho, RowsSectionAndFooterOnOneSheet)
+{
+    const GeometriaPar antes = gGeo;
+    const DadosDesenho desAntes = gDadosDes;
+    gDadosDes.gGeraCad = -1;  // a CAD export window waits for its file
+    const ResultadoImpressao res = imprime("7");
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 1);
+    EXPECT_EQ(pr.entries("newpage").size(), 0u);
+    EXPECT_EQ(gEstado.gAmpliacaoDes, 7);
+    const auto t = pr.texts();
+    EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Desenho dos dentes");
+    for (const char* s : {"1. Características geométricas", "Escala 7:1     Seção transversal", "Zarvell - Folha 1 de 1"})
+        EXPECT_TRUE(contem(t, s)) << s;
+    EXPECT_EQ(conta(t, "Escala 7:1     Seção transversal"), 1u) << "the section is printed once";
+    EXPECT_EQ(linha(pr, "Número de dentes"), (Linha{"Número de dentes", "z", "qtd", "20", "-", "-"}));
+    EXPECT_EQ(linha(pr, "Módulo normal"), (Linha{"Módulo normal", "mn", "mm", "-", "4.000", "-"}));
+    EXPECT_EQ(linha(pr, "Ângulo de perfil normal"), (Linha{"Ângulo de perfil normal", "α ", "gms", "-", "20°00'00\"", "-"}));
+    EXPECT_EQ(linha(pr, "Diâmetro de cabeça"), (Linha{"Diâmetro de cabeça", "da", "mm", "88.000", "-", "-"}));
+    EXPECT_EQ(linha(pr, "Diâmetro de início do chanfro"),
+              (Linha{"Diâmetro de início do chanfro", "dNk", "mm", "88.000", "-", "-"}));
+    EXPECT_EQ(linha(pr, "Diâmetro de pé"), (Linha{"Diâmetro de pé", "df", "mm", "70.000", "-", "-"}));
+    EXPECT_EQ(linha(pr, "Espessura circular normal do dente"),
+              (Linha{"Espessura circular normal do dente", "Sn", "mm", "6.283", "-", "-"}));
+    EXPECT_EQ(linha(pr, "Raio na cabeça da ferramenta"),
+              (Linha{"Raio na cabeça da ferramenta", "rk0", "mm", "1.520", "-", "-"}));
+    // The frame of the section and no footer rule.
+    const auto linhas = linhasDesenhadas(pr);
+    EXPECT_TRUE(contem(linhas, "line 20.000 125.000 170.000 125.000"));
+    EXPECT_TRUE(contem(linhas, "line 95.000 130.000 95.000 270.000"));
+    EXPECT_TRUE(contem(linhas, "line 20.000 62.000 180.000 62.000"));
+    EXPECT_FALSE(contem(linhas, "line 20.000 275.000 180.000 275.000"));
+    EXPECT_GT(linhas.size(), 100u);
+    // Nothing of the calculation changed; the exchange file is kept.
+    EXPECT_EQ(gGeo.gRaioBase1, antes.gRaioBase1);
+    EXPECT_EQ(gGeo.gAlturaCentroRaio1, antes.gAlturaCentroRaio1);
+    EXPECT_EQ(gDadosDes.gAnguloTrocoide1, desAntes.gAnguloTrocoide1);
+    EXPECT_EQ(gDadosDes.gXDesenho, desAntes.gXDesenho);
+    EXPECT_EQ(gDadosDes.gGeraCad, -1);
+    EXPECT_EQ(gEstado.gImprimeSecao, 0);
+    EXPECT_EQ(*platform::readRegularFile(troca, 100), "1\n2\n");
+    EXPECT_TRUE(platform::readRegularFile(platform::joinPath(gPastas.gPastaSetup, "zvfroma.dat"), 100) == std::nullopt)
+        << "no exchange file of the other wheel written";
+}
+
+TEST_F(RelatorioDesenho, ScaleFromTheBoxAndAFailedGeneration)
+{
+    struct Caso {
+        const char* caixa;
+        int escala;
+    };
+    for (const Caso c : {Caso{"12", 12}, Caso{"3.4", 3}, Caso{"0", 1}, Caso{"-4", 1}, Caso{"", 1}}) {
+        SCOPED_TRACE(c.caixa);
+        pr = {};
+        ASSERT_TRUE(imprime(c.caixa).ok);
+        EXPECT_EQ(gEstado.gAmpliacaoDes, c.escala);
+        EXPECT_TRUE(contem(pr.texts(), fLegendaSecaoDente(c.escala)));
+    }
+    // A tool tip the generation cannot follow: its message, and the section
+    // still printed from the values that stand.
+    gEstado.gPerfilSoCalculo = 0;
+    gPerfilRef.gRaioCrista1 = 1e6f;
+    pr = {};
+    const ResultadoImpressao res = imprime("5");
+    ASSERT_TRUE(res.ok);
+    EXPECT_TRUE(contem(pr.texts(), "Zarvell - Folha 1 de 1"));
+    EXPECT_EQ(gEstado.gImprimeSecao, 0);
+    for (const auto& l : pr.entries("text")) {
+        EXPECT_EQ(l.find("nan"), std::string::npos) << l;
+        EXPECT_EQ(l.find("inf"), std::string::npos) << l;
+    }
+}
