@@ -4,6 +4,7 @@
 // "&Cálculo completo do sistema" hands the train on, "&Esquema" draws the
 // pitch circles of the current row (frmEsquema).
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -38,9 +39,9 @@ public:
         setWindowTitle(QString::fromUtf8(" Resultados"));
         std::vector<ControlSpec> s{
             {ControlKind::Label, "lblTituloJDR", 1, " Jogo de rodas para sistema epicicloidal:", 120, 100, 5000, 250},
-            {ControlKind::Frame, "fraModifLinhaFlanco", -1, "Linha de Flanco - Direção da hélice", 120, 0, 3800, 1500},
-            {ControlKind::Frame, "fraGrupoFuncion", -1, "Gr de Funcão", 4020, 0, 1200, 1500},
-            {ControlKind::Frame, "fraGrupoEnsaio", -1, "Gr de Ensaio", 5320, 0, 1200, 1500},
+            {ControlKind::Frame, "fraModifLinhaFlanco", -1, "Linha de Flanco - Direção da hélice", 120, 0, 4100, 1500},
+            {ControlKind::Frame, "fraGrupoFuncion", -1, "Gr de Funcão", 4320, 0, 1450, 1500},
+            {ControlKind::Frame, "fraGrupoEnsaio", -1, "Gr de Ensaio", 5870, 0, 1450, 1500},
             {ControlKind::Frame, "fraLegendaJDR", -1, "Legenda", 0, 0, 3700, 1050},
             {ControlKind::Check, "chkProtuber", -1, "Protuberância na crista da ferramenta geradora", 0, 0, 4200,
              280},
@@ -56,14 +57,14 @@ public:
         static const char* const kLegendas[] = {"Sugestão preferencial ou seleção prévia", "Opções preferenciais",
                                                 "Sem restrição de uso"};
         for (int i = 0; i < 4; ++i) {
-            s.push_back({ControlKind::Option, "optmodifhelice", i, kFlanco[i], 150, 280 + 290 * i, 3550, 260,
+            s.push_back({ControlKind::Option, "optmodifhelice", i, kFlanco[i], 150, 280 + 290 * i, 3900, 260,
                          "fraModifLinhaFlanco"});
             s.push_back({ControlKind::Option, "optgrf", i, kGrf[i], 200, 280 + 290 * i, 800, 260, "fraGrupoFuncion"});
         }
         for (int i = 0; i < 3; ++i) {
             s.push_back({ControlKind::Option, "optgre", i, kGre[i], 200, 280 + 290 * i, 800, 260, "fraGrupoEnsaio"});
-            s.push_back({ControlKind::Label, "imgLegenda", i, "", 120, 250 + 250 * i, 240, 240, "fraLegendaJDR"});
-            s.push_back({ControlKind::Label, "lblLegenda", i, kLegendas[i], 450, 250 + 250 * i, 3200, 240,
+            s.push_back({ControlKind::Label, "imgLegenda", i, "", 120, 250 + 230 * i, 240, 240, "fraLegendaJDR"});
+            s.push_back({ControlKind::Label, "lblLegenda", i, kLegendas[i], 450, 250 + 230 * i, 3200, 240,
                          "fraLegendaJDR"});
         }
         buildControls(s);
@@ -107,16 +108,18 @@ protected:
         const int inner = widthTwips();
         const int direita = inner - 100;
         const int b = lay.gPosicaoBotoes;
+        // From the bottom up: the buttons on the right, the legend and the
+        // check box on the left, the option frames above both, the grid on top.
         setControlTwips(button("cmdResultPZOk"), direita - 3000, b, 3000, 375);
         setControlTwips(button("cmdEsquema"), direita - 3000, b - 472, 1212, 375);
         setControlTwips(button("cmdLegenda"), direita - 1212, b - 472, 1212, 375);
         setControlTwips(button("cmdAssistente"), direita - 1212, b - 944, 1212, 375);
-        setControlTwips(frame("fraLegendaJDR"), 120, b + 375 - 1050, 3700, 1050);
-        setControlTwips(check("chkProtuber"), 120, b - 1500, 4200, 280);
-        const int topoFrames = b - 3100;
+        setControlTwips(frame("fraLegendaJDR"), 120, b + 375 - 1000, 3700, 1000);
+        setControlTwips(check("chkProtuber"), 120, b - 944, 4200, 280);
+        const int topoFrames = b - 944 - 100 - 1500;
         for (const char* f : {"fraModifLinhaFlanco", "fraGrupoFuncion", "fraGrupoEnsaio"})
             setControlTwips(frame(f), twips(frame(f)->x()), topoFrames, twips(frame(f)->width()), 1500);
-        setControlTwips(grade(), 120, 400, inner - 240, topoFrames - 500);
+        setControlTwips(grade(), 120, 400, inner - 240, std::max(topoFrames - 500, 600));
         static const char* const kFiguras[] = {"\\OkSelecao.ico", "\\ok.ico", "\\exclama.ico"};
         for (int i = 0; i < 3; ++i)
             label("imgLegenda", i)->setPixmap(figura(kFiguras[i]).pixmap(16, 16));

@@ -191,6 +191,13 @@ private slots:
     // scheme on the way; then the file.
     void epicyclicTrain()
     {
+        // The window sizes the program ships ("Aparencia"), as a user sees them.
+        auto& lay = gLayoutJan;
+        lay.gLarguraJanelas = 7750;
+        lay.gAlturaJanelas = 8900;
+        lay.gPosicaoBotoes = 8000;
+        lay.gPosicaoJanelasRef = 7520;
+        lay.gPosicaoJanelasDIN = 6520;
         escolheTipo(4, "frmJDR4");
         responde("frmEpicicloidal", "100");
         semMensagens();
@@ -224,6 +231,7 @@ private slots:
         QVERIFY(t->frame("fraModifLinhaFlanco")->isVisible());
         QCOMPARE(QApplication::focusWidget(), t->button("cmdResultPZOk"));
         QVERIFY2(test::botoesCortados("frmResJDR4").isEmpty(), qPrintable(test::botoesCortados("frmResJDR4").join('|')));
+        QVERIFY2(test::textosCortados("frmResJDR4").isEmpty(), qPrintable(test::textosCortados("frmResJDR4").join('|')));
         // The scheme: the three planets in the ring, its OK closes it.
         QImage esquema;
         QTimer::singleShot(0, [&esquema] {
@@ -264,7 +272,6 @@ private slots:
         QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         QVERIFY2(test::textosCortados("frmResGeoPlan").isEmpty(),
                  qPrintable(test::textosCortados("frmResGeoPlan").join('|')));
-        folha->grab().save(QString::fromStdString(env_->root) + "/frmResGeoPlan.png");
 
         const QStringList caixa = rotulos("frmJDR4", 18), passos = botoes("frmJDR4", 13);
         salvaEAbre("epicicloidal.jdr");
