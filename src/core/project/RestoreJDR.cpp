@@ -38,6 +38,37 @@ std::optional<double> numero(const std::string& t)
     return v;
 }
 
+// The complete geometry of the pair (or train) in hand and its sheet, through
+// the geometry option of the result selector; a failed calculation leaves no
+// sheet and Save disabled.
+bool geometria(char janela)
+{
+    gEstado.gJanelaResultado.assign(1, janela);
+    // The reopened calculation shows no warning boxes; later ones do again.
+    gEstado.gSemAvisos = -1;
+    const bool calculado =
+        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
+    gEstado.gSemAvisos = 0;
+    if (!calculado) {
+        workflow::sDesabilitaSalvar();
+        return false;
+    }
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
+    return true;
+}
+
+// The theoretical normal tooth thicknesses of both wheels.
+void espessurasTeoricas()
+{
+    const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));
+    gGeo.gEspessuraTeorica1 =
+        static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    gGeo.gEspessuraTeorica2 =
+        static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+}
+
 // One stage by ratio and centre distance: every row of the box, then the
 // complete geometry and its sheet.
 void restauraPar()
@@ -70,46 +101,7 @@ void restauraPar()
     c.habilita(12);
     c.aplica();
     project::deriveThicknessAllowances();
-    gEstado.gJanelaResultado.assign(1, '9');
-    const bool calculado =
-        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
-    if (!calculado) {
-        workflow::sDesabilitaSalvar();
-        return;
-    }
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
-}
-
-// The complete geometry of the pair (or train) in hand and its sheet, through
-// the geometry option of the result selector; a failed calculation leaves no
-// sheet and Save disabled.
-void geometria(char janela)
-{
-    gEstado.gJanelaResultado.assign(1, janela);
-    // The reopened calculation shows no warning boxes; later ones do again.
-    gEstado.gSemAvisos = -1;
-    const bool calculado =
-        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
-    gEstado.gSemAvisos = 0;
-    if (!calculado) {
-        workflow::sDesabilitaSalvar();
-        return;
-    }
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
-}
-
-// The theoretical normal tooth thicknesses of both wheels.
-void espessurasTeoricas()
-{
-    const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));
-    gGeo.gEspessuraTeorica1 =
-        static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
-    gGeo.gEspessuraTeorica2 =
-        static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    geometria('9');
 }
 
 // The epicyclic train: every row of frmJDR4 in the masks its dialogs write
@@ -185,7 +177,10 @@ void restauraCremalheira()
     c.habilita(13);
     c.aplica();
     espessurasTeoricas();
-    geometria('4');
+    // A pair whose geometry fails is taken back to its tooth-height step, as
+    // after the last step of the kind.
+    if (!geometria('4'))
+        workflow::sFalhaGeometriaCremalheira();
 }
 
 // The change gears: the machine, the hob, the wheel and its module, then the

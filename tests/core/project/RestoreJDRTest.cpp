@@ -11,6 +11,7 @@
 #include "core/project/RestoreJDR.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
 #include "core/pair/PinhaoCremalheiraHelicoidal.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
@@ -24,6 +25,8 @@ class RestoreJDR : public ::testing::Test {
 protected:
     test::TestEnvironment env;
     test::NavigationScope nav;
+
+    void SetUp() override { workflow::registerStepRouters(); }
 
     std::string rotulo(const char* caixa, int i) { return nav.host().ctl(caixa, "lblCxDados", i).caption; }
     bool botao(const char* caixa, int i) { return nav.host().ctl(caixa, "cmdJDRAltera", i).enabled; }
@@ -83,17 +86,21 @@ TEST_F(RestoreJDR, RackAndPinionShowsItsTwentyRowsAndNoSheetForAFailedGeometry)
     EXPECT_EQ(rotulo(c, 2), "100.000");
     EXPECT_EQ(rotulo(c, 5), "1.200000");
     EXPECT_EQ(nav.host().ctl(c, "cmdJDRAltera", 5).caption, "Angulo de intersecção (rad)");
-    EXPECT_EQ(rotulo(c, 11), "3.500");
-    EXPECT_EQ(rotulo(c, 15), "-2.500");
-    EXPECT_EQ(rotulo(c, 18), "8");
-    EXPECT_EQ(rotulo(c, 19), "34.000");
-    for (int b = 0; b <= 13; ++b)
+    for (int b = 0; b <= 6; ++b)
         EXPECT_TRUE(botao(c, b)) << b;
     // This pinion's geometry cannot be completed (its tip and root data are
-    // those of the imaginary plane only): no sheet, Save disabled.
+    // those of the imaginary plane only): no sheet, Save disabled, the rows
+    // from the tooth height on emptied and that step asked again.
     EXPECT_FALSE(geometriaMostrada());
     EXPECT_FALSE(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
     EXPECT_EQ(gEstado.gSemAvisos, 0);
+    for (int i = 8; i <= 19; ++i)
+        EXPECT_EQ(rotulo(c, i), "") << i;
+    for (int b = 7; b <= 13; ++b)
+        EXPECT_FALSE(botao(c, b)) << b;
+    EXPECT_TRUE(botao(c, 6));
+    EXPECT_EQ(rotulo(c, 7), "0.000") << "the rows before the tooth height stay";
+    EXPECT_TRUE(mostrada("frmFatorKa"));
 }
 
 TEST_F(RestoreJDR, ChangeGearsCreateNoFileAndRunTheSearchAgain)
