@@ -155,7 +155,7 @@ void restauraCremalheira()
     c.rotulo(2, gEntCap.gLarguraContato, "###0.000");
     c.angulo(3, 3, g.gAnguloPressao, u.gUnidAngPressao, "Angulo de perfil normal");
     c.angulo(4, 4, g.gAnguloHelice, u.gUnidAngHelice, "Ang de hélice do pinhão");
-    c.angulo(5, 5, gPerfilRef.gAngChanfro, u.gUnidadeAngChanfro, "Angulo de intersecção");
+    c.angulo(5, 5, gPerfilRef.gAngChanfro, u.gUnidadeAngChanfro, "Ângulo de intersecção");
     c.rotulo(6, g.gDesloc1, "0.000");
     c.rotulo(7, g.gDesloc2, "0.000");
     c.rotulo(8, gPerfilRef.gKa1, "0.000");

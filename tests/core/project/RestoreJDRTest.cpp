@@ -85,7 +85,7 @@ TEST_F(RestoreJDR, RackAndPinionShowsItsTwentyRowsAndNoSheetForAFailedGeometry)
     EXPECT_EQ(rotulo(c, 1), "34.000");
     EXPECT_EQ(rotulo(c, 2), "100.000");
     EXPECT_EQ(rotulo(c, 5), "1.200000");
-    EXPECT_EQ(nav.host().ctl(c, "cmdJDRAltera", 5).caption, "Angulo de intersecção (rad)");
+    EXPECT_EQ(nav.host().ctl(c, "cmdJDRAltera", 5).caption, "Ângulo de intersecção (rad)");
     for (int b = 0; b <= 6; ++b)
         EXPECT_TRUE(botao(c, b)) << b;
     // This pinion's geometry cannot be completed (its tip and root data are

@@ -285,6 +285,19 @@ private slots:
         QCOMPARE(textos("frmResGeoPlan", "lblGeometria", 52), valores);
         QCOMPARE(textos("frmJDR4", "lblOpcSelecionada", 11), opcao);
         QCOMPARE(janela("frmResGeoPlan")->label("lblGeomTit", 31)->text(), QString("Abaulamento (Crowning)"));
+
+        // "Tabela" of the data box: the same rows again, the train chosen
+        // before current, nothing offered until the user picks a row.
+        const int linha = std::stoi(gDadosProjeto[343]);
+        QTest::mouseClick(janela("frmJDR4")->button("cmdTabela"), Qt::LeftButton);
+        semMensagens();
+        t = janela("frmResJDR4");
+        QVERIFY(t && t->isVisible());
+        g = t->ctl<QTableWidget>("fxgResJDR4");
+        QCOMPARE(g->currentRow(), linha - 1);
+        QCOMPARE(g->item(linha - 1, 3)->text(), QString("-080"));
+        QVERIFY(!t->button("cmdResultPZOk")->isEnabled());
+        QVERIFY(!t->button("cmdEsquema")->isEnabled());
     }
 
     // The rack and pinion from the table of pinions through every step to the
