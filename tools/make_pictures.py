@@ -189,16 +189,15 @@ def epicyclic_figure(w, h):
         p.circle(x, y, rp - 0.6, fill=LIGHT, outline=(0, 170, 190, 255), width=1.2)
         p.circle(x, y, 1.2, fill=BLACK, outline=None)
     p.circle(cx, cy, 1.2, fill=BLACK, outline=None)
-    # dP across the centre, through the lower two planet centres' circle.
+    # dP: the circle of the planet centres, dimensioned across.
     p.dimension((cx - rc, cy + rc * 0.5 + 6), (cx + rc, cy + rc * 0.5 + 6))
     p.symbol(cx, cy + rc * 0.5 + 1, "d", "P", 10)
     # Names with leader lines.
     tx = cx + rh + 14
     names = (("Solar", (cx + rz * 0.7, cy - rz * 0.7), 12),
              ("Planetária", (centres[0][0] + rp * 0.8, centres[0][1] - rp * 0.3), 26),
-             ("Anelar", (cx + rh * 0.92, cy + rh * 0.4), 40),
-             ("Anelar fixo", None, 52))
-    for name, at, y in names[:3]:
+             ("Anelar", (cx + rh * 0.92, cy + rh * 0.4), 40))
+    for name, at, y in names:
         p.line([at, (tx - 3, y)], GREY, 0.7)
         p.text(tx, y, name, 10, anchor="lm")
     return p.finish()
