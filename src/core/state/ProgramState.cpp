@@ -1,4 +1,5 @@
 #include "core/state/ProgramState.h"
+#include "core/state/SolucaoVariador.h"
 
 namespace zarv {
 
@@ -37,6 +38,7 @@ void resetProgramState()
     gDadosTol = {};
     gDadosAjuste = {};
     gDadosJogo = {};
+    gSolVariador = {};
     gDadosTempo = {};
     gDadosDes = {};
     gDadosInv = {};

@@ -67,17 +67,35 @@ void sDesabilitaSalvar()
     setSaveControls(false);
 }
 
+namespace {
+
+// Modules whose report has no sheets yet: Print stays disabled.
+bool moduloSemRelatorio()
+{
+    for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "jdr", "Inv"})
+        if (gModulo == semRelatorio)
+            return true;
+    return false;
+}
+
+void setPrintEnabled(bool on)
+{
+    mainFrame().setButtonEnabled(kBotaoPrint, on);
+    mainFrame().setMenuEnabled("mdiArqImprimir", on);
+}
+
+} // namespace
+
 void sHabilitaSalvar()
 {
     gEstado.gResultadoDesatualizado = 0;
     setSaveControls(true);
-    // Modules whose report has no sheets yet: Print stays disabled.
-    for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "jdr", "Inv"})
-        if (gModulo == semRelatorio) {
-            mainFrame().setButtonEnabled(kBotaoPrint, false);
-            mainFrame().setMenuEnabled("mdiArqImprimir", false);
-        }
+    if (moduloSemRelatorio())
+        setPrintEnabled(false);
 }
+
+void sHabilitaImprimir() { setPrintEnabled(!moduloSemRelatorio()); }
+void sDesabilitaImprimir() { setPrintEnabled(false); }
 
 void showGeometryTabOrDisable(bool calculated)
 {
