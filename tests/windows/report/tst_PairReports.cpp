@@ -69,6 +69,7 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 class PairReportsTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> env_;
+    int impressos_ = 0;
 
     // "&Imprimir" of the report window (opened by `abre`) to a PDF; its text.
     template <class Abre>
@@ -86,6 +87,10 @@ class PairReportsTest : public QObject {
         setReportPrinterSource({});
         if (janela(report::kFrmSelecPrintCCC) != nullptr || !QFile::exists(pdf))
             return {};
+        // To look at the pages: ZARV_REPORT_PDF names a folder that keeps them.
+        if (qEnvironmentVariableIsSet("ZARV_REPORT_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("ZARV_REPORT_PDF") + "/" +
+                                 QString::fromUtf8(QTest::currentTestFunction()) + "_" + QString::number(++impressos_) + ".pdf");
         return textoPdf(pdf);
     }
     QString imprimeDaBarra()
