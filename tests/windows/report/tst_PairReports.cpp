@@ -217,6 +217,15 @@ private slots:
         QCOMPARE(t.count(u8("Fator de deslocamento do perfil")), 2);
         QCOMPARE(t.count(QChar('\f')), 1);
         semMensagens("print");
+        // The box cleared: the suggestion and its note are left out.
+        const QString semX = imprime([] {
+            app::tbrToolbarButtonClick(6);
+            Window* j = janela(report::kFrmSelecPrintCCC);
+            QTest::mouseClick(j->check("chkImprimeX"), Qt::LeftButton);
+        });
+        confere(semX, {u8("Soma dos fatores de desloc do perfil"), "Zarvell - Folha 1 de 1"});
+        QCOMPARE(semX.count(u8("Fator de deslocamento do perfil")), 1);
+        QVERIFY(!semX.contains(u8("Transmissão para mais lento")));
     }
 
     // Wheel z 40 given by its thickness, shaving cutter z 73 (15 deg, left)
