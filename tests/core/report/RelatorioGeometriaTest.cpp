@@ -802,3 +802,22 @@ TEST_F(RelatorioGeometria, PrintCommandRunsTheTickedSheetsOfTheCompleteGeometry)
     EXPECT_EQ(vazio.folhas, 0);
     EXPECT_EQ(pr.log.back(), "abortdoc");
 }
+
+TEST_F(RelatorioGeometria, TheWholeReportLeavesThePatternScalesAsChosen)
+{
+    gDadosTol.gQualidade = 7;  // the sheet's own charts: 500:1
+    gDadosTol.gEscalaPadraoX = 250;
+    gDadosTol.gEscalaPadraoY = 4;
+    gDadosTol.gFf1 = gDadosTol.gFf2 = 0.012f;
+    const ResultadoImpressao res = imprime({true, true, true, true, false, false, false});
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 4);
+    const auto t = pr.texts();
+    for (const char* s : {"Zarvell - Folha 1 de 4", "Zarvell - Folha 2 de 4", "Zarvell - Folha 3 de 4",
+                          "Zarvell - Folha 4 de 4"})
+        EXPECT_TRUE(contem(t, s)) << s;
+    EXPECT_EQ(conta(pr.log, "newpage"), 3);
+    EXPECT_EQ(gDadosTol.gEscalaPadraoX, 250);
+    EXPECT_EQ(gDadosTol.gEscalaPadraoY, 4.0f);
+    EXPECT_EQ(gGeo.gDiamPrimitivo1, 62.3f);
+}
