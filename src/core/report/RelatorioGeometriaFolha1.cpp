@@ -297,14 +297,19 @@ void sImprimeTabelaUmaRoda(Relatorio& r)
     m("Fator de desloc do perfil p/ produção", lat("xE"), "-", 0, g.gDesloc1, "0.000");
 }
 
-// The text of a tip chamfer angle: "-" without a chamfer; the complete
-// geometry and the gear trains keep it in degrees, the analysis in radians.
-std::string anguloChanfro(float da, float dNk, float angulo)
+// The text of a tip chamfer angle: "-" without a chamfer. The complete
+// geometry and the gear trains keep both angles in degrees; the analysis
+// keeps the first wheel's in whole degrees and the second's in radians, and
+// the sheet prints them as its geometry sheet shows them.
+std::string anguloChanfro(float da, float dNk, float angulo, int roda)
 {
     if (da == dNk)
         return "-";
-    const std::string texto = num::signedText(angulo);
-    return gModulo == "agm" ? fRadParaGMS(texto) : fGrausParaGMS(texto);
+    if (gModulo != "agm")
+        return fGrausParaGMS(num::signedText(angulo));
+    if (roda == 1)
+        return fRadParaGMS(num::generalText(static_cast<double>(angulo) / 180 * 3.141592654));
+    return fRadParaGMS(num::generalText(static_cast<double>(angulo)));
 }
 
 void sImprimeFechamento(Relatorio& r)
@@ -340,9 +345,9 @@ void sImprimeFechamento(Relatorio& r)
     }
     p.printLine();
     sImprimeInicioLinha(r, "Ângulo do chanfro de cabeça", Notacao{1, "a", "a"}, "gms");
-    p.printAt(120, anguloChanfro(g.gDiamCabeca1, g.gDiamUtilCab1, g.gAngCabeca1));
+    p.printAt(120, anguloChanfro(g.gDiamCabeca1, g.gDiamUtilCab1, g.gAngCabeca1, 1));
     p.printAt(141, "-");
-    p.printLineAt(166, uma ? "-" : anguloChanfro(g.gDiamCabeca2, g.gDiamUtilCab2, g.gAngCabeca2));
+    p.printLineAt(166, uma ? "-" : anguloChanfro(g.gDiamCabeca2, g.gDiamUtilCab2, g.gAngCabeca2, 2));
     if (gModulo == "agm")
         p.printLine();
     if (!uma) {

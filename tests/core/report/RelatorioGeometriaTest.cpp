@@ -298,6 +298,8 @@ TEST_F(RelatorioGeometria, FirstSheetHeadingsAndRowsByCase)
              gOpcoes.gOpcaoAGM = 1;
              gGeo.gAnguloHeliceAGM = 0.2617994f;
              gGeo.gDirecaoHelice = 1;
+             gGeo.gDiamUtilCab2 = 132.5f;
+             gGeo.gAngCabeca2 = 0.5235988f;  // the second wheel's in radians
          },
          {30, 58, 107, 275},
          {"Engrenagens cilíndricas - Análise geométrica do par", "Grandezas auxiliares para o cálculo"},
@@ -305,6 +307,7 @@ TEST_F(RelatorioGeometria, FirstSheetHeadingsAndRowsByCase)
          {{"Ângulo de hélice sobre d", "β ", "gms", "-", "15°00'00\"", " E", "-"},
           {"Diâmetro primitivo", "dw", "mm", "62.295", "-", "127.705"},
           {"Largura da engrenagem", "bc", "mm", "30.000", "-", "-"},
+          {"Ângulo do chanfro de cabeça", "α", "a", "gms", "30°00'00\"", "-", "30°00'00\""},
           // ka from the tip diameter: ((69.317 - 62.117) / 2) / 3 - 0.2 = 1.000
           {"Fator de altura do dente", "ka", "-", "1.000", "-", "1.000"}}},
         {"one analysed wheel, diametral pitch",
@@ -327,7 +330,8 @@ TEST_F(RelatorioGeometria, FirstSheetHeadingsAndRowsByCase)
           {"Largura da engrenagem", "bc", "mm", "32.000", "-", "-"},
           {"Fator de desloc do perfil p/ produção", "xE", "-", "0.200", "-", "-"},
           {"Abaulamento (Crowning) superior", "c", "β ", " s", "mm", "0.000", "-", "-"},
-          {"Ângulo do chanfro de cabeça", "α", "a", "gms", "1718°52'24\"", "-", "-"}}},
+          // The analysis keeps the first wheel's chamfer angle in whole degrees.
+          {"Ângulo do chanfro de cabeça", "α", "a", "gms", "30°00'00\"", "-", "-"}}},
     };
     for (const Caso& c : casos) {
         par();

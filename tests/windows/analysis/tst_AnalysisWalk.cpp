@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -307,6 +308,9 @@ class AnalysisWalkTest : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setReportPrinterSource({});
         QVERIFY(!janela(report::kFrmSelecPrintCCC));
+        if (qEnvironmentVariableIsSet("ZARV_REPORT_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("ZARV_REPORT_PDF") + "/analise_" +
+                                 QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_') + ".pdf");
         QProcess p;
         p.start("pdftotext", {"-layout", pdf, "-"});
         QVERIFY(p.waitForFinished(20000));
@@ -322,6 +326,9 @@ class AnalysisWalkTest : public QObject {
                               "Zarvell - Folha 1 de 4", "Zarvell - Folha 4 de 4"};
         if (par)
             esperados << QString::fromUtf8("Distância entre centros") << "5. Temperaturas";
+        // The chamfer angle as the geometry sheet shows it.
+        if (gGeo.gDiamUtilCab1 != gGeo.gDiamCabeca1)
+            esperados << janela("frmResultGeoAGM")->label("lblGeometria", 30)->text();
         for (const QString& e : esperados)
             QVERIFY2(t.contains(e), qPrintable(e));
         QVERIFY(!t.contains("nan"));
