@@ -12,6 +12,7 @@
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/DimensionTolerances.h"
 #include "core/report/RelatorioCCC.h"
+#include "core/report/RelatorioGeometria.h"
 #include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 
@@ -20,6 +21,21 @@ namespace zarv::report {
 namespace {
 
 using FolhaFn = void (*)(Relatorio&);
+
+// The sheets of the pair-geometry reports by sheet box.
+constexpr FolhaFn kFolhasGeometria[4] = {sImprimeGeometriaFolha1, sImprimeCaracAjuste, sImprimeDesvios,
+                                         sImprimeGeometriaFinal};
+
+// The fit sheet prints the tolerance results of the pair and the deviation
+// sheet's pattern charts take their tip-relief depth; when the tolerance
+// window has not computed them for this calculation, they are computed as
+// its opening does (stored series, default "Aa").
+void sPreparaTolerancias(bool folhaAjuste, bool folhaDesvios)
+{
+    if ((folhaAjuste || folhaDesvios) && !platform::windows().isLoaded("frmResultTol") &&
+        !fForaDasTabelasTolerancia())
+        sAbreResultTol();
+}
 
 // The sheets of the load-capacity report by sheet box.
 constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, sImprimeCaracAjuste, sImprimeDesvios,
@@ -44,8 +60,10 @@ void sLeUltimaPagina(const PedidoImpressao& pedido)
 void despacha(Relatorio& r, const PedidoImpressao& pedido)
 {
     sLeUltimaPagina(pedido);
-    if (gEstado.gImprimePadraoEv == -1)
-        return;  // the pattern chart belongs to the pattern report
+    if (gEstado.gImprimePadraoEv == -1) {
+        sImprimePadraoEv(r);  // the pattern window's chart alone
+        return;
+    }
     if (gModulo == "ccc") {
         if (gEstado.gImprimeDiagrama == -1) {
             // The diagram window's "&Imprime": its page alone, in the report's frame.
@@ -55,16 +73,19 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
             loadcap::sImprimeDiagramaST(r.p.printer(), moldura);
             return;
         }
-        // The fit sheet prints the tolerance results of the pair and the
-        // deviation sheet's pattern charts take their tip-relief depth; when
-        // the tolerance window has not computed them for this calculation,
-        // they are computed as its opening does (stored series, default "Aa").
-        if ((pedido.folhas[2] || pedido.folhas[3]) && !platform::windows().isLoaded("frmResultTol") &&
-            !fForaDasTabelasTolerancia())
-            sAbreResultTol();
+        sPreparaTolerancias(pedido.folhas[2], pedido.folhas[3]);
         for (int k = 0; k < 7; ++k)
             if (pedido.folhas[static_cast<size_t>(k)])
                 kFolhasCCC[k](r);
+    } else if (gModulo == "cgc" || gModulo == "agm") {
+        sPreparaTolerancias(pedido.folhas[1], pedido.folhas[2]);
+        for (int k = 0; k < 4; ++k)
+            if (pedido.folhas[static_cast<size_t>(k)])
+                kFolhasGeometria[k](r);
+    } else if (gModulo == "DistCen") {
+        sImprimeDistCen(r, pedido.imprimeX);
+    } else if (gModulo == "dce") {
+        sImprimeDCE(r);
     } else if (gModulo == "Diametros") {
         sImprimeDiametros(r);
     } else if (gModulo == "Angulos") {
@@ -132,6 +153,7 @@ ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpr
         return res;
     }
     res.folhas = cursor.sheets();
+    res.aviso = r.aviso;
     if (res.folhas == 0)
         cursor.abortDoc();
     else
@@ -139,5 +161,7 @@ ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpr
     gEstado.gImprimePadraoEv = 0;
     return res;
 }
+
+void sRetiraPedidoPadrao() { gEstado.gImprimePadraoEv = 0; }
 
 } // namespace zarv::report

@@ -24,12 +24,14 @@ struct PedidoImpressao {
     std::array<bool, 7> folhas{true, true, true, true, true, true, true};  // chkSelecPag(0..6)
     std::string ultimaPagina = "1";                                  // txtUltimaPg
     bool padraoRodaMotora = true;  // the pattern window shows the driving wheel
+    bool imprimeX = true;          // chkImprimeX: the centre distance's suggested shifts
 };
 
 struct ResultadoImpressao {
     bool ok = true;
     std::string mensagem;  // what failed, for the user
     int folhas = 0;        // sheets printed
+    std::string aviso;     // printed, but something the user must know (a chart reduced or left out)
 };
 
 // Prints the report of the current module on the printer and ends the
@@ -38,5 +40,9 @@ struct ResultadoImpressao {
 // modes (pattern, diagram) are read from gEstado; a completed print clears
 // the pattern mode.
 ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpressao& pedido);
+
+// The report window closed without printing: the pattern window's print
+// request ends, so the next Print prints the module's report.
+void sRetiraPedidoPadrao();
 
 } // namespace zarv::report

@@ -175,6 +175,7 @@ void tabelaDesvios(Relatorio& r)
 struct GraficoRoda {
     std::array<float, 6> y{}, m{};
     std::array<float, 14> x{};
+    float escalaY = 0;  // the ordinate factor of the chart
 };
 
 // The ordinate factor: the largest whole factor that keeps the active profile
@@ -193,18 +194,18 @@ std::optional<float> fatorOrdenada(const RodaPadrao& d)
     return static_cast<float>(f);
 }
 
-std::optional<GraficoRoda> graficoRoda(int roda, double esquerda, double direita)
+std::optional<GraficoRoda> graficoRoda(int roda, double esquerda, double direita, int16_t escalaX)
 {
-    auto& t = gDadosTol;
+    const auto& t = gDadosTol;
     const RodaPadrao d = fRodaPadrao(roda, false);
     const auto sy = fatorOrdenada(d);
     if (!sy)
         return std::nullopt;
-    t.gEscalaPadraoY = *sy;
-    const auto geo = fGeometriaPadrao(d, t.gCaPadraoEv, t.gEscalaPadraoX, *sy);
+    const auto geo = fGeometriaPadrao(d, t.gCaPadraoEv, escalaX, *sy);
     if (!geo)
         return std::nullopt;
     GraficoRoda g;
+    g.escalaY = *sy;
     const float desloc = static_cast<float>(kTopoGrafico) - geo->Y[5];
     for (std::size_t k = 0; k < 6; ++k)
         g.y[k] = geo->Y[k] + desloc;
@@ -267,18 +268,21 @@ std::string tituloPadroes()
 void graficosPadroes(Relatorio& r)
 {
     PrintCursor& p = r.p;
-    auto& t = gDadosTol;
+    const auto& t = gDadosTol;
     const bool unico = gModulo == "tol" || umaRodaAGM();
+    // The scales of the sheet's charts are its own: the pattern window keeps
+    // the ones the user chose.
+    int16_t escalaX = t.gEscalaPadraoX;
     switch (t.gQualidade) {
-    case 3: case 4: t.gEscalaPadraoX = 1000; break;
-    case 5: case 6: case 7: case 8: case 9: case 10: t.gEscalaPadraoX = 500; break;
-    case 11: case 12: t.gEscalaPadraoX = 250; break;
+    case 3: case 4: escalaX = 1000; break;
+    case 5: case 6: case 7: case 8: case 9: case 10: escalaX = 500; break;
+    case 11: case 12: escalaX = 250; break;
     default: break;
     }
     // Wheel 1 first: the heading carries its ordinate factor.
-    const std::optional<GraficoRoda> g1 = graficoRoda(1, 20, 90);
-    const std::string fatorY = g1 ? num::generalText(t.gEscalaPadraoY) + ":1" : "-";
-    const std::optional<GraficoRoda> g2 = unico ? std::nullopt : graficoRoda(2, 105, 180);
+    const std::optional<GraficoRoda> g1 = graficoRoda(1, 20, 90, escalaX);
+    const std::string fatorY = g1 ? num::generalText(g1->escalaY) + ":1" : "-";
+    const std::optional<GraficoRoda> g2 = unico ? std::nullopt : graficoRoda(2, 105, 180, escalaX);
 
     p.setItalic(false);
     p.setLineWidth(3);
@@ -287,7 +291,7 @@ void graficosPadroes(Relatorio& r)
     p.setBold(true);
     p.print(tituloPadroes());
     p.setBold(false);
-    p.printLine(" - Escala na abscissa " + num::generalText(static_cast<int>(t.gEscalaPadraoX)) + ":1" +
+    p.printLine(" - Escala na abscissa " + num::generalText(static_cast<int>(escalaX)) + ":1" +
                 " e Escala na ordenada " + fatorY);
     p.setUnderline(true);
     p.printLine();

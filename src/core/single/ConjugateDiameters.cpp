@@ -3,6 +3,8 @@
 // line of action of the tight mesh in the normal (virtual spur) plane.
 #include <cmath>
 
+#include "core/single/ConjugateDiameters.h"
+
 #include "core/math/Involute.h"
 #include "core/math/Solvers.h"
 #include "core/single/ResultBranches.h"
@@ -37,6 +39,22 @@ bool anguloFuncionamento(float J, float& x)
 }
 
 } // namespace
+
+std::optional<float> fDesenvolvimentoLinearDCE()
+{
+    const GeometriaPar& g = gGeo;
+    const bool cortador = gOpcoes.gOpcaoConjugado == 0;
+    const float z = cortador ? g.gNumDentes2 : g.gNumDentes1;
+    const float b = cortador ? g.gAnguloHelice2 : g.gAnguloHelice1;
+    const float an = g.gAnguloPressao;
+    const float d = g.gModuloNormal * z / std::cos(b);
+    const float at = std::atan(std::tan(an) / std::cos(b));
+    const float rb = d * std::cos(at) / 2;
+    const float linear = gResGer.gComprimentoRolamento * rb;
+    if (!(rb > 0) || !std::isfinite(linear))
+        return std::nullopt;
+    return linear;
+}
 
 void sRamoDCE(FolhaGeral& f)
 {
@@ -113,7 +131,8 @@ void sRamoDCE(FolhaGeral& f)
     f.tituloPrinc = sobreRoda ? "Diâmetro no shaving sobre o perfil da roda" : "Diâmetro na roda sobre o perfil do shaving";
     f.tituloRelac = "Valor de desenvolvimento";
     geral::linha(f, 0, "Nominal", not0, dy, "####0.000", "mm");
-    geral::linha(f, 4, "Linear", notL, L, "####0.000", "mm");
+    // The roll value as a length on the base circle and as the angle.
+    geral::linha(f, 4, "Linear", notL, fDesenvolvimentoLinearDCE().value_or(0), "####0.000", "mm");
     geral::linhaGMS(f, 5, "Angular", notL, L);
 }
 

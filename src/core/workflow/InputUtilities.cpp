@@ -72,7 +72,7 @@ namespace {
 // Modules whose report has no sheets yet: Print stays disabled.
 bool moduloSemRelatorio()
 {
-    for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "jdr", "Inv"})
+    for (const char* semRelatorio : {"jdr", "Inv"})
         if (gModulo == semRelatorio)
             return true;
     return false;

@@ -93,9 +93,13 @@ public:
     }
 
 protected:
-    // Closing the report window ends a pending diagram print: the next Print
-    // prints the report.
-    void onUnload() override { loadcap::sRetiraPedidoDiagrama(); }
+    // Closing the report window ends a pending diagram or pattern print: the
+    // next Print prints the report.
+    void onUnload() override
+    {
+        loadcap::sRetiraPedidoDiagrama();
+        report::sRetiraPedidoPadrao();
+    }
 
     void onLoad() override
     {
@@ -123,6 +127,11 @@ private:
         for (int i = 0; i < 6; ++i) pedido.id[static_cast<size_t>(i)] = textBox("txtId", i)->text().toStdString();
         for (int k = 0; k < 7; ++k) pedido.folhas[static_cast<size_t>(k)] = check("chkSelecPag", k)->isChecked();
         pedido.ultimaPagina = textBox("txtUltimaPg")->text().toStdString();
+        pedido.imprimeX = check("chkImprimeX")->isChecked();
+        // The pattern chart is the one of the wheel the pattern window shows.
+        if (Window* padrao = WindowRegistry::instance().find("frmPadraoEv"))
+            if (QLabel* titulo = padrao->label("lblTitulo"))
+                pedido.padraoRodaMotora = titulo->text() == "Motora" || titulo->text() == QString::fromUtf8("Pinhão");
         // The texts are kept before the printer is touched.
         if (!report::sGravaIdentificacao(pedido.id)) {
             platform::msgBox("Não foi possível gravar o arquivo \"" + std::string(report::kArqIdent)
@@ -147,6 +156,8 @@ private:
             platform::msgBox(res.mensagem, "Erro", platform::Icon::Critical);
             return;
         }
+        if (!res.aviso.empty())
+            platform::msgBox(res.aviso, "Erro", platform::Icon::Critical);
         WindowRegistry::instance().unload(windowName());
     }
 };

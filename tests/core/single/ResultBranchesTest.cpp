@@ -109,8 +109,15 @@ TEST_F(Conjugate, TheConjugateOfTheConjugateIsTheGivenDiameter)
     ASSERT_FALSE(b.falhou);
     EXPECT_NEAR(gResGer.gDiamConjugado, 121.0, 2e-3);  // single precision over a 230 mm line of action
     EXPECT_EQ(b.linhas[0]->notacao, "dy");
-    // Rows 4 and 5 show one roll value, linear and in degrees-minutes-seconds.
-    EXPECT_EQ(b.linhas[4]->valor, num::formatMask(gResGer.gComprimentoRolamento, "####0.000"));
+    // Rows 4 and 5 show one roll value: linear, the length along the base
+    // circle's tangent up to the conjugate diameter, and the angle it spans.
+    const auto& g = gGeo;
+    const double b1 = g.gAnguloHelice1;
+    const double rb = g.gModuloNormal * g.gNumDentes1 / std::cos(b1) *
+                      std::cos(std::atan(std::tan(static_cast<double>(g.gAnguloPressao)) / std::cos(b1))) / 2;
+    const double rolo = std::sqrt(std::pow(gResGer.gDiamConjugado / 2.0, 2) - rb * rb);
+    EXPECT_NEAR(num::parseNumber(b.linhas[4]->valor), rolo, 2e-3);
+    EXPECT_NEAR(gResGer.gComprimentoRolamento, rolo / rb, 1e-5);
     EXPECT_EQ(b.linhas[5]->unidade, "g°m's\"");
 }
 

@@ -10,6 +10,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -17,6 +21,8 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/math/Involute.h"
+#include "core/numeric/NumberText.h"
+#include "core/report/ImpressaoRelatorio.h"
 #include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -29,6 +35,8 @@
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -283,6 +291,51 @@ class AnalysisWalkTest : public QObject {
         QCOMPARE(janela("frmAGM")->label("lblOpcSelecionada", 0)->text(), QString("3.000"));
     }
 
+    // Print on the toolbar, "&Imprimir" to a PDF read back with pdftotext:
+    // the analysis report's four sheets with the sheet's reference diameter,
+    // the measures typed and the summary of the option.
+    void imprimeRelatorio(const Medidas& m)
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            return;  // the setup script installs it; the walk goes on without the print
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("analise.pdf");
+        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        app::tbrToolbarButtonClick(6);
+        Window* w = janela(report::kFrmSelecPrintCCC);
+        QVERIFY(w);
+        w->button("cmdPrintOk")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setReportPrinterSource({});
+        QVERIFY(!janela(report::kFrmSelecPrintCCC));
+        if (qEnvironmentVariableIsSet("ZARV_REPORT_PDF"))
+            QFile::copy(pdf, qEnvironmentVariable("ZARV_REPORT_PDF") + "/analise_" +
+                                 QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_') + ".pdf");
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(p.waitForFinished(20000));
+        const QString t = QString::fromUtf8(p.readAllStandardOutput());
+        const bool par = m.z2 != 0;
+        QStringList esperados{par ? QString::fromUtf8("Engrenagens cilíndricas - Análise geométrica do par")
+                                  : QString::fromUtf8("Engrenagens cilíndricas - Análise geométrica de uma única roda"),
+                              QString::fromUtf8("Sumário"), QString::fromUtf8("1. Características geométricas"),
+                              f(m.d(m.z1), 3), QString::number(gGeo.gKMedido),
+                              QString::fromStdString(num::formatMask(gGeo.gWk, "##0.000")),
+                              QString::fromUtf8(par ? "8. Grandezas auxiliares para o cálculo, tomadas da peça física"
+                                                    : "4. Grandezas auxiliares para o cálculo, tomadas da peça física"),
+                              "Zarvell - Folha 1 de 4", "Zarvell - Folha 4 de 4"};
+        if (par)
+            esperados << QString::fromUtf8("Distância entre centros") << "5. Temperaturas";
+        // The chamfer angle as the geometry sheet shows it.
+        if (gGeo.gDiamUtilCab1 != gGeo.gDiamCabeca1)
+            esperados << janela("frmResultGeoAGM")->label("lblGeometria", 30)->text();
+        for (const QString& e : esperados)
+            QVERIFY2(t.contains(e), qPrintable(e));
+        QVERIFY(!t.contains("nan"));
+        QCOMPARE(t.count(QChar('\f')), 4);
+        semMensagens("print");
+    }
+
 private slots:
     void init()
     {
@@ -328,9 +381,12 @@ private slots:
             qWarning("%s", qPrintable(cortados_.join(" | ")));
         QCOMPARE(cortados_, QStringList());
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         const QStringList caixa = rotulosCaixa(), folha = textosFolha();
         QCOMPARE(folha.at(0), f(m.d(z1), 3));  // d1 = z1 mn / cos beta
+        imprimeRelatorio(m);
+        if (QTest::currentTestFailed())
+            return;
         const float wk = gGeo.gWk, wk1 = gGeo.gWkMenos1, cristas = gGeo.gDimCristas;
 
         const std::string path = (std::filesystem::path(env_->root) / "analise.agm").string();
@@ -348,7 +404,7 @@ private slots:
         QCOMPARE(gGeo.gDimCristas, cristas);
         QVERIFY(janela("frmResultGeoAGM"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         QCOMPARE(rotulosCaixa(), caixa);
         QCOMPARE(textosFolha(), folha);
         for (int b = 0; b <= 14; ++b)
