@@ -1,5 +1,7 @@
 #include "core/state/ProgramState.h"
 
+#include "core/state/TabelasJogoRodas.h"
+
 namespace zarv {
 
 GeometriaPar gGeo;
@@ -10,6 +12,7 @@ ResultadosGerais gResGer;
 DadosTolerancia gDadosTol;
 DadosAjuste gDadosAjuste;
 DadosJogoRodas gDadosJogo;
+TabelasJogoRodas gTabelas;
 DadosTempo gDadosTempo;
 DadosDesenho gDadosDes;
 DadosInvolutometria gDadosInv;
@@ -37,6 +40,7 @@ void resetProgramState()
     gDadosTol = {};
     gDadosAjuste = {};
     gDadosJogo = {};
+    gTabelas = {};
     gDadosTempo = {};
     gDadosDes = {};
     gDadosInv = {};

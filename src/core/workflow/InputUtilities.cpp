@@ -72,11 +72,19 @@ void sHabilitaSalvar()
     gEstado.gResultadoDesatualizado = 0;
     setSaveControls(true);
     // Modules whose report has no sheets yet: Print stays disabled.
-    for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "jdr", "Jogo", "Des", "Inv"})
+    for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "Jogo", "Des", "Inv"})
         if (gModulo == semRelatorio) {
             mainFrame().setButtonEnabled(kBotaoPrint, false);
             mainFrame().setMenuEnabled("mdiArqImprimir", false);
         }
+    // The gear trains whose report opens and ends with the pair's geometry
+    // sheets (kinds 2, 4 and 6, and a variator pair chosen for the full
+    // calculation) wait for those sheets.
+    const auto tipo = gDadosJogo.gTipoTrem;
+    if (gModulo == "jdr" && (tipo == 2 || tipo == 4 || tipo == 6 || tipo == 5)) {
+        mainFrame().setButtonEnabled(kBotaoPrint, false);
+        mainFrame().setMenuEnabled("mdiArqImprimir", false);
+    }
 }
 
 void showGeometryTabOrDisable(bool calculated)

@@ -85,6 +85,12 @@ public:
         }
         check("chkImprimeX")->setChecked(true);
         option("optPrint", 0)->setChecked(true);
+        // The change gears' table: its sheet count (the box keeps its number
+        // until it is left).
+        for (int i = 0; i < 2; ++i)
+            onSelected(option("optPrint", i), [this] {
+                label("lblNumPg")->setText(QString::fromStdString(report::fTextoNumPaginas(divisao())));
+            });
         setKeyPressFilter(textBox("txtUltimaPg"), workflow::fFiltroNumerico);
         onFocusOut(textBox("txtUltimaPg"), [this] { limitaUltimaPagina(); });
         onClick(button("cmdCancela"), [this] { WindowRegistry::instance().unload(windowName()); });
@@ -107,14 +113,16 @@ protected:
     }
 
 private:
-    // Leaving the box: a magnification above the maximum becomes the maximum.
+    bool divisao() { return option("optPrint", 0)->isChecked(); }
+
+    // Leaving the box: the last sheet within the sheets of the table, or a
+    // magnification not above the maximum.
     void limitaUltimaPagina()
     {
-        if (gModulo == "jdr")
-            return;
         QLineEdit* t = textBox("txtUltimaPg");
-        if (num::parseNumber(t->text().toStdString()) > gEstado.gAmpliacaoDes)
-            t->setText(QString::number(gEstado.gAmpliacaoDes));
+        const std::string limitado = report::fLimitaUltimaPagina(t->text().toStdString(), divisao());
+        if (limitado != t->text().toStdString())
+            t->setText(QString::fromStdString(limitado));
     }
 
     void imprime()
@@ -123,6 +131,7 @@ private:
         for (int i = 0; i < 6; ++i) pedido.id[static_cast<size_t>(i)] = textBox("txtId", i)->text().toStdString();
         for (int k = 0; k < 7; ++k) pedido.folhas[static_cast<size_t>(k)] = check("chkSelecPag", k)->isChecked();
         pedido.ultimaPagina = textBox("txtUltimaPg")->text().toStdString();
+        pedido.divisao = divisao();
         // The texts are kept before the printer is touched.
         if (!report::sGravaIdentificacao(pedido.id)) {
             platform::msgBox("Não foi possível gravar o arquivo \"" + std::string(report::kArqIdent)
