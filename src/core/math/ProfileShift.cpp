@@ -45,10 +45,12 @@ void sNumDentesVirtuais(double z1, double z2)
     gGeo.gNumDentesVirtual2 = static_cast<float>(z2 / c3);
 }
 
-void sDistribuiDesloc(float& s, float& zm, float xm)
+void sDistribuiDesloc(float& s, float& zm, float xm) { sDistribuiDesloc(s, zm, xm, gGeo.gRelacao >= 1); }
+
+void sDistribuiDesloc(float& s, float& zm, float xm, bool reducao)
 {
     zm = meanVirtualTeeth();
-    s = splitSlope(gGeo.gRelacao >= 1 ? SplitLine::Reducing : SplitLine::IncreasingMinusRoot, zm, xm);
+    s = splitSlope(reducao ? SplitLine::Reducing : SplitLine::IncreasingMinusRoot, zm, xm);
 }
 
 void sDivideSomaDesloc()

@@ -15,6 +15,8 @@ void sNumDentesVirtuais(double z1, double z2);
 // teeth zm: the reducing line when gRelacao >= 1, else the increasing line
 // (minus root). The caller forms x1 = xm + (zn1 - zm)*s, x2 = xm + (zn2 - zm)*s.
 void sDistribuiDesloc(float& s, float& zm, float xm);
+// The same with the line chosen by the caller: reducing (true) or increasing.
+void sDistribuiDesloc(float& s, float& zm, float xm, bool reducao);
 
 // Splits gSomaDesloc into gDesloc1 and gDesloc2: the reducing line when
 // gTipoTransmissao is 0, else the increasing line (plus root); x1 is held in

@@ -132,7 +132,8 @@ void CaixaRestauro::angulo(int i, int botao, float valor, int unidade, const std
 {
     if (auto row = angleRow(valor, unidade, raiz)) {
         rotulo(i, row->text + sufixo);
-        e_.caption(janela_, botoes_, botao, row->caption);
+        if (botao >= 0)
+            e_.caption(janela_, botoes_, botao, row->caption);
     }
 }
 

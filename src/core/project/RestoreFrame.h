@@ -77,7 +77,8 @@ public:
 
     void rotulo(int i, const std::string& texto);
     void rotulo(int i, double valor, const char* mascara);
-    // An angle by its unit; the step button's caption takes the unit's suffix.
+    // An angle by its unit; the step button's caption takes the unit's suffix
+    // (a button below 0: no caption).
     void angulo(int i, int botao, float valor, int unidade, const std::string& raiz, const std::string& sufixo = {});
     void habilita(int ultimo);  // step buttons 0 to ultimo enabled
     void limpa(int ultimo);     // labels 0 to ultimo emptied

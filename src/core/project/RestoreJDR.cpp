@@ -10,6 +10,8 @@
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
+#include "core/trains/Variators.h"
+#include "core/trains/VariatorSearch.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
@@ -25,7 +27,7 @@ constexpr const char* kBotoes = "cmdJDRAltera";
 constexpr const char* kRotulos = "lblCxDados";
 
 // Kinds whose restore is built.
-bool restauravel(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2; }
+bool restauravel(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2 || tipo == 5; }
 
 std::optional<double> numero(const std::string& t)
 {
@@ -79,6 +81,78 @@ void restauraPar()
     workflow::applyEdits(tab);
 }
 
+// Stepped variator: the type's box with every step done, the status bar of
+// the type and its options, then the chosen pair's geometry and its sheet.
+void restauraVariador()
+{
+    DadosJogoRodas& j = gDadosJogo;
+    const GeometriaPar& g = gGeo;
+    const UnidadesAngulos& u = gUnidAng;
+    j.gParVariador = 1;
+    workflow::sHabilitaCaixaJDR();
+    const int grupos = fNumeroGrupos(j.gTipoVariador);
+    const char* caixa = workflow::fCaixaVariador(j.gTipoVariador);
+    const int ultimoRotulo = 4 + 4 * grupos + 12, ultimoBotao = 4 + 4 * grupos + 6;
+    project::CaixaRestauro c(caixa, kBotoes);
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, j.gTituloVariador);
+    c.rotulo(2, num::formatMask(j.gRazaoEscalonamento, "0.00") + " / " + j.gEsquemaVariador);
+    c.rotulo(3, j.gRotacaoEntrada, "######0");
+    c.rotulo(4, j.gRotacaoSaidaMax, "######0");
+    // Per group: modules, pressure angles, helix angles, centre distances.
+    const float modulo[] = {j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3};
+    const float pressao[] = {j.gAnguloPressaoGrupo1, j.gAnguloPressaoGrupo2, j.gAnguloPressaoGrupo3};
+    const int uPressao[] = {u.gUnidadeAngPressaoVB1, u.gUnidadeAngPressaoVB2, u.gUnidadeAngPressaoVB3};
+    const float helice[] = {g.gAnguloHelice1, g.gAnguloHelice2, g.gAnguloHelice3};
+    const int uHelice[] = {u.gUnidadeAngHeliceVB1, u.gUnidadeAngHeliceVB2, u.gUnidadeAngHeliceVB3};
+    const float dist[] = {j.gDistCentrosGrupo1, j.gDistCentrosGrupo2, j.gDistCentrosGrupo3};
+    int l = 5;
+    for (int k = 0; k < grupos; ++k)
+        c.rotulo(l++, modulo[k], "#0.000");
+    for (int k = 0; k < grupos; ++k)
+        c.angulo(l++, -1, pressao[k], uPressao[k], "");
+    for (int k = 0; k < grupos; ++k)
+        c.angulo(l++, -1, helice[k], uHelice[k], "");
+    for (int k = 0; k < grupos; ++k)
+        c.rotulo(l++, dist[k], "####0.000");
+    c.rotulo(l++, gPerfilRef.gKa1, "0.000");
+    c.rotulo(l++, gPerfilRef.gKa2, "0.000");
+    c.rotulo(l++, g.gDiamUtilCab1, "####0.000");
+    c.rotulo(l++, g.gDiamUtilCab2, "####.000");
+    c.rotulo(l++, gPerfilRef.gRaioCrista1, "####0.000");
+    c.rotulo(l++, gPerfilRef.gRaioCrista2, "####.000");
+    c.rotulo(l++, g.gDiamPe1, "####0.000");
+    c.rotulo(l++, g.gDiamPe2, "####.000");
+    c.rotulo(l++, g.gEspessura1, "####0.000");
+    c.rotulo(l++, g.gEspessura2, "####.000");
+    c.rotulo(l++, g.gLarguraDentado, "###0.000");
+    c.rotulo(l++, gDadosTol.gQualidade, "##0");
+    for (int i = 0; i <= ultimoBotao; ++i)
+        c.edits().visible(caixa, kBotoes, i, true);
+    for (int i = 0; i <= ultimoRotulo; ++i)
+        c.edits().visible(caixa, kRotulos, i, true);
+    c.edits().visible(caixa, "fraComplem5", -1, true);
+    c.habilita(ultimoBotao);
+    workflow::UiEdits& s = c.edits();
+    s.panelText(2, " " + std::string(kVariadores[fTipoVariadorValido(j.gTipoVariador)].descricao) + " ");
+    s.panelVisible(2, true);
+    c.aplica();
+    workflow::sPreencheStatusJDRTol();
+
+    // The chosen pair and its geometry.
+    workflow::sSelecionaParVariador();
+    const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));
+    gGeo.gEspessuraTeorica1 = static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    gGeo.gEspessuraTeorica2 = static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    if (gDadosAjuste.gDistMancais == 0)
+        gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * gGeo.gLarguraDentado, 1));
+    if (gEntCap.gTemperaturaRodas == 0)
+        gEntCap.gTemperaturaRodas = 50;
+    const bool calculado =
+        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
+    workflow::showGeometryTabOrDisable(calculado);
+}
+
 } // namespace
 
 bool fRestauracaoJDRDisponivel(const project::ProjectSlots& slots)
@@ -92,6 +166,27 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     const auto tipo = fTipoTremDoTexto(slots[kSlotTipo]);
     if (!tipo || !restauravel(*tipo))
         return false;
+    if (*tipo == 5) {
+        // The type and a network it offers, speeds the dialogs take, a pair of
+        // the type with whole numbers of teeth, and the data of every group.
+        const auto v = numero(slots[267]);
+        if (!v || *v < 0 || *v > 9 || *v != std::floor(*v))
+            return false;
+        const int tv = static_cast<int>(*v);
+        const auto nE = numero(slots[163]), nS = numero(slots[166]), par = numero(slots[276]),
+                   z1 = numero(slots[131]), z2 = numero(slots[132]);
+        if (!fOrdemTroca(tv, slots[265]) || !nE || !nS || !par || !z1 || !z2)
+            return false;
+        if (!(*nE >= 10 && *nE <= 10000 && *nS >= 1 && *nS <= 80000 && *par >= 1 && *par <= fNumeroPares(tv) &&
+              *z1 > 5 && *z1 < 361 && *z2 > 5 && *z2 < 361))
+            return false;
+        for (int k = 0; k < fNumeroGrupos(tv); ++k) {
+            const auto mn = numero(slots[119 + k]), a = numero(slots[65 + k]);
+            if (!mn || !a || !(*mn > 0) || !(*a > 0))
+                return false;
+        }
+        return true;
+    }
     if (*tipo == 2) {
         // The pair: whole numbers of teeth of the table's range, module and
         // centre distance above zero, a quality grade.
@@ -117,6 +212,11 @@ project::RestoreView sRestauraJDR()
     workflow::sPreencheStatusJDR();
     workflow::sPreencheStatusJDRTol();
     workflow::sMostraTelaJDR(tipo);
+    if (tipo == 5) {
+        gEstado.gSemAvisos = -1;
+        restauraVariador();
+        return project::RestoreView{"jdr", 27};
+    }
     if (tipo == 2) {
         restauraPar();
         return project::RestoreView{"jdr", 27};

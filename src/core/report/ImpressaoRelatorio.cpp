@@ -60,7 +60,7 @@ void sPreparaTolerancias(bool caracAjuste, bool desvios)
 // The gear-train report by kind. The sheets of the pair's geometry (the
 // first sheet and the final one of kinds 2, 4, 5 with a chosen pair and 6)
 // come with the geometry report; until then those kinds keep Print disabled
-// (workflow::sHabilitaSalvar).
+// (workflow::sHabilitaSalvar). The variator sheet ends the document itself.
 void despachaJDR(Relatorio& r, const PedidoImpressao& pedido)
 {
     const auto& f = pedido.folhas;
@@ -76,8 +76,10 @@ void despachaJDR(Relatorio& r, const PedidoImpressao& pedido)
         if (f[3]) sImprimeDesvios(r);
         return;
     case 5:
-        if (j.gParVariador == 0)
+        if (j.gParVariador == 0) {
+            sImprimeVariador(r);
             return;
+        }
         [[fallthrough]];
     case 2:
         sPreparaTolerancias(f[1], f[2]);

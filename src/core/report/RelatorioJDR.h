@@ -5,6 +5,7 @@
 // and the first sheet of the rack and pinion (kind 6). They read the values
 // and result tables the module left and change none of them.
 #include <cstdint>
+#include <string>
 
 #include "core/report/ReportFrame.h"
 
@@ -36,6 +37,14 @@ int fLinhasTabelaJDR(int tipo, bool divisao);
 void sImprimeEpicicloidalFolha2(Relatorio& r);
 // The column heads of the planet / ring tables ("Planetária", "Comum", "Fixa").
 void sImprimeTitulosPlanetaria(Relatorio& r);
+
+// Kind 5 with no pair chosen: the one-sheet variator report (the speeds and
+// the pairs of the solution last clicked, the network picture); it ends the
+// document.
+void sImprimeVariador(Relatorio& r);
+// The picture of the network `rede` (0 = "A") of variator type `tipo` in the
+// images folder; "" for a network the type does not offer a picture for.
+std::string fFiguraRedeVariador(int tipo, int rede);
 
 // Kind 6, sheet 1: the summary, the identification and the geometry of
 // pinion and rack.

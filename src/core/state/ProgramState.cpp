@@ -1,5 +1,6 @@
 #include "core/state/ProgramState.h"
 
+#include "core/state/SolucaoVariador.h"
 #include "core/state/TabelasJogoRodas.h"
 
 namespace zarv {
@@ -41,6 +42,7 @@ void resetProgramState()
     gDadosAjuste = {};
     gDadosJogo = {};
     gTabelas = {};
+    gSolVariador = {};
     gDadosTempo = {};
     gDadosDes = {};
     gDadosInv = {};

@@ -67,25 +67,39 @@ void sDesabilitaSalvar()
     setSaveControls(false);
 }
 
-void sHabilitaSalvar()
+namespace {
+
+// Modules whose report has no sheets yet: Print stays disabled.
+bool moduloSemRelatorio()
 {
-    gEstado.gResultadoDesatualizado = 0;
-    setSaveControls(true);
-    // Modules whose report has no sheets yet: Print stays disabled.
     for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "Jogo", "Des", "Inv"})
-        if (gModulo == semRelatorio) {
-            mainFrame().setButtonEnabled(kBotaoPrint, false);
-            mainFrame().setMenuEnabled("mdiArqImprimir", false);
-        }
+        if (gModulo == semRelatorio)
+            return true;
     // The gear trains whose report opens and ends with the pair's geometry
     // sheets (kinds 2, 4 and 6, and a variator pair chosen for the full
     // calculation) wait for those sheets.
     const auto tipo = gDadosJogo.gTipoTrem;
-    if (gModulo == "jdr" && (tipo == 2 || tipo == 4 || tipo == 6 || tipo == 5)) {
-        mainFrame().setButtonEnabled(kBotaoPrint, false);
-        mainFrame().setMenuEnabled("mdiArqImprimir", false);
-    }
+    return gModulo == "jdr" && (tipo == 2 || tipo == 4 || tipo == 6 || (tipo == 5 && gDadosJogo.gParVariador != 0));
 }
+
+void setPrintEnabled(bool on)
+{
+    mainFrame().setButtonEnabled(kBotaoPrint, on);
+    mainFrame().setMenuEnabled("mdiArqImprimir", on);
+}
+
+} // namespace
+
+void sHabilitaSalvar()
+{
+    gEstado.gResultadoDesatualizado = 0;
+    setSaveControls(true);
+    if (moduloSemRelatorio())
+        setPrintEnabled(false);
+}
+
+void sHabilitaImprimir() { setPrintEnabled(!moduloSemRelatorio()); }
+void sDesabilitaImprimir() { setPrintEnabled(false); }
 
 void showGeometryTabOrDisable(bool calculated)
 {

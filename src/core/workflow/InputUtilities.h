@@ -25,6 +25,10 @@ void sFocaCaixaDados();
 void sDesabilitaSalvar();
 // gResultadoDesatualizado := 0; the same five controls enabled.
 void sHabilitaSalvar();
+// Print alone (toolbar button 6 and "&Imprimir..."): enabled, except in the
+// modules whose report has no sheets yet; disabled.
+void sHabilitaImprimir();
+void sDesabilitaImprimir();
 
 // Opens the help file "Ajuda2.chm" of the help folder at gContextoAjuda
 // (598, the general topic, when it is 0; the value stays).

@@ -8,10 +8,12 @@
 
 #include "core/machining/ChangeGearState.h"
 #include "core/numeric/TextTable.h"
+#include "core/platform/Files.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/report/JanelaRelatorio.h"
 #include "core/report/RelatorioJDR.h"
 #include "core/state/ProgramState.h"
+#include "core/state/SolucaoVariador.h"
 #include "core/state/TabelasJogoRodas.h"
 #include "support/Recording.h"
 
@@ -551,4 +553,59 @@ TEST_F(RelatorioJDR, RackAndPinionSheetOne)
     EXPECT_EQ(linha(s, "Ângulo do chanfro de cabeça"),
               (Linha{"Ângulo do chanfro de cabeça", "α", "a", "gms", "-", "-", "30°00'00\""}));
     EXPECT_EQ(linha(s, "Ângulo de intersecção"), (Linha{"Ângulo de intersecção", "δ ", "gms", "-", "90°00'00\"", "-"}));
+}
+
+TEST_F(RelatorioJDR, SteppedVariatorSheet)
+{
+    auto& j = gDadosJogo;
+    j.gTipoTrem = 5;
+    j.gParVariador = 0;
+    j.gTipoVariador = 9;  // "3x2x2"
+    j.gTituloVariador = "3x2x2";
+    j.gTituloVariadorAux = "12 marchas, 4 eixos, 7 pares de engrenagens";
+    j.gEsquemaVariador = "C";
+    j.gRedeVariador = 2;
+    gSolVariador.gRotacoesVariador = {{"1", "875", "---", "1,4,6"}, {"2", "1225", "1.40", "2,4,6"}};
+    for (int i = 0; i < 7; ++i) gSolVariador.gParesSolucao.push_back({static_cast<int16_t>(9 + i), 40, -0.25f, 0.1f, 2.5f});
+    pr = {};
+    PedidoImpressao pedido;  // the sheet boxes do not matter
+    pedido.id = {"VE-12", "", "Torno", "", "Empresa", ""};
+    pedido.folhas = {};
+    const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
+    ASSERT_TRUE(res.ok) << res.mensagem;
+    EXPECT_EQ(res.folhas, 1);
+    const auto s = folhas(pr)[0];
+    EXPECT_TRUE(contem(s, "Engrenagens cilíndricas - Jogo de rodas para variadores escalonados de velocidade"));
+    EXPECT_EQ(linha(s, "Identificação do variador:"), (Linha{"Identificação do variador:", "VE-12"}));
+    EXPECT_EQ(linha(s, "Identificação complementar:"), (Linha{"Identificação complementar:"}));
+    EXPECT_TRUE(contem(s, "1. Características do variador 12 marchas, 4 eixos, 7 pares de engrenagens"));
+    EXPECT_EQ(linha(s, "01"), (Linha{"01", "0875", "-", "1,4,6"}));
+    EXPECT_EQ(linha(s, "02"), (Linha{"02", "1225", "1.40", "2,4,6"}));
+    EXPECT_EQ(linha(s, " 1 "), (Linha{" 1 ", "09", "40", "-0.250", "0.100", "2.500", "1º"}));
+    std::vector<std::string> grupos;
+    for (int i = 1; i <= 7; ++i) grupos.push_back(linha(s, " " + std::to_string(i) + " ").back());
+    EXPECT_EQ(grupos, (std::vector<std::string>{"1º", "1º", "1º", "2º", "2º", "3º", "3º"}));
+    EXPECT_FALSE(contem(s, " 8 "));
+    EXPECT_TRUE(contem(s, "3. Rede de arranjo 3x2x2, configuração C"));
+    const auto fig = pr.entries("picture");
+    ASSERT_EQ(fig.size(), 1u);
+    EXPECT_NE(fig[0].find("322c.jpg\" 17.000 208.000"), std::string::npos) << fig[0];
+    EXPECT_EQ(textos(s).back(), "Zarvell - Folha 1 de 1");
+    EXPECT_EQ(pr.log.back(), "enddoc");
+
+    // Every type and network the configuration offers names a shipped picture;
+    // the two it hides have none, and the sheet is finished without it.
+    for (int tipo = 0; tipo <= 9; ++tipo)
+        for (int rede = 0; rede <= 5; ++rede) {
+            const std::string f = fFiguraRedeVariador(tipo, rede);
+            const bool oculta = (tipo == 8 && rede == 4) || (tipo == 9 && rede == 1);
+            EXPECT_EQ(f.empty(), oculta) << tipo << " " << rede;
+            if (!f.empty())
+                EXPECT_TRUE(platform::fileExists(platform::joinPath(gPastas.gPastaImagens, f))) << f;
+        }
+    j.gTipoVariador = 8;
+    j.gRedeVariador = 4;
+    ASSERT_TRUE(imprime().ok);
+    EXPECT_TRUE(pr.entries("picture").empty());
+    EXPECT_EQ(textos(folhas(pr)[0]).back(), "Zarvell - Folha 1 de 1");
 }

@@ -1,0 +1,7 @@
+#include "core/state/SolucaoVariador.h"
+
+namespace zarv {
+
+SolucaoVariador gSolVariador;
+
+} // namespace zarv
