@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "core/numeric/NumberText.h"
+#include "core/numeric/TextTable.h"
 #include "core/machining/ChangeGearState.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 
 namespace zarv::machining {
 
@@ -353,6 +355,41 @@ std::optional<std::vector<dialogs::RodaDivisora>> fRodasDivisoras()
 std::string fTextoEntradasHob()
 {
     return std::to_string(gPerfilRef.gEntradasFerramenta) + gTrocaRodas.gSentidoHeliceFerr;
+}
+
+std::vector<std::string> fLinhaTabela(int numero, const JogoRodas& j)
+{
+    const double r = static_cast<double>(j.z1) / j.z2 * j.z3 / j.z4;
+    return {std::to_string(numero),
+            std::to_string(j.z1),
+            std::to_string(j.z2),
+            std::to_string(j.z3),
+            std::to_string(j.z4),
+            num::formatMask(r, "0.000000000"),
+            num::formatMask(j.erro, "0.000000000")};
+}
+
+void sGuardaTabelas(const ExecucaoJogos& r)
+{
+    auto guarda = [](num::TabelaTextos& t, const std::vector<JogoRodas>& jogos) {
+        t.clear();
+        t.reserve(jogos.size());
+        for (size_t i = 0; i < jogos.size(); ++i)
+            t.push_back(fLinhaTabela(static_cast<int>(i + 1), jogos[i]));
+    };
+    guarda(gTabelas.gTabelaDiv, r.divisao);
+    guarda(gTabelas.gTabelaDif, r.diferencialExecutado ? r.diferencial : std::vector<JogoRodas>{});
+}
+
+void sLimpaTabelas()
+{
+    gTabelas.gTabelaDiv.clear();
+    gTabelas.gTabelaDif.clear();
+}
+
+void sOrdenaTabela(bool divisao, int coluna)
+{
+    num::sOrdenaTabela(divisao ? gTabelas.gTabelaDiv : gTabelas.gTabelaDif, coluna);
 }
 
 } // namespace zarv::machining

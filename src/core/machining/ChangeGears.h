@@ -110,6 +110,16 @@ struct ExecucaoJogos {
 ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& divisao,
                                 const Quantidades& diferencial, const ControlePesquisa& controle);
 
+// The texts of one row of a result table: running number, z1 to z4, the
+// ratio and its error (both "0.000000000").
+std::vector<std::string> fLinhaTabela(int numero, const JogoRodas& j);
+// The result tables of the window as it shows them (gTabelaDiv, gTabelaDif,
+// which the printed report reads): a run's sets (the differential table
+// empty when it did not run), emptied, or one sorted by a column.
+void sGuardaTabelas(const ExecucaoJogos& r);
+void sLimpaTabelas();
+void sOrdenaTabela(bool divisao, int coluna);
+
 // Message texts of a run's ends (message 5 takes the option's caption).
 std::string fMensagemExecucao(FimExecucao fim, int opcaoAvanco = 0);
 

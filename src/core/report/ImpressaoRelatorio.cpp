@@ -3,6 +3,7 @@
 #include "core/loadcap/DiagramaImpresso.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "core/platform/WindowService.h"
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/DimensionTolerances.h"
+#include "core/report/JanelaRelatorio.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/report/RelatorioGeometria.h"
+#include "core/report/RelatorioJDR.h"
 #include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 
@@ -49,12 +52,64 @@ void sLeUltimaPagina(const PedidoImpressao& pedido)
 {
     const double n = num::parseNumber(pedido.ultimaPagina);
     const auto tipo = gDadosJogo.gTipoTrem;
-    if (gModulo == "jdr" && (tipo == 0 || tipo == 1 || tipo == 3))
-        gEstado.gUltimaPagina = static_cast<uint8_t>(std::clamp(num::roundHalfEven(n), 0.0, 255.0));
+    if (gModulo == "jdr" && (tipo == 0 || tipo == 1 || tipo == 3)) {
+        // The box's limits hold on print too (the box may still have the
+        // focus): 1 up to the sheets the table fills.
+        sContaPaginasJDR();
+        const double limite = std::min(fPaginasJDR(pedido.divisao), 255);
+        const double v = std::isfinite(n) ? num::roundHalfEven(n) : 1.0;
+        gEstado.gUltimaPagina = static_cast<uint8_t>(std::clamp(v, 1.0, limite));
+    }
     else if (gModulo == "Des")
         gEstado.gAmpliacaoDes = std::max<int16_t>(1, num::toInt16(n));  // no tooth at a scale below 1:1
     else if (gModulo == "Inv")
         gEstado.gAmpliacaoInv = num::toInt16(n);
+}
+
+// The tolerance results the fit and deviation sheets print, as for "ccc".
+void sPreparaTolerancias(bool caracAjuste, bool desvios)
+{
+    if ((caracAjuste || desvios) && !platform::windows().isLoaded("frmResultTol") && !fForaDasTabelasTolerancia())
+        sAbreResultTol();
+}
+
+// The gear-train report by kind. The sheets of the pair's geometry (the
+// first sheet and the final one of kinds 2, 4, 5 with a chosen pair and 6)
+// come with the geometry report; until then those kinds keep Print disabled
+// (workflow::sHabilitaSalvar). The variator sheet ends the document itself.
+void despachaJDR(Relatorio& r, const PedidoImpressao& pedido)
+{
+    const auto& f = pedido.folhas;
+    const auto& j = gDadosJogo;
+    switch (j.gTipoTrem) {
+    case 0:
+    case 1:
+    case 3: sImprimeTabelaJDR(r, pedido.divisao); return;
+    case 4:
+        sPreparaTolerancias(f[2], f[3]);
+        if (f[1]) sImprimeEpicicloidalFolha2(r);
+        if (f[2]) sImprimeCaracAjuste(r);
+        if (f[3]) sImprimeDesvios(r);
+        return;
+    case 5:
+        if (j.gParVariador == 0) {
+            sImprimeVariador(r);
+            return;
+        }
+        [[fallthrough]];
+    case 2:
+        sPreparaTolerancias(f[1], f[2]);
+        if (f[1]) sImprimeCaracAjuste(r);
+        if (f[2]) sImprimeDesvios(r);
+        return;
+    case 6:
+        sPreparaTolerancias(f[1], f[2]);
+        if (f[0]) sImprimeCremalheiraFolha1(r);
+        if (f[1]) sImprimeCaracAjuste(r);
+        if (f[2]) sImprimeDesvios(r);
+        return;
+    default: return;
+    }
 }
 
 void despacha(Relatorio& r, const PedidoImpressao& pedido)
@@ -114,6 +169,8 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeDesenhoDentes(r);
     } else if (gModulo == "Tempo") {
         sImprimeTempo(r);
+    } else if (gModulo == "jdr") {
+        despachaJDR(r, pedido);
     } else if (gModulo == "tol") {
         if (pedido.folhas[0])
             sImprimeTolFolha1(r);

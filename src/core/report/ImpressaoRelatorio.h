@@ -23,6 +23,7 @@ struct PedidoImpressao {
     std::array<std::string, 6> id{};                                 // txtId(0..5)
     std::array<bool, 7> folhas{true, true, true, true, true, true, true};  // chkSelecPag(0..6)
     std::string ultimaPagina = "1";                                  // txtUltimaPg
+    bool divisao = true;  // optPrint: the change gears' division table (else the differential one)
     bool padraoRodaMotora = true;  // the pattern window shows the driving wheel
     bool imprimeX = true;          // chkImprimeX: the centre distance's suggested shifts
 };

@@ -1,11 +1,16 @@
 #include "core/report/JanelaRelatorio.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/math/Involute.h"
+#include "core/numeric/NumberText.h"
 #include "core/report/ImpressaoRelatorio.h"
+#include "core/report/RelatorioJDR.h"
+#include "core/report/ReportFrame.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 
 namespace zarv::report {
 
@@ -60,6 +65,44 @@ Opcoes fOpcoes()
 }
 
 } // namespace
+
+void sContaPaginasJDR()
+{
+    auto conta = [](int tipo, bool divisao) {
+        const CapacidadeTabela c = fCapacidadeTabela(tipo, divisao);
+        return static_cast<float>(std::max(1, fContaPaginas(fLinhasTabelaJDR(tipo, divisao), c.primeira, c.demais)));
+    };
+    gTabelas.gPaginasJDR = gDadosJogo.gTipoTrem == 1 ? conta(1, true) : conta(0, true);
+    gTabelas.gPaginasDivisao = conta(3, true);
+    gTabelas.gPaginasDiferencial = conta(3, false);
+}
+
+int fPaginasJDR(bool divisao)
+{
+    const auto& t = gTabelas;
+    const float n = gDadosJogo.gTipoTrem == 3 ? (divisao ? t.gPaginasDivisao : t.gPaginasDiferencial) : t.gPaginasJDR;
+    return std::max(1, static_cast<int>(n));
+}
+
+std::string fTextoNumPaginas(bool divisao)
+{
+    return "O relatório completo contém " + std::to_string(fPaginasJDR(divisao)) + " páginas";
+}
+
+std::string fLimitaUltimaPagina(const std::string& texto, bool divisao)
+{
+    const double v = num::parseNumber(texto);
+    if (gModulo == "jdr") {
+        const int limite = fPaginasJDR(divisao);
+        double n = v > limite ? limite : v;
+        if (!(n > 0))
+            n = 1;
+        return num::generalText(n);
+    }
+    if (v > gEstado.gAmpliacaoDes)
+        return std::to_string(gEstado.gAmpliacaoDes);
+    return texto;
+}
 
 int fAmpliacaoMaxima(float numDentes, float diamPe, float diamCabeca, double lado)
 {
@@ -139,6 +182,23 @@ workflow::UiEdits fLayoutSelecPrint()
             e.top(W, "txtUltimaPg", -1, 1500);
         }
         for (const char* c : {"lblNumPg", "lblPaginas", "txtUltimaPg"}) e.visible(W, c, -1, true);
+    }
+    if (m == "jdr" && (tipo == 0 || tipo == 1 || tipo == 3)) {
+        sContaPaginasJDR();
+        if (tipo != 3 && gTabelas.gPaginasJDR == 1) {
+            // One sheet: nothing to choose.
+            e.visible(W, "fraSelecPrintCCC", -1, false);
+            return e;
+        }
+        e.caption(W, "lblNumPg", -1, fTextoNumPaginas(true));
+        e.left(W, "lblNumPg", -1, 120);
+        // The caption of the box is whole at the program's font; the box follows it.
+        e.left(W, "lblPaginas", -1, 120);
+        e.width(W, "lblPaginas", -1, 2700);
+        e.left(W, "txtUltimaPg", -1, 2880);
+        for (const char* c : {"lblNumPg", "lblPaginas", "txtUltimaPg"}) e.visible(W, c, -1, true);
+        e.visible(W, "optPrint", 0, tipo == 3);
+        e.visible(W, "optPrint", 1, tipo == 3);
     }
     return e;
 }

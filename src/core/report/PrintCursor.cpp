@@ -18,6 +18,8 @@ std::string symbolText(const std::string& latin)
             out += kLower[c - 'a'];
         else if (c >= 'A' && c <= 'Z')
             out += kUpper[c - 'A'];
+        else if (c == '"')  // code 34: the universal quantifier
+            out += "∀";
         else if (latin.compare(i, 2, "Ö") == 0) {  // the radical sign of the font
             out += "√";
             ++i;

@@ -1,5 +1,7 @@
 #include "core/state/ProgramState.h"
+
 #include "core/state/SolucaoVariador.h"
+#include "core/state/TabelasJogoRodas.h"
 
 namespace zarv {
 
@@ -11,6 +13,7 @@ ResultadosGerais gResGer;
 DadosTolerancia gDadosTol;
 DadosAjuste gDadosAjuste;
 DadosJogoRodas gDadosJogo;
+TabelasJogoRodas gTabelas;
 DadosTempo gDadosTempo;
 DadosDesenho gDadosDes;
 DadosInvolutometria gDadosInv;
@@ -38,6 +41,7 @@ void resetProgramState()
     gDadosTol = {};
     gDadosAjuste = {};
     gDadosJogo = {};
+    gTabelas = {};
     gSolVariador = {};
     gDadosTempo = {};
     gDadosDes = {};

@@ -152,7 +152,7 @@ const char* fMsgNenhumJogo(int estagios)
 
 void sResultadoJDRMostrado()
 {
-    workflow::sHabilitaSalvar();  // Print stays disabled: the gear trains have no report yet
+    workflow::sHabilitaSalvar();  // and Print, in the kinds whose report prints
 }
 
 } // namespace zarv::trains

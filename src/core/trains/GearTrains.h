@@ -47,8 +47,8 @@ inline constexpr const char* kMsgRodasInsuficientes =
 // The message of a search that found nothing (the two windows word it differently).
 const char* fMsgNenhumJogo(int estagios);
 
-// A search ended: Save and Save as enabled; Print stays disabled (the module
-// has no printed report yet).
+// A search ended: Save, Save as and Print enabled (Print only in the kinds
+// whose report prints, workflow::sHabilitaSalvar).
 void sResultadoJDRMostrado();
 
 // The kind of train a text names (0 to 6), none for anything else.

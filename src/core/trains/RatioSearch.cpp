@@ -5,6 +5,9 @@
 #include <cstring>
 
 #include "core/numeric/NumberText.h"
+#include "core/numeric/TextTable.h"
+#include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 
 namespace zarv::trains {
 
@@ -293,5 +296,18 @@ std::vector<std::string> fLinhaTabela(int numero, const JogoRodas& j, bool doisE
     t.push_back(num::formatMask(j.erro, "0.000000000"));
     return t;
 }
+
+void sGuardaTabelaJDR(const Pesquisa& p, bool doisEstagios)
+{
+    auto& t = gTabelas.gTabelaJDR;
+    t.clear();
+    t.reserve(p.jogos.size());
+    for (size_t i = 0; i < p.jogos.size(); ++i)
+        t.push_back(fLinhaTabela(static_cast<int>(i + 1), p.jogos[i], doisEstagios));
+}
+
+void sLimpaTabelaJDR() { gTabelas.gTabelaJDR.clear(); }
+
+void sOrdenaTabelaJDR(int coluna) { num::sOrdenaTabela(gTabelas.gTabelaJDR, coluna); }
 
 } // namespace zarv::trains

@@ -71,4 +71,11 @@ Pesquisa fPesquisaDoisEstagios(double u, FaixaDentes faixa, float erroAdm, int m
 // teeth, the ratio and its error (both "0.000000000").
 std::vector<std::string> fLinhaTabela(int numero, const JogoRodas& j, bool doisEstagios);
 
+// The result table of the one- and two-stage windows as it shows it
+// (gTabelaJDR, which the printed report reads): the sets found, emptied, or
+// sorted by one column (numbers as numbers).
+void sGuardaTabelaJDR(const Pesquisa& p, bool doisEstagios);
+void sLimpaTabelaJDR();
+void sOrdenaTabelaJDR(int coluna);
+
 } // namespace zarv::trains

@@ -485,8 +485,8 @@ bool sEscolheSolucao(int linha, const std::vector<ParVariador>& pares)
         sv.gRotacoesVariador = *rotacoes;
         sv.gLinhaRotacoes = static_cast<int16_t>(linha);
     }
+    j.gParVariador = 0;  // the variator's own sheet, before Print asks which report
     workflow::sHabilitaImprimir();
-    j.gParVariador = 0;
     return rotacoes.has_value();
 }
 

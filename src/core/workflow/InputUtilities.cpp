@@ -72,10 +72,14 @@ namespace {
 // Modules whose report has no sheets yet: Print stays disabled.
 bool moduloSemRelatorio()
 {
-    for (const char* semRelatorio : {"jdr", "Inv"})
+    for (const char* semRelatorio : {"Inv"})
         if (gModulo == semRelatorio)
             return true;
-    return false;
+    // The gear trains whose report opens and ends with the pair's geometry
+    // sheets (kinds 2, 4 and 6, and a variator pair chosen for the full
+    // calculation) wait for those sheets.
+    const auto tipo = gDadosJogo.gTipoTrem;
+    return gModulo == "jdr" && (tipo == 2 || tipo == 4 || tipo == 6 || (tipo == 5 && gDadosJogo.gParVariador != 0));
 }
 
 void setPrintEnabled(bool on)

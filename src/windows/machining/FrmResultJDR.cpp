@@ -21,6 +21,7 @@
 #include "core/platform/Messages.h"
 #include "core/machining/ChangeGearState.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/UiEdits.h"
 #include "core/workflow/NavigationHost.h"
@@ -91,7 +92,7 @@ public:
             grade_[i]->verticalHeader()->hide();
             grade_[i]->setObjectName(i == 0 ? "fxgResDivJDR" : "fxgResDifJDR");
             connect(grade_[i], &QTableWidget::cellClicked, this,
-                    [this, i](int, int coluna) { grade_[i]->sortItems(coluna, Qt::AscendingOrder); });
+                    [this, i](int, int coluna) { runHandler([this, i, coluna] { ordena(i, coluna); }); });
             barra_[i] = new QProgressBar(frame("fraBarraProgresso"));
             barra_[i]->setObjectName("bphJDR");
             setControlTwips(barra_[i], 120, 250 + 250 * i, 2560, 200);
@@ -220,6 +221,7 @@ private:
 
     void limpaGrades()
     {
+        machining::sLimpaTabelas();
         for (QTableWidget* g : grade_) {
             g->clear();
             g->setRowCount(0);
@@ -242,27 +244,28 @@ private:
         return it;
     }
 
-    void preenche(QTableWidget* g, const std::vector<machining::JogoRodas>& jogos)
+    // A table the core keeps (the printed report reads the same rows).
+    void mostra(int i)
     {
+        const auto& tabela = i == 0 ? gTabelas.gTabelaDiv : gTabelas.gTabelaDif;
+        QTableWidget* g = grade_[i];
         g->setSortingEnabled(false);
-        g->setRowCount(static_cast<int>(jogos.size()));
-        for (int i = 0; i < static_cast<int>(jogos.size()); ++i) {
-            const machining::JogoRodas& j = jogos[static_cast<std::size_t>(i)];
-            const double r = static_cast<double>(j.z1) / j.z2 * j.z3 / j.z4;
-            auto* n = new QTableWidgetItem;
-            n->setData(Qt::DisplayRole, i + 1);
-            n->setTextAlignment(Qt::AlignCenter);
-            g->setItem(i, 0, n);
-            const int z[] = {j.z1, j.z2, j.z3, j.z4};
-            for (int c = 0; c < 4; ++c) {
-                auto* it = new QTableWidgetItem;
-                it->setData(Qt::DisplayRole, z[c]);
+        g->setRowCount(static_cast<int>(tabela.size()));
+        for (size_t r = 0; r < tabela.size(); ++r)
+            for (size_t c = 0; c < tabela[r].size(); ++c) {
+                auto* it = new QTableWidgetItem(QString::fromStdString(tabela[r][c]));
                 it->setTextAlignment(Qt::AlignCenter);
-                g->setItem(i, c + 1, it);
+                g->setItem(static_cast<int>(r), static_cast<int>(c), it);
             }
-            g->setItem(i, 5, numero(r, QString::fromStdString(num::formatMask(r, "0.000000000"))));
-            g->setItem(i, 6, numero(j.erro, QString::fromStdString(num::formatMask(j.erro, "0.000000000"))));
-        }
+    }
+
+    // A click on a column: the rows in ascending order of it, numbers as numbers.
+    void ordena(int i, int coluna)
+    {
+        if (coluna < 0 || coluna >= grade_[i]->columnCount() || grade_[i]->rowCount() < 2)
+            return;
+        machining::sOrdenaTabela(i == 0, coluna);
+        mostra(i);
     }
 
     // Every end of a run leaves the window ready for the next one.
@@ -344,7 +347,8 @@ private:
             if (j.gPrimoDisponivel == 0 && t.gIncrementoZ != 0)
                 label("lblIncremento")->setText(QString::fromStdString(
                     "Incremento em z = " + num::formatMask(t.gIncrementoZ, "#0.000000")));
-            preenche(grade_[0], r.divisao);
+            machining::sGuardaTabelas(r);
+            mostra(0);
             if (r.diferencialExecutado) {
                 label("lblUDif")->setText(razao(t.gUIdealDif));
                 label("lblUDif")->show();
@@ -354,7 +358,7 @@ private:
                 label("imgDif")->setPixmap(negativo ? QPixmap(QString::fromStdString(gPastas.gPastaImagens +
                                                                                      "/Arranjo1_Dif_i.bmp"))
                                                     : QPixmap());
-                preenche(grade_[1], r.diferencial);
+                mostra(1);
             }
             ocioso();
             // The gear-train data box: every step may be reopened.

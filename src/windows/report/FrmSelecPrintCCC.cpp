@@ -85,6 +85,12 @@ public:
         }
         check("chkImprimeX")->setChecked(true);
         option("optPrint", 0)->setChecked(true);
+        // The change gears' table: its sheet count (the box keeps its number
+        // until it is left).
+        for (int i = 0; i < 2; ++i)
+            onSelected(option("optPrint", i), [this] {
+                label("lblNumPg")->setText(QString::fromStdString(report::fTextoNumPaginas(divisao())));
+            });
         setKeyPressFilter(textBox("txtUltimaPg"), workflow::fFiltroNumerico);
         onFocusOut(textBox("txtUltimaPg"), [this] { limitaUltimaPagina(); });
         onClick(button("cmdCancela"), [this] { WindowRegistry::instance().unload(windowName()); });
@@ -111,14 +117,16 @@ protected:
     }
 
 private:
-    // Leaving the box: a magnification above the maximum becomes the maximum.
+    bool divisao() { return option("optPrint", 0)->isChecked(); }
+
+    // Leaving the box: the last sheet within the sheets of the table, or a
+    // magnification not above the maximum.
     void limitaUltimaPagina()
     {
-        if (gModulo == "jdr")
-            return;
         QLineEdit* t = textBox("txtUltimaPg");
-        if (num::parseNumber(t->text().toStdString()) > gEstado.gAmpliacaoDes)
-            t->setText(QString::number(gEstado.gAmpliacaoDes));
+        const std::string limitado = report::fLimitaUltimaPagina(t->text().toStdString(), divisao());
+        if (limitado != t->text().toStdString())
+            t->setText(QString::fromStdString(limitado));
     }
 
     void imprime()
@@ -132,6 +140,7 @@ private:
         if (Window* padrao = WindowRegistry::instance().find("frmPadraoEv"))
             if (QLabel* titulo = padrao->label("lblTitulo"))
                 pedido.padraoRodaMotora = titulo->text() == "Motora" || titulo->text() == QString::fromUtf8("Pinhão");
+        pedido.divisao = divisao();
         // The texts are kept before the printer is touched.
         if (!report::sGravaIdentificacao(pedido.id)) {
             platform::msgBox("Não foi possível gravar o arquivo \"" + std::string(report::kArqIdent)

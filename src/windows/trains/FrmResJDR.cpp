@@ -18,6 +18,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/InputUtilities.h"
@@ -188,6 +189,7 @@ private:
 
     void limpaGrade()
     {
+        trains::sLimpaTabelaJDR();
         QTableWidget* g = grade();
         g->clear();
         g->setRowCount(0);
@@ -310,12 +312,19 @@ private:
     {
         label("lblUniverso")->setText(QString::fromUtf8("Preenchendo a tabela:"));
         label("lblPercPesquisado")->clear();
+        trains::sGuardaTabelaJDR(p, estagios_ == 2);
+        mostraTabela();
+    }
+
+    // The table the core keeps (the printed report reads the same rows).
+    void mostraTabela()
+    {
+        const auto& tabela = gTabelas.gTabelaJDR;
         QTableWidget* g = grade();
-        g->setRowCount(static_cast<int>(p.jogos.size()));
-        for (size_t i = 0; i < p.jogos.size(); ++i) {
-            const auto textos = trains::fLinhaTabela(static_cast<int>(i + 1), p.jogos[i], estagios_ == 2);
-            for (size_t c = 0; c < textos.size(); ++c) {
-                auto* item = new QTableWidgetItem(QString::fromStdString(textos[c]));
+        g->setRowCount(static_cast<int>(tabela.size()));
+        for (size_t i = 0; i < tabela.size(); ++i) {
+            for (size_t c = 0; c < tabela[i].size(); ++c) {
+                auto* item = new QTableWidgetItem(QString::fromStdString(tabela[i][c]));
                 item->setTextAlignment(Qt::AlignCenter);
                 g->setItem(static_cast<int>(i), static_cast<int>(c), item);
             }
@@ -326,25 +335,10 @@ private:
     // Every data row in ascending order of one column, numbers as numbers.
     void ordena(int coluna)
     {
-        QTableWidget* g = grade();
-        const int linhas = g->rowCount(), colunas = g->columnCount();
-        if (coluna < 0 || coluna >= colunas || linhas < 2)
+        if (coluna < 0 || coluna >= grade()->columnCount() || grade()->rowCount() < 2)
             return;
-        std::vector<QStringList> tabela(static_cast<size_t>(linhas));
-        for (int r = 0; r < linhas; ++r)
-            for (int c = 0; c < colunas; ++c)
-                tabela[static_cast<size_t>(r)] << (g->item(r, c) ? g->item(r, c)->text() : QString());
-        std::stable_sort(tabela.begin(), tabela.end(), [coluna](const QStringList& a, const QStringList& b) {
-            bool na = false, nb = false;
-            const double va = a[coluna].toDouble(&na), vb = b[coluna].toDouble(&nb);
-            if (na && nb)
-                return va < vb;
-            return a[coluna] < b[coluna];
-        });
-        for (int r = 0; r < linhas; ++r)
-            for (int c = 0; c < colunas; ++c)
-                if (QTableWidgetItem* it = g->item(r, c))
-                    it->setText(tabela[static_cast<size_t>(r)][c]);
+        trains::sOrdenaTabelaJDR(coluna);
+        mostraTabela();
     }
 
     int estagios_;

@@ -22,6 +22,7 @@
 #include "core/math/ThicknessAllowance.h"
 #include "core/tolerances/ToleranceFamilies.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -550,6 +551,7 @@ TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
     // magnification of a printed drawing.
     gModulo = "jdr";
     gDadosJogo.gTipoTrem = 1;
+    gTabelas.gTabelaJDR.assign(100, {"1", "20", "21", "21", "20", "1.000000000", "0.000000000"});  // 3 sheets
     pedido.ultimaPagina = "3";
     test::RecordingPrinter outro;
     sImprimeRelatorio(outro, pedido);

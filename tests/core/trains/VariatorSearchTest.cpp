@@ -366,6 +366,7 @@ TEST(VariatorSearch, ClickedSolutionIntoTheState)
     gModulo = "jdr";
     auto& j = gDadosJogo;
     auto& sv = gSolVariador;
+    j.gTipoTrem = 5;
     j.gTipoVariador = 0;
     j.gEsquemaVariador = "A";
     j.gRotacaoEntrada = 1750;
@@ -376,7 +377,7 @@ TEST(VariatorSearch, ClickedSolutionIntoTheState)
     EXPECT_EQ(sv.gLinhaRotacoes, 4);
     ASSERT_EQ(sv.gRotacoesVariador.size(), 2u);
     EXPECT_EQ(sv.gRotacoesVariador[1][1], "1167");
-    EXPECT_FALSE(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // no printed report in "jdr" yet
+    EXPECT_TRUE(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // the variator sheet prints
     EXPECT_FALSE(sEscolheSolucao(5, {ParVariador{30, 20, 0, 0, 0}, ParVariador{}}));
     EXPECT_EQ(sv.gLinhaSolucao, 5);
     EXPECT_EQ(sv.gLinhaRotacoes, 4);

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(tabela(res), esperada);
         QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // its table prints
 
         // Save, a fresh program, Open: the box, the settings and the table again.
         const QStringList caixa = rotulos("frmJDR0", 4);
