@@ -41,8 +41,8 @@ struct GraficoPadraoImpresso {
 };
 std::optional<GraficoPadraoImpresso> fGraficoPadraoImpresso(int roda);
 // The pattern window's print: the chart of the wheel shown under the pattern
-// header, its two scales and the footer; one page. A chart that cannot be
-// drawn (no height) is said so on the page's place of the chart.
+// header, its two scales and the footer; one page. A chart scaled down to fit
+// or left out for want of height is told in the report's `aviso`.
 void sImprimePadraoEv(Relatorio& r);
 
 } // namespace zarv::report
