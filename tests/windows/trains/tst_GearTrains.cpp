@@ -702,6 +702,37 @@ private slots:
         semMensagens();
     }
 
+    // The pair menu of a solution whose second pair has no teeth: that pair
+    // cannot be chosen; a double click on the first acts as "&Ok".
+    void pairWithoutTeethCannotBeChosen()
+    {
+        gModulo = "jdr";
+        gEstado.gCalculoAberto = -1;
+        gDadosJogo.gTipoTrem = 5;
+        gDadosJogo.gTipoVariador = 0;
+        gDadosJogo.gModuloGrupo1 = 2;
+        gDadosJogo.gDistCentrosGrupo1 = 65;
+        gDadosJogo.gAnguloPressaoGrupo1 = 0.349066f;
+        gSolVariador.gParesSolucao = {ParVariador{20, 45, 0.25f, -0.1f, 2.25f}, ParVariador{}};
+        gSolVariador.gLinhaSolucao = 3;
+        WindowRegistry::instance().show("frmPar7");
+        Window* m = janela("frmPar7");
+        QVERIFY(m);
+        QCOMPARE(m->option("optPar7", 1)->text(), QString::fromUtf8(" Par nº 2 (---/---) "));
+        QVERIFY(!m->option("optPar7", 1)->isEnabled());
+        QVERIFY(m->option("optPar7", 0)->isChecked());
+        QCOMPARE(gDadosJogo.gLinhaPrevia, int16_t(3));
+        QTest::mouseClick(m->option("optPar7", 1), Qt::LeftButton);
+        QVERIFY(m->option("optPar7", 0)->isChecked());
+        QTest::mouseDClick(m->option("optPar7", 0), Qt::LeftButton);
+        semMensagens();
+        QCOMPARE(gDadosJogo.gNumeroPar, uint8_t(1));
+        QCOMPARE(gDadosJogo.gParVariador, int16_t(1));
+        QCOMPARE(gGeo.gNumDentes2, 45.0f);
+        QVERIFY(janela("frmFatorKa"));
+        QVERIFY(!janela("frmPar7"));
+    }
+
     // A highest output speed of 0 (10 rpm in, three groups) is refused by the search.
     void zeroOutputSpeedIsRefused()
     {
