@@ -733,6 +733,30 @@ private slots:
         QVERIFY(!janela("frmPar7"));
     }
 
+    // "&Parar" pressed while the search runs: it ends after the outer value in
+    // hand with the rows found so far, and the window is ready for another run.
+    void stopEndsTheSearch()
+    {
+        ateTabela(5, "frmJDR", "1000", "1000");
+        if (QTest::currentTestFailed())
+            return;
+        Window* r = janela("frmResJDR5");
+        QPushButton* b = r->button("cmdRes5Ok");
+        QString legenda;
+        QTimer::singleShot(0, r, [&] {
+            legenda = b->text();
+            b->click();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(legenda, QString("&Parar"));
+        QCOMPARE(b->text(), QString("&Processar"));
+        QVERIFY(r->ctl<QScrollBar>("brhRTAmp")->isEnabled());
+        const int parciais = r->ctl<QTableWidget>("fxgResJDR5")->rowCount();
+        const auto inteira = trains::fPesquisaVariador(trains::fEntradaVariador(), 0.5f, 4.0f);
+        QVERIFY(parciais < static_cast<int>(inteira.solucoes.size()));
+        semMensagens();
+    }
+
     // A highest output speed of 0 (10 rpm in, three groups) is refused by the search.
     void zeroOutputSpeedIsRefused()
     {
