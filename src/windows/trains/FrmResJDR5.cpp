@@ -277,7 +277,8 @@ private:
         case trains::ErroVariador::Nenhum: break;
         }
         if (busca.solucoes.empty()) {
-            platform::msgBox(trains::kMsgSemJogoVariador, "Atenção", platform::Icon::Warning);
+            if (!busca.interrompida)  // a stopped search found nothing yet: no verdict
+                platform::msgBox(trains::kMsgSemJogoVariador, "Atenção", platform::Icon::Warning);
             return;
         }
         solucoes_ = std::move(busca.solucoes);

@@ -643,6 +643,61 @@ private slots:
         semMensagens();
     }
 
+    // The pair menu of a solution whose second pair has no teeth: that pair
+    // cannot be chosen; a double click on the first acts as "&Ok".
+    void pairWithoutTeethCannotBeChosen()
+    {
+        gModulo = "jdr";
+        gEstado.gCalculoAberto = -1;
+        gDadosJogo.gTipoTrem = 5;
+        gDadosJogo.gTipoVariador = 0;
+        gDadosJogo.gModuloGrupo1 = 2;
+        gDadosJogo.gDistCentrosGrupo1 = 65;
+        gDadosJogo.gAnguloPressaoGrupo1 = 0.349066f;
+        gSolVariador.gParesSolucao = {ParVariador{20, 45, 0.25f, -0.1f, 2.25f}, ParVariador{}};
+        gSolVariador.gLinhaSolucao = 3;
+        WindowRegistry::instance().show("frmPar7");
+        Window* m = janela("frmPar7");
+        QVERIFY(m);
+        QCOMPARE(m->option("optPar7", 1)->text(), QString::fromUtf8(" Par nº 2 (---/---) "));
+        QVERIFY(!m->option("optPar7", 1)->isEnabled());
+        QVERIFY(m->option("optPar7", 0)->isChecked());
+        QCOMPARE(gDadosJogo.gLinhaPrevia, int16_t(3));
+        QTest::mouseClick(m->option("optPar7", 1), Qt::LeftButton);
+        QVERIFY(m->option("optPar7", 0)->isChecked());
+        QTest::mouseDClick(m->option("optPar7", 0), Qt::LeftButton);
+        semMensagens();
+        QCOMPARE(gDadosJogo.gNumeroPar, uint8_t(1));
+        QCOMPARE(gDadosJogo.gParVariador, int16_t(1));
+        QCOMPARE(gGeo.gNumDentes2, 45.0f);
+        QVERIFY(janela("frmFatorKa"));
+        QVERIFY(!janela("frmPar7"));
+    }
+
+    // "&Parar" pressed while the search runs: it ends after the outer value in
+    // hand with the rows found so far, and the window is ready for another run.
+    void stopEndsTheSearch()
+    {
+        ateTabela(5, "frmJDR", "1000", "1000");
+        if (QTest::currentTestFailed())
+            return;
+        Window* r = janela("frmResJDR5");
+        QPushButton* b = r->button("cmdRes5Ok");
+        QString legenda;
+        QTimer::singleShot(0, r, [&] {
+            legenda = b->text();
+            b->click();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(legenda, QString("&Parar"));
+        QCOMPARE(b->text(), QString("&Processar"));
+        QVERIFY(r->ctl<QScrollBar>("brhRTAmp")->isEnabled());
+        const int parciais = r->ctl<QTableWidget>("fxgResJDR5")->rowCount();
+        const auto inteira = trains::fPesquisaVariador(trains::fEntradaVariador(), 0.5f, 4.0f);
+        QVERIFY(parciais < static_cast<int>(inteira.solucoes.size()));
+        semMensagens();
+    }
+
     // A highest output speed of 0 (10 rpm in, three groups) is refused by the search.
     void zeroOutputSpeedIsRefused()
     {
