@@ -67,12 +67,6 @@ void sLeUltimaPagina(const PedidoImpressao& pedido)
 }
 
 // The tolerance results the fit and deviation sheets print, as for "ccc".
-void sPreparaTolerancias(bool caracAjuste, bool desvios)
-{
-    if ((caracAjuste || desvios) && !platform::windows().isLoaded("frmResultTol") && !fForaDasTabelasTolerancia())
-        sAbreResultTol();
-}
-
 // The gear-train report by kind. The sheets of the pair's geometry (the
 // first sheet and the final one of kinds 2, 4, 5 with a chosen pair and 6)
 // come with the geometry report; until then those kinds keep Print disabled
