@@ -15,7 +15,7 @@ struct MontagemDxfInv {
     std::string erro;
 };
 MontagemDxfInv fMontaDxfInvolutometria();
-MontagemDxfInv fMontaDxfDente();
+MontagemDxfInv fMontaDxfDenteInv();
 
 // The export of the figure gDesenhoDente names, with the layers of the
 // button (varias: index 0), written atomically to caminho. False with the
