@@ -341,7 +341,7 @@ void sFiguraInvolutometria(DrawingSurface& tela, const VistaInv& vista)
     sCalculaPerfilFerr();
     tela.clear();
     if (!vista.valida)
-        throw ErroInvolutometria("a ampliação da vista");
+        throw ErroVistaInv();
     tela.setScale(vista.esquerda, vista.topo, vista.direita, vista.base);
     const double z = gGeo.gNumDentes1, ra = i.gDiamCabDesenho / 2.0, rf = i.gModuloDesenho / 2.0;
     const double piz = kPi / z;
@@ -371,7 +371,7 @@ void sFiguraDente(DrawingSurface& tela, const VistaInv& vista)
     sCalculaPontosNotaveis();
     tela.clear();
     if (!vista.valida)
-        throw ErroInvolutometria("a ampliação da vista");
+        throw ErroVistaInv();
     tela.setScale(vista.esquerda, vista.topo, vista.direita, vista.base);
     const double z = gGeo.gNumDentes1, rf = i.gModuloDesenho / 2.0, mn = gGeo.gModuloNormal;
     const double piz = kPi / z;

@@ -46,7 +46,9 @@ VistaInv fVistaDente(const ZoomPanInv& zp);
 // The screen figures after the view is set: sets gDesenhoDente, computes the
 // tool profile (involutometry) or the notable points (tooth), clears the
 // surface, sets the scale and draws every line of the figure; the
-// involutometry ends with the notable points. Throw ErroInvolutometria.
+// involutometry ends with the notable points. A view that is not valid
+// throws ErroVistaInv (retry wider); data that cannot be drawn throw
+// ErroInvolutometria naming them (no retry).
 void sFiguraInvolutometria(DrawingSurface& tela, const VistaInv& v);
 void sFiguraDente(DrawingSurface& tela, const VistaInv& v);
 

@@ -16,6 +16,12 @@ struct ErroInvolutometria : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A view closed by the zoom or the pans ("Ampliação máxima"): the only
+// failure a redraw with a wider view may retry.
+struct ErroVistaInv : ErroInvolutometria {
+    ErroVistaInv() : ErroInvolutometria("a ampliação da vista") {}
+};
+
 // The three protuberance groups of the profile kind (1 to 12).
 bool fInvSemProtub(int tipo);     // 1, 2, 7, 8
 bool fInvProtubTangente(int tipo);  // 3, 4, 9, 10

@@ -193,6 +193,9 @@ void sImprimeInvDesenhoDente(Relatorio& r)
     auto& inv = gDadosInv;
     moldura(r);
     const int A = gEstado.gAmpliacaoInv;
+    // A magnification of 0 (or less) would draw the whole tooth onto one point.
+    if (A < 1)
+        throw PrintError("a ampliação do desenho do dente deve ser de pelo menos 1:1");
     p.setFontSize(10);
     p.printLine("5. Desenho do dente - Escala: " + std::to_string(A) + ":1");
     inv.gDesenhoDente = -1;

@@ -10,9 +10,10 @@ namespace zarv::report {
 // Sheet 1; ends with a new page.
 void sImprimeInvFolha1(Relatorio& r);
 // Sheet 2; ends with a new page. A figure larger than the page prints at a
-// fractional scale (the title then shows it with two decimals).
+// fractional scale 1:n (the title then shows "1:n").
 void sImprimeInvolutometria(Relatorio& r);
-// Sheet 3; the last sheet of the report.
+// Sheet 3; the last sheet of the report. A magnification below 1 is a
+// PrintError.
 void sImprimeInvDesenhoDente(Relatorio& r);
 
 } // namespace zarv::report

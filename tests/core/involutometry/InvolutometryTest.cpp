@@ -291,7 +291,7 @@ TEST_F(Involutometria, ScreenFigureEndsOnTheTipAndRoot)
     ZoomPanInv zp;
     zp.zoom = -(v.direita - v.esquerda) / 2;
     EXPECT_FALSE(fVistaInvolutometria(zp).valida);
-    EXPECT_THROW(sFiguraInvolutometria(tela, fVistaInvolutometria(zp)), ErroInvolutometria);
+    EXPECT_THROW(sFiguraInvolutometria(tela, fVistaInvolutometria(zp)), ErroVistaInv);
 
     test::RecordingSurface dente;
     sFiguraDente(dente, fVistaDente({}));
@@ -343,4 +343,12 @@ TEST_F(Involutometria, LargeTipRadiusStillEnds)
         const auto m = fMontaDxfInvolutometria();
         EXPECT_GT(m.ultima, 0) << m.erro;
     }
+    // A chamfer parallel to the flank: the chamfer searches cannot converge
+    // and stop at their bound with a radius; nothing hangs.
+    prepara(3);
+    gPerfilRef.gAngChanfro = gPerfilRef.gAnguloPressaoFerr;
+    gPerfilRef.gAltChanfro = gDadosInv.gPerfilInvAux2 + 0.5f;
+    sCalculaPontosNotaveis();
+    EXPECT_TRUE(finito(gDadosInv.gDesenhoAux1));
+    EXPECT_TRUE(finito(gDadosInv.gDesenhoAux2));
 }

@@ -12,6 +12,8 @@
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/report/ReportFrame.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
+#include "core/workflow/MainFrame.h"
 #include "support/InvolutometryGear.h"
 #include "support/Recording.h"
 
@@ -207,4 +209,21 @@ TEST_F(RelatorioInv, AFigureThatCannotBeDrawnDropsTheJob)
     const auto res = imprime(true, false);
     EXPECT_FALSE(res.ok);
     EXPECT_FALSE(res.mensagem.empty());
+    // A tooth magnification of 0 is refused, not drawn onto one point.
+    prepara(4);
+    const auto zero = imprime(false, true, "0");
+    EXPECT_FALSE(zero.ok);
+    EXPECT_NE(zero.mensagem.find("ampliação"), std::string::npos) << zero.mensagem;
+}
+
+// The module's whole report prints: a result enables Print, as in every
+// module with a report.
+TEST_F(RelatorioInv, AResultEnablesPrint)
+{
+    for (const char* modulo : {"Inv", "Des"}) {
+        gModulo = modulo;
+        workflow::mainFrame().setButtonEnabled(6, false);
+        workflow::sHabilitaSalvar();
+        EXPECT_EQ(workflow::mainFrame().buttonEnabled(6), std::string(modulo) == "Inv") << modulo;
+    }
 }
