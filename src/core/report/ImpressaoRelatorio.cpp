@@ -16,6 +16,7 @@
 #include "core/report/RelatorioCCC.h"
 #include "core/report/RelatorioGeometria.h"
 #include "core/report/RelatorioJDR.h"
+#include "core/report/RelatorioInv.h"
 #include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 
@@ -165,6 +166,13 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
         sImprimeTempo(r);
     } else if (gModulo == "jdr") {
         despachaJDR(r, pedido);
+    } else if (gModulo == "Inv") {
+        // Sheet 1 always; the two boxes choose the figure sheets.
+        sImprimeInvFolha1(r);
+        if (pedido.folhas[0])
+            sImprimeInvolutometria(r);
+        if (pedido.folhas[1])
+            sImprimeInvDesenhoDente(r);
     } else if (gModulo == "tol") {
         if (pedido.folhas[0])
             sImprimeTolFolha1(r);

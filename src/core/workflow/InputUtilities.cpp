@@ -72,9 +72,6 @@ namespace {
 // Modules whose report has no sheets yet: Print stays disabled.
 bool moduloSemRelatorio()
 {
-    for (const char* semRelatorio : {"Inv"})
-        if (gModulo == semRelatorio)
-            return true;
     // The gear trains whose report opens and ends with the pair's geometry
     // sheets (kinds 2, 4 and 6, and a variator pair chosen for the full
     // calculation) wait for those sheets.
