@@ -27,7 +27,7 @@ void BM_ChangeGearSearchDivision(benchmark::State& state)
     const RegistroMaquina m = base.fLe(base.fProcura("HM-250", base.fContagem()));
     const int zmin = fInteiroCampo(m.campos[kMinDiv]);
     const int zmax = fInteiroCampo(m.campos[kMaxDiv]);
-    const Quantidades q = base.fQuantidades("HM-250", Trem::Divisao, zmin);
+    const Quantidades q = base.fQuantidades("HM-250", Trem::Divisao, zmin, zmax);
     const double u = fValorCampo(m.campos[kCteDivisao]) / 101.2;
     std::vector<JogoRodas> jogos;
     for (auto _ : state) {
@@ -44,7 +44,7 @@ void BM_ChangeGearSearchDifferential(benchmark::State& state)
     const RegistroMaquina m = base.fLe(base.fProcura("HM-250", base.fContagem()));
     const int zmin = fInteiroCampo(m.campos[kMinDif]);
     const int zmax = fInteiroCampo(m.campos[kMaxDif]);
-    const Quantidades q = base.fQuantidades("HM-250", Trem::Diferencial, zmin);
+    const Quantidades q = base.fQuantidades("HM-250", Trem::Diferencial, zmin, zmax);
     // The prime 101 with dz = 1/5, conventional cutting, feed 1.41 mm/rot.
     const double u = std::fabs(625.0 * 0.2 / 32 / ((16.0 / 23.0) * (7.0 / 5.0)));
     std::vector<JogoRodas> jogos;

@@ -167,6 +167,42 @@ class Picture:
         return img
 
 
+def epicyclic_figure(w, h):
+    """The epicyclic train seen along its axis: the sun, three planets and the
+    fixed ring, each named, and the diameter dP of the circle of the planet
+    centres dimensioned."""
+    p = Picture(w, h)
+    cx, cy = h / 2 + 2, h / 2
+    rh = h / 2 - 3                 # ring pitch circle
+    rz = rh * 0.25                 # sun
+    rp = (rh - rz) / 2             # planets
+    rc = rz + rp                   # circle of the planet centres
+    p.circle(cx, cy, rh + 2.5, outline=BLACK, width=1.0)
+    p.circle(cx, cy, rh, outline=YELLOW, width=1.4)
+    p.circle(cx, cy, rc, outline=GREEN, width=0.8)
+    p.circle(cx, cy, rz, fill=LIGHT, outline=RED, width=1.4)
+    centres = []
+    for k in range(3):
+        a = math.radians(90 + 120 * k)
+        x, y = cx + rc * math.cos(a), cy - rc * math.sin(a)
+        centres.append((x, y))
+        p.circle(x, y, rp - 0.6, fill=LIGHT, outline=(0, 170, 190, 255), width=1.2)
+        p.circle(x, y, 1.2, fill=BLACK, outline=None)
+    p.circle(cx, cy, 1.2, fill=BLACK, outline=None)
+    # dP: the circle of the planet centres, dimensioned across.
+    p.dimension((cx - rc, cy + rc * 0.5 + 6), (cx + rc, cy + rc * 0.5 + 6))
+    p.symbol(cx, cy + rc * 0.5 + 1, "d", "P", 10)
+    # Names with leader lines.
+    tx = cx + rh + 14
+    names = (("Solar", (cx + rz * 0.7, cy - rz * 0.7), 12),
+             ("Planetária", (centres[0][0] + rp * 0.8, centres[0][1] - rp * 0.3), 26),
+             ("Anelar", (cx + rh * 0.92, cy + rh * 0.4), 40))
+    for name, at, y in names:
+        p.line([at, (tx - 3, y)], GREY, 0.7)
+        p.text(tx, y, name, 10, anchor="lm")
+    return p.finish()
+
+
 # ---------------------------------------------------------------- writers
 
 def write_atomic(path, data):
@@ -1120,6 +1156,7 @@ def main():
     save(def_contact_width(86, 46), os.path.join(out, "LargCont.jpg"))
     save(def_workpiece_width(86, 46), os.path.join(out, "Largura.jpg"))
     save(differential_idler(240, 110), os.path.join(out, "Arranjo1_Dif_i.bmp"))
+    save(epicyclic_figure(150, 64), os.path.join(out, "Epicicloidal.jpg"))
     for kind, name in (("hob", "TempoHobbing"), ("shaper", "TempoShaping"), ("shaving", "TempoShaving")):
         save(operation_icon(kind), os.path.join(out, name + ".bmp"))
     for n in ARRANGEMENTS:

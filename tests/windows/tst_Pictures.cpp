@@ -43,6 +43,8 @@ QStringList picturesRead()
         // definition pictures of the input dialogs
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
+        // the figure of the epicyclic train
+        "Epicicloidal.jpg",
         // operations of the machining-time configuration
         "TempoHobbing.bmp", "TempoShaping.bmp", "TempoShaving.bmp",
         // variator schemes and arrangement networks
@@ -100,7 +102,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 154);
+        QCOMPARE(names.size(), 155);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

@@ -335,10 +335,9 @@ Resultado sRestauraListasJDR3()
     gTrocaRodas.gSentidoHeliceFerr = gPerfilRef.gDirecaoHob == 1 ? " à esquerda" : " à direita";
     const BaseMaquinas base = BaseMaquinas::programa();
     t.gArqCodMaquina = base.fArquivoLista(j.gCodMaquina, Trem::Divisao).value_or("");
-    Resultado r = base.sAbreLista(j.gCodMaquina, Trem::Divisao, j.gZMinDiv, j.gZMaxDiv);
-    if (!r.ok)
-        return r;
-    return base.sAbreLista(j.gCodMaquina, Trem::Diferencial, j.gZMinDif, j.gZMaxDif);
+    // Opening a file writes nothing: a missing or empty wheel list is read as
+    // its default list when the search runs (fQuantidades).
+    return {};
 }
 
 std::optional<std::vector<dialogs::RodaDivisora>> fRodasDivisoras()

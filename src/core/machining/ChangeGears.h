@@ -124,8 +124,8 @@ void sOrdenaTabela(bool divisao, int coluna);
 std::string fMensagemExecucao(FimExecucao fim, int opcaoAvanco = 0);
 
 // Gear-train kind 3 after a project file is opened: the hob-hand text, the
-// path of the division list (gArqCodMaquina) and both wheel lists of the
-// chosen machine, created with their default content when empty or missing.
+// path of the division list (gArqCodMaquina). No file is created or written:
+// a wheel list that is missing or empty is read as its default list.
 Resultado sRestauraListasJDR3();
 // The division wheel list of the chosen machine for the prime test of the
 // tooth-number dialog: each wheel's tooth number and whether the shop owns

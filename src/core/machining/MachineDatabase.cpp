@@ -282,10 +282,16 @@ Resultado BaseMaquinas::sRefazLista(const std::string& codigo, Trem trem, int zm
     return grava(*arq, nova);
 }
 
-std::array<int16_t, 401> BaseMaquinas::fQuantidades(const std::string& codigo, Trem trem, int zmin) const
+std::array<int16_t, 401> BaseMaquinas::fQuantidades(const std::string& codigo, Trem trem, int zmin, int zmax) const
 {
     std::array<int16_t, 401> q{};
-    const std::vector<RegistroRoda> lista = fLeLista(codigo, trem);
+    std::vector<RegistroRoda> lista = fLeLista(codigo, trem);
+    if (lista.empty()) {
+        // No list (or an empty one) yet: the default list, in memory only.
+        const std::string dados = fListaPadrao(zmin, zmax);
+        for (std::size_t i = 0; i + kTamRegistroRoda <= dados.size(); i += kTamRegistroRoda)
+            lista.push_back({dados.substr(i, 4), dados[i + 4]});
+    }
     for (std::size_t n = 0; n < lista.size(); ++n) {
         const long z = zmin + static_cast<long>(n);
         if (z < 0 || z > 400)

@@ -110,8 +110,10 @@ public:
     // and the new range keeps its quantity; new wheels get "1".
     Resultado sRefazLista(const std::string& codigo, Trem trem, int zmin, int zmax) const;
     // Quantities by tooth number 0..400: record n gives the quantity of
-    // wheel zmin + n - 1 (the position, not the tooth-number field).
-    std::array<int16_t, 401> fQuantidades(const std::string& codigo, Trem trem, int zmin) const;
+    // wheel zmin + n - 1 (the position, not the tooth-number field). A list
+    // that is missing or empty reads as the default list of zmin..zmax (one
+    // of each wheel), built in memory: nothing is written.
+    std::array<int16_t, 401> fQuantidades(const std::string& codigo, Trem trem, int zmin, int zmax) const;
 
 private:
     std::string pastaMaquinas_, pastaCodigos_;

@@ -9,6 +9,7 @@
 #include "core/math/Measurements.h"
 #include "core/math/PairGeometrySteps.h"
 #include "core/math/ProfileShift.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -51,6 +52,10 @@ Fim passoAnelEpicicloidal(Contexto& c)
     // 1. Thickness, reference and base diameters of the ring.
     g.gDistCentros = -g.gDistCentros;
     g.gEspessuraTeorica3 = static_cast<float>((kPi / 2 - 2 * xH * tanAlfaN) * mn);
+    // The ring's own upper allowance (the standard series by its reference
+    // diameter), so that its thickness does not depend on whichever dialog
+    // looked an allowance up last: a reopened train shows the same digits.
+    sAfastamentoSuperior(fSeriePadraoModulo(), std::fabs(zH * mn / std::cos(betaS)));
     g.gEspessura3 = static_cast<float>(gDadosTol.gAfastamentoSup / 1000.0 + g.gEspessuraTeorica3);
     g.gDiamRef3 = static_cast<float>(zH * mn / std::cos(c.beta));
     g.gRaioBase3 = static_cast<float>(g.gDiamRef3 * std::cos(alfaT) / 2);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/machining/ChangeGears.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
@@ -16,6 +17,7 @@
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/UiEdits.h"
+#include "core/workflow/WindowUnloading.h"
 
 namespace zarv::trains {
 
@@ -26,8 +28,8 @@ constexpr int kSlotRelacao = 158;
 constexpr const char* kBotoes = "cmdJDRAltera";
 constexpr const char* kRotulos = "lblCxDados";
 
-// Kinds whose restore is built.
-bool restauravel(int tipo) { return tipo == 0 || tipo == 1 || tipo == 2 || tipo == 5; }
+// Kinds whose restore is built: every kind.
+bool restauravel(int tipo) { return tipo >= 0 && tipo <= 6; }
 
 std::optional<double> numero(const std::string& t)
 {
@@ -35,6 +37,37 @@ std::optional<double> numero(const std::string& t)
     if (t.empty() || !v || !std::isfinite(*v))
         return std::nullopt;
     return v;
+}
+
+// The complete geometry of the pair (or train) in hand and its sheet, through
+// the geometry option of the result selector; a failed calculation leaves no
+// sheet and Save disabled.
+bool geometria(char janela)
+{
+    gEstado.gJanelaResultado.assign(1, janela);
+    // The reopened calculation shows no warning boxes; later ones do again.
+    gEstado.gSemAvisos = -1;
+    const bool calculado =
+        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
+    gEstado.gSemAvisos = 0;
+    if (!calculado) {
+        workflow::sDesabilitaSalvar();
+        return false;
+    }
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
+    return true;
+}
+
+// The theoretical normal tooth thicknesses of both wheels.
+void espessurasTeoricas()
+{
+    const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));
+    gGeo.gEspessuraTeorica1 =
+        static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    gGeo.gEspessuraTeorica2 =
+        static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
 }
 
 // One stage by ratio and centre distance: every row of the box, then the
@@ -69,16 +102,108 @@ void restauraPar()
     c.habilita(12);
     c.aplica();
     project::deriveThicknessAllowances();
-    gEstado.gJanelaResultado.assign(1, '9');
-    const bool calculado =
-        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
-    if (!calculado) {
-        workflow::sDesabilitaSalvar();
-        return;
+    geometria('9');
+}
+
+// The epicyclic train: every row of frmJDR4 in the masks its dialogs write
+// (so that an opened file shows the digits the steps showed; a mask without
+// its units digit would turn 0.400 into .400), the frame of the chosen train,
+// then its geometry and the epicyclic sheet.
+void restauraEpicicloidal()
+{
+    const GeometriaPar& g = gGeo;
+    const UnidadesAngulos& u = gUnidAng;
+    project::CaixaRestauro c("frmJDR4", kBotoes);
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, gDadosJogo.gDiamCentrosPlan, "###0.000");
+    c.rotulo(2, fTextoRelacaoJDR(gDadosJogo.gRelacaoJDR));
+    c.rotulo(3, g.gModuloNormal, "#0.000");
+    c.angulo(4, 4, g.gAnguloPressao, u.gUnidAngPressao, "Angulo de perfil normal");
+    c.angulo(5, 5, g.gAnguloHelice, u.gUnidAngHelice, "Angulo de hélice");
+    c.rotulo(6, gPerfilRef.gKa1, "0.000");
+    c.rotulo(7, gPerfilRef.gKa2, "0.000");
+    c.rotulo(8, g.gDiamUtilCab1, "###0.000");
+    c.rotulo(9, g.gDiamUtilCab2, "###0.000");
+    c.rotulo(10, gPerfilRef.gRaioCrista1, "#0.000");
+    c.rotulo(11, gPerfilRef.gRaioCrista2, "#0.000");
+    c.rotulo(12, g.gDiamPe1, "###0.000");
+    c.rotulo(13, g.gDiamPe2, "###0.000");
+    c.rotulo(14, g.gEspessura1, "###0.000");
+    c.rotulo(15, g.gEspessura2, "###0.000");
+    c.rotulo(16, g.gLarguraDentado, "###0.000");
+    c.rotulo(17, gDadosTol.gQualidade, "#0");
+    for (int i = 0; i <= 12; ++i)
+        c.edits().visible("frmJDR4", kBotoes, i, true);
+    for (int i = 0; i <= 17; ++i) {
+        c.edits().visible("frmJDR4", kRotulos, i, true);
+        c.edits().enabled("frmJDR4", kRotulos, i, true);
     }
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
+    c.edits().visible("frmJDR4", "fraComplemento", -1, true);
+    c.habilita(12);
+    c.aplica();
+    espessurasTeoricas();
+    geometria('9');
+}
+
+// The rack and pinion: every row of frmJDR6, then the geometry of the pair.
+void restauraCremalheira()
+{
+    const GeometriaPar& g = gGeo;
+    const UnidadesAngulos& u = gUnidAng;
+    project::CaixaRestauro c("frmJDR6", kBotoes);
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, g.gDistCentrosRack, "##0.000");
+    c.rotulo(2, gEntCap.gLarguraContato, "###0.000");
+    c.angulo(3, 3, g.gAnguloPressao, u.gUnidAngPressao, "Angulo de perfil normal");
+    c.angulo(4, 4, g.gAnguloHelice, u.gUnidAngHelice, "Ang de hélice do pinhão");
+    c.angulo(5, 5, gPerfilRef.gAngChanfro, u.gUnidadeAngChanfro, "Ângulo de intersecção");
+    c.rotulo(6, g.gDesloc1, "0.000");
+    c.rotulo(7, g.gDesloc2, "0.000");
+    c.rotulo(8, gPerfilRef.gKa1, "0.000");
+    c.rotulo(9, gPerfilRef.gKa2, "0.000");
+    c.rotulo(10, g.gDiamUtilCab1, "###0.000");
+    c.rotulo(11, g.gDiamUtilCabAux, "###0.000");
+    c.rotulo(12, gPerfilRef.gRaioCrista1, "#0.000");
+    c.rotulo(13, gPerfilRef.gRaioCrista2, "#0.000");
+    c.rotulo(14, g.gDiamPe1, "###0.000");
+    c.rotulo(15, g.gDiamPeAux, "###0.000");
+    c.rotulo(16, g.gEspessura1, "#0.000");
+    c.rotulo(17, g.gEspessura2, "#0.000");
+    c.rotulo(18, gDadosTol.gQualidade, "##0");
+    c.rotulo(19, g.gDiamCremalheira, "##0.000");
+    for (int i = 0; i <= 13; ++i)
+        c.edits().visible("frmJDR6", kBotoes, i, true);
+    for (int i = 0; i <= 19; ++i)
+        c.edits().visible("frmJDR6", kRotulos, i, true);
+    c.habilita(13);
+    c.aplica();
+    espessurasTeoricas();
+    // A pair whose geometry fails is taken back to its tooth-height step, as
+    // after the last step of the kind.
+    if (!geometria('4'))
+        workflow::sFalhaGeometriaCremalheira();
+}
+
+// The change gears: the machine, the hob, the wheel and its module, then the
+// change-gear window, which runs its search again. No file is created or
+// written: missing wheel lists are read as their defaults.
+void restauraTrocaRodas()
+{
+    const GeometriaPar& g = gGeo;
+    machining::sRestauraListasJDR3();
+    project::CaixaRestauro c("frmJDR3", kBotoes);
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, gDadosJogo.gCodMaquina);
+    c.rotulo(2, machining::fTextoEntradasHob());
+    c.rotulo(3, g.gNumDentes1, "##0");
+    const std::string mao = g.gAnguloHelice == 0 ? "" : g.gDirecaoHelice == 0 ? " à dir." : " à esq.";
+    c.angulo(4, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, "Angulo de hélice", mao);
+    c.rotulo(5, g.gModuloNormal, "#0.000");
+    c.habilita(5);
+    c.aplica();
+    workflow::sDescarregaJanelas();
+    gEstado.gSemAvisos = -1;  // the change-gear window runs its search by itself
+    platform::windows().show("frmResultJDR");
 }
 
 // Stepped variator: the type's box with every step done, the status bar of
@@ -187,10 +312,31 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         }
         return true;
     }
+    const auto z1 = numero(slots[131]);
+    auto dentes = [](const std::optional<double>& z) { return z && *z == std::floor(*z) && *z > 5 && *z < 361; };
+    auto qualidade = [](const std::optional<double>& q) { return q && *q >= 3 && *q <= 12; };
+    if (*tipo == 3) {
+        // The machine, a whole number of teeth and a module above zero.
+        const auto mn = numero(slots[118]);
+        return !slots[34].empty() && z1 && *z1 == std::floor(*z1) && *z1 >= 1 && *z1 <= 2000 && mn && *mn > 0;
+    }
+    if (*tipo == 4) {
+        // The planet circle and the ratio within their dialogs' limits; sun,
+        // planet and (negative) ring of the table's range; module and grade.
+        const auto dP = numero(slots[266]), u = numero(slots[kSlotRelacao]), zP = numero(slots[132]),
+                   zH = numero(slots[269]), mn = numero(slots[118]);
+        return dP && *dP >= 9 && *dP <= 1500 && u && *u >= 3 && *u <= 12 && dentes(z1) && dentes(zP) && zH &&
+               *zH < 0 && *zH == std::floor(*zH) && mn && *mn > 0 && qualidade(numero(slots[145]));
+    }
+    if (*tipo == 6) {
+        // The pinion of the table's range on its rack, module and grade.
+        const auto mn = numero(slots[118]), a = numero(slots[346]);
+        return dentes(z1) && slots[132] == "2000" && mn && *mn > 0 && a && *a > 0 && qualidade(numero(slots[145]));
+    }
     if (*tipo == 2) {
         // The pair: whole numbers of teeth of the table's range, module and
         // centre distance above zero, a quality grade.
-        const auto z1 = numero(slots[131]), z2 = numero(slots[132]), mn = numero(slots[118]),
+        const auto z2 = numero(slots[132]), mn = numero(slots[118]),
                    a = numero(slots[64]), q = numero(slots[145]);
         return z1 && z2 && mn && a && q && *z1 > 5 && *z1 < 361 && *z2 > 5 && *z2 < 361 && *mn > 0 && *a > 0 &&
                *q >= 3 && *q <= 12;
@@ -198,7 +344,6 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     // The ratio within the limits of its dialog, the tooth range as the
     // tooth-range dialog takes it.
     const auto u = numero(slots[kSlotRelacao]);
-    const auto z1 = numero(slots[131]);
     const auto z2 = numero(slots[132]);
     if (!u || !z1 || !z2 || !(*u >= 0.009 && *u <= 99))
         return false;
@@ -212,14 +357,16 @@ project::RestoreView sRestauraJDR()
     workflow::sPreencheStatusJDR();
     workflow::sPreencheStatusJDRTol();
     workflow::sMostraTelaJDR(tipo);
-    if (tipo == 5) {
+    switch (tipo) {
+    case 2: restauraPar(); return project::RestoreView{"jdr", 27};
+    case 3: restauraTrocaRodas(); return project::RestoreView{"jdr", 27};
+    case 4: restauraEpicicloidal(); return project::RestoreView{"jdr", 27};
+    case 5:
         gEstado.gSemAvisos = -1;
         restauraVariador();
         return project::RestoreView{"jdr", 27};
-    }
-    if (tipo == 2) {
-        restauraPar();
-        return project::RestoreView{"jdr", 27};
+    case 6: restauraCremalheira(); return project::RestoreView{"jdr", 27};
+    default: break;
     }
     project::CaixaRestauro c("frmJDR0", kBotoes);
     c.rotulo(0, "Barra de Status");

@@ -37,13 +37,18 @@ std::array<std::string, 4> fLinhasDasOpcoes(const OpcoesJDR& o)
             std::to_string(o.protuberancia)};
 }
 
-OpcoesJDR sLeSetupJDR(const char* arquivo)
+OpcoesJDR fOpcoesArquivoJDR(const char* arquivo)
 {
     std::array<std::string, 4> l{};
     if (const auto lidas = platform::readLines(platform::joinPath(gPastas.gPastaSetup, arquivo)))
         for (size_t i = 0; i < l.size() && i < lidas->size(); ++i)
             l[i] = (*lidas)[i];
-    const OpcoesJDR o = fOpcoesDasLinhas(l);
+    return fOpcoesDasLinhas(l);
+}
+
+OpcoesJDR sLeSetupJDR(const char* arquivo)
+{
+    const OpcoesJDR o = fOpcoesArquivoJDR(arquivo);
     gPastas.gSetupJDR = fLinhasDasOpcoes(o);
     return o;
 }

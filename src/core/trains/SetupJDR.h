@@ -24,6 +24,10 @@ struct OpcoesJDR {
 OpcoesJDR fOpcoesDasLinhas(const std::array<std::string, 4>& linhas);
 std::array<std::string, 4> fLinhasDasOpcoes(const OpcoesJDR& o);
 
+// The options the file holds (clamped as above, a missing file gives the
+// defaults); nothing is stored. A table preselects them when it opens.
+OpcoesJDR fOpcoesArquivoJDR(const char* arquivo = kArquivoSetupJDR);
+
 // Reads the file into gSetupJDR (every line clamped as above, a missing file
 // gives the defaults) and returns the options.
 OpcoesJDR sLeSetupJDR(const char* arquivo = kArquivoSetupJDR);

@@ -37,6 +37,12 @@ void sCopiaParVariador1();
 void sCopiaParVariador2();
 void sCopiaParVariador3();
 void sPreencheCaixaJDR6();
+// The complete geometry of a rack and pinion ended on its failure exit (the
+// message has been shown): no result sheet stays open, Save and Print are
+// disabled, the pair frame is hidden, labels 8 to 19 of frmJDR6 are emptied
+// and its step buttons 7 to 13 disabled, and the tooth-height step (router
+// step 7) is asked again.
+void sFalhaGeometriaCremalheira();
 // The data box of a variator type (frmJDRVB1, frmJDRVB2 or frmJDR).
 const char* fCaixaVariador(uint8_t tipoVariador);
 

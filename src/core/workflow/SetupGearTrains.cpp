@@ -7,10 +7,13 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
+#include "core/workflow/RouterTable.h"
 #include "core/workflow/SetupCommon.h"
 #include "core/workflow/StatusTexts.h"
+#include "core/workflow/WindowUnloading.h"
 
 namespace zarv::workflow {
 
@@ -166,6 +169,21 @@ void sSelecionaParVariador()
         }
     }
     // A pair number outside the type's pairs copies nothing.
+}
+
+void sFalhaGeometriaCremalheira()
+{
+    sFechaResultados();
+    sDesabilitaSalvar();
+    UiEdits e;
+    const char* w = "frmJDR6";
+    e.visible(w, "fraComplem6", -1, false);
+    for (int l = 8; l <= 19; ++l)
+        e.caption(w, "lblCxDados", l, "");
+    for (int b = 7; b <= 13; ++b)
+        e.enabled(w, "cmdJDRAltera", b, false);
+    applyEdits(e);
+    callRouter("sNavegaJDR6", 7);
 }
 
 void sPreencheCaixaJDR6()

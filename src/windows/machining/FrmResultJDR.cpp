@@ -312,8 +312,8 @@ private:
             const auto& j = gDadosJogo;
             auto& t = gTrocaRodas;
             const machining::BaseMaquinas base = machining::BaseMaquinas::programa();
-            const auto qDiv = base.fQuantidades(j.gCodMaquina, machining::Trem::Divisao, j.gZMinDiv);
-            const auto qDif = base.fQuantidades(j.gCodMaquina, machining::Trem::Diferencial, j.gZMinDif);
+            const auto qDiv = base.fQuantidades(j.gCodMaquina, machining::Trem::Divisao, j.gZMinDiv, j.gZMaxDiv);
+            const auto qDif = base.fQuantidades(j.gCodMaquina, machining::Trem::Diferencial, j.gZMinDif, j.gZMaxDif);
             rodando_ = true;
             parar_ = false;
             button("cmdResultJDROk")->setText("&Parar");

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 
 #include "core/machining/ChangeGears.h"
 #include "core/machining/ChangeGearState.h"
@@ -9,6 +10,7 @@
 #include "support/Recording.h"
 
 namespace zarv::machining {
+namespace fs = std::filesystem;
 namespace {
 
 Quantidades todas(int zmin, int zmax, int16_t q = 1)
@@ -54,8 +56,8 @@ protected:
         const auto& j = gDadosJogo;
         ParametrosExecucao p;
         p.opcaoAvanco = opcao;
-        return sExecutaJogoRodas(p, base.fQuantidades(j.gCodMaquina, Trem::Divisao, j.gZMinDiv),
-                                 base.fQuantidades(j.gCodMaquina, Trem::Diferencial, j.gZMinDif), {});
+        return sExecutaJogoRodas(p, base.fQuantidades(j.gCodMaquina, Trem::Divisao, j.gZMinDiv, j.gZMaxDiv),
+                                 base.fQuantidades(j.gCodMaquina, Trem::Diferencial, j.gZMinDif, j.gZMaxDif), {});
     }
 };
 
@@ -206,7 +208,7 @@ TEST(ChangeGearSearch, IncrementSequenceAndFeedOptions)
     EXPECT_NEAR(gTrocaRodas.gRelacaoAvanco, 2.0125, 1e-12);
 }
 
-TEST_F(ChangeGearsTest, TheGearTrainRestoreCreatesMissingListsAndNamesTheDivisionList)
+TEST_F(ChangeGearsTest, TheGearTrainRestoreWritesNoFileAndReadsMissingListsAsDefaults)
 {
     gDadosJogo.gCodMaquina = "NOVA";
     gDadosJogo.gZMinDiv = 20;
@@ -216,10 +218,21 @@ TEST_F(ChangeGearsTest, TheGearTrainRestoreCreatesMissingListsAndNamesTheDivisio
     gPerfilRef.gEntradasFerramenta = 1;
     gPerfilRef.gDirecaoHob = 1;
     ASSERT_TRUE(sRestauraListasJDR3().ok);
-    EXPECT_EQ(base.fLeLista("NOVA", Trem::Divisao).size(), 81u);
-    EXPECT_TRUE(base.fLeLista("NOVA", Trem::Diferencial).empty());
+    // Opening a project creates no file ...
+    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
+    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Diferencial)));
     EXPECT_EQ(gTrocaRodas.gArqCodMaquina, *base.fArquivoLista("NOVA", Trem::Divisao));
     EXPECT_EQ(fTextoEntradasHob(), "1 à esquerda");
+    // ... and the search reads the missing lists as one of each wheel of the range.
+    const auto div = base.fQuantidades("NOVA", Trem::Divisao, 20, 100);
+    EXPECT_EQ(div[19], 0);
+    EXPECT_EQ(div[20], 1);
+    EXPECT_EQ(div[100], 1);
+    EXPECT_EQ(div[101], 0);
+    const auto dif = base.fQuantidades("NOVA", Trem::Diferencial, 30, 29);
+    for (int16_t q : dif)
+        EXPECT_EQ(q, 0);
+    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
 }
 
 } // namespace

@@ -152,7 +152,7 @@ TEST_F(MachineDatabaseTest, RebuildingAListKeepsTheQuantitiesOfTheWheelsInBothRa
     // The search reads the position, not the tooth-number field.
     ASSERT_TRUE(base.sRefazLista("M", Trem::Divisao, 30, 32).ok);
     ASSERT_TRUE(base.sGravaRoda("M", Trem::Divisao, 1, "99", ' ').ok);
-    const auto q = base.fQuantidades("M", Trem::Divisao, 30);
+    const auto q = base.fQuantidades("M", Trem::Divisao, 30, 32);
     EXPECT_EQ(q[30], 1);
     EXPECT_EQ(q[31], 0);
     EXPECT_EQ(q[99], 0);

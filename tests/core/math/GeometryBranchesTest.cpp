@@ -11,6 +11,7 @@
 #include "core/math/RootFillet.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/state/ProgramState.h"
 #include "core/math/PairGeometryFixture.h"
 #include "support/Recording.h"
@@ -128,12 +129,18 @@ TEST(AnelEpicicloidal, RingDiametersAndPlanetTip)
     auto msgs = std::make_shared<test::ScriptedMessages>();
     platform::installMessages(msgs);
     carregaEpicicloidal();
+    gDadosTol.gAfastamentoSup = 999;  // left by some earlier lookup: the ring does not take it
     const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
     ASSERT_EQ(r.saida, SaidaGeometria::Completa) << (msgs->shown.empty() ? "" : msgs->shown[0].text);
     const auto& g = gGeo;
     EXPECT_NEAR(g.gDistCentros, 39, 1e-5) << "positive again at the end";
     EXPECT_NEAR(g.gDiamRef3, -116, 1e-4);
-    EXPECT_NEAR(g.gEspessura3, 3.141592654, 1e-6);
+    // The ring's thickness: its theoretical value (xH = 0) plus its own upper
+    // allowance, the standard series by its reference diameter.
+    const float espessura3 = g.gEspessura3;
+    sAfastamentoSuperior(fSeriePadraoModulo(), 116);
+    EXPECT_GT(gDadosTol.gAfastamentoSup, 0);
+    EXPECT_NEAR(espessura3, 3.141592654 + gDadosTol.gAfastamentoSup / 1000.0, 1e-6);
     EXPECT_GE(g.gRecobrimentoAnel, 1.01);
     EXPECT_EQ(g.gDiamCabeca2, 42) << "q passes at once and the tip clears the ring: the planet keeps its tip";
     // D1 = Round(2 mn (xH - 1.25) + d3, 2) = -121 mm, then at least one step of 0.1 mn in the tip-thickness loop.

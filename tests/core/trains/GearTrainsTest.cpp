@@ -110,7 +110,7 @@ TEST(GearTrains, FilesOfUnbuiltKindsOrBadValuesAreNotRestored)
     s[132] = "40";
     struct Caso { const char* tipo; bool disponivel; bool aceito; };
     for (const Caso& c : {Caso{"0", true, true}, Caso{"1", true, true}, Caso{"7", false, false},
-                          Caso{"", false, false}, Caso{"4", false, false}}) {
+                          Caso{"", false, false}, Caso{"4", true, false}, Caso{"5", true, false}}) {
         s[329] = c.tipo;
         EXPECT_EQ(project::restoreAvailable("jdr", s), c.disponivel) << c.tipo;
         EXPECT_EQ(project::restoreAccepts("jdr", s), c.aceito) << c.tipo;

@@ -398,6 +398,13 @@ private slots:
             gGeo.gDistCentros = 100;
             gGeo.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
         }
+        if (modulo == "jdr" && kind == 4) {
+            // A train the epicyclic table this OK opens can list.
+            gDadosJogo.gDiamCentrosPlan = 100;
+            gDadosJogo.gRelacaoJDR = 5;
+            gGeo.gModuloNormal = 2;
+            gGeo.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
+        }
         test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());

@@ -1,0 +1,84 @@
+#pragma once
+// What the gear-train walks share: the data-box labels, and the dialogs
+// answered as a user answers them (typed values, angles, suggestions).
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QtTest/QtTest>
+
+#include "windows/RealWindows.h"
+#include "windows/WindowWalk.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/pair/AngleField.h"
+#include "windows/workflow/InputDialog.h"
+#include "windows/framework/Window.h"
+
+namespace zarv::test::trens {
+
+using ui::AngleDialog;
+using ui::InputDialog;
+using ui::Window;
+
+inline QStringList rotulos(const char* caixa, int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << janela(caixa)->label("lblCxDados", i)->text();
+    return l;
+}
+
+// Makes a window the active one, as a click on it does.
+inline void ativa(const char* nome)
+{
+    Window* w = janela(nome);
+    QVERIFY2(w, nome);
+    QApplication::setActiveWindow(w->window());
+    QVERIFY2(QTest::qWaitForWindowActive(w->window(), 3000), nome);
+}
+
+// Types the value(s) of a dialog and presses OK.
+inline void responde(const char* nome, const char* v0, const char* v1 = nullptr)
+{
+    ativa(nome);
+    InputDialog* d = test::dialogo(nome);
+    QVERIFY2(d, nome);
+    test::digita(d, 0, v0);
+    if (v1)
+        test::digita(d, 1, v1);
+    d->okButton()->click();
+}
+
+// An angle typed into an angle dialog, then OK.
+inline void respondeAngulo(const char* nome, const char* valor)
+{
+    auto* a = dynamic_cast<AngleDialog*>(janela(nome));
+    QVERIFY2(a, nome);
+    a->angleField()->setFocus();
+    QTest::keyClicks(a->angleField(), valor);
+    a->okButton()->click();
+}
+
+// A dialog confirmed with its suggestions: field 0 focused, the suggestion
+// pressed n times (it moves on from field to field), a button of the dialog
+// after each press when the suggestion opens a choice, then OK.
+inline void sugere(const char* nome, int n, const char* escolha = nullptr)
+{
+    ativa(nome);
+    InputDialog* d = test::dialogo(nome);
+    QVERIFY2(d, nome);
+    if (n > 0) {
+        d->field(0)->setFocus();
+        QVERIFY2(d->suggestionButton(), nome);
+    }
+    for (int k = 0; k < n; ++k) {
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        if (escolha)
+            QTest::mouseClick(d->button(escolha), Qt::LeftButton);
+    }
+    QVERIFY2(d->okButton()->isEnabled(), nome);
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace zarv::test::trens

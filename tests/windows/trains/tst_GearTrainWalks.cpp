@@ -1,0 +1,416 @@
+// The epicyclic train, the rack and pinion and the change gears of a hobbing
+// machine through the real toolbar, kind menu, data boxes, dialogs and tables,
+// each to its results; then Save, a fresh program and Open give back the data
+// box and the same results.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/project/ProjectFile.h"
+#include "core/state/ProgramState.h"
+#include "core/trains/Epicyclic.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "windows/ClippedTexts.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/framework/PictureBox.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/trains/TrainWalk.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using namespace zarv::test::trens;
+using test::janela;
+
+namespace {
+
+constexpr int kBotaoJDR = 27;
+
+// Every cell of a grid, row by row.
+QList<QStringList> celulas(QTableWidget* g)
+{
+    QList<QStringList> t;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < g->columnCount(); ++c)
+            linha << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        t << linha;
+    }
+    return t;
+}
+
+// The texts of every label of a window by name and index.
+QStringList textos(const char* nome, const char* controle, int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i) {
+        QLabel* r = janela(nome)->label(controle, i);
+        l << (r ? r->text() : QString("<none>"));
+    }
+    return l;
+}
+
+// The captions of the step buttons of a data box.
+QStringList botoes(const char* caixa, int n)
+{
+    QStringList l;
+    for (int i = 0; i < n; ++i)
+        l << janela(caixa)->button("cmdJDRAltera", i)->text();
+    return l;
+}
+
+bool semNumeroInvalido(const QStringList& l)
+{
+    for (const QString& t : l)
+        if (t.contains("nan", Qt::CaseInsensitive) || t.contains("inf", Qt::CaseInsensitive))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class GearTrainWalksTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+    void escolheTipo(int tipo, const char* caixa)
+    {
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        Window* m = janela("frmJDRFuncao");
+        QVERIFY(m);
+        m->option("optJogoRodas", tipo)->click();
+        m->button("cmdJDRFuncao")->click();
+        QVERIFY(!janela("frmJDRFuncao"));
+        QCOMPARE(rotulos(caixa, 1).at(0), QString("Barra de Status"));
+    }
+
+    void semMensagens()
+    {
+        for (const auto& msg : env_->messages->shown)
+            QFAIL(msg.text.c_str());
+    }
+
+    // Save, a fresh program, Open through the toolbar.
+    void salvaEAbre(const char* nome)
+    {
+        const std::string path = (std::filesystem::path(env_->root) / nome).string();
+        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        QCoreApplication::processEvents();
+    }
+
+    // The tooth-form steps after a table, each with its suggestions.
+    void passosDoPar(bool comLargura)
+    {
+        struct Passo { const char* janela; int sugestoes; const char* escolha; };
+        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
+                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
+                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
+                               Passo{"frmQualidade", 0, nullptr}}) {
+            if (!comLargura && std::string(p.janela) == "frmLargCont")
+                continue;
+            sugere(p.janela, p.sugestoes, p.escolha);
+            // The complete geometry may tell that it reduced a tip diameter
+            // for the clearance of a ring; nothing else is said.
+            for (const auto& msg : env_->messages->shown)
+                QVERIFY2(msg.text.find("foi alterado para atender uma folga") != std::string::npos, msg.text.c_str());
+            env_->messages->shown.clear();
+            QVERIFY2(!janela(p.janela), p.janela);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    // The planet circle: its limits, F9 with a previous value, the figure.
+    void planetCircleDialog()
+    {
+        escolheTipo(4, "frmJDR4");
+        ativa("frmEpicicloidal");
+        InputDialog* d = test::dialogo("frmEpicicloidal");
+        QVERIFY(d);
+        QCOMPARE(d->limitText(0), QString("9"));
+        QCOMPARE(d->limitText(1), QString("1500"));
+        QVERIFY(!d->previousButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QVERIFY(!d->label("imgCoordenadas")->pixmap().isNull());
+        const bool figura = d->label("imgCoordenadas")->isVisible();
+        d->button("cmdDesenho")->click();
+        d->button("cmdDesenho")->click();
+        QCOMPARE(d->label("imgCoordenadas")->isVisible(), figura);
+        QVERIFY(test::textosCortados("frmEpicicloidal").isEmpty());
+        QVERIFY(test::botoesCortados("frmEpicicloidal").isEmpty());
+        // Refused: outside the limits with the message, an empty field as every OK refuses it.
+        struct Caso { const char* texto; bool mensagem; };
+        for (const Caso& c : {Caso{"8.999", true}, Caso{"1500.001", true}, Caso{"", false}}) {
+            env_->messages->shown.clear();
+            test::digita(d, 0, c.texto);
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            if (c.mensagem)
+                QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
+            QVERIFY2(janela("frmEpicicloidal"), c.texto);
+            QCOMPARE(gDadosProjeto[266], std::string());
+        }
+        env_->messages->shown.clear();
+        // A previous value: F9 takes it and goes on.
+        test::RealWindows::unloadWindows();
+        gDadosProjeto[266] = "120";
+        WindowRegistry::instance().show("frmEpicicloidal");
+        ativa("frmEpicicloidal");
+        d = test::dialogo("frmEpicicloidal");
+        QCOMPARE(d->previousText(), QString("120.000"));
+        QTest::keyClick(d, Qt::Key_F9);
+        semMensagens();
+        QCOMPARE(gDadosJogo.gDiamCentrosPlan, 120.0f);
+        QCOMPARE(janela("frmJDR4")->label("lblCxDados", 1)->text(), QString("120.000"));
+        QVERIFY(janela("frmRelTransJDR"));
+    }
+
+    // The epicyclic train from the kind menu to the sheet of the system, the
+    // scheme on the way; then the file.
+    void epicyclicTrain()
+    {
+        // The window sizes the program ships ("Aparencia"), as a user sees them.
+        auto& lay = gLayoutJan;
+        lay.gLarguraJanelas = 7750;
+        lay.gAlturaJanelas = 8900;
+        lay.gPosicaoBotoes = 8000;
+        lay.gPosicaoJanelasRef = 7520;
+        lay.gPosicaoJanelasDIN = 6520;
+        escolheTipo(4, "frmJDR4");
+        responde("frmEpicicloidal", "100");
+        semMensagens();
+        QCOMPARE(test::dialogo("frmRelTransJDR")->limitText(0), QString("3"));
+        responde("frmRelTransJDR", "5");
+        semMensagens();
+        responde("frmmodnorm", "2");
+        respondeAngulo("frmAngPressao", "20");
+        respondeAngulo("frmAngHelice", "0");
+        semMensagens();
+        Window* t = janela("frmResJDR4");
+        QVERIFY(t);
+        auto* g = t->ctl<QTableWidget>("fxgResJDR4");
+        QVERIFY(g->rowCount() > 1);
+        QCOMPARE(g->columnCount(), 11);
+        QVERIFY(!t->button("cmdResultPZOk")->isEnabled());
+        QVERIFY(!t->button("cmdEsquema")->isEnabled());
+        QVERIFY(!t->frame("fraModifLinhaFlanco")->isVisible());
+        // The preferred row is current: the exact train 20, 30, -80.
+        QCOMPARE((QStringList{g->item(g->currentRow(), 1)->text(), g->item(g->currentRow(), 2)->text(),
+                              g->item(g->currentRow(), 3)->text(), g->item(g->currentRow(), 9)->text(),
+                              g->item(g->currentRow(), 10)->text()}),
+                 (QStringList{"020", "030", "-080", "5.000000", "0.000000"}));
+        QTest::mouseClick(t->button("cmdLegenda"), Qt::LeftButton);
+        QVERIFY(t->frame("fraLegendaJDR")->isVisible());
+        QTest::mouseClick(t->button("cmdLegenda"), Qt::LeftButton);
+        QVERIFY(!t->frame("fraLegendaJDR")->isVisible());
+        ativa("frmResJDR4");
+        QTest::mouseClick(t->button("cmdAssistente"), Qt::LeftButton);
+        QVERIFY(t->button("cmdResultPZOk")->isEnabled());
+        QVERIFY(t->frame("fraModifLinhaFlanco")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), t->button("cmdResultPZOk"));
+        QVERIFY2(test::botoesCortados("frmResJDR4").isEmpty(), qPrintable(test::botoesCortados("frmResJDR4").join('|')));
+        QVERIFY2(test::textosCortados("frmResJDR4").isEmpty(), qPrintable(test::textosCortados("frmResJDR4").join('|')));
+        // The scheme: the three planets in the ring, its OK closes it.
+        QImage esquema;
+        QTimer::singleShot(0, [&esquema] {
+            Window* e = janela("frmEsquema");
+            if (!e)
+                return;
+            esquema = e->ctl<PictureBox>("picEsquema")->image();
+            QTest::mouseClick(e->button("cmdEsquemaOk"), Qt::LeftButton);
+        });
+        QTest::mouseClick(t->button("cmdEsquema"), Qt::LeftButton);
+        QVERIFY(!janela("frmEsquema"));
+        QVERIFY(!esquema.isNull());
+        QCOMPARE(gDadosDes.gJanelaXMax, 96.0f);
+        // The centre of the picture lies on the sun's axis lines (green), not on white.
+        QVERIFY(esquema.pixelColor(esquema.width() / 2, esquema.height() / 4) != QColor(Qt::white));
+        // Crowning and group G chosen, the system taken.
+        t->option("optmodifhelice", 1)->click();
+        t->option("optgrf", 3)->click();
+        QTest::mouseClick(t->button("cmdResultPZOk"), Qt::LeftButton);
+        semMensagens();
+        QCOMPARE(gGeo.gNumDentesAnel, int16_t(-80));
+        QCOMPARE(gPastas.gSetupJDR[0], std::string("1"));
+        passosDoPar(true);
+        Window* folha = janela("frmResGeoPlan");
+        QVERIFY(folha && folha->isVisible());
+        const QStringList valores = textos("frmResGeoPlan", "lblGeometria", 52);
+        QVERIFY2(semNumeroInvalido(valores), qPrintable(valores.join('|')));
+        QCOMPARE(valores.at(0), QString("40.000"));   // sun
+        QCOMPARE(valores.at(35), QString("60.000"));  // planet
+        QCOMPARE(valores.at(12), QString("-160.000"));  // ring, internal
+        QCOMPARE(valores.at(30), QString("50.000"));
+        QCOMPARE(valores.at(31), QString("-50.000"));
+        QCOMPARE(folha->label("lblGeomTit", 31)->text(), QString("Abaulamento (Crowning)"));
+        QVERIFY(janela("frmJDR4")->frame("fraComplemento")->isVisible());
+        const QStringList opcao = textos("frmJDR4", "lblOpcSelecionada", 11);
+        QCOMPARE(opcao.mid(0, 3), (QStringList{"20", "30", "-80"}));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY2(test::textosCortados("frmResGeoPlan").isEmpty(),
+                 qPrintable(test::textosCortados("frmResGeoPlan").join('|')));
+
+        const QStringList caixa = rotulos("frmJDR4", 18), passos = botoes("frmJDR4", 13);
+        salvaEAbre("epicicloidal.jdr");
+        semMensagens();
+        QCOMPARE(gModulo, std::string("jdr"));
+        QCOMPARE(rotulos("frmJDR4", 18), caixa);
+        QCOMPARE(botoes("frmJDR4", 13), passos);
+        for (int i = 0; i <= 12; ++i)
+            QVERIFY(janela("frmJDR4")->button("cmdJDRAltera", i)->isEnabled());
+        QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
+        QCOMPARE(textos("frmResGeoPlan", "lblGeometria", 52), valores);
+        QCOMPARE(textos("frmJDR4", "lblOpcSelecionada", 11), opcao);
+        QCOMPARE(janela("frmResGeoPlan")->label("lblGeomTit", 31)->text(), QString("Abaulamento (Crowning)"));
+
+        // "Tabela" of the data box: the same rows again, the train chosen
+        // before current, nothing offered until the user picks a row.
+        const int linha = std::stoi(gDadosProjeto[343]);
+        QTest::mouseClick(janela("frmJDR4")->button("cmdTabela"), Qt::LeftButton);
+        semMensagens();
+        t = janela("frmResJDR4");
+        QVERIFY(t && t->isVisible());
+        g = t->ctl<QTableWidget>("fxgResJDR4");
+        QCOMPARE(g->currentRow(), linha - 1);
+        QCOMPARE(g->item(linha - 1, 3)->text(), QString("-080"));
+        QVERIFY(!t->button("cmdResultPZOk")->isEnabled());
+        QVERIFY(!t->button("cmdEsquema")->isEnabled());
+    }
+
+    // The rack and pinion from the table of pinions through every step to the
+    // rack-diameter step, whose dialog is asked for by name.
+    void rackAndPinionSteps()
+    {
+        escolheTipo(6, "frmJDR6");
+        responde("frmDistC", "60");
+        responde("frmLargCont", "100");
+        respondeAngulo("frmAngPressao", "20");
+        respondeAngulo("frmAngHelice", "15");
+        respondeAngulo("frmAngChanfro", "75");
+        semMensagens();
+        Window* t = janela("frmResJDR2");
+        QVERIFY(t);
+        t->button("cmdLegenda")->click();
+        t->button("cmdResultJDROk")->click();
+        semMensagens();
+        // The pinion's shift and the rack's, each with its suggestion.
+        ativa("frmX");
+        InputDialog* x = test::dialogo("frmX");
+        for (int campo : {0, 1}) {
+            x->field(campo)->setFocus();
+            QTest::mouseClick(x->suggestionButton(), Qt::LeftButton);
+        }
+        QTest::mouseClick(x->okButton(), Qt::LeftButton);
+        semMensagens();
+        QVERIFY(!janela("frmX"));
+        QCOMPARE(janela("frmJDR6")->label("lblCxDados", 6)->text().isEmpty(), false);
+        struct Passo { const char* janela; int sugestoes; const char* escolha; };
+        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
+                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
+                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmQualidade", 0, nullptr}}) {
+            sugere(p.janela, p.sugestoes, p.escolha);
+            semMensagens();
+            QVERIFY2(!janela(p.janela), p.janela);
+        }
+        const QStringList caixa = rotulos("frmJDR6", 19);
+        for (int i = 0; i <= 18; ++i)
+            QVERIFY2(!caixa.at(i).isEmpty() || i == 0, qPrintable(QString::number(i)));
+        QVERIFY(semNumeroInvalido(caixa));
+        QVERIFY(janela("frmJDR6")->button("cmdJDRAltera", 12)->isEnabled());
+        if (!WindowRegistry::instance().isRegistered("frmAltCabCar"))
+            QSKIP("the rack-diameter dialog (frmAltCabCar) belongs to the involutometry windows");
+        ativa("frmAltCabCar");
+        sugere("frmAltCabCar", 1);
+        semMensagens();
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QVERIFY(janela("frmJDR6")->frame("fraComplem6")->isVisible());
+        const QStringList todas = rotulos("frmJDR6", 20), passos = botoes("frmJDR6", 14);
+        salvaEAbre("cremalheira.jdr");
+        semMensagens();
+        QCOMPARE(rotulos("frmJDR6", 20), todas);
+        QCOMPARE(botoes("frmJDR6", 14), passos);
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+    }
+
+    // The change gears of the sample machine: the machine, the hob, the wheel,
+    // its helix angle and module, the search; the file gives back the box and
+    // runs the search again, creating no file.
+    void changeGears()
+    {
+        escolheTipo(3, "frmJDR3");
+        ativa("frmMaquina");
+        Window* m = janela("frmMaquina");
+        QVERIFY(m);
+        QCOMPARE(m->textBox("txtCod")->text(), QString("HM-250"));
+        QTest::mouseClick(m->button("cmdMaquinaOk"), Qt::LeftButton);
+        semMensagens();
+        responde("frmZ0", "1");
+        semMensagens();
+        responde("frmZ", "101");
+        semMensagens();
+        respondeAngulo("frmAngHelice", "0");
+        semMensagens();
+        responde("frmmodnorm", "3");
+        semMensagens();
+        Window* w = janela("frmResultJDR");
+        QVERIFY(w);
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        semMensagens();
+        auto* div = w->findChild<QTableWidget*>("fxgResDivJDR");
+        QVERIFY(div && div->rowCount() > 0);
+        const QList<QStringList> divisao = celulas(div);
+        const QStringList caixa = rotulos("frmJDR3", 6), passos = botoes("frmJDR3", 6);
+        QCOMPARE(caixa.at(1), QString("HM-250"));
+        QCOMPARE(caixa.at(3), QString("101"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // the change-gear tables print
+
+        // Opening writes no file: the machine-codes folder is the same after it.
+        auto pasta = [] {
+            QStringList l;
+            for (const auto& e : std::filesystem::directory_iterator(gPastas.gPastaCodMaq))
+                l << QString::fromStdString(e.path().filename().string() + ":" +
+                                            std::to_string(std::filesystem::file_size(e.path())));
+            l.sort();
+            return l;
+        };
+        const QStringList antes = pasta();
+        salvaEAbre("troca.jdr");
+        QTRY_VERIFY(janela("frmResultJDR") &&
+                    janela("frmResultJDR")->button("cmdResultJDROk")->text() == QString("&Processar") &&
+                    janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
+        semMensagens();
+        QCOMPARE(rotulos("frmJDR3", 6), caixa);
+        QCOMPARE(botoes("frmJDR3", 6), passos);
+        for (int i = 0; i <= 5; ++i)
+            QVERIFY(janela("frmJDR3")->button("cmdJDRAltera", i)->isEnabled());
+        QCOMPARE(celulas(janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")), divisao);
+        QCOMPARE(pasta(), antes);
+    }
+};
+
+ZARV_WINDOW_TEST(GearTrainWalks, GearTrainWalksTest);
+#include "tst_GearTrainWalks.moc"
