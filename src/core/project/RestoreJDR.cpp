@@ -243,13 +243,14 @@ void restauraVariador()
     c.rotulo(l++, gPerfilRef.gKa1, "0.000");
     c.rotulo(l++, gPerfilRef.gKa2, "0.000");
     c.rotulo(l++, g.gDiamUtilCab1, "####0.000");
-    c.rotulo(l++, g.gDiamUtilCab2, "####.000");
+    // The driven wheel's rows as its dialogs show them (a leading 0 below 1 mm).
+    c.rotulo(l++, g.gDiamUtilCab2, "####0.000");
     c.rotulo(l++, gPerfilRef.gRaioCrista1, "####0.000");
-    c.rotulo(l++, gPerfilRef.gRaioCrista2, "####.000");
+    c.rotulo(l++, gPerfilRef.gRaioCrista2, "####0.000");
     c.rotulo(l++, g.gDiamPe1, "####0.000");
-    c.rotulo(l++, g.gDiamPe2, "####.000");
+    c.rotulo(l++, g.gDiamPe2, "####0.000");
     c.rotulo(l++, g.gEspessura1, "####0.000");
-    c.rotulo(l++, g.gEspessura2, "####.000");
+    c.rotulo(l++, g.gEspessura2, "####0.000");
     c.rotulo(l++, g.gLarguraDentado, "###0.000");
     c.rotulo(l++, gDadosTol.gQualidade, "##0");
     for (int i = 0; i <= ultimoBotao; ++i)

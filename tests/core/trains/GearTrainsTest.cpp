@@ -126,7 +126,6 @@ TEST(GearTrains, FilesOfUnbuiltKindsOrBadValuesAreNotRestored)
 TEST(SetupJDR, LinesAreClampedAndDefaultsFillTheGaps)
 {
     test::TestEnvironment env;
-    const std::string arquivo = platform::joinPath(gPastas.gPastaSetup, kArquivoSetupJDR);
     struct Caso { std::string conteudo; std::array<std::string, 4> linhas; };
     const Caso casos[] = {
         {"2\r\n3\r\n0\r\n1\r\n", {"2", "3", "0", "1"}},
@@ -134,14 +133,19 @@ TEST(SetupJDR, LinesAreClampedAndDefaultsFillTheGaps)
         {"\r\nx\r\n", {"0", "2", "1", "0"}},
         {"1.6\r\n", {"2", "2", "1", "0"}},
     };
-    for (const Caso& c : casos) {
-        ASSERT_TRUE(platform::writeFileAtomically(arquivo, c.conteudo));
-        sLeSetupJDR();
-        EXPECT_EQ(gPastas.gSetupJDR, c.linhas) << c.conteudo;
+    // The variators' file ("ArqSetupJDR5.txt") falls back and clamps alike.
+    for (const char* nome : {kArquivoSetupJDR5, kArquivoSetupJDR}) {
+        const std::string caminho = platform::joinPath(gPastas.gPastaSetup, nome);
+        for (const Caso& c : casos) {
+            ASSERT_TRUE(platform::writeFileAtomically(caminho, c.conteudo));
+            sLeSetupJDR(nome);
+            EXPECT_EQ(gPastas.gSetupJDR, c.linhas) << nome << " " << c.conteudo;
+        }
+        std::remove(caminho.c_str());
+        sLeSetupJDR(nome);
+        EXPECT_EQ(gPastas.gSetupJDR, (std::array<std::string, 4>{"0", "2", "1", "0"})) << nome;
     }
-    std::remove(arquivo.c_str());
-    sLeSetupJDR();
-    EXPECT_EQ(gPastas.gSetupJDR, (std::array<std::string, 4>{"0", "2", "1", "0"}));
+    const std::string arquivo = platform::joinPath(gPastas.gPastaSetup, kArquivoSetupJDR);
 
     // Written as single digits, shown in panels 2 to 5.
     workflow::mainFrame().reset();

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest/QtTest>
+#include <cmath>
 #include <filesystem>
 
 #include "core/app/Dispatcher.h"
@@ -19,6 +20,8 @@
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
+#include "core/trains/VariatorSearch.h"
+#include "windows/ClippedTexts.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "support/ResultTexts.h"
@@ -353,5 +356,362 @@ private slots:
 };
 
 ZARV_WINDOW_TEST(GearTrains, GearTrainsTest);
+
+namespace {
+
+// The cells of a grid, row by row.
+QList<QStringList> celulas(QTableWidget* g)
+{
+    QList<QStringList> t;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < g->columnCount(); ++c)
+            linha << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        t << linha;
+    }
+    return t;
+}
+
+// The window as the user sees it, saved when ZARV_SCREENSHOT_DIR names a folder.
+void retrato(Window* w, const char* nome)
+{
+    const QString dir = qEnvironmentVariable("ZARV_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        w->window()->grab().save(dir + "/" + nome + ".png");
+}
+
+// A click on a cell of a grid, as the user makes it.
+void clicaCelula(QTableWidget* g, int r, int c)
+{
+    g->scrollToItem(g->item(r, c));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(r, c)).center());
+}
+
+} // namespace
+
+// Stepped variators from the toolbar to the teeth of a pair and back from the
+// file: type, configuration, speeds and the data of each group typed; the
+// search, the speeds of a solution, the pair menu and the steps of the pair's
+// complete calculation; Save, a fresh program and Open.
+class VariatorWalkTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+    void semMensagens()
+    {
+        for (const auto& msg : env_->messages->shown)
+            QFAIL(msg.text.c_str());
+    }
+
+    // Toolbar, kind 5, the type, ratio 1.25 with the type's network, the speeds,
+    // then the module, pressure angle, helix angle and centre distance of each group.
+    void ateTabela(int tipo, const char* caixa, const char* nE, const char* nS)
+    {
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        Window* f = janela("frmJDRFuncao");
+        QVERIFY(f);
+        f->option("optJogoRodas", 5)->click();
+        f->button("cmdJDRFuncao")->click();
+        Window* m = janela("frmMenuVarEsc");
+        QVERIFY(m);
+        m->option("optVarEsc", tipo)->click();
+        m->button("cmdVarEscOk")->click();
+        Window* c = janela("frmVariadConfig");
+        QVERIFY(c);
+        c->option("optEscalon", 1)->click();
+        c->button("cmdEscalonOk")->click();
+        responde("frmRotacoes", nE, nS);
+        semMensagens();
+        const int grupos = trains::fNumeroGrupos(tipo);
+        for (int g = 0; g < grupos; ++g)
+            responde("frmmodnorm", "2.5");
+        for (int g = 0; g < grupos; ++g)
+            respondeAngulo("frmAngPressao", "20");
+        for (int g = 0; g < grupos; ++g)
+            respondeAngulo("frmAngHelice", "15");
+        for (int g = 0; g < grupos; ++g)
+            responde("frmDistC", "110");
+        semMensagens();
+        QVERIFY(janela(caixa));
+        QVERIFY2(janela("frmResJDR5") && janela("frmResJDR5")->isVisible(), "frmResJDR5");
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+        // The program's default appearance.
+        gLayoutJan.gLarguraJanelas = 7750;
+        gLayoutJan.gAlturaJanelas = 8900;
+        gLayoutJan.gPosicaoBotoes = 8000;
+        gLayoutJan.gPosicaoJanelasRef = 7520;
+        gLayoutJan.gPosicaoJanelasDIN = 6520;
+    }
+    void cleanup() { env_.reset(); }
+
+    void threeGroupsToTheTeethOfAPairAndBackFromTheFile()
+    {
+        ateTabela(7, "frmJDR", "1000", "1000");  // "2x2x3", network B
+        if (QTest::currentTestFailed())
+            return;
+        Window* r = janela("frmResJDR5");
+        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+        auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.50"));
+        QCOMPARE(r->label("lblRTRed")->text(), QString("4.00"));
+        QCOMPARE(g->columnCount(), 36);
+        QCOMPARE(v->rowCount(), 12);
+        QVERIFY(!r->button("cmdCalcComp")->isEnabled());
+        QVERIFY(!r->button("cmdPrevio")->isEnabled());
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        semMensagens();
+        QVERIFY(g->rowCount() > 0);
+        QVERIFY(!r->button("cmdRes5Ok")->isEnabled());
+        QCOMPARE(g->item(0, 0)->text(), QString("1"));
+        QCOMPARE(g->item(0, 1)->text().size(), 3);  // "020"
+
+        // A solution clicked: its twelve speeds, about 1000 / 1.25^k.
+        const int linha = g->rowCount() / 2;
+        clicaCelula(g, linha, 3);
+        QVERIFY(r->button("cmdRes5Ok")->isEnabled());
+        QVERIFY(r->button("cmdCalcComp")->isEnabled());
+        QCOMPARE(gSolVariador.gLinhaSolucao, int16_t(linha + 1));
+        QCOMPARE(gDadosJogo.gParVariador, int16_t(0));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QCOMPARE(v->item(0, 0)->text(), QString("12"));
+        QCOMPARE(v->item(0, 2)->text(), QString("---"));
+        QCOMPARE(v->item(0, 3)->text(), QString("1,3,5"));
+        QCOMPARE(v->item(11, 0)->text(), QString("1"));
+        QCOMPARE(v->item(11, 3)->text(), QString("2,4,7"));
+        for (int i = 0; i < 12; ++i) {
+            const double esperada = 1000 / std::pow(1.25, i);
+            QVERIFY2(std::abs(v->item(i, 1)->text().toDouble() / esperada - 1) < 0.06, qPrintable(v->item(i, 1)->text()));
+            if (i > 0)
+                QVERIFY(std::abs(v->item(i, 2)->text().toDouble() - 1.25) < 0.1);
+        }
+        const QStringList solucao = celulas(g).at(linha);
+        retrato(r, "frmResJDR5");
+        QCOMPARE(test::textosCortados("frmResJDR5"), QStringList());
+        QCOMPARE(test::botoesCortados("frmResJDR5"), QStringList());
+        QCOMPARE(test::controlesSobrepostos("frmResJDR5"), QStringList());
+
+        // The pair menu: pair 6 (third group) with options; the teeth of the row.
+        QTest::mouseClick(r->button("cmdCalcComp"), Qt::LeftButton);
+        Window* m = janela("frmPar7");
+        QVERIFY(m && m->isVisible());
+        QVERIFY(!r->isVisible());
+        QVERIFY(m->option("optPar7", 0)->isChecked());
+        retrato(m, "frmPar7");
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(m->option("optPar7", i)->isVisible());
+        QCOMPARE(m->option("optPar7", 5)->text(),
+                 QString(" Par nº 6 (%1/%2) ").arg(solucao.at(27), solucao.at(26)));
+        QCOMPARE(test::textosCortados("frmPar7"), QStringList());
+        QCOMPARE(test::botoesCortados("frmPar7"), QStringList());
+        QCOMPARE(test::controlesSobrepostos("frmPar7"), QStringList());
+        m->option("optPar7", 5)->click();
+        m->option("optmodifhelice", 2)->click();
+        m->option("optgrf", 1)->click();
+        m->option("optgre", 2)->click();
+        m->check("chkProtuber")->click();
+        QVERIFY(!m->option("optPar7", 0)->isChecked());
+        QTest::mouseClick(m->button("cmdPar7Ok"), Qt::LeftButton);
+        semMensagens();
+        QCOMPARE(gDadosJogo.gNumeroPar, uint8_t(6));
+        QCOMPARE(gDadosJogo.gParVariador, int16_t(6));
+        QCOMPARE(gGeo.gNumDentes1, solucao.at(26).toFloat());
+        QCOMPARE(gGeo.gNumDentes2, solucao.at(27).toFloat());
+        QCOMPARE(gGeo.gDesloc1, solucao.at(28).toFloat());
+        QVERIFY((gPastas.gSetupJDR == std::array<std::string, 4>{"2", "1", "2", "1"}));
+        QCOMPARE(workflow::mainFrame().panel(3).text, std::string(" LF: E Relief "));
+        QCOMPARE(gDadosJogo.gRotuloGrupoVB, std::string("3º VB"));
+
+        struct Passo { const char* janela; int sugestoes; const char* escolha; };
+        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
+                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
+                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
+                               Passo{"frmQualidade", 0, nullptr}}) {
+            sugere(p.janela, p.sugestoes, p.escolha);
+            semMensagens();
+            QVERIFY2(!janela(p.janela), p.janela);
+        }
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        Window* caixa = janela("frmJDR");
+        QVERIFY(caixa->frame("fraComplem5")->isVisible());
+        QCOMPARE(caixa->label("lblOpcSelecionada", 3)->text(), QString::fromUtf8("3º VB"));
+        QCOMPARE(caixa->label("lblOpcSelecionada", 4)->text(), QString::fromUtf8("Par nº 6"));
+        for (int i = 0; i <= 22; ++i)
+            QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+
+        // Save, a fresh program, Open: the box, its pair frame and the sheet again.
+        const QStringList rotulosAntes = rotulos("frmJDR", 29);
+        QStringList par;
+        for (int i = 0; i <= 4; ++i)
+            par << caixa->label("lblOpcSelecionada", i)->text();
+        const auto folha = test::textosFolhaGeo();
+        const std::string path = (std::filesystem::path(env_->root) / "variador.jdr").string();
+        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        semMensagens();
+        QCOMPARE(rotulos("frmJDR", 29), rotulosAntes);
+        caixa = janela("frmJDR");
+        QVERIFY(caixa->frame("fraComplem5")->isVisible());
+        QStringList parDepois;
+        for (int i = 0; i <= 4; ++i)
+            parDepois << caixa->label("lblOpcSelecionada", i)->text();
+        QCOMPARE(parDepois, par);
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QCOMPARE(test::textosFolhaGeo(), folha);
+        QCOMPARE(workflow::mainFrame().panel(2).text,
+                 std::string(" 12 marchas, 4 eixos, 7 pares de engrenagens "));
+        QCOMPARE(workflow::mainFrame().panel(3).text, std::string(" LF: E Relief "));
+        QCOMPARE(gDadosJogo.gParVariador, int16_t(1));
+        for (int i = 0; i <= 22; ++i)
+            QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
+    }
+
+    // The band: a change empties both grids; a band of zero width is searched
+    // once; no solution says so; the pair menu's "&Cancelar" comes back to an
+    // empty window whose "&Linha prévia selecionada" waits for the next search.
+    void bandPreviousRowAndCancel()
+    {
+        ateTabela(0, "frmJDRVB1", "1750", "1750");  // "1x2": ratios 1.00 and 1.25
+        if (QTest::currentTestFailed())
+            return;
+        Window* r = janela("frmResJDR5");
+        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+        auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
+        QCOMPARE(g->columnCount(), 11);
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        semMensagens();
+        QCOMPARE(g->rowCount(), 1);
+        clicaCelula(g, 0, 1);
+        QCOMPARE(celulas(v).at(0).at(3), QString("1"));
+        QCOMPARE(celulas(v).at(1).at(3), QString("2"));
+        QVERIFY(r->button("cmdCalcComp")->isEnabled());
+        // Band change: both grids empty, nothing to choose.
+        r->ctl<QScrollBar>("brhRTRed")->setValue(5);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
+        QCOMPARE(g->rowCount(), 0);
+        QVERIFY(celulas(v).at(0).at(1).isEmpty());
+        QVERIFY(r->button("cmdRes5Ok")->isEnabled());
+        QVERIFY(!r->button("cmdCalcComp")->isEnabled());
+        QVERIFY(gSolVariador.gRotacoesVariador.empty());
+        // Zero width (1.00 / 1.00): the ratio 1.25 lies beyond it; the search ends and says so.
+        r->ctl<QScrollBar>("brhRTAmp")->setValue(4);
+        r->ctl<QScrollBar>("brhRTRed")->setValue(1);
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("1.00"));
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        QCOMPARE(env_->messages->shown.size(), size_t(1));
+        QCOMPARE(env_->messages->shown[0].text,
+                 std::string("Não existe nenhum jogo de rodas que satisfaça as condições exigidas!"));
+        QVERIFY(r->button("cmdRes5Ok")->isEnabled());
+        env_->messages->shown.clear();
+
+        // Back to the default band, a solution, the pair menu, "&Cancelar".
+        r->ctl<QScrollBar>("brhRTAmp")->setValue(2);
+        r->ctl<QScrollBar>("brhRTRed")->setValue(4);
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        clicaCelula(g, 0, 1);
+        QTest::mouseClick(r->button("cmdCalcComp"), Qt::LeftButton);
+        Window* m = janela("frmPar7");
+        QVERIFY(m);
+        QVERIFY(m->option("optPar7", 1)->isVisible());
+        QVERIFY(!m->option("optPar7", 2)->isVisible());
+        QCOMPARE(gDadosJogo.gLinhaPrevia, int16_t(1));
+        m->option("optmodifhelice", 3)->click();
+        QTest::mouseClick(m->button("cmdPar7Cancela"), Qt::LeftButton);
+        QVERIFY(!janela("frmPar7"));
+        QVERIFY(r->isVisible());
+        QCOMPARE(g->rowCount(), 0);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("4.00"));
+        QVERIFY(!r->button("cmdPrevio")->isEnabled());  // no row yet
+        QCOMPARE(gPastas.gSetupJDR[0], std::string("0"));  // the cancelled option was not stored
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        QVERIFY(r->button("cmdPrevio")->isEnabled());
+        QTest::mouseClick(r->button("cmdPrevio"), Qt::LeftButton);
+        QCOMPARE(g->currentRow(), 0);
+        QVERIFY(r->button("cmdCalcComp")->isEnabled());
+        QCOMPARE(celulas(v).at(0).at(0), QString("2"));
+        semMensagens();
+    }
+
+    // The pair menu of a solution whose second pair has no teeth: that pair
+    // cannot be chosen; a double click on the first acts as "&Ok".
+    void pairWithoutTeethCannotBeChosen()
+    {
+        gModulo = "jdr";
+        gEstado.gCalculoAberto = -1;
+        gDadosJogo.gTipoTrem = 5;
+        gDadosJogo.gTipoVariador = 0;
+        gDadosJogo.gModuloGrupo1 = 2;
+        gDadosJogo.gDistCentrosGrupo1 = 65;
+        gDadosJogo.gAnguloPressaoGrupo1 = 0.349066f;
+        gSolVariador.gParesSolucao = {ParVariador{20, 45, 0.25f, -0.1f, 2.25f}, ParVariador{}};
+        gSolVariador.gLinhaSolucao = 3;
+        WindowRegistry::instance().show("frmPar7");
+        Window* m = janela("frmPar7");
+        QVERIFY(m);
+        QCOMPARE(m->option("optPar7", 1)->text(), QString::fromUtf8(" Par nº 2 (---/---) "));
+        QVERIFY(!m->option("optPar7", 1)->isEnabled());
+        QVERIFY(m->option("optPar7", 0)->isChecked());
+        QCOMPARE(gDadosJogo.gLinhaPrevia, int16_t(3));
+        QTest::mouseClick(m->option("optPar7", 1), Qt::LeftButton);
+        QVERIFY(m->option("optPar7", 0)->isChecked());
+        QTest::mouseDClick(m->option("optPar7", 0), Qt::LeftButton);
+        semMensagens();
+        QCOMPARE(gDadosJogo.gNumeroPar, uint8_t(1));
+        QCOMPARE(gDadosJogo.gParVariador, int16_t(1));
+        QCOMPARE(gGeo.gNumDentes2, 45.0f);
+        QVERIFY(janela("frmFatorKa"));
+        QVERIFY(!janela("frmPar7"));
+    }
+
+    // "&Parar" pressed while the search runs: it ends after the outer value in
+    // hand with the rows found so far, and the window is ready for another run.
+    void stopEndsTheSearch()
+    {
+        ateTabela(5, "frmJDR", "1000", "1000");
+        if (QTest::currentTestFailed())
+            return;
+        Window* r = janela("frmResJDR5");
+        QPushButton* b = r->button("cmdRes5Ok");
+        QString legenda;
+        QTimer::singleShot(0, r, [&] {
+            legenda = b->text();
+            b->click();
+        });
+        QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(legenda, QString("&Parar"));
+        QCOMPARE(b->text(), QString("&Processar"));
+        QVERIFY(r->ctl<QScrollBar>("brhRTAmp")->isEnabled());
+        const int parciais = r->ctl<QTableWidget>("fxgResJDR5")->rowCount();
+        const auto inteira = trains::fPesquisaVariador(trains::fEntradaVariador(), 0.5f, 4.0f);
+        QVERIFY(parciais < static_cast<int>(inteira.solucoes.size()));
+        semMensagens();
+    }
+
+    // A highest output speed of 0 (10 rpm in, three groups) is refused by the search.
+    void zeroOutputSpeedIsRefused()
+    {
+        ateTabela(5, "frmJDR", "10", "0");
+        if (QTest::currentTestFailed())
+            return;
+        Window* r = janela("frmResJDR5");
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        QCOMPARE(env_->messages->shown.size(), size_t(1));
+        QCOMPARE(env_->messages->shown[0].text, std::string(trains::kMsgSaidaZero));
+        QCOMPARE(r->ctl<QTableWidget>("fxgResJDR5")->rowCount(), 0);
+    }
+};
+
+ZARV_WINDOW_TEST(VariatorWalk, VariatorWalkTest);
 
 #include "tst_GearTrains.moc"
