@@ -3,6 +3,8 @@
 // hardly a set fits and the whole range is searched.
 #include <benchmark/benchmark.h>
 
+#include "core/state/ProgramState.h"
+#include "core/trains/Epicyclic.h"
 #include "core/trains/RatioSearch.h"
 
 using namespace zarv::trains;
@@ -34,3 +36,18 @@ static void BM_DoisEstagiosTabelaCheia(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DoisEstagiosTabelaCheia)->Unit(benchmark::kMillisecond);
+
+// The epicyclic table: 101 targets, each a tooth-sum solve and two meshes.
+static void BM_TabelaEpicicloidal(benchmark::State& state)
+{
+    zarv::gDadosJogo.gDiamCentrosPlan = 240;
+    zarv::gDadosJogo.gRelacaoJDR = 7.7;
+    zarv::gGeo.gModuloNormal = 3;
+    zarv::gGeo.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
+    zarv::gGeo.gAnguloHelice = static_cast<float>(15 * 3.141592654 / 180);
+    for (auto _ : state) {
+        TabelaEpicicloidal t = fTabelaEpicicloidal();
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_TabelaEpicicloidal)->Unit(benchmark::kMillisecond);
