@@ -24,6 +24,17 @@ namespace {
 
 using FolhaFn = void (*)(Relatorio&);
 
+// The fit sheet prints the tolerance results of the pair and the deviation
+// sheet's pattern charts take their tip-relief depth; when the tolerance
+// window has not computed them for this calculation, they are computed as
+// its opening does (stored series, default "Aa").
+void sPreparaTolerancias(bool folhaAjuste, bool folhaDesvios)
+{
+    if ((folhaAjuste || folhaDesvios) && !platform::windows().isLoaded("frmResultTol") &&
+        !fForaDasTabelasTolerancia())
+        sAbreResultTol();
+}
+
 // The sheets of the load-capacity report by sheet box.
 constexpr FolhaFn kFolhasCCC[7] = {sImprimeCCCFolha1, sImprimeCCCFolha2, sImprimeCaracAjuste, sImprimeDesvios,
                                    sImprimeCCCFolha5, sImprimeCCCFolha6, sImprimeCCCFolha7};
@@ -48,13 +59,6 @@ void sLeUltimaPagina(const PedidoImpressao& pedido)
         gEstado.gAmpliacaoDes = num::toInt16(n);
     else if (gModulo == "Inv")
         gEstado.gAmpliacaoInv = num::toInt16(n);
-}
-
-// The tolerance results the fit and deviation sheets print, as for "ccc".
-void sPreparaTolerancias(bool caracAjuste, bool desvios)
-{
-    if ((caracAjuste || desvios) && !platform::windows().isLoaded("frmResultTol") && !fForaDasTabelasTolerancia())
-        sAbreResultTol();
 }
 
 // The gear-train report by kind. The sheets of the pair's geometry (the
@@ -110,13 +114,7 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
             loadcap::sImprimeDiagramaST(r.p.printer(), moldura);
             return;
         }
-        // The fit sheet prints the tolerance results of the pair and the
-        // deviation sheet's pattern charts take their tip-relief depth; when
-        // the tolerance window has not computed them for this calculation,
-        // they are computed as its opening does (stored series, default "Aa").
-        if ((pedido.folhas[2] || pedido.folhas[3]) && !platform::windows().isLoaded("frmResultTol") &&
-            !fForaDasTabelasTolerancia())
-            sAbreResultTol();
+        sPreparaTolerancias(pedido.folhas[2], pedido.folhas[3]);
         for (int k = 0; k < 7; ++k)
             if (pedido.folhas[static_cast<size_t>(k)])
                 kFolhasCCC[k](r);
