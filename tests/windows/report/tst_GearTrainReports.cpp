@@ -257,6 +257,13 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->option("optPrint", 0)->isVisible() && w->option("optPrint", 0)->isChecked());
         QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("O relatório completo contém 2 páginas"));
+        // The options, the count and its box overlap nothing.
+        QStringList sobrepostos;
+        for (const QString& c : test::controlesSobrepostos(report::kFrmSelecPrintCCC))
+            for (const char* nome : {"optPrint", "lblNumPg", "lblPaginas", "txtUltimaPg", "cmdSumario"})
+                if (c.contains(QString::fromUtf8(nome)))
+                    sobrepostos << c;
+        QVERIFY2(sobrepostos.isEmpty(), qPrintable(sobrepostos.join(" | ")));
         QLineEdit* caixa = w->textBox("txtUltimaPg");
         caixa->setFocus();
         caixa->selectAll();
