@@ -68,10 +68,9 @@ void sLeUltimaPagina(const PedidoImpressao& pedido)
 }
 
 // The tolerance results the fit and deviation sheets print, as for "ccc".
-// The gear-train report by kind. The sheets of the pair's geometry (the
-// first sheet and the final one of kinds 2, 4, 5 with a chosen pair and 6)
-// come with the geometry report; until then those kinds keep Print disabled
-// (workflow::sHabilitaSalvar). The variator sheet ends the document itself.
+// The gear-train report by kind: the ratio tables, the variator sheet, or
+// the sheets of the calculated pair with the epicyclic sheet 2 and the
+// rack-and-pinion sheet 1 in their places.
 void despachaJDR(Relatorio& r, const PedidoImpressao& pedido)
 {
     const auto& f = pedido.folhas;
@@ -82,9 +81,11 @@ void despachaJDR(Relatorio& r, const PedidoImpressao& pedido)
     case 3: sImprimeTabelaJDR(r, pedido.divisao); return;
     case 4:
         sPreparaTolerancias(f[2], f[3]);
+        if (f[0]) sImprimeGeometriaFolha1(r);
         if (f[1]) sImprimeEpicicloidalFolha2(r);
         if (f[2]) sImprimeCaracAjuste(r);
         if (f[3]) sImprimeDesvios(r);
+        if (f[4]) sImprimeGeometriaFinal(r);
         return;
     case 5:
         if (j.gParVariador == 0) {
@@ -94,14 +95,16 @@ void despachaJDR(Relatorio& r, const PedidoImpressao& pedido)
         [[fallthrough]];
     case 2:
         sPreparaTolerancias(f[1], f[2]);
-        if (f[1]) sImprimeCaracAjuste(r);
-        if (f[2]) sImprimeDesvios(r);
+        for (int k = 0; k < 4; ++k)
+            if (f[static_cast<size_t>(k)])
+                kFolhasGeometria[k](r);
         return;
     case 6:
         sPreparaTolerancias(f[1], f[2]);
         if (f[0]) sImprimeCremalheiraFolha1(r);
         if (f[1]) sImprimeCaracAjuste(r);
         if (f[2]) sImprimeDesvios(r);
+        if (f[3] && gGeo.gJogoZeroRack == 0) sImprimeGeometriaFinal(r);
         return;
     default: return;
     }

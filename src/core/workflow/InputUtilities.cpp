@@ -69,16 +69,6 @@ void sDesabilitaSalvar()
 
 namespace {
 
-// Modules whose report has no sheets yet: Print stays disabled.
-bool moduloSemRelatorio()
-{
-    // The gear trains whose report opens and ends with the pair's geometry
-    // sheets (kinds 2, 4 and 6, and a variator pair chosen for the full
-    // calculation) wait for those sheets.
-    const auto tipo = gDadosJogo.gTipoTrem;
-    return gModulo == "jdr" && (tipo == 2 || tipo == 4 || tipo == 6 || (tipo == 5 && gDadosJogo.gParVariador != 0));
-}
-
 void setPrintEnabled(bool on)
 {
     mainFrame().setButtonEnabled(kBotaoPrint, on);
@@ -91,11 +81,9 @@ void sHabilitaSalvar()
 {
     gEstado.gResultadoDesatualizado = 0;
     setSaveControls(true);
-    if (moduloSemRelatorio())
-        setPrintEnabled(false);
 }
 
-void sHabilitaImprimir() { setPrintEnabled(!moduloSemRelatorio()); }
+void sHabilitaImprimir() { setPrintEnabled(true); }
 void sDesabilitaImprimir() { setPrintEnabled(false); }
 
 void showGeometryTabOrDisable(bool calculated)

@@ -18,6 +18,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "windows/ClippedTexts.h"
@@ -240,6 +241,49 @@ private slots:
                                       .arg(QRegularExpression::escape(g->item(i, 3)->text()));
             QVERIFY2(t.contains(QRegularExpression(linha)), qPrintable(linha));
         }
+    }
+
+    // The change gears: "Divisão" chosen when the window opens; the other
+    // table changes the count shown and, when the box is left, its limit.
+    void changeGearTablesChooseTheirCount()
+    {
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 3;
+        gTabelas.gTabelaDiv.assign(29, {"1", "20", "21", "21", "20", "1.000000000", "0.000000000"});  // 2 sheets
+        gTabelas.gTabelaDif.assign(90, {"1", "20", "21", "21", "20", "1.000000000", "0.000000000"});  // 3 sheets
+        WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
+        flush();
+        Window* w = janela(report::kFrmSelecPrintCCC);
+        QVERIFY(w);
+        QVERIFY(w->option("optPrint", 0)->isVisible() && w->option("optPrint", 0)->isChecked());
+        QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("O relatório completo contém 2 páginas"));
+        // The options, the count and its box overlap nothing.
+        QStringList sobrepostos;
+        for (const QString& c : test::controlesSobrepostos(report::kFrmSelecPrintCCC))
+            for (const char* nome : {"optPrint", "lblNumPg", "lblPaginas", "txtUltimaPg", "cmdSumario"})
+                if (c.contains(QString::fromUtf8(nome)))
+                    sobrepostos << c;
+        QVERIFY2(sobrepostos.isEmpty(), qPrintable(sobrepostos.join(" | ")));
+        QLineEdit* caixa = w->textBox("txtUltimaPg");
+        caixa->setFocus();
+        caixa->selectAll();
+        QTest::keyClicks(caixa, "9");
+        QTest::mouseClick(w->option("optPrint", 1), Qt::LeftButton);
+        flush();
+        QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("O relatório completo contém 3 páginas"));
+        QCOMPARE(caixa->text(), QString("2"));  // left for the option, under the division's count
+        caixa->setFocus();
+        caixa->selectAll();
+        QTest::keyClicks(caixa, "9");
+        w->textBox("txtId", 0)->setFocus();
+        flush();
+        QCOMPARE(caixa->text(), QString("3"));  // now the differential's
+        caixa->setFocus();
+        caixa->selectAll();
+        QTest::keyClicks(caixa, "0");
+        w->textBox("txtId", 0)->setFocus();
+        flush();
+        QCOMPARE(caixa->text(), QString("1"));
     }
 };
 

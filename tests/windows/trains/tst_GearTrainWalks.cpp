@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(caixa.at(1), QString("HM-250"));
         QCOMPARE(caixa.at(3), QString("101"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // the change-gear tables print
 
         // Opening writes no file: the machine-codes folder is the same after it.
         auto pasta = [] {

@@ -3,6 +3,10 @@
 // tooth range typed, the search run and its table read; then Save, a fresh
 // program and Open give back the data box, the settings and the same table.
 #include <QCheckBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,7 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/project/ProjectFile.h"
+#include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
@@ -33,6 +38,8 @@
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
 #include "windows/trains/TrainWalk.h"
 
 using namespace zarv;
@@ -478,7 +485,7 @@ private slots:
         QVERIFY(r->button("cmdCalcComp")->isEnabled());
         QCOMPARE(gSolVariador.gLinhaSolucao, int16_t(linha + 1));
         QCOMPARE(gDadosJogo.gParVariador, int16_t(0));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // the variator sheet prints
         QCOMPARE(v->item(0, 0)->text(), QString("12"));
         QCOMPARE(v->item(0, 2)->text(), QString("---"));
         QCOMPARE(v->item(0, 3)->text(), QString("1,3,5"));
@@ -495,6 +502,34 @@ private slots:
         QCOMPARE(test::textosCortados("frmResJDR5"), QStringList());
         QCOMPARE(test::botoesCortados("frmResJDR5"), QStringList());
         QCOMPARE(test::controlesSobrepostos("frmResJDR5"), QStringList());
+
+        // Print: the one-sheet variator report of the clicked solution, to a PDF.
+        if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            QTemporaryDir dir;
+            const QString pdf = dir.filePath("variador.pdf");
+            setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+            app::tbrToolbarButtonClick(6);
+            Window* rel = janela(report::kFrmSelecPrintCCC);
+            QVERIFY(rel);
+            QVERIFY(!rel->frame("fraSelecPrintCCC")->isVisible());
+            QTest::mouseClick(rel->button("cmdPrintOk"), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            setReportPrinterSource({});
+            semMensagens();
+            QVERIFY(!janela(report::kFrmSelecPrintCCC));
+            QProcess texto;
+            texto.start("pdftotext", {"-layout", pdf, "-"});
+            QVERIFY(texto.waitForFinished(20000));
+            const QString t = QString::fromUtf8(texto.readAllStandardOutput());
+            QCOMPARE(t.count(QChar('\f')), 1);
+            QVERIFY(t.contains(QString::fromUtf8("Jogo de rodas para variadores escalonados de velocidade")));
+            QVERIFY(t.contains(QString::fromUtf8("1. Características do variador")));
+            QVERIFY(t.contains(QString::fromUtf8("3. Rede de arranjo")));
+            QVERIFY(t.contains(QRegularExpression("(^|\\s)12\\s+0*" + QString::number(v->item(0, 1)->text().toInt()) +
+                                                  "\\s+-\\s+1,3,5")));
+            QVERIFY(t.contains("Zarvell - Folha 1 de 1"));
+            ativa("frmResJDR5");
+        }
 
         // The pair menu: pair 6 (third group) with options; the teeth of the row.
         QTest::mouseClick(r->button("cmdCalcComp"), Qt::LeftButton);
