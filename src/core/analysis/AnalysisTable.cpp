@@ -321,7 +321,7 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
 
 void sResultadoMostradoAGM()
 {
-    workflow::sHabilitaSalvar();  // Print stays off: the analysis has no report yet
+    workflow::sHabilitaSalvar();
     gDadosProjeto[22].assign(1, '1');
 }
 

@@ -70,8 +70,8 @@ std::string fAnguloAjusteAGM(const AjusteHeliceAGM& a, int p);
 // to the step its exit names. True when the sheet is shown.
 bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::string>& heliceAjustada);
 
-// The geometry sheet was shown: Save enabled, Print stays disabled (the
-// analysis has no report yet); the pressure angle shown in degrees-minutes-seconds.
+// The geometry sheet was shown: Save and Print enabled; the pressure angle
+// shown in degrees-minutes-seconds.
 void sResultadoMostradoAGM();
 
 } // namespace zarv::analysis
