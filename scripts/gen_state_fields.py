@@ -38,6 +38,9 @@ def main():
                 m = MEMBER.match(codigo)
                 if m:
                     registros[atual].append(m.group(2))
+                elif codigo.strip():
+                    # A member this list cannot read would drop out of the snapshot unseen.
+                    sys.exit(f"{h.name}: member not understood: {codigo.strip()}")
                 continue
             m = GLOBAL.match(codigo)
             if m:
