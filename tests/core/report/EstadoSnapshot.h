@@ -81,13 +81,14 @@ inline FotoEstado fotografaEstado()
 
 // The report window's own settings, which the print command keeps by design:
 // the last sheet or magnification typed in txtUltimaPg, the end of the
-// pattern window's print request, and the sheet counts of the gear-train
+// pattern and diagram windows' print requests, and the sheet counts of the gear-train
 // tables (counted from the table as the report window counts them when it
 // opens, to hold txtUltimaPg within them).
 inline bool ehAjusteDaImpressao(const std::string& nome)
 {
     static const char* const kProprios[] = {"gEstado.gUltimaPagina",    "gEstado.gAmpliacaoDes",
                                             "gEstado.gAmpliacaoInv",    "gEstado.gImprimePadraoEv",
+                                            "gEstado.gImprimeDiagrama",
                                             "gTabelas.gPaginasJDR",     "gTabelas.gPaginasDivisao",
                                             "gTabelas.gPaginasDiferencial"};
     for (const char* k : kProprios)

@@ -654,15 +654,18 @@ TEST(IdentificacaoRelatorio, MissingOrShortFileGivesEmptyBoxes)
 // derived value compute it for themselves.
 TEST_F(RelatorioCCC, PrintingEveryPairReportLeavesTheProgramStateAlone)
 {
+    enum Modo { Relatorio, Padrao, Diagrama };  // the report, the pattern chart alone, the S-T diagram alone
     struct Caso {
         const char* modulo;
         int tipoTrem;    // gear-train kind ("jdr")
         int opcaoAgm;    // 0: one wheel, 1: the pair ("agm")
         const char* setupRack;  // pinion and rack ("ccc", "cgc")
+        Modo modo = Relatorio;
     } casos[] = {
         {"ccc", 0, 0, "0"}, {"ccc", 0, 0, "1"}, {"cgc", 0, 0, "0"}, {"cgc", 0, 0, "1"}, {"agm", 0, 0, "0"},
         {"agm", 0, 1, "0"}, {"Ajuste", 0, 0, "0"}, {"tol", 0, 0, "0"}, {"jdr", 2, 0, "0"}, {"jdr", 4, 0, "0"},
-        {"jdr", 5, 0, "0"}, {"jdr", 6, 0, "0"},
+        {"jdr", 5, 0, "0"}, {"jdr", 6, 0, "0"}, {"ccc", 0, 0, "0", Padrao}, {"cgc", 0, 0, "0", Padrao},
+        {"ccc", 0, 0, "0", Diagrama},
     };
     for (const Caso& c : casos) {
         gModulo = c.modulo;
@@ -675,15 +678,24 @@ TEST_F(RelatorioCCC, PrintingEveryPairReportLeavesTheProgramStateAlone)
         gDadosTol.gSerieAfast2 = "e ";
         sAbreResultTol();  // the tolerance window's results, as its opening computes them
         const std::string caso = std::string(c.modulo) + " kind " + std::to_string(c.tipoTrem) + " option " +
-                                 std::to_string(c.opcaoAgm) + " rack " + c.setupRack;
+                                 std::to_string(c.opcaoAgm) + " rack " + c.setupRack + " mode " +
+                                 std::to_string(static_cast<int>(c.modo));
         PedidoImpressao pedido;
+        auto pedeModo = [&] {
+            gEstado.gImprimePadraoEv = c.modo == Padrao ? -1 : 0;
+            gEstado.gImprimeDiagrama = c.modo == Diagrama ? -1 : 0;
+        };
+        pedeModo();
         test::RecordingPrinter impressora;
-        const ResultadoImpressao res = test::semMudarEstado(caso, [&] { return sImprimeRelatorio(impressora, pedido); });
+        const ResultadoImpressao res =
+            test::semMudarEstado(caso, [&] { return sImprimeRelatorio(impressora, pedido); });
         EXPECT_TRUE(res.ok) << caso << ": " << res.mensagem;
         EXPECT_GT(res.folhas, 0) << caso;
         // A second print prints the same texts.
+        pedeModo();
         test::RecordingPrinter outra;
         sImprimeRelatorio(outra, pedido);
         EXPECT_EQ(outra.texts(), impressora.texts()) << caso;
     }
+    gEstado.gImprimeDiagrama = 0;
 }
