@@ -54,22 +54,35 @@ void sAfastamentoSuperior(int16_t serie, double diametro)
 
 void sAfastamentoSuperiorClasse(int16_t serie, int16_t classe)
 {
-    if (serie < 0 || serie > 9) {
-        gDadosTol.gAfastamentoSup = 0;
-        return;
-    }
+    const AfastamentoSuperior a = fAfastamentoSuperiorClasse(serie, classe);
+    gDadosTol.gAfastamentoSup = a.superior;
+    if (a.tabela) gDadosTol.gAfastTabela = *a.tabela;
+}
+
+AfastamentoSuperior fAfastamentoSuperior(int16_t serie, double diametro)
+{
+    return fAfastamentoSuperiorClasse(serie, fClasseDiametroAfast(diametro));
+}
+
+AfastamentoSuperior fAfastamentoSuperiorClasse(int16_t serie, int16_t classe)
+{
+    AfastamentoSuperior a;
+    if (serie < 0 || serie > 9)
+        return a;
     const auto& s = kSeries[static_cast<std::size_t>(serie)];
     const int x = classe < 0 ? 0 : (classe > 11 ? 11 : classe);  // 11: the formula walks to the last entry
-    gDadosTol.gAfastTabela = s.c * std::exp(s.k * x);
+    const double tabela = s.c * std::exp(s.k * x);
+    a.tabela = tabela;
     // Walk the row while the distance to the formula value does not grow.
     double distancia = -1;
     for (float v : s.valores) {
-        const double dv = std::fabs(v - gDadosTol.gAfastTabela);
+        const double dv = std::fabs(v - tabela);
         if (distancia >= 0 && dv > distancia)
             break;
-        gDadosTol.gAfastamentoSup = v;
+        a.superior = v;
         distancia = dv;
     }
+    return a;
 }
 
 int16_t fSeriePadraoModulo()

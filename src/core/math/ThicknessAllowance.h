@@ -24,6 +24,15 @@ int16_t fClasseDiametroAfast(double diametro);
 // Same outputs as sAfastamentoSuperior.
 void sAfastamentoSuperiorClasse(int16_t serie, int16_t classe);
 
+// The same lookups without writing anything: the allowance magnitude (um)
+// and the series formula (none for series "h" and other indices).
+struct AfastamentoSuperior {
+    float superior = 0;
+    std::optional<double> tabela;
+};
+AfastamentoSuperior fAfastamentoSuperior(int16_t serie, double diametro);
+AfastamentoSuperior fAfastamentoSuperiorClasse(int16_t serie, int16_t classe);
+
 // Default allowance series for the current pair: 10 ("h") in the rack and
 // pinion of the gear trains; otherwise by the normal module, each bound in
 // the lower range: up to 2.5 "e" (7), 4 "d", 6 "cd", 10 "c", 16 "bc",

@@ -113,18 +113,30 @@ void sSobremetalPadrao()
     p.gAuxSobremetal1 = p.gValorSobremetal;
 }
 
-void sCalculaFolgas()
+FolgasPe fFolgasPe()
 {
     const auto& g = gGeo;
-    auto& a = gDadosAjuste;
+    const auto& a = gDadosAjuste;
     const auto& t = gDadosTol;
     const double aL = pinhaoCremalheira() ? g.gDistCentrosCalc : g.gDistCentros;
     const double A = a.gAfastDistCentros;
     auto r2 = [](double v) { return static_cast<float>(num::roundDecimals(v, 2)); };
-    a.gPadraoLimite1 = r2(2 * A + aL - (g.gDiamPe1 - t.gAjusteResult1) / 2 - (g.gDiamCabeca2 - t.gTolDiamCabeca2) / 2);
-    a.gPadraoLimite2 = r2(aL - g.gDiamPe1 / 2.0 - g.gDiamCabeca2 / 2.0);
-    a.gPadraoLimite3 = r2(2 * A + aL - (g.gDiamPe2 - t.gAjusteResult2) / 2 - (g.gDiamCabeca1 - t.gTolDiamCabeca1) / 2);
-    a.gPadraoLimite4 = r2(aL - g.gDiamPe2 / 2.0 - g.gDiamCabeca1 / 2.0);
+    FolgasPe f;
+    f.max1 = r2(2 * A + aL - (g.gDiamPe1 - t.gAjusteResult1) / 2 - (g.gDiamCabeca2 - t.gTolDiamCabeca2) / 2);
+    f.min1 = r2(aL - g.gDiamPe1 / 2.0 - g.gDiamCabeca2 / 2.0);
+    f.max2 = r2(2 * A + aL - (g.gDiamPe2 - t.gAjusteResult2) / 2 - (g.gDiamCabeca1 - t.gTolDiamCabeca1) / 2);
+    f.min2 = r2(aL - g.gDiamPe2 / 2.0 - g.gDiamCabeca1 / 2.0);
+    return f;
+}
+
+void sCalculaFolgas()
+{
+    const FolgasPe f = fFolgasPe();
+    auto& a = gDadosAjuste;
+    a.gPadraoLimite1 = f.max1;
+    a.gPadraoLimite2 = f.min1;
+    a.gPadraoLimite3 = f.max2;
+    a.gPadraoLimite4 = f.min2;
 }
 
 } // namespace zarv

@@ -27,4 +27,11 @@ void sSobremetalPadrao();
 // at the roots of wheels 1 and 2, mm, two decimals.
 void sCalculaFolgas();
 
+// The same four clearances without writing them: largest and smallest at the
+// root of wheel 1, then of wheel 2.
+struct FolgasPe {
+    float max1 = 0, min1 = 0, max2 = 0, min2 = 0;
+};
+FolgasPe fFolgasPe();
+
 } // namespace zarv

@@ -33,35 +33,53 @@ std::string semBrancos(const std::string& s)
     return r;
 }
 
-// The deviation text of one wheel: the thinning from the theoretical tooth,
-// or the upper allowance of its series with the series in brackets. The
-// series index carries over from the wheel before when a text is not known.
-std::string textoAfastamento(const std::string& serie, int roda, int16_t& indice)
+// The deviation text of one wheel: the thinning from the theoretical tooth
+// (um), or the upper allowance of its series with the series in brackets.
+// The series index carries over from the wheel before when a text is not
+// known. The allowance is looked up for the sheet alone.
+std::string textoAfastamento(const std::string& serie, int roda, int16_t& indice, float afinamento)
 {
     const auto& g = gGeo;
     if (semBrancos(serie).empty())
-        return num::formatMask(gDadosTol.gAfastamentoSup / 1000.0, kTres);
+        return num::formatMask(afinamento / 1000.0, kTres);
     static const char* const kSeries[] = {"a ", "ab", "b ", "bc", "c ", "cd", "d ", "e ", "f ", "g ", "h "};
     for (int16_t i = 0; i < 11; ++i)
         if (serie == kSeries[i]) indice = i;
     double z = roda == 1 ? g.gNumDentes1 : g.gNumDentes2;
     if (roda == 2 && gModulo == "cgc" && gPastas.gSetupCGC[7] == "1") z = g.gNumDentes1;
     const double d = z * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice));
-    sAfastamentoSuperior(indice, d);
-    return num::formatMask(gDadosTol.gAfastamentoSup / 1000.0, kTres) + " (" + semBrancos(serie) + ")";
+    const float afastamento = fAfastamentoSuperior(indice, d).superior;
+    return num::formatMask(afastamento / 1000.0, kTres) + " (" + semBrancos(serie) + ")";
 }
 
-void linhaAfastamentos(Relatorio& r)
+// The theoretical normal thicknesses the sheet prints: the pair's, or in the
+// gear trains and the analysis of a pair computed here from the shifts.
+struct EspessurasTeoricas {
+    float roda1, roda2;
+};
+
+EspessurasTeoricas espessurasTeoricas()
+{
+    const auto& g = gGeo;
+    if (gModulo != "jdr" && gModulo != "agm") return {g.gEspessuraTeorica1, g.gEspessuraTeorica2};
+    const double tanA = std::tan(static_cast<double>(g.gAnguloPressao));
+    return {static_cast<float>((2 * g.gDesloc1 * tanA + 3.141592654 / 2) * g.gModuloNormal),
+            static_cast<float>((2 * g.gDesloc2 * tanA + 3.141592654 / 2) * g.gModuloNormal)};
+}
+
+void linhaAfastamentos(Relatorio& r, const EspessurasTeoricas& teorica)
 {
     PrintCursor& p = r.p;
     const auto& g = gGeo;
-    auto& t = gDadosTol;
+    const auto& t = gDadosTol;
     int16_t indice = 0;
+    // The thinning of each wheel, um, in single precision as the allowance.
+    const float afinamento1 = (teorica.roda1 - g.gEspessura1) * 1000;
+    const float afinamento2 = (teorica.roda2 - g.gEspessura2) * 1000;
     sImprimeInicioLinha(r, "Afastam na espes circular normal", latina("Asne"), kMm);
-    p.printAt(120, textoAfastamento(t.gSerieAfast1, 1, indice));
+    p.printAt(120, textoAfastamento(t.gSerieAfast1, 1, indice, afinamento1));
     p.printAt(141, "-");
-    t.gAfastamentoSup = (g.gEspessuraTeorica2 - g.gEspessura2) * 1000;
-    p.printLineAt(166, textoAfastamento(t.gSerieAfast2, 2, indice));
+    p.printLineAt(166, textoAfastamento(t.gSerieAfast2, 2, indice, afinamento2));
 }
 
 // Rows 4 to 13 of the table (thickness, tip thickness, span and balls) for
@@ -192,8 +210,8 @@ void sImprimeGraficosJogo(Relatorio& r)
 void sImprimeCaracAjuste(Relatorio& r)
 {
     PrintCursor& p = r.p;
-    auto& g = gGeo;
-    auto& t = gDadosTol;
+    const auto& g = gGeo;
+    const auto& t = gDadosTol;
     const std::string& m = gModulo;
     const bool pairReport = m == "ccc" || m == "cgc" || m == "agm" || m == "jdr" || m == "Ajuste";
     const bool rack = parComCremalheira();
@@ -210,32 +228,23 @@ void sImprimeCaracAjuste(Relatorio& r)
     else if (m == "cgc" || m == "agm" || m == "jdr") p.printLine("2. Características de ajuste");
     sImprimeTitulosColunas(r);
     p.setItalic(true);
-    if (m == "jdr" || m == "agm") {
-        const double tanA = std::tan(static_cast<double>(g.gAnguloPressao));
-        g.gEspessuraTeorica1 = static_cast<float>((2 * g.gDesloc1 * tanA + 3.141592654 / 2) * g.gModuloNormal);
-        g.gEspessuraTeorica2 = static_cast<float>((2 * g.gDesloc2 * tanA + 3.141592654 / 2) * g.gModuloNormal);
-        t.gAfastamentoSup = (g.gEspessuraTeorica1 - g.gEspessura1) * 1000;
-    }
 
     if (umaRoda) {
         linhasMedidas(r, true, rack);
     } else {
-        t.gAfastamentoSup = (g.gEspessuraTeorica1 - g.gEspessura1) * 1000;
-        sImprimeLinhaPar(r, "Espessura circular normal teórica", latina("Sn t"), kMm, 0, g.gEspessuraTeorica1,
-                         g.gEspessuraTeorica2, "##0.000");
-        linhaAfastamentos(r);
+        const EspessurasTeoricas teorica = espessurasTeoricas();
+        sImprimeLinhaPar(r, "Espessura circular normal teórica", latina("Sn t"), kMm, 0, teorica.roda1, teorica.roda2,
+                         "##0.000");
+        linhaAfastamentos(r, teorica);
         sImprimeLinhaPar(r, "Série de toler p/ espes circ normal", latina("Tsn"), "#", 0,
                          static_cast<int>(t.gClasseTolerancia1), static_cast<int>(t.gClasseTolerancia2), "00");
         p.printLine();
         linhasMedidas(r, false, rack);
         if (!ajuste) {
-            sCalculaFolgas();
+            const FolgasPe folgas = fFolgasPe();
             p.printLine();
-            const auto& aj = gDadosAjuste;
-            sImprimeLinhaPar(r, "Folga no pé do dente sup", latina("Cs s"), kMm, 0, aj.gPadraoLimite1,
-                             aj.gPadraoLimite3, kTres);
-            sImprimeLinhaPar(r, "Folga no pé do dente inf", latina("Cs i"), kMm, 0, aj.gPadraoLimite2,
-                             aj.gPadraoLimite4, kTres);
+            sImprimeLinhaPar(r, "Folga no pé do dente sup", latina("Cs s"), kMm, 0, folgas.max1, folgas.max2, kTres);
+            sImprimeLinhaPar(r, "Folga no pé do dente inf", latina("Cs i"), kMm, 0, folgas.min1, folgas.min2, kTres);
         }
         if (!(ehJdr(6) && g.gJogoZeroRack == -1)) {
             p.printLine();

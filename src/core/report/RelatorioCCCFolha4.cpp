@@ -378,6 +378,19 @@ void sImprimeAbscissas(Relatorio& r, const std::array<float, 6>& y)
 
 void sImprimeDesvios(Relatorio& r)
 {
+    // The rows are the deviation window's, filled as its loading fills them;
+    // that filling works in the tolerance record and the project record. The
+    // sheet works on them for its own rows and charts and leaves both as the
+    // calculation left them, whatever happens while it prints.
+    struct Restaura {
+        const DadosTolerancia tol = gDadosTol;
+        const std::array<std::string, kSlotsProjeto> projeto = gDadosProjeto;
+        ~Restaura()
+        {
+            gDadosTol = tol;
+            gDadosProjeto = projeto;
+        }
+    } restaura;
     sImprimeCabecalho(r);
     tabelaDesvios(r);
     graficosPadroes(r);

@@ -94,6 +94,14 @@ SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
     SeriesTsn r;
     const double an = g.gAnguloPressao;
     const double pi = 3.141592654;
+    // The ball diameters leave their own transverse angle behind; the pair's
+    // is put back on the way out, so that computing the results again (the
+    // window opened again, a print) gives the same results.
+    struct AnguloDoPar {
+        float& alvo;
+        const float valor = alvo;
+        ~AnguloDoPar() { alvo = valor; }
+    } anguloDoPar{g.gAnguloPressaoT};
 
     // Wheel 1.
     r.s1 = serieDe(selecionada1, t.gClasseTolerancia1);

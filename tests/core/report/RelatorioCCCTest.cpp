@@ -23,6 +23,7 @@
 #include "core/tolerances/ToleranceFamilies.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
+#include "EstadoSnapshot.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -644,4 +645,57 @@ TEST(IdentificacaoRelatorio, MissingOrShortFileGivesEmptyBoxes)
     EXPECT_EQ(fLeIdentificacao(), (std::array<std::string, 6>{}));
     std::ofstream(arq) << "Motora\r\nMovida\r\n";
     EXPECT_EQ(fLeIdentificacao(), (std::array<std::string, 6>{"Motora", "Movida", "", "", "", ""}));
+}
+
+// Printing never changes the calculation: the report of every module that
+// prints the pair's sheets, on the pair calculated in full, with its
+// tolerance results computed, leaves every program-wide value as it was
+// (the report window's own boxes aside). The sheets that need a rounded or
+// derived value compute it for themselves.
+TEST_F(RelatorioCCC, PrintingEveryPairReportLeavesTheProgramStateAlone)
+{
+    enum Modo { Relatorio, Padrao, Diagrama };  // the report, the pattern chart alone, the S-T diagram alone
+    struct Caso {
+        const char* modulo;
+        int tipoTrem;    // gear-train kind ("jdr")
+        int opcaoAgm;    // 0: one wheel, 1: the pair ("agm")
+        const char* setupRack;  // pinion and rack ("ccc", "cgc")
+        Modo modo = Relatorio;
+    } casos[] = {
+        {"ccc", 0, 0, "0"}, {"ccc", 0, 0, "1"}, {"cgc", 0, 0, "0"}, {"cgc", 0, 0, "1"}, {"agm", 0, 0, "0"},
+        {"agm", 0, 1, "0"}, {"Ajuste", 0, 0, "0"}, {"tol", 0, 0, "0"}, {"jdr", 2, 0, "0"}, {"jdr", 4, 0, "0"},
+        {"jdr", 5, 0, "0"}, {"jdr", 6, 0, "0"}, {"ccc", 0, 0, "0", Padrao}, {"cgc", 0, 0, "0", Padrao},
+        {"ccc", 0, 0, "0", Diagrama},
+    };
+    for (const Caso& c : casos) {
+        gModulo = c.modulo;
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.tipoTrem);
+        gDadosJogo.gParVariador = c.tipoTrem == 5 ? 1 : 0;
+        gOpcoes.gOpcaoAGM = static_cast<int16_t>(c.opcaoAgm);
+        gPastas.gSetup[19] = c.setupRack;
+        gPastas.gSetupCGC[7] = c.setupRack;
+        gDadosTol.gSerieAfast1 = "  ";
+        gDadosTol.gSerieAfast2 = "e ";
+        sAbreResultTol();  // the tolerance window's results, as its opening computes them
+        const std::string caso = std::string(c.modulo) + " kind " + std::to_string(c.tipoTrem) + " option " +
+                                 std::to_string(c.opcaoAgm) + " rack " + c.setupRack + " mode " +
+                                 std::to_string(static_cast<int>(c.modo));
+        PedidoImpressao pedido;
+        auto pedeModo = [&] {
+            gEstado.gImprimePadraoEv = c.modo == Padrao ? -1 : 0;
+            gEstado.gImprimeDiagrama = c.modo == Diagrama ? -1 : 0;
+        };
+        pedeModo();
+        test::RecordingPrinter impressora;
+        const ResultadoImpressao res =
+            test::semMudarEstado(caso, [&] { return sImprimeRelatorio(impressora, pedido); });
+        EXPECT_TRUE(res.ok) << caso << ": " << res.mensagem;
+        EXPECT_GT(res.folhas, 0) << caso;
+        // A second print prints the same texts.
+        pedeModo();
+        test::RecordingPrinter outra;
+        sImprimeRelatorio(outra, pedido);
+        EXPECT_EQ(outra.texts(), impressora.texts()) << caso;
+    }
+    gEstado.gImprimeDiagrama = 0;
 }

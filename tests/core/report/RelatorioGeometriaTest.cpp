@@ -13,6 +13,7 @@
 #include "core/report/RelatorioGeometria.h"
 #include "core/single/ConjugateDiameters.h"
 #include "core/state/ProgramState.h"
+#include "EstadoSnapshot.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -144,7 +145,8 @@ protected:
         PedidoImpressao pedido;
         pedido.id = {"Pinhão", "Coroa", "Redutor", "Eng.", "Empresa", ""};
         pedido.folhas = folhas;
-        return sImprimeRelatorio(pr, pedido);
+        if (folhas[1] || folhas[2]) test::abreResultadosTolerancia();
+        return test::semMudarEstado(gModulo, [&] { return sImprimeRelatorio(pr, pedido); });
     }
     // Sheet 1 alone, without the print command (for the gear-train cases,
     // which the command dispatches elsewhere).
@@ -153,7 +155,7 @@ protected:
         pr = {};
         PrintCursor c(pr);
         Relatorio r{c, {"Pinhão", "Coroa", "", "", "Empresa", ""}};
-        sImprimeGeometriaFolha1(r);
+        test::semMudarEstado(gModulo + " sheet 1", [&] { sImprimeGeometriaFolha1(r); });
         c.printLine("(seguinte)");  // what follows goes on a new page
         c.endDoc();
     }
@@ -162,7 +164,7 @@ protected:
         pr = {};
         PrintCursor c(pr);
         Relatorio r{c, {"Pinhão", "Coroa", "", "", "Empresa", ""}};
-        sImprimeGeometriaFinal(r);
+        test::semMudarEstado(gModulo + " final sheet", [&] { sImprimeGeometriaFinal(r); });
         c.printLine("(seguinte)");  // what follows stays on the page
         c.endDoc();
     }

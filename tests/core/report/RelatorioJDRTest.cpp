@@ -15,6 +15,7 @@
 #include "core/state/ProgramState.h"
 #include "core/state/SolucaoVariador.h"
 #include "core/state/TabelasJogoRodas.h"
+#include "EstadoSnapshot.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -118,7 +119,8 @@ protected:
         pedido.id = {"Pinhão", "Coroa", "Redutor", "Eng.", "Empresa", "Planeta"};
         pedido.ultimaPagina = ultima;
         pedido.divisao = divisao;
-        return sImprimeRelatorio(pr, pedido);
+        return test::semMudarEstado("jdr kind " + std::to_string(gDadosJogo.gTipoTrem),
+                                    [&] { return sImprimeRelatorio(pr, pedido); });
     }
 
     test::TestEnvironment env;

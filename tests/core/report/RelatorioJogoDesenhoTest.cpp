@@ -14,6 +14,7 @@
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
+#include "EstadoSnapshot.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
 
@@ -105,7 +106,7 @@ protected:
         PedidoImpressao pedido;
         pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
         pedido.folhas = {f1, f2, false, false, false, false, false};
-        return sImprimeRelatorio(pr, pedido);
+        return test::semMudarEstado(gModulo, [&] { return sImprimeRelatorio(pr, pedido); });
     }
 };
 
@@ -234,7 +235,7 @@ protected:
         PedidoImpressao pedido;
         pedido.id = {"Pinhão", "", "", "", "", ""};
         pedido.ultimaPagina = escala;
-        return sImprimeRelatorio(pr, pedido);
+        return test::semMudarEstado(gModulo, [&] { return sImprimeRelatorio(pr, pedido); });
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
+#include "EstadoSnapshot.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -66,7 +67,7 @@ protected:
     {
         PedidoImpressao pedido;
         pedido.id = {"Pinhão 23", "Coroa 41", "", "", "", ""};
-        return sImprimeRelatorio(pr, pedido);
+        return test::semMudarEstado(gModulo, [&] { return sImprimeRelatorio(pr, pedido); });
     }
 
     test::TestEnvironment env;
