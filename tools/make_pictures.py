@@ -1088,8 +1088,8 @@ def differential_idler(w, h):
     """Differential change gears with the intermediate wheel z5 between z1
     and z2, which turns the sense of the ratio."""
     p = Picture(w, h)
-    cy = h / 2 + 4
-    specs = [(48, 30, "z", "1", BLACK), (48 + 30 + 22, 22, "z", "5", ACCENT), (48 + 30 + 44 + 40, 40, "z", "2", BLACK)]
+    cy = h / 2 + 1
+    specs = [(48, 27, "z", "1", BLACK), (48 + 27 + 20, 20, "z", "5", ACCENT), (48 + 27 + 40 + 36, 36, "z", "2", BLACK)]
     sense = 1
     for cx, r, main, sub, color in specs:
         p.circle(cx, cy, r, fill=None, outline=color, width=1.3)
@@ -1155,7 +1155,7 @@ def main():
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
     save(def_contact_width(86, 46), os.path.join(out, "LargCont.jpg"))
     save(def_workpiece_width(86, 46), os.path.join(out, "Largura.jpg"))
-    save(differential_idler(240, 110), os.path.join(out, "Arranjo1_Dif_i.bmp"))
+    save(differential_idler(240, 86), os.path.join(out, "Arranjo1_Dif_i.bmp"))
     save(epicyclic_figure(150, 64), os.path.join(out, "Epicicloidal.jpg"))
     for kind, name in (("hob", "TempoHobbing"), ("shaper", "TempoShaping"), ("shaving", "TempoShaving")):
         save(operation_icon(kind), os.path.join(out, name + ".bmp"))
