@@ -189,6 +189,22 @@ private slots:
         QCOMPARE(achados.join(QChar(10)), QString());
     }
 
+    // The kind menu of the gear trains: a picture beside every kind.
+    void gearTrainKindMenu()
+    {
+        test::FonteDoPrograma fonte;
+        gModulo = "jdr";
+        Window* m = WindowRegistry::instance().show("frmJDRFuncao");
+        QVERIFY(m);
+        QStringList achados = olha("frmJDRFuncao");
+        for (int i = 0; i <= 6; ++i)
+            if (m->label("Image1", i)->pixmap().isNull())
+                achados << QString("frmJDRFuncao: kind %1 has no picture").arg(i);
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join(QChar(10)), QString());
+    }
+
     // The machine database, the change-gear results with the note and the
     // picture of the intermediate wheel, and the CAD export window.
     void machiningAndCadWindows()
