@@ -548,8 +548,75 @@ def pair_relief_icon(arrangement):
     return draw
 
 
+def train_kind_icon(kind):
+    """The picture beside each kind of gear train in the kind menu: one pair,
+    two stages, a pair at its centre distance, change gears, the epicyclic
+    system, a stepped variator and pinion with rack."""
+    def gear(p, k, cx, cy, z, m, fill, rot=0.0):
+        pts = gear_polygon(z, m * k, rot=rot, n=4)
+        p.polygon([(cx * k + x, cy * k - y) for x, y in pts], fill=fill, outline=BLACK, width=0.6 * k + 0.3)
+        p.circle(cx * k, cy * k, 1.3 * k, fill=WHITE, outline=BLACK, width=0.4 * k + 0.3)
+
+    def pair(p, k, y=16.0, fill2=LIGHT):
+        gear(p, k, 8, y, 10, 1.2, LIGHT, math.pi / 10)
+        gear(p, k, 22.4, y, 14, 1.2, fill2)
+
+    def draw(p, s):
+        k = s / 32.0
+        w = 0.8 * k + 0.3
+        if kind == 0:
+            pair(p, k)
+        elif kind == 1:
+            gear(p, k, 7, 9, 9, 1.1, LIGHT, math.pi / 9)
+            gear(p, k, 20.2, 9, 15, 1.1, LIGHT)
+            gear(p, k, 20.2, 22.2, 15, 1.1, LIGHT, math.pi / 15)
+            gear(p, k, 20.2, 9, 9, 1.1, ACCENT[:3] + (255,))
+        elif kind == 2:
+            pair(p, k, 13)
+            p.arrow((8 * k, 28 * k), (22.4 * k, 28 * k), ACCENT, w, 3 * k, both=True)
+            p.line([(8 * k, 13 * k), (8 * k, 30 * k)], GREY, 0.5 * k + 0.2)
+            p.line([(22.4 * k, 13 * k), (22.4 * k, 30 * k)], GREY, 0.5 * k + 0.2)
+        elif kind == 3:
+            pair(p, k, 19, fill2=(150, 190, 240, 255))
+            p.arc(16 * k, 19 * k, 14 * k, 40, 140, ACCENT, w)
+            p.arrowhead((16 * k + 14 * k * math.cos(math.radians(40)), 19 * k - 14 * k * math.sin(math.radians(40))),
+                        (16 * k + 14 * k * math.cos(math.radians(52)), 19 * k - 14 * k * math.sin(math.radians(52))),
+                        ACCENT, 3 * k)
+        elif kind == 4:
+            p.circle(16 * k, 16 * k, 15 * k, fill=LIGHT, outline=BLACK, width=w)
+            p.circle(16 * k, 16 * k, 12.5 * k, fill=WHITE, outline=BLACK, width=0.6 * k + 0.3)
+            gear(p, k, 16, 16, 10, 1.0, (150, 190, 240, 255))
+            for a in (90, 210, 330):
+                r = math.radians(a)
+                gear(p, k, 16 + 8.5 * math.cos(r), 16 - 8.5 * math.sin(r), 7, 1.0, LIGHT)
+        elif kind == 5:
+            for y in (7, 25):
+                p.line([(2 * k, y * k), (30 * k, y * k)], BLACK, w)
+            for x, h1, h2 in ((7, 3, 7), (16, 5, 5), (25, 7, 3)):
+                p.rect((x - 2.2) * k, (7 - h1) * k, (x + 2.2) * k, (7 + h1) * k, fill=LIGHT, outline=BLACK, width=0.6 * k + 0.3)
+                p.rect((x - 2.2) * k, (25 - h2) * k, (x + 2.2) * k, (25 + h2) * k, fill=(150, 190, 240, 255), outline=BLACK,
+                       width=0.6 * k + 0.3)
+        else:
+            gear(p, k, 16, 11, 10, 1.6, LIGHT, math.pi / 10)
+            pitch, m = math.pi * 1.6, 1.6
+            y0, top = 19.0 + m, 19.0 - m
+            pts = [(0, 31 * k), (0, y0 * k)]
+            x = 16 - 3 * pitch
+            while x < 32 + pitch:
+                q = pitch / 4
+                d = m * math.tan(math.radians(20))
+                pts += [((x - q - d) * k, y0 * k), ((x - q + d) * k, top * k), ((x + q - d) * k, top * k), ((x + q + d) * k, y0 * k)]
+                x += pitch
+            pts += [(32 * k, y0 * k), (32 * k, 31 * k)]
+            pts = [(min(max(a, 0), 32 * k), b) for a, b in pts]
+            p.polygon(pts, fill=(150, 190, 240, 255), outline=BLACK, width=0.6 * k + 0.3)
+    return draw
+
+
 def icons():
     o = {}
+    for kind in range(7):
+        o["JogoRodas%d" % kind] = icon(train_kind_icon(kind))
     for kind in range(7):
         o["PadraoEv%d" % kind] = icon(pattern_icon(kind))
         o["AlivioPar%d" % kind] = icon(pair_relief_icon(kind))
@@ -1088,8 +1155,8 @@ def differential_idler(w, h):
     """Differential change gears with the intermediate wheel z5 between z1
     and z2, which turns the sense of the ratio."""
     p = Picture(w, h)
-    cy = h / 2 + 4
-    specs = [(48, 30, "z", "1", BLACK), (48 + 30 + 22, 22, "z", "5", ACCENT), (48 + 30 + 44 + 40, 40, "z", "2", BLACK)]
+    cy = h / 2 + 1
+    specs = [(48, 27, "z", "1", BLACK), (48 + 27 + 20, 20, "z", "5", ACCENT), (48 + 27 + 40 + 36, 36, "z", "2", BLACK)]
     sense = 1
     for cx, r, main, sub, color in specs:
         p.circle(cx, cy, r, fill=None, outline=color, width=1.3)
@@ -1155,7 +1222,7 @@ def main():
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
     save(def_contact_width(86, 46), os.path.join(out, "LargCont.jpg"))
     save(def_workpiece_width(86, 46), os.path.join(out, "Largura.jpg"))
-    save(differential_idler(240, 110), os.path.join(out, "Arranjo1_Dif_i.bmp"))
+    save(differential_idler(240, 86), os.path.join(out, "Arranjo1_Dif_i.bmp"))
     save(epicyclic_figure(150, 64), os.path.join(out, "Epicicloidal.jpg"))
     for kind, name in (("hob", "TempoHobbing"), ("shaper", "TempoShaping"), ("shaving", "TempoShaving")):
         save(operation_icon(kind), os.path.join(out, name + ".bmp"))

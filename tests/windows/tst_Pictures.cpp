@@ -37,7 +37,8 @@ QStringList picturesRead()
         "ComutaMet.ico", "DiamBaseA.ico", "DiamBaseC.ico", "Involut.ico", "Dente.ico",
         "PadraoEv0.ico", "PadraoEv1.ico", "PadraoEv2.ico", "PadraoEv3.ico", "PadraoEv4.ico", "PadraoEv5.ico",
         "PadraoEv6.ico", "AlivioPar0.ico", "AlivioPar1.ico", "AlivioPar2.ico", "AlivioPar3.ico", "AlivioPar4.ico",
-        "AlivioPar5.ico", "AlivioPar6.ico",
+        "AlivioPar5.ico", "AlivioPar6.ico", "JogoRodas0.ico", "JogoRodas1.ico", "JogoRodas2.ico", "JogoRodas3.ico",
+        "JogoRodas4.ico", "JogoRodas5.ico", "JogoRodas6.ico",
         // grid status pictures and the result sheets' check icons
         "Ok.bmp", "Exclama.bmp", "bad.bmp", "Ok.png", "exclama.png", "bad.png",
         // definition pictures of the input dialogs
@@ -102,7 +103,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 155);
+        QCOMPARE(names.size(), 162);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

@@ -8,15 +8,21 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
 
 #include <cmath>
 
+#include "core/drawing/DrawingWindow.h"
+#include "core/machining/ChangeGears.h"
+#include "core/machining/MachineChoice.h"
+#include "core/machining/MachineDatabase.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/GearDeviations.h"
 #include "support/Recording.h"
+#include "support/SpurPair.h"
 #include "windows/ClippedTexts.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
@@ -55,6 +61,18 @@ QStringList olha(const char* nome)
     for (const QString& a : test::textosCortados(nome) + test::botoesCortados(nome) + test::controlesSobrepostos(nome))
         achados << QString("%1: %2").arg(QString::fromUtf8(nome), a);
     return achados;
+}
+
+// The word-wrapped labels of a window whose lines need more height than
+// the label has (the last line cut off).
+QStringList linhasCortadas(const char* nome)
+{
+    QStringList cortados;
+    Window* w = janela(nome);
+    for (QLabel* l : w ? w->findChildren<QLabel*>() : QList<QLabel*>{})
+        if (l->isVisibleTo(w) && l->wordWrap() && !l->text().isEmpty() && l->heightForWidth(l->width()) > l->height())
+            cortados << QString("%1: %2 lines cut off").arg(QString::fromUtf8(nome), l->objectName());
+    return cortados;
 }
 
 // A spur wheel pair of the tolerance module with its deviations.
@@ -171,6 +189,63 @@ private slots:
         QCOMPARE(achados.join(QChar(10)), QString());
     }
 
+    // The kind menu of the gear trains: a picture beside every kind.
+    void gearTrainKindMenu()
+    {
+        test::FonteDoPrograma fonte;
+        gModulo = "jdr";
+        Window* m = WindowRegistry::instance().show("frmJDRFuncao");
+        QVERIFY(m);
+        QStringList achados = olha("frmJDRFuncao");
+        for (int i = 0; i <= 6; ++i)
+            if (m->label("Image1", i)->pixmap().isNull())
+                achados << QString("frmJDRFuncao: kind %1 has no picture").arg(i);
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join(QChar(10)), QString());
+    }
+
+    // The machine database, the change-gear results with the note and the
+    // picture of the intermediate wheel, and the CAD export window.
+    void machiningAndCadWindows()
+    {
+        test::FonteDoPrograma fonte;
+        QStringList achados;
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 3;
+        QVERIFY(WindowRegistry::instance().show("frmMaquina"));
+        achados << olha("frmMaquina");
+        // A long identification shows its beginning.
+        QVERIFY(janela("frmMaquina")->textBox("txtIdentificacao")->cursorPosition() == 0);
+        janela("frmMaquina")->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A prime tooth number with a negative differential ratio.
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 101;
+        gGeo.gModuloNormal = 3;
+        gGeo.gAnguloHelice = 0;
+        gDadosJogo.gPrimoDisponivel = 0;
+        gDadosJogo.gPrimo = -1;
+        Window* r = WindowRegistry::instance().show("frmResultJDR");
+        QVERIFY(r);
+        QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
+        QVERIFY(r->label("lblNota")->isVisible());
+        QVERIFY2(!r->label("imgDif")->pixmap().isNull(), "the intermediate wheel has no picture");
+        achados << olha("frmResultJDR") << linhasCortadas("frmResultJDR");
+        r->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        test::drawingPair();
+        gModulo = "cgc";
+        sBotaoCad(2);
+        achados << olha("frmVemor");
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join(QChar(10)), QString());
+    }
 };
 
 ZARV_WINDOW_TEST(WindowLayouts, WindowLayoutsTest);

@@ -88,6 +88,8 @@ public:
         addControl("fxgExata", -1, exata_);
         setControlTwips(grade_, 120, 420, 7650, 4920);
         setControlTwips(exata_, 120, 5670, 7680, 750);
+        // The exact-module grid reaches under the acceptance frame: its caption stays in front.
+        frame("fraRigor")->raise();
         auto* barra = new QScrollBar(Qt::Horizontal, frame("fraRigor"));
         barra->setRange(1, 1);
         barra->setSingleStep(1);

@@ -66,7 +66,7 @@ public:
             const bool div = r < 2;
             const char* soma = r % 2 == 0 ? "z1+z2" : "z3+z4";
             s.push_back({ControlKind::Frame, quadros[r], -1, div ? "Divisão - Aceita valores:" : "Diferencial - Aceita valores:",
-                         120 + 2300 * (r % 2), 2150 + 1200 * (r / 2), 2200, 1150});
+                         120, 3700 + 1250 * (r / 2), 2200, 1150});
             const std::string base[] = {"Iguais a ", "Menores que ", "Maiores que "};
             for (int i = 0; i < 3; ++i) {
                 textos_.push_back(base[i] + soma);
@@ -74,7 +74,7 @@ public:
                              255, quadros[r]});
             }
         }
-        s.push_back({ControlKind::Frame, "fraSistema", -1, "Sistema de corte", 4720, 2150, 1400, 900});
+        s.push_back({ControlKind::Frame, "fraSistema", -1, "Sistema de corte", 120, 6200, 1700, 900});
         s.push_back({ControlKind::Option, "optSistema", 0, "Climb", 120, 280, 1100, 255, "fraSistema"});
         s.push_back({ControlKind::Option, "optSistema", 1, "Conv", 120, 560, 1100, 255, "fraSistema"});
         s.push_back({ControlKind::Frame, "fraLista", -1, "Lista de rodas disponíveis", 0, 380, 2500, 3200});
@@ -165,6 +165,9 @@ protected:
             setControlTwips(button(botoes[i]), 120 + 1260 * i, lay.gPosicaoBotoes + 500, 1212, 375);
         setControlTwips(button("cmdMaquinaOk"), okLeft, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(frame("fraLista"), okLeft + 1212 - 2500, 380, 2500, 3200);
+        // The z3+z4 rules under the wheel lists, aligned with their left edge.
+        setControlTwips(frame("fraAceitaDiv34"), okLeft + 1212 - 2500, 3700, 2200, 1150);
+        setControlTwips(frame("fraAceitaDif34"), okLeft + 1212 - 2500, 4950, 2200, 1150);
         setControlTwips(frame("fraPrevio"), 3465, lay.gPosicaoJanelasRef, 2325, 840);
         contagem_ = base_.fContagem();
         atual_ = 1;
@@ -234,8 +237,10 @@ private:
     {
         const machining::RegistroMaquina r = base_.fLe(atual_);
         carregando_ = true;
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < 12; ++i) {
             textBox(kCampos[i])->setText(QString::fromStdString(r.campos[static_cast<std::size_t>(i)]));
+            textBox(kCampos[i])->setCursorPosition(0);  // a long identification shows its beginning
+        }
         carregando_ = false;
         label("lblMaquinaTitulo")->setText(QString::fromStdString(machining::fTituloMaquina(atual_, contagem_)));
     }

@@ -76,7 +76,7 @@ public:
              "Nota: Dependendo da máquina, será necessário montar uma engrenagem intermediária (z5) entre z1 e z2 no "
              "diferencial..",
              120, 5900, 6000, 255},
-            {ControlKind::Image, "imgDif", -1, "", 120, 6200, 3600, 1650},
+            {ControlKind::Image, "imgDif", -1, "", 120, 6200, 3600, 1290},
             {ControlKind::Button, "cmdResultJDROk", -1, "&Processar", 0, 0, 1212, 375},
         };
         static const char* const kOpcoes[] = {"0.40", "0.56", "0.63", "0.87", "1.00", "1.16",
@@ -353,6 +353,12 @@ private:
                 label("lblUDif")->setText(razao(t.gUIdealDif));
                 label("lblUDif")->show();
                 const bool negativo = j.gPrimoDisponivel == 0 && t.gUIdealDif < 0;
+                // The note of the intermediate wheel needs its lines between the
+                // differential grid and the picture: the grid gives them room.
+                const int largura = grade_[1]->width() * 15;
+                setControlTwips(grade_[1], 120, 3580, largura, negativo ? 1800 : 2200);
+                setControlTwips(label("lblNota"), 120, 5420, largura, 750);
+                label("lblNota")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
                 label("lblNota")->setVisible(negativo);
                 label("imgDif")->setVisible(negativo);
                 label("imgDif")->setPixmap(negativo ? QPixmap(QString::fromStdString(gPastas.gPastaImagens +

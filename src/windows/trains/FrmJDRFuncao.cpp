@@ -3,9 +3,12 @@
 // step; it stays disabled until a kind is selected.
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <string>
 
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/workflow/ModuleSetup.h"
@@ -47,6 +50,9 @@ protected:
     void onLoad() override
     {
         placeWindow(button("cmdJDRFuncao"), button("cmdJDRCancela"));
+        for (int i = 0; i < trains::kTiposTrem; ++i)
+            label("Image1", i)->setPixmap(QPixmap(QString::fromStdString(
+                platform::joinPath(gPastas.gPastaImagens, "JogoRodas" + std::to_string(i) + ".ico"))));
         // The stored kind, when the project names one, is selected and its box
         // stays on screen; any other text selects nothing.
         const std::optional<int> tipo = trains::fTipoTremGuardado();

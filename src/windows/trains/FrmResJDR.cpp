@@ -201,7 +201,12 @@ private:
         cabecas << "Erro de u";
         g->setColumnCount(static_cast<int>(cabecas.size()));
         g->setHorizontalHeaderLabels(cabecas);
+        larguras();
     }
+
+    // Each column as wide as its head and its texts, so that every column
+    // shows within the grid.
+    void larguras() { grade()->resizeColumnsToContents(); }
 
     void fimComum()
     {
@@ -330,6 +335,7 @@ private:
             }
             g->setRowHeight(static_cast<int>(i), 20);  // 300 twips
         }
+        larguras();
     }
 
     // Every data row in ascending order of one column, numbers as numbers.

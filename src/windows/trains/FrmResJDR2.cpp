@@ -149,6 +149,7 @@ protected:
                 g->setItem(r, c, item);
             }
         }
+        g->resizeColumnsToContents();  // every column in view within the grid's width
         const int linha = trains::fLinhaGuardada(g->rowCount()).value_or(tabela_.linhaAssistente);
         if (linha > 0)
             g->setCurrentCell(linha - 1, 0);
@@ -184,6 +185,7 @@ private:
                 g->setItem(r, c, item);
             }
         }
+        g->resizeColumnsToContents();
         if (g->rowCount() > 0)
             g->setCurrentCell(g->rowCount() - 1, 0);
         if (cremalheira_.usaveis == 0) {
