@@ -269,7 +269,7 @@ private slots:
         const QStringList opcao = textos("frmJDR4", "lblOpcSelecionada", 11);
         QCOMPARE(opcao.mid(0, 3), (QStringList{"20", "30", "-80"}));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // the epicyclic report prints
         QVERIFY2(test::textosCortados("frmResGeoPlan").isEmpty(),
                  qPrintable(test::textosCortados("frmResGeoPlan").join('|')));
 
