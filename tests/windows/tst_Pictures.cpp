@@ -45,6 +45,10 @@ QStringList picturesRead()
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
         // operations of the machining-time configuration
         "TempoHobbing.bmp", "TempoShaping.bmp", "TempoShaving.bmp",
+        // the hob's reference profile: its dimensions, the five profile choices, the tool characteristics
+        "CaracolSn0.bmp", "CaracolHK.bmp", "CaracolH.bmp", "CaracolHQ.bmp", "CaracolP.bmp", "PerfilChanfrar.bmp",
+        "PerfilSemProtub.bmp", "PerfilProtubTangente.bmp", "PerfilProtubParalela.bmp", "PerfilSobremetal.bmp",
+        "CaractFerramenta.bmp",
         // variator schemes and arrangement networks
         "1X2.jpg", "1X3.jpg", "2X2.jpg", "2X3.jpg", "3X2.jpg", "2X2X2.jpg", "3X3.jpg", "2X2X3.jpg", "2X3X2.jpg",
         "3X2X2.jpg", "RedeArranjo12.jpg", "RedeArranjo13.jpg"};
@@ -100,7 +104,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 154);
+        QCOMPARE(names.size(), 165);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

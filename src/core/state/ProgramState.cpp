@@ -12,7 +12,11 @@ DadosAjuste gDadosAjuste;
 DadosJogoRodas gDadosJogo;
 DadosTempo gDadosTempo;
 DadosDesenho gDadosDes;
-DadosInvolutometria gDadosInv;
+DadosInvolutometria gDadosInv = [] {
+    DadosInvolutometria d;
+    d.gTipoPerfilFerr = 0;  // no profile kind chosen yet in this run
+    return d;
+}();
 OpcoesModulo gOpcoes;
 UnidadesAngulos gUnidAng;
 LayoutJanelas gLayoutJan;
@@ -40,6 +44,7 @@ void resetProgramState()
     gDadosTempo = {};
     gDadosDes = {};
     gDadosInv = {};
+    gDadosInv.gTipoPerfilFerr = 0;  // no profile kind chosen yet in this run
     gOpcoes = {};
     gUnidAng = {};
     gLayoutJan = {};
