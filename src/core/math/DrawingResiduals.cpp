@@ -123,12 +123,14 @@ double fResiduoNotavel3(int selector, double ry, double s, double& psiM, double&
 
 double fResiduoNotavel4(double R, double& rhoY, double a3, double a4, double h5, double h6, double& theta)
 {
-    const double r2 = gGeo.gDiamRefAux2 / 2;
+    // Both paths are generated on the drawn tooth: its reference radius and
+    // its helix angle, as in fResiduoNotavel2.
+    const double r2 = gDadosInv.gInvDiamRef / 2;
     const bool Q = tipArcReachesA2();
     const double rc1 = r2 - h5;
     const double u = rolledLength(R, rc1);
     const double phi = std::atan((rc1 * r2 - R * R) / (r2 * u));
-    gDadosInv.gRaioTrocoide = tipContourDistance(phi, gGeo.gAnguloHelice2, 1);
+    gDadosInv.gRaioTrocoide = tipContourDistance(phi, gDadosInv.gInvAnguloHelice, 1);
     const double rhoPhi = gDadosInv.gRaioTrocoide;
     rhoY = std::sqrt(R * R + rhoPhi * rhoPhi - 2 * R * rhoPhi * std::sin(phi));
     const double tau1 = Q ? u / r2 - std::atan(u / rc1) : std::atan(u / rc1) - u / r2;

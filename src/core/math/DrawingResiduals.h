@@ -23,7 +23,8 @@ double fResiduoNotavel2(double R, double& rhoY, double s, double& phi, double rb
 double fResiduoNotavel3(int selector, double ry, double s, double& psiM, double& psiP);
 
 // Fillet of the tip radius against the path of a tool point at height h6,
-// both generated on the second member. Writes rhoY and theta; sets
+// both generated on the drawn tooth of the involutometry (gInvDiamRef,
+// gInvAnguloHelice). Writes rhoY and theta; sets
 // gRaioTrocoide.
 double fResiduoNotavel4(double R, double& rhoY, double a3, double a4, double h5, double h6, double& theta);
 

@@ -12,6 +12,7 @@
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/DimensionTolerances.h"
 #include "core/report/RelatorioCCC.h"
+#include "core/report/RelatorioInv.h"
 #include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 
@@ -86,6 +87,13 @@ void despacha(Relatorio& r, const PedidoImpressao& pedido)
             sImprimeCaracAjuste(r);
     } else if (gModulo == "Tempo") {
         sImprimeTempo(r);
+    } else if (gModulo == "Inv") {
+        // Sheet 1 always; the two boxes choose the figure sheets.
+        sImprimeInvFolha1(r);
+        if (pedido.folhas[0])
+            sImprimeInvolutometria(r);
+        if (pedido.folhas[1])
+            sImprimeInvDesenhoDente(r);
     } else if (gModulo == "tol") {
         if (pedido.folhas[0])
             sImprimeTolFolha1(r);

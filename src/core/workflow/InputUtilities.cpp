@@ -72,7 +72,7 @@ void sHabilitaSalvar()
     gEstado.gResultadoDesatualizado = 0;
     setSaveControls(true);
     // Modules whose report has no sheets yet: Print stays disabled.
-    for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "jdr", "Jogo", "Des", "Inv"})
+    for (const char* semRelatorio : {"cgc", "agm", "dce", "DistCen", "jdr", "Jogo", "Des"})
         if (gModulo == semRelatorio) {
             mainFrame().setButtonEnabled(kBotaoPrint, false);
             mainFrame().setMenuEnabled("mdiArqImprimir", false);
