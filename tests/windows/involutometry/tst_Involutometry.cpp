@@ -5,6 +5,10 @@
 // every text of the data box the same. Beside it the profile-kind window
 // (its rows at once, Voltar) and the keys of the hob dialogs.
 #include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +18,9 @@
 #include <filesystem>
 
 #include "core/app/Dispatcher.h"
+#include "core/involutometry/InvResult.h"
 #include "core/project/ProjectFile.h"
+#include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
@@ -24,6 +30,8 @@
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
 #include "windows/workflow/InputDialog.h"
 #include "support/DxfReadBack.h"
 
@@ -122,6 +130,104 @@ void escolhe(const Tipo& t)
 }
 
 
+// Print from the toolbar to a PDF; the text of the PDF ("" when none came).
+QString imprime()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("relatorio.pdf");
+    setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+    app::tbrToolbarButtonClick(6);  // Print
+    if (Window* w = janela(report::kFrmSelecPrintCCC))
+        w->button("cmdPrintOk")->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setReportPrinterSource({});
+    if (!QFile::exists(pdf))
+        return {};
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The result window after the last step: the figure drawn, Save on, the
+// notable diameters by kind, the tooth section and back, a DXF that ezdxf
+// reads. Returns the texts that must come back after Open.
+void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos)
+{
+    textos.clear();
+    Window* r = janela("frmResultPermuta");
+    QVERIFY2(r && r->isVisible(), "the result window is shown");
+    ativa("frmResultPermuta");
+    QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
+    QVERIFY2(workflow::mainFrame().menuEnabled("mdiArqSalvar"), "Save");
+    QVERIFY(r->button("cmdDa")->isEnabled());
+
+    // The notable diameters, modal: read and closed from inside.
+    QStringList diametros;
+    QTimer::singleShot(0, [&diametros] {
+        Window* d = janela("frmPermutaDiam");
+        if (!d)
+            return;
+        for (int i = 0; i < 6; ++i)
+            diametros << d->label("lblDiametros", i)->text();
+        QTest::mouseClick(d->button("cmdDiamOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(r->button("cmdNotaveis"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(diametros.size(), 6);
+    const bool chanfroAcabado = t.tipo == 1 || t.tipo == 3 || t.tipo == 6;
+    const bool chanfroFresado = t.tipo <= 6;
+    const bool evolventeAcabada = t.tipo == 3 || t.tipo == 6 || t.tipo == 9 || t.tipo == 12;
+    const bool tem[6] = {true, chanfroAcabado, chanfroFresado, true, evolventeAcabada, true};
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2((diametros[i] == "---") == !tem[i], qPrintable(QString("row %1: %2").arg(i).arg(diametros[i])));
+        QVERIFY2(!diametros[i].contains("nan") && !diametros[i].contains("inf") && !diametros[i].isEmpty(),
+                 qPrintable(diametros[i]));
+    }
+    QVERIFY(diametros[0].toDouble() > diametros[5].toDouble());
+    QVERIFY(!janela("frmPermutaDiam"));
+
+    // The tooth section and back; the keys of the view.
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    QCOMPARE(r->windowTitle(), QString::fromUtf8(" Desenho do dente - Seção transversal"));
+    QCOMPARE(int(gDadosInv.gDesenhoDente), -1);
+    QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_PageUp);
+    QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_Left);
+    QVERIFY(gDadosDes.gNivelZoom < 0);
+    QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_Home);
+    QCOMPARE(gDadosDes.gNivelZoom, 0.0f);
+    QCOMPARE(gDadosDes.gPanEsquerda, 0.0f);
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
+
+    // DXF on ten layers, read back.
+    static int n = 0;
+    const std::string dxf = (std::filesystem::path(env.root) / ("dente" + std::to_string(++n) + ".dxf")).string();
+    env.files->answers = {dxf};
+    QTest::mouseClick(r->button("cmdInvolutoDXF", 0), Qt::LeftButton);
+    for (const auto& m : env.messages->shown)
+        QFAIL(("DXF: " + m.text).c_str());
+    QVERIFY(std::filesystem::exists(dxf));
+    if (const auto l = test::fLeDxfComEzdxf(dxf)) {
+        QVERIFY2(l->erro.empty(), l->erro.c_str());
+        QCOMPARE(l->entidades.count("LINE LCentro") ? l->entidades.at("LINE LCentro") : 0, 3);
+        QCOMPARE(l->entidades.count("ARC RaioCab") ? l->entidades.at("ARC RaioCab") : 0, 1);
+    }
+    // The report: every sheet printed, the tip diameter as the window shows it.
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty() && workflow::mainFrame().menuEnabled("mdiArqImprimir")) {
+        const QString t = imprime();
+        QVERIFY2(!t.isEmpty(), ("a PDF was printed: " + env.lastMessage()).c_str());
+        QVERIFY2(t.contains(diametros[0]), qPrintable(diametros[0]));
+        QVERIFY(t.contains("Zarvell - Folha 1 de"));
+        QVERIFY(!t.contains("nan") && !t.contains("inf"));
+        for (const auto& m : env.messages->shown)
+            QFAIL(("print: " + m.text).c_str());
+        ativa("frmResultPermuta");
+    }
+    textos << r->windowTitle() << diametros;
+}
 } // namespace
 
 class InvolutometryTest : public QObject {
@@ -253,6 +359,10 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
+        QStringList figura;
+        resultado(*env_, t, figura);
+        if (QTest::currentTestFailed())
+            return;
         const QStringList antes = caixa();
         for (int i = 0; i <= 16; ++i) {
             const QStringList partes = antes[i].split(" | ");
@@ -276,6 +386,11 @@ private slots:
         for (int i = 0; i <= 16; ++i)
             QVERIFY(c->button("cmdPermutaAltera", i)->isEnabled());
         QVERIFY(workflow::mainFrame().buttonPressed(kBotaoInv));
+        QStringList deNovo;
+        resultado(*env_, t, deNovo);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(deNovo, figura);
     }
 };
 
