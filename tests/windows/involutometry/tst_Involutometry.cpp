@@ -83,6 +83,14 @@ std::vector<std::pair<const char*, const char*>> passos(const Tipo& t, bool heli
     return p;
 }
 
+// With ZARV_SCREENSHOT_DIR set, the window is saved there as "<name>.png".
+void foto(const char* nome, const char* sufixo = "")
+{
+    const QString pasta = qEnvironmentVariable("ZARV_SCREENSHOT_DIR");
+    if (Window* w = janela(nome); w && !pasta.isEmpty())
+        w->grab().save(pasta + "/" + nome + sufixo + ".png");
+}
+
 void confirma(const char* nome, const char* valor)
 {
     ativa(nome);
@@ -90,6 +98,7 @@ void confirma(const char* nome, const char* valor)
         return;
     InputDialog* d = dialogo(nome);
     QVERIFY2(d, nome);
+    foto(nome);
     if (std::string(valor) == "*") {
         d->field(0)->setFocus();
         QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
@@ -160,6 +169,7 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
     Window* r = janela("frmResultPermuta");
     QVERIFY2(r && r->isVisible(), "the result window is shown");
     ativa("frmResultPermuta");
+    foto("frmResultPermuta", t.tipo == 3 ? "" : "-outro");
     QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
     QVERIFY2(workflow::mainFrame().menuEnabled("mdiArqSalvar"), "Save");
     QVERIFY(r->button("cmdDa")->isEnabled());
@@ -170,6 +180,7 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
         Window* d = janela("frmPermutaDiam");
         if (!d)
             return;
+        foto("frmPermutaDiam");
         for (int i = 0; i < 6; ++i)
             diametros << d->label("lblDiametros", i)->text();
         QTest::mouseClick(d->button("cmdDiamOk"), Qt::LeftButton);
@@ -192,6 +203,7 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
     // The tooth section and back; the keys of the view.
     QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
     QCOMPARE(r->windowTitle(), QString::fromUtf8(" Desenho do dente - Seção transversal"));
+    foto("frmResultPermuta", t.tipo == 3 ? "-dente" : "-dente-outro");
     QCOMPARE(int(gDadosInv.gDesenhoDente), -1);
     QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_PageUp);
     QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_Left);
@@ -347,6 +359,7 @@ private slots:
         app::tbrToolbarButtonClick(kBotaoInv);
         ativa("frmProtubFuncao");
         escolhe(t);
+        foto("frmProtubFuncao");
         QCOMPARE(int(gDadosInv.gTipoPerfilFerr), t.tipo);
         QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
