@@ -87,7 +87,7 @@ std::vector<std::pair<const char*, const char*>> passos(const Tipo& t, bool heli
 void foto(const char* nome, const char* sufixo = "")
 {
     const QString pasta = qEnvironmentVariable("ZARV_SCREENSHOT_DIR");
-    if (Window* w = janela(nome); w && !pasta.isEmpty())
+    if (Window* w = janela(nome); w && !pasta.isEmpty() && gLayoutJan.gLarguraJanelas == 7750)
         w->grab().save(pasta + "/" + nome + sufixo + ".png");
 }
 
@@ -251,6 +251,12 @@ private slots:
     {
         env_ = std::make_unique<test::RealProjectWindows>();
         workflow::registerStepRouters();
+        // The window layout of the shipped appearance file.
+        auto& l = gLayoutJan;
+        l.gLarguraJanelas = 7750;
+        l.gAlturaJanelas = 8900;
+        l.gPosicaoBotoes = 8000;
+        l.gPosicaoJanelasRef = 7520;
     }
     void cleanup() { env_.reset(); }
 
@@ -389,6 +395,7 @@ private slots:
         test::RealWindows::unloadWindows();
         resetProgramState();
         workflow::mainFrame().reset();
+        gLayoutJan.gLarguraJanelas = 7000;  // a fresh program: another layout, the same texts
         env_->files->answers = {path};
         app::tbrToolbarButtonClick(3);  // "Abre"
         for (const auto& m : env_->messages->shown)
