@@ -842,6 +842,109 @@ def def_protuberance_height(w, h, tangent):
     return p.finish()
 
 
+def def_hob_tooth(w, h, which):
+    """One hob tooth of the reference profile, tip down, with the dimension the
+    dialog asks: the tooth thickness Sn0 on the reference line, the addendum
+    hk below it, the total height h, the useful height hq up to the chamfering
+    part, or the protuberance p at the tip."""
+    p = Picture(w, h)
+    t0 = math.tan(math.radians(20))
+    tip, root = h - 8, 8
+    ref = root + (tip - root) * 0.42
+    cx = w * 0.36
+    half_tip = 8.0
+    hq_y = root + (tip - root) * 0.16
+    x_at = lambda y: half_tip + (tip - y) * t0  # half width of the main flank at height y
+    right = [(cx + x_at(y), y) for y in (tip, hq_y)]
+    # The chamfering part widens the flank above hq.
+    right.append((cx + x_at(hq_y) + (hq_y - root) * 0.9, root))
+    left = [(2 * cx - x, y) for (x, y) in reversed(right)]
+    pts = left + right
+    if which == "p":
+        pts = left[:-1] + [(cx - x_at(tip) - 2.5, tip)] + [(cx + x_at(tip) + 2.5, tip)] + right[1:]
+        p.line([(cx + x_at(tip), tip), (cx + x_at(tip - 10), tip - 10)], GREY, 0.7)
+    p.line(pts, BLACK, 1.2)
+    p.dashed((2, ref), (w - 2, ref), GREY, 0.8, (5, 2, 1, 2))
+    xd = w - 16
+    if which == "Sn0":
+        a, b = (cx - x_at(ref), ref), (cx + x_at(ref), ref)
+        p.dimension((a[0], ref - 5), (b[0], ref - 5), ACCENT, 0.9, 3.5)
+        p.symbol(cx, ref - 13, "S", "n0", 12)
+        return p.finish()
+    if which == "p":
+        p.dimension((cx + x_at(tip), tip + 4), (cx + x_at(tip) + 2.5, tip + 4), ACCENT, 0.9, 2.5)
+        p.symbol(cx + x_at(tip) + 14, tip - 2, "p", "", 12)
+        return p.finish()
+    top = {"hk": ref, "h": root, "hq": hq_y}[which]
+    p.line([(cx + x_at(tip) + 2, tip), (xd + 4, tip)], ACCENT, 0.7)
+    p.line([(cx + x_at(top) + 2, top), (xd + 4, top)], ACCENT, 0.7)
+    p.dimension((xd, tip), (xd, top), ACCENT, 0.9, 3.5)
+    p.symbol(xd - 8, (tip + top) / 2, which[0], which[1:], 12)
+    return p.finish()
+
+
+def profile_option(kind, s=40):
+    """The pictures of the five choices of the hob's reference profile: a
+    chamfering hob, no protuberance, a tangent or parallel protuberance, and
+    finishing stock on the flanks."""
+    p = Picture(s, s)
+    k = s / 40.0
+    t0 = math.tan(math.radians(20))
+    tip, root, cx = 34 * k, 6 * k, 20 * k
+    x_at = lambda y: 5 * k + (tip - y) * t0
+    right = [(cx + x_at(tip), tip), (cx + x_at(root), root)]
+    if kind == "chanfrar":
+        hq = root + 7 * k
+        right = [(cx + x_at(tip), tip), (cx + x_at(hq), hq), (cx + x_at(hq) + 7 * k, root)]
+    if kind == "tangente":
+        right = [(cx + x_at(tip) + 1.5 * k, tip), (cx + x_at(tip - 9 * k), tip - 9 * k), (cx + x_at(root), root)]
+    if kind == "paralela":
+        right = [(cx + x_at(tip) + 2.5 * k, tip), (cx + x_at(tip - 8 * k) + 2.5 * k, tip - 8 * k),
+                 (cx + x_at(tip - 10 * k), tip - 10 * k), (cx + x_at(root), root)]
+    left = [(2 * cx - x, y) for (x, y) in reversed(right)]
+    p.polygon(left + right, fill=(225, 225, 225, 255), outline=BLACK, width=max(1.0, 1.2 * k))
+    if kind == "sobremetal":
+        off = 2.5 * k
+        p.line([(cx + x_at(tip) + off, tip), (cx + x_at(root) + off, root)], ACCENT, max(1.0, 1.2 * k))
+        p.line([(cx - x_at(tip) - off, tip), (cx - x_at(root) - off, root)], ACCENT, max(1.0, 1.2 * k))
+    return p.finish()
+
+
+def tool_characteristics(w, h):
+    """The reference profile of the generating tool, one tooth tip down, with
+    its median line (where the tooth is as thick as the gap), the total height
+    h, the median to the tip hk and to the semi-topping hq, and the tip
+    radius rk."""
+    p = Picture(w, h)
+    t0 = math.tan(math.radians(20))
+    tip, root = h - 24, 18
+    median = root + (tip - root) * 0.45
+    sq = root + (tip - root) * 0.18
+    cx = w * 0.40
+    half = 16.0
+    x_at = lambda y: half + (tip - y) * t0
+    right = [(cx + x_at(tip) - 5, tip)]
+    for i in range(1, 6):
+        a = math.radians(90 * i / 5)
+        right.append((cx + x_at(tip) - 5 + 5 * math.sin(a) * 0.9, tip - 5 + 5 * math.cos(a)))
+    right += [(cx + x_at(sq), sq), (cx + x_at(sq) + (sq - root) * 0.9, root)]
+    left = [(2 * cx - x, y) for (x, y) in reversed(right)]
+    p.line(left + right, BLACK, 1.3)
+    p.dashed((6, median), (w - 6, median), GREY, 0.8, (6, 2, 1, 2))
+    p.text(30, median - 8, "mediana", 10, GREY)
+    xd = w - 52
+    for y in (tip, median, sq, root):
+        p.line([(cx + x_at(y) + 3, y), (xd + 30, y)], ACCENT, 0.6)
+    p.dimension((xd, tip), (xd, median), ACCENT, 0.9, 3.5)
+    p.symbol(xd + 12, (tip + median) / 2, "h", "k", 12)
+    p.dimension((xd, median), (xd, sq), ACCENT, 0.9, 3.5)
+    p.symbol(xd + 12, (median + sq) / 2, "h", "q", 12)
+    p.dimension((xd + 30, tip), (xd + 30, root), ACCENT, 0.9, 3.5)
+    p.symbol(xd + 40, (tip + root) / 2 + 20, "h", "", 12)
+    p.symbol(cx + x_at(tip) + 12, tip + 10, "r", "k", 12)
+    return p.finish()
+
+
 def def_contact_width(w, h):
     """The two wheels seen across their axes at the mesh: the contact width
     bc0 is the part of the face widths b1 and b2 they have in common."""
@@ -1220,6 +1323,13 @@ def main():
     save(def_chamfer_start_diameter(117, 124), os.path.join(out, "DiamInicioChanfro.bmp"))
     save(def_protuberance_height(86, 46, True), os.path.join(out, "CaracolHP.bmp"))
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
+    for which, name in (("Sn0", "CaracolSn0"), ("hk", "CaracolHK"), ("h", "CaracolH"), ("hq", "CaracolHQ"),
+                        ("p", "CaracolP")):
+        save(def_hob_tooth(100, 93, which), os.path.join(out, name + ".bmp"))
+    for kind, name in (("chanfrar", "PerfilChanfrar"), ("sem", "PerfilSemProtub"), ("tangente", "PerfilProtubTangente"),
+                       ("paralela", "PerfilProtubParalela"), ("sobremetal", "PerfilSobremetal")):
+        save(profile_option(kind), os.path.join(out, name + ".bmp"))
+    save(tool_characteristics(200, 180), os.path.join(out, "CaractFerramenta.bmp"))
     save(def_contact_width(86, 46), os.path.join(out, "LargCont.jpg"))
     save(def_workpiece_width(86, 46), os.path.join(out, "Largura.jpg"))
     save(differential_idler(240, 86), os.path.join(out, "Arranjo1_Dif_i.bmp"))

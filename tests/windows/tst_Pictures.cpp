@@ -48,6 +48,10 @@ QStringList picturesRead()
         "Epicicloidal.jpg",
         // operations of the machining-time configuration
         "TempoHobbing.bmp", "TempoShaping.bmp", "TempoShaving.bmp",
+        // the hob's reference profile: its dimensions, the five profile choices, the tool characteristics
+        "CaracolSn0.bmp", "CaracolHK.bmp", "CaracolH.bmp", "CaracolHQ.bmp", "CaracolP.bmp", "PerfilChanfrar.bmp",
+        "PerfilSemProtub.bmp", "PerfilProtubTangente.bmp", "PerfilProtubParalela.bmp", "PerfilSobremetal.bmp",
+        "CaractFerramenta.bmp",
         // variator schemes and arrangement networks
         "1X2.jpg", "1X3.jpg", "2X2.jpg", "2X3.jpg", "3X2.jpg", "2X2X2.jpg", "3X3.jpg", "2X2X3.jpg", "2X3X2.jpg",
         "3X2X2.jpg", "RedeArranjo12.jpg", "RedeArranjo13.jpg"};
@@ -103,7 +107,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 162);
+        QCOMPARE(names.size(), 173);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

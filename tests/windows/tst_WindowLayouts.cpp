@@ -158,7 +158,7 @@ private slots:
         QRadioButton* cs = janela("frmSelecaoRes")->option("optResCS");
         QTest::mouseClick(cs, Qt::LeftButton, {}, QPoint(8, cs->height() / 2));
         achados << olha("frmResultCS");
-        QVERIFY(!janela("frmSelecaoRes")->option("optResGer")->isEnabled());  // its window is not built
+        QVERIFY(janela("frmSelecaoRes")->option("optResGer")->isEnabled());  // the tool window is built
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());

@@ -156,23 +156,14 @@ bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
         yc = h - hf;
     d.gLarguraAuxFerr = static_cast<float>(yc);
 
-    // Project record.
-    const double y0 = (p / 2 - s0) / 2 / std::tan(alfa);
-    gDadosProjeto[3] = "1";
-    gDadosProjeto[11] = num::generalText(static_cast<float>(ac));
-    gDadosProjeto[154] = arred3(rho);
-    gDadosProjeto[310] = arred3(p / 2);
-    gDadosProjeto[311] = arred3(hf + y0);
-    gDadosProjeto[312] = arred3(yc + hf);
-    gDadosProjeto[313] = arred3(h);
-    gDadosProjeto[314] = arred3(a.pr);
-    if (a.pr != 0) {
-        gDadosProjeto[315] = arred3(hf - j);
-        gDadosProjeto[318] = num::generalText(static_cast<float>(e));
+    // The tool's flank angle is the involutometry's datum only: viewing the
+    // tool in another module never changes a saved project.
+    if (gModulo == "Inv") {
+        gDadosProjeto[320] = num::generalText(static_cast<float>(alfa));
+        gDadosProjeto[321] = "1";
     }
-    gDadosProjeto[319] = "1";
-    gDadosProjeto[320] = num::generalText(static_cast<float>(alfa));
-    gDadosProjeto[321] = "1";
+
+    const double y0 = (p / 2 - s0) / 2 / std::tan(alfa);  // datum line to the median line
 
     // Half widths.
     const double A = p / 2;
@@ -434,6 +425,70 @@ std::optional<std::array<float, kValoresFerramenta>> fLePerfilFerramenta(bool dx
         v[static_cast<size_t>(i)] = *f;
     }
     return v;
+}
+
+std::array<std::string, 12> sCaracteristicasFerramenta(bool roda1)
+{
+    const auto& f = gPerfilRef;
+    auto& d = gDadosDes;
+    const bool propria = f.gUsaPerfilFerr == -1;
+    const double mt = propria ? d.gAuxDesenho2 : gGeo.gModuloNormal;
+    const double a0 = propria ? f.gAnguloPressaoFerr : gGeo.gAnguloPressao;
+    const float rk = roda1 ? f.gRaioCrista1 : f.gRaioCrista2;
+    const float ap = roda1 ? f.gAnguloFerr1 : f.gAnguloFerr2;
+    const float pr = roda1 ? f.gRaioCristaFerr1 : f.gRaioCristaFerr2;
+    d.gRaioArcoVemor = rk;
+    const double hf = gGeo.gAlturaPe;
+    const double g = ((mt * kPi / 2 - d.gAuxFormaDente) / 2) / std::tan(a0);
+    auto v = [](double x) { return std::isfinite(x) ? num::formatMask(x, "#0.000") : std::string("---"); };
+    const bool comProtub = pr != 0;
+    std::array<std::string, 12> t{
+        v(a0 * 180 / kPi),
+        v(d.gAlturaAuxFerr),
+        v(hf + g),
+        v(d.gLarguraAuxFerr - g),
+        comProtub ? v(hf - d.gAuxPerfilFerr) : "---",
+        v(rk),
+        v(mt * kPi / 2),
+        v(d.gAuxPerfilFerr2 * 180 / kPi),
+        comProtub ? v(ap * 180 / kPi) : "---",
+        v(pr),
+        v(mt * kPi),
+        v(mt),
+    };
+    if (gModulo == "Inv") {
+        auto& s = gDadosProjeto;
+        s[320] = num::generalText(static_cast<float>(a0));
+        s[321] = "1";
+        s[313] = arred3(d.gAlturaAuxFerr);
+        s[311] = arred3(g + hf);
+        s[312] = arred3(d.gLarguraAuxFerr + hf);
+        if (comProtub) {
+            s[315] = arred3(hf - d.gAuxPerfilFerr);
+            s[318] = num::generalText(ap);
+        }
+        s[154] = arred3(rk);
+        s[310] = arred3(mt * kPi / 2);
+        s[11] = num::generalText(d.gAuxPerfilFerr2);
+        s[3] = "1";
+        s[319] = "1";
+        s[314] = arred3(pr);
+        auto& p = gPerfilRef;
+        p.gAnguloProtuberancia = ap;
+        p.gValorSobremetal = pr;
+    }
+    return t;
+}
+
+std::string fTituloCaractFerr()
+{
+    if (gModulo != "Des")
+        return " Características da ferramenta geradora";
+    const float an = gGeo.gAnguloPressao, a0 = gPerfilRef.gAnguloPressaoFerr;
+    if (std::fabs(an - a0) < 0.001f)
+        return "Características da ferramenta geradora";
+    return an > a0 ? "Características da ferramenta geradora - Short Lead"
+                   : "Características da ferramenta geradora - Long Lead";
 }
 
 } // namespace zarv

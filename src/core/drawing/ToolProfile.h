@@ -64,4 +64,14 @@ void sLaminasPadrao();
 // incomplete or holds a value beyond the single range.
 std::optional<std::array<float, kValoresFerramenta>> fLePerfilFerramenta(bool dxf);
 
+// The characteristics of the tool of one wheel (frmCaractFerr), from what
+// the last reference profile left: twelve texts "#0.000" (angles in
+// degrees; "---" for the protuberance rows of a tool without one). The hob
+// data slots of the project take the values only in the involutometry
+// module: viewing a tool elsewhere never changes a saved project.
+inline constexpr const char* kFrmCaractFerr = "frmCaractFerr";
+std::array<std::string, 12> sCaracteristicasFerramenta(bool roda1);
+// The caption of frmCaractFerr: in "Des" it names the lead of the tool.
+std::string fTituloCaractFerr();
+
 } // namespace zarv

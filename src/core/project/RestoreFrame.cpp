@@ -7,6 +7,7 @@
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/RestoreTempo.h"
+#include "core/project/RestoreInv.h"
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreSingle.h"
@@ -30,7 +31,7 @@ struct RestoreEntry {
 };
 
 // The restores built so far. A module that is not listed cannot be opened yet.
-constexpr std::array<RestoreEntry, 18> kRestauracoes{{
+constexpr std::array<RestoreEntry, 19> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, nullptr},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
@@ -48,6 +49,7 @@ constexpr std::array<RestoreEntry, 18> kRestauracoes{{
     {"Des", sRestauraDes, fValoresDesAceitos},
     {"agm", analysis::sRestauraAGM, fValoresAGMAceitos},
     {"Tempo", machining::sRestauraTempo, nullptr},
+    {"Inv", involutometry::sRestauraInv, nullptr},
     {"jdr", trains::sRestauraJDR, trains::fValoresJDRAceitos, trains::fRestauracaoJDRDisponivel},
 }};
 

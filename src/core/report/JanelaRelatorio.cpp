@@ -166,7 +166,7 @@ workflow::UiEdits fLayoutSelecPrint()
     }
     if (m == "Des" || m == "Inv") {
         const bool inv = m == "Inv";
-        const int maxima = inv ? fAmpliacaoMaxima(gGeo.gNumDentes1, gResCap.gModuloDesenho, gDadosDes.gDiamCabDesenho, 150)
+        const int maxima = inv ? fAmpliacaoMaxima(gGeo.gNumDentes1, gDadosInv.gModuloDesenho, gDadosInv.gDiamCabDesenho, 150)
                                : fAmpliacaoMaxima(gGeo.gNumDentes1, gGeo.gDiamPe1, gGeo.gDiamCabeca1, 140);
         gEstado.gAmpliacaoDes = static_cast<int16_t>(maxima);
         const std::string n = std::to_string(maxima);

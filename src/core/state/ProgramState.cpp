@@ -16,7 +16,11 @@ DadosJogoRodas gDadosJogo;
 TabelasJogoRodas gTabelas;
 DadosTempo gDadosTempo;
 DadosDesenho gDadosDes;
-DadosInvolutometria gDadosInv;
+DadosInvolutometria gDadosInv = [] {
+    DadosInvolutometria d;
+    d.gTipoPerfilFerr = 0;  // no profile kind chosen yet in this run
+    return d;
+}();
 OpcoesModulo gOpcoes;
 UnidadesAngulos gUnidAng;
 LayoutJanelas gLayoutJan;
@@ -46,6 +50,7 @@ void resetProgramState()
     gDadosTempo = {};
     gDadosDes = {};
     gDadosInv = {};
+    gDadosInv.gTipoPerfilFerr = 0;  // no profile kind chosen yet in this run
     gOpcoes = {};
     gUnidAng = {};
     gLayoutJan = {};

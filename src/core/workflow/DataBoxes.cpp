@@ -638,7 +638,7 @@ std::vector<DataBoxDesign> makeDesigns()
                         {"Ângulo da protuberância", 1},
                         {"Raio na crista do caracol", 1},
                         {"Sobremetal por flanco", 1}},
-                       14));
+                       17));
 
     DataBoxDesign espes = grid("frmEspes", "cmdEspesAltera", "sNavegaEspes",
                                {{"Opção", 1},

@@ -62,9 +62,9 @@ TEST_F(PerfilFerramenta, DimensionsPointsAndTheExchangeFile)
     EXPECT_NEAR(graus, std::round(graus), 1e-4);
     EXPECT_NEAR(d.gSemiLarguraSemiTopFerr, d.gAuxFormaDente / 2 + d.gLarguraAuxFerr * std::tan(20 * kPi / 180), 1e-5);
     EXPECT_LE(d.gSemiLarguraRaizFerr, d.gMeioPassoFerr);
-    EXPECT_EQ(gDadosProjeto[313], "9");
-    EXPECT_EQ(gDadosProjeto[310], num::generalText(static_cast<float>(num::roundDecimals(p / 2, 3))));
-    EXPECT_EQ(gDadosProjeto[154], "1.52");
+    // Viewing the tool outside the involutometry leaves the saved project alone.
+    for (int slot : {3, 11, 154, 310, 311, 312, 313, 314, 315, 318, 319, 320, 321})
+        EXPECT_TRUE(gDadosProjeto[static_cast<std::size_t>(slot)].empty()) << slot;
     // Points 38 and 40 are the tip line's centre; 45/46 a fillet with its angles.
     EXPECT_EQ(d.gPerfilRefX[38], 0);
     EXPECT_EQ(d.gPerfilRefY[40], 0);
@@ -122,7 +122,7 @@ TEST_F(PerfilFerramenta, ProtuberanceByModule)
         ArgumentosPerfilRef a = fArgumentosPerfilRef(true);
         sPerfilReferencia(a, false);
         EXPECT_FLOAT_EQ(f.gRaioCristaFerr1, k.prDepois) << k.modulo;
-        EXPECT_EQ(gDadosProjeto[315] == "x", k.prDepois == 0) << k.modulo << ": slot 315 only with a protuberance";
+        EXPECT_EQ(gDadosProjeto[315], "x") << k.modulo << ": viewing never changes a saved project";
         const double j0 = 5 - 1.52 * (1 - std::sin(17 * kPi / 180));
         const double j = k.prDepois == 0 ? j0 : j0 - 0.05 * std::cos(17 * kPi / 180) / std::sin(3 * kPi / 180);
         EXPECT_NEAR(gDadosDes.gAuxPerfilFerr, j, 1e-4) << k.modulo;
@@ -160,6 +160,46 @@ TEST(LaminasPadrao, ByTheNormalModule)
     } casos[] = {{1.25, 14}, {1.2501, 12}, {4, 12}, {10, 10}, {20, 9}, {20.01, 8}};
     for (const auto& k : casos)
         EXPECT_EQ(fLaminasPadrao(k.mn), k.laminas) << k.mn;
+}
+
+// The table of the characteristics window: the tool of wheel 1 (mt = 4, no
+// protuberance); the hob slots are written only in the involutometry.
+TEST_F(PerfilFerramenta, CharacteristicsTableAndTheHobSlots)
+{
+    ArgumentosPerfilRef a = fArgumentosPerfilRef(true);
+    sPerfilReferencia(a, false, true, false);
+    const auto t = sCaracteristicasFerramenta(true);
+    EXPECT_EQ(t[0], "20.000");
+    EXPECT_EQ(t[1], "9.000");
+    EXPECT_EQ(t[4], "---");
+    EXPECT_EQ(t[5], "1.520");
+    EXPECT_EQ(t[6], "6.283");
+    EXPECT_EQ(t[8], "---");
+    EXPECT_EQ(t[10], "12.566");
+    EXPECT_EQ(t[11], "4.000");
+    EXPECT_TRUE(gDadosProjeto[310].empty());
+
+    gModulo = "Inv";
+    gDadosProjeto[315] = "x";
+    sCaracteristicasFerramenta(true);
+    EXPECT_EQ(gDadosProjeto[310], "6.283");
+    EXPECT_EQ(gDadosProjeto[313], "9");
+    EXPECT_EQ(gDadosProjeto[154], "1.52");
+    EXPECT_EQ(gDadosProjeto[321], "1");
+    EXPECT_EQ(gDadosProjeto[315], "x") << "no protuberance: the slot keeps its text";
+
+    // The lead of the tool in "Des".
+    gModulo = "Des";
+    struct Caso {
+        double graus;
+        const char* titulo;
+    } casos[] = {{20, "Características da ferramenta geradora"},
+                 {22.5, "Características da ferramenta geradora - Long Lead"},
+                 {17.5, "Características da ferramenta geradora - Short Lead"}};
+    for (const Caso& c : casos) {
+        gPerfilRef.gAnguloPressaoFerr = test::radians(c.graus);
+        EXPECT_EQ(fTituloCaractFerr(), c.titulo) << c.graus;
+    }
 }
 
 } // namespace

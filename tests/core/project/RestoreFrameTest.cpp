@@ -54,6 +54,7 @@ TEST(RestoreFrame, OnlyBuiltRestoresAreListed)
 {
     EXPECT_FALSE(restoreAvailable("grb"));
     EXPECT_TRUE(restoreAvailable("Recobrim"));
-    EXPECT_FALSE(runCoreRestore("Inv"));
+    EXPECT_TRUE(restoreAvailable("Inv"));
+    EXPECT_FALSE(runCoreRestore("xyz"));
     EXPECT_FALSE(restoreModule("Novo"));
 }

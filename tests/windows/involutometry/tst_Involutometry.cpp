@@ -1,0 +1,419 @@
+// The involutometry module through its real windows, as a user meets them:
+// the toolbar button, the profile-kind window, every step of each of the
+// twelve profile kinds with values typed where a user types them (or the
+// assistant where a user takes it); then Save, a fresh program, Open, and
+// every text of the data box the same. Beside it the profile-kind window
+// (its rows at once, Voltar) and the keys of the hob dialogs.
+#include <QCheckBox>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest/QtTest>
+#include <filesystem>
+
+#include "core/app/Dispatcher.h"
+#include "core/involutometry/InvResult.h"
+#include "core/project/ProjectFile.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "windows/ClippedTexts.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
+#include "windows/workflow/InputDialog.h"
+#include "support/DxfReadBack.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::ativa;
+using test::dialogo;
+using test::digita;
+using test::janela;
+
+namespace {
+
+constexpr int kBotaoInv = 33;
+
+struct Tipo {
+    int tipo;
+    bool chanfrar;
+    int protuberancia;
+    bool sobremetal;
+};
+
+const Tipo kTipos[] = {
+    {1, true, 0, true},   {2, true, 0, false},   {3, true, 1, true},   {4, true, 1, false},
+    {5, true, 2, false},  {6, true, 2, true},    {7, false, 0, true},  {8, false, 0, false},
+    {9, false, 1, true},  {10, false, 1, false}, {11, false, 2, false}, {12, false, 2, true},
+};
+
+// The steps a kind asks, in order, with the value typed ("*": the assistant).
+std::vector<std::pair<const char*, const char*>> passos(const Tipo& t, bool helicoidal)
+{
+    std::vector<std::pair<const char*, const char*>> p{
+        {"frmZ", "23"},           {"frmmodnorm", "2"},        {"frmAngPressao", "20"},
+        {"frmAngHelice", helicoidal ? "15" : "0"},               {"frmEspessura", "3.1"},
+        {"frmEspDenteCar", "*"},  {"frmAltCabCar", "*"},      {"frmAltTotal", "4.6"},
+        {"frmAngFlancoCar", helicoidal ? "22" : "*"},
+    };
+    if (t.chanfrar) {
+        p.push_back({"frmAltChanfro", "*"});
+        p.push_back({"frmAngChanfro", "*"});
+    }
+    if (t.protuberancia != 0) {
+        p.push_back({"frmProtub", "*"});
+        p.push_back({"frmAltProtub", "*"});
+        p.push_back({"frmAngProtub", "*"});
+    }
+    p.push_back({"frmRCrista", "*"});
+    if (t.sobremetal)
+        p.push_back({"frmSobremetal", "*"});
+    return p;
+}
+
+// With ZARV_SCREENSHOT_DIR set, the window is saved there as "<name>.png".
+void foto(const char* nome, const char* sufixo = "")
+{
+    const QString pasta = qEnvironmentVariable("ZARV_SCREENSHOT_DIR");
+    if (Window* w = janela(nome); w && !pasta.isEmpty() && gLayoutJan.gLarguraJanelas == 7750)
+        w->grab().save(pasta + "/" + nome + sufixo + ".png");
+}
+
+void confirma(const char* nome, const char* valor)
+{
+    ativa(nome);
+    if (QTest::currentTestFailed())
+        return;
+    InputDialog* d = dialogo(nome);
+    QVERIFY2(d, nome);
+    foto(nome);
+    if (std::string(valor) == "*") {
+        d->field(0)->setFocus();
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+    } else {
+        digita(d, 0, valor);
+    }
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The tip radius of a kind without stock shows the result and stays (the
+    // result window comes in front of it).
+    if (janela(nome) && janela(nome)->isVisible() && std::string(nome) != "frmRCrista")
+        QFAIL((std::string(nome) + " stays open: " + d->limitText(0).toStdString() + ".." +
+               d->limitText(1).toStdString() + " field " + d->fieldText(0).toStdString())
+                  .c_str());
+}
+
+QStringList caixa()
+{
+    QStringList l;
+    Window* w = janela("frmPermuta");
+    // A hidden row's label is not seen (the restore fills it, the steps do not).
+    for (int i = 0; i <= 16 && w; ++i) {
+        const bool visivel = w->button("cmdPermutaAltera", i)->isVisibleTo(w);
+        l << (visivel ? w->button("cmdPermutaAltera", i)->text() + " | " + w->label("lblCxDados", i)->text() + " | shown"
+                      : QString(" |  | hidden"));
+    }
+    return l;
+}
+
+void escolhe(const Tipo& t)
+{
+    Window* f = janela("frmProtubFuncao");
+    if (f->check("chkPermuta", 0)->isChecked() != t.chanfrar)
+        QTest::mouseClick(f->check("chkPermuta", 0), Qt::LeftButton);
+    if (f->check("chkPermuta", 1)->isChecked() != t.sobremetal)
+        QTest::mouseClick(f->check("chkPermuta", 1), Qt::LeftButton);
+    f->option("optProtub", t.protuberancia)->click();
+}
+
+
+// Print from the toolbar to a PDF; the text of the PDF ("" when none came).
+QString imprime()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("relatorio.pdf");
+    setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+    app::tbrToolbarButtonClick(6);  // Print
+    if (Window* w = janela(report::kFrmSelecPrintCCC))
+        w->button("cmdPrintOk")->click();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setReportPrinterSource({});
+    if (!QFile::exists(pdf))
+        return {};
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The result window after the last step: the figure drawn, Save on, the
+// notable diameters by kind, the tooth section and back, a DXF that ezdxf
+// reads. Returns the texts that must come back after Open.
+void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos)
+{
+    textos.clear();
+    Window* r = janela("frmResultPermuta");
+    QVERIFY2(r && r->isVisible(), "the result window is shown");
+    ativa("frmResultPermuta");
+    foto("frmResultPermuta", t.tipo == 3 ? "" : "-outro");
+    QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
+    QVERIFY2(workflow::mainFrame().menuEnabled("mdiArqSalvar"), "Save");
+    QVERIFY(r->button("cmdDa")->isEnabled());
+
+    // The notable diameters, modal: read and closed from inside.
+    QStringList diametros;
+    QTimer::singleShot(0, [&diametros] {
+        Window* d = janela("frmPermutaDiam");
+        if (!d)
+            return;
+        foto("frmPermutaDiam");
+        for (int i = 0; i < 6; ++i)
+            diametros << d->label("lblDiametros", i)->text();
+        QTest::mouseClick(d->button("cmdDiamOk"), Qt::LeftButton);
+    });
+    QTest::mouseClick(r->button("cmdNotaveis"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(diametros.size(), 6);
+    const bool chanfroAcabado = t.tipo == 1 || t.tipo == 3 || t.tipo == 6;
+    const bool chanfroFresado = t.tipo <= 6;
+    const bool evolventeAcabada = t.tipo == 3 || t.tipo == 6 || t.tipo == 9 || t.tipo == 12;
+    const bool tem[6] = {true, chanfroAcabado, chanfroFresado, true, evolventeAcabada, true};
+    for (int i = 0; i < 6; ++i) {
+        QVERIFY2((diametros[i] == "---") == !tem[i], qPrintable(QString("row %1: %2").arg(i).arg(diametros[i])));
+        QVERIFY2(!diametros[i].contains("nan") && !diametros[i].contains("inf") && !diametros[i].isEmpty(),
+                 qPrintable(diametros[i]));
+    }
+    QVERIFY(diametros[0].toDouble() > diametros[5].toDouble());
+    QVERIFY(!janela("frmPermutaDiam"));
+
+    // The tooth section and back; the keys of the view.
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    QCOMPARE(r->windowTitle(), QString::fromUtf8(" Desenho do dente - Seção transversal"));
+    foto("frmResultPermuta", t.tipo == 3 ? "-dente" : "-dente-outro");
+    QCOMPARE(int(gDadosInv.gDesenhoDente), -1);
+    QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_PageUp);
+    QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_Left);
+    QVERIFY(gDadosDes.gNivelZoom < 0);
+    QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_Home);
+    QCOMPARE(gDadosDes.gNivelZoom, 0.0f);
+    QCOMPARE(gDadosDes.gPanEsquerda, 0.0f);
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
+
+    // DXF on ten layers, read back.
+    static int n = 0;
+    const std::string dxf = (std::filesystem::path(env.root) / ("dente" + std::to_string(++n) + ".dxf")).string();
+    env.files->answers = {dxf};
+    QTest::mouseClick(r->button("cmdInvolutoDXF", 0), Qt::LeftButton);
+    for (const auto& m : env.messages->shown)
+        QFAIL(("DXF: " + m.text).c_str());
+    QVERIFY(std::filesystem::exists(dxf));
+    if (const auto l = test::fLeDxfComEzdxf(dxf)) {
+        QVERIFY2(l->erro.empty(), l->erro.c_str());
+        QCOMPARE(l->entidades.count("LINE LCentro") ? l->entidades.at("LINE LCentro") : 0, 3);
+        QCOMPARE(l->entidades.count("ARC RaioCab") ? l->entidades.at("ARC RaioCab") : 0, 1);
+    }
+    // The report: every sheet printed, the tip diameter as the window shows it.
+    if (!QStandardPaths::findExecutable("pdftotext").isEmpty() && workflow::mainFrame().menuEnabled("mdiArqImprimir")) {
+        const QString t = imprime();
+        QVERIFY2(!t.isEmpty(), ("a PDF was printed: " + env.lastMessage()).c_str());
+        QVERIFY2(t.contains(diametros[0]), qPrintable(diametros[0]));
+        QVERIFY(t.contains("Zarvell - Folha 1 de"));
+        QVERIFY(!t.contains("nan") && !t.contains("inf"));
+        for (const auto& m : env.messages->shown)
+            QFAIL(("print: " + m.text).c_str());
+        ativa("frmResultPermuta");
+    }
+    textos << r->windowTitle() << diametros;
+}
+} // namespace
+
+class InvolutometryTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+        // The window layout of the shipped appearance file.
+        auto& l = gLayoutJan;
+        l.gLarguraJanelas = 7750;
+        l.gAlturaJanelas = 8900;
+        l.gPosicaoBotoes = 8000;
+        l.gPosicaoJanelasRef = 7520;
+    }
+    void cleanup() { env_.reset(); }
+
+    // The first use shows kind 3 with every row; each click lays the data box
+    // out at once; Voltar closes the module and asks nothing afterwards.
+    void profileKindWindow()
+    {
+        app::tbrToolbarButtonClick(kBotaoInv);
+        ativa("frmProtubFuncao");
+        Window* f = janela("frmProtubFuncao");
+        Window* caixa = janela("frmPermuta");
+        QVERIFY(f && caixa);
+        QCOMPARE(f->windowTitle(), QString::fromUtf8(" Características do perfil de referência"));
+        QVERIFY(f->check("chkPermuta", 0)->isChecked());
+        QVERIFY(f->check("chkPermuta", 1)->isChecked());
+        QVERIFY(f->option("optProtub", 1)->isChecked());
+        QCOMPARE(int(gDadosInv.gTipoPerfilFerr), 3);
+        for (int i = 0; i <= 16; ++i) {
+            QVERIFY(caixa->button("cmdPermutaAltera", i)->isVisibleTo(caixa));
+            QVERIFY(!caixa->button("cmdPermutaAltera", i)->isEnabled());
+        }
+        escolhe({8, false, 0, false});
+        QCOMPARE(int(gDadosInv.gTipoPerfilFerr), 8);
+        for (int i : {10, 11, 12, 13, 14, 16})
+            QVERIFY(!caixa->button("cmdPermutaAltera", i)->isVisibleTo(caixa));
+        QCOMPARE(twips(caixa->button("cmdPermutaAltera", 15)->y()), 2550);
+        QCOMPARE(f->control("pctProtub", 1)->palette().color(QPalette::Window), QColor(255, 255, 0));
+        QCOMPARE(f->control("pctProtub", 2)->palette().color(QPalette::Window), QColor(128, 128, 0));
+        QVERIFY(test::textosCortados("frmProtubFuncao").isEmpty());
+
+        QTest::mouseClick(f->button("cmdProtubCancela"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmProtubFuncao"));
+        QVERIFY(!janela("frmPermuta"));
+        QVERIFY(!workflow::mainFrame().buttonPressed(kBotaoInv));
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
+        QCOMPARE(int(gDadosInv.gTipoPerfilFerr), 8);  // the clicks before Voltar stay
+    }
+
+    // The hob dialogs as a user meets them: limits shown, a value out of them
+    // refused and the field emptied, F9 takes the previous value; reopening a step clears the later rows.
+    void hobDialogKeysAndReopening()
+    {
+        app::tbrToolbarButtonClick(kBotaoInv);
+        ativa("frmProtubFuncao");
+        QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
+        for (auto [nome, valor] : passos(kTipos[2], false)) {
+            if (std::string(nome) == "frmEspDenteCar")
+                break;
+            confirma(nome, valor);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        ativa("frmEspDenteCar");
+        InputDialog* d = dialogo("frmEspDenteCar");
+        QCOMPARE(d->limitText(0), QString("0.000"));
+        QCOMPARE(d->limitText(1), QString("3.142"));
+        QVERIFY(!d->previousButton()->isEnabled());
+        digita(d, 0, "9");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QVERIFY(janela("frmEspDenteCar")->isVisible());
+        digita(d, 0, "3.1");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmEspDenteCar"));
+        QCOMPARE(gDadosInv.gEspessuraFerr, 3.1f);
+        QCOMPARE(gDadosProjeto[310], std::string("3.1"));
+        Window* caixa = janela("frmPermuta");
+        QCOMPARE(caixa->label("lblCxDados", 6)->text(), QString("3.100"));
+        QVERIFY(caixa->button("cmdPermutaAltera", 6)->isEnabled());
+
+        // Reopening step 6: buttons 6 on disabled, labels 6 on cleared, the
+        // dialog shows its previous value and F9 takes it.
+        QTest::mouseClick(caixa->button("cmdPermutaAltera", 6), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!caixa->button("cmdPermutaAltera", 6)->isEnabled());
+        QVERIFY(caixa->label("lblCxDados", 6)->text().isEmpty());
+        QVERIFY(caixa->button("cmdPermutaAltera", 5)->isEnabled());
+        ativa("frmEspDenteCar");
+        d = dialogo("frmEspDenteCar");
+        QCOMPARE(d->previousText(), QString("3.100"));
+        QTest::keyClick(d->field(0), Qt::Key_F9);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmEspDenteCar"));
+        QCOMPARE(caixa->label("lblCxDados", 6)->text(), QString("3.100"));
+        ativa("frmAltCabCar");
+        QVERIFY(dialogo("frmAltCabCar"));
+        QCOMPARE(dialogo("frmAltCabCar")->limitText(0), QString("-0.500"));
+        QVERIFY(test::textosCortados("frmAltCabCar").isEmpty());
+    }
+
+    void walkEveryKindSaveAndOpen_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("helicoidal");
+        for (const Tipo& t : kTipos)
+            QTest::newRow(qPrintable(QString("kind %1").arg(t.tipo))) << t.tipo << (t.tipo % 3 == 0);
+    }
+    void walkEveryKindSaveAndOpen()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, helicoidal);
+        const Tipo& t = kTipos[tipo - 1];
+        app::tbrToolbarButtonClick(kBotaoInv);
+        ativa("frmProtubFuncao");
+        escolhe(t);
+        foto("frmProtubFuncao");
+        QCOMPARE(int(gDadosInv.gTipoPerfilFerr), t.tipo);
+        QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(QString::fromStdString(workflow::mainFrame().panel(1).text),
+                 QString::fromUtf8(t.chanfrar ? " Caracol para chanfrar: Sim " : " Caracol para chanfrar: Não "));
+        for (auto [nome, valor] : passos(t, helicoidal)) {
+            confirma(nome, valor);
+            for (const auto& m : env_->messages->shown)
+                QFAIL((std::string(nome) + ": " + m.text).c_str());
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QStringList figura;
+        resultado(*env_, t, figura);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList antes = caixa();
+        for (int i = 0; i <= 16; ++i) {
+            const QStringList partes = antes[i].split(" | ");
+            if (partes[2] == "shown")
+                QVERIFY2(!partes[1].isEmpty(), qPrintable(antes[i]));
+            QVERIFY2(!antes[i].contains("nan") && !antes[i].contains("inf"), qPrintable(antes[i]));
+        }
+
+        const std::string path = (std::filesystem::path(env_->root) / "dente.inv").string();
+        QVERIFY(project::saveProjectFile(path, "Inv").status == project::SaveStatus::Ok);
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        gLayoutJan.gLarguraJanelas = 7000;  // a fresh program: another layout, the same texts
+        env_->files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        for (const auto& m : env_->messages->shown)
+            QFAIL(m.text.c_str());
+        QCOMPARE(int(gDadosInv.gTipoPerfilFerr), t.tipo);
+        QCOMPARE(caixa(), antes);
+        Window* c = janela("frmPermuta");
+        for (int i = 0; i <= 16; ++i)
+            QVERIFY(c->button("cmdPermutaAltera", i)->isEnabled());
+        QVERIFY(workflow::mainFrame().buttonPressed(kBotaoInv));
+        QStringList deNovo;
+        resultado(*env_, t, deNovo);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(deNovo, figura);
+    }
+};
+
+ZARV_WINDOW_TEST(Involutometry, InvolutometryTest);
+
+#include "tst_Involutometry.moc"
