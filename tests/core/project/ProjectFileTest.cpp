@@ -305,7 +305,7 @@ TEST(ProjectOpen, BadFilesLeaveTheWorkInHand)
          nullptr},
         {"unknown_extension", "a.txt", fileBytes(95, {}), false, FileStatus::NotZarvell, nullptr},
         {"missing_file", "nada.cgc", "", true, FileStatus::CannotOpen, nullptr},
-        {"module_not_restorable_yet", "a.jdr", fileBytes(160, {{1, "6"}}), false, FileStatus::Refused,
+        {"kind_no_module_has", "a.jdr", fileBytes(160, {{1, "7"}}), false, FileStatus::Refused,
          kTextoSemRestauracao},
     };
     for (const BadFile& c : cases) {
