@@ -579,7 +579,7 @@ private slots:
         for (int i = 0; i <= 22; ++i)
             QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));  // the pair's report prints
 
         // Save, a fresh program, Open: the box, its pair frame and the sheet again.
         const QStringList rotulosAntes = rotulos("frmJDR", 29);
