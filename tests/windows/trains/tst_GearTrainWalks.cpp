@@ -340,8 +340,6 @@ private slots:
             QVERIFY2(!caixa.at(i).isEmpty() || i == 0, qPrintable(QString::number(i)));
         QVERIFY(semNumeroInvalido(caixa));
         QVERIFY(janela("frmJDR6")->button("cmdJDRAltera", 12)->isEnabled());
-        if (!WindowRegistry::instance().isRegistered("frmAltCabCar"))
-            QSKIP("the rack-diameter dialog (frmAltCabCar) belongs to the involutometry windows");
         ativa("frmAltCabCar");
         sugere("frmAltCabCar", 1);
         semMensagens();
