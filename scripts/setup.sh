@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-packages=(g++ cmake ninja-build ccache qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev xvfb xauth)
+packages=(g++ cmake ninja-build ccache python3 qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev xvfb xauth)
 packages+=(poppler-utils fonts-liberation)  # the PDF report test and Arial's metrics
 packages+=(clang libclang-rt-dev)  # the sanitizer and fuzz build of .ci/run
 packages+=(python3-ezdxf)  # the DXF exports read back in the tests
@@ -32,13 +32,13 @@ jobs=${ZARV_JOBS:-$(nproc 2>/dev/null || echo 2)}
 targets=()
 if [ "${ZARV_PROGRAM_ONLY:-0}" = "1" ]; then
   # The program at its release optimisation (-O2, set in CMakeLists.txt).
-  options=(-DCMAKE_BUILD_TYPE=Release -DZARV_BUILD_TESTS=OFF -DZARV_BUILD_BENCHMARKS=OFF)
+  options=(-DCMAKE_BUILD_TYPE=Release -DZARV_BUILD_TESTS=OFF -DZARV_BUILD_BENCHMARKS=OFF -DZARV_UNITY=ON)
   targets=(--target zarvell)
 else
   # The tests need the program's arithmetic, not its speed: -O1 gives the
   # same results (no fast-math, no FMA contraction) and compiles faster. Each
   # object also carries its link-time form for the one-definition check.
-  options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DZARV_CHECK_ODR=ON)
+  options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DZARV_CHECK_ODR=ON -DZARV_UNITY=ON)
 fi
 generator=()
 # A folder configured before keeps its generator.
