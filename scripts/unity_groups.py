@@ -11,11 +11,17 @@ and another file only uses (say a helper `modulo(double)` beside a header's
 Two files share a batch only when
   - neither uses (or defines) an identifier that the other defines at
     namespace scope, and
-  - both have the same using-directives and using-declarations.
+  - the headers only one of them includes declare none of the other's own
+    names, and no two headers that define one name (or declare functions of
+    one name) and that no source includes together meet, and
+  - a file follows in its batch only files whose using-directives it has
+    itself, and neither file names a name the other's using-declarations
+    bring.
 Everything else may be batched. The scan is deliberately coarse (a name it
 cannot place is taken as defined), so it errs on the side of smaller batches.
 
-  unity_groups.py BATCH_SIZE FILE...   prints "group;file" lines (CMake list)
+  unity_groups.py BATCH_SIZE FILE...   prints "group;file;..." (a CMake list)
+                                       in the order the batches include them
   unity_groups.py --explain A B        why A and B may not share a batch
 """
 import os
@@ -106,7 +112,7 @@ def scan(path):
 
 def scan_tokens(path):
     """(declared (name, file-local) pairs, used identifiers, using lines,
-    names defined with a body or a value)."""
+    names defined with a body or a value, and functions)."""
     with open(path, encoding='utf-8', errors='replace') as f:
         tokens = TOKEN.findall(strip(f.read()))
     defined, usings = set(), set()
@@ -122,7 +128,7 @@ def scan_tokens(path):
     stack = []          # kind of each open brace: 'ns' (namespace, extern) or 'x'
     stmt = []           # tokens of the statement so far at namespace scope
     parens = 0
-    bodies = set()      # names defined here, not only declared
+    bodies = set()      # names defined here (not only declared) and functions
     called = None       # the name before the statement's first parenthesis
 
     def at_namespace_scope():
@@ -176,6 +182,8 @@ def scan_tokens(path):
         if t == '(':
             if parens == 0:
                 called = take_name(stmt, defined, local(), call=True)
+                if called:
+                    bodies.add(called)      # a function (overloads may split)
             parens += 1
         elif t == ')':
             parens = max(0, parens - 1)
@@ -236,7 +244,8 @@ def project_headers():
 
 
 def header_definers():
-    """name -> the headers that define it at namespace scope."""
+    """name -> the headers that define it at namespace scope, or declare a
+    function of that name (an overload set split over two headers)."""
     global _definers
     if _definers is None:
         _definers = {}
@@ -306,9 +315,11 @@ def clash(a, b):
     shared = (da & ub) | (db & ua)
     if shared:
         reasons.append('names: ' + ', '.join(sorted(shared)[:8]))
-    # using namespace x: every name of x; both files must see the same.
+    # using namespace x: every name of x. A batch puts the file with fewer
+    # directives first, so a file may only follow one whose directives it
+    # has itself: the directives of the two must be one within the other.
     directives = {u for u in sa ^ sb if u.startswith('using namespace ')}
-    if directives:
+    if directives and not (directive_set(sa) <= directive_set(sb) or directive_set(sb) <= directive_set(sa)):
         reasons.append('using: ' + '; '.join(sorted(directives)[:4]))
     # using x::y: the name y, unless the other file has the same declaration.
     brought = {u.split()[-1] for u in sa - sb if u not in directives} & ub
@@ -324,7 +335,8 @@ def clash(a, b):
         met |= db & header_declared(h)
     if met:
         reasons.append('header names: ' + ', '.join(sorted(met)[:8]))
-    # Two headers that define one name and that no source includes together.
+    # Two headers that define one name (or declare functions of one name) and
+    # that no source includes together.
     for h in ha - hb:
         others = conflicting_headers().get(h)
         if others and others & hb:
@@ -332,6 +344,10 @@ def clash(a, b):
                            ', '.join(os.path.relpath(o, ROOT) for o in sorted(others & hb)))
             break
     return reasons
+
+
+def directive_set(usings):
+    return {u for u in usings if u.startswith('using namespace ')}
 
 
 def header_declared(h):
@@ -342,8 +358,9 @@ _conflicts = None
 
 
 def conflicting_headers():
-    """header -> the headers that define one of its names and that no source
-    of the project includes together with it."""
+    """header -> the headers that define one of its names (or declare a
+    function of the same name) and that no source of the project includes
+    together with it."""
     global _conflicts
     if _conflicts is None:
         _conflicts = {}
@@ -390,7 +407,8 @@ def main(argv):
             groups.append([f])
     out = []
     for n, g in enumerate(groups):
-        for f in g:
+        # fewer using-directives first: no file sees a directive it lacks
+        for f in sorted(g, key=lambda f: (len(directive_set(info[f][2])), f)):
             out.append(f'{n};{f}')
     sys.stdout.write(';'.join(out))
     return 0
