@@ -6,8 +6,8 @@
 #   ZARV_PROGRAM_ONLY=1 builds the program without tests and benchmarks
 #   ZARV_JOBS           parallel compilations (default: the cores this
 #                       process may use)
-# Every build goes through ccache (installed here; CMakeLists.txt sets it up
-# so that a clone in another folder finds the same objects).
+# Every build goes through ccache (installed here; CMakeLists.txt sets it
+# up) and compiles in unity batches (ZARV_UNITY, scripts/unity_groups.py).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
