@@ -5,14 +5,13 @@
 #include <QString>
 #include <QtTest/QtTest>
 
+#include "support/SpurPair.h"  // radians(), the one conversion of every test
 #include "windows/pair/AngleDialog.h"
 
 namespace zarv::test {
 
 inline const QString kGrau = QString::fromUtf8("°");
 inline const QString kSegundos = "\"";
-
-inline float radians(double degrees) { return static_cast<float>(degrees * 3.141592654 / 180); }
 
 inline void typeDigits(ui::AngleDialog* d, const char* digits)
 {
