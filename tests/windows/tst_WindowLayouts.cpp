@@ -30,6 +30,7 @@
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/machining/ChangeGearSetups.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -221,14 +222,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // A prime tooth number with a negative differential ratio.
-        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
-        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
-        gPerfilRef.gEntradasFerramenta = 1;
-        gGeo.gNumDentes1 = 101;
-        gGeo.gModuloNormal = 3;
-        gGeo.gAnguloHelice = 0;
-        gDadosJogo.gPrimoDisponivel = 0;
-        gDadosJogo.gPrimo = -1;
+        test::primoForaDaLista();
         Window* r = WindowRegistry::instance().show("frmResultJDR");
         QVERIFY(r);
         QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);

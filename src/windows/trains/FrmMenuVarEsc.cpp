@@ -12,6 +12,7 @@
 #include "core/trains/Variators.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/single/ConfigWindow.h"
+#include "windows/trains/OpcoesJDRJanela.h"
 
 namespace zarv::ui {
 
@@ -19,7 +20,7 @@ namespace {
 
 QPixmap figura(const char* nome)
 {
-    return QPixmap(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, nome + 1)));
+    return QPixmap(caminhoFiguraJDR(nome));
 }
 
 class FrmMenuVarEsc : public ConfigWindow {

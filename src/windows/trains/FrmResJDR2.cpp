@@ -19,6 +19,7 @@
 #include "core/state/ProgramState.h"
 #include "core/trains/PairOptions.h"
 #include "core/trains/SetupJDR.h"
+#include "windows/trains/OpcoesJDRJanela.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -57,10 +58,7 @@ public:
         for (int i = 0; i < 3; ++i)
             s.push_back({ControlKind::Option, "optgre", i, kGre[i], 200, 280 + 290 * i, 800, 260, "fraGrupoEnsaio"});
         buildControls(s);
-        const trains::OpcoesJDR padrao;
-        option("optmodifhelice", padrao.linhaFlanco)->setChecked(true);
-        option("optgrf", padrao.grupoFuncao)->setChecked(true);
-        option("optgre", padrao.grupoEnsaio)->setChecked(true);
+        marcaOpcoesJDR(*this, trains::OpcoesJDR{});
 
         auto* g = new QTableWidget(this);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -196,17 +194,9 @@ private:
             g->setCurrentCell(*linha - 1, 0);
     }
 
-    static QIcon figura(const char* nome)
-    {
-        return QIcon(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, nome + 1)));
-    }
+    static QIcon figura(const char* nome) { return QIcon(caminhoFiguraJDR(nome)); }
 
-    void mostraOpcoes(bool v)
-    {
-        for (const char* f : {"fraModifLinhaFlanco", "fraGrupoFuncion", "fraGrupoEnsaio"})
-            frame(f)->setVisible(v);
-        check("chkProtuber")->setVisible(v);
-    }
+    void mostraOpcoes(bool v) { mostraOpcoesJDR(*this, v); }
 
     void cliqueLinha()
     {
@@ -237,25 +227,13 @@ private:
             button("cmdResultJDROk")->setFocus();
     }
 
-    int marcado(const char* grupo, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (option(grupo, i)->isChecked())
-                return i;
-        return 0;
-    }
-
     void ok()
     {
         const int r = grade()->currentRow();
         const size_t linhas = cremalheira() ? cremalheira_.linhas.size() : tabela_.linhas.size();
         if (r < 0 || r >= static_cast<int>(linhas))
             return;
-        trains::OpcoesJDR o;
-        o.linhaFlanco = marcado("optmodifhelice", 4);
-        o.grupoFuncao = marcado("optgrf", 4);
-        o.grupoEnsaio = marcado("optgre", 3);
-        o.protuberancia = check("chkProtuber")->isChecked() ? 1 : 0;
+        const trains::OpcoesJDR o = opcoesJDRMarcadas(*this);
         if (cremalheira())
             trains::sOkCremalheira(r + 1, o);
         else

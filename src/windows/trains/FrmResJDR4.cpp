@@ -24,6 +24,7 @@
 #include "windows/framework/PictureBox.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/trains/OpcoesJDRJanela.h"
 #include "windows/workflow/ModuleLinks.h"
 
 namespace zarv::ui {
@@ -68,10 +69,7 @@ public:
                          "fraLegendaJDR"});
         }
         buildControls(s);
-        const trains::OpcoesJDR padrao;
-        option("optmodifhelice", padrao.linhaFlanco)->setChecked(true);
-        option("optgrf", padrao.grupoFuncao)->setChecked(true);
-        option("optgre", padrao.grupoEnsaio)->setChecked(true);
+        marcaOpcoesJDR(*this, trains::OpcoesJDR{});
 
         auto* g = new QTableWidget(this);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -128,11 +126,7 @@ protected:
     void onActivate() override
     {
         // The options kept in the settings file, preselected (nothing is stored before OK).
-        const trains::OpcoesJDR o = trains::fOpcoesArquivoJDR();
-        option("optmodifhelice", o.linhaFlanco)->setChecked(true);
-        option("optgrf", o.grupoFuncao)->setChecked(true);
-        option("optgre", o.grupoEnsaio)->setChecked(true);
-        check("chkProtuber")->setChecked(o.protuberancia == 1);
+        marcaOpcoesJDR(*this, trains::fOpcoesArquivoJDR());
 
         QTableWidget* g = grade();
         g->clear();
@@ -181,17 +175,9 @@ protected:
     }
 
 private:
-    static QIcon figura(const char* nome)
-    {
-        return QIcon(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, nome + 1)));
-    }
+    static QIcon figura(const char* nome) { return QIcon(caminhoFiguraJDR(nome)); }
 
-    void mostraOpcoes(bool v)
-    {
-        for (const char* f : {"fraModifLinhaFlanco", "fraGrupoFuncion", "fraGrupoEnsaio"})
-            frame(f)->setVisible(v);
-        check("chkProtuber")->setVisible(v);
-    }
+    void mostraOpcoes(bool v) { mostraOpcoesJDR(*this, v); }
 
     void cliqueLinha()
     {
@@ -202,24 +188,12 @@ private:
         mostraOpcoes(true);
     }
 
-    int marcado(const char* grupo, int n) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (option(grupo, i)->isChecked())
-                return i;
-        return 0;
-    }
-
     void ok()
     {
         const int r = grade()->currentRow();
         if (r < 0 || r >= static_cast<int>(tabela_.linhas.size()))
             return;
-        trains::OpcoesJDR o;
-        o.linhaFlanco = marcado("optmodifhelice", 4);
-        o.grupoFuncao = marcado("optgrf", 4);
-        o.grupoEnsaio = marcado("optgre", 3);
-        o.protuberancia = check("chkProtuber")->isChecked() ? 1 : 0;
+        const trains::OpcoesJDR o = opcoesJDRMarcadas(*this);
         trains::sOkOpcaoEpicicloidal(tabela_.linhas[static_cast<size_t>(r)], r + 1, o);
     }
 

@@ -24,6 +24,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/single/ConfigWindow.h"
+#include "windows/trains/OpcoesJDRJanela.h"
 #include "windows/workflow/ModuleLinks.h"
 
 namespace zarv::ui {
@@ -369,10 +370,7 @@ public:
         for (int i = 0; i < 3; ++i)
             s.push_back({ControlKind::Option, "optgre", i, kGre[i], 200, 280 + 280 * i, 800, 260, "fraGrupoEnsaio"});
         buildControls(s);
-        const trains::OpcoesJDR padrao;
-        option("optmodifhelice", padrao.linhaFlanco)->setChecked(true);
-        option("optgrf", padrao.grupoFuncao)->setChecked(true);
-        option("optgre", padrao.grupoEnsaio)->setChecked(true);
+        marcaOpcoesJDR(*this, trains::OpcoesJDR{});
         // The pair options form one group of their own.
         auto* pares = new QButtonGroup(this);
         pares->setExclusive(true);
@@ -442,11 +440,7 @@ protected:
 
     void onActivate() override
     {
-        const trains::OpcoesJDR o = trains::sLeSetupJDR(trains::kArquivoSetupJDR5);
-        option("optmodifhelice", o.linhaFlanco)->setChecked(true);
-        option("optgrf", o.grupoFuncao)->setChecked(true);
-        option("optgre", o.grupoEnsaio)->setChecked(true);
-        check("chkProtuber")->setChecked(o.protuberancia == 1);
+        marcaOpcoesJDR(*this, trains::sLeSetupJDR(trains::kArquivoSetupJDR5));
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
@@ -464,12 +458,7 @@ private:
         const int par = selected("optPar7", 7);
         if (par < 0 || !option("optPar7", par)->isEnabled())
             return;
-        trains::OpcoesJDR o;
-        o.linhaFlanco = std::max(0, selected("optmodifhelice", 4));
-        o.grupoFuncao = std::max(0, selected("optgrf", 4));
-        o.grupoEnsaio = std::max(0, selected("optgre", 3));
-        o.protuberancia = check("chkProtuber")->isChecked() ? 1 : 0;
-        trains::sOkParVariador(par + 1, o);
+        trains::sOkParVariador(par + 1, opcoesJDRMarcadas(*this));
     }
 };
 

@@ -26,6 +26,7 @@
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/machining/ChangeGearSetups.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -177,14 +178,7 @@ private slots:
     // whose ratios match the machine's constants; the window ends idle.
     void primeRunFillsBothGrids()
     {
-        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
-        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
-        gPerfilRef.gEntradasFerramenta = 1;
-        gGeo.gNumDentes1 = 101;
-        gGeo.gModuloNormal = 3;
-        gGeo.gAnguloHelice = 0;
-        gDadosJogo.gPrimoDisponivel = 0;
-        gDadosJogo.gPrimo = -1;
+        test::primoForaDaLista();
         WindowRegistry::instance().show("frmResultJDR");
         ativa("frmResultJDR");
         Window* w = janela("frmResultJDR");

@@ -26,6 +26,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/report/ReportPdf.h"
 #include "windows/platform/QtPrinter.h"
 #include "windows/report/FrmSelecPrintCCC.h"
 
@@ -36,20 +37,7 @@ using test::janela;
 
 namespace {
 
-void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QString textoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+void esvazia() { test::esvaziaEventos(); }
 
 // Captions and values of the result window's ten rows.
 QStringList resultado()
@@ -70,9 +58,8 @@ class BacklashReportTest : public QObject {
     // Print on the toolbar with the given sheet boxes to a PDF; its text.
     QString imprime(bool folha1, bool folha2)
     {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("jogo.pdf");
-        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        test::ImpressoraPdf impressora("jogo.pdf");
+        const QString& pdf = impressora.caminho();
         app::tbrToolbarButtonClick(6);
         Window* w = janela(report::kFrmSelecPrintCCC);
         if (w == nullptr)
@@ -91,13 +78,11 @@ class BacklashReportTest : public QObject {
                 QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
         }
         w->button("cmdPrintOk")->click();
-        esvazia();
-        setReportPrinterSource({});
-        if (janela(report::kFrmSelecPrintCCC) != nullptr || !QFile::exists(pdf))
+        if (!impressora.impresso())
             return {};
         if (qEnvironmentVariableIsSet("ZARV_PDF_COPIA"))  // for a look at the sheets
             QFile::copy(pdf, qEnvironmentVariable("ZARV_PDF_COPIA") + QFileInfo(pdf).fileName());
-        return textoPdf(pdf);
+        return impressora.texto();
     }
 
 private slots:

@@ -27,6 +27,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/report/ReportPdf.h"
 #include "windows/platform/QtPrinter.h"
 #include "windows/report/FrmSelecPrintCCC.h"
 #include "windows/workflow/InputDialog.h"
@@ -41,20 +42,7 @@ namespace {
 constexpr int kBotaoJDR = 27;
 constexpr int kBotaoPrint = 6;
 
-void flush()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QString textoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+void flush() { test::esvaziaEventos(); }
 
 // Types the value(s) of a dialog and presses OK.
 void responde(const char* nome, const char* v0, const char* v1 = nullptr)
@@ -115,15 +103,11 @@ class GearTrainReportsTest : public QObject {
     // "&Imprimir" to a PDF; its text.
     QString imprime(Window* w)
     {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("relatorio.pdf");
-        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        test::ImpressoraPdf pdf;
         QTest::mouseClick(w->button("cmdPrintOk"), Qt::LeftButton);
-        flush();
-        setReportPrinterSource({});
-        if (janela(report::kFrmSelecPrintCCC) != nullptr || !QFile::exists(pdf))
+        if (!pdf.impresso())
             return {};
-        return textoPdf(pdf);
+        return pdf.texto();
     }
 
 private slots:

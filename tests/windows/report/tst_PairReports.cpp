@@ -34,6 +34,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/report/ReportPdf.h"
 #include "windows/platform/QtPrinter.h"
 #include "windows/report/FrmSelecPrintCCC.h"
 #include "windows/workflow/InputDialog.h"
@@ -47,20 +48,7 @@ namespace {
 
 constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 
-void flush()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QString textoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+void flush() { test::esvaziaEventos(); }
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
@@ -75,23 +63,20 @@ class PairReportsTest : public QObject {
     template <class Abre>
     QString imprime(Abre abre)
     {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("relatorio.pdf");
-        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        test::ImpressoraPdf impressora;
         abre();
         Window* w = janela(report::kFrmSelecPrintCCC);
         if (w == nullptr)
             return {};
         w->button("cmdPrintOk")->click();
-        flush();
-        setReportPrinterSource({});
-        if (janela(report::kFrmSelecPrintCCC) != nullptr || !QFile::exists(pdf))
+        if (!impressora.impresso())
             return {};
+        const QString& pdf = impressora.caminho();
         // To look at the pages: ZARV_REPORT_PDF names a folder that keeps them.
         if (qEnvironmentVariableIsSet("ZARV_REPORT_PDF"))
             QFile::copy(pdf, qEnvironmentVariable("ZARV_REPORT_PDF") + "/" +
                                  QString::fromUtf8(QTest::currentTestFunction()) + "_" + QString::number(++impressos_) + ".pdf");
-        return textoPdf(pdf);
+        return impressora.texto();
     }
     QString imprimeDaBarra()
     {

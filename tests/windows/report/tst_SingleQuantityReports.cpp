@@ -21,6 +21,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/report/ReportPdf.h"
 #include "windows/platform/QtPrinter.h"
 #include "windows/report/FrmSelecPrintCCC.h"
 
@@ -35,20 +36,7 @@ constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 
 void par(float beta) { test::parDeslocado(beta); }
 
-void flush()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QString textoPdf(const QString& pdf)
-{
-    QProcess p;
-    p.start("pdftotext", {"-layout", pdf, "-"});
-    if (!p.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+void flush() { test::esvaziaEventos(); }
 
 // The values of the given rows of the result window.
 QStringList valores(std::initializer_list<int> linhas)
@@ -68,19 +56,15 @@ class SingleQuantityReportsTest : public QObject {
     // Print from the toolbar to a PDF; the text of the PDF.
     QString imprime()
     {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath("relatorio.pdf");
-        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        test::ImpressoraPdf pdf;
         app::tbrToolbarButtonClick(6);  // Print
         Window* w = janela(report::kFrmSelecPrintCCC);
         if (w == nullptr)
             return {};
         w->button("cmdPrintOk")->click();
-        flush();
-        setReportPrinterSource({});
-        if (janela(report::kFrmSelecPrintCCC) != nullptr || !QFile::exists(pdf))
+        if (!pdf.impresso())
             return {};
-        return textoPdf(pdf);
+        return pdf.texto();
     }
 
     void confere(const QString& t, const char* titulo, const QStringList& resultados)

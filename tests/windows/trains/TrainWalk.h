@@ -4,8 +4,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QList>
 #include <QStringList>
+#include <QTableWidget>
 #include <QtTest/QtTest>
+
+#include <string>
 
 #include "windows/RealWindows.h"
 #include "windows/WindowWalk.h"
@@ -26,6 +30,19 @@ inline QStringList rotulos(const char* caixa, int n)
     for (int i = 0; i < n; ++i)
         l << janela(caixa)->label("lblCxDados", i)->text();
     return l;
+}
+
+// The cells of a grid, row by row.
+inline QList<QStringList> celulas(QTableWidget* g)
+{
+    QList<QStringList> t;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        QStringList linha;
+        for (int c = 0; c < g->columnCount(); ++c)
+            linha << (g->item(r, c) ? g->item(r, c)->text() : QString());
+        t << linha;
+    }
+    return t;
 }
 
 // Makes a window the active one, as a click on it does.
@@ -79,6 +96,25 @@ inline void sugere(const char* nome, int n, const char* escolha = nullptr)
     QVERIFY2(d->okButton()->isEnabled(), nome);
     QTest::mouseClick(d->okButton(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The tooth-form steps of a pair after its table, from frmFatorKa to
+// frmQualidade (frmLargCont left out when the train has no such step), each
+// confirmed with its suggestions: no message shown, the dialog closed.
+inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura = true)
+{
+    struct Passo { const char* janela; int sugestoes; const char* escolha; };
+    for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
+                           Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
+                           Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
+                           Passo{"frmQualidade", 0, nullptr}}) {
+        if (!comLargura && std::string(p.janela) == "frmLargCont")
+            continue;
+        sugere(p.janela, p.sugestoes, p.escolha);
+        for (const auto& msg : env.messages->shown)
+            QFAIL(msg.text.c_str());
+        QVERIFY2(!janela(p.janela), p.janela);
+    }
 }
 
 } // namespace zarv::test::trens

@@ -38,19 +38,6 @@ namespace {
 
 constexpr int kBotaoJDR = 27;
 
-// Every cell of a grid, row by row.
-QList<QStringList> celulas(QTableWidget* g)
-{
-    QList<QStringList> t;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList linha;
-        for (int c = 0; c < g->columnCount(); ++c)
-            linha << (g->item(r, c) ? g->item(r, c)->text() : QString());
-        t << linha;
-    }
-    return t;
-}
-
 // The texts of every label of a window by name and index.
 QStringList textos(const char* nome, const char* controle, int n)
 {
@@ -327,14 +314,7 @@ private slots:
         semMensagens();
         QVERIFY(!janela("frmX"));
         QCOMPARE(janela("frmJDR6")->label("lblCxDados", 6)->text().isEmpty(), false);
-        struct Passo { const char* janela; int sugestoes; const char* escolha; };
-        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
-                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
-                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmQualidade", 0, nullptr}}) {
-            sugere(p.janela, p.sugestoes, p.escolha);
-            semMensagens();
-            QVERIFY2(!janela(p.janela), p.janela);
-        }
+        confirmaPassosDoPar(*env_, false);
         const QStringList caixa = rotulos("frmJDR6", 19);
         for (int i = 0; i <= 18; ++i)
             QVERIFY2(!caixa.at(i).isEmpty() || i == 0, qPrintable(QString::number(i)));

@@ -236,15 +236,7 @@ private slots:
         QCOMPARE(gGeo.gNumDentes1, z1.toFloat());
         QCOMPARE(gGeo.gNumDentes2, z2.toFloat());
         QVERIFY(janela("frmFatorKa"));
-        struct Passo { const char* janela; int sugestoes; const char* escolha; };
-        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
-                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
-                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
-                               Passo{"frmQualidade", 0, nullptr}}) {
-            sugere(p.janela, p.sugestoes, p.escolha);
-            semMensagens();
-            QVERIFY2(!janela(p.janela), p.janela);
-        }
+        confirmaPassosDoPar(*env_);
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         Window* caixa = janela("frmJDR2");
         QVERIFY(caixa->frame("fraComplem5")->isVisible());
@@ -365,19 +357,6 @@ private slots:
 ZARV_WINDOW_TEST(GearTrains, GearTrainsTest);
 
 namespace {
-
-// The cells of a grid, row by row.
-QList<QStringList> celulas(QTableWidget* g)
-{
-    QList<QStringList> t;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QStringList linha;
-        for (int c = 0; c < g->columnCount(); ++c)
-            linha << (g->item(r, c) ? g->item(r, c)->text() : QString());
-        t << linha;
-    }
-    return t;
-}
 
 // The window as the user sees it, saved when ZARV_SCREENSHOT_DIR names a folder.
 void retrato(Window* w, const char* nome)
@@ -562,15 +541,7 @@ private slots:
         QCOMPARE(workflow::mainFrame().panel(3).text, std::string(" LF: E Relief "));
         QCOMPARE(gDadosJogo.gRotuloGrupoVB, std::string("3º VB"));
 
-        struct Passo { const char* janela; int sugestoes; const char* escolha; };
-        for (const Passo& p : {Passo{"frmFatorKa", 2, nullptr}, Passo{"frmDiamUtilCab", 2, nullptr},
-                               Passo{"frmRaiosCristas", 2, nullptr}, Passo{"frmDiamPes", 2, "cmdPerf"},
-                               Passo{"frmEspessuras", 2, nullptr}, Passo{"frmLargCont", 1, nullptr},
-                               Passo{"frmQualidade", 0, nullptr}}) {
-            sugere(p.janela, p.sugestoes, p.escolha);
-            semMensagens();
-            QVERIFY2(!janela(p.janela), p.janela);
-        }
+        confirmaPassosDoPar(*env_);
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         Window* caixa = janela("frmJDR");
         QVERIFY(caixa->frame("fraComplem5")->isVisible());

@@ -1,0 +1,70 @@
+#pragma once
+// Printing a report to a PDF in the window tests: the report window's printer
+// becomes a PDF file in a temporary folder while the object lives, and the
+// PDF is read back with pdftotext.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include "core/report/ImpressaoRelatorio.h"
+#include "windows/WindowWalk.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/FrmSelecPrintCCC.h"
+
+namespace zarv::test {
+
+// Delivers the posted events and the deletions of closed windows.
+inline void esvaziaEventos()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The text of a PDF as pdftotext lays it out (empty when it does not finish).
+inline QString textoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    if (!p.waitForFinished(20000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The report window prints to the PDF named here while this object lives.
+class ImpressoraPdf {
+public:
+    explicit ImpressoraPdf(const char* arquivo = "relatorio.pdf") : pdf_(dir_.filePath(arquivo))
+    {
+        const QString pdf = pdf_;
+        ui::setReportPrinterSource(
+            [pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(ui::QtPrinter::toPdf(pdf)); });
+    }
+    ~ImpressoraPdf() { ui::setReportPrinterSource({}); }
+    ImpressoraPdf(const ImpressoraPdf&) = delete;
+    ImpressoraPdf& operator=(const ImpressoraPdf&) = delete;
+
+    const QString& caminho() const { return pdf_; }
+
+    // After "&Imprimir": the events delivered, the printer dialog back; true
+    // when the report window closed and the PDF was written.
+    bool impresso()
+    {
+        esvaziaEventos();
+        ui::setReportPrinterSource({});
+        return janela(report::kFrmSelecPrintCCC) == nullptr && QFile::exists(pdf_);
+    }
+
+    // The text of the PDF.
+    QString texto() const { return textoPdf(pdf_); }
+
+private:
+    QTemporaryDir dir_;
+    QString pdf_;
+};
+
+} // namespace zarv::test
