@@ -110,14 +110,10 @@ TabelaEpicicloidal fTabelaEpicicloidal()
         o.corrigida = corrigida;
         t.linhas.push_back(o);
     }
-    double limite = 4;
-    for (size_t r = 0; r < t.linhas.size(); ++r) {
-        const double v = std::abs(num::parseNumber(num::formatMask(t.linhas[r].somaPH, "0.000")));
-        if (v < limite) {
-            limite = v;
-            t.linhaPreferida = static_cast<int>(r + 1);
-        }
-    }
+    std::vector<float> somas;
+    for (const OpcaoEpicicloidal& o : t.linhas)
+        somas.push_back(o.somaPH);
+    t.linhaPreferida = fLinhaMenorSoma(somas);
     return t;
 }
 

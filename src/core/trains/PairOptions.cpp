@@ -57,6 +57,20 @@ DivisaoDesloc fDivideSomaDesloc(double z1, double z2, float soma)
     return d;
 }
 
+int fLinhaMenorSoma(const std::vector<float>& somas)
+{
+    int linha = 0;
+    double limite = 4;
+    for (size_t r = 0; r < somas.size(); ++r) {
+        const double v = std::abs(num::parseNumber(num::formatMask(somas[r], "0.000")));
+        if (v < limite) {
+            limite = v;
+            linha = static_cast<int>(r + 1);
+        }
+    }
+    return linha;
+}
+
 TabelaPares fTabelaPares()
 {
     TabelaPares t;
@@ -115,14 +129,10 @@ TabelaPares fTabelaPares()
         }
         t.linhas.push_back(o);
     }
-    double limite = 4;
-    for (size_t r = 0; r < t.linhas.size(); ++r) {
-        const double v = std::abs(num::parseNumber(num::formatMask(t.linhas[r].somaX, "0.000")));
-        if (v < limite) {
-            limite = v;
-            t.linhaAssistente = static_cast<int>(r + 1);
-        }
-    }
+    std::vector<float> somas;
+    for (const OpcaoPar& o : t.linhas)
+        somas.push_back(o.somaX);
+    t.linhaAssistente = fLinhaMenorSoma(somas);
     return t;
 }
 

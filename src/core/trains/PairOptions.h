@@ -36,6 +36,10 @@ struct DivisaoDesloc {
 };
 DivisaoDesloc fDivideSomaDesloc(double z1, double z2, float soma);
 
+// The 1-based row whose sum of shifts, as shown to three decimals, is the
+// smallest in size and below 4 (the first of equals); 0 for none.
+int fLinhaMenorSoma(const std::vector<float>& somas);
+
 // The search, from the ratio, module, centre distance and angles entered.
 TabelaPares fTabelaPares();
 
