@@ -25,43 +25,19 @@ constexpr int kPassosFiletePorVariante[2] = {100, 50};
 constexpr int kPassosContinuacao = 50;
 constexpr int kPassosTrocoideCanto = 30;
 
-struct Valores {
-    double z, mn, beta, m0, b0, d0, r, rb, at0, a0, ap, aK, S0, S0t, hf, rk, hp, hq, pr, s, c0, xc, hc, th0, da, df;
+struct Valores : DadosDenteInv {
+    double beta, th0, da;
     int tipo;
 };
 
 Valores fValores()
 {
-    const auto& g = gGeo;
     const auto& i = gDadosInv;
-    const auto& p = gPerfilRef;
     Valores v{};
-    v.z = g.gNumDentes1;
-    v.mn = g.gModuloNormal;
-    v.beta = g.gAnguloHelice;
-    v.m0 = i.gInvModulo;
-    v.b0 = i.gInvAnguloHelice;
-    v.d0 = i.gInvDiamRef;
-    v.r = v.d0 / 2;
-    v.rb = i.gInvRaioBase;
-    v.at0 = g.gAnguloPressaoT;
-    v.a0 = p.gAnguloPressaoFerr;
-    v.ap = p.gAnguloProtuberancia;
-    v.aK = p.gAngChanfro;
-    v.S0 = i.gPerfilInvAux1;
-    v.S0t = i.gRazaoInvolut;
-    v.hf = i.gPerfilInvAux2;
-    v.rk = p.gRaioCrista1;
-    v.hp = p.gAltProtub;
-    v.hq = p.gAltChanfro;
-    v.pr = p.gValorSobremetal;
-    v.s = p.gSobremetalFlanco;
-    v.c0 = i.gPerfilFerrDif2;
-    v.xc = i.gPerfilFerrAux;
-    v.hc = i.gPerfilFerrDif1;
+    static_cast<DadosDenteInv&>(v) = fDadosDenteInv();
+    v.beta = gGeo.gAnguloHelice;
     v.th0 = i.gInvEscala;
     v.da = i.gDiamCabDesenho;
-    v.df = i.gModuloDesenho;
     v.tipo = i.gTipoPerfilFerr;
     return v;
 }

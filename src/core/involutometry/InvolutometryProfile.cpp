@@ -156,4 +156,36 @@ void sDefineCamadasInv(bool varias)
     i.gCamadaLCentro = nome("LCentro");
 }
 
+DadosDenteInv fDadosDenteInv()
+{
+    const auto& g = gGeo;
+    const auto& i = gDadosInv;
+    const auto& p = gPerfilRef;
+    DadosDenteInv d{};
+    d.z = g.gNumDentes1;
+    d.mn = g.gModuloNormal;
+    d.d0 = i.gInvDiamRef;
+    d.r = d.d0 / 2;
+    d.m0 = i.gInvModulo;
+    d.b0 = i.gInvAnguloHelice;
+    d.rb = i.gInvRaioBase;
+    d.at0 = g.gAnguloPressaoT;
+    d.a0 = p.gAnguloPressaoFerr;
+    d.ap = p.gAnguloProtuberancia;
+    d.aK = p.gAngChanfro;
+    d.S0 = i.gPerfilInvAux1;
+    d.S0t = i.gRazaoInvolut;
+    d.hf = i.gPerfilInvAux2;
+    d.rk = p.gRaioCrista1;
+    d.hp = p.gAltProtub;
+    d.hq = p.gAltChanfro;
+    d.pr = p.gValorSobremetal;
+    d.s = p.gSobremetalFlanco;
+    d.c0 = i.gPerfilFerrDif2;
+    d.xc = i.gPerfilFerrAux;
+    d.hc = i.gPerfilFerrDif1;
+    d.df = i.gModuloDesenho;
+    return d;
+}
+
 } // namespace zarv

@@ -49,4 +49,13 @@ double fAngHel(double mod2, double angPre2, double raioBase);
 // The ten DXF layer names: each its own (varias) or all "Linhas".
 void sDefineCamadasInv(bool varias);
 
+// The wheel and the hob as the figure and the tooth section read them from
+// the program-wide values, in double: numbers of teeth, modules, radii and
+// angles of the wheel and the tool, the profile values of the two stages
+// above and the drawing scale of the tool profile.
+struct DadosDenteInv {
+    double z, mn, r, d0, m0, b0, rb, at0, a0, ap, aK, S0, S0t, hf, rk, hp, hq, pr, s, c0, xc, hc, df;
+};
+DadosDenteInv fDadosDenteInv();
+
 } // namespace zarv

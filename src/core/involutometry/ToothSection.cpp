@@ -22,43 +22,19 @@ constexpr float kMeioPiF = 1.570796327f;
 using inv::Caneta;
 using inv::Destino;
 
-struct Dente {
-    double z, mn, r, d0, m0, b0, rb, at0, a0, ap, aK, S0, S0t, hf, rk, hp, hq, pr, s, x0, c0, xc, hc, ra, df, sn;
+struct Dente : DadosDenteInv {
+    double x0, ra, sn;
     bool varA;  // the rolling line does not cut the tip radius
 };
 
 Dente fDente()
 {
-    const auto& g = gGeo;
     const auto& i = gDadosInv;
-    const auto& p = gPerfilRef;
     Dente d{};
-    d.z = g.gNumDentes1;
-    d.mn = g.gModuloNormal;
-    d.d0 = i.gInvDiamRef;
-    d.r = d.d0 / 2;
-    d.m0 = i.gInvModulo;
-    d.b0 = i.gInvAnguloHelice;
-    d.rb = i.gInvRaioBase;
-    d.at0 = g.gAnguloPressaoT;
-    d.a0 = p.gAnguloPressaoFerr;
-    d.ap = p.gAnguloProtuberancia;
-    d.aK = p.gAngChanfro;
-    d.S0 = i.gPerfilInvAux1;
-    d.S0t = i.gRazaoInvolut;
-    d.hf = i.gPerfilInvAux2;
-    d.rk = p.gRaioCrista1;
-    d.hp = p.gAltProtub;
-    d.hq = p.gAltChanfro;
-    d.pr = p.gValorSobremetal;
-    d.s = p.gSobremetalFlanco;
+    static_cast<DadosDenteInv&>(d) = fDadosDenteInv();
     d.x0 = i.gPerfilFerrPontos;
-    d.c0 = i.gPerfilFerrDif2;
-    d.xc = i.gPerfilFerrAux;
-    d.hc = i.gPerfilFerrDif1;
     d.ra = i.gDiamCabDesenho / 2.0;
-    d.df = i.gModuloDesenho;
-    d.sn = g.gEspessura1;
+    d.sn = gGeo.gEspessura1;
     d.varA = static_cast<float>((1 - std::sin(d.a0)) * d.rk) < i.gPerfilInvAux2;
     return d;
 }

@@ -70,17 +70,12 @@ void espessurasTeoricas()
         static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
 }
 
-// One stage by ratio and centre distance: every row of the box, then the
-// complete geometry and its sheet.
-void restauraPar()
+// Rows 4 to 17 of a stage's box (frmJDR2 and frmJDR4 alike): angles, tip
+// factors, diameters, thicknesses, face width and quality grade.
+void rotulosDoPar(project::CaixaRestauro& c)
 {
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
-    project::CaixaRestauro c("frmJDR2", kBotoes);
-    c.rotulo(0, "Barra de Status");
-    c.rotulo(1, g.gRelacao, "#0.000000");
-    c.rotulo(2, g.gModuloNormal, "#0.000");
-    c.rotulo(3, g.gDistCentros, "####0.000");
     c.angulo(4, 4, g.gAnguloPressao, u.gUnidAngPressao, "Angulo de perfil normal");
     c.angulo(5, 5, g.gAnguloHelice, u.gUnidAngHelice, "Angulo de hélice");
     c.rotulo(6, gPerfilRef.gKa1, "0.000");
@@ -95,6 +90,19 @@ void restauraPar()
     c.rotulo(15, g.gEspessura2, "###0.000");
     c.rotulo(16, g.gLarguraDentado, "###0.000");
     c.rotulo(17, gDadosTol.gQualidade, "#0");
+}
+
+// One stage by ratio and centre distance: every row of the box, then the
+// complete geometry and its sheet.
+void restauraPar()
+{
+    const GeometriaPar& g = gGeo;
+    project::CaixaRestauro c("frmJDR2", kBotoes);
+    c.rotulo(0, "Barra de Status");
+    c.rotulo(1, g.gRelacao, "#0.000000");
+    c.rotulo(2, g.gModuloNormal, "#0.000");
+    c.rotulo(3, g.gDistCentros, "####0.000");
+    rotulosDoPar(c);
     for (int i = 6; i <= 12; ++i)
         c.edits().visible("frmJDR2", kBotoes, i, true);
     for (int i = 6; i <= 17; ++i)
@@ -112,26 +120,12 @@ void restauraPar()
 void restauraEpicicloidal()
 {
     const GeometriaPar& g = gGeo;
-    const UnidadesAngulos& u = gUnidAng;
     project::CaixaRestauro c("frmJDR4", kBotoes);
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, gDadosJogo.gDiamCentrosPlan, "###0.000");
     c.rotulo(2, fTextoRelacaoJDR(gDadosJogo.gRelacaoJDR));
     c.rotulo(3, g.gModuloNormal, "#0.000");
-    c.angulo(4, 4, g.gAnguloPressao, u.gUnidAngPressao, "Angulo de perfil normal");
-    c.angulo(5, 5, g.gAnguloHelice, u.gUnidAngHelice, "Angulo de hélice");
-    c.rotulo(6, gPerfilRef.gKa1, "0.000");
-    c.rotulo(7, gPerfilRef.gKa2, "0.000");
-    c.rotulo(8, g.gDiamUtilCab1, "###0.000");
-    c.rotulo(9, g.gDiamUtilCab2, "###0.000");
-    c.rotulo(10, gPerfilRef.gRaioCrista1, "#0.000");
-    c.rotulo(11, gPerfilRef.gRaioCrista2, "#0.000");
-    c.rotulo(12, g.gDiamPe1, "###0.000");
-    c.rotulo(13, g.gDiamPe2, "###0.000");
-    c.rotulo(14, g.gEspessura1, "###0.000");
-    c.rotulo(15, g.gEspessura2, "###0.000");
-    c.rotulo(16, g.gLarguraDentado, "###0.000");
-    c.rotulo(17, gDadosTol.gQualidade, "#0");
+    rotulosDoPar(c);
     for (int i = 0; i <= 12; ++i)
         c.edits().visible("frmJDR4", kBotoes, i, true);
     for (int i = 0; i <= 17; ++i) {
@@ -267,9 +261,7 @@ void restauraVariador()
 
     // The chosen pair and its geometry.
     workflow::sSelecionaParVariador();
-    const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));
-    gGeo.gEspessuraTeorica1 = static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
-    gGeo.gEspessuraTeorica2 = static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+    espessurasTeoricas();
     if (gDadosAjuste.gDistMancais == 0)
         gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * gGeo.gLarguraDentado, 1));
     if (gEntCap.gTemperaturaRodas == 0)

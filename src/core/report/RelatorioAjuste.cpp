@@ -26,13 +26,7 @@ void sImprimeFolha1AjusteJogo(Relatorio& r, bool jogo)
     static constexpr double kRegrasJogo[4] = {58.0, 90.0, 193.0, 241.0};
     for (double y : jogo ? kRegrasJogo : kRegrasAjuste)
         p.line(20, y, 180, y);
-    p.setBold(true);
-    p.setItalic(false);
-    p.moveTo(20, 64);
-    p.printLine("Sumário");
-    p.setBold(false);
-    p.setItalic(true);
-    p.printLine();
+    sImprimeTituloSumario(p, 64);
     struct Secao {
         const char* numero;
         const char* titulo;
@@ -45,15 +39,8 @@ void sImprimeFolha1AjusteJogo(Relatorio& r, bool jogo)
                        {"4", "Características de ajuste", 2, "2"}};
     if (jogo)
         secoes[3] = {"4", "Jogo entre flancos", 2, "2"};
-    for (const Secao& s : secoes) {
-        p.setX(20);
-        p.print(s.numero);
-        p.nextZone();
-        p.print(s.titulo);
-        for (int i = 0; i < s.zonas; ++i)
-            p.nextZone();
-        p.printLine(s.folha);
-    }
+    for (const Secao& s : secoes)
+        sImprimeLinhaSumario(p, s.numero, s.titulo, s.zonas, s.folha);
     auto secao = [&p](const char* titulo) {
         p.setBold(true);
         p.setItalic(false);

@@ -60,11 +60,7 @@ void sImprimeCCCFolha1(Relatorio& r)
     p.setItalic(false);
     p.printLine();
     p.printLine();
-    p.moveTo(20, 64);
-    p.printLine("Sumário");
-    p.setBold(false);
-    p.setItalic(true);
-    p.printLine();
+    sImprimeTituloSumario(p, 64);
     // The section titles stand in the print zone after the number; the sheet
     // numbers in one column, at the first zone to the right of the longest title.
     const double zona = p.zoneWidth();

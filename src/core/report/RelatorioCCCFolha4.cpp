@@ -223,21 +223,6 @@ std::optional<GraficoRoda> graficoRoda(int roda, double esquerda, double direita
     return g;
 }
 
-// The thin lines of each pattern kind: levels (horizontal, across the chart)
-// and abscissas (vertical, from the root form line to the tip line).
-struct LinhasFinas {
-    std::vector<int> horizontais, verticais;
-};
-const LinhasFinas kLinhasFinas[7] = {
-    {{}, {4}},
-    {{2}, {2, 3, 4}},
-    {{2, 4}, {2, 3, 4, 6, 9, 10}},
-    {{2, 4}, {4, 7, 8, 10}},
-    {{2, 3}, {4, 7, 8, 11, 12}},
-    {{3}, {4, 13}},
-    {{3}, {4, 13}},
-};
-
 void desenhaPadrao(PrintCursor& p, const GraficoRoda& g, int tipo, double esquerda, double direita)
 {
     if (tipo < 0 || tipo > 6)
@@ -250,9 +235,9 @@ void desenhaPadrao(PrintCursor& p, const GraficoRoda& g, int tipo, double esquer
                g.x[static_cast<std::size_t>(b.x)], g.m[static_cast<std::size_t>(b.y)]);
     }
     p.setLineWidth(1);
-    for (int k : kLinhasFinas[tipo].horizontais)
+    for (int k : fLinhasFinasPadrao(tipo).horizontais)
         p.line(esquerda, g.m[static_cast<std::size_t>(k)], direita, g.m[static_cast<std::size_t>(k)]);
-    for (int k : kLinhasFinas[tipo].verticais)
+    for (int k : fLinhasFinasPadrao(tipo).verticais)
         p.line(g.x[static_cast<std::size_t>(k)], g.m[5], g.x[static_cast<std::size_t>(k)], g.m[0]);
 }
 

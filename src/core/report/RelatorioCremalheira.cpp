@@ -23,17 +23,6 @@ Notacao grega(const char* t) { return {1, t, ""}; }
 // stands beside.
 Valor simples(double v) { return Valor(static_cast<float>(v)); }
 
-void linhaSumario(PrintCursor& p, const char* secao, const char* titulo, int zonas, const char* folha)
-{
-    p.setX(20);
-    p.print(secao);
-    p.nextZone();
-    p.print(titulo);
-    for (int i = 0; i < zonas; ++i)
-        p.nextZone();
-    p.printLine(folha);
-}
-
 // A row the sheet lays out itself: caption, notation pieces, unit and the
 // three value columns.
 void linhaLivre(PrintCursor& p, const std::string& caracteristica, const std::string& latinaAntes,
@@ -73,25 +62,19 @@ void sImprimeCremalheiraFolha1(Relatorio& r)
     sImprimeIdentificacao(r);
     p.line(20, 58, 180, 58);
     p.line(20, 103, 180, 103);
-    p.setBold(true);
-    p.setItalic(false);
-    p.moveTo(20, 64);
-    p.printLine("Sumário");
-    p.setBold(false);
-    p.setItalic(true);
-    p.printLine();
-    linhaSumario(p, "1", "Características geométricas", 1, "1");
-    linhaSumario(p, "2", "Características de ajuste", 2, "2");
-    linhaSumario(p, "3", "Desvios máximos", 2, "3");
-    linhaSumario(p, "4", "Padrões para evolvente", 2, "3");
+    sImprimeTituloSumario(p, 64);
+    sImprimeLinhaSumario(p, "1", "Características geométricas", 1, "1");
+    sImprimeLinhaSumario(p, "2", "Características de ajuste", 2, "2");
+    sImprimeLinhaSumario(p, "3", "Desvios máximos", 2, "3");
+    sImprimeLinhaSumario(p, "4", "Padrões para evolvente", 2, "3");
     if (semJogo) {
         p.printLine();
         p.printLine();
         p.printLine();
     } else {
-        linhaSumario(p, "5", "Temperaturas", 2, "4");
-        linhaSumario(p, "6", "Características de influência no jogo", 1, "4");
-        linhaSumario(p, "7", "Materiais", 3, "4");
+        sImprimeLinhaSumario(p, "5", "Temperaturas", 2, "4");
+        sImprimeLinhaSumario(p, "6", "Características de influência no jogo", 1, "4");
+        sImprimeLinhaSumario(p, "7", "Materiais", 3, "4");
     }
     p.setBold(true);
     p.setItalic(false);

@@ -80,13 +80,7 @@ void sImprimeSumario(Relatorio& r)
     const double yBaixo = epicicloidal() ? 115 : gModulo == "cgc" ? 103 : 107;
     p.line(20, yAlto, 180, yAlto);
     p.line(20, yBaixo, 180, yBaixo);
-    p.setBold(true);
-    p.setItalic(false);
-    p.moveTo(20, 64);
-    p.printLine("Sumário");
-    p.setBold(false);
-    p.setItalic(true);
-    p.printLine();
+    sImprimeTituloSumario(p, 64);
     // The title in the print zone after the number; the sheet numbers in one
     // column, at the first zone right of the longest title.
     const auto linhas = fLinhasSumario();

@@ -43,13 +43,7 @@ void sImprimeInvFolha1(Relatorio& r)
     sImprimeIdentificacao(r);
     for (double y : {62.0, 100.0, 191.0, 234.0})
         p.line(20, y, 180, y);
-    p.setBold(true);
-    p.setItalic(false);
-    p.moveTo(20, 68);
-    p.printLine("Sumário");
-    p.setBold(false);
-    p.setItalic(true);
-    p.printLine();
+    sImprimeTituloSumario(p, 68);
     struct Secao {
         const char* numero;
         const char* titulo;
@@ -61,15 +55,8 @@ void sImprimeInvFolha1(Relatorio& r)
                                          {"3", "Características da ferramenta", 0, "1"},
                                          {"4", "Involutometria", 1, "2"},
                                          {"5", "Desenho do dente", 1, "3"}};
-    for (const Secao& s : kSecoes) {
-        p.setX(20);
-        p.print(s.numero);
-        p.nextZone();
-        p.print(s.titulo);
-        for (int i = 0; i <= s.zonasExtra; ++i)
-            p.nextZone();
-        p.printLine(s.folha);
-    }
+    for (const Secao& s : kSecoes)
+        sImprimeLinhaSumario(p, s.numero, s.titulo, s.zonasExtra + 1, s.folha);
 
     p.setBold(true);
     p.setItalic(false);

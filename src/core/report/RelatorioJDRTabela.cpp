@@ -215,16 +215,25 @@ void linhasPecaDiferencial(Relatorio& r)
     sImprimeLinhaComum(r, "Ângulo de hélice sobre d", {1, "b ", ""}, "gms", 1, g.gAnguloHelice, "", 1);
 }
 
+// The opening rows of a change-gear set (division or differential): title,
+// machine code, the set's constant and the range of wheels available.
+void inicioVariador(PrintCursor& p, const char* conjunto, const char* textoConstante, double constante,
+                    const char* textoRodas, int16_t zMin, int16_t zMax)
+{
+    titulo(p, std::string("Dois estágios - Variadores com engrenagens substituíveis - ") + conjunto);
+    rotulo(p, "Código da máquina:", gDadosJogo.gCodMaquina);
+    rotulo(p, textoConstante, num::formatMask(constante, "##0.000000000"));
+    rotulo(p, textoRodas,
+           "de " + item(static_cast<double>(zMin)) + " a" + item(static_cast<double>(zMax)) + " inclusive");
+}
+
 void corpoDivisao(Relatorio& r)
 {
     PrintCursor& p = r.p;
     const auto& j = gDadosJogo;
     const auto& tr = gTrocaRodas;
-    titulo(p, "Dois estágios - Variadores com engrenagens substituíveis - Divisão");
-    rotulo(p, "Código da máquina:", j.gCodMaquina);
-    rotulo(p, "Constanste de divisão:", num::formatMask(j.gCteDivisao, "##0.000000000"));
-    rotulo(p, "Jogo de rodas (número de dentes) disponíveis:",
-           "de " + item(static_cast<double>(j.gZMinDiv)) + " a" + item(static_cast<double>(j.gZMaxDiv)) + " inclusive");
+    inicioVariador(p, "Divisão", "Constanste de divisão:", j.gCteDivisao, "Jogo de rodas (número de dentes) disponíveis:",
+                   j.gZMinDiv, j.gZMaxDiv);
     p.printAt(20, "Restrições de montagem (limites máximos):");
     p.printAt(110, "z1+z2 = " + (j.gZ12Div != 0 ? item(static_cast<double>(j.gZ12Div)) : std::string("N/E")));
     p.printAt(135, "e");
@@ -260,11 +269,8 @@ void corpoDiferencial(Relatorio& r)
     PrintCursor& p = r.p;
     const auto& j = gDadosJogo;
     const auto& tr = gTrocaRodas;
-    titulo(p, "Dois estágios - Variadores com engrenagens substituíveis - Diferencial");
-    rotulo(p, "Código da máquina:", j.gCodMaquina);
-    rotulo(p, "Constanste do diferencial:", num::formatMask(j.gCteDiferencial, "##0.000000000"));
-    rotulo(p, "Intervalo de rodas (número de dentes) disponíveis:",
-           "de " + item(static_cast<double>(j.gZMinDif)) + " a" + item(static_cast<double>(j.gZMaxDif)) + " inclusive");
+    inicioVariador(p, "Diferencial", "Constanste do diferencial:", j.gCteDiferencial,
+                   "Intervalo de rodas (número de dentes) disponíveis:", j.gZMinDif, j.gZMaxDif);
     linhaCondicoes(p, "Condições:", j.gZ12Dif, j.gZ34Dif, "\" ");
     rotulo(p, "Relação de transmissão ideal:", num::formatMask(tr.gUIdealDif, "#0.000000000"));
     linhaRigor(p, j.gRigorPrecisao);

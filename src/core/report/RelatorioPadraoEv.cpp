@@ -77,20 +77,6 @@ std::optional<GraficoPadraoImpresso> grafico(const RodaPadrao& d, float sy)
     return g;
 }
 
-// Thin lines of each pattern: horizontals at Y indices, verticals at x indices.
-struct Finas {
-    std::vector<int> horizontais, verticais;
-};
-const Finas kFinas[7] = {
-    {{}, {4}},
-    {{2}, {2, 3, 4}},
-    {{2, 4}, {2, 3, 4, 6, 9, 10}},
-    {{2, 4}, {4, 7, 8, 10}},
-    {{2, 3}, {4, 7, 8, 11, 12}},
-    {{3}, {4, 13}},
-    {{3}, {4, 13}},
-};
-
 } // namespace
 
 std::optional<GraficoPadraoImpresso> fGraficoPadraoImpresso(int roda)
@@ -143,9 +129,9 @@ void sImprimePadraoEv(Relatorio& r)
             for (size_t k = 1; k < v.size(); ++k)
                 p.line(X(v[k - 1].x), Yv(v[k - 1].y), X(v[k].x), Yv(v[k].y));
             p.setLineWidth(1);
-            for (int h : kFinas[tipo].horizontais)
+            for (int h : fLinhasFinasPadrao(tipo).horizontais)
                 p.line(kEsquerda, Yv(h), kDireita, Yv(h));
-            for (int c : kFinas[tipo].verticais)
+            for (int c : fLinhasFinasPadrao(tipo).verticais)
                 p.line(X(c), Yv(5), X(c), Yv(0));
         }
         p.setLineStyle(LineStyle::Solid);

@@ -13,13 +13,7 @@ void sImprimeTolFolha1(Relatorio& r)
     sImprimeIdentificacao(r);
     p.line(20, 62, 180, 62);
     p.line(20, 91, 180, 91);
-    p.setBold(true);
-    p.setItalic(false);
-    p.moveTo(20, 68);
-    p.printLine("Sumário");
-    p.setBold(false);
-    p.setItalic(true);
-    p.printLine();
+    sImprimeTituloSumario(p, 68);
     struct Secao {
         const char* numero;
         const char* titulo;
@@ -29,15 +23,8 @@ void sImprimeTolFolha1(Relatorio& r)
     static constexpr Secao kSecoes[3] = {{"1", "Características geométricas", 0, "1"},
                                          {"2", "Desvios máximos", 1, "2"},
                                          {"3", "Padrões para evolvente", 1, "2"}};
-    for (const Secao& s : kSecoes) {
-        p.setX(20);
-        p.print(s.numero);
-        p.nextZone();
-        p.print(s.titulo);
-        for (int i = 0; i <= s.zonasExtra; ++i)
-            p.nextZone();
-        p.printLine(s.folha);
-    }
+    for (const Secao& s : kSecoes)
+        sImprimeLinhaSumario(p, s.numero, s.titulo, s.zonasExtra + 1, s.folha);
     p.setBold(true);
     p.setItalic(false);
     p.printLine();

@@ -181,6 +181,28 @@ void sImprimeIdentificacao(Relatorio& r)
     linha("Data:", hoje());
 }
 
+void sImprimeTituloSumario(PrintCursor& p, double y)
+{
+    p.setBold(true);
+    p.setItalic(false);
+    p.moveTo(20, y);
+    p.printLine("Sumário");
+    p.setBold(false);
+    p.setItalic(true);
+    p.printLine();
+}
+
+void sImprimeLinhaSumario(PrintCursor& p, const char* numero, const char* titulo, int zonas, const char* folha)
+{
+    p.setX(20);
+    p.print(numero);
+    p.nextZone();
+    p.print(titulo);
+    for (int i = 0; i < zonas; ++i)
+        p.nextZone();
+    p.printLine(folha);
+}
+
 void sImprimeTitulosColunas(Relatorio& r)
 {
     PrintCursor& p = r.p;

@@ -57,6 +57,13 @@ void sImprimeRodape(Relatorio& r, int folha);
 void sImprimeIdentificacao(Relatorio& r);
 void sImprimeTitulosColunas(Relatorio& r);
 
+// The "Sumário" heading of a first sheet at (20, y), bold and upright; the
+// contents rows after it are italic, below one empty line.
+void sImprimeTituloSumario(PrintCursor& p, double y);
+// One contents row: the section number, its title in the next print zone,
+// `zonas` moves to the next zone, then the sheet number.
+void sImprimeLinhaSumario(PrintCursor& p, const char* numero, const char* titulo, int zonas, const char* folha);
+
 void sImprimeLinhaMotora(Relatorio& r, const std::string& caracteristica, const Notacao& n,
                          const std::string& unidade, int modoValor, const Valor& valor, const std::string& formato,
                          int comObs = 0, const Valor& obs = Valor(0));

@@ -116,6 +116,21 @@ const std::vector<Vertice>& fContornoPadrao(int tipo)
     return tipo >= 0 && tipo <= 6 ? kContornos[tipo] : kNenhum;
 }
 
+const LinhasFinasPadrao& fLinhasFinasPadrao(int tipo)
+{
+    static const LinhasFinasPadrao kFinas[7] = {
+        {{}, {4}},
+        {{2}, {2, 3, 4}},
+        {{2, 4}, {2, 3, 4, 6, 9, 10}},
+        {{2, 4}, {4, 7, 8, 10}},
+        {{2, 3}, {4, 7, 8, 11, 12}},
+        {{3}, {4, 13}},
+        {{3}, {4, 13}},
+    };
+    static const LinhasFinasPadrao kNenhuma;
+    return tipo >= 0 && tipo <= 6 ? kFinas[tipo] : kNenhuma;
+}
+
 VistaPadrao sDesenhaPadraoEv(DrawingSurface& s, const RodaPadrao& d, bool movida)
 {
     auto& t = gDadosTol;

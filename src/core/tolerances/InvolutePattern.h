@@ -41,6 +41,14 @@ struct Vertice {
 };
 const std::vector<Vertice>& fContornoPadrao(int tipo);
 
+// The thin lines of the printed chart of kind 0..6: levels (Y indices,
+// horizontal across the chart) and abscissas (X indices, vertical from the
+// root form line to the tip line); none outside 0..6.
+struct LinhasFinasPadrao {
+    std::vector<int> horizontais, verticais;
+};
+const LinhasFinasPadrao& fLinhasFinasPadrao(int tipo);
+
 // What the pattern window shows beside the chart: the deviation marks (text,
 // horizontal place as a fraction of the chart's width), the levels (vertical
 // place as a fraction of the height from the top, radius, roll text, legend)

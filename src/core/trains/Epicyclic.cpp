@@ -9,6 +9,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/DrawingSurface.h"
 #include "core/state/ProgramState.h"
+#include "core/trains/PairOptions.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/RouterTable.h"
@@ -85,30 +86,9 @@ TabelaEpicicloidal fTabelaEpicicloidal()
         if (!(somaB >= -2 && somaB <= 4))
             continue;
         // The split of B along the split line, held within -1 .. 2.
-        sNumDentesVirtuais(zZ, zP);
-        float s = 0, zm = 0;
-        sDistribuiDesloc(s, zm, somaB / 2);
-        bool corrigida = false;
-        float xZ = (g.gNumDentesVirtual1 - zm) * s + somaB / 2;
-        if (xZ > 2) {
-            xZ = 2;
-            corrigida = true;
-        }
-        if (xZ < -1) {
-            xZ = -1;
-            corrigida = true;
-        }
-        float xP = somaB - xZ;
-        if (xP > 2) {
-            corrigida = true;
-            xZ += xP - std::trunc(xP);
-            xP = somaB - xZ;
-        }
-        if (xP < -1) {
-            corrigida = true;
-            xZ += xP + 1;
-            xP = somaB - xZ;
-        }
+        const DivisaoDesloc d = fDivideSomaDesloc(zZ, zP, somaB);
+        const bool corrigida = d.corrigida;
+        const float xZ = d.x1, xP = d.x2;
         if (!(xZ >= -1 && xZ <= 2 && xP >= -1 && xP <= 2))
             continue;
         // The ring and the planet-ring mesh (zH + zP is negative).
@@ -130,14 +110,10 @@ TabelaEpicicloidal fTabelaEpicicloidal()
         o.corrigida = corrigida;
         t.linhas.push_back(o);
     }
-    double limite = 4;
-    for (size_t r = 0; r < t.linhas.size(); ++r) {
-        const double v = std::abs(num::parseNumber(num::formatMask(t.linhas[r].somaPH, "0.000")));
-        if (v < limite) {
-            limite = v;
-            t.linhaPreferida = static_cast<int>(r + 1);
-        }
-    }
+    std::vector<float> somas;
+    for (const OpcaoEpicicloidal& o : t.linhas)
+        somas.push_back(o.somaPH);
+    t.linhaPreferida = fLinhaMenorSoma(somas);
     return t;
 }
 

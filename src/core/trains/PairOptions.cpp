@@ -26,6 +26,51 @@ float rnd(double v) { return static_cast<float>(num::roundHalfEven(v)); }
 
 } // namespace
 
+DivisaoDesloc fDivideSomaDesloc(double z1, double z2, float soma)
+{
+    sNumDentesVirtuais(z1, z2);
+    float s = 0, zm = 0;
+    sDistribuiDesloc(s, zm, soma / 2);
+    DivisaoDesloc d;
+    float& x1 = d.x1;
+    float& x2 = d.x2;
+    x1 = (gGeo.gNumDentesVirtual1 - zm) * s + soma / 2;
+    if (x1 > 2) {
+        x1 = 2;
+        d.corrigida = true;
+    }
+    if (x1 < -1) {
+        x1 = -1;
+        d.corrigida = true;
+    }
+    x2 = soma - x1;
+    if (x2 > 2) {
+        d.corrigida = true;
+        x1 += x2 - std::trunc(x2);
+        x2 = soma - x1;
+    }
+    if (x2 < -1) {
+        d.corrigida = true;
+        x1 += x2 + 1;
+        x2 = soma - x1;
+    }
+    return d;
+}
+
+int fLinhaMenorSoma(const std::vector<float>& somas)
+{
+    int linha = 0;
+    double limite = 4;
+    for (size_t r = 0; r < somas.size(); ++r) {
+        const double v = std::abs(num::parseNumber(num::formatMask(somas[r], "0.000")));
+        if (v < limite) {
+            limite = v;
+            linha = static_cast<int>(r + 1);
+        }
+    }
+    return linha;
+}
+
 TabelaPares fTabelaPares()
 {
     TabelaPares t;
@@ -63,30 +108,9 @@ TabelaPares fTabelaPares()
         const float somaX = static_cast<float>((fInv(fArcCos(q)) - fInv(alfaT)) * zSoma / std::tan(alfaN) / 2);
         if (!(somaX >= -2 && somaX <= 4))
             continue;
-        sNumDentesVirtuais(z1, z2);
-        float s = 0, zm = 0;
-        sDistribuiDesloc(s, zm, somaX / 2);
-        bool corrigida = false;
-        float x1 = (g.gNumDentesVirtual1 - zm) * s + somaX / 2;
-        if (x1 > 2) {
-            x1 = 2;
-            corrigida = true;
-        }
-        if (x1 < -1) {
-            x1 = -1;
-            corrigida = true;
-        }
-        float x2 = somaX - x1;
-        if (x2 > 2) {
-            corrigida = true;
-            x1 += x2 - std::trunc(x2);
-            x2 = somaX - x1;
-        }
-        if (x2 < -1) {
-            corrigida = true;
-            x1 += x2 + 1;
-            x2 = somaX - x1;
-        }
+        const DivisaoDesloc d = fDivideSomaDesloc(z1, z2, somaX);
+        const bool corrigida = d.corrigida;
+        const float x1 = d.x1, x2 = d.x2;
         if (!(x1 >= -1 && x1 <= 2 && x2 >= -1 && x2 <= 2) || !std::isfinite(x1) || !std::isfinite(x2))
             continue;
         if (repetida)
@@ -105,14 +129,10 @@ TabelaPares fTabelaPares()
         }
         t.linhas.push_back(o);
     }
-    double limite = 4;
-    for (size_t r = 0; r < t.linhas.size(); ++r) {
-        const double v = std::abs(num::parseNumber(num::formatMask(t.linhas[r].somaX, "0.000")));
-        if (v < limite) {
-            limite = v;
-            t.linhaAssistente = static_cast<int>(r + 1);
-        }
-    }
+    std::vector<float> somas;
+    for (const OpcaoPar& o : t.linhas)
+        somas.push_back(o.somaX);
+    t.linhaAssistente = fLinhaMenorSoma(somas);
     return t;
 }
 

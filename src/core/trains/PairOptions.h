@@ -27,6 +27,19 @@ struct TabelaPares {
     int linhaAssistente = 0;  // 1-based row with the smallest |x1 + x2| (below 4); 0 for none
 };
 
+// The split of a sum of profile shifts between two wheels along the split
+// line (virtual numbers of teeth into gGeo), each shift held within -1 .. 2:
+// the first clamped, the second moved back into range through the first.
+struct DivisaoDesloc {
+    float x1 = 0, x2 = 0;
+    bool corrigida = false;  // a shift was clamped or moved
+};
+DivisaoDesloc fDivideSomaDesloc(double z1, double z2, float soma);
+
+// The 1-based row whose sum of shifts, as shown to three decimals, is the
+// smallest in size and below 4 (the first of equals); 0 for none.
+int fLinhaMenorSoma(const std::vector<float>& somas);
+
 // The search, from the ratio, module, centre distance and angles entered.
 TabelaPares fTabelaPares();
 
