@@ -36,9 +36,11 @@ if [ "${ZARV_PROGRAM_ONLY:-0}" = "1" ]; then
   targets=(--target zarvell)
 else
   # The tests need the program's arithmetic, not its speed: -O1 gives the
-  # same results (no fast-math, no FMA contraction) and compiles faster. Each
-  # object also carries its link-time form for the one-definition check.
-  options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DZARV_CHECK_ODR=ON -DZARV_UNITY=ON)
+  # same results (no fast-math, no FMA contraction) and compiles faster, and
+  # the test code itself needs no optimisation at all. Each object also
+  # carries its link-time form for the one-definition check.
+  options=(-DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG" -DZARV_TEST_OPTIMIZATION=-O0
+           -DZARV_CHECK_ODR=ON -DZARV_UNITY=ON)
 fi
 generator=()
 # A folder configured before keeps its generator.
