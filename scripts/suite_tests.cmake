@@ -1,0 +1,29 @@
+# Writes the CTest entries of a GoogleTest executable, one per test suite:
+#   cmake -D EXE=<executable> -D PREFIX=<name prefix> -D OUT=<file> -P suite_tests.cmake
+# Each entry runs the suite's tests in one process (--gtest_filter=Suite.*),
+# so a suite of fifty tests starts the executable once, not fifty times
+# (under the sanitizers the start of a process costs more than most tests).
+execute_process(COMMAND ${EXE} --gtest_list_tests
+                OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${status}):\n${errors}")
+endif()
+string(REPLACE ";" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(content "")
+set(count 0)
+foreach(line IN LISTS lines)
+  # A suite's line starts at the margin: "Suite." or "Prefix/Suite.  # TypeParam = ...".
+  if(line MATCHES "^([A-Za-z0-9_/]+)\\.")
+    set(suite ${CMAKE_MATCH_1})
+    string(APPEND content
+      "add_test([=[${PREFIX}${suite}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+      "set_tests_properties([=[${PREFIX}${suite}]=] PROPERTIES TIMEOUT 300)\n")
+    math(EXPR count "${count} + 1")
+  endif()
+endforeach()
+if(count EQUAL 0)
+  message(FATAL_ERROR "${EXE} lists no test suite")
+endif()
+file(WRITE ${OUT}.new "${content}")
+file(RENAME ${OUT}.new ${OUT})
