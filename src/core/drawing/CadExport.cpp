@@ -24,9 +24,6 @@ bool pinhaoCremalheira() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
 
 double inv(float a) { return std::tan(static_cast<double>(a)) - a; }
 
-std::string t(float v) { return fTextoDxf(v); }
-std::string t(double v) { return fTextoDxf(v); }
-
 std::string linhaVemor(float x1, float y1, float x2, float y2, const char* fim = ",0,40;")
 {
     return "351," + fTextoVemor(x1) + "," + fTextoVemor(y1) + "," + fTextoVemor(x2) + "," + fTextoVemor(y2) + fim;

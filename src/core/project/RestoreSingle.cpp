@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kPressao = "Angulo de perfil normal";
 constexpr const char* kHelice = "Angulo de hélice";
 
-std::string fmt(double v, const char* mask) { return num::formatMask(v, mask); }
-
 // The labels and step buttons of one data box.
 void paineis(int primeiro, int ultimo)
 {

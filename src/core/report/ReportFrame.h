@@ -17,7 +17,7 @@ struct Relatorio {
     PrintCursor& p;
     std::array<std::string, 6> id{};
     bool padraoRodaMotora = true;  // the pattern window shows the driving wheel's pattern
-    std::string aviso;             // what the user must know of a completed print
+    std::string aviso{};           // what the user must know of a completed print
 };
 
 // A value of a table cell: a number (printed through a mask, or as an angle)

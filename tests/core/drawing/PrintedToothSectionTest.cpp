@@ -69,7 +69,7 @@ TEST_F(SecaoDente, ToothInTheFrameWithItsCaption)
         // and its middle between root chord and tip at 200 mm.
         double xmin = 1e9, xmax = -1e9, ymin = 1e9;
         for (std::size_t i = 5; i < ls.size(); ++i) {
-            for (const auto [x, y] : {std::pair{ls[i].x1, ls[i].y1}, std::pair{ls[i].x2, ls[i].y2}}) {
+            for (const auto& [x, y] : {std::pair{ls[i].x1, ls[i].y1}, std::pair{ls[i].x2, ls[i].y2}}) {
                 EXPECT_TRUE(x >= 20 && x <= 170 && y >= 125 && y <= 275) << x << " " << y;
                 xmin = std::min(xmin, x);
                 xmax = std::max(xmax, x);

@@ -431,8 +431,9 @@ TEST(ProfileShiftChoice, OkAsFactorOrInMm)
         sAplicaDesloc(c.valor, c.emMm, c.soma);
         EXPECT_FLOAT_EQ(gGeo.gDesloc1, c.x1) << c.valor;
         EXPECT_NEAR(gGeo.gDesloc2, c.x2, 1e-6) << c.valor;
-        if (c.x2 == 1e-10f)
+        if (c.x2 == 1e-10f) {
             EXPECT_EQ(gGeo.gDesloc2, 1e-10f) << c.valor;
+        }
         EXPECT_EQ(gGeo.gDeslocEmMm, c.emMm ? 1 : 0);
         EXPECT_EQ(gDadosProjeto[92], c.slot92);
         EXPECT_EQ(gDadosProjeto[39], slotText(gGeo.gDesloc1));

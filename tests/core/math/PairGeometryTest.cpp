@@ -372,8 +372,9 @@ TEST(FilletSearch, UndercutPinionsEndWhereTheFilletMeetsTheInvolute)
         const double R = gDadosDes.gAnguloTrocoide1;
         EXPECT_LE(std::fabs(residuoTrocoide1()), 1e-6) << c.z1;
         EXPECT_LT(R, gGeo.gRaioBase1) << c.z1 << ": below the base circle";
-        if (c.R > 0)
+        if (c.R > 0) {
             EXPECT_NEAR(R, c.R, 5e-6);
+        }
         EXPECT_TRUE(std::isfinite(gGeo.gRecobrimentoPerfil));
     }
     EXPECT_TRUE(msgs->shown.empty());

@@ -230,7 +230,7 @@ TEST(DiamUtilCabDialog, ScanEndsOnLargeWheels)
         EXPECT_TRUE(r.ok) << c.z;
         EXPECT_TRUE(std::isfinite(r.limites.inferior)) << c.z;
         EXPECT_LE(r.limites.inferior, r.limites.superior) << c.z;
-        if (c.roda == 0) EXPECT_GT(r.limites.inferior, c.z * c.mn - 0.2f) << c.z;
+        if (c.roda == 0) { EXPECT_GT(r.limites.inferior, c.z * c.mn - 0.2f) << c.z; }
     }
 }
 

@@ -421,8 +421,9 @@ TEST(ProjectOpen, AFileOfEmptyRecordsNeverLeavesANonFiniteValue)
             const SlotTarget t = row.target();
             if (const auto* f = std::get_if<float*>(&t))
                 EXPECT_TRUE(std::isfinite(**f)) << row.name << " (slot " << row.slot << ")";
-            else if (const auto* d = std::get_if<double*>(&t))
+            else if (const auto* d = std::get_if<double*>(&t)) {
                 EXPECT_TRUE(std::isfinite(**d)) << row.name << " (slot " << row.slot << ")";
+            }
         }
     }
 }

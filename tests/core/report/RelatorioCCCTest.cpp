@@ -366,8 +366,9 @@ TEST_F(RelatorioCCC, Sheet3BacklashChartsWithoutAPositiveMaximum)
         sImprimeCaracAjuste(rel);
         const auto grossos = segmentos(pr, 10);
         EXPECT_EQ(grossos.size(), static_cast<size_t>(c.segmentos)) << c.min;
-        if (c.extremo)
+        if (c.extremo) {
             EXPECT_NE(grossos.front().find(c.extremo), std::string::npos) << grossos.front();
+        }
         for (const auto& l : pr.log)
             EXPECT_EQ(l.find("nan"), std::string::npos) << l;
         EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 3 de 7");

@@ -576,8 +576,9 @@ TEST_F(RelatorioGeometria, CentreDistanceSheetByOption)
         EXPECT_EQ(res.folhas, 1);
         const auto t = pr.texts();
         EXPECT_TRUE(contem(t, "Engrenagens cilíndricas - Distância entre centros"));
-        if (*c.titulo)
+        if (*c.titulo) {
             EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        }
         EXPECT_EQ(conta(t, "Fator de deslocamento do perfil"), c.linhasX) << c.opcao << c.imprimeX;
         EXPECT_EQ(contem(t, "Transmissão para mais lento"), c.nota) << c.opcao;
         EXPECT_EQ(linha(pr, "Distância entre centros"), (Linha{"Distância entre centros", "a", "mm", "-", "95.000", "-"}));
@@ -740,14 +741,16 @@ TEST_F(PadraoImpresso, ChartsTooTallNoneAndWithoutHeight)
         EXPECT_EQ(res.folhas, 1) << c.nome;
         const auto t = pr.texts();
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1") << c.nome;
-        if (c.escala)
+        if (c.escala) {
             EXPECT_TRUE(contem(t, c.escala)) << c.nome;
+        }
         // Header and footer rules, plus the frame when there is a chart.
         const auto n = pr.entries("line").size();
         if (!c.grafico)
             EXPECT_EQ(n, 2u) << c.nome;
-        else if (gDadosTol.gPadraoEvAtual == 7)
+        else if (gDadosTol.gPadraoEvAtual == 7) {
             EXPECT_EQ(n, 2u + 6u) << c.nome;
+        }
         for (const auto& l : pr.entries("line")) {
             std::istringstream in(l.substr(5));
             double x1, y1, x2, y2;

@@ -602,8 +602,9 @@ TEST_F(RelatorioJDR, SteppedVariatorSheet)
             const std::string f = fFiguraRedeVariador(tipo, rede);
             const bool oculta = (tipo == 8 && rede == 4) || (tipo == 9 && rede == 1);
             EXPECT_EQ(f.empty(), oculta) << tipo << " " << rede;
-            if (!f.empty())
+            if (!f.empty()) {
                 EXPECT_TRUE(platform::fileExists(platform::joinPath(gPastas.gPastaImagens, f))) << f;
+            }
         }
     j.gTipoVariador = 8;
     j.gRedeVariador = 4;

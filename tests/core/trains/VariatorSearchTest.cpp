@@ -158,8 +158,9 @@ TEST(VariatorSearch, CandidatesFitTheCentreDistance)
             EXPECT_TRUE(k.zT > 5 && k.zT < 361 && k.zV > 5 && k.zV < 361);
             EXPECT_TRUE(k.xT >= -1 && k.xT <= 2 && k.xV >= -1 && k.xV <= 2);
             EXPECT_FLOAT_EQ(k.u, float(k.zV) / k.zT);
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_FALSE(k.zT == c[i - 1].zT && k.zV == c[i - 1].zV);
+            }
             // Working centre distance of the pair with these shifts.
             const double at = std::atan(std::tan(g.pressao) / std::cos(g.helice));
             const double zs = k.zT + k.zV;
@@ -256,8 +257,9 @@ TEST(VariatorSearch, ThreeGroupsFindTheGeometricSeries)
         for (size_t i = 0; i < 8; ++i) {
             const double esperada = 1000 / std::pow(1.25, double(i));
             EXPECT_NEAR(num::parseNumber((*r)[i][1]) / esperada, 1, 0.03) << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_NEAR(num::parseNumber((*r)[i][2]), 1.25, 0.05) << i;
+            }
         }
     }
     // Stopped after the third outer value: the rows found so far.

@@ -36,8 +36,6 @@ constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 
 void par(float beta) { test::parDeslocado(beta); }
 
-void flush() { test::esvaziaEventos(); }
-
 // The values of the given rows of the result window.
 QStringList valores(std::initializer_list<int> linhas)
 {
