@@ -98,7 +98,7 @@ bool sGravaArquivoSetupCCC()
 bool sGravaSetupCCC(const ConfigCCC& c)
 {
     auto& s = gPastas.gSetup;
-    auto put = [&s](int n, std::string t) { s[static_cast<std::size_t>(n - 1)] = std::move(t); };
+    auto put = [&](int n, std::string t) { s[static_cast<std::size_t>(n - 1)] = std::move(t); };
     put(1, fTextoSeguranca(c.posSFmin));
     put(2, fTextoSeguranca(c.posSHmin));
     put(3, textoInteiro(c.fatorAssist));

@@ -94,7 +94,7 @@ void sImprimeCCCFolha2(Relatorio& r)
     const bool rack = gPastas.gSetup[19] == "1";
     // A driven-wheel value, or its rack form.
     auto mov = [rack](float roda, float cremalheira) { return rack ? cremalheira : roda; };
-    auto altura = [&g](float d) { return static_cast<float>((d - g.gDiamRef2) / 2); };
+    auto altura = [&](float d) { return static_cast<float>((d - g.gDiamRef2) / 2); };
 
     sImprimeCabecalho(r);
     p.line(20, 239, 180, 239);

@@ -64,7 +64,7 @@ public:
         area_[0] = novaArea("Picture1", 120, 0);
         area_[1] = novaArea("Picture2", 3900, 7);
         onClick(button("cmdAlteraSn"), [this] { alteraEspessuras(); });
-        onClick(button("cmdGraficosOK"), [this] { WindowRegistry::instance().unload("frmGraficoJn"); });
+        onClick(button("cmdGraficosOK"), [] { WindowRegistry::instance().unload("frmGraficoJn"); });
         setHelpTopic(20950);
     }
 

@@ -103,7 +103,7 @@ public:
             refreshResultTol();
             WindowRegistry::instance().unload("frmJogoFlancos");
         });
-        onClick(button("cmdCancelar"), [this] { WindowRegistry::instance().unload("frmJogoFlancos"); });
+        onClick(button("cmdCancelar"), [] { WindowRegistry::instance().unload("frmJogoFlancos"); });
         setCausesValidation(button("cmdCancelar"), false);
         setHelpTopic(20550);
     }

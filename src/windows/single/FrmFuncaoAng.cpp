@@ -50,7 +50,7 @@ public:
             linkToOption(label("imgAngulo", i), option("optFuncaoAT", i));
             confirmOnDoubleClick(option("optFuncaoAT", i));
             confirmOnDoubleClick(option("optDeslocTipo", i));
-            onSelected(option("optFuncaoAT", i), [this, i] {
+            onSelected(option("optFuncaoAT", i), [i] {
                 if (gOpcoes.gOpcaoAngulos != 3)
                     gEstado.gContextoAjuda = i == 0 ? 4900 : 18200;
                 modules::sSelecionaFuncaoAng(i);
