@@ -4,13 +4,17 @@
 // window is unloaded and deleted and the previous services are put back.
 #include <QCoreApplication>
 #include <QEvent>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "core/app/Dispatcher.h"
 #include "core/platform/ProjectFileHook.h"
 #include "core/platform/WindowService.h"
+#include "core/project/ProjectFile.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/workflow/MainFrame.h"
+#include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/Recording.h"
 #include "windows/framework/WindowRegistry.h"
@@ -59,6 +63,23 @@ public:
         unloadWindows();
         app::installProjectFiles(oldFiles_);
         workflow::mainFrame().reset();
+    }
+
+    // Saves the module's project as `nome` in the data root; then a fresh
+    // program (no windows, clean state) opens it through the toolbar's "Abre".
+    // False when the save failed (nothing is opened then).
+    bool salvaEAbre(const char* nome, const char* modulo)
+    {
+        const std::string path = (std::filesystem::path(root) / nome).string();
+        if (project::saveProjectFile(path, modulo).status != project::SaveStatus::Ok)
+            return false;
+        unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        files->answers = {path};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        QCoreApplication::processEvents();
+        return true;
     }
 
 private:

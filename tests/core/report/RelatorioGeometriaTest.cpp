@@ -23,6 +23,17 @@ namespace {
 
 using Linha = std::vector<std::string>;
 
+// One sheet printed after a preparation: its rule positions, texts that are
+// and are not printed, and whole rows.
+struct CasoFolha {
+    const char* nome;
+    void (*prepara)();
+    std::vector<double> regras;
+    std::vector<const char*> textos;  // printed
+    std::vector<const char*> fora;    // not printed
+    std::vector<Linha> linhas;
+};
+
 // The y of every text entry, and its text.
 struct Texto {
     double x, y;
@@ -169,6 +180,20 @@ protected:
         c.endDoc();
     }
 
+    // The sheet just printed against its case; novasPaginas: the page breaks.
+    void confere(const CasoFolha& c, int novasPaginas)
+    {
+        const auto t = pr.texts();
+        EXPECT_EQ(regras(pr), c.regras) << c.nome;
+        for (const char* s : c.textos)
+            EXPECT_TRUE(contem(t, s)) << c.nome << ": " << s;
+        for (const char* s : c.fora)
+            EXPECT_FALSE(contem(t, s)) << c.nome << ": " << s;
+        for (const Linha& l : c.linhas)
+            EXPECT_EQ(linha(pr, l.front()), l) << c.nome;
+        EXPECT_EQ(conta(pr.log, "newpage"), novasPaginas) << c.nome;
+    }
+
     test::TestEnvironment env;
     test::RecordingPrinter pr;
 };
@@ -217,14 +242,7 @@ TEST_F(RelatorioGeometria, FirstSheetOfACompleteGeometry)
 
 TEST_F(RelatorioGeometria, FirstSheetHeadingsAndRowsByCase)
 {
-    struct Caso {
-        const char* nome;
-        void (*prepara)();
-        std::vector<double> regras;
-        std::vector<const char*> textos;  // printed
-        std::vector<const char*> fora;    // not printed
-        std::vector<Linha> linhas;
-    } casos[] = {
+    const CasoFolha casos[] = {
         {"speed increase",
          [] {
              gOpcoes.gFuncaoPar = 1;
@@ -335,19 +353,11 @@ TEST_F(RelatorioGeometria, FirstSheetHeadingsAndRowsByCase)
           // The analysis keeps the first wheel's chamfer angle in whole degrees.
           {"Ângulo do chanfro de cabeça", "α", "a", "gms", "30°00'00\"", "-", "-"}}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoFolha& c : casos) {
         par();
         c.prepara();
         folha1();
-        const auto t = pr.texts();
-        EXPECT_EQ(regras(pr), c.regras) << c.nome;
-        for (const char* s : c.textos)
-            EXPECT_TRUE(contem(t, s)) << c.nome << ": " << s;
-        for (const char* s : c.fora)
-            EXPECT_FALSE(contem(t, s)) << c.nome << ": " << s;
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.nome;
-        EXPECT_EQ(conta(pr.log, "newpage"), 1) << c.nome;
+        confere(c, 1);
     }
 }
 
@@ -408,14 +418,7 @@ TEST_F(RelatorioGeometria, FinalSheetByModuleAndKind)
     gGeo.gPrecisaoInstr = 0.01f;
     gGeo.gDimCristas = 69.3f;
     gGeo.gDimCristas2 = 132.7f;
-    struct Caso {
-        const char* nome;
-        void (*prepara)();
-        std::vector<double> regras;
-        std::vector<const char*> textos;
-        std::vector<const char*> fora;
-        std::vector<Linha> linhas;
-    } casos[] = {
+    const CasoFolha casos[] = {
         {"complete geometry",
          [] {},
          {30, 78, 120, 275},
@@ -505,7 +508,7 @@ TEST_F(RelatorioGeometria, FinalSheetByModuleAndKind)
          {"Redução de velocidade", "Ampliação de velocidade", "Velocidades iguais em ambas as rodas"},
          {{"Relação de transmissão requerida", "u", "-", "-", "3.2500000", "-"}}},
     };
-    for (const Caso& c : casos) {
+    for (const CasoFolha& c : casos) {
         const auto geo = gGeo;
         const auto ent = gEntCap;
         resetProgramState();
@@ -517,15 +520,7 @@ TEST_F(RelatorioGeometria, FinalSheetByModuleAndKind)
         gDadosAjuste.gErroCruzamento = 0.012f;
         c.prepara();
         folhaFinal();
-        const auto t = pr.texts();
-        EXPECT_EQ(regras(pr), c.regras) << c.nome;
-        for (const char* s : c.textos)
-            EXPECT_TRUE(contem(t, s)) << c.nome << ": " << s;
-        for (const char* s : c.fora)
-            EXPECT_FALSE(contem(t, s)) << c.nome << ": " << s;
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.nome;
-        EXPECT_EQ(conta(pr.log, "newpage"), 0) << c.nome;
+        confere(c, 0);
         gEntCap.gRodaMotoraMenor = 0;
     }
 }

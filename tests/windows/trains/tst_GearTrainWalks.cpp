@@ -89,19 +89,6 @@ class GearTrainWalksTest : public QObject {
             QFAIL(msg.text.c_str());
     }
 
-    // Save, a fresh program, Open through the toolbar.
-    void salvaEAbre(const char* nome)
-    {
-        const std::string path = (std::filesystem::path(env_->root) / nome).string();
-        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        env_->files->answers = {path};
-        app::tbrToolbarButtonClick(3);  // "Abre"
-        QCoreApplication::processEvents();
-    }
-
     // The tooth-form steps after a table, each with its suggestions.
     void passosDoPar(bool comLargura)
     {
@@ -261,7 +248,7 @@ private slots:
                  qPrintable(test::textosCortados("frmResGeoPlan").join('|')));
 
         const QStringList caixa = rotulos("frmJDR4", 18), passos = botoes("frmJDR4", 13);
-        salvaEAbre("epicicloidal.jdr");
+        QVERIFY(env_->salvaEAbre("epicicloidal.jdr", "jdr"));
         semMensagens();
         QCOMPARE(gModulo, std::string("jdr"));
         QCOMPARE(rotulos("frmJDR4", 18), caixa);
@@ -326,7 +313,7 @@ private slots:
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         QVERIFY(janela("frmJDR6")->frame("fraComplem6")->isVisible());
         const QStringList todas = rotulos("frmJDR6", 20), passos = botoes("frmJDR6", 14);
-        salvaEAbre("cremalheira.jdr");
+        QVERIFY(env_->salvaEAbre("cremalheira.jdr", "jdr"));
         semMensagens();
         QCOMPARE(rotulos("frmJDR6", 20), todas);
         QCOMPARE(botoes("frmJDR6", 14), passos);
@@ -376,7 +363,7 @@ private slots:
             return l;
         };
         const QStringList antes = pasta();
-        salvaEAbre("troca.jdr");
+        QVERIFY(env_->salvaEAbre("troca.jdr", "jdr"));
         QTRY_VERIFY(janela("frmResultJDR") &&
                     janela("frmResultJDR")->button("cmdResultJDROk")->text() == QString("&Processar") &&
                     janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);

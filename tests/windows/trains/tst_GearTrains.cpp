@@ -150,13 +150,7 @@ private slots:
 
         // Save, a fresh program, Open: the box, the settings and the table again.
         const QStringList caixa = rotulos("frmJDR0", 4);
-        const std::string path = (std::filesystem::path(env_->root) / "trem.jdr").string();
-        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        env_->files->answers = {path};
-        app::tbrToolbarButtonClick(3);  // "Abre"
+        QVERIFY(env_->salvaEAbre("trem.jdr", "jdr"));
         semMensagens();
         QCOMPARE(gModulo, std::string("jdr"));
         QCOMPARE(rotulos("frmJDR0", 4), caixa);
@@ -252,13 +246,7 @@ private slots:
         const QStringList par{caixa->label("lblOpcSelecionada", 0)->text(), caixa->label("lblOpcSelecionada", 1)->text(),
                               caixa->label("lblOpcSelecionada", 2)->text()};
         const auto folha = test::textosFolhaGeo();
-        const std::string path = (std::filesystem::path(env_->root) / "par.jdr").string();
-        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        env_->files->answers = {path};
-        app::tbrToolbarButtonClick(3);  // "Abre"
+        QVERIFY(env_->salvaEAbre("par.jdr", "jdr"));
         semMensagens();
         QCOMPARE(rotulos("frmJDR2", 18), rotulosAntes);
         caixa = janela("frmJDR2");
@@ -558,13 +546,7 @@ private slots:
         for (int i = 0; i <= 4; ++i)
             par << caixa->label("lblOpcSelecionada", i)->text();
         const auto folha = test::textosFolhaGeo();
-        const std::string path = (std::filesystem::path(env_->root) / "variador.jdr").string();
-        QVERIFY(project::saveProjectFile(path, "jdr").status == project::SaveStatus::Ok);
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        env_->files->answers = {path};
-        app::tbrToolbarButtonClick(3);  // "Abre"
+        QVERIFY(env_->salvaEAbre("variador.jdr", "jdr"));
         semMensagens();
         QCOMPARE(rotulos("frmJDR", 29), rotulosAntes);
         caixa = janela("frmJDR");
