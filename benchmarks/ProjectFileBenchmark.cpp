@@ -1,9 +1,11 @@
 // Speed of the project files: reading, checking and converting a ".prj" file
-// of 169 records into a staged project, committing it, and writing it.
+// of 169 records into a staged project, committing it, and writing it; the
+// reset of the program-wide state that every Open runs first.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "core/loadcap/CurvaVida.h"
 #include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
 
@@ -50,3 +52,25 @@ static void BM_SavePrj(benchmark::State& state)
         benchmark::DoNotOptimize(project::saveProjectFile(path, "ccc").status);
 }
 BENCHMARK(BM_SavePrj)->Unit(benchmark::kMicrosecond);
+
+// The reset every Open and New runs first. The diagram curves stay empty
+// until a torque sweep sizes them; the second case adds what sizing them
+// costs, as every reset did while they were created at their full length.
+static void BM_ResetProgramState(benchmark::State& state)
+{
+    for (auto _ : state) {
+        resetProgramState();
+        benchmark::DoNotOptimize(gResCap.gSerieDiagrama1.data());
+    }
+}
+BENCHMARK(BM_ResetProgramState)->Unit(benchmark::kMicrosecond);
+
+static void BM_ResetProgramStateSizingDiagrams(benchmark::State& state)
+{
+    for (auto _ : state) {
+        resetProgramState();
+        sDimensionaDiagramas();
+        benchmark::DoNotOptimize(gResCap.gSerieDiagrama1.data());
+    }
+}
+BENCHMARK(BM_ResetProgramStateSizingDiagrams)->Unit(benchmark::kMicrosecond);

@@ -19,8 +19,20 @@ constexpr int kMaxPassos = kPassos + 8;
 
 } // namespace
 
+void sDimensionaDiagramas()
+{
+    auto& r = gResCap;
+    for (auto* v : {&r.gSerieDiagrama1, &r.gSerieDiagrama2, &r.gSerieDiagrama3, &r.gSerieDiagrama4,
+                    &r.gSerieDiagrama5, &r.gSerieDiagrama6, &r.gSerieDiagrama7, &r.gSerieDiagrama8})
+        if (v->size() < 70011) v->resize(70011);
+    for (auto* v : {&r.gCurvaDiagrama1, &r.gCurvaDiagrama2, &r.gCurvaDiagrama3, &r.gCurvaDiagrama4,
+                    &r.gCurvaDiagrama5, &r.gCurvaDiagrama6})
+        if (v->size() < 50011) v->resize(50011);
+}
+
 CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
 {
+    sDimensionaDiagramas();
     auto& r = gResCap;
     const auto& e = gEntCap;
 

@@ -103,6 +103,7 @@ void curva(Caneta& c, const Pagina& pg, const std::vector<float>& abscissa, cons
 {
     std::array<std::pair<float, float>, 8> marcas{};
     bool primeiro = true;
+    if (abscissa.empty() || ordenada.empty()) return;  // not swept yet
     const size_t n = std::min<size_t>({static_cast<size_t>(kPontosVarredura), abscissa.size() - 1, ordenada.size() - 1});
     for (size_t k = 1; k <= n; ++k) {
         const float x = static_cast<float>(pg.x(abscissa[k]));

@@ -1,5 +1,6 @@
 #include "core/loadcap/DiagramaSxT.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <vector>
@@ -39,6 +40,8 @@ double semIlimitada(double v) { return v == 999999 ? 0 : v; }
 template <class T>
 void polilinha(DrawingSurface& s, const std::vector<float>& x, const std::vector<T>& y, int de, int ate)
 {
+    // Curves not yet swept are empty: nothing to draw.
+    ate = std::min<int>(ate, static_cast<int>(std::min(x.size(), y.size())) - 1);
     for (int k = de + 1; k <= ate; ++k) {
         const auto a = static_cast<std::size_t>(k - 1), b = static_cast<std::size_t>(k);
         s.line(x[a], static_cast<double>(y[a]), x[b], static_cast<double>(y[b]));
@@ -164,8 +167,9 @@ CapacityStatus sDesenhaDiagramaSxT(DrawingSurface& s, DiagramaTextos& t, const D
         // height and runs to the end of the sweep.
         auto curva = [&](const std::vector<double>& c, uint32_t cor) {
             int k = 1;
-            while (k <= kPassos && static_cast<float>(c[static_cast<std::size_t>(k)]) > r.gEscalaDiagrama) ++k;
-            if (k > kPassos) return;
+            const int n = std::min<int>(kPassos, static_cast<int>(c.size()) - 1);
+            while (k <= n && static_cast<float>(c[static_cast<std::size_t>(k)]) > r.gEscalaDiagrama) ++k;
+            if (k > n) return;
             s.setColor(cor);
             polilinha(s, xs, c, fMaximo(k - 3, 0), kPassos);
         };

@@ -106,20 +106,21 @@ struct ResultadosCapacidade {
     std::array<float, 2> gPotenciaComPit{};  // admissible power (limited pitting permitted), kW
 
     // --- load capacity: curves and scales of the S-T and life-T diagrams
-    std::vector<float> gSerieDiagrama1 = std::vector<float>(70011);   // SF of wheel 1 per sweep step
-    std::vector<float> gSerieDiagrama2 = std::vector<float>(70011);   // SF of wheel 2 per sweep step
-    std::vector<float> gSerieDiagrama3 = std::vector<float>(70011);   // SH of wheel 1 per sweep step
-    std::vector<float> gSerieDiagrama4 = std::vector<float>(70011);   // SH of wheel 2 per sweep step
-    std::vector<float> gSerieDiagrama5 = std::vector<float>(70011);   // SH (pitting) of wheel 1 per step
-    std::vector<float> gSerieDiagrama6 = std::vector<float>(70011);   // SH (pitting) of wheel 2 per step
-    std::vector<float> gSerieDiagrama7 = std::vector<float>(70011);   // torque of wheel 1 per step, N m
-    std::vector<float> gSerieDiagrama8 = std::vector<float>(70011);   // torque of wheel 2 per step, N m
-    std::vector<double> gCurvaDiagrama1 = std::vector<double>(50011); // bending life of wheel 1 per step, h
-    std::vector<double> gCurvaDiagrama2 = std::vector<double>(50011); // bending life of wheel 2 per step, h
-    std::vector<double> gCurvaDiagrama3 = std::vector<double>(50011); // pitting life of wheel 1 per step, h
-    std::vector<double> gCurvaDiagrama4 = std::vector<double>(50011); // pitting life (permitted) of wheel 1, h
-    std::vector<double> gCurvaDiagrama5 = std::vector<double>(50011); // pitting life of wheel 2 per step, h
-    std::vector<double> gCurvaDiagrama6 = std::vector<double>(50011); // pitting life (permitted) of wheel 2, h
+    // (empty until a torque sweep sizes them: 70011 and 50011 points)
+    std::vector<float> gSerieDiagrama1;                                // SF of wheel 1 per sweep step
+    std::vector<float> gSerieDiagrama2;                                // SF of wheel 2 per sweep step
+    std::vector<float> gSerieDiagrama3;                                // SH of wheel 1 per sweep step
+    std::vector<float> gSerieDiagrama4;                                // SH of wheel 2 per sweep step
+    std::vector<float> gSerieDiagrama5;                                // SH (pitting) of wheel 1 per step
+    std::vector<float> gSerieDiagrama6;                                // SH (pitting) of wheel 2 per step
+    std::vector<float> gSerieDiagrama7;                                // torque of wheel 1 per step, N m
+    std::vector<float> gSerieDiagrama8;                                // torque of wheel 2 per step, N m
+    std::vector<double> gCurvaDiagrama1;                               // bending life of wheel 1 per step, h
+    std::vector<double> gCurvaDiagrama2;                               // bending life of wheel 2 per step, h
+    std::vector<double> gCurvaDiagrama3;                               // pitting life of wheel 1 per step, h
+    std::vector<double> gCurvaDiagrama4;                               // pitting life (permitted) of wheel 1, h
+    std::vector<double> gCurvaDiagrama5;                               // pitting life of wheel 2 per step, h
+    std::vector<double> gCurvaDiagrama6;                               // pitting life (permitted) of wheel 2, h
     float gPassoDiagrama = 0;        // torque step (one of eight diagram columns), N m
     float gEscalaDiagrama = 0;       // top of the S or life axis
     float gEscalaDiagramaY = 0;      // step of the S or life axis

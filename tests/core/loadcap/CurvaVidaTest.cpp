@@ -209,3 +209,20 @@ TEST(CurvaVida, EveryStepAsARunWithTheCompleteGeometry)
         EXPECT_GE(i, 10000);
     }
 }
+
+TEST(CurvaVida, ResetLeavesTheCurvesEmptyAndTheSweepSizesThem)
+{
+    // A start, a New or an Open reset the state: the curves of a diagram that
+    // was never swept hold no memory. The sweep gives them their length, and
+    // a diagram drawn or printed before any sweep draws no curve.
+    test::TestEnvironment env;
+    resetProgramState();
+    for (const auto* v : {&gResCap.gSerieDiagrama1, &gResCap.gSerieDiagrama7}) EXPECT_EQ(v->capacity(), 0u);
+    EXPECT_EQ(gResCap.gCurvaDiagrama6.capacity(), 0u);
+    preparaVarredura(89);
+    ASSERT_TRUE(sCalculaCurvaVida().ok);
+    EXPECT_EQ(gResCap.gSerieDiagrama1.size(), 70011u);
+    EXPECT_EQ(gResCap.gCurvaDiagrama6.size(), 50011u);
+    resetProgramState();
+    EXPECT_TRUE(gResCap.gSerieDiagrama8.empty());
+}

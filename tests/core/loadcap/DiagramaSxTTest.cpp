@@ -154,6 +154,7 @@ TEST(DiagramaSxT, LifeCurveStartingLateRunsToTheEndOfTheSweep)
     r.gVidaFlexao = {5000, 5000};
     r.gVidaPressao = {5000, 5000, 5000, 5000};
     gEntCap.gVidaRequerida = 20000;
+    sDimensionaDiagramas();  // the curves at the length a sweep gives them
     for (std::size_t k = 1; k <= 10000; ++k) {
         r.gSerieDiagrama7[k] = static_cast<float>(k) * 0.04f;
         r.gCurvaDiagrama1[k] = k <= 9000 ? 1e6 : 1000;  // red: bending
