@@ -100,11 +100,23 @@ void sOkAGMFuncao(const ConfigAGM& c)
                          "Erro", platform::Icon::Critical, platform::Buttons::Ok);
     workflow::sPreencheStatusAGM(fTextoOpcaoAGM(c.funcao), fTextoSistemaAGM(c.sistema));
 
+    // A new analysis: the helix angle adjusted in an earlier one is not its own.
+    gGeo.gAnguloHeliceAGM = 0;
+    gDadosProjeto[324].clear();
+    sLimpaCaixaAGM();
+    workflow::UiEdits e;
+    e.enabled("frmAGM", "cmdAGMAltera", 0, true);
+    e.caption("frmAGM", "lblCxDados", 0, "Barra de Status");
+    workflow::applyEdits(e);
+}
+
+void sLimpaCaixaAGM()
+{
     workflow::UiEdits e;
     for (int b = 0; b <= 14; ++b)
-        e.enabled("frmAGM", "cmdAGMAltera", b, b == 0);
+        e.enabled("frmAGM", "cmdAGMAltera", b, false);
     for (int l = 0; l <= 18; ++l)
-        e.caption("frmAGM", "lblCxDados", l, l == 0 ? "Barra de Status" : "");
+        e.caption("frmAGM", "lblCxDados", l, "");
     e.visible("frmAGM", "fraComplemento", -1, false);
     workflow::applyEdits(e);
 }

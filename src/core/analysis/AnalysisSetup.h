@@ -41,9 +41,15 @@ std::string fTextoSistemaAGM(int sistema);
 // OK of the configuration window: gSetupAGM, gOpcaoAGM (slot 114),
 // gSistemaAGM (slot 168), the file, the status bar and the data box reset
 // (every step button disabled, every value label empty, label 0 "Barra de
-// Status", step button 0 enabled, the frame of the chosen option hidden).
+// Status", step button 0 enabled, the frame of the chosen option hidden);
+// the helix angle adjusted in an earlier analysis (slot 324) is forgotten.
 // A file that cannot be written is reported, naming it; the choices hold for
 // this run. The caller then moves the module to step 1.
 void sOkAGMFuncao(const ConfigAGM& c);
+
+// The data box at the start of every analysis (the configuration window
+// loaded by the module start or by step 0): all fifteen step buttons
+// disabled, every value label empty, the frame of the chosen option hidden.
+void sLimpaCaixaAGM();
 
 } // namespace zarv::analysis

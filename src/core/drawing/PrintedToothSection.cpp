@@ -48,7 +48,7 @@ bool sImprimeSecaoDente(ReportPrinter& imp)
     const double z = g.gNumDentes1, r = g.gRaioRef1, sn = g.gEspessura1, da = g.gDiamCabeca1, df = g.gDiamPe1,
                  dNk = g.gDiamUtilCab1, rk = gPerfilRef.gRaioCrista1, hc = g.gAlturaCentroRaio1,
                  Re = d.gAnguloTrocoide1, q = gPerfilRef.gAuxKa1, gama = d.gAnguloCabeca1Rad, beta = g.gAnguloHelice,
-                 alfaT = g.gAnguloPressaoT, alfaN = g.gAnguloPressao, dRef = g.gDiamRefAux1;
+                 alfaT = g.gAnguloPressaoT, alfaN = g.gAnguloPressao, dRef = 2 * r;
     const int N = gEstado.gAmpliacaoDes;
 
     // The exchange file of the first wheel is left as it is: an open CAD

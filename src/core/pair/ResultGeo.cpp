@@ -4,6 +4,7 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
+#include "core/math/WorkingAngle.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/IconesEstado.h"
 #include "core/state/ProgramState.h"
@@ -147,14 +148,8 @@ workflow::UiEdits fLayoutResultGeo()
 
 std::string sAnguloPressaoOperacao()
 {
-    GeometriaPar& g = gGeo;
-    const float s = 2 * (g.gDesloc1 + g.gDesloc2);
-    const double invAlfaWt = static_cast<double>(s) * std::tan(static_cast<double>(g.gAnguloPressao)) /
-                                 static_cast<double>(g.gNumDentes1 + g.gNumDentes2) +
-                             fInv(g.gAnguloPressaoT);
-    const double alfaWt = fInvInversa(invAlfaWt);
-    const double alfaWn = std::atan(std::tan(alfaWt) * std::cos(static_cast<double>(g.gAnguloHelice)));
-    g.gAnguloPressaoNormalOper = alfaWn;
+    const double alfaWn = fAnguloPressaoNormalOper();
+    gGeo.gAnguloPressaoNormalOper = alfaWn;
     return fRadParaGMS(num::generalText(alfaWn));
 }
 

@@ -1,4 +1,5 @@
 #include "core/math/AngleTexts.h"
+#include "core/math/WorkingAngle.h"
 #include "core/numeric/NumberText.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/state/ProgramState.h"
@@ -110,7 +111,7 @@ void sImprimeCCCFolha2(Relatorio& r)
                        "#0.000000");
     sImprimeLinhaComum(r, "Módulo normal", latina("mn"), kMm, 0, g.gModuloNormal, "#0.000");
     sImprimeLinhaComum(r, "Ângulo de perfil normal", grega("a "), "gms", 1, g.gAnguloPressao, "");
-    sImprimeLinhaComum(r, "Ângulo de pressão normal", grega("aw"), "gms", 1, g.gAnguloPressaoNormalOper, "");
+    sImprimeLinhaComum(r, "Ângulo de pressão normal", grega("aw"), "gms", 1, fAnguloPressaoNormalOper(), "");
     linhaHelice(r);
     sImprimeLinhaPar(r, "Diâmetro de referência", latina("d"), kMm, 0, g.gDiamRef1, rack ? Valor(0) : Valor(g.gDiamRef2),
                      kDiam);

@@ -7,6 +7,7 @@
 
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
+#include "core/math/WorkingAngle.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -214,7 +215,7 @@ void sImprimeTabelaPar(Relatorio& r)
         sImprimeLinhaPar(r, "Número de dentes", lat("z"), "qtd", 0, z1, z2, fParteFrac(z1) != 0 ? "###.000" : "###");
     sImprimeLinhaComum(r, "Módulo normal", lat("mn"), "mm", 0, g.gModuloNormal, "#0.000");
     sImprimeLinhaComum(r, "Ângulo de perfil normal", sym("a "), "gms", 1, g.gAnguloPressao, "");
-    sImprimeLinhaComum(r, "Ângulo de pressão normal", sym("aw"), "gms", 1, g.gAnguloPressaoNormalOper, "");
+    sImprimeLinhaComum(r, "Ângulo de pressão normal", sym("aw"), "gms", 1, fAnguloPressaoNormalOper(), "");
     sImprimeLinhasHelice(r);
     const auto dw = diamPrimitivos();
     if (rack) {

@@ -77,6 +77,7 @@ protected:
         setControlTwips(button("cmdAGMFuncao"), inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(button("cmdAGMCancela"), inner - 2624, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(button("cmdAGMPadrao"), inner - 3936, lay.gPosicaoBotoes, 1212, 375);
+        analysis::sLimpaCaixaAGM();
     }
 
     // The stored configuration is shown again on every activation.

@@ -44,7 +44,6 @@ protected:
         gEstado.gPerfilSoCalculo = -1;
         ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 1).ok);
         gEstado.gPerfilSoCalculo = 0;
-        gGeo.gDiamRefAux1 = 2 * gGeo.gRaioRef1;
         gEstado.gImprimeSecao = 255;
         arquivo = platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat");
         ASSERT_TRUE(platform::writeFileAtomically(arquivo, "1\n2\n"));
@@ -85,10 +84,9 @@ TEST_F(SecaoDente, ToothInTheFrameWithItsCaption)
 TEST_F(SecaoDente, AReferenceCircleWiderThanTheFrameIsCutAtItsEdges)
 {
     gEstado.gAmpliacaoDes = 60;
-    gGeo.gDiamRefAux1 = 2 * gGeo.gRaioRef1;
     test::RecordingSurface imp;
     ASSERT_TRUE(sImprimeSecaoDente(imp));
-    const double yc = gDadosDes.gYDesenho, rr = 60 * gGeo.gDiamRefAux1 / 2;
+    const double yc = gDadosDes.gYDesenho, rr = 60 * gGeo.gRaioRef1;
     int noCirculo = 0;
     for (const auto& l : linhas(imp)) {
         if (std::fabs(std::hypot(l.x1 - 95, l.y1 - yc) - rr) > 1e-2 || std::fabs(std::hypot(l.x2 - 95, l.y2 - yc) - rr) > 1e-2)
@@ -100,6 +98,31 @@ TEST_F(SecaoDente, AReferenceCircleWiderThanTheFrameIsCutAtItsEdges)
             EXPECT_TRUE(y >= 127 && y <= 273) << y;
     }
     EXPECT_GT(noCirculo, 0);
+}
+
+// The reference arc is the drawn gear's own: the same with the auxiliary
+// diameter another module left (an analysis pinion), none (after Open) or
+// the drawn gear's.
+TEST_F(SecaoDente, TheReferenceArcIsTheDrawnGearsOwn)
+{
+    gEstado.gAmpliacaoDes = 5;
+    const double r = gGeo.gRaioRef1;
+    std::vector<std::size_t> contagens;
+    for (const float deixado : {0.0f, 36.0f, static_cast<float>(2 * r)}) {
+        SCOPED_TRACE(deixado);
+        gGeo.gDiamRefAux1 = deixado;
+        gEstado.gImprimeSecao = 255;
+        test::RecordingSurface imp;
+        ASSERT_TRUE(sImprimeSecaoDente(imp));
+        const double yc = gDadosDes.gYDesenho;
+        std::size_t noCirculo = 0;
+        for (const auto& l : linhas(imp))
+            if (std::fabs(std::hypot(l.x1 - 95, l.y1 - yc) - 5 * r) < 1e-3 &&
+                std::fabs(std::hypot(l.x2 - 95, l.y2 - yc) - 5 * r) < 1e-3)
+                ++noCirculo;
+        contagens.push_back(noCirculo);
+    }
+    EXPECT_EQ(contagens, std::vector<std::size_t>(3, 20));
 }
 
 TEST_F(SecaoDente, ADamagedToothPrintsNothing)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "core/report/ImpressaoRelatorio.h"
@@ -824,4 +825,59 @@ TEST_F(RelatorioGeometria, TheWholeReportLeavesThePatternScalesAsChosen)
     EXPECT_EQ(gDadosTol.gEscalaPadraoX, 250);
     EXPECT_EQ(gDadosTol.gEscalaPadraoY, 4.0f);
     EXPECT_EQ(gGeo.gDiamPrimitivo1, 62.3f);
+}
+
+// The working pressure angle row prints the pair of the sheet, whichever
+// module computed it, never a value another module's window left: hand
+// values from inv awt = 2 (x1 + x2) tan an / (z1 + z2) + inv at, the inverse
+// involute by Newton's method, awn = atan(tan awt cos b).
+TEST_F(RelatorioGeometria, WorkingPressureAngleOfEachModulesOwnPair)
+{
+    constexpr double pi = 3.141592654;
+    auto inv = [](double a) { return std::tan(a) - a; };
+    auto gms = [](double rad) {
+        const long s = std::lround(rad * 180 / 3.141592654 * 3600);
+        char t[32];
+        std::snprintf(t, sizeof t, "%02ld°%02ld'%02ld\"", s / 3600, s / 60 % 60, s % 60);
+        return std::string(t);
+    };
+    auto manual = [&](double z1, double z2, double xs, double an, double b) {
+        const double at = std::atan(std::tan(an) / std::cos(b));
+        const double alvo = 2 * xs * std::tan(an) / (z1 + z2) + inv(at);
+        double w = at;
+        for (int i = 0; i < 50; ++i)
+            w -= (inv(w) - alvo) / (std::tan(w) * std::tan(w));
+        return gms(std::atan(std::tan(w) * std::cos(b)));
+    };
+    struct Caso {
+        const char* nome;
+        const char* modulo;
+        int tipoTrem;
+        float z1, z2, x1, x2, beta;
+    };
+    const Caso casos[] = {
+        {"analysis pair", "agm", 0, 20, 40, 0.25f, 0.23f, 0},
+        {"helical analysis pair", "agm", 0, 24, 37, 0.4f, -0.1f, 0.2617994f},
+        {"epicyclic sun and planet, x = 0", "jdr", 4, 18, 27, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        par();
+        gModulo = c.modulo;
+        gOpcoes.gOpcaoAGM = 1;
+        gDadosJogo.gTipoTrem = static_cast<int16_t>(c.tipoTrem);
+        auto& g = gGeo;
+        g.gNumDentes1 = c.z1;
+        g.gNumDentes2 = c.z2;
+        g.gDesloc1 = c.x1;
+        g.gDesloc2 = c.x2;
+        g.gAnguloHelice = g.gAnguloHeliceAGM = c.beta;
+        g.gAnguloPressaoT = static_cast<float>(std::atan(std::tan(20 * pi / 180) / std::cos(c.beta)));
+        g.gAnguloPressaoNormalOper = 0.45;  // what a "cgc" pair's window left earlier in the run
+        folha1();
+        const std::string esperado = manual(c.z1, c.z2, static_cast<double>(c.x1) + c.x2, 20 * pi / 180, c.beta);
+        EXPECT_EQ(linha(pr, "Ângulo de pressão normal"),
+                  (Linha{"Ângulo de pressão normal", "αω", "gms", "-", esperado, "-"}))
+            << c.nome;
+    }
+    EXPECT_EQ(manual(18, 27, 0, 20 * pi / 180, 0), "20°00'00\"");
 }

@@ -28,6 +28,7 @@
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "windows/ClippedTexts.h"
+#include "windows/analysis/AnalysisWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/pair/AngleDialog.h"
@@ -41,90 +42,7 @@
 using namespace zarv;
 using namespace zarv::ui;
 
-namespace {
-
-constexpr double kPi = 3.141592654;
-
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
-
-bool ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    if (!w)
-        return false;
-    QApplication::setActiveWindow(w->window());
-    return QTest::qWaitForWindowActive(w->window(), 1000);
-}
-
-// A value typed into a field: "^" types the upper limit shown, "=" the middle.
-QString digita(InputDialog* d, int campo, const QString& valor)
-{
-    d->field(campo)->setFocus();
-    QString texto = valor;
-    if (valor == "^")
-        texto = d->limitText(1);
-    else if (valor == "=")
-        texto = QString::number((InputDialog::num(d->limitText(0)) + InputDialog::num(d->limitText(1))) / 2, 'f', 1);
-    QTest::keyClicks(d->field(campo), texto);
-    return texto;
-}
-
-struct Passo {
-    const char* janela;
-    QString valor0;
-    QString valor1 = {};
-};
-
-double inv(double a) { return std::tan(a) - a; }
-
-// A gear (or spur pair) of module 3 at 20 degrees, measured; a helical
-// wheel has its helix measured on the reference circle.
-struct Medidas {
-    int z1, z2;
-    double x1, x2, jt;
-    double betaGraus = 0;
-    int k = 3;
-    double beta() const { return betaGraus * kPi / 180; }
-    double alfaT() const { return std::atan(std::tan(20 * kPi / 180) / std::cos(beta())); }
-    double d(int z) const { return 3.0 * z / std::cos(beta()); }
-    double a() const
-    {
-        const double alfa = 20 * kPi / 180;
-        const double w = zarv::fInvInversa(2 * std::tan(alfa) * (x1 + x2) / (z1 + z2) + inv(alfa));
-        return 3.0 * (z1 + z2) / 2 * std::cos(alfa) / std::cos(w);
-    }
-    double sn(double x) const { return 3 * (kPi / 2 + 2 * x * std::tan(20 * kPi / 180)) - jt / 2; }
-    double vao(int n) const
-    {
-        return std::cos(20 * kPi / 180) * 3 * (z1 * inv(alfaT()) + (n - 1) * kPi + sn(x1) / 3);
-    }
-    double da(int z, double x) const { return d(z) + 6 * (1 + x); }
-};
-
-QString f(double v, int casas = 4) { return QString::number(v, 'f', casas); }
-
-QStringList rotulosCaixa()
-{
-    QStringList l;
-    Window* caixa = janela("frmAGM");
-    for (int i = 0; i <= 18; ++i) {
-        QLabel* r = caixa->label("lblCxDados", i);
-        l << (r->isVisibleTo(caixa) ? r->text() : QString("(hidden)"));
-    }
-    return l;
-}
-
-QStringList textosFolha()
-{
-    QStringList l;
-    Window* w = janela("frmResultGeoAGM");
-    for (int i = 0; i <= 34; ++i)
-        if (QLabel* v = w->label("lblGeometria", i))
-            l << v->text();
-    return l;
-}
-
-} // namespace
+using namespace zarv::test::agm;
 
 class AnalysisWalkTest : public QObject {
     Q_OBJECT
@@ -137,85 +55,11 @@ class AnalysisWalkTest : public QObject {
         cortados_ << test::textosCortados(nome) << test::botoesCortados(nome);
     }
 
-    void semMensagens(const char* onde)
-    {
-        for (const auto& m : env_->messages->shown)
-            QFAIL((std::string(onde) + ": " + m.text).c_str());
-    }
+    void semMensagens(const char* onde) { caminhada().semMensagens(onde); }
 
-    void responde(const Passo& p)
+    Caminhada caminhada()
     {
-        QVERIFY2(ativa(p.janela), p.janela);
-        auto* d = dynamic_cast<InputDialog*>(janela(p.janela));
-        QVERIFY2(d, p.janela);
-        olha(p.janela);
-        if (auto* a = dynamic_cast<AngleDialog*>(d)) {
-            a->angleField()->setFocus();
-            QTest::keyClicks(a->angleField(), p.valor0);
-        } else {
-            digita(d, 0, p.valor0);
-            if (!p.valor1.isEmpty())
-                digita(d, 1, p.valor1);
-        }
-        d->okButton()->click();
-        QVERIFY2(!janela(p.janela) || !janela(p.janela)->isVisible() || p.janela == std::string("frmZ"), p.janela);
-        semMensagens(p.janela);
-    }
-
-    // From the toolbar to the table of options.
-    void anda(const Medidas& m)
-    {
-        const bool par = m.z2 != 0;
-        app::tbrToolbarButtonClick(25);
-        QVERIFY(ativa("frmAGMFuncao"));
-        olha("frmAGMFuncao");
-        janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->click();
-        janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
-        QCOMPARE(janela("frmAGM")->label("lblCxDados", 0)->text(), QString("Barra de Status"));
-        std::vector<Passo> passos{{"frmAngHelice", QString::number(m.betaGraus)}};
-        passos.push_back(par ? Passo{"frmZ", QString::number(m.z1), QString::number(m.z2)}
-                             : Passo{"frmZ", QString::number(m.z1)});
-        if (par)
-            passos.push_back({"frmDistC", f(m.a())});
-        if (m.betaGraus != 0)
-            passos.push_back({"frmDiamHel", f(m.d(m.z1), 3)});
-        if (par || m.betaGraus != 0)
-            passos.push_back({"frmLargura", "30"});
-        passos.push_back({"frmKdentes", QString::number(m.k)});
-        passos.push_back({"frmWk", f(m.vao(m.k))});
-        passos.push_back({"frmWkMenos1", f(m.vao(m.k - 1))});
-        if (par)
-            passos.push_back({"frmJogoMedido", f(m.jt, 3)});
-        for (const Passo& p : passos) {
-            responde(p);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        // The suggested quality is selected: OK takes it.
-        QVERIFY(ativa("frmQualidAGM"));
-        olha("frmQualidAGM");
-        // The grade selected on opening is the one OK takes, wherever the focus went.
-        Window* q = janela("frmQualidAGM");
-        QString selecionado;
-        for (int i = 0; i < 10; ++i)
-            if (q->button("cmdQualidade", i)->isChecked())
-                selecionado = q->button("cmdQualidade", i)->text();
-        QVERIFY(!selecionado.isEmpty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        q->button("cmdQualidadeOk")->click();
-        QCOMPARE(janela("frmAGM")->label("lblCxDados", 11)->text(), QString::number(selecionado.toInt()));
-        for (const Passo& p : std::vector<Passo>{
-                 {"frmPrecInstr", "0.01"},
-                 {"frmDimCristas", f(m.da(m.z1, m.x1), 3), par ? f(m.da(m.z2, m.x2), 3) : QString()},
-                 {"frmEspCab", "^", par ? "^" : ""},
-                 {"frmDimRaizes", "=", par ? "=" : ""}}) {
-            responde(p);
-            if (QTest::currentTestFailed())
-                return;
-        }
-        QVERIFY(janela("frmResultAGM"));
-        olha("frmResultAGM");
+        return Caminhada(*env_->messages, [this](const char* nome) { olha(nome); });
     }
 
     // The acceptance index, the sorting and the exact row, then the table as it was.
@@ -243,52 +87,6 @@ class AnalysisWalkTest : public QObject {
         t->button("cmdRolaCima")->click();
         QVERIFY(exata->item(0, 1)->text().startsWith("14"));
         QVERIFY(!t->button("cmdResultAGMOk")->isEnabled());
-    }
-
-    // Clicks the 20-degree row of the options grid (module 3, no error) and OK.
-    void escolhe20Graus()
-    {
-        QVERIFY(ativa("frmResultAGM"));
-        auto* grade = janela("frmResultAGM")->ctl<QTableWidget>("fxgResultAGM");
-        QVERIFY(grade);
-        int linha = -1;
-        for (int r = 0; r < grade->rowCount(); ++r)
-            if (grade->item(r, 1)->text().startsWith("20"))
-                linha = r;
-        QVERIFY(linha >= 0);
-        QCOMPARE(grade->item(linha, 2)->text(), QString("3.000"));
-        QVERIFY(grade->item(linha, 8)->text().toDouble() < 0.05);  // spans typed to 0.1 µm
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(linha, 3)).center());
-        semMensagens("row choice");
-        QPushButton* ok = janela("frmResultAGM")->button("cmdResultAGMOk");
-        if (gGeo.gAnguloHelice != 0) {
-            // A helical row: the adjustment opens at the row's own angle; OK takes it.
-            QVERIFY(!ok->isEnabled());
-            QVERIFY(ativa("frmAHCorrige"));
-            olha("frmAHCorrige");
-            Window* aj = janela("frmAHCorrige");
-            const QString angulo = aj->label("lblAHCorrigido")->text();
-            QCOMPARE(angulo, grade->item(linha, 7)->text());
-            auto* barra = aj->ctl<QScrollBar>("brhAHCorrigido");
-            barra->setValue(barra->maximum());
-            QVERIFY(aj->label("lblAHCorrigido")->text() != angulo);
-            barra->setValue(barra->minimum());
-            QVERIFY(aj->label("lblAHCorrigido")->text() != angulo);
-            aj->button("cmdAHCorrigCancelar")->click();
-            QVERIFY(!aj->isVisible());
-            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
-                              grade->visualItemRect(grade->item(linha, 3)).center());
-            QVERIFY(ativa("frmAHCorrige"));
-            QCOMPARE(aj->label("lblAHCorrigido")->text(), angulo);
-            aj->button("cmdAHCorrigOk")->click();
-        } else {
-            QVERIFY(ok->isEnabled());
-            ok->click();
-        }
-        semMensagens("geometry");
-        QVERIFY(janela("frmResultGeoAGM"));
-        QVERIFY(janela("frmAGM")->control("fraComplemento")->isVisible());
-        QCOMPARE(janela("frmAGM")->label("lblOpcSelecionada", 0)->text(), QString("3.000"));
     }
 
     // Print on the toolbar, "&Imprimir" to a PDF read back with pdftotext:
@@ -366,13 +164,13 @@ private slots:
         QFETCH(double, jt);
         QFETCH(double, beta);
         const Medidas m{z1, z2, x1, x2, jt, beta};
-        anda(m);
+        caminhada().anda(m);
         if (QTest::currentTestFailed())
             return;
         tabela();
         if (QTest::currentTestFailed())
             return;
-        escolhe20Graus();
+        caminhada().escolhe20Graus(true);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(ativa("frmResultGeoAGM"));
