@@ -39,6 +39,20 @@ inline constexpr Empilhado kEmpilhados[] = {
     {"frmResultAGM", "fxgExata / fraRigor"},
 };
 
+// Grids that scroll sideways on purpose: their columns grow with the case.
+inline constexpr Empilhado kGradesRolantes[] = {
+    // The variator's solutions: five columns per pair of the chosen variator type.
+    {"frmResJDR5", "fxgResJDR5"},
+};
+
+inline bool rolaDeLado(const QString& janela, const QString& grade)
+{
+    for (const Empilhado& e : kGradesRolantes)
+        if (janela == QString::fromUtf8(e.janela) && grade == QString::fromUtf8(e.par))
+            return true;
+    return false;
+}
+
 inline bool empilhado(const QString& janela, const QString& par)
 {
     for (const Empilhado& e : kEmpilhados)
@@ -90,6 +104,16 @@ inline QStringList textosLargos(ui::Window* w)
                 achados << QString("%1 text \"%2\" wider than the field").arg(nome(e), e->text());
         } else if (auto* g = qobject_cast<QTableWidget*>(c)) {
             const int margem = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
+            // The columns stand whole within the grid's visible width (no column cut at the right).
+            for (int col = rolaDeLado(w->windowName(), g->objectName()) ? -1 : g->columnCount() - 1; col >= 0; --col) {
+                if (g->isColumnHidden(col) || g->columnWidth(col) == 0)
+                    continue;
+                if (g->columnViewportPosition(col) + g->columnWidth(col) > g->viewport()->width()) {
+                    const QString titulo = g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString();
+                    achados << QString("%1 column \"%2\" runs past the grid's visible width").arg(nome(g), titulo);
+                }
+                break;
+            }
             for (int col = 0; col < g->columnCount(); ++col) {
                 if (g->isColumnHidden(col))
                     continue;
