@@ -174,8 +174,8 @@ void sAplicaOpcaoAGM(const std::array<std::string, 7>& colunas)
     const bool gradeExata = g.gAvisoPendenteAGM != 0;
     g.gValorOpcaoAGM = static_cast<float>(num::parseNumber(fGMSParaRad(colunas[1])));
     if (!gradeExata) gPerfilRef.gAnguloFerr1 = g.gValorOpcaoAGM;
-    g.gModuloNormal = static_cast<float>(num::parseNumber(colunas[2]));
-    if (g.gSistemaAGM == 1) g.gModuloNormal = static_cast<float>(25.4 / g.gModuloNormal);
+    const float coluna2 = static_cast<float>(num::parseNumber(colunas[2]));
+    sDefineModuloNormal(g.gSistemaAGM == 1 ? static_cast<float>(25.4 / coluna2) : coluna2);
     g.gDesloc1 = static_cast<float>(num::parseNumber(colunas[3]));
     g.gEspessura1 = static_cast<float>(num::parseNumber(colunas[5]));
     if (!(gModulo == "agm" && gOpcoes.gOpcaoAGM == 0)) {

@@ -24,4 +24,10 @@ double fModuloNormalizado(double m)
     return resultado;
 }
 
+void sDefineModuloNormal(float mn)
+{
+    gGeo.gModuloNormal = mn;
+    gPerfilRef.gModuloFerr = mn;
+}
+
 } // namespace zarv

@@ -22,6 +22,11 @@ inline constexpr std::array<float, kNumModulosNormalizados> kModulosNormalizados
 // Fills gGeo.gModulosNormalizados with the series.
 void sSerieModulos();
 
+// The pair's normal module mn chosen: gModuloNormal and the module of the
+// tool's reference profile, gModuloFerr, both mn (a tool of the gear's own
+// module; a tool of another module is the tool window's "Long Lead").
+void sDefineModuloNormal(float mn);
+
 // The series module nearest to m (an exact tie goes to the larger); 0.5 below
 // 0.5 and 70 above 70. Distances are taken against the single-precision entries.
 double fModuloNormalizado(double m);

@@ -27,20 +27,10 @@ void sImprimeFolha1AjusteJogo(Relatorio& r, bool jogo)
     for (double y : jogo ? kRegrasJogo : kRegrasAjuste)
         p.line(20, y, 180, y);
     sImprimeTituloSumario(p, 64);
-    struct Secao {
-        const char* numero;
-        const char* titulo;
-        int zonas;  // moves to the next zone after the title
-        const char* folha;
-    };
-    Secao secoes[4] = {{"1", "Características geométricas", 1, "1"},
-                       {"2", "Temperaturas", 2, "1"},
-                       {"3", "Materias", 3, "1"},
-                       {"4", "Características de ajuste", 2, "2"}};
-    if (jogo)
-        secoes[3] = {"4", "Jogo entre flancos", 2, "2"};
-    for (const Secao& s : secoes)
-        sImprimeLinhaSumario(p, s.numero, s.titulo, s.zonas, s.folha);
+    sImprimeSumario(p, {{"1", "Características geométricas", "1"},
+                        {"2", "Temperaturas", "1"},
+                        {"3", "Materias", "1"},
+                        {"4", jogo ? "Jogo entre flancos" : "Características de ajuste", "2"}});
     auto secao = [&p](const char* titulo) {
         p.setBold(true);
         p.setItalic(false);

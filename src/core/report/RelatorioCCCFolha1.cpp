@@ -61,24 +61,10 @@ void sImprimeCCCFolha1(Relatorio& r)
     p.printLine();
     p.printLine();
     sImprimeTituloSumario(p, 64);
-    // The section titles stand in the print zone after the number; the sheet
-    // numbers in one column, at the first zone to the right of the longest title.
-    const double zona = p.zoneWidth();
-    double fimTitulos = 0;
-    for (const SecaoSumario& s : kSumario) {
-        p.setX(20 + p.printer().textWidth(s.numero));
-        p.nextZone();
-        fimTitulos = std::max(fimTitulos, p.x() + p.printer().textWidth(std::string(s.titulo) + "  "));
-    }
-    const double xFolha = zona > 0 ? (static_cast<int>(fimTitulos / zona) + 1) * zona : fimTitulos + 5;
-    for (const SecaoSumario& s : kSumario) {
-        p.setX(20);
-        p.print(s.numero);
-        p.nextZone();
-        p.print(s.titulo);
-        p.setX(xFolha);
-        p.printLine(std::to_string(s.folha));
-    }
+    std::vector<LinhaSumario> linhas;
+    for (const SecaoSumario& s : kSumario)
+        linhas.push_back({s.numero, s.titulo, std::to_string(s.folha)});
+    sImprimeSumario(p, linhas);
     p.setBold(true);
     p.setItalic(false);
     p.printLine();

@@ -63,18 +63,20 @@ void sImprimeCremalheiraFolha1(Relatorio& r)
     p.line(20, 58, 180, 58);
     p.line(20, 103, 180, 103);
     sImprimeTituloSumario(p, 64);
-    sImprimeLinhaSumario(p, "1", "Características geométricas", 1, "1");
-    sImprimeLinhaSumario(p, "2", "Características de ajuste", 2, "2");
-    sImprimeLinhaSumario(p, "3", "Desvios máximos", 2, "3");
-    sImprimeLinhaSumario(p, "4", "Padrões para evolvente", 2, "3");
+    std::vector<LinhaSumario> linhas{{"1", "Características geométricas", "1"},
+                                     {"2", "Características de ajuste", "2"},
+                                     {"3", "Desvios máximos", "3"},
+                                     {"4", "Padrões para evolvente", "3"}};
+    if (!semJogo) {
+        linhas.push_back({"5", "Temperaturas", "4"});
+        linhas.push_back({"6", "Características de influência no jogo", "4"});
+        linhas.push_back({"7", "Materiais", "4"});
+    }
+    sImprimeSumario(p, linhas);
     if (semJogo) {
         p.printLine();
         p.printLine();
         p.printLine();
-    } else {
-        sImprimeLinhaSumario(p, "5", "Temperaturas", 2, "4");
-        sImprimeLinhaSumario(p, "6", "Características de influência no jogo", 1, "4");
-        sImprimeLinhaSumario(p, "7", "Materiais", 3, "4");
     }
     p.setBold(true);
     p.setItalic(false);

@@ -36,12 +36,6 @@ std::string modificacaoFlanco()
 Notacao lat(const char* t) { return Notacao{0, "", t}; }
 Notacao sym(const char* t) { return Notacao{1, t, ""}; }
 
-struct LinhaSumario {
-    const char* numero;
-    const char* titulo;
-    const char* folha;
-};
-
 // The lines of the summary for the current module and case.
 std::vector<LinhaSumario> fLinhasSumario()
 {
@@ -82,25 +76,7 @@ void sImprimeSumario(Relatorio& r)
     p.line(20, yAlto, 180, yAlto);
     p.line(20, yBaixo, 180, yBaixo);
     sImprimeTituloSumario(p, 64);
-    // The title in the print zone after the number; the sheet numbers in one
-    // column, at the first zone right of the longest title.
-    const auto linhas = fLinhasSumario();
-    const double zona = p.zoneWidth();
-    double fimTitulos = 0;
-    for (const LinhaSumario& s : linhas) {
-        p.setX(20 + p.printer().textWidth(s.numero));
-        p.nextZone();
-        fimTitulos = std::max(fimTitulos, p.x() + p.printer().textWidth(std::string(s.titulo) + "  "));
-    }
-    const double xFolha = zona > 0 ? (static_cast<int>(fimTitulos / zona) + 1) * zona : fimTitulos + 5;
-    for (const LinhaSumario& s : linhas) {
-        p.setX(20);
-        p.print(s.numero);
-        p.nextZone();
-        p.print(s.titulo);
-        p.setX(xFolha);
-        p.printLine(s.folha);
-    }
+    sImprimeSumario(p, fLinhasSumario());
     if (umaRoda())
         for (int i = 0; i < 4; ++i) p.printLine();
     p.setBold(true);

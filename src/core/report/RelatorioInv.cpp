@@ -44,19 +44,11 @@ void sImprimeInvFolha1(Relatorio& r)
     for (double y : {62.0, 100.0, 191.0, 234.0})
         p.line(20, y, 180, y);
     sImprimeTituloSumario(p, 68);
-    struct Secao {
-        const char* numero;
-        const char* titulo;
-        int zonasExtra;
-        const char* folha;
-    };
-    static constexpr Secao kSecoes[5] = {{"1", "Características geométricas", 0, "1"},
-                                         {"2", "Diâmetros notáveis", 1, "1"},
-                                         {"3", "Características da ferramenta", 0, "1"},
-                                         {"4", "Involutometria", 1, "2"},
-                                         {"5", "Desenho do dente", 1, "3"}};
-    for (const Secao& s : kSecoes)
-        sImprimeLinhaSumario(p, s.numero, s.titulo, s.zonasExtra + 1, s.folha);
+    sImprimeSumario(p, {{"1", "Características geométricas", "1"},
+                        {"2", "Diâmetros notáveis", "1"},
+                        {"3", "Características da ferramenta", "1"},
+                        {"4", "Involutometria", "2"},
+                        {"5", "Desenho do dente", "3"}});
 
     p.setBold(true);
     p.setItalic(false);

@@ -14,17 +14,9 @@ void sImprimeTolFolha1(Relatorio& r)
     p.line(20, 62, 180, 62);
     p.line(20, 91, 180, 91);
     sImprimeTituloSumario(p, 68);
-    struct Secao {
-        const char* numero;
-        const char* titulo;
-        int zonasExtra;
-        const char* folha;
-    };
-    static constexpr Secao kSecoes[3] = {{"1", "Características geométricas", 0, "1"},
-                                         {"2", "Desvios máximos", 1, "2"},
-                                         {"3", "Padrões para evolvente", 1, "2"}};
-    for (const Secao& s : kSecoes)
-        sImprimeLinhaSumario(p, s.numero, s.titulo, s.zonasExtra + 1, s.folha);
+    sImprimeSumario(p, {{"1", "Características geométricas", "1"},
+                        {"2", "Desvios máximos", "2"},
+                        {"3", "Padrões para evolvente", "2"}});
     p.setBold(true);
     p.setItalic(false);
     p.printLine();

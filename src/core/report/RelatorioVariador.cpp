@@ -80,7 +80,7 @@ void sImprimeVariador(Relatorio& r)
                                                          {"Data:", hoje()}};
     for (const auto& [rotulo, texto] : ident) {
         p.printAt(20, rotulo);
-        p.printLineAt(110, texto);
+        sImprimeLinhaAjustada(p, 110, 180, texto);
     }
 
     // 1. The speeds of the solution.

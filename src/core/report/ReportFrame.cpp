@@ -1,6 +1,8 @@
 #include "core/report/ReportFrame.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -17,6 +19,7 @@ namespace {
 constexpr double kColCaracteristica = 20, kColNotacao = 80, kColUnidade = 100;
 constexpr double kColValor1 = 120, kColValor2 = 141, kColValor3 = 166;
 constexpr double kColIdentTexto = 110;
+constexpr double kDireitaQuadro = 180;  // the right edge of the sheet's rules
 
 bool ehCCCCremalheira() { return gModulo == "ccc" && gPastas.gSetup[19] == "1"; }
 bool ehCGCCremalheira() { return gModulo == "cgc" && gPastas.gSetupCGC[7] == "1"; }
@@ -156,7 +159,7 @@ void sImprimeIdentificacao(Relatorio& r)
     p.setItalic(true);
     auto linha = [&](const char* rotulo, const std::string& texto) {
         r.p.printAt(20, rotulo);
-        r.p.printLineAt(kColIdentTexto, texto);
+        sImprimeLinhaAjustada(r.p, kColIdentTexto, kDireitaQuadro, texto);
         p.setX(20);
     };
     if (ehJdr(4)) {
@@ -181,6 +184,22 @@ void sImprimeIdentificacao(Relatorio& r)
     linha("Data:", hoje());
 }
 
+void sImprimeLinhaAjustada(PrintCursor& p, double x, double direita, const std::string& texto)
+{
+    const double tamanho = p.font().size;
+    p.setX(x);
+    const double largura = p.printer().textWidth(texto);
+    if (largura > direita - x && largura > 0 && direita > x) {
+        // Down in half points to the size that fits.
+        const double cabe = std::floor(2 * tamanho * (direita - x) / largura) / 2;
+        p.setFontSize(std::max(5.0, std::min(tamanho, cabe)));
+    }
+    p.print(texto);
+    if (p.font().size != tamanho)
+        p.setFontSize(tamanho);
+    p.printLine();
+}
+
 void sImprimeTituloSumario(PrintCursor& p, double y)
 {
     p.setBold(true);
@@ -192,15 +211,24 @@ void sImprimeTituloSumario(PrintCursor& p, double y)
     p.printLine();
 }
 
-void sImprimeLinhaSumario(PrintCursor& p, const char* numero, const char* titulo, int zonas, const char* folha)
+void sImprimeSumario(PrintCursor& p, const std::vector<LinhaSumario>& linhas)
 {
-    p.setX(20);
-    p.print(numero);
-    p.nextZone();
-    p.print(titulo);
-    for (int i = 0; i < zonas; ++i)
+    const double zona = p.zoneWidth();
+    double fimTitulos = 0;
+    for (const LinhaSumario& s : linhas) {
+        p.setX(20 + p.printer().textWidth(s.numero));
         p.nextZone();
-    p.printLine(folha);
+        fimTitulos = std::max(fimTitulos, p.x() + p.printer().textWidth(std::string(s.titulo) + "  "));
+    }
+    const double xFolha = zona > 0 ? (static_cast<int>(fimTitulos / zona) + 1) * zona : fimTitulos + 5;
+    for (const LinhaSumario& s : linhas) {
+        p.setX(20);
+        p.print(s.numero);
+        p.nextZone();
+        p.print(s.titulo);
+        p.setX(xFolha);
+        p.printLine(s.folha);
+    }
 }
 
 void sImprimeTitulosColunas(Relatorio& r)

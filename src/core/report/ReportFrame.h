@@ -6,6 +6,7 @@
 // report window that started it.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/report/PrintCursor.h"
 
@@ -55,14 +56,24 @@ int fTotalFolhas();
 void sImprimeCabecalho(Relatorio& r);
 void sImprimeRodape(Relatorio& r, int folha);
 void sImprimeIdentificacao(Relatorio& r);
+// A text the user typed, printed at x on the line and ending it: when it runs
+// past `direita` (mm) it is printed in a smaller size that fits (not below 5
+// points); the font size is back as before for the lines that follow.
+void sImprimeLinhaAjustada(PrintCursor& p, double x, double direita, const std::string& texto);
 void sImprimeTitulosColunas(Relatorio& r);
 
 // The "Sumário" heading of a first sheet at (20, y), bold and upright; the
 // contents rows after it are italic, below one empty line.
 void sImprimeTituloSumario(PrintCursor& p, double y);
-// One contents row: the section number, its title in the next print zone,
-// `zonas` moves to the next zone, then the sheet number.
-void sImprimeLinhaSumario(PrintCursor& p, const char* numero, const char* titulo, int zonas, const char* folha);
+// The contents rows of a first sheet: each section number at x 20, its title
+// in the next print zone, and the sheet numbers in one column, at the first
+// zone to the right of the longest title.
+struct LinhaSumario {
+    const char* numero;
+    const char* titulo;
+    std::string folha;
+};
+void sImprimeSumario(PrintCursor& p, const std::vector<LinhaSumario>& linhas);
 
 void sImprimeLinhaMotora(Relatorio& r, const std::string& caracteristica, const Notacao& n,
                          const std::string& unidade, int modoValor, const Valor& valor, const std::string& formato,

@@ -5,6 +5,19 @@
 
 namespace zarv::dialogs {
 
+namespace {
+std::string comRoda(const char* titulo, std::string_view roda)
+{
+    std::string t = titulo;
+    if (roda.find_first_not_of(' ') != std::string_view::npos)
+        t.append(" - ").append(roda);
+    return t;
+}
+} // namespace
+
+std::string fTituloLimites(std::string_view roda) { return comRoda("Limites para cálculo", roda); }
+std::string fTituloRecomendados(std::string_view roda) { return comRoda("Limites recomendados", roda); }
+
 bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText)
 {
     const double lower = num::parseNumber(lowerText);

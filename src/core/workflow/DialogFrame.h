@@ -17,6 +17,12 @@ namespace zarv::dialogs {
 inline constexpr const char* kMsgForaLimites = "O valor está fora dos limites permitidos";
 inline constexpr const char* kTituloErro = "Erro";
 
+// The caption of a dialog's limits frame (and of its recommended-limits
+// frame): "Limites para cálculo - " and the wheel's name; without a wheel
+// (a one-value module) the caption alone, no dash left hanging.
+std::string fTituloLimites(std::string_view roda);
+std::string fTituloRecomendados(std::string_view roda);
+
 // Range check of a field: lower and upper are read back from the texts of
 // the limit labels (so the limits as displayed count), the value from the
 // field's text; both limits are included. An empty text reads as 0.

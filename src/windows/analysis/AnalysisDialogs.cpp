@@ -96,6 +96,9 @@ public:
             {ControlKind::Button, "cmdWkMenos1Ok", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdWkMenos1Limpar", -1, "&Limpar", 0, 0, 1212, 375},
         });
+        // The symbol "W(k-1)" is wider than the others: the two signs beside it make room.
+        setControlTwips(label("imgMenorIgual", 0), 1115, 420);
+        setControlTwips(label("imgMenorIgual", 1), 1890, 420);
         setTitle(label("lblWkMenos1Titulo"));
         addField(textBox("txtWkMenos1"));
         setButtons(button("cmdWkMenos1Ok"), nullptr, button("cmdWkMenos1Limpar"));

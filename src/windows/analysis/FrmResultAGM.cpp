@@ -122,6 +122,8 @@ protected:
         const int inner = widthTwips();
         setControlTwips(button("cmdResultAGMOk"), inner - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(button("cmdClassifica"), inner - 1212 - 100 - 1600, lay.gPosicaoBotoes, 1500, 375);
+        setControlTwips(grade_, 120, 420, inner - 240, 4920);
+        setControlTwips(exata_, 120, 5670, inner - 240, 750);
         label("lblTituloAGM", 0)->setText(texto(analysis::fTituloTabelaAGM()));
         button("cmdResultAGMOk")->setEnabled(false);
     }
@@ -162,7 +164,7 @@ private:
         const auto cabecas = analysis::fCabecasTabelaAGM();
         QStringList h;
         for (const auto& c : cabecas)
-            h << texto(c);
+            h << texto(c).trimmed();  // the blanks that centred them are the header's own to give
         grade_->setHorizontalHeaderLabels(h);
         exata_->setHorizontalHeaderLabels(h);
         linhas_ = analysis::fLinhasTabelaAGM();

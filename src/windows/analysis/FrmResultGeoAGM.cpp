@@ -57,17 +57,19 @@ public:
             {ControlKind::Label, "lblGeomTit", 0, "Motora", 4410, 165, 900, 255, "Frame2"},
             {ControlKind::Label, "lblGeomTit", 1, "Movida", 6120, 165, 900, 255, "Frame2"},
             {ControlKind::Label, "lblAbaul", -1, "", 3640, 4369, 200, 255, "Frame2"},
-            {ControlKind::Label, "lblGeometria", 32, "", 5000, 5010, 800, 255, "Frame2"},
-            {ControlKind::Label, "lblGeometria", 34, "", 6600, 5010, 800, 255, "Frame2"},
+            {ControlKind::Label, "lblGeometria", 32, "", 4900, 5010, 750, 255, "Frame2"},
+            {ControlKind::Label, "lblGeometria", 34, "", 6300, 5010, 700, 255, "Frame2"},
         };
         for (const Linha& l : kLinhas) {
             s.push_back({ControlKind::Label, "lblGeomTit", l.titulo, l.textoTitulo, 120, l.top, 3380, 255, "Frame2"});
             s.push_back({ControlKind::Label, "Label10", l.notacao, l.textoNotacao, 3540, l.top, 500, 255, "Frame2"});
             const bool unico = l.movida < 0;
-            s.push_back({ControlKind::Label, "lblGeometria", l.motora, "", unico ? 4935 : 4305, l.top,
-                         l.motora == 28 ? 700 : 915, 255, "Frame2"});
+            // The tool row holds two values per wheel (protuberance \ tip radius), side by side within the frame.
+            s.push_back({ControlKind::Label, "lblGeometria", l.motora, "", unico ? 4935 : l.motora == 28 ? 4200 : 4305,
+                         l.top, l.motora == 28 ? 700 : 915, 255, "Frame2"});
             if (!unico)
-                s.push_back({ControlKind::Label, "lblGeometria", l.movida, "", 5880, l.top, l.movida == 33 ? 700 : 915,
+                s.push_back({ControlKind::Label, "lblGeometria", l.movida, "", l.movida == 33 ? 5700 : 5880, l.top,
+                             l.movida == 33 ? 600 : 915,
                              255, "Frame2"});
         }
         buildControls(s);

@@ -54,7 +54,7 @@ public:
             {ControlKind::Button, "cmdBaixo", -1, "↓", nav(5), 420, kBotao, 375, "fraNavegadores"},
             {ControlKind::Button, "cmdEsquerda", -1, "←", nav(6), 420, kBotao, 375, "fraNavegadores"},
             {ControlKind::Button, "cmdDireira", -1, "→", nav(7), 420, kBotao, 375, "fraNavegadores"},
-            {ControlKind::Button, "cmdNavPadrao", -1, "Padrão", nav(8) + 60, 420, 900, 375, "fraNavegadores"},
+            {ControlKind::Button, "cmdNavPadrao", -1, "Padrão", nav(8) + 60, 420, 700, 375, "fraNavegadores"},
             {ControlKind::Button, "cmdDna", -1, "dNa", 4300, 420, 600, 375, "fraNavegadores"},
             {ControlKind::Button, "cmdDnf", -1, "dNf", 4950, 420, 600, 375, "fraNavegadores"},
             {ControlKind::Button, "cmdFerramentaOK", -1, "&OK", 0, 0, 1212, 375},

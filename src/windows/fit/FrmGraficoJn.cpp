@@ -41,7 +41,7 @@ public:
             {ControlKind::Label, "Label4", -1, "S", 5920, 4730, 120, 250},
             {ControlKind::Label, "Label5", -1, "Aste,", 6030, 4760, 450, 250},
             {ControlKind::Label, "Label8", -1, "S", 7110, 4730, 120, 250},
-            {ControlKind::Label, "Label7", -1, "Asti", 7220, 4760, 380, 250},
+            {ControlKind::Label, "Label7", -1, "Asti", 7250, 4760, 370, 250},
             {ControlKind::Label, "lblSugestaoMin", -1, "", 3950, 0, 900, 250},
             {ControlKind::Button, "cmdAlteraSn", -1,
              "Altera as espessuras circulares normais dos dentes para jn7 mín =  ", 120, 0, 3750, 500},
@@ -75,7 +75,7 @@ protected:
         setTwipsGeometry(40, 450, l.gLarguraJanelas, l.gAlturaJanelas - 410);
         QPushButton* ok = button("cmdGraficosOK");
         setControlTwips(ok, widthTwips() - ok->width() * 15 - 100, l.gPosicaoBotoes - 410);
-        setControlTwips(button("cmdAlteraSn"), 120, l.gPosicaoBotoes - 410);
+        setControlTwips(button("cmdAlteraSn"), 120, l.gPosicaoBotoes - 440);
         setControlTwips(label("lblSugestaoMin"), 3950, l.gPosicaoBotoes - 340);
         button("cmdAlteraSn")->setEnabled(ajuste::fAlteraEspessurasDisponivel());
     }

@@ -42,7 +42,7 @@ public:
             {ControlKind::Label, "lblAfast1", -1, "", 150, 1560, 1200, 250, "fraAjuste", 0},
             {ControlKind::Label, "lblAfast2", -1, "", 1550, 1560, 1200, 250, "fraAjuste", 0},
             {ControlKind::Label, "lblSerieTsn1", -1, "Série de Tsn1", 150, 250, 1300, 250, "fraAjuste", 1},
-            {ControlKind::Label, "lblSerieTsn2", -1, "Série de Tsn2", 1550, 250, 1300, 250, "fraAjuste", 1},
+            {ControlKind::Label, "lblSerieTsn2", -1, "Série de Tsn2", 1550, 250, 1200, 250, "fraAjuste", 1},
             {ControlKind::List, "lstClasse1", -1, "", 150, 500, 1200, 1000, "fraAjuste", 1},
             {ControlKind::List, "lstClasse2", -1, "", 1550, 500, 1200, 1000, "fraAjuste", 1},
             {ControlKind::Label, "lblTolerT1", -1, "", 150, 1560, 1200, 250, "fraAjuste", 1},

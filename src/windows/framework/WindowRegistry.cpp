@@ -79,6 +79,20 @@ void WindowRegistry::unregisterWindow(const QString& name)
 
 bool WindowRegistry::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
 
+QStringList WindowRegistry::registeredNames() const
+{
+    QStringList names;
+    for (const auto& [n, e] : factories_)
+        names << n;
+    return names;
+}
+
+WindowKind WindowRegistry::kind(const QString& name) const
+{
+    auto it = factories_.find(name);
+    return it == factories_.end() ? WindowKind::Child : it->second.kind;
+}
+
 Window* WindowRegistry::find(const QString& name) const
 {
     auto it = loaded_.find(name);

@@ -36,6 +36,9 @@ public:
     void registerWindow(const QString& name, Factory factory, WindowKind kind = WindowKind::Child);
     void unregisterWindow(const QString& name);
     bool isRegistered(const QString& name) const;
+    // Every registered name, in name order (the window tests walk them all).
+    QStringList registeredNames() const;
+    WindowKind kind(const QString& name) const;
 
     // The loaded instance, created and loaded (not shown) when needed; null
     // when no window of that name is built.

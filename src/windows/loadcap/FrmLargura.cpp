@@ -78,8 +78,7 @@ protected:
             const auto l = dialogs::fLimitesLargura();
             showLimitsText(1, num::generalText(fieldValue(0) + 3), l.upper);
         }
-        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
-                                       label(i == 0 ? "lblLarguraTexto1" : "lblLarguraTexto2")->text());
+        frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblLarguraTexto1" : "lblLarguraTexto2")->text().toStdString())));
     }
 
     void fieldLeft(int i) override

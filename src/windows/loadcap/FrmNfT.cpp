@@ -33,7 +33,6 @@ public:
             {ControlKind::Button, "cmdNfTCancelar", -1, "&Cancelar", 2350, 1650, 1000, 375},
             {ControlKind::Button, "cmdNfTLimpar", -1, "&Limpar", 3450, 1650, 1000, 375},
         });
-        setTwipsClientGeometry(0, 0, 4600, 2200);
         label("lblPot")->setFrameShape(QFrame::Box);
         label("lblPot")->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         option("optTorqueN", 0)->setChecked(true);
@@ -48,6 +47,8 @@ public:
 protected:
     void onLoad() override
     {
+        // Sized once it stands in the main window's area, inside its frame there.
+        setTwipsClientGeometry(0, 0, 4600, 2200);
         // Centred on the load-spectrum window.
         if (Window* espectro = WindowRegistry::instance().find("frmccc4")) {
             QWidget* f = frameWidget();

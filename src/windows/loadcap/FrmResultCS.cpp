@@ -78,7 +78,7 @@ public:
         for (int i = 0; i < 6; ++i) {
             const int left = i < 3 ? 480 : 3120, top = 360 + 240 * (i % 3);
             s.push_back({ControlKind::Image, "imaLegenda", i, "", left - 300, top, 240, 240, "fraLegenda"});
-            s.push_back({ControlKind::Label, "lblLegenda", i, legendas[i], left, top, 2000, 240, "fraLegenda"});
+            s.push_back({ControlKind::Label, "lblLegenda", i, legendas[i], left, top, i < 3 ? 2000 : 1000, 240, "fraLegenda"});
         }
         const char* diagramas[] = {"CS Roda T", "CS Roda G", "Vida Roda T", "Vida Roda G"};
         for (int i = 0; i < 4; ++i)

@@ -26,7 +26,7 @@ public:
         setHelpTopic(12900);
         std::vector<ControlSpec> s{
             {ControlKind::Frame, "fraDinamica", -1, "", 300, 200, 7050, 2325},
-            {ControlKind::Frame, "fraForcas", -1, "", 300, 2595, 7050, 1695},
+            {ControlKind::Frame, "fraForcas", -1, "", 300, 2595, 7050, 1665},
             {ControlKind::Frame, "fraLubrif", -1, "", 300, 4270, 7050, 2325},
             {ControlKind::Label, "Label8", -1, "Dinâmica", 105, 240, 2000, 300, "fraDinamica"},
             {ControlKind::Label, "lblDinamicaTit", 4, "Motora", 4350, 240, 900, 300, "fraDinamica"},

@@ -54,9 +54,9 @@ public:
                 const bool rel = r >= 9 && r <= 12;
                 const int leftSub = 105 + 90 * static_cast<int>(std::string(fi.simbolo).size());
                 if (r == 9 || r == 10) {
-                    s.push_back({ControlKind::Label, "lblSub", r, "d", leftSub, top + 60, 120, 220, fr});
+                    s.push_back({ControlKind::Label, "lblSub", r, "d", leftSub + 60, top + 60, 120, 220, fr});
                     s.push_back({ControlKind::Label, "lblFatInf1", subT++, r == 9 ? "rel T1" : "rel T2",
-                                 leftSub + 120, top + 60, 480, 220, fr});
+                                 leftSub + 180, top + 60, 480, 220, fr});
                 } else if (rel) {
                     s.push_back({ControlKind::Label, "lblFatInf1", subT++, fi.indice, leftSub + 60, top + 60, 480, 220, fr});
                 } else {

@@ -4,6 +4,7 @@
 // windows) runs the same action. Shown as soon as it is loaded.
 #include <QRadioButton>
 #include <algorithm>
+#include <vector>
 
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/state/ProgramState.h"
@@ -52,18 +53,28 @@ protected:
         setTwipsGeometry(p.left, p.top, p.width, p.height);
         applyOwnEdits(*this, loadcap::fLayoutSelecaoRes());
         // Each tab keeps its place unless the caption before it needs the
-        // room: then it moves right, so no caption runs into the next.
+        // room: then it moves right, so no caption runs into the next; the
+        // last ones then move back left as far as the strip's right edge needs.
         int direita = 0;
+        std::vector<QRadioButton*> abas;
         for (const loadcap::AbaInfo& a : loadcap::kAbasResultado) {
             QRadioButton* o = option(a.opcao);
             if (o->isHidden())
                 continue;
             QRect r = o->geometry();
             r.setWidth(std::max(r.width(), o->sizeHint().width()));
-            if (r.left() < direita + 6)
-                r.moveLeft(direita + 6);
+            if (r.left() < direita + 4)
+                r.moveLeft(direita + 4);
             o->setGeometry(r);
             direita = r.right();
+            abas.push_back(o);
+        }
+        int limite = width() - 2;
+        for (auto it = abas.rbegin(); it != abas.rend() && (*it)->geometry().right() > limite; ++it) {
+            QRect r = (*it)->geometry();
+            r.moveRight(limite);
+            (*it)->setGeometry(r);
+            limite = r.left() - 4;
         }
         // A tab whose window is not built shows nothing: it cannot be chosen.
         for (const loadcap::AbaInfo& a : loadcap::kAbasResultado)

@@ -40,10 +40,10 @@ public:
         setWindowTitle(QString::fromUtf8(" Máquina"));
         std::vector<ControlSpec> s{
             {ControlKind::Label, "lblMaquinaTitulo", -1, "Características da máquina:", 100, 60, 4500, 255},
-            {ControlKind::Label, "lblCod", -1, "Código da máquina", 120, 380, 1600, 255},
-            {ControlKind::TextBox, "txtCod", -1, "", 120, 630, 1600, 315},
-            {ControlKind::Label, "lblIdent", -1, "Identificação da máquina", 1850, 380, 3000, 255},
-            {ControlKind::TextBox, "txtIdentificacao", -1, "", 1850, 630, 2770, 315},
+            {ControlKind::Label, "lblCod", -1, "Código da máquina", 120, 380, 1480, 255},
+            {ControlKind::TextBox, "txtCod", -1, "", 120, 630, 1100, 315},
+            {ControlKind::Label, "lblIdent", -1, "Identificação da máquina", 1620, 380, 3000, 255},
+            {ControlKind::TextBox, "txtIdentificacao", -1, "", 1500, 630, 3500, 315},
         };
         textos_.reserve(12);  // the option captions below point into it
         const char* trens[] = {"fraDivisao", "fraDiferencial"};
@@ -90,7 +90,7 @@ public:
         s.push_back({ControlKind::Label, "lblPrevio", -1, "", 140, 400, 1300, 255, "fraPrevio"});
         s.push_back({ControlKind::Button, "cmdPrevio", -1, "", 1575, 300, 600, 375, "fraPrevio"});
         const char* botoes[][2] = {{"cmdAnterior", "Ante&rior"}, {"cmdProximo", "&Próximo"},
-                                   {"cmdPesquisa", "Pr&ocurar"}, {"cmdAdicionar", "A&dicionar"},
+                                   {"cmdPesquisa", "Pro&curar"}, {"cmdAdicionar", "A&dicionar"},
                                    {"cmdExcluir", "&Excluir"},   {"cmdMaquinaOk", "&OK"}};
         for (auto& b : botoes)
             s.push_back({ControlKind::Button, b[0], -1, b[1], 0, 0, 1212, 375});
@@ -161,8 +161,9 @@ protected:
         const int inner = widthTwips();
         const int okLeft = inner - 1212 - 100;
         const char* botoes[] = {"cmdAnterior", "cmdProximo", "cmdPesquisa", "cmdAdicionar", "cmdExcluir"};
+        // Two rows under the cutting-system frame, left of the "Prévio" frame.
         for (int i = 0; i < 5; ++i)
-            setControlTwips(button(botoes[i]), 120 + 1260 * i, lay.gPosicaoBotoes + 500, 1212, 375);
+            setControlTwips(button(botoes[i]), 120 + 1080 * (i % 3), lay.gPosicaoBotoes - 700 + 450 * (i / 3), 1000, 375);
         setControlTwips(button("cmdMaquinaOk"), okLeft, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(frame("fraLista"), okLeft + 1212 - 2500, 380, 2500, 3200);
         // The z3+z4 rules under the wheel lists, aligned with their left edge.

@@ -33,7 +33,7 @@ namespace zarv::ui {
 namespace {
 
 constexpr const char* kCabecalho[] = {"", "z1", "z2", "z3", "z4", "z1/z2 x z3/z4", "Erro de u"};
-constexpr int kLarguraColunas[] = {600, 700, 700, 700, 700, 1700, 1700};  // twips
+constexpr int kLarguraColunas[] = {450, 345, 345, 345, 345, 1170, 1170};  // twips, whole within the grid
 
 // A ratio as its label shows it; nothing for a ratio that cannot be computed.
 QString razao(double v)

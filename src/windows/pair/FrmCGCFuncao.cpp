@@ -40,7 +40,7 @@ public:
             {ControlKind::Option, "optCGCFuncao", 0, "x1 &e x2", 480, 300, 2650, 280, "fraCGCFuncao"},
             {ControlKind::Option, "optCGCFuncao", 1, "&x1 + x2", 480, 640, 2650, 280, "fraCGCFuncao"},
             {ControlKind::Option, "optCGCFuncao", 2, "&Distância entre centros", 480, 980, 2650, 280, "fraCGCFuncao"},
-            {ControlKind::Option, "optCGCFuncao", 3, "&Propriedade de engrenamento", 480, 1320, 2650, 280, "fraCGCFuncao"},
+            {ControlKind::Option, "optCGCFuncao", 3, "P&ropriedade de engrenamento", 480, 1320, 2650, 280, "fraCGCFuncao"},
             {ControlKind::Option, "optTipo", 0, "Roda motora MENOR que a roda movida", 480, 300, 3520, 280, "fraTipo"},
             {ControlKind::Option, "optTipo", 1, "Roda motora IGUAL à roda movida", 480, 640, 3520, 280, "fraTipo"},
             {ControlKind::Option, "optTipo", 2, "Roda motora MAIOR que a roda movida", 480, 980, 3520, 280, "fraTipo"},

@@ -26,7 +26,7 @@ public:
              300},
             {ControlKind::TextBox, "txtCompChanf", -1, "", 120, 1050, 1000, 360},
             {ControlKind::Frame, "fraExemplos", -1, "Exemplo", 1650, 950, 1700, 1700},
-            {ControlKind::Image, "imgExemplo", -1, "", 120, 240, 1500, 1500, "fraExemplos"},
+            {ControlKind::Image, "imgExemplo", -1, "", 100, 200, 1500, 1455, "fraExemplos"},
             {ControlKind::Button, "cmdCompChanfOk", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCompChanfPadrao", -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCompChanfLimpar", -1, "&Limpar", 0, 0, 1212, 375},

@@ -89,8 +89,7 @@ protected:
 
     void limitsShown(int i) override
     {
-        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
-                                       label(i == 0 ? "lblDiamPesTexto1" : "lblDiamPesTexto2")->text());
+        frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblDiamPesTexto1" : "lblDiamPesTexto2")->text().toStdString())));
     }
 
     void fieldLeft(int i) override

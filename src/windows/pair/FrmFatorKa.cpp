@@ -100,8 +100,7 @@ protected:
             if (i == 0)
                 setDefaultButton(suggestionButton());
         }
-        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
-                                       label(i == 0 ? "lblTitRoda1" : "lblTitRoda2")->text());
+        frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblTitRoda1" : "lblTitRoda2")->text().toStdString())));
         const dialogs::ToothHeightPair pair = dialogs::toothHeightPairFromState();
         limits_[static_cast<std::size_t>(i)] = i == 0 ? dialogs::kaLimitsWheel1(pair) : dialogs::kaLimitsWheel2(pair);
         const dialogs::KaLimits& k = limits_[static_cast<std::size_t>(i)];

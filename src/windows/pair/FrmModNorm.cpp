@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/math/ModuleSeries.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/OkTables.h"
 #include "core/pair/PairDialogs.h"
@@ -108,8 +109,7 @@ protected:
             gEntCap.gEstaticoVidaSug = limites_.estaticoVidaSug;
         }
         const float mn = static_cast<float>(num(fieldText()));
-        g.gModuloNormal = mn;
-        gPerfilRef.gModuloFerr = mn;
+        sDefineModuloNormal(mn);
         gDadosProjeto[118] = dialogs::slotText(mn);
         if (modulo("jdr") && gDadosJogo.gTipoTrem == 5) {
             auto& j = gDadosJogo;

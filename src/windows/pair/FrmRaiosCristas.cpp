@@ -85,8 +85,7 @@ protected:
         limits_[static_cast<std::size_t>(i)] = dialogs::tipRadiusLimits(i, previous);
         const auto& t = limits_[static_cast<std::size_t>(i)];
         showLimits(i, t.lower, t.upper, "0.000");
-        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
-                                       label(i == 0 ? "lblRaiosCristasTexto1" : "lblRaiosCristasTexto2")->text());
+        frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblRaiosCristasTexto1" : "lblRaiosCristasTexto2")->text().toStdString())));
     }
 
     // An empty field left becomes "0", except the first one left after

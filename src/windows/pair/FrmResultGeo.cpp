@@ -91,7 +91,7 @@ public:
         setWindowTitle(QString::fromUtf8(" Resultados   -   Características geométricas"));
         setHelpTopic(28400);
         std::vector<ControlSpec> s{
-            {ControlKind::Frame, "Frame2", -1, "", 300, 50, 7400, 7400},
+            {ControlKind::Frame, "Frame2", -1, "", 120, 50, 7400, 7400},
             {ControlKind::Button, "cmdImaginario", -1, "Grandezas no plano imaginário", 300, 7600, 3000, 375},
             {ControlKind::Label, "lblGeomTit", 14, "Características geométricas", 120, 180, 3100, 255, "Frame2"},
             {ControlKind::Label, "lblGeomTit", 36, "Not", 3540, 180, 420, 255, "Frame2"},

@@ -99,8 +99,8 @@ protected:
             i == 1 && dialogs::fXDoisValores() ? std::optional<double>(num(fieldText(0))) : std::nullopt;
         const auto l = dialogs::fLimitesX(i, x1);
         const QString roda = label(i == 0 ? "lblXTexto1" : "lblXTexto2")->text();
-        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") + roda);
-        frame("fraSugestao")->setTitle(QString::fromUtf8("Limites recomendados - ") + roda);
+        frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(roda.toStdString())));
+        frame("fraSugestao")->setTitle(QString::fromStdString(dialogs::fTituloRecomendados(roda.toStdString())));
         label("lblSugestao", 0)->setText(fmt(l.recomendado.inferior, "###0.000"));
         label("lblSugestao", 1)->setText(fmt(l.recomendado.superior, "###0.000"));
         foco_ = l;

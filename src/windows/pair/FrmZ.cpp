@@ -97,8 +97,7 @@ protected:
 
     void limitsShown(int i) override
     {
-        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - ") +
-                                      label(i == 0 ? "lblZTexto1" : "lblZTexto2")->text());
+        frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblZTexto1" : "lblZTexto2")->text().toStdString())));
     }
 
     // A field never shows a zero: a text that reads as 0 is emptied at once

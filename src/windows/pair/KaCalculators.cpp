@@ -48,8 +48,8 @@ public:
     {
         setWindowTitle(QString::fromUtf8(s.caption));
         std::vector<ControlSpec> specs{
-            {ControlKind::Label, s.kind == Kind::Tip ? "lblDa" : "lblDf", -1, s.fieldLabel, 120, 120, 4000, 255},
-            {ControlKind::TextBox, s.field, -1, "", 120, 420, 1200, 360},
+            {ControlKind::Label, s.kind == Kind::Tip ? "lblDa" : "lblDf", -1, s.fieldLabel, 120, 60, 3780, 450},
+            {ControlKind::TextBox, s.field, -1, "", 120, 540, 1200, 360},
             {ControlKind::Label, "lblTitKa", -1, "ka - Fator de altura do dente", 120, 960, 3000, 255},
             {ControlKind::Label, "lblKa", -1, "", 120, 1260, 1200, 300},
             {ControlKind::Button, "cmdCalcula", -1, "C&alcula", 3960, 120, 1212, 375},
@@ -58,13 +58,14 @@ public:
             {ControlKind::Button, "cmdKafDaCancelar", -1, "&Cancelar", 3960, 1560, 1212, 375},
         };
         if (s.kind == Kind::Tip)
-            specs.push_back({ControlKind::Check, "chkCrema", -1, "Cremalheira", 1560, 420, 1800, 300});
+            specs.push_back({ControlKind::Check, "chkCrema", -1, "Cremalheira", 1560, 570, 1800, 300});
         if (s.kind == Kind::Root) {
             specs.push_back({ControlKind::Frame, "fraDedendum", -1, "Dedendum para rk = 0,2 mn", 120, 1800, 3700, 1100});
             specs.push_back({ControlKind::Option, "opt2", -1, "Dedendum = 5/4 . mn = Perfil II", 120, 300, 3400, 300, "fraDedendum"});
             specs.push_back({ControlKind::Option, "opt1", -1, "Dedendum = 7/6 . mn = Perfil I", 120, 650, 3400, 300, "fraDedendum"});
         }
         buildControls(specs);
+        label(s.kind == Kind::Tip ? "lblDa" : "lblDf")->setWordWrap(true);  // the long texts on two lines, clear of the buttons
         if (s.kind == Kind::Root)
             option("opt2")->setChecked(true);
         setKeyPressFilter(textBox(s.field), [](int code) { return links::filterKey(code); });

@@ -1,6 +1,7 @@
 // frmDeslocFuncao: the menu of the profile-shift module: seven ways of
 // computing profile-shift coefficients; the data box follows the option.
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "core/single/ModuleConfig.h"
 #include "core/state/ProgramState.h"
@@ -29,6 +30,19 @@ public:
                          "fraDOpcoes", 17});
         }
         buildControls(s);
+        // A caption longer than its option runs on to the option's second line.
+        for (int i = 0; i < 7; ++i) {
+            QRadioButton* o = option("optDeslocOpcoes", i);
+            const QString texto = o->text();
+            const int livre = o->width() - 24;  // the indicator and its spacing
+            if (o->fontMetrics().horizontalAdvance(texto) <= livre)
+                continue;
+            int quebra = texto.lastIndexOf(' ');
+            while (quebra > 0 && o->fontMetrics().horizontalAdvance(texto.left(quebra)) > livre)
+                quebra = texto.lastIndexOf(' ', quebra - 1);
+            if (quebra > 0)
+                o->setText(texto.left(quebra) + '\n' + texto.mid(quebra + 1));
+        }
         setConfirm([this] { ok(); });
         for (int i = 0; i < 7; ++i) {
             QRadioButton* o = option("optDeslocOpcoes", i);

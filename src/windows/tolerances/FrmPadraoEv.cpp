@@ -51,7 +51,7 @@ public:
             {ControlKind::Button, "cmdRoda", -1, "Mo&vida", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdComuta", -1, "", 0, 0, 600, 375},
             {ControlKind::Button, "cmdAplicar", -1, "&Aplicar", 0, 0, 1212, 375},
-            {ControlKind::Button, "cmdCa", -1, "&Alterar Ca", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdCa", -1, "Alterar &Ca", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdDxf", -1, "DXF", 0, 0, 600, 375},
             {ControlKind::Button, "cmdPadraoImprimir", -1, "&Imprimir", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdPadraoOk", -1, "&OK", 0, 0, 1212, 375},

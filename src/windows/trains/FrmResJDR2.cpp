@@ -53,7 +53,7 @@ public:
                          "fraModifLinhaFlanco"});
             s.push_back({ControlKind::Option, "optgrf", i, kGrf[i], 200, 280 + 290 * i, 800, 260, "fraGrupoFuncion"});
             s.push_back({ControlKind::Label, "imgLegenda", i, "", 120, 250 + 250 * i, 240, 240, "fraLegendaJDR"});
-            s.push_back({ControlKind::Label, "lblLegenda", i, "", 450, 250 + 250 * i, 2800, 240, "fraLegendaJDR"});
+            s.push_back({ControlKind::Label, "lblLegenda", i, "", 450, 250 + 250 * i, 3000, 240, "fraLegendaJDR"});
         }
         for (int i = 0; i < 3; ++i)
             s.push_back({ControlKind::Option, "optgre", i, kGre[i], 200, 280 + 290 * i, 800, 260, "fraGrupoEnsaio"});
@@ -97,7 +97,7 @@ protected:
         setControlTwips(button("cmdPrevio"), esquerda, lay.gPosicaoBotoes - 472, 2300, 375);
         setControlTwips(button("cmdLegenda"), esquerda - 1310, lay.gPosicaoBotoes - 472, 1212, 375);
         setControlTwips(check("chkProtuber"), esquerda - 1310 - 3500, lay.gPosicaoBotoes - 472, 3400, 280);
-        setControlTwips(frame("fraLegendaJDR"), esquerda - 1310 - 3500, lay.gPosicaoBotoes - 1900, 3300, 1300);
+        setControlTwips(frame("fraLegendaJDR"), esquerda - 1310 - 3650, lay.gPosicaoBotoes - 1900, 3550, 1300);
         const int topoFrames = lay.gPosicaoBotoes - 3500;
         for (const char* f : {"fraModifLinhaFlanco", "fraGrupoFuncion", "fraGrupoEnsaio"})
             setControlTwips(frame(f), twips(frame(f)->x()), topoFrames, twips(frame(f)->width()), 1500);

@@ -152,6 +152,10 @@ protected:
             }
         }
         g->resizeColumnsToContents();
+        for (int c = 1; c < kColunas; ++c) {  // an empty table still shows its headings whole
+            const int titulo = g->horizontalHeader()->fontMetrics().horizontalAdvance(g->horizontalHeaderItem(c)->text());
+            g->setColumnWidth(c, std::max(g->columnWidth(c), titulo + 12));
+        }
         QApplication::restoreOverrideCursor();
         g->setCurrentCell(-1, -1);
         if (tabela_.linhaPreferida > 0)

@@ -54,6 +54,8 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
         QLabel* l = label("lblCxDados", i);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
+        if (design.labels[i].top == 0)
+            l->hide();  // placed (and shown) by the module's set-up, not stacked at the top meanwhile
     }
     for (const workflow::DataBoxExtra& x : design.extras) {
         QWidget* c = control(x.name, x.index);

@@ -1,0 +1,219 @@
+#pragma once
+// One look at a window as the user meets it, under the program's font:
+//   - every visible control lies inside the window's client area and its frame;
+//   - no text is wider than its control (labels, buttons, options, check
+//     boxes, text boxes, and the cells and headings of the grids), measured
+//     with the control's own font;
+//   - no two visible controls of one parent overlap, unless the window stacks
+//     them on purpose (kEmpilhados below);
+//   - no two enabled, visible controls share one access key;
+//   - no caption ends in a dash with nothing after it.
+// Each finding names the window, the control and the text.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTableWidget>
+#include <QStringList>
+
+#include "windows/ClippedTexts.h"
+#include "windows/framework/Window.h"
+
+namespace zarv::test {
+
+// Pairs of controls a window stacks on purpose: "window", "a / b" as
+// controlesSobrepostos names them (in the order of the window's children).
+struct Empilhado {
+    const char* janela;
+    const char* par;
+};
+inline constexpr Empilhado kEmpilhados[] = {
+    // The exact-module grid reaches under the acceptance frame, whose caption stays in front.
+    {"frmResultAGM", "fxgExata / fraRigor"},
+};
+
+// Grids that scroll sideways on purpose: their columns grow with the case.
+inline constexpr Empilhado kGradesRolantes[] = {
+    // The variator's solutions: five columns per pair of the chosen variator type.
+    {"frmResJDR5", "fxgResJDR5"},
+};
+
+inline bool rolaDeLado(const QString& janela, const QString& grade)
+{
+    for (const Empilhado& e : kGradesRolantes)
+        if (janela == QString::fromUtf8(e.janela) && grade == QString::fromUtf8(e.par))
+            return true;
+    return false;
+}
+
+inline bool empilhado(const QString& janela, const QString& par)
+{
+    for (const Empilhado& e : kEmpilhados)
+        if (janela == QString::fromUtf8(e.janela) && par == QString::fromUtf8(e.par))
+            return true;
+    return false;
+}
+
+// The width a button-like control's caption needs: the indicator of an
+// option or check box and its spacing, then the text.
+inline int larguraLegenda(QAbstractButton* b)
+{
+    int texto = 0;
+    for (const QString& linha : QString(b->text()).remove('&').split('\n'))
+        texto = std::max(texto, b->fontMetrics().horizontalAdvance(linha));
+    if (qobject_cast<QPushButton*>(b))
+        return texto + 4;
+    QStyleOptionButton o;
+    o.initFrom(b);
+    const bool opcao = qobject_cast<QRadioButton*>(b) != nullptr;
+    const int indicador = b->style()->pixelMetric(opcao ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth, &o, b);
+    const int espaco = b->style()->pixelMetric(opcao ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, &o, b);
+    return indicador + espaco + texto;
+}
+
+// Texts wider than their controls.
+inline QStringList textosLargos(ui::Window* w)
+{
+    QStringList achados;
+    auto nome = [](QWidget* c) { return c->objectName(); };
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->objectName().isEmpty())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(c)) {
+            if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull() || l->textFormat() == Qt::RichText)
+                continue;
+            int larg = 0;
+            for (const QString& linha : l->text().split('\n'))
+                larg = std::max(larg, l->fontMetrics().horizontalAdvance(linha));
+            if (larg + 2 * l->frameWidth() > l->width())
+                achados << QString("%1 text \"%2\" wider than the control").arg(nome(l), l->text());
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            if (!b->text().isEmpty() && larguraLegenda(b) > b->width())
+                achados << QString("%1 caption \"%2\" wider than the control").arg(nome(b), b->text());
+        } else if (auto* e = qobject_cast<QLineEdit*>(c)) {
+            // A text box shows what it holds from its start: it fits between the margins.
+            if (!e->text().isEmpty() && e->echoMode() == QLineEdit::Normal
+                && e->fontMetrics().horizontalAdvance(e->text()) + 8 > e->width())
+                achados << QString("%1 text \"%2\" wider than the field").arg(nome(e), e->text());
+        } else if (auto* g = qobject_cast<QTableWidget*>(c)) {
+            const int margem = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
+            // The columns stand whole within the grid's visible width (no column cut at the right).
+            for (int col = rolaDeLado(w->windowName(), g->objectName()) ? -1 : g->columnCount() - 1; col >= 0; --col) {
+                if (g->isColumnHidden(col) || g->columnWidth(col) == 0)
+                    continue;
+                if (g->columnViewportPosition(col) + g->columnWidth(col) > g->viewport()->width()) {
+                    const QString titulo = g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString();
+                    achados << QString("%1 column \"%2\" runs past the grid's visible width").arg(nome(g), titulo);
+                }
+                break;
+            }
+            for (int col = 0; col < g->columnCount(); ++col) {
+                if (g->isColumnHidden(col))
+                    continue;
+                const int larg = g->columnWidth(col);
+                if (auto* h = g->horizontalHeaderItem(col); h && g->horizontalHeader()->isVisibleTo(w)
+                    && g->horizontalHeader()->fontMetrics().horizontalAdvance(h->text()) + margem > larg)
+                    achados << QString("%1 heading \"%2\" wider than its column (%3 px)").arg(nome(g), h->text()).arg(larg);
+                for (int lin = 0; lin < g->rowCount(); ++lin)
+                    if (auto* it = g->item(lin, col); it && !it->text().isEmpty()) {
+                        const QFont f = it->data(Qt::FontRole).isValid() ? it->font() : g->font();
+                        if (QFontMetrics(f).horizontalAdvance(it->text()) + margem > larg) {
+                            achados << QString("%1 cell (%2,%3) \"%4\" wider than its column")
+                                           .arg(nome(g)).arg(lin).arg(col).arg(it->text());
+                            break;  // one cell names the column
+                        }
+                    }
+            }
+        }
+    }
+    return achados;
+}
+
+// Captions of frames and labels that end in a dash with nothing after it
+// ("Limites para cálculo - ").
+inline QStringList tracosSoltos(ui::Window* w)
+{
+    QStringList achados;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->objectName().isEmpty())
+            continue;
+        QString t;
+        if (auto* f = qobject_cast<QGroupBox*>(c))
+            t = f->title();
+        else if (auto* l = qobject_cast<QLabel*>(c))
+            t = l->text();
+        if (t.trimmed().endsWith(" -"))
+            achados << QString("%1 caption \"%2\" ends in a dash").arg(c->objectName(), t);
+    }
+    return achados;
+}
+
+// Visible controls outside the window's client area.
+inline QStringList foraDaJanela(ui::Window* w)
+{
+    QStringList achados;
+    const QRect area = w->rect();
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->isWindow())
+            continue;
+        // Only the controls of the window's own table (not the parts of a grid or a list).
+        if (!qobject_cast<ui::Window*>(c->parentWidget()) && !qobject_cast<QGroupBox*>(c->parentWidget()))
+            continue;
+        const QRect r(c->mapTo(w, QPoint(0, 0)), c->size());
+        if (!area.contains(r))
+            achados << QString("%1 at (%2,%3 %4x%5) outside the window's %6x%7")
+                           .arg(c->objectName())
+                           .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                           .arg(area.width()).arg(area.height());
+        else if (auto* f = qobject_cast<QGroupBox*>(c->parentWidget()); f && !f->rect().contains(c->geometry()))
+            achados << QString("%1 at (%2,%3 %4x%5) outside its frame %6 (%7x%8)")
+                           .arg(c->objectName())
+                           .arg(c->x()).arg(c->y()).arg(c->width()).arg(c->height())
+                           .arg(f->objectName()).arg(f->width()).arg(f->height());
+    }
+    return achados;
+}
+
+// Access keys marking two enabled, visible controls.
+inline QStringList teclasRepetidas(ui::Window* w)
+{
+    QStringList achados;
+    QMap<int, QStringList> porTecla;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (!b->isEnabled() || !b->isVisibleTo(w) || b->objectName().isEmpty())
+            continue;
+        const QKeySequence k = QKeySequence::mnemonic(b->text());
+        if (!k.isEmpty())
+            porTecla[k[0].key()] << QString("%1 \"%2\"").arg(b->objectName(), b->text());
+    }
+    for (auto it = porTecla.cbegin(); it != porTecla.cend(); ++it)
+        if (it.value().size() > 1)
+            achados << QString("Alt+%1 marks %2").arg(QKeySequence(it.key()).toString(), it.value().join(", "));
+    return achados;
+}
+
+// Everything the look finds in a loaded window, each line "window: finding".
+inline QStringList verificaJanela(ui::Window* w)
+{
+    QStringList achados;
+    if (!w)
+        return achados;
+    const QString j = w->windowName();
+    const QByteArray nome = j.toUtf8();
+    QStringList sobrepostos;
+    for (const QString& s : controlesSobrepostos(nome.constData()))
+        if (!s.contains(" touches its frame ") && !empilhado(j, s))
+            sobrepostos << s + " overlap";
+    for (const QString& a : foraDaJanela(w) + textosLargos(w) + sobrepostos + teclasRepetidas(w) + tracosSoltos(w))
+        achados << QString("%1: %2").arg(j, a);
+    return achados;
+}
+
+} // namespace zarv::test

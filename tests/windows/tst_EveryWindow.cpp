@@ -1,0 +1,189 @@
+// Every window the program registers, at its shipped size with the default
+// appearance and the program's font, looked at by test::verificaJanela:
+// inside the client area, no text wider than its control, no controls over
+// one another unless stacked on purpose, no access key twice. First as loaded
+// from a fresh start, then as the walks leave the windows that only fill
+// after a calculation (the load capacity's results and diagrams, the change
+// gears found).
+//
+// With ZARV_SCREENSHOT_DIR set, every window looked at is saved there as
+// "<name>.png".
+#include <QDir>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+#include "core/loadcap/SelecaoResultados.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowCheck.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/machining/ChangeGearSetups.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+void foto(Window* w, const QString& sufixo = {})
+{
+    const QString pasta = qEnvironmentVariable("ZARV_SCREENSHOT_DIR");
+    if (pasta.isEmpty() || !w)
+        return;
+    QDir().mkpath(pasta);
+    QCoreApplication::processEvents();
+    w->grab().save(pasta + "/" + w->windowName() + sufixo + ".png");
+}
+
+// The program's default appearance.
+void aparenciaPadrao()
+{
+    gLayoutJan.gLarguraJanelas = 7750;
+    gLayoutJan.gAlturaJanelas = 8900;
+    gLayoutJan.gPosicaoBotoes = 8000;
+    gLayoutJan.gPosicaoJanelasRef = 7520;
+    gLayoutJan.gPosicaoJanelasDIN = 6520;
+}
+
+// While the walk runs, a modal window that another window's loading shows
+// is hidden at once, so its wait ends and the walk goes on.
+struct SemEsperaModal {
+    QTimer t;
+    SemEsperaModal()
+    {
+        QObject::connect(&t, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isModal())
+                    w->hide();
+        });
+        t.start(50);
+    }
+};
+
+// Loads the window (not through a modal wait), shows and activates it, and
+// looks at it.
+QStringList olhaJanela(const QString& nome)
+{
+    WindowRegistry& reg = WindowRegistry::instance();
+    Window* w = reg.get(nome);
+    if (!w)
+        return {};
+    QWidget* quadro = w->frameWidget();
+    quadro->show();
+    w->show();
+    reg.activate(nome);
+    QCoreApplication::processEvents();
+    w = reg.find(nome);
+    if (!w || !w->isVisible())
+        return {};  // a window that closes itself at once (nothing to show)
+    foto(w);
+    return test::verificaJanela(w);
+}
+
+// Every window shown at the moment, looked at (and saved when asked).
+QStringList olhaAsVisiveis(const QString& sufixo)
+{
+    QCoreApplication::processEvents();
+    QStringList achados;
+    for (const QString& nome : WindowRegistry::instance().loadedNames()) {
+        Window* w = WindowRegistry::instance().find(nome);
+        if (!w || !w->isVisible())
+            continue;
+        foto(w, sufixo);
+        achados << test::verificaJanela(w);
+    }
+    return achados;
+}
+
+} // namespace
+
+class EveryWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Every registered window as loaded from a fresh start.
+    void everyWindowAsLoaded()
+    {
+        test::FonteDoPrograma fonte;
+        QStringList achados;
+        int vistas = 0;
+        const QStringList nomes = WindowRegistry::instance().registeredNames();
+        QVERIFY(nomes.size() > 150);
+        for (const QString& nome : nomes) {
+            if (nome == "MDIForm1" || nome == "frmSplash")
+                continue;  // the shell: its own tests look at it
+            test::RealWindows amb;
+            MainWindow principal;  // child windows in its area, with their frames
+            principal.show();
+            aparenciaPadrao();
+            SemEsperaModal semEspera;
+            achados << olhaJanela(nome);
+            ++vistas;
+        }
+        qInfo("%d windows looked at", vistas);
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join('\n'), QString());
+    }
+
+    // The windows that fill only after a calculation: the load capacity's
+    // result tabs and its S x T and life diagrams, the change gears found.
+    void windowsAfterACalculation()
+    {
+        test::FonteDoPrograma fonte;
+        QStringList achados;
+        {
+            test::RealWindows amb;
+            MainWindow principal;
+            principal.show();
+            aparenciaPadrao();
+            test::ccc::iniciaModulo();
+            test::ccc::ateEtapa(27);
+            QVERIFY(!QTest::currentTestFailed());
+            test::ccc::calcula();
+            QVERIFY(WindowRegistry::instance().find("frmSelecaoRes"));
+            for (const loadcap::AbaInfo& a : loadcap::kAbasResultado) {
+                if (a.aba == loadcap::AbaResultado::Desenho)
+                    continue;  // the tooth drawing: its own tests look at it
+                loadcap::sClicaAbaResultado(a.aba);
+                achados << olhaAsVisiveis("-" + QString::fromUtf8(a.opcao));
+            }
+            loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
+            for (int d = 0; d < 4; ++d) {  // S x T and life x T of both wheels
+                Window* cs = WindowRegistry::instance().find("frmResultCS");
+                QVERIFY(cs);
+                cs->button("cmdDiagrama", d)->click();
+                QVERIFY(WindowRegistry::instance().find("frmDiagrama"));
+                achados << olhaAsVisiveis(QString("-diagrama%1").arg(d));
+                WindowRegistry::instance().find("frmDiagrama")->button("cmdDiagramaOk")->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+        }
+        {
+            test::RealWindows amb;
+            MainWindow principal;
+            principal.show();
+            aparenciaPadrao();
+            gModulo = "jdr";
+            gDadosJogo.gTipoTrem = 3;
+            test::primoForaDaLista();
+            Window* r = WindowRegistry::instance().show("frmResultJDR");
+            QVERIFY(r);
+            QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
+            QVERIFY(r->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
+            achados << olhaAsVisiveis("-processado");
+        }
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join('\n'), QString());
+    }
+};
+
+ZARV_WINDOW_TEST(EveryWindow, EveryWindowTest);
+
+#include "tst_EveryWindow.moc"
