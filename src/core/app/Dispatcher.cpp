@@ -7,6 +7,7 @@
 #include "core/platform/DataFolders.h"
 #include "core/platform/Desktop.h"
 #include "core/platform/FileDialogs.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
@@ -38,7 +39,7 @@ std::array<std::string, kSlotsProjeto> gProjetoGuardado{};
 
 
 // The message of a failed open or save (none for a refusal the hook showed):
-// a file that cannot be opened or written is named with the system's reason.
+// a file that cannot be read or written is named with the reason.
 void informaFalha(FileStatus s, const std::string& nome)
 {
     if (s == FileStatus::NotZarvell)
@@ -47,6 +48,9 @@ void informaFalha(FileStatus s, const std::string& nome)
         const std::string falha = projectFiles().failureText();
         platform::msgBox("Erro abrindo arquivo\n" + (falha.empty() ? nome : falha), "Zarvell4", Icon::None,
                          Buttons::Ok);
+    } else if (s == FileStatus::CannotWrite) {
+        const std::string arquivo = projectFiles().failedFile();
+        platform::msgFalhaGravacao(arquivo.empty() ? nome : arquivo, projectFiles().failureReason());
     }
 }
 
@@ -98,30 +102,37 @@ bool salvaProjeto(bool sempreDialogo)
     return true;
 }
 
-void comandoNovo()
+// Leaving the module in hand for good: the helix angle of the analysis
+// becomes the pair's, the pattern's scale is reset.
+void deixaModulo()
 {
     if (gModulo == "agm")
         gDadosProjeto[12] = gDadosProjeto[324];
     gDadosTol.gEscalaPadraoY = 0;
     gModuloAnterior = gModulo;
-    gModulo = "Novo";
-    if (gEstado.gCalculoAberto != -1)
+}
+
+void comandoNovo()
+{
+    if (gEstado.gCalculoAberto != -1) {
+        // Nothing open: the key becomes "Novo", nothing is asked.
+        deixaModulo();
+        gModulo = "Novo";
         return;
-    gEstado.gCalculoAberto = 0;
+    }
+    gModuloAnterior = gModulo;
     if (!fConfirmaNovoCalculo()) {
-        gEstado.gCalculoAberto = -1;
-        gModulo = gModuloAnterior;
         sMarcaBotaoModulo();
         return;
     }
-    if (mainFrame().buttonEnabled(kBotaoSalva)) {
-        int16_t resultado = 0;
-        sPerguntaSalvar(resultado);
-        if (resultado == 1) {
-            gEstado.gCalculoAberto = -1;
-            return;
-        }
-    }
+    // The question and the save concern the module in hand, before anything of it changes.
+    int16_t resultado = 0;
+    sPerguntaSalvar(resultado);
+    if (resultado == 1)
+        return;
+    deixaModulo();
+    gModulo = "Novo";
+    gEstado.gCalculoAberto = 0;
     workflow::sFechaJanelas();
     gEstado.gPedidoDesenho = 0;
     mainFrame().releaseButtons(1, kUltimoBotaoLaco);
@@ -135,14 +146,12 @@ void comandoNovo()
 
 void comandoAbre()
 {
-    // An unsaved result is offered for saving first, as for "Novo".
-    if (mainFrame().buttonEnabled(kBotaoSalva)) {
-        gModuloAnterior = gModulo;
-        int16_t resultado = 0;
-        sPerguntaSalvar(resultado);
-        if (resultado == 1)
-            return;
-    }
+    // Unsaved work is offered for saving first, as for "Novo".
+    gModuloAnterior = gModulo;
+    int16_t resultado = 0;
+    sPerguntaSalvar(resultado);
+    if (resultado == 1)
+        return;
     platform::FileDialogRequest r{"Abrir", project::openFilter(), platform::joinPath(platform::projectFolder(), "")};
     auto nome = platform::fileDialogs().openFile(r);
     if (!nome)
@@ -171,6 +180,26 @@ void comandoAbre()
 
 void comandoPrint()
 {
+    // Printing changes nothing of the work: when it was saved, what the
+    // result windows opened for the report fill in (the tolerance tab's
+    // families and classes) and the Save state they touch count as saved still.
+    MainFrame& f = mainFrame();
+    const bool salvo = !fTrabalhoNaoSalvo();
+    const bool salvaAntes = f.buttonEnabled(kBotaoSalva), menuAntes = f.menuEnabled("mdiArqSalvar");
+    const int16_t desatualizadoAntes = gEstado.gResultadoDesatualizado;
+    struct Mantem {
+        bool salvo, salva, menu;
+        int16_t desatualizado;
+        ~Mantem()
+        {
+            if (!salvo)
+                return;
+            gEstado.gResultadoDesatualizado = desatualizado;
+            mainFrame().setButtonEnabled(kBotaoSalva, salva);
+            mainFrame().setMenuEnabled("mdiArqSalvar", menu);
+            sGuardaEntradas();
+        }
+    } mantem{salvo, salvaAntes, menuAntes, desatualizadoAntes};
     auto& w = platform::windows();
     auto opcoes = [&w](std::initializer_list<const char*> nomes) {
         for (const char* n : nomes)
@@ -236,29 +265,33 @@ void sMarcaBotaoModulo()
         f.setButtonPressed(m->botao, true);
 }
 
+bool fTrabalhoNaoSalvo()
+{
+    const bool inalterado = gDadosProjeto == gProjetoGuardado;
+    if (mainFrame().buttonEnabled(kBotaoSalva) && gEstado.gResultadoDesatualizado == 0) {
+        // A shown result: unsaved unless it is a file opened or saved and unchanged since.
+        const std::string& nome = mainFrame().fileName();
+        return !(inalterado && !nome.empty() && !fNomeProvisorio(nome));
+    }
+    return gEstado.gCalculoAberto == -1 && !inalterado;
+}
+
 void sPerguntaSalvar(int16_t& resultado)
 {
-    if (gEstado.gResultadoDesatualizado != 0)
+    if (!fTrabalhoNaoSalvo())
         return;
     gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0;
-    // A file opened or saved and not changed since: nothing to lose, no question.
-    const std::string& nome = mainFrame().fileName();
-    const bool guardado = !nome.empty() && !fNomeProvisorio(nome) && gDadosProjeto == gProjetoGuardado;
-    const Answer a = guardado ? Answer::No
-                              : platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info",
-                                                 Icon::Question, Buttons::YesNoCancel);
+    const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
+                                      Buttons::YesNoCancel);
     if (a == Answer::Yes && salvaProjeto(true))
         return;
     if (a == Answer::No) {
-        if (gModulo == "Sair") {
-            mainFrame().endProgram();
-            return;
-        }
         resultado = 0;
         workflow::sDesabilitaSalvar();
         return;
     }
-    // Cancel, or the save did not happen (dialog cancelled, name refused, no overwrite, failed write).
+    // Cancel, or the save did not happen (dialog cancelled, name refused, no
+    // overwrite, failed write): the module in hand stays as it was.
     resultado = 1;
     gModulo = gModuloAnterior;
     sMarcaBotaoModulo();
@@ -318,48 +351,19 @@ void mdiArqSalvarComo() { salvaProjeto(true); }
 
 void sGuardaEntradas() { gProjetoGuardado = gDadosProjeto; }
 
-bool fEntradasNaoSalvas() { return gEstado.gCalculoAberto == -1 && gDadosProjeto != gProjetoGuardado; }
-
-namespace {
-
-// Save is not enabled, but the module holds entries not yet saved: the save
-// prompt's question all the same. True when the program may end (saved, or No).
-bool perguntaEntradas()
-{
-    const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
-                                      Buttons::YesNoCancel);
-    if (a == Answer::No || (a == Answer::Yes && salvaProjeto(true)))
-        return true;
-    gModulo = gModuloAnterior;
-    sMarcaBotaoModulo();
-    return false;
-}
-
-} // namespace
-
 void mnumdi1sair()
 {
     gModuloAnterior = gModulo;
-    gModulo = "Sair";
-    if (!mainFrame().buttonEnabled(kBotaoSalva)) {
-        if (!fEntradasNaoSalvas() || perguntaEntradas())
-            mainFrame().endProgram();
-        return;
-    }
     int16_t resultado = 0;
     sPerguntaSalvar(resultado);
-    if (resultado == 0)
-        mainFrame().endProgram();
+    if (resultado == 1)
+        return;
+    gModulo = "Sair";
+    mainFrame().endProgram();
 }
 
 bool fPedidoFechar()
 {
-    if (!mainFrame().buttonEnabled(kBotaoSalva)) {
-        if (!fEntradasNaoSalvas())
-            return true;
-        gModuloAnterior = gModulo;
-        return perguntaEntradas();
-    }
     gModuloAnterior = gModulo;
     int16_t cancela = 0;
     sPerguntaSalvar(cancela);

@@ -26,26 +26,32 @@ void sItemMenu(const ItemMenu& item);
 void sSoltaBotoesModulos(int posicao);
 // Release buttons 1..43 and press the button of gModuloAnterior.
 void sMarcaBotaoModulo();
-// The save prompt: asks "Salvar arquivo: <name>" while a shown result is
-// unsaved. `resultado` becomes 1 on a cancel (the key goes back to
-// gModuloAnterior and its button is pressed), 0 after "No"; it is left as it
-// was when nothing was unsaved or the file was saved.
+// Work the module in hand would lose if it were left now: a shown result not
+// saved (Save enabled), or entries typed since the module start, Open or
+// Save (Save disabled). A file opened or saved and unchanged since is no such
+// work. The one condition of every way out of a module: "Novo", "Abre", the
+// module switch, "Sair" and the close request.
+bool fTrabalhoNaoSalvo();
+// The save prompt, asked while fTrabalhoNaoSalvo() and before anything of the
+// module in hand changes: "Salvar arquivo: <name>"; Yes saves that module's
+// file (its type, its name, its slots). `resultado` becomes 1 on a cancel or
+// a save that did not happen (the key goes back to gModuloAnterior and its
+// button is pressed), 0 after "No"; it is left as it was when nothing was
+// unsaved or the file was saved.
 void sPerguntaSalvar(int16_t& resultado);
 
 // "Salvar &como...": the Save dialog always, then the same name checks as the
 // toolbar's Save; the work counts as saved only once the file was written.
 void mdiArqSalvarComo();
-// "Sai&r": the exit (ends the program, or keeps it running after a cancel).
+// "Sai&r": the exit after the save prompt (ends the program, or keeps it
+// running after a cancel).
 void mnumdi1sair();
 // A request to close the main window (close box, system menu, session end):
-// true when the window may close (the program then ends). With Save disabled
-// but entries of a module not yet saved, the save prompt's question is asked.
+// true when the window may close (the program then ends), after the save prompt.
 bool fPedidoFechar();
 
 // The project record as it stands is the saved state (module start, Open, Save).
 void sGuardaEntradas();
-// A module is open and its project record differs from the saved state.
-bool fEntradasNaoSalvas();
 
 // The question before an open calculation is dropped ("Novo" and the module
 // switch): true for Yes.

@@ -60,20 +60,29 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
 {
     MainFrame& f = mainFrame();
     const std::string alvo = m.modulo;
+    gModuloAnterior = gModulo;
+    const bool aberto = gEstado.gCalculoAberto == -1;
+    if (aberto) {
+        if (!fConfirmaNovoCalculo()) {
+            sMarcaBotaoModulo();
+            return;
+        }
+        // The question and the save concern the module left (its type, its
+        // name, its slots), before anything of the switch changes it: a
+        // cancel or a save that did not happen keeps it as it was.
+        int16_t resultado = 0;
+        sPerguntaSalvar(resultado);
+        if (resultado == 1)
+            return;
+    }
     // Leaving the geometric analysis: its helix angle becomes the pair's.
     if (alvo != "agm" && alvo != "jdr" && gModulo == "agm") {
         gDadosProjeto[12] = gDadosProjeto[324];
         if (alvo == "Inv" && gDadosProjeto[12].empty())
             gDadosProjeto[12].assign(1, '0');
     }
-    gModuloAnterior = gModulo;
     if (alvo == "Jogo")
         gOpcoes.gExt = "Ext";
-    const bool aberto = gEstado.gCalculoAberto == -1;
-    if (aberto && !fConfirmaNovoCalculo()) {
-        sMarcaBotaoModulo();
-        return;
-    }
     gModulo = alvo;
     aplicaReset(m);
     if (aberto && m.escalaAposSim)
@@ -85,12 +94,6 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
     if (aberto) {
         if (!m.paineis.aposFechar)
             aplicaPaineis(m.paineis, true);
-        if (f.buttonEnabled(kBotaoSalva)) {
-            int16_t resultado = 0;
-            sPerguntaSalvar(resultado);
-            if (resultado == 1)
-                return;
-        }
         sSoltaBotoesModulos(posicao);
         f.setButtonPressed(m.botao, true);
         workflow::sFechaJanelas();
@@ -123,7 +126,8 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
         const std::string nome = platform::placeholderFileName(tipo->extension);
         f.setFileName(nome);
         f.setCaption(project::captionFor(*tipo, nome));
-    }    sGuardaEntradas();
+    }
+    sGuardaEntradas();
 }
 
 } // namespace zarv::app

@@ -3,7 +3,8 @@
 // that module. One sequence for every module; the module's row of the table
 // (ShellTables.h) gives what differs: status panels, resets, setup file, data
 // box and router. With a calculation open it asks first and, after Yes,
-// offers to save, releases the buttons and closes the old windows.
+// offers to save the module left before anything of the switch changes it,
+// then releases the buttons and closes the old windows.
 #include "core/app/ShellTables.h"
 
 namespace zarv::app {

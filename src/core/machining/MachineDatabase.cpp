@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/numeric/NumberText.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/platform/TextEncoding.h"
 #include "core/state/ProgramState.h"
@@ -54,7 +55,7 @@ std::string bytesCampo(const std::string& texto, int largura)
     return ansi;
 }
 
-std::string motivo(int erro) { return erro ? std::strerror(erro) : std::string("erro de gravação"); }
+std::string motivo(int erro) { return erro ? platform::fMotivoFalha(erro) : std::string("erro de gravação"); }
 
 Resultado falha(const std::string& arquivo, int erro)
 {
@@ -186,7 +187,7 @@ Resultado BaseMaquinas::sExclui(int n, int contagem) const
         std::error_code ec;
         fs::remove(*lista, ec);
         if (ec)
-            return {false, "Não foi possível excluir o arquivo " + *lista + ": " + ec.message()};
+            return {false, "Não foi possível excluir o arquivo " + *lista + ": " + platform::fMotivoFalha(ec.value())};
     }
     return {};
 }

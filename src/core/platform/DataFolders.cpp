@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 
@@ -78,7 +79,7 @@ bool prepareDataFolders()
         const fs::path folder = root / f;
         fs::create_directories(folder, ec);
         if (ec)
-            return fail(folder, ec.message());
+            return fail(folder, fMotivoFalha(ec.value()));
         if (!fs::is_directory(folder, ec) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
             return fail(folder, "sem permissão de leitura e gravação");
     }

@@ -34,7 +34,7 @@ thread_local std::string gUltimaFalha;
 // Keeps the system's reason of a failure that set errno; returns false.
 bool falha(int erro)
 {
-    gUltimaFalha = std::generic_category().message(erro);
+    gUltimaFalha = fMotivoFalha(erro);
     return false;
 }
 
@@ -95,7 +95,10 @@ int openRegular(const std::string& path)
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        falha(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        if (S_ISDIR(st.st_mode))
+            falha(EISDIR);
+        else
+            gUltimaFalha = "Não é um arquivo comum";
         ::close(fd);
         return -1;
     }
@@ -175,39 +178,84 @@ std::optional<std::vector<std::string>> readLines(const std::string& path)
     return lines;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& content)
+AtomicFile::AtomicFile(const std::string& path)
 {
     gUltimaFalha.clear();
     const fs::path target = finalTarget(fs::path(path));
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-
+    target_ = target.string();
+    folder_ = folder.string();
     // A fresh name, created exclusively: nothing planted under it can be followed.
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    Descriptor temp(::mkostemp(pattern.data(), O_CLOEXEC));
-    if (temp.fd < 0)
-        return falha(errno);
-    const fs::path tempPath(pattern);
-
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) {
+        falha(errno);
+        return;
+    }
+    fd_ = fd;
+    temp_ = pattern;
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
-                                                                                  : newFileMode();
-    bool written = ::fchmod(temp.fd, mode) == 0 || falha(errno);
-    written = written && writeAll(temp.fd, content);
-    written = written && (::fsync(temp.fd) == 0 || falha(errno));
-    const bool closed = ::close(temp.fd) == 0 || (written && falha(errno));
-    temp.fd = -1;
-    const bool renamed = written && closed && (::rename(tempPath.c_str(), target.c_str()) == 0 || falha(errno));
-    if (!renamed) {
-        ::unlink(tempPath.c_str());
+    const mode_t mode = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
+                                                                                    : newFileMode();
+    if (::fchmod(fd_, mode) != 0) {
+        falha(errno);
+        discard();
+    }
+}
+
+AtomicFile::~AtomicFile() { discard(); }
+
+void AtomicFile::discard()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool AtomicFile::write(const std::string& content)
+{
+    if (fd_ < 0)
+        return false;
+    if (!writeAll(fd_, content)) {
+        discard();
         return false;
     }
+    return true;
+}
+
+bool AtomicFile::commit()
+{
+    if (fd_ < 0)
+        return false;
+    bool done = ::fsync(fd_) == 0 || falha(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    done = (::close(fd) == 0 || (done && falha(errno))) && done;
+    done = done && (::rename(temp_.c_str(), target_.c_str()) == 0 || falha(errno));
+    if (!done) {
+        discard();
+        return false;
+    }
+    temp_.clear();
     // The rename itself reaches the disk with the folder.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd >= 0)
         ::fsync(dir.fd);
     return true;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& content)
+{
+    gUltimaFalha.clear();
+    std::error_code ec;
+    const fs::path target = finalTarget(fs::path(path));
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path(), ec);
+    AtomicFile f(path);
+    return f.write(content) && f.commit();
 }
 
 bool writeLinesAtomically(const std::string& path, const std::vector<std::string>& lines)
@@ -216,6 +264,49 @@ bool writeLinesAtomically(const std::string& path, const std::vector<std::string
     for (const auto& l : lines)
         content += l + "\r\n";
     return writeFileAtomically(path, content);
+}
+
+std::string fMotivoFalha(int erro)
+{
+    switch (erro) {
+    case EPERM: return "Operação não permitida";
+    case ENOENT: return "O arquivo ou a pasta não existe";
+    case EINTR: return "Operação interrompida";
+    case EIO: return "Erro de leitura ou gravação no dispositivo";
+    case ENXIO: return "Dispositivo ou endereço inexistente";
+    case EBADF: return "Arquivo não aberto para esta operação";
+    case EAGAIN: return "Recurso temporariamente indisponível";
+    case ENOMEM: return "Memória insuficiente";
+    case EACCES: return "Permissão negada";
+    case EBUSY: return "Dispositivo ou recurso ocupado";
+    case EEXIST: return "O arquivo já existe";
+    case EXDEV: return "O arquivo está em outro dispositivo";
+    case ENODEV: return "Dispositivo inexistente";
+    case ENOTDIR: return "Parte do caminho não é uma pasta";
+    case EISDIR: return "É uma pasta";
+    case EINVAL: return "Operação inválida para este arquivo";
+    case ENFILE:
+    case EMFILE: return "Arquivos abertos demais";
+    case ETXTBSY: return "Arquivo em uso";
+    case EFBIG: return "Arquivo grande demais";
+    case ENOSPC: return "Não há espaço livre no disco";
+    case ESPIPE: return "O arquivo não permite posicionamento";
+    case EROFS: return "O disco só permite leitura";
+    case EMLINK: return "Vínculos demais";
+    case EPIPE: return "A outra ponta do canal foi fechada";
+    case ENAMETOOLONG: return "Nome de arquivo longo demais";
+    case ENOTEMPTY: return "A pasta não está vazia";
+    case ELOOP: return "Vínculos simbólicos demais no caminho";
+    case EOVERFLOW: return "Arquivo grande demais para esta operação";
+    case EDQUOT: return "A cota de disco foi excedida";
+    case ESTALE: return "O arquivo de rede não está mais disponível";
+    case ENOLCK: return "Não há bloqueios de arquivo disponíveis";
+    case ENOSYS:
+    case EOPNOTSUPP: return "Operação não suportada";
+    case ETIMEDOUT: return "Tempo esgotado";
+    case ECANCELED: return "Operação cancelada";
+    default: return "Erro do sistema nº " + std::to_string(erro);
+    }
 }
 
 std::string lastFileError() { return gUltimaFalha; }

@@ -20,6 +20,33 @@ inline constexpr std::size_t kMaxLinhas = 4096;
 // limits above; no value when it cannot be read.
 std::optional<std::vector<std::string>> readLines(const std::string& path);
 
+// A file written whole or not at all. The temporary file is created (exclusively)
+// beside the target when the object is made; the content goes into it, and
+// commit() syncs it and renames it over the target. Without a commit, or when
+// a write fails, the temporary file is removed and the target stays as it was.
+// A failure keeps its reason (lastFileError). The target's permission bits and
+// a symbolic link are handled as in writeFileAtomically.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::string& path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // The temporary file exists and nothing has failed yet.
+    bool ok() const { return fd_ >= 0; }
+    bool write(const std::string& content);
+    // True when the target now holds everything written.
+    bool commit();
+
+private:
+    void discard();
+    std::string target_;
+    std::string folder_;
+    std::string temp_;
+    int fd_ = -1;
+};
+
 // Writes the whole content to a fresh temporary file (created exclusively in
 // the target's folder) and renames it over the target: a write that fails
 // leaves the old file as it was. The target keeps its permission bits; a

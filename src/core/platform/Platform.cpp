@@ -60,12 +60,15 @@ std::shared_ptr<MessageService> installMessages(std::shared_ptr<MessageService> 
 {
     return messageSlot().install(std::move(service));
 }
-void msgFalhaGravacao(const std::string& caminho)
+std::string fTextoFalhaGravacao(const std::string& caminho, const std::string& motivo)
 {
-    const std::string motivo = lastFileError();
-    msgBox("Não foi possível gravar o arquivo \"" + caminho + "\"" + (motivo.empty() ? "" : ": " + motivo) + ".",
-           "Erro", Icon::Critical, Buttons::Ok);
+    return "Não foi possível gravar o arquivo \"" + caminho + "\"" + (motivo.empty() ? "" : ": " + motivo) + ".";
 }
+void msgFalhaGravacao(const std::string& caminho, const std::string& motivo)
+{
+    msgBox(fTextoFalhaGravacao(caminho, motivo), "Erro", Icon::Critical, Buttons::Ok);
+}
+void msgFalhaGravacao(const std::string& caminho) { msgFalhaGravacao(caminho, lastFileError()); }
 
 Answer msgBox(const std::string& text, const std::string& title, Icon icon, Buttons buttons)
 {

@@ -32,6 +32,9 @@ public:
     virtual void picture(const std::string& path, double x, double y, double width, double height) = 0;
     virtual void newPage() = 0;
     virtual void endDoc() = 0;
+    // After endDoc: why the document could not be finished, as a sentence that
+    // names the file or the printer and the reason; empty when it was finished.
+    virtual std::string endFailure() const { return {}; }
     // Drops the job: nothing of it is sent (a PDF file is not left behind).
     virtual void abortDoc() = 0;
     virtual int page() const = 0;  // 1-based page in progress

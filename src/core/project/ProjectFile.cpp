@@ -183,6 +183,7 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
     const FileType* type = fileTypeOf(result.fileName);
     if (!type) {
         result.status = SaveStatus::CannotWrite;
+        result.reason = "O nome não termina com a extensão de um tipo de projeto";
         return result;
     }
 

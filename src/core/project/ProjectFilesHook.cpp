@@ -49,6 +49,8 @@ void ProjectFiles::commitOpen()
 app::FileStatus ProjectFiles::save(const std::string& path)
 {
     failure_.clear();
+    failedFile_.clear();
+    failureReason_.clear();
     const SaveResult r = saveProjectFile(path, gModulo);
     switch (r.status) {
     case SaveStatus::Ok:
@@ -61,10 +63,11 @@ app::FileStatus ProjectFiles::save(const std::string& path)
         platform::msgBox(notEncodableMessage(r), "Erro", platform::Icon::Critical);
         return app::FileStatus::Refused;
     case SaveStatus::CannotWrite:
-        failure_ = r.fileName + (r.reason.empty() ? "" : ": " + r.reason);
-        return app::FileStatus::CannotOpen;
+        failedFile_ = r.fileName;
+        failureReason_ = r.reason;
+        return app::FileStatus::CannotWrite;
     }
-    return app::FileStatus::CannotOpen;
+    return app::FileStatus::CannotWrite;
 }
 
 std::string ProjectFiles::nameToSave(const std::string& chosen) { return project::nameToSave(chosen, gModulo); }

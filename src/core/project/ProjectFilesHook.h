@@ -28,10 +28,14 @@ public:
     // A name without a project ending gets the current module's extension.
     std::string nameToSave(const std::string& chosen) override;
     std::string failureText() override { return failure_; }
+    std::string failedFile() override { return failedFile_; }
+    std::string failureReason() override { return failureReason_; }
 
 private:
     std::optional<StagedProject> staged_;
     std::string failure_;
+    std::string failedFile_;
+    std::string failureReason_;
 };
 
 // Installs the project files as the toolbar's hook (at start-up).

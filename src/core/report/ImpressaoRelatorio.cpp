@@ -221,6 +221,12 @@ ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpr
     else
         cursor.endDoc();
     gEstado.gImprimePadraoEv = 0;
+    // A document that could not be finished (a PDF that could not be written
+    // whole) was not printed: the report window says so and stays.
+    if (const std::string falha = res.folhas == 0 ? std::string() : impressora.endFailure(); !falha.empty()) {
+        res.ok = false;
+        res.mensagem = falha;
+    }
     return res;
 }
 

@@ -37,7 +37,9 @@ struct ResultadoImpressao {
 
 // Prints the report of the current module on the printer and ends the
 // document (a document without any sheet is dropped, not sent). A failure
-// while a sheet prints drops the whole job and says what failed. The print
+// while a sheet prints drops the whole job and says what failed; a document
+// the printer could not finish (a PDF not written whole) is a failure that
+// names the file and the reason. The print
 // modes (pattern, diagram) are read from gEstado; a completed print clears
 // the pattern mode.
 ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpressao& pedido);

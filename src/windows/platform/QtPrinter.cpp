@@ -1,23 +1,27 @@
 #include "windows/platform/QtPrinter.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "core/platform/FileFailures.h"
+#include "core/platform/Files.h"
+
 namespace zarv::ui {
+
+namespace {
+// The resolution of a PDF (as a high-resolution QPrinter makes it).
+constexpr int kPdfDpi = 1200;
+}
 
 std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    auto p = std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
-    p->pdfPath_ = path;
-    return p;
+    return std::unique_ptr<QtPrinter>(new QtPrinter(path));
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::fromDialog(QWidget* parent)
@@ -29,15 +33,38 @@ std::unique_ptr<QtPrinter> QtPrinter::fromDialog(QWidget* parent)
     return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
 }
 
-QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
+QtPrinter::QtPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)), device_(printer_.get())
 {
     printer_->setPageSize(QPageSize(QPageSize::A4));
     printer_->setPageOrientation(QPageLayout::Portrait);
     printer_->setFullPage(true);
-    painter_.begin(printer_.get());
-    const QRectF full = printer_->paperRect(QPrinter::DevicePixel);
-    pageArea_ = QRectF(0, 0, full.width(), full.height());
-    unitsPerMm_ = full.width() / kPageWidthMm;
+    start(printer_->paperRect(QPrinter::DevicePixel));
+}
+
+QtPrinter::QtPrinter(const QString& pdfPath) : pdfPath_(pdfPath)
+{
+    // The temporary file beside the target is made first: a folder that
+    // cannot take it stops the print before anything is drawn.
+    file_ = std::make_unique<platform::AtomicFile>(pdfPath.toStdString());
+    if (!file_->ok()) {
+        startFailure_ = pdfPath + ": " + QString::fromStdString(platform::lastFileError());
+        return;
+    }
+    buffer_ = std::make_unique<QBuffer>();
+    buffer_->open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(buffer_.get());
+    pdf_->setResolution(kPdfDpi);
+    pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                    QPageLayout::Millimeter));
+    device_ = pdf_.get();
+    start(pdf_->pageLayout().fullRectPixels(kPdfDpi));
+}
+
+void QtPrinter::start(const QRectF& paper)
+{
+    painter_.begin(device_);
+    pageArea_ = QRectF(0, 0, paper.width(), paper.height());
+    unitsPerMm_ = paper.width() / kPageWidthMm;
     resetScale();
     setFont(FontSpec{});
 }
@@ -46,19 +73,14 @@ QString QtPrinter::failureText() const
 {
     if (pdfPath_.isEmpty())
         return printer_->printerName();
-    // The reason the engine keeps to itself: the file opened the way it opens it.
-    QFile f(pdfPath_);
-    const bool existia = f.exists();
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        f.close();
-        if (!existia) f.remove();
-        return pdfPath_;
-    }
-    return pdfPath_ + ": " + f.errorString();
+    return startFailure_.isEmpty() ? pdfPath_ : startFailure_;
 }
 
 QtPrinter::~QtPrinter()
 {
+    // A document never ended is not sent (a PDF's temporary file goes with file_).
+    if (printer_ && painter_.isActive())
+        printer_->abort();
     if (painter_.isActive())
         painter_.end();
 }
@@ -93,10 +115,10 @@ void QtPrinter::setFont(const FontSpec& font)
 
 double QtPrinter::textWidth(const std::string& s)
 {
-    return QFontMetricsF(painter_.font(), printer_.get()).horizontalAdvance(QString::fromStdString(s)) / unitsPerMm_;
+    return QFontMetricsF(painter_.font(), device_).horizontalAdvance(QString::fromStdString(s)) / unitsPerMm_;
 }
 
-double QtPrinter::textHeight() { return QFontMetricsF(painter_.font(), printer_.get()).height() / unitsPerMm_; }
+double QtPrinter::textHeight() { return QFontMetricsF(painter_.font(), device_).height() / unitsPerMm_; }
 
 void QtPrinter::box(double x1, double y1, double x2, double y2, bool filled)
 {
@@ -126,23 +148,39 @@ void QtPrinter::picture(const std::string& path, double x, double y, double w, d
 
 void QtPrinter::newPage()
 {
-    printer_->newPage();
+    if (device_)
+        device_->newPage();
     ++page_;
 }
 
 void QtPrinter::endDoc()
 {
-    if (painter_.isActive())
-        painter_.end();
+    if (!painter_.isActive())
+        return;
+    const bool ended = painter_.end();
+    if (!file_) {
+        if (!ended)
+            endFailure_ = "Não foi possível concluir a impressão na impressora \"" + printer_->printerName().toStdString()
+                          + "\".";
+        return;
+    }
+    // The whole PDF, or nothing: the temporary file replaces the target only when written.
+    const QByteArray& bytes = buffer_->data();
+    const bool written = ended && file_->write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
+                         && file_->commit();
+    if (!written)
+        endFailure_ = platform::fTextoFalhaGravacao(pdfPath_.toStdString(),
+                                                    ended ? platform::lastFileError() : "o documento não foi concluído");
+    file_.reset();
 }
 
 void QtPrinter::abortDoc()
 {
-    printer_->abort();
+    if (printer_)
+        printer_->abort();
     if (painter_.isActive())
         painter_.end();
-    if (!pdfPath_.isEmpty())
-        QFile::remove(pdfPath_);
+    file_.reset();  // the temporary file goes; the target stays as it was
 }
 
 } // namespace zarv::ui

@@ -1,16 +1,26 @@
 #pragma once
 // The printer of the reports on Qt: A4 portrait, millimetres from the top-left
 // corner of the page. Output goes to a PDF file or to a system printer chosen
-// in Qt's print dialog.
+// in Qt's print dialog. A PDF is made in memory and written at endDoc through
+// a temporary file beside the target that replaces it only when complete: a
+// full disk leaves the old file whole and says so (endFailure).
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "core/platform/ReportPrinter.h"
 #include "windows/platform/PainterSurface.h"
 
+class QBuffer;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 class QWidget;
+
+namespace zarv::platform {
+class AtomicFile;
+}
 
 namespace zarv::ui {
 
@@ -24,7 +34,7 @@ public:
 
     bool isOpen() const { return painter_.isActive(); }
     // When the printer could not start: the PDF file or the printer's name,
-    // with the system's reason where one is known.
+    // with the reason where one is known.
     QString failureText() const;
 
     void setScale(double l, double t, double r, double b) override;
@@ -43,12 +53,21 @@ public:
     void picture(const std::string& path, double x, double y, double w, double h) override;
     void newPage() override;
     void endDoc() override;
+    std::string endFailure() const override { return endFailure_; }
     void abortDoc() override;
     int page() const override { return page_; }
 
 private:
     explicit QtPrinter(std::unique_ptr<QPrinter> printer);
-    std::unique_ptr<QPrinter> printer_;
+    explicit QtPrinter(const QString& pdfPath);
+    void start(const QRectF& paper);
+    std::unique_ptr<QPrinter> printer_;              // a system printer
+    std::unique_ptr<QBuffer> buffer_;                // a PDF: its bytes,
+    std::unique_ptr<QPdfWriter> pdf_;                // made here,
+    std::unique_ptr<platform::AtomicFile> file_;     // and the file they go to
+    QPagedPaintDevice* device_ = nullptr;
+    QString startFailure_;
+    std::string endFailure_;
     QPainter painter_;
     PainterDrawing drawing_;
     QRectF pageArea_;

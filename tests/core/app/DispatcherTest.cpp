@@ -277,6 +277,7 @@ TEST_F(Dispatcher, OpenOfABadFileLeavesTheCalculationAsItWas)
     win.windows->load("frmZ");
     win.windows->log.clear();
     gDadosProjeto[131] = "17";
+    sGuardaEntradas();  // nothing unsaved: Open asks nothing first
     for (auto [status, text] : {std::pair{FileStatus::NotZarvell, "Atenção! Arquivo não é do tipo Zarvell"},
                                 std::pair{FileStatus::CannotOpen, "Erro abrindo arquivo\n/p/ruim.prj"}}) {
         env.messages->shown.clear();
@@ -536,6 +537,7 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
     click(14);  // another module, asked and confirmed
     gDadosProjeto[131] = "99";
     env.files->answers = {nome};
+    env.messages->answers = {Answer::No};  // the typed entry is not saved
     click(3);
     if (project::restoreAvailable("cgc")) {
         EXPECT_EQ(gModulo, "cgc");
@@ -551,6 +553,7 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
     std::ofstream(ruim) << "isto não é um projeto";
     env.files->answers = {ruim};
     gDadosProjeto[131] = "18";
+    env.messages->answers = {Answer::No};
     click(3);
     EXPECT_EQ(texts().back(), "Atenção! Arquivo não é do tipo Zarvell");
     EXPECT_EQ(gDadosProjeto[131], "18");

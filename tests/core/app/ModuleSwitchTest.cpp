@@ -147,17 +147,21 @@ TEST_F(ModuleSwitch, YesClosesTheOldWindowsAndRestartsWithTheSavePromptWhenUnsav
     EXPECT_EQ(gPastas.gSetupA[0], "2");  // "ArqSetupA.txt" read
 }
 
-TEST_F(ModuleSwitch, CancelInTheSavePromptKeepsTheOldModuleButItsPanelsAreAlreadySet)
+// Mend: the save prompt comes before anything of the switch, so a cancel
+// keeps the old module whole, its status panels included.
+TEST_F(ModuleSwitch, CancelInTheSavePromptKeepsTheOldModuleAndItsPanels)
 {
     moduloComResultado(9);  // ccc: panels 1-13 shown
     frame().setPanelText(2, "antigo");
+    gPastas.gSetupCGC[0] = "9";
     env.messages->answers = {Answer::Yes, Answer::Cancel};
-    click(17);  // Recobrim hides panels 1-12
+    click(11);  // cgc would read its setup file and clear the panels
     EXPECT_EQ(gModulo, "ccc");
     EXPECT_TRUE(frame().buttonPressed(9));
-    EXPECT_FALSE(frame().buttonPressed(17));
-    EXPECT_FALSE(frame().panel(2).visible);
+    EXPECT_FALSE(frame().buttonPressed(11));
+    EXPECT_TRUE(frame().panel(2).visible);
     EXPECT_EQ(frame().panel(2).text, "antigo");
+    EXPECT_EQ(gPastas.gSetupCGC[0], "9");
     EXPECT_TRUE(win.windows->entries("unload").empty());
     EXPECT_EQ(gEstado.gResultadoDesatualizado, 0);  // still unsaved
 }
@@ -174,17 +178,28 @@ TEST_F(ModuleSwitch, SameModuleAgainAsksAndRestartsWithAFreshDataBox)
     EXPECT_EQ(win.windows->entries("load"), std::vector<std::string>{"load frmCGC"});
 }
 
-TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleEvenWhenRefused)
+// The analysis left for good gives its helix angle to the pair; a refused
+// switch changes nothing of the module in hand (its slot 12, the fit's "Ext").
+TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleOnlyWhenItIsLeft)
 {
     gModulo = "agm";
     gEstado.gCalculoAberto = -1;
+    gDadosProjeto[12] = "0.1";
     gDadosProjeto[324] = "0.2";
+    gOpcoes.gExt = "Int";
+    sGuardaEntradas();
     env.messages->answers = {Answer::No};
     click(20);
-    EXPECT_EQ(gDadosProjeto[12], "0.2");
+    EXPECT_EQ(gDadosProjeto[12], "0.1");
     EXPECT_EQ(gModulo, "agm");
-    EXPECT_EQ(gOpcoes.gExt, "Ext");  // "Jogo" sets it before the question
+    EXPECT_EQ(gOpcoes.gExt, "Int");
+    env.messages->answers = {Answer::Yes};
+    click(20);
+    EXPECT_EQ(gModulo, "Jogo");
+    EXPECT_EQ(gDadosProjeto[12], "0.2");
+    EXPECT_EQ(gOpcoes.gExt, "Ext");
     // To "Inv" an empty angle becomes "0"; to "jdr" nothing is copied.
+    gModulo = "agm";
     gDadosProjeto[324].clear();
     gEstado.gCalculoAberto = 0;
     click(33);

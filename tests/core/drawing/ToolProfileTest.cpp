@@ -96,7 +96,7 @@ TEST_F(PerfilFerramenta, DimensionsPointsAndTheExchangeFile)
     ASSERT_EQ(env.messages->shown.size(), 1u);
     EXPECT_EQ(env.messages->shown[0].text, "Não foi possível gravar o arquivo \"" +
                                                platform::joinPath(gPastas.gPastaSetup, kArquivoFerramentaCad) +
-                                               "\": Not a directory.");
+                                               "\": Parte do caminho não é uma pasta.");
 }
 
 TEST_F(PerfilFerramenta, ProtuberanceByModule)

@@ -478,7 +478,7 @@ TEST(BotaoCad, ExchangeFileWrittenOrItsFailureSaid)
     ASSERT_EQ(env.messages->shown.size(), 1u);
     EXPECT_EQ(env.messages->shown[0].text, "Não foi possível gravar o arquivo \"" +
                                                platform::joinPath(arquivo, fArquivoPerfilDente(31)) +
-                                               "\": Not a directory.");
+                                               "\": Parte do caminho não é uma pasta.");
     EXPECT_TRUE(nav.shown().empty()) << "no export window without its file";
 }
 

@@ -340,7 +340,7 @@ TEST(ProjectOpen, AFolderWithAProjectNameCannotBeOpened)
     EXPECT_EQ(readProject(path).status, OpenStatus::CannotOpen);
     ProjectFiles files;
     EXPECT_EQ(files.prepareOpen(path), app::FileStatus::CannotOpen);
-    EXPECT_EQ(files.failureText(), path + ": Is a directory");
+    EXPECT_EQ(files.failureText(), path + ": É uma pasta");
 }
 
 TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
@@ -377,13 +377,15 @@ TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
     // A target that cannot be replaced: the write fails, the toolbar command says so.
     const std::string folder = platform::joinPath(env.root, "pasta.grb");
     fs::create_directories(platform::joinPath(folder, "dentro"));
-    EXPECT_EQ(files.save(folder), FileStatus::CannotOpen);
-    EXPECT_EQ(files.failureText(), folder + ": Is a directory") << "the file and the system's reason";
+    EXPECT_EQ(files.save(folder), FileStatus::CannotWrite);
+    EXPECT_EQ(files.failedFile(), folder);
+    EXPECT_EQ(files.failureReason(), "É uma pasta") << "the file and the reason, in Portuguese";
     EXPECT_TRUE(fs::is_directory(platform::joinPath(folder, "dentro")));
     // A folder that is a file: named with its own reason.
     const std::string sobArquivo = platform::joinPath(path, "x.grb");
-    EXPECT_EQ(files.save(sobArquivo), FileStatus::CannotOpen);
-    EXPECT_EQ(files.failureText(), sobArquivo + ": Not a directory");
+    EXPECT_EQ(files.save(sobArquivo), FileStatus::CannotWrite);
+    EXPECT_EQ(files.failedFile(), sobArquivo);
+    EXPECT_EQ(files.failureReason(), "Parte do caminho não é uma pasta");
     for (const auto& e : fs::directory_iterator(env.root))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "no temporary file is left: " << e.path();
 
