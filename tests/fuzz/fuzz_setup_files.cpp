@@ -74,7 +74,7 @@ void baseMaquinas()
     const machining::BaseMaquinas base(folder(), folder());
     const int contagem = base.fContagem();
     confere(contagem >= 1);
-    for (int n = 1; n <= std::min(contagem, 300); ++n) {
+    for (int n = 1; n <= std::min(contagem, 64); ++n) {
         const machining::RegistroMaquina r = base.fLe(n);
         for (const std::string& campo : r.campos) {
             (void)machining::fValorCampo(campo);

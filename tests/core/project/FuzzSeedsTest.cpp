@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
@@ -23,8 +24,12 @@ TEST(FuzzSeeds, EveryTypeAndEveryTrainKindHasASeedThatOpens)
     const auto tipos = fileTypes();
     std::set<std::string> abertos, kinds;
     int validos = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
-        std::ifstream in(e.path(), std::ios::binary);
+    std::vector<fs::path> seeds;
+    for (const char* alvo : {"fuzz_module_restore", "fuzz_project_file"})
+        for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / alvo))
+            seeds.push_back(e.path());
+    for (const fs::path& seed : seeds) {
+        std::ifstream in(seed, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (bytes.empty())
             continue;
@@ -32,7 +37,7 @@ TEST(FuzzSeeds, EveryTypeAndEveryTrainKindHasASeedThatOpens)
         const std::string path = (fs::path(env.root) / (std::string("seed.") + tipo.extension)).string();
         std::ofstream(path, std::ios::binary) << bytes.substr(1);
         const OpenResult r = prepareOpen(path);
-        const std::string nome = e.path().filename().string();
+        const std::string nome = seed.filename().string();
         if (nome.ends_with("-valid")) {
             ++validos;
             EXPECT_EQ(r.status, OpenStatus::Ok) << nome;

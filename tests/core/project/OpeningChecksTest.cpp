@@ -1,5 +1,5 @@
-// The opening checks of the change gears, the machining time and the
-// involutometry: a file whose values no dialog of its module takes, a file of
+// The opening checks of the change gears, the machining time, the
+// involutometry and the tips and roots of the complete geometry: a file whose values no dialog of its module takes, a file of
 // another type renamed, and a good file with bytes after it are refused
 // before anything changes; the files the dialogs leave open.
 #include <gtest/gtest.h>
@@ -36,6 +36,12 @@ const Slots kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17,
                             {169, "4.712"},    {310, "4.712"}, {311, "3.75"}, {313, "6.75"},   {312, "6"},
                             {11, "0.5235988"}, {314, "0.03"}, {315, "0.2"}, {318, "0.1745329"}, {154, "0.6"},
                             {317, "0.03"},     {322, "1"},    {323, "1"},   {300, "1"}};
+
+// A helical pair z 20/41, mn 3, x 0.3/0.1 with its tips, roots and thicknesses.
+const Slots kParCompleto{{131, "20"},      {132, "41"},     {118, "3"},      {17, "0.3490659"}, {12, "0.2617994"},
+                         {145, "7"},       {95, "0"},       {39, "0.3"},     {40, "0.1"},       {44, "69.917"},
+                         {45, "133.941"},  {271, "133.941"}, {53, "69.917"}, {54, "133.941"},   {50, "56.417"},
+                         {51, "120.441"},  {169, "5.367"},  {170, "4.931"},  {339, "0"}};
 
 class OpeningChecks : public ::testing::Test {
 protected:
@@ -91,6 +97,10 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
          OpenStatus::ValuesRefused},
         {"shaving no piece", "s.tpo", "Tempo", &kRasqueteamento, {{133, "0"}}, OpenStatus::ValuesRefused},
         {"a table direction 3", "s.tpo", "Tempo", &kRasqueteamento, {{60, "3"}}, OpenStatus::ValuesRefused},
+        {"a complete pair", "p.cgc", "cgc", &kParCompleto, {}, OpenStatus::Ok},
+        {"a pair without wheel 2's tip", "p.cgc", "cgc", &kParCompleto, {{271, ""}}, OpenStatus::ValuesRefused},
+        {"a pair whose root is above the tip", "p.cgc", "cgc", &kParCompleto, {{50, "70"}},
+         OpenStatus::ValuesRefused},
         {"involutometry", "w.inv", "Inv", &kInvolutometria, {}, OpenStatus::Ok},
         {"a hob tooth of 1E+30", "w.inv", "Inv", &kInvolutometria, {{310, "1E+30"}}, OpenStatus::ValuesRefused},
         {"a wheel of 500 teeth", "w.inv", "Inv", &kInvolutometria, {{131, "500"}}, OpenStatus::ValuesRefused},
