@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/math/Involute.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/single/ResultBranches.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -152,7 +153,12 @@ bool sTempoRasqueteamento(FolhaGeral& f, double& t, double& L)
     const DadosTempo& tp = gDadosTempo;
     f.ajuda = 27600;
     const double sigma = std::fabs(static_cast<double>(g.gAnguloHelice2) - g.gAnguloHelice1);
-    const double eps = gPerfilRef.gAngChanfro, bu = tp.gLarguraUtilFerr;
+    // The useful width of the cutter, min(b1, b2 - 2), from the widths in
+    // hand: the table-angle step, which keeps it too, is a diagonal table's
+    // only, and the note reports it for every table along the wheel.
+    const double eps = gPerfilRef.gAngChanfro;
+    const float bu =
+        dialogs::tableAngleSuggestion(g.gLargura1, g.gLargura2, g.gAnguloHelice1, g.gAnguloHelice2).usefulWidth;
     switch (tp.gDirecaoMesa) {
     case 0:
         f.tituloPrinc = eps > 0 && eps < kPi / 4 ? "Tempo para rasqueteamento diagonal"
@@ -175,7 +181,7 @@ bool sTempoRasqueteamento(FolhaGeral& f, double& t, double& L)
     }
     f.textos[0] = tp.gDirecaoMesa == 2 ? std::string("Foi adotado sobre-curso total de 1 mm.")
                                        : "O cálculo foi processado com a largura da ferramenta igual a " +
-                                             num::generalText(tp.gLarguraUtilFerr) + " (Largura útil).";
+                                             num::generalText(bu) + " (Largura útil).";
     t = L / tp.gAvancoTempoS * tp.gQuantidadeTempo;
     return true;
 }

@@ -167,7 +167,7 @@ bool sPesquisaJogoRodas(double u, int zmin, int zmax, const Quantidades& quantid
 {
     jogos.clear();
     // Tooth numbers of a wheel list lie within 6 to 400; anything outside has no wheel.
-    zmin = std::max(zmin, 1);
+    zmin = std::max(zmin, 6);
     zmax = std::min(zmax, 400);
     if (!std::isfinite(u) || zmin > zmax || maxJogos < 1)
         return true;

@@ -1,6 +1,8 @@
 #include "core/project/ProjectFile.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <filesystem>
 
 #include "core/math/PairDiameters.h"
@@ -32,6 +34,20 @@ bool safeForFileName(const std::string& s)
 }
 
 constexpr int16_t kSlotCodMaquina = 34;
+
+// Whole records of at most 12 bytes each, no more than `limite` bytes of them.
+bool registrosInteiros(std::string_view resto, std::size_t limite)
+{
+    if (resto.size() > limite || resto.size() % kTamanhoRegistro != 0)
+        return false;
+    for (std::size_t at = 0; at < resto.size(); at += kTamanhoRegistro) {
+        const std::size_t n = static_cast<unsigned char>(resto[at]) |
+                              (static_cast<std::size_t>(static_cast<unsigned char>(resto[at + 1])) << 8);
+        if (n > kMaxBytesTexto)
+            return false;
+    }
+    return true;
+}
 
 // The setup lines a type keeps in reserved slots: slot, array line (element n - 1).
 struct SetupSlot {
@@ -98,9 +114,19 @@ OpenResult readProject(const std::string& fileName)
         result.status = OpenStatus::NotProjectFile;
         return result;
     }
-    const auto bytes = platform::readRegularFile(fileName, type->records.size() * kTamanhoRegistro);
+    // Records after the type's list are not read, but they must be records:
+    // whole, of a length a record holds, no more than a project record has
+    // slots. Anything else after a good file (bytes appended, a tail of
+    // megabytes) is a damaged file and is refused; what is read stops there.
+    const std::size_t tamanho = type->records.size() * kTamanhoRegistro;
+    const std::size_t maior = std::max(tamanho, static_cast<std::size_t>(kSlotsProjeto) * kTamanhoRegistro);
+    const auto bytes = platform::readRegularFile(fileName, maior + 1);
     if (!bytes) {
         result.status = OpenStatus::CannotOpen;
+        return result;
+    }
+    if (bytes->size() > tamanho && !registrosInteiros(std::string_view(*bytes).substr(tamanho), maior - tamanho)) {
+        result.status = OpenStatus::NotProjectFile;
         return result;
     }
     // A file of an older list ends, whole, before the records added since.

@@ -191,6 +191,15 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     const bool rack = slots[339] == "1";
     if (!fDadosParAceitos(slots, !rack) || !entre(slots, 145, 3, 12))
         return false;
+    // The tip and root diameters of each wheel as their steps leave them (a
+    // root below the tip, both above zero; the geometry starts from wheel 2's
+    // tip kept in slot 271).
+    auto diametros = [&](int cabeca, int pe) {
+        const double da = valorSlot(slots, cabeca), df = valorSlot(slots, pe);
+        return std::isfinite(da) && std::isfinite(df) && df > 0 && da > df && da < 1e6;
+    };
+    if (!diametros(44, 50) || (!rack && (!diametros(45, 51) || !diametros(271, 51))))
+        return false;
     switch (static_cast<int>(valorSlot(slots, 95))) {
     case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
     case 1: return entre(slots, 173, -3, 6);

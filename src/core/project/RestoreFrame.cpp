@@ -48,8 +48,8 @@ constexpr std::array<RestoreEntry, 19> kRestauracoes{{
     {"Jogo", sRestauraJogo, nullptr},
     {"Des", sRestauraDes, fValoresDesAceitos},
     {"agm", analysis::sRestauraAGM, fValoresAGMAceitos},
-    {"Tempo", machining::sRestauraTempo, nullptr},
-    {"Inv", involutometry::sRestauraInv, nullptr},
+    {"Tempo", machining::sRestauraTempo, machining::fValoresTempoAceitos},
+    {"Inv", involutometry::sRestauraInv, involutometry::fValoresInvAceitos},
     {"jdr", trains::sRestauraJDR, trains::fValoresJDRAceitos, trains::fRestauracaoJDRDisponivel},
 }};
 
@@ -155,6 +155,30 @@ void CaixaRestauro::aplica()
 {
     workflow::applyEdits(e_);
     e_ = workflow::UiEdits{};
+}
+
+double slotNumero(const ProjectSlots& slots, int slot)
+{
+    if (slot < 0 || slot >= static_cast<int>(slots.size()))
+        return std::nan("");
+    return num::parseWholeText(slots[static_cast<std::size_t>(slot)]).value_or(std::nan(""));
+}
+
+bool slotEntre(const ProjectSlots& slots, int slot, double de, double ate)
+{
+    const double v = slotNumero(slots, slot);
+    return std::isfinite(v) && v >= de && v <= ate;
+}
+
+bool slotInteiroEntre(const ProjectSlots& slots, int slot, double de, double ate)
+{
+    return slotEntre(slots, slot, de, ate) && slotNumero(slots, slot) == std::floor(slotNumero(slots, slot));
+}
+
+bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double ateGraus)
+{
+    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
+    return slotEntre(slots, slot, deGraus * kGrau - kFolga, ateGraus * kGrau + kFolga);
 }
 
 void deriveThicknessAllowances()

@@ -92,6 +92,15 @@ private:
 
 using workflow::showGeometryTabOrDisable;
 
+// The opening checks read a slot as its number (an empty text is 0, a text
+// without a number is not finite) and test it against a dialog's limits;
+// angles are kept in radians and compared with limits in degrees, with room
+// for the rounding of their texts.
+double slotNumero(const ProjectSlots& slots, int slot);
+bool slotEntre(const ProjectSlots& slots, int slot, double de, double ate);
+bool slotInteiroEntre(const ProjectSlots& slots, int slot, double de, double ate);
+bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double ateGraus);
+
 // The theoretical normal tooth thicknesses (2 x tan(alpha n) + pi/2) mn and the
 // thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.
 void deriveThicknessAllowances();

@@ -8,6 +8,36 @@
 
 namespace zarv::involutometry {
 
+bool fValoresInvAceitos(const project::ProjectSlots& slots)
+{
+    using project::slotAnguloEntre;
+    using project::slotEntre;
+    using project::slotNumero;
+    // The wheel as its dialogs take it: 3 to 200 teeth, a module above 0 up
+    // to 70 mm, a pressure angle of 12 to 45 degrees and a helix of 0 to 45.
+    if (!project::slotInteiroEntre(slots, 131, 3, 200) || !slotEntre(slots, 118, 0, 70) ||
+        !(slotNumero(slots, 118) > 0) || !slotAnguloEntre(slots, 17, 12, 45) || !slotAnguloEntre(slots, 12, 0, 45))
+        return false;
+    // The profile kind and its options.
+    if (!project::slotInteiroEntre(slots, 316, 0, 12) || !project::slotInteiroEntre(slots, 322, 0, 1) ||
+        !project::slotInteiroEntre(slots, 323, 0, 1))
+        return false;
+    // The thicknesses of the wheel and of the hob's tooth within a pitch, the
+    // hob's addendum within -0.25 mn to 4.25 mn, and no height, stock or
+    // radius of the hob beyond ten modules; its angles below a right angle.
+    const double mn = slotNumero(slots, 118), passo = 3.141592654 * mn;
+    if (!slotEntre(slots, 169, 0, passo) || !slotEntre(slots, 310, 0, passo) ||
+        !slotEntre(slots, 311, -0.25 * mn - 5e-4, 4.25 * mn + 5e-4))
+        return false;
+    for (int slot : {313, 312, 314, 315, 154, 317})
+        if (!slotEntre(slots, slot, -10 * mn, 10 * mn))
+            return false;
+    for (int slot : {320, 11, 318, 324})
+        if (!slotAnguloEntre(slots, slot, -90, 90))
+            return false;
+    return true;
+}
+
 project::RestoreView sRestauraInv()
 {
     project::RestoreView v;

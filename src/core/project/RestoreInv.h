@@ -9,4 +9,11 @@ namespace zarv::involutometry {
 
 project::RestoreView sRestauraInv();
 
+// Whether an ".inv" file's values are ones the module's dialogs take: the
+// wheel's teeth, module and angles, the profile kind and its options, the
+// thicknesses within a pitch and the hob's heights, stocks and angles within
+// their dialogs' reach (a file of another type renamed, or a value such as
+// 1E+30, is refused before anything changes).
+bool fValoresInvAceitos(const project::ProjectSlots& slots);
+
 } // namespace zarv::involutometry

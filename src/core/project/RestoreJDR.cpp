@@ -39,27 +39,6 @@ std::optional<double> numero(const std::string& t)
     return v;
 }
 
-// The complete geometry of the pair (or train) in hand and its sheet, through
-// the geometry option of the result selector; a failed calculation leaves no
-// sheet and Save disabled.
-bool geometria(char janela)
-{
-    gEstado.gJanelaResultado.assign(1, janela);
-    // The reopened calculation shows no warning boxes; later ones do again.
-    gEstado.gSemAvisos = -1;
-    const bool calculado =
-        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
-    gEstado.gSemAvisos = 0;
-    if (!calculado) {
-        workflow::sDesabilitaSalvar();
-        return false;
-    }
-    workflow::UiEdits tab;
-    tab.on("frmSelecaoRes", "optResGeo").select = true;
-    workflow::applyEdits(tab);
-    return true;
-}
-
 // The theoretical normal tooth thicknesses of both wheels.
 void espessurasTeoricas()
 {
@@ -68,6 +47,43 @@ void espessurasTeoricas()
         static_cast<float>((2.0 * gGeo.gDesloc1 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
     gGeo.gEspessuraTeorica2 =
         static_cast<float>((2.0 * gGeo.gDesloc2 * tanAlfa + 3.141592654 / 2.0) * gGeo.gModuloNormal);
+}
+
+// A file keeps no bearing distance or wheel temperature of the fit and the
+// backlash: 1.2 times the face width (one decimal) and 50 degrees C.
+void padroesAjuste()
+{
+    if (gDadosAjuste.gDistMancais == 0)
+        gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * gGeo.gLarguraDentado, 1));
+    if (gEntCap.gTemperaturaRodas == 0)
+        gEntCap.gTemperaturaRodas = 50;
+}
+
+// The geometry finish of every kind but the ratio searches: the theoretical
+// thicknesses (a pair by ratio and centre distance has its allowances
+// derived before), the defaults above, the result-window code, the complete
+// geometry without warning boxes and its sheet through the geometry option
+// of the result selector. A failed calculation leaves no sheet and, where
+// the sheet is the kind's result, Save disabled.
+bool geometria(char janela, bool salvarPelaFolha = true)
+{
+    espessurasTeoricas();
+    padroesAjuste();
+    gEstado.gJanelaResultado.assign(1, janela);
+    const int16_t avisos = gEstado.gSemAvisos;
+    gEstado.gSemAvisos = -1;
+    const bool calculado =
+        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
+    gEstado.gSemAvisos = avisos;
+    if (!calculado) {
+        if (salvarPelaFolha)
+            workflow::sDesabilitaSalvar();
+        return false;
+    }
+    workflow::UiEdits tab;
+    tab.on("frmSelecaoRes", "optResGeo").select = true;
+    workflow::applyEdits(tab);
+    return true;
 }
 
 // Rows 4 to 17 of a stage's box (frmJDR2 and frmJDR4 alike): angles, tip
@@ -110,7 +126,7 @@ void restauraPar()
     c.habilita(12);
     c.aplica();
     project::deriveThicknessAllowances();
-    geometria('9');
+    geometria('4');
 }
 
 // The epicyclic train: every row of frmJDR4 in the masks its dialogs write
@@ -135,7 +151,6 @@ void restauraEpicicloidal()
     c.edits().visible("frmJDR4", "fraComplemento", -1, true);
     c.habilita(12);
     c.aplica();
-    espessurasTeoricas();
     geometria('9');
 }
 
@@ -171,7 +186,6 @@ void restauraCremalheira()
         c.edits().visible("frmJDR6", kRotulos, i, true);
     c.habilita(13);
     c.aplica();
-    espessurasTeoricas();
     // A pair whose geometry fails is taken back to its tooth-height step, as
     // after the last step of the kind.
     if (!geometria('4'))
@@ -198,6 +212,16 @@ void restauraTrocaRodas()
     workflow::sDescarregaJanelas();
     gEstado.gSemAvisos = -1;  // the change-gear window runs its search by itself
     platform::windows().show("frmResultJDR");
+    // The geometry finish for the fit and backlash. The change gears ask no
+    // pressure angle and no mating wheel: without them there is no pair to
+    // compute (its solver would only say so), and the change gears, this
+    // kind's result, stand alone.
+    if (gGeo.gAnguloPressao > 0 && gGeo.gNumDentes2 != 0) {
+        geometria('4', false);
+    } else {
+        espessurasTeoricas();
+        padroesAjuste();
+    }
 }
 
 // Stepped variator: the type's box with every step done, the status bar of
@@ -262,10 +286,7 @@ void restauraVariador()
     // The chosen pair and its geometry.
     workflow::sSelecionaParVariador();
     espessurasTeoricas();
-    if (gDadosAjuste.gDistMancais == 0)
-        gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * gGeo.gLarguraDentado, 1));
-    if (gEntCap.gTemperaturaRodas == 0)
-        gEntCap.gTemperaturaRodas = 50;
+    padroesAjuste();
     const bool calculado =
         sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
     workflow::showGeometryTabOrDisable(calculado);
@@ -288,9 +309,23 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     auto dentes = [](const std::optional<double>& z) { return z && *z == std::floor(*z) && *z > 5 && *z < 361; };
     auto qualidade = [](const std::optional<double>& q) { return q && *q >= 3 && *q <= 12; };
     if (*tipo == 3) {
-        // The machine, a whole number of teeth and a module above zero.
-        const auto mn = numero(slots[118]);
-        return !slots[34].empty() && z1 && *z1 == std::floor(*z1) && *z1 >= 1 && *z1 <= 2000 && mn && *mn > 0;
+        // Every value its steps limit: the machine (its constants, its wheel
+        // ranges of 6 to 400 teeth, its sums of at most three digits), the
+        // hob's starts and hand, the wheel's teeth, helix angle and module.
+        auto inteiro = [&](int slot, double de, double ate) {
+            const auto v = numero(slots[static_cast<std::size_t>(slot)]);
+            return v && *v == std::floor(*v) && *v >= de && *v <= ate;
+        };
+        auto vazioOuInteiro = [&](int slot, double de, double ate) {
+            return slots[static_cast<std::size_t>(slot)].empty() || inteiro(slot, de, ate);
+        };
+        constexpr double kGrau = 3.141592654 / 180;
+        const auto mn = numero(slots[118]), beta = numero(slots[12]);
+        return !slots[34].empty() && numero(slots[254]) && numero(slots[259]) && inteiro(255, 6, 400) &&
+               inteiro(256, 6, 400) && inteiro(260, 6, 400) && inteiro(261, 6, 400) && vazioOuInteiro(257, 0, 999) &&
+               vazioOuInteiro(258, 0, 999) && vazioOuInteiro(262, 0, 999) && vazioOuInteiro(263, 0, 999) &&
+               inteiro(130, 1, 5) && vazioOuInteiro(399, 0, 1) && vazioOuInteiro(61, 0, 1) && inteiro(131, 3, 2000) &&
+               mn && *mn > 0 && *mn <= 70 && beta && *beta >= -1e-6 && *beta <= 45 * kGrau + 1e-6;
     }
     if (*tipo == 4) {
         // The planet circle and the ratio within their dialogs' limits; sun,
@@ -350,15 +385,21 @@ project::RestoreView sRestauraJDR()
     workflow::sPreencheStatusJDR();
     workflow::sPreencheStatusJDRTol();
     workflow::sMostraTelaJDR(tipo);
+    // Every kind but the ratio searches ends with the pair's geometry; its
+    // result-window code is then 4 (the epicyclic train's sheet set 9).
+    auto fimComum = [] {
+        gEstado.gJanelaResultado.assign(1, '4');
+        return project::RestoreView{"jdr", 27};
+    };
     switch (tipo) {
-    case 2: restauraPar(); return project::RestoreView{"jdr", 27};
-    case 3: restauraTrocaRodas(); return project::RestoreView{"jdr", 27};
-    case 4: restauraEpicicloidal(); return project::RestoreView{"jdr", 27};
+    case 2: restauraPar(); return fimComum();
+    case 3: restauraTrocaRodas(); return fimComum();
+    case 4: restauraEpicicloidal(); return fimComum();
     case 5:
         gEstado.gSemAvisos = -1;
         restauraVariador();
-        return project::RestoreView{"jdr", 27};
-    case 6: restauraCremalheira(); return project::RestoreView{"jdr", 27};
+        return fimComum();
+    case 6: restauraCremalheira(); return fimComum();
     default: break;
     }
     project::CaixaRestauro c("frmJDR0", kBotoes);

@@ -133,6 +133,49 @@ void derivados()
 
 } // namespace
 
+bool fValoresTempoAceitos(const project::ProjectSlots& slots)
+{
+    using project::slotAnguloEntre;
+    using project::slotEntre;
+    using project::slotInteiroEntre;
+    // The choices of the configuration window.
+    if (!slotInteiroEntre(slots, 138, 0, 2) || !slotInteiroEntre(slots, 179, 0, 2) ||
+        !slotInteiroEntre(slots, 180, 0, 1) || !slotInteiroEntre(slots, 60, 0, 2) || !slotInteiroEntre(slots, 94, 0, 1))
+        return false;
+    // No dialog of the module takes a length, feed, speed, count or time
+    // beyond these, nor a negative one.
+    constexpr double kMaior = 1e5;
+    for (int slot : {29, 30, 195, 196, 31, 197, 177, 74, 28, 27, 43, 44, 103, 104, 105})
+        if (!slotEntre(slots, slot, 0, kMaior))
+            return false;
+    auto dentes = [&](int slot) { return slotInteiroEntre(slots, slot, 3, 2000); };
+    auto modulo = [&] { return slotEntre(slots, 118, 0, 70) && project::slotNumero(slots, 118) > 0; };
+    auto positivo = [&](int slot) { return project::slotNumero(slots, slot) > 0; };
+    auto pecas = [&](int slot) { return slotInteiroEntre(slots, slot, 1, 255); };
+    const int operacao = static_cast<int>(project::slotNumero(slots, 138));
+    switch (operacao) {
+    case 0:  // hobbing: the wheel, the hob's starts and tip diameter, the feeds of the kind
+        if (!dentes(131) || !modulo() || !slotInteiroEntre(slots, 130, 1, 5) || !positivo(43))
+            return false;
+        if (project::slotNumero(slots, 179) == 0)
+            return positivo(103) && positivo(29) && positivo(195) && slotInteiroEntre(slots, 162, 1, 1000);
+        return positivo(31) && positivo(197) && (project::slotNumero(slots, 179) == 1 || pecas(133));
+    case 1:  // shaping: both wheels, the helix, the passes and their feeds
+        return dentes(131) && dentes(132) && modulo() && slotAnguloEntre(slots, 13, 0, 45) && positivo(103) &&
+               slotInteiroEntre(slots, 135, 0, 3) && positivo(29) && positivo(30) && positivo(195) &&
+               positivo(196) && slotInteiroEntre(slots, 162, 1, 1000);
+    default: {  // shaving: the helices, the pieces and the table speed; the wheels but across the table
+        if (!slotAnguloEntre(slots, 13, 0, 45) || !slotAnguloEntre(slots, 14, 0, 45) || !pecas(133) || !positivo(31))
+            return false;
+        if (project::slotNumero(slots, 60) == 2)
+            return positivo(103);
+        const bool diagonal = project::slotNumero(slots, 60) == 0;
+        return dentes(131) && dentes(132) && positivo(104) && positivo(105) && positivo(44) &&
+               (!diagonal || slotAnguloEntre(slots, 11, 0, 90));
+    }
+    }
+}
+
 project::RestoreView sRestauraTempo()
 {
     project::RestoreView v;

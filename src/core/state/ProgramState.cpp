@@ -40,7 +40,10 @@ void resetProgramState()
     gGeo = {};
     gPerfilRef = {};
     gEntCap = {};
-    gResCap = {};
+    // The diagram series (some 5 MB) are copied over in place from a start
+    // record rather than allocated and zeroed again on every reset.
+    static const ResultadosCapacidade kResCapInicial{};
+    gResCap = kResCapInicial;
     gResGer = {};
     gDadosTol = {};
     gDadosAjuste = {};

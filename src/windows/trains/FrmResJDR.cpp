@@ -14,6 +14,8 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -140,6 +142,14 @@ protected:
     {
         if (buscando_)
             return;  // the search's own yields
+        // The table of a search over the data and settings in hand stays: the
+        // area activates its windows again after they are shown (a reopened
+        // project's search would vanish at once). Any other table goes, and
+        // with it Save and Print.
+        if (mostrada_ && *mostrada_ == entradas())
+            return;
+        if (mostrada_)
+            workflow::sDesabilitaSalvar();
         // The settings of the last search, or the defaults.
         const int maximo = trains::fMaxResultadosGuardado(gDadosProjeto[328]);
         const int rigor = trains::fRigorGuardado(gDadosProjeto[327]);
@@ -187,8 +197,30 @@ private:
         workflow::sDesabilitaSalvar();
     }
 
+    // What a search's table depends on: the ratio, the tooth range and the
+    // settings kept in the project record.
+    struct Entradas {
+        double u;
+        std::optional<trains::FaixaDentes> faixa;
+        std::string rigor, maximo, cond12, cond34;
+        bool operator==(const Entradas& o) const
+        {
+            const bool mesmaFaixa = faixa.has_value() == o.faixa.has_value() &&
+                                    (!faixa || (faixa->zmin == o.faixa->zmin && faixa->zmax == o.faixa->zmax));
+            return u == o.u && mesmaFaixa && rigor == o.rigor && maximo == o.maximo && cond12 == o.cond12 &&
+                   cond34 == o.cond34;
+        }
+    };
+    Entradas entradas() const
+    {
+        return {gDadosJogo.gRelacaoJDR, trains::fFaixaDentes(gGeo.gNumDentes1, gGeo.gNumDentes2),
+                gDadosProjeto[327], gDadosProjeto[328], estagios_ == 2 ? gDadosProjeto[330] : std::string(),
+                estagios_ == 2 ? gDadosProjeto[331] : std::string()};
+    }
+
     void limpaGrade()
     {
+        mostrada_.reset();
         trains::sLimpaTabelaJDR();
         QTableWidget* g = grade();
         g->clear();
@@ -268,6 +300,7 @@ private:
             ctl<QProgressBar>("bphJDR", i)->setValue(ctl<QProgressBar>("bphJDR", i)->minimum());
         parar_ = false;
         fimComum();
+        mostrada_ = entradas();
     }
 
     trains::Pesquisa busca(int rigor, int maximo, int cond12, int cond34)
@@ -352,6 +385,7 @@ private:
     double u_ = 0;
     bool buscando_ = false;
     bool parar_ = false;
+    std::optional<Entradas> mostrada_;  // the inputs of the search whose table is shown
 };
 
 class FrmResJDR0 : public FrmResJDR {

@@ -785,8 +785,8 @@ TEST_F(Tempo, ShavingStrokesAndNotes)
     t.gVidaFerramenta = 0;
     t.gAvancoTempoS = 100;  // table speed
     t.gQuantidadeTempo = 4;
-    t.gLarguraUtilFerr = 20;
     gGeo.gLargura1 = 25;
+    gGeo.gLargura2 = 22;  // useful width min(25, 22 - 2) = 20
     gGeo.gAnguloHelice1 = 15 * kGrau;
     gGeo.gAnguloHelice2 = 0;
     t.gDirecaoMesa = 1;
