@@ -40,10 +40,7 @@ void resetProgramState()
     gGeo = {};
     gPerfilRef = {};
     gEntCap = {};
-    // The diagram series (some 5 MB) are copied over in place from a start
-    // record rather than allocated and zeroed again on every reset.
-    static const ResultadosCapacidade kResCapInicial{};
-    gResCap = kResCapInicial;
+    gResCap = {};  // the diagram curves stay empty until a sweep sizes them
     gResGer = {};
     gDadosTol = {};
     gDadosAjuste = {};
