@@ -277,6 +277,12 @@ protected:
                                                         : i == 0   ? "Limites para cálculo - Roda 1"
                                                                    : "Limites para cálculo - Roda 2"));
     }
+    // The dimensions: a field whose value is 0 ("0", ".") is emptied.
+    void esvaziaZero(int i)
+    {
+        if (!fieldText(i).isEmpty() && num(fieldText(i)) == 0)
+            setFieldText(i, QString());
+    }
     bool segundoVazio()
     {
         if (par() && fieldEmpty(1)) {
@@ -299,6 +305,7 @@ public:
     }
 
 protected:
+    void fieldChanged(int i) override { esvaziaZero(i); }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
         if (analise() && !dadosUtilizaveis(true, true, avisado_))
@@ -397,6 +404,7 @@ public:
     }
 
 protected:
+    void fieldChanged(int i) override { esvaziaZero(i); }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
         if (analise() && (incompativel_ || !dadosUtilizaveis(true, true, avisado_)))

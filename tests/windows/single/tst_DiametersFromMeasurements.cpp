@@ -88,6 +88,12 @@ class DiametersFromMeasurementsTest : public QObject {
         QCOMPARE(d->limitText(0), QString(inferior));
         QCOMPARE(d->limitText(1), QString(superior));
         QVERIFY(env_->messages->shown.empty());
+        if (std::string(nome) != "frmEspCab") {  // a dimension of 0 is no value: the field stays empty
+            for (const char* zero : {"0", "."}) {
+                QTest::keyClicks(d->field(0), zero);
+                QVERIFY2(d->fieldText(0).isEmpty(), zero);
+            }
+        }
     }
 
     // Print from the toolbar to a PDF: its text.
