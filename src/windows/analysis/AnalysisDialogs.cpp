@@ -276,6 +276,8 @@ protected:
         frame("fraLimites")->setTitle(QString::fromUtf8(!analise() ? "Limites para cálculo"
                                                         : i == 0   ? "Limites para cálculo - Roda 1"
                                                                    : "Limites para cálculo - Roda 2"));
+        for (int l = 0; l < 2; ++l)  // 25000.000 of the diameters module
+            fitTextToLabel(label("lblLimite", l));
     }
     // The dimensions: a field whose value is 0 ("0", ".") is emptied.
     void esvaziaZero(int i)
@@ -349,6 +351,7 @@ protected:
         DoisValores::onActivate();
         const analysis::TituloEspCab t = analysis::fTituloEspCab();
         titleLabel()->setText(QString::fromUtf8(t.titulo));
+        fitTextToLabel(titleLabel());
         setHelpTopic(t.ajuda);
         for (int i = 0; i < 3; ++i)
             label("lblNota", i)->setVisible(t.notas);

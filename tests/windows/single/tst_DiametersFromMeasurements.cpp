@@ -18,6 +18,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/Routers.h"
+#include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
@@ -84,6 +85,7 @@ class DiametersFromMeasurementsTest : public QObject {
         ativa(nome);
         d->field(0)->setFocus();
         QVERIFY(!d->fieldVisible(1));
+        QCOMPARE(test::textosCortados(nome), QStringList());
         QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo"));
         QCOMPARE(d->limitText(0), QString(inferior));
         QCOMPARE(d->limitText(1), QString(superior));
