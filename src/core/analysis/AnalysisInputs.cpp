@@ -33,6 +33,7 @@ constexpr double kTan20 = 0.3639702;
 constexpr double kCos20 = 0.9396926;
 
 bool par() { return gOpcoes.gOpcaoAGM != 0; }
+bool naAnalise() { return gModulo == "agm"; }
 double R0(double v) { return num::roundHalfEven(v); }
 double R3(double v) { return num::roundDecimals(v, 3); }
 double cubo(double v) { return v * v * v; }
@@ -65,6 +66,17 @@ constexpr OkRow kOkPrec[] = {{"agm", nullptr, "frmAGM", "cmdAGMAltera", 12, -1, 
 constexpr OkRow kOkCristas[] = {
     {"agm", parCond, "frmAGM", "cmdAGMAltera", 13, 14, 12, 36, 37, router("sNavegaAGM", 13)},
     {"agm", nullptr, "frmAGM", "cmdAGMAltera", 13, -1, 12, 36, -1, router("sNavegaAGM", 13)},
+    {"Diametros", nullptr, "frmD", "cmdDAltera", 2, -1, 2, 36, -1, router("sNavegaD", 15)},
+};
+// The diameters module: the transverse chordal tip thickness of option 12
+// beside the dimension over tips, the circular normal one of option 3.
+bool opcao12() { return gOpcoes.gOpcaoDiametros == 12; }
+constexpr OkRow kOkEspCab[] = {
+    {"Diametros", opcao12, "frmD", "cmdDAltera", 3, -1, 3, 85, -1, dialogs::showWindow("frmResultGeral")},
+    {"Diametros", nullptr, "frmD", "cmdDAltera", 6, -1, 6, 85, -1, dialogs::showWindow("frmResultGeral")},
+};
+constexpr OkRow kOkRaizes[] = {
+    {"Diametros", nullptr, "frmD", "cmdDAltera", 2, -1, 2, 156, -1, dialogs::unloadAndShow("frmResultGeral")},
 };
 
 // The quantities of one wheel at 20 degrees that the tip-thickness step works out.
@@ -254,6 +266,8 @@ const OkRow* okPrecInstr() { return dialogs::findOkRow(kOkPrec, gModulo); }
 
 Limites fLimitesCristas(int roda)
 {
+    if (!naAnalise())
+        return {kDiametroMin, kDiametroMax};
     auto& g = gGeo;
     const double mn = moduloDosVaos();
     g.gModuloNormal = static_cast<float>(mn);
@@ -290,6 +304,8 @@ void sOkCristas(float m1, float m2)
 {
     auto& g = gGeo;
     g.gDimCristas = m1;
+    if (!naAnalise())
+        return;
     g.gDiamCabeca1 = m1;
     if (par()) {
         g.gDimCristas2 = m2;
@@ -301,7 +317,36 @@ const OkRow* okCristas() { return dialogs::findOkRow(kOkCristas, gModulo); }
 
 // ---- step 13 -----------------------------------------------------------------------
 
-double fLimiteEspCab(int roda) { return calculaEspCab(roda).bruto; }
+double fLimiteEspCab(int roda)
+{
+    if (naAnalise())
+        return calculaEspCab(roda).bruto;
+    const auto& g = gGeo;
+    switch (gOpcoes.gOpcaoDiametros) {
+    case 3: {
+        // The thickness of the tooth at its base circle.
+        const double beta = g.gAnguloHelice, mn = g.gModuloNormal, z1 = g.gNumDentes1;
+        const double alfaT = fAngTransversal(g.gAnguloPressao, beta);
+        const double d1 = mn * z1 / std::cos(beta);
+        const double db = 2 * (d1 * std::cos(alfaT) / 2);
+        return R3(fEspessuraNoDiam(db, db, g.gEspessura1, g.gNumDentes1, alfaT));
+    }
+    case 12: return std::floor(g.gDimCristas * kPi / 8) + 0.01;
+    default: return 100.01;
+    }
+}
+
+TituloEspCab fTituloEspCab()
+{
+    if (naAnalise())
+        return {"Espessura cordal normal da cabeça do dente:", 16400, true};
+    if (opcao12())
+        return {"Espessura cordal transversal da cabeça do dente:", 16400, false};
+    return {"Espessura circular normal da cabeça do dente:", 16100, false};
+}
+
+const OkRow* okEspCab() { return dialogs::findOkRow(kOkEspCab, gModulo); }
+const OkRow* okRaizes() { return dialogs::findOkRow(kOkRaizes, gModulo); }
 
 std::optional<double> fSuperiorEspCab(double bruto)
 {
@@ -313,6 +358,14 @@ std::optional<double> fSuperiorEspCab(double bruto)
 void sOkEspCab(float s1, float s2)
 {
     auto& g = gGeo;
+    if (!naAnalise()) {
+        g.gEspCab1 = s1;
+        g.gEspCab = s1;
+        if (opcao12())
+            g.gDiamCabeca1 = static_cast<float>(fDiamCabecaPorCristas(s1, g.gDimCristas, g.gNumDentes1));
+        gDadosProjeto[85] = dialogs::slotText(s1);
+        return;
+    }
     const RodaEspCab r1 = calculaEspCab(0);
     RodaEspCab r2;
     if (par())
@@ -333,6 +386,8 @@ void sOkEspCab(float s1, float s2)
 
 std::optional<Limites> fLimitesRaizes(int roda)
 {
+    if (!naAnalise())
+        return Limites{kDiametroMin, kDiametroMax};
     auto& g = gGeo;
     const double a = g.gDistCentros, mn = g.gModuloNormal, alfaN = g.gAnguloPressao;
     const double betaM = g.gAnguloHelice, beta = g.gAnguloHeliceOpcaoAGM;
@@ -409,7 +464,9 @@ void sOkRaizes(float m1, float m2)
     g.gDimRaizes1 = m1;
     gDadosProjeto[156] = dialogs::slotText(m1);
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2;
-    g.gDiamPe1 = fParteFrac(z1 / 2) == 0 ? m1 : static_cast<float>(m1 / std::cos(kPi / 2 / z1));
+    g.gDiamPe1 = static_cast<float>(fDiamPePorRaizes(m1, z1));
+    if (!naAnalise())
+        return;
     if (par()) {
         g.gDimRaizes2 = m2;
         gDadosProjeto[157] = dialogs::slotText(m2);

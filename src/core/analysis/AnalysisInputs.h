@@ -22,6 +22,13 @@ struct Limites {
     double inferior = 0, superior = 0;
 };
 
+// The dimension over tips, the tip thickness and the dimension over roots
+// also serve the diameters module ("Diametros": options 12, 3 and 13, steps
+// 14, 8 or 15 and 16). There each takes one value of wheel 1; the two
+// dimensions lie between these limits.
+inline constexpr double kDiametroMin = 1;
+inline constexpr double kDiametroMax = 25000;
+
 // A refusal of data that would divide by a zero module, diameter or tooth
 // count (the module of the spans when `comModulo`, the diameter of the
 // measured helix when `comDiametro`); nothing when they are usable.
@@ -65,8 +72,10 @@ const dialogs::OkRow* okPrecInstr();
 // ---- step 12: dimension over tips (frmDimCristas) ---------------------------------
 // Limits of wheel `roda` (0 or 1); wheel 2 takes the reference helix angle
 // and x1 of wheel 1 from the same data. Writes gModuloNormal, gDeslocAtual
-// and, for wheel 2, gSomaDesloc and gAnguloPressaoT.
+// and, for wheel 2, gSomaDesloc and gAnguloPressaoT. Outside "agm": 1 to 25000.
 Limites fLimitesCristas(int roda);
+// OK: gDimCristas; in "agm" also the provisional tip diameters (and the
+// second wheel's values for the pair).
 void sOkCristas(float m1, float m2);
 const dialogs::OkRow* okCristas();
 
@@ -74,19 +83,34 @@ const dialogs::OkRow* okCristas();
 // The raw upper limit of wheel `roda` (the tip thickness without chamfer);
 // writes the quantities of that wheel (module, reference helix angle,
 // thickness, shift, diameters, gEspessuraCabeca1/2 and slots 325, 326).
+// Outside "agm" it writes nothing: option 3 the thickness at the base circle
+// (three decimals), option 12 Int(Ma pi / 8) + 0.01, any other 100.01.
 double fLimiteEspCab(int roda);
+// The title, the help topic and whether the notes show, by module and option.
+struct TituloEspCab {
+    const char* titulo;
+    int32_t ajuda;
+    bool notas;
+};
+TituloEspCab fTituloEspCab();
+// OK rows of the diameters module (none in "agm", whose OK goes on itself).
+const dialogs::OkRow* okEspCab();
+const dialogs::OkRow* okRaizes();
 // The upper limit as shown: raw - 0.001 to three decimals (nothing when the
 // tooth is pointed before the tip: the data do not fit).
 std::optional<double> fSuperiorEspCab(double bruto);
 // OK: the quantities of both wheels, the tip thicknesses and the tip
-// diameters from the dimensions over tips.
+// diameters from the dimensions over tips. In the diameters module gEspCab1 =
+// gEspCab and, for option 12, the tip diameter gDiamCabeca1; slot 85.
 void sOkEspCab(float s1, float s2);
 
 // ---- step 14: dimension over roots (frmDimRaizes) ---------------------------------
-// Nothing when the data do not fit (the caller reports it and goes back to step 6).
+// Nothing when the data do not fit (the caller reports it and goes back to
+// step 6). Outside "agm": 1 to 25000.
 std::optional<Limites> fLimitesRaizes(int roda);
-// OK: the root diameters, then the option search with the acceptance index 1
-// and the table of options.
+// OK: the root diameters, then (in "agm") the option search with the
+// acceptance index 1 and the table of options; in the diameters module the
+// root diameter gDiamPe1 of wheel 1 only.
 void sOkRaizes(float m1, float m2);
 
 // Data that do not fit (tip thickness, root limits): the message, steps 6 to

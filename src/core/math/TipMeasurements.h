@@ -33,6 +33,25 @@ void sDiamPorEspCabeca(double s, double M, double z, double d, OutT& sT, OutDa& 
     da = static_cast<OutDa>(2 * std::sqrt(static_cast<double>(h) * h + (st / 2) * (st / 2)));
 }
 
+// The tip diameter of a wheel of z teeth from its dimension over tips M and
+// its transverse chordal tip thickness s: M for an even z, else the circle
+// through the two tip corners the measuring faces rest on.
+inline double fDiamCabecaPorCristas(double s, double M, double z)
+{
+    if (fParteFrac(z / 2) == 0)
+        return M;
+    const double meio = math::kPi / 2 / z;  // 90 degrees / z
+    const double g = (M - s * std::sin(meio)) / 2 / std::cos(meio);
+    return 2 * std::sqrt((s / 2) * (s / 2) + g * g);
+}
+
+// The root diameter from the dimension over roots M: M for an even z, else
+// M / cos(90°/z).
+inline double fDiamPePorRaizes(double M, double z)
+{
+    return fParteFrac(z / 2) == 0 ? M : M / std::cos(math::kPi / 2 / z);
+}
+
 // Angle theta of the tip chamfer (rad) of a wheel from the measured tip land
 // (chord c), the diameter dNa where the chamfer starts and the tip diameter
 // da, in the virtual spur gear of the normal section (zn teeth). Also sets

@@ -26,6 +26,14 @@ double slotOu(int slot, double valor)
 
 } // namespace
 
+void sAtivaRCrista()
+{
+    auto& g = gGeo;
+    g.gAnguloPressao = static_cast<float>(slotOu(17, g.gAnguloPressao));
+    g.gModuloNormal = static_cast<float>(slotOu(118, g.gModuloNormal));
+    g.gEspessura1 = static_cast<float>(slotOu(169, g.gEspessura1));
+}
+
 double fLimiteRCrista()
 {
     const auto& g = gGeo;

@@ -6,6 +6,12 @@
 
 namespace zarv::dialogs {
 
+// Activation: the normal pressure angle, the normal module and the normal
+// thickness of wheel 1 are taken again from slots 17, 118 and 169 (an empty
+// slot keeps the value in force), so the limit, the suggestion and the
+// generation of OK all work with the values the data box shows.
+void sAtivaRCrista();
+
 // Upper limit of the tool tip radius, mm (0 when negative or not a number):
 // outside "Inv" the full-radius limit of a standard rack from the normal
 // module, pressure angle (slots 118 and 17, else the program-wide values),

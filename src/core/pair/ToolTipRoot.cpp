@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "core/math/Involute.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/NavigationHost.h"
 
 namespace zarv::dialogs {
 
@@ -23,6 +26,33 @@ float largestRadius(int wheel, double thickness, double df)
                    pick(wheel, g.gNumDentesVirtual1, g.gNumDentesVirtual2), pick(wheel, g.gDiamUtilPe1, g.gDiamUtilPe2),
                    rk, pick(wheel, f.gRaioCristaFerr1, f.gRaioCristaFerr2));
     return std::isfinite(rk) ? rk : 0.0f;
+}
+
+// The largest tip radius that cuts the root diameter df, with the thickness
+// less the tool allowance (negative when none; not finite as it comes).
+float largestRadiusRaw(int wheel, double df)
+{
+    const auto& g = gGeo;
+    const float term = static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
+                                          std::cos(g.gAnguloPressao));
+    float rk = 0;
+    sRaioCristaMax(pick(wheel, g.gEspessura1, g.gEspessura2) - term, pick(wheel, g.gDesloc1, g.gDesloc2),
+                   2.0 * pick(wheel, g.gRaioRef1, g.gRaioRef2), df, pick(wheel, g.gNumDentesVirtual1, g.gNumDentesVirtual2),
+                   pick(wheel, g.gDiamUtilPe1, g.gDiamUtilPe2), rk,
+                   pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2));
+    return rk;
+}
+
+// The root diameter a field's focus proposes: the clearance of profile II
+// (0.25 mn) to the tip of the mating wheel worked out from its shift and ka.
+double defaultRoot(int wheel)
+{
+    const auto& g = gGeo;
+    const auto& f = gPerfilRef;
+    const double mn = g.gModuloNormal, a = g.gDistCentros;
+    if (wheel == 0)
+        return 2 * a - 0.5 * mn - (g.gNumDentes2 * mn / std::cos(g.gAnguloHelice) + 2 * (g.gDesloc2 + f.gKa2) * mn);
+    return 2 * a - 0.5 * mn - (2 * (g.gDesloc1 + f.gKa1) * mn + g.gNumDentes1 * mn / std::cos(g.gAnguloHelice));
 }
 
 double helixOfWheel2() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice; }
@@ -106,12 +136,50 @@ float rootDiameterSuggestion(int wheel, bool perfilII)
 
 float largestRadiusForRoot(int wheel, double df)
 {
-    const auto& g = gGeo;
-    const float term = static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
-                                          std::cos(g.gAnguloPressao));
-    const float rk = largestRadius(wheel, pick(wheel, g.gEspessura1, g.gEspessura2) - term, df);
-    return rk < 0 ? 0.0f : rk;
+    const float rk = largestRadiusRaw(wheel, df);
+    return std::isfinite(rk) && rk > 0 ? rk : 0.0f;
 }
+
+bool radiusFits(float radius, float largest)
+{
+    return radius <= static_cast<float>(num::roundDecimals(largest, 3));
+}
+
+bool sTesteRaioAoSairDiamPe(int wheel)
+{
+    if (gModulo != "cgc")
+        return true;
+    const auto& g = gGeo;
+    auto info = [](const char* texto) {
+        platform::msgBox(texto, "Zarvell Info", platform::Icon::Information, platform::Buttons::Ok);
+    };
+    const double z = wheel == 0 ? g.gNumDentes1 : g.gNumDentes2;
+    sAfastamentoSuperior(0, z * g.gModuloNormal / std::cos(g.gAnguloHelice));
+    float rk = largestRadiusRaw(wheel, defaultRoot(wheel));
+    if (!std::isfinite(rk))
+        rk = -1;  // no radius either
+    gAux.gLimiteCalc2 = rk;
+    if (num::roundDecimals(rk, 3) < 0) {
+        if (wheel == 0) {
+            info(kMsgGeometriaImpossivel);
+            return false;
+        }
+        gAux.gLimiteCalc2 = 0;
+        info(kMsgDiamUtilPeInalcancavel);
+    }
+    float& raio = wheel == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
+    const float maior = gAux.gLimiteCalc2;
+    if (!radiusFits(raio, maior)) {
+        info(kMsgRaioAlterado);
+        workflow::UiEdits e;
+        e.caption("frmCGC", "lblCxDados", wheel == 0 ? 12 : 13, num::formatMask(maior, "#0.000"));
+        workflow::applyEdits(e);
+        raio = maior;
+    }
+    return true;
+}
+
+void sOkPerfilDedendum() { gDadosProjeto[362] = std::to_string(gPerfilRef.gPerfilDedendum1); }
 
 RackRoot rackRootFromOffset(float offset)
 {

@@ -9,6 +9,12 @@
 #include "core/workflow/RackSetUp.h"
 
 namespace zarv::dialogs {
+inline constexpr const char* kMsgGeometriaImpossivel = "Não é possível gerar esta geometria.";
+inline constexpr const char* kMsgRaioAlterado = "O raio da ferramenta será alterado para atender o diâmetro de pé requerido.";
+inline constexpr const char* kMsgDiamUtilPeInalcancavel = "Não é possível alcançar o diâmetro útil de pé.";
+} // namespace zarv::dialogs
+
+namespace zarv::dialogs {
 
 // Wheel 2 is a rack (the one test, shared with the tolerances).
 using workflow::rackSetUp;
@@ -37,6 +43,23 @@ RootLimits rootDiameterLimits(int wheel);
 float rootDiameterSuggestion(int wheel, bool perfilII);
 // Largest tip radius that cuts the root diameter df of a wheel (0 when none).
 float largestRadiusForRoot(int wheel, double df);
+// A tip radius fits the largest one when it is not above it rounded to three
+// decimals (both singles: a radius typed as that rounded value fits).
+bool radiusFits(float radius, float largest);
+// Leaving a root-diameter field in "cgc": the tool tip radius of that wheel
+// is tested against the default root diameter of the field (the one its
+// focus works out, not the typed text). No radius at all: wheel 1 "Não é
+// possível gerar esta geometria." (false: the handler ends there), wheel 2
+// "Não é possível alcançar o diâmetro útil de pé." and the largest radius
+// taken as 0. A radius above the largest one (three decimals): "O raio da
+// ferramenta será alterado para atender o diâmetro de pé requerido.", the
+// radius (gRaioCrista1/2) reduced and shown in label 12/13 of frmCGC; slots
+// 154 and 155 wait for "&OK". gLimiteCalc2 keeps the largest radius. Any other
+// module: nothing.
+bool sTesteRaioAoSairDiamPe(int wheel);
+// The profile frame's "Ok": slot 362 takes the dedendum profile of wheel 1,
+// as "&OK" writes it.
+void sOkPerfilDedendum();
 // The root diameter of the rack from its root-line offset J.
 struct RackRoot {
     float linha;    // virtual root diameter mn zn2 + 2 J

@@ -5,6 +5,7 @@
 
 #include "core/math/PairDiameters.h"
 #include "core/math/RootFillet.h"
+#include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -182,10 +183,14 @@ RestoreView sRestauraDiametros()
         c.rotulo(1, g.gNumDentes1, "##0");
         c.rotulo(2, g.gDimCristas, "####0.00");
         c.rotulo(3, g.gEspCab, "###0.000");
+        // The file holds the measurements; the diameter is worked out as the
+        // tip-thickness step's OK works it out.
+        g.gDiamCabeca1 = static_cast<float>(fDiamCabecaPorCristas(g.gEspCab, g.gDimCristas, g.gNumDentes1));
         break;
     case 13:
         c.rotulo(1, g.gNumDentes1, "##0");
         c.rotulo(2, g.gDimRaizes1, "####0.00");
+        g.gDiamPe1 = static_cast<float>(fDiamPePorRaizes(g.gDimRaizes1, g.gNumDentes1));
         break;
     default: break;
     }

@@ -2,7 +2,8 @@
 // measured helix (frmDiamHel), the span over k - 1 teeth (frmWkMenos1), the
 // measured backlash (frmJogoMedido), the precision of the instrument
 // (frmPrecInstr), the dimensions over tips (frmDimCristas), the tip
-// thicknesses (frmEspCab) and the dimensions over roots (frmDimRaizes).
+// thicknesses (frmEspCab) and the dimensions over roots (frmDimRaizes); the
+// last three also serve the diameters module, one value of wheel 1 each.
 // Limits, suggestions and what OK stores are core (core/analysis).
 #include <QGroupBox>
 #include <QLabel>
@@ -23,7 +24,8 @@ namespace {
 
 using analysis::Limites;
 
-bool par() { return gOpcoes.gOpcaoAGM != 0; }
+bool analise() { return gModulo == "agm"; }
+bool par() { return analise() && gOpcoes.gOpcaoAGM != 0; }
 
 // A refusal of data that would divide by zero, shown once per opening; true
 // when the dialog can work its limits out.
@@ -274,8 +276,17 @@ protected:
     }
     void limitsShown(int i) override
     {
-        frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Roda 1"
-                                                               : "Limites para cálculo - Roda 2"));
+        frame("fraLimites")->setTitle(QString::fromUtf8(!analise() ? "Limites para cálculo"
+                                                        : i == 0   ? "Limites para cálculo - Roda 1"
+                                                                   : "Limites para cálculo - Roda 2"));
+        for (int l = 0; l < 2; ++l)  // 25000.000 of the diameters module
+            fitTextToLabel(label("lblLimite", l));
+    }
+    // The dimensions: a field whose value is 0 ("0", ".") is emptied.
+    void esvaziaZero(int i)
+    {
+        if (!fieldText(i).isEmpty() && num(fieldText(i)) == 0)
+            setFieldText(i, QString());
     }
     bool segundoVazio()
     {
@@ -299,16 +310,17 @@ public:
     }
 
 protected:
+    void fieldChanged(int i) override { esvaziaZero(i); }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        if (!dadosUtilizaveis(true, true, avisado_))
+        if (analise() && !dadosUtilizaveis(true, true, avisado_))
             return std::nullopt;
         const Limites l = dialogs::provisional([i] { return analysis::fLimitesCristas(i); });
         return dialogs::showLimits(l.inferior, l.superior, "###0.000");
     }
     void commit() override
     {
-        if (segundoVazio() || analysis::fRecusaDivisaoAGM(true))
+        if (segundoVazio() || (analise() && analysis::fRecusaDivisaoAGM(true)))
             return;
         const float m1 = static_cast<float>(fieldValue(0)), m2 = static_cast<float>(fieldValue(1));
         analysis::sOkCristas(m1, m2);
@@ -337,8 +349,24 @@ public:
     }
 
 protected:
+    void onActivate() override
+    {
+        DoisValores::onActivate();
+        const analysis::TituloEspCab t = analysis::fTituloEspCab();
+        titleLabel()->setText(QString::fromUtf8(t.titulo));
+        fitTextToLabel(titleLabel());
+        setHelpTopic(t.ajuda);
+        for (int i = 0; i < 3; ++i)
+            label("lblNota", i)->setVisible(t.notas);
+    }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
+        if (!analise()) {
+            const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(i));
+            if (!superior)
+                return std::nullopt;
+            return dialogs::ShownLimits{"0.000", dialogs::showLimits(0, *superior, "##0.000").upper};
+        }
         if (incompativel_ || !dadosUtilizaveis(true, true, avisado_))
             return std::nullopt;
         const double bruto = dialogs::provisional([i] { return analysis::fLimiteEspCab(i); });
@@ -353,9 +381,14 @@ protected:
     }
     void commit() override
     {
+        const float s1 = static_cast<float>(fieldValue(0)), s2 = static_cast<float>(fieldValue(1));
+        if (!analise()) {
+            analysis::sOkEspCab(s1, 0);
+            applyOkRow(analysis::okEspCab(), fmt(gGeo.gEspCab, "###0.000"), {}, dialogs::slotText(s1), {});
+            return;
+        }
         if (segundoVazio() || analysis::fRecusaDivisaoAGM(true))
             return;
-        const float s1 = static_cast<float>(fieldValue(0)), s2 = static_cast<float>(fieldValue(1));
         analysis::sOkEspCab(s1, s2);
         writeDataBox("frmAGM", "cmdAGMAltera", 15, fmt(s1, "#0.000"), -1);
         if (par())
@@ -377,9 +410,10 @@ public:
     }
 
 protected:
+    void fieldChanged(int i) override { esvaziaZero(i); }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        if (incompativel_ || !dadosUtilizaveis(true, true, avisado_))
+        if (analise() && (incompativel_ || !dadosUtilizaveis(true, true, avisado_)))
             return std::nullopt;
         const auto l = dialogs::provisional([i] { return analysis::fLimitesRaizes(i); });
         if (!l) {
@@ -391,9 +425,14 @@ protected:
     }
     void commit() override
     {
+        const float m1 = static_cast<float>(fieldValue(0)), m2 = static_cast<float>(fieldValue(1));
+        if (!analise()) {
+            analysis::sOkRaizes(m1, 0);
+            applyOkRow(analysis::okRaizes(), fmt(m1, "####0.00"), {}, dialogs::slotText(m1), {});
+            return;
+        }
         if (segundoVazio() || analysis::fRecusaDivisaoAGM(true))
             return;
-        const float m1 = static_cast<float>(fieldValue(0)), m2 = static_cast<float>(fieldValue(1));
         writeDataBox("frmAGM", "cmdAGMAltera", 17, fmt(m1, "####0.00"), -1);
         if (par())
             writeDataBox("frmAGM", "cmdAGMAltera", 18, fmt(m2, "####0.00"), -1);

@@ -2,6 +2,7 @@
 // J of its root line from the reference line). "&Assistente" offers the
 // dedendum profile; "&OK" tests each tool tip radius against its root
 // diameter and offers to reduce it.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,6 +97,13 @@ protected:
     {
         if (i == 0)
             setDefaultButton(suggestionButton());
+        // In "cgc" the tip radius is tested when the focus moves on inside the
+        // box (a refused value keeps the focus: no test then).
+        QWidget* to = QApplication::focusWidget();
+        if (!to || to->window() != window() || refusedOnLeaving(i, to))
+            return;
+        if (!dialogs::sTesteRaioAoSairDiamPe(i))
+            setAlignment(i, true);
     }
 
     void suggestionAction() override
@@ -126,7 +134,7 @@ protected:
         std::array<float, 2> radius{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
         for (int w = 0; w < 2; ++w) {
             const float largest = dialogs::largestRadiusForRoot(w, w == 0 ? df1 : df2);
-            if (radius[static_cast<std::size_t>(w)] <= num::roundDecimals(largest, 3))
+            if (dialogs::radiusFits(radius[static_cast<std::size_t>(w)], largest))
                 continue;
             const std::string q = w == 0 ? "O raio da crista da ferramenta (rk1) deverá ser alterado para atender o "
                                            "diâmetro de pé (df1). Deseja alterar automaticamente?"
@@ -189,6 +197,16 @@ private:
             okButton()->setFocus();
         okButton()->setEnabled(true);
         frame("fraPerfil")->hide();
+        dialogs::sOkPerfilDedendum();
+    }
+
+    // The range check the focus move runs after this will refuse the value.
+    bool refusedOnLeaving(int i, QWidget* to)
+    {
+        if (!causesValidation(to) || fieldEmpty(i))
+            return false;
+        return !dialogs::withinDisplayedLimits(limitText(0).toStdString(), limitText(1).toStdString(),
+                                              fieldText(i).toStdString());
     }
 };
 

@@ -50,6 +50,7 @@ protected:
         const std::string& protub = gDadosProjeto[302];
         if (!protub.empty())
             check("chkProtuber")->setChecked(protub == "True" || protub == "-1");
+        dialogs::sAtivaRCrista();
         showLimits(0, 0, dialogs::fLimiteRCrista(), "#0.000");
     }
 

@@ -1,5 +1,6 @@
 #include "windows/pair/KaCalculators.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -77,6 +78,7 @@ public:
             setCausesValidation(button(b), false);
         // The answer of the dy calculator is there only after a calculation succeeded.
         button("cmdKafDaOk")->setEnabled(s.kind != Kind::Diameter);
+        followTheFocus();
     }
 
     void setContext(const KaCalculatorContext& c)
@@ -99,6 +101,42 @@ protected:
 
 private:
     QLineEdit* field() const { return textBox(spec_.field); }
+
+    // The control of this window that takes the focus now (null when the
+    // focus goes to another window).
+    QWidget* focusTaker() const
+    {
+        QWidget* to = QApplication::focusWidget();
+        return to && to->window() == window() ? to : nullptr;
+    }
+
+    // The entry field: typed left-aligned, shown right-aligned once left (da
+    // and df2 when the focus moves on, dy2 when the focus leaves the window).
+    // While nothing is calculated, the focus that leaves "C&alcula" of the da
+    // calculator for another of its buttons comes back: the factor is
+    // calculated before it is confirmed. The entry field stays reachable.
+    void followTheFocus()
+    {
+        auto align = [this](Qt::Alignment a) { field()->setAlignment(a | Qt::AlignVCenter); };
+        switch (spec_.kind) {
+        case Kind::Tip:
+            onFocusIn(field(), [align] { align(Qt::AlignLeft); });
+            onFocusOut(field(), [align] { align(Qt::AlignRight); });
+            onFocusOut(button("cmdCalcula"), [this] {
+                QWidget* to = focusTaker();
+                if (!result_ && to && to != field())
+                    button("cmdCalcula")->setFocus();
+            });
+            break;
+        case Kind::Root: onFocusOut(field(), [align] { align(Qt::AlignRight); }); break;
+        case Kind::Diameter:
+            onFocusOut(field(), [this, align] {
+                if (!focusTaker())
+                    align(Qt::AlignRight);
+            });
+            break;
+        }
+    }
 
     void calculate()
     {

@@ -1,0 +1,222 @@
+// The diameters module's three options that start from a measurement: the tip
+// diameter from the tip thickness (option 3), from the dimension over tips
+// (option 12) and the root diameter from the dimension over roots (option 13).
+// Each is walked from the toolbar through its menu and dialogs, the values
+// typed with the keyboard and OK clicked, to the common result window; the
+// dialogs of the measurements show this module's limits and titles; the result
+// is checked against the gear formulas worked out here; the report is printed
+// to a PDF and read back; Save and Open give every text back.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+#include "core/app/Dispatcher.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/Routers.h"
+#include "windows/ClippedTexts.h"
+#include "windows/RealWindows.h"
+#include "windows/ResultGeralTexts.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/framework/Window.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/pair/AngleField.h"
+#include "windows/report/ReportPdf.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::ativa;
+using test::dialogo;
+using test::janela;
+
+namespace {
+
+constexpr double kPiRef = 3.14159265358979;
+double inv(double a) { return std::tan(a) - a; }
+
+QString rotulo(int i) { return janela("frmD")->label("lblCxDados", i)->text(); }
+QString resultado(int i) { return janela("frmResultGeral")->label("lblResultValor", i)->text(); }
+
+} // namespace
+
+class DiametersFromMeasurementsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+    // The module's button, the option in its menu, OK.
+    void inicia(int opcao)
+    {
+        app::tbrToolbarButtonClick(14);
+        ativa("frmDFuncao");
+        QTest::mouseClick(janela("frmDFuncao")->option("optDOpcoes", opcao), Qt::LeftButton);
+        QTest::mouseClick(janela("frmDFuncao")->button("cmdDFuncao"), Qt::LeftButton);
+        QCOMPARE(int(gOpcoes.gOpcaoDiametros), opcao);
+    }
+
+    // The dialog shown now: the text typed into its first field, OK clicked.
+    void responde(const char* nome, const char* texto)
+    {
+        InputDialog* d = dialogo(nome);
+        QVERIFY2(d && d->isVisible(), nome);
+        ativa(nome);
+        if (auto* a = dynamic_cast<AngleDialog*>(d)) {
+            a->angleField()->setFocus();
+            QTest::keyClicks(a->angleField(), texto);
+        } else {
+            test::digita(d, 0, texto);
+        }
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        for (const auto& m : env_->messages->shown)
+            QFAIL((std::string(nome) + ": " + m.text).c_str());
+    }
+
+    // The measurement dialog of this module: one field, no wheel heads, the
+    // limits frame without a wheel, the limits as given.
+    void confereDialogo(const char* nome, const char* inferior, const char* superior)
+    {
+        InputDialog* d = dialogo(nome);
+        QVERIFY2(d, nome);
+        ativa(nome);
+        d->field(0)->setFocus();
+        QVERIFY(!d->fieldVisible(1));
+        QCOMPARE(test::textosCortados(nome), QStringList());
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo"));
+        QCOMPARE(d->limitText(0), QString(inferior));
+        QCOMPARE(d->limitText(1), QString(superior));
+        QVERIFY(env_->messages->shown.empty());
+        if (std::string(nome) != "frmEspCab") {  // a dimension of 0 is no value: the field stays empty
+            for (const char* zero : {"0", "."}) {
+                QTest::keyClicks(d->field(0), zero);
+                QVERIFY2(d->fieldText(0).isEmpty(), zero);
+            }
+        }
+    }
+
+    // Print from the toolbar to a PDF: its text.
+    QString imprime()
+    {
+        test::ImpressoraPdf pdf;
+        app::tbrToolbarButtonClick(6);
+        Window* w = janela(report::kFrmSelecPrintCCC);
+        if (!w)
+            return {};
+        QTest::mouseClick(w->button("cmdPrintOk"), Qt::LeftButton);
+        return pdf.impresso() ? pdf.texto() : QString();
+    }
+
+    // The report, then Save and a fresh program that opens the file: the data
+    // box and the result window come back text for text.
+    void imprimeSalvaEReabre(const QStringList& noRelatorio, int rotulos)
+    {
+        ativa("frmResultGeral");
+        QStringList caixa;
+        for (int i = 0; i < rotulos; ++i)
+            caixa << rotulo(i);
+        const QStringList textos = test::textosResultado();
+        if (!QStandardPaths::findExecutable("pdftotext").isEmpty()) {
+            const QString t = imprime();
+            QVERIFY2(t.contains(QString::fromUtf8("Engrenagens cilíndricas - Diâmetros")), qPrintable(t));
+            for (const QString& s : noRelatorio)
+                QVERIFY2(t.contains(s), qPrintable(s));
+        }
+        QVERIFY(env_->salvaEAbre("medida.dia", "Diametros"));
+        for (const auto& m : env_->messages->shown)
+            QFAIL(m.text.c_str());
+        QVERIFY(janela("frmResultGeral"));
+        ativa("frmResultGeral");
+        QCOMPARE(test::textosResultado(), textos);
+        for (int i = 0; i < rotulos; ++i)
+            QCOMPARE(rotulo(i), caixa.at(i));
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    // Option 12: z 21, dimension over tips 65, transverse chordal tip
+    // thickness 2: da = 2 sqrt((s/2)^2 + g^2), g = (M - s sin(90°/z)) / 2 / cos(90°/z).
+    void tipDiameterFromTheDimensionOverTips()
+    {
+        inicia(12);
+        responde("frmZ", "21");
+        confereDialogo("frmDimCristas", "1.000", "25000.000");
+        QVERIFY(dialogo("frmDimCristas")->label("lblCristasTexto1")->text().isEmpty());
+        responde("frmDimCristas", "65");
+        QCOMPARE(rotulo(2), QString("65.00"));
+        QVERIFY(janela("frmD")->button("cmdDAltera", 2)->isEnabled());
+        QCOMPARE(gDadosProjeto[36], std::string("65"));
+        // Int(65 pi / 8) + 0.01 - 0.001.
+        confereDialogo("frmEspCab", "0.000", "25.009");
+        QCOMPARE(dialogo("frmEspCab")->titleLabel()->text(),
+                 QString::fromUtf8("Espessura cordal transversal da cabeça do dente:"));
+        QVERIFY(!dialogo("frmEspCab")->label("lblNota", 0)->isVisible());
+        responde("frmEspCab", "2");
+        QCOMPARE(rotulo(3), QString("2.000"));
+        QVERIFY(janela("frmD")->button("cmdDAltera", 3)->isEnabled());
+        QVERIFY(janela("frmResultGeral") && janela("frmResultGeral")->isVisible());
+        const double h = kPiRef / 2 / 21, g = (65 - 2 * std::sin(h)) / 2 / std::cos(h);
+        const double da = 2 * std::sqrt(1 + g * g);
+        QCOMPARE(resultado(0), QString::number(da, 'f', 3));
+        QCOMPARE(resultado(0), QString("65.063"));
+        imprimeSalvaEReabre({"Dimensão sobre cristas", "65.000", "65.063"}, 4);
+    }
+
+    // Option 13: z 21, dimension over roots 70: df = 70 / cos(90°/21).
+    void rootDiameterFromTheDimensionOverRoots()
+    {
+        inicia(13);
+        responde("frmZ", "21");
+        confereDialogo("frmDimRaizes", "1.0", "25000.0");
+        responde("frmDimRaizes", "70");
+        QVERIFY(!janela("frmDimRaizes"));  // the input dialogs are closed
+        QCOMPARE(rotulo(2), QString("70.00"));
+        QVERIFY(janela("frmD")->button("cmdDAltera", 2)->isEnabled());
+        QCOMPARE(gDadosProjeto[156], std::string("70"));
+        QVERIFY(janela("frmResultGeral") && janela("frmResultGeral")->isVisible());
+        QCOMPARE(resultado(0), QString::number(70 / std::cos(kPiRef / 2 / 21), 'f', 3));
+        QCOMPARE(resultado(0), QString("70.196"));
+        imprimeSalvaEReabre({"Dimensão sobre raízes", "70.000", "70.196"}, 3);
+    }
+
+    // Option 3: a spur wheel z 25, mn 2, 20°; the tip thickness is the
+    // circular normal one, at most the thickness at the base circle; the tip
+    // diameter is where the involute tooth is that thick.
+    void tipDiameterFromTheTipThickness()
+    {
+        inicia(3);
+        responde("frmZ", "25");
+        responde("frmmodnorm", "2");
+        responde("frmAngHelice", "0");
+        responde("frmAngPressao", "20");
+        responde("frmEspessura", "3.3");
+        const double an = 20 * kPiRef / 180, d = 50, db = d * std::cos(an), sn = 3.3;
+        const double naBase = db * (sn / d + inv(an));  // the tooth at the base circle
+        confereDialogo("frmEspCab", "0.000", QString::number(naBase - 0.001, 'f', 3).toUtf8().constData());
+        QCOMPARE(dialogo("frmEspCab")->titleLabel()->text(),
+                 QString::fromUtf8("Espessura circular normal da cabeça do dente:"));
+        responde("frmEspCab", "0.8");
+        QCOMPARE(rotulo(5), QString("3.300"));
+        QCOMPARE(rotulo(6), QString("0.800"));
+        QVERIFY(janela("frmD")->button("cmdDAltera", 6)->isEnabled());
+        QCOMPARE(gDadosProjeto[85], std::string("0.8"));
+        QVERIFY(janela("frmResultGeral") && janela("frmResultGeral")->isVisible());
+        // The thickness at the diameter shown is the one typed.
+        const double da = resultado(0).toDouble(), aa = std::acos(db / da);
+        QVERIFY2(std::fabs(da * (sn / d + inv(an) - inv(aa)) - 0.8) < 2e-3, qPrintable(resultado(0)));
+        imprimeSalvaEReabre({"Espessura circular normal de cabeça", "0.800", resultado(0)}, 7);
+    }
+};
+
+ZARV_WINDOW_TEST(DiametersFromMeasurements, DiametersFromMeasurementsTest);
+
+#include "tst_DiametersFromMeasurements.moc"
