@@ -61,6 +61,8 @@ InputDialog::InputDialog(const QString& name, const char* caption, const char* s
     previous->setText(QString::fromUtf8("◄"));
     previous->setToolTip(QString::fromUtf8("Prévio (F9)"));
     onClick(previous, [this] { previousAction(); });
+    // A click on the dialog's body is no move to a control: it checks nothing.
+    setCausesValidation(this, false);
 }
 
 void InputDialog::styleLimitRow(QLabel* lower, QLabel* sign0, QLabel* symbol, QLabel* sign1, QLabel* upper)

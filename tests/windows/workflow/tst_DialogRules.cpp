@@ -149,9 +149,10 @@ private slots:
         QVERIFY(!dentro.empty());
         InputDialog* d = abre(c, dentro);
         QVERIFY(d->previousButton()->isEnabled());
-        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(d->width() / 2, d->height() - 4));
-        QWidget* alvo = foco() ? foco() : d;
-        QTest::keyClick(alvo, Qt::Key_F9);
+        // The focus on the dialog's body, as after a click beside its controls.
+        d->setFocus();
+        QCOMPARE(foco(), static_cast<QWidget*>(d));
+        QTest::keyClick(d, Qt::Key_F9);
         if (d->fieldVisible(1) && harness->routerCalls.isEmpty()) {
             // A two-value dialog: the first value taken, the focus on the second field.
             QCOMPARE(d->fieldText(0).toStdString(), dentro);
@@ -203,6 +204,33 @@ private slots:
         QTest::keyClick(foco(), Qt::Key_Return);
         QCOMPARE(mensagens(), 1);
         QCOMPARE(harness->routerCalls.size(), 1);
+    }
+
+    // The limits of the field in hand show when the dialog opens with the
+    // focus elsewhere (here on OK): also where a dialog works them out only
+    // when its field gets the focus.
+    void limitsShowWhateverHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<QString>("modulo");
+        QTest::newRow("tool tip radii, load capacity") << "frmRaiosCristas" << "ccc";
+        QTest::newRow("temperature") << "frmTemperatura" << "ccc";
+        QTest::newRow("viscosity") << "frmViscosidade" << "ccc";
+        QTest::newRow("teeth, involutometry") << "frmZ" << "Inv";
+    }
+    void limitsShowWhateverHasTheFocus()
+    {
+        QFETCH(QString, dialogo);
+        QFETCH(QString, modulo);
+        gModulo = modulo.toStdString();
+        parReto();
+        gDadosProjeto[154] = "0.5";
+        auto* d = static_cast<InputDialog*>(WindowRegistry::instance().get(dialogo));
+        QVERIFY(d);
+        d->okButton()->setFocus();
+        test::showActive(dialogo);
+        QVERIFY2(!d->limitText(0).isEmpty() && !d->limitText(1).isEmpty(),
+                 (d->limitText(0) + " .. " + d->limitText(1)).toUtf8().constData());
     }
 
     // OK with the field empty: the refusal message, the field keeps the focus.
