@@ -75,6 +75,9 @@ const std::vector<Caso>& casos()
         {"frmX", "cgc", parReto, 39, "-2"},
         {"frmEspessura", "Espes", parReto, 169, "9"},
         {"frmEspessura", "Inv", parReto, 169, "12"},
+        {"frmDiamPes", "ccc", parReto, 50, "75"},
+        {"frmEspessuras", "ccc", parReto, 169, "9"},
+        {"frmX", "Espes", parReto, 39, "-2"},
     };
     return c;
 }
@@ -136,6 +139,25 @@ private slots:
         QCOMPARE(mensagens(), 0);
         QVERIFY(harness->routerCalls.isEmpty());
         QVERIFY(gDadosProjeto[static_cast<std::size_t>(c.slot)] == c.fora);
+    }
+
+    // Two values: the second previous value is judged against the second
+    // field's limits when the first press moves there.
+    void theSecondPreviousValueOutsideItsLimitsIsNotOffered()
+    {
+        const Caso& c = casos()[2];  // frmDiamPes, pair
+        const std::string dentro = dentroDosLimites(c);
+        gDadosProjeto[51] = "500";
+        InputDialog* d = abre(c, dentro);
+        QVERIFY(d->previousButton()->isEnabled());
+        QTest::keyClick(foco(), Qt::Key_F9);
+        QCOMPARE(foco(), d->field(1));
+        QCOMPARE(d->fieldText(0).toStdString(), dentro);
+        QVERIFY(!d->previousButton()->isEnabled());
+        QTest::keyClick(foco(), Qt::Key_F9);
+        QVERIFY(d->fieldText(1).isEmpty());
+        QCOMPARE(mensagens(), 0);
+        QVERIFY(harness->routerCalls.isEmpty());
     }
 
     // A stored value the limits take: offered, and F9 with the focus on the
