@@ -48,6 +48,12 @@ LimitesCaixa fLimitesPotencia(float n, bool cv)
     return {inferior, superior, num::formatMask(inferior, "##0.000"), num::formatMask(superior, "##0.000")};
 }
 
+std::string fMsgRotacaoFaltando(int linha)
+{
+    return "Introduza primeiro a rotação da linha " + std::to_string(linha + 1) +
+           ": os limites da potência dependem dela.";
+}
+
 std::string fLimiteUtilizacao(const Espectro& e)
 {
     float soma = 0;

@@ -31,6 +31,9 @@ LimitesCaixa fLimitesRotacao(bool cremalheira);
 // Power of a row whose speed is n: 0.01 kW up to the power of 2 500 000 N m
 // at n (at most 10000 kW); in cv both divided by 0.735497.
 LimitesCaixa fLimitesPotencia(float n, bool cv);
+// The power of a row has no limits while the row's speed is missing: the
+// message that names the row (0 to 5 as rows 1 to 6).
+std::string fMsgRotacaoFaltando(int linha);
 // The upper limit of a share box: 100 minus the sum of the six shares, as text.
 std::string fLimiteUtilizacao(const Espectro& e);
 

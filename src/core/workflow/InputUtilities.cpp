@@ -8,6 +8,7 @@
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/WindowLists.h"
 
@@ -55,6 +56,12 @@ int fFiltroNumerico(int keyAscii)
 
 void sFocaCaixaDados()
 {
+    // The gear trains have one data box per kind (and per variator type).
+    if (gModulo == "jdr") {
+        if (const char* box = fCaixaDadosJDR(gDadosJogo.gTipoTrem))
+            platform::windows().show(box);
+        return;
+    }
     const std::string_view box = fCaixaDados(gModulo);
     if (box.empty())
         return;

@@ -17,7 +17,8 @@ void sFiltraTecla2(int16_t& KeyAscii);
 int fFiltroNumerico(int keyAscii);
 
 // F4: activates the data box of the current module, creating and showing it
-// when it does not exist yet; nothing for "Novo", "Sair" or an unknown key.
+// when it does not exist yet (in "jdr" the box of the gear-train kind, for kind
+// 5 of the variator type); nothing for "Novo", "Sair" or an unknown key.
 void sFocaCaixaDados();
 
 // gResultadoDesatualizado := -1; toolbar Save (4) and Print (6) and the menu

@@ -45,6 +45,9 @@ void sPreencheCaixaJDR6();
 void sFalhaGeometriaCremalheira();
 // The data box of a variator type (frmJDRVB1, frmJDRVB2 or frmJDR).
 const char* fCaixaVariador(uint8_t tipoVariador);
+// The data box of a gear-train kind (kind 5: of the variator type in
+// gTipoVariador); null for a kind that has none.
+const char* fCaixaDadosJDR(int tipo);
 
 // Conjugate diameters, tolerances, fit (and backlash), centre distance.
 void sMontaCaixaDCERoda(int opcao);

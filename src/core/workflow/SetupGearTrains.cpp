@@ -73,20 +73,24 @@ void sPreencheStatusJDR()
     applyEdits(e);
 }
 
-void sMostraTelaJDR(int tipo)
+const char* fCaixaDadosJDR(int tipo)
 {
-    const char* caixa = nullptr;
     switch (tipo) {
     case 0:
-    case 1: caixa = "frmJDR0"; break;
-    case 2: caixa = "frmJDR2"; break;
-    case 3: caixa = "frmJDR3"; break;
-    case 4: caixa = "frmJDR4"; break;
-    case 5: caixa = fCaixaVariador(gDadosJogo.gTipoVariador); break;
-    case 6: caixa = "frmJDR6"; break;
-    default: return;
+    case 1: return "frmJDR0";
+    case 2: return "frmJDR2";
+    case 3: return "frmJDR3";
+    case 4: return "frmJDR4";
+    case 5: return fCaixaVariador(gDadosJogo.gTipoVariador);
+    case 6: return "frmJDR6";
+    default: return nullptr;
     }
-    platform::windows().show(caixa);
+}
+
+void sMostraTelaJDR(int tipo)
+{
+    if (const char* caixa = fCaixaDadosJDR(tipo))
+        platform::windows().show(caixa);
 }
 
 void sHabilitaCaixaJDR()

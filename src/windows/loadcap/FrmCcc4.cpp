@@ -196,7 +196,10 @@ protected:
             label("lblTexto")->setText("N");
             gEntCap.gLinhaEspectro = static_cast<uint8_t>(linha);
             unitLabel()->setText(cv() ? "cv" : "kW");
-            mostraLimites(f, loadcap::fLimitesPotencia(valor(linha, Rotacao), cv()));
+            if (semRotacao(linha))
+                showLimitsText(f, "", "");  // no limits without the row's speed
+            else
+                mostraLimites(f, loadcap::fLimitesPotencia(valor(linha, Rotacao), cv()));
         } else {
             label("lblTexto")->setText("U%");
             unitLabel()->setText("%");
@@ -214,6 +217,17 @@ protected:
         const int coluna = f % 3;
         if (coluna == Utilizacao)
             return verificaUtilizacao(linha);
+        // A power typed before its row's speed stays typed: the message names
+        // the row, and the way to that row's speed stays open.
+        if (coluna == Potencia && semRotacao(linha)) {
+            if (fieldEmpty(f) || validationTarget() == caixa(linha, Rotacao))
+                return true;
+            platform::msgBox(loadcap::fMsgRotacaoFaltando(linha), dialogs::kTituloErro, platform::Icon::Critical,
+                             platform::Buttons::Ok);
+            field(f)->setFocus();
+            gEstado.gErroValidacao = -1;
+            return false;
+        }
         const float v = valor(linha, coluna);
         const loadcap::LimitesCaixa& l = limites_[static_cast<std::size_t>(f)];
         if (l.inferior <= v && v <= l.superior)
@@ -337,6 +351,8 @@ protected:
 private:
     static bool cremalheira() { return gPastas.gSetup[19] == "1"; }
     static bool cv() { return gEntCap.gPotenciaEmCv != 0; }
+
+    bool semRotacao(int linha) const { return !(valor(linha, Rotacao) > 0); }
 
     float valor(int linha, int coluna) const
     {

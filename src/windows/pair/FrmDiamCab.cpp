@@ -59,12 +59,7 @@ protected:
         if (caso_ == 5 || caso_ == 8)
             showExample("DiamInicioChanfro.bmp");
         showLimitsText(0, caixa_.limites.texto0, caixa_.limites.texto1);
-        // A stored value that lies outside this box's limits (left by another
-        // module or another pair) is not offered.
-        auto previo = dialogs::previousValue(caixa_.slot, "####0.000");
-        if (previo && !dialogs::withinDisplayedLimits(caixa_.limites.texto0, caixa_.limites.texto1, *previo))
-            previo.reset();
-        showPrevious(previo);
+        showPrevious(dialogs::previousValue(caixa_.slot, "####0.000"));
         if (!caixa_.ok && !warned_) {
             warned_ = true;
             dialogs::avisaGeometriaImpossivel();

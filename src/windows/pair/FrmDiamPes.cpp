@@ -74,11 +74,8 @@ protected:
     void fieldFocused(int i) override
     {
         const int slot = i == 0 ? 50 : 51;
-        const auto prev = dialogs::previousValue(slot, "###0.000");
-        if (prev)
-            label("lblPrevio")->setText(QString::fromStdString(*prev));
-        previousButton()->setEnabled(prev.has_value());
-        if (!prev && i == 0)
+        showPrevious(dialogs::previousValue(slot, "###0.000"), i);
+        if (!previousButton()->isEnabled() && i == 0)
             setDefaultButton(suggestionButton());
     }
 

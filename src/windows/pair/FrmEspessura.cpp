@@ -68,6 +68,8 @@ protected:
     // A thickness of zero or less is refused besides one outside the limits.
     bool rangeCheck(int i) override
     {
+        if (fieldEmpty(i))
+            return true;  // OK refuses it
         if (dialogs::espessuraAceita(limitText(0).toStdString(), limitText(1).toStdString(),
                                      fieldText(i).toStdString()))
             return true;

@@ -61,6 +61,8 @@ InputDialog::InputDialog(const QString& name, const char* caption, const char* s
     previous->setText(QString::fromUtf8("◄"));
     previous->setToolTip(QString::fromUtf8("Prévio (F9)"));
     onClick(previous, [this] { previousAction(); });
+    // A click on the dialog's body is no move to a control: it checks nothing.
+    setCausesValidation(this, false);
 }
 
 void InputDialog::styleLimitRow(QLabel* lower, QLabel* sign0, QLabel* symbol, QLabel* sign1, QLabel* upper)
@@ -147,6 +149,7 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
             setAlignment(i, true);
         showFieldLimits(i);
         fieldFocused(i);
+        offerPrevious(i);
     });
     onFocusOut(focusTarget, [this, i] {
         if (alignOnFocus_)
@@ -232,12 +235,16 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         QWidget* f = focusWidget();
         auto* focused = qobject_cast<QPushButton*>(f);
         QPushButton* target = focused && focused->window() == window() ? focused : default_;
-        // Enter after typing a value accepts it: the suggestion runs only from
-        // an empty field, never over what was typed. With OK not yet
-        // available the focus moves on, which checks the value.
+        // Enter after typing a value accepts it, in every dialog and also
+        // after a refusal: the suggestion runs only from an empty field, never
+        // over what was typed. While another field still waits for its value,
+        // or OK is not yet available, the focus moves on, which checks the value.
         const int typed = focused ? -1 : focusedField();
-        if (target && target == suggestion_ && typed >= 0 && !fieldEmpty(typed)) {
-            if (ok_ && ok_->isVisible() && ok_->isEnabled())
+        if ((!target || target == suggestion_) && typed >= 0 && !fieldEmpty(typed)) {
+            bool waiting = false;
+            for (int i = 0; i < fieldCount(); ++i)
+                waiting = waiting || (i != typed && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i));
+            if (!waiting && ok_ && ok_->isVisible() && ok_->isEnabled())
                 ok_->click();
             else
                 focusNextChild();
@@ -302,22 +309,58 @@ int InputDialog::focusedField() const
 
 void InputDialog::frameActivated()
 {
-    // Whatever has the focus (the previous-value button, a list), the limits
-    // of the field in hand are worked out and shown.
-    const int i = focusedField();
-    showFieldLimits(i >= 0 ? i : activeField_);
+    // Whatever has the focus (the previous-value button, a list, the body),
+    // the limits of the field in hand are worked out and shown; a dialog that
+    // works them out when its field gets the focus does that work now.
+    const int f = focusedField();
+    const int i = f >= 0 ? f : activeField_;
+    if (i < 0 || i >= fieldCount())
+        return;
+    showFieldLimits(i);
+    if (f != i && !shown_[static_cast<std::size_t>(i)] && fieldVisible(i)) {
+        fieldFocused(i);
+        limitsShown(i);
+    }
+    // The previous value shown belongs to the field in hand unless another
+    // control of the dialog's own (a slider, a list) has the focus.
+    QWidget* w = focusWidget();
+    const bool ofField = f >= 0 || !w || w == this || w == previousButton() || w == ok_ || w == suggestion_ ||
+                         w == clear_;
+    if (ofField)
+        offerPrevious(i);
 }
 
-void InputDialog::showPrevious(const std::optional<std::string>& text)
+void InputDialog::showPrevious(const std::optional<std::string>& text, int i)
 {
     if (text) {
         label("lblPrevio")->setText(QString::fromStdString(*text));
         previousButton()->setEnabled(true);
-    } else {
-        previousButton()->setEnabled(false);
-        if (field(0) && fieldVisible(0))
-            field(0)->setFocus();
+        offerPrevious(i);
+        return;
     }
+    previousButton()->setEnabled(false);
+    if (field(i) && fieldVisible(i) && focusedField() != i)
+        field(i)->setFocus();
+}
+
+bool InputDialog::previousAccepted(int i, const QString& text) const
+{
+    if (i < 0 || i >= fieldCount())
+        return true;
+    const auto& lim = shown_[static_cast<std::size_t>(i)];
+    return !lim || dialogs::previousOffered(lim->lower, lim->upper, text.toStdString());
+}
+
+void InputDialog::offerPrevious(int i)
+{
+    QPushButton* b = previousButton();
+    if (!b->isEnabled() || okPending_ == -1 || previousAccepted(i, previousText()))
+        return;
+    const bool hadFocus = b->hasFocus();
+    label("lblPrevio")->clear();
+    b->setEnabled(false);
+    if (hadFocus && field(i) && fieldVisible(i))
+        withoutValidation([this, i] { field(i)->setFocus(); });
 }
 
 bool InputDialog::rangeCheck(int i)
@@ -454,7 +497,10 @@ void InputDialog::okAction()
     // Nothing is stored unless every visible field holds a value within its limits.
     for (int i = 0; i < fieldCount(); ++i) {
         if (fieldVisible(i) && fieldRequired(i) && fieldEmpty(i)) {
+            // An empty field reads as no value: refused as a value outside the limits.
             platform::beep();
+            platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+            gEstado.gErroValidacao = -1;
             withoutValidation([this, i] { field(i)->setFocus(); });
             return;
         }

@@ -17,7 +17,9 @@
 //     F4 brings the module's data box forward, Enter presses the default
 //     button (or the focused button), Esc the clear button;
 //   - clear, suggestion, previous value (one-value, and the three presses of
-//     the two-value dialogs: first value, second value, OK);
+//     the two-value dialogs: first value, second value, OK); a previous value
+//     is offered only when the range check of its field would take it
+//     (offerPrevious, after activation and after a field got the focus);
 //   - OK refuses an empty visible field and checks every visible field
 //     against its limits before anything is stored;
 //   - the OK contract: the dialog keeps what is typed in its own fields and
@@ -115,9 +117,9 @@ protected:
     // limits out in fieldLimits).
     void showLimits(int field, double lower, double upper, const char* mask);
     void showLimitsText(int field, const std::string& lower, const std::string& upper);
-    // Shows the previous value (or disables cmdPrevio and focuses the first
-    // field when there is none).
-    void showPrevious(const std::optional<std::string>& text);
+    // Shows the previous value of field i (or disables cmdPrevio and focuses
+    // the field when there is none, or when it lies outside the field's limits).
+    void showPrevious(const std::optional<std::string>& text, int field = 0);
     // The range check of field i (as leaving the field runs it); true when it passed.
     bool checkField(int i);
     // Writes a suggested text into field i, runs its range check (the result
@@ -162,6 +164,10 @@ protected:
     // Whether OK needs a value in a visible field (a dialog whose rows may
     // stay empty, such as a table of load levels, checks them in its commit).
     virtual bool fieldRequired(int /*i*/) const { return true; }
+    // Whether the range check of field i would take this previous value; by
+    // default the frame's check against the limits shown for the field (true
+    // while they are not known: the check on Prévio judges).
+    virtual bool previousAccepted(int i, const QString& text) const;
     // The range check of field i; by default the frame's check against the
     // field's limits (an empty field, or one whose limits cannot be worked
     // out yet, passes: OK refuses it).
@@ -194,6 +200,9 @@ protected:
 
 private:
     void registerField(QWidget* w, QWidget* focusTarget);
+    // The one rule of Prévio: a previous value field i's check would refuse is
+    // not offered (cmdPrevio disabled, lblPrevio emptied).
+    void offerPrevious(int i);
     int indexOf(const QWidget* w) const;
     int focusedField() const;
 

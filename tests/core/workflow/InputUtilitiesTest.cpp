@@ -80,7 +80,7 @@ TEST(SaveControls, SwitchFlagAndFiveControlsTogether)
 TEST(F4, BringsTheCurrentModulesDataBoxForward)
 {
     const std::pair<const char*, const char*> rows[] = {
-        {"ccc", "frmCCC"}, {"jdr", "frmJDR"},   {"DistCen", "frmA"}, {"Espes", "frmEspes"},
+        {"ccc", "frmCCC"}, {"cgc", "frmCGC"},   {"DistCen", "frmA"}, {"Espes", "frmEspes"},
         {"Inv", "frmPermuta"}, {"Recobrim", "frmRecobrim"}, {"Novo", ""}, {"Sair", ""},
     };
     for (const auto& [key, box] : rows) {
@@ -93,6 +93,34 @@ TEST(F4, BringsTheCurrentModulesDataBoxForward)
             EXPECT_EQ(w.windows->entries("show"), std::vector<std::string>{std::string("show ") + box}) << key;
         else
             EXPECT_TRUE(w.windows->log.empty()) << key;
+    }
+}
+
+// The gear trains: the box of the kind in hand, for the variators the box of
+// the type's number of groups (never the three-group box for every kind).
+TEST(F4, BringsTheBoxOfTheGearTrainKind)
+{
+    struct Row {
+        int tipo;
+        int variador;
+        const char* box;
+    };
+    const Row rows[] = {
+        {0, 0, "frmJDR0"}, {1, 0, "frmJDR0"}, {2, 0, "frmJDR2"},   {3, 0, "frmJDR3"},   {4, 0, "frmJDR4"},
+        {6, 0, "frmJDR6"}, {5, 1, "frmJDRVB1"}, {5, 4, "frmJDRVB2"}, {5, 9, "frmJDR"}, {7, 0, ""},
+    };
+    for (const Row& r : rows) {
+        test::TestEnvironment env;
+        test::WindowsInstalled w;
+        w.windows->allBuilt = true;
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(r.tipo);
+        gDadosJogo.gTipoVariador = static_cast<uint8_t>(r.variador);
+        sFocaCaixaDados();
+        if (*r.box)
+            EXPECT_EQ(w.windows->entries("show"), std::vector<std::string>{std::string("show ") + r.box}) << r.tipo;
+        else
+            EXPECT_TRUE(w.windows->log.empty()) << r.tipo;
     }
 }
 

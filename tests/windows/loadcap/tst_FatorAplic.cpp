@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QtTest/QtTest>
 
+#include "core/workflow/DialogFrame.h"
+
 #include "core/state/ProgramState.h"
 #include "support/LoadCapacityPair.h"
 #include "support/Recording.h"
@@ -55,8 +57,9 @@ private slots:
         d->okButton()->click();
         if (!aceito) {
             if (texto.isEmpty()) {
-                // OK refuses an empty field with a beep and keeps the focus in it.
-                QVERIFY(env->messages->shown.empty());
+                // OK refuses an empty field with the refusal message and keeps the focus in it.
+                QCOMPARE(env->messages->shown.size(), std::size_t(1));
+                QCOMPARE(env->messages->shown[0].title, std::string(dialogs::kTituloErro));
                 QVERIFY(env->messages->beeps > 0);
             } else {
                 QCOMPARE(env->messages->shown.size(), std::size_t(1));

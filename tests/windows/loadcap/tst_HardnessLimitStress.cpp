@@ -346,8 +346,11 @@ private slots:
         ativa("frmccc8");
         d = dialogo("frmccc8");
         const Dados antes = dados();
+        // Not offered: the limits refuse it, so F9 does nothing.
+        QVERIFY(!d->previousButton()->isEnabled());
+        amb_->messages->shown.clear();
         QTest::keyClick(d, Qt::Key_F9);
-        QCOMPARE(QString::fromStdString(amb_->lastMessage()), QString::fromUtf8(dialogs::kMsgForaLimites));
+        QVERIFY(amb_->messages->shown.empty());
         QVERIFY(d->fieldText(0).isEmpty());
         QVERIFY(dados() == antes);
     }

@@ -126,9 +126,10 @@ private slots:
         QCOMPARE(gDadosProjeto[103], std::string());
         QCOMPARE(gDadosAjuste.gDistMancais, 0.0f);
         QVERIFY(harness->routerCalls.isEmpty());
-        // OK refuses the empty field: a beep, nothing stored.
+        // OK refuses the empty field: the refusal message again, nothing stored.
         d->okButton()->click();
-        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(int(env->messages->shown.size()), 2);
+        QCOMPARE(env->messages->shown[1].text, std::string("O valor está fora dos limites permitidos"));
         QCOMPARE(env->messages->beeps, 1);
         QCOMPARE(gDadosProjeto[103], std::string());
     }

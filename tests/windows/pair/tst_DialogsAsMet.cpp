@@ -118,6 +118,8 @@ private slots:
         QVERIFY(ativo("frmAngPressao"));
         ok();  // a blank angle is refused: nothing stored, the dialog stays
         QVERIFY(janela("frmAngPressao"));
+        QCOMPARE(int(env_->messages->shown.size()), 1);  // with the refusal message
+        env_->messages->shown.clear();
         QCOMPARE(gGeo.gAnguloPressao, 0.0f);
         digita("20");
         ok();
@@ -132,6 +134,8 @@ private slots:
         QCOMPARE(textosCortados("frmAngHelice"), QStringList());
         ok();  // a blank field is refused: nothing stored, the dialog stays
         QVERIFY(janela("frmAngHelice"));
+        QCOMPARE(int(env_->messages->shown.size()), 1);  // with the refusal message
+        env_->messages->shown.clear();
         digita("0");
         ok();
         QVERIFY(!janela("frmAngHelice"));
@@ -210,9 +214,10 @@ private slots:
         QCOMPARE(foco(), z->field(1));
         QVERIFY(z->limitText(0).isEmpty() && z->limitText(1).isEmpty());
         digita("199999");
-        ok();  // the empty "Motora" is refused first, with a beep
+        ok();  // the empty "Motora" is refused first, with the refusal message
         QCOMPARE(foco(), z->field(0));
-        QVERIFY(env_->messages->shown.empty());
+        QCOMPARE(int(env_->messages->shown.size()), 1);
+        env_->messages->shown.clear();
         digita("20");
         ok();
         QCOMPARE(int(env_->messages->shown.size()), 1);  // 199999 is outside 3 .. 2000

@@ -141,9 +141,10 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QVERIFY(d->fieldText(0).isEmpty());
-        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(env->messages->shown.size(), std::size_t(1));  // the refusal of the empty field
         QVERIFY(env->messages->beeps > 0);
         QVERIFY(harness->routerCalls.isEmpty());
+        env->messages->shown.clear();
 
         WindowRegistry::instance().unload("frmDiamCab");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

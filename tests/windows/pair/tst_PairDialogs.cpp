@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(rotulo("frmAjuste", 1), QString("57"));
     }
 
-    // A previous value refused by the limits is not stored by OK.
+    // A previous value the limits refuse is not offered, and F9 stores nothing.
     void teethOneValuePreviousOutsideTheLimitsStoresNothing()
     {
         gModulo = "Inv";
@@ -114,9 +114,10 @@ private slots:
         gGeo.gNumDentes1 = 31;
         InputDialog* z = abre("frmZ");
         QVERIFY(!z->fieldVisible(1));
+        QVERIFY(!z->previousButton()->isEnabled());
         z->field(0)->setFocus();
         QTest::keyClick(z->field(0), Qt::Key_F9);
-        QCOMPARE(mensagens(), 1);
+        QCOMPARE(mensagens(), 0);
         QVERIFY(z->fieldText(0).isEmpty());
         QCOMPARE(gGeo.gNumDentes1, 31.0f);
         QVERIFY(gDadosProjeto[131] == "250");
@@ -261,9 +262,10 @@ private slots:
         gGeo.gDesloc1 = 0.25f;
         InputDialog* x = abre("frmX");
         QCOMPARE(gEstado.gContextoAjuda, 19800);
+        QVERIFY(!x->previousButton()->isEnabled());  // not offered
         x->field(0)->setFocus();
         QTest::keyClick(x->field(0), Qt::Key_F9);
-        QCOMPARE(mensagens(), 1);
+        QCOMPARE(mensagens(), 0);
         QCOMPARE(gGeo.gDesloc1, 0.25f);
         QVERIFY(harness->routerCalls.isEmpty());
     }

@@ -174,8 +174,8 @@ private slots:
         QCOMPARE(env->messages->beeps, 2);
     }
 
-    // An empty field is left without a message; OK refuses it with a beep,
-    // gives it the focus and stores nothing.
+    // An empty field is left without a message; OK refuses it with the
+    // refusal message, gives it the focus and stores nothing.
     void okRefusesAnEmptyField()
     {
         ProbeDialog* d = open(true);
@@ -187,7 +187,9 @@ private slots:
         QCOMPARE(d->commits, 0);
         QCOMPARE(d->focusWidget(), d->field(0));
         QCOMPARE(env->messages->beeps, 1);
-        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(env->messages->shown[0].text, std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
     }
 
     void clearDoesNotRunTheCheckAndEmptiesBothFields()
@@ -236,12 +238,15 @@ private slots:
         QCOMPARE(gDadosProjeto[39], std::string("0.123"));
     }
 
-    void aPreviousValueOutsideTheLimitsNowIsRefusedAndOkDoesNotRun()
+    // A stored value the limits now refuse is not offered: F9 does nothing.
+    void aPreviousValueOutsideTheLimitsNowIsNotOffered()
     {
         gDadosProjeto[39] = "7.5";
         ProbeDialog* d = open(false);
-        d->previousButton()->click();
-        QCOMPARE(int(env->messages->shown.size()), 1);
+        QVERIFY(!d->previousButton()->isEnabled());
+        QVERIFY(d->previousText().isEmpty());
+        QTest::keyClick(d->field(0), Qt::Key_F9);
+        QCOMPARE(int(env->messages->shown.size()), 0);
         QCOMPARE(d->commits, 0);
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(gDadosProjeto[39], std::string("7.5"));
@@ -285,7 +290,7 @@ private slots:
         QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(d->previousText(), QString("OK"));
         d->previousAction();  // confirm: OK refuses the empty second field
-        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(int(env->messages->shown.size()), 2);
         QCOMPARE(env->messages->beeps, 1);
         QCOMPARE(d->commits, 0);
         QCOMPARE(gProbeValue2, -99.0f);

@@ -1,0 +1,106 @@
+// F4 in the gear trains as a user meets it: the module started from its
+// toolbar button, a kind chosen in its menu; the kind's data box closed with
+// its close button comes back when F4 is pressed in the window of the first
+// step, and the three-group variator box never covers it.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+
+#include "core/app/Dispatcher.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/Window.h"
+
+using namespace zarv;
+using test::janela;
+
+namespace {
+
+constexpr int kBotaoJDR = 27;
+
+bool visivel(const char* nome)
+{
+    ui::Window* w = janela(nome);
+    return w && w->isVisible();
+}
+
+// The window of the main window's area that is active (after a step opened it).
+ui::Window* janelaAtiva(QMdiArea* area)
+{
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    return sub ? qobject_cast<ui::Window*>(sub->widget()) : nullptr;
+}
+
+} // namespace
+
+class TrainDataBoxKeyTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    void f4BringsTheBoxOfTheKind_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("one stage") << 0 << "frmJDR0";
+        QTest::newRow("two stages") << 1 << "frmJDR0";
+        QTest::newRow("one stage, centre distance") << 2 << "frmJDR2";
+        QTest::newRow("change gears of two stages") << 3 << "frmJDR3";
+        QTest::newRow("epicyclic") << 4 << "frmJDR4";
+        QTest::newRow("stepped variator, one group") << 5 << "frmJDRVB1";
+        QTest::newRow("pinion and rack") << 6 << "frmJDR6";
+    }
+    void f4BringsTheBoxOfTheKind()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, caixa);
+        const QByteArray box = caixa.toUtf8();
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        QMdiArea* area = mw.findChild<QMdiArea*>();
+        QVERIFY(area);
+        app::tbrToolbarButtonClick(kBotaoJDR);  // the module switch
+        ui::Window* menu = janela("frmJDRFuncao");
+        QVERIFY(menu);
+        QTest::mouseClick(menu->option("optJogoRodas", tipo), Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(menu->button("cmdJDRFuncao"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY2(visivel(box), box.constData());
+        QVERIFY2(!visivel("frmJDR") || caixa == "frmJDR", "the three-group box is not shown for this kind");
+        // The first step's window, in front after the menu's OK.
+        ui::Window* passo = janelaAtiva(area);
+        QVERIFY2(passo, "a step window is active");
+        QVERIFY2(passo->windowName() != caixa, "the step window is in front of the data box");
+        janela(box)->close();
+        QVERIFY(!visivel(box));
+        auto* sub = qobject_cast<QMdiSubWindow*>(passo->parentWidget());
+        QVERIFY(sub);
+        area->setActiveSubWindow(sub);
+        QTest::mouseClick(passo, Qt::LeftButton, {}, QPoint(5, 5));
+        QWidget* alvo = QApplication::focusWidget();
+        QVERIFY2(alvo, "some widget has the keyboard");
+        QTest::keyClick(alvo, Qt::Key_F4);
+        QVERIFY2(visivel(box), "F4 brings the kind's data box back");
+        QCOMPARE(janelaAtiva(area), janela(box));
+        QVERIFY2(!visivel("frmJDR") || caixa == "frmJDR", "the three-group box does not cover the kind's box");
+    }
+};
+
+ZARV_WINDOW_TEST(TrainDataBoxKey, TrainDataBoxKeyTest);
+
+#include "tst_TrainDataBoxKey.moc"

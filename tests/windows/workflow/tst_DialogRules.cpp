@@ -1,0 +1,277 @@
+// The rules every input dialog follows, walked over a table of dialogs with
+// real keys and mouse clicks: a previous value is offered only when the
+// field's check would take it; F9 takes a valid one whatever has the focus;
+// Enter acts as OK once a refused field is corrected; an empty field at OK is
+// refused with the refusal message; the limits show when the dialog opens,
+// whatever has the focus.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+#include <functional>
+
+#include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
+#include "support/Recording.h"
+#include "support/SpurPair.h"
+#include "windows/DialogTestSupport.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+
+// A spur pair 20/40, m 2, 20°, no shift, ka 1, a = 60.
+void parReto()
+{
+    auto& g = gGeo;
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 40;
+    g.gModuloNormal = 2;
+    g.gAnguloPressao = static_cast<float>(kPi / 9);
+    g.gAnguloPressaoT = g.gAnguloPressao;
+    g.gDistCentros = 60;
+    g.gRaioRef1 = 20;
+    g.gRaioRef2 = 40;
+    g.gDiamRef1 = 40;
+    g.gDiamRef2 = 80;
+    g.gRaioBase1 = static_cast<float>(20 * std::cos(kPi / 9));
+    g.gRaioBase2 = static_cast<float>(40 * std::cos(kPi / 9));
+    g.gDiamCabeca1 = 44;
+    g.gDiamCabeca2 = 84;
+    g.gEspessura1 = static_cast<float>(kPi);
+    g.gEspessura2 = static_cast<float>(kPi);
+    g.gNumDentesVirtual1 = 20;
+    g.gNumDentesVirtual2 = 40;
+    g.gDeslocLimite = -0.5f;
+    gPerfilRef.gKa1 = 1;
+    gPerfilRef.gKa2 = 1;
+}
+
+// One dialog of the table: its module and data, the slot of its previous
+// value and a stored text its limits refuse.
+struct Caso {
+    const char* dialogo;
+    const char* modulo;
+    std::function<void()> dados;
+    int slot;
+    const char* fora;
+};
+
+const std::vector<Caso>& casos()
+{
+    static const std::vector<Caso> c = {
+        {"frmZ", "DimM", [] { gOpcoes.gExt = std::string("Int"); }, 131, "25"},
+        {"frmZ", "Inv", [] {}, 131, "250"},
+        {"frmDiamPes", "cgc", parReto, 50, "75"},
+        {"frmRaiosCristas", "ccc", parReto, 154, "-1"},
+        {"frmX", "cgc", parReto, 39, "-2"},
+        {"frmEspessura", "Espes", parReto, 169, "9"},
+        {"frmEspessura", "Inv", parReto, 169, "12"},
+        {"frmDiamPes", "ccc", parReto, 50, "75"},
+        {"frmEspessuras", "ccc", parReto, 169, "9"},
+        {"frmX", "Espes", parReto, 39, "-2"},
+    };
+    return c;
+}
+
+void tabela()
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < static_cast<int>(casos().size()); ++i) {
+        const Caso& c = casos()[static_cast<std::size_t>(i)];
+        QTest::newRow((std::string(c.dialogo) + " " + c.modulo).c_str()) << i;
+    }
+}
+
+QWidget* foco() { return QApplication::focusWidget(); }
+
+} // namespace
+
+class DialogRulesTest : public test::DialogTestCase {
+    Q_OBJECT
+
+    int mensagens() const { return static_cast<int>(env->messages->shown.size()); }
+
+    // Opens the dialog of the row with its data (the slot as given).
+    InputDialog* abre(const Caso& c, const std::string& previo)
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gModulo = c.modulo;
+        c.dados();
+        gDadosProjeto[static_cast<std::size_t>(c.slot)] = previo;
+        return test::showDialog(c.dialogo);
+    }
+
+    // The middle of the limits the dialog shows for its first field (a value it takes).
+    std::string dentroDosLimites(const Caso& c)
+    {
+        InputDialog* d = abre(c, "");
+        if (!d)
+            return {};
+        const double meio = (InputDialog::num(d->limitText(0)) + InputDialog::num(d->limitText(1))) / 2;
+        return InputDialog::fmt(meio, d->limitText(0).contains('.') ? "0.000" : "0").toStdString();
+    }
+
+private slots:
+    void previousOutsideTheLimitsIsNotOffered_data() { tabela(); }
+    void previousOutsideTheLimitsIsNotOffered()
+    {
+        QFETCH(int, caso);
+        const Caso& c = casos()[static_cast<std::size_t>(caso)];
+        InputDialog* d = abre(c, c.fora);
+        QVERIFY(d);
+        QVERIFY2(!d->limitText(0).isEmpty(), "limits shown");
+        QVERIFY2(!d->previousButton()->isEnabled(),
+                 (d->previousText() + " offered within " + d->limitText(0) + " .. " + d->limitText(1))
+                     .toUtf8()
+                     .constData());
+        QVERIFY(d->previousText().isEmpty());
+        QTest::keyClick(foco(), Qt::Key_F9);
+        QCOMPARE(mensagens(), 0);
+        QVERIFY(harness->routerCalls.isEmpty());
+        QVERIFY(gDadosProjeto[static_cast<std::size_t>(c.slot)] == c.fora);
+    }
+
+    // Two values: the second previous value is judged against the second
+    // field's limits when the first press moves there.
+    void theSecondPreviousValueOutsideItsLimitsIsNotOffered()
+    {
+        const Caso& c = casos()[2];  // frmDiamPes, pair
+        const std::string dentro = dentroDosLimites(c);
+        gDadosProjeto[51] = "500";
+        InputDialog* d = abre(c, dentro);
+        QVERIFY(d->previousButton()->isEnabled());
+        QTest::keyClick(foco(), Qt::Key_F9);
+        QCOMPARE(foco(), d->field(1));
+        QCOMPARE(d->fieldText(0).toStdString(), dentro);
+        QVERIFY(!d->previousButton()->isEnabled());
+        QTest::keyClick(foco(), Qt::Key_F9);
+        QVERIFY(d->fieldText(1).isEmpty());
+        QCOMPARE(mensagens(), 0);
+        QVERIFY(harness->routerCalls.isEmpty());
+    }
+
+    // A stored value the limits take: offered, and F9 with the focus on the
+    // dialog's body (a click beside the controls) takes it and runs OK.
+    void f9TakesAValidPreviousValueWhateverHasTheFocus_data() { tabela(); }
+    void f9TakesAValidPreviousValueWhateverHasTheFocus()
+    {
+        QFETCH(int, caso);
+        const Caso& c = casos()[static_cast<std::size_t>(caso)];
+        const std::string dentro = dentroDosLimites(c);
+        QVERIFY(!dentro.empty());
+        InputDialog* d = abre(c, dentro);
+        QVERIFY(d->previousButton()->isEnabled());
+        // The focus on the dialog's body, as after a click beside its controls.
+        d->setFocus();
+        QCOMPARE(foco(), static_cast<QWidget*>(d));
+        QTest::keyClick(d, Qt::Key_F9);
+        if (d->fieldVisible(1) && harness->routerCalls.isEmpty()) {
+            // A two-value dialog: the first value taken, the focus on the second field.
+            QCOMPARE(d->fieldText(0).toStdString(), dentro);
+            QCOMPARE(foco(), d->field(1));
+        } else {
+            QVERIFY2(harness->routerCalls.size() == 1,
+                     (d->fieldText(0) + " in " + d->limitText(0) + ".." + d->limitText(1) + " focus " +
+                      (foco() ? foco()->objectName() : QString("none")))
+                         .toUtf8()
+                         .constData());
+        }
+        QVERIFY2(mensagens() == 0, env->messages->shown.empty() ? "" : env->messages->shown[0].text.c_str());
+    }
+
+    // A value outside the limits refused by OK (clicked, or by its access
+    // key), then corrected: Enter acts as OK.
+    void enterAfterARefusalActsAsOk_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<bool>("teclaDeAcesso");
+        for (int i = 0; i < static_cast<int>(casos().size()); ++i) {
+            const Caso& c = casos()[static_cast<std::size_t>(i)];
+            QTest::newRow((std::string(c.dialogo) + " " + c.modulo + ", Alt+O").c_str()) << i << true;
+            QTest::newRow((std::string(c.dialogo) + " " + c.modulo + ", click").c_str()) << i << false;
+        }
+    }
+    void enterAfterARefusalActsAsOk()
+    {
+        QFETCH(int, caso);
+        QFETCH(bool, teclaDeAcesso);
+        const Caso& c = casos()[static_cast<std::size_t>(caso)];
+        const std::string dentro = dentroDosLimites(c);
+        InputDialog* d = abre(c, "");
+        if (d->fieldVisible(1))
+            QSKIP("two values: Enter moves to the second field");
+        d->field(0)->setFocus();
+        QTest::keyClicks(d->field(0), c.fora);
+        if (teclaDeAcesso)
+            QTest::keyClick(d->field(0), Qt::Key_O, Qt::AltModifier);
+        else
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(mensagens(), 1);
+        QCOMPARE(foco(), d->field(0));
+        QVERIFY(harness->routerCalls.isEmpty());
+        d->field(0)->setFocus();
+        QTest::keyClick(d->field(0), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(d->field(0), Qt::Key_Backspace);
+        QTest::keyClicks(d->field(0), dentro.c_str());
+        QTest::keyClick(foco(), Qt::Key_Return);
+        QCOMPARE(mensagens(), 1);
+        QCOMPARE(harness->routerCalls.size(), 1);
+    }
+
+    // The limits of the field in hand show when the dialog opens with the
+    // focus elsewhere (here on OK): also where a dialog works them out only
+    // when its field gets the focus.
+    void limitsShowWhateverHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::addColumn<QString>("modulo");
+        QTest::newRow("tool tip radii, load capacity") << "frmRaiosCristas" << "ccc";
+        QTest::newRow("temperature") << "frmTemperatura" << "ccc";
+        QTest::newRow("viscosity") << "frmViscosidade" << "ccc";
+        QTest::newRow("teeth, involutometry") << "frmZ" << "Inv";
+    }
+    void limitsShowWhateverHasTheFocus()
+    {
+        QFETCH(QString, dialogo);
+        QFETCH(QString, modulo);
+        gModulo = modulo.toStdString();
+        parReto();
+        gDadosProjeto[154] = "0.5";
+        auto* d = static_cast<InputDialog*>(WindowRegistry::instance().get(dialogo));
+        QVERIFY(d);
+        d->okButton()->setFocus();
+        test::showActive(dialogo);
+        QVERIFY2(!d->limitText(0).isEmpty() && !d->limitText(1).isEmpty(),
+                 (d->limitText(0) + " .. " + d->limitText(1)).toUtf8().constData());
+    }
+
+    // OK with the field empty: the refusal message, the field keeps the focus.
+    void anEmptyFieldAtOkIsRefusedWithTheMessage_data() { tabela(); }
+    void anEmptyFieldAtOkIsRefusedWithTheMessage()
+    {
+        QFETCH(int, caso);
+        const Caso& c = casos()[static_cast<std::size_t>(caso)];
+        InputDialog* d = abre(c, "");
+        d->field(0)->setFocus();
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(mensagens(), 1);
+        QCOMPARE(env->messages->shown[0].title, std::string(dialogs::kTituloErro));
+        QVERIFY(env->messages->shown[0].text.find("fora dos limites") != std::string::npos);
+        QCOMPARE(foco(), d->field(0));
+        QVERIFY(harness->routerCalls.isEmpty());
+    }
+};
+
+ZARV_WINDOW_TEST(DialogRules, DialogRulesTest);
+
+#include "tst_DialogRules.moc"
