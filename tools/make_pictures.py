@@ -753,13 +753,14 @@ def def_hob_flank_angle(w, h):
     return p.finish()
 
 
-def def_chamfer_start_diameter(w, h):
+def def_chamfer_start_diameter(w, h, margin=30, fill=0.62):
     """Tooth of a gear with its tip chamfer; the circle through the start of
-    the chamfer, dNk, in the accent colour, about the gear's centre below."""
+    the chamfer, dNk, in the accent colour, about the gear's centre below.
+    The tooth takes the share fill of the height less the margin."""
     p = Picture(w, h)
     z, m = 24, 1.0
     flank, ra, rf = tooth_flank(z, m, math.radians(20), n=16)
-    k = (h - 30) / (ra - rf) * 0.62
+    k = (h - margin) / (ra - rf) * fill
     cx, cy = w / 2, h - 6 + rf * k * 0.0
 
     # Gear centre far below: draw in a frame where the root circle sits near the bottom.
@@ -781,6 +782,123 @@ def def_chamfer_start_diameter(w, h):
     arc = [tr(r0, t) for t in [(-0.16 + 0.32 * i / 30) for i in range(31)]]
     p.line(arc, ACCENT, 1.2)
     p.symbol(cx + 30, arc[-1][1] - 12, "d", "Nk", 13)
+    return p.finish()
+
+
+def def_chamfer_length(w, h):
+    """The tip of a gear tooth with its chamfer: the chamfer line itself is
+    the length ca, dimensioned along it, parallel and outside the tooth."""
+    p = Picture(w, h)
+    flank, ra, rf = tooth_flank(30, 1.0, math.radians(20), n=16)
+    k = (h - 22) / ((ra - rf) * 0.75)    # the upper part of the tooth; its flanks leave at the bottom
+    cx, base = w / 2 - 10, 22 + (ra - rf) * k
+
+    def tr(r, t):
+        return (cx + r * math.sin(t) * k, base - (r * math.cos(t) - rf) * k)
+    pts = [tr(r, t) for r, t in flank]
+    i0 = int(len(pts) * 0.72)             # the chamfer starts here on the right flank
+    corner = tr(ra, flank[-1][1] * 0.25)  # and ends on the tip land
+    right = pts[:i0 + 1] + [corner]
+    left = [(2 * cx - x, y) for x, y in pts]
+    p.line(left + right[::-1], BLACK, 1.2)
+    p.line(pts[i0:] + [corner], GREY, 0.8)    # the corner taken off
+    p.dashed((cx, h - 1), (cx, corner[1] - 6), GREY, 0.8, (5, 2, 1, 2))
+    # ca along the chamfer, offset outwards.
+    a, b = pts[i0], corner
+    dx, dy = b[0] - a[0], b[1] - a[1]
+    d = math.hypot(dx, dy)
+    nx, ny = -dy / d, dx / d                  # the outward normal (right and up)
+    off = 9
+    for q in (a, b):
+        p.line([(q[0] + nx * 2, q[1] + ny * 2), (q[0] + nx * (off + 3), q[1] + ny * (off + 3))], ACCENT, 0.7)
+    p.dimension((a[0] + nx * off, a[1] + ny * off), (b[0] + nx * off, b[1] + ny * off), ACCENT, 0.9, 3.5)
+    p.symbol((a[0] + b[0]) / 2 + nx * (off + 10), (a[1] + b[1]) / 2 + ny * (off + 10), "c", "a", 13)
+    return p.finish()
+
+
+def def_rim_section(w, h):
+    """Half section of a wheel through its axis: the hub on the shaft, the
+    web of thickness bs and the rim with the teeth; the rim inner diameter di
+    dimensioned from the axis."""
+    p = Picture(w, h)
+    axis = h - 6
+    cx = w / 2 - 8
+    rim_w, web = 64, 14                   # face width and web thickness (px)
+    y_tip, y_root, y_rim = 8, 18, 40      # tip, root and rim inner circle
+    y_hub, y_bore = axis - 30, axis - 14  # hub outside and the bore
+    hub_w = 34
+    x0, x1 = cx - rim_w / 2, cx + rim_w / 2
+    # The section, hatched light: rim, web and hub as one outline.
+    outline = [(x0, y_root), (x1, y_root), (x1, y_rim), (cx + web / 2, y_rim), (cx + web / 2, y_hub),
+               (cx + hub_w / 2, y_hub), (cx + hub_w / 2, y_bore), (cx - hub_w / 2, y_bore),
+               (cx - hub_w / 2, y_hub), (cx - web / 2, y_hub), (cx - web / 2, y_rim), (x0, y_rim)]
+    p.polygon(outline, fill=LIGHT, outline=BLACK, width=1.1)
+    # The teeth above the root: their tip line, cut in the section.
+    p.rect(x0, y_tip, x1, y_root, fill=WHITE, outline=BLACK, width=1.1)
+    p.line([(x0, (y_tip + y_root) / 2), (x1, (y_tip + y_root) / 2)], GREY, 0.6)
+    # The shaft and the axis.
+    p.dashed((6, axis), (w - 6, axis), GREY, 0.8, (6, 2, 1, 2))
+    p.line([(cx - hub_w / 2 - 10, y_bore), (cx + hub_w / 2 + 10, y_bore)], BLACK, 0.8)
+    # bs across the web, below the rim.
+    yb = (y_rim + y_hub) / 2
+    p.line([(cx - web / 2 - 14, yb), (cx - web / 2, yb)], ACCENT, 0.9)
+    p.arrowhead((cx - web / 2, yb), (cx - web / 2 - 6, yb), ACCENT, 3.5)
+    p.line([(cx + web / 2, yb), (cx + web / 2 + 14, yb)], ACCENT, 0.9)
+    p.arrowhead((cx + web / 2, yb), (cx + web / 2 + 6, yb), ACCENT, 3.5)
+    p.symbol(cx + web / 2 + 24, yb - 1, "b", "s", 12)
+    # di: from the axis up to the rim inner circle, beside the rim.
+    xd = x1 + 12
+    p.line([(x1 + 2, y_rim), (xd + 4, y_rim)], ACCENT, 0.7)
+    p.arrow((xd, axis), (xd, y_rim), ACCENT, 0.9, 3.5)
+    p.symbol(xd + 10, (y_rim + axis) / 2 + 12, "d", "i", 12)
+    return p.finish()
+
+
+def shock_class(n, w, h):
+    """Torque over time of a machine of shock class n (1 uniform, 2 light,
+    3 moderate, 4 heavy shocks): a steady line with ever larger peaks."""
+    p = Picture(w, h)
+    p.line([(3, 2), (3, h - 3), (w - 2, h - 3)], GREY, 0.8)
+    mid = h * 0.62
+    amp = {1: 0.0, 2: 0.14, 3: 0.32, 4: 0.55}[n] * h
+    pts = []
+    steps = 4 * (w - 8)
+    for i in range(steps + 1):
+        x = 5 + (w - 10) * i / steps
+        t = i / steps
+        y = mid - 0.04 * h * math.sin(t * 2 * math.pi * 6) if n > 1 else mid
+        # Shocks: short peaks at three moments.
+        for c in (0.18, 0.52, 0.85):
+            y -= amp * math.exp(-((t - c) / 0.025) ** 2)
+        pts.append((x, y))
+    p.line(pts, ACCENT, 1.2)
+    return p.finish()
+
+
+def analysis_option(kind, w=20, h=18):
+    """The pictures beside the options of the analysis configuration: one
+    wheel or the pair, the module system or the diametral-pitch system."""
+    p = Picture(w, h, ss=8)
+    if kind in ("roda", "par"):
+        def gear(cx, cy, z, m, fill):
+            pts = gear_polygon(z, m, rot=math.pi / z, n=4)
+            p.polygon([(cx + x, cy - y) for x, y in pts], fill=fill, outline=BLACK, width=0.6)
+            p.circle(cx, cy, 1.0, fill=WHITE, outline=BLACK, width=0.4)
+        if kind == "roda":
+            gear(10, 9, 12, 1.25, ACCENT[:3] + (255,))
+        else:
+            gear(6, 9, 8, 1.15, ACCENT[:3] + (255,))
+            gear(14.2, 9, 8, 1.15, ACCENT[:3] + (255,))
+        return p.finish()
+    # Two rack teeth above; the unit of the system below them.
+    t = math.tan(math.radians(20))
+    top, bot = 2.0, 7.0
+    pts = [(0.5, bot)]
+    for x in (3.0, 11.0):
+        pts += [(x, bot), (x + (bot - top) * t, top), (x + 4.5 - (bot - top) * t + 1.5, top), (x + 6.0, bot)]
+    pts += [(w - 0.5, bot)]
+    p.line(pts, BLACK, 0.8)
+    p.text(w / 2, 13.2, "mm" if kind == "modulo" else "in", 8, ACCENT, "condbold")
     return p.finish()
 
 
@@ -1321,6 +1439,14 @@ def main():
     save(def_axis_angle(113, 53), os.path.join(out, "AngInterseccao.bmp"))
     save(def_hob_flank_angle(113, 53), os.path.join(out, "CaracolAngFlanco.bmp"))
     save(def_chamfer_start_diameter(117, 124), os.path.join(out, "DiamInicioChanfro.bmp"))
+    save(def_chamfer_start_diameter(117, 63, margin=20, fill=0.9), os.path.join(out, "DiamInicioChanfroPar.bmp"))
+    save(def_chamfer_length(100, 100), os.path.join(out, "CompChanfro.bmp"))
+    save(def_rim_section(126, 136), os.path.join(out, "DiamAro.bmp"))
+    for n in range(1, 5):
+        save(shock_class(n, 63, 26), os.path.join(out, "Choque%d.bmp" % n))
+    for kind, name in (("roda", "AGMUmaRoda"), ("par", "AGMAmbasRodas"), ("modulo", "AGMModulo"),
+                       ("pitch", "AGMDiametralPitch")):
+        save(analysis_option(kind), os.path.join(out, name + ".bmp"))
     save(def_protuberance_height(86, 46, True), os.path.join(out, "CaracolHP.bmp"))
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
     for which, name in (("Sn0", "CaracolSn0"), ("hk", "CaracolHK"), ("h", "CaracolH"), ("hq", "CaracolHQ"),

@@ -2,20 +2,25 @@
 // code asks for is shipped, every picture the windows and sheets read loads
 // (icons with their 32 and 16 px images, the printed pictures at 300 dpi),
 // and the input dialogs show their definition picture whole in its frame.
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QtTest/QtTest>
 
 #include "core/state/ProgramState.h"
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/ClippedTexts.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/workflow/InputDialog.h"
+#include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
 using namespace zarv;
@@ -44,6 +49,10 @@ QStringList picturesRead()
         // definition pictures of the input dialogs
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
+        "DiamInicioChanfroPar.bmp", "CompChanfro.bmp", "DiamAro.bmp",
+        // the shock classes of the application factor, the options of the analysis configuration
+        "Choque1.bmp", "Choque2.bmp", "Choque3.bmp", "Choque4.bmp", "AGMUmaRoda.bmp", "AGMAmbasRodas.bmp",
+        "AGMModulo.bmp", "AGMDiametralPitch.bmp",
         // the figure of the epicyclic train
         "Epicicloidal.jpg",
         // operations of the machining-time configuration
@@ -71,6 +80,31 @@ QStringList picturesRead()
     return names;
 }
 
+// With ZARV_SCREENSHOT_DIR set, the window is saved there as "<name>.png".
+void foto(QWidget* w, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("ZARV_SCREENSHOT_DIR");
+    if (pasta.isEmpty())
+        return;
+    QDir().mkpath(pasta);
+    QCoreApplication::processEvents();
+    w->grab().save(pasta + "/" + nome + ".png");
+}
+
+// The image shows the picture file, whole, inside its frame (clear of the
+// frame's line), with no text of its own.
+void mostraInteira(QLabel* img, const QString& arquivo)
+{
+    const QImage file(QString::fromStdString(gPastas.gPastaImagens) + "/" + arquivo);
+    QVERIFY2(!file.isNull(), qPrintable(arquivo));
+    QVERIFY2(img->isVisible(), qPrintable(img->objectName()));
+    QCOMPARE(img->text(), QString());
+    QCOMPARE(img->pixmap().toImage().convertToFormat(QImage::Format_RGB32), file.convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(img->width() >= file.width() && img->height() >= file.height(), qPrintable(arquivo));
+    QWidget* frame = img->parentWidget();
+    QVERIFY2(frame->rect().adjusted(3, 3, -3, -3).contains(img->geometry()), qPrintable(arquivo));
+}
+
 bool printed(const QString& name)
 {
     return name.endsWith("Print.jpg") || QRegularExpression("^[0-9]+[a-f]\\.jpg$").match(name).hasMatch();
@@ -80,7 +114,15 @@ bool printed(const QString& name)
 
 class PicturesTest : public test::DialogTestCase {
     Q_OBJECT
-    void prepare() override { test::spurPair(); }
+    void prepare() override
+    {
+        test::spurPair();
+        // The program's default appearance.
+        gLayoutJan.gLarguraJanelas = 7750;
+        gLayoutJan.gAlturaJanelas = 8900;
+        gLayoutJan.gPosicaoBotoes = 8000;
+        gLayoutJan.gPosicaoJanelasRef = 7520;
+    }
 
 private slots:
     // A picture name written in the code (a literal such as "LargCont.jpg")
@@ -107,7 +149,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 173);
+        QCOMPARE(names.size(), 184);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
@@ -151,6 +193,9 @@ private slots:
         QTest::newRow("workpiece width") << "frmLargCont" << "Tempo" << "Largura.jpg";
         QTest::newRow("flank angle of the hob") << "frmAngFlancoCar" << "Des" << "CaracolAngFlanco.bmp";
         QTest::newRow("chamfer start diameter") << "frmDiamCab" << "Des" << "DiamInicioChanfro.bmp";
+        QTest::newRow("chamfer length") << "frmCompChanf" << "Diametros" << "CompChanfro.bmp";
+        QTest::newRow("chamfer start, both wheels") << "frmDiamUtilCab" << "cgc" << "DiamInicioChanfroPar.bmp";
+        QTest::newRow("rim and web") << "frmDiamAro" << "ccc" << "DiamAro.bmp";
     }
 
     void definitionPictureShowsInItsDialog()
@@ -164,17 +209,73 @@ private slots:
         gDadosDes.gDiamCabDesenho = gGeo.gDiamCabeca1;
         gDadosInv.gTipoPerfilFerr = 9;
         gEstado.gModoDiamCab = 1;  // the chamfer start of "Des"
+        gPerfilRef.gAngChanfro = static_cast<float>(3.141592654 / 4);  // the chamfer angle of the chamfer length
         InputDialog* d = test::showDialog(qPrintable(dialog));
+        foto(d, dialog + "-" + modulo);
         QLabel* img = d->label("imgExemplo");
-        const QImage file(QString::fromStdString(gPastas.gPastaImagens) + "/" + picture);
-        QVERIFY(!file.isNull());
-        QVERIFY(d->frame("fraExemplos")->isVisible());
-        QCOMPARE(img->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 file.convertToFormat(QImage::Format_RGB32));
-        // Whole: the picture fits its image control, the control its frame.
-        QVERIFY(img->width() >= file.width() && img->height() >= file.height());
-        QVERIFY(d->frame("fraExemplos")->rect().contains(img->geometry()));
+        QVERIFY(img->parentWidget()->isVisible());  // the frame "Definição" or "Exemplo"
+        mostraInteira(img, picture);
         QVERIFY(env->messages->shown.empty());
+    }
+
+    // The application factor: beside each slider position of both machines
+    // the torque of its shock class, with the hint of the class under the mouse.
+    void shockClassesOfTheApplicationFactor()
+    {
+        gModulo = "ccc";
+        InputDialog* d = test::showDialog("frmFatorAplic");
+        foto(d, "frmFatorAplic");
+        for (int i = 0; i < 4; ++i)
+            for (const char* maquina : {"imaFAMotora", "imaFAMovida"}) {
+                mostraInteira(d->label(maquina, i), QString("Choque%1.bmp").arg(i + 1));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        QTest::mouseMove(d->label("imaFAMotora", 3));
+        QCOMPARE(d->label("lblCaracteristicas")->text(), QString::fromUtf8("Características de trabalho: Choques pesados"));
+    }
+
+    // The quality dialog of the analysis shows the arrow of "Prévio" that the
+    // other input dialogs show, in a glyph the program's font has.
+    void previousArrowOfTheAnalysisQuality()
+    {
+        test::FonteDoPrograma fonte;
+        gModulo = "agm";
+        gDadosProjeto[145] = "7";
+        const QPushButton* base = test::showDialog("frmQualidade")->previousButton();
+        const QString seta = base->text();
+        Window* w = test::showActive("frmQualidAGM");
+        QVERIFY(w);
+        foto(w, "frmQualidAGM");
+        QPushButton* previo = w->button("cmdPrevio");
+        QVERIFY(!seta.isEmpty() || !base->icon().isNull());
+        QCOMPARE(previo->text(), seta);
+        QCOMPARE(previo->icon().isNull(), base->icon().isNull());
+        QCOMPARE(previo->toolTip(), base->toolTip());
+        for (const QChar c : seta)
+            QVERIFY2(previo->fontMetrics().inFont(c), "the arrow's glyph is in the font");
+        QVERIFY(previo->isEnabled());
+    }
+
+    // The analysis configuration: a picture beside each option of "Opções"
+    // and "Sistema"; a click on it selects its option.
+    void optionsOfTheAnalysisConfiguration()
+    {
+        gModulo = "agm";
+        gPastas.gSetupAGM = {"1", "0", "0", "2", "1", "0", "0"};
+        Window* w = test::showActive("frmAGMFuncao");
+        QVERIFY(w);
+        foto(w, "frmAGMFuncao");
+        const char* const figuras[2][2] = {{"AGMUmaRoda.bmp", "AGMAmbasRodas.bmp"},
+                                           {"AGMModulo.bmp", "AGMDiametralPitch.bmp"}};
+        for (int i = 0; i < 2; ++i) {
+            mostraInteira(w->label("imgAGMFuncao", i), figuras[0][i]);
+            mostraInteira(w->label("imgAGMSistema", i), figuras[1][i]);
+        }
+        QTest::mouseClick(w->label("imgAGMFuncao", 0), Qt::LeftButton);
+        QVERIFY(w->option("optAGMFuncao", 0)->isChecked());
+        QTest::mouseClick(w->label("imgAGMSistema", 1), Qt::LeftButton);
+        QVERIFY(w->option("optSistema", 1)->isChecked());
     }
 };
 

@@ -122,14 +122,14 @@ bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
             a.pr = 0;
             j = j0;
         }
-    } else if (gModulo == "jdr" && gPastas.gSetupJDR.size() > 4 && gPastas.gSetupJDR[4] == "1") {
+    } else if (gModulo == "jdr" && gPastas.gSetupJDR[3] == "1") {  // line 4: the tool's protuberance
         if (static_cast<float>(e) == static_cast<float>(alfa)) {
             a.e = static_cast<float>(alfa - 0.061086524);
             e = a.e;
         }
         j = juncao(e);
     } else if (gModulo == "agm") {
-        j = num::parseNumber(gPastas.gSetupAGM[6]) == 1 ? j1 : j0;
+        j = num::parseNumber(gPastas.gSetupAGM[5]) == 1 ? j1 : j0;  // line 6: the tool's protuberance
     }
     d.gAuxPerfilFerr = static_cast<float>(j);
 

@@ -19,24 +19,29 @@ CapacityStatus sCorreCalculoCCC()
     gEstado.gArquivoCarregado = -1;
 
     CapacityStatus st = calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante);
-    if (st.ok) {
-        auto& progresso = platform::progress();
-        bool iniciado = false;
-        st = sCalculaCurvaVida([&](double minimo, double maximo, double valor) {
-            if (!iniciado) {
-                progresso.start(minimo, maximo);
-                iniciado = true;
-            }
-            progresso.value(valor);
-        });
-        progresso.end();
-    }
+    if (st.ok)
+        st = sCalculaCurvaVidaComProgresso();
     if (!st.ok) {
         mostraFalhaCapacidade(st);
         return st;
     }
     platform::windows().show(kFrmSelecaoRes);
     platform::windows().selectOption(kFrmSelecaoRes, "optResGeo", -1);
+    return st;
+}
+
+CapacityStatus sCalculaCurvaVidaComProgresso()
+{
+    auto& progresso = platform::progress();
+    bool iniciado = false;
+    const CapacityStatus st = sCalculaCurvaVida([&](double minimo, double maximo, double valor) {
+        if (!iniciado) {
+            progresso.start(minimo, maximo);
+            iniciado = true;
+        }
+        progresso.value(valor);
+    });
+    progresso.end();
     return st;
 }
 

@@ -10,4 +10,9 @@ namespace zarv::loadcap {
 
 CapacityStatus sCorreCalculoCCC();
 
+// The torque sweep with the progress window (frmBarraProgressao) open while
+// it runs and closed at its end, as every caller runs it: the module's run,
+// the extension of the diagrams and the opening of a project.
+CapacityStatus sCalculaCurvaVidaComProgresso();
+
 } // namespace zarv::loadcap

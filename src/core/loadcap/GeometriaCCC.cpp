@@ -227,6 +227,8 @@ int fQualidadeSugeridaDistCent(double a)
     return q > 12 ? 12 : static_cast<int>(q);
 }
 
+void sMoveQualidadeDistCent(int16_t qualidade) { gDadosTol.gQualidade = qualidade; }
+
 std::string sAplicaDistCent(float a, int qualidade, const PreProjetoDistCent& pre)
 {
     gGeo.gDistCentros = a;

@@ -82,6 +82,11 @@ inline constexpr const char* kMsgDistCentSemSoma =
 // held in the slider's range 3..12.
 int fQualidadeSugeridaDistCent(double a);
 
+// The quality slider moved by the user: gQualidade follows its position
+// (3..12) at once. The window closed without OK puts back, through the same
+// call, the value it found.
+void sMoveQualidadeDistCent(int16_t qualidade);
+
 // OK: stores a and the quality (tolerance grade and allowance, the data-box
 // text, the pre-design values of the window) and returns the data-box text.
 std::string sAplicaDistCent(float a, int qualidade, const PreProjetoDistCent& pre);

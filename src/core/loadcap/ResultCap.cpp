@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CorridaCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/pair/IconesEstado.h"
@@ -166,7 +167,7 @@ CapacityStatus sRecalculaExtensao(int eag, const ProgressoVarredura& progresso)
     platform::windows().unload("frmSelecaoRes");
     CapacityStatus s = calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante);
     if (s.ok)
-        s = sCalculaCurvaVida(progresso);
+        s = progresso ? sCalculaCurvaVida(progresso) : sCalculaCurvaVidaComProgresso();
     return s;
 }
 

@@ -97,15 +97,4 @@ void sClicaAbaResultado(AbaResultado aba)
     }
 }
 
-void sMarcaOpcaoResultado()
-{
-    // The option of the result shown last; any other stored value selects nothing.
-    static constexpr const char* kOpcoes[] = {"optResCS",  "optResFI",  "optResCap",     "optResDin", "optResGeo",
-                                              "optResDes", "optResTol", "optResDesenho", "optResGer"};
-    const std::string& v = gEstado.gJanelaResultado;
-    if (v.size() != 1 || v[0] < '0' || v[0] > '8')
-        return;
-    platform::windows().selectOption(kFrmSelecaoRes, kOpcoes[v[0] - '0'], -1);
-}
-
 } // namespace zarv::loadcap

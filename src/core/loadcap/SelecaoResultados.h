@@ -36,8 +36,4 @@ workflow::UiEdits fLayoutSelecaoRes();
 // The action of a tab (by the user or by code).
 void sClicaAbaResultado(AbaResultado aba);
 
-// Selects again the tab of the result shown last (gJanelaResultado "0" to
-// "8"), which runs its action; any other value does nothing.
-void sMarcaOpcaoResultado();
-
 } // namespace zarv::loadcap

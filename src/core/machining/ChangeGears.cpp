@@ -271,6 +271,8 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
             }
             t.gUIdealDiv = fUIdealDivisao(dz);
             ++r.tentativas;
+            if (controle.legenda)
+                controle.legenda(fLegendaTentativaDivisao(r.tentativas));
         }
         if (!sPesquisaJogoRodas(t.gUIdealDiv, j.gZMinDiv, j.gZMaxDiv, divisao, regrasDiv, t.gErroRelacaoAdm, maxDiv,
                                 r.divisao, controle)) {
@@ -285,6 +287,8 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
             return r;
         }
     }
+    if (controle.legenda)
+        controle.legenda(kLegendaDiferencial);
     if (!helicoidal && !primoIndisponivel)
         return r;
 
@@ -302,6 +306,11 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
             r.fim = FimExecucao::OfereceAvancoMaior;
     }
     return r;
+}
+
+std::string fLegendaTentativaDivisao(int tentativa)
+{
+    return "Calculando jogo de rodas para divisão...   " + std::to_string(tentativa) + "ª tentativa";
 }
 
 std::string fMensagemExecucao(FimExecucao fim, int opcaoAvanco)

@@ -41,7 +41,13 @@ struct ControlePesquisa {
     const std::atomic<bool>* parar = nullptr;       // the stop flag
     std::function<void(int z1, int zmin, int zmax)> passo;  // once per z1, before the flag is read
     std::function<void(int encontrados)> encontrado;        // after each stored set
+    std::function<void(const std::string&)> legenda;        // the caption of the progress frame
 };
+
+// Captions of the progress frame: the division attempt a (an unavailable
+// prime, a from 1) and the differential, set when the division is done.
+std::string fLegendaTentativaDivisao(int tentativa);
+inline constexpr const char* kLegendaDiferencial = "Calculando jogo de rodas para diferencial...";
 
 // The twelve axial-feed options: caption, feed (mm/rot) and fixed ratio.
 struct OpcaoAvanco {

@@ -32,7 +32,8 @@ public:
     // Names of the loaded windows (the main window is not among them).
     virtual std::vector<std::string> loadedNames() = 0;
     // Selects an option button of a window by code, which runs its handler as a
-    // user's click does (loads the window when needed; nothing when not built).
+    // user's click does, also when it is selected already (loads the window
+    // when needed; nothing when not built).
     virtual void selectOption(const std::string& window, const std::string& option, int index) = 0;
     // The drawing surface of a picture box of a loaded window; null when the
     // window is not loaded or has no such picture.

@@ -10,6 +10,7 @@
 #include "core/pair/ToolTipRoot.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
+#include "core/loadcap/CorridaCCC.h"
 #include "core/loadcap/CurvaVida.h"
 #include "core/loadcap/Durezas.h"
 #include "core/loadcap/Materiais.h"
@@ -178,7 +179,7 @@ RestoreView sRestauraCCC()
         r.gTorqueLimFlexao1 = r.gTorqueLimFlexao2 = 0;
         r.gTorqueLimPitting1 = r.gTorqueLimPitting2 = 0;
         r.gTorqueLimPressao1 = r.gTorqueLimPressao2 = 0;
-        s = sCalculaCurvaVida();
+        s = loadcap::sCalculaCurvaVidaComProgresso();
     }
     // On a failure the module stays current with its data box, without results.
     mostraFalhaCapacidade(s);

@@ -5,6 +5,7 @@
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
+#include "core/workflow/NavigationHost.h"
 
 namespace zarv::involutometry {
 
@@ -85,6 +86,7 @@ project::RestoreView sRestauraInv()
     c.habilita(kUltimoPasso);
     c.aplica();
     platform::windows().show(kResultado);
+    workflow::navigationHost().processPendingEvents();  // the result window paints before the restore returns
     return v;
 }
 

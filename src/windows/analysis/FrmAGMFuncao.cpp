@@ -4,10 +4,12 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/analysis/AnalysisSetup.h"
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "windows/workflow/ModuleLinks.h"
@@ -78,6 +80,13 @@ protected:
         setControlTwips(button("cmdAGMCancela"), inner - 2624, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(button("cmdAGMPadrao"), inner - 3936, lay.gPosicaoBotoes, 1212, 375);
         analysis::sLimpaCaixaAGM();
+        // One wheel or the pair; the module or the diametral-pitch system.
+        static const char* const kFiguras[2][2] = {{"AGMUmaRoda.bmp", "AGMAmbasRodas.bmp"},
+                                                   {"AGMModulo.bmp", "AGMDiametralPitch.bmp"}};
+        for (int i = 0; i < 2; ++i) {
+            label("imgAGMFuncao", i)->setPixmap(figura(kFiguras[0][i]));
+            label("imgAGMSistema", i)->setPixmap(figura(kFiguras[1][i]));
+        }
     }
 
     // The stored configuration is shown again on every activation.
@@ -88,6 +97,11 @@ protected:
     }
 
 private:
+    static QPixmap figura(const char* arquivo)
+    {
+        return QPixmap(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, arquivo)));
+    }
+
     void mostra(const analysis::ConfigAGM& c)
     {
         option("optAGMFuncao", c.funcao)->setChecked(true);

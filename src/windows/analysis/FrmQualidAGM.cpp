@@ -71,6 +71,13 @@ public:
         }
         button("cmdQualidadeOk")->setAutoDefault(false);
         onClick(button("cmdQualidadeOk"), [this] { escolhe(selecionado_ + 3); });
+        // The unit, the previous value and the arrow of "Prévio" as every input dialog shows them.
+        for (const char* l : {"lblUnidade", "lblPrevio"}) {
+            label(l)->setAlignment(Qt::AlignCenter);
+            label(l)->setFrameShape(QFrame::Box);
+        }
+        button("cmdPrevio")->setText(QString::fromUtf8("◄"));
+        button("cmdPrevio")->setToolTip(QString::fromUtf8("Prévio (F9)"));
         onClick(button("cmdPrevio"), [this] { previo(); });
     }
 

@@ -142,8 +142,7 @@ protected:
             mudaRigor(*guardado);
             return;
         }
-        if (!preenchida_)
-            preenche();
+        preenche();  // every activation shows the latest search
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
@@ -158,7 +157,6 @@ protected:
 private:
     void preenche()
     {
-        preenchida_ = true;
         if (label("lblRigor")->text().isEmpty())
             label("lblRigor")->setText("1");
         const auto cabecas = analysis::fCabecasTabelaAGM();
@@ -242,7 +240,6 @@ private:
     LinhaTabelaAGM escolhida_;
     int indiceExata_ = 0;
     bool ordemErro_ = false;
-    bool preenchida_ = false;
 };
 
 // The helix angle of a helical choice, moved within the helix tolerance of

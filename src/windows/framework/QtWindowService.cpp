@@ -27,8 +27,16 @@ public:
     void selectOption(const std::string& window, const std::string& option, int index) override
     {
         if (Window* w = reg().get(q(window)))
-            if (QRadioButton* o = w->option(q(option), index))
+            if (QRadioButton* o = w->option(q(option), index)) {
+                // The option already selected runs its action again, as a click on it does.
+                if (o->isChecked()) {
+                    const bool exclusiva = o->autoExclusive();
+                    o->setAutoExclusive(false);
+                    o->setChecked(false);
+                    o->setAutoExclusive(exclusiva);
+                }
                 o->setChecked(true);
+            }
     }
     DrawingSurface* picture(const std::string& window, const std::string& control) override
     {

@@ -57,6 +57,7 @@ protected:
         list("lstBs")->setVisible(!crem);
         list("lstBs")->setEnabled(false);
         InputDialog::onLoad();
+        showExample("DiamAro.bmp");  // the wheel's half section: web thickness and rim diameter
     }
 
     void onActivate() override

@@ -65,6 +65,15 @@ public:
         addField(textBox("txtDistCent"));
         setButtons(button("cmdDistCentOk"), button("cmdDistCentPadrao"), button("cmdDistCentLimpar"));
         onFocusIn(sld, [this] { sliderFocado(); });
+        // The user's move (keys, clicks, drag) writes the quality at once; a
+        // position set by the program writes nothing.
+        connect(sld, &QSlider::actionTriggered, this, [this] {
+            runHandler([this] {
+                if (!qualidadeAntes_)
+                    qualidadeAntes_ = gDadosTol.gQualidade;
+                dialogs::sMoveQualidadeDistCent(static_cast<int16_t>(slider()->sliderPosition()));
+            });
+        });
         setTabOrder(field(0), sld);
         setTabOrder(sld, okButton());
         setTabOrder(okButton(), suggestionButton());
@@ -184,7 +193,16 @@ protected:
             return;
         const float a = static_cast<float>(fieldValue(0));
         const std::string texto = dialogs::sAplicaDistCent(a, slider()->value(), lim_.pre);
+        qualidadeAntes_.reset();
         applyOkRow(&kOkDistCent, QString::fromStdString(texto), {}, {}, {});
+    }
+
+    // Closed without OK: the quality the slider wrote is put back.
+    void onUnload() override
+    {
+        if (qualidadeAntes_)
+            dialogs::sMoveQualidadeDistCent(*qualidadeAntes_);
+        Window::onUnload();
     }
 
 private:
@@ -210,6 +228,7 @@ private:
     uint8_t qInf_ = 0, qSup_ = 0;
     bool campoFocado_ = false;
     bool qualidadeRestaurada_ = false;
+    std::optional<int16_t> qualidadeAntes_;  // gQualidade before the slider first wrote it
 };
 
 } // namespace

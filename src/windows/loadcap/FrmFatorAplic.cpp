@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 
 #include "core/loadcap/EntradasCCC.h"
+#include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/workflow/InputDialog.h"
@@ -83,9 +85,7 @@ public:
                 QLabel* img = label(nome, i);
                 img->setMouseTracking(true);
                 img->installEventFilter(this);
-                img->setFrameShape(QFrame::Box);
                 img->setAlignment(Qt::AlignCenter);
-                img->setText(QString::number(i + 1));
             }
         for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(frame("fraMaqMovida"))}) {
             w->setMouseTracking(true);
@@ -117,6 +117,13 @@ protected:
         frame("fraLimites")->setVisible(false);
         mostraCatalogo(false);
         InputDialog::onLoad();
+        // The torque of each shock class beside its slider position, for both machines.
+        for (int i = 0; i < 4; ++i) {
+            const QPixmap figura(QString::fromStdString(
+                platform::joinPath(gPastas.gPastaImagens, "Choque" + std::to_string(i + 1) + ".bmp")));
+            label("imaFAMotora", i)->setPixmap(figura);
+            label("imaFAMovida", i)->setPixmap(figura);
+        }
         // From the top: "&Limpar", "&Assistente", "&Padrão", "&OK".
         QPushButton* assist = button("cmdFatorAplicAssist");
         QPushButton* limpar = clearButton();

@@ -340,6 +340,7 @@ private:
                 barra_[1]->setValue(n);
                 label("lblJogosEncontrados")->setText(QString::number(n));
             };
+            c.legenda = [this](const std::string& t) { frame("fraBarraProgresso")->setTitle(QString::fromStdString(t)); };
             const machining::ExecucaoJogos r = machining::sExecutaJogoRodas(p, qDiv, qDif, c);
             if (!janelaViva())
                 return;

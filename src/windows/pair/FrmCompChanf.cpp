@@ -25,8 +25,8 @@ public:
             {ControlKind::Label, "lblCompChanfTitulo", -1, "Comprimento do chanfro da cabeça do dente:", 100, 60, 4500,
              300},
             {ControlKind::TextBox, "txtCompChanf", -1, "", 120, 1050, 1000, 360},
-            {ControlKind::Frame, "fraExemplos", -1, "Exemplo", 1650, 950, 1700, 1700},
-            {ControlKind::Image, "imgExemplo", -1, "", 100, 200, 1500, 1455, "fraExemplos"},
+            {ControlKind::Frame, "fraExemplos", -1, "Exemplo", 1650, 950, 1740, 1860},
+            {ControlKind::Image, "imgExemplo", -1, "", 120, 240, 1500, 1500, "fraExemplos"},
             {ControlKind::Button, "cmdCompChanfOk", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCompChanfPadrao", -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCompChanfLimpar", -1, "&Limpar", 0, 0, 1212, 375},
@@ -42,6 +42,12 @@ public:
     }
 
 protected:
+    void onLoad() override
+    {
+        InputDialog::onLoad();
+        showExample("CompChanfro.bmp");  // a tooth tip with its chamfer, the length along it
+    }
+
     void onActivate() override
     {
         gEstado.gContextoAjuda = kAjuda;

@@ -90,6 +90,7 @@ protected:
         label("lblNota")->setVisible(recobrim);
         label("lblNota2")->setVisible(recobrim);
         InputDialog::onLoad();
+        showExample("DiamInicioChanfroPar.bmp");  // the circle where the tip chamfer starts
     }
 
     void onActivate() override

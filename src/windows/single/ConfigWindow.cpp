@@ -31,6 +31,12 @@ void ConfigWindow::confirmOnDoubleClick(QRadioButton* option)
     links_.push_back({option, option});
 }
 
+void ConfigWindow::confirmOnClick(QWidget* picture)
+{
+    picture->installEventFilter(this);
+    confirmers_.push_back(picture);
+}
+
 bool ConfigWindow::onKeyDown(int key, Qt::KeyboardModifiers mods)
 {
     QPushButton* b = key == Qt::Key_Return || key == Qt::Key_Enter ? default_
@@ -51,6 +57,12 @@ bool ConfigWindow::eventFilter(QObject* o, QEvent* e)
 {
     const bool click = e->type() == QEvent::MouseButtonRelease;
     const bool dbl = e->type() == QEvent::MouseButtonDblClick;
+    if ((click || dbl) && confirm_ && !isUnloaded())
+        for (QWidget* w : confirmers_)
+            if (w == o) {
+                runHandler(confirm_);
+                return true;
+            }
     if (click || dbl)
         for (auto& [w, opt] : links_)
             if (w == o && opt->isEnabled()) {

@@ -26,6 +26,8 @@ protected:
     void linkToOption(QWidget* beside, QRadioButton* option);
     // A double click on an option confirms the window.
     void confirmOnDoubleClick(QRadioButton* option);
+    // A click on the picture confirms the choice in force at once.
+    void confirmOnClick(QWidget* picture);
     // The handler of a confirmation by double click.
     void setConfirm(std::function<void()> confirm) { confirm_ = std::move(confirm); }
     // "&Voltar": unloads this window and the module's data box, releases the
@@ -44,6 +46,7 @@ protected:
 
 private:
     std::vector<std::pair<QWidget*, QRadioButton*>> links_;
+    std::vector<QWidget*> confirmers_;
     std::function<void()> confirm_;
     QPushButton* default_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -56,8 +56,9 @@ public:
                 modules::sSelecionaFuncaoAng(i);
             });
         }
-        linkToOption(label("Image3"), option("optDeslocTipo", 0));
-        linkToOption(label("Image4"), option("optDeslocTipo", 1));
+        // The pictures of the transmission types confirm the type chosen.
+        confirmOnClick(label("Image3"));
+        confirmOnClick(label("Image4"));
         for (int i = 0; i < 3; ++i) {
             linkToOption(label("imgCGCFuncao", i), option("optFuncaoAWT", i));
             confirmOnDoubleClick(option("optFuncaoAWT", i));

@@ -18,6 +18,7 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/InvolutePattern.h"
 #include "core/workflow/InputUtilities.h"
+#include "core/workflow/ResultReselection.h"
 #include "windows/framework/PictureBox.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -202,7 +203,8 @@ protected:
         sHabilitaPadroes(t.gArranjoAlivios);
         for (int s : {308, 309})
             if (gDadosProjeto[static_cast<std::size_t>(s)].empty()) gDadosProjeto[static_cast<std::size_t>(s)] = "0";
-        const int guardado = fPosicaoGuardada(gDadosProjeto[label("lblTitulo")->text() == "Motora" ? 308 : 309], 0, 6, 0);
+        // The slot of the wheel shown, the one its options and OK write (the pinion of a rack is wheel 1).
+        const int guardado = fPosicaoGuardada(gDadosProjeto[rodaMostrada() == 1 ? 308 : 309], 0, 6, 0);
         seleciona(guardado);
         redesenha();
     }
@@ -390,10 +392,14 @@ private:
         workflow::sHabilitaSalvar();
     }
 
+    // Outside the tolerance module the result selector goes back to the
+    // result window the user came from.
     void ok()
     {
         guardaEscolha();
         WindowRegistry::instance().unload("frmPadraoEv");
+        if (gModulo != "tol")
+            workflow::sMarcaOpcaoResultado();
         workflow::sHabilitaSalvar();
     }
 

@@ -129,6 +129,49 @@ TEST_F(PerfilFerramenta, ProtuberanceByModule)
     }
 }
 
+// The protuberance options of the gear trains (line 4 of their setup) and of
+// the analysis (line 6; line 7 is the full root radius): the junction j and
+// the flank angle e the wheel keeps, for a protuberance of 0.05 mm.
+TEST_F(PerfilFerramenta, ProtuberanceOptionsOfTheTrainsAndTheAnalysis)
+{
+    auto& f = gPerfilRef;
+    const double alfa = 20 * kPi / 180, rebaixo = 0.061086524, pr = 0.05;
+    const auto j0 = [](double e) { return 5 - 1.52 * (1 - std::sin(e)); };
+    const auto juncao = [&](double e0, double e) { return j0(e0) - pr * std::cos(e) / std::sin(alfa - e); };
+    const auto semAngulo = [&](double e) { return j0(e) - pr * std::cos(e) / std::sin(e); };  // e equal to alpha
+    const double e17 = 17 * kPi / 180;
+    struct Caso {
+        const char* nome;
+        const char* modulo;
+        const char* linha4JDR;
+        const char* linha6AGM;
+        const char* linha7AGM;
+        double e;
+        double eDepois;
+        double j;
+    } casos[] = {
+        {"jdr, protuberance, e = alpha: lowered by 3.5 degrees", "jdr", "1", "0", "0", alfa, alfa - rebaixo,
+         juncao(alfa, alfa - rebaixo)},
+        {"jdr, protuberance, e of its own", "jdr", "1", "0", "0", e17, e17, juncao(e17, e17)},
+        {"jdr, no protuberance, e = alpha", "jdr", "0", "0", "0", alfa, alfa, semAngulo(alfa)},
+        {"jdr, no protuberance, e of its own", "jdr", "0", "0", "0", e17, e17, juncao(e17, e17)},
+        {"agm, protuberance", "agm", "0", "1", "0", e17, e17, juncao(e17, e17)},
+        {"agm, no protuberance, full root radius", "agm", "0", "0", "1", e17, e17, j0(e17)},
+        {"agm, protuberance and full root radius", "agm", "0", "1", "1", e17, e17, juncao(e17, e17)},
+    };
+    for (const Caso& k : casos) {
+        gModulo = k.modulo;
+        gPastas.gSetupJDR = {"0", "0", "0", k.linha4JDR};
+        gPastas.gSetupAGM = {"1", "0", "0", "2", "1", k.linha6AGM, k.linha7AGM};
+        f.gRaioCristaFerr1 = static_cast<float>(pr);
+        f.gAnguloFerr1 = static_cast<float>(k.e);
+        ArgumentosPerfilRef a = fArgumentosPerfilRef(true);
+        sPerfilReferencia(a, false);
+        EXPECT_FLOAT_EQ(a.e, static_cast<float>(k.eDepois)) << k.nome;
+        EXPECT_NEAR(gDadosDes.gAuxPerfilFerr, k.j, 1e-4) << k.nome;
+    }
+}
+
 TEST_F(PerfilFerramenta, ViewsOnASurface)
 {
     test::RecordingSurface s;

@@ -21,6 +21,7 @@
 #include "core/pair/DespachoGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/ResultReselection.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
@@ -446,7 +447,7 @@ TEST(SelecaoResultados, TabOfTheLastResultSelectedAgain)
     for (const auto& k : casos) {
         nav.clear();
         gEstado.gJanelaResultado = k.valor;
-        loadcap::sMarcaOpcaoResultado();
+        workflow::sMarcaOpcaoResultado();
         const auto op = nav.windows().entries("option");
         if (k.opcao) {
             ASSERT_EQ(op.size(), 1u) << k.valor;

@@ -273,6 +273,10 @@ TEST_F(InvSteps, RestoreTurnsTheKeptOptionsBackIntoTheKind)
         EXPECT_TRUE(linha(i).enabled) << i;
     EXPECT_FALSE(linha(16).visible);
     EXPECT_EQ(nav.shown().back(), "frmResultPermuta");
+    // The restore ends by yielding once to the message loop, after the window is shown.
+    ASSERT_GE(nav.log().size(), 2u);
+    EXPECT_EQ(nav.log().back(), "yield");
+    EXPECT_EQ(nav.log()[nav.log().size() - 2], "show frmResultPermuta");
 
     // A protuberance kind outside 0 to 2 keeps the default profile's tangent one.
     inv.gProtuberancia = 7;

@@ -187,7 +187,8 @@ TEST_F(TempoDialogs, RestoreFillsTheLayoutOfTheStoredOptions)
     EXPECT_EQ(rotulo(2), "25");
     EXPECT_EQ(rotulo(4), "15.00000 \\ E");
     EXPECT_EQ(nav.ctl("frmTempo", "cmdTempoAltera", 3).caption, "Angulo de hélice (dec)");
-    EXPECT_EQ(rotulo(11), "1.500");
+    EXPECT_EQ(rotulo(11), "1.50");  // the angular feeds with two decimals, the radial with three
+    EXPECT_EQ(rotulo(12), "0.00");
     EXPECT_EQ(rotulo(13), "300");
     EXPECT_EQ(rotulo(16), "2.5");
     EXPECT_TRUE(nav.ctl("frmTempo", "cmdTempoAltera", 11).enabled);

@@ -12,6 +12,7 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
+#include "core/numeric/NumberText.h"
 #include "core/app/Dispatcher.h"
 #include "core/platform/WindowService.h"
 #include "core/project/ProjectFile.h"
@@ -213,7 +214,11 @@ private slots:
             QFAIL(m.text.c_str());
         QVERIFY(janela("frmResultGeral"));
         QCOMPARE(test::textosResultado(), resultado);
-        QCOMPARE(rotulosCaixa(c.rotulos), caixa);
+        QStringList reaberta = caixa;
+        if (c.operacao == 1)  // shaping: the opening shows the angular feeds with two decimals
+            for (int i : {11, 12})
+                reaberta[i] = QString::fromStdString(num::formatMask(num::parseNumber(caixa[i].toStdString()), "##0.00"));
+        QCOMPARE(rotulosCaixa(c.rotulos), reaberta);
         QVERIFY(workflow::mainFrame().buttonPressed(35));
     }
 };
