@@ -348,7 +348,8 @@ std::optional<std::vector<dialogs::RodaDivisora>> fRodasDivisoras()
     std::vector<dialogs::RodaDivisora> v;
     v.reserve(lista.size());
     for (const RegistroRoda& r : lista)
-        v.push_back({static_cast<int>(fValorCampo(r.dentes)), r.quantidade >= '1' && r.quantidade <= '9'});
+        if (const auto dentes = fDentesRoda(r))  // a damaged tooth field names no wheel
+            v.push_back({*dentes, r.quantidade >= '1' && r.quantidade <= '9'});
     return v;
 }
 
