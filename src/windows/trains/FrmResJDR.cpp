@@ -24,6 +24,7 @@
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/ProgressPace.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -282,7 +283,10 @@ private:
         const int zmin = faixa_->zmin, zmax = faixa_->zmax;
         // The search yields once per z1: a click on "&Parar" is served there
         // and seen right after it.
+        ProgressPace ritmo;
         auto prossegue = [&](int z1) {
+            if (!ritmo.due())
+                return true;
             workflow::navigationHost().processPendingEvents();
             if (parar_ || isUnloaded())
                 return false;
