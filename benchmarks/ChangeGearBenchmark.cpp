@@ -1,14 +1,18 @@
 // The change-gear search on the largest wheel list shipped with the sample
 // machine: the division train of a prime tooth number with its first
 // increment (bound 1e-9, every set up to the default maximum) and the
-// differential train at the default precision.
+// differential train at the default precision; the widest search beside
+// the scan it replaced; the machine window's search by code.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "core/machining/ChangeGears.h"
 #include "core/platform/DataFolders.h"
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
+#include "support/ChangeGearReference.h"
+#include "support/Recording.h"
 
 namespace {
 
@@ -55,5 +59,66 @@ void BM_ChangeGearSearchDifferential(benchmark::State& state)
     state.counters["sets"] = static_cast<double>(jogos.size());
 }
 BENCHMARK(BM_ChangeGearSearchDifferential)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The widest search a machine allows: every wheel of 1 to 400, four of each,
+// bound 1e-12, for the division ratio of the prime 101 with its second
+// increment (24 / (101 + 1/12)): no set comes that close, so the whole list is
+// searched. Beside it the scan it replaced (one pass takes about two minutes).
+const Quantidades& quatroDeCada()
+{
+    static const Quantidades q = [] {
+        Quantidades a{};
+        for (int z = 1; z <= 400; ++z)
+            a[static_cast<std::size_t>(z)] = 4;
+        return a;
+    }();
+    return q;
+}
+const double kUWidest = 24 / (101 + 1 / 12.0);
+
+void BM_ChangeGearWidest(benchmark::State& state)
+{
+    std::vector<JogoRodas> jogos;
+    for (auto _ : state) {
+        sPesquisaJogoRodas(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, {});
+        benchmark::DoNotOptimize(jogos.data());
+    }
+    state.counters["sets"] = static_cast<double>(jogos.size());
+}
+BENCHMARK(BM_ChangeGearWidest)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeGearWidestScan(benchmark::State& state)
+{
+    std::vector<JogoRodas> jogos;
+    for (auto _ : state) {
+        test::pesquisaJogoRodasVarredura(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, {});
+        benchmark::DoNotOptimize(jogos.data());
+    }
+    state.counters["sets"] = static_cast<double>(jogos.size());
+}
+BENCHMARK(BM_ChangeGearWidestScan)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "Procurar" of the machine window: the last of n machines.
+void BM_MachineSearch(benchmark::State& state)
+{
+    test::TestEnvironment env;
+    const BaseMaquinas base = BaseMaquinas::programa();
+    const int n = static_cast<int>(state.range(0));
+    std::string dados;
+    for (int i = 1; i <= n; ++i) {
+        std::string reg = "M" + std::to_string(i);
+        reg.resize(kTamRegistroMaquina, ' ');
+        dados += reg;
+    }
+    platform::writeFileAtomically(base.arquivo(), dados);
+    const std::string alvo = "m" + std::to_string(n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(base.fProcura(alvo, n));
+}
+BENCHMARK(BM_MachineSearch)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

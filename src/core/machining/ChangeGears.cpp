@@ -53,6 +53,68 @@ bool quantidadesBastam(const Quantidades& q, int z1, int z2, int z3, int z4)
 
 bool parado(const ControlePesquisa& c) { return c.parar && c.parar->load(); }
 
+// The search of one train visits the sets in the order of a scan over z1,
+// z2, z3 and z4, each from the smallest wheel, where the scan over z4 starts
+// with a previous error of 30000 and stops at the first error larger than the
+// one before; it takes the sets whose error (in single precision) is below
+// the bound. Rather than scanning, it pairs z3/z4 once, sorted by ratio, and
+// for each z1/z2 examines only the z3 whose pairs lie near the ratio
+// wanted; for each of them the run of z4 the scan takes is worked out
+// directly (faixaZ4). Same sets, same order.
+struct ParZ34 {
+    double razao;  // z3/z4
+    int16_t z3, z4;
+};
+
+// The error of z1/z2 x z3/z4 as the scan computes it.
+float erroZ4(double u, double r12, int z3, int z4)
+{
+    const double razao = r12 * z3 / z4;
+    return static_cast<float>(std::fabs(u - razao));
+}
+
+// The z4 the scan takes for one z1/z2 (r12) and z3: de..ate, empty when de > ate.
+struct FaixaZ4 {
+    int de = 1, ate = 0;
+};
+
+FaixaZ4 faixaZ4(double u, double r12, int z3, int zmin, int zmax, float limite)
+{
+    if (erroZ4(u, r12, z3, zmin) > 30000.0f)
+        return {};
+    // The computed ratio falls as z4 grows, so the error falls while the
+    // ratio is above u and rises from p, the first z4 whose ratio is not
+    // above u; p is estimated and then settled on the computed values.
+    const auto naoAcima = [&](int z4) { return u - r12 * z3 / z4 >= 0; };
+    const double estimativa = r12 * z3 / u;
+    int p = !(u > 0) || !(estimativa < zmax + 1.0) ? zmax + 1
+            : estimativa <= zmin                   ? zmin
+                                                   : static_cast<int>(std::ceil(estimativa));
+    while (p > zmin && naoAcima(p - 1))
+        --p;
+    while (p <= zmax && !naoAcima(p))
+        ++p;
+    // The scan stops at the first z4 from p on (never at zmin) whose error
+    // exceeds the one before.
+    int fim = std::max(p, zmin + 1);
+    for (float anterior = erroZ4(u, r12, z3, fim - 1); fim <= zmax; ++fim) {
+        const float e = erroZ4(u, r12, z3, fim);
+        if (e > anterior)
+            break;
+        anterior = e;
+    }
+    // Before the stop the error never rises: the z4 below the bound are the
+    // run that ends just before it.
+    FaixaZ4 f;
+    if (!(erroZ4(u, r12, z3, fim - 1) < limite))
+        return f;
+    f.ate = fim - 1;
+    f.de = f.ate;
+    while (f.de > zmin && erroZ4(u, r12, z3, f.de - 1) < limite)
+        --f.de;
+    return f;
+}
+
 } // namespace
 
 const std::array<OpcaoAvanco, 12>& opcoesAvanco()
@@ -172,36 +234,67 @@ bool sPesquisaJogoRodas(double u, int zmin, int zmax, const Quantidades& quantid
     if (!std::isfinite(u) || zmin > zmax || maxJogos < 1)
         return true;
     jogos.reserve(static_cast<std::size_t>(maxJogos));
-    const int s0 = std::max(zmin, static_cast<int>(std::floor(zmin * std::sqrt(u))));
+    // z1 and z3 start at zmin sqrt(u) (a negative u: at zmin).
+    const double inicio = std::floor(zmin * std::sqrt(u));
+    const int s0 = !(inicio > zmin) ? zmin : inicio > zmax ? zmax + 1 : static_cast<int>(inicio);
+    const auto tem = [&quantidades](int z) { return quantidades[static_cast<std::size_t>(z)] >= 1; };
+
+    // Every z3/z4 a set may end with, paired once and sorted by its ratio.
+    std::vector<ParZ34> pares;
+    for (int z3 = s0; z3 <= zmax; ++z3)
+        for (int z4 = zmin; z4 <= zmax; ++z4)
+            if (tem(z3) && tem(z4) && regraAceita(z3 + z4, regras.m34, regras.regra34))
+                pares.push_back({static_cast<double>(z3) / z4, static_cast<int16_t>(z3), static_cast<int16_t>(z4)});
+    std::sort(pares.begin(), pares.end(), [](const ParZ34& a, const ParZ34& b) { return a.razao < b.razao; });
+
+    // A set the scan accepts has |u - z1/z2 z3/z4| below the bound, less the
+    // rounding of its computed error: the margin covers that rounding.
+    const double margem = std::fabs(static_cast<double>(limite)) * (1 + 1e-9) + std::fabs(u) * 1e-12;
+    // Beyond this many pairs in the window every z3 is examined.
+    const std::size_t kJanelaLarga = 4 * 400;
+    std::array<bool, 401> marcado{};
+    std::vector<int> z3s;
     for (int z1 = s0; z1 <= zmax; ++z1) {
         if (controle.passo)
             controle.passo(z1, zmin, zmax);
         if (parado(controle))
             return false;
-        if (quantidades[static_cast<std::size_t>(z1)] < 1)
+        if (!tem(z1))
             continue;  // no set can hold a wheel the shop does not own
         for (int z2 = zmin; z2 <= zmax; ++z2) {
-            if (quantidades[static_cast<std::size_t>(z2)] < 1)
+            if (!tem(z2) || !regraAceita(z1 + z2, regras.m12, regras.regra12))
                 continue;
             const double r12 = static_cast<double>(z1) / z2;
-            for (int z3 = s0; z3 <= zmax; ++z3) {
-                if (quantidades[static_cast<std::size_t>(z3)] < 1)
-                    continue;
-                float anterior = 30000.0f;
-                for (int z4 = zmin; z4 <= zmax; ++z4) {
-                    const double razao = r12 * z3 / z4;
-                    const float erro = static_cast<float>(std::fabs(u - razao));
-                    if (erro > anterior)
-                        break;
-                    anterior = erro;
-                    if (!(erro < limite))
-                        continue;
+            // The z3 of the pairs whose ratio is near u / (z1/z2), in ascending order.
+            double de = (u - margem) / r12, ate = (u + margem) / r12;
+            de -= std::fabs(de) * 1e-12;
+            ate += std::fabs(ate) * 1e-12;
+            auto p = std::lower_bound(pares.begin(), pares.end(), de,
+                                      [](const ParZ34& a, double v) { return a.razao < v; });
+            z3s.clear();
+            std::size_t n = 0;
+            for (; p != pares.end() && p->razao <= ate && n <= kJanelaLarga; ++p, ++n)
+                if (!marcado[static_cast<std::size_t>(p->z3)]) {
+                    marcado[static_cast<std::size_t>(p->z3)] = true;
+                    z3s.push_back(p->z3);
+                }
+            for (int z3 : z3s)
+                marcado[static_cast<std::size_t>(z3)] = false;
+            if (n > kJanelaLarga) {
+                z3s.clear();
+                for (int z3 = s0; z3 <= zmax; ++z3)
+                    if (tem(z3))
+                        z3s.push_back(z3);
+            }
+            std::sort(z3s.begin(), z3s.end());
+            for (int z3 : z3s) {
+                const FaixaZ4 f = faixaZ4(u, r12, z3, zmin, zmax, limite);
+                for (int z4 = f.de; z4 <= f.ate; ++z4) {
                     if (!quantidadesBastam(quantidades, z1, z2, z3, z4))
                         continue;
                     if (!jogos.empty() && duplicado(jogos, z1, z2, z3, z4))
                         continue;
-                    if (!regraAceita(z1 + z2, regras.m12, regras.regra12) ||
-                        !regraAceita(z3 + z4, regras.m34, regras.regra34))
+                    if (!regraAceita(z3 + z4, regras.m34, regras.regra34))
                         continue;
                     JogoRodas j;
                     j.z1 = static_cast<int16_t>(z1);
@@ -357,7 +450,8 @@ std::optional<std::vector<dialogs::RodaDivisora>> fRodasDivisoras()
     std::vector<dialogs::RodaDivisora> v;
     v.reserve(lista.size());
     for (const RegistroRoda& r : lista)
-        v.push_back({static_cast<int>(fValorCampo(r.dentes)), r.quantidade >= '1' && r.quantidade <= '9'});
+        if (const auto dentes = fDentesRoda(r))  // a damaged tooth field names no wheel
+            v.push_back({*dentes, r.quantidade >= '1' && r.quantidade <= '9'});
     return v;
 }
 

@@ -5,8 +5,9 @@
 // sets z1/z2 x z3/z4 that reproduce a ratio within a bound.
 //
 // A run is one core call with a stop flag; the result window passes a
-// callback that yields to its event loop once per value of z1 and shows the
-// progress, and sets the flag when "&Parar" is pressed.
+// callback, called once per value of z1, that shows the progress and yields
+// to its event loop (at most every 15 ms), and sets the flag when "&Parar"
+// is pressed.
 #include <array>
 #include <atomic>
 #include <cstdint>

@@ -112,6 +112,11 @@ int16_t fInteiroCampo(const std::string& texto)
     return num::wholeInRange<int16_t>(fValorCampo(texto)).value_or(0);
 }
 
+std::optional<int> fDentesRoda(const RegistroRoda& r)
+{
+    return num::wholeInRange<int>(fValorCampo(r.dentes), 1, 400);
+}
+
 BaseMaquinas::BaseMaquinas(std::string pastaMaquinas, std::string pastaCodigos)
     : pastaMaquinas_(std::move(pastaMaquinas)), pastaCodigos_(std::move(pastaCodigos))
 {
@@ -128,10 +133,12 @@ int BaseMaquinas::fContagem() const
     return std::max(1, static_cast<int>(c));
 }
 
-RegistroMaquina BaseMaquinas::fLe(int n) const
+namespace {
+
+// Record n (from 1) of the database's bytes; beyond their end: blank fields.
+RegistroMaquina registroEm(const std::string& dados, int n)
 {
     RegistroMaquina r;
-    const std::string dados = le(arquivo());
     if (n < 1)
         return r;
     const std::size_t inicio = static_cast<std::size_t>(n - 1) * kTamRegistroMaquina;
@@ -146,6 +153,10 @@ RegistroMaquina BaseMaquinas::fLe(int n) const
     }
     return r;
 }
+
+} // namespace
+
+RegistroMaquina BaseMaquinas::fLe(int n) const { return registroEm(le(arquivo()), n); }
 
 Resultado BaseMaquinas::sGrava(int n, const RegistroMaquina& r) const
 {
@@ -195,8 +206,9 @@ Resultado BaseMaquinas::sExclui(int n, int contagem) const
 int BaseMaquinas::fProcura(const std::string& resposta, int contagem) const
 {
     const std::string alvo = maiusculas(resposta);
+    const std::string dados = le(arquivo());  // read once for the whole search
     for (int i = 1; i <= contagem; ++i)
-        if (maiusculas(fLe(i).campos[kCodigo]) == alvo)
+        if (maiusculas(registroEm(dados, i).campos[kCodigo]) == alvo)
             return i;
     return 0;
 }
@@ -269,10 +281,11 @@ Resultado BaseMaquinas::sRefazLista(const std::string& codigo, Trem trem, int zm
     const std::vector<RegistroRoda> antiga = fLeLista(codigo, trem);
     std::string nova = fListaPadrao(zmin, zmax);
     const int contagemNova = static_cast<int>(nova.size()) / kTamRegistroRoda;
-    if (!antiga.empty() && contagemNova > 0) {
-        // Old record n holds the wheel of the old first tooth number + n - 1.
-        const int primeiraAntiga = static_cast<int>(fValorCampo(antiga.front().dentes));
-        const int s = primeiraAntiga - std::max(zmin, 0);
+    // Old record n holds the wheel of the old first tooth number + n - 1; a
+    // first record that names no wheel gives no quantity to keep.
+    const std::optional<int> primeiraAntiga = antiga.empty() ? std::nullopt : fDentesRoda(antiga.front());
+    if (primeiraAntiga && contagemNova > 0) {
+        const int s = *primeiraAntiga - std::max(zmin, 0);
         for (int n = 1; n <= static_cast<int>(antiga.size()); ++n) {
             const int m = n + s;
             if (m >= 1 && m <= contagemNova)

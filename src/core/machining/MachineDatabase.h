@@ -52,6 +52,9 @@ struct RegistroRoda {
     std::string dentes;
     char quantidade = ' ';
 };
+// The tooth number of a wheel record: a whole number of 1 to 400 (halves to
+// even); nothing for any other text ("1e30", "abc"), which names no wheel.
+std::optional<int> fDentesRoda(const RegistroRoda& r);
 
 // The outcome of a write: ok, or the message that names the file and the reason.
 struct Resultado {

@@ -1,11 +1,12 @@
 #include "windows/app/FrmBarraProgressao.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
 #include <cmath>
 
+#include "windows/framework/ProgressPace.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -48,10 +49,6 @@ protected:
     }
 };
 
-// Events are processed at most this often: a calculation reports many
-// thousand values a second, far more than a screen shows.
-constexpr qint64 kIntervaloMs = 15;
-
 class QtProgress final : public platform::ProgressService {
 public:
     void start(double minimo, double maximo) override
@@ -60,7 +57,7 @@ public:
             w->barra()->setRange(toBar(minimo), std::max(toBar(minimo), toBar(maximo)));
             w->barra()->setValue(toBar(minimo));
         }
-        relogio_.invalidate();
+        ritmo_.restart();
     }
     void value(double v) override
     {
@@ -73,15 +70,15 @@ public:
             if (std::abs(qint64(alvo) - bar->value()) >= centesimo || alvo == bar->minimum() || alvo == bar->maximum())
                 bar->setValue(alvo);
         }
-        if (relogio_.isValid() && relogio_.elapsed() < kIntervaloMs)
-            return;
-        QCoreApplication::processEvents();
-        relogio_.start();
+        // The bar repaints; a click or a key waits until the calculation
+        // has ended (no module switch or Open while it works on the records).
+        if (ritmo_.due())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     void end() override { WindowRegistry::instance().unload("frmBarraProgressao"); }
 
 private:
-    QElapsedTimer relogio_;
+    ProgressPace ritmo_;
     static FrmBarraProgressao* window()
     {
         return static_cast<FrmBarraProgressao*>(WindowRegistry::instance().get("frmBarraProgressao"));

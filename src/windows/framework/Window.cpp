@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <utility>
 
 #include "core/platform/Help.h"
 #include "windows/framework/WindowRegistry.h"
@@ -279,10 +280,22 @@ void Window::runHandler(const std::function<void()>& f)
 {
     ++handlerDepth_;
     struct Leave {
-        int& d;
-        ~Leave() { --d; }
-    } leave{handlerDepth_};
+        Window& w;
+        ~Leave()
+        {
+            if (--w.handlerDepth_ == 0 && w.deleteWhenIdle_)
+                std::exchange(w.deleteWhenIdle_, nullptr)->deleteLater();
+        }
+    } leave{*this};
     f();
+}
+
+void Window::deleteWhenIdle(QWidget* frame)
+{
+    if (handlerDepth_ > 0)
+        deleteWhenIdle_ = frame;
+    else
+        frame->deleteLater();
 }
 
 void Window::onClick(QAbstractButton* button, std::function<void()> handler)

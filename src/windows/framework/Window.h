@@ -143,6 +143,11 @@ public:
     bool queryUnload(bool byUser);
     void unloadNow();
     bool isUnloaded() const { return unloaded_; }
+    // Deletes the window's frame (deleteLater) once no handler of the window
+    // runs: a handler that yields to the event loop (a search with its
+    // progress) and meanwhile sees its window unloaded goes on with the
+    // window alive, and the frame goes when that handler returns.
+    void deleteWhenIdle(QWidget* frame);
     bool loaded() const { return loaded_; }
 
     // The enabled, visible buttons, options and check boxes of this window
@@ -191,6 +196,7 @@ private:
     std::map<QObject*, std::function<void()>> focusOut_;
     QWidget* blockedClick_ = nullptr;
     int handlerDepth_ = 0;
+    QPointer<QWidget> deleteWhenIdle_;  // the frame to delete when the last handler returns
     int helpTopic_ = 0;
     static std::function<void()>& dataBoxKey();
     bool loaded_ = false;

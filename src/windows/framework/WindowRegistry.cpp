@@ -177,8 +177,9 @@ bool WindowRegistry::unload(const QString& name, bool byUser)
     if (frame != w && detach_)
         detach_(w);
     frame->hide();
-    // Deleted when control is back in the event loop, after every running handler.
-    frame->deleteLater();
+    // Deleted when control is back in the event loop, after every running
+    // handler of the window (also one that yields to the loop meanwhile).
+    w->deleteWhenIdle(frame);
     return true;
 }
 

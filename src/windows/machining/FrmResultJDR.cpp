@@ -25,6 +25,7 @@
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/UiEdits.h"
 #include "core/workflow/NavigationHost.h"
+#include "windows/framework/ProgressPace.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/Window.h"
 
@@ -187,7 +188,7 @@ protected:
         label("lblUDiv")->setText(razao(t.gUIdealDiv));
         label("lblUDif")->setText(razao(t.gUIdealDif));
         if (gEstado.gSemAvisos == -1 && !rodando_)
-            QMetaObject::invokeMethod(this, [this] { processa(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { runHandler([this] { processa(); }); }, Qt::QueuedConnection);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
@@ -328,14 +329,20 @@ private:
             label("lblUniverso")->setText("% pesquisado:");
             machining::ControlePesquisa c;
             c.parar = &parar_;
+            ritmo_.restart();
             c.passo = [this](int z1, int zmin, int zmax) {
+                if (!ritmo_.due())
+                    return;
                 barra_[0]->setRange(zmin, zmax);
                 barra_[0]->setValue(z1);
                 const double pct = zmax > zmin ? 100.0 * (z1 - zmin) / (zmax - zmin) : 100.0;
                 label("lblPercPesquisado")->setText(QString::fromStdString(num::formatMask(pct, "##0")));
                 QCoreApplication::processEvents();
             };
+            ritmoAchados_.restart();
             c.encontrado = [this](int n) {
+                if (!ritmoAchados_.due())
+                    return;
                 barra_[1]->setMaximum(std::max(barra_[1]->maximum(), n));
                 barra_[1]->setValue(n);
                 label("lblJogosEncontrados")->setText(QString::number(n));
@@ -401,6 +408,7 @@ private:
     QScrollBar* nMaxDif_ = nullptr;
     QScrollBar* rigor_ = nullptr;
     std::atomic<bool> parar_{true};
+    ProgressPace ritmo_, ritmoAchados_;
     bool rodando_ = false;
 };
 

@@ -26,6 +26,7 @@
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/ProgressPace.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -313,9 +314,12 @@ private:
         pesquisado->setRange(faixa_->zmin, faixa_->zmax);
         achados->setRange(1, maximo);
         const int zmin = faixa_->zmin, zmax = faixa_->zmax;
-        // The search yields once per z1: a click on "&Parar" is served there
-        // and seen right after it.
+        // The search asks once per z1 and yields at the progress pace: a
+        // click on "&Parar" is served there and seen right after it.
+        ProgressPace ritmo;
         auto prossegue = [&](int z1) {
+            if (!ritmo.due())
+                return true;
             workflow::navigationHost().processPendingEvents();
             if (parar_ || isUnloaded())
                 return false;

@@ -22,6 +22,7 @@
 #include "core/trains/SetupJDR.h"
 #include "core/trains/VariatorSearch.h"
 #include "core/workflow/NavigationHost.h"
+#include "windows/framework/ProgressPace.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/single/ConfigWindow.h"
 #include "windows/trains/OpcoesJDRJanela.h"
@@ -253,7 +254,10 @@ private:
             button("cmdRes5Ok")->setText(kParar);
             for (const char* b : {"brhRTAmp", "brhRTRed"})
                 ctl<QScrollBar>(b)->setEnabled(false);
+            ProgressPace ritmo;
             auto prossegue = [&](float x) {
+                if (!ritmo.due())
+                    return true;
                 p->setValue(static_cast<int>(x * 100));
                 workflow::navigationHost().processPendingEvents();
                 return !parar_ && !isUnloaded();
