@@ -1,13 +1,47 @@
 // The ratio searches of the gear trains over the widest tooth range the
 // tooth-range dialog admits (3 to 2000) and the tightest precision, where
-// hardly a set fits and the whole range is searched.
+// hardly a set fits and the whole range is searched. The two-stage search
+// runs beside the routine it replaced (support/RatioSearchReference.h);
+// scripts/bench-ratio-search.sh runs both, each in a process of its own, and
+// prints them side by side.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "core/state/ProgramState.h"
 #include "core/trains/Epicyclic.h"
 #include "core/trains/RatioSearch.h"
+#include "support/RatioSearchReference.h"
 
 using namespace zarv::trains;
+
+namespace {
+
+// The peak resident memory of the process so far, in MB.
+double picoMB()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_maxrss) / 1024.0;
+}
+
+// The widest two-stage search: sets found, the peak memory it added (true
+// only when the case runs alone in its process) and, for the new search, its
+// steps and their time (the work between two questions to the caller is at
+// most kPassosPorConsulta steps).
+template <class Busca>
+void doisEstagiosFaixaToda(benchmark::State& state, Busca busca)
+{
+    const double antes = picoMB();
+    Pesquisa p;
+    for (auto _ : state) {
+        p = busca(3.14159265358979, FaixaDentes{3, 2000}, fErroAdmissivel(9), 2000, 0, 0);
+        benchmark::DoNotOptimize(p);
+    }
+    state.counters["jogos"] = static_cast<double>(p.jogos.size());
+    state.counters["MB_pico"] = picoMB() - antes;
+}
+
+} // namespace
 
 static void BM_UmEstagioFaixaToda(benchmark::State& state)
 {
@@ -20,12 +54,21 @@ BENCHMARK(BM_UmEstagioFaixaToda)->Unit(benchmark::kMillisecond);
 
 static void BM_DoisEstagiosFaixaToda(benchmark::State& state)
 {
-    for (auto _ : state) {
-        Pesquisa p = fPesquisaDoisEstagios(3.14159265358979, {3, 2000}, fErroAdmissivel(9), 2000, 0, 0);
-        benchmark::DoNotOptimize(p);
-    }
+    doisEstagiosFaixaToda(state, [](auto... a) { return fPesquisaDoisEstagios(a...); });
+    const double passos = static_cast<double>(fPassosDoisEstagios());
+    state.counters["passos"] = passos;
+    state.counters["ns_passo"] = benchmark::Counter(passos * 1e-9 * static_cast<double>(state.iterations()),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_DoisEstagiosFaixaToda)->Unit(benchmark::kMillisecond);
+
+// The routine it replaced: every fraction built and sorted before the first
+// question to the caller.
+static void BM_DoisEstagiosFaixaTodaAntiga(benchmark::State& state)
+{
+    doisEstagiosFaixaToda(state, [](auto... a) { return zarv::test::referencia::fPesquisaDoisEstagios(a...); });
+}
+BENCHMARK(BM_DoisEstagiosFaixaTodaAntiga)->Unit(benchmark::kMillisecond);
 
 // A usual change-wheel range, loose precision: the table fills up.
 static void BM_DoisEstagiosTabelaCheia(benchmark::State& state)
