@@ -5,7 +5,11 @@
 // scripts/bench-ratio-search.sh runs both, each in a process of its own, and
 // prints them side by side.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
 
 #include "core/state/ProgramState.h"
 #include "core/trains/Epicyclic.h"
@@ -24,21 +28,47 @@ double picoMB()
     return static_cast<double>(r.ru_maxrss) / 1024.0;
 }
 
-// The widest two-stage search: sets found, the peak memory it added (true
-// only when the case runs alone in its process) and, for the new search, its
-// steps and their time (the work between two questions to the caller is at
-// most kPassosPorConsulta steps).
+// The memory taken from the heap now, in MB.
+double emUsoMB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The widest two-stage search: the sets found; the peak memory it added
+// (MB_pico, true only when the case runs alone in its process); from one
+// more run after the timed ones, the most heap memory it held at its
+// questions to the caller beyond what was held before (MB_retido) and the
+// longest time without a question, from the start to the end (ms_sem_parar:
+// how late "&Parar" can act).
 template <class Busca>
 void doisEstagiosFaixaToda(benchmark::State& state, Busca busca)
 {
     const double antes = picoMB();
+    const FaixaDentes faixa{3, 2000};
     Pesquisa p;
     for (auto _ : state) {
-        p = busca(3.14159265358979, FaixaDentes{3, 2000}, fErroAdmissivel(9), 2000, 0, 0);
+        p = busca(3.14159265358979, faixa, fErroAdmissivel(9), 2000, 0, 0, Prossegue{});
         benchmark::DoNotOptimize(p);
     }
     state.counters["jogos"] = static_cast<double>(p.jogos.size());
     state.counters["MB_pico"] = picoMB() - antes;
+    p = Pesquisa{};
+    const double base = emUsoMB();
+    double retido = 0;
+    using Relogio = std::chrono::steady_clock;
+    Relogio::duration maior{};
+    Relogio::time_point ultima = Relogio::now();
+    busca(3.14159265358979, faixa, fErroAdmissivel(9), 2000, 0, 0, Prossegue([&](int) {
+              const Relogio::time_point agora = Relogio::now();
+              maior = std::max(maior, agora - ultima);
+              retido = std::max(retido, emUsoMB() - base);
+              ultima = Relogio::now();  // the sampling of the memory not counted
+              return true;
+          }));
+    maior = std::max(maior, Relogio::now() - ultima);
+    state.counters["MB_retido"] = retido;
+    state.counters["ms_sem_parar"] = std::chrono::duration<double, std::milli>(maior).count();
 }
 
 } // namespace
