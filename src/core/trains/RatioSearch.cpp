@@ -38,21 +38,21 @@ uint64_t rodasDoJogo(int z1, int z2, int z3, int z4)
 }
 
 // The steps of the running (or the last) two-stage search.
-int64_t gPassosDoisEstagios = 0;
+int64_t passosContados = 0;
 
 // The caller's consultations of the two-stage search: at the start of each pass
 // over z1, and whenever kPassosPorConsulta steps of work have been done since
 // the last one.
 class Consultas {
 public:
-    explicit Consultas(const Prossegue& p) : prossegue_(p) { gPassosDoisEstagios = 0; }
-    ~Consultas() { gPassosDoisEstagios = passos_; }
+    explicit Consultas(const Prossegue& p) : prossegue_(p) { passosContados = 0; }
+    ~Consultas() { passosContados = passos_; }
     Consultas(const Consultas&) = delete;
     Consultas& operator=(const Consultas&) = delete;
 
     bool consulta(int z1)
     {
-        gPassosDoisEstagios = passos_;
+        passosContados = passos_;
         desde_ = 0;
         return continua(prossegue_, z1);
     }
@@ -432,7 +432,7 @@ Pesquisa fPesquisaDoisEstagios(double u, FaixaDentes f, float erroAdm, int maxRe
     return DoisEstagios(u, f, erroAdm, maxResultados, condZ12, condZ34, prossegue).executa();
 }
 
-int64_t fPassosDoisEstagios() { return gPassosDoisEstagios; }
+int64_t fPassosDoisEstagios() { return passosContados; }
 
 std::vector<std::string> fLinhaTabela(int numero, const JogoRodas& j, bool doisEstagios)
 {

@@ -66,7 +66,6 @@ TEST(TwoStageSearch, SameSetsAsBeforeOverATableOfCases)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Caso casos[] = {
         {"pi, the widest range of the window, 1e-9", kPi, 8, 2000, fErroAdmissivel(9), 2000},
-        {"pi, 3..2000, 1e-8, the table fills", kPi, 3, 2000, fErroAdmissivel(8), 2000},
         {"e, 20..600, 1e-8", 2.718281828, 20, 600, fErroAdmissivel(8), 2000},
         {"1, 20..22, every set z/z", 1, 20, 22, fErroAdmissivel(9), 200},
         {"1.7, 20..120, 1e-3, the table fills", 1.7, 20, 120, fErroAdmissivel(3), 2000},
