@@ -132,7 +132,7 @@ private slots:
         // The whole search: the first yield before any step, then a yield
         // after at most kPassosPorConsulta steps, to the end.
         QTest::mouseClick(b, Qt::LeftButton);
-        QVERIFY(yields_->passos.size() > 2000u);  // at least once per z1
+        QVERIFY(yields_->passos.size() > 1993u);  // once per z1 (8 to 2000), and more
         QCOMPARE(yields_->passos.front(), int64_t{0});
         // The steps are counted (a search that counts none would pass the next check).
         QVERIFY(trains::fPassosDoisEstagios() > 10 * trains::kPassosPorConsulta);
