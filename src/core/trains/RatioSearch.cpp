@@ -1,8 +1,12 @@
 #include "core/trains/RatioSearch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <limits>
+#include <numeric>
+#include <unordered_set>
+#include <utility>
 
 #include "core/numeric/NumberText.h"
 #include "core/numeric/TextTable.h"
@@ -18,99 +22,322 @@ double razao(int z1, int z2, int z3, int z4) { return ((static_cast<double>(z1) 
 
 bool continua(const Prossegue& p, int z1) { return !p || p(z1); }
 
-// A set found before with the same wheels: driven wheels exchanged, driving
-// wheels exchanged, or the stages exchanged (all three give the same ratio).
-bool repetido(const std::vector<JogoRodas>& achados, int z1, int z2, int z3, int z4)
+// The wheels of a set whatever their places: the smallest of the set read as
+// given, with the driven wheels exchanged, with the driving wheels exchanged
+// and with the stages exchanged (all four give the same ratio). A set is
+// skipped as one found before when it is one of these exchanges of a set
+// found before, that is when both have the same wheels (the scan meets each
+// set once).
+uint64_t rodasDoJogo(int z1, int z2, int z3, int z4)
 {
-    for (const JogoRodas& k : achados) {
-        if ((z1 == k.z1 && z2 == k.z4 && z3 == k.z3 && z4 == k.z2) ||
-            (z1 == k.z3 && z2 == k.z2 && z3 == k.z1 && z4 == k.z4) ||
-            (z1 == k.z3 && z2 == k.z4 && z3 == k.z1 && z4 == k.z2))
-            return true;
-    }
-    return false;
+    auto chave = [](int a, int b, int c, int d) {
+        return static_cast<uint64_t>(a) << 48 | static_cast<uint64_t>(b) << 32 | static_cast<uint64_t>(c) << 16 |
+               static_cast<uint64_t>(d);
+    };
+    return std::min({chave(z1, z2, z3, z4), chave(z1, z4, z3, z2), chave(z3, z2, z1, z4), chave(z3, z4, z1, z2)});
 }
 
-// Every fraction z3/z4 of the range (with z3 + z4 = soma when soma is not 0),
-// sorted by its value, so that the second stages that complete a first stage
-// are found by their value instead of by a scan of the whole range. The sort is
-// a bucket sort on the leading bits of the single-precision value (which order
-// positive numbers as their values do); the buckets also index the list.
-struct Fracao {
-    float valor;
-    int16_t z3, z4;
-};
+// The steps of the running (or the last) two-stage search.
+int64_t passosContados = 0;
 
-class Fracoes {
+// The caller's consultations of the two-stage search: at the start of each pass
+// over z1, and whenever kPassosPorConsulta steps of work have been done since
+// the last one.
+class Consultas {
 public:
-    Fracoes(FaixaDentes f, int soma)
-    {
-        std::vector<Fracao> todas;
-        const int n = f.zmax - f.zmin + 1;
-        todas.reserve(soma ? static_cast<size_t>(n) : static_cast<size_t>(n) * n);
-        auto junta = [&](int z3, int z4) {
-            todas.push_back({static_cast<float>(static_cast<double>(z3) / z4), static_cast<int16_t>(z3),
-                             static_cast<int16_t>(z4)});
-        };
-        for (int z3 = f.zmin; z3 <= f.zmax; ++z3) {
-            if (soma) {
-                if (soma - z3 >= f.zmin && soma - z3 <= f.zmax)
-                    junta(z3, soma - z3);
-                continue;
-            }
-            for (int z4 = f.zmin; z4 <= f.zmax; ++z4)
-                junta(z3, z4);
-        }
-        base_ = chave(static_cast<float>(static_cast<double>(f.zmin) / f.zmax));
-        const uint32_t topo = chave(static_cast<float>(static_cast<double>(f.zmax) / f.zmin));
-        inicio_.assign(static_cast<size_t>(topo - base_) + 2, 0);
-        for (const Fracao& x : todas)
-            ++inicio_[balde(x.valor) + 1];
-        for (size_t i = 1; i < inicio_.size(); ++i)
-            inicio_[i] += inicio_[i - 1];
-        lista_.resize(todas.size());
-        std::vector<uint32_t> proximo(inicio_.begin(), inicio_.end() - 1);
-        for (const Fracao& x : todas)
-            lista_[proximo[balde(x.valor)]++] = x;
-        for (size_t b = 0; b + 1 < inicio_.size(); ++b)
-            if (inicio_[b + 1] - inicio_[b] > 1)
-                std::sort(lista_.begin() + inicio_[b], lista_.begin() + inicio_[b + 1],
-                          [](const Fracao& a, const Fracao& c) { return a.valor < c.valor; });
-    }
+    explicit Consultas(const Prossegue& p) : prossegue_(p) { passosContados = 0; }
+    ~Consultas() { passosContados = passos_; }
+    Consultas(const Consultas&) = delete;
+    Consultas& operator=(const Consultas&) = delete;
 
-    // The first fraction not below v.
-    std::vector<Fracao>::const_iterator aPartirDe(double v) const
+    bool consulta(int z1)
     {
-        if (!(v > 0))
-            return lista_.begin();
-        const float fv = static_cast<float>(v);
-        const uint32_t k = chave(fv);
-        if (k < base_)
-            return lista_.begin();
-        const size_t b = k - base_;
-        if (b + 1 >= inicio_.size())
-            return lista_.end();
-        auto it = lista_.begin() + inicio_[b];
-        while (it != lista_.end() && it->valor < v)
-            ++it;
-        return it;
+        passosContados = passos_;
+        desde_ = 0;
+        return continua(prossegue_, z1);
     }
-    std::vector<Fracao>::const_iterator fim() const { return lista_.end(); }
-    const std::vector<Fracao>& lista() const { return lista_; }
+    // One step of work; false when the consultation it brought asked to stop.
+    bool passo(int z1)
+    {
+        ++passos_;
+        return ++desde_ < kPassosPorConsulta || consulta(z1);
+    }
 
 private:
-    static constexpr int kDeslocamento = 8;  // 15 bits of mantissa per bucket
-    static uint32_t chave(float v)
-    {
-        uint32_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        return bits >> kDeslocamento;
-    }
-    size_t balde(float v) const { return chave(v) - base_; }
+    const Prossegue& prossegue_;
+    int64_t passos_ = 0;
+    int64_t desde_ = 0;
+};
 
-    uint32_t base_ = 0;
-    std::vector<uint32_t> inicio_;
-    std::vector<Fracao> lista_;
+// c^-1 modulo d (c and d coprime; 0 for d = 1).
+int inversoModular(int c, int d)
+{
+    int r0 = d, r1 = c % d, t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const int q = r0 / r1;
+        r0 = std::exchange(r1, r0 - q * r1);
+        t0 = std::exchange(t1, t0 - q * t1);
+    }
+    return ((t0 % d) + d) % d;
+}
+
+// The values of the fractions of two numbers of the range [m, N] in ascending
+// order, each once and in lowest terms p/q, without a list: the Farey sequence
+// of order N from m/N up to 1 (each term from the two before it), then the
+// same sequence run backwards and read upside down, from 1 up to N/m. A value
+// counts only when some multiple k*p, k*q has both numbers in the range
+// (valida); each move to the next term is a step.
+class FracoesDaFaixa {
+public:
+    FracoesDaFaixa(int m, int n) : m_(m), n_(n)
+    {
+        const int g = std::gcd(m, n);
+        c_ = m / g;
+        d_ = n / g;
+        // The term before c/d: b*c - a*d = 1 with the largest b not above N.
+        const int b0 = inversoModular(c_, d_);
+        b_ = b0 + d_ * ((n - b0) / d_);
+        a_ = static_cast<int>((static_cast<int64_t>(b_) * c_ - 1) / d_);
+    }
+    bool fim() const { return fase_ == Fase::Fim; }
+    int p() const { return fase_ == Fase::Subindo ? c_ : b_; }
+    int q() const { return fase_ == Fase::Subindo ? d_ : a_; }
+    // The smaller and the larger of p and q.
+    int menor() const { return fase_ == Fase::Subindo ? c_ : a_; }
+    int maior() const { return fase_ == Fase::Subindo ? d_ : b_; }
+    bool valida() const { return menor() >= m_ || (n_ / maior()) * menor() >= m_; }
+    void proximo()
+    {
+        if (fase_ == Fase::Subindo) {
+            if (c_ == d_) {
+                // After 1/1 the values above 1: the term before it, upside down.
+                fase_ = Fase::Descendo;
+                verificaFim();
+                return;
+            }
+            const int k = (n_ + b_) / d_;
+            const int e = k * c_ - a_, f = k * d_ - b_;
+            a_ = c_;
+            b_ = d_;
+            c_ = e;
+            d_ = f;
+        } else {
+            const int k = (n_ + d_) / b_;
+            const int e = k * a_ - c_, f = k * b_ - d_;
+            c_ = a_;
+            d_ = b_;
+            a_ = e;
+            b_ = f;
+            verificaFim();
+        }
+    }
+
+private:
+    enum class Fase { Subindo, Descendo, Fim };
+    void verificaFim()
+    {
+        if (a_ <= 0 || static_cast<int64_t>(a_) * n_ < static_cast<int64_t>(m_) * b_)
+            fase_ = Fase::Fim;
+    }
+
+    int m_, n_;
+    int a_ = 0, b_ = 1, c_ = 0, d_ = 1;  // two neighbouring terms a/b < c/d of the sequence up to 1
+    Fase fase_ = Fase::Subindo;
+};
+
+// The second stages of a condition z3 + z4 = soma, in the same reading as
+// FracoesDaFaixa (p/q = z4/z3 ascending, that is z3 descending).
+class SegundosDaSoma {
+public:
+    SegundosDaSoma(int m, int n, int soma) : m_(m), soma_(soma), z3_(std::min(n, soma - m)), z3min_(std::max(m, soma - n)) {}
+    bool fim() const { return z3_ < z3min_ || z3_ < m_; }
+    int p() const { return soma_ - z3_; }
+    int q() const { return z3_; }
+    bool valida() const { return true; }
+    void proximo() { --z3_; }
+
+private:
+    int m_, soma_, z3_, z3min_;
+};
+
+// A double held within [lo, hi] as an int (NaN gives lo).
+int dentro(double v, int lo, int hi)
+{
+    if (!(v > lo))
+        return lo;
+    if (!(v < hi))
+        return hi;
+    return static_cast<int>(v);
+}
+
+// The two-stage search. A set is judged by its ratio alone, so only the
+// second stages z3/z4 whose value lies near u / (z1/z2) are looked at: the
+// window [L, H] of the ratio is the bound widened by 1e-12 of |u| + bound, far
+// more than the rounding of the judged ratio and of the comparisons below, so
+// every set within the bound lies inside it. A first pass runs up the values
+// x of the first stages and, with a second reading of the same values, the
+// values w = 1/y of the second stages (both ascending, so one pointer serves)
+// and marks the first stages whose value some second stage brings into the
+// window; the scan then judges the marked first stages in the order z1, z2 and
+// for each the second stages in the order z3, z4.
+class DoisEstagios {
+public:
+    DoisEstagios(double u, FaixaDentes f, float erroAdm, int maxResultados, int condZ12, int condZ34,
+                 const Prossegue& prossegue)
+        : u_(u), bound_(erroAdm), m_(f.zmin), n_(f.zmax), max_(maxResultados), c12_(condZ12), c34_(condZ34),
+          consultas_(prossegue)
+    {
+        const double folga = 1e-12 * (std::abs(u) + bound_);
+        lo_ = u - bound_ - folga;
+        hi_ = u + bound_ + folga;
+    }
+
+    Pesquisa executa()
+    {
+        if (!consultas_.consulta(m_))
+            return interrompida();
+        const bool algum = m_ >= 1 && m_ <= n_ && n_ <= 2000 && std::isfinite(u_) && bound_ > 0 && hi_ > 0;
+        if (!algum)
+            return std::move(p_);
+        const int largura = n_ - m_ + 1;
+        if (!c12_) {
+            palavras_ = (largura + 63) / 64;
+            marcas_.assign(static_cast<size_t>(largura) * palavras_, 0);
+            const bool ok = c34_ ? marca(SegundosDaSoma(m_, n_, c34_)) : marca(FracoesDaFaixa(m_, n_));
+            if (!ok)
+                return interrompida();
+        }
+        for (int z1 = m_; z1 <= n_; ++z1) {
+            if (!consultas_.consulta(z1))
+                return interrompida();
+            Fim fim = Fim::Segue;
+            if (c12_) {
+                const int z2 = c12_ - z1;
+                if (z2 >= m_ && z2 <= n_)
+                    fim = segundos(z1, z2);
+            } else {
+                const uint64_t* linha = marcas_.data() + static_cast<size_t>(z1 - m_) * palavras_;
+                for (int w = 0; w < palavras_ && fim == Fim::Segue; ++w) {
+                    if (!consultas_.passo(z1)) {
+                        fim = Fim::Parou;
+                        break;
+                    }
+                    for (uint64_t bits = linha[w]; bits && fim == Fim::Segue; bits &= bits - 1)
+                        fim = segundos(z1, m_ + 64 * w + std::countr_zero(bits));
+                }
+            }
+            if (fim == Fim::Parou)
+                return interrompida();
+            if (fim == Fim::Cheia) {
+                p_.cheia = true;
+                return std::move(p_);
+            }
+        }
+        return std::move(p_);
+    }
+
+private:
+    enum class Fim { Segue, Parou, Cheia };
+
+    Pesquisa interrompida()
+    {
+        p_.interrompida = true;
+        return std::move(p_);
+    }
+
+    // The first pass: x = a/b runs up the values of the first stages, w = p/q
+    // up those of 1/y; the ratio x*y = a*q / (b*p) falls as w rises. false
+    // when a consultation asked to stop.
+    template <class Segundos>
+    bool marca(Segundos w)
+    {
+        FracoesDaFaixa x(m_, n_);
+        auto passoW = [&] {
+            w.proximo();
+            return consultas_.passo(m_);
+        };
+        while (!w.fim() && !w.valida())
+            if (!passoW())
+                return false;
+        while (!x.fim() && !w.fim()) {
+            if (x.valida()) {
+                const double a = x.p(), b = x.q();
+                while (!w.fim() && a * w.q() > hi_ * (b * w.p())) {
+                    do {
+                        if (!passoW())
+                            return false;
+                    } while (!w.fim() && !w.valida());
+                }
+                if (w.fim())
+                    break;
+                if (lo_ <= 0 || a * w.q() >= lo_ * (b * w.p())) {
+                    // Every first stage of this value: k*p / k*q within the range.
+                    for (int k = (m_ + x.menor() - 1) / x.menor(); k <= n_ / x.maior(); ++k) {
+                        marcaPrimeiro(k * x.p(), k * x.q());
+                        if (!consultas_.passo(m_))
+                            return false;
+                    }
+                }
+            }
+            x.proximo();
+            if (!consultas_.passo(m_))
+                return false;
+        }
+        return true;
+    }
+
+    void marcaPrimeiro(int z1, int z2)
+    {
+        const size_t i = static_cast<size_t>(z2 - m_);
+        marcas_[static_cast<size_t>(z1 - m_) * palavras_ + i / 64] |= uint64_t{1} << (i % 64);
+    }
+
+    // The second stages of one first stage, in the order z3, z4: for each z3
+    // the z4 that bring the ratio into the window, each judged by the ratio of
+    // the set.
+    Fim segundos(int z1, int z2)
+    {
+        const double qz = static_cast<double>(z1) / z2;
+        const double cLo = qz / hi_;                                                     // z4 >= z3 * cLo
+        const double cHi = lo_ > 0 ? qz / lo_ : std::numeric_limits<double>::infinity();  // z4 <= z3 * cHi
+        int z3de = std::max(m_, dentro(std::ceil(m_ / cHi), m_, n_ + 1));
+        int z3ate = cLo > 0 ? dentro(std::floor(n_ / cLo), m_ - 1, n_) : n_;
+        if (c34_) {
+            z3de = std::max(z3de, c34_ - n_);
+            z3ate = std::min(z3ate, c34_ - m_);
+        }
+        for (int z3 = z3de; z3 <= z3ate; ++z3) {
+            if (!consultas_.passo(z1))
+                return Fim::Parou;
+            int z4de = dentro(std::ceil(z3 * cLo), m_, n_ + 1);
+            int z4ate = dentro(std::floor(z3 * cHi), m_ - 1, n_);
+            if (c34_) {
+                z4de = std::max(z4de, c34_ - z3);
+                z4ate = std::min(z4ate, c34_ - z3);
+            }
+            for (int z4 = z4de; z4 <= z4ate; ++z4) {
+                if (!consultas_.passo(z1))
+                    return Fim::Parou;
+                const double e = std::abs(razao(z1, z2, z3, z4) - u_);
+                if (!(e < bound_) || !achados_.insert(rodasDoJogo(z1, z2, z3, z4)).second)
+                    continue;
+                p_.jogos.push_back({static_cast<int16_t>(z1), static_cast<int16_t>(z2), static_cast<int16_t>(z3),
+                                    static_cast<int16_t>(z4), e});
+                if (static_cast<int>(p_.jogos.size()) >= max_)
+                    return Fim::Cheia;
+            }
+        }
+        return Fim::Segue;
+    }
+
+    double u_, bound_;
+    int m_, n_, max_, c12_, c34_;
+    double lo_ = 0, hi_ = 0;  // the window of the ratio of a set
+    Consultas consultas_;
+    Pesquisa p_;
+    std::unordered_set<uint64_t> achados_;  // the wheels of the sets found
+    int palavras_ = 0;              // 64-bit words of a row of the marks
+    std::vector<uint64_t> marcas_;  // first stages marked: row z1, bit z2
 };
 
 } // namespace
@@ -202,86 +429,10 @@ Pesquisa fPesquisaUmEstagio(double u, FaixaDentes f, float erroAdm, int maxResul
 Pesquisa fPesquisaDoisEstagios(double u, FaixaDentes f, float erroAdm, int maxResultados, int condZ12, int condZ34,
                                const Prossegue& prossegue)
 {
-    Pesquisa p;
-    const double bound = erroAdm;
-    const Fracoes segundo(f, condZ34);
-    const double rmin = static_cast<double>(f.zmin) / f.zmax;
-    const double rmax = static_cast<double>(f.zmax) / f.zmin;
-    struct Candidato {
-        int16_t z3, z4;
-        double e;
-    };
-    std::vector<Candidato> candidatos;
-    // The value window of the second stages for y = z2 / z1, widened by four
-    // units in the last place of a single beyond the bound.
-    auto janelaDe = [&](double y) {  // y = z2 / z1
-        return std::pair{(u - bound) * y * (1 - 2.5e-7), (u + bound) * y * (1 + 2.5e-7)};
-    };
-    // Without a condition on the second stage, the first stages that some
-    // second stage may complete are marked beforehand in one pass over the
-    // sorted fractions: read as z2/z1 they ask for windows that move up the
-    // same list, so one pointer serves them all.
-    const int n = f.zmax - f.zmin + 1;
-    std::vector<bool> possivel;
-    if (!condZ34) {
-        possivel.assign(static_cast<size_t>(n) * n, false);
-        const auto& l = segundo.lista();
-        size_t p = 0;
-        for (const Fracao& y : l) {
-            const auto [lo, hi] = janelaDe(static_cast<double>(y.z3) / y.z4);
-            while (p < l.size() && l[p].valor < lo)
-                ++p;
-            if (p < l.size() && l[p].valor <= hi)
-                possivel[static_cast<size_t>(y.z4 - f.zmin) * n + static_cast<size_t>(y.z3 - f.zmin)] = true;
-        }
-    }
-    for (int z1 = f.zmin; z1 <= f.zmax; ++z1) {
-        if (!continua(prossegue, z1)) {
-            p.interrompida = true;
-            return p;
-        }
-        int z2de = f.zmin, z2ate = f.zmax;
-        if (condZ12) {
-            z2de = std::max(z2de, condZ12 - z1);
-            z2ate = std::min(z2ate, condZ12 - z1);
-        }
-        for (int z2 = z2de; z2 <= z2ate; ++z2) {
-            if (!possivel.empty() &&
-                !possivel[static_cast<size_t>(z1 - f.zmin) * n + static_cast<size_t>(z2 - f.zmin)])
-                continue;
-            const double q = static_cast<double>(z1) / z2;
-            // No second stage of the range brings this first stage to u.
-            if (q * rmax < u - bound - 1e-9 * u || q * rmin > u + bound + 1e-9 * u)
-                continue;
-            // The second stages whose ratio lies near (u -+ bound) / q, with a
-            // margin beyond the single-precision value of each fraction; each
-            // is then judged by the ratio of the whole set.
-            const auto [lo, hi] = janelaDe(static_cast<double>(z2) / z1);
-            candidatos.clear();
-            for (auto it = segundo.aPartirDe(lo); it != segundo.fim() && it->valor <= hi; ++it) {
-                const double e = std::abs(razao(z1, z2, it->z3, it->z4) - u);
-                if (e < bound)
-                    candidatos.push_back({it->z3, it->z4, e});
-            }
-            if (candidatos.empty())
-                continue;
-            // In the order of the scan: z3, then z4, ascending.
-            std::sort(candidatos.begin(), candidatos.end(), [](const Candidato& a, const Candidato& b) {
-                return a.z3 != b.z3 ? a.z3 < b.z3 : a.z4 < b.z4;
-            });
-            for (const Candidato& c : candidatos) {
-                if (repetido(p.jogos, z1, z2, c.z3, c.z4))
-                    continue;
-                p.jogos.push_back({static_cast<int16_t>(z1), static_cast<int16_t>(z2), c.z3, c.z4, c.e});
-                if (static_cast<int>(p.jogos.size()) >= maxResultados) {
-                    p.cheia = true;
-                    return p;
-                }
-            }
-        }
-    }
-    return p;
+    return DoisEstagios(u, f, erroAdm, maxResultados, condZ12, condZ34, prossegue).executa();
 }
+
+int64_t fPassosDoisEstagios() { return passosContados; }
 
 std::vector<std::string> fLinhaTabela(int numero, const JogoRodas& j, bool doisEstagios)
 {

@@ -3,9 +3,11 @@
 // z1/z2, or every set z1/z2 x z3/z4, of a range of available numbers of teeth
 // whose ratio lies within 10^-n of the wanted ratio u, in the order of the
 // scan (z1 outermost, each number ascending), a set given once whatever the
-// order of its wheels. A search asks its caller once per value of z1 whether
-// to go on (the window serves its "&Parar" there) and ends when the range is
-// exhausted or the largest number of results is reached.
+// order of its wheels. A search asks its caller at the start of each value of
+// z1 whether to go on (the window serves its "&Parar" there); the two-stage
+// search also asks within its work, after at most kPassosPorConsulta steps.
+// A search ends when the range is exhausted or the largest number of results
+// is reached.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -29,9 +31,20 @@ struct Pesquisa {
     bool cheia = false;            // the largest number of results was reached
 };
 
-// Called at the start of each pass over one value of z1; false stops the search
-// (the sets found before stay).
+// Called at the start of each pass over one value of z1 (and, in the two-stage
+// search, between its steps, with the z1 in hand); false stops the search (the
+// sets found before stay).
 using Prossegue = std::function<bool(int z1)>;
+
+// The work of the two-stage search is counted in steps: a term of the ordered
+// fractions passed, a first stage marked, a word of the marks read, a z3 or a
+// z4 looked at, each a few nanoseconds. The caller is asked after at most this
+// many steps since it was asked last (the search's first question comes before
+// any step), so a stop acts within a fraction of a millisecond.
+inline constexpr int64_t kPassosPorConsulta = int64_t{1} << 15;
+// The steps the running two-stage search had done when it last asked its caller
+// (at the end, all its steps): what a test or a benchmark counts.
+int64_t fPassosDoisEstagios();
 
 // The settings of the search windows.
 inline constexpr int kRigorMin = 1, kRigorMax = 9, kRigorPadrao = 5;
@@ -63,7 +76,9 @@ bool fFaixaAtende(double u, FaixaDentes faixa, int estagios);
 
 Pesquisa fPesquisaUmEstagio(double u, FaixaDentes faixa, float erroAdm, int maxResultados,
                             const Prossegue& prossegue = {});
-// condZ12, condZ34: the wanted sums z1 + z2 and z3 + z4 (0 = free).
+// condZ12, condZ34: the wanted sums z1 + z2 and z3 + z4 (0 = free). A range
+// outside 1..2000 (the tooth range of the window) finds nothing; the memory
+// the search takes is one bit per first stage.
 Pesquisa fPesquisaDoisEstagios(double u, FaixaDentes faixa, float erroAdm, int maxResultados, int condZ12,
                                int condZ34, const Prossegue& prossegue = {});
 
