@@ -18,6 +18,9 @@ public:
     // Lets the message loop process the pending events once (no user input:
     // a second click waits until the router has returned).
     virtual void processPendingEvents() = 0;
+    // The same, user input included: the yield of a search that a click on
+    // its "&Parar" stops. The window must survive what the user then does.
+    virtual void processPendingInput() { processPendingEvents(); }
     // Applies the control edits in order (a window not loaded is loaded
     // without being shown; a window or control not built is skipped).
     virtual void apply(const UiEdits& edits) = 0;

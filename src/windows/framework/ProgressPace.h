@@ -12,10 +12,19 @@ class ProgressPace {
 public:
     static constexpr qint64 kIntervaloMs = 15;
 
+    // The interval in force; a test that counts the work between two yields
+    // sets 0 (every step shown) and puts the old value back. Returns the old.
+    static qint64 setIntervalMs(qint64 ms)
+    {
+        const qint64 antes = intervaloMs_;
+        intervaloMs_ = ms;
+        return antes;
+    }
+
     // True when the progress is to be shown now (the clock starts again).
     bool due()
     {
-        if (relogio_.isValid() && relogio_.elapsed() < kIntervaloMs)
+        if (relogio_.isValid() && relogio_.elapsed() < intervaloMs_)
             return false;
         relogio_.start();
         return true;
@@ -24,6 +33,7 @@ public:
     void restart() { relogio_.invalidate(); }
 
 private:
+    static inline qint64 intervaloMs_ = kIntervaloMs;
     QElapsedTimer relogio_;
 };
 

@@ -320,7 +320,7 @@ private:
         auto prossegue = [&](int z1) {
             if (!ritmo.due())
                 return true;
-            workflow::navigationHost().processPendingEvents();
+            workflow::navigationHost().processPendingInput();
             if (parar_ || isUnloaded())
                 return false;
             pesquisado->setValue(z1);

@@ -259,7 +259,7 @@ private:
                 if (!ritmo.due())
                     return true;
                 p->setValue(static_cast<int>(x * 100));
-                workflow::navigationHost().processPendingEvents();
+                workflow::navigationHost().processPendingInput();
                 return !parar_ && !isUnloaded();
             };
             busca = trains::fPesquisaVariador(trains::fEntradaVariador(), j.gRelacaoMinPar, j.gRelacaoMaxPar,

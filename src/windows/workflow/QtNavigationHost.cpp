@@ -21,6 +21,7 @@ namespace {
 class QtNavigationHost final : public workflow::NavigationHost {
 public:
     void processPendingEvents() override { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+    void processPendingInput() override { QCoreApplication::processEvents(); }
 
     void apply(const workflow::UiEdits& edits) override
     {

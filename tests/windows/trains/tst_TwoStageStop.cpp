@@ -28,6 +28,7 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/framework/ProgressPace.h"
 #include "windows/framework/Window.h"
 #include "windows/trains/TrainWalk.h"
 
@@ -51,6 +52,13 @@ public:
             acao();
         host_->processPendingEvents();
     }
+    void processPendingInput() override
+    {
+        passos.push_back(trains::fPassosDoisEstagios());
+        if (acao)
+            acao();
+        host_->processPendingInput();
+    }
     void apply(const workflow::UiEdits& e) override { host_->apply(e); }
     bool isSelected(const std::string& w, const std::string& c, int i) override { return host_->isSelected(w, c, i); }
 
@@ -66,6 +74,7 @@ private:
 class TwoStageStopTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealProjectWindows> env_;
+    qint64 intervaloAntes_ = 0;
     std::shared_ptr<YieldsCounted> yields_;
     std::shared_ptr<workflow::NavigationHost> host_;
 
@@ -109,9 +118,14 @@ private slots:
     {
         env_ = std::make_unique<test::RealProjectWindows>();
         workflow::registerStepRouters();
+        // The window yields at every consultation of the search (its pace
+        // otherwise lets 15 ms pass between yields): the work between two
+        // chances of "&Parar" is then what the search itself does.
+        intervaloAntes_ = ProgressPace::setIntervalMs(0);
     }
     void cleanup()
     {
+        ProgressPace::setIntervalMs(intervaloAntes_);
         if (host_)
             workflow::installNavigationHost(host_);
         host_.reset();
