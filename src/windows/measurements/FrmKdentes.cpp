@@ -34,6 +34,7 @@ public:
         setButtons(button("cmdKdentesOk"), button("cmdKDentesPadrao"), button("cmdKdentesLimpar"));
         unitLabel()->setText("Adimens");
         setHelpTopic(7900);
+        setZeroEmpties(true);
     }
 
 protected:
@@ -113,6 +114,7 @@ public:
         setTitle(label("lblWkTitulo"), "Dimensão sobre k dentes consecutivos:");
         addField(textBox("txtWk"));
         setButtons(button("cmdWkOk"), nullptr, button("cmdWkLimpar"));
+        setZeroEmpties(true);
         setDefaultButton(okButton());
         unitLabel()->setText("mm");
         setRangeMessage(dialogs::kMsgForaLimitesX);
