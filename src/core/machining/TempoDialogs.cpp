@@ -96,14 +96,6 @@ std::string fTituloZ0()
     return "Número de entradas da ferramenta:";
 }
 
-std::optional<int> fDirecaoHobPrevia()
-{
-    const std::string& s = gDadosProjeto[399];
-    if (s.empty())
-        return std::nullopt;
-    return num::parseNumber(s) == 1 ? 1 : 0;
-}
-
 EfeitoOk sOkZ0(double entradas, int direcao)
 {
     auto& p = gPerfilRef;

@@ -36,8 +36,6 @@ int sOkTempoFuncao();
 
 // frmZ0 ----------------------------------------------------------------------
 std::string fTituloZ0();
-// The hand of the previous calculation (slot 399): 1 left, 0 right; nothing when empty.
-std::optional<int> fDirecaoHobPrevia();
 // Stores the starts (rounded, halves to even) and the hand (0 right, 1 left).
 EfeitoOk sOkZ0(double entradas, int direcao);
 

@@ -254,6 +254,9 @@ void hideRowsAfterTable(const DataBoxDesign& box, UiEdits& e)
 
 using K = DataBoxExtra::Kind;
 
+// The hint of the "Tabela" button of the gear-train boxes.
+constexpr const char* kDicaTabela = " Retorna à tabela de opções ";
+
 // The pair frame of kind 2 and of the variators: the numbers of teeth and the
 // ratio of the chosen pair (in the variators also its group and number).
 std::vector<DataBoxExtra> framePar(bool variador)
@@ -272,7 +275,7 @@ std::vector<DataBoxExtra> framePar(bool variador)
         x.push_back({K::Label, "lblOpcSelecionada", 3, "", 120, 1200, 1050, 255, f});
         x.push_back({K::Label, "lblOpcSelecionada", 4, "", 1230, 1200, 1050, 255, f});
     }
-    x.push_back({K::Button, "cmdTabela5", -1, "Tabela", 2430, 1380, 960, 330, f});
+    x.push_back({K::Button, "cmdTabela5", -1, "Tabela", 2430, 1380, 960, 330, f, true, kDicaTabela});
     return x;
 }
 
@@ -297,7 +300,7 @@ std::vector<DataBoxExtra> frameEpicicloidal()
             x.push_back({K::Label, "lblOpcSelecionada", static_cast<int16_t>(cell), "",
                          static_cast<int16_t>(960 + 900 * c), top, 870, 255, f});
     }
-    x.push_back({K::Button, "cmdTabela", -1, "Tabela", 2760, 1680, 870, 330, f});
+    x.push_back({K::Button, "cmdTabela", -1, "Tabela", 2760, 1680, 870, 330, f, true, kDicaTabela});
     return x;
 }
 
@@ -325,7 +328,7 @@ std::vector<DataBoxExtra> frameCremalheira()
             x.push_back({K::Label, "lblOpcSelecionada", 26, "", 1380, top, 2340, 255, f});  // one centred cell
         }
     }
-    x.push_back({K::Button, "cmdTabela6", -1, "Tabela", 2760, 2100, 960, 330, f});
+    x.push_back({K::Button, "cmdTabela6", -1, "Tabela", 2760, 2100, 960, 330, f, true, kDicaTabela});
     return x;
 }
 

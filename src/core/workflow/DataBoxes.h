@@ -34,6 +34,7 @@ struct DataBoxExtra {
     int16_t left, top, width, height;  // twips, relative to the parent
     const char* parent = nullptr;      // frame name, or null for the box itself
     bool visible = true;
+    const char* toolTip = nullptr;     // the hint a button shows under the mouse
 };
 
 struct DataBoxDesign {

@@ -57,6 +57,7 @@ public:
         setTitle(label("lblDiamHelTitulo"));
         addField(textBox("txtDiamHel"));
         setButtons(button("cmdDiamHelOk"), nullptr, button("cmdDiamHelLimpar"));
+        setZeroEmpties(true);
         unitLabel()->setText("mm");
     }
 
@@ -104,6 +105,7 @@ public:
         setTitle(label("lblWkMenos1Titulo"));
         addField(textBox("txtWkMenos1"));
         setButtons(button("cmdWkMenos1Ok"), nullptr, button("cmdWkMenos1Limpar"));
+        setZeroEmpties(true);
         setDefaultButton(okButton());
         unitLabel()->setText("mm");
     }
@@ -307,6 +309,7 @@ public:
         : DoisValores({"frmDimCristas", "Ma", "lblCristasTitulo", "Dimensão sobre cristas:", "lblCristasTexto1",
                        "lblCristasTexto2", "txtCristas", "cmdCristasOk", "cmdCristasLimpar", 36, 37, "####0.00"})
     {
+        setZeroEmpties(true);
     }
 
 protected:
@@ -407,6 +410,7 @@ public:
         : DoisValores({"frmDimRaizes", "Mf", "lblRaizesTitulo", "Dimensão sobre raízes:", "lblRaizesTexto1",
                        "lblRaizesTexto2", "txtRaizes", "cmdRaizesOk", "cmdRaizesLimpar", 156, 157, "####0.00"})
     {
+        setZeroEmpties(true);
     }
 
 protected:

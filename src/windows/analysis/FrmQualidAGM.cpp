@@ -68,6 +68,8 @@ public:
             grau(i)->setCheckable(true);
             grau(i)->setAutoDefault(false);
             onClick(grau(i), [this, i] { escolhe(i + 3); });
+            // The grade last left is the one "&OK" confirms.
+            onFocusOut(grau(i), [this, i] { seleciona(i); });
         }
         button("cmdQualidadeOk")->setAutoDefault(false);
         onClick(button("cmdQualidadeOk"), [this] { escolhe(selecionado_ + 3); });

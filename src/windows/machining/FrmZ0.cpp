@@ -54,14 +54,6 @@ protected:
             setFieldText(i, QString());
     }
 
-    // The previous calculation's hand comes back with its number of starts.
-    void previousAction() override
-    {
-        if (const auto mao = machining::fDirecaoHobPrevia())
-            option("optDirecaoHob", *mao)->setChecked(true);
-        InputDialog::previousAction();
-    }
-
     void commit() override
     {
         const int mao = option("optDirecaoHob", 1)->isChecked() ? 1 : 0;

@@ -18,12 +18,16 @@ namespace zarv::ui {
 
 namespace {
 
+// "Roda 1" heads the field when the analysis measures both wheels of the pair.
+bool rodaUmDoPar() { return gModulo == "agm" && gOpcoes.gOpcaoAGM != 0; }
+
 class FrmKdentes : public InputDialog {
 public:
     FrmKdentes() : InputDialog("frmKdentes", " Geometria", "k")
     {
         buildControls({
             {ControlKind::Label, "lblKdentesTitulo", -1, "", 100, 60, 4500, 300},
+            {ControlKind::Label, "lblRoda1", -1, "Roda 1", 120, 765, 1000, 250},
             {ControlKind::TextBox, "txtKdentes", -1, "", 120, 1050, 1000, 360},
             {ControlKind::Button, "cmdKdentesOk", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdKDentesPadrao", -1, "&Assistente", 0, 0, 1212, 375},
@@ -34,6 +38,7 @@ public:
         setButtons(button("cmdKdentesOk"), button("cmdKDentesPadrao"), button("cmdKdentesLimpar"));
         unitLabel()->setText("Adimens");
         setHelpTopic(7900);
+        setZeroEmpties(true);
     }
 
 protected:
@@ -46,6 +51,7 @@ protected:
         label("lblTexto")->setText(tempo ? "n" : "k");
         suggestionButton()->setVisible(!tempo);
         setHelpTopic(dialogs::fAjudaKdentes());
+        label("lblRoda1")->setVisible(rodaUmDoPar());
         if (gModulo == "agm") {
             // The analysis offers no number: the limits come from the module bounds.
             // "&Limpar" takes the place of the hidden assistant, right above "&OK".
@@ -101,6 +107,7 @@ public:
     {
         buildControls({
             {ControlKind::Label, "lblWkTitulo", -1, "", 100, 60, 4500, 300},
+            {ControlKind::Label, "lblRoda1", -1, "Roda 1", 120, 765, 1000, 250},
             {ControlKind::TextBox, "txtWk", -1, "", 120, 1050, 1000, 360},
             {ControlKind::Label, "Label1", -1, "Os limites foram calculados com:", 1500, 760, 3000, 250},
             {ControlKind::Label, "Label2", 0, "x mínimo = ", 1500, 1040, 1000, 250},
@@ -113,6 +120,7 @@ public:
         setTitle(label("lblWkTitulo"), "Dimensão sobre k dentes consecutivos:");
         addField(textBox("txtWk"));
         setButtons(button("cmdWkOk"), nullptr, button("cmdWkLimpar"));
+        setZeroEmpties(true);
         setDefaultButton(okButton());
         unitLabel()->setText("mm");
         setRangeMessage(dialogs::kMsgForaLimitesX);
@@ -123,6 +131,7 @@ protected:
     {
         const std::string titulo = dialogs::fTituloWk();
         titleLabel()->setText(QString::fromStdString(titulo));
+        label("lblRoda1")->setVisible(rodaUmDoPar());
         if (gModulo == "agm") {
             dialogs::sLegendasPassosWkAGM();
             const auto f = dialogs::provisional([] { return dialogs::fFaixaWkAGM(); });

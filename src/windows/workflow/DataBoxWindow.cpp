@@ -61,6 +61,8 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
         QWidget* c = control(x.name, x.index);
         if (!x.visible)
             c->hide();
+        if (x.toolTip)
+            c->setToolTip(QString::fromUtf8(x.toolTip));
         if (x.kind == workflow::DataBoxExtra::Kind::Button && design.onExtraClick)
             onClick(button(x.name, x.index), [this, name = x.name] { design_.onExtraClick(design_, name); });
     }

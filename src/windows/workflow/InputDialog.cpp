@@ -135,9 +135,14 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
     shown_.emplace_back();
     if (QLineEdit* e = editOf(w)) {
         setKeyPressFilter(e, [](int code) { return links::filterKey(code); });
-        connect(e, &QLineEdit::textChanged, this, [this, i] {
-            if (!isUnloaded())
-                runHandler([&] { fieldChanged(i); });
+        connect(e, &QLineEdit::textChanged, this, [this, e, i](const QString& t) {
+            if (isUnloaded())
+                return;
+            if (zeroEmpties_ && !t.isEmpty() && num(t) == 0) {
+                e->clear();  // the emptying comes back here with an empty text
+                return;
+            }
+            runHandler([&] { fieldChanged(i); });
         });
     }
     setValidation(focusTarget, [this, i] { return rangeCheck(i); });

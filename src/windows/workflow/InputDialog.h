@@ -110,6 +110,9 @@ protected:
     // A refused value stays in its field (which keeps the focus), instead of
     // being emptied.
     void setRefusalKeepsText(bool on) { refusalKeepsText_ = on; }
+    // A field whose text reads as 0 is emptied as it is typed (a zero, a lone
+    // minus sign or a lone point disappears at once).
+    void setZeroEmpties(bool on) { zeroEmpties_ = on; }
 
     // Helpers for the variation points ----------------------------------------
     // Writes the limits of a field with its mask; the range check of that
@@ -221,6 +224,7 @@ private:
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
     bool refusalKeepsText_ = false;
+    bool zeroEmpties_ = false;
 };
 
 } // namespace zarv::ui

@@ -147,7 +147,6 @@ TEST_F(TempoDialogs, OkStoresValuesLabelsSlotsAndTheNextStep)
     e = sOkZ0(1.5, 0);
     EXPECT_EQ(gDadosProjeto[399], "0");
     EXPECT_EQ(e.rotulos.front().second, "2 à direita");
-    EXPECT_EQ(fDirecaoHobPrevia(), 0);
     // The axial feed of the change gears opens the change-gear window.
     e = sOkAvancoS(1.41);
     EXPECT_STREQ(e.proximo.target, "frmResultJDR");

@@ -187,16 +187,15 @@ public:
         // The suggested quality is selected: OK takes it.
         QVERIFY(ativa("frmQualidAGM"));
         olha("frmQualidAGM");
-        // The grade selected on opening is the one OK takes, wherever the focus went.
+        // The grade selected on opening holds the focus; a click on OK takes it.
         ui::Window* q = janela("frmQualidAGM");
         QString selecionado;
         for (int i = 0; i < 10; ++i)
             if (q->button("cmdQualidade", i)->isChecked())
                 selecionado = q->button("cmdQualidade", i)->text();
         QVERIFY(!selecionado.isEmpty());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        q->button("cmdQualidadeOk")->click();
+        QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), selecionado);
+        QTest::mouseClick(q->button("cmdQualidadeOk"), Qt::LeftButton);
         QCOMPARE(janela("frmAGM")->label("lblCxDados", 11)->text(), QString::number(selecionado.toInt()));
         for (const Passo& p : std::vector<Passo>{
                  {"frmPrecInstr", "0.01"},

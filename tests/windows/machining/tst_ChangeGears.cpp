@@ -142,8 +142,8 @@ private slots:
             QVERIFY(!QFile::exists(QString::fromStdString(*base.fArquivoLista("HM-250", t))));
     }
 
-    // The hob starts: 0 cannot begin an entry, 6 is refused, 2.5 gives 2, and
-    // F9 brings back the hand with the number.
+    // The hob starts: 0 cannot begin an entry, 6 is refused, 2.5 gives 2; F9
+    // brings back the number and the hand stays as shown ("Direita" on opening).
     void hobStartsDialog()
     {
         gDadosProjeto[130] = "3";
@@ -159,9 +159,9 @@ private slots:
         QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
         QTest::keyClick(d, Qt::Key_F9);
         QCOMPARE(gPerfilRef.gEntradasFerramenta, uint8_t(3));
-        QCOMPARE(gPerfilRef.gDirecaoHob, uint8_t(1));
+        QCOMPARE(gPerfilRef.gDirecaoHob, uint8_t(0));
         QCOMPARE(rotas_, QStringList{"sNavegaJDR3 3"});
-        QCOMPARE(gDadosProjeto[399], std::string("1"));
+        QCOMPARE(gDadosProjeto[399], std::string("0"));
         rotas_.clear();
         gModulo = "Tempo";
         WindowRegistry::instance().unload("frmZ0");
