@@ -62,7 +62,7 @@ inline bool pesquisaJogoRodasVarredura(double u, int zmin, int zmax, const Quant
 {
     jogos.clear();
     // Tooth numbers of a wheel list lie within 6 to 400; anything outside has no wheel.
-    zmin = std::max(zmin, 1);
+    zmin = std::max(zmin, 6);
     zmax = std::min(zmax, 400);
     if (!std::isfinite(u) || zmin > zmax || maxJogos < 1)
         return true;
