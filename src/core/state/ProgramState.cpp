@@ -40,7 +40,26 @@ void resetProgramState()
     gGeo = {};
     gPerfilRef = {};
     gEntCap = {};
-    gResCap = {};  // the diagram curves stay empty until a sweep sizes them
+    {
+        // The diagram curves hold no points until a sweep sizes them; the
+        // memory of an earlier sweep is kept, so that the sweep of an opened
+        // project fills it again without asking the system for 4.6 MB anew.
+        ResultadosCapacidade limpo;
+        for (auto m : {&ResultadosCapacidade::gSerieDiagrama1, &ResultadosCapacidade::gSerieDiagrama2,
+                       &ResultadosCapacidade::gSerieDiagrama3, &ResultadosCapacidade::gSerieDiagrama4,
+                       &ResultadosCapacidade::gSerieDiagrama5, &ResultadosCapacidade::gSerieDiagrama6,
+                       &ResultadosCapacidade::gSerieDiagrama7, &ResultadosCapacidade::gSerieDiagrama8}) {
+            limpo.*m = std::move(gResCap.*m);
+            (limpo.*m).clear();
+        }
+        for (auto m : {&ResultadosCapacidade::gCurvaDiagrama1, &ResultadosCapacidade::gCurvaDiagrama2,
+                       &ResultadosCapacidade::gCurvaDiagrama3, &ResultadosCapacidade::gCurvaDiagrama4,
+                       &ResultadosCapacidade::gCurvaDiagrama5, &ResultadosCapacidade::gCurvaDiagrama6}) {
+            limpo.*m = std::move(gResCap.*m);
+            (limpo.*m).clear();
+        }
+        gResCap = std::move(limpo);
+    }
     gResGer = {};
     gDadosTol = {};
     gDadosAjuste = {};

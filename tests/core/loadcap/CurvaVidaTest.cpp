@@ -212,13 +212,13 @@ TEST(CurvaVida, EveryStepAsARunWithTheCompleteGeometry)
 
 TEST(CurvaVida, ResetLeavesTheCurvesEmptyAndTheSweepSizesThem)
 {
-    // A start, a New or an Open reset the state: the curves of a diagram that
-    // was never swept hold no memory. The sweep gives them their length, and
-    // a diagram drawn or printed before any sweep draws no curve.
+    // A start, a New or an Open reset the state: the curves hold no points
+    // (a fresh program holds no memory for them either). The sweep gives them
+    // their length; a reset after it empties them again.
     test::TestEnvironment env;
     resetProgramState();
-    for (const auto* v : {&gResCap.gSerieDiagrama1, &gResCap.gSerieDiagrama7}) EXPECT_EQ(v->capacity(), 0u);
-    EXPECT_EQ(gResCap.gCurvaDiagrama6.capacity(), 0u);
+    for (const auto* v : {&gResCap.gSerieDiagrama1, &gResCap.gSerieDiagrama7}) EXPECT_TRUE(v->empty());
+    EXPECT_TRUE(gResCap.gCurvaDiagrama6.empty());
     preparaVarredura(89);
     ASSERT_TRUE(sCalculaCurvaVida().ok);
     EXPECT_EQ(gResCap.gSerieDiagrama1.size(), 70011u);
