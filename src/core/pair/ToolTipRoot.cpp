@@ -16,6 +16,13 @@ namespace {
 
 const float& pick(int wheel, const float& a, const float& b) { return wheel == 0 ? a : b; }
 
+// The tool allowance of a wheel over cos αn, mm.
+float fatorRaioCrista(int wheel)
+{
+    return static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
+                              std::cos(gGeo.gAnguloPressao));
+}
+
 // sRaioCristaMax for a wheel with the thickness term of that wheel.
 float largestRadius(int wheel, double thickness, double df)
 {
@@ -65,14 +72,19 @@ TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
     TipRadiusLimits t;
     const double a = g.gDistCentros, mn = g.gModuloNormal;
     t.rootDefault = static_cast<float>(2 * a - 0.5 * mn - pick(wheel, g.gDiamCabeca2, g.gDiamCabeca1));
-    t.allowanceTerm = static_cast<float>(pick(wheel, gPerfilRef.gRaioCristaFerr1, gPerfilRef.gRaioCristaFerr2) /
-                                         std::cos(g.gAnguloPressao));
+    t.allowanceTerm = fatorRaioCrista(wheel);
     const double thickness = wheel == 0 ? g.gEspessura1 + 2.0 * t.allowanceTerm : g.gEspessura2 - t.allowanceTerm;
     const float rk = largestRadius(wheel, thickness, t.rootDefault);
     t.upper = fMaximo(rk, previousRadius);
     t.largest = rk < 0 ? 0.0f : rk;
     t.lower = gAux.gLimiteCalc1 < 0 ? 0.0f : gAux.gLimiteCalc1;
     return t;
+}
+
+void gravaFatoresRaioCrista()
+{
+    gPerfilRef.gFatorRaioCrista1 = fatorRaioCrista(0);
+    gPerfilRef.gFatorRaioCrista2 = fatorRaioCrista(1);
 }
 
 float tipRadiusSuggestion(float mn, float largest)

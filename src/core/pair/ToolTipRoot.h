@@ -30,6 +30,9 @@ struct TipRadiusLimits {
 // Wheel 1 is tested with the thickness sn1 + 2 pr1/cos αn, wheel 2 with
 // sn2 - pr2/cos αn.
 TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius);
+// "&OK" of the tip radius box: gFatorRaioCrista1/2 := tool allowance / cos αn,
+// the term the thickness box of both wheels adds when it recomputes "r. máx".
+void gravaFatoresRaioCrista();
 // "&Assistente": |0.2 mn| to one decimal (halves to even), at most the largest radius.
 float tipRadiusSuggestion(float mn, float largest);
 

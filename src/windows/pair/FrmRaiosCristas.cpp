@@ -169,6 +169,7 @@ protected:
         f.gRaioCristaMax2 = check("Check2")->isChecked() ? int16_t(-1) : int16_t(0);
         gGeo.gLimiteRaioCrista1 = limits_[0].upper;
         gGeo.gLimiteRaioCrista2 = limits_[1].upper;
+        dialogs::gravaFatoresRaioCrista();
         const auto* row = dialogs::findOkRow(dialogs::tipRadiusOkTable(), gModulo);
         applyOkRow(row, QString::fromStdString(num::formatMask(f.gRaioCrista1, "#0.000")),
                    QString::fromStdString(num::formatMask(f.gRaioCrista2, "#0.000")),

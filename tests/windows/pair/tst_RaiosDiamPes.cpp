@@ -141,6 +141,24 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
     }
 
+    // "&OK" keeps each wheel's tool allowance over cos αn for the thickness
+    // box of both wheels, which adds it when it recomputes a "r. máx" radius.
+    void tipRadiusOkKeepsTheAllowanceTerms()
+    {
+        gPerfilRef.gRaioCristaFerr1 = 0.21f;
+        gPerfilRef.gRaioCristaFerr2 = 0.11f;
+        InputDialog* d = open("frmRaiosCristas");
+        d->field(0)->setFocus();
+        QTest::keyClicks(d->field(0), "0.3");
+        d->field(1)->setFocus();
+        QTest::keyClicks(d->field(1), "0.3");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
+        const double c = std::cos(kPi / 9);
+        QVERIFY(std::fabs(gPerfilRef.gFatorRaioCrista1 - 0.21 / c) < 1e-5);
+        QVERIFY(std::fabs(gPerfilRef.gFatorRaioCrista2 - 0.11 / c) < 1e-5);
+    }
+
     void tipRadiusOkNeedsTheSecondField()
     {
         InputDialog* d = open("frmRaiosCristas");
