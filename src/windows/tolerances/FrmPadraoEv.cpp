@@ -106,6 +106,7 @@ public:
         button("cmdDxf")->setToolTip(QString::fromUtf8(" Gerador de arquivo dxf para CAD "));
         button("cmdPadraoImprimir")->setToolTip(QString::fromUtf8(" Imprime somente o desenho do padrão "));
         label("lblDesenvTit")->setToolTip(QString::fromUtf8(" VD = Valor de desenvolvimento "));
+        label("Label2")->setToolTip(QString::fromUtf8(" LP = Linha primitiva "));
         onClick(button("cmdRoda"), [this] { trocaRoda(); });
         onClick(button("cmdComuta"), [this] { comuta(); });
         onClick(button("cmdAplicar"), [this] { aplica(); });
