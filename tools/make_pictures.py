@@ -854,6 +854,36 @@ def def_rim_section(w, h):
     return p.finish()
 
 
+def def_dimension_over(w, h, roots):
+    """A gear with an odd number of teeth between two parallel jaws: over the
+    tips (Ma) a tip touches one jaw and two tips the other, so Ma is da times
+    cos(90 deg / z); over the roots (Mf) the jaws reach the bottom of one tooth
+    space and of the two spaces opposite it."""
+    p = Picture(w, h)
+    z = 11
+    m = (h - 24) / 2 / (z / 2 + 1)
+    flank, ra, rf = tooth_flank(z, m, math.radians(20), n=10)
+    cx, cy = w * 0.37, h / 2 + 2
+    # A tooth upright for the tips, a tooth space upright for the roots.
+    rot = math.pi / 2 + (math.pi / z if roots else 0.0)
+    pts = [(cx + x, cy - y) for x, y in gear_polygon(z, m, rot=rot, n=10)]
+    p.polygon(pts, fill=None, outline=BLACK, width=1.1)
+    p.dashed((cx - ra - 4, cy), (cx + ra + 4, cy), GREY, 0.7, (6, 2, 1, 2))
+    p.dashed((cx, cy - ra - 4), (cx, cy + ra + 4), GREY, 0.7, (6, 2, 1, 2))
+    r = rf if roots else ra
+    top = cy - r
+    bottom = cy + r * math.cos(math.pi / z)
+    if not roots:
+        bottom = max(y for x, y in pts)   # the two tips that touch the jaw
+    x0 = cx - r * math.sin(math.pi / z)    # the contact opposite the upright one
+    xd = w - 10
+    p.line([(cx, top), (xd + 5, top)], GREY, 0.8)
+    p.line([(x0 - 6, bottom), (xd + 5, bottom)], GREY, 0.8)
+    p.dimension((xd, top), (xd, bottom), ACCENT, 1.1, 5.0)
+    p.symbol(xd - 14, cy, "M", "f" if roots else "a", 14)
+    return p.finish()
+
+
 def shock_class(n, w, h):
     """Torque over time of a machine of shock class n (1 uniform, 2 light,
     3 moderate, 4 heavy shocks): a steady line with ever larger peaks."""
@@ -1442,6 +1472,8 @@ def main():
     save(def_chamfer_start_diameter(117, 63, margin=20, fill=0.9), os.path.join(out, "DiamInicioChanfroPar.bmp"))
     save(def_chamfer_length(100, 100), os.path.join(out, "CompChanfro.bmp"))
     save(def_rim_section(126, 136), os.path.join(out, "DiamAro.bmp"))
+    save(def_dimension_over(190, 150, False), os.path.join(out, "DimCristas.bmp"))
+    save(def_dimension_over(190, 150, True), os.path.join(out, "DimRaizes.bmp"))
     for n in range(1, 5):
         save(shock_class(n, 63, 26), os.path.join(out, "Choque%d.bmp" % n))
     for kind, name in (("roda", "AGMUmaRoda"), ("par", "AGMAmbasRodas"), ("modulo", "AGMModulo"),

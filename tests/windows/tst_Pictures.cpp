@@ -1,7 +1,8 @@
 // The pictures and icons of the images folder: every picture name that the
 // code asks for is shipped, every picture the windows and sheets read loads
 // (icons with their 32 and 16 px images, the printed pictures at 300 dpi),
-// and the input dialogs show their definition picture whole in its frame.
+// and the input dialogs show their definition picture whole in its frame,
+// clear of their other controls.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/ClippedTexts.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowCheck.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -49,7 +51,7 @@ QStringList picturesRead()
         // definition pictures of the input dialogs
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
-        "DiamInicioChanfroPar.bmp", "CompChanfro.bmp", "DiamAro.bmp",
+        "DiamInicioChanfroPar.bmp", "CompChanfro.bmp", "DiamAro.bmp", "DimCristas.bmp", "DimRaizes.bmp",
         // the shock classes of the application factor, the options of the analysis configuration
         "Choque1.bmp", "Choque2.bmp", "Choque3.bmp", "Choque4.bmp", "AGMUmaRoda.bmp", "AGMAmbasRodas.bmp",
         "AGMModulo.bmp", "AGMDiametralPitch.bmp",
@@ -149,7 +151,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 184);
+        QCOMPARE(names.size(), 186);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
@@ -196,6 +198,11 @@ private slots:
         QTest::newRow("chamfer length") << "frmCompChanf" << "Diametros" << "CompChanfro.bmp";
         QTest::newRow("chamfer start, both wheels") << "frmDiamUtilCab" << "cgc" << "DiamInicioChanfroPar.bmp";
         QTest::newRow("rim and web") << "frmDiamAro" << "ccc" << "DiamAro.bmp";
+        // The dimensions over tips and over roots, of the pair's analysis and of the diameters module.
+        QTest::newRow("over tips, analysis") << "frmDimCristas" << "agm" << "DimCristas.bmp";
+        QTest::newRow("over tips, diameters") << "frmDimCristas" << "Diametros" << "DimCristas.bmp";
+        QTest::newRow("over roots, analysis") << "frmDimRaizes" << "agm" << "DimRaizes.bmp";
+        QTest::newRow("over roots, diameters") << "frmDimRaizes" << "Diametros" << "DimRaizes.bmp";
     }
 
     void definitionPictureShowsInItsDialog()
@@ -210,11 +217,24 @@ private slots:
         gDadosInv.gTipoPerfilFerr = 9;
         gEstado.gModoDiamCab = 1;  // the chamfer start of "Des"
         gPerfilRef.gAngChanfro = static_cast<float>(3.141592654 / 4);  // the chamfer angle of the chamfer length
+        if (modulo == "agm") {  // the measurements of the pair's analysis up to the tip thickness
+            gOpcoes.gOpcaoAGM = 1;
+            gGeo.gKMedido = 3;
+            gGeo.gDistCentros = 60;
+            gGeo.gWk = 15.32f;
+            gGeo.gWkMenos1 = 9.42f;
+            gGeo.gDimCristas = gGeo.gDiamCabeca1;
+            gGeo.gDimCristas2 = gGeo.gDiamCabeca2;
+        }
+        test::FonteDoPrograma fonte;
         InputDialog* d = test::showDialog(qPrintable(dialog));
         foto(d, dialog + "-" + modulo);
         QLabel* img = d->label("imgExemplo");
+        QVERIFY2(img, qPrintable(dialog));
         QVERIFY(img->parentWidget()->isVisible());  // the frame "Definição" or "Exemplo"
         mostraInteira(img, picture);
+        const QStringList achados = test::verificaJanela(d);
+        QVERIFY2(achados.isEmpty(), qPrintable(achados.join("; ")));  // the frame clear of the other controls
         QVERIFY(env->messages->shown.empty());
     }
 

@@ -303,16 +303,30 @@ protected:
     bool avisado_ = false;
 };
 
+// The frame "Definição" of the dimensions over tips and over roots, right of
+// the second field.
+std::vector<ControlSpec> definicao()
+{
+    return {{ControlKind::Frame, "fraExemplos", -1, "Definição", 2700, 765, 3090, 2610},
+            {ControlKind::Image, "imgExemplo", -1, "", 120, 240, 2850, 2250, "fraExemplos"}};
+}
+
 class FrmDimCristas : public DoisValores {
 public:
     FrmDimCristas()
         : DoisValores({"frmDimCristas", "Ma", "lblCristasTitulo", "Dimensão sobre cristas:", "lblCristasTexto1",
-                       "lblCristasTexto2", "txtCristas", "cmdCristasOk", "cmdCristasLimpar", 36, 37, "####0.00"})
+                       "lblCristasTexto2", "txtCristas", "cmdCristasOk", "cmdCristasLimpar", 36, 37, "####0.00"},
+                      definicao())
     {
         setZeroEmpties(true);
     }
 
 protected:
+    void onLoad() override
+    {
+        InputDialog::onLoad();
+        showExample("DimCristas.bmp");  // an odd gear between the jaws, touching one tip and two
+    }
     void fieldChanged(int i) override { esvaziaZero(i); }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
@@ -408,12 +422,18 @@ class FrmDimRaizes : public DoisValores {
 public:
     FrmDimRaizes()
         : DoisValores({"frmDimRaizes", "Mf", "lblRaizesTitulo", "Dimensão sobre raízes:", "lblRaizesTexto1",
-                       "lblRaizesTexto2", "txtRaizes", "cmdRaizesOk", "cmdRaizesLimpar", 156, 157, "####0.00"})
+                       "lblRaizesTexto2", "txtRaizes", "cmdRaizesOk", "cmdRaizesLimpar", 156, 157, "####0.00"},
+                      definicao())
     {
         setZeroEmpties(true);
     }
 
 protected:
+    void onLoad() override
+    {
+        InputDialog::onLoad();
+        showExample("DimRaizes.bmp");  // the jaws in one tooth space and in the two opposite
+    }
     void fieldChanged(int i) override { esvaziaZero(i); }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
