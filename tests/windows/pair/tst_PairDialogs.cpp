@@ -453,6 +453,8 @@ private slots:
         QVERIFY(!p->frame("fraLegendaPE")->isVisible());
         p->button("cmdPropriedadeLegenda")->click();
         QVERIFY(p->frame("fraLegendaPE")->isVisible());
+        QVERIFY(p->label("lblLegenda", 4)->isVisible());
+        QCOMPARE(p->label("lblLegenda", 4)->text(), QString::fromUtf8("aV  Distância entre centros (mm)"));
         p->button("cmdPropriedadeLegenda")->click();
         QVERIFY(!p->frame("fraLegendaPE")->isVisible());
         p->okButton()->click();  // proposal 05 at once
