@@ -45,10 +45,8 @@ public:
         frame("fraLegendaPE")->hide();
         setUpPropertyRows(*this, "lblPE", [this](int i) { escolhe(i); });
         static const int kPrimeiraDoGrupo[] = {0, 2, 5, 8};
-        for (int p = 0; p < 4; ++p) {
-            QPushButton* b = button("cmdDeslocPerf", kPrimeiraDoGrupo[p]);
-            label("lblLegenda", p)->setText(b->text() + "  " + b->toolTip());
-        }
+        for (int p = 0; p < 4; ++p)
+            label("lblLegenda", p)->setText(meshingPropertyLegend(kPrimeiraDoGrupo[p]));
         setButtons(button("cmdPropriedadeOk"), nullptr, nullptr, {button("cmdPropriedadeLegenda")});
         setDefaultButton(okButton());
         onClick(button("cmdPropriedadeLegenda"), [this] {
