@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/platform/FileFailures.h"
 #include "core/pair/SetupCGC.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -214,7 +215,7 @@ private:
         c.master = master()->value();
         c.cremalheira = optCrema(0)->isChecked() ? 0 : 1;
         if (!dialogs::sGravaSetupCGC(c))
-            platform::msgBox("Erro abrindo arquivo", "Zarvell4", platform::Icon::Critical, platform::Buttons::Ok);
+            platform::msgFalhaGravacao(dialogs::caminhoSetupCGC());
         if (Window* box = WindowRegistry::instance().get("frmCGC")) {
             // Step 5 holds two values (x1 and x2) or one.
             QLabel* l6 = box->label("lblCxDados", 6);

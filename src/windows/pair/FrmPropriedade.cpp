@@ -28,13 +28,16 @@ public:
             {ControlKind::Label, "lblTitx1", -1, "x1", 2200, 250, 1000, 250, "fraPropriedade"},
             {ControlKind::Label, "lblTitx2", -1, "x2", 3300, 250, 1000, 250, "fraPropriedade"},
             {ControlKind::Label, "lblTitErro", -1, "aV", 4400, 250, 1200, 250, "fraPropriedade"},
-            {ControlKind::Frame, "fraLegendaPE", -1, "Legenda", 100, 4950, 5715, 1500},
+            {ControlKind::Frame, "fraLegendaPE", -1, "Legenda", 100, 4950, 5715, 1780},
             {ControlKind::Button, "cmdPropriedadeLegenda", -1, "&Legenda", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdPropriedadeOk", -1, "&OK", 0, 0, 1212, 375},
         };
         addPropertyRows(specs, "fraPropriedade", "lblPE");
         for (int p = 0; p < 4; ++p)
             specs.push_back({ControlKind::Label, "lblLegenda", p, "", 100, 250 + 280 * p, 5400, 260, "fraLegendaPE"});
+        // The note on the last column head.
+        specs.push_back({ControlKind::Label, "lblLegenda", 4, "aV  Distância entre centros (mm)", 100, 1370, 5400, 260,
+                         "fraLegendaPE"});
         buildControls(specs);
         setTitle(label("lblTituloPropriedade"), "Propriedade de engrenamento:");
         unitLabel()->setText("Adimens");
@@ -42,10 +45,8 @@ public:
         frame("fraLegendaPE")->hide();
         setUpPropertyRows(*this, "lblPE", [this](int i) { escolhe(i); });
         static const int kPrimeiraDoGrupo[] = {0, 2, 5, 8};
-        for (int p = 0; p < 4; ++p) {
-            QPushButton* b = button("cmdDeslocPerf", kPrimeiraDoGrupo[p]);
-            label("lblLegenda", p)->setText(b->text() + "  " + b->toolTip());
-        }
+        for (int p = 0; p < 4; ++p)
+            label("lblLegenda", p)->setText(meshingPropertyLegend(kPrimeiraDoGrupo[p]));
         setButtons(button("cmdPropriedadeOk"), nullptr, nullptr, {button("cmdPropriedadeLegenda")});
         setDefaultButton(okButton());
         onClick(button("cmdPropriedadeLegenda"), [this] {

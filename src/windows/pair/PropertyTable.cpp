@@ -9,6 +9,9 @@ namespace {
 
 int grupo(int row) { return row < 2 ? 0 : row < 5 ? 1 : row < 8 ? 2 : 3; }
 
+const char* const kMarcas[] = {"▷", "▶", "▶", "▶"};
+const char* const kCores[] = {"white", "cyan", "blue", "black"};
+
 } // namespace
 
 const char* meshingPropertyGroup(int row)
@@ -16,6 +19,13 @@ const char* meshingPropertyGroup(int row)
     static const char* kGrupos[] = {"Alto recobrimento de perfil", "Engrenamentos equilibrados",
                                     "Média capacidade de carga", "Alta capacidade de carga"};
     return kGrupos[grupo(row)];
+}
+
+QString meshingPropertyLegend(int row)
+{
+    const int g = grupo(row);
+    return QString("<span style=\"color: %1\">%2</span>&nbsp;&nbsp;%3")
+        .arg(kCores[g], QString::fromUtf8(kMarcas[g]), QString::fromUtf8(meshingPropertyGroup(row)));
 }
 
 void addPropertyRows(std::vector<ControlSpec>& specs, const char* frame, const char* numberLabel)
@@ -33,8 +43,6 @@ void addPropertyRows(std::vector<ControlSpec>& specs, const char* frame, const c
 
 void setUpPropertyRows(Window& w, const char* numberLabel, const std::function<void(int)>& choose)
 {
-    static const char* kMarcas[] = {"▷", "▶", "▶", "▶"};
-    static const char* kCores[] = {"white", "cyan", "blue", "black"};
     for (int i = 0; i < 11; ++i) {
         QPushButton* b = w.button("cmdDeslocPerf", i);
         b->setText(QString::fromUtf8(kMarcas[grupo(i)]));

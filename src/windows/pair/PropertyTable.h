@@ -15,6 +15,10 @@ namespace zarv::ui {
 // The property of row i (0..10): the tooltip of its button.
 const char* meshingPropertyGroup(int row);
 
+// The legend line of row i's property: its mark, in the colour of its
+// buttons, and its text.
+QString meshingPropertyLegend(int row);
+
 // The controls of the eleven rows inside the frame; numberLabel names the
 // array of the row numbers ("01" to "11").
 void addPropertyRows(std::vector<ControlSpec>& specs, const char* frame, const char* numberLabel);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "core/platform/FileFailures.h"
 #include "core/single/ModuleConfig.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -107,7 +108,7 @@ private:
         e.posicaoAa = std::clamp(list("lstAa")->currentRow(), 0, 3);
         e.tipo = option("optTipoTransm", 0)->isChecked() ? 0 : 1;
         if (!modules::sOkAFuncao(e))
-            platform::msgBox("Erro abrindo arquivo", "Zarvell4", platform::Icon::Critical);
+            platform::msgFalhaGravacao(modules::caminhoSetupA());
         WindowRegistry::instance().unload("frmAFuncao");
         links::callRouter("sNavegaA", 1);
     }

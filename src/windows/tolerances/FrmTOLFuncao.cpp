@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "core/platform/FileFailures.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -100,7 +101,7 @@ private:
     void ok()
     {
         if (!sGravaSetupTOL(selected("optgrf", 4, 0), selected("optgre", 3, 0), label("lblMaster")->text().toStdString()))
-            platform::msgBox("Erro abrindo arquivo", "Zarvell4", platform::Icon::Critical, platform::Buttons::Ok);
+            platform::msgFalhaGravacao(platform::joinPath(gPastas.gPastaSetup, "ArqSetupTOL.txt"));
         if (Window* box = WindowRegistry::instance().get("frmTOL"))
             applyOwnEdits(*box, fEdicoesCaixaTOL());
         WindowRegistry::instance().unload("frmTOLFuncao");

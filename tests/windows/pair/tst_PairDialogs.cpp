@@ -453,6 +453,16 @@ private slots:
         QVERIFY(!p->frame("fraLegendaPE")->isVisible());
         p->button("cmdPropriedadeLegenda")->click();
         QVERIFY(p->frame("fraLegendaPE")->isVisible());
+        QVERIFY(p->label("lblLegenda", 4)->isVisible());
+        // Each legend line carries the mark of its property in the colour of its buttons.
+        const struct { int linha, botao; } kLegendas[] = {{0, 0}, {1, 2}, {2, 5}, {3, 8}};
+        for (const auto& l : kLegendas) {
+            const QString texto = p->label("lblLegenda", l.linha)->text();
+            const QString cor = p->button("cmdDeslocPerf", l.botao)->styleSheet().section(':', 1).trimmed();
+            QVERIFY2(texto.contains("color: " + cor), qPrintable(texto));
+            QVERIFY(texto.contains(p->button("cmdDeslocPerf", l.botao)->toolTip()));
+        }
+        QCOMPARE(p->label("lblLegenda", 4)->text(), QString::fromUtf8("aV  Distância entre centros (mm)"));
         p->button("cmdPropriedadeLegenda")->click();
         QVERIFY(!p->frame("fraLegendaPE")->isVisible());
         p->okButton()->click();  // proposal 05 at once
