@@ -37,6 +37,9 @@ SEEDS = {
                           103: "30"}),
     "cgc-valid": ("cgc", {**PAIR, 95: "0", 339: "0", 103: "30", 230: "0", 231: "0", 232: "0", 233: "0",
                           234: "0", 235: "1", 236: "0"}),
+    "cgc-rack-valid": ("cgc", {**PAIR, 95: "0", 339: "1", 103: "30", 230: "0", 231: "0", 232: "0", 233: "0",
+                               234: "0", 235: "1", 236: "0", 132: "2000", 45: "6218.257", 271: "6218.257",
+                               54: "6218.257", 51: "6204.757"}),
     "agm-valid": ("agm", {**PAIR, 114: "1", 36: "68.5", 156: "52", 37: "134", 157: "118"}),
     "dec-valid": ("dec", {**PAIR, 95: "0", 39: "0.3", 40: "0.1"}),
     "des-valid": ("des", {131: "20", 118: "3", 17: angle(20), 12: "0", 169: "4.712", 44: "66", 53: "60",
@@ -69,14 +72,6 @@ SEEDS = {
 }
 
 
-# The restore target stops on any value left not finite by the restores of
-# these types; their opening checks do not yet refuse every file that leaves
-# one (a ".cgc" pair flagged as a rack with a wheel of 41 teeth leaves the
-# usable root diameter not finite), so their complete seeds serve the file
-# target only until those checks are completed.
-RESTORE_LATER = {"cgc", "prj", "des"}
-
-
 def record_lists():
     text = TYPES_CPP.read_text(encoding="utf-8")
     lists = {m.group(1): [int(x) for x in re.findall(r"-?\d+", m.group(2))]
@@ -100,8 +95,6 @@ def main():
     for name, (ext, slots) in SEEDS.items():
         seed = bytes([order.index(ext)]) + project_file(lists[ext], slots)
         for target in ("fuzz_project_file", "fuzz_module_restore"):
-            if target == "fuzz_module_restore" and ext in RESTORE_LATER:
-                continue
             (CORPUS / target / name).write_bytes(seed)
     setup = CORPUS / "fuzz_setup_files"
     defaults = ROOT / "data/defaults"

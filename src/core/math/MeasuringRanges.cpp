@@ -184,7 +184,7 @@ LimitesK sCalculaKDentes()
     const double alfaT = gGeo.gAnguloPressaoT;
 
     const double kr = math::spanTeethReal(x1, z1, alfaT, true);
-    gAux.gAuxInteiro[0] = static_cast<int16_t>(std::floor(kr + 0.5));  // halves up here
+    gAux.gAuxInteiro[0] = num::toInt16(std::floor(kr + 0.5));  // halves up here; none without teeth
 
     const auto w = math::measuringSpans(x1, gGeo.gDiamRef1, alfaT, gGeo.gAnguloHeliceBase);
     LimitesK lim;

@@ -188,8 +188,10 @@ bool fDadosParAceitos(const ProjectSlots& slots, bool roda2)
 
 bool fValoresCGCAceitos(const ProjectSlots& slots)
 {
+    // A rack is wheel 2 of 2000 teeth: its teeth step leaves that number,
+    // and its tip and root are diameters of that wheel.
     const bool rack = slots[339] == "1";
-    if (!fDadosParAceitos(slots, !rack) || !entre(slots, 145, 3, 12))
+    if (!fDadosParAceitos(slots, true) || (rack && valorSlot(slots, 132) != 2000) || !entre(slots, 145, 3, 12))
         return false;
     // The tip and root diameters of each wheel as their steps leave them (a
     // root below the tip, both above zero; the geometry starts from wheel 2's
@@ -198,7 +200,20 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
         const double da = valorSlot(slots, cabeca), df = valorSlot(slots, pe);
         return std::isfinite(da) && std::isfinite(df) && df > 0 && da > df && da < 1e6;
     };
-    if (!diametros(44, 50) || (!rack && (!diametros(45, 51) || !diametros(271, 51))))
+    if (!diametros(44, 50) || !diametros(45, 51) || !diametros(271, 51))
+        return false;
+    // The usable tip diameter of each wheel as its chamfer step leaves it:
+    // above the root and the base circle (the involute starts there), up to
+    // the tip (the texts keep three decimals).
+    const double beta = valorSlot(slots, 12);
+    const double alfaT = std::atan(std::tan(valorSlot(slots, 17)) / std::cos(beta));
+    auto utilCabeca = [&](int util, double da, int pe, int dentes) {
+        const double dNa = valorSlot(slots, util);
+        const double db = valorSlot(slots, dentes) * valorSlot(slots, 118) / std::cos(beta) * std::cos(alfaT);
+        return std::isfinite(dNa) && dNa > valorSlot(slots, pe) && dNa > db && dNa <= da + 0.001;
+    };
+    if (!utilCabeca(53, valorSlot(slots, 44), 50, 131)
+        || !utilCabeca(54, std::fmin(valorSlot(slots, 45), valorSlot(slots, 271)), 51, 132))
         return false;
     switch (static_cast<int>(valorSlot(slots, 95))) {
     case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);

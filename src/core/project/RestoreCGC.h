@@ -17,11 +17,12 @@ RestoreView sRestauraCGC();
 
 // Whether a ".cgc" file's values are ones the module's dialogs accept where a
 // value outside would make the geometry meaningless: numbers of teeth 3 to
-// 2000 (the second wheel unless it is a rack), a normal module above 0 up to
+// 2000 (a rack is a second wheel of 2000), a normal module above 0 up to
 // 70 mm, a pressure angle of 12 to 45 degrees, a helix angle of 0 to 45
 // degrees, the function of step 5 with its value (shifts -3 to 3, their sum
-// -3 to 6, a centre distance above 0, a meshing proposal 1 to 11) and a
-// quality grade 3 to 12.
+// -3 to 6, a centre distance above 0, a meshing proposal 1 to 11), a
+// quality grade 3 to 12, each wheel's root below its tip and its usable tip
+// above the root and the base circle, up to the tip.
 bool fValoresCGCAceitos(const ProjectSlots& slots);
 
 // The pair data every pair module's dialogs ask first: teeth (wheel 2 when

@@ -110,7 +110,7 @@ SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
     double k = 0;
     sDentesAbrangidos(g.gDesloc1, g.gNumDentes1, g.gAnguloPressaoT, k);
     const float sMin1 = g.gEspessura1 - t.gTolEspessura[0] / 1000.0f;
-    t.gDimWAjuste1 = f32(fDimW(sMin1, g.gNumDentes1, static_cast<int16_t>(k)));
+    t.gDimWAjuste1 = f32(fDimW(sMin1, g.gNumDentes1, num::toInt16(k)));
     t.gTolDimW1 = f32(num::roundDecimals(static_cast<double>(g.gDimWk1) - t.gDimWAjuste1, 3));
     double bola = g.gDiamEsferaCalc;
     sDiamEsfera(g.gDesloc1, g.gNumDentes1, bola, betaLinha(), an);
@@ -129,7 +129,7 @@ SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
     k = 0;
     sDentesAbrangidos(g.gDesloc2, g.gNumDentes2, g.gAnguloPressaoT, k);
     const float sMin2 = g.gEspessura2 - t.gTolEspessura[1] / 1000.0f;
-    t.gDimWAjuste2 = f32(fDimW(sMin2, g.gNumDentes2, static_cast<int16_t>(k)));
+    t.gDimWAjuste2 = f32(fDimW(sMin2, g.gNumDentes2, num::toInt16(k)));
     t.gTolDimW2 = f32(num::roundDecimals(static_cast<double>(g.gDimWk2) - t.gDimWAjuste2, 3));
     bola = g.gDiamEsferaCalc;
     sDiamEsfera(g.gDesloc2, g.gNumDentes2, bola, betaLinha(), an);

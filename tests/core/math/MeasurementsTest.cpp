@@ -247,3 +247,14 @@ TEST_F(MeasuredGear, RangeOfTheBallDiameters)
     EXPECT_LE(dmin, openMin);
     EXPECT_LE(dmax, openMax);
 }
+
+// The k dialog opened before the gear was given (no teeth): the proposal
+// takes no whole value from a span that is not a number (run under the
+// sanitizers) and the limits show no "nan".
+TEST_F(MeasuredGear, SpanTeethDialogWithoutTeeth)
+{
+    gGeo.gNumDentes1 = 0;
+    const auto lim = sCalculaKDentes();
+    EXPECT_EQ(lim.textoInferior.find("nan"), std::string::npos) << lim.textoInferior;
+    EXPECT_EQ(lim.textoSuperior.find("nan"), std::string::npos) << lim.textoSuperior;
+}

@@ -53,6 +53,8 @@ protected:
         for (const Slots* s : {&base, &mudancas})
             for (const auto& [slot, texto] : *s)
                 gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+        if (std::string(modulo) == "cgc")  // saving copies the rack line of the setup into slot 339
+            gPastas.gSetupCGC[7] = gDadosProjeto[339];
         const std::string path = (std::filesystem::path(env.root) / nome).string();
         EXPECT_EQ(saveProjectFile(path, modulo).status, SaveStatus::Ok);
         return path;
@@ -100,6 +102,18 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
         {"a complete pair", "p.cgc", "cgc", &kParCompleto, {}, OpenStatus::Ok},
         {"a pair without wheel 2's tip", "p.cgc", "cgc", &kParCompleto, {{271, ""}}, OpenStatus::ValuesRefused},
         {"a pair whose root is above the tip", "p.cgc", "cgc", &kParCompleto, {{50, "70"}},
+         OpenStatus::ValuesRefused},
+        {"a usable tip inside the base circle", "p.cgc", "cgc", &kParCompleto, {{53, ".69917"}},
+         OpenStatus::ValuesRefused},
+        {"no usable tip of wheel 2", "p.cgc", "cgc", &kParCompleto, {{54, ""}}, OpenStatus::ValuesRefused},
+        {"a usable tip above the tip", "p.cgc", "cgc", &kParCompleto, {{53, "70"}}, OpenStatus::ValuesRefused},
+        // A rack is wheel 2 of 2000 teeth, its tip and root diameters of that wheel.
+        {"a pinion and rack", "p.cgc", "cgc", &kParCompleto,
+         {{339, "1"}, {132, "2000"}, {45, "6218.257"}, {271, "6218.257"}, {54, "6218.257"}, {51, "6204.757"}},
+         OpenStatus::Ok},
+        {"a rack of 41 teeth", "p.cgc", "cgc", &kParCompleto, {{339, "1"}}, OpenStatus::ValuesRefused},
+        {"a rack without its root", "p.cgc", "cgc", &kParCompleto,
+         {{339, "1"}, {132, "2000"}, {45, "6218.257"}, {271, "6218.257"}, {54, "6218.257"}, {51, ""}},
          OpenStatus::ValuesRefused},
         {"involutometry", "w.inv", "Inv", &kInvolutometria, {}, OpenStatus::Ok},
         {"a hob tooth of 1E+30", "w.inv", "Inv", &kInvolutometria, {{310, "1E+30"}}, OpenStatus::ValuesRefused},

@@ -127,4 +127,15 @@ TEST_F(Dimensoes, RackRowsByModule)
     EXPECT_TRUE(fLayoutResultTol().ocultaAaEJogo);
 }
 
+// The fit window closed without OK computes the results again from what it
+// put back, also before any pair was given (no teeth: the span count is not
+// a number and takes no whole value; run under the sanitizers).
+TEST_F(Dimensoes, NoPairYetComputesWithoutAFault)
+{
+    gModulo = "cgc";
+    gDadosTol.gQualidade = 8;
+    sCalculaResultTol(-1, -1);
+    EXPECT_EQ(gGeo.gNumDentes1, 0);
+}
+
 } // namespace
