@@ -121,14 +121,7 @@ void comandoNovo()
         return;
     }
     gModuloAnterior = gModulo;
-    if (!fConfirmaNovoCalculo()) {
-        sMarcaBotaoModulo();
-        return;
-    }
-    // The question and the save concern the module in hand, before anything of it changes.
-    int16_t resultado = 0;
-    sPerguntaSalvar(resultado);
-    if (resultado == 1)
+    if (!fDeixaCalculoAberto())
         return;
     deixaModulo();
     gModulo = "Novo";
@@ -239,6 +232,19 @@ bool fConfirmaNovoCalculo()
 {
     return platform::msgBox("Deseja realmente iniciar um novo cálculo?", "Zarvell", Icon::Question,
                             Buttons::YesNo) == Answer::Yes;
+}
+
+bool fDeixaCalculoAberto()
+{
+    if (!fConfirmaNovoCalculo()) {
+        sMarcaBotaoModulo();
+        return false;
+    }
+    // The question and the save concern the module in hand (its type, its
+    // name, its slots): a cancel or a save that did not happen keeps it.
+    int16_t resultado = 0;
+    sPerguntaSalvar(resultado);
+    return resultado != 1;
 }
 
 bool fNomeProvisorio(const std::string& nome)

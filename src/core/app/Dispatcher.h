@@ -57,6 +57,12 @@ void sGuardaEntradas();
 // switch): true for Yes.
 bool fConfirmaNovoCalculo();
 
+// Leaving an open calculation ("Novo" and the module switch): the question
+// above, then the save question about the module in hand, before anything of
+// it changes. False when the user keeps it (the module's button is marked
+// again on a "Não" to the first question).
+bool fDeixaCalculoAberto();
+
 // The placeholder test: at least 12 characters and the last 12 without the
 // final 4 are "sem_nome".
 bool fNomeProvisorio(const std::string& nome);

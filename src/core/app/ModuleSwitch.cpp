@@ -62,19 +62,8 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
     const std::string alvo = m.modulo;
     gModuloAnterior = gModulo;
     const bool aberto = gEstado.gCalculoAberto == -1;
-    if (aberto) {
-        if (!fConfirmaNovoCalculo()) {
-            sMarcaBotaoModulo();
-            return;
-        }
-        // The question and the save concern the module left (its type, its
-        // name, its slots), before anything of the switch changes it: a
-        // cancel or a save that did not happen keeps it as it was.
-        int16_t resultado = 0;
-        sPerguntaSalvar(resultado);
-        if (resultado == 1)
-            return;
-    }
+    if (aberto && !fDeixaCalculoAberto())
+        return;
     // Leaving the geometric analysis: its helix angle becomes the pair's.
     if (alvo != "agm" && alvo != "jdr" && gModulo == "agm") {
         gDadosProjeto[12] = gDadosProjeto[324];
