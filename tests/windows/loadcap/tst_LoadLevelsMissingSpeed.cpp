@@ -1,4 +1,4 @@
-// The load-spectrum grid as a user meets it when a power is typed before its
+// The load-levels grid as a user meets it when a power is typed before its
 // row's speed: no limits "0.010 <= N <= 0" are shown, leaving the power says
 // which row's speed is missing and keeps what was typed, and the way back to
 // that speed stays open.
@@ -28,7 +28,7 @@ namespace {
 QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
 } // namespace
 
-class SpectrumMissingSpeedTest : public QObject {
+class LoadLevelsMissingSpeedTest : public QObject {
     Q_OBJECT
     std::unique_ptr<test::RealWindows> amb_;
 
@@ -70,6 +70,6 @@ private slots:
     }
 };
 
-ZARV_WINDOW_TEST(SpectrumMissingSpeed, SpectrumMissingSpeedTest);
+ZARV_WINDOW_TEST(LoadLevelsMissingSpeed, LoadLevelsMissingSpeedTest);
 
-#include "tst_SpectrumMissingSpeed.moc"
+#include "tst_LoadLevelsMissingSpeed.moc"
