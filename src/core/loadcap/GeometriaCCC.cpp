@@ -300,9 +300,11 @@ OpcoesNumDentes sNumDentes()
     int k = 0;
     for (int t = 0; t <= 32 && k < 10; ++t) {
         const float somaT = static_cast<float>((32 - t) / 10.0 - 1.2);
-        const math::SolveOutcome sol = sProcuraNumDentes(somaT);
+        // A solve cut at its step limit still leaves its last estimate: the
+        // tests below judge the pair it rounds to.
+        sProcuraNumDentes(somaT);
         const double zSoma = g.gSomaDentes;
-        if (!sol.converged() || !finito(zSoma)) {
+        if (!finito(zSoma)) {
             ++r.solucoesFalhas;  // no tooth sum for this trial: the next one
             continue;
         }

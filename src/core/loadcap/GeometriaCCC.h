@@ -117,7 +117,7 @@ struct OpcoesNumDentes {
     std::vector<OpcaoNumDentes> opcoes;  // 0 to 10
     int padrao = 0;                      // the default option, 1..10; 0 when there is none
     std::array<float, 33> candidatosZ1{}, candidatosZ2{};
-    int solucoesFalhas = 0;              // trials whose tooth-sum solve failed (skipped)
+    int solucoesFalhas = 0;              // trials left without a finite tooth sum (skipped)
 };
 // The options for gDistCentros; the program-wide values stay as they were.
 OpcoesNumDentes sNumDentes();

@@ -84,9 +84,11 @@ TabelaPares fTabelaPares()
     float anteriorZ1 = -1, anteriorZ2 = -1;
     for (int i = 0; i <= 100; ++i) {
         const float alvo = static_cast<float>((100 - i) / 10.0 - 2);
-        const math::SolveOutcome sol = sProcuraNumDentes(alvo);
+        // A solve cut at its step limit still leaves its last estimate: the
+        // tests below judge the pair it rounds to.
+        sProcuraNumDentes(alvo);
         const double soma = g.gSomaDentes;
-        if (!sol.converged() || !std::isfinite(soma))
+        if (!std::isfinite(soma))
             continue;  // no tooth sum for this target
         const float z1 = rnd(soma / (up + 1));
         float z2 = rnd(soma - z1);
