@@ -4,6 +4,7 @@
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
+#include "core/single/AngleMenu.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
@@ -389,6 +390,27 @@ void sOkMFuncao(int opcao, bool externo)
     gDadosProjeto[122] = texto(opcao);
     gDadosProjeto[123] = gOpcoes.gExt;
     workflow::sPreencheStatusDimM();
+}
+
+// ---- angles ---------------------------------------------------------------
+
+int sOkAngFuncao(int opcao)
+{
+    const dialogs::AngleMenuOption* o = dialogs::angleMenuOption(opcao);
+    if (!o)
+        return 0;
+    gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(opcao);
+    workflow::sPreencheStatusAngulos();
+    workflow::UiEdits e;
+    for (int b = 0; b <= 6; ++b)
+        e.enabled("frmAng", "cmdAngAltera", b, false);
+    for (int l = 0; l <= 8; ++l)
+        e.caption("frmAng", "lblCxDados", l, "");
+    e.caption("frmAng", "lblCxDados", 0, "Barra de Status");
+    e.enabled("frmAng", "cmdAngAltera", 0, true);
+    workflow::applyEdits(e);
+    gDadosProjeto[16] = std::to_string(opcao);
+    return o->nextStep;
 }
 
 } // namespace zarv::modules

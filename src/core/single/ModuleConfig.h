@@ -176,4 +176,9 @@ void sTipoDimM(int opcao, bool externo);
 // gExt, label 0 and button 0, slots 122 and 123, the status bar; then sNavegaM(1).
 void sOkMFuncao(int opcao, bool externo);
 
+// ---- angles: frmAngFuncao -------------------------------------------------
+// OK: gOpcaoAngulos, the status bar, the data box frmAng emptied to label 0
+// and button 0, slot 16; returns the sNavegaAng step the option opens next.
+int sOkAngFuncao(int opcao);
+
 } // namespace zarv::modules
