@@ -303,11 +303,14 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
     g.gTextoAnguloAGM = linha.celulas[1];
     gEstado.gErroGeometria = 0;
     const ResultadoGeometria r = sCalculaGeometria(g.gAnguloHeliceAGM, g.gValorOpcaoAGM);
-    if (r.saida != SaidaGeometria::Completa || gEstado.gErroGeometria != 0) {
-        workflow::sDesabilitaSalvar();
-        trataSaida(r.saida);
+    if (!sFimGeometriaAGM(r))
         return false;
-    }
+    workflow::showGeometryTabOrDisable(true);
+    return true;
+}
+
+bool sFimGeometriaAGM(const ResultadoGeometria& r)
+{
     if (r.opcaoAGM) {
         workflow::UiEdits e;
         e.caption("frmAGM", "lblOpSelec", 0, r.opcaoAGM->legendaModulo);
@@ -316,8 +319,11 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
         e.visible("frmAGM", "fraComplemento", -1, true);
         workflow::applyEdits(e);
     }
-    workflow::showGeometryTabOrDisable(true);
-    return true;
+    if (r.saida == SaidaGeometria::Completa && gEstado.gErroGeometria == 0)
+        return true;
+    workflow::sDesabilitaSalvar();
+    trataSaida(r.saida);
+    return false;
 }
 
 void sResultadoMostradoAGM()

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/math/PairGeometry.h"
+
 namespace zarv::analysis {
 
 inline constexpr const char* kIconeOk = "\\Ok.bmp";
@@ -69,6 +71,13 @@ std::string fAnguloAjusteAGM(const AjusteHeliceAGM& a, int p);
 // and shows the geometry sheet; a geometry that fails takes the analysis back
 // to the step its exit names. True when the sheet is shown.
 bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::string>& heliceAjustada);
+
+// The end of a run of the pair geometry in the analysis (the table's OK, the
+// adjustment's OK, an opened file): the option it shows in the data box
+// (frame "Opção selecionada", filled before the run can end) and, on a failed
+// exit, Save disabled and the step the exit names asked again. True when the
+// run was complete.
+bool sFimGeometriaAGM(const ResultadoGeometria& r);
 
 // The geometry sheet was shown: Save and Print enabled; the pressure angle
 // shown in degrees-minutes-seconds.

@@ -73,7 +73,14 @@ void depoisCremalheira()
     workflow::sPreencheCaixaJDR6();
     gDadosJogo.gParVariador = 1;
     const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
-    workflow::showGeometryTabOrDisable(r.saida == SaidaGeometria::Completa);
+    if (r.saida != SaidaGeometria::Completa) {
+        // The geometry showed its message: the pair is taken back to its
+        // tooth-height step, the rows from there on emptied, as a reopened file does.
+        gEstado.gJanelaResultado.assign(1, '4');
+        workflow::sFalhaGeometriaCremalheira();
+        return;
+    }
+    workflow::showGeometryTabOrDisable(true);
 }
 
 bool finito(double v) { return std::isfinite(v); }

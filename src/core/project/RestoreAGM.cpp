@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/analysis/AnalysisSetup.h"
+#include "core/analysis/AnalysisTable.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
 #include "core/math/Solvers.h"
@@ -115,15 +116,8 @@ project::RestoreView sRestauraAGM()
     }
     gEstado.gErroGeometria = 0;
     const ResultadoGeometria r = sCalculaGeometria(g.gAnguloHeliceAGM, g.gAnguloPressao);
-    const bool ok = r.saida == SaidaGeometria::Completa && gEstado.gErroGeometria == 0;
-    if (ok && r.opcaoAGM) {
-        workflow::UiEdits e;
-        e.caption("frmAGM", "lblOpSelec", 0, r.opcaoAGM->legendaModulo);
-        for (int i = 0; i < 7; ++i)
-            e.caption("frmAGM", "lblOpcSelecionada", i, r.opcaoAGM->valores[static_cast<std::size_t>(i)]);
-        e.visible("frmAGM", "fraComplemento", -1, true);
-        workflow::applyEdits(e);
-    }
+    // A failed run takes the analysis back to the step of the measurement it names.
+    const bool ok = sFimGeometriaAGM(r);
     project::showGeometryTabOrDisable(ok);
     return v;
 }
