@@ -753,6 +753,63 @@ def def_hob_flank_angle(w, h):
     return p.finish()
 
 
+def def_protuberance_angle(w, h):
+    """Tooth of the hob (rack profile, tip down) with a protuberance: near the
+    tip its flank stands out of the main flank (grey, continued to the tip
+    line) and makes the smaller angle alpha-rho with the tooth axis."""
+    p = Picture(w, h)
+    cx, tip, root = 40, h - 5, 5
+    t0, tp = math.tan(math.radians(24)), math.tan(math.radians(12))
+    half = 8
+    hp_y = tip - (tip - root) * 0.55
+    xm = lambda y: cx + half + (tip - y) * t0      # main flank
+    xp_tip = xm(hp_y) - (tip - hp_y) * tp          # protuberance flank at the tip line
+    right = [(xp_tip, tip), (xm(hp_y), hp_y), (xm(root), root)]
+    left = [(2 * cx - x, y) for x, y in right]
+    p.line([(2 * cx - xm(root) - 10, root)] + left[::-1] + right + [(min(w - 2, xm(root) + 10), root)],
+           BLACK, 1.2)
+    p.line([(xm(hp_y), hp_y), (xm(tip), tip)], GREY, 0.7)
+    p.dashed((cx, tip + 3), (cx, root - 2), GREY, 0.8, (5, 2, 1, 2))
+    # The protuberance flank against a parallel of the axis through its tip corner.
+    p.line([(xp_tip, tip), (xp_tip, root + 2)], ACCENT, 0.9)
+    p.line([(xp_tip, tip), (xm(hp_y), hp_y)], ACCENT, 1.2)
+    p.arc(xp_tip, tip, 26, 90 - 12, 90, ACCENT, 1.0)
+    p.symbol(xp_tip + 22, tip - 28, "\u03b1\u03c1", "", 13)
+    return p.finish()
+
+
+def def_tool_tip_radius(w, h):
+    """Tooth of the generating rack, tip down: the corners of its tip are
+    rounded with the tip radius rk, drawn from the centre of the rounding."""
+    p = Picture(w, h)
+    t0 = math.tan(math.radians(20))
+    cx, tip, root = w * 0.5, h - 20, 14
+    ref = root + (tip - root) * 0.45
+    half = 16.0
+    rk = 11.0
+    x_at = lambda y: half + (tip - y) * t0          # half width of the sharp tooth
+    # The rounding touches the tip line and the flank; its centre lies rk
+    # above the tip line and rk inside the flank.
+    a0 = math.radians(20)
+    yc = tip - rk
+    xc = x_at(yc) - rk / math.cos(a0)
+    arc = [(xc + rk * math.cos(math.radians(a)), yc + rk * math.sin(math.radians(a))) for a in range(90, 19, -5)]
+    right = [(cx, tip)] + [(cx + x, y) for x, y in arc] + [(cx + x_at(root), root)]
+    left = [(2 * cx - x, y) for x, y in reversed(right)]
+    p.line([(2 * cx - (cx + x_at(root)) - 12, root)] + left + right[1:] + [(min(w - 2, cx + x_at(root) + 12), root)],
+           BLACK, 1.2)
+    # The sharp corner the rounding takes off.
+    p.line([(cx + x_at(tip - 14), tip - 14), (cx + x_at(tip), tip), (cx + xc, tip)], GREY, 0.7)
+    p.dashed((4, ref), (w - 4, ref), GREY, 0.8, (5, 2, 1, 2))
+    p.dashed((cx, tip + 4), (cx, root - 2), GREY, 0.8, (5, 2, 1, 2))
+    c = (cx + xc, yc)
+    e = (c[0] + rk * math.cos(math.radians(-35)), c[1] - rk * math.sin(math.radians(-35)))
+    p.circle(c[0], c[1], 1.3, fill=ACCENT, outline=None)
+    p.arrow(c, e, ACCENT, 0.9, 3.5)
+    p.symbol(c[0] - 14, c[1] + 2, "r", "k", 13)
+    return p.finish()
+
+
 def def_chamfer_start_diameter(w, h, margin=30, fill=0.62):
     """Tooth of a gear with its tip chamfer; the circle through the start of
     the chamfer, dNk, in the accent colour, about the gear's centre below.
@@ -1468,6 +1525,8 @@ def main():
     save(def_hob_chamfer_angle(113, 53), os.path.join(out, "CaracolAngChanfro.bmp"))
     save(def_axis_angle(113, 53), os.path.join(out, "AngInterseccao.bmp"))
     save(def_hob_flank_angle(113, 53), os.path.join(out, "CaracolAngFlanco.bmp"))
+    save(def_protuberance_angle(113, 53), os.path.join(out, "CaracolAngProtub.bmp"))
+    save(def_tool_tip_radius(120, 126), os.path.join(out, "RaioCrista.bmp"))
     save(def_chamfer_start_diameter(117, 124), os.path.join(out, "DiamInicioChanfro.bmp"))
     save(def_chamfer_start_diameter(117, 63, margin=20, fill=0.9), os.path.join(out, "DiamInicioChanfroPar.bmp"))
     save(def_chamfer_length(100, 100), os.path.join(out, "CompChanfro.bmp"))

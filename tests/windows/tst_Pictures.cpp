@@ -52,6 +52,7 @@ QStringList picturesRead()
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
         "DiamInicioChanfroPar.bmp", "CompChanfro.bmp", "DiamAro.bmp", "DimCristas.bmp", "DimRaizes.bmp",
+        "CaracolAngProtub.bmp", "RaioCrista.bmp",
         // the shock classes of the application factor, the options of the analysis configuration
         "Choque1.bmp", "Choque2.bmp", "Choque3.bmp", "Choque4.bmp", "AGMUmaRoda.bmp", "AGMAmbasRodas.bmp",
         "AGMModulo.bmp", "AGMDiametralPitch.bmp",
@@ -151,7 +152,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 186);
+        QCOMPARE(names.size(), 188);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
@@ -198,6 +199,8 @@ private slots:
         QTest::newRow("chamfer length") << "frmCompChanf" << "Diametros" << "CompChanfro.bmp";
         QTest::newRow("chamfer start, both wheels") << "frmDiamUtilCab" << "cgc" << "DiamInicioChanfroPar.bmp";
         QTest::newRow("rim and web") << "frmDiamAro" << "ccc" << "DiamAro.bmp";
+        QTest::newRow("protuberance angle of the hob") << "frmAngProtub" << "Inv" << "CaracolAngProtub.bmp";
+        QTest::newRow("tool tip radii") << "frmRaiosCristas" << "cgc" << "RaioCrista.bmp";
         // The dimensions over tips and over roots, of the pair's analysis and of the diameters module.
         QTest::newRow("over tips, analysis") << "frmDimCristas" << "agm" << "DimCristas.bmp";
         QTest::newRow("over tips, diameters") << "frmDimCristas" << "Diametros" << "DimCristas.bmp";
