@@ -53,6 +53,10 @@ QStringList picturesRead()
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
         "DiamInicioChanfroPar.bmp", "CompChanfro.bmp", "DiamAro.bmp", "DimCristas.bmp", "DimRaizes.bmp",
         "CaracolAngProtub.bmp", "RaioCrista.bmp",
+        // the options of the complete geometry's configuration and the rows of the angle menu
+        "CGCFuncao0.bmp", "CGCFuncao1.bmp", "CGCFuncao2.bmp", "CGCFuncao3.bmp", "CGCTipo0.bmp", "CGCTipo1.bmp",
+        "CGCTipo2.bmp", "CGCPar.bmp", "CGCCremalheira.bmp", "AngOpcao0.bmp", "AngOpcao1.bmp", "AngOpcao2.bmp",
+        "AngOpcao3.bmp", "AngOpcao4.bmp", "AngOpcao5.bmp", "AngOpcao6.bmp", "AngOpcao7.bmp", "AngOpcao8.bmp",
         // the shock classes of the application factor, the options of the analysis configuration
         "Choque1.bmp", "Choque2.bmp", "Choque3.bmp", "Choque4.bmp", "AGMUmaRoda.bmp", "AGMAmbasRodas.bmp",
         "AGMModulo.bmp", "AGMDiametralPitch.bmp",
@@ -152,7 +156,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 188);
+        QCOMPARE(names.size(), 206);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
@@ -299,6 +303,50 @@ private slots:
         QVERIFY(w->option("optAGMFuncao", 0)->isChecked());
         QTest::mouseClick(w->label("imgAGMSistema", 1), Qt::LeftButton);
         QVERIFY(w->option("optSistema", 1)->isChecked());
+    }
+
+    // The complete geometry's configuration: a picture beside each function
+    // and each transmission type, and the two systems shown by their pictures
+    // alone; a click on a picture selects its option.
+    void optionsOfTheCompleteGeometryConfiguration()
+    {
+        gModulo = "cgc";
+        gPastas.gSetupCGC = {"2", "0", "0", "2", "1", "0", "4", "0"};
+        Window* w = test::showActive("frmCGCFuncao");
+        QVERIFY(w);
+        foto(w, "frmCGCFuncao");
+        for (int i = 0; i < 4; ++i)
+            mostraInteira(w->label("imgCGCFuncao", i), QString("CGCFuncao%1.bmp").arg(i));
+        for (int i = 0; i < 3; ++i)
+            mostraInteira(w->label("Image1", i), QString("CGCTipo%1.bmp").arg(i));
+        const char* const sistemas[] = {"CGCPar.bmp", "CGCCremalheira.bmp"};
+        for (int i = 0; i < 2; ++i) {
+            const QImage file(QString::fromStdString(gPastas.gPastaImagens) + "/" + sistemas[i]);
+            QVERIFY2(!file.isNull(), sistemas[i]);
+            const QRadioButton* o = w->option("optCrema", i);
+            QCOMPARE(o->text(), QString());
+            QCOMPARE(o->iconSize(), file.size());
+            QCOMPARE(o->icon().pixmap(file.size()).toImage().convertToFormat(QImage::Format_RGB32),
+                     file.convertToFormat(QImage::Format_RGB32));
+            QVERIFY(!o->toolTip().isEmpty());
+        }
+        QTest::mouseClick(w->label("imgCGCFuncao", 3), Qt::LeftButton);
+        QVERIFY(w->option("optCGCFuncao", 3)->isChecked());
+        QTest::mouseClick(w->label("Image1", 2), Qt::LeftButton);
+        QVERIFY(w->option("optTipo", 2)->isChecked());
+    }
+
+    // The angle menu: the picture of each row's angle; a click on it selects the row.
+    void rowsOfTheAngleMenu()
+    {
+        gModulo = "Angulos";
+        Window* w = test::showActive("frmAngFuncao");
+        QVERIFY(w);
+        foto(w, "frmAngFuncao");
+        for (int i = 0; i < 9; ++i)
+            mostraInteira(w->label("Image1", i), QString("AngOpcao%1.bmp").arg(i));
+        QTest::mouseClick(w->label("Image1", 5), Qt::LeftButton);
+        QVERIFY(w->option("optAngOpcoes", 5)->isChecked());
     }
 };
 
