@@ -810,7 +810,7 @@ def def_tool_tip_radius(w, h):
     return p.finish()
 
 
-def def_chamfer_start_diameter(w, h, margin=30, fill=0.62):
+def def_chamfer_start_diameter(w, h, margin=30, fill=0.62, sub="Nk"):
     """Tooth of a gear with its tip chamfer; the circle through the start of
     the chamfer, dNk, in the accent colour, about the gear's centre below.
     The tooth takes the share fill of the height less the margin."""
@@ -838,7 +838,7 @@ def def_chamfer_start_diameter(w, h, margin=30, fill=0.62):
     # The circle of the chamfer start, an arc across the tooth.
     arc = [tr(r0, t) for t in [(-0.16 + 0.32 * i / 30) for i in range(31)]]
     p.line(arc, ACCENT, 1.2)
-    p.symbol(cx + 30, arc[-1][1] - 12, "d", "Nk", 13)
+    p.symbol(cx + 30, arc[-1][1] - 12, "d", sub, 13)
     return p.finish()
 
 
@@ -1652,6 +1652,7 @@ def main():
     save(def_protuberance_angle(113, 53), os.path.join(out, "CaracolAngProtub.bmp"))
     save(def_tool_tip_radius(120, 126), os.path.join(out, "RaioCrista.bmp"))
     save(def_chamfer_start_diameter(117, 124), os.path.join(out, "DiamInicioChanfro.bmp"))
+    save(def_chamfer_start_diameter(117, 124, sub="Na2"), os.path.join(out, "DiamInicioChanfroConj.bmp"))
     save(def_chamfer_start_diameter(117, 63, margin=20, fill=0.9), os.path.join(out, "DiamInicioChanfroPar.bmp"))
     save(def_chamfer_length(100, 100), os.path.join(out, "CompChanfro.bmp"))
     save(def_rim_section(126, 136), os.path.join(out, "DiamAro.bmp"))

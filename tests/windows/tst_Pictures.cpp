@@ -52,7 +52,7 @@ QStringList picturesRead()
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
         "DiamInicioChanfroPar.bmp", "CompChanfro.bmp", "DiamAro.bmp", "DimCristas.bmp", "DimRaizes.bmp",
-        "CaracolAngProtub.bmp", "RaioCrista.bmp",
+        "CaracolAngProtub.bmp", "RaioCrista.bmp", "DiamInicioChanfroConj.bmp",
         // the options of the complete geometry's configuration and the rows of the angle menu
         "CGCFuncao0.bmp", "CGCFuncao1.bmp", "CGCFuncao2.bmp", "CGCFuncao3.bmp", "CGCTipo0.bmp", "CGCTipo1.bmp",
         "CGCTipo2.bmp", "CGCPar.bmp", "CGCCremalheira.bmp", "AngOpcao0.bmp", "AngOpcao1.bmp", "AngOpcao2.bmp",
@@ -156,7 +156,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 206);
+        QCOMPARE(names.size(), 207);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
@@ -200,6 +200,7 @@ private slots:
         QTest::newRow("workpiece width") << "frmLargCont" << "Tempo" << "Largura.jpg";
         QTest::newRow("flank angle of the hob") << "frmAngFlancoCar" << "Des" << "CaracolAngFlanco.bmp";
         QTest::newRow("chamfer start diameter") << "frmDiamCab" << "Des" << "DiamInicioChanfro.bmp";
+        QTest::newRow("chamfer start of the mating wheel") << "frmDiamCab" << "Diametros" << "DiamInicioChanfroConj.bmp";
         QTest::newRow("chamfer length") << "frmCompChanf" << "Diametros" << "CompChanfro.bmp";
         QTest::newRow("chamfer start, both wheels") << "frmDiamUtilCab" << "cgc" << "DiamInicioChanfroPar.bmp";
         QTest::newRow("rim and web") << "frmDiamAro" << "ccc" << "DiamAro.bmp";
@@ -223,6 +224,7 @@ private slots:
         gDadosDes.gDiamCabDesenho = gGeo.gDiamCabeca1;
         gDadosInv.gTipoPerfilFerr = 9;
         gEstado.gModoDiamCab = 1;  // the chamfer start of "Des"
+        gOpcoes.gOpcaoDiametros = 9;  // the tip diameter box: the chamfer start of the mating wheel
         gPerfilRef.gAngChanfro = static_cast<float>(3.141592654 / 4);  // the chamfer angle of the chamfer length
         if (modulo == "agm") {  // the measurements of the pair's analysis up to the tip thickness
             gOpcoes.gOpcaoAGM = 1;
