@@ -753,7 +753,64 @@ def def_hob_flank_angle(w, h):
     return p.finish()
 
 
-def def_chamfer_start_diameter(w, h, margin=30, fill=0.62):
+def def_protuberance_angle(w, h):
+    """Tooth of the hob (rack profile, tip down) with a protuberance: near the
+    tip its flank stands out of the main flank (grey, continued to the tip
+    line) and makes the smaller angle alpha-rho with the tooth axis."""
+    p = Picture(w, h)
+    cx, tip, root = 40, h - 5, 5
+    t0, tp = math.tan(math.radians(24)), math.tan(math.radians(12))
+    half = 8
+    hp_y = tip - (tip - root) * 0.55
+    xm = lambda y: cx + half + (tip - y) * t0      # main flank
+    xp_tip = xm(hp_y) - (tip - hp_y) * tp          # protuberance flank at the tip line
+    right = [(xp_tip, tip), (xm(hp_y), hp_y), (xm(root), root)]
+    left = [(2 * cx - x, y) for x, y in right]
+    p.line([(2 * cx - xm(root) - 10, root)] + left[::-1] + right + [(min(w - 2, xm(root) + 10), root)],
+           BLACK, 1.2)
+    p.line([(xm(hp_y), hp_y), (xm(tip), tip)], GREY, 0.7)
+    p.dashed((cx, tip + 3), (cx, root - 2), GREY, 0.8, (5, 2, 1, 2))
+    # The protuberance flank against a parallel of the axis through its tip corner.
+    p.line([(xp_tip, tip), (xp_tip, root + 2)], ACCENT, 0.9)
+    p.line([(xp_tip, tip), (xm(hp_y), hp_y)], ACCENT, 1.2)
+    p.arc(xp_tip, tip, 26, 90 - 12, 90, ACCENT, 1.0)
+    p.symbol(xp_tip + 22, tip - 28, "\u03b1\u03c1", "", 13)
+    return p.finish()
+
+
+def def_tool_tip_radius(w, h):
+    """Tooth of the generating rack, tip down: the corners of its tip are
+    rounded with the tip radius rk, drawn from the centre of the rounding."""
+    p = Picture(w, h)
+    t0 = math.tan(math.radians(20))
+    cx, tip, root = w * 0.5, h - 20, 14
+    ref = root + (tip - root) * 0.45
+    half = 16.0
+    rk = 11.0
+    x_at = lambda y: half + (tip - y) * t0          # half width of the sharp tooth
+    # The rounding touches the tip line and the flank; its centre lies rk
+    # above the tip line and rk inside the flank.
+    a0 = math.radians(20)
+    yc = tip - rk
+    xc = x_at(yc) - rk / math.cos(a0)
+    arc = [(xc + rk * math.cos(math.radians(a)), yc + rk * math.sin(math.radians(a))) for a in range(90, 19, -5)]
+    right = [(cx, tip)] + [(cx + x, y) for x, y in arc] + [(cx + x_at(root), root)]
+    left = [(2 * cx - x, y) for x, y in reversed(right)]
+    p.line([(2 * cx - (cx + x_at(root)) - 12, root)] + left + right[1:] + [(min(w - 2, cx + x_at(root) + 12), root)],
+           BLACK, 1.2)
+    # The sharp corner the rounding takes off.
+    p.line([(cx + x_at(tip - 14), tip - 14), (cx + x_at(tip), tip), (cx + xc, tip)], GREY, 0.7)
+    p.dashed((4, ref), (w - 4, ref), GREY, 0.8, (5, 2, 1, 2))
+    p.dashed((cx, tip + 4), (cx, root - 2), GREY, 0.8, (5, 2, 1, 2))
+    c = (cx + xc, yc)
+    e = (c[0] + rk * math.cos(math.radians(-35)), c[1] - rk * math.sin(math.radians(-35)))
+    p.circle(c[0], c[1], 1.3, fill=ACCENT, outline=None)
+    p.arrow(c, e, ACCENT, 0.9, 3.5)
+    p.symbol(c[0] - 14, c[1] + 2, "r", "k", 13)
+    return p.finish()
+
+
+def def_chamfer_start_diameter(w, h, margin=30, fill=0.62, sub="Nk"):
     """Tooth of a gear with its tip chamfer; the circle through the start of
     the chamfer, dNk, in the accent colour, about the gear's centre below.
     The tooth takes the share fill of the height less the margin."""
@@ -781,7 +838,7 @@ def def_chamfer_start_diameter(w, h, margin=30, fill=0.62):
     # The circle of the chamfer start, an arc across the tooth.
     arc = [tr(r0, t) for t in [(-0.16 + 0.32 * i / 30) for i in range(31)]]
     p.line(arc, ACCENT, 1.2)
-    p.symbol(cx + 30, arc[-1][1] - 12, "d", "Nk", 13)
+    p.symbol(cx + 30, arc[-1][1] - 12, "d", sub, 13)
     return p.finish()
 
 
@@ -929,6 +986,130 @@ def analysis_option(kind, w=20, h=18):
     pts += [(w - 0.5, bot)]
     p.line(pts, BLACK, 0.8)
     p.text(w / 2, 13.2, "mm" if kind == "modulo" else "in", 8, ACCENT, "condbold")
+    return p.finish()
+
+
+def small_gear(p, cx, cy, z, m, fill=LIGHT, rot=None, width=0.6):
+    pts = gear_polygon(z, m, rot=math.pi / z if rot is None else rot, n=4)
+    p.polygon([(cx + x, cy - y) for x, y in pts], fill=fill, outline=BLACK, width=width)
+    p.circle(cx, cy, max(0.8, m * 0.8), fill=WHITE, outline=BLACK, width=width * 0.7)
+
+
+def cgc_option(kind, w=20, h=18):
+    """The pictures beside the choices of the complete geometry's
+    configuration: how the profile shifts are given (x1 and x2, their sum,
+    the centre distance, a meshing property) and the transmission type (the
+    driving wheel, in blue, smaller than, equal to or larger than the driven)."""
+    p = Picture(w, h, ss=8)
+    if kind == "x1x2":
+        p.text(w / 2, h / 2, "x\u2081x\u2082", 9, ACCENT, "condbold")
+    elif kind == "soma":
+        p.text(w / 2, h / 2, "\u03a3x", 10, ACCENT, "condbold")
+    elif kind == "distancia":
+        p.circle(5, 7, 4, fill=None, outline=BLACK, width=0.7)
+        p.circle(14.5, 7, 5.5, fill=None, outline=BLACK, width=0.7)
+        for x in (5, 14.5):
+            p.line([(x, 7), (x, 15.5)], GREY, 0.5)
+        p.dimension((5, 15), (14.5, 15), ACCENT, 0.7, 2.5)
+    elif kind == "propriedade":
+        small_gear(p, 6, 9, 8, 1.15, ACCENT[:3] + (255,))
+        small_gear(p, 14.2, 9, 8, 1.15, LIGHT, rot=0.0)
+    else:  # "menor", "igual", "maior": the driving wheel beside the driven one
+        r1, r2 = {"menor": (3.2, 5.8), "igual": (4.6, 4.6), "maior": (5.8, 3.2)}[kind]
+        x1 = 1 + r1
+        x2 = x1 + r1 + r2
+        p.circle(x1, h / 2, r1, fill=ACCENT, outline=BLACK, width=0.6)
+        p.circle(x2, h / 2, r2, fill=LIGHT, outline=BLACK, width=0.6)
+    return p.finish()
+
+
+def cgc_system(rack, w=36, h=18):
+    """The two systems of the complete geometry: a pair of gears, or a
+    pinion on a rack."""
+    p = Picture(w, h, ss=8)
+    if not rack:
+        small_gear(p, 11, 9, 10, 1.4, ACCENT[:3] + (255,))
+        small_gear(p, 25.4, 9, 10, 1.4, LIGHT, rot=0.0)
+        return p.finish()
+    small_gear(p, 18, 7, 10, 1.3, ACCENT[:3] + (255,))
+    t = math.tan(math.radians(20)) * 1.3
+    top, bot = 13.6, 16.8
+    pts = [(1, bot)]
+    x = 18 - 1.3 * math.pi * 3.25
+    while x < w - 2:
+        pts += [(x, bot), (x + t, top), (x + 1.3 * math.pi / 2 - t, top), (x + 1.3 * math.pi / 2, bot)]
+        x += 1.3 * math.pi
+    pts += [(w - 1, bot)]
+    p.line(pts, BLACK, 0.6)
+    return p.finish()
+
+
+def angle_option(option, s=32):
+    """The pictures of the nine rows of the angle module's menu. Profile
+    angles: the tooth flank against the radius (transverse, on a given
+    circle), the line of action of a pair (working angle), the involute
+    unwound from its base circle (roll angle). Helix angles: the teeth of the
+    developed cylinder inclined at beta, on the base cylinder, at the shifted
+    reference, on a given diameter, with the lead, under the hob."""
+    p = Picture(s, s, ss=8)
+    if option in (0, 2):
+        # A rack-like flank at the angle alpha to the radius through the point.
+        cx, cy = 16, 29
+        r = 22 if option == 0 else 16
+        p.arc(cx, cy, r, 40, 140, ACCENT if option == 2 else GREY, 0.9)
+        px, py = cx, cy - r
+        a = math.radians(22)
+        p.line([(px - 8 * math.sin(a), py + 8 * math.cos(a)), (px + 9 * math.sin(a), py - 9 * math.cos(a))],
+               BLACK, 1.3)
+        p.dashed((cx, cy), (cx, 2), GREY, 0.6, (3, 1, 1, 1))
+        p.arc(px, py, 7, 90 - 22, 90, ACCENT, 0.9)
+        p.circle(px, py, 1.2, fill=ACCENT, outline=None)
+    elif option == 1:
+        small_gear(p, 9, 16, 9, 1.75, LIGHT)
+        small_gear(p, 24.5, 16, 9, 1.75, LIGHT, rot=0.0)
+        a = math.radians(22)
+        c = (16.6, 16)
+        p.line([(c[0] - 13 * math.cos(a), c[1] - 13 * math.sin(a)), (c[0] + 13 * math.cos(a), c[1] + 13 * math.sin(a))],
+               ACCENT, 1.1)
+        p.line([(c[0] - 12, c[1]), (c[0] + 12, c[1])], GREY, 0.6)
+    elif option == 6:
+        cx, cy, rb = 4, 29, 18
+        p.arc(cx, cy, rb, 0, 90, BLACK, 1.0)
+        t = 1.0
+        pts = involute_curve(cx, cy, rb, t)
+        p.line(pts, BLACK, 1.3)
+        ang = math.pi / 2 - t
+        foot = (cx + rb * math.cos(ang), cy - rb * math.sin(ang))
+        p.line([(cx, cy), foot], GREY, 0.6)
+        p.line([(cx, cy), (cx, cy - rb)], GREY, 0.6)
+        p.arc(cx, cy, 7, math.degrees(ang), 90, ACCENT, 1.0)
+        p.line([foot, pts[-1]], ACCENT, 0.8)
+    else:
+        # The developed cylinder with its teeth at beta; the dimension of the
+        # option's diameter in blue.
+        x0, x1, y0, y1 = 6, 26, 5, 27
+        if option == 3:
+            y0, y1 = 8, 24
+        p.rect(x0, y0, x1, y1, fill=WHITE, outline=BLACK, width=0.9)
+        b = math.radians(24)
+        for i in range(-3, 5):
+            xa = x0 + i * 5.5
+            xb = xa + (y1 - y0) * math.tan(b)
+            pa, pb = (xa, y1), (xb, y0)
+            # Clip to the rectangle.
+            if xb < x0 or xa > x1:
+                continue
+            if xa < x0:
+                pa = (x0, y1 - (x0 - xa) / math.tan(b))
+            if xb > x1:
+                pb = (x1, y0 + (xb - x1) / math.tan(b))
+            p.line([pa, pb], BLACK, 0.8)
+        if option == 8:
+            p.rect(x0 - 2, 1, x1 + 2, 4.5, fill=ACCENT, outline=BLACK, width=0.6)
+        elif option == 7:
+            p.dimension((x1 + 3, y0), (x1 + 3, y1), ACCENT, 0.7, 2.5)
+        else:
+            p.dimension((x0 - 3, y0), (x0 - 3, y1), ACCENT, 0.7, 2.5)
     return p.finish()
 
 
@@ -1468,7 +1649,10 @@ def main():
     save(def_hob_chamfer_angle(113, 53), os.path.join(out, "CaracolAngChanfro.bmp"))
     save(def_axis_angle(113, 53), os.path.join(out, "AngInterseccao.bmp"))
     save(def_hob_flank_angle(113, 53), os.path.join(out, "CaracolAngFlanco.bmp"))
+    save(def_protuberance_angle(113, 53), os.path.join(out, "CaracolAngProtub.bmp"))
+    save(def_tool_tip_radius(120, 126), os.path.join(out, "RaioCrista.bmp"))
     save(def_chamfer_start_diameter(117, 124), os.path.join(out, "DiamInicioChanfro.bmp"))
+    save(def_chamfer_start_diameter(117, 124, sub="Na2"), os.path.join(out, "DiamInicioChanfroConj.bmp"))
     save(def_chamfer_start_diameter(117, 63, margin=20, fill=0.9), os.path.join(out, "DiamInicioChanfroPar.bmp"))
     save(def_chamfer_length(100, 100), os.path.join(out, "CompChanfro.bmp"))
     save(def_rim_section(126, 136), os.path.join(out, "DiamAro.bmp"))
@@ -1479,6 +1663,14 @@ def main():
     for kind, name in (("roda", "AGMUmaRoda"), ("par", "AGMAmbasRodas"), ("modulo", "AGMModulo"),
                        ("pitch", "AGMDiametralPitch")):
         save(analysis_option(kind), os.path.join(out, name + ".bmp"))
+    for kind, name in (("x1x2", "CGCFuncao0"), ("soma", "CGCFuncao1"), ("distancia", "CGCFuncao2"),
+                       ("propriedade", "CGCFuncao3"), ("menor", "CGCTipo0"), ("igual", "CGCTipo1"),
+                       ("maior", "CGCTipo2")):
+        save(cgc_option(kind), os.path.join(out, name + ".bmp"))
+    save(cgc_system(False), os.path.join(out, "CGCPar.bmp"))
+    save(cgc_system(True), os.path.join(out, "CGCCremalheira.bmp"))
+    for n in range(9):
+        save(angle_option(n), os.path.join(out, "AngOpcao%d.bmp" % n))
     save(def_protuberance_height(86, 46, True), os.path.join(out, "CaracolHP.bmp"))
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
     for which, name in (("Sn0", "CaracolSn0"), ("hk", "CaracolHK"), ("h", "CaracolH"), ("hq", "CaracolHQ"),

@@ -52,6 +52,11 @@ QStringList picturesRead()
         "AngChanfro.bmp", "CaracolAngChanfro.bmp", "AngInterseccao.bmp", "CaracolHP.bmp", "CaracolDPT.bmp",
         "LargCont.jpg", "Largura.jpg", "Arranjo1_Dif_i.bmp", "CaracolAngFlanco.bmp", "DiamInicioChanfro.bmp",
         "DiamInicioChanfroPar.bmp", "CompChanfro.bmp", "DiamAro.bmp", "DimCristas.bmp", "DimRaizes.bmp",
+        "CaracolAngProtub.bmp", "RaioCrista.bmp", "DiamInicioChanfroConj.bmp",
+        // the options of the complete geometry's configuration and the rows of the angle menu
+        "CGCFuncao0.bmp", "CGCFuncao1.bmp", "CGCFuncao2.bmp", "CGCFuncao3.bmp", "CGCTipo0.bmp", "CGCTipo1.bmp",
+        "CGCTipo2.bmp", "CGCPar.bmp", "CGCCremalheira.bmp", "AngOpcao0.bmp", "AngOpcao1.bmp", "AngOpcao2.bmp",
+        "AngOpcao3.bmp", "AngOpcao4.bmp", "AngOpcao5.bmp", "AngOpcao6.bmp", "AngOpcao7.bmp", "AngOpcao8.bmp",
         // the shock classes of the application factor, the options of the analysis configuration
         "Choque1.bmp", "Choque2.bmp", "Choque3.bmp", "Choque4.bmp", "AGMUmaRoda.bmp", "AGMAmbasRodas.bmp",
         "AGMModulo.bmp", "AGMDiametralPitch.bmp",
@@ -151,7 +156,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 186);
+        QCOMPARE(names.size(), 207);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
@@ -195,9 +200,12 @@ private slots:
         QTest::newRow("workpiece width") << "frmLargCont" << "Tempo" << "Largura.jpg";
         QTest::newRow("flank angle of the hob") << "frmAngFlancoCar" << "Des" << "CaracolAngFlanco.bmp";
         QTest::newRow("chamfer start diameter") << "frmDiamCab" << "Des" << "DiamInicioChanfro.bmp";
+        QTest::newRow("chamfer start of the mating wheel") << "frmDiamCab" << "Diametros" << "DiamInicioChanfroConj.bmp";
         QTest::newRow("chamfer length") << "frmCompChanf" << "Diametros" << "CompChanfro.bmp";
         QTest::newRow("chamfer start, both wheels") << "frmDiamUtilCab" << "cgc" << "DiamInicioChanfroPar.bmp";
         QTest::newRow("rim and web") << "frmDiamAro" << "ccc" << "DiamAro.bmp";
+        QTest::newRow("protuberance angle of the hob") << "frmAngProtub" << "Inv" << "CaracolAngProtub.bmp";
+        QTest::newRow("tool tip radii") << "frmRaiosCristas" << "cgc" << "RaioCrista.bmp";
         // The dimensions over tips and over roots, of the pair's analysis and of the diameters module.
         QTest::newRow("over tips, analysis") << "frmDimCristas" << "agm" << "DimCristas.bmp";
         QTest::newRow("over tips, diameters") << "frmDimCristas" << "Diametros" << "DimCristas.bmp";
@@ -216,6 +224,7 @@ private slots:
         gDadosDes.gDiamCabDesenho = gGeo.gDiamCabeca1;
         gDadosInv.gTipoPerfilFerr = 9;
         gEstado.gModoDiamCab = 1;  // the chamfer start of "Des"
+        gOpcoes.gOpcaoDiametros = 9;  // the tip diameter box: the chamfer start of the mating wheel
         gPerfilRef.gAngChanfro = static_cast<float>(3.141592654 / 4);  // the chamfer angle of the chamfer length
         if (modulo == "agm") {  // the measurements of the pair's analysis up to the tip thickness
             gOpcoes.gOpcaoAGM = 1;
@@ -296,6 +305,50 @@ private slots:
         QVERIFY(w->option("optAGMFuncao", 0)->isChecked());
         QTest::mouseClick(w->label("imgAGMSistema", 1), Qt::LeftButton);
         QVERIFY(w->option("optSistema", 1)->isChecked());
+    }
+
+    // The complete geometry's configuration: a picture beside each function
+    // and each transmission type, and the two systems shown by their pictures
+    // alone; a click on a picture selects its option.
+    void optionsOfTheCompleteGeometryConfiguration()
+    {
+        gModulo = "cgc";
+        gPastas.gSetupCGC = {"2", "0", "0", "2", "1", "0", "4", "0"};
+        Window* w = test::showActive("frmCGCFuncao");
+        QVERIFY(w);
+        foto(w, "frmCGCFuncao");
+        for (int i = 0; i < 4; ++i)
+            mostraInteira(w->label("imgCGCFuncao", i), QString("CGCFuncao%1.bmp").arg(i));
+        for (int i = 0; i < 3; ++i)
+            mostraInteira(w->label("Image1", i), QString("CGCTipo%1.bmp").arg(i));
+        const char* const sistemas[] = {"CGCPar.bmp", "CGCCremalheira.bmp"};
+        for (int i = 0; i < 2; ++i) {
+            const QImage file(QString::fromStdString(gPastas.gPastaImagens) + "/" + sistemas[i]);
+            QVERIFY2(!file.isNull(), sistemas[i]);
+            const QRadioButton* o = w->option("optCrema", i);
+            QCOMPARE(o->text(), QString());
+            QCOMPARE(o->iconSize(), file.size());
+            QCOMPARE(o->icon().pixmap(file.size()).toImage().convertToFormat(QImage::Format_RGB32),
+                     file.convertToFormat(QImage::Format_RGB32));
+            QVERIFY(!o->toolTip().isEmpty());
+        }
+        QTest::mouseClick(w->label("imgCGCFuncao", 3), Qt::LeftButton);
+        QVERIFY(w->option("optCGCFuncao", 3)->isChecked());
+        QTest::mouseClick(w->label("Image1", 2), Qt::LeftButton);
+        QVERIFY(w->option("optTipo", 2)->isChecked());
+    }
+
+    // The angle menu: the picture of each row's angle; a click on it selects the row.
+    void rowsOfTheAngleMenu()
+    {
+        gModulo = "Angulos";
+        Window* w = test::showActive("frmAngFuncao");
+        QVERIFY(w);
+        foto(w, "frmAngFuncao");
+        for (int i = 0; i < 9; ++i)
+            mostraInteira(w->label("Image1", i), QString("AngOpcao%1.bmp").arg(i));
+        QTest::mouseClick(w->label("Image1", 5), Qt::LeftButton);
+        QVERIFY(w->option("optAngOpcoes", 5)->isChecked());
     }
 };
 

@@ -21,6 +21,12 @@ public:
     FrmAngProtub() : AngleDialog("frmAngProtub", kNames, "Ângulo de perfil da protuberância:", "αρ") {}
 
 protected:
+    void onLoad() override
+    {
+        AngleDialog::onLoad();
+        showExample("CaracolAngProtub.bmp");  // the protuberance flank at its angle to the tooth axis
+    }
+
     void onActivate() override
     {
         // The default stays with the box: the program-wide angle changes on "&OK" only.

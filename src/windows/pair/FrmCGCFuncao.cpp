@@ -11,11 +11,13 @@
 #include <QScrollBar>
 
 #include "core/platform/FileFailures.h"
+#include "core/platform/Files.h"
 #include "core/pair/SetupCGC.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/ModuleSetup.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -74,9 +76,9 @@ public:
             s.push_back({ControlKind::Image, "Image1", i, "", 120, 300 + 340 * i, 300, 280, "fraTipo"});
         }
         buildControls(s);
+        // The two systems are shown by their pictures (set at load), without a caption.
         optCrema(0)->setToolTip(QString::fromUtf8("Par de engrenagens"));
-        optCrema(1)->setText(QString::fromUtf8("Cremalheira"));
-        optCrema(0)->setText(QString::fromUtf8("Par"));
+        optCrema(1)->setToolTip(QString::fromUtf8("Pinhão e cremalheira"));
         auto* barra = new QScrollBar(Qt::Horizontal, this);
         barra->setRange(1, 4);
         barra->setSingleStep(1);
@@ -122,6 +124,16 @@ protected:
         setControlTwips(master(), twips(cond->x()), lay.gPosicaoBotoes + 100, 1500, 255);
         setControlTwips(label("lblMaster"), twips(master()->x() + master()->width()) + 200, lay.gPosicaoBotoes + 100,
                         300, 250);
+        // The pictures beside the functions and the transmission types, and of the two systems.
+        workflow::UiEdits e;
+        const auto figura = [](const std::string& f) { return platform::joinPath(gPastas.gPastaImagens, f); };
+        for (int i = 0; i < 4; ++i)
+            e.picture("frmCGCFuncao", "imgCGCFuncao", i, figura("CGCFuncao" + std::to_string(i) + ".bmp"));
+        for (int i = 0; i < 3; ++i)
+            e.picture("frmCGCFuncao", "Image1", i, figura("CGCTipo" + std::to_string(i) + ".bmp"));
+        e.picture("frmCGCFuncao", "optCrema", 0, figura("CGCPar.bmp"));
+        e.picture("frmCGCFuncao", "optCrema", 1, figura("CGCCremalheira.bmp"));
+        applyOwnEdits(*this, e);
     }
 
     // The stored configuration is shown again on every activation.

@@ -58,6 +58,8 @@ protected:
         frame("fraExemplos")->setVisible(caixa_.definicao);
         if (caso_ == 5 || caso_ == 8)
             showExample("DiamInicioChanfro.bmp");
+        else if (caso_ == 7)
+            showExample("DiamInicioChanfroConj.bmp");  // the chamfer start of the mating wheel, dNa2
         showLimitsText(0, caixa_.limites.texto0, caixa_.limites.texto1);
         showPrevious(dialogs::previousValue(caixa_.slot, "####0.000"));
         if (!caixa_.ok && !warned_) {

@@ -59,6 +59,12 @@ public:
     }
 
 protected:
+    void onLoad() override
+    {
+        InputDialog::onLoad();
+        showExample("RaioCrista.bmp");  // the rack tool's tooth, tip down, its corners rounded with rk
+    }
+
     void onActivate() override
     {
         const auto prev = dialogs::previousValue(154, "###0.000");

@@ -11,9 +11,11 @@
 #include "core/single/AngleMenu.h"
 #include "core/single/ModuleConfig.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/ModuleSetup.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -77,6 +79,12 @@ protected:
         setControlTwips(button("cmdAngFuncao"), widthTwips() - 1212 - 100, lay.gPosicaoBotoes, 1212, 375);
         setControlTwips(button("cmdAngCancela"), widthTwips() - 2624, lay.gPosicaoBotoes, 1212, 375);
         workflow::sMontaCaixaDadosAngDesl();  // the data box stands beside the menu from the start
+        // The picture of each row's angle.
+        workflow::UiEdits e;
+        for (const auto& o : dialogs::kAngleMenu)
+            e.picture("frmAngFuncao", "Image1", o.option,
+                      platform::joinPath(gPastas.gPastaImagens, "AngOpcao" + std::to_string(o.option) + ".bmp"));
+        applyOwnEdits(*this, e);
     }
 
     void onActivate() override

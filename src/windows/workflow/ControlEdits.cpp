@@ -1,6 +1,7 @@
 #include "windows/workflow/ControlEdits.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QFontInfo>
@@ -181,6 +182,14 @@ void applyControlEdit(Window& w, QWidget* c, const workflow::ControlEdit& e)
                 pm.load(q(*e.picture));
             l->setPixmap(pm);
             l->setProperty("picture", q(*e.picture));
+        } else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+            // On a button (an option shown by its picture) the picture is its icon.
+            QPixmap pm;
+            if (!e.picture->empty())
+                pm.load(q(*e.picture));
+            b->setIcon(QIcon(pm));
+            b->setIconSize(pm.size());
+            b->setProperty("picture", q(*e.picture));
         }
     }
     if (e.toolTip)
