@@ -1,9 +1,16 @@
 #include "core/pair/HelixOkTable.h"
 
 #include <array>
+#include <cmath>
 
+#include "core/math/PairDiameters.h"
+#include "core/math/RootFillet.h"
+#include "core/math/ProfileShift.h"
+#include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/pair/AngleFormats.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
 
 namespace zarv::dialogs {
 
@@ -150,6 +157,86 @@ std::string helixCaption(const char* name, int format)
         return "Ang de hélice pinhão (rad)";
     const auto c = stepCaption(name, format);
     return c ? *c : std::string();
+}
+
+namespace {
+
+bool jdrKind(int k) { return gModulo == "jdr" && gDadosJogo.gTipoTrem == k; }
+
+// The values each module keeps besides the helix angle.
+void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::string& hand)
+{
+    const std::string& m = gModulo;
+    auto slot = [](int i, const std::string& t) { gDadosProjeto[static_cast<std::size_t>(i)] = t; };
+    if (row.virtualTeeth)
+        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
+    if (m == "ccc" || m == "cgc") {
+        slot(61, std::to_string(gGeo.gDirecaoHelice));
+        slot(340, std::to_string(gGeo.gDentesCremalheiraRetos));
+    } else if (m == "DistCen" || m == "Diametros" || jdrKind(3)) {
+        slot(61, std::to_string(gGeo.gDirecaoHelice));
+    } else if (m == "agm") {
+        gOpcoes.gTipoTransmissao = 1;
+        workflow::sMontaCaixaDadosAGM();
+    } else if (m == "tol") {
+        const double cb = std::cos(gGeo.gAnguloHelice);
+        gGeo.gNumDentesVirtual1 = static_cast<float>(gGeo.gNumDentes1 / (cb * cb * cb));
+        slot(61, std::to_string(gGeo.gDirecaoHelice));
+        gGeo.gDiamRef1 = static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 / cb);
+        gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+        gGeo.gRaioBase1 =
+            static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 / cb * std::cos(gGeo.gAnguloPressaoT) / 2);
+    } else if (m == "dce" || m == "Tempo") {
+        // The wheel (workpiece) or the shaving cutter (tool): angle, hand and,
+        // where the module keeps one, the format of the member.
+        const bool segundo = second();
+        (segundo ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1) = angle;
+        std::string& sentido = segundo ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
+        sentido = hand;
+        slot(segundo ? 14 : 13, num::exactText(angle));
+        slot(segundo ? 63 : 62, sentido);
+        int formatSlot = -1;
+        if (m == "dce") {
+            (segundo ? gUnidAng.gUnidadeAngHeliceVB2 : gUnidAng.gUnidadeAngHeliceVB1) = f;
+            formatSlot = segundo ? 208 : 207;
+        } else if (segundo) {
+            gUnidAng.gUnidadeAngHeliceVB1 = f;
+            formatSlot = 207;
+        }
+        if (formatSlot >= 0)
+            slot(formatSlot, std::to_string(f));
+    } else if (jdrKind(5)) {
+        const int v = gDadosJogo.gVariadorAngHelice;
+        float* angles[] = {&gGeo.gAnguloHelice1, &gGeo.gAnguloHelice2, &gGeo.gAnguloHelice3};
+        uint8_t* formats[] = {&gUnidAng.gUnidadeAngHeliceVB1, &gUnidAng.gUnidadeAngHeliceVB2,
+                              &gUnidAng.gUnidadeAngHeliceVB3};
+        if (v >= 1 && v <= 3) {
+            *angles[v - 1] = angle;
+            *formats[v - 1] = f;
+            slot(12 + v, num::exactText(angle));
+            slot(206 + v, std::to_string(f));
+        }
+    }
+}
+
+} // namespace
+
+const HelixOkRow* sOkAnguloHelice(const HelixOk& ok)
+{
+    const auto f = static_cast<uint8_t>(ok.format);
+    gGeo.gAnguloHelice = ok.angle;
+    gUnidAng.gUnidAngHelice = f;
+    gGeo.gDentesCremalheiraRetos = (ok.inclinedRack && ok.angle != 0) ? int16_t(0) : int16_t(-1);
+    gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
+    gGeo.gDirecaoHelice = ok.right ? 0 : 1;
+    gDadosProjeto[12] = num::exactText(ok.angle);
+    gDadosProjeto[7] = std::to_string(ok.format);
+    const HelixOkRow* row = findHelixOkRow(gModulo);
+    if (row)
+        valoresDoModulo(*row, ok.angle, f, handText(ok.right ? 0 : 1));
+    // After every branch: the transverse pressure angle of the accepted helix angle.
+    gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+    return row;
 }
 
 } // namespace zarv::dialogs

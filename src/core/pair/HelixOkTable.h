@@ -46,6 +46,20 @@ struct HelixSlots {
 // The slots of the previous value by module, member and base variator.
 HelixSlots helixPreviousSlots(std::string_view modulo, int tipoTrem, bool segundoMembro, int variador);
 
+// What "&OK" of the helix angle box stores: the angle and its format, the
+// rack's teeth straight or inclined, the hand, slots 12 and 7, what each module keeps
+// besides (its slots, the members of "dce"/"Tempo", the base variators, the
+// diameters of "tol") and, after every branch, the transverse pressure angle.
+struct HelixOk {
+    float angle = 0;          // rad
+    int format = 0;           // the box's angle format
+    bool inclinedRack = false; // "OptCrema" 0 chosen: the rack's teeth inclined (not for angle 0)
+    bool right = true;        // "optDirecao" 0
+};
+// The module's row, or null when the module has none; the program-wide values
+// are written either way.
+const HelixOkRow* sOkAnguloHelice(const HelixOk& ok);
+
 // The caption name of the pinion-and-rack angle, whose radian form has no "do".
 std::string helixCaption(const char* name, int format);
 

@@ -12,10 +12,7 @@
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/pair/HelixStandards.h"
-#include "core/math/ProfileShift.h"
-#include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
-#include "core/math/PairDiameters.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
 #include "windows/pair/AngleDialog.h"
@@ -169,31 +166,20 @@ protected:
             return;
         }
         const float angle = e.valid ? e.radians : gGeo.gAnguloHelice;
-        gGeo.gAnguloHelice = angle;
-        gUnidAng.gUnidAngHelice = static_cast<uint8_t>(formatByte());
         if (angle == 0)
             option("OptCrema", 1)->setChecked(true);
-        gGeo.gDentesCremalheiraRetos = option("OptCrema", 0)->isChecked() ? int16_t(0) : int16_t(-1);
-        gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
         const bool right = option("optDirecao", 0)->isChecked();
-        gGeo.gDirecaoHelice = right ? 0 : 1;
-        const std::string handText = dialogs::handText(right ? 0 : 1);
-        gDadosProjeto[12] = num::exactText(angle);
-        gDadosProjeto[7] = std::to_string(formatByte());
-
-        const dialogs::HelixOkRow* row = dialogs::findHelixOkRow(gModulo);
+        const dialogs::HelixOk ok{angle, formatByte(), option("OptCrema", 0)->isChecked(), right};
+        const dialogs::HelixOkRow* row = dialogs::sOkAnguloHelice(ok);
         if (row) {
-            moduleValues(*row, angle, handText);
+            const std::string handText = dialogs::handText(right ? 0 : 1);
             const std::string member = row->hand == dialogs::HandMark::Shaving ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
             const std::string label = dialogs::helixLabelText(e.dataBoxText.toStdString(), row->hand, angle,
                                                               row->hand == dialogs::HandMark::Suffix ? handText : member,
                                                               static_cast<int16_t>(gGeo.gDirecaoHelice));
             writeHelixStep(*row, QString::fromStdString(label));
-        }
-        // After every branch: the transverse pressure angle of the accepted helix angle.
-        gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
-        if (row)
             goNext(row->next);
+        }
     }
 
 private:
@@ -285,63 +271,6 @@ private:
                                  : "Ângulo de hélice no diâmetro de referência da roda:");
             setShown(shaper, false);
             setShown({"lblRoda1"}, false);
-        }
-    }
-
-    // The values each module keeps besides the helix angle.
-    void moduleValues(const dialogs::HelixOkRow& row, float angle, const std::string& handText)
-    {
-        const std::string& m = gModulo;
-        const auto f = static_cast<uint8_t>(formatByte());
-        auto slot = [](int i, const std::string& t) { gDadosProjeto[static_cast<std::size_t>(i)] = t; };
-        if (row.virtualTeeth)
-            sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
-        if (m == "ccc" || m == "cgc") {
-            slot(61, std::to_string(gGeo.gDirecaoHelice));
-            slot(340, std::to_string(gGeo.gDentesCremalheiraRetos));
-        } else if (m == "DistCen" || m == "Diametros" || jdrKind(3)) {
-            slot(61, std::to_string(gGeo.gDirecaoHelice));
-        } else if (m == "agm") {
-            gOpcoes.gTipoTransmissao = 1;
-            workflow::sMontaCaixaDadosAGM();
-        } else if (m == "tol") {
-            const double cb = std::cos(gGeo.gAnguloHelice);
-            gGeo.gNumDentesVirtual1 = static_cast<float>(gGeo.gNumDentes1 / (cb * cb * cb));
-            slot(61, std::to_string(gGeo.gDirecaoHelice));
-            gGeo.gDiamRef1 = static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 / cb);
-            gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
-            gGeo.gRaioBase1 = static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 / cb *
-                                                 std::cos(gGeo.gAnguloPressaoT) / 2);
-        } else if (m == "dce" || m == "Tempo") {
-            // The wheel (workpiece) or the shaving cutter (tool): angle, hand and,
-            // where the module keeps one, the format of the member.
-            const bool second = secondMember();
-            (second ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1) = angle;
-            std::string& hand = second ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
-            hand = handText;
-            slot(second ? 14 : 13, num::exactText(angle));
-            slot(second ? 63 : 62, hand);
-            int formatSlot = -1;
-            if (m == "dce") {
-                (second ? gUnidAng.gUnidadeAngHeliceVB2 : gUnidAng.gUnidadeAngHeliceVB1) = f;
-                formatSlot = second ? 208 : 207;
-            } else if (second) {
-                gUnidAng.gUnidadeAngHeliceVB1 = f;
-                formatSlot = 207;
-            }
-            if (formatSlot >= 0)
-                slot(formatSlot, std::to_string(f));
-        } else if (jdrKind(5)) {
-            const int v = gDadosJogo.gVariadorAngHelice;
-            float* angles[] = {&gGeo.gAnguloHelice1, &gGeo.gAnguloHelice2, &gGeo.gAnguloHelice3};
-            uint8_t* formats[] = {&gUnidAng.gUnidadeAngHeliceVB1, &gUnidAng.gUnidadeAngHeliceVB2,
-                                  &gUnidAng.gUnidadeAngHeliceVB3};
-            if (v >= 1 && v <= 3) {
-                *angles[v - 1] = angle;
-                *formats[v - 1] = f;
-                slot(12 + v, num::exactText(angle));
-                slot(206 + v, std::to_string(f));
-            }
         }
     }
 
