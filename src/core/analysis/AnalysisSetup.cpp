@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/numeric/NumberText.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -93,11 +94,9 @@ void sOkAGMFuncao(const ConfigAGM& c)
     gDadosProjeto[114] = std::to_string(c.funcao);
     gDadosProjeto[168] = std::to_string(c.sistema);
     const std::string caminho = caminhoSetupAGM();
+    // A failed write names the file and the system's reason; the options hold for this calculation.
     if (!platform::writeLinesAtomically(caminho, std::vector<std::string>(linhas.begin(), linhas.end())))
-        platform::msgBox("Não foi possível gravar o arquivo " + caminho +
-                             ": a pasta de configuração não aceita gravação. As opções valem apenas para este "
-                             "cálculo.",
-                         "Erro", platform::Icon::Critical, platform::Buttons::Ok);
+        platform::msgFalhaGravacao(caminho);
     workflow::sPreencheStatusAGM(fTextoOpcaoAGM(c.funcao), fTextoSistemaAGM(c.sistema));
 
     // A new analysis: the helix angle adjusted in an earlier one is not its own.

@@ -49,10 +49,14 @@ void sAtivacaoTempoFuncao()
     grupo(e, "fraFormato", "optFormato", 2, false);
     grupo(e, "fraDirecao", "optDirecao", 3, false);
     grupo(e, "fraTipoFerram", "optTipoFer", 2, false);
-    for (int b = 10; b <= 11; ++b)
-        e.visible(kCaixa, kBotoes, b, false);
-    for (int l = 12; l <= 16; ++l)
-        e.visible(kCaixa, "lblCxDados", l, false);
+    // The rows beyond the hobbing start state; shaping keeps them, since
+    // marking its option again, already marked, lays nothing out anew.
+    if (gDadosTempo.gOperacaoTempo != 1) {
+        for (int b = 10; b <= 11; ++b)
+            e.visible(kCaixa, kBotoes, b, false);
+        for (int l = 12; l <= 16; ++l)
+            e.visible(kCaixa, "lblCxDados", l, false);
+    }
     workflow::applyEdits(e);
 }
 

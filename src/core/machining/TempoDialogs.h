@@ -24,7 +24,8 @@ struct EfeitoOk {
 
 // frmTempoFuncao ---------------------------------------------------------------
 // Activation: the tool, form and direction frames disabled, data-box buttons
-// 10 and 11 and labels 12 to 16 hidden (the stored choices are then marked).
+// 10 and 11 and labels 12 to 16 hidden unless shaping is the stored operation
+// (the stored choices are then marked).
 void sAtivacaoTempoFuncao();
 void sEscolheOperacao(int i);    // gOperacaoTempo and the operation layout
 void sEscolheTipoAvanco(int i);  // gTipoAvanco and the feed-kind layout

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric/NumberText.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -60,7 +61,7 @@ bool sGravaSetupJDR(const OpcoesJDR& o, const char* arquivo)
     const std::string caminho = platform::joinPath(gPastas.gPastaSetup, arquivo);
     if (platform::writeLinesAtomically(caminho, {l[0], l[1], l[2], l[3]}))
         return true;
-    platform::msgBox("Não foi possível gravar o arquivo \"" + caminho + "\".", "Erro", platform::Icon::Critical);
+    platform::msgFalhaGravacao(caminho);  // the file and the system's reason
     return false;
 }
 

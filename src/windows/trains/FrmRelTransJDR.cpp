@@ -40,8 +40,9 @@ protected:
         showPrevious(dialogs::previousValue(158, "#0.000000000"));
     }
 
-    // The typed text read as the double it shows (all nine decimals and more).
-    void commit() override { trains::sOkRelacaoJDR(fieldText(0).trimmed().toDouble()); }
+    // The number the check accepted: the leading number of the text, in
+    // double precision (all nine decimals and more).
+    void commit() override { trains::sOkRelacaoJDR(fieldValue(0)); }
 };
 
 } // namespace

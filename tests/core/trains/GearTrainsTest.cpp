@@ -153,11 +153,14 @@ TEST(SetupJDR, LinesAreClampedAndDefaultsFillTheGaps)
     EXPECT_EQ(*platform::readLines(arquivo), (std::vector<std::string>{"2", "3", "0", "1"}));
     EXPECT_EQ(fTextosStatusJDR({2, 3, 0, 1}),
               (std::array<std::string, 4>{"LF: E Relief", "Gr Funç: G", "Gr Ens: A", "Protub: Sim"}));
-    // A write that fails says so, naming the file.
+    // A write that fails says so, naming the file and the system's reason.
     gPastas.gPastaSetup = arquivo;  // a file where the folder should be
     EXPECT_FALSE(sGravaSetupJDR({}));
     ASSERT_FALSE(env.messages->shown.empty());
-    EXPECT_NE(env.messages->shown.back().text.find("ArqSetupJDR.txt"), std::string::npos);
+    const std::string falhou = platform::joinPath(arquivo, kArquivoSetupJDR);
+    const std::string& texto = env.messages->shown.back().text;
+    EXPECT_EQ(texto.rfind("Não foi possível gravar o arquivo \"" + falhou + "\": ", 0), 0u) << texto;
+    EXPECT_GT(texto.size(), falhou.size() + 40) << texto;  // a reason follows the name
 }
 
 TEST(PairOptions, StoredRowOnlyWithinTheRebuiltTable)

@@ -29,6 +29,7 @@ private slots:
         QTest::newRow("cgc") << "cgc" << "frmCGCFuncao" << "cmdCGCFuncao" << "ArqSetupCGC.txt" << "sNavegaCGC 1";
         QTest::newRow("DistCen") << "DistCen" << "frmAFuncao" << "cmdAFuncao" << "ArqSetupA.txt" << "sNavegaA 1";
         QTest::newRow("tol") << "tol" << "frmTOLFuncao" << "cmdTOLFuncao" << "ArqSetupTOL.txt" << "sNavegaTOL 1";
+        QTest::newRow("agm") << "agm" << "frmAGMFuncao" << "cmdAGMFuncao" << "ArqSetupAGM.txt" << "sNavegaAGM 1";
     }
     void failedWriteNamesTheFileAndTheReason()
     {
