@@ -24,7 +24,6 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
-#include "core/trains/VariatorSearch.h"
 #include "windows/trains/TrainWalk.h"
 
 using namespace zarv;
@@ -150,29 +149,7 @@ private slots:
     {
         gModulo = "";
         gEstado.gCalculoAberto = -1;
-        app::tbrToolbarButtonClick(27);  // "jdr"
-        Window* f = janela("frmJDRFuncao");
-        QVERIFY(f);
-        f->option("optJogoRodas", 5)->click();
-        f->button("cmdJDRFuncao")->click();
-        Window* m = janela("frmMenuVarEsc");
-        QVERIFY(m);
-        m->option("optVarEsc", 5)->click();
-        m->button("cmdVarEscOk")->click();
-        Window* c = janela("frmVariadConfig");
-        QVERIFY(c);
-        c->option("optEscalon", 1)->click();
-        c->button("cmdEscalonOk")->click();
-        test::trens::responde("frmRotacoes", "1000", "1000");
-        const int grupos = trains::fNumeroGrupos(5);
-        for (int g = 0; g < grupos; ++g)
-            test::trens::responde("frmmodnorm", "2.5");
-        for (int g = 0; g < grupos; ++g)
-            test::trens::respondeAngulo("frmAngPressao", "20");
-        for (int g = 0; g < grupos; ++g)
-            test::trens::respondeAngulo("frmAngHelice", "15");
-        for (int g = 0; g < grupos; ++g)
-            test::trens::responde("frmDistC", "110");
+        test::trens::variadorAteTabela(5, "1000", "1000");
         QPointer<Window> w = janela("frmResJDR5");
         QVERIFY(w);
         const bool rodando = fechaDuranteAPesquisa(w->button("cmdRes5Ok"), [&] { w->window()->close(); });

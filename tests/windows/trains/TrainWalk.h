@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "core/app/Dispatcher.h"
+#include "core/trains/VariatorSearch.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowWalk.h"
 #include "windows/pair/AngleDialog.h"
@@ -74,6 +76,35 @@ inline void respondeAngulo(const char* nome, const char* valor)
     a->angleField()->setFocus();
     QTest::keyClicks(a->angleField(), valor);
     a->okButton()->click();
+}
+
+// A variator from the toolbar: kind 5, the type, the stepping of option 1,
+// the speeds, then module 2.5, 20°, 15° and 110 mm for every group.
+inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
+{
+    app::tbrToolbarButtonClick(27);  // "jdr"
+    Window* f = janela("frmJDRFuncao");
+    QVERIFY(f);
+    f->option("optJogoRodas", 5)->click();
+    f->button("cmdJDRFuncao")->click();
+    Window* m = janela("frmMenuVarEsc");
+    QVERIFY(m);
+    m->option("optVarEsc", tipo)->click();
+    m->button("cmdVarEscOk")->click();
+    Window* c = janela("frmVariadConfig");
+    QVERIFY(c);
+    c->option("optEscalon", 1)->click();
+    c->button("cmdEscalonOk")->click();
+    responde("frmRotacoes", nE, nS);
+    const int grupos = trains::fNumeroGrupos(tipo);
+    for (int g = 0; g < grupos; ++g)
+        responde("frmmodnorm", "2.5");
+    for (int g = 0; g < grupos; ++g)
+        respondeAngulo("frmAngPressao", "20");
+    for (int g = 0; g < grupos; ++g)
+        respondeAngulo("frmAngHelice", "15");
+    for (int g = 0; g < grupos; ++g)
+        responde("frmDistC", "110");
 }
 
 // A dialog confirmed with its suggestions: field 0 focused, the suggestion

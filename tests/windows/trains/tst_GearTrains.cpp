@@ -381,30 +381,7 @@ class VariatorWalkTest : public QObject {
     // then the module, pressure angle, helix angle and centre distance of each group.
     void ateTabela(int tipo, const char* caixa, const char* nE, const char* nS)
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        Window* f = janela("frmJDRFuncao");
-        QVERIFY(f);
-        f->option("optJogoRodas", 5)->click();
-        f->button("cmdJDRFuncao")->click();
-        Window* m = janela("frmMenuVarEsc");
-        QVERIFY(m);
-        m->option("optVarEsc", tipo)->click();
-        m->button("cmdVarEscOk")->click();
-        Window* c = janela("frmVariadConfig");
-        QVERIFY(c);
-        c->option("optEscalon", 1)->click();
-        c->button("cmdEscalonOk")->click();
-        responde("frmRotacoes", nE, nS);
-        semMensagens();
-        const int grupos = trains::fNumeroGrupos(tipo);
-        for (int g = 0; g < grupos; ++g)
-            responde("frmmodnorm", "2.5");
-        for (int g = 0; g < grupos; ++g)
-            respondeAngulo("frmAngPressao", "20");
-        for (int g = 0; g < grupos; ++g)
-            respondeAngulo("frmAngHelice", "15");
-        for (int g = 0; g < grupos; ++g)
-            responde("frmDistC", "110");
+        variadorAteTabela(tipo, nE, nS);
         semMensagens();
         QVERIFY(janela(caixa));
         QVERIFY2(janela("frmResJDR5") && janela("frmResJDR5")->isVisible(), "frmResJDR5");
