@@ -1526,6 +1526,25 @@ def result_tab(kind, w=40, h=16):
     return p.finish()
 
 
+def scale_arrows(axis, widen, s=18):
+    """The range buttons of the S x T diagram: two solid arrowheads along the
+    torque axis (horizontal) or the vertical axis, pointing apart to widen the
+    scale, towards each other to narrow it."""
+    p = Picture(s, s, ss=8)
+    c = s / 2.0
+    def at(u, v):  # u along the axis, v across it
+        return (u, v) if axis == "x" else (v, s - u)
+    def head(base, tip):
+        p.polygon([at(tip, c), at(base, c - 4.5), at(base, c + 4.5)], fill=ACCENT, outline=None)
+    if widen:
+        head(c - 1.5, 1.5)
+        head(c + 1.5, s - 1.5)
+    else:
+        head(1.5, c - 1.5)
+        head(s - 1.5, c + 1.5)
+    return p.finish()
+
+
 # ---------------------------------------------------------------- main
 
 PRINT_ARRANGEMENT = (1091, 661)    # 92 x 56 mm at 300 dpi: from y 215 it ends above the footer rule
@@ -1574,6 +1593,10 @@ def main():
     for kind in ("Geo", "Tol", "Des", "CS", "FI", "Cap", "Din", "Ger"):
         save(result_tab(kind), os.path.join(out, "Aba%s.bmp" % kind))
     save(result_tab("Desenho", 40, 13), os.path.join(out, "AbaDesenho.jpg"))
+    # The range buttons of the S x T diagram.
+    for axis, widen, name in (("x", False, "EscalaReduzX"), ("x", True, "EscalaAmpliaX"),
+                              ("y", False, "EscalaReduzY"), ("y", True, "EscalaAmpliaY")):
+        save(scale_arrows(axis, widen), os.path.join(out, name + ".bmp"))
     for n in ARRANGEMENTS:
         save(arrangement_picture(n, *SCREEN_ARRANGEMENT, ss=4), os.path.join(out, "arranjo%d.jpg" % n))
         save(arrangement_picture(n, *PRINT_ARRANGEMENT, ss=2), os.path.join(out, "arranjo%dPrint.jpg" % n),

@@ -4,10 +4,12 @@
 // "&Imprime" asks the report window to print the diagram.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "core/loadcap/DiagramaSxT.h"
 #include "core/loadcap/JanelaDiagrama.h"
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "windows/workflow/ControlEdits.h"
 #include "windows/framework/PictureBox.h"
@@ -73,13 +75,8 @@ public:
         const char* dicas[] = {" Reduz a escala de torque (abscissa) ", " Amplia a escala de torque (abscissa) ",
                                " Reduz a escala de CS ou Vida (ordenada) ", " Amplia a escala de CS ou Vida (ordenada) ",
                                " Retorna à escala padrão  "};
-        const char* setas[] = {"\u2192\u2190", "\u2190\u2192", "\u2193\u2191", "\u2191\u2193"};
         for (int i = 0; i < 5; ++i) {
             button("cmdTorque", i)->setToolTip(QString::fromUtf8(dicas[i]));
-            if (i < 4) {
-                button("cmdTorque", i)->setText(QString::fromUtf8(setas[i]));
-                button("cmdTorque", i)->setFont(sansSerifFont(6.75));
-            }
             onClick(button("cmdTorque", i), [this, i] {
                 loadcap::BotoesZoom b;
                 for (int k = 0; k < 4; ++k)
@@ -109,6 +106,15 @@ protected:
     void onLoad() override
     {
         setTwipsGeometry(40, 450, gLayoutJan.gLarguraJanelas, gLayoutJan.gAlturaJanelas - 410);
+        // The range buttons in graphical style: their arrows from the images folder.
+        for (int i = 0; i < 4; ++i) {
+            QPushButton* b = button("cmdTorque", i);
+            const QPixmap figura(QString::fromStdString(
+                platform::joinPath(gPastas.gPastaImagens, loadcap::kFigurasZoom[static_cast<size_t>(i)])));
+            b->setIcon(figura);
+            b->setIconSize(QSize(18, 18));
+            b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+        }
         QPushButton* ok = button("cmdDiagramaOk");
         const int okLeft = widthTwips() - 1215 - 100;
         const int impLeft = okLeft - 1215 - 100;
