@@ -38,8 +38,8 @@ public:
         std::vector<ControlSpec> s{
             {ControlKind::Label, "Label2", -1, "T (Nm)", 120, 5280, 660, 255},
             {ControlKind::Frame, "fraLegenda", -1, "", 120, 5640, 4452, 972},
-            {ControlKind::Button, "cmdTorque", 0, "", 0, 5760, 400, 320},
-            {ControlKind::Button, "cmdTorque", 1, "", 0, 5760, 400, 320},
+            {ControlKind::Button, "cmdTorque", 0, "", 0, 5760, 320, 320},
+            {ControlKind::Button, "cmdTorque", 1, "", 0, 5760, 320, 320},
             {ControlKind::Button, "cmdTorque", 2, "", 0, 5950, 320, 320},
             {ControlKind::Button, "cmdTorque", 3, "", 0, 5540, 320, 320},
             {ControlKind::Button, "cmdTorque", 4, "Padrão", 0, 5760, 735, 320},
@@ -121,7 +121,7 @@ protected:
         setControlTwips(ok, okLeft, 6350);
         setControlTwips(button("cmdImprime"), impLeft, 6350);
         setControlTwips(button("cmdTorque", 0), okLeft, 5760);
-        setControlTwips(button("cmdTorque", 1), okLeft + 1215 - 400, 5760);
+        setControlTwips(button("cmdTorque", 1), okLeft + 1215 - 320, 5760);
         const int centro = okLeft + 1215 / 2 - 320 / 2;
         setControlTwips(button("cmdTorque", 2), centro, 5950);
         setControlTwips(button("cmdTorque", 3), centro, 5540);

@@ -37,6 +37,7 @@ private slots:
             QVERIFY(b);
             QCOMPARE(b->text(), QString());
             QVERIFY2(!b->icon().isNull(), qPrintable(QString::number(i)));
+            QCOMPARE(b->size(), QSize(px(320), px(320)));  // 320 x 320 twips, the picture inside
             QVERIFY(b->width() >= b->iconSize().width() && b->height() >= b->iconSize().height());
             // The arrows in the accent blue of the pictures.
             const QImage img = b->icon().pixmap(b->iconSize()).toImage();
