@@ -629,6 +629,9 @@ def icons():
     o["pcimaVerm"] = icon(change_arrow(True, RED))
     o["pbaixoVerde"] = icon(change_arrow(False, GREEN))
     o["pbaixoVerm"] = icon(change_arrow(False, RED))
+    # The fixed marks of the influence factors: the factor lowers or raises the capacity.
+    o["ProporcaoBaixo"] = icon(change_arrow(False, WHITE))
+    o["ProporcaoCima"] = icon(change_arrow(True, WHITE))
     o["Infinito"] = icon(infinity)
     o["fadiga"] = icon(fatigue)
     o["estatico"] = icon(static)

@@ -62,6 +62,8 @@ QStringList picturesRead()
         // the tabs of the result strip
         "AbaGeo.bmp", "AbaTol.bmp", "AbaDes.bmp", "AbaCS.bmp", "AbaFI.bmp", "AbaCap.bmp", "AbaDin.bmp",
         "AbaDesenho.jpg", "AbaGer.bmp",
+        // the fixed marks of the influence factors
+        "ProporcaoBaixo.ico", "ProporcaoCima.ico",
         // the range buttons of the S x T diagram
         "EscalaReduzX.bmp", "EscalaAmpliaX.bmp", "EscalaReduzY.bmp", "EscalaAmpliaY.bmp",
         // the hob's reference profile: its dimensions, the five profile choices, the tool characteristics
@@ -156,7 +158,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 199);
+        QCOMPARE(names.size(), 201);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();
