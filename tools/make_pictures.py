@@ -629,6 +629,9 @@ def icons():
     o["pcimaVerm"] = icon(change_arrow(True, RED))
     o["pbaixoVerde"] = icon(change_arrow(False, GREEN))
     o["pbaixoVerm"] = icon(change_arrow(False, RED))
+    # The fixed marks of the influence factors: the factor lowers or raises the capacity.
+    o["ProporcaoBaixo"] = icon(change_arrow(False, WHITE))
+    o["ProporcaoCima"] = icon(change_arrow(True, WHITE))
     o["Infinito"] = icon(infinity)
     o["fadiga"] = icon(fatigue)
     o["estatico"] = icon(static)
@@ -1631,6 +1634,101 @@ def operation_icon(kind, s=20):
     return p.finish()
 
 
+# ---------------------------------------------------------------- result tabs
+
+def result_tab(kind, w=40, h=16):
+    """The picture of a tab of the result strip (40 x 16, the tooth drawing's
+    40 x 13): what the result window it opens shows."""
+    p = Picture(w, h, ss=8)
+    cy = h / 2.0
+    if kind == "Geo":
+        # A gear with its diameter dimensioned.
+        pts = gear_polygon(9, 1.35, rot=math.pi / 18)
+        p.polygon([(9 + x, cy - y) for x, y in pts], fill=LIGHT, outline=BLACK, width=0.7)
+        p.circle(9, cy, 1.0, fill=BLACK, outline=None)
+        p.dimension((21, cy + 5.5), (37, cy + 5.5), ACCENT, 0.8, 3)
+        p.line([(21, cy - 6), (21, cy + 7)], GREY, 0.5)
+        p.line([(37, cy - 6), (37, cy + 7)], GREY, 0.5)
+        p.circle(29, cy - 1.5, 3.5, fill=None, outline=ACCENT, width=0.8)
+    elif kind == "Tol":
+        # A nominal line inside its tolerance band.
+        p.rect(4, cy - 4.5, 36, cy + 4.5, fill=LIGHT, outline=None)
+        p.line([(4, cy - 4.5), (36, cy - 4.5)], ACCENT, 0.9)
+        p.line([(4, cy + 4.5), (36, cy + 4.5)], ACCENT, 0.9)
+        p.dashed((2, cy), (38, cy), GREY, 0.6, dash=(4, 1.5, 1, 1.5))
+        p.dimension((30, cy - 4.2), (30, cy + 4.2), BLACK, 0.7, 2.2)
+    elif kind == "Des":
+        # A measured line wandering about its nominal line.
+        p.line([(3, cy), (37, cy)], GREY, 0.7)
+        pts = [(3 + i * 34 / 40.0, cy - 4.5 * math.sin(i / 40.0 * 3 * math.pi) * (0.5 + 0.5 * math.cos(i / 13.0)))
+               for i in range(41)]
+        p.line(pts, ACCENT, 1.0)
+    elif kind == "CS":
+        # Safety factor against torque: a falling curve above its minimum.
+        p.line([(4, 2), (4, h - 2), (37, h - 2)], BLACK, 0.7)
+        p.line([(5, 4.5), (14, 8), (24, 10.5), (36, 12)], ACCENT, 1.0)
+        p.line([(5, 11.5), (36, 11.5)], RED, 0.6)
+        p.line([(27, 3), (27, h - 2)], GREY, 0.6)
+    elif kind == "FI":
+        # One bar per factor.
+        for i, v in enumerate((0.55, 0.9, 0.4, 0.75, 0.6, 0.95)):
+            x = 5 + i * 5.2
+            p.rect(x, h - 2 - v * 11, x + 3.4, h - 2, fill=ACCENT if i % 2 else LIGHT, outline=BLACK, width=0.5)
+        p.line([(3, h - 2), (37, h - 2)], BLACK, 0.7)
+    elif kind == "Cap":
+        # Torque on a shaft and the share of the capacity it uses.
+        p.circle(9, cy, 5.0, fill=LIGHT, outline=BLACK, width=0.7)
+        p.arc(9, cy, 6.8, 200, 20, ACCENT, 0.9)
+        a = math.radians(20)
+        p.arrowhead((9 + 6.8 * math.cos(a), cy - 6.8 * math.sin(a)),
+                    (9 + 6.8 * math.cos(a - 0.5), cy - 6.8 * math.sin(a - 0.5)), ACCENT, 3)
+        p.rect(21, 3, 36, h - 3, fill=WHITE, outline=BLACK, width=0.6)
+        p.rect(21, 3, 31, h - 3, fill=ACCENT, outline=None)
+        p.line([(33.5, 2), (33.5, h - 2)], RED, 0.7)
+    elif kind == "Din":
+        # The forces on a tooth: tangential, radial and normal.
+        o = (9, h - 2.5)
+        p.arrow(o, (34, h - 2.5), BLACK, 0.9, 4.5)
+        p.arrow(o, (9, 1.5), BLACK, 0.9, 4.5)
+        p.arrow(o, (33, 2), ACCENT, 1.1, 5)
+    elif kind == "Desenho":
+        # Two wheels in mesh.
+        for cx, z, rot, fill in ((12, 10, 0.0, LIGHT), (28.6, 10, math.pi / 10, WHITE)):
+            pts = gear_polygon(z, 1.2, rot=rot)
+            p.polygon([(cx + x, cy - y) for x, y in pts], fill=fill, outline=BLACK, width=0.6)
+            p.circle(cx, cy, 0.9, fill=BLACK, outline=None)
+    elif kind == "Ger":
+        # The rack of the generating tool with its reference line.
+        top, bottom = 3.0, h - 3.0
+        pts = [(1, bottom)]
+        for i in range(5):
+            x = 1 + i * 8
+            pts += [(x + 1.2, bottom), (x + 3, top), (x + 5, top), (x + 6.8, bottom)]
+        pts += [(39, bottom), (39, h - 0.5), (1, h - 0.5)]
+        p.polygon(pts, fill=LIGHT, outline=ACCENT, width=0.8)
+        p.dashed((0, cy), (40, cy), GREY, 0.5, dash=(4, 1.5, 1, 1.5))
+    return p.finish()
+
+
+def scale_arrows(axis, widen, s=18):
+    """The range buttons of the S x T diagram: two solid arrowheads along the
+    torque axis (horizontal) or the vertical axis, pointing apart to widen the
+    scale, towards each other to narrow it."""
+    p = Picture(s, s, ss=8)
+    c = s / 2.0
+    def at(u, v):  # u along the axis, v across it
+        return (u, v) if axis == "x" else (v, s - u)
+    def head(base, tip):
+        p.polygon([at(tip, c), at(base, c - 4.5), at(base, c + 4.5)], fill=ACCENT, outline=None)
+    if widen:
+        head(c - 1.5, 1.5)
+        head(c + 1.5, s - 1.5)
+    else:
+        head(1.5, c - 1.5)
+        head(s - 1.5, c + 1.5)
+    return p.finish()
+
+
 # ---------------------------------------------------------------- main
 
 PRINT_ARRANGEMENT = (1091, 661)    # 92 x 56 mm at 300 dpi: from y 215 it ends above the footer rule
@@ -1686,6 +1784,14 @@ def main():
     save(epicyclic_figure(150, 64), os.path.join(out, "Epicicloidal.jpg"))
     for kind, name in (("hob", "TempoHobbing"), ("shaper", "TempoShaping"), ("shaving", "TempoShaving")):
         save(operation_icon(kind), os.path.join(out, name + ".bmp"))
+    # The tabs of the result strip.
+    for kind in ("Geo", "Tol", "Des", "CS", "FI", "Cap", "Din", "Ger"):
+        save(result_tab(kind), os.path.join(out, "Aba%s.bmp" % kind))
+    save(result_tab("Desenho", 40, 13), os.path.join(out, "AbaDesenho.jpg"))
+    # The range buttons of the S x T diagram.
+    for axis, widen, name in (("x", False, "EscalaReduzX"), ("x", True, "EscalaAmpliaX"),
+                              ("y", False, "EscalaReduzY"), ("y", True, "EscalaAmpliaY")):
+        save(scale_arrows(axis, widen), os.path.join(out, name + ".bmp"))
     for n in ARRANGEMENTS:
         save(arrangement_picture(n, *SCREEN_ARRANGEMENT, ss=4), os.path.join(out, "arranjo%d.jpg" % n))
         save(arrangement_picture(n, *PRINT_ARRANGEMENT, ss=2), os.path.join(out, "arranjo%dPrint.jpg" % n),

@@ -64,6 +64,13 @@ QStringList picturesRead()
         "Epicicloidal.jpg",
         // operations of the machining-time configuration
         "TempoHobbing.bmp", "TempoShaping.bmp", "TempoShaving.bmp",
+        // the tabs of the result strip
+        "AbaGeo.bmp", "AbaTol.bmp", "AbaDes.bmp", "AbaCS.bmp", "AbaFI.bmp", "AbaCap.bmp", "AbaDin.bmp",
+        "AbaDesenho.jpg", "AbaGer.bmp",
+        // the fixed marks of the influence factors
+        "ProporcaoBaixo.ico", "ProporcaoCima.ico",
+        // the range buttons of the S x T diagram
+        "EscalaReduzX.bmp", "EscalaAmpliaX.bmp", "EscalaReduzY.bmp", "EscalaAmpliaY.bmp",
         // the hob's reference profile: its dimensions, the five profile choices, the tool characteristics
         "CaracolSn0.bmp", "CaracolHK.bmp", "CaracolH.bmp", "CaracolHQ.bmp", "CaracolP.bmp", "PerfilChanfrar.bmp",
         "PerfilSemProtub.bmp", "PerfilProtubTangente.bmp", "PerfilProtubParalela.bmp", "PerfilSobremetal.bmp",
@@ -156,7 +163,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 207);
+        QCOMPARE(names.size(), 222);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

@@ -19,6 +19,11 @@ struct BotoesZoom {
 // cmdTorque(indice): 0 and 1 narrow and widen the torque axis, 2 and 3 the
 // vertical axis, 4 ("Padrão") sets both factors back to 1.
 void sBotaoZoom(int indice, BotoesZoom& b);
+// The pictures of cmdTorque(0) to (3) in the images folder: arrows towards
+// each other (narrow) or apart (widen), along the torque axis, then the
+// vertical axis.
+inline constexpr std::array<const char*, 4> kFigurasZoom{"EscalaReduzX.bmp", "EscalaAmpliaX.bmp",
+                                                          "EscalaReduzY.bmp", "EscalaAmpliaY.bmp"};
 
 // A click at (x, y) in the user scale of the last drawing: the right half of
 // the torque axis widens it, the left half narrows it; the upper half of the

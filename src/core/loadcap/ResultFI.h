@@ -24,6 +24,10 @@ struct FatorInfluencia {
     int pressao;
 };
 extern const std::array<FatorInfluencia, 34> kFatoresInfluencia;
+// The fixed marks of the bending and pressure columns, icons of the images
+// folder: a white arrow with a black outline, down (1) or up (2).
+inline constexpr const char* kFiguraMarcaBaixo = "ProporcaoBaixo.ico";
+inline constexpr const char* kFiguraMarcaCima = "ProporcaoCima.ico";
 
 // The text of a factor: rounded to three decimals, one decimal from 100 on.
 std::string fTextoFator(double valor);

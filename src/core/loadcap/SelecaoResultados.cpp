@@ -17,15 +17,15 @@
 namespace zarv::loadcap {
 
 const std::array<AbaInfo, 9> kAbasResultado{{
-    {AbaResultado::Geo, "optResGeo", " Características geométricas ", 28400, '4', "frmResultGeo"},
-    {AbaResultado::Tol, "optResTol", " Tolerâncias ", 9000, '6', "frmResultTol"},
-    {AbaResultado::Des, "optResDes", " Desvios ", 9500, '5', "frmResultDes"},
-    {AbaResultado::CS, "optResCS", " Coeficientes de segurança e vidas úteis ", 9900, '0', "frmResultCS"},
-    {AbaResultado::FI, "optResFI", " Fatores de influência ", 10200, '1', "frmResultFI"},
-    {AbaResultado::Cap, "optResCap", " Capacidade de carga ", 12700, '2', "frmResultCap"},
-    {AbaResultado::Din, "optResDin", " Forças, Velocidades e lubrificação ", 12900, '3', "frmResultDin"},
-    {AbaResultado::Desenho, "optResDesenho", " Desenho dos dentes engrenados ", 13600, 0, "frmDesenhoFA"},
-    {AbaResultado::Ger, "optResGer", " Perfil de referência e geração ", 13700, 0, "frmFerramenta"},
+    {AbaResultado::Geo, "optResGeo", " Características geométricas ", 28400, '4', "frmResultGeo", "AbaGeo.bmp"},
+    {AbaResultado::Tol, "optResTol", " Tolerâncias ", 9000, '6', "frmResultTol", "AbaTol.bmp"},
+    {AbaResultado::Des, "optResDes", " Desvios ", 9500, '5', "frmResultDes", "AbaDes.bmp"},
+    {AbaResultado::CS, "optResCS", " Coeficientes de segurança e vidas úteis ", 9900, '0', "frmResultCS", "AbaCS.bmp"},
+    {AbaResultado::FI, "optResFI", " Fatores de influência ", 10200, '1', "frmResultFI", "AbaFI.bmp"},
+    {AbaResultado::Cap, "optResCap", " Capacidade de carga ", 12700, '2', "frmResultCap", "AbaCap.bmp"},
+    {AbaResultado::Din, "optResDin", " Forças, Velocidades e lubrificação ", 12900, '3', "frmResultDin", "AbaDin.bmp"},
+    {AbaResultado::Desenho, "optResDesenho", " Desenho dos dentes engrenados ", 13600, 0, "frmDesenhoFA", "AbaDesenho.jpg"},
+    {AbaResultado::Ger, "optResGer", " Perfil de referência e geração ", 13700, 0, "frmFerramenta", "AbaGer.bmp"},
 }};
 
 PosicaoSelecao fPosicaoSelecaoRes() { return {40, 50, gLayoutJan.gLarguraJanelas - 20, 700}; }

@@ -21,6 +21,7 @@ struct AbaInfo {
     int ajuda;            // help topic
     char indice;          // value of gJanelaResultado, 0 when the tab leaves it
     const char* janela;   // the window it opens
+    const char* figura;   // its picture in the images folder
 };
 extern const std::array<AbaInfo, 9> kAbasResultado;
 

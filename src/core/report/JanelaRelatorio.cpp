@@ -197,6 +197,11 @@ workflow::UiEdits fLayoutSelecPrint()
         e.width(W, "lblPaginas", -1, 2700);
         e.left(W, "txtUltimaPg", -1, 2880);
         for (const char* c : {"lblNumPg", "lblPaginas", "txtUltimaPg"}) e.visible(W, c, -1, true);
+        if (tipo == 3) {
+            // The two tables side by side at the top of the frame.
+            e.place(W, "optPrint", 0, 100, 300, 900);
+            e.place(W, "optPrint", 1, 1000, 300, 1200);
+        }
         e.visible(W, "optPrint", 0, tipo == 3);
         e.visible(W, "optPrint", 1, tipo == 3);
     }

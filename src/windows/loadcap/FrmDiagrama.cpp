@@ -4,10 +4,12 @@
 // "&Imprime" asks the report window to print the diagram.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "core/loadcap/DiagramaSxT.h"
 #include "core/loadcap/JanelaDiagrama.h"
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "windows/workflow/ControlEdits.h"
 #include "windows/framework/PictureBox.h"
@@ -36,8 +38,8 @@ public:
         std::vector<ControlSpec> s{
             {ControlKind::Label, "Label2", -1, "T (Nm)", 120, 5280, 660, 255},
             {ControlKind::Frame, "fraLegenda", -1, "", 120, 5640, 4452, 972},
-            {ControlKind::Button, "cmdTorque", 0, "", 0, 5760, 400, 320},
-            {ControlKind::Button, "cmdTorque", 1, "", 0, 5760, 400, 320},
+            {ControlKind::Button, "cmdTorque", 0, "", 0, 5760, 320, 320},
+            {ControlKind::Button, "cmdTorque", 1, "", 0, 5760, 320, 320},
             {ControlKind::Button, "cmdTorque", 2, "", 0, 5950, 320, 320},
             {ControlKind::Button, "cmdTorque", 3, "", 0, 5540, 320, 320},
             {ControlKind::Button, "cmdTorque", 4, "Padrão", 0, 5760, 735, 320},
@@ -73,13 +75,8 @@ public:
         const char* dicas[] = {" Reduz a escala de torque (abscissa) ", " Amplia a escala de torque (abscissa) ",
                                " Reduz a escala de CS ou Vida (ordenada) ", " Amplia a escala de CS ou Vida (ordenada) ",
                                " Retorna à escala padrão  "};
-        const char* setas[] = {"\u2192\u2190", "\u2190\u2192", "\u2193\u2191", "\u2191\u2193"};
         for (int i = 0; i < 5; ++i) {
             button("cmdTorque", i)->setToolTip(QString::fromUtf8(dicas[i]));
-            if (i < 4) {
-                button("cmdTorque", i)->setText(QString::fromUtf8(setas[i]));
-                button("cmdTorque", i)->setFont(sansSerifFont(6.75));
-            }
             onClick(button("cmdTorque", i), [this, i] {
                 loadcap::BotoesZoom b;
                 for (int k = 0; k < 4; ++k)
@@ -109,13 +106,22 @@ protected:
     void onLoad() override
     {
         setTwipsGeometry(40, 450, gLayoutJan.gLarguraJanelas, gLayoutJan.gAlturaJanelas - 410);
+        // The range buttons in graphical style: their arrows from the images folder.
+        for (int i = 0; i < 4; ++i) {
+            QPushButton* b = button("cmdTorque", i);
+            const QPixmap figura(QString::fromStdString(
+                platform::joinPath(gPastas.gPastaImagens, loadcap::kFigurasZoom[static_cast<size_t>(i)])));
+            b->setIcon(figura);
+            b->setIconSize(QSize(18, 18));
+            b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+        }
         QPushButton* ok = button("cmdDiagramaOk");
         const int okLeft = widthTwips() - 1215 - 100;
         const int impLeft = okLeft - 1215 - 100;
         setControlTwips(ok, okLeft, 6350);
         setControlTwips(button("cmdImprime"), impLeft, 6350);
         setControlTwips(button("cmdTorque", 0), okLeft, 5760);
-        setControlTwips(button("cmdTorque", 1), okLeft + 1215 - 400, 5760);
+        setControlTwips(button("cmdTorque", 1), okLeft + 1215 - 320, 5760);
         const int centro = okLeft + 1215 / 2 - 320 / 2;
         setControlTwips(button("cmdTorque", 2), centro, 5950);
         setControlTwips(button("cmdTorque", 3), centro, 5540);

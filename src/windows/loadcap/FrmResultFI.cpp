@@ -4,6 +4,7 @@
 // a factor shows under the frames while the mouse is over its symbol.
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -85,12 +86,6 @@ public:
             label("lblAnterior", r)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label("lblFatInf", r)->setMouseTracking(true);
             label("lblFatInf", r)->installEventFilter(this);
-            // The fixed marks: the factor lowers (down) or raises (up) the capacity.
-            auto seta = [](int m) { return m == 2 ? QString::fromUtf8("\u2191") : QString::fromUtf8("\u2193"); };
-            if (fi.flexao)
-                setImageText(control("imaProporcaoF", r), seta(fi.flexao));
-            if (fi.pressao)
-                setImageText(control("imaProporcaoP", r), seta(fi.pressao));
         }
         for (int i = 0; i < 4; ++i)
             label("lblFatInf1", i)->setFont(pequena);
@@ -106,6 +101,20 @@ protected:
     {
         const results::RetanguloTwips r = results::fPosicaoResultGeo();
         setTwipsGeometry(r.left, r.top, r.width, r.height);
+        // The fixed marks: the factor lowers (down) or raises (up) the capacity.
+        auto marca = [](int m) {
+            const char* nome = m == 2 ? loadcap::kFiguraMarcaCima : loadcap::kFiguraMarcaBaixo;
+            return QIcon(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, nome))).pixmap(16, 16);
+        };
+        for (int i = 0; i < 34; ++i) {
+            const loadcap::FatorInfluencia& fi = loadcap::kFatoresInfluencia[static_cast<size_t>(i)];
+            if (fi.flexao)
+                if (auto* l = qobject_cast<QLabel*>(control("imaProporcaoF", i)))
+                    l->setPixmap(marca(fi.flexao));
+            if (fi.pressao)
+                if (auto* l = qobject_cast<QLabel*>(control("imaProporcaoP", i)))
+                    l->setPixmap(marca(fi.pressao));
+        }
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
@@ -136,15 +145,6 @@ protected:
     {
         label("lblDescricaoFI")->setText(QString());
         Window::mouseMoveEvent(e);
-    }
-
-private:
-    static void setImageText(QWidget* image, const QString& text)
-    {
-        if (auto* l = qobject_cast<QLabel*>(image)) {
-            l->setText(text);
-            l->setAlignment(Qt::AlignCenter);
-        }
     }
 };
 

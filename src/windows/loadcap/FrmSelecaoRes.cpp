@@ -2,11 +2,13 @@
 // tab closes the result windows and opens its own; selecting a tab by code
 // (the last step of a module, a restored project, the keys of the result
 // windows) runs the same action. Shown as soon as it is loaded.
+#include <QPixmap>
 #include <QRadioButton>
 #include <algorithm>
 #include <vector>
 
 #include "core/loadcap/SelecaoResultados.h"
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/InputUtilities.h"
@@ -18,9 +20,6 @@ namespace zarv::ui {
 
 namespace {
 
-// The tab captions stand in for the tab pictures.
-constexpr const char* kRotulos[] = {"Geo", "Tol", "Des", "CS", "FI", "Cap", "Din", "Desenho", "Ger"};
-
 class FrmSelecaoRes : public Window {
 public:
     FrmSelecaoRes() : Window(loadcap::kFrmSelecaoRes)
@@ -30,12 +29,14 @@ public:
         std::vector<ControlSpec> s;
         int left = 200;
         for (size_t i = 0; i < loadcap::kAbasResultado.size(); ++i) {
-            s.push_back({ControlKind::Option, loadcap::kAbasResultado[i].opcao, -1, kRotulos[i], left, 50, 700, 320});
+            s.push_back({ControlKind::Option, loadcap::kAbasResultado[i].opcao, -1, "", left, 50, 700, 320});
             left += 835;
         }
         buildControls(s);
         for (const loadcap::AbaInfo& a : loadcap::kAbasResultado) {
             QRadioButton* o = option(a.opcao);
+            // A tab in graphical style: its picture on a button face, sunken while chosen.
+            o->setStyleSheet(estiloAba(2));
             o->setToolTip(QString::fromUtf8(a.dica));
             const loadcap::AbaResultado aba = a.aba;
             const int ajuda = a.ajuda;
@@ -46,14 +47,33 @@ public:
         }
     }
 
+private:
+    // A tab in graphical style: its picture on a button face, sunken while
+    // chosen, `margem` pixels from the left edge.
+    static QString estiloAba(int margem)
+    {
+        return QStringLiteral("QRadioButton { spacing: 0px; padding: 1px 2px 1px %1px; border: 1px solid palette(mid);"
+                              " border-radius: 2px; background: palette(button); }"
+                              "QRadioButton:checked { background: palette(midlight); border: 1px solid palette(dark); }"
+                              "QRadioButton::indicator { width: 0px; height: 0px; }")
+            .arg(margem);
+    }
+
 protected:
     void onLoad() override
     {
         const loadcap::PosicaoSelecao p = loadcap::fPosicaoSelecaoRes();
         setTwipsGeometry(p.left, p.top, p.width, p.height);
+        // Each tab shows its picture (40 x 16 pixels; the tooth drawing's 40 x 13).
+        for (const loadcap::AbaInfo& a : loadcap::kAbasResultado) {
+            const QPixmap figura(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, a.figura)));
+            QRadioButton* o = option(a.opcao);
+            o->setIcon(figura);
+            o->setIconSize(figura.isNull() ? QSize(40, 16) : figura.size());
+        }
         applyOwnEdits(*this, loadcap::fLayoutSelecaoRes());
-        // Each tab keeps its place unless the caption before it needs the
-        // room: then it moves right, so no caption runs into the next; the
+        // Each tab keeps its place unless the picture before it needs the
+        // room: then it moves right, so no tab runs into the next; the
         // last ones then move back left as far as the strip's right edge needs.
         int direita = 0;
         std::vector<QRadioButton*> abas;
@@ -76,6 +96,9 @@ protected:
             (*it)->setGeometry(r);
             limite = r.left() - 4;
         }
+        // The picture in the middle of its tab.
+        for (QRadioButton* o : abas)
+            o->setStyleSheet(estiloAba(2 + std::max(0, (o->width() - o->sizeHint().width()) / 2)));
         // A tab whose window is not built shows nothing: it cannot be chosen.
         for (const loadcap::AbaInfo& a : loadcap::kAbasResultado)
             if (!WindowRegistry::instance().isRegistered(QString::fromUtf8(a.janela)))

@@ -241,6 +241,9 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->option("optPrint", 0)->isVisible() && w->option("optPrint", 0)->isChecked());
         QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("O relatório completo contém 2 páginas"));
+        // The two tables side by side at the top of the frame (left 100 and 1000, top 300 twips).
+        QCOMPARE(w->option("optPrint", 0)->pos(), QPoint(px(100), px(300)));
+        QCOMPARE(w->option("optPrint", 1)->pos(), QPoint(px(1000), px(300)));
         // The options, the count and its box overlap nothing.
         QStringList sobrepostos;
         for (const QString& c : test::controlesSobrepostos(report::kFrmSelecPrintCCC))
