@@ -52,3 +52,22 @@ TEST(PrecisaoEtapas, TotalContactRatioIsSinglePrecisionWhereTheDynamicCoefficien
     ASSERT_GT(1.4f + 0.6000003f, 2.0f);
     EXPECT_LT(kvEmRessonancia(1.4f, 0.6000003f), kv - 0.01);
 }
+
+TEST(PrecisaoEtapas, ThirtyDegreeTangentAngleIsSinglePrecision)
+{
+    // The Newton steps of the 30-degree tangent round theta to single precision;
+    // the block leaves wheel 2's theta in gResiduoGeometria.
+    for (double beta : {0.0, 12.0, 25.0}) {
+        test::TestEnvironment env;
+        test::montaParHelicoidalAco();
+        test::defineGeometria(19, 53, 4, 20, beta, 0.2f, -0.2f, 40);
+        CapacityWork w;
+        w.potencia = 30;
+        ASSERT_TRUE(etapaVelocidadesForcas(w).ok);
+        gAux.gResiduoGeometria = 0;
+        ASSERT_TRUE(etapaFormaDente(w).ok);
+        const double theta = gAux.gResiduoGeometria;
+        EXPECT_GT(theta, 0) << beta;
+        EXPECT_EQ(theta, static_cast<double>(static_cast<float>(theta))) << beta;
+    }
+}
