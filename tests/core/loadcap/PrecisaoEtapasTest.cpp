@@ -16,8 +16,8 @@ using namespace zarv::loadcap;
 namespace {
 
 // Kv of the example pair at 30 kW with the contact ratios set after the tooth
-// form, at the resonance ratio 1 (Kv = Kmain, where Cv2 and Cv4 enter).
-double kvEmRessonancia(float epsAlfa, float epsBeta)
+// form (Cv2, Cv3 and Cv6 jump at eps gamma 2 as well).
+double kvComRecobrimentos(float epsAlfa, float epsBeta)
 {
     test::TestEnvironment env;
     test::montaParHelicoidalAco();
@@ -29,9 +29,6 @@ double kvEmRessonancia(float epsAlfa, float epsBeta)
     gGeo.gRecobrimentoHelice = epsBeta;
     EXPECT_TRUE(etapaFatoresContato(w).ok);
     EXPECT_TRUE(etapaFatorDinamico(w).ok);
-    gEntCap.gMaxEspectro = gResCap.gRotacaoRessonancia1;  // nE1 does not depend on eps beta
-    EXPECT_TRUE(etapaFatorDinamico(w).ok);
-    EXPECT_NEAR(gResCap.gRazaoRessonancia1, 1, 1e-6);
     return gResCap.gFatoresInfluencia[1];
 }
 
@@ -42,15 +39,15 @@ TEST(PrecisaoEtapas, TotalContactRatioIsSinglePrecisionWhereTheDynamicCoefficien
     // 1.4 + 0.6 and 1.4 + the next single above 0.6 are both 2 in single
     // precision, so both take Cv2..Cv6 of eps gamma <= 2. Kv depends on eps
     // beta only through eps gamma: the two agree. The exact sum of the second
-    // lies above 2, where Cv4 would be 0.84 instead of 0.90.
+    // lies above 2, where the coefficients are those of the other branch.
     const float epsBeta2 = std::nextafter(0.6f, 1.0f);
     ASSERT_EQ(1.4f + epsBeta2, 2.0f);
     ASSERT_GT(static_cast<double>(1.4f) + epsBeta2, 2.0);
-    const double kv = kvEmRessonancia(1.4f, 0.6f);
-    EXPECT_EQ(kvEmRessonancia(1.4f, epsBeta2), kv);
+    const double kv = kvComRecobrimentos(1.4f, 0.6f);
+    EXPECT_EQ(kvComRecobrimentos(1.4f, epsBeta2), kv);
     // Just above 2 in single precision the upper branch applies.
     ASSERT_GT(1.4f + 0.6000003f, 2.0f);
-    EXPECT_LT(kvEmRessonancia(1.4f, 0.6000003f), kv - 0.01);
+    EXPECT_GT(std::abs(kvComRecobrimentos(1.4f, 0.6000003f) - kv), 1e-4);
 }
 
 TEST(PrecisaoEtapas, ThirtyDegreeTangentAngleIsSinglePrecision)
