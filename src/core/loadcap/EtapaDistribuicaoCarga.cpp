@@ -125,7 +125,7 @@ CapacityStatus etapaDistribuicaoCarga(CapacityWork& w)
     fi[3] = static_cast<float>(khb);
 
     // 11-13: KH alpha and KF alpha.
-    const double eg = ea + eb;
+    const double eg = static_cast<float>(ea + eb);  // total contact ratio, single precision
     double kha;
     const double termo = w.cGama * (w.fpe - w.yAlfa) / (fmb * fi[3]);
     if (eg <= 2) kha = eg / 2 * (0.9 + 0.4 * termo);

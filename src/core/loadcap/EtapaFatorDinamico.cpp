@@ -99,8 +99,9 @@ CapacityStatus etapaFatorDinamico(CapacityWork& w)
     r.gRazaoRessonancia2 = nRes;
     r.gRazaoRessonancia1 = nRes;
 
-    // 9: coefficients Cv1..Cv7.
-    const double eg = ea + eb;
+    // 9: coefficients Cv1..Cv7, from the total contact ratio in single
+    // precision (the coefficients jump at 2: the rounded sum decides).
+    const double eg = static_cast<float>(ea + eb);
     const double cv1 = 0.32, cv5 = 0.47;
     double cv2, cv3, cv4, cv6, cv7;
     if (eg > 2) {

@@ -74,16 +74,17 @@ bool tangente30(int i, Roda& rd, float hfP, float epsAn)
     rd.e = static_cast<float>(kPi * mn / 4 - hfP * std::tan(an) - (1 - std::sin(an)) * rho / std::cos(an));
     const double h = static_cast<float>(2 / rd.zn * (kPi / 2 - rd.e / mn) - kPi / 3);
 
-    // theta - (2G/zn) tan(theta) + H = 0; wheel 2 takes |zn| and the looser tolerance.
+    // theta - (2G/zn) tan(theta) + H = 0; wheel 2 takes |zn| and the looser
+    // tolerance. theta is a single-precision working value, rounded at every step.
     const double zn = i == 1 ? rd.zn : std::abs(rd.zn);
     const double tol = i == 1 ? 1e-5 : 1e-4;
     const double k = 2 * rd.g / zn;
-    double theta = kPi / 6;
+    double theta = static_cast<float>(kPi / 6);
     int passos = 0;
     do {
         if (++passos > kMaxPassosNewton || !std::isfinite(theta)) return false;
         const double c = std::cos(theta);
-        theta = theta - (theta - k * std::tan(theta) + h) / (1 - k / (c * c));
+        theta = static_cast<float>(theta - (theta - k * std::tan(theta) + h) / (1 - k / (c * c)));
         gAux.gResiduoGeometria = theta;
     } while (!(std::abs(k * std::tan(theta) - theta - h) < tol));
     rd.theta = theta;

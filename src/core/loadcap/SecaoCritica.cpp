@@ -15,13 +15,16 @@ PontoFilete fPontoFilete(const FiletePe& f, double r)
     const double rho = f.rho;
     PontoFilete p;
     p.r = r;
-    p.phi = fArcCos(rc / r);
+    // The roll angle, the polar angle and the normal's inclination are single
+    // precision (the program-wide working values that hold them); the radius
+    // r, the root q and the point's radius are double.
+    p.phi = static_cast<float>(fArcCos(rc / r));
     const double tp = std::tan(p.phi);
-    p.psi = f.hcr * tp / rn - tp + p.phi;
+    p.psi = static_cast<float>(f.hcr * tp / rn - tp + p.phi);
     if (f.hcr < 0) p.psi = -p.psi;
     p.q = std::sqrt(std::abs(r * r - rc * rc));
     if (p.q == 0) p.q = 1e-7;
-    p.chi = std::atan((rc - r * r / rn) / p.q);
+    p.chi = static_cast<float>(std::atan((rc - r * r / rn) / p.q));
     if (f.hcr < 0) p.chi = -p.chi;
     const double sc = std::sin(p.chi);
     p.rhoP = std::sqrt((rho - 2 * r * sc) * rho + r * r);

@@ -42,10 +42,13 @@ void sFatorVidaFlanco(int vpRoda, int vpMaterial, float vpLogCiclos, float& vpZN
     const float z0 = static_cast<float>(std::exp((knee - lg) / (lg <= knee ? cLow : cHigh)));
     vpZNT = z0;
     if (vpMaterial != 0 && vpMaterial != 2 && vpMaterial < 10) {
-        // Line with limited pitting permitted, its segment chosen by Z0.
+        // Line with limited pitting permitted, its segment chosen by Z0 (the
+        // single-precision value, compared with the limits as written: the
+        // single nearest 1.3 lies below 1.3 and takes the middle segment).
+        const double z0d = z0;
         double k, c;
-        if (z0 >= 1.3f) { k = 8.543876; c = 5.884475; }
-        else if (z0 >= 1.0f) { k = 9; c = 7.622989; }
+        if (z0d >= 1.3) { k = 8.543876; c = 5.884475; }
+        else if (z0d >= 1.0) { k = 9; c = 7.622989; }
         else { k = 9; c = 6.153129; }
         vpZNTPitting = static_cast<float>(std::exp((k - lg) / c));
     }

@@ -35,13 +35,14 @@ SecaoCritica caminhadaPassoAPasso(const FiletePe& f)
     double r = rc;
     double phi = 0, psi = 0, q = 0, chi = 0, y = 0;
     for (long long n = 0; r <= fim && n < 200'000'000LL; ++n, r += passo) {
-        phi = fArcCos(rc / r);
+        // phi, psi and chi in single precision, r, q and rho P in double.
+        phi = static_cast<float>(fArcCos(rc / r));
         const double tp = std::tan(phi);
-        psi = f.hcr * tp / rn - tp + phi;
+        psi = static_cast<float>(f.hcr * tp / rn - tp + phi);
         if (f.hcr < 0) psi = -psi;
         q = std::sqrt(std::abs(r * r - rc * rc));
         if (q == 0) q = 1e-7;
-        chi = std::atan((rc - r * r / rn) / q);
+        chi = static_cast<float>(std::atan((rc - r * r / rn) / q));
         if (f.hcr < 0) chi = -chi;
         const double sc = std::sin(chi);
         const double rhoP = std::sqrt((rho - 2 * r * sc) * rho + r * r);

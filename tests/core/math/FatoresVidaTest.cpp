@@ -23,6 +23,8 @@ TEST(FatoresVida, PittingLinesThroughTheirPoints)
         {6, 7, static_cast<float>(std::exp(0.69897 / 5.742445)), 1.3f, 1.6f},
         {6, 9, static_cast<float>(std::exp((7.69897 - 9) / 14.15854)), 1.0f, 1.6f},
         {6, 5.778151f, static_cast<float>(std::exp((7.69897 - 5.778151) / 5.742445)), 1.6f, 1.6f},
+        // Z0 is the single nearest 1.3, which lies below 1.3: the middle segment.
+        {6, 6.19235802f, 1.3f, static_cast<float>(std::exp((9 - 6.19235802) / 7.622989)), 1.6f},
         {12, 6.30103f, 1.0f, -1, 1.1f},
         {12, 5, 1.1f, -1, 1.1f},
     };
