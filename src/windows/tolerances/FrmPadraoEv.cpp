@@ -94,7 +94,7 @@ public:
         connect(bx, &QSlider::valueChanged, this, [this](int p) { runHandler([&] { escalaX(p); }); });
         connect(by, &QSlider::valueChanged, this, [this](int p) { runHandler([&] { escalaY(p); }); });
         connect(by, &QSlider::sliderReleased, this,
-                [this] { gDadosProjeto[295] = std::to_string(ctl<QSlider>("brhY")->value()); });
+                [this] { sGuardaEscalaYPadraoEv(ctl<QSlider>("brhY")->value()); });
 
         for (int k = 0; k < 7; ++k) {
             option("optPadrao", k)->setToolTip(QString::fromUtf8(" Padrão de limites para o perfil evolvente "));
@@ -114,7 +114,7 @@ public:
         onClick(button("cmdCa"), [] { platform::windows().show("frmCa"); });
         onClick(button("cmdDxf"), [this] { exportaDxf(); });
         onClick(button("cmdPadraoImprimir"), [] {
-            gEstado.gImprimePadraoEv = -1;
+            sPedeImpressaoPadraoEv();
             platform::windows().show("frmSelecPrintCCC");
         });
     }
@@ -179,11 +179,8 @@ protected:
 
     void onActivate() override
     {
-        auto& t = gDadosTol;
-        if (!gDadosProjeto[411].empty()) {
-            t.gCa = static_cast<float>(num::parseNumber(gDadosProjeto[411]));
-            t.gCaPadraoEv = fCaDoPadrao(t.gCa, t.gPadraoEvAtual);
-        }
+        const auto& t = gDadosTol;
+        const bool angular = sAtivaPadraoEv();
         const int atual = t.gPadraoEvAtual;
         button("cmdCa")->setEnabled(!(atual == 0 || atual >= 5));
         // The scales first, so that no drawing runs without them.
@@ -197,29 +194,21 @@ protected:
             sEscalaYPadraoEv(py);
         }
         if (t.gPadraoEvAtual == 7) seleciona(0);
-        gDadosDes.gAnguloFerrAtual = static_cast<float>(num::parseNumber(gDadosProjeto[296]));
-        const bool angular = gDadosDes.gAnguloFerrAtual == -1;
         label("lblDesenvTit")->setText(angular ? "VD (ang)" : "VD (mm)");
         setTolerancePicture(button("cmdComuta"), angular ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
         sHabilitaPadroes(t.gArranjoAlivios);
-        for (int s : {308, 309})
-            if (gDadosProjeto[static_cast<std::size_t>(s)].empty()) gDadosProjeto[static_cast<std::size_t>(s)] = "0";
         // The slot of the wheel shown, the one its options and OK write (the pinion of a rack is wheel 1).
-        const int guardado = fPosicaoGuardada(gDadosProjeto[rodaMostrada() == 1 ? 308 : 309], 0, 6, 0);
-        seleciona(guardado);
+        seleciona(fPadraoGuardado(rodaMostrada()));
         redesenha();
     }
 
     void onUnload() override
     {
-        auto& t = gDadosTol;
-        t.gBarraPadraoX = static_cast<uint8_t>(ctl<QSlider>("brhX")->value());
-        t.gBarraPadraoY = static_cast<uint8_t>(ctl<QSlider>("brhY")->value());
-        gDadosProjeto[294] = std::to_string(t.gBarraPadraoX);
-        gDadosProjeto[295] = std::to_string(t.gBarraPadraoY);
-        for (int i = 0; i < 6; ++i) t.gRotulosAbscissa[static_cast<std::size_t>(i)] = label("lblAbsc", i)->text().toStdString();
-        for (int i = 0; i <= 10; ++i)
-            t.gRotulosOrdenada[static_cast<std::size_t>(i)] = label("lblOrden", i)->text().toStdString();
+        std::array<std::string, 6> abscissa;
+        std::array<std::string, 11> ordenada;
+        for (int i = 0; i < 6; ++i) abscissa[static_cast<std::size_t>(i)] = label("lblAbsc", i)->text().toStdString();
+        for (int i = 0; i <= 10; ++i) ordenada[static_cast<std::size_t>(i)] = label("lblOrden", i)->text().toStdString();
+        sFechaPadraoEv(ctl<QSlider>("brhX")->value(), ctl<QSlider>("brhY")->value(), abscissa, ordenada);
     }
 
 private:
@@ -238,17 +227,8 @@ private:
 
     void padraoEscolhido(int k)
     {
-        auto& t = gDadosTol;
-        if (rodaMostrada() == 1) {
-            t.gPadraoEvAplicado1 = static_cast<uint8_t>(k);
-            gDadosProjeto[308] = std::to_string(k);
-        } else {
-            t.gPadraoEvAplicado2 = static_cast<uint8_t>(k);
-            gDadosProjeto[309] = std::to_string(k);
-        }
-        t.gPadraoEvAtual = static_cast<uint8_t>(k);
+        sEscolhePadraoEv(rodaMostrada(), k);
         button("cmdCa")->setEnabled(k >= 1 && k <= 4);
-        gDadosProjeto[292] = std::to_string(k);
         redesenha();
     }
 
@@ -333,12 +313,9 @@ private:
 
     void comuta()
     {
-        auto& a = gDadosDes.gAnguloFerrAtual;
-        a = a == -1 ? 0.0f : -1.0f;
-        gDadosProjeto[296] = a == -1 ? "-1" : "0";
-        const bool mm = label("lblDesenvTit")->text() == "VD (mm)";
-        label("lblDesenvTit")->setText(mm ? "VD (ang)" : "VD (mm)");
-        setTolerancePicture(button("cmdComuta"), mm ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
+        const bool angular = sComutaUnidadePadraoEv();
+        label("lblDesenvTit")->setText(angular ? "VD (ang)" : "VD (mm)");
+        setTolerancePicture(button("cmdComuta"), angular ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
         redesenha();
     }
 
@@ -346,50 +323,27 @@ private:
     // before the other wheel's option is selected, so each choice stays with its wheel.
     void trocaRoda()
     {
-        auto& t = gDadosTol;
-        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
-        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
-        const int i = selecionado();
         const bool saiDaMovida = label("lblTitulo")->text() == "Movida";
-        int outro = 0;
+        const int outro = sTrocaRodaPadraoEv(saiDaMovida ? 2 : 1, selecionado());
         if (!saiDaMovida) {
-            t.gPadraoEv1 = static_cast<uint8_t>(i);
-            outro = t.gPadraoEv2;
             button("cmdRoda")->setText("Mo&tora");
             label("lblTitulo")->setText("Movida");
         } else {
-            t.gPadraoEv2 = static_cast<uint8_t>(i);
-            outro = t.gPadraoEv1;
             button("cmdRoda")->setText("Mo&vida");
             label("lblTitulo")->setText("Motora");
         }
-        t.gPadraoEvAtual = static_cast<uint8_t>(i);
         seleciona(outro);
-        sHabilitaPadroes(t.gArranjoAlivios);
+        sHabilitaPadroes(gDadosTol.gArranjoAlivios);
         redesenha();
-        gDadosProjeto[292] = std::to_string(t.gPadraoEvAtual);
-        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
-        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
+        sGravaSlotsPadraoEv();
     }
 
     // The selected pattern is kept for the wheel shown.
-    void guardaEscolha()
-    {
-        auto& t = gDadosTol;
-        const int i = selecionado();
-        if (rodaMostrada() == 1) t.gPadraoEv1 = static_cast<uint8_t>(i);
-        else t.gPadraoEv2 = static_cast<uint8_t>(i);
-        t.gPadraoEvAtual = static_cast<uint8_t>(i);
-        gDadosProjeto[292] = std::to_string(i);
-        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
-        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
-    }
+    void guardaEscolha() { sGuardaEscolhaPadraoEv(rodaMostrada(), selecionado()); }
 
     void aplica()
     {
-        guardaEscolha();
-        gDadosTol.gPadraoEvAplicado1 = gDadosTol.gPadraoEv1;
-        gDadosTol.gPadraoEvAplicado2 = gDadosTol.gPadraoEv2;
+        sAplicaPadraoEv(rodaMostrada(), selecionado());
         workflow::sHabilitaSalvar();
     }
 
