@@ -97,6 +97,11 @@ bool fTipoTransmissaoAplica(int funcao) { return funcao == 1 || funcao == 3; }
 
 std::string caminhoSetupA() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetupA.txt"); }
 
+void sEscolheClasseAa(int classe)
+{
+    if (const auto c = num::wholeInRange<uint8_t>(classe, 5, 11)) gDadosTol.gClasseIso = *c;
+}
+
 bool sOkAFuncao(const EscolhaA& c)
 {
     gOpcoes.gTipoTransmissao = 0;

@@ -40,6 +40,8 @@ EscolhaA fEscolhaA();
 std::array<int, 4> fClassesAa(int qualidade);
 // Whether the transmission types apply to a "Função de..." option.
 bool fTipoTransmissaoAplica(int funcao);
+// A class clicked in the list: gClasseIso (OK stores the rest).
+void sEscolheClasseAa(int classe);
 // OK: stores the choice, writes "ArqSetupA.txt" atomically, sets up the data
 // box and the slots. False when the file could not be written (the choice
 // holds for this run; the old file stays).

@@ -57,7 +57,7 @@ public:
             onSelected(option("optQualidade", i), [this, i] { encheLista(i); });
         }
         connect(list("lstAa"), &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-            runHandler([it] { gDadosTol.gClasseIso = static_cast<uint8_t>(it->text().toInt()); });
+            runHandler([it] { modules::sEscolheClasseAa(it->text().toInt()); });
         });
         onClick(button("cmdAFuncao"), [this] { ok(); });
         onClick(button("cmdACancela"), [this] { abandonModule("frmA", 13); });
