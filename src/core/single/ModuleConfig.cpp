@@ -4,6 +4,7 @@
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
+#include "core/single/AngleMenu.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
@@ -153,6 +154,28 @@ int sOkDFuncao(int opcao)
     caixaInicial("frmD", "cmdDAltera", 8, 8);
     gDadosProjeto[136] = texto(opcao);
     return opcao == 11 ? 3 : 1;
+}
+
+// ---- angles -------------------------------------------------------------------
+
+void sMostraPassosAngulos(int opcao)
+{
+    const auto k = num::wholeInRange<uint8_t>(opcao, 0, 8);
+    if (!k) return;
+    const uint8_t guardada = gOpcoes.gOpcaoAngulos;
+    gOpcoes.gOpcaoAngulos = *k;
+    workflow::sMontaCaixaDadosAngDesl();
+    gOpcoes.gOpcaoAngulos = guardada;
+}
+
+int sOkAngFuncao(int opcao)
+{
+    const uint8_t k = num::wholeInRange<uint8_t>(opcao, 0, 8).value_or(0);
+    gOpcoes.gOpcaoAngulos = k;
+    workflow::sPreencheStatusAngulos();
+    caixaInicial("frmAng", "cmdAngAltera", 6, 8);
+    gDadosProjeto[16] = texto(k);
+    return dialogs::angleMenuOption(k)->nextStep;
 }
 
 // ---- calculation option -----------------------------------------------------

@@ -48,6 +48,14 @@ void sEscolheClasseAa(int classe);
 bool sOkAFuncao(const EscolhaA& e);
 std::string caminhoSetupA();
 
+// ---- angles: frmAngFuncao ------------------------------------------------
+// An option chosen in the menu: the data box shows its steps; the module's
+// option stays as stored until "&OK".
+void sMostraPassosAngulos(int opcao);
+// OK: gOpcaoAngulos, the status panels, the data box and slot 16; returns
+// the next step of sNavegaAng.
+int sOkAngFuncao(int opcao);
+
 // ---- diameters: frmDFuncao ---------------------------------------------
 inline constexpr std::array<const char*, 14> kDOpcoes = {
     "Diâmetro de referência",

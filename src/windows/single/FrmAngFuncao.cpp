@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "core/single/AngleMenu.h"
+#include "core/single/ModuleConfig.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -117,10 +118,7 @@ private:
     {
         if (const auto* o = dialogs::angleMenuOption(i))
             helpTopic_ = o->helpTopic;
-        const uint8_t stored = gOpcoes.gOpcaoAngulos;
-        gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(i);
-        workflow::sMontaCaixaDadosAngDesl();
-        gOpcoes.gOpcaoAngulos = stored;
+        modules::sMostraPassosAngulos(i);
     }
 
     int selected() const
@@ -133,33 +131,14 @@ private:
 
     void ok()
     {
-        const int i = selected();
-        gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(i);
-        workflow::sPreencheStatusAngulos();
-        if (Window* box = WindowRegistry::instance().get("frmAng")) {
-            for (int b = 0; b <= 6; ++b)
-                if (QWidget* w = box->control("cmdAngAltera", b))
-                    w->setEnabled(false);
-            for (int l = 0; l <= 8; ++l)
-                if (QLabel* w = box->label("lblCxDados", l))
-                    w->setText(QString());
-            if (QLabel* w = box->label("lblCxDados", 0))
-                w->setText("Barra de Status");
-            if (QWidget* w = box->control("cmdAngAltera", 0))
-                w->setEnabled(true);
-        }
-        gDadosProjeto[16] = std::to_string(i);
-        const int next = dialogs::angleMenuOption(i)->nextStep;
+        const int next = modules::sOkAngFuncao(selected());
         WindowRegistry::instance().unload("frmAngFuncao");
         links::callRouter("sNavegaAng", next);
     }
 
     void back()
     {
-        WindowRegistry::instance().unload("frmAngFuncao");
-        WindowRegistry::instance().unload("frmAng");
-        workflow::mainFrame().setButtonPressed(kAngleModuleButton, false);
-        gEstado.gCalculoAberto = 0;
+        links::abandonModule("frmAngFuncao", "frmAng", kAngleModuleButton);
     }
 
     std::array<int, 9> rowOf_{};

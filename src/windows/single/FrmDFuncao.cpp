@@ -50,7 +50,6 @@ protected:
     {
         placeWindow(button("cmdDFuncao"), button("cmdDCancela"));
         const int k = modules::fOpcaoDiametros();
-        gOpcoes.gOpcaoDiametros = static_cast<int16_t>(k);
         option("optDOpcoes", k)->setChecked(true);
         setHelpTopic(modules::kDAjuda[static_cast<std::size_t>(k)]);
         modules::sSelecionaDiametro(k);
