@@ -2,8 +2,10 @@
 // time, with the choice of the pattern per wheel, the two scales, the unit of
 // the roll labels, the relief Ca, the print of the chart and its DXF drawing.
 #include <algorithm>
+#include <cmath>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -32,6 +34,41 @@ namespace {
 constexpr int kLadoPicture = 4320;  // twips
 constexpr int kTopoPicture = 840;
 
+// A leader line between two points of the window (twips): a transparent
+// widget over the bounding box of its ends that paints the line.
+class LinhaGuia : public QWidget {
+public:
+    explicit LinhaGuia(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    void pontas(int x1, int y1, int x2, int y2)
+    {
+        a_ = QPoint(px(x1), px(y1));
+        b_ = QPoint(px(x2), px(y2));
+        setGeometry(QRect(QPoint(std::min(a_.x(), b_.x()), std::min(a_.y(), b_.y())),
+                          QPoint(std::max(a_.x(), b_.x()), std::max(a_.y(), b_.y()))));
+        update();
+    }
+    QPoint pontaA() const { return a_; }  // pixels in the window
+    QPoint pontaB() const { return b_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(a_ - pos(), b_ - pos());
+    }
+
+private:
+    QPoint a_, b_;
+};
+
+constexpr int kAbscLabel[6] = {120, 876, 1620, 2376, 3156, 3876};
+constexpr int kLarguraAbsc = 552;
+
 bool umaRodaAGM() { return gModulo == "agm" && gOpcoes.gOpcaoAGM == 0; }
 
 bool layoutUmaRoda()
@@ -57,9 +94,8 @@ public:
             {ControlKind::Button, "cmdPadraoImprimir", -1, "&Imprimir", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdPadraoOk", -1, "&OK", 0, 0, 1212, 375},
         };
-        static const int kAbsc[6] = {120, 876, 1620, 2376, 3156, 3876};
         for (int j = 0; j < 6; ++j) {
-            s.push_back({ControlKind::Label, "lblAbsc", j, "", kAbsc[j], 120, 552, 255});
+            s.push_back({ControlKind::Label, "lblAbsc", j, "", kAbscLabel[j], 120, kLarguraAbsc, 255});
             s.push_back({ControlKind::Label, "lblOrden", j, "", 5040, 1560 + 504 * j, 800, 255});
             s.push_back({ControlKind::Label, "lblOrden", j + 6, "", 5880, 1560 + 504 * j, 1000, 255});
             s.push_back({ControlKind::Label, "lblTit", j, "", 6936, 1560 + 504 * j, 500, 255});
@@ -75,6 +111,13 @@ public:
         buildControls(s);
         for (int j = 0; j < 6; ++j)
             label("lblOrden", j)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        // The leader lines from the deviation labels down to their marks and
+        // from the levels at the chart's right edge to their rows.
+        for (int j = 0; j < 6; ++j) {
+            addControl("LinAbsc", j, new LinhaGuia(this));
+            addControl("linOrden", j, new LinhaGuia(this));
+        }
 
         auto* pic = new PictureBox(this);
         addControl("picPadraoEv", -1, pic);
@@ -251,31 +294,43 @@ private:
         }
     }
 
+    LinhaGuia* guia(const char* nome, int j) const { return static_cast<LinhaGuia*>(control(nome, j)); }
+
+    void escondeRotulos()
+    {
+        for (int j = 0; j < 6; ++j) {
+            label("lblAbsc", j)->hide();
+            guia("LinAbsc", j)->hide();
+            label("lblOrden", j)->hide();
+            label("lblOrden", j + 6)->hide();
+            guia("linOrden", j)->hide();
+            label("lblTit", j)->clear();
+        }
+    }
+
     void mostraVista(const VistaPadrao& v)
     {
         if (!v.valido) {
-            for (int j = 0; j < 6; ++j) {
-                label("lblAbsc", j)->hide();
-                label("lblOrden", j)->hide();
-                label("lblOrden", j + 6)->hide();
-                label("lblTit", j)->clear();
-            }
+            escondeRotulos();
             return;
         }
         if (!v.desenhado) {
             label("lblAbsc", 0)->setText("0.000");
             return;
         }
-        for (int j = 0; j < 6; ++j) {
-            label("lblAbsc", j)->hide();
-            label("lblOrden", j)->hide();
-            label("lblOrden", j + 6)->hide();
-            label("lblTit", j)->clear();
-        }
+        escondeRotulos();
+        // Chart fractions to the window: the picture's drawing area starts at
+        // (105, 850) and is kLadoPicture square.
         for (std::size_t j = 0; j < v.marcas.size() && j < 6; ++j) {
-            QLabel* l = label("lblAbsc", static_cast<int>(j));
+            const int i = static_cast<int>(j);
+            QLabel* l = label("lblAbsc", i);
             l->setText(QString::fromStdString(v.marcas[j].first));
             l->show();
+            if (!std::isfinite(v.marcas[j].second)) continue;
+            const int xMarca = 105 + static_cast<int>(std::lround(kLadoPicture * v.marcas[j].second));
+            guia("LinAbsc", i)->pontas(kAbscLabel[j] + kLarguraAbsc / 2, 396, xMarca, kTopoPicture);
+            guia("LinAbsc", i)->show();
+            guia("LinAbsc", i)->raise();
         }
         label("Label2")->setText(QString::fromUtf8(v.cabecalhoRaio.c_str()));
         for (std::size_t j = 0; j < v.niveis.size() && j < 6; ++j) {
@@ -285,6 +340,11 @@ private:
             label("lblTit", i)->setText(QString::fromStdString(v.niveis[j].legenda));
             label("lblOrden", i)->show();
             label("lblOrden", i + 6)->show();
+            if (!std::isfinite(v.niveis[j].y)) continue;
+            const int yNivel = 850 + static_cast<int>(std::lround(kLadoPicture * v.niveis[j].y));
+            guia("linOrden", i)->pontas(105 + kLadoPicture, yNivel, 5000, 1680 + 504 * i);
+            guia("linOrden", i)->show();
+            guia("linOrden", i)->raise();
         }
     }
 
