@@ -41,6 +41,7 @@ public:
     explicit LinhaGuia(QWidget* parent) : QWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        setProperty("leaderLine", true);  // the layout checks count it as a rule
         hide();
     }
     void pontas(int x1, int y1, int x2, int y2)
@@ -328,7 +329,8 @@ private:
             l->show();
             if (!std::isfinite(v.marcas[j].second)) continue;
             const int xMarca = 105 + static_cast<int>(std::lround(kLadoPicture * v.marcas[j].second));
-            guia("LinAbsc", i)->pontas(kAbscLabel[j] + kLarguraAbsc / 2, 396, xMarca, kTopoPicture);
+            // Down to the mark on the picture's top edge (the pixel row just above it).
+            guia("LinAbsc", i)->pontas(kAbscLabel[j] + kLarguraAbsc / 2, 396, xMarca, kTopoPicture - kTwipsPerPixel);
             guia("LinAbsc", i)->show();
             guia("LinAbsc", i)->raise();
         }

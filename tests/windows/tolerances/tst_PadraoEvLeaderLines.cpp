@@ -97,7 +97,7 @@ private slots:
             const int xMarca = px(105 + 4320.0 * t.gAbscissasPadraoEv[static_cast<std::size_t>(j)] / W);
             const QRect r = l->geometry();
             QCOMPARE(r.top(), 396 / 15);
-            QCOMPARE(r.bottom(), 840 / 15);
+            QCOMPARE(r.bottom(), 840 / 15 - 1);  // meets the picture's top edge
             QVERIFY(perto(r.left(), std::min(xLabel, xMarca)));
             QVERIFY(perto(r.right(), std::max(xLabel, xMarca)));
             QVERIFY(r.left() == xLabel || r.right() == xLabel);
