@@ -66,6 +66,8 @@ public:
 protected:
     void onLoad() override
     {
+        for (int i = 0; i < 4; ++i)
+            showPicture(label("imgAFuncao", i), "MenuA" + std::to_string(i) + ".bmp");
         placeWindow(button("cmdAFuncao"), button("cmdACancela"));
         list("lstAa")->setCurrentRow(1);
     }

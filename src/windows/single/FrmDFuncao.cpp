@@ -48,6 +48,8 @@ public:
 protected:
     void onLoad() override
     {
+        for (int i = 0; i < 14; ++i)
+            showPicture(label("Image1", i), "MenuD" + std::to_string(i) + ".bmp");
         placeWindow(button("cmdDFuncao"), button("cmdDCancela"));
         const int k = modules::fOpcaoDiametros();
         option("optDOpcoes", k)->setChecked(true);
