@@ -1116,6 +1116,45 @@ def angle_option(option, s=32):
     return p.finish()
 
 
+def menu_gear(kind, w=20, h=18):
+    """The pictures beside the options of the single-quantity menus: a gear
+    sector with the diameter the option computes in the accent colour, or
+    the pair with the member whose diameter is sought."""
+    p = Picture(w, h, ss=8)
+    if kind in ("par1", "par2"):
+        for i, (cx, z) in enumerate(((6, 8), (14.2, 8))):
+            sought = (kind == "par1") == (i == 0)
+            pts = gear_polygon(z, 1.15, rot=math.pi / z, n=4)
+            p.polygon([(cx + x, 9 - y) for x, y in pts], fill=ACCENT if sought else LIGHT, outline=BLACK, width=0.6)
+            p.circle(cx, 9, 1.0, fill=WHITE, outline=BLACK, width=0.4)
+        return p.finish()
+    # A wheel seen from its centre below the picture: three teeth at the top.
+    z, m = 24, 1.3
+    cy = 2.5 + 0.5 * z * m + m
+    pts = gear_polygon(z, m, rot=math.pi / z, n=4)
+    p.polygon([(10 + x, cy - y) for x, y in pts], fill=LIGHT, outline=BLACK, width=0.5)
+    r = {"d": 0.5 * z * m, "db": 0.5 * z * m * math.cos(math.radians(20)), "da": 0.5 * z * m + m,
+         "df": 0.5 * z * m - 1.25 * m, "dv": 0.5 * z * m + 0.4 * m, "dNa": 0.5 * z * m + 0.8 * m,
+         "dNf": 0.5 * z * m - 0.9 * m, "dn": 0.5 * z * m, "dw": 0.5 * z * m + 0.2 * m, "de": 0}[kind.split("+")[0]]
+    radii = [r]
+    if kind == "de":
+        radii = [0.5 * z * m + 0.6 * m, 0.5 * z * m - 0.6 * m]
+    for rr in radii:
+        p.arc(10, cy, rr, 58, 122, ACCENT, 1.2)
+    if kind.endswith("+2"):  # from a datum of the mating wheel or a measurement
+        p.line([(1, 16.5), (19, 16.5)], GREY, 0.6)
+    return p.finish()
+
+
+def menu_symbol(text, w=20, h=18):
+    """The pictures beside the options chosen by a quantity: its symbol in
+    the accent colour in a light box."""
+    p = Picture(w, h, ss=8)
+    p.rect(0.5, 0.5, w - 0.5, h - 0.5, fill=(245, 245, 245, 255), outline=GREY, width=0.6)
+    p.text(w / 2, h / 2, text, 8 if len(text) <= 3 else 7, ACCENT, "condbold")
+    return p.finish()
+
+
 def def_axis_angle(w, h):
     """Rack and pinion seen from above: the pinion's axis crosses the rack's
     length direction at the angle delta."""
@@ -1769,6 +1808,17 @@ def main():
     save(cgc_system(True), os.path.join(out, "CGCCremalheira.bmp"))
     for n in range(9):
         save(angle_option(n), os.path.join(out, "AngOpcao%d.bmp" % n))
+    # The single-quantity menus: diameters, conjugate diameters, centre distance, profile shift.
+    for i, kind in enumerate(("d", "db", "da", "da", "df", "dn", "dv", "dw", "dNa", "dNf", "de", "df+2", "da+2", "df+2")):
+        save(menu_gear(kind), os.path.join(out, "MenuD%d.bmp" % i))
+    save(menu_gear("par2"), os.path.join(out, "MenuDC0.bmp"))
+    save(menu_gear("par1"), os.path.join(out, "MenuDC1.bmp"))
+    for i, sym in enumerate(("Sn", "W", "M")):
+        save(menu_symbol(sym), os.path.join(out, "MenuFuncao%d.bmp" % i))
+    for i, sym in enumerate(("x1 x2", "Σx", "Sn", "a")):
+        save(menu_symbol(sym), os.path.join(out, "MenuA%d.bmp" % i))
+    for i, sym in enumerate(("xE", "x1", "x1 x2", "Σ→x", "Σx", "Σx", "x")):
+        save(menu_symbol(sym), os.path.join(out, "MenuDesloc%d.bmp" % i))
     save(def_protuberance_height(86, 46, True), os.path.join(out, "CaracolHP.bmp"))
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
     for which, name in (("Sn0", "CaracolSn0"), ("hk", "CaracolHK"), ("h", "CaracolH"), ("hq", "CaracolHQ"),

@@ -110,7 +110,9 @@ inline QStringList controlesSobrepostos(const char* nome)
                     continue;
                 // A frame around a control is its container only when it is its parent.
                 // A rule (one pixel wide or high) counts as soon as a text touches it.
-                const bool reguaA = a.width() <= 1 || a.height() <= 1, reguaB = b.width() <= 1 || b.height() <= 1;
+                // A leader line (a drawn diagonal) is a rule too, whatever its box.
+                const bool reguaA = a.width() <= 1 || a.height() <= 1 || filhos[i]->property("leaderLine").toBool();
+                const bool reguaB = b.width() <= 1 || b.height() <= 1 || filhos[j]->property("leaderLine").toBool();
                 if (reguaA && reguaB)
                     continue;  // the lines of a table cross each other
                 const bool regua = reguaA || reguaB;

@@ -91,6 +91,12 @@ QStringList picturesRead()
         }
     for (int n = 1; n <= 7; ++n)
         names << QString("arranjo%1.jpg").arg(n) << QString("arranjo%1Print.jpg").arg(n);
+    // the pictures beside the options of the single-quantity menus
+    const std::pair<const char*, int> menus[] = {{"MenuD", 14}, {"MenuDC", 2}, {"MenuFuncao", 3}, {"MenuA", 4},
+                                                 {"MenuDesloc", 7}};
+    for (const auto& [prefixo, n] : menus)
+        for (int i = 0; i < n; ++i)
+            names << QString("%1%2.bmp").arg(prefixo).arg(i);
     return names;
 }
 
@@ -163,7 +169,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 222);
+        QCOMPARE(names.size(), 252);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

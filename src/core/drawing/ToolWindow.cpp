@@ -98,6 +98,8 @@ void sEntradasFerramenta(int n, bool roda1)
     desenha(roda1);
 }
 
+void sUmaEntradaFerramenta() { gPerfilRef.gEntradasFerramenta = 1; }
+
 void sLaminasFerramenta(int n, bool roda1)
 {
     gDadosDes.gNumLaminas = static_cast<uint8_t>(n < 1 ? 1 : (n > 20 ? 20 : n));

@@ -40,6 +40,9 @@ void sComandoFerramenta(ComandoFerramenta c, bool roda1);
 void sModoFerramenta(bool geracao, bool roda1);
 // Starts and blades from their scroll bars, drawn.
 void sEntradasFerramenta(int n, bool roda1);
+// "Uma entrada" and the window's activation: one start, without a redraw
+// (the scroll bar's change draws when it moves).
+void sUmaEntradaFerramenta();
 void sLaminasFerramenta(int n, bool roda1);
 // The blade label's background: white for 8 to 16 blades, red otherwise.
 uint32_t fCorLaminas(int n);

@@ -195,6 +195,12 @@ std::array<std::string, 6> fLeIdentificacao()
     return textos;
 }
 
+std::array<std::string, 6> sCarregaIdentificacao()
+{
+    gEstado.gIdentificacao = fLeIdentificacao();
+    return gEstado.gIdentificacao;
+}
+
 bool sGravaIdentificacao(const std::array<std::string, 6>& textos)
 {
     gEstado.gIdentificacao = textos;

@@ -15,6 +15,9 @@ inline constexpr const char* kArqIdent = "ArqIdentCCC.txt";
 // The six identification texts (line n of the file into element n - 1); a
 // missing or short file gives empty texts.
 std::array<std::string, 6> fLeIdentificacao();
+// Opening of the report window: the texts of the file become gIdentificacao
+// (what the page header prints) and are returned for the boxes.
+std::array<std::string, 6> sCarregaIdentificacao();
 // Writes them atomically into gIdentificacao and the file; false when the
 // file cannot be written.
 bool sGravaIdentificacao(const std::array<std::string, 6>& textos);

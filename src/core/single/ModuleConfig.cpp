@@ -98,6 +98,11 @@ bool fTipoTransmissaoAplica(int funcao) { return funcao == 1 || funcao == 3; }
 
 std::string caminhoSetupA() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetupA.txt"); }
 
+void sEscolheClasseAa(int classe)
+{
+    if (const auto c = num::wholeInRange<uint8_t>(classe, 5, 11)) gDadosTol.gClasseIso = *c;
+}
+
 bool sOkAFuncao(const EscolhaA& c)
 {
     gOpcoes.gTipoTransmissao = 0;
@@ -149,6 +154,28 @@ int sOkDFuncao(int opcao)
     caixaInicial("frmD", "cmdDAltera", 8, 8);
     gDadosProjeto[136] = texto(opcao);
     return opcao == 11 ? 3 : 1;
+}
+
+// ---- angles -------------------------------------------------------------------
+
+void sMostraPassosAngulos(int opcao)
+{
+    const auto k = num::wholeInRange<uint8_t>(opcao, 0, 8);
+    if (!k) return;
+    const uint8_t guardada = gOpcoes.gOpcaoAngulos;
+    gOpcoes.gOpcaoAngulos = *k;
+    workflow::sMontaCaixaDadosAngDesl();
+    gOpcoes.gOpcaoAngulos = guardada;
+}
+
+int sOkAngFuncao(int opcao)
+{
+    const uint8_t k = num::wholeInRange<uint8_t>(opcao, 0, 8).value_or(0);
+    gOpcoes.gOpcaoAngulos = k;
+    workflow::sPreencheStatusAngulos();
+    caixaInicial("frmAng", "cmdAngAltera", 6, 8);
+    gDadosProjeto[16] = texto(k);
+    return dialogs::angleMenuOption(k)->nextStep;
 }
 
 // ---- calculation option -----------------------------------------------------
@@ -390,27 +417,6 @@ void sOkMFuncao(int opcao, bool externo)
     gDadosProjeto[122] = texto(opcao);
     gDadosProjeto[123] = gOpcoes.gExt;
     workflow::sPreencheStatusDimM();
-}
-
-// ---- angles ---------------------------------------------------------------
-
-int sOkAngFuncao(int opcao)
-{
-    const dialogs::AngleMenuOption* o = dialogs::angleMenuOption(opcao);
-    if (!o)
-        return 0;
-    gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(opcao);
-    workflow::sPreencheStatusAngulos();
-    workflow::UiEdits e;
-    for (int b = 0; b <= 6; ++b)
-        e.enabled("frmAng", "cmdAngAltera", b, false);
-    for (int l = 0; l <= 8; ++l)
-        e.caption("frmAng", "lblCxDados", l, "");
-    e.caption("frmAng", "lblCxDados", 0, "Barra de Status");
-    e.enabled("frmAng", "cmdAngAltera", 0, true);
-    workflow::applyEdits(e);
-    gDadosProjeto[16] = std::to_string(opcao);
-    return o->nextStep;
 }
 
 } // namespace zarv::modules

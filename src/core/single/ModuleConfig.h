@@ -40,11 +40,21 @@ EscolhaA fEscolhaA();
 std::array<int, 4> fClassesAa(int qualidade);
 // Whether the transmission types apply to a "Função de..." option.
 bool fTipoTransmissaoAplica(int funcao);
+// A class clicked in the list: gClasseIso (OK stores the rest).
+void sEscolheClasseAa(int classe);
 // OK: stores the choice, writes "ArqSetupA.txt" atomically, sets up the data
 // box and the slots. False when the file could not be written (the choice
 // holds for this run; the old file stays).
 bool sOkAFuncao(const EscolhaA& e);
 std::string caminhoSetupA();
+
+// ---- angles: frmAngFuncao ------------------------------------------------
+// An option chosen in the menu: the data box shows its steps; the module's
+// option stays as stored until "&OK".
+void sMostraPassosAngulos(int opcao);
+// OK: gOpcaoAngulos, the status panels, the data box and slot 16; returns
+// the next step of sNavegaAng.
+int sOkAngFuncao(int opcao);
 
 // ---- diameters: frmDFuncao ---------------------------------------------
 inline constexpr std::array<const char*, 14> kDOpcoes = {
@@ -175,10 +185,5 @@ void sTipoDimM(int opcao, bool externo);
 // OK: gOpcaoDimM (z1 := 2000 for the rack, gRodaMaxMin 1 for option 1),
 // gExt, label 0 and button 0, slots 122 and 123, the status bar; then sNavegaM(1).
 void sOkMFuncao(int opcao, bool externo);
-
-// ---- angles: frmAngFuncao -------------------------------------------------
-// OK: gOpcaoAngulos, the status bar, the data box frmAng emptied to label 0
-// and button 0, slot 16; returns the sNavegaAng step the option opens next.
-int sOkAngFuncao(int opcao);
 
 } // namespace zarv::modules

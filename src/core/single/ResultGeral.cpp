@@ -115,6 +115,12 @@ uint8_t fClasseIsoDoTexto(const std::string& texto)
     return static_cast<uint8_t>(v);
 }
 
+void sEscolheClasseIso(const std::string& texto)
+{
+    gDadosTol.gClasseIso = fClasseIsoDoTexto(texto);
+    gDadosProjeto[299] = num::generalText(static_cast<int>(gDadosTol.gClasseIso));
+}
+
 namespace geral {
 
 const std::string kUnidadeGMS = "g°m's\"";

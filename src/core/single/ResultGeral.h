@@ -80,6 +80,8 @@ bool fClasseIsoAceita(const std::string& texto);
 bool fFatorAltAceito(const std::string& texto);
 // The ISO class of the combo's text (the number of its last two characters).
 uint8_t fClasseIsoDoTexto(const std::string& texto);
+// A class chosen in the ISO combo: gClasseIso and slot 299 ("5" to "11").
+void sEscolheClasseIso(const std::string& texto);
 
 // ---------------------------------------------------------------------------
 // Helpers the branches share.

@@ -52,6 +52,8 @@ uint8_t fQualidadeMaster(const std::string& linha)
     return num::wholeInRange<uint8_t>(num::parseNumber(linha), 1, 12).value_or(4);
 }
 
+void sAtivaResTol() { gDadosTol.gQualidadeMaster = fQualidadeMaster(gPastas.gSetupTOL[2]); }
+
 float fValorDesvio(int linha, int roda)
 {
     if (linha < 0 || linha > 16) return 0;

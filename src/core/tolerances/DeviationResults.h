@@ -30,6 +30,9 @@ void sMarcaDesvio(int i, bool marcado);
 // the module's setup, wheel 1 only; the tick is not stored.
 void sMarcaDesvioTOL(int i, bool marcado);
 
+// Activation of frmResTol: the master quality of the module's setup (line 3).
+void sAtivaResTol();
+
 // What a deviation window shows: the four check boxes and the value texts of
 // the rows ("#0.000"; row 17 "Visual"; "---" for the wheel not analysed).
 struct TextosDesvios {

@@ -293,6 +293,102 @@ void sGravaCa(float ca)
     gDadosTol.gCaPadraoEv = fCaDoPadrao(ca, gDadosTol.gPadraoEvAtual);
 }
 
+void sPedeImpressaoPadraoEv() { gEstado.gImprimePadraoEv = -1; }
+
+void sGravaArranjoAlivios(int arranjo)
+{
+    const int k = std::clamp(arranjo, 0, 7);
+    gDadosTol.gArranjoAlivios = static_cast<uint8_t>(k);
+    gDadosProjeto[293] = std::to_string(k);
+}
+
+bool sAtivaPadraoEv()
+{
+    auto& t = gDadosTol;
+    if (!gDadosProjeto[411].empty()) {
+        t.gCa = static_cast<float>(num::parseNumber(gDadosProjeto[411]));
+        t.gCaPadraoEv = fCaDoPadrao(t.gCa, t.gPadraoEvAtual);
+    }
+    gDadosDes.gAnguloFerrAtual = static_cast<float>(num::parseNumber(gDadosProjeto[296]));
+    for (std::size_t s : {308u, 309u})
+        if (gDadosProjeto[s].empty()) gDadosProjeto[s] = "0";
+    return gDadosDes.gAnguloFerrAtual == -1;
+}
+
+int fPadraoGuardado(int roda) { return fPosicaoGuardada(gDadosProjeto[roda == 1 ? 308 : 309], 0, 6, 0); }
+
+void sEscolhePadraoEv(int roda, int padrao)
+{
+    auto& t = gDadosTol;
+    const auto k = static_cast<uint8_t>(padrao);
+    if (roda == 1) {
+        t.gPadraoEvAplicado1 = k;
+        gDadosProjeto[308] = std::to_string(padrao);
+    } else {
+        t.gPadraoEvAplicado2 = k;
+        gDadosProjeto[309] = std::to_string(padrao);
+    }
+    t.gPadraoEvAtual = k;
+    gDadosProjeto[292] = std::to_string(padrao);
+}
+
+void sGravaSlotsPadraoEv()
+{
+    const auto& t = gDadosTol;
+    gDadosProjeto[292] = std::to_string(t.gPadraoEvAtual);
+    gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
+    gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
+}
+
+void sGuardaEscolhaPadraoEv(int roda, int padrao)
+{
+    auto& t = gDadosTol;
+    const auto k = static_cast<uint8_t>(padrao);
+    (roda == 1 ? t.gPadraoEv1 : t.gPadraoEv2) = k;
+    t.gPadraoEvAtual = k;
+    sGravaSlotsPadraoEv();
+}
+
+void sAplicaPadraoEv(int roda, int padrao)
+{
+    sGuardaEscolhaPadraoEv(roda, padrao);
+    gDadosTol.gPadraoEvAplicado1 = gDadosTol.gPadraoEv1;
+    gDadosTol.gPadraoEvAplicado2 = gDadosTol.gPadraoEv2;
+}
+
+int sTrocaRodaPadraoEv(int rodaDeixada, int padrao)
+{
+    auto& t = gDadosTol;
+    gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
+    gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
+    const auto k = static_cast<uint8_t>(padrao);
+    (rodaDeixada == 1 ? t.gPadraoEv1 : t.gPadraoEv2) = k;
+    t.gPadraoEvAtual = k;
+    return rodaDeixada == 1 ? t.gPadraoEv2 : t.gPadraoEv1;
+}
+
+bool sComutaUnidadePadraoEv()
+{
+    auto& a = gDadosDes.gAnguloFerrAtual;
+    a = a == -1 ? 0.0f : -1.0f;
+    gDadosProjeto[296] = a == -1 ? "-1" : "0";
+    return a == -1;
+}
+
+void sGuardaEscalaYPadraoEv(int posicao) { gDadosProjeto[295] = std::to_string(posicao); }
+
+void sFechaPadraoEv(int posicaoX, int posicaoY, const std::array<std::string, 6>& abscissa,
+                    const std::array<std::string, 11>& ordenada)
+{
+    auto& t = gDadosTol;
+    t.gBarraPadraoX = static_cast<uint8_t>(std::clamp(posicaoX, 0, 255));
+    t.gBarraPadraoY = static_cast<uint8_t>(std::clamp(posicaoY, 0, 255));
+    gDadosProjeto[294] = std::to_string(t.gBarraPadraoX);
+    gDadosProjeto[295] = std::to_string(t.gBarraPadraoY);
+    t.gRotulosAbscissa = abscissa;
+    t.gRotulosOrdenada = ordenada;
+}
+
 int fVerificaEscalaY(int roda)
 {
     const RodaPadrao d = fRodaPadrao(roda, false);

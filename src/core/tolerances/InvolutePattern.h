@@ -98,6 +98,41 @@ bool fCaAceito(double ca);
 // OK of frmCa: gCa, slot 411 and the relief of the chart for the selected kind.
 void sGravaCa(float ca);
 
+// "&Imprimir" of the pattern window: the next print is the chart alone
+// (the print clears the request, as does the report window closed unprinted).
+void sPedeImpressaoPadraoEv();
+
+// OK of frmAlivios: the relief arrangement (0 to 6, 7 none selected) into
+// gArranjoAlivios and slot 293.
+void sGravaArranjoAlivios(int arranjo);
+
+// --- what the pattern window writes (wheel 1 or 2: the wheel shown)
+// Activation: the relief Ca read back from slot 411, the roll unit from slot
+// 296 (true when angular), empty slots 308 and 309 become "0".
+bool sAtivaPadraoEv();
+// The stored choice of a wheel (slot 308 or 309), 0 when out of range.
+int fPadraoGuardado(int roda);
+// An option selected: the applied pattern of the wheel, the current pattern,
+// slots 292 and 308/309.
+void sEscolhePadraoEv(int roda, int padrao);
+// The selection kept for the wheel: gPadraoEv1/2, the current pattern, slots 292, 308, 309.
+void sGuardaEscolhaPadraoEv(int roda, int padrao);
+// "&Aplicar": the selection kept, and both kept choices applied.
+void sAplicaPadraoEv(int roda, int padrao);
+// Change of wheel: the selection of the wheel left is kept; returns the
+// pattern kept for the other wheel. sGravaSlotsPadraoEv ends the change.
+int sTrocaRodaPadraoEv(int rodaDeixada, int padrao);
+// Slots 292, 308 and 309 from the current and the kept patterns.
+void sGravaSlotsPadraoEv();
+// The roll unit switched between mm and angle (gAnguloFerrAtual, slot 296);
+// true when it is now angular.
+bool sComutaUnidadePadraoEv();
+// The vertical slider released: its position into slot 295.
+void sGuardaEscalaYPadraoEv(int posicao);
+// Unload: the slider positions (slots 294, 295) and the labels the report prints.
+void sFechaPadraoEv(int posicaoX, int posicaoY, const std::array<std::string, 6>& abscissa,
+                    const std::array<std::string, 11>& ordenada);
+
 // The vertical scale check of the wheel shown: -1 too short (H < 5), 0 accepted,
 // +1 too tall (H > 460).
 int fVerificaEscalaY(int roda);

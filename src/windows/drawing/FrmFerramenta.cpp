@@ -96,7 +96,7 @@ public:
         connect(laminas_, &QScrollBar::valueChanged, this, [this](int v) { laminas(v); });
         onClick(button("cmdUmaEntrada"), [this] {
             entradas_->setValue(1);
-            gPerfilRef.gEntradasFerramenta = 1;
+            sUmaEntradaFerramenta();
         });
         onClick(button("cmdPadrao"), [this] {
             sLaminasPadrao();
@@ -134,7 +134,7 @@ protected:
     {
         if (entradas_->value() != 1)
             entradas_->setValue(1);  // its change draws again
-        gPerfilRef.gEntradasFerramenta = 1;
+        sUmaEntradaFerramenta();
         button("cmdDna")->setEnabled(option("optGeracao")->isChecked());
         button("cmdDnf")->setEnabled(false);
     }

@@ -110,8 +110,7 @@ protected:
     void onLoad() override
     {
         setTwipsClientGeometry(1400, 600, 4845, 5445);
-        const auto textos = report::fLeIdentificacao();
-        gEstado.gIdentificacao = textos;
+        const auto textos = report::sCarregaIdentificacao();
         for (int i = 0; i < 6; ++i) textBox("txtId", i)->setText(QString::fromStdString(textos[static_cast<size_t>(i)]));
         applyOwnEdits(*this, report::fLayoutSelecPrint());
     }

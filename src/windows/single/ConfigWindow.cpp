@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPushButton>
 
+#include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "windows/framework/WindowRegistry.h"
@@ -29,6 +30,12 @@ void ConfigWindow::confirmOnDoubleClick(QRadioButton* option)
 {
     option->installEventFilter(this);
     links_.push_back({option, option});
+}
+
+void ConfigWindow::showPicture(QLabel* image, const std::string& file)
+{
+    if (image)
+        image->setPixmap(QPixmap(QString::fromStdString(platform::joinPath(gPastas.gPastaImagens, file))));
 }
 
 void ConfigWindow::confirmOnClick(QWidget* picture)

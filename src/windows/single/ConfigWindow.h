@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "windows/framework/Window.h"
@@ -24,6 +25,8 @@ protected:
     // A picture or caption beside an option: a click selects the option (when
     // enabled), a double click also confirms the window.
     void linkToOption(QWidget* beside, QRadioButton* option);
+    // The picture of an option, a file of the images folder ("MenuD3.bmp").
+    void showPicture(QLabel* image, const std::string& file);
     // A double click on an option confirms the window.
     void confirmOnDoubleClick(QRadioButton* option);
     // A click on the picture confirms the choice in force at once.

@@ -57,7 +57,7 @@ public:
             onSelected(option("optQualidade", i), [this, i] { encheLista(i); });
         }
         connect(list("lstAa"), &QListWidget::itemClicked, this, [this](QListWidgetItem* it) {
-            runHandler([it] { gDadosTol.gClasseIso = static_cast<uint8_t>(it->text().toInt()); });
+            runHandler([it] { modules::sEscolheClasseAa(it->text().toInt()); });
         });
         onClick(button("cmdAFuncao"), [this] { ok(); });
         onClick(button("cmdACancela"), [this] { abandonModule("frmA", 13); });
@@ -66,6 +66,8 @@ public:
 protected:
     void onLoad() override
     {
+        for (int i = 0; i < 4; ++i)
+            showPicture(label("imgAFuncao", i), "MenuA" + std::to_string(i) + ".bmp");
         placeWindow(button("cmdAFuncao"), button("cmdACancela"));
         list("lstAa")->setCurrentRow(1);
     }

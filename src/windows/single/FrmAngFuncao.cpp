@@ -126,10 +126,7 @@ private:
     {
         if (const auto* o = dialogs::angleMenuOption(i))
             helpTopic_ = o->helpTopic;
-        const uint8_t stored = gOpcoes.gOpcaoAngulos;
-        gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(i);
-        workflow::sMontaCaixaDadosAngDesl();
-        gOpcoes.gOpcaoAngulos = stored;
+        modules::sMostraPassosAngulos(i);
     }
 
     int selected() const
@@ -149,10 +146,7 @@ private:
 
     void back()
     {
-        WindowRegistry::instance().unload("frmAngFuncao");
-        WindowRegistry::instance().unload("frmAng");
-        workflow::mainFrame().setButtonPressed(kAngleModuleButton, false);
-        gEstado.gCalculoAberto = 0;
+        links::abandonModule("frmAngFuncao", "frmAng", kAngleModuleButton);
     }
 
     std::array<int, 9> rowOf_{};

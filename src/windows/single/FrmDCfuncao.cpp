@@ -54,6 +54,12 @@ public:
 protected:
     void onLoad() override
     {
+        for (int i = 0; i < 2; ++i)
+            showPicture(label("imgAGMFuncao", i), "MenuDC" + std::to_string(i) + ".bmp");
+        for (int i = 0; i < 3; ++i) {
+            showPicture(label("imgCGCFuncaoR", i), "MenuFuncao" + std::to_string(i) + ".bmp");
+            showPicture(label("imgCGCFuncaoS", i), "MenuFuncao" + std::to_string(i) + ".bmp");
+        }
         placeWindow(button("cmdDCOK"), button("cmdDCVoltar"));
         setControlTwips(button("cmdDCVoltar"), twips(button("cmdDCOK")->x()), gLayoutJan.gPosicaoBotoes - 472, 1212, 375);
     }

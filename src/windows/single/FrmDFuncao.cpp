@@ -48,9 +48,10 @@ public:
 protected:
     void onLoad() override
     {
+        for (int i = 0; i < 14; ++i)
+            showPicture(label("Image1", i), "MenuD" + std::to_string(i) + ".bmp");
         placeWindow(button("cmdDFuncao"), button("cmdDCancela"));
         const int k = modules::fOpcaoDiametros();
-        gOpcoes.gOpcaoDiametros = static_cast<int16_t>(k);
         option("optDOpcoes", k)->setChecked(true);
         setHelpTopic(modules::kDAjuda[static_cast<std::size_t>(k)]);
         modules::sSelecionaDiametro(k);

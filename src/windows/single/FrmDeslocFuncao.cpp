@@ -57,6 +57,8 @@ public:
 protected:
     void onLoad() override
     {
+        for (int i = 0; i < 7; ++i)
+            showPicture(label("Image1", i), "MenuDesloc" + std::to_string(i) + ".bmp");
         placeWindow(button("cmdDeslocFuncao"), button("cmdDeslocCancela"));
         modules::sLayoutInicialDesloc();
     }

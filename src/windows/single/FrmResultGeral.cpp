@@ -97,9 +97,7 @@ public:
 
         connect(iso, qOverload<int>(&QComboBox::activated), this, [this](int) {
             runHandler([this] {
-                const std::string t = combo("cmbClasseIso")->currentText().toStdString();
-                gDadosTol.gClasseIso = results::fClasseIsoDoTexto(t);
-                gDadosProjeto[299] = num::generalText(static_cast<int>(gDadosTol.gClasseIso));
+                results::sEscolheClasseIso(combo("cmbClasseIso")->currentText().toStdString());
                 preenche(true);
             });
         });

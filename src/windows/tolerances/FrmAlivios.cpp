@@ -9,6 +9,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/InvolutePattern.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/tolerances/ToleranceWindowPlace.h"
@@ -115,8 +116,7 @@ private:
                 k = i;
                 break;
             }
-        gDadosTol.gArranjoAlivios = static_cast<uint8_t>(k);
-        gDadosProjeto[293] = std::to_string(k);
+        sGravaArranjoAlivios(k);
         WindowRegistry::instance().unload("frmAlivios");
         platform::windows().show("frmPadraoEv");
     }

@@ -2,8 +2,10 @@
 // time, with the choice of the pattern per wheel, the two scales, the unit of
 // the roll labels, the relief Ca, the print of the chart and its DXF drawing.
 #include <algorithm>
+#include <cmath>
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -32,6 +34,42 @@ namespace {
 constexpr int kLadoPicture = 4320;  // twips
 constexpr int kTopoPicture = 840;
 
+// A leader line between two points of the window (twips): a transparent
+// widget over the bounding box of its ends that paints the line.
+class LinhaGuia : public QWidget {
+public:
+    explicit LinhaGuia(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setProperty("leaderLine", true);  // the layout checks count it as a rule
+        hide();
+    }
+    void pontas(int x1, int y1, int x2, int y2)
+    {
+        a_ = QPoint(px(x1), px(y1));
+        b_ = QPoint(px(x2), px(y2));
+        setGeometry(QRect(QPoint(std::min(a_.x(), b_.x()), std::min(a_.y(), b_.y())),
+                          QPoint(std::max(a_.x(), b_.x()), std::max(a_.y(), b_.y()))));
+        update();
+    }
+    QPoint pontaA() const { return a_; }  // pixels in the window
+    QPoint pontaB() const { return b_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawLine(a_ - pos(), b_ - pos());
+    }
+
+private:
+    QPoint a_, b_;
+};
+
+constexpr int kAbscLabel[6] = {120, 876, 1620, 2376, 3156, 3876};
+constexpr int kLarguraAbsc = 552;
+
 bool umaRodaAGM() { return gModulo == "agm" && gOpcoes.gOpcaoAGM == 0; }
 
 bool layoutUmaRoda()
@@ -57,9 +95,8 @@ public:
             {ControlKind::Button, "cmdPadraoImprimir", -1, "&Imprimir", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdPadraoOk", -1, "&OK", 0, 0, 1212, 375},
         };
-        static const int kAbsc[6] = {120, 876, 1620, 2376, 3156, 3876};
         for (int j = 0; j < 6; ++j) {
-            s.push_back({ControlKind::Label, "lblAbsc", j, "", kAbsc[j], 120, 552, 255});
+            s.push_back({ControlKind::Label, "lblAbsc", j, "", kAbscLabel[j], 120, kLarguraAbsc, 255});
             s.push_back({ControlKind::Label, "lblOrden", j, "", 5040, 1560 + 504 * j, 800, 255});
             s.push_back({ControlKind::Label, "lblOrden", j + 6, "", 5880, 1560 + 504 * j, 1000, 255});
             s.push_back({ControlKind::Label, "lblTit", j, "", 6936, 1560 + 504 * j, 500, 255});
@@ -75,6 +112,13 @@ public:
         buildControls(s);
         for (int j = 0; j < 6; ++j)
             label("lblOrden", j)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+        // The leader lines from the deviation labels down to their marks and
+        // from the levels at the chart's right edge to their rows.
+        for (int j = 0; j < 6; ++j) {
+            addControl("LinAbsc", j, new LinhaGuia(this));
+            addControl("linOrden", j, new LinhaGuia(this));
+        }
 
         auto* pic = new PictureBox(this);
         addControl("picPadraoEv", -1, pic);
@@ -94,7 +138,7 @@ public:
         connect(bx, &QSlider::valueChanged, this, [this](int p) { runHandler([&] { escalaX(p); }); });
         connect(by, &QSlider::valueChanged, this, [this](int p) { runHandler([&] { escalaY(p); }); });
         connect(by, &QSlider::sliderReleased, this,
-                [this] { gDadosProjeto[295] = std::to_string(ctl<QSlider>("brhY")->value()); });
+                [this] { sGuardaEscalaYPadraoEv(ctl<QSlider>("brhY")->value()); });
 
         for (int k = 0; k < 7; ++k) {
             option("optPadrao", k)->setToolTip(QString::fromUtf8(" Padrão de limites para o perfil evolvente "));
@@ -114,7 +158,7 @@ public:
         onClick(button("cmdCa"), [] { platform::windows().show("frmCa"); });
         onClick(button("cmdDxf"), [this] { exportaDxf(); });
         onClick(button("cmdPadraoImprimir"), [] {
-            gEstado.gImprimePadraoEv = -1;
+            sPedeImpressaoPadraoEv();
             platform::windows().show("frmSelecPrintCCC");
         });
     }
@@ -179,11 +223,8 @@ protected:
 
     void onActivate() override
     {
-        auto& t = gDadosTol;
-        if (!gDadosProjeto[411].empty()) {
-            t.gCa = static_cast<float>(num::parseNumber(gDadosProjeto[411]));
-            t.gCaPadraoEv = fCaDoPadrao(t.gCa, t.gPadraoEvAtual);
-        }
+        const auto& t = gDadosTol;
+        const bool angular = sAtivaPadraoEv();
         const int atual = t.gPadraoEvAtual;
         button("cmdCa")->setEnabled(!(atual == 0 || atual >= 5));
         // The scales first, so that no drawing runs without them.
@@ -197,29 +238,21 @@ protected:
             sEscalaYPadraoEv(py);
         }
         if (t.gPadraoEvAtual == 7) seleciona(0);
-        gDadosDes.gAnguloFerrAtual = static_cast<float>(num::parseNumber(gDadosProjeto[296]));
-        const bool angular = gDadosDes.gAnguloFerrAtual == -1;
         label("lblDesenvTit")->setText(angular ? "VD (ang)" : "VD (mm)");
         setTolerancePicture(button("cmdComuta"), angular ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
         sHabilitaPadroes(t.gArranjoAlivios);
-        for (int s : {308, 309})
-            if (gDadosProjeto[static_cast<std::size_t>(s)].empty()) gDadosProjeto[static_cast<std::size_t>(s)] = "0";
         // The slot of the wheel shown, the one its options and OK write (the pinion of a rack is wheel 1).
-        const int guardado = fPosicaoGuardada(gDadosProjeto[rodaMostrada() == 1 ? 308 : 309], 0, 6, 0);
-        seleciona(guardado);
+        seleciona(fPadraoGuardado(rodaMostrada()));
         redesenha();
     }
 
     void onUnload() override
     {
-        auto& t = gDadosTol;
-        t.gBarraPadraoX = static_cast<uint8_t>(ctl<QSlider>("brhX")->value());
-        t.gBarraPadraoY = static_cast<uint8_t>(ctl<QSlider>("brhY")->value());
-        gDadosProjeto[294] = std::to_string(t.gBarraPadraoX);
-        gDadosProjeto[295] = std::to_string(t.gBarraPadraoY);
-        for (int i = 0; i < 6; ++i) t.gRotulosAbscissa[static_cast<std::size_t>(i)] = label("lblAbsc", i)->text().toStdString();
-        for (int i = 0; i <= 10; ++i)
-            t.gRotulosOrdenada[static_cast<std::size_t>(i)] = label("lblOrden", i)->text().toStdString();
+        std::array<std::string, 6> abscissa;
+        std::array<std::string, 11> ordenada;
+        for (int i = 0; i < 6; ++i) abscissa[static_cast<std::size_t>(i)] = label("lblAbsc", i)->text().toStdString();
+        for (int i = 0; i <= 10; ++i) ordenada[static_cast<std::size_t>(i)] = label("lblOrden", i)->text().toStdString();
+        sFechaPadraoEv(ctl<QSlider>("brhX")->value(), ctl<QSlider>("brhY")->value(), abscissa, ordenada);
     }
 
 private:
@@ -238,17 +271,8 @@ private:
 
     void padraoEscolhido(int k)
     {
-        auto& t = gDadosTol;
-        if (rodaMostrada() == 1) {
-            t.gPadraoEvAplicado1 = static_cast<uint8_t>(k);
-            gDadosProjeto[308] = std::to_string(k);
-        } else {
-            t.gPadraoEvAplicado2 = static_cast<uint8_t>(k);
-            gDadosProjeto[309] = std::to_string(k);
-        }
-        t.gPadraoEvAtual = static_cast<uint8_t>(k);
+        sEscolhePadraoEv(rodaMostrada(), k);
         button("cmdCa")->setEnabled(k >= 1 && k <= 4);
-        gDadosProjeto[292] = std::to_string(k);
         redesenha();
     }
 
@@ -271,31 +295,44 @@ private:
         }
     }
 
+    LinhaGuia* guia(const char* nome, int j) const { return static_cast<LinhaGuia*>(control(nome, j)); }
+
+    void escondeRotulos()
+    {
+        for (int j = 0; j < 6; ++j) {
+            label("lblAbsc", j)->hide();
+            guia("LinAbsc", j)->hide();
+            label("lblOrden", j)->hide();
+            label("lblOrden", j + 6)->hide();
+            guia("linOrden", j)->hide();
+            label("lblTit", j)->clear();
+        }
+    }
+
     void mostraVista(const VistaPadrao& v)
     {
         if (!v.valido) {
-            for (int j = 0; j < 6; ++j) {
-                label("lblAbsc", j)->hide();
-                label("lblOrden", j)->hide();
-                label("lblOrden", j + 6)->hide();
-                label("lblTit", j)->clear();
-            }
+            escondeRotulos();
             return;
         }
         if (!v.desenhado) {
             label("lblAbsc", 0)->setText("0.000");
             return;
         }
-        for (int j = 0; j < 6; ++j) {
-            label("lblAbsc", j)->hide();
-            label("lblOrden", j)->hide();
-            label("lblOrden", j + 6)->hide();
-            label("lblTit", j)->clear();
-        }
+        escondeRotulos();
+        // Chart fractions to the window: the picture's drawing area starts at
+        // (105, 850) and is kLadoPicture square.
         for (std::size_t j = 0; j < v.marcas.size() && j < 6; ++j) {
-            QLabel* l = label("lblAbsc", static_cast<int>(j));
+            const int i = static_cast<int>(j);
+            QLabel* l = label("lblAbsc", i);
             l->setText(QString::fromStdString(v.marcas[j].first));
             l->show();
+            if (!std::isfinite(v.marcas[j].second)) continue;
+            const int xMarca = 105 + static_cast<int>(std::lround(kLadoPicture * v.marcas[j].second));
+            // Down to the mark on the picture's top edge (the pixel row just above it).
+            guia("LinAbsc", i)->pontas(kAbscLabel[j] + kLarguraAbsc / 2, 396, xMarca, kTopoPicture - kTwipsPerPixel);
+            guia("LinAbsc", i)->show();
+            guia("LinAbsc", i)->raise();
         }
         label("Label2")->setText(QString::fromUtf8(v.cabecalhoRaio.c_str()));
         for (std::size_t j = 0; j < v.niveis.size() && j < 6; ++j) {
@@ -305,6 +342,11 @@ private:
             label("lblTit", i)->setText(QString::fromStdString(v.niveis[j].legenda));
             label("lblOrden", i)->show();
             label("lblOrden", i + 6)->show();
+            if (!std::isfinite(v.niveis[j].y)) continue;
+            const int yNivel = 850 + static_cast<int>(std::lround(kLadoPicture * v.niveis[j].y));
+            guia("linOrden", i)->pontas(105 + kLadoPicture, yNivel, 5000, 1680 + 504 * i);
+            guia("linOrden", i)->show();
+            guia("linOrden", i)->raise();
         }
     }
 
@@ -333,12 +375,9 @@ private:
 
     void comuta()
     {
-        auto& a = gDadosDes.gAnguloFerrAtual;
-        a = a == -1 ? 0.0f : -1.0f;
-        gDadosProjeto[296] = a == -1 ? "-1" : "0";
-        const bool mm = label("lblDesenvTit")->text() == "VD (mm)";
-        label("lblDesenvTit")->setText(mm ? "VD (ang)" : "VD (mm)");
-        setTolerancePicture(button("cmdComuta"), mm ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
+        const bool angular = sComutaUnidadePadraoEv();
+        label("lblDesenvTit")->setText(angular ? "VD (ang)" : "VD (mm)");
+        setTolerancePicture(button("cmdComuta"), angular ? "\\ComutaAng.ico" : "\\ComutaMet.ico");
         redesenha();
     }
 
@@ -346,50 +385,27 @@ private:
     // before the other wheel's option is selected, so each choice stays with its wheel.
     void trocaRoda()
     {
-        auto& t = gDadosTol;
-        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
-        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
-        const int i = selecionado();
         const bool saiDaMovida = label("lblTitulo")->text() == "Movida";
-        int outro = 0;
+        const int outro = sTrocaRodaPadraoEv(saiDaMovida ? 2 : 1, selecionado());
         if (!saiDaMovida) {
-            t.gPadraoEv1 = static_cast<uint8_t>(i);
-            outro = t.gPadraoEv2;
             button("cmdRoda")->setText("Mo&tora");
             label("lblTitulo")->setText("Movida");
         } else {
-            t.gPadraoEv2 = static_cast<uint8_t>(i);
-            outro = t.gPadraoEv1;
             button("cmdRoda")->setText("Mo&vida");
             label("lblTitulo")->setText("Motora");
         }
-        t.gPadraoEvAtual = static_cast<uint8_t>(i);
         seleciona(outro);
-        sHabilitaPadroes(t.gArranjoAlivios);
+        sHabilitaPadroes(gDadosTol.gArranjoAlivios);
         redesenha();
-        gDadosProjeto[292] = std::to_string(t.gPadraoEvAtual);
-        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
-        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
+        sGravaSlotsPadraoEv();
     }
 
     // The selected pattern is kept for the wheel shown.
-    void guardaEscolha()
-    {
-        auto& t = gDadosTol;
-        const int i = selecionado();
-        if (rodaMostrada() == 1) t.gPadraoEv1 = static_cast<uint8_t>(i);
-        else t.gPadraoEv2 = static_cast<uint8_t>(i);
-        t.gPadraoEvAtual = static_cast<uint8_t>(i);
-        gDadosProjeto[292] = std::to_string(i);
-        gDadosProjeto[308] = std::to_string(t.gPadraoEv1);
-        gDadosProjeto[309] = std::to_string(t.gPadraoEv2);
-    }
+    void guardaEscolha() { sGuardaEscolhaPadraoEv(rodaMostrada(), selecionado()); }
 
     void aplica()
     {
-        guardaEscolha();
-        gDadosTol.gPadraoEvAplicado1 = gDadosTol.gPadraoEv1;
-        gDadosTol.gPadraoEvAplicado2 = gDadosTol.gPadraoEv2;
+        sAplicaPadraoEv(rodaMostrada(), selecionado());
         workflow::sHabilitaSalvar();
     }
 

@@ -67,7 +67,7 @@ protected:
     {
         if (gModulo != "tol") return;
         workflow::sHabilitaSalvar();
-        gDadosTol.gQualidadeMaster = fQualidadeMaster(gPastas.gSetupTOL[2]);
+        sAtivaResTol();
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override

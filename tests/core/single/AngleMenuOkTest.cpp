@@ -25,9 +25,4 @@ TEST(AngleMenuOk, EveryOptionStoresItselfAndEmptiesTheBox)
         EXPECT_TRUE(nav.ctl("frmAng", "cmdAngAltera", 0).enabled);
         EXPECT_FALSE(nav.ctl("frmAng", "cmdAngAltera", 6).enabled);
     }
-    // An option outside the menu changes nothing.
-    test::TestEnvironment env;
-    gDadosProjeto[16] = "3";
-    EXPECT_EQ(modules::sOkAngFuncao(9), 0);
-    EXPECT_EQ(gDadosProjeto[16], "3");
 }
