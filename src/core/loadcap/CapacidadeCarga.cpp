@@ -39,13 +39,6 @@ const std::string& textoSetup(int linha)
     return gPastas.gSetup.at(static_cast<std::size_t>(linha - 1));
 }
 
-bool finitos(std::initializer_list<double> valores)
-{
-    for (double v : valores)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 CapacityStatus falhaEtapa(const char* etapa)
 {
     return {false, std::string("Não é possível calcular a capacidade de carga com estes dados (") + etapa +

@@ -3,6 +3,7 @@
 // stage reads the program-wide records and the working values of the call
 // and writes its results; each returns false with a message when its results
 // are not finite numbers.
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -93,7 +94,12 @@ double valorSetup(int linha);
 const std::string& textoSetup(int linha);
 
 // True when every value is a finite number.
-bool finitos(std::initializer_list<double> valores);
+inline bool finitos(std::initializer_list<double> valores)
+{
+    for (double v : valores)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
 // The status of a stage whose results are not finite.
 CapacityStatus falhaEtapa(const char* etapa);
 
