@@ -14,6 +14,7 @@
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/CapacidadeEtapas.h"
 #include "core/loadcap/CurvaVida.h"
+#include "support/VarreduraReferencia.h"
 #include "core/loadcap/SecaoCritica.h"
 #include "core/math/AngleTexts.h"
 #include "core/math/Solvers.h"
@@ -88,6 +89,17 @@ static void BM_TorqueSweepWithGeometry(benchmark::State& state)
     for (auto _ : state) if (!sCalculaCurvaVida().ok) state.SkipWithError("sweep failed");
 }
 BENCHMARK(BM_TorqueSweepWithGeometry)->Unit(benchmark::kMillisecond);  // 63 ms before
+
+// The same sweep as it was before it kept the values that do not depend on
+// the power (every step the full stage sequence), in the same run.
+static void BM_TorqueSweepWithGeometryAsItWas(benchmark::State& state)
+{
+    resetProgramState();
+    test::montaParComGeometria();
+    calculaCapacidadeCompleta(30);
+    for (auto _ : state) if (!test::sCalculaCurvaVidaReferencia().ok) state.SkipWithError("sweep failed");
+}
+BENCHMARK(BM_TorqueSweepWithGeometryAsItWas)->Unit(benchmark::kMillisecond);
 
 // The solvers' degrees to radians: through texts before, by arithmetic now.
 static void BM_DegreesToRadians(benchmark::State& state)

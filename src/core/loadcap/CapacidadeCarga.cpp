@@ -39,13 +39,6 @@ const std::string& textoSetup(int linha)
     return gPastas.gSetup.at(static_cast<std::size_t>(linha - 1));
 }
 
-bool finitos(std::initializer_list<double> valores)
-{
-    for (double v : valores)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 CapacityStatus falhaEtapa(const char* etapa)
 {
     return {false, std::string("Não é possível calcular a capacidade de carga com estes dados (") + etapa +
@@ -56,14 +49,16 @@ CapacityStatus falhaEtapa(const char* etapa)
 
 using namespace loadcap;
 
-CapacityStatus sCalculaCapacidade(bool vpCalculoCompleto, float& vpPotencia, float& vpTorque1,
-                                  float& vpTorque2, float& vpSegFlexao1, float& vpSegFlexao2,
-                                  float& vpSegPressao1, float& vpSegPressao2, float& vpSegPressaoPit1,
-                                  float& vpSegPressaoPit2, double& vpVidaFlexao1, double& vpVidaFlexao2,
-                                  double& vpVidaPressao1, double& vpVidaPressao2,
-                                  double& vpVidaPressaoPit1, double& vpVidaPressaoPit2)
+namespace {
+
+CapacityStatus corre(ValoresSemCarga* fixos, bool vpCalculoCompleto, float& vpPotencia, float& vpTorque1,
+                     float& vpTorque2, float& vpSegFlexao1, float& vpSegFlexao2, float& vpSegPressao1,
+                     float& vpSegPressao2, float& vpSegPressaoPit1, float& vpSegPressaoPit2,
+                     double& vpVidaFlexao1, double& vpVidaFlexao2, double& vpVidaPressao1,
+                     double& vpVidaPressao2, double& vpVidaPressaoPit1, double& vpVidaPressaoPit2)
 {
     CapacityWork w;
+    w.mantidos = fixos;
     w.completo = vpCalculoCompleto;
     w.potencia = vpPotencia;
     const SweepOutputs out{{&vpTorque1, &vpTorque2},
@@ -86,6 +81,20 @@ CapacityStatus sCalculaCapacidade(bool vpCalculoCompleto, float& vpPotencia, flo
     return s;
 }
 
+} // namespace
+
+CapacityStatus sCalculaCapacidade(bool vpCalculoCompleto, float& vpPotencia, float& vpTorque1,
+                                  float& vpTorque2, float& vpSegFlexao1, float& vpSegFlexao2,
+                                  float& vpSegPressao1, float& vpSegPressao2, float& vpSegPressaoPit1,
+                                  float& vpSegPressaoPit2, double& vpVidaFlexao1, double& vpVidaFlexao2,
+                                  double& vpVidaPressao1, double& vpVidaPressao2,
+                                  double& vpVidaPressaoPit1, double& vpVidaPressaoPit2)
+{
+    return corre(nullptr, vpCalculoCompleto, vpPotencia, vpTorque1, vpTorque2, vpSegFlexao1, vpSegFlexao2,
+                 vpSegPressao1, vpSegPressao2, vpSegPressaoPit1, vpSegPressaoPit2, vpVidaFlexao1, vpVidaFlexao2,
+                 vpVidaPressao1, vpVidaPressao2, vpVidaPressaoPit1, vpVidaPressaoPit2);
+}
+
 CapacityStatus calculaCapacidadeCompleta(float potencia)
 {
     SweepStepResult r;
@@ -102,6 +111,17 @@ CapacityStatus calculaPassoVarredura(float potencia, SweepStepResult& r)
                               r.vidaFlexao1, r.vidaFlexao2, r.vidaPressao1, r.vidaPressao2,
                               r.vidaPressaoPit1, r.vidaPressaoPit2);
 }
+
+namespace loadcap {
+
+CapacityStatus calculaPassoVarredura(float potencia, ValoresSemCarga& fixos, SweepStepResult& r)
+{
+    return corre(&fixos, false, potencia, r.torque1, r.torque2, r.segFlexao1, r.segFlexao2, r.segPressao1,
+                 r.segPressao2, r.segPressaoPit1, r.segPressaoPit2, r.vidaFlexao1, r.vidaFlexao2, r.vidaPressao1,
+                 r.vidaPressao2, r.vidaPressaoPit1, r.vidaPressaoPit2);
+}
+
+} // namespace loadcap
 
 void mostraFalhaCapacidade(const CapacityStatus& status)
 {

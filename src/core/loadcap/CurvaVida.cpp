@@ -84,6 +84,10 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
         ~GeometriaMantida() { devolve(); }
     } geometria;
 
+    // What does not depend on the power is worked out again until the
+    // geometry is kept, and taken as the third step left it from then on.
+    loadcap::ValoresSemCarga fixos;
+
     if (progresso) progresso(inicio, fim, inicio);
     int i = 0;
     for (float p = inicio; p <= fim; p += passo) {
@@ -92,8 +96,9 @@ CapacityStatus sCalculaCurvaVida(const ProgressoVarredura& progresso)
         if (i == 1) gEstado.gArquivoCarregado = -1;
         if (i == 3) geometria.mantem();
         SweepStepResult s;
-        const CapacityStatus st = calculaPassoVarredura(p, s);
+        const CapacityStatus st = loadcap::calculaPassoVarredura(p, fixos, s);
         if (!st.ok) return falha(st);
+        if (i == 3) fixos.prontos = true;
         const auto k = static_cast<std::size_t>(i);
         r.gSerieDiagrama7[k] = s.torque1;
         r.gSerieDiagrama8[k] = s.torque2;

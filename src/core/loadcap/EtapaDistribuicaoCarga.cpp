@@ -70,34 +70,42 @@ CapacityStatus etapaDistribuicaoCarga(CapacityWork& w)
     const auto& e = gEntCap;
     auto& r = gResCap;
     auto& fi = r.gFatoresInfluencia;
+    ValoresSemCarga& f = w.semCarga();
+    const bool calcula = !f.prontos;
     const double b = g.gLarguraDentado, d1 = g.gDiamRef1, mn = g.gModuloNormal;
     const double beta = g.gAnguloHelice, an = g.gAnguloPressao;
     const double ea = g.gRecobrimentoPerfil, eb = g.gRecobrimentoHelice;
 
     // 1-3: helix slope deviation, flank-line modification, arrangement constant.
-    const double fhb = 4.16 * std::pow(b, 0.14) * w.qb;
-    const std::string& mod = textoSetup(14);
-    double a, fma;
-    if (mod == "1" || mod == "3") { a = 0.012; fma = 0.5 * fhb; }
-    else if (mod == "2") { a = 0.016; fma = 0.7 * fhb; }
-    else { a = 0.023; fma = fhb; }
-    const double kl = constanteArranjo(e.gArranjoFisico, e.gAjusteEixo == 1);
+    // 4-6: share term, shaft deformation fsh without the load.
+    if (calcula) {
+        f.fhb = 4.16 * std::pow(b, 0.14) * w.qb;
+        const std::string& mod = textoSetup(14);
+        double a;
+        if (mod == "1" || mod == "3") { a = 0.012; f.fma = 0.5 * f.fhb; }
+        else if (mod == "2") { a = 0.016; f.fma = 0.7 * f.fhb; }
+        else { a = 0.023; f.fma = f.fhb; }
+        f.modZero = mod == "0";
+        const double kl = constanteArranjo(e.gArranjoFisico, e.gAjusteEixo == 1);
+        const double k = e.gParcelaPercentual;
+        double bStar, dp, dn;
+        if (textoSetup(10) == "1") { bStar = (200 - k) / k + 0.5; dp = 0.5; dn = 2; }
+        else { bStar = 2 * (100 - k) / k + 1; dp = 1; dn = 1; }
+        const double t = std::abs(kl * gDadosAjuste.gDistMancais * e.gDistS / (d1 * d1) * std::pow(d1 / e.gDiamEixo, 4) +
+                                  bStar - 0.3) + 0.3;
+        f.coefFsh = a * std::pow(b * dp / d1, 2) * t * dn;
+        f.fhb132 = 4.16 * std::pow(b, 0.14) * 1.32;
+    }
+    const double fhb = f.fhb, fma = f.fma;
 
-    // 4-6: share term, line load with Kv, shaft deformation fsh.
-    const double k = e.gParcelaPercentual;
-    double bStar, dp, dn;
-    if (textoSetup(10) == "1") { bStar = (200 - k) / k + 0.5; dp = 0.5; dn = 2; }
-    else { bStar = 2 * (100 - k) / k + 1; dp = 1; dn = 1; }
+    // 6: line load with Kv and the shaft deformation fsh.
     const double fmb = fMaximo(e.gFatorAplicacao * static_cast<double>(r.gForcaTangencial) * fi[1] / b, 100.0);
-    const double t = std::abs(kl * gDadosAjuste.gDistMancais * e.gDistS / (d1 * d1) * std::pow(d1 / e.gDiamEixo, 4) +
-                              bStar - 0.3) + 0.3;
-    r.gFsh = static_cast<float>(a * std::pow(b * dp / d1, 2) * t * dn * fmb);
+    r.gFsh = static_cast<float>(f.coefFsh * fmb);
     const double fsh = r.gFsh;
 
     // 7: initial misalignment.
     const double fbxMin = fMaximo(0.5 * fhb, 0.005 * fmb);
-    double fbx = mod == "0" ? fMaximo(1.33 * fsh + fma, fbxMin)
-                            : fMaximo(std::abs(fsh - 4.16 * std::pow(b, 0.14) * 1.32), fbxMin);
+    double fbx = f.modZero ? fMaximo(1.33 * fsh + fma, fbxMin) : fMaximo(std::abs(fsh - f.fhb132), fbxMin);
 
     // 8: helix running-in allowance, by the material of wheel 1.
     const double sm = w.sigmaHlimMedia, v = r.gVelocidade;
@@ -125,62 +133,74 @@ CapacityStatus etapaDistribuicaoCarga(CapacityWork& w)
     fi[3] = static_cast<float>(khb);
 
     // 11-13: KH alpha and KF alpha.
-    const double eg = static_cast<float>(ea + eb);  // total contact ratio, single precision
+    if (calcula) {
+        f.eg = static_cast<float>(ea + eb);  // total contact ratio, single precision
+        f.raizEg = 0.4 * std::sqrt(2 * (f.eg - 1) / f.eg);
+        const double zeps = fi[20];
+        f.limiteKha = f.eg / (ea * zeps * zeps);
+        const double bb = fArcSen(std::sin(beta) * std::cos(an));
+        const double ean = ea / (std::cos(bb) * std::cos(bb));
+        const double yeps = 0.25 + 0.75 / ean;
+        f.limiteKfa = f.eg / (ea * yeps * yeps);
+    }
+    const double eg = f.eg;
     double kha;
     const double termo = w.cGama * (w.fpe - w.yAlfa) / (fmb * fi[3]);
     if (eg <= 2) kha = eg / 2 * (0.9 + 0.4 * termo);
-    else kha = 0.9 + 0.4 * std::sqrt(2 * (eg - 1) / eg) * termo;
-    const double zeps = fi[20];
-    fi[2] = static_cast<float>(fMaximo(fMinimo(kha, eg / (ea * zeps * zeps)), 1.0));
-    const double bb = fArcSen(std::sin(beta) * std::cos(an));
-    const double ean = ea / (std::cos(bb) * std::cos(bb));
-    const double yeps = 0.25 + 0.75 / ean;
-    fi[4] = static_cast<float>(fMaximo(fMinimo(static_cast<double>(fi[2]), eg / (ea * yeps * yeps)), 1.0));
+    else kha = 0.9 + f.raizEg * termo;
+    fi[2] = static_cast<float>(fMaximo(fMinimo(kha, f.limiteKha), 1.0));
+    fi[4] = static_cast<float>(fMaximo(fMinimo(static_cast<double>(fi[2]), f.limiteKfa), 1.0));
 
     // 14: KF beta.
-    const double h1 = (static_cast<double>(g.gDiamCabeca1) - g.gDiamPe1) / 2;
-    const double h2 = (static_cast<double>(g.gDiamCabeca2) - g.gDiamPe2) / 2;
-    const double rr = fMaximo(fMinimo(g.gLargura1 / h1, g.gLargura2 / h2), 3.0);
-    const double nf = rr * rr / (1 + rr + rr * rr);
-    fi[5] = static_cast<float>(std::pow(static_cast<double>(fi[3]), nf));
-
-    // 15: Y beta (30 and 120 degrees in radians).
-    fi[18] = static_cast<float>(1 - fMinimo(eb, 1.0) * fMinimo(beta, 0.5236) / 2.094395);
-
-    // 16-21: root-strength factors of each wheel.
-    // Lh x 60 in 32-bit whole-number arithmetic: a product beyond its range
-    // cannot be calculated.
-    const int64_t horas64 = static_cast<int64_t>(e.gVidaRequerida) * 60;
-    if (horas64 > INT32_MAX || horas64 < INT32_MIN) return falhaEtapa("vida requerida");
-    const int32_t horas = static_cast<int32_t>(horas64);
-    w.nl1 = static_cast<float>(e.gRotacaoMedia * static_cast<double>(horas));
-    w.nl2 = static_cast<float>(e.gRotacaoMedia / std::abs(static_cast<double>(g.gRelacao)) * horas);
-    for (int i = 0; i < 2; ++i) {
-        const int m = e.gMaterial[static_cast<std::size_t>(i)];
-        const double sflim = i == 0 ? e.gSigmaFlim1 : e.gSigmaFlim2;
-        const double ys = fi[static_cast<std::size_t>(8 + i)];
-        const double qs = r.gParametroEntalhe[static_cast<std::size_t>(i)];
-        double rhoL, ydst;
-        sensibilidadeEntalhe(m, sflim, ys, rhoL, ydst);
-        const double chi = 0.2 * (1 + 2 * qs);
-        const float yd = static_cast<float>((1 + std::sqrt(fMaximo(rhoL * chi, 0.0))) /
-                                            (1 + std::sqrt(fMaximo(1.2 * rhoL, 0.0))));
-        fi[static_cast<std::size_t>(35 + i)] = yd;
-        const double yr = fatorSuperficie(m, i == 0 ? e.gRugosidadePe1 : e.gRugosidadePe2);
-        const double nl = i == 0 ? w.nl1 : w.nl2;
-        const double nLinha = fMinimo(nl, 3e6);
-        const double nst = (m >= 2 && m <= 7) ? 1e4 : 1e3;
-        double ydi, yri;
-        if (nl <= nst) { ydi = ydst; yri = 1; }
-        else { ydi = yd + (ydst - yd) * (3e6 - nLinha) / (3e6 - nst); yri = yr; }
-        fi[static_cast<std::size_t>(10 + i)] = static_cast<float>(ydi);
-        fi[static_cast<std::size_t>(12 + i)] = static_cast<float>(yri);
-        double yx = 1;
-        if (mn > 5) yx = (m >= 2 && m <= 8) ? 1.03 - 0.006 * mn : 1.075 - 0.015 * mn;
-        fi[static_cast<std::size_t>(14 + i)] = static_cast<float>(yx);
+    if (calcula) {
+        const double h1 = (static_cast<double>(g.gDiamCabeca1) - g.gDiamPe1) / 2;
+        const double h2 = (static_cast<double>(g.gDiamCabeca2) - g.gDiamPe2) / 2;
+        const double rr = fMaximo(fMinimo(g.gLargura1 / h1, g.gLargura2 / h2), 3.0);
+        f.nf = rr * rr / (1 + rr + rr * rr);
     }
-    r.gYdeltaYR1 = static_cast<float>(fi[12] * fi[10]);
-    r.gYdeltaYR2 = static_cast<float>(fi[13] * fi[11]);
+    fi[5] = static_cast<float>(std::pow(static_cast<double>(fi[3]), f.nf));
+
+    if (calcula) {
+        // 15: Y beta (30 and 120 degrees in radians).
+        fi[18] = static_cast<float>(1 - fMinimo(eb, 1.0) * fMinimo(beta, 0.5236) / 2.094395);
+
+        // 16-21: root-strength factors of each wheel.
+        // Lh x 60 in 32-bit whole-number arithmetic: a product beyond its range
+        // cannot be calculated.
+        const int64_t horas64 = static_cast<int64_t>(e.gVidaRequerida) * 60;
+        if (horas64 > INT32_MAX || horas64 < INT32_MIN) return falhaEtapa("vida requerida");
+        const int32_t horas = static_cast<int32_t>(horas64);
+        f.nl1 = static_cast<float>(e.gRotacaoMedia * static_cast<double>(horas));
+        f.nl2 = static_cast<float>(e.gRotacaoMedia / std::abs(static_cast<double>(g.gRelacao)) * horas);
+        for (int i = 0; i < 2; ++i) {
+            const int m = e.gMaterial[static_cast<std::size_t>(i)];
+            const double sflim = i == 0 ? e.gSigmaFlim1 : e.gSigmaFlim2;
+            const double ys = fi[static_cast<std::size_t>(8 + i)];
+            const double qs = r.gParametroEntalhe[static_cast<std::size_t>(i)];
+            double rhoL, ydst;
+            sensibilidadeEntalhe(m, sflim, ys, rhoL, ydst);
+            const double chi = 0.2 * (1 + 2 * qs);
+            const float yd = static_cast<float>((1 + std::sqrt(fMaximo(rhoL * chi, 0.0))) /
+                                                (1 + std::sqrt(fMaximo(1.2 * rhoL, 0.0))));
+            fi[static_cast<std::size_t>(35 + i)] = yd;
+            const double yr = fatorSuperficie(m, i == 0 ? e.gRugosidadePe1 : e.gRugosidadePe2);
+            const double nl = i == 0 ? f.nl1 : f.nl2;
+            const double nLinha = fMinimo(nl, 3e6);
+            const double nst = (m >= 2 && m <= 7) ? 1e4 : 1e3;
+            double ydi, yri;
+            if (nl <= nst) { ydi = ydst; yri = 1; }
+            else { ydi = yd + (ydst - yd) * (3e6 - nLinha) / (3e6 - nst); yri = yr; }
+            fi[static_cast<std::size_t>(10 + i)] = static_cast<float>(ydi);
+            fi[static_cast<std::size_t>(12 + i)] = static_cast<float>(yri);
+            double yx = 1;
+            if (mn > 5) yx = (m >= 2 && m <= 8) ? 1.03 - 0.006 * mn : 1.075 - 0.015 * mn;
+            fi[static_cast<std::size_t>(14 + i)] = static_cast<float>(yx);
+        }
+        r.gYdeltaYR1 = static_cast<float>(fi[12] * fi[10]);
+        r.gYdeltaYR2 = static_cast<float>(fi[13] * fi[11]);
+    }
+    w.nl1 = f.nl1;
+    w.nl2 = f.nl2;
 
     for (int i : {2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 18, 35, 36})
         if (!std::isfinite(fi[static_cast<std::size_t>(i)])) return falhaEtapa("distribuição da carga");

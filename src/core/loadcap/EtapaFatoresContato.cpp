@@ -53,6 +53,13 @@ CapacityStatus etapaFatoresContato(CapacityWork& w)
     const double beta = g.gAnguloHelice;
     const double ea = g.gRecobrimentoPerfil, eb = g.gRecobrimentoHelice;
     const double mn = g.gModuloNormal;
+    // Nothing here depends on the power: a sweep step whose values are kept
+    // finds every factor as the step before left it.
+    ValoresSemCarga& f = w.semCarga();
+    if (f.prontos) {
+        w.sigmaHlimMedia = f.sigmaHlimMedia;
+        return {};
+    }
 
     // 1-4: ZH, Z epsilon, ZE, Z beta.
     const double cat = std::cos(at);
@@ -68,6 +75,7 @@ CapacityStatus etapaFatoresContato(CapacityWork& w)
 
     // 5-9: lubricant film factors.
     w.sigmaHlimMedia = (e.gSigmaHlim1 + e.gSigmaHlim2) / 2;
+    f.sigmaHlimMedia = w.sigmaHlimMedia;
     const double sm = w.sigmaHlimMedia;
     double czl, czr;
     if (sm >= 850 && sm <= 1200) { czl = sm / 4375 + 0.6357; czr = 0.32 - 0.0002 * sm; }

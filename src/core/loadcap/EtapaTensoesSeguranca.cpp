@@ -65,9 +65,18 @@ CapacityStatus etapaTensoesSeguranca(CapacityWork& w, const SweepOutputs& out)
     const auto& e = gEntCap;
     auto& r = gResCap;
     auto& fi = r.gFatoresInfluencia;
+    ValoresSemCarga& f = w.semCarga();
+    const bool calcula = !f.prontos;
     const bool completo = w.completo;
-    const double sfMin = valorSetup(1), shMin = valorSetup(2);
-    const bool limitaZn = textoSetup(9) == "1";
+    if (calcula) {
+        f.sfMin = valorSetup(1);
+        f.shMin = valorSetup(2);
+        f.limitaZn = textoSetup(9) == "1";
+        f.zp = fi[21] * fi[19] * fi[20] * fi[22];
+        f.zlvrw = fi[24] * fi[23] * fi[25] * fi[26];
+    }
+    const double sfMin = f.sfMin, shMin = f.shMin;
+    const bool limitaZn = f.limitaZn;
     const double ka = e.gFatorAplicacao, ft = r.gForcaTangencial, b = g.gLarguraDentado;
     const double u = g.gRelacao, absU = std::abs(u), mn = g.gModuloNormal;
     const double n1 = e.gRotacaoMotora;
@@ -78,38 +87,40 @@ CapacityStatus etapaTensoesSeguranca(CapacityWork& w, const SweepOutputs& out)
     const double larg[2] = {g.gLargura1, g.gLargura2};
     const float torque[2] = {static_cast<float>(9549.0 * p / n1), static_cast<float>(9549.0 * p / (n1 / absU))};
 
-    const double zp = fi[21] * fi[19] * fi[20] * fi[22];
+    const double zp = f.zp;
     const double kh = ka * fi[1] * fi[3] * fi[2];
     const double kf = ka * fi[1] * fi[5] * fi[4];
-    const double zlvrw = fi[24] * fi[23] * fi[25] * fi[26];
 
     // 1: contact stress.
     const double sh0 = std::sqrt(ft / (g.gDiamRef1 * b) * (u + 1) / u);
     r.gTensaoHertz[0] = static_cast<float>(fi[29] * zp * sh0 * std::sqrt(kh));
     r.gTensaoHertz[1] = static_cast<float>(fi[30] * zp * sh0 * std::sqrt(kh));
 
-    double segH[2], segHPit[2], zntSt[2];
+    double segH[2], segHPit[2];
     for (int k = 0; k < 2; ++k) {
         const auto ks = static_cast<std::size_t>(k);
-        const int m = e.gMaterial[ks];
-        const double zk = zlvrw * fi[27 + ks];
-        // 2-3: life factors at the wheel's number of load cycles.
-        const float lg = static_cast<float>(std::log10(std::abs(nl[k])));
-        float znt = 0, zntPit = 0, st = 0;
-        sFatorVidaFlanco(k, m, lg, znt, zntPit, st);
-        zntSt[k] = st;
-        fi[31 + ks] = static_cast<float>(fMinimo(static_cast<double>(st), static_cast<double>(znt)));
-        fi[33 + ks] = static_cast<float>(fMinimo(static_cast<double>(zntPit), 1.6));
-        if (limitaZn) {
-            if (fi[31 + ks] < 0.85) fi[31 + ks] = 0.85f;
-            if (fi[33 + ks] < 0.85) fi[33 + ks] = 0.85f;
+        if (calcula) {
+            const int m = e.gMaterial[ks];
+            f.zk[k] = f.zlvrw * fi[27 + ks];
+            // 2-3: life factors at the wheel's number of load cycles.
+            const float lg = static_cast<float>(std::log10(std::abs(nl[k])));
+            float znt = 0, zntPit = 0, st = 0;
+            sFatorVidaFlanco(k, m, lg, znt, zntPit, st);
+            f.st[k] = st;
+            fi[31 + ks] = static_cast<float>(fMinimo(static_cast<double>(st), static_cast<double>(znt)));
+            fi[33 + ks] = static_cast<float>(fMinimo(static_cast<double>(zntPit), 1.6));
+            if (limitaZn) {
+                if (fi[31 + ks] < 0.85) fi[31 + ks] = 0.85f;
+                if (fi[33 + ks] < 0.85) fi[33 + ks] = 0.85f;
+            }
+            // 4-6: permissible and limit contact stresses.
+            r.gPressaoAdm[ks] = static_cast<float>(sHlim[k] * fi[31 + ks] / shMin * f.zk[k]);
+            const double shpPit = sHlim[k] * fi[33 + ks] / shMin * f.zk[k];
+            r.gTensaoLimitePressao[ks] = r.gPressaoAdm[ks] * shMin;
+            r.gTensaoLimitePit[ks] = static_cast<float>(shpPit * shMin);
         }
-        // 4-6: permissible and limit contact stresses; required ZNT.
-        r.gPressaoAdm[ks] = static_cast<float>(sHlim[k] * fi[31 + ks] / shMin * zk);
-        const double shpPit = sHlim[k] * fi[33 + ks] / shMin * zk;
-        fi[39 + ks] = static_cast<float>(fMinimo(r.gTensaoHertz[ks] * shMin / sHlim[k] / zk, static_cast<double>(st)));
-        r.gTensaoLimitePressao[ks] = r.gPressaoAdm[ks] * shMin;
-        r.gTensaoLimitePit[ks] = static_cast<float>(shpPit * shMin);
+        // 6: required ZNT.
+        fi[39 + ks] = static_cast<float>(fMinimo(r.gTensaoHertz[ks] * shMin / sHlim[k] / f.zk[k], f.st[k]));
         // 7: safety factors against pitting.
         segH[k] = r.gTensaoLimitePressao[ks] / r.gTensaoHertz[ks];
         segHPit[k] = r.gTensaoLimitePit[ks] / static_cast<double>(r.gTensaoHertz[ks]);
@@ -126,7 +137,6 @@ CapacityStatus etapaTensoesSeguranca(CapacityWork& w, const SweepOutputs& out)
     }
     fi[41] = fi[39];
     fi[42] = fi[40];
-    (void)zntSt;
 
     // 8-10: pitting lives in load cycles; 17 (sweep only): in hours.
     const double nm = e.gRotacaoMedia, share = e.gParcelaTempo;
@@ -172,17 +182,23 @@ CapacityStatus etapaTensoesSeguranca(CapacityWork& w, const SweepOutputs& out)
         const auto ks = static_cast<std::size_t>(k);
         const int m = e.gMaterial[ks];
         r.gTensaoFlexao[ks] = static_cast<float>(ft / (larg[k] * mn) * fi[6 + ks] * fi[8 + ks] * fi[18] * kf);
-        float s = 0, ynSt = 0;
-        sFatorVidaFlexao(k, m, s, ynSt);
-        const double lg = std::log10(std::abs(nl[k]));
-        double ynt = nl[k] <= 3e6 ? fMinimo(std::exp((6.477121 - lg) / s), static_cast<double>(ynSt))
-                                  : std::exp((6.477121 - lg) / 21.67672);
-        if (limitaZn && ynt < 0.85) ynt = 0.85;
-        fi[16 + ks] = static_cast<float>(ynt);
+        if (calcula) {
+            float s = 0, ynSt = 0;
+            sFatorVidaFlexao(k, m, s, ynSt);
+            f.inclinacaoF[k] = s;
+            f.ynEstatico[k] = ynSt;
+            const double lg = std::log10(std::abs(nl[k]));
+            double ynt = nl[k] <= 3e6 ? fMinimo(std::exp((6.477121 - lg) / s), static_cast<double>(ynSt))
+                                      : std::exp((6.477121 - lg) / 21.67672);
+            if (limitaZn && ynt < 0.85) ynt = 0.85;
+            fi[16 + ks] = static_cast<float>(ynt);
+            const double yd = fi[10 + ks], yr = fi[12 + ks], yx = fi[14 + ks];
+            r.gTensaoFlexaoAdm[ks] = static_cast<float>(2 * sFlim[k] * fi[16 + ks] / sfMin * yd * yr * yx);
+            r.gTensaoLimiteFlexao[ks] = r.gTensaoFlexaoAdm[ks] * sfMin;
+        }
+        const double s = f.inclinacaoF[k], ynSt = f.ynEstatico[k];
         const double yd = fi[10 + ks], yr = fi[12 + ks], yx = fi[14 + ks];
-        r.gTensaoFlexaoAdm[ks] = static_cast<float>(2 * sFlim[k] * fi[16 + ks] / sfMin * yd * yr * yx);
         fi[37 + ks] = static_cast<float>(r.gTensaoFlexao[ks] * sfMin / (2 * sFlim[k]) / (yr * yd * yx));
-        r.gTensaoLimiteFlexao[ks] = r.gTensaoFlexaoAdm[ks] * sfMin;
         segF[k] = r.gTensaoLimiteFlexao[ks] / r.gTensaoFlexao[ks];
         if (!completo) {
             r.gSegFlexaoCalc[ks] = segF[k];

@@ -40,38 +40,52 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
     auto& g = gGeo;
     auto& r = gResCap;
     const auto& e = gEntCap;
+    ValoresSemCarga& f = w.semCarga();
+    const bool calcula = !f.prontos;
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2, mn = g.gModuloNormal;
     const double an = g.gAnguloPressao, beta = g.gAnguloHelice;
     const double u = g.gRelacao;
 
     // 1-4: speeds, working pitch diameters, pitch-line speed, tangential force.
-    r.gRotacao1 = static_cast<float>(e.gRotacaoMotora);
-    r.gRotacao2 = static_cast<float>(e.gRotacaoMotora / u);
-    g.gDiamPrimitivo1 = static_cast<float>(std::abs(2 * z1 / (z1 + z2) * g.gDistCentros));
-    g.gDiamPrimitivo2 = static_cast<float>(z2 / z1 * g.gDiamPrimitivo1);
+    if (calcula) {
+        r.gRotacao1 = static_cast<float>(e.gRotacaoMotora);
+        r.gRotacao2 = static_cast<float>(e.gRotacaoMotora / u);
+        g.gDiamPrimitivo1 = static_cast<float>(std::abs(2 * z1 / (z1 + z2) * g.gDistCentros));
+        g.gDiamPrimitivo2 = static_cast<float>(z2 / z1 * g.gDiamPrimitivo1);
+    }
     const double dw1 = g.gDiamPrimitivo1;
-    r.gVelocidade = static_cast<float>(dw1 * kPi * r.gRotacao1 / 60000);
-    w.vm = static_cast<float>(dw1 * kPi * e.gRotacaoMedia / 60000);
+    if (calcula) {
+        r.gVelocidade = static_cast<float>(dw1 * kPi * r.gRotacao1 / 60000);
+        f.vm = static_cast<float>(dw1 * kPi * e.gRotacaoMedia / 60000);
+    }
+    w.vm = f.vm;
     r.gForcaTangencial = static_cast<float>(1000.0 * w.potencia / r.gVelocidade);
 
     // 5-7: transverse and working pressure angles, reference diameters, base radii.
-    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(an, beta));
-    double invAwt = fInv(static_cast<double>(g.gAnguloPressaoT)) +
-                    2 * std::tan(an) * (static_cast<double>(g.gDesloc1) + g.gDesloc2) / (z1 + z2);
-    g.gAnguloPressaoOper = static_cast<float>(fInvInversa(invAwt));
-    g.gDiamRef1 = static_cast<float>(mn * z1 / std::cos(beta));
-    g.gRaioBase1 = static_cast<float>(g.gDiamRef1 / 2.0 * std::cos(static_cast<double>(g.gAnguloPressaoT)));
-    g.gDiamRef2 = static_cast<float>(mn * z2 / std::cos(beta));
-    g.gRaioBase2 = static_cast<float>(g.gDiamRef2 / 2.0 * std::cos(static_cast<double>(g.gAnguloPressaoT)));
+    if (calcula) {
+        g.gAnguloPressaoT = static_cast<float>(fAngTransversal(an, beta));
+        double invAwt = fInv(static_cast<double>(g.gAnguloPressaoT)) +
+                        2 * std::tan(an) * (static_cast<double>(g.gDesloc1) + g.gDesloc2) / (z1 + z2);
+        g.gAnguloPressaoOper = static_cast<float>(fInvInversa(invAwt));
+        g.gDiamRef1 = static_cast<float>(mn * z1 / std::cos(beta));
+        g.gRaioBase1 = static_cast<float>(g.gDiamRef1 / 2.0 * std::cos(static_cast<double>(g.gAnguloPressaoT)));
+        g.gDiamRef2 = static_cast<float>(mn * z2 / std::cos(beta));
+        g.gRaioBase2 = static_cast<float>(g.gDiamRef2 / 2.0 * std::cos(static_cast<double>(g.gAnguloPressaoT)));
+        f.semForcaAxial = valorSetup(10) != 0;
+        if (!f.semForcaAxial) {
+            const double betaW = std::atan(std::tan(beta) * dw1 / g.gDiamRef1);
+            f.tanBetaW = std::tan(betaW);
+        }
+        f.tanAwt = std::tan(static_cast<double>(g.gAnguloPressaoOper));
+    }
 
     // 8-9: axial and radial forces (double-helical teeth carry no axial force).
-    if (valorSetup(10) != 0) {
+    if (f.semForcaAxial) {
         r.gForcaAxial = 0;
     } else {
-        const double betaW = std::atan(std::tan(beta) * dw1 / g.gDiamRef1);
-        r.gForcaAxial = static_cast<float>(r.gForcaTangencial * std::tan(betaW));
+        r.gForcaAxial = static_cast<float>(r.gForcaTangencial * f.tanBetaW);
     }
-    r.gForcaRadial = static_cast<float>(r.gForcaTangencial * std::tan(static_cast<double>(g.gAnguloPressaoOper)));
+    r.gForcaRadial = static_cast<float>(r.gForcaTangencial * f.tanAwt);
     if (!finitos({r.gRotacao1, r.gRotacao2, dw1, g.gDiamPrimitivo2, r.gVelocidade, w.vm, r.gForcaTangencial,
                   g.gAnguloPressaoT, g.gAnguloPressaoOper, g.gDiamRef1, g.gDiamRef2, g.gRaioBase1,
                   g.gRaioBase2, r.gForcaAxial, r.gForcaRadial}) ||
@@ -80,7 +94,7 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
 
     // Sliding speeds at the usable tips: (w1 + w2) times the distance of the
     // tip's contact point from the pitch point along the path of contact.
-    {
+    if (calcula) {
         const double omega = 2 * kPi * r.gRotacao1 / 60 * (1 + 1 / u);
         const double senAwt = std::sin(static_cast<double>(g.gAnguloPressaoOper));
         auto deslizamento = [&](double dNa, double rb, double dw) {
@@ -96,28 +110,41 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
 
     // 10: bending deflection of the driving shaft (bearings L apart, gear at S).
     const double L = gDadosAjuste.gDistMancais, S = e.gDistS, dsh = e.gDiamEixo;
-    const double inercia = kPi * std::pow(dsh / 2, 4) / 4;
+    if (calcula) {
+        f.inerciaEixo = kPi * std::pow(dsh / 2, 4) / 4;
+        f.flechaEixo = std::pow((3 * L - 2 * S) * (L + 2 * S) / 12, 1.5);
+    }
+    const double inercia = f.inerciaEixo;
     double k = (L - 2 * S) * (r.gForcaRadial / inercia / 20000) / 6 / L;
     if (k == 0) k = 0.001;
-    const double wl = std::pow((3 * L - 2 * S) * (L + 2 * S) / 12, 1.5);
-    const double f = wl * k;
-    const double raio = (f * f + L * L / 4) / 2 / f;
-    gDadosAjuste.gElasticidade = static_cast<float>(std::sqrt(raio * raio - S * S) - raio + f);
+    const double wl = f.flechaEixo;
+    const double fl = wl * k;
+    const double raio = (fl * fl + L * L / 4) / 2 / fl;
+    gDadosAjuste.gElasticidade = static_cast<float>(std::sqrt(raio * raio - S * S) - raio + fl);
     r.gFlexaoEixoNeg = static_cast<float>(-15000.0 * gDadosAjuste.gElasticidade);
     r.gFlexaoEixoPos = static_cast<float>(15000.0 * gDadosAjuste.gElasticidade);
     if (!finitos({gDadosAjuste.gElasticidade}))
         return falhaEtapa("flexão do eixo");
 
     // 11: usable tip diameters reached in the meshing.
-    g.gDiamChanfro1 = g.gDiamUtilCab1;
-    g.gDiamChanfro2 = g.gDiamUtilCab2;
+    if (calcula) {
+        g.gDiamChanfro1 = g.gDiamUtilCab1;
+        g.gDiamChanfro2 = g.gDiamUtilCab2;
+    }
 
     // 12-14: quality step factors, deviations, default tip relief.
-    fatoresQualidade(gDadosTol.gQualidade, w.qa, w.qb);
-    w.ff = static_cast<float>(((9 * std::sqrt(mn) + mn) / 4 + 1.5) * w.qa);
-    w.fpe = static_cast<float>(((std::sqrt(static_cast<double>(g.gDiamRef1)) / 4 + mn) * 0.315 + 4) * w.qa);
+    if (calcula) {
+        fatoresQualidade(gDadosTol.gQualidade, f.qa, f.qb);
+        f.ff = static_cast<float>(((9 * std::sqrt(mn) + mn) / 4 + 1.5) * f.qa);
+        f.fpe = static_cast<float>(((std::sqrt(static_cast<double>(g.gDiamRef1)) / 4 + mn) * 0.315 + 4) * f.qa);
+        f.somaFpe = valorSetup(10) == 0 && g.gAnguloHelice == 0;
+    }
+    w.qa = f.qa;
+    w.qb = f.qb;
+    w.ff = f.ff;
+    w.fpe = f.fpe;
     double ca = 0.06 * r.gForcaTangencial / g.gLarguraDentado + 5;
-    if (valorSetup(10) == 0 && g.gAnguloHelice == 0) ca += w.fpe;
+    if (f.somaFpe) ca += w.fpe;
     gDadosTol.gCaPadraoEv = static_cast<float>(ca);
     gDadosTol.gCaPadrao = static_cast<float>(ca);
     if (!finitos({w.ff, w.fpe, gDadosTol.gCaPadrao}))

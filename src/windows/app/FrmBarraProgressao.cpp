@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <cmath>
+#include <utility>
 
 #include "windows/framework/ProgressPace.h"
 #include "windows/framework/Window.h"
@@ -53,32 +54,47 @@ class QtProgress final : public platform::ProgressService {
 public:
     void start(double minimo, double maximo) override
     {
+        faixa_ = {toBar(minimo), std::max(toBar(minimo), toBar(maximo))};
         if (auto* w = window()) {
-            w->barra()->setRange(toBar(minimo), std::max(toBar(minimo), toBar(maximo)));
-            w->barra()->setValue(toBar(minimo));
+            w->barra()->setRange(faixa_.first, faixa_.second);
+            w->barra()->setValue(faixa_.first);
         }
+        iniciado_ = true;
         ritmo_.restart();
     }
     void value(double v) override
     {
-        // The bar moves in hundredths of its length (and to either end): a
-        // finer move would repaint it thousands of times for nothing seen.
+        // The bar moves and repaints when the pace says so, and at either end
+        // of the bar: a sweep reports thousands of steps a second, and each
+        // move the eye cannot follow costs a repaint. A click or a key waits
+        // until the calculation has ended (no module switch or Open while it
+        // works on the records).
+        const bool vez = ritmo_.due();
+        const int alvo = iniciado_ ? std::clamp(toBar(v), faixa_.first, faixa_.second) : 0;
+        if (!vez && iniciado_ && alvo != faixa_.first && alvo != faixa_.second)
+            return;
         if (auto* w = window()) {
             QProgressBar* bar = w->barra();
-            const int alvo = std::clamp(toBar(v), bar->minimum(), bar->maximum());
+            const int alvoBarra = std::clamp(toBar(v), bar->minimum(), bar->maximum());
+            // Within the pace the bar moves by hundredths of its length.
             const qint64 centesimo = std::max<qint64>(1, (qint64(bar->maximum()) - bar->minimum()) / 100);
-            if (std::abs(qint64(alvo) - bar->value()) >= centesimo || alvo == bar->minimum() || alvo == bar->maximum())
-                bar->setValue(alvo);
+            if (std::abs(qint64(alvoBarra) - bar->value()) >= centesimo || alvoBarra == bar->minimum() ||
+                alvoBarra == bar->maximum())
+                bar->setValue(alvoBarra);
         }
-        // The bar repaints; a click or a key waits until the calculation
-        // has ended (no module switch or Open while it works on the records).
-        if (ritmo_.due())
+        if (vez)
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
-    void end() override { WindowRegistry::instance().unload("frmBarraProgressao"); }
+    void end() override
+    {
+        iniciado_ = false;
+        WindowRegistry::instance().unload("frmBarraProgressao");
+    }
 
 private:
     ProgressPace ritmo_;
+    std::pair<int, int> faixa_{0, 0};  // the bar's range since start
+    bool iniciado_ = false;
     static FrmBarraProgressao* window()
     {
         return static_cast<FrmBarraProgressao*>(WindowRegistry::instance().get("frmBarraProgressao"));

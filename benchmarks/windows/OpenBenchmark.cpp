@@ -1,0 +1,162 @@
+// The toolbar's Open of every project-file type on the real windows
+// (offscreen), as a user meets it in a program just started: no window
+// loaded, the state reset, the file chosen in the Open dialog; the time runs
+// from the click to the module's windows shown (restore and calculation
+// included). Each file is written first by the program's own Save from a
+// pair set up as the module's dialogs leave it. The load-capacity project
+// with its results, the heaviest, is BM_OpenPrjWithResults.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/app/Dispatcher.h"
+#include "core/math/PairGeometryFixture.h"
+#include "core/numeric/NumberText.h"
+#include "core/platform/Progress.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "support/ProjectSlots.h"
+#include "support/SpurPair.h"
+#include "windows/RealWindows.h"
+#include "windows/app/FrmBarraProgressao.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+
+namespace {
+
+void esvazia()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// One file type: the name of the case, the extension, what the module's
+// dialogs set beyond the helical pair z 20 / 41 (a set-up of the state, or
+// the slots as the dialogs leave them over an empty state, for the modules
+// whose pair is typed in their own data box).
+using Valores = std::vector<std::pair<int, std::string>>;
+struct Tipo {
+    const char* nome;
+    const char* extensao;
+    void (*prepara)();
+    Valores valores;
+};
+
+void nada() {}
+
+std::string angulo(double graus) { return num::formatMask(graus * 3.141592654 / 180, "0.0000000"); }
+
+void abre(benchmark::State& state, const Tipo& t)
+{
+    test::RealProjectWindows amb;
+    const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
+    const project::FileType* tipo = project::fileTypeOf(std::string("a.") + t.extensao);
+    resetProgramState();
+    if (t.valores.empty()) test::carregaParHelicoidal();
+    gModulo = tipo->moduleKey;
+    t.prepara();
+    for (const auto& [slot, texto] : t.valores)
+        gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+    test::writeSlotsAsDialogs(tipo->moduleKey);
+    const std::string arquivo = (std::filesystem::path(amb.root) / (std::string("projeto.") + t.extensao)).string();
+    if (project::saveProjectFile(arquivo, tipo->moduleKey).status != project::SaveStatus::Ok)
+        state.SkipWithError("not saved");
+    std::string erro;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ui::WindowRegistry::instance().unloadAll();
+        esvazia();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        amb.files->answers = {arquivo};
+        amb.messages->shown.clear();
+        state.ResumeTiming();
+        app::tbrToolbarButtonClick(3);
+        esvazia();
+        state.PauseTiming();
+        if (!amb.messages->shown.empty() || gModulo != tipo->moduleKey) {
+            erro = amb.messages->shown.empty() ? "another module" : amb.messages->shown.front().text;
+            state.SkipWithError(erro.c_str());
+            break;
+        }
+        state.ResumeTiming();
+    }
+    platform::installProgress(progressoAntes);
+}
+
+// The pair z 20 / 41, mn 3, 20 and 15 degrees, x 0.3 / 0.1 on the basic rack
+// 1 / 1.25 / 0.38 as the pair dialogs of these modules leave it.
+Valores par(Valores mais)
+{
+    Valores s = {{131, "20"}, {132, "41"}, {118, "3"}, {17, angulo(20)}, {12, angulo(15)}, {145, "7"},
+               {39, "0.3"}, {40, "0.1"}, {44, "69.917"}, {45, "133.941"}, {53, "69.917"}, {54, "133.941"},
+               {50, "56.417"}, {51, "120.441"}, {271, "133.941"}, {169, "5.367"}, {170, "4.931"},
+               {154, "1.14"}, {155, "1.14"}, {89, "1"}, {90, "1"}};
+    s.insert(s.end(), mais.begin(), mais.end());
+    return s;
+}
+
+const std::vector<Tipo>& tipos()
+{
+    static const std::vector<Tipo> t = {
+        {"cgc", "cgc", nada, {}},
+        {"aje", "aje", nada, {}},
+        {"agm", "agm", nada, par({{114, "1"}, {36, "68.5"}, {156, "52"}, {37, "134"}, {157, "118"}})},
+        {"jdr-simples", "jdr", nada, {{329, "0"}, {158, "2"}, {131, "20"}, {132, "40"}, {327, "5"}, {328, "200"}}},
+        {"jdr-composto", "jdr", nada,
+         {{329, "1"}, {158, "1"}, {131, "20"}, {132, "22"}, {327, "9"}, {328, "200"}, {330, "41"}}},
+        {"jdr-par", "jdr", nada, par({{329, "2"}, {64, "94"}, {103, "30"}})},
+        {"jdr-epicicloidal", "jdr", nada,
+         {{329, "4"}, {266, "78"}, {158, "3.9"}, {131, "20"}, {132, "19"}, {269, "-58"}, {118, "2"},
+          {145, "7"}, {17, angulo(20)}, {103, "20"}, {12, "0"}, {39, "0"}, {40, "0"}, {44, "44"},
+          {45, "42"}, {53, "44"}, {54, "42"}, {50, "35"}, {51, "33"}, {271, "42"}, {169, "3.142"},
+          {170, "3.142"}, {154, "0.76"}, {155, "0.76"}, {89, "1"}, {90, "1"}}},
+        {"jdr-variador", "jdr", nada,
+         {{329, "5"}, {267, "0"}, {265, "A"}, {163, "1000"}, {166, "500"}, {276, "1"}, {131, "20"},
+          {132, "40"}, {119, "2"}, {65, "60"}, {145, "7"}, {18, angulo(20)}, {17, angulo(20)}, {118, "2"},
+          {12, "0"}, {39, "0"}, {40, "0"}, {44, "44"}, {45, "84"}, {53, "44"}, {54, "84"}, {50, "35"},
+          {51, "75"}, {271, "84"}, {169, "3.142"}, {170, "3.142"}, {154, "0.76"}, {155, "0.76"}, {89, "1"},
+          {90, "1"}}},
+        {"tol", "tol", nada, {}},
+        {"dcg", "dcg", [] {
+             gGeo.gAnguloHelice1 = gGeo.gAnguloHelice2 = gGeo.gAnguloHelice;
+             gGeo.gDiametroY = gGeo.gDiamCabeca1 - gGeo.gModuloNormal;
+         }, {}},
+        {"dec", "dec", nada, {}},
+        {"dia", "dia", nada, {}},
+        {"ang", "ang", nada, {}},
+        {"dpf", "dpf", nada, {}},
+        {"grb", "grb", nada, {}},
+        {"esp", "esp", nada, {}},
+        {"diw", "diw", nada, {}},
+        {"dim", "dim", [] { gGeo.gDiamEsfera = 5.5f; }, {}},
+        {"jef", "jef", nada, {}},
+        {"des", "des", [] {
+             test::drawingPair();
+             gGeo.gDiamCabeca1 = 88;
+             gGeo.gDiamCabeca2 = 168;
+             gDadosProjeto[320] = angulo(20);  // the tool's pressure angle
+         }, {}},
+        {"tpo-fresamento", "tpo", nada,
+         {{138, "0"}, {179, "0"}, {180, "0"}, {60, "0"}, {94, "0"}, {131, "40"}, {118, "3"}, {130, "2"},
+          {43, "80"}, {103, "30"}, {29, "3"}, {30, "1"}, {195, "70"}, {196, "90"}, {162, "2"}, {177, "2"}}},
+    };
+    return t;
+}
+
+const bool registrados = [] {
+    for (const Tipo& t : tipos())
+        benchmark::RegisterBenchmark((std::string("BM_Open/") + t.nome).c_str(),
+                                     [t](benchmark::State& s) { abre(s, t); })
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+} // namespace
