@@ -74,8 +74,8 @@ struct GeometriaPar {
     float gDiamEsferaPar1 = 0;  // ball diameter for wheel 1 (frmDimM)
     float gDiamEsferaPar2 = 0;  // ball diameter for wheel 2 (frmDimM)
     uint8_t gDirecaoHelice = 0;  // helix hand of wheel 1: 0 right, 1 left
-    std::string gSentidoHelice2;  // helix hand text of the second member
-    std::string gSentidoHelice1;  // helix hand text of the first member ("Direita" or "Esquerda")
+    std::string gSentidoHelice2;  // helix hand text ("Direita"/"Esquerda") of the member of gAnguloHelice1 (wheel, workpiece; slot 62)
+    std::string gSentidoHelice1;  // helix hand text of the member of gAnguloHelice2 (shaving cutter; slot 63)
     float gDimM1 = 0;  // dimension M over balls of wheel 1
     float gDimM2 = 0;  // dimension M over balls of wheel 2
     float gDiamEsfera = 0;  // ball diameter

@@ -99,7 +99,7 @@ protected:
         selectFormat(1);
         gEstado.gContextoAjuda = (gModulo == "dce" && gEstado.gEditaMembro2 == -1) ? 14700 : 5100;
         // Hand: the box's own choice until "&OK".
-        selectHand(dialogs::handOption(secondMember() ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1));
+        selectHand(dialogs::handOption(dialogs::memberHand(secondMember())));
         const bool herringbone = gPastas.gSetup[9] == "1";
         if (!herringbone) {
             selectHand(0);
@@ -116,7 +116,7 @@ protected:
         setAngleLimits(dialogs::helixAngleLimits(c));
         if ((gModulo == "Tempo" || gModulo == "dce") && secondMember()) {
             frame("fraDirecao")->setTitle(QString::fromUtf8("Direção da hélice - shaving"));
-            selectHand(dialogs::handOption(dialogs::proposedSecondMemberHand(gGeo.gAnguloHelice, gGeo.gSentidoHelice1)));
+            selectHand(dialogs::handOption(dialogs::proposedSecondMemberHand(gGeo.gAnguloHelice, dialogs::memberHand(false))));
         }
         fillList();
         suggested_ = dialogs::helixSuggestedAngle(gEntCap.gMaxEspectro, gGeo.gModuloSugerido);
@@ -184,7 +184,7 @@ protected:
         const dialogs::HelixOkRow* row = dialogs::findHelixOkRow(gModulo);
         if (row) {
             moduleValues(*row, angle, handText);
-            const std::string member = row->hand == dialogs::HandMark::Shaving ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
+            const std::string member = dialogs::memberHand(row->hand == dialogs::HandMark::Shaving);
             const std::string label = dialogs::helixLabelText(e.dataBoxText.toStdString(), row->hand, angle,
                                                               row->hand == dialogs::HandMark::Suffix ? handText : member,
                                                               static_cast<int16_t>(gGeo.gDirecaoHelice));
@@ -317,7 +317,7 @@ private:
             // where the module keeps one, the format of the member.
             const bool second = secondMember();
             (second ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1) = angle;
-            std::string& hand = second ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
+            std::string& hand = dialogs::memberHand(second);
             hand = handText;
             slot(second ? 14 : 13, num::exactText(angle));
             slot(second ? 63 : 62, hand);

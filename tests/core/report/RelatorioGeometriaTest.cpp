@@ -596,8 +596,8 @@ TEST_F(RelatorioGeometria, ConjugateDiameterSheetByOption)
     g.gNumDentes2 = 73;
     g.gAnguloHelice1 = 0;
     g.gAnguloHelice2 = 0.2617994f;
-    g.gSentidoHelice1 = "Direita";
-    g.gSentidoHelice2 = "Esquerda";
+    g.gSentidoHelice2 = "Direita";  // the wheel's hand
+    g.gSentidoHelice1 = "Esquerda";  // the shaving cutter's
     g.gWk1 = 41.234f;
     g.gZ1AGM = 5;
     g.gDimM2 = 230.5f;
