@@ -129,8 +129,9 @@ void sImprimeDCE(Relatorio& r)
                   "##0");
             break;
         case 2:
-            linha("Dimensão M sobre esferas", "Md", "Md0", "mm", g.gDimM1, g.gDimM2, "####0.000");
-            linha("Diâmetro das esferas", "DM", "DM0", "mm", g.gDiamEsferaPar1, g.gDiamEsferaPar2, "#0.000");
+            // In this module M is kept in gDiamEsferaPar and the ball diameter in gDimM.
+            linha("Dimensão M sobre esferas", "Md", "Md0", "mm", g.gDiamEsferaPar1, g.gDiamEsferaPar2, "####0.000");
+            linha("Diâmetro das esferas", "DM", "DM0", "mm", g.gDimM1, g.gDimM2, "#0.000");
             break;
         default: break;
         }

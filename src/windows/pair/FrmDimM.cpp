@@ -82,8 +82,10 @@ protected:
         // What activation derived for the member is written now.
         const dialogs::CaixaDimM c = dialogs::caixaDimM();
         auto& g = gGeo;
-        (c.roda ? g.gDimMConj1 : g.gDimMConj2) = M;
-        (c.roda ? g.gDiamEsferaM1 : g.gDiamEsferaM2) = DM;
+        // In "dce" M is kept in gDiamEsferaPar and DM in gDimM, the values a
+        // reopened file sets from slots 58/59 and 72/73.
+        (c.roda ? g.gDiamEsferaPar1 : g.gDiamEsferaPar2) = M;
+        (c.roda ? g.gDimM1 : g.gDimM2) = DM;
         g.gAnguloPressaoT = static_cast<float>(c.alfaT);
         g.gAnguloHeliceBase = static_cast<float>(c.betaB);
         (c.roda ? g.gDiamRef1 : g.gDiamRef2) = static_cast<float>(c.d);

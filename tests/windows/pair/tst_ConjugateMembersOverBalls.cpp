@@ -1,0 +1,90 @@
+// The conjugate-diameter module ("dce") with both members given by their
+// dimension M over balls: what the M box keeps is what a reopened file sets
+// from slots 58/59 (M) and 72/73 (ball diameter), and the report prints each
+// member's M and ball diameter in its own rows.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+
+#include "core/project/SlotTable.h"
+#include "core/report/PrintCursor.h"
+#include "core/report/RelatorioGeometria.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+#include "support/SpurPair.h"
+#include "windows/DialogTestSupport.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+class ConjugateMembersOverBallsTest : public test::DialogTestCase {
+    Q_OBJECT
+    void prepare() override { test::spurPair(); }
+
+    // The M box of one member, both fields typed, then "&OK".
+    void member(int etapa, const char* m, const char* dm)
+    {
+        gEstado.gEtapaShaving = static_cast<int16_t>(etapa);
+        InputDialog* d = test::showDialog("frmDimM");
+        QVERIFY(d);
+        d->field(0)->setFocus();
+        QTest::keyClicks(d->field(0), m);
+        d->field(1)->setFocus();
+        QTest::keyClicks(d->field(1), dm);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        WindowRegistry::instance().unload("frmDimM");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The texts of the row of the sheet whose caption is given.
+    static std::vector<std::string> row(const test::RecordingPrinter& pr, const std::string& caption)
+    {
+        const auto t = pr.texts();
+        const auto i = std::find(t.begin(), t.end(), caption);
+        if (i == t.end())
+            return {};
+        return std::vector<std::string>(i, std::min(i + 6, t.end()));
+    }
+
+private slots:
+    void eachMemberByItsM()
+    {
+        gModulo = "dce";
+        gOpcoes.gExt = "Ext";
+        gOpcoes.gFuncaoRoda = 2;
+        gOpcoes.gFuncaoShaving = 2;
+        member(1, "50.5", "4.5");  // the wheel
+        member(2, "87.5", "3.5");  // the shaving cutter
+        QCOMPARE(harness->routerCalls, (QStringList{"sNavegaDC 7", "sNavegaDC 8"}));
+
+        // A reopened file sets these values from the slots the box wrote.
+        for (const project::SlotRow& r : project::slotTable())
+            if (r.slot == 58 || r.slot == 59 || r.slot == 72 || r.slot == 73)
+                QCOMPARE(project::slotTextOf(r), gDadosProjeto[static_cast<std::size_t>(r.slot)]);
+
+        test::RecordingPrinter pr;
+        report::PrintCursor c(pr);
+        report::Relatorio rel{c, {}};
+        report::sImprimeDCE(rel);
+        c.endDoc();
+        const std::vector<std::string> m{"Dimensão M sobre esferas", "Md", "mm", "50.500", "-", "-"};
+        const std::vector<std::string> m0{"Dimensão M sobre esferas", "Md0", "mm", "-", "-", "87.500"};
+        const std::vector<std::string> dm{"Diâmetro das esferas", "DM", "mm", "4.500", "-", "-"};
+        QCOMPARE(row(pr, "Dimensão M sobre esferas"), m);
+        QCOMPARE(row(pr, "Diâmetro das esferas"), dm);
+        // The cutter's rows follow the wheel's.
+        const auto t = pr.texts();
+        const auto segunda = std::find(std::find(t.begin(), t.end(), "Diâmetro das esferas") + 1, t.end(),
+                                       "Dimensão M sobre esferas");
+        QVERIFY(segunda != t.end());
+        QCOMPARE(std::vector<std::string>(segunda, segunda + 6), m0);
+    }
+};
+
+ZARV_WINDOW_TEST(ConjugateMembersOverBalls, ConjugateMembersOverBallsTest);
+#include "tst_ConjugateMembersOverBalls.moc"
