@@ -108,8 +108,8 @@ struct GeometriaPar {
     float gDeslocAnel = 0;  // profile shift of the ring gear of the epicyclic train
     float gDiamCabeca2Ant = 0;  // tip diameter da2 kept when its dialog was confirmed
     float gDiamUtilCab2Ant = 0;  // usable tip diameter dNa2 kept when its dialog was confirmed
-    int16_t gZ1AGM = 0;  // tooth number of wheel 1 kept by the geometric analysis
-    int16_t gZ2AGM = 0;  // tooth number of wheel 2 kept by the geometric analysis
+    int16_t gZ1AGM = 0;  // tooth number of wheel 1 kept by the geometric analysis; in "dce" the k of the wheel's span
+    int16_t gZ2AGM = 0;  // tooth number of wheel 2 kept by the geometric analysis; in "dce" the k of the cutter's span
     float gEspessuraCabeca1 = 0;  // normal tip thickness without chamfer sna1 (mm)
     float gEspessuraCabeca2 = 0;  // normal tip thickness without chamfer sna2 (mm)
     int16_t gRackInclinado = 0;  // rack teeth inclined (yes) or straight (no)
@@ -276,8 +276,6 @@ struct GeometriaPar {
     float gRaioRef3 = 0;                  // r3: reference radius of the ring (negative), mm
     // --- teeth-spanned and span dialogs of the conjugate diameters ("dce")
     int16_t gKDC = 0;   // working count of the search for the number of teeth spanned
-    int16_t gK1DC = 0;  // number of teeth spanned found for the wheel's span
-    int16_t gK2DC = 0;  // number of teeth spanned found for the shaving cutter's span
 };
 
 } // namespace zarv

@@ -1,13 +1,14 @@
-// The conjugate-diameter module ("dce") with both members given by their
-// dimension M over balls: what the M box keeps is what a reopened file sets
-// from slots 58/59 (M) and 72/73 (ball diameter), and the report prints each
-// member's M and ball diameter in its own rows.
+// The conjugate-diameter module ("dce") with its members given by their
+// dimension M over balls or by their span: what the M and W boxes keep is what
+// a reopened file sets from slots 58/59 (M), 72/73 (ball diameter), 201/202 (W)
+// and 297/298 (k), and the report prints each member's values in its rows.
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QtTest>
 
 #include <algorithm>
 
+#include "core/measurements/SpanTeethBoxes.h"
 #include "core/project/SlotTable.h"
 #include "core/report/PrintCursor.h"
 #include "core/report/RelatorioGeometria.h"
@@ -22,7 +23,7 @@
 using namespace zarv;
 using namespace zarv::ui;
 
-class ConjugateMembersOverBallsTest : public test::DialogTestCase {
+class ConjugateMembersMeasuredTest : public test::DialogTestCase {
     Q_OBJECT
     void prepare() override { test::spurPair(); }
 
@@ -39,6 +40,23 @@ class ConjugateMembersOverBallsTest : public test::DialogTestCase {
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         WindowRegistry::instance().unload("frmDimM");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A reopened file sets each value of these slots from the text kept there.
+    static void asReopened(std::initializer_list<int> numeros)
+    {
+        for (const project::SlotRow& r : project::slotTable())
+            if (std::find(numeros.begin(), numeros.end(), r.slot) != numeros.end())
+                QCOMPARE(project::slotTextOf(r), gDadosProjeto[static_cast<std::size_t>(r.slot)]);
+    }
+    static test::RecordingPrinter sheet()
+    {
+        test::RecordingPrinter pr;
+        report::PrintCursor c(pr);
+        report::Relatorio rel{c, {}};
+        report::sImprimeDCE(rel);
+        c.endDoc();
+        return pr;
     }
 
     // The texts of the row of the sheet whose caption is given.
@@ -62,16 +80,8 @@ private slots:
         member(2, "87.5", "3.5");  // the shaving cutter
         QCOMPARE(harness->routerCalls, (QStringList{"sNavegaDC 7", "sNavegaDC 8"}));
 
-        // A reopened file sets these values from the slots the box wrote.
-        for (const project::SlotRow& r : project::slotTable())
-            if (r.slot == 58 || r.slot == 59 || r.slot == 72 || r.slot == 73)
-                QCOMPARE(project::slotTextOf(r), gDadosProjeto[static_cast<std::size_t>(r.slot)]);
-
-        test::RecordingPrinter pr;
-        report::PrintCursor c(pr);
-        report::Relatorio rel{c, {}};
-        report::sImprimeDCE(rel);
-        c.endDoc();
+        asReopened({58, 59, 72, 73});
+        const test::RecordingPrinter pr = sheet();
         const std::vector<std::string> m{"Dimensão M sobre esferas", "Md", "mm", "50.500", "-", "-"};
         const std::vector<std::string> m0{"Dimensão M sobre esferas", "Md0", "mm", "-", "-", "87.500"};
         const std::vector<std::string> dm{"Diâmetro das esferas", "DM", "mm", "4.500", "-", "-"};
@@ -84,7 +94,26 @@ private slots:
         QVERIFY(segunda != t.end());
         QCOMPARE(std::vector<std::string>(segunda, segunda + 6), m0);
     }
+
+    void theWheelByItsSpan()
+    {
+        gModulo = "dce";
+        gOpcoes.gFuncaoRoda = 1;
+        gEstado.gEtapaShaving = 1;
+        gGeo.gDeslocLimite = 1.5f;
+        InputDialog* d = test::showDialog("frmWk");
+        QVERIFY(d);
+        const auto f = dialogs::fFaixaWk();
+        d->field(0)->setFocus();
+        QTest::keyClicks(d->field(0), QByteArray::number(f.inferior + 0.1, 'f', 2));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 7"});
+        QCOMPARE(gDadosProjeto[297], std::to_string(f.kMin));
+        asReopened({169, 201, 297});
+        const std::vector<std::string> k{"Número k de dentes", "k", "qtd", std::to_string(f.kMin), "-", "-"};
+        QCOMPARE(row(sheet(), "Número k de dentes"), k);
+    }
 };
 
-ZARV_WINDOW_TEST(ConjugateMembersOverBalls, ConjugateMembersOverBallsTest);
-#include "tst_ConjugateMembersOverBalls.moc"
+ZARV_WINDOW_TEST(ConjugateMembersMeasured, ConjugateMembersMeasuredTest);
+#include "tst_ConjugateMembersMeasured.moc"
