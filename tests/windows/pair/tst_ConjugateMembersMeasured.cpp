@@ -9,11 +9,14 @@
 #include <algorithm>
 
 #include "core/measurements/SpanTeethBoxes.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/RestoreSingle.h"
 #include "core/project/SlotTable.h"
 #include "core/report/PrintCursor.h"
 #include "core/report/RelatorioGeometria.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
+#include "support/ProjectSlots.h"
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
@@ -93,6 +96,35 @@ private slots:
                                        "Dimensão M sobre esferas");
         QVERIFY(segunda != t.end());
         QCOMPARE(std::vector<std::string>(segunda, segunda + 6), m0);
+    }
+
+    // Saved and opened again: the file holds no thickness of a member given
+    // by M, and the restore works it out as the box did.
+    void membersByMReopened()
+    {
+        gModulo = "dce";
+        gOpcoes.gExt = "Ext";
+        gOpcoes.gFuncaoRoda = 2;
+        gOpcoes.gFuncaoShaving = 2;
+        gGeo.gNumDentes2 = 53;
+        gGeo.gAnguloHelice2 = test::radians(15);
+        test::writeSlotsAsDialogs("dce");
+        gDadosProjeto[169].clear();  // no thickness was typed
+        gDadosProjeto[170].clear();
+        member(1, "50.5", "4.5");
+        member(2, "117.5", "3.5");
+        const float sn1 = gGeo.gEspessura1, sn2 = gGeo.gEspessura2;
+        QVERIFY(sn1 > 0 && sn2 > 0 && sn1 != sn2);
+        const std::string path = env->root + "/par.dcg";
+        QVERIFY(project::saveProjectFile(path, "dce").status == project::SaveStatus::Ok);
+        resetProgramState();
+        const project::OpenResult lido = project::readProject(path);
+        QVERIFY(lido.project);
+        project::commitProject(*lido.project);
+        QCOMPARE(gGeo.gDiamEsferaPar1, 50.5f);
+        project::sRestauraDCE();
+        QCOMPARE(gGeo.gEspessura1, sn1);
+        QCOMPARE(gGeo.gEspessura2, sn2);
     }
 
     void theWheelByItsSpan()
