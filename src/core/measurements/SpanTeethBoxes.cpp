@@ -250,7 +250,7 @@ bool sArmazenaWk(float W)
     (roda ? g.gDiamRef1 : g.gDiamRef2) = static_cast<float>(f.d);
     (roda ? g.gNumDentesVirtualM1 : g.gNumDentesVirtualM2) = static_cast<float>(f.zv);
     (roda ? g.gWk1 : g.gWk2) = W;
-    (roda ? g.gK1DC : g.gK2DC) = k->k;
+    (roda ? g.gZ1AGM : g.gZ2AGM) = k->k;  // as slots 297/298 reopen
     (roda ? g.gEspessura1 : g.gEspessura2) = k->sn;
     gDadosProjeto[roda ? 169 : 170] = slotText(k->sn);
     return true;

@@ -4,6 +4,7 @@
 
 #include "core/math/Involute.h"
 #include "core/math/RegulaFalsi.h"
+#include "core/state/ProgramState.h"
 
 namespace zarv::dialogs {
 
@@ -65,6 +66,8 @@ std::string proposedSecondMemberHand(float wheelAngle, const std::string& wheelH
 const char* handText(int optionIndex) { return optionIndex == 1 ? "Esquerda" : "Direita"; }
 
 int handOption(const std::string& text) { return text == "Direita" ? 0 : 1; }
+
+std::string& memberHand(bool secondMember) { return secondMember ? gGeo.gSentidoHelice1 : gGeo.gSentidoHelice2; }
 
 double chamferAngleRoot(const std::function<double(double)>& residual)
 {

@@ -37,6 +37,11 @@ std::string proposedSecondMemberHand(float wheelAngle, const std::string& wheelH
 // "Direita" or "Esquerda" of a hand option index, and back.
 const char* handText(int optionIndex);
 int handOption(const std::string& text);
+// The hand text of a member of "dce" and "Tempo": the first member's (wheel or
+// workpiece, beside gAnguloHelice1, slot 62) is gSentidoHelice2, the second
+// member's (shaving cutter or tool, beside gAnguloHelice2, slot 63)
+// gSentidoHelice1, the crossing a reopened file and the reports follow.
+std::string& memberHand(bool secondMember);
 
 // --- chamfer box ("Diametros" tip chamfer, "Inv" hob chamfer, "jdr" crossing
 // angle, "Tempo" machine table angle)

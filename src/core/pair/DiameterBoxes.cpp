@@ -303,6 +303,20 @@ float espessuraDeDimM(const CaixaDimM& c, float M, float DM)
     return static_cast<float>(fSnDeM(M, DM, beta, static_cast<float>(c.alfaT), z, d, "Ext"));
 }
 
+void sGuardaMembroDimM(const CaixaDimM& c, float M, float DM)
+{
+    auto& g = gGeo;
+    // In "dce" M is kept in gDiamEsferaPar and DM in gDimM, the values a
+    // reopened file sets from slots 58/59 and 72/73.
+    (c.roda ? g.gDiamEsferaPar1 : g.gDiamEsferaPar2) = M;
+    (c.roda ? g.gDimM1 : g.gDimM2) = DM;
+    g.gAnguloPressaoT = static_cast<float>(c.alfaT);
+    g.gAnguloHeliceBase = static_cast<float>(c.betaB);
+    (c.roda ? g.gDiamRef1 : g.gDiamRef2) = static_cast<float>(c.d);
+    (c.roda ? g.gNumDentesVirtualM1 : g.gNumDentesVirtualM2) = static_cast<float>(c.zv);
+    (c.roda ? g.gEspessura1 : g.gEspessura2) = espessuraDeDimM(c, M, DM);
+}
+
 namespace {
 
 constexpr OkRow kOkDimM[] = {

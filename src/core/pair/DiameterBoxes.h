@@ -108,6 +108,10 @@ struct CaixaDimM {
 CaixaDimM caixaDimM();
 // The member's normal thickness from M and DM (fSnDeM, external teeth).
 float espessuraDeDimM(const CaixaDimM& c, float M, float DM);
+// What "&OK" keeps for the member: M (gDiamEsferaPar1/2), DM (gDimM1/2), what
+// activation derived and the member's thickness. A reopened file runs it again
+// from the kept M and DM, since the file holds no thickness of such a member.
+void sGuardaMembroDimM(const CaixaDimM& c, float M, float DM);
 const OkRow* okDimM();
 
 // ---------------------------------------------------------------------------

@@ -191,7 +191,7 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
         // where the module keeps one, the format of the member.
         const bool segundo = second();
         (segundo ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1) = angle;
-        std::string& sentido = segundo ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
+        std::string& sentido = memberHand(segundo);
         sentido = hand;
         slot(segundo ? 14 : 13, num::exactText(angle));
         slot(segundo ? 63 : 62, sentido);

@@ -7,6 +7,7 @@
 #include "core/math/RootFillet.h"
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
@@ -53,6 +54,18 @@ void virtuais()
 RestoreView sRestauraDCE()
 {
     gModulo = "dce";
+    // A member given by its dimension over balls has no thickness in the file:
+    // the M box's work is done again from the kept M and DM.
+    for (const uint8_t etapa : {uint8_t(1), uint8_t(2)}) {
+        if ((etapa == 1 ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving) != 2)
+            continue;
+        const uint8_t antes = gEstado.gEtapaShaving;
+        gEstado.gEtapaShaving = etapa;
+        const dialogs::CaixaDimM caixa = dialogs::caixaDimM();
+        gEstado.gEtapaShaving = antes;
+        dialogs::sGuardaMembroDimM(caixa, etapa == 1 ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                   etapa == 1 ? gGeo.gDimM1 : gGeo.gDimM2);
+    }
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
     paineis(1, 3);

@@ -99,15 +99,16 @@ void sImprimeDCE(Relatorio& r)
     sImprimeLinhaComum(r, "Módulo normal", lat("mn"), "mm", 0, g.gModuloNormal, "#0.000");
     sImprimeLinhaComum(r, "Ângulo de perfil normal", sym("a "), "gms", 1, g.gAnguloPressao, "");
 
-    // The helix of each member with its own hand letter straight after it.
+    // The helix of each member with its own hand letter straight after it: the
+    // wheel's hand is gSentidoHelice2, the shaving cutter's gSentidoHelice1.
     auto helice = [](float angulo, const std::string& mao) {
         const std::string t = fRadParaGMS(num::signedText(angulo));
         return angulo != 0 ? t + mao.substr(0, 1) : t + " ";
     };
     sImprimeInicioLinha(r, "Ângulo de hélice sobre d", sym("b "), "gms");
-    p.printAt(120, helice(g.gAnguloHelice1, g.gSentidoHelice1));
+    p.printAt(120, helice(g.gAnguloHelice1, g.gSentidoHelice2));
     p.printAt(141, "-");
-    p.printLineAt(166, helice(g.gAnguloHelice2, g.gSentidoHelice2));
+    p.printLineAt(166, helice(g.gAnguloHelice2, g.gSentidoHelice1));
 
     p.printLine();
     auto membro = [&](bool roda, int funcao) {
@@ -128,8 +129,9 @@ void sImprimeDCE(Relatorio& r)
                   "##0");
             break;
         case 2:
-            linha("Dimensão M sobre esferas", "Md", "Md0", "mm", g.gDimM1, g.gDimM2, "####0.000");
-            linha("Diâmetro das esferas", "DM", "DM0", "mm", g.gDiamEsferaPar1, g.gDiamEsferaPar2, "#0.000");
+            // In this module M is kept in gDiamEsferaPar and the ball diameter in gDimM.
+            linha("Dimensão M sobre esferas", "Md", "Md0", "mm", g.gDiamEsferaPar1, g.gDiamEsferaPar2, "####0.000");
+            linha("Diâmetro das esferas", "DM", "DM0", "mm", g.gDimM1, g.gDimM2, "#0.000");
             break;
         default: break;
         }

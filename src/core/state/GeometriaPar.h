@@ -71,13 +71,13 @@ struct GeometriaPar {
     float gDiamInicioChanfro = 0;  // diameter of the start of the tip chamfer (frmDiamCab)
     float gDiamPeUtil = 0;  // usable root diameter (frmDiamPe)
     float gDiamUtilPe1 = 0;  // root form diameter dNf1 (start of the active profile) (mm)
-    float gDiamEsferaPar1 = 0;  // ball diameter for wheel 1 (frmDimM)
-    float gDiamEsferaPar2 = 0;  // ball diameter for wheel 2 (frmDimM)
+    float gDiamEsferaPar1 = 0;  // ball diameter for wheel 1; in "dce" the M over balls entered for the wheel (frmDimM)
+    float gDiamEsferaPar2 = 0;  // ball diameter for wheel 2; in "dce" the M over balls entered for the shaving cutter (frmDimM)
     uint8_t gDirecaoHelice = 0;  // helix hand of wheel 1: 0 right, 1 left
-    std::string gSentidoHelice2;  // helix hand text of the second member
-    std::string gSentidoHelice1;  // helix hand text of the first member ("Direita" or "Esquerda")
-    float gDimM1 = 0;  // dimension M over balls of wheel 1
-    float gDimM2 = 0;  // dimension M over balls of wheel 2
+    std::string gSentidoHelice2;  // helix hand text ("Direita"/"Esquerda") of the member of gAnguloHelice1 (wheel, workpiece; slot 62)
+    std::string gSentidoHelice1;  // helix hand text of the member of gAnguloHelice2 (shaving cutter; slot 63)
+    float gDimM1 = 0;  // DM: ball diameter of the dimension over balls of wheel 1 (in "dce" as entered for the wheel), mm
+    float gDimM2 = 0;  // DM: ball diameter of the dimension over balls of wheel 2 (in "dce" the shaving cutter's), mm
     float gDiamEsfera = 0;  // ball diameter
     float gDiamEsfera2 = 0;  // ball diameter of wheel 2
     float gEspCab1 = 0;  // tooth thickness at the tip of wheel 1
@@ -108,8 +108,8 @@ struct GeometriaPar {
     float gDeslocAnel = 0;  // profile shift of the ring gear of the epicyclic train
     float gDiamCabeca2Ant = 0;  // tip diameter da2 kept when its dialog was confirmed
     float gDiamUtilCab2Ant = 0;  // usable tip diameter dNa2 kept when its dialog was confirmed
-    int16_t gZ1AGM = 0;  // tooth number of wheel 1 kept by the geometric analysis
-    int16_t gZ2AGM = 0;  // tooth number of wheel 2 kept by the geometric analysis
+    int16_t gZ1AGM = 0;  // tooth number of wheel 1 kept by the geometric analysis; in "dce" the k of the wheel's span
+    int16_t gZ2AGM = 0;  // tooth number of wheel 2 kept by the geometric analysis; in "dce" the k of the cutter's span
     float gEspessuraCabeca1 = 0;  // normal tip thickness without chamfer sna1 (mm)
     float gEspessuraCabeca2 = 0;  // normal tip thickness without chamfer sna2 (mm)
     int16_t gRackInclinado = 0;  // rack teeth inclined (yes) or straight (no)
@@ -254,10 +254,6 @@ struct GeometriaPar {
     // --- diameter, thickness and chamfer dialogs
     float gDiametroY = 0;            // dy: diameter on the flank for a conjugate, a thickness Sny or an angle, mm
     float gFatorAlturaMax = 0;       // largest addendum factor below the pointed tip ("Espes"), hundredths
-    float gDimMConj1 = 0;            // M over balls of the wheel ("dce"), mm
-    float gDimMConj2 = 0;            // M over balls of the shaving cutter ("dce"), mm
-    float gDiamEsferaM1 = 0;         // DM: ball diameter for the wheel's M ("dce"), mm
-    float gDiamEsferaM2 = 0;         // DM: ball diameter for the shaving cutter's M ("dce"), mm
     float gDiamInicioChanfroNk = 0;  // dNk: chamfer start of wheel 1 entered in "Diametros" option 10, mm
     double gDiamUtilCalc = 0;        // chamfer start (usable tip) diameter found by the chamfer solvers, mm
     float gAnguloChanfro1 = 0;       // chamfer profile angle of the driving wheel, rad
@@ -280,8 +276,6 @@ struct GeometriaPar {
     float gRaioRef3 = 0;                  // r3: reference radius of the ring (negative), mm
     // --- teeth-spanned and span dialogs of the conjugate diameters ("dce")
     int16_t gKDC = 0;   // working count of the search for the number of teeth spanned
-    int16_t gK1DC = 0;  // number of teeth spanned found for the wheel's span
-    int16_t gK2DC = 0;  // number of teeth spanned found for the shaving cutter's span
 };
 
 } // namespace zarv

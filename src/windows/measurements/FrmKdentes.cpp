@@ -166,7 +166,7 @@ protected:
             return;
         }
         if (gModulo == "dce") {
-            const int16_t k = dialogs::fWkRoda() ? gGeo.gK1DC : gGeo.gK2DC;
+            const int16_t k = dialogs::fWkRoda() ? gGeo.gZ1AGM : gGeo.gZ2AGM;
             applyOkRow(row, fmt(W, "##0.000"), fmt(k, "##0"), dialogs::slotText(W), std::to_string(k));
             return;
         }

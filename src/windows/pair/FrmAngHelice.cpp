@@ -96,7 +96,7 @@ protected:
         selectFormat(1);
         gEstado.gContextoAjuda = (gModulo == "dce" && gEstado.gEditaMembro2 == -1) ? 14700 : 5100;
         // Hand: the box's own choice until "&OK".
-        selectHand(dialogs::handOption(secondMember() ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1));
+        selectHand(dialogs::handOption(dialogs::memberHand(secondMember())));
         const bool herringbone = gPastas.gSetup[9] == "1";
         if (!herringbone) {
             selectHand(0);
@@ -113,7 +113,7 @@ protected:
         setAngleLimits(dialogs::helixAngleLimits(c));
         if ((gModulo == "Tempo" || gModulo == "dce") && secondMember()) {
             frame("fraDirecao")->setTitle(QString::fromUtf8("Direção da hélice - shaving"));
-            selectHand(dialogs::handOption(dialogs::proposedSecondMemberHand(gGeo.gAnguloHelice, gGeo.gSentidoHelice1)));
+            selectHand(dialogs::handOption(dialogs::proposedSecondMemberHand(gGeo.gAnguloHelice, dialogs::memberHand(false))));
         }
         fillList();
         suggested_ = dialogs::helixSuggestedAngle(gEntCap.gMaxEspectro, gGeo.gModuloSugerido);
@@ -173,7 +173,7 @@ protected:
         const dialogs::HelixOkRow* row = dialogs::sOkAnguloHelice(ok);
         if (row) {
             const std::string handText = dialogs::handText(right ? 0 : 1);
-            const std::string member = row->hand == dialogs::HandMark::Shaving ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1;
+            const std::string member = dialogs::memberHand(row->hand == dialogs::HandMark::Shaving);
             const std::string label = dialogs::helixLabelText(e.dataBoxText.toStdString(), row->hand, angle,
                                                               row->hand == dialogs::HandMark::Suffix ? handText : member,
                                                               static_cast<int16_t>(gGeo.gDirecaoHelice));

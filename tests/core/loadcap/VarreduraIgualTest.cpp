@@ -59,7 +59,7 @@ Resultado colhe(const CapacityStatus& st)
     return res;
 }
 
-// FNV-1a over the status, the curves' bits and the state's texts.
+// FNV-1a over the status, the curves' bits and the results' texts.
 uint64_t resumo(const Resultado& r)
 {
     uint64_t h = 1469598103934665603ull;
@@ -72,8 +72,10 @@ uint64_t resumo(const Resultado& r)
     mistura(r.status.mensagem.data(), r.status.mensagem.size());
     for (const auto& s : r.series) mistura(s.data(), s.size() * sizeof(float));
     for (const auto& c : r.curvas) mistura(c.data(), c.size() * sizeof(double));
+    // Of the state, the load-capacity results only: the rest is compared with
+    // the reference, and a field added elsewhere must not move the digest.
     for (const auto& [nome, texto] : r.estado) {
-        if (nome.rfind("gPastas.gPasta", 0) == 0) continue;  // the temporary data root of the test
+        if (nome.rfind("gResCap.", 0) != 0) continue;
         mistura(nome.data(), nome.size());
         mistura(texto.data(), texto.size());
     }
@@ -103,11 +105,11 @@ void geometria(float z1, float z2, float mn, double beta, float x1, float x2, fl
 const std::vector<Caso>& casos()
 {
     static const std::vector<Caso> c = {
-        {"helical case-hardened", nullptr, false, 0xd7aca882c1779276ull},
-        {"helical case-hardened, complete geometry", nullptr, true, 0xfd6178f0e93b1e2dull},
-        {"spur, complete geometry", [] { geometria(19, 53, 4, 0, 0.2f, -0.2f, 40); }, true, 0xbaab536799755c4ull},
-        {"spur 12/71 shifted, complete geometry", [] { geometria(12, 71, 3, 0, 0.5f, 0.1f, 30); }, true, 0xb2526ee079742543ull},
-        {"helical 20 deg, complete geometry", [] { geometria(12, 71, 3, 20, 0.5f, 0.1f, 40); }, true, 0x6d851281e2d450c7ull},
+        {"helical case-hardened", nullptr, false, 0xa2882898cea38119ull},
+        {"helical case-hardened, complete geometry", nullptr, true, 0x5eccccf9124a53e2ull},
+        {"spur, complete geometry", [] { geometria(19, 53, 4, 0, 0.2f, -0.2f, 40); }, true, 0x3719a57519cb3410ull},
+        {"spur 12/71 shifted, complete geometry", [] { geometria(12, 71, 3, 0, 0.5f, 0.1f, 30); }, true, 0x9a2f9fce5b6c144ull},
+        {"helical 20 deg, complete geometry", [] { geometria(12, 71, 3, 20, 0.5f, 0.1f, 40); }, true, 0x995f7d4b34d58c87ull},
         {"through-hardened 1/3, quality 5, protuberance",
          [] {
              gEntCap.gMaterial = {1, 3};
@@ -120,7 +122,7 @@ const std::vector<Caso>& casos()
              gDadosTol.gQualidade = 5;
              gPerfilRef.gAnguloProtuberancia = 0.3f;
          },
-         false, 0x16dbcca45585700ull},
+         false, 0x8672f55a04fc1016ull},
         {"nitrided 10 / cast iron 0, limited ZN, double helical",
          [] {
              gEntCap.gMaterial = {10, 0};
@@ -135,7 +137,7 @@ const std::vector<Caso>& casos()
              test::defineLinhaSetup(10, "1");
              test::defineLinhaSetup(14, "2");
          },
-         false, 0x109e617196b1aceeull},
+         false, 0xa263690ee6cfeb57ull},
         {"material 12 and 6, flank modification 1, quality 8, short life",
          [] {
              gEntCap.gMaterial = {12, 6};
@@ -146,7 +148,7 @@ const std::vector<Caso>& casos()
              gDadosTol.gQualidade = 8;
              test::defineLinhaSetup(14, "1");
          },
-         false, 0xe218251ae1bc5a5ull},
+         false, 0x4ac78a7fcff514a1ull},
         {"light load, slow, small module, wide extension",
          [] {
              geometria(31, 97, 1.5f, 15, 0.1f, 0.3f, 18);
@@ -158,7 +160,7 @@ const std::vector<Caso>& casos()
              gEntCap.gFatorExtensao = 5;
              gDadosTol.gQualidade = 10;
          },
-         false, 0x435708a7a762054aull},
+         false, 0xaf1731e16470c3dcull},
         {"fast, resonance range, arrangement 4",
          [] {
              gEntCap.gRotacaoMotora = 12000;
@@ -168,7 +170,7 @@ const std::vector<Caso>& casos()
              gEntCap.gAjusteEixo = 1;
              gEntCap.gFatorExtensao = 578;
          },
-         true, 0xdcae7eea0593e76full},
+         true, 0x56390b089470b196ull},
     };
     return c;
 }

@@ -219,7 +219,7 @@ TEST_F(SpanTeeth, ConjugateDiametersSearchTheTeethSpanned)
                 esperado = k;
         ASSERT_LT(esperado, k0);  // k0 - 1 fits as well
         ASSERT_TRUE(sArmazenaWk(W));
-        EXPECT_EQ(membro == 1 ? gGeo.gK1DC : gGeo.gK2DC, esperado);
+        EXPECT_EQ(membro == 1 ? gGeo.gZ1AGM : gGeo.gZ2AGM, esperado);
         EXPECT_NEAR(membro == 1 ? gGeo.gEspessura1 : gGeo.gEspessura2, sn(W, z, b, esperado), 1e-4);
         EXPECT_EQ(membro == 1 ? gGeo.gWk1 : gGeo.gWk2, W);
         EXPECT_FALSE(gDadosProjeto[membro == 1 ? 169 : 170].empty());

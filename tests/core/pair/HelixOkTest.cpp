@@ -7,6 +7,7 @@
 
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/state/ProgramState.h"
 #include "support/NavigationRecording.h"
@@ -91,6 +92,6 @@ TEST(HelixOk, RackTeethHandAndTheToleranceDiameters)
     gDadosProjeto[207] = "x";
     sOkAnguloHelice({kBeta, 1, false, true});
     EXPECT_EQ(gGeo.gAnguloHelice1, kBeta);
-    EXPECT_EQ(gDadosProjeto[62], gGeo.gSentidoHelice1);
+    EXPECT_EQ(gDadosProjeto[62], memberHand(false));  // the wheel's hand
     EXPECT_EQ(gDadosProjeto[207], "x");
 }

@@ -596,12 +596,12 @@ TEST_F(RelatorioGeometria, ConjugateDiameterSheetByOption)
     g.gNumDentes2 = 73;
     g.gAnguloHelice1 = 0;
     g.gAnguloHelice2 = 0.2617994f;
-    g.gSentidoHelice1 = "Direita";
-    g.gSentidoHelice2 = "Esquerda";
+    g.gSentidoHelice2 = "Direita";  // the wheel's hand
+    g.gSentidoHelice1 = "Esquerda";  // the shaving cutter's
     g.gWk1 = 41.234f;
     g.gZ1AGM = 5;
-    g.gDimM2 = 230.5f;
-    g.gDiamEsferaPar2 = 5.25f;
+    g.gDiamEsferaPar2 = 230.5f;  // M over balls of the cutter, in this module
+    g.gDimM2 = 5.25f;            // and its ball diameter
     g.gDiametroY = 118.5f;
     gResGer.gDiamConjugado = 215.25f;
     gResGer.gComprimentoRolamento = 0.5f;

@@ -108,7 +108,7 @@ private slots:
         test::typeInto(d, 0, w.constData());
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 1);
-        QCOMPARE(gGeo.gK1DC, f.kMin);
+        QCOMPARE(gGeo.gZ1AGM, f.kMin);
         QCOMPARE(test::dataBoxLabel("frmDCE", 7), QString::number(w.toDouble(), 'f', 3));
         QCOMPARE(test::dataBoxLabel("frmDCE", 8), QString::number(f.kMin));
         QCOMPARE(gDadosProjeto[297], std::to_string(f.kMin));

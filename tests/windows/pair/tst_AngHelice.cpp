@@ -205,17 +205,17 @@ private slots:
         gEstado.gEditaMembro2 = -1;
         gGeo.gAnguloHelice = rad(20);
         gGeo.gAnguloHelice1 = 0.3490658f;
-        gGeo.gSentidoHelice1 = std::string("Direita");
+        gGeo.gSentidoHelice2 = std::string("Direita");  // the wheel's hand
         AngleDialog* d = open();
         QCOMPARE(gEstado.gContextoAjuda, 14700);
         QVERIFY(checked(d, "optDirecao", 1));
         QCOMPARE(d->frame("fraDirecao")->title(), QString::fromUtf8("Direção da hélice - shaving"));
-        QCOMPARE(gGeo.gSentidoHelice2, std::string());  // proposed, not stored
+        QCOMPARE(gGeo.gSentidoHelice1, std::string());  // proposed, not stored
         d->formatOption(0)->click();
         d->suggestionButton()->click();
         QCOMPARE(d->angleField()->wholeText(), QString("04.99996"));
         d->okButton()->click();
-        QCOMPARE(gGeo.gSentidoHelice2, std::string("Esquerda"));
+        QCOMPARE(gGeo.gSentidoHelice1, std::string("Esquerda"));
         QCOMPARE(gDadosProjeto[63], std::string("Esquerda"));
         QCOMPARE(gDadosProjeto[208], std::string("0"));
         QCOMPARE(box("frmDCE")->label("lblCxDados", 6)->text(), QString("04.99996 \\ E"));
@@ -242,7 +242,7 @@ private slots:
         QFETCH(int, slotMao);
         gModulo = modulo.toStdString();
         gEstado.gEditaMembro2 = static_cast<int16_t>(membro2);
-        gGeo.gSentidoHelice1 = std::string("Direita");
+        gGeo.gSentidoHelice2 = std::string("Direita");
         gDadosProjeto[static_cast<std::size_t>(slotMao)] = std::string("Esquerda");
         for (int s : {7, 13, 14, 207, 208}) gDadosProjeto[static_cast<std::size_t>(s)] = std::string(s < 100 && s != 7 ? "0.2" : "0");
         AngleDialog* d = open();
@@ -251,7 +251,7 @@ private slots:
         d->option("optDirecao", 0)->setChecked(true);  // the user's choice, then "Prévio"
         d->previousButton()->click();
         QVERIFY(checked(d, "optDirecao", 1));
-        QCOMPARE(membro2 ? gGeo.gSentidoHelice2 : gGeo.gSentidoHelice1, std::string("Esquerda"));
+        QCOMPARE(membro2 ? gGeo.gSentidoHelice1 : gGeo.gSentidoHelice2, std::string("Esquerda"));
     }
 
     void herringboneTakesNoHandFromSlot61()

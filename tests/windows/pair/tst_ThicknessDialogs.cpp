@@ -230,7 +230,7 @@ private slots:
         d->okAction();
         QCOMPARE(d->focusWidget(), d->field(1));
         QVERIFY(harness->routerCalls.isEmpty());
-        QCOMPARE(gGeo.gDimMConj1, 0.0f);
+        QCOMPARE(gGeo.gDiamEsferaPar1, 0.0f);
     }
 
     void dimMOkStoresTheMemberAndItsThickness()
@@ -244,8 +244,8 @@ private slots:
         d->setFieldText(0, "87.5");
         d->setFieldText(1, "3.5");
         d->okAction();
-        QCOMPARE(gGeo.gDimMConj2, 87.5f);
-        QCOMPARE(gGeo.gDiamEsferaM2, 3.5f);
+        QCOMPARE(gGeo.gDiamEsferaPar2, 87.5f);  // M, as slot 59 reopens
+        QCOMPARE(gGeo.gDimM2, 3.5f);            // DM, as slot 73 reopens
         QVERIFY(gGeo.gEspessura2 > 0);
         QCOMPARE(test::dataBoxLabel("frmDCE", 9), QString("87.500"));
         QCOMPARE(test::dataBoxLabel("frmDCE", 10), QString("3.500"));

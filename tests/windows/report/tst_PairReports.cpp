@@ -225,8 +225,8 @@ private slots:
         g.gAnguloPressao = 20 * kGrau;
         g.gAnguloHelice1 = 0;
         g.gAnguloHelice2 = 15 * kGrau;
-        g.gSentidoHelice1 = "Direita";
-        g.gSentidoHelice2 = "Esquerda";
+        g.gSentidoHelice2 = "Direita";  // the wheel's hand
+        g.gSentidoHelice1 = "Esquerda";  // the shaving cutter's
         g.gEspessura1 = 3.2f;
         g.gEspessura2 = 3.1f;
         g.gDiametroY = 78.5f;
