@@ -219,4 +219,12 @@ float fPotenciaDoTorque(float torque, bool kgfm, float rotacao, bool cv)
     return static_cast<float>(num::roundDecimals(p, 2));
 }
 
+std::optional<LinhaEspectro> sAssistenteEspectro(bool cremalheira, bool rotacao1Vazia)
+{
+    gEntCap.gHistogramaPadrao = -1;
+    return fLinhaAssistente(cremalheira, rotacao1Vazia);
+}
+
+void sLinhaEspectroFocada(int linha) { gEntCap.gLinhaEspectro = static_cast<uint8_t>(linha); }
+
 } // namespace zarv::loadcap

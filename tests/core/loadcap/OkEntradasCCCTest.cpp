@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/state/ProgramState.h"
@@ -293,4 +294,28 @@ TEST(OkEntradasCCC, ApplicationFactorAsksOnlyWithAVibrationRisk)
         EXPECT_EQ(gEntCap.gFatorAplicacao, 1.2345678f);  // kept either way, single precision
         EXPECT_EQ(gResCap.gForcaTangencial, 2000.0f);
     }
+}
+
+// The assistant of the load levels marks the histogram as its own whatever row
+// it proposes; the row of a focused power box is the one frmNfT fills.
+TEST(OkEntradasCCC, SpectrumAssistantAndFocusedPowerRow)
+{
+    struct Caso {
+        bool cremalheira, rotacao1Vazia;
+        std::optional<float> rotacao;
+    };
+    for (const Caso& c : {Caso{false, true, 1800.0f}, Caso{true, true, 100.0f}, Caso{false, false, 1800.0f},
+                          Caso{true, false, std::nullopt}}) {
+        test::TestEnvironment env;
+        const auto antes = gDadosProjeto;
+        const auto l = loadcap::sAssistenteEspectro(c.cremalheira, c.rotacao1Vazia);
+        EXPECT_EQ(gEntCap.gHistogramaPadrao, -1);
+        ASSERT_EQ(l.has_value(), c.rotacao.has_value());
+        if (l)
+            EXPECT_EQ(l->rotacao, *c.rotacao);
+        EXPECT_EQ(gDadosProjeto, antes);  // nothing is stored before OK
+    }
+    test::TestEnvironment env;
+    loadcap::sLinhaEspectroFocada(4);
+    EXPECT_EQ(gEntCap.gLinhaEspectro, 4);
 }
