@@ -1,5 +1,7 @@
 #include "core/loadcap/EntradaNiveisCarga.h"
 
+#include <algorithm>
+
 #include "core/workflow/DialogFrame.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/math/Involute.h"
@@ -226,5 +228,13 @@ std::optional<LinhaEspectro> sAssistenteEspectro(bool cremalheira, bool rotacao1
 }
 
 void sLinhaEspectroFocada(int linha) { gEntCap.gLinhaEspectro = static_cast<uint8_t>(linha); }
+
+float sOkNfT(std::optional<float> potencia)
+{
+    const std::size_t linha = std::min<std::size_t>(gEntCap.gLinhaEspectro, 5);
+    if (potencia)
+        gEntCap.gPotencia[linha] = *potencia;
+    return gEntCap.gPotencia[linha];
+}
 
 } // namespace zarv::loadcap

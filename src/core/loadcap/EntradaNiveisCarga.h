@@ -101,6 +101,10 @@ std::optional<LinhaEspectro> fLinhaAssistente(bool cremalheira, bool rotacao1Vaz
 std::optional<LinhaEspectro> sAssistenteEspectro(bool cremalheira, bool rotacao1Vazia);
 // The power box of a row got the focus: the row frmNfT fills.
 void sLinhaEspectroFocada(int linha);
+// frmNfT's OK: the power it calculated (none without "C&alcula") into the
+// row of the focused power box (rows past the sixth are the sixth); returns
+// the power that row holds.
+float sOkNfT(std::optional<float> potencia);
 
 // The check of OK: nothing when it passes; otherwise the message and the box
 // (row, column 0 speed, 1 power, 2 share) to empty and focus.

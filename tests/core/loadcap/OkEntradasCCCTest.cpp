@@ -319,3 +319,34 @@ TEST(OkEntradasCCC, SpectrumAssistantAndFocusedPowerRow)
     loadcap::sLinhaEspectroFocada(4);
     EXPECT_EQ(gEntCap.gLinhaEspectro, 4);
 }
+
+// The power from a torque lands in the row whose power box had the focus; a
+// row index past the table is the last row, and without a calculation the row
+// keeps its power.
+TEST(OkEntradasCCC, PowerFromTorqueFillsTheFocusedRow)
+{
+    struct Caso {
+        int linhaFocada;
+        std::optional<float> calculada;
+        std::size_t linha;
+        float resultado;
+    };
+    const Caso casos[] = {
+        {0, 12.345678f, 0, 12.345678f},
+        {3, 7.5f, 3, 7.5f},
+        {9, 2.25f, 5, 2.25f},
+        {2, std::nullopt, 2, 3.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linhaFocada);
+        test::TestEnvironment env;
+        gEntCap.gPotencia = {1, 2, 3, 4, 5, 6};
+        auto esperado = gEntCap.gPotencia;
+        esperado[c.linha] = c.resultado;
+        gEntCap.gLinhaEspectro = static_cast<uint8_t>(c.linhaFocada);
+        const auto slots = gDadosProjeto;
+        EXPECT_EQ(loadcap::sOkNfT(c.calculada), c.resultado);
+        EXPECT_EQ(gEntCap.gPotencia, esperado);
+        EXPECT_EQ(gDadosProjeto, slots);
+    }
+}
