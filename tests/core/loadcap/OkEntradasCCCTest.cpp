@@ -22,7 +22,7 @@ namespace {
 using Slots = std::map<int, std::string>;
 
 // The slots an action changed, with their new texts.
-Slots slotsChanged(const std::function<void()>& action)
+Slots slotsDoOk(const std::function<void()>& action)
 {
     const auto antes = gDadosProjeto;
     action();
@@ -71,7 +71,7 @@ TEST(OkEntradasCCC, ContactWidthSlotsAndValuesByModule)
         pre.zntEstatico = 1.3f;
         const UsoLargCont uso = c.fatorC ? UsoLargCont::FatorC : fUsoLargCont();
         OkLargCont ok;
-        EXPECT_EQ(slotsChanged([&] { ok = sOkLargCont(12.3456789f, uso, pre); }), c.slots);
+        EXPECT_EQ(slotsDoOk([&] { ok = sOkLargCont(12.3456789f, uso, pre); }), c.slots);
         EXPECT_EQ(ok.row != nullptr, c.linha);
         EXPECT_EQ(ok.proximoAntes, c.proximoAntes);
         EXPECT_EQ(gGeo.gLarguraDentado, 12.3456789f);
@@ -133,7 +133,7 @@ TEST(OkEntradasCCC, FaceWidthByModule)
         gGeo.gLargura1 = 7;
         gGeo.gLargura2 = 7;
         const OkRow* row = nullptr;
-        EXPECT_EQ(slotsChanged([&] { row = sOkLargura(30.123456, 25.654321, c.dois); }), c.slots);
+        EXPECT_EQ(slotsDoOk([&] { row = sOkLargura(30.123456, 25.654321, c.dois); }), c.slots);
         EXPECT_EQ(row != nullptr, !c.slots.empty());
         EXPECT_EQ(gGeo.gLargura1, c.slots.empty() ? 7.0f : 30.123456f);
         EXPECT_EQ(gGeo.gLargura2, c.largura2);
@@ -159,7 +159,7 @@ TEST(OkEntradasCCC, WheelTemperatureByModule)
         test::TestEnvironment env;
         gModulo = c.modulo;
         const OkRow* row = nullptr;
-        EXPECT_EQ(slotsChanged([&] { row = sOkTemperatura(c.digitado); }), c.slots);
+        EXPECT_EQ(slotsDoOk([&] { row = sOkTemperatura(c.digitado); }), c.slots);
         EXPECT_EQ(row != nullptr, !c.slots.empty());
         EXPECT_EQ(gEntCap.gTemperaturaRodas, c.guardado);
     }
@@ -250,7 +250,7 @@ TEST(OkEntradasCCC, ServiceInputsStoreTheirValuesAndSlots)
         gGeo.gNumDentes1 = 20;
         gGeo.gModuloNormal = 3;
         gEntCap.gTipoLubrificacao = 1;
-        EXPECT_EQ(slotsChanged(c.ok), c.slots);
+        EXPECT_EQ(slotsDoOk(c.ok), c.slots);
         c.confere();
     }
 }
@@ -281,7 +281,7 @@ TEST(OkEntradasCCC, ApplicationFactorAsksOnlyWithAVibrationRisk)
         gGeo.gLargura2 = c.largura;
         bool perguntou = false;
         SaidaFatorAplic saida{};
-        EXPECT_EQ(slotsChanged([&] {
+        EXPECT_EQ(slotsDoOk([&] {
                       saida = sOkFatorAplic(1.2345678, [&] {
                           perguntou = true;
                           return c.resposta;
@@ -298,7 +298,7 @@ TEST(OkEntradasCCC, ApplicationFactorAsksOnlyWithAVibrationRisk)
 
 // The assistant of the load levels marks the histogram as its own whatever row
 // it proposes; the row of a focused power box is the one frmNfT fills.
-TEST(OkEntradasCCC, SpectrumAssistantAndFocusedPowerRow)
+TEST(OkEntradasCCC, LoadLevelAssistantAndFocusedPowerRow)
 {
     struct Caso {
         bool cremalheira, rotacao1Vazia;

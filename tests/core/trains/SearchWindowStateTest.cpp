@@ -3,6 +3,7 @@
 // their slots, by number of stages, and the previous row.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,7 +17,7 @@ using namespace zarv::trains;
 
 namespace {
 
-std::map<int, std::string> slotsChanged(const std::function<void()>& action)
+std::map<int, std::string> slotsDaPesquisa(const std::function<void()>& action)
 {
     const auto antes = gDadosProjeto;
     action();
@@ -50,12 +51,12 @@ TEST(SearchWindowState, ConditionsAndSettingsByNumberOfStages)
         gDadosJogo.gCondZ12 = 5;
         gDadosJogo.gCondZ34 = 6;
         CondicoesSoma cond;
-        EXPECT_TRUE(slotsChanged([&] { cond = sCondicoesSomaJDR(c.estagios, c.z12, c.z34); }).empty());
+        EXPECT_TRUE(slotsDaPesquisa([&] { cond = sCondicoesSomaJDR(c.estagios, c.z12, c.z34); }).empty());
         EXPECT_EQ(gDadosJogo.gCondZ12, c.cond12);
         EXPECT_EQ(gDadosJogo.gCondZ34, c.cond34);
         EXPECT_EQ(cond.z12, c.estagios == 2 ? c.cond12 : 0);
         EXPECT_EQ(cond.z34, c.estagios == 2 ? c.cond34 : 0);
-        EXPECT_EQ(slotsChanged([&] { sGravaParametrosJDR(c.estagios, 7, 400, cond); }), c.slots);
+        EXPECT_EQ(slotsDaPesquisa([&] { sGravaParametrosJDR(c.estagios, 7, 400, cond); }), c.slots);
         EXPECT_EQ(gDadosJogo.gRigorPrecisao, 7);
         EXPECT_EQ(gDadosJogo.gMaxResultados, 400);
     }
@@ -78,6 +79,6 @@ TEST(SearchWindowState, VariatorBandAndPreviousRow)
     EXPECT_EQ(gDadosJogo.gRelacaoMinPar, 0.2512345f);
     EXPECT_EQ(gDadosJogo.gRelacaoMaxPar, 3.9812345f);
     gSolVariador.gLinhaSolucao = 12;
-    EXPECT_EQ(slotsChanged([] { sLinhaPreviaVariador(); }), (std::map<int, std::string>{{275, "12"}}));
+    EXPECT_EQ(slotsDaPesquisa([] { sLinhaPreviaVariador(); }), (std::map<int, std::string>{{275, "12"}}));
     EXPECT_EQ(gDadosJogo.gLinhaPrevia, 12);
 }
