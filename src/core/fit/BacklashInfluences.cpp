@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/fit/InfluenceDialogs.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -169,6 +170,64 @@ void sAplicaFatoresJogo(const FatoresJogo& f, bool ok)
     s[176] = std::to_string(f.trMd);
     s[110] = std::to_string(f.tcMd);
     s[378] = f.oscilatorio ? "True" : "False";
+}
+
+void sBarraTemperaturaJogo(int barra, int valor)
+{
+    static constexpr int kSlots[3] = {174, 110, 176};
+    if (barra >= 0 && barra < 3)
+        gDadosProjeto[static_cast<std::size_t>(kSlots[barra])] = std::to_string(valor);
+}
+
+namespace {
+
+std::string foraDosLimites(float maximo, float minimo)
+{
+    return std::string(dialogs::kMsgForaLimites) + ". Máx. = " + num::exactText(maximo) +
+           " e Mín. = " + num::exactText(minimo);
+}
+
+} // namespace
+
+std::optional<std::string> sValidaFatorJogo(int campo, double v)
+{
+    switch (campo) {
+    case 0: {
+        const auto l = fLimitesDistMancais(gGeo.gLarguraDentado);
+        if (v >= l.inferior && v <= l.superior) {
+            gDadosAjuste.gDistMancais = static_cast<float>(v);
+            return std::nullopt;
+        }
+        gDadosAjuste.gDistMancais = v > l.superior ? l.superior : l.inferior;
+        return std::string(dialogs::kMsgForaLimites);
+    }
+    case 1:
+        if (v >= 1 && v <= 150) {
+            gEntCap.gTemperaturaRodas = num::toInt32(v);
+            return std::nullopt;
+        }
+        return std::string(dialogs::kMsgForaLimites);
+    case 2: {
+        const float lo = gResCap.gFlexaoEixoNeg, hi = gResCap.gFlexaoEixoPos;
+        if (v >= lo && v <= hi)
+            return std::nullopt;
+        return foraDosLimites(hi, lo);
+    }
+    case 3: {
+        const auto l = fAtivaExcentricidade();
+        if (v >= l.inferior && v <= l.superior)
+            return std::nullopt;
+        return foraDosLimites(l.superior, l.inferior);
+    }
+    default: {
+        const auto l = fLimitesCruzamento();
+        if (fCruzamentoAceito(v)) {
+            gDadosAjuste.gErroCruzamento = static_cast<float>(v);
+            return std::nullopt;
+        }
+        return foraDosLimites(l.superior, l.inferior);
+    }
+    }
 }
 
 CopiaFatoresJogo::CopiaFatoresJogo()

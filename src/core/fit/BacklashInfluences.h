@@ -90,6 +90,16 @@ struct FatoresJogo {
 // recomputes the tolerance results.
 void sAplicaFatoresJogo(const FatoresJogo& f, bool ok);
 
+// While frmJogoFlancos is open (its cancel puts everything back through
+// CopiaFatoresJogo):
+// a temperature bar moved (0 TCmax, 1 TCmd, 2 TRmd): its slot 174, 110, 176;
+void sBarraTemperaturaJogo(int barra, int valor);
+// the range check of a field (0 bearing span, 1 wheel temperature,
+// 2 elasticity, 3 eccentricity, 4 axis crossing): nothing when the value
+// passes, else the message. A passing span, temperature or crossing error is
+// stored at once; a refused span is held to the limit it crossed.
+std::optional<std::string> sValidaFatorJogo(int campo, double v);
+
 // What the modifying-factors window may change, taken when it opens: its
 // "&Cancelar" puts it all back, so only "&OK" changes inputs and results.
 class CopiaFatoresJogo {

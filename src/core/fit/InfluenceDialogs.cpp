@@ -83,4 +83,36 @@ std::span<const dialogs::OkRow> okTableErroCruz() { return kErroCruz; }
 std::span<const dialogs::OkRow> okTableExcentr() { return kExcentr; }
 std::span<const dialogs::OkRow> okTableElastic() { return kElastic; }
 
+const dialogs::OkRow* sOkInfluencia(Influencia qual, float valor)
+{
+    std::span<const OkRow> tabela;
+    switch (qual) {
+    case Influencia::DistManc:
+        gDadosAjuste.gDistMancais = valor;
+        tabela = okTableDistManc();
+        break;
+    case Influencia::ErroCruz:
+        if (gModulo == "Tempo") {
+            gDadosTempo.gDurezaBrinell = valor;
+            gDadosAjuste.gErroCruzamento = 0;
+        } else {
+            gDadosAjuste.gErroCruzamento = valor;
+        }
+        tabela = okTableErroCruz();
+        break;
+    case Influencia::Excentr:
+        gDadosAjuste.gExcentricidade = valor;
+        tabela = okTableExcentr();
+        break;
+    case Influencia::Elastic:
+        gDadosAjuste.gElasticidade = valor;
+        tabela = okTableElastic();
+        break;
+    }
+    const OkRow* row = dialogs::findOkRow(tabela, gModulo);
+    if (row && row->slot1 >= 0)
+        gDadosProjeto[static_cast<std::size_t>(row->slot1)] = dialogs::slotText(valor);
+    return row;
+}
+
 } // namespace zarv::ajuste

@@ -4,6 +4,7 @@
 // axis-crossing error (frmErroCruz, also the Brinell hardness of the
 // machining-time module), bearing eccentricity (frmExcentr) and elasticity
 // (frmElastic).
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -39,5 +40,11 @@ std::span<const dialogs::OkRow> okTableDistManc();
 std::span<const dialogs::OkRow> okTableErroCruz();
 std::span<const dialogs::OkRow> okTableExcentr();
 std::span<const dialogs::OkRow> okTableElastic();
+
+enum class Influencia : uint8_t { DistManc, ErroCruz, Excentr, Elastic };
+// The OK of a dialog of the family: its value (in "Tempo" frmErroCruz keeps
+// the Brinell hardness and clears the crossing error), then the slot of the
+// module's row. Returns that row, null (the value stored alone) without one.
+const dialogs::OkRow* sOkInfluencia(Influencia qual, float valor);
 
 } // namespace zarv::ajuste

@@ -1,5 +1,7 @@
 #include "core/loadcap/EntradaNiveisCarga.h"
 
+#include <algorithm>
+
 #include "core/workflow/DialogFrame.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/math/Involute.h"
@@ -217,6 +219,22 @@ float fPotenciaDoTorque(float torque, bool kgfm, float rotacao, bool cv)
     if (!cv)
         p *= kCvParaKw;
     return static_cast<float>(num::roundDecimals(p, 2));
+}
+
+std::optional<LinhaEspectro> sAssistenteEspectro(bool cremalheira, bool rotacao1Vazia)
+{
+    gEntCap.gHistogramaPadrao = -1;
+    return fLinhaAssistente(cremalheira, rotacao1Vazia);
+}
+
+void sLinhaEspectroFocada(int linha) { gEntCap.gLinhaEspectro = static_cast<uint8_t>(linha); }
+
+float sOkNfT(std::optional<float> potencia)
+{
+    const std::size_t linha = std::min<std::size_t>(gEntCap.gLinhaEspectro, 5);
+    if (potencia)
+        gEntCap.gPotencia[linha] = *potencia;
+    return gEntCap.gPotencia[linha];
 }
 
 } // namespace zarv::loadcap

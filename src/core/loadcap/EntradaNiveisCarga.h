@@ -96,6 +96,15 @@ EspectroPrevio fEspectroPrevio(bool cv);
 // The row of the assistant: 1800 rpm, 1, 100 % (with pinion and rack 100 rpm,
 // only when the speed box of row 1 is empty).
 std::optional<LinhaEspectro> fLinhaAssistente(bool cremalheira, bool rotacao1Vazia);
+// "&Assistente" taken: the histogram is drawn as the assistant's
+// (gHistogramaPadrao -1) and its row is returned.
+std::optional<LinhaEspectro> sAssistenteEspectro(bool cremalheira, bool rotacao1Vazia);
+// The power box of a row got the focus: the row frmNfT fills.
+void sLinhaEspectroFocada(int linha);
+// frmNfT's OK: the power it calculated (none without "C&alcula") into the
+// row of the focused power box (rows past the sixth are the sixth); returns
+// the power that row holds.
+float sOkNfT(std::optional<float> potencia);
 
 // The check of OK: nothing when it passes; otherwise the message and the box
 // (row, column 0 speed, 1 power, 2 share) to empty and focus.

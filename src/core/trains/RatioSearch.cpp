@@ -461,4 +461,37 @@ void sLimpaTabelaJDR() { gTabelas.gTabelaJDR.clear(); }
 
 void sOrdenaTabelaJDR(int coluna) { num::sOrdenaTabela(gTabelas.gTabelaJDR, coluna); }
 
+CondicoesSoma sCondicoesSomaJDR(int estagios, const std::string& z12, const std::string& z34)
+{
+    CondicoesSoma c;
+    if (estagios == 2) {
+        c.z12 = fCondicaoSoma(z12);
+        c.z34 = fCondicaoSoma(z34);
+        gDadosJogo.gCondZ12 = c.z12;
+        gDadosJogo.gCondZ34 = c.z34;
+    }
+    return c;
+}
+
+void sGravaParametrosJDR(int estagios, int rigor, int maximo, CondicoesSoma c)
+{
+    auto& j = gDadosJogo;
+    j.gRigorPrecisao = static_cast<uint8_t>(rigor);
+    j.gMaxResultados = static_cast<int16_t>(maximo);
+    gDadosProjeto[327] = std::to_string(rigor);
+    gDadosProjeto[328] = std::to_string(maximo);
+    if (estagios == 2) {
+        gDadosProjeto[330] = std::to_string(c.z12);
+        gDadosProjeto[331] = std::to_string(c.z34);
+    }
+}
+
+bool sPesquisaPedida()
+{
+    if (gEstado.gSemAvisos != -1)
+        return false;
+    gEstado.gSemAvisos = 0;
+    return true;
+}
+
 } // namespace zarv::trains

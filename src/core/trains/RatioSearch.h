@@ -93,4 +93,19 @@ void sGuardaTabelaJDR(const Pesquisa& p, bool doisEstagios);
 void sLimpaTabelaJDR();
 void sOrdenaTabelaJDR(int coluna);
 
+// "Processar" of the one- and two-stage windows. The tooth-sum conditions as
+// typed (two stages only; 0 0 for one) become gCondZ12 and gCondZ34, also when
+// the click stops a running search.
+struct CondicoesSoma {
+    int16_t z12 = 0;
+    int16_t z34 = 0;
+};
+CondicoesSoma sCondicoesSomaJDR(int estagios, const std::string& z12, const std::string& z34);
+// The settings a search starts with: gRigorPrecisao, gMaxResultados, slots
+// 327 and 328, and with two stages the conditions in slots 330 and 331.
+void sGravaParametrosJDR(int estagios, int rigor, int maximo, CondicoesSoma c);
+// A restore asked the window to search by itself (gSemAvisos -1): true once,
+// the request is taken back.
+bool sPesquisaPedida();
+
 } // namespace zarv::trains

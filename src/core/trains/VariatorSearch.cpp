@@ -517,6 +517,19 @@ int16_t fPassoCalculoPar(int tipo)
     }
 }
 
+void sFaixaRelacaoPar(float minimo, float maximo)
+{
+    gDadosJogo.gRelacaoMinPar = minimo;
+    gDadosJogo.gRelacaoMaxPar = maximo;
+}
+
+void sLinhaPreviaVariador()
+{
+    DadosJogoRodas& j = gDadosJogo;
+    j.gLinhaPrevia = gSolVariador.gLinhaSolucao;
+    gDadosProjeto[275] = std::to_string(j.gLinhaPrevia);
+}
+
 bool sOkParVariador(int par, const OpcoesJDR& opcoes)
 {
     DadosJogoRodas& j = gDadosJogo;

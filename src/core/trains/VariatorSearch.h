@@ -182,6 +182,12 @@ std::string fLegendaPar(int par, const ParVariador& p);
 // then the first step of the pair calculation. False (nothing done) when the
 // pair has no teeth or lies outside the solution.
 bool sOkParVariador(int par, const OpcoesJDR& opcoes);
+// "Processar": the band of pair ratios the search runs over (the two
+// scroll values as shown), gRelacaoMinPar and gRelacaoMaxPar.
+void sFaixaRelacaoPar(float minimo, float maximo);
+// The pair menu opens: the row of the chosen solution becomes the previous
+// row (gLinhaPrevia, slot 275).
+void sLinhaPreviaVariador();
 // The first step of the pair calculation of the type: 8, 12 or 16.
 int16_t fPassoCalculoPar(int tipo);
 

@@ -26,6 +26,7 @@ struct Membro {
     int topicoAjuda;
     int slot;
     const char* mascaraPrevio;
+    ajuste::Influencia qual;
 };
 
 class FrmInfluencia : public InputDialog {
@@ -54,9 +55,7 @@ protected:
     // The limits as shown and the suggestion of the member.
     virtual void limites() = 0;
     virtual QString sugestao() = 0;
-    virtual std::span<const dialogs::OkRow> tabela() = 0;
     virtual const char* mascaraCaixa() = 0;
-    virtual void guarda(float v) = 0;
 
     void onActivate() override
     {
@@ -69,19 +68,19 @@ protected:
     void commit() override
     {
         const float v = static_cast<float>(fieldValue(0));
-        guarda(v);
-        const dialogs::OkRow* row = dialogs::findOkRow(tabela(), gModulo);
-        if (row) applyOkRow(row, fmt(v, mascaraCaixa()), {}, dialogs::slotText(v), {});
+        const dialogs::OkRow* row = ajuste::sOkInfluencia(m_.qual, v);
+        if (row) showOkRow(*row, fmt(v, mascaraCaixa()), {});
     }
 };
 
 constexpr Membro kDistManc{"frmDistManc", "DistManc", "Distância entre os mancais da roda motora:", "L", 20500, 70,
-                           "#####0.000"};
+                           "#####0.000", ajuste::Influencia::DistManc};
 constexpr Membro kErroCruz{"frmErroCruz", "ErroCruz", "Erro máximo de cruzamento dos eixos:", "fSb", 20600, 81,
-                           "0.000"};
-constexpr Membro kExcentr{"frmExcentr", "Excentr", "Excentricidade máxima dos mancais:", "fB", 20700, 80, "0.000"};
+                           "0.000", ajuste::Influencia::ErroCruz};
+constexpr Membro kExcentr{"frmExcentr", "Excentr", "Excentricidade máxima dos mancais:", "fB", 20700, 80, "0.000",
+                          ajuste::Influencia::Excentr};
 constexpr Membro kElastic{"frmElastic", "ELastic", "Elasticidade do conjunto + flexão dos eixos:", "fE", 20800, 79,
-                          "0.000"};
+                          "0.000", ajuste::Influencia::Elastic};
 
 std::string plano(float v) { return num::generalText(v); }
 
@@ -96,9 +95,7 @@ protected:
         showLimitsText(0, plano(l.inferior), "10000");
     }
     QString sugestao() override { return QString::fromStdString(plano(ajuste::fLimitesDistManc().sugestao)); }
-    std::span<const dialogs::OkRow> tabela() override { return ajuste::okTableDistManc(); }
     const char* mascaraCaixa() override { return gModulo == "Ajuste" ? "####0.000" : "#####0.000"; }
-    void guarda(float v) override { gDadosAjuste.gDistMancais = v; }
 };
 
 // In the machining-time module the dialog asks the Brinell hardness.
@@ -143,17 +140,7 @@ protected:
         if (tempo()) return "180";
         return QString::fromStdString(plano(ajuste::fLimitesCruzamento().sugestao));
     }
-    std::span<const dialogs::OkRow> tabela() override { return ajuste::okTableErroCruz(); }
     const char* mascaraCaixa() override { return "0.000"; }
-    void guarda(float v) override
-    {
-        if (tempo()) {
-            gDadosTempo.gDurezaBrinell = v;
-            gDadosAjuste.gErroCruzamento = 0;
-        } else {
-            gDadosAjuste.gErroCruzamento = v;
-        }
-    }
 };
 
 class FrmExcentr : public FrmInfluencia {
@@ -167,9 +154,7 @@ protected:
         showLimitsText(0, plano(l.inferior), plano(l.superior));
     }
     QString sugestao() override { return QString::fromStdString(plano(ajuste::fAtivaExcentricidade().sugestao)); }
-    std::span<const dialogs::OkRow> tabela() override { return ajuste::okTableExcentr(); }
     const char* mascaraCaixa() override { return "0.000"; }
-    void guarda(float v) override { gDadosAjuste.gExcentricidade = v; }
 };
 
 class FrmElastic : public FrmInfluencia {
@@ -186,9 +171,7 @@ protected:
     {
         return fmt(ajuste::fLimitesElasticidade().sugestao, "0.000");
     }
-    std::span<const dialogs::OkRow> tabela() override { return ajuste::okTableElastic(); }
     const char* mascaraCaixa() override { return "0.000"; }
-    void guarda(float v) override { gDadosAjuste.gElasticidade = v; }
 };
 
 } // namespace

@@ -63,10 +63,8 @@ public:
         setWindowTitle(QString::fromUtf8(" Fatores modificadores do jogo entre flancos"));
         buildControls(controles());
         quadros_ = std::make_unique<ThermalFrames>(*this, true, true, [this](int barra) {
-            static constexpr int kSlots[3] = {174, 110, 176};
             auto& t = quadros_->temperaturas();
-            const int v = barra == 0 ? t.tcMax : (barra == 1 ? t.tcMd : t.trMd);
-            gDadosProjeto[kSlots[barra]] = std::to_string(v);
+            ajuste::sBarraTemperaturaJogo(barra, barra == 0 ? t.tcMax : (barra == 1 ? t.tcMd : t.trMd));
         });
         check("chkOscilatorio")->setToolTip(QString::fromUtf8(" Movimento oscilatório (Flexão bilateral do eixo) "));
         for (int i = 0; i < 5; ++i) {
@@ -174,56 +172,19 @@ private:
         return false;
     }
 
-    std::string limites(float maximo, float minimo)
-    {
-        return std::string(dialogs::kMsgForaLimites) + ". Máx. = " + num::exactText(maximo) +
-               " e Mín. = " + num::exactText(minimo);
-    }
-
+    // A refused span shows the limit it was held to, and the elasticity again.
     bool valida(int i)
     {
-        const double v = numero(i);
-        switch (i) {
-        case 0: {
-            const auto l = ajuste::fLimitesDistMancais(gGeo.gLarguraDentado);
-            if (v >= l.inferior && v <= l.superior) {
-                gDadosAjuste.gDistMancais = static_cast<float>(v);
-                return true;
-            }
-            gDadosAjuste.gDistMancais = v > l.superior ? l.superior : l.inferior;
+        const auto recusada = ajuste::sValidaFatorJogo(i, numero(i));
+        if (!recusada)
+            return true;
+        if (i == 0) {
             campo(0)->setText(fmt(gDadosAjuste.gDistMancais, "###0.0"));
             campo(2)->setText(fmt(gDadosAjuste.gElasticidade, "0.000"));
-            return recusa(0, dialogs::kMsgForaLimites);
+        } else {
+            campo(i)->clear();
         }
-        case 1:
-            if (v >= 1 && v <= 150) {
-                gEntCap.gTemperaturaRodas = num::toInt32(v);
-                return true;
-            }
-            campo(1)->clear();
-            return recusa(1, dialogs::kMsgForaLimites);
-        case 2: {
-            const float lo = gResCap.gFlexaoEixoNeg, hi = gResCap.gFlexaoEixoPos;
-            if (v >= lo && v <= hi) return true;
-            campo(2)->clear();
-            return recusa(2, limites(hi, lo));
-        }
-        case 3: {
-            const auto l = ajuste::fAtivaExcentricidade();
-            if (v >= l.inferior && v <= l.superior) return true;
-            campo(3)->clear();
-            return recusa(3, limites(l.superior, l.inferior));
-        }
-        default: {
-            const auto l = ajuste::fLimitesCruzamento();
-            if (ajuste::fCruzamentoAceito(v)) {
-                gDadosAjuste.gErroCruzamento = static_cast<float>(v);
-                return true;
-            }
-            campo(4)->clear();
-            return recusa(4, limites(l.superior, l.inferior));
-        }
-        }
+        return recusa(i, *recusada);
     }
 
     ajuste::FatoresJogo fatores() const

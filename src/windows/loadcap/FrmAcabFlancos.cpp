@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -94,10 +95,8 @@ protected:
 
     void commit() override
     {
-        auto& e = gEntCap;
-        e.gRugosidadeFlanco = num::toInt32(fieldValue(0));
-        writeDataBox("frmCCC", "cmdCCCAltera", 37, fmt(e.gRugosidadeFlanco, "##0"), 25);
-        gDadosProjeto[0] = std::to_string(e.gRugosidadeFlanco);
+        const int32_t rz = dialogs::sOkAcabFlancos(fieldValue(0));
+        writeDataBox("frmCCC", "cmdCCCAltera", 37, fmt(rz, "##0"), 25);
         links::callRouter("sNavegaCCC", 26);
     }
 
@@ -179,13 +178,10 @@ protected:
             field(1)->setFocus();
             return;
         }
-        auto& e = gEntCap;
-        e.gRugosidadePe1 = num::toInt32(fieldValue(0));
-        e.gRugosidadePe2 = num::toInt32(fieldValue(1));
+        dialogs::sOkAcabRaiz(fieldValue(0), fieldValue(1));
+        const auto& e = gEntCap;
         writeDataBox("frmCCC", "cmdCCCAltera", 38, fmt(e.gRugosidadePe1, "##0"), -1);
         writeDataBox("frmCCC", "cmdCCCAltera", 39, fmt(e.gRugosidadePe2, "##0"), 26);
-        gDadosProjeto[1] = std::to_string(e.gRugosidadePe1);
-        gDadosProjeto[2] = std::to_string(e.gRugosidadePe2);
         links::callRouter("sNavegaCCC", 27);
     }
 

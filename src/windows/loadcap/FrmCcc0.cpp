@@ -251,11 +251,7 @@ private:
 
     void voltar()
     {
-        auto& r = WindowRegistry::instance();
-        r.unload("frmccc0");
-        r.unload("frmCCC");
-        workflow::mainFrame().setButtonPressed(kToolbarCCC, false);
-        gEstado.gCalculoAberto = 0;
+        links::abandonModule("frmccc0", "frmCCC", kToolbarCCC);
     }
 
     void ok()

@@ -194,7 +194,7 @@ protected:
             mostraLimites(f, loadcap::fLimitesRotacao(cremalheira()));
         } else if (coluna == Potencia) {
             label("lblTexto")->setText("N");
-            gEntCap.gLinhaEspectro = static_cast<uint8_t>(linha);
+            loadcap::sLinhaEspectroFocada(linha);
             unitLabel()->setText(cv() ? "cv" : "kW");
             if (semRotacao(linha))
                 showLimitsText(f, "", "");  // no limits without the row's speed
@@ -282,8 +282,7 @@ protected:
                 withoutValidation([antes] { antes->setFocus(); });
             return;
         }
-        gEntCap.gHistogramaPadrao = -1;
-        const auto linha = loadcap::fLinhaAssistente(cremalheira(), caixa(0, Rotacao)->text().isEmpty());
+        const auto linha = loadcap::sAssistenteEspectro(cremalheira(), caixa(0, Rotacao)->text().isEmpty());
         if (linha) {
             caixa(0, Rotacao)->setText(QString::fromStdString(num::generalText(linha->rotacao)));
             caixa(0, Potencia)->setText(QString::fromStdString(num::generalText(linha->potencia)));

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -143,19 +144,14 @@ protected:
             field(1)->setFocus();
             return;
         }
-        auto& e = gEntCap;
-        e.gDiamAro1 = static_cast<float>(fieldValue(0));
-        e.gDiamAro2 = static_cast<float>(fieldValue(1));
         QListWidget* l = list("lstBs");
         const bool escolhido = l->isEnabled() && l->currentRow() >= 0 && l->currentItem()->isSelected();
-        e.gBs = escolhido ? static_cast<float>(num::parseNumber(l->currentItem()->text().trimmed().toStdString())) : 0;
-        e.gIndiceBs = static_cast<int16_t>(escolhido ? l->currentRow() : -1);
+        dialogs::sOkDiamAro(fieldValue(0), fieldValue(1),
+                            escolhido ? num::parseNumber(l->currentItem()->text().trimmed().toStdString()) : 0,
+                            escolhido ? l->currentRow() : -1);
+        const auto& e = gEntCap;
         writeDataBox("frmCCC", "cmdCCCAltera", 33, fmt(e.gDiamAro1, "##0.000"), -1);
         writeDataBox("frmCCC", "cmdCCCAltera", 34, crem ? QString("Crem") : fmt(e.gDiamAro2, "##0.000"), 22);
-        gDadosProjeto[41] = dialogs::slotText(e.gDiamAro1);
-        gDadosProjeto[42] = dialogs::slotText(e.gDiamAro2);
-        gDadosProjeto[337] = dialogs::slotText(e.gBs);
-        gDadosProjeto[338] = std::to_string(e.gIndiceBs);
         links::callRouter("sNavegaCCC", 23);
     }
 

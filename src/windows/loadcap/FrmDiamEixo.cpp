@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -121,15 +122,13 @@ protected:
 
     void commit() override
     {
-        auto& e = gEntCap;
-        e.gDiamEixo = static_cast<float>(fieldValue(0));
-        gDadosProjeto[48] = dialogs::slotText(e.gDiamEixo);
+        dialogs::sOkDiamEixo(fieldValue(0), !option("optAjuste", 0)->isChecked());
+        const auto& e = gEntCap;
         if (!ccc()) {
             writeDataBox("frmM", "cmdMAltera", 9, fmt(e.gDiamEixo, "##0.000"), 8);
             goNext(dialogs::showWindow("frmResultGeral"));
             return;
         }
-        dialogs::sGravaAjusteEixo(!option("optAjuste", 0)->isChecked());
         writeDataBox("frmCCC", "cmdCCCAltera", 32,
                      fmt(e.gDiamEixo, "##0.0") + QString::fromStdString(e.gTextoAjusteEixo), 21);
         links::callRouter("sNavegaCCC", 22);

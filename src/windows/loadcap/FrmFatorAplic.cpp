@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
@@ -170,13 +171,11 @@ protected:
 
     void commit() override
     {
-        auto& e = gEntCap;
-        e.gFatorAplicacao = static_cast<float>(fieldValue(0));
-        gResCap.gForcaTangencial = dialogs::fForcaTangencialNominal();
-        if (dialogs::fRiscoVibracao(e.gFatorAplicacao, gResCap.gForcaTangencial, gGeo.gLargura1, gGeo.gLargura2) &&
-            platform::msgBox(dialogs::kMsgRiscoVibracao, "Atenção", platform::Icon::Warning,
-                             platform::Buttons::YesNo) == platform::Answer::Yes) {
-            gEstado.gRiscoVibracao = -1;
+        const auto saida = dialogs::sOkFatorAplic(fieldValue(0), [] {
+            return platform::msgBox(dialogs::kMsgRiscoVibracao, "Atenção", platform::Icon::Warning,
+                                    platform::Buttons::YesNo) == platform::Answer::Yes;
+        });
+        if (saida == dialogs::SaidaFatorAplic::Largura) {
             Window* box = WindowRegistry::instance().get("frmCCC");
             if (box)
                 for (int b : {17, 18, 19})
@@ -189,8 +188,7 @@ protected:
                         l->setText(QString());
             return;
         }
-        writeDataBox("frmCCC", "cmdCCCAltera", 30, fmt(e.gFatorAplicacao, "0.000"), 19);
-        gDadosProjeto[91] = dialogs::slotText(e.gFatorAplicacao);
+        writeDataBox("frmCCC", "cmdCCCAltera", 30, fmt(gEntCap.gFatorAplicacao, "0.000"), 19);
         links::callRouter("sNavegaCCC", 20);
     }
 

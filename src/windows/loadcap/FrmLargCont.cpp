@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/loadcap/LarguraContato.h"
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/state/ProgramState.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
@@ -74,11 +75,10 @@ protected:
     {
         if (modulo("ccc")) {
             pre_ = dialogs::fPreProjetoLargura();
-            if (gEstado.gRiscoVibracao == -1) {
+            if (const auto bMax = dialogs::sLarguraSemVibracao()) {
                 label("lblLargMaxTit")->setText(
                     QString::fromUtf8("Extensão máxima para não ter risco de vibração: "));
-                label("lblLargMax")->setText(fmt(dialogs::fLarguraMaxVibracao(), "###0.000"));
-                gEstado.gRiscoVibracao = 0;
+                label("lblLargMax")->setText(fmt(*bMax, "###0.000"));
             }
         }
         const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre_);
@@ -102,34 +102,17 @@ protected:
     void commit() override
     {
         const float b = static_cast<float>(num(fieldText()));
-        gGeo.gLarguraDentado = b;
-        if (modulo("ccc")) {
-            // What activation computed for the pre-design becomes program-wide with the width.
-            auto& e = gEntCap;
-            e.gFatorVidaSug = pre_.fatorVidaSug;
-            e.gInclinacaoVidaSug = pre_.inclinacaoVidaSug;
-            e.gEstaticoVidaSug = pre_.estaticoVidaSug;
-            gResCap.gVelocidade = pre_.velocidade;
-            gResCap.gYNTEstatico1 = pre_.yntEstatico;
-            gResCap.gZNTEstatico1 = pre_.zntEstatico;
-        }
-        if (uso_ == UsoLargCont::FatorC)
-            gEntCap.gLarguraContato = b;
+        const dialogs::OkLargCont ok = dialogs::sOkLargCont(b, uso_, pre_);
+        if (!ok.row)
+            return;
+        const dialogs::OkRow& row = *ok.row;
         const QString rotulo = fmt(b, "###0.000");
-        const std::string texto = dialogs::slotText(b);
-        // The defaults of the later steps are set before the next step is shown, which reads them.
-        dialogs::sPadroesLargCont();
-        const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableLargCont(), gModulo);
-        if (!row) {
-            gDadosProjeto[103] = texto;  // a module without a data-box row keeps the width only
-        } else if (dialogs::fLargContProximoAntes()) {
+        if (ok.proximoAntes) {
             // Hobbing in the machining time: the next step comes first, then the data box.
-            gDadosProjeto[static_cast<std::size_t>(row->slot1)] = texto;
-            gDadosProjeto[static_cast<std::size_t>(row->slot2)] = texto;
-            goNext(row->next);
-            writeDataBox(row->dataBox, row->stepButtons, row->label1, rotulo, row->stepButton);
+            goNext(row.next);
+            writeDataBox(row.dataBox, row.stepButtons, row.label1, rotulo, row.stepButton);
         } else {
-            applyOkRow(row, rotulo, {}, texto, texto);
+            showOkRow(row, rotulo, {});
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -91,21 +92,18 @@ protected:
 
     void commit() override
     {
-        const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableLargura(), gModulo);
-        if (!row)
+        if (!dialogs::findOkRow(dialogs::okTableLargura(), gModulo))
             return;
         const bool dois = dialogs::fVarianteLargura().doisCampos;
         if (dois && fieldText(1).trimmed().isEmpty()) {
             field(1)->setFocus();
             return;
         }
-        auto& g = gGeo;
-        g.gLargura1 = static_cast<float>(fieldValue(0));
-        if (dois)
-            g.gLargura2 = static_cast<float>(fieldValue(1));
-        dialogs::sPadroesLargura();
-        applyOkRow(row, fmt(g.gLargura1, "###0.0"), dois ? fmt(g.gLargura2, "###0.0") : QString(),
-                   dialogs::slotText(g.gLargura1), dialogs::slotText(g.gLargura2));
+        const dialogs::OkRow* row = dialogs::sOkLargura(fieldValue(0), fieldValue(1), dois);
+        if (!row)
+            return;
+        const auto& g = gGeo;
+        showOkRow(*row, fmt(g.gLargura1, "###0.0"), dois ? fmt(g.gLargura2, "###0.0") : QString());
     }
 };
 

@@ -97,10 +97,9 @@ private:
     void ok()
     {
         // Without "C&alcula" the row takes the power it holds.
-        if (potencia_)
-            gEntCap.gPotencia[linha()] = *potencia_;
+        const float potencia = loadcap::sOkNfT(potencia_);
         if (QLineEdit* n = caixaEspectro("txtccc4N"))
-            n->setText(QString::fromStdString(num::formatMask(gEntCap.gPotencia[linha()], "#####0.00")));
+            n->setText(QString::fromStdString(num::formatMask(potencia, "#####0.00")));
         if (QLineEdit* u = caixaEspectro("txtccc4U"))
             u->setFocus();
         WindowRegistry::instance().unload("frmNfT");

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -57,11 +58,9 @@ protected:
 
     void commit() override
     {
-        const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableTemperatura(), gModulo);
-        auto& e = gEntCap;
-        e.gTemperaturaRodas = num::toInt16(fieldValue(0));
+        const dialogs::OkRow* row = dialogs::sOkTemperatura(fieldValue(0));
         if (row)
-            applyOkRow(row, fmt(e.gTemperaturaRodas, "##0"), {}, std::to_string(e.gTemperaturaRodas), {});
+            showOkRow(*row, fmt(gEntCap.gTemperaturaRodas, "##0"), {});
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/CorridaCCC.h"
 #include "core/numeric/NumberText.h"
@@ -147,25 +148,19 @@ protected:
     void commit() override
     {
         if (!ccc()) {
-            auto& t = gDadosTempo;
-            t.gVidaFerramenta = static_cast<float>(fieldValue(0));
+            dialogs::sOkVidaTempo(fieldValue(0));
             const auto l = dialogs::fLinhaTempoVida();
             if (l.linha >= 0)
-                writeDataBox("frmTempo", "cmdTempoAltera", l.linha, fmt(t.gVidaFerramenta, "###0.0"), l.botao);
-            gDadosProjeto[177] = dialogs::slotText(t.gVidaFerramenta);
+                writeDataBox("frmTempo", "cmdTempoAltera", l.linha, fmt(gDadosTempo.gVidaFerramenta, "###0.0"),
+                             l.botao);
             WindowRegistry::instance().unload(windowName());
             QCoreApplication::processEvents();
             WindowRegistry::instance().show("frmResultGeral");
             QCoreApplication::processEvents();
             return;
         }
-        auto& e = gEntCap;
-        e.gVidaRequerida = num::toInt32(fieldValue(0));
-        e.gExtensaoVida = static_cast<uint8_t>(extensao()->value());
-        e.gFatorExtensao = dialogs::fFatorExtensao(e.gExtensaoVida);
-        writeDataBox("frmCCC", "cmdCCCAltera", 40, fmt(e.gVidaRequerida, "######0"), 27);
-        gDadosProjeto[198] = std::to_string(e.gVidaRequerida);
-        gDadosProjeto[352] = std::to_string(e.gExtensaoVida);
+        dialogs::sOkVida(fieldValue(0), extensao()->value());
+        writeDataBox("frmCCC", "cmdCCCAltera", 40, fmt(gEntCap.gVidaRequerida, "######0"), 27);
         WindowRegistry::instance().unload(windowName());
         QCoreApplication::processEvents();
         loadcap::sCorreCalculoCCC();  // a failure shows its message and opens no result

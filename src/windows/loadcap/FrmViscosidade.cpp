@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -154,22 +155,17 @@ protected:
 
     void commit() override
     {
-        auto& e = gEntCap;
-        e.gViscosidade = num::toInt32(fieldValue(0));
-        int tipo = -1;
+        int escolhido = -1;
         for (int k = 0; k < 3; ++k)
             if (option("optTipoLub", k)->isChecked())
-                tipo = k;
-        if (tipo < 0) {
-            tipo = dialogs::fTipoPorVelocidade(gResCap.gVelocidade);
+                escolhido = k;
+        const int tipo = dialogs::sOkViscosidade(fieldValue(0), escolhido);
+        if (escolhido < 0)
             escolheTipo(tipo);
-        }
-        e.gTipoLubrificacao = static_cast<uint8_t>(tipo);
         writeDataBox("frmCCC", "cmdCCCAltera", 36,
-                     QString::number(e.gViscosidade) + " / " + QString::fromUtf8(dialogs::fNomeCurtoTipoLub(tipo)),
+                     QString::number(gEntCap.gViscosidade) + " / " +
+                         QString::fromUtf8(dialogs::fNomeCurtoTipoLub(tipo)),
                      24);
-        gDadosProjeto[199] = std::to_string(e.gViscosidade);
-        gDadosProjeto[181] = std::to_string(tipo);
         links::callRouter("sNavegaCCC", 25);
     }
 

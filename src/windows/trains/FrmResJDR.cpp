@@ -174,10 +174,8 @@ protected:
             trains::sRecusaFaixaDentes(estagios_);
             return;
         }
-        if (gEstado.gSemAvisos == -1) {
-            gEstado.gSemAvisos = 0;
+        if (trains::sPesquisaPedida())
             processa();
-        }
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
@@ -256,13 +254,9 @@ private:
 
     void processa()
     {
-        int16_t cond12 = 0, cond34 = 0;
-        if (estagios_ == 2) {
-            cond12 = trains::fCondicaoSoma(textBox("txtZ1Z2")->text().toStdString());
-            cond34 = trains::fCondicaoSoma(textBox("txtZ3Z4")->text().toStdString());
-            gDadosJogo.gCondZ12 = cond12;
-            gDadosJogo.gCondZ34 = cond34;
-        }
+        const trains::CondicoesSoma cond =
+            trains::sCondicoesSomaJDR(estagios_, estagios_ == 2 ? textBox("txtZ1Z2")->text().toStdString() : "",
+                                      estagios_ == 2 ? textBox("txtZ3Z4")->text().toStdString() : "");
         frame("fraNResMax")->setEnabled(false);
         frame("fraRigor")->setEnabled(false);
         if (buscando_) {
@@ -276,18 +270,11 @@ private:
         limpaGrade();
         const int rigor = label("lblRigor", 0)->text().toInt();
         const int maximo = label("lblNResult", 0)->text().toInt();
-        auto& j = gDadosJogo;
-        j.gRigorPrecisao = static_cast<uint8_t>(rigor);
-        j.gMaxResultados = static_cast<int16_t>(maximo);
-        gDadosProjeto[327] = std::to_string(rigor);
-        gDadosProjeto[328] = std::to_string(maximo);
-        if (estagios_ == 2) {
+        trains::sGravaParametrosJDR(estagios_, rigor, maximo, cond);
+        if (estagios_ == 2)
             label("lblJogosEncontrados")->setText("0");
-            gDadosProjeto[330] = std::to_string(cond12);
-            gDadosProjeto[331] = std::to_string(cond34);
-        }
         if (u_ != 0 && faixa_) {
-            trains::Pesquisa p = busca(rigor, maximo, cond12, cond34);
+            trains::Pesquisa p = busca(rigor, maximo, cond.z12, cond.z34);
             if (isUnloaded())
                 return;
             if (!p.jogos.empty()) {
@@ -335,7 +322,6 @@ private:
         };
         Marca m(buscando_);
         const float erro = trains::fErroAdmissivel(rigor);
-        gDadosJogo.gRigorPrecisao = static_cast<uint8_t>(rigor);
         trains::Pesquisa p = estagios_ == 1
                                  ? trains::fPesquisaUmEstagio(u_, *faixa_, erro, maximo, prossegue)
                                  : trains::fPesquisaDoisEstagios(u_, *faixa_, erro, maximo, cond12, cond34,

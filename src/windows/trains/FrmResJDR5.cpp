@@ -237,9 +237,8 @@ private:
             parar_ = true;  // "&Parar": seen after the next outer value
             return;
         }
-        auto& j = gDadosJogo;
-        j.gRelacaoMinPar = limite("lblRTAmp");
-        j.gRelacaoMaxPar = limite("lblRTRed");
+        trains::sFaixaRelacaoPar(limite("lblRTAmp"), limite("lblRTRed"));
+        const auto& j = gDadosJogo;
         QProgressBar* p = ctl<QProgressBar>("bphJDR", 0);
         p->setRange(static_cast<int>(j.gRelacaoMinPar * 100), static_cast<int>(j.gRelacaoMaxPar * 100));
         struct Marca {
@@ -380,11 +379,9 @@ public:
         pares->setExclusive(true);
         for (int i = 0; i < 7; ++i)
             pares->addButton(option("optPar7", i), i);
-        for (int i = 0; i < 7; ++i) {
+        // Choosing a pair changes nothing until "&Ok" (sOkParVariador stores it).
+        for (int i = 0; i < 7; ++i)
             confirmOnDoubleClick(option("optPar7", i));
-            connect(option("optPar7", i), &QRadioButton::clicked, this,
-                    [i] { gDadosJogo.gParVariador = static_cast<int16_t>(i + 1); });
-        }
         setConfirm([this] { ok(); });
         setDefaultAndCancel(button("cmdPar7Ok"), button("cmdPar7Cancela"));
         onClick(button("cmdPar7Ok"), [this] { ok(); });
@@ -418,10 +415,9 @@ protected:
         for (int i = 0; i < 4; ++i)
             setControlTwips(option("optmodifhelice", i), 150, 280 + 250 * i, largura - 200, 250);
         setControlTwips(check("chkProtuber"), 120, 3060, largura, 300);
-        auto& j = gDadosJogo;
+        trains::sLinhaPreviaVariador();
+        const auto& j = gDadosJogo;
         const auto& sv = gSolVariador;
-        j.gLinhaPrevia = sv.gLinhaSolucao;
-        gDadosProjeto[275] = std::to_string(j.gLinhaPrevia);
         const int P = trains::fNumeroPares(j.gTipoVariador);
         bool marcado = false;
         for (int i = 0; i < 7; ++i) {

@@ -558,6 +558,13 @@ bool InputDialog::applyOkRow(const dialogs::OkRow* row, const QString& label1, c
     return true;
 }
 
+void InputDialog::showOkRow(const dialogs::OkRow& row, const QString& label1, const QString& label2)
+{
+    writeDataBox(row.dataBox, row.stepButtons, row.label1, label1, -1);
+    writeDataBox(row.dataBox, row.stepButtons, row.label2, label2, row.stepButton);
+    goNext(row.next);
+}
+
 void InputDialog::goNext(const dialogs::NextStep& next)
 {
     switch (next.kind) {

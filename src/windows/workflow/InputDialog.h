@@ -139,6 +139,9 @@ protected:
     // slots, then the next step. Returns false when no row matched.
     bool applyOkRow(const dialogs::OkRow* row, const QString& label1, const QString& label2,
                     const std::string& slot1, const std::string& slot2);
+    // The same for a row whose slots the core's OK effect has written: the
+    // value labels, the step button, then the next step.
+    void showOkRow(const dialogs::OkRow& row, const QString& label1, const QString& label2);
     // Writes a value label of a data box and enables one of its step buttons.
     void writeDataBox(const char* dataBox, const char* stepButtons, int label, const QString& text,
                       int stepButton);

@@ -592,8 +592,12 @@ private slots:
         QVERIFY(!m->option("optPar7", 2)->isVisible());
         QCOMPARE(gDadosJogo.gLinhaPrevia, int16_t(1));
         m->option("optmodifhelice", 3)->click();
+        QTest::mouseClick(m->option("optPar7", 1), Qt::LeftButton);
+        QVERIFY(m->option("optPar7", 1)->isChecked());
         QTest::mouseClick(m->button("cmdPar7Cancela"), Qt::LeftButton);
         QVERIFY(!janela("frmPar7"));
+        // A pair chosen and cancelled is not the current pair: Print keeps the variator's own sheet.
+        QCOMPARE(gDadosJogo.gParVariador, int16_t(0));
         QVERIFY(r->isVisible());
         QCOMPARE(g->rowCount(), 0);
         QCOMPARE(r->label("lblRTRed")->text(), QString("4.00"));
