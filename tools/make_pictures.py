@@ -1146,12 +1146,56 @@ def menu_gear(kind, w=20, h=18):
     return p.finish()
 
 
+def menu_ball(kind, w=20, h=18):
+    """The pictures beside the gear types and the rack of the over-ball menu:
+    a ball in the accent colour in a space of an external wheel, of an
+    internal wheel, or a pin in a space of a rack."""
+    p = Picture(w, h, ss=8)
+    z, m = 12, 2.2
+    if kind == "rack":
+        pitch, top, base = math.pi * m, 8.0, 8.0 + 2.25 * m
+        half_tip = 0.25 * pitch - m * math.tan(math.radians(20))
+        half_root = 0.25 * pitch + 1.25 * m * math.tan(math.radians(20))
+        pts = [(-1, h + 1)]
+        for k in range(-1, 3):
+            c = w / 2 + (k - 0.5) * pitch   # teeth either side of a space in the middle
+            pts += [(c - half_root, base - 0.0), (c - half_tip, top), (c + half_tip, top), (c + half_root, base)]
+        pts.append((w + 1, h + 1))
+        p.polygon(pts, fill=LIGHT, outline=BLACK, width=0.5)
+        p.circle(w / 2, top + m * 0.35, 0.9 * m, fill=ACCENT, outline=BLACK, width=0.4)
+        return p.finish()
+    cy = 2.5 + 0.5 * z * m + m
+    if kind == "ext":
+        pts = gear_polygon(z, m, rot=math.pi / z, n=4)      # a space at the top
+        p.polygon([(w / 2 + x, cy - y) for x, y in pts], fill=LIGHT, outline=BLACK, width=0.5)
+        r = 0.5 * z * m + 0.3 * m
+    else:
+        # The ring round the picture; its spaces are the teeth of a wheel.
+        p.rect(-1, -1, w + 1, h + 1, fill=LIGHT, outline=None)
+        pts = gear_polygon(z, m, rot=0.0, n=4)              # a space of the ring at the top
+        p.polygon([(w / 2 + x, cy - y) for x, y in pts], fill=WHITE, outline=BLACK, width=0.5)
+        r = 0.5 * z * m - 0.3 * m
+    p.circle(w / 2, cy - r, 0.9 * m, fill=ACCENT, outline=BLACK, width=0.4)
+    return p.finish()
+
+
 def menu_symbol(text, w=20, h=18):
     """The pictures beside the options chosen by a quantity: its symbol in
     the accent colour in a light box."""
     p = Picture(w, h, ss=8)
     p.rect(0.5, 0.5, w - 0.5, h - 0.5, fill=(245, 245, 245, 255), outline=GREY, width=0.6)
     p.text(w / 2, h / 2, text, 8 if len(text) <= 3 else 7, ACCENT, "condbold")
+    return p.finish()
+
+
+def menu_from(given, sought, w=20, h=18, given_color=GREY):
+    """The pictures beside the options that work a quantity out of another:
+    the one given in grey above the one sought in the accent colour, in the
+    light box of menu_symbol (two quantities sought: both in the accent)."""
+    p = Picture(w, h, ss=8)
+    p.rect(0.5, 0.5, w - 0.5, h - 0.5, fill=(245, 245, 245, 255), outline=GREY, width=0.6)
+    p.text(w / 2, 5.2, given, 6, given_color, "condbold")
+    p.text(w / 2, 12.4, sought, 7 if len(sought) <= 3 else 6, ACCENT, "condbold")
     return p.finish()
 
 
@@ -1819,6 +1863,18 @@ def main():
         save(menu_symbol(sym), os.path.join(out, "MenuA%d.bmp" % i))
     for i, sym in enumerate(("xE", "x1", "x1 x2", "Σ→x", "Σx", "Σx", "x")):
         save(menu_symbol(sym), os.path.join(out, "MenuDesloc%d.bmp" % i))
+    # The measurement menus: tooth thickness, span, over balls and its gear types.
+    espes = (menu_symbol("Sn"), menu_from("W", "Sn"), menu_from("M ext", "Sn"), menu_from("Sn", "Sny"),
+             menu_from("Sc", "hc", given_color=ACCENT), menu_from("M int", "Sn"))
+    for i, img in enumerate(espes):
+        save(img, os.path.join(out, "MenuEspes%d.bmp" % i))
+    for i, (given, sought) in enumerate((("", "W"), ("Sn", "W"), ("Wq", "Wk"), ("M", "W"))):
+        save(menu_from(given, sought) if given else menu_symbol(sought), os.path.join(out, "MenuW%d.bmp" % i))
+    for i, (given, sought) in enumerate((("", "M"), ("Sn", "M"), ("Wq", "M"), ("Mq", "M"))):
+        save(menu_from(given, sought) if given else menu_symbol(sought), os.path.join(out, "MenuM%d.bmp" % i))
+    save(menu_ball("rack"), os.path.join(out, "MenuM4.bmp"))
+    save(menu_ball("ext"), os.path.join(out, "MenuMTipo0.bmp"))
+    save(menu_ball("int"), os.path.join(out, "MenuMTipo1.bmp"))
     save(def_protuberance_height(86, 46, True), os.path.join(out, "CaracolHP.bmp"))
     save(def_protuberance_height(86, 46, False), os.path.join(out, "CaracolDPT.bmp"))
     for which, name in (("Sn0", "CaracolSn0"), ("hk", "CaracolHK"), ("h", "CaracolH"), ("hq", "CaracolHQ"),

@@ -91,9 +91,10 @@ QStringList picturesRead()
         }
     for (int n = 1; n <= 7; ++n)
         names << QString("arranjo%1.jpg").arg(n) << QString("arranjo%1Print.jpg").arg(n);
-    // the pictures beside the options of the single-quantity menus
-    const std::pair<const char*, int> menus[] = {{"MenuD", 14}, {"MenuDC", 2}, {"MenuFuncao", 3}, {"MenuA", 4},
-                                                 {"MenuDesloc", 7}};
+    // the pictures beside the options of the single-quantity and measurement menus
+    const std::pair<const char*, int> menus[] = {{"MenuD", 14}, {"MenuDC", 2},    {"MenuFuncao", 3}, {"MenuA", 4},
+                                                 {"MenuDesloc", 7}, {"MenuEspes", 6}, {"MenuW", 4},      {"MenuM", 5},
+                                                 {"MenuMTipo", 2}};
     for (const auto& [prefixo, n] : menus)
         for (int i = 0; i < n; ++i)
             names << QString("%1%2.bmp").arg(prefixo).arg(i);
@@ -169,7 +170,7 @@ private slots:
     void everyPictureLoads()
     {
         const QStringList names = picturesRead();
-        QCOMPARE(names.size(), 252);
+        QCOMPARE(names.size(), 269);
         for (const QString& name : names) {
             QImageReader reader(kShipped + "/" + name);
             const QImage first = reader.read();

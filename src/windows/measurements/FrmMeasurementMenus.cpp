@@ -2,6 +2,7 @@
 // (frmWFuncao) and over-ball (frmMFuncao) modules: the data box follows the
 // option, OK stores it and opens the first step.
 #include <QPushButton>
+#include <string>
 
 #include "core/single/ModuleConfig.h"
 #include "core/state/ProgramState.h"
@@ -41,13 +42,14 @@ constexpr std::array<int, N> emOrdem()
 }
 
 // What the three menus share: the option frame, OK and "&Voltar", the
-// pictures, the help topics and the confirmation by double click.
+// pictures ("<figuras><i>.bmp" beside option i), the help topics and the
+// confirmation by double click.
 class MenuMedicao : public ConfigWindow {
 protected:
     template <std::size_t N>
     MenuMedicao(const char* nome, const char* frame, const char* opcao, const std::array<const char*, N>& textos,
-                const std::array<int, N>& ajuda, const std::array<int, N>& ordem, const char* ok,
-                const char* voltar, std::vector<ControlSpec> extra = {})
+                const std::array<int, N>& ajuda, const std::array<int, N>& ordem, const char* figuras,
+                const char* ok, const char* voltar, std::vector<ControlSpec> extra = {})
         : ConfigWindow(nome), opcao_(opcao), n_(static_cast<int>(N)), ok_(ok), voltar_(voltar)
     {
         setWindowTitle(QString::fromUtf8(" Menú de funções"));
@@ -64,6 +66,7 @@ protected:
         setConfirm([this] { confirma(); });
         for (int i = 0; i < n_; ++i) {
             QRadioButton* o = option(opcao, i);
+            showPicture(label("Image1", i), figuras + std::to_string(i) + ".bmp");
             linkToOption(label("Image1", i), o);
             confirmOnDoubleClick(o);
             const int topico = ajuda[static_cast<std::size_t>(i)];
@@ -89,7 +92,7 @@ class FrmEspFuncao : public MenuMedicao {
 public:
     FrmEspFuncao()
         : MenuMedicao("frmEspFuncao", "fraDOpcoes", "optEspesOpcoes", modules::kEspesOpcoes, modules::kEspesAjuda,
-                      modules::kEspesOrdem, "cmdEspesFuncao", "cmdEspesCancela")
+                      modules::kEspesOrdem, "MenuEspes", "cmdEspesFuncao", "cmdEspesCancela")
     {
         for (int i = 0; i < 6; ++i)
             onSelected(option("optEspesOpcoes", i), [i] { workflow::sMontaCaixaDadosEspes(i); });
@@ -116,7 +119,7 @@ class FrmWFuncao : public MenuMedicao {
 public:
     FrmWFuncao()
         : MenuMedicao("frmWFuncao", "fraWOpcoes", "optWOpcoes", modules::kWOpcoes, modules::kWAjuda, emOrdem<4>(),
-                      "cmdWFuncao", "cmdWCancela")
+                      "MenuW", "cmdWFuncao", "cmdWCancela")
     {
         // The data box keeps the function confirmed last until OK.
         for (int i = 0; i < 4; ++i)
@@ -145,7 +148,7 @@ class FrmMFuncao : public MenuMedicao {
 public:
     FrmMFuncao()
         : MenuMedicao("frmMFuncao", "fraWOpcoes", "optMOpcoes", modules::kMOpcoes, modules::kMAjuda, emOrdem<5>(),
-                      "cmdMFuncao", "cmdMCancela",
+                      "MenuM", "cmdMFuncao", "cmdMCancela",
                       {{ControlKind::Frame, "fraExtInt", -1, "Tipo", 300, 4350, 7300, 1000},
                        {ControlKind::Image, "Image2", 0, "", 120, 300, 300, 280, "fraExtInt"},
                        {ControlKind::Option, "optMTipo", 0, "Dentado externo", 480, 300, 3000, 300, "fraExtInt"},
@@ -157,6 +160,7 @@ public:
         for (int t = 0; t < 2; ++t) {
             QRadioButton* o = option("optMTipo", t);
             onFocusIn(o, [this] { setHelpTopic(21600); });
+            showPicture(label("Image2", t), "MenuMTipo" + std::to_string(t) + ".bmp");
             linkToOption(label("Image2", t), o);
             onSelected(o, [this, t] { modules::sTipoDimM(escolhida(), t == 0); });
         }

@@ -1,6 +1,7 @@
-// The menus of the single-quantity modules show a picture beside each
-// option (conjugate diameters, centre distance, diameters, profile shift),
-// whole in its frame, and a click on a picture selects its option.
+// The menus of the single-quantity modules (conjugate diameters, centre
+// distance, diameters, profile shift) and of the measurements (tooth
+// thickness, span, over balls with its gear types) show a picture beside each
+// option, whole in its frame, and a click on a picture selects its option.
 #include <QLabel>
 #include <QRadioButton>
 #include <QtTest/QtTest>
@@ -81,6 +82,9 @@ private slots:
             {"DistCen", "frmAFuncao", {{"imgAFuncao", "optAFuncao", 4, "MenuA"}}},
             {"Diametros", "frmDFuncao", {{"Image1", "optDOpcoes", 14, "MenuD"}}},
             {"DeslPerfil", "frmDeslocFuncao", {{"Image1", "optDeslocOpcoes", 7, "MenuDesloc"}}},
+            {"Espes", "frmEspFuncao", {{"Image1", "optEspesOpcoes", 6, "MenuEspes"}}},
+            {"DimW", "frmWFuncao", {{"Image1", "optWOpcoes", 4, "MenuW"}}},
+            {"DimM", "frmMFuncao", {{"Image1", "optMOpcoes", 5, "MenuM"}, {"Image2", "optMTipo", 2, "MenuMTipo"}}},
         };
         for (const Menu& m : menus) {
             gModulo = m.modulo;
