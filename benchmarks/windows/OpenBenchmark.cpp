@@ -3,11 +3,16 @@
 // loaded, the state reset, the file chosen in the Open dialog; the time runs
 // from the click to the module's windows shown (restore and calculation
 // included). Each file is written first by the program's own Save from a
-// pair set up as the module's dialogs leave it. The load-capacity project
-// with its results, the heaviest, is BM_OpenPrjWithResults.
+// pair set up as the module's dialogs leave it, or, for the change gears of
+// a hobbing machine, the rack and pinion and the involutometry, from a walk
+// through the module's real windows as the window tests take it. The
+// load-capacity project with its results, the heaviest, is
+// BM_OpenPrjWithResults.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -21,11 +26,16 @@
 #include "core/project/ProjectFileTypes.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
 #include "support/SpurPair.h"
 #include "windows/RealWindows.h"
+#include "windows/WindowWalk.h"
 #include "windows/app/FrmBarraProgressao.h"
+#include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/trains/TrainWalk.h"
+#include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
 
@@ -40,16 +50,136 @@ void esvazia()
 // One file type: the name of the case, the extension, what the module's
 // dialogs set beyond the helical pair z 20 / 41 (a set-up of the state, or
 // the slots as the dialogs leave them over an empty state, for the modules
-// whose pair is typed in their own data box).
+// whose pair is typed in their own data box); or a walk through the module's
+// windows from a program just started, true when it reached the results.
+// The walked modules check after each Open that their results are shown.
 using Valores = std::vector<std::pair<int, std::string>>;
 struct Tipo {
     const char* nome;
     const char* extensao;
     void (*prepara)();
     Valores valores;
+    bool (*caminha)() = nullptr;
+    bool (*resultados)() = nullptr;
 };
 
 void nada() {}
+
+bool visivel(const char* nome)
+{
+    ui::Window* w = test::janela(nome);
+    return w && w->isVisible();
+}
+
+// The train kind chosen in the kind menu of the toolbar's gear-train button.
+void tipoDeTrem(int tipo)
+{
+    app::tbrToolbarButtonClick(27);
+    if (ui::Window* m = test::janela("frmJDRFuncao")) {
+        m->option("optJogoRodas", tipo)->click();
+        m->button("cmdJDRFuncao")->click();
+    }
+}
+
+// The change gears of the program's first machine (HM-250): a single-start
+// hob, a spur wheel of 101 teeth, module 3, and the search.
+bool caminhaTrocaRodas()
+{
+    using namespace test::trens;
+    tipoDeTrem(3);
+    ativa("frmMaquina");
+    ui::Window* m = test::janela("frmMaquina");
+    if (!m)
+        return false;
+    QTest::mouseClick(m->button("cmdMaquinaOk"), Qt::LeftButton);
+    responde("frmZ0", "1");
+    responde("frmZ", "101");
+    respondeAngulo("frmAngHelice", "0");
+    responde("frmmodnorm", "3");
+    ui::Window* w = test::janela("frmResultJDR");
+    if (!w)
+        return false;
+    QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
+}
+
+bool tabelaDivisao()
+{
+    ui::Window* w = test::janela("frmResultJDR");
+    auto* g = w ? w->findChild<QTableWidget*>("fxgResDivJDR") : nullptr;
+    return w && w->isVisible() && g && g->rowCount() > 0;
+}
+
+// The rack and pinion from the table of pinions (centre distance 60, face
+// width 100, 20 and 15 degrees, chamfer 75 degrees), the shifts and every
+// tooth-form step with their suggestions, to the rack's addendum.
+bool caminhaCremalheira()
+{
+    using namespace test::trens;
+    tipoDeTrem(6);
+    responde("frmDistC", "60");
+    responde("frmLargCont", "100");
+    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngHelice", "15");
+    respondeAngulo("frmAngChanfro", "75");
+    ui::Window* t = test::janela("frmResJDR2");
+    if (!t)
+        return false;
+    t->button("cmdLegenda")->click();
+    t->button("cmdResultJDROk")->click();
+    ativa("frmX");
+    ui::InputDialog* x = test::dialogo("frmX");
+    if (!x)
+        return false;
+    for (int campo : {0, 1}) {
+        x->field(campo)->setFocus();
+        QTest::mouseClick(x->suggestionButton(), Qt::LeftButton);
+    }
+    QTest::mouseClick(x->okButton(), Qt::LeftButton);
+    for (const char* passo : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras"})
+        sugere(passo, 2, std::string(passo) == "frmDiamPes" ? "cmdPerf" : nullptr);
+    sugere("frmQualidade", 0);
+    sugere("frmAltCabCar", 1);
+    return true;
+}
+
+// The involutometry of the profile kind the program starts with (chamfering
+// hob, tangent protuberance, finishing stock): a helical wheel of 23 teeth,
+// module 2, typed where a user types and the assistant elsewhere.
+bool caminhaInvolutometria()
+{
+    app::tbrToolbarButtonClick(33);
+    test::ativa("frmProtubFuncao");
+    ui::Window* f = test::janela("frmProtubFuncao");
+    if (!f)
+        return false;
+    QTest::mouseClick(f->button("cmdProtubFuncao"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const std::pair<const char*, const char*> passos[] = {
+        {"frmZ", "23"},           {"frmmodnorm", "2"},       {"frmAngPressao", "20"},   {"frmAngHelice", "15"},
+        {"frmEspessura", "3.1"},  {"frmEspDenteCar", "*"},   {"frmAltCabCar", "*"},     {"frmAltTotal", "4.6"},
+        {"frmAngFlancoCar", "22"}, {"frmAltChanfro", "*"},   {"frmAngChanfro", "*"},    {"frmProtub", "*"},
+        {"frmAltProtub", "*"},    {"frmAngProtub", "*"},     {"frmRCrista", "*"},       {"frmSobremetal", "*"}};
+    for (auto [nome, valor] : passos) {
+        test::ativa(nome);
+        ui::InputDialog* d = test::dialogo(nome);
+        if (!d)
+            return false;
+        if (std::string(valor) == "*") {
+            d->field(0)->setFocus();
+            QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        } else {
+            test::digita(d, 0, valor);
+        }
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+bool resultadoInvolutometria() { return visivel("frmResultPermuta") && visivel("frmPermuta"); }
+bool resultadoCremalheira() { return visivel("frmResultGeo") && visivel("frmJDR6"); }
 
 std::string angulo(double graus) { return num::formatMask(graus * 3.141592654 / 180, "0.0000000"); }
 
@@ -59,12 +189,25 @@ void abre(benchmark::State& state, const Tipo& t)
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     const project::FileType* tipo = project::fileTypeOf(std::string("a.") + t.extensao);
     resetProgramState();
-    if (t.valores.empty()) test::carregaParHelicoidal();
-    gModulo = tipo->moduleKey;
-    t.prepara();
-    for (const auto& [slot, texto] : t.valores)
-        gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
-    test::writeSlotsAsDialogs(tipo->moduleKey);
+    if (t.caminha) {
+        static const bool roteadores = (workflow::registerStepRouters(), true);
+        (void)roteadores;
+        workflow::mainFrame().reset();
+        if (!t.caminha() || !amb.messages->shown.empty() || !t.resultados()) {
+            const std::string erro = amb.messages->shown.empty() ? std::string("the walk does not reach the results")
+                                                                 : amb.messages->shown.front().text;
+            state.SkipWithError(erro.c_str());
+            platform::installProgress(progressoAntes);
+            return;
+        }
+    } else {
+        if (t.valores.empty()) test::carregaParHelicoidal();
+        gModulo = tipo->moduleKey;
+        t.prepara();
+        for (const auto& [slot, texto] : t.valores)
+            gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+        test::writeSlotsAsDialogs(tipo->moduleKey);
+    }
     const std::string arquivo = (std::filesystem::path(amb.root) / (std::string("projeto.") + t.extensao)).string();
     if (project::saveProjectFile(arquivo, tipo->moduleKey).status != project::SaveStatus::Ok)
         state.SkipWithError("not saved");
@@ -81,8 +224,10 @@ void abre(benchmark::State& state, const Tipo& t)
         app::tbrToolbarButtonClick(3);
         esvazia();
         state.PauseTiming();
-        if (!amb.messages->shown.empty() || gModulo != tipo->moduleKey) {
-            erro = amb.messages->shown.empty() ? "another module" : amb.messages->shown.front().text;
+        if (!amb.messages->shown.empty() || gModulo != tipo->moduleKey || (t.resultados && !t.resultados())) {
+            erro = !amb.messages->shown.empty() ? amb.messages->shown.front().text
+                   : gModulo != tipo->moduleKey ? "another module"
+                                                : "the results are not shown";
             state.SkipWithError(erro.c_str());
             break;
         }
@@ -124,6 +269,8 @@ const std::vector<Tipo>& tipos()
           {12, "0"}, {39, "0"}, {40, "0"}, {44, "44"}, {45, "84"}, {53, "44"}, {54, "84"}, {50, "35"},
           {51, "75"}, {271, "84"}, {169, "3.142"}, {170, "3.142"}, {154, "0.76"}, {155, "0.76"}, {89, "1"},
           {90, "1"}}},
+        {"jdr-troca-rodas", "jdr", nada, {}, caminhaTrocaRodas, tabelaDivisao},
+        {"jdr-cremalheira", "jdr", nada, {}, caminhaCremalheira, resultadoCremalheira},
         {"tol", "tol", nada, {}},
         {"dcg", "dcg", [] {
              gGeo.gAnguloHelice1 = gGeo.gAnguloHelice2 = gGeo.gAnguloHelice;
@@ -147,6 +294,7 @@ const std::vector<Tipo>& tipos()
         {"tpo-fresamento", "tpo", nada,
          {{138, "0"}, {179, "0"}, {180, "0"}, {60, "0"}, {94, "0"}, {131, "40"}, {118, "3"}, {130, "2"},
           {43, "80"}, {103, "30"}, {29, "3"}, {30, "1"}, {195, "70"}, {196, "90"}, {162, "2"}, {177, "2"}}},
+        {"inv", "inv", nada, {}, caminhaInvolutometria, resultadoInvolutometria},
     };
     return t;
 }
