@@ -156,6 +156,18 @@ const OkEspessurasRow* okEspessuras();
 // (sRaioCristaMax with the series "a" allowance looked up first), taken where
 // gRaioCristaMax asks for it.
 void raiosCristaEspessuras();
+// What "&OK" stores: both thicknesses, the tool tip radii (slots 154, 155 in
+// the pair layout of a module with a row), the theoretical thicknesses (pair
+// layout), the allowance of a series chosen in a list (>= 0), the two series
+// (list rows, -1 none) with slots 5, 6 and slots 169, 170. The module's row,
+// or null.
+struct OkEspessuras {
+    float sn1 = 0, sn2 = 0;          // mm
+    bool par = true;                 // pair layout
+    float afastamento1 = -1, afastamento2 = -1;  // µm, -1: no series clicked
+    int16_t serie1 = -1, serie2 = -1;
+};
+const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok);
 
 // ---------------------------------------------------------------------------
 // Tip diameter and chamfer starts (frmDiamCab): nine cases by module.

@@ -3,7 +3,9 @@
 // root diameter box (df1, df2 or the rack's root-line offset J), and the test
 // of a tip radius against a root diameter. They read the pair's program-wide
 // values; the library routines they call (largest tip radius, root-diameter
-// limits) renew their own scratch values, nothing else is written.
+// limits) renew their own scratch values, nothing else is written; what the
+// root diameter box's "&OK" stores is sOkDiamPes.
+#include <array>
 #include <string>
 
 #include "core/workflow/RackSetUp.h"
@@ -74,5 +76,11 @@ RackRoot rackRootFromOffset(float offset);
 float rackOffsetFromRoot(float df2);
 // The warning shown when a radius is refused ("roda 1." / "roda 2.").
 std::string rootRadiusWarning(int wheel);
+// What "&OK" of the root diameters stores once both tool tip radii passed:
+// df1, df2 (the rack's from its offset `second`, kept as gDiamPeAux with its
+// root line and reference diameter; otherwise `second` itself), the radii
+// (slots 154, 155 where the module shows them), slot 353 and the dedendum
+// profiles (362, 363).
+void sOkDiamPes(double df1, double second, bool rack, const RackRoot& rr, const std::array<float, 2>& radius);
 
 } // namespace zarv::dialogs
