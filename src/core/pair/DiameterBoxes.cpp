@@ -430,6 +430,40 @@ void raiosCristaEspessuras()
     }
 }
 
+void sOkDimM(const CaixaDimM& c, float M, float DM)
+{
+    auto& g = gGeo;
+    (c.roda ? g.gDimMConj1 : g.gDimMConj2) = M;
+    (c.roda ? g.gDiamEsferaM1 : g.gDiamEsferaM2) = DM;
+    g.gAnguloPressaoT = static_cast<float>(c.alfaT);
+    g.gAnguloHeliceBase = static_cast<float>(c.betaB);
+    (c.roda ? g.gDiamRef1 : g.gDiamRef2) = static_cast<float>(c.d);
+    (c.roda ? g.gNumDentesVirtualM1 : g.gNumDentesVirtualM2) = static_cast<float>(c.zv);
+    (c.roda ? g.gEspessura1 : g.gEspessura2) = espessuraDeDimM(c, M, DM);
+}
+
+void sOkFolgaRaiz(float folga)
+{
+    gGeo.gFolgaRaiz = folga;
+    gDadosProjeto[93] = slotText(folga);
+}
+
+void sOkDiametro(float valor, const CaixaDiametro& c)
+{
+    gGeo.gDiametroY = valor;
+    if (c.fatorAlturaMax)
+        gGeo.gFatorAlturaMax = *c.fatorAlturaMax;
+    if (c.alfaT)
+        gGeo.gAnguloPressaoT = *c.alfaT;
+}
+
+void sOkEspessura(float sn)
+{
+    (okEspessuraSegundoMembro() ? gGeo.gEspessura2 : gGeo.gEspessura1) = sn;
+    if (gModulo == "Des")
+        gGeo.gDesloc1 = deslocDeEspessura(sn);
+}
+
 const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
 {
     auto& g = gGeo;

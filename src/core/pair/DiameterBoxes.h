@@ -63,6 +63,9 @@ bool espessuraAceita(const std::string& texto0, const std::string& texto1, const
 const OkRow* okEspessura();
 // The value written by OK: gEspessura2 for the shaving cutter, gEspessura1 otherwise.
 bool okEspessuraSegundoMembro();
+// What "&OK" stores: the thickness of the member (the second one where the
+// module edits it) and, in "Des", the profile shift it gives.
+void sOkEspessura(float sn);
 
 // ---------------------------------------------------------------------------
 // Diameter on the flank (frmDiametro).
@@ -95,6 +98,9 @@ struct CaixaDiametro {
 };
 CaixaDiametro caixaDiametro();
 const OkRow* okDiametro();
+// What "&OK" stores (a finite value of a box whose limits were computed): the
+// diameter and what activation derived for OK.
+void sOkDiametro(float valor, const CaixaDiametro& c);
 
 // ---------------------------------------------------------------------------
 // Dimension over balls of one member of "dce" (frmDimM).
@@ -109,6 +115,9 @@ CaixaDimM caixaDimM();
 // The member's normal thickness from M and DM (fSnDeM, external teeth).
 float espessuraDeDimM(const CaixaDimM& c, float M, float DM);
 const OkRow* okDimM();
+// What "&OK" stores for the member: M and DM, what activation derived (alpha t,
+// beta b, d, zv) and the thickness of M.
+void sOkDimM(const CaixaDimM& c, float M, float DM);
 
 // ---------------------------------------------------------------------------
 // Maximum thicknesses of both wheels (frmEspessuras).
@@ -214,5 +223,7 @@ inline constexpr const char* kMsgDiamCabMenor = "O diâmetro introduzido é meno
 // Root clearance (frmFolgaRaiz): lower max((2a - da2)/3480, 0.05) to two
 // decimals, upper min(da2/16, (2a - da2)/16), both shown with "#0.00".
 Limites limitesFolgaRaiz();
+// What "&OK" stores: the clearance (slot 93).
+void sOkFolgaRaiz(float folga);
 
 } // namespace zarv::dialogs

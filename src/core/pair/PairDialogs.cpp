@@ -462,6 +462,18 @@ float fSugestaoSomaX()
     return static_cast<float>(soma[1] + soma[0]);
 }
 
+void sOkSomaX(std::optional<float> padrao, double soma)
+{
+    auto& g = gGeo;
+    if (padrao)
+        g.gDeslocPadrao = *padrao;
+    g.gSomaDesloc = static_cast<float>(soma);
+    sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
+    sDivideSomaDesloc();
+    g.gDistCentros = fDistCentrosDaSoma(g.gSomaDesloc, g.gNumDentes1, g.gNumDentes2, g.gModuloNormal, g.gAnguloPressao,
+                                        g.gAnguloPressaoT, g.gAnguloHelice);
+}
+
 int fSlotSomaX()
 {
     if (modulo("cgc") || modulo("Angulos") || modulo("DeslPerfil"))

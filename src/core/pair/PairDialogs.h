@@ -132,6 +132,10 @@ inline constexpr LimitesCampo kLimitesSomaX{-3, 6, "###0.000"};
 LimitesCampo fLimitesSomaX();
 // The suggested sum s1 + s2 (each 1e-9 when its wheel needs no shift).
 float fSugestaoSomaX();
+// What "&OK" stores: the suggestion's standard shift (when one was asked
+// for), the sum, the virtual teeth, x1 and x2 divided from the sum and the
+// working centre distance of the sum.
+void sOkSomaX(std::optional<float> padrao, double soma);
 int fSlotSomaX();  // 173, 39 in "DistCen", -1 without a slot
 
 // ---------------------------------------------------------------------------

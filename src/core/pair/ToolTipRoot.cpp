@@ -218,6 +218,18 @@ std::string rootRadiusWarning(int wheel)
            "Clique em r. máx para o raio da crista da ferramenta   e/ou\rReduza o fator de altura do dente.";
 }
 
+void sOkRaiosCrista(double rk1, double rk2, bool max1, bool max2, float limite1, float limite2)
+{
+    auto& f = gPerfilRef;
+    f.gRaioCrista1 = static_cast<float>(rk1);
+    f.gRaioCrista2 = static_cast<float>(rk2);
+    f.gRaioCristaMax1 = max1 ? int16_t(-1) : int16_t(0);
+    f.gRaioCristaMax2 = max2 ? int16_t(-1) : int16_t(0);
+    gGeo.gLimiteRaioCrista1 = limite1;
+    gGeo.gLimiteRaioCrista2 = limite2;
+    gravaFatoresRaioCrista();
+}
+
 void sOkDiamPes(double df1, double second, bool rack, const RackRoot& rr, const std::array<float, 2>& radius)
 {
     auto& g = gGeo;

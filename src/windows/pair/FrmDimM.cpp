@@ -81,14 +81,7 @@ protected:
         const float DM = static_cast<float>(fieldValue(1));
         // What activation derived for the member is written now.
         const dialogs::CaixaDimM c = dialogs::caixaDimM();
-        auto& g = gGeo;
-        (c.roda ? g.gDimMConj1 : g.gDimMConj2) = M;
-        (c.roda ? g.gDiamEsferaM1 : g.gDiamEsferaM2) = DM;
-        g.gAnguloPressaoT = static_cast<float>(c.alfaT);
-        g.gAnguloHeliceBase = static_cast<float>(c.betaB);
-        (c.roda ? g.gDiamRef1 : g.gDiamRef2) = static_cast<float>(c.d);
-        (c.roda ? g.gNumDentesVirtualM1 : g.gNumDentesVirtualM2) = static_cast<float>(c.zv);
-        (c.roda ? g.gEspessura1 : g.gEspessura2) = dialogs::espessuraDeDimM(c, M, DM);
+        dialogs::sOkDimM(c, M, DM);
         applyOkRow(row, fmt(M, "####0.000"), fmt(DM, "#0.000"), dialogs::slotText(M), dialogs::slotText(DM));
     }
 

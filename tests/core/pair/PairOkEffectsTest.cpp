@@ -294,3 +294,108 @@ TEST(PropriedadeOk, TheRowsValuesGoToTheirSlots)
     EXPECT_EQ(slot(64), slotText(gGeo.gDistCentros));
     EXPECT_EQ(slot(173), slotText(gGeo.gSomaDesloc));
 }
+
+// ---------------------------------------------------------------------------
+// One thickness (frmEspessura) and the diameter on the flank (frmDiametro)
+
+TEST(EspessuraOk, MemberAndTheShiftOfTheDrawing)
+{
+    const struct {
+        const char* modulo;
+        int16_t etapa;   // gEtapaShaving
+        bool segundo;    // the shaving cutter's thickness
+        bool desloc;     // "Des": x1 from the thickness
+    } cases[] = {{"dce", 1, false, false}, {"dce", 2, true, false}, {"Des", 0, false, true}, {"Espes", 0, false, false}};
+    for (const auto& c : cases) {
+        test::TestEnvironment env;
+        test::spurPair(20, 2);
+        gModulo = c.modulo;
+        gEstado.gEtapaShaving = static_cast<uint8_t>(c.etapa);
+        gGeo.gEspessura1 = gGeo.gEspessura2 = 1;
+        gGeo.gDesloc1 = 0.75f;
+        const float sn = 3.3f;
+        sOkEspessura(sn);
+        const std::string nome = std::string(c.modulo) + std::to_string(c.etapa);
+        EXPECT_EQ(gGeo.gEspessura1, c.segundo ? 1.0f : sn) << nome;
+        EXPECT_EQ(gGeo.gEspessura2, c.segundo ? sn : 1.0f) << nome;
+        if (c.desloc)
+            EXPECT_EQ(gGeo.gDesloc1, provisional([&] { return deslocDeEspessura(sn); })) << nome;
+        else
+            EXPECT_EQ(gGeo.gDesloc1, 0.75f) << nome;
+    }
+}
+
+TEST(DiametroOk, DiameterAndWhatActivationDerived)
+{
+    test::TestEnvironment env;
+    gGeo.gFatorAlturaMax = 1;
+    gGeo.gAnguloPressaoT = 2;
+    CaixaDiametro c;
+    sOkDiametro(44.5f, c);
+    EXPECT_EQ(gGeo.gDiametroY, 44.5f);
+    EXPECT_EQ(gGeo.gFatorAlturaMax, 1);
+    EXPECT_EQ(gGeo.gAnguloPressaoT, 2);
+    c.fatorAlturaMax = 1.25f;
+    c.alfaT = 0.36f;
+    sOkDiametro(45.5f, c);
+    EXPECT_EQ(gGeo.gDiametroY, 45.5f);
+    EXPECT_EQ(gGeo.gFatorAlturaMax, 1.25f);
+    EXPECT_EQ(gGeo.gAnguloPressaoT, 0.36f);
+}
+
+// ---------------------------------------------------------------------------
+// Sum of profile shifts (frmSomaX), over-ball dimension (frmDimM), root clearance (frmFolgaRaiz)
+
+TEST(SomaXOk, SumDividedAndTheCentreDistanceOfTheSum)
+{
+    test::TestEnvironment env;
+    test::spurPair(20, 2);
+    gModulo = "cgc";
+    const double soma = 0.4123456789;
+    sOkSomaX(0.25f, soma);
+    EXPECT_EQ(gGeo.gDeslocPadrao, 0.25f);
+    EXPECT_EQ(gGeo.gSomaDesloc, static_cast<float>(soma));
+    EXPECT_NEAR(gGeo.gDesloc1 + gGeo.gDesloc2, gGeo.gSomaDesloc, 1e-5);
+    EXPECT_EQ(gGeo.gDistCentros, fDistCentrosDaSoma(gGeo.gSomaDesloc, 20, 40, 2, gGeo.gAnguloPressao,
+                                                    gGeo.gAnguloPressaoT, 0));
+    EXPECT_GT(gGeo.gDistCentros, 60);
+    sOkSomaX(std::nullopt, 0);  // no suggestion asked for: the standard shift stays
+    EXPECT_EQ(gGeo.gDeslocPadrao, 0.25f);
+    EXPECT_NEAR(gGeo.gDistCentros, 60, 1e-4);
+}
+
+TEST(DimMOk, EachMemberKeepsItsOwnValues)
+{
+    for (const bool roda : {true, false}) {
+        test::TestEnvironment env;
+        test::spurPair(20, 2);
+        gGeo.gDimMConj1 = gGeo.gDimMConj2 = gGeo.gDiamRef1 = gGeo.gDiamRef2 = 1;
+        gGeo.gEspessura1 = gGeo.gEspessura2 = 1;
+        CaixaDimM c;
+        c.roda = roda;
+        c.alfaT = 0.3490658503988659;
+        c.betaB = 0;
+        c.d = 40;
+        c.zv = 20;
+        sOkDimM(c, 45.123f, 3.5f);
+        const std::string nome = roda ? "wheel" : "shaving cutter";
+        EXPECT_EQ(roda ? gGeo.gDimMConj1 : gGeo.gDimMConj2, 45.123f) << nome;
+        EXPECT_EQ(roda ? gGeo.gDimMConj2 : gGeo.gDimMConj1, 1.0f) << nome;
+        EXPECT_EQ(roda ? gGeo.gDiamEsferaM1 : gGeo.gDiamEsferaM2, 3.5f) << nome;
+        EXPECT_EQ(gGeo.gAnguloPressaoT, static_cast<float>(c.alfaT)) << nome;
+        EXPECT_EQ(roda ? gGeo.gDiamRef1 : gGeo.gDiamRef2, 40.0f) << nome;
+        EXPECT_EQ(roda ? gGeo.gDiamRef2 : gGeo.gDiamRef1, 1.0f) << nome;
+        EXPECT_EQ(roda ? gGeo.gNumDentesVirtualM1 : gGeo.gNumDentesVirtualM2, 20.0f) << nome;
+        EXPECT_EQ(roda ? gGeo.gEspessura1 : gGeo.gEspessura2, espessuraDeDimM(c, 45.123f, 3.5f)) << nome;
+        EXPECT_EQ(roda ? gGeo.gEspessura2 : gGeo.gEspessura1, 1.0f) << nome;
+    }
+}
+
+TEST(FolgaRaizOk, ClearanceAndItsSlot)
+{
+    test::TestEnvironment env;
+    const float v = static_cast<float>(0.2512345678);
+    sOkFolgaRaiz(v);
+    EXPECT_EQ(gGeo.gFolgaRaiz, v);
+    EXPECT_EQ(slot(93), slotText(v));
+}

@@ -58,3 +58,23 @@ TEST(DiamPesOk, RootDiametersRadiiAndProfilesWithAndWithoutRack)
     }
 }
 
+
+// ---------------------------------------------------------------------------
+// Tool tip radii (frmRaiosCristas)
+
+TEST(RaiosCristaOk, RadiiMaximaLimitsAndTheAllowanceTerms)
+{
+    test::TestEnvironment env;
+    test::spurPair(20, 2);
+    gPerfilRef.gFatorRaioCrista1 = gPerfilRef.gFatorRaioCrista2 = 9;
+    sOkRaiosCrista(0.3812345678, 0.41, true, false, 0.55f, 0.61f);
+    EXPECT_EQ(gPerfilRef.gRaioCrista1, static_cast<float>(0.3812345678));
+    EXPECT_EQ(gPerfilRef.gRaioCrista2, 0.41f);
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax1, -1);
+    EXPECT_EQ(gPerfilRef.gRaioCristaMax2, 0);
+    EXPECT_EQ(gGeo.gLimiteRaioCrista1, 0.55f);
+    EXPECT_EQ(gGeo.gLimiteRaioCrista2, 0.61f);
+    // The allowance terms are renewed last (no tool allowance: 0).
+    EXPECT_NE(gPerfilRef.gFatorRaioCrista1, 9);
+    EXPECT_NE(gPerfilRef.gFatorRaioCrista2, 9);
+}
