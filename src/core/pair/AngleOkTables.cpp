@@ -1,6 +1,12 @@
 #include "core/pair/AngleOkTables.h"
 
 #include <array>
+#include <cmath>
+#include <string>
+
+#include "core/math/ProfileShift.h"
+#include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
 
 #include "core/state/ProgramState.h"
 
@@ -148,6 +154,83 @@ AngleSlots pressureAngleSlots(int variador)
     case 3: return {20, 25};
     default: return {17, 22};
     }
+}
+
+void sOkSlotsAngulo(int valueSlot, int formatSlot, float radians, int format)
+{
+    gDadosProjeto[static_cast<std::size_t>(valueSlot)] = num::exactText(radians);
+    gDadosProjeto[static_cast<std::size_t>(formatSlot)] = std::to_string(format);
+}
+
+void sOkAngChanfro(std::optional<float> radians, int format, float larguraUtil)
+{
+    constexpr double kPi = 3.141592654;
+    if (radians)
+        gPerfilRef.gAngChanfro = *radians;
+    gUnidAng.gUnidadeAngChanfro = static_cast<uint8_t>(format);
+    if (gModulo == "Tempo")
+        gDadosTempo.gLarguraUtilFerr = larguraUtil;
+    if (gModulo == "jdr") {
+        gGeo.gAngChanfroCompl = static_cast<float>(kPi / 2 - gPerfilRef.gAngChanfro);
+        gDadosProjeto[345] = num::exactText(gGeo.gAngChanfroCompl);
+    }
+    sOkSlotsAngulo(11, 3, gPerfilRef.gAngChanfro, format);
+    if (gModulo == "jdr") {
+        gGeo.gAnguloHelice2 = std::fabs(gGeo.gAnguloHelice - gGeo.gAngChanfroCompl);
+        gDadosProjeto[14] = num::exactText(gGeo.gAnguloHelice2);
+    }
+}
+
+void sOkAngFlanco(std::optional<float> radians, int format)
+{
+    auto& p = gPerfilRef;
+    if (radians)
+        p.gAnguloPressaoFerr = *radians;
+    gUnidAng.gUnidadeAngFlanco = static_cast<uint8_t>(format);
+    sOkSlotsAngulo(320, 321, p.gAnguloPressaoFerr, format);
+    p.gUsaPerfilFerr = usesToolProfile(gGeo.gAnguloPressao, p.gAnguloPressaoFerr);
+    if (gModulo == "Des") {
+        p.gAnguloFerr1 = p.gAnguloPressaoFerr;
+        p.gAnguloProtuberancia = p.gAnguloPressaoFerr;
+    }
+}
+
+const AngleOkRow* sOkAngPressao(std::optional<float> radians, int format)
+{
+    if (radians)
+        gGeo.gAnguloPressao = *radians;
+    const auto f = static_cast<uint8_t>(format);
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 5) {
+        const auto* row = findAngleOkRow(pressureAngleVariatorOkTable(), gModulo);
+        if (!row)
+            return nullptr;
+        const int v = gDadosJogo.gVariadorAngPressao;
+        auto& j = gDadosJogo;
+        auto& u = gUnidAng;
+        if (v == 1) { j.gAnguloPressaoGrupo1 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB1 = f; }
+        if (v == 2) { j.gAnguloPressaoGrupo2 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB2 = f; }
+        if (v == 3) { j.gAnguloPressaoGrupo3 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB3 = f; }
+        u.gUnidAngPressao = f;
+        const auto where = pressureAngleSlots(v);
+        sOkSlotsAngulo(where.value, where.format, gGeo.gAnguloPressao, format);
+        return row;
+    }
+    const auto* row = findAngleOkRow(pressureAngleOkTable(), gModulo);
+    if (!row)
+        return nullptr;
+    gUnidAng.gUnidAngPressao = f;
+    if (gModulo == "DeslPerfil")
+        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);  // follows the new alpha n at once
+    sOkSlotsAngulo(17, 22, gGeo.gAnguloPressao, format);
+    return row;
+}
+
+void sOkAngProtub(std::optional<float> radians, int format)
+{
+    if (radians)
+        gPerfilRef.gAnguloProtuberancia = *radians;
+    gUnidAng.gUnidadeAngProtub = static_cast<uint8_t>(format);
+    sOkSlotsAngulo(318, 319, gPerfilRef.gAnguloProtuberancia, format);
 }
 
 } // namespace zarv::dialogs

@@ -2,6 +2,7 @@
 // What "&OK" of each angle box writes into the module's data box and where
 // the module goes next, by module key and module options. One table per box,
 // as data; the first row whose key and condition match is applied.
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -37,5 +38,26 @@ AngleSlots pressureAngleSlots(int variador);
 std::span<const AngleOkRow> flankAngleOkTable();
 // The chamfer angle box (frmAngChanfro).
 std::span<const AngleOkRow> chamferAngleOkTable();
+
+// What "&OK" of the angle boxes stores. `radians` is the typed angle (none:
+// the field did not read as an angle, the value stays); `format` the box's
+// angle format.
+// An angle and its format in their project slots.
+void sOkSlotsAngulo(int valueSlot, int formatSlot, float radians, int format);
+// frmAngChanfro: the chamfer angle and its format (slots 11, 3); "Tempo" keeps
+// the tool's useful width of the table angle; "jdr" the complement of the
+// angle (slot 345) and the second helix angle |beta - complement| (slot 14).
+void sOkAngChanfro(std::optional<float> radians, int format, float larguraUtil);
+// frmAngFlancoCar: the tool's flank angle and its format (slots 320, 321),
+// whether the tool profile differs from the pair's, and in "Des" the tool's
+// angles that follow it.
+void sOkAngFlanco(std::optional<float> radians, int format);
+// frmAngPressao: the pressure angle; with a row of the module's table its
+// format and slots (the stepped variators of kind 5: the group's angle,
+// format and slots), in "DeslPerfil" the virtual teeth. The row, or null
+// (then only the angle was stored).
+const AngleOkRow* sOkAngPressao(std::optional<float> radians, int format);
+// frmAngProtub: the protuberance angle and its format (slots 318, 319).
+void sOkAngProtub(std::optional<float> radians, int format);
 
 } // namespace zarv::dialogs

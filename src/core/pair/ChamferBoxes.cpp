@@ -190,6 +190,24 @@ constexpr OkRow kOkAfastamento[] = {
 
 const OkRow* okAfastamento() { return findOkRow(kOkAfastamento, gModulo); }
 
+void sOkCompChanfro(float comprimento) { gGeo.gCompChanfro = comprimento; }
+
+void sOkEvoluta(float evoluta) { gGeo.gEvoluta = evoluta; }
+
+void sOkAfastamento(float asne, const std::string& indice, int faixa, const CaixaAfastamento& c)
+{
+    // Asne in mm has its own value; the allowances stay in µm.
+    gDadosTol.gAfastamentoAsne = asne;
+    gDadosTol.gAfastamentoSup = asne * 1000;
+    gGeo.gAfastamento1 = asne * 1000;
+    gDadosTol.gIndiceAfast1 = indice;
+    if (afastamentoPorFaixa()) {
+        gDadosTol.gSerieAfastamento = static_cast<uint8_t>(faixa >= 0 ? faixa : 11);
+        gDadosProjeto[301] = num::generalText(static_cast<int>(gDadosTol.gSerieAfastamento));
+    }
+    gGeo.gDiamRef1 = static_cast<float>(c.diametro);
+}
+
 // ---------------------------------------------------------------------------
 // Chamfer-start (usable tip) diameters
 

@@ -31,6 +31,8 @@ struct CompChanfro {
 // non-finite value.
 CompChanfro compChanfro();
 const OkRow* okCompChanfro();
+// What "&OK" stores: the chamfer length.
+void sOkCompChanfro(float comprimento);
 
 // ---------------------------------------------------------------------------
 // Root diameter (frmDiamPe): the usable root diameter in "Diametros", the
@@ -55,6 +57,8 @@ const OkRow* okDiamPe();
 // Involute function (frmEvoluta): limits 0 and 5, suggestion inv 20°.
 inline constexpr float kSugestaoEvoluta = 0.0149044f;
 const OkRow* okEvoluta();
+// What "&OK" stores: the involute function value.
+void sOkEvoluta(float evoluta);
 
 // ---------------------------------------------------------------------------
 // Tooth-thickness deviation Asne (frmAfastamento).
@@ -84,6 +88,10 @@ int16_t classeConsulta(const CaixaAfastamento& c, int faixaSelecionada);
 // The allowance (µm) of a series at a class; the field shows it / 1000.
 float afastamentoConsulta(int16_t serie, int16_t classe);
 const OkRow* okAfastamento();
+// What "&OK" stores: Asne (mm) and the allowances in µm, the series' text
+// chosen in the list, the range chosen ("Espes", "DeslPerfil": 11 none, slot
+// 301) and the diameter D of the box as d1.
+void sOkAfastamento(float asne, const std::string& indice, int faixa, const CaixaAfastamento& c);
 
 // ---------------------------------------------------------------------------
 // Chamfer-start (usable tip) diameters of both wheels (frmDiamUtilCab).

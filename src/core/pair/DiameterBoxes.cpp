@@ -444,6 +444,56 @@ void raiosCristaEspessuras()
     }
 }
 
+void sOkFolgaRaiz(float folga)
+{
+    gGeo.gFolgaRaiz = folga;
+    gDadosProjeto[93] = slotText(folga);
+}
+
+void sOkDiametro(float valor, const CaixaDiametro& c)
+{
+    gGeo.gDiametroY = valor;
+    if (c.fatorAlturaMax)
+        gGeo.gFatorAlturaMax = *c.fatorAlturaMax;
+    if (c.alfaT)
+        gGeo.gAnguloPressaoT = *c.alfaT;
+}
+
+void sOkEspessura(float sn)
+{
+    (okEspessuraSegundoMembro() ? gGeo.gEspessura2 : gGeo.gEspessura1) = sn;
+    if (gModulo == "Des")
+        gGeo.gDesloc1 = deslocDeEspessura(sn);
+}
+
+const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
+{
+    auto& g = gGeo;
+    g.gEspessura1 = ok.sn1;
+    g.gEspessura2 = ok.sn2;
+    raiosCristaEspessuras();
+    if (ok.par) {
+        g.gEspessuraTeorica1 = espessuraTeorica(0);
+        g.gEspessuraTeorica2 = espessuraTeorica(1);
+    }
+    if (ok.afastamento1 >= 0)
+        g.gAfastamento1 = ok.afastamento1;
+    if (ok.afastamento2 >= 0)
+        g.gAfastamento2 = ok.afastamento2;
+    const OkEspessurasRow* r = okEspessuras();
+    if (r && ok.par) {
+        gDadosProjeto[154] = slotText(gPerfilRef.gRaioCrista1);
+        gDadosProjeto[155] = slotText(gPerfilRef.gRaioCrista2);
+    }
+    gDadosTol.gSerieAfast1 = serieDoisCaracteres(ok.serie1);
+    gDadosTol.gSerieAfast2 = serieDoisCaracteres(ok.serie2);
+    gDadosProjeto[5] = gDadosTol.gSerieAfast1;
+    gDadosProjeto[6] = gDadosTol.gSerieAfast2;
+    gDadosProjeto[169] = slotText(g.gEspessura1);
+    gDadosProjeto[170] = slotText(g.gEspessura2);
+    return r;
+}
+
 // ---------------------------------------------------------------------------
 // Tip diameter
 

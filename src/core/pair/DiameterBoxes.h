@@ -63,6 +63,9 @@ bool espessuraAceita(const std::string& texto0, const std::string& texto1, const
 const OkRow* okEspessura();
 // The value written by OK: gEspessura2 for the shaving cutter, gEspessura1 otherwise.
 bool okEspessuraSegundoMembro();
+// What "&OK" stores: the thickness of the member (the second one where the
+// module edits it) and, in "Des", the profile shift it gives.
+void sOkEspessura(float sn);
 
 // ---------------------------------------------------------------------------
 // Diameter on the flank (frmDiametro).
@@ -95,6 +98,9 @@ struct CaixaDiametro {
 };
 CaixaDiametro caixaDiametro();
 const OkRow* okDiametro();
+// What "&OK" stores (a finite value of a box whose limits were computed): the
+// diameter and what activation derived for OK.
+void sOkDiametro(float valor, const CaixaDiametro& c);
 
 // ---------------------------------------------------------------------------
 // Dimension over balls of one member of "dce" (frmDimM).
@@ -160,6 +166,18 @@ const OkEspessurasRow* okEspessuras();
 // (sRaioCristaMax with the series "a" allowance looked up first), taken where
 // gRaioCristaMax asks for it.
 void raiosCristaEspessuras();
+// What "&OK" stores: both thicknesses, the tool tip radii (slots 154, 155 in
+// the pair layout of a module with a row), the theoretical thicknesses (pair
+// layout), the allowance of a series chosen in a list (>= 0), the two series
+// (list rows, -1 none) with slots 5, 6 and slots 169, 170. The module's row,
+// or null.
+struct OkEspessuras {
+    float sn1 = 0, sn2 = 0;          // mm
+    bool par = true;                 // pair layout
+    float afastamento1 = -1, afastamento2 = -1;  // µm, -1: no series clicked
+    int16_t serie1 = -1, serie2 = -1;
+};
+const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok);
 
 // ---------------------------------------------------------------------------
 // Tip diameter and chamfer starts (frmDiamCab): nine cases by module.
@@ -206,5 +224,7 @@ inline constexpr const char* kMsgDiamCabMenor = "O diâmetro introduzido é meno
 // Root clearance (frmFolgaRaiz): lower max((2a - da2)/3480, 0.05) to two
 // decimals, upper min(da2/16, (2a - da2)/16), both shown with "#0.00".
 Limites limitesFolgaRaiz();
+// What "&OK" stores: the clearance (slot 93).
+void sOkFolgaRaiz(float folga);
 
 } // namespace zarv::dialogs

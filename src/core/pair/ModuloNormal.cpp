@@ -8,6 +8,7 @@
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::dialogs {
 
@@ -147,6 +148,32 @@ int fSlotModulo()
         return v >= 1 && v <= 3 ? 118 + v : -1;
     }
     return 118;
+}
+
+void sOkModuloNormal(const LimitesModulo& l, float mn)
+{
+    auto& g = gGeo;
+    gEntCap.gFatorSugestao = l.sugestao;
+    // The module the helix-angle box takes its standard list and shaper
+    // teeth from: 1.0 by the general rule, the pre-design's module in "ccc".
+    g.gModuloSugerido = l.sugestao;
+    g.gAnguloPressaoT = l.alfaT;
+    if (l.preProjeto && l.preProjetoValido) {
+        gEntCap.gFatorVidaSug = l.fatorVidaSug;
+        gEntCap.gFatorVidaFlancoSug = l.fatorVidaFlancoSug;
+        gEntCap.gEstaticoVidaSug = l.estaticoVidaSug;
+    }
+    sDefineModuloNormal(mn);
+    gDadosProjeto[118] = slotText(mn);
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 5) {
+        auto& j = gDadosJogo;
+        switch (j.gVariadorModulo) {
+        case 1: j.gModuloGrupo1 = mn; break;
+        case 2: j.gModuloGrupo2 = mn; break;
+        case 3: j.gModuloGrupo3 = mn; break;
+        default: break;
+        }
+    }
 }
 
 } // namespace zarv::dialogs

@@ -36,4 +36,10 @@ LimitesModulo fLimitesModulo();
 // gear-train kind 5 (-1 when gVariadorModulo is another value).
 int fSlotModulo();
 
+// What "&OK" stores: what activation computed (the suggestion, which is also
+// the module the helix box starts from, gAnguloPressaoT and, after a valid
+// pre-design, its life factors), then the module mn itself (sDefineModuloNormal,
+// slot 118) and, for the base variators of kind 5, the group's module.
+void sOkModuloNormal(const LimitesModulo& l, float mn);
+
 } // namespace zarv::dialogs

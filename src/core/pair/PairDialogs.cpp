@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/math/ChamferBall.h"
 #include "core/math/Involute.h"
+#include "core/math/PairDiameters.h"
+#include "core/math/ProfileShift.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::dialogs {
 
@@ -274,6 +278,29 @@ ValoresZ fValoresZ(double z1Texto, double z2Texto, float z2Atual)
     return v;
 }
 
+ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const StatusPrimo* primo)
+{
+    auto& g = gGeo;
+    if (transmissaoIgual)
+        gOpcoes.gTipoTransmissao = 1;
+    const ValoresZ v = fValoresZ(z1Texto, z2Texto, g.gNumDentes2);
+    g.gNumDentes1 = v.z1;
+    g.gNumDentes2 = v.z2;
+    if (v.relacao)
+        g.gRelacaoPar = *v.relacao;
+    if (primo) {
+        auto& j = gDadosJogo;
+        j.gPrimo = primo->primo;
+        j.gPrimoDisponivel = primo->disponivel;
+        j.gTextoPrimo = primo->texto;
+        gDadosProjeto[400] = booleanText(j.gPrimo);
+        gDadosProjeto[409] = std::to_string(j.gPrimoDisponivel);
+    }
+    if (gModulo == "ccc")
+        gDadosProjeto[161] = slotText(g.gRelacaoPar);
+    return v;
+}
+
 // ---------------------------------------------------------------------------
 // Profile shift
 
@@ -379,6 +406,45 @@ float fDistCentrosX(float x1, float x2, float alfaT)
                               gGeo.gAnguloPressao, alfaT, gGeo.gAnguloHelice);
 }
 
+void sOkPropriedade(const LinhaPropriedade& l)
+{
+    auto& g = gGeo;
+    g.gPropriedade = static_cast<uint8_t>(l.propriedade);
+    g.gSomaDesloc = static_cast<float>(l.somaDesloc);
+    g.gDesloc1 = static_cast<float>(l.x1);
+    g.gDesloc2 = static_cast<float>(l.x2);
+    g.gDistCentros = static_cast<float>(l.distCentros);
+    gDadosProjeto[143] = std::to_string(g.gPropriedade);
+    gDadosProjeto[39] = slotText(g.gDesloc1);
+    gDadosProjeto[40] = slotText(g.gDesloc2);
+    gDadosProjeto[64] = slotText(g.gDistCentros);
+    gDadosProjeto[173] = slotText(g.gSomaDesloc);
+}
+
+void sOkX(const SugestaoX* sugestao, const LimitesX* foco, double x1, double x2)
+{
+    auto& g = gGeo;
+    if (sugestao) {
+        g.gDeslocPadrao = sugestao->padrao;
+        g.gAnguloPressao = sugestao->alfaN;
+    }
+    if (foco) {
+        g.gAnguloPressaoT = foco->alfaT;
+        g.gDiamRef1 = foco->d1;
+        g.gDeslocLimite = static_cast<float>(foco->calculo.inferior);
+    }
+    if (fXDoisValores())
+        g.gDesloc2 = static_cast<float>(x2);
+    g.gDesloc1 = static_cast<float>(x1);
+    sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
+    if (gModulo == "cgc" || gModulo == "DistCen")
+        sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
+        g.gDistCentros = fDistCentrosX(g.gDesloc1, g.gDesloc2, g.gAnguloPressaoT);
+    gDadosProjeto[39] = slotText(g.gDesloc1);
+    gDadosProjeto[40] = slotText(g.gDesloc2);
+}
+
 // ---------------------------------------------------------------------------
 // Sum of profile shifts
 
@@ -394,6 +460,18 @@ float fSugestaoSomaX()
         soma[i] = u > 0 ? num::roundDecimals(fMinimo(u + 0.01, 2.0), 2) : 1e-9;
     }
     return static_cast<float>(soma[1] + soma[0]);
+}
+
+void sOkSomaX(std::optional<float> padrao, double soma)
+{
+    auto& g = gGeo;
+    if (padrao)
+        g.gDeslocPadrao = *padrao;
+    g.gSomaDesloc = static_cast<float>(soma);
+    sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
+    sDivideSomaDesloc();
+    g.gDistCentros = fDistCentrosDaSoma(g.gSomaDesloc, g.gNumDentes1, g.gNumDentes2, g.gModuloNormal, g.gAnguloPressao,
+                                        g.gAnguloPressaoT, g.gAnguloHelice);
 }
 
 int fSlotSomaX()
@@ -486,6 +564,50 @@ std::array<float, 2> fDiamPrimitivos(float a)
     const float u = gGeo.gNumDentes1 != 0 ? gGeo.gNumDentes2 / gGeo.gNumDentes1 : 0.0f;
     const float dw1 = 2 * a / (u + 1);
     return {dw1, u * dw1};
+}
+
+void sOkDistC(const SugestaoDistC* sugestao, float a, bool semFolga)
+{
+    auto& g = gGeo;
+    if (sugestao) {
+        if (sugestao->z2)
+            g.gNumDentes2 = *sugestao->z2;
+        if (sugestao->modulo)
+            g.gModuloNormal = *sugestao->modulo;
+    }
+    g.gDistCentros = a;
+    const auto& o = gOpcoes;
+    const std::string& m = gModulo;
+    bool primitivos = false;
+    if (m == "cgc") {
+        g.gAnguloPressaoT = fAlfaTransversal(g.gAnguloPressao, g.gAnguloHelice);
+        g.gSomaDesloc = static_cast<float>(fSomaDesloc(a, g.gAnguloPressao, g.gAnguloHelice));
+        gDadosProjeto[173] = slotText(g.gSomaDesloc);
+        sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
+        sDivideSomaDesloc();
+        gDadosProjeto[39] = slotText(g.gDesloc1);
+        gDadosProjeto[40] = slotText(g.gDesloc2);
+    } else if (m == "Diametros") {
+        primitivos = o.gOpcaoDiametros == 7 || o.gOpcaoDiametros == 9;
+    } else if (m == "DeslPerfil") {
+        primitivos = true;
+    } else if (m == "Angulos") {
+        primitivos = o.gOpcaoAngulos == 1;
+    } else if (m == "jdr" && gDadosJogo.gTipoTrem == 5) {
+        auto& j = gDadosJogo;
+        if (float* v = fValorDoVariador(j.gDistCentrosGrupo1, j.gDistCentrosGrupo2, j.gDistCentrosGrupo3,
+                                        j.gVariadorDistC))
+            *v = a;
+    } else if (m == "jdr" && gDadosJogo.gTipoTrem == 6) {
+        g.gDistCentrosRack = a;
+        g.gJogoZeroRack = semFolga ? -1 : 0;
+        gDadosProjeto[350] = booleanText(g.gJogoZeroRack);
+    }
+    if (primitivos) {
+        const auto dw = fDiamPrimitivos(a);
+        g.gDiamPrimitivo1 = dw[0];
+        g.gDiamPrimitivo2 = dw[1];
+    }
 }
 
 // ---------------------------------------------------------------------------

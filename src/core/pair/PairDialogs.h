@@ -76,6 +76,11 @@ struct ValoresZ {
     std::optional<float> relacao;  // gRelacaoPar when it changes
 };
 ValoresZ fValoresZ(double z1Texto, double z2Texto, float z2Atual);
+// What "&OK" stores: the equal transmission (when the module's load asked for
+// it), z1, z2 and the ratio of fValoresZ, the prime test's status (when the
+// test ran: slots 400, 409) and, in "ccc", the ratio in slot 161. Returns the
+// teeth written.
+ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const StatusPrimo* primo);
 
 // ---------------------------------------------------------------------------
 // Profile shift (frmX).
@@ -106,6 +111,20 @@ SugestaoX fSugestaoX(int campo, const std::string& textoX1);
 // The working centre distance of the pinion and rack of the gear trains.
 float fDistCentrosX(float x1, float x2, float alfaT);
 
+// The meshing property chosen (frmPropriedade): "&OK" stores the row's
+// property number, sum of shifts, x1, x2 and centre distance as the row shows
+// them (slots 143, 39, 40, 64, 173).
+struct LinhaPropriedade {
+    double propriedade = 0, somaDesloc = 0, x1 = 0, x2 = 0, distCentros = 0;
+};
+void sOkPropriedade(const LinhaPropriedade& l);
+// What "&OK" stores: the suggestion's standard shift and pressure angle (when
+// one was asked for), the limits of the last focus (gAnguloPressaoT, d1, the
+// lowest shift), x2 (two-value modules) and x1, the virtual teeth, the working
+// centre distance ("cgc", "DistCen"; kind 6 of "jdr" from the rack's formula)
+// and slots 39, 40.
+void sOkX(const SugestaoX* sugestao, const LimitesX* foco, double x1, double x2);
+
 // ---------------------------------------------------------------------------
 // Sum of profile shifts (frmSomaX).
 inline constexpr LimitesCampo kLimitesSomaX{-3, 6, "###0.000"};
@@ -113,6 +132,10 @@ inline constexpr LimitesCampo kLimitesSomaX{-3, 6, "###0.000"};
 LimitesCampo fLimitesSomaX();
 // The suggested sum s1 + s2 (each 1e-9 when its wheel needs no shift).
 float fSugestaoSomaX();
+// What "&OK" stores: the suggestion's standard shift (when one was asked
+// for), the sum, the virtual teeth, x1 and x2 divided from the sum and the
+// working centre distance of the sum.
+void sOkSomaX(std::optional<float> padrao, double soma);
 int fSlotSomaX();  // 173, 39 in "DistCen", -1 without a slot
 
 // ---------------------------------------------------------------------------
@@ -131,6 +154,12 @@ struct SugestaoDistC {
 SugestaoDistC fSugestaoDistC();
 // Working pitch diameters for the centre distance a: dw1 = 2a/(u + 1), dw2 = u dw1, u = z2/z1.
 std::array<float, 2> fDiamPrimitivos(float a);
+// What "&OK" stores: the suggestion's teeth and module (when one was asked
+// for), a, and by module: "cgc" the sum of shifts divided (slots 173, 39,
+// 40), the base variator's group of "jdr" kind 5, the pinion and rack's ac
+// and zero backlash (`semFolga`, slot 350), the working pitch diameters where
+// the module shows them.
+void sOkDistC(const SugestaoDistC* sugestao, float a, bool semFolga);
 
 // ---------------------------------------------------------------------------
 // Meshing property (frmPropriedade).

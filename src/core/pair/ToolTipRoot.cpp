@@ -6,6 +6,7 @@
 #include "core/math/ThicknessAllowance.h"
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/PairBoxTables.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
@@ -215,6 +216,41 @@ std::string rootRadiusWarning(int wheel)
     return std::string("Os dados introduzidos não são compatíveis entre sí para a roda ") + (wheel == 0 ? "1." : "2.") +
            "\rTente o seguinte:\rAumente o diâmetro de pé   e/ou\rReduza o raio da crista da ferramenta   e/ou\r"
            "Clique em r. máx para o raio da crista da ferramenta   e/ou\rReduza o fator de altura do dente.";
+}
+
+void sOkRaiosCrista(double rk1, double rk2, bool max1, bool max2, float limite1, float limite2)
+{
+    auto& f = gPerfilRef;
+    f.gRaioCrista1 = static_cast<float>(rk1);
+    f.gRaioCrista2 = static_cast<float>(rk2);
+    f.gRaioCristaMax1 = max1 ? int16_t(-1) : int16_t(0);
+    f.gRaioCristaMax2 = max2 ? int16_t(-1) : int16_t(0);
+    gGeo.gLimiteRaioCrista1 = limite1;
+    gGeo.gLimiteRaioCrista2 = limite2;
+    gravaFatoresRaioCrista();
+}
+
+void sOkDiamPes(double df1, double second, bool rack, const RackRoot& rr, const std::array<float, 2>& radius)
+{
+    auto& g = gGeo;
+    g.gDiamPe1 = static_cast<float>(df1);
+    g.gDiamPe2 = static_cast<float>(rack ? rr.df2 : second);
+    if (rack) {
+        g.gDiamPeAux = static_cast<float>(second);
+        g.gLinhaRack2 = rr.linha;
+        g.gDiamRefAux2 = rr.refAux;
+    } else {
+        g.gDiamPeAux = g.gDiamPe2;
+    }
+    gPerfilRef.gRaioCrista1 = radius[0];
+    gPerfilRef.gRaioCrista2 = radius[1];
+    if (findOkRow(tipRadiusOkTable(), gModulo)) {
+        gDadosProjeto[154] = num::exactText(radius[0]);
+        gDadosProjeto[155] = num::exactText(radius[1]);
+    }
+    gDadosProjeto[353] = num::exactText(rack ? g.gDiamPeAux : g.gDiamPe2);
+    gDadosProjeto[362] = std::to_string(gPerfilRef.gPerfilDedendum1);
+    gDadosProjeto[363] = std::to_string(gPerfilRef.gPerfilDedendum2);
 }
 
 } // namespace zarv::dialogs

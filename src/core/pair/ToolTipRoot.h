@@ -3,7 +3,9 @@
 // root diameter box (df1, df2 or the rack's root-line offset J), and the test
 // of a tip radius against a root diameter. They read the pair's program-wide
 // values; the library routines they call (largest tip radius, root-diameter
-// limits) renew their own scratch values, nothing else is written.
+// limits) renew their own scratch values, nothing else is written; what the
+// root diameter box's "&OK" stores is sOkDiamPes.
+#include <array>
 #include <string>
 
 #include "core/workflow/RackSetUp.h"
@@ -33,6 +35,10 @@ TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius);
 // "&OK" of the tip radius box: gFatorRaioCrista1/2 := tool allowance / cos αn,
 // the term the thickness box of both wheels adds when it recomputes "r. máx".
 void gravaFatoresRaioCrista();
+// What "&OK" of the tip radius box stores: rk1, rk2, whether each may be
+// raised to the largest radius (gRaioCristaMax, -1 yes), the upper limits of
+// both focuses and, last, gravaFatoresRaioCrista.
+void sOkRaiosCrista(double rk1, double rk2, bool max1, bool max2, float limite1, float limite2);
 // "&Assistente": |0.2 mn| to one decimal (halves to even), at most the largest radius.
 float tipRadiusSuggestion(float mn, float largest);
 
@@ -74,5 +80,11 @@ RackRoot rackRootFromOffset(float offset);
 float rackOffsetFromRoot(float df2);
 // The warning shown when a radius is refused ("roda 1." / "roda 2.").
 std::string rootRadiusWarning(int wheel);
+// What "&OK" of the root diameters stores once both tool tip radii passed:
+// df1, df2 (the rack's from its offset `second`, kept as gDiamPeAux with its
+// root line and reference diameter; otherwise `second` itself), the radii
+// (slots 154, 155 where the module shows them), slot 353 and the dedendum
+// profiles (362, 363).
+void sOkDiamPes(double df1, double second, bool rack, const RackRoot& rr, const std::array<float, 2>& radius);
 
 } // namespace zarv::dialogs

@@ -377,4 +377,14 @@ void acceptToothHeights(const ToothHeightEntry& e)
     slot(377, f.gRaioCristaFerr2);
 }
 
+float sOkKa(int roda, std::optional<float> ka, bool cremalheira)
+{
+    float& k = roda == 0 ? gPerfilRef.gKa1 : gPerfilRef.gKa2;
+    if (ka)
+        k = *ka;
+    if (cremalheira)
+        gEstado.gKaCremalheira = -1;
+    return k;
+}
+
 } // namespace zarv::dialogs

@@ -6,6 +6,7 @@
 // of the mating wheel (df) and from a diameter to be reached on the mating
 // wheel (dy). Nothing here writes the program-wide state, apart from the
 // library's own scratch values, which are restored.
+#include <optional>
 #include <string>
 
 namespace zarv::dialogs {
@@ -89,5 +90,11 @@ ToothHeightPair toothHeightPairFromState();
 // thicknesses, virtual numbers of teeth, tip diameters (and in module "ccc"
 // the usable tip diameters by the tip-chamfer option), and writes their slots.
 void acceptToothHeights(const ToothHeightEntry& e);
+
+// What "OK" of a ka calculator stores: the factor calculated (none: the
+// factor in force stays) for its wheel and, when "Cremalheira" was confirmed
+// in the tip calculator, that the mating member is a rack. The factor now in
+// force.
+float sOkKa(int roda, std::optional<float> ka, bool cremalheira);
 
 } // namespace zarv::dialogs

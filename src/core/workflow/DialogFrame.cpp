@@ -64,4 +64,12 @@ const OkRow* findOkRow(std::span<const OkRow> table, std::string_view modulo)
     return nullptr;
 }
 
+void sGravaSlotsOk(const OkRow& row, const std::string& slot1, const std::string& slot2)
+{
+    if (row.slot1 >= 0)
+        gDadosProjeto[static_cast<std::size_t>(row.slot1)] = slot1;
+    if (row.slot2 >= 0)
+        gDadosProjeto[static_cast<std::size_t>(row.slot2)] = slot2;
+}
+
 } // namespace zarv::dialogs

@@ -94,5 +94,8 @@ struct OkRow {
 
 // The first row for the current module key and options; null when none.
 const OkRow* findOkRow(std::span<const OkRow> table, std::string_view modulo);
+// The row's project slots take the texts of its two values (a slot of -1 is
+// not written).
+void sGravaSlotsOk(const OkRow& row, const std::string& slot1, const std::string& slot2);
 
 } // namespace zarv::dialogs

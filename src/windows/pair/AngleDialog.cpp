@@ -190,8 +190,7 @@ void AngleDialog::writeAngleStep(const dialogs::AngleOkRow& row, const QString& 
 
 void AngleDialog::writeAngleSlots(int valueSlot, int formatSlot, float radians) const
 {
-    gDadosProjeto[static_cast<std::size_t>(valueSlot)] = num::exactText(radians);
-    gDadosProjeto[static_cast<std::size_t>(formatSlot)] = std::to_string(format_);
+    dialogs::sOkSlotsAngulo(valueSlot, formatSlot, radians, format_);
 }
 
 } // namespace zarv::ui

@@ -103,19 +103,10 @@ protected:
 
     void commit() override
     {
-        // Asne in mm has its own value; the allowances stay in µm.
         const float asne = static_cast<float>(fieldValue(0));
         const QListWidget* l = list("lstAfastamento1");
-        gDadosTol.gAfastamentoAsne = asne;
-        gDadosTol.gAfastamentoSup = asne * 1000;
-        gGeo.gAfastamento1 = asne * 1000;
-        gDadosTol.gIndiceAfast1 = l->currentRow() >= 0 ? l->currentItem()->text().toStdString() : std::string();
-        if (dialogs::afastamentoPorFaixa()) {
-            const int faixa = faixaSelecionada();
-            gDadosTol.gSerieAfastamento = static_cast<uint8_t>(faixa >= 0 ? faixa : 11);
-            gDadosProjeto[301] = num::generalText(static_cast<int>(gDadosTol.gSerieAfastamento));
-        }
-        gGeo.gDiamRef1 = static_cast<float>(caixa_.diametro);
+        dialogs::sOkAfastamento(asne, l->currentRow() >= 0 ? l->currentItem()->text().toStdString() : std::string(),
+                                dialogs::afastamentoPorFaixa() ? faixaSelecionada() : -1, caixa_);
         const dialogs::OkRow* row = dialogs::okAfastamento();
         WindowRegistry::instance().unload(windowName());  // deleted once this handler has returned
         applyOkRow(row, fmt(asne, "#0.000"), {}, dialogs::slotText(asne), {});

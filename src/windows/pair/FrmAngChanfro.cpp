@@ -19,7 +19,6 @@ namespace {
 
 constexpr AngleBoxNames kNames{"mskAngChanfro", "optAngCha", "fraACFormatoAng", "lblTituloAngC",
                                "cmdAngChanfroOk", "cmdAngChanfroPadrao", "cmdAngChanfroLimpar", 950, true};
-constexpr double kPi = 3.141592654;
 
 class FrmAngChanfro : public AngleDialog {
 public:
@@ -56,23 +55,9 @@ protected:
     void commit() override
     {
         const Entry e = entry();
-        if (e.valid) {
-            gPerfilRef.gAngChanfro = e.radians;
-            gPerfilRef.gAngChanfro = e.radians;  // the library reads the same angle here
-        }
-        gUnidAng.gUnidadeAngChanfro = static_cast<uint8_t>(formatByte());
+        dialogs::sOkAngChanfro(e.valid ? std::optional<float>(e.radians) : std::nullopt, formatByte(),
+                               table_.usefulWidth);
         const auto* row = dialogs::findAngleOkRow(dialogs::chamferAngleOkTable(), gModulo);
-        if (gModulo == "Tempo")
-            gDadosTempo.gLarguraUtilFerr = table_.usefulWidth;
-        if (gModulo == "jdr") {
-            gGeo.gAngChanfroCompl = static_cast<float>(kPi / 2 - gPerfilRef.gAngChanfro);
-            gDadosProjeto[345] = num::exactText(gGeo.gAngChanfroCompl);
-        }
-        writeAngleSlots(11, 3, gPerfilRef.gAngChanfro);
-        if (gModulo == "jdr") {
-            gGeo.gAnguloHelice2 = std::fabs(gGeo.gAnguloHelice - gGeo.gAngChanfroCompl);
-            gDadosProjeto[14] = num::exactText(gGeo.gAnguloHelice2);
-        }
         if (!row)
             return;
         const char* name = gModulo == "jdr"     ? "Ângulo de intersecção"

@@ -39,15 +39,7 @@ protected:
     void commit() override
     {
         const Entry e = entry();
-        if (e.valid)
-            gPerfilRef.gAnguloPressaoFerr = e.radians;
-        gUnidAng.gUnidadeAngFlanco = static_cast<uint8_t>(formatByte());
-        writeAngleSlots(320, 321, gPerfilRef.gAnguloPressaoFerr);
-        gPerfilRef.gUsaPerfilFerr = dialogs::usesToolProfile(gGeo.gAnguloPressao, gPerfilRef.gAnguloPressaoFerr);
-        if (gModulo == "Des") {
-            gPerfilRef.gAnguloFerr1 = gPerfilRef.gAnguloPressaoFerr;
-            gPerfilRef.gAnguloProtuberancia = gPerfilRef.gAnguloPressaoFerr;
-        }
+        dialogs::sOkAngFlanco(e.valid ? std::optional<float>(e.radians) : std::nullopt, formatByte());
         const auto* row = dialogs::findAngleOkRow(dialogs::flankAngleOkTable(), gModulo);
         if (!row)
             return;

@@ -66,36 +66,17 @@ protected:
     void commit() override
     {
         const Entry e = entry();
-        if (e.valid)
-            gGeo.gAnguloPressao = e.radians;
+        const auto* row =
+            dialogs::sOkAngPressao(e.valid ? std::optional<float>(e.radians) : std::nullopt, formatByte());
+        if (!row)
+            return;
         if (steppedVariators()) {
-            const auto* row = dialogs::findAngleOkRow(dialogs::pressureAngleVariatorOkTable(), gModulo);
-            if (!row)
-                return;
-            const int v = gDadosJogo.gVariadorAngPressao;
-            auto& j = gDadosJogo;
-            auto& u = gUnidAng;
-            const auto f = static_cast<uint8_t>(formatByte());
-            if (v == 1) { j.gAnguloPressaoGrupo1 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB1 = f; }
-            if (v == 2) { j.gAnguloPressaoGrupo2 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB2 = f; }
-            if (v == 3) { j.gAnguloPressaoGrupo3 = gGeo.gAnguloPressao; u.gUnidadeAngPressaoVB3 = f; }
-            u.gUnidAngPressao = f;
-            const auto where = dialogs::pressureAngleSlots(v);
-            writeAngleSlots(where.value, where.format, gGeo.gAnguloPressao);
             writeAngleStep(*row, QString(), e.dataBoxText);
             goNext(row->next);
             return;
         }
-        const auto* row = dialogs::findAngleOkRow(dialogs::pressureAngleOkTable(), gModulo);
-        if (!row)
-            return;
-        gUnidAng.gUnidAngPressao = static_cast<uint8_t>(formatByte());
-        QString name = QString::fromUtf8("Angulo de perfil normal");
-        if (gModulo == "DeslPerfil") {
-            sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);  // follows the new αn at once
-            name = QString::fromUtf8("Ângulo de perfil normal");
-        }
-        writeAngleSlots(17, 22, gGeo.gAnguloPressao);
+        const QString name = QString::fromUtf8(gModulo == "DeslPerfil" ? "Ângulo de perfil normal"
+                                                                       : "Angulo de perfil normal");
         writeAngleStep(*row, name, e.dataBoxText);
         goNext(row->next);
     }

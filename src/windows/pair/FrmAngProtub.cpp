@@ -40,10 +40,7 @@ protected:
     void commit() override
     {
         const Entry e = entry();
-        if (e.valid)
-            gPerfilRef.gAnguloProtuberancia = e.radians;
-        gUnidAng.gUnidadeAngProtub = static_cast<uint8_t>(formatByte());
-        writeAngleSlots(318, 319, gPerfilRef.gAnguloProtuberancia);
+        dialogs::sOkAngProtub(e.valid ? std::optional<float>(e.radians) : std::nullopt, formatByte());
         writeAngleStep(kRow, QString::fromUtf8("Ângulo da Protub normal"), e.dataBoxText);
         goNext(kRow.next);
     }

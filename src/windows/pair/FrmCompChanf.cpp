@@ -66,7 +66,7 @@ protected:
     void commit() override
     {
         const float v = static_cast<float>(fieldValue(0));
-        gGeo.gCompChanfro = v;
+        dialogs::sOkCompChanfro(v);
         applyOkRow(dialogs::okCompChanfro(), fmt(v, "#0.000"), {}, dialogs::slotText(v), {});
     }
 

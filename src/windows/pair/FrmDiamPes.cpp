@@ -151,31 +151,15 @@ protected:
             field(w)->setFocus();
             return;
         }
-        auto& g = gGeo;
-        g.gDiamPe1 = static_cast<float>(df1);
-        g.gDiamPe2 = static_cast<float>(df2);
-        if (rack) {
-            g.gDiamPeAux = static_cast<float>(second);
-            g.gLinhaRack2 = rr.linha;
-            g.gDiamRefAux2 = rr.refAux;
-        } else {
-            g.gDiamPeAux = g.gDiamPe2;
-        }
-        gPerfilRef.gRaioCrista1 = radius[0];
-        gPerfilRef.gRaioCrista2 = radius[1];
+        dialogs::sOkDiamPes(df1, second, rack, rr, radius);
+        const auto& g = gGeo;
         const auto* row = dialogs::findOkRow(dialogs::rootDiameterOkTable(), gModulo);
-        const auto* radii = dialogs::findOkRow(dialogs::tipRadiusOkTable(), gModulo);
-        if (radii) {
+        if (const auto* radii = dialogs::findOkRow(dialogs::tipRadiusOkTable(), gModulo)) {
             writeDataBox(radii->dataBox, radii->stepButtons, radii->label1,
                          QString::fromStdString(num::formatMask(radius[0], "#0.000")), -1);
             writeDataBox(radii->dataBox, radii->stepButtons, radii->label2,
                          QString::fromStdString(num::formatMask(radius[1], "#0.000")), -1);
-            gDadosProjeto[154] = num::exactText(radius[0]);
-            gDadosProjeto[155] = num::exactText(radius[1]);
         }
-        gDadosProjeto[353] = num::exactText(rack ? g.gDiamPeAux : g.gDiamPe2);
-        gDadosProjeto[362] = std::to_string(gPerfilRef.gPerfilDedendum1);
-        gDadosProjeto[363] = std::to_string(gPerfilRef.gPerfilDedendum2);
         applyOkRow(row, QString::fromStdString(num::formatMask(g.gDiamPe1, "###0.000")),
                    QString::fromStdString(num::formatMask(rack ? g.gDiamPeAux : g.gDiamPe2, "###0.000")),
                    num::exactText(g.gDiamPe1), num::exactText(g.gDiamPe2));

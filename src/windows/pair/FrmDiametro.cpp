@@ -75,11 +75,7 @@ protected:
             dialogs::avisaGeometriaImpossivel();
             return;
         }
-        gGeo.gDiametroY = v;
-        if (caixa_.fatorAlturaMax)
-            gGeo.gFatorAlturaMax = *caixa_.fatorAlturaMax;
-        if (caixa_.alfaT)
-            gGeo.gAnguloPressaoT = *caixa_.alfaT;
+        dialogs::sOkDiametro(v, caixa_);
         applyOkRow(row, fmt(v, "###0.000"), {}, dialogs::slotText(v), {});
     }
 

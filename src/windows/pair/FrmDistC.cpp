@@ -109,48 +109,9 @@ protected:
 
     void commit() override
     {
-        auto& g = gGeo;
-        if (sugestao_) {
-            if (sugestao_->z2)
-                g.gNumDentes2 = *sugestao_->z2;
-            if (sugestao_->modulo)
-                g.gModuloNormal = *sugestao_->modulo;
-        }
         const float a = static_cast<float>(num(fieldText()));
-        g.gDistCentros = a;
-        const auto& o = gOpcoes;
-        bool primitivos = false;
-        QString rotulo = fmt(a, "####0.000");
-        if (modulo("cgc")) {
-            g.gAnguloPressaoT = dialogs::fAlfaTransversal(g.gAnguloPressao, g.gAnguloHelice);
-            g.gSomaDesloc = static_cast<float>(fSomaDesloc(a, g.gAnguloPressao, g.gAnguloHelice));
-            gDadosProjeto[173] = dialogs::slotText(g.gSomaDesloc);
-            sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
-            sDivideSomaDesloc();
-            gDadosProjeto[39] = dialogs::slotText(g.gDesloc1);
-            gDadosProjeto[40] = dialogs::slotText(g.gDesloc2);
-        } else if (modulo("Diametros")) {
-            primitivos = o.gOpcaoDiametros == 7 || o.gOpcaoDiametros == 9;
-        } else if (modulo("DeslPerfil")) {
-            primitivos = true;
-        } else if (modulo("Angulos")) {
-            primitivos = o.gOpcaoAngulos == 1;
-        } else if (modulo("jdr") && gDadosJogo.gTipoTrem == 5) {
-            auto& j = gDadosJogo;
-            if (float* v = dialogs::fValorDoVariador(j.gDistCentrosGrupo1, j.gDistCentrosGrupo2, j.gDistCentrosGrupo3,
-                                                     j.gVariadorDistC))
-                *v = a;
-        } else if (pinhaoCremalheira()) {
-            g.gDistCentrosRack = a;
-            g.gJogoZeroRack = check("chkMola")->isChecked() ? -1 : 0;
-            gDadosProjeto[350] = dialogs::booleanText(g.gJogoZeroRack);
-            rotulo = fmt(a, "##0.000");
-        }
-        if (primitivos) {
-            const auto dw = dialogs::fDiamPrimitivos(a);
-            gGeo.gDiamPrimitivo1 = dw[0];
-            gGeo.gDiamPrimitivo2 = dw[1];
-        }
+        dialogs::sOkDistC(sugestao_ ? &*sugestao_ : nullptr, a, check("chkMola")->isChecked());
+        const QString rotulo = fmt(a, pinhaoCremalheira() ? "##0.000" : "####0.000");
         applyOkRow(dialogs::findOkRow(dialogs::okTableDistC(), gModulo), rotulo, {}, dialogs::slotText(a), {});
     }
 

@@ -90,9 +90,7 @@ protected:
         if (!row)
             return;
         const float v = static_cast<float>(fieldValue(0));
-        (dialogs::okEspessuraSegundoMembro() ? gGeo.gEspessura2 : gGeo.gEspessura1) = v;
-        if (gModulo == "Des")
-            gGeo.gDesloc1 = dialogs::deslocDeEspessura(v);
+        dialogs::sOkEspessura(v);
         applyOkRow(row, fmt(v, "###0.000"), {}, dialogs::slotText(v), {});
     }
 

@@ -184,35 +184,20 @@ protected:
             field(1)->setFocus();
             return;
         }
-        auto& g = gGeo;
-        g.gEspessura1 = static_cast<float>(fieldValue(0));
-        g.gEspessura2 = static_cast<float>(fieldValue(1));
-        dialogs::raiosCristaEspessuras();
-        if (par_) {
-            g.gEspessuraTeorica1 = dialogs::espessuraTeorica(0);
-            g.gEspessuraTeorica2 = dialogs::espessuraTeorica(1);
-        }
-        for (int i = 0; i < 2; ++i)
-            if (afastamento_[static_cast<std::size_t>(i)] >= 0)
-                (i == 0 ? gGeo.gAfastamento1 : gGeo.gAfastamento2) = afastamento_[static_cast<std::size_t>(i)];
-        const dialogs::OkEspessurasRow* r = dialogs::okEspessuras();
+        const dialogs::OkEspessurasRow* r = dialogs::sOkEspessuras(
+            {static_cast<float>(fieldValue(0)), static_cast<float>(fieldValue(1)), par_, afastamento_[0],
+             afastamento_[1], static_cast<int16_t>(lista(0)->currentRow()),
+             static_cast<int16_t>(lista(1)->currentRow())});
         if (r) {
+            const auto& g = gGeo;
             const dialogs::OkRow& row = r->row;
             writeDataBox(row.dataBox, row.stepButtons, row.label1, fmt(g.gEspessura1, "###0.000"), -1);
             writeDataBox(row.dataBox, row.stepButtons, row.label2, fmt(g.gEspessura2, "###0.000"), row.stepButton);
             if (par_) {
                 writeDataBox(row.dataBox, row.stepButtons, r->rkLabel1, fmt(gPerfilRef.gRaioCrista1, "#0.000"), -1);
-                gDadosProjeto[154] = dialogs::slotText(gPerfilRef.gRaioCrista1);
                 writeDataBox(row.dataBox, row.stepButtons, r->rkLabel2, fmt(gPerfilRef.gRaioCrista2, "#0.000"), -1);
-                gDadosProjeto[155] = dialogs::slotText(gPerfilRef.gRaioCrista2);
             }
         }
-        gDadosTol.gSerieAfast1 = dialogs::serieDoisCaracteres(static_cast<int16_t>(lista(0)->currentRow()));
-        gDadosTol.gSerieAfast2 = dialogs::serieDoisCaracteres(static_cast<int16_t>(lista(1)->currentRow()));
-        gDadosProjeto[5] = gDadosTol.gSerieAfast1;
-        gDadosProjeto[6] = gDadosTol.gSerieAfast2;
-        gDadosProjeto[169] = dialogs::slotText(g.gEspessura1);
-        gDadosProjeto[170] = dialogs::slotText(g.gEspessura2);
         if (r)
             goNext(r->row.next);
     }

@@ -53,7 +53,7 @@ protected:
     void commit() override
     {
         const float v = static_cast<float>(fieldValue(0));
-        gGeo.gEvoluta = v;
+        dialogs::sOkEvoluta(v);
         applyOkRow(dialogs::okEvoluta(), fmt(v, "0.0000000"), {}, dialogs::slotText(v), {});
     }
 };

@@ -45,9 +45,8 @@ protected:
     void commit() override
     {
         const float v = static_cast<float>(fieldValue(0));
-        gGeo.gFolgaRaiz = v;
+        dialogs::sOkFolgaRaiz(v);
         writeDataBox("frmD", "cmdDAltera", 3, QString::fromStdString(num::formatMask(v, "#0.000")), 3);
-        gDadosProjeto[93] = dialogs::slotText(v);
         auto& r = WindowRegistry::instance();
         r.unload(windowName());  // deleted once this handler has returned
         r.show("frmResultGeral");

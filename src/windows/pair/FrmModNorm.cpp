@@ -96,26 +96,8 @@ protected:
 
     void commit() override
     {
-        auto& g = gGeo;
-        // What activation computed becomes program-wide with the value.
-        gEntCap.gFatorSugestao = limites_.sugestao;
-        // The module the helix-angle box takes its standard list and shaper
-        // teeth from: 1.0 by the general rule, the pre-design's module in "ccc".
-        g.gModuloSugerido = limites_.sugestao;
-        g.gAnguloPressaoT = limites_.alfaT;
-        if (limites_.preProjeto && limites_.preProjetoValido) {
-            gEntCap.gFatorVidaSug = limites_.fatorVidaSug;
-            gEntCap.gFatorVidaFlancoSug = limites_.fatorVidaFlancoSug;
-            gEntCap.gEstaticoVidaSug = limites_.estaticoVidaSug;
-        }
         const float mn = static_cast<float>(num(fieldText()));
-        sDefineModuloNormal(mn);
-        gDadosProjeto[118] = dialogs::slotText(mn);
-        if (modulo("jdr") && gDadosJogo.gTipoTrem == 5) {
-            auto& j = gDadosJogo;
-            if (float* v = dialogs::fValorDoVariador(j.gModuloGrupo1, j.gModuloGrupo2, j.gModuloGrupo3, j.gVariadorModulo))
-                *v = mn;
-        }
+        dialogs::sOkModuloNormal(limites_, mn);
         applyOkRow(dialogs::findOkRow(dialogs::okTableModulo(), gModulo), fmt(mn, "#0.000"), {},
                    dialogs::slotText(mn), {});
     }

@@ -78,17 +78,10 @@ private:
     void escolhe(int i)
     {
         linha_ = i;
-        auto& g = gGeo;
-        g.gPropriedade = static_cast<uint8_t>(num(label("lblPE", i)->text()));
-        g.gSomaDesloc = static_cast<float>(num(label("lblSXDesloc", i)->text()));
-        g.gDesloc1 = static_cast<float>(num(label("lblDeslocX1", i)->text()));
-        g.gDesloc2 = static_cast<float>(num(label("lblDeslocX2", i)->text()));
-        g.gDistCentros = static_cast<float>(num(label("lblDistDesloc", i)->text()));
-        gDadosProjeto[143] = std::to_string(g.gPropriedade);
-        gDadosProjeto[39] = dialogs::slotText(g.gDesloc1);
-        gDadosProjeto[40] = dialogs::slotText(g.gDesloc2);
-        gDadosProjeto[64] = dialogs::slotText(g.gDistCentros);
-        gDadosProjeto[173] = dialogs::slotText(g.gSomaDesloc);
+        auto valor = [this, i](const char* nome) { return num(label(nome, i)->text()); };
+        dialogs::sOkPropriedade({valor("lblPE"), valor("lblSXDesloc"), valor("lblDeslocX1"), valor("lblDeslocX2"),
+                                 valor("lblDistDesloc")});
+        const auto& g = gGeo;
         applyOkRow(dialogs::findOkRow(dialogs::okTablePropriedade(), gModulo), fmt(g.gPropriedade, "#0"), {}, {}, {});
     }
 

@@ -168,14 +168,10 @@ protected:
             field(1)->setFocus();
             return;
         }
-        auto& f = gPerfilRef;
-        f.gRaioCrista1 = static_cast<float>(num::parseNumber(fieldText(0).toStdString()));
-        f.gRaioCrista2 = static_cast<float>(num::parseNumber(fieldText(1).toStdString()));
-        f.gRaioCristaMax1 = check("Check1")->isChecked() ? int16_t(-1) : int16_t(0);
-        f.gRaioCristaMax2 = check("Check2")->isChecked() ? int16_t(-1) : int16_t(0);
-        gGeo.gLimiteRaioCrista1 = limits_[0].upper;
-        gGeo.gLimiteRaioCrista2 = limits_[1].upper;
-        dialogs::gravaFatoresRaioCrista();
+        dialogs::sOkRaiosCrista(num::parseNumber(fieldText(0).toStdString()),
+                                num::parseNumber(fieldText(1).toStdString()), check("Check1")->isChecked(),
+                                check("Check2")->isChecked(), limits_[0].upper, limits_[1].upper);
+        const auto& f = gPerfilRef;
         const auto* row = dialogs::findOkRow(dialogs::tipRadiusOkTable(), gModulo);
         applyOkRow(row, QString::fromStdString(num::formatMask(f.gRaioCrista1, "#0.000")),
                    QString::fromStdString(num::formatMask(f.gRaioCrista2, "#0.000")),

@@ -49,14 +49,8 @@ protected:
 
     void commit() override
     {
-        auto& g = gGeo;
-        if (padrao_)
-            g.gDeslocPadrao = *padrao_;
-        g.gSomaDesloc = static_cast<float>(num(fieldText()));
-        sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
-        sDivideSomaDesloc();
-        g.gDistCentros = dialogs::fDistCentrosDaSoma(g.gSomaDesloc, g.gNumDentes1, g.gNumDentes2, g.gModuloNormal,
-                                                     g.gAnguloPressao, g.gAnguloPressaoT, g.gAnguloHelice);
+        dialogs::sOkSomaX(padrao_, num(fieldText()));
+        const auto& g = gGeo;
         applyOkRow(dialogs::findOkRow(dialogs::okTableSomaX(), gModulo), fmt(g.gSomaDesloc, "0.000"), {},
                    dialogs::slotText(g.gSomaDesloc), {});
     }

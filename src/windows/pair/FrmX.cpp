@@ -134,26 +134,9 @@ protected:
 
     void commit() override
     {
-        auto& g = gGeo;
-        if (sugestao_) {
-            g.gDeslocPadrao = sugestao_->padrao;
-            g.gAnguloPressao = sugestao_->alfaN;
-        }
-        if (foco_) {
-            g.gAnguloPressaoT = foco_->alfaT;
-            g.gDiamRef1 = foco_->d1;
-            g.gDeslocLimite = static_cast<float>(foco_->calculo.inferior);
-        }
-        if (dialogs::fXDoisValores())
-            g.gDesloc2 = static_cast<float>(num(fieldText(1)));
-        g.gDesloc1 = static_cast<float>(num(fieldText(0)));
-        sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
-        if (modulo("cgc") || modulo("DistCen"))
-            sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
-        if (modulo("jdr") && gDadosJogo.gTipoTrem == 6)
-            g.gDistCentros = dialogs::fDistCentrosX(g.gDesloc1, g.gDesloc2, g.gAnguloPressaoT);
-        gDadosProjeto[39] = dialogs::slotText(g.gDesloc1);
-        gDadosProjeto[40] = dialogs::slotText(g.gDesloc2);
+        dialogs::sOkX(sugestao_ ? &*sugestao_ : nullptr, foco_ ? &*foco_ : nullptr, num(fieldText(0)),
+                      num(fieldText(1)));
+        const auto& g = gGeo;
         applyOkRow(dialogs::findOkRow(dialogs::okTableX(), gModulo), fmt(g.gDesloc1, "0.000"), fmt(g.gDesloc2, "0.000"),
                    {}, {});
     }

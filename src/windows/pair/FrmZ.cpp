@@ -122,22 +122,9 @@ protected:
 
     void commit() override
     {
-        auto& g = gGeo;
-        if (transmissaoIgual_)
-            gOpcoes.gTipoTransmissao = 1;
-        const dialogs::ValoresZ v = dialogs::fValoresZ(num(fieldText(0)), num(fieldText(1)), g.gNumDentes2);
-        g.gNumDentes1 = v.z1;
-        g.gNumDentes2 = v.z2;
-        if (v.relacao)
-            g.gRelacaoPar = *v.relacao;
-        if (testado_) {
-            auto& j = gDadosJogo;
-            j.gPrimo = primo_.primo;
-            j.gPrimoDisponivel = primo_.disponivel;
-            j.gTextoPrimo = primo_.texto;
-            gDadosProjeto[400] = dialogs::booleanText(j.gPrimo);
-            gDadosProjeto[409] = std::to_string(j.gPrimoDisponivel);
-        }
+        const dialogs::ValoresZ v =
+            dialogs::sOkZ(transmissaoIgual_, num(fieldText(0)), num(fieldText(1)), testado_ ? &primo_ : nullptr);
+        const auto& g = gGeo;
         const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableZ(), gModulo);
         QString r1 = fmt(v.z1, "##0");
         QString r2 = fmt(v.z2, "##0");
@@ -148,7 +135,6 @@ protected:
             r2 = "Crem";
             if (gPastas.gSetup[19] != "1")
                 writeDataBox("frmCCC", "cmdCCCAltera", 1, fmt(g.gRelacaoPar, "###0.000"), -1);
-            gDadosProjeto[161] = dialogs::slotText(g.gRelacaoPar);
         } else if (trocaRodas()) {
             auto& frame = workflow::mainFrame();
             frame.setPanelMinWidth(1, 100);

@@ -196,11 +196,8 @@ private:
     {
         // The factor is stored when it is confirmed; without a calculation the
         // factor in force is written back.
-        float& ka = context_.wheel == 0 ? gPerfilRef.gKa1 : gPerfilRef.gKa2;
-        if (result_)
-            ka = *result_;
-        if (spec_.kind == Kind::Tip && check("chkCrema")->isChecked())
-            gEstado.gKaCremalheira = -1;
+        const float ka =
+            dialogs::sOkKa(context_.wheel, result_, spec_.kind == Kind::Tip && check("chkCrema")->isChecked());
         if (QLineEdit* f = boxField()) {
             f->setText(QString::fromStdString(num::formatMask(ka, "0.000")));
             f->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -550,10 +550,7 @@ bool InputDialog::applyOkRow(const dialogs::OkRow* row, const QString& label1, c
         return false;
     writeDataBox(row->dataBox, row->stepButtons, row->label1, label1, -1);
     writeDataBox(row->dataBox, row->stepButtons, row->label2, label2, row->stepButton);
-    if (row->slot1 >= 0)
-        gDadosProjeto[static_cast<std::size_t>(row->slot1)] = slot1;
-    if (row->slot2 >= 0)
-        gDadosProjeto[static_cast<std::size_t>(row->slot2)] = slot2;
+    dialogs::sGravaSlotsOk(*row, slot1, slot2);
     goNext(row->next);
     return true;
 }
