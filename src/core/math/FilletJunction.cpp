@@ -32,6 +32,26 @@ JuncaoPerfil iteraPontoPerfil(double sn, double sa, double r, double hC, double 
     const double alfaT = gGeo.gAnguloPressaoT;
     const double esp = des.gEspessuraAtual;
 
+    // Half-width of the straight part of the tool's tip line: the same at
+    // every step of the search.
+    double E3;
+    if (transversal) {
+        const double s = sa == 0 ? esp : esp - 0.02;
+        const double E1 = (2 * kPi * r / z - fParaTransversal(s)) / 2;
+        const double E2 = E1 - (r - rf) * std::tan(alfaT);
+        E3 = E2 - rho * std::tan((kPi - 2 * std::tan(alfaT)) / 4);
+    } else {
+        const double E1 = sa == 0 ? (2 * kPi * r / z - esp) / 2 : (2 * kPi * r / z - esp - 0.02) / 2;
+        const double E2 = E1 - (r - rf) * std::tan(alfa);
+        E3 = E2 - rho * std::tan((kPi - 2 * std::tan(alfa)) / 4);
+    }
+
+    // What the involute half-angle at the fillet point takes from outside the
+    // search: its start and the base term of its pressure angle.
+    const double psiInicio = transversal ? fInv(gGeo.gAnguloPressaoT) + fParaTransversal(esp) / (2 * r)
+                                         : esp / (2 * r) + fInv(alfa);
+    const double base2 = 2 * r * std::cos(transversal ? alfaT : alfa);
+
     double rc = ra;
     double h = 0;
     double melhorDif = INFINITY;
@@ -42,7 +62,8 @@ JuncaoPerfil iteraPontoPerfil(double sn, double sa, double r, double hC, double 
         des.gIndiceR8 = rc;
         const double gamma = fArcCos((r - hC) / rc);
         des.gAnguloRolamento = static_cast<float>(gamma);
-        double tau = hC * std::tan(gamma) / r - std::tan(gamma) + gamma;  // polar angle of the tip-radius centre
+        const double tg = std::tan(gamma);
+        double tau = hC * tg / r - tg + gamma;  // polar angle of the tip-radius centre
         if (hC < 0)
             tau = -tau;
         des.gAnguloPerfil = static_cast<float>(tau);
@@ -54,24 +75,17 @@ JuncaoPerfil iteraPontoPerfil(double sn, double sa, double r, double hC, double 
         if (hC < 0)
             kappa = -kappa;
         des.gAnguloPerfil2 = static_cast<float>(kappa);
-        const double Rp = std::sqrt(rc * rc + rho * (rho - 2 * rc * std::sin(kappa)));  // fillet point radius
-        const double sigma = std::atan(std::cos(kappa) / (rc / rho - std::sin(kappa))) + tau;
+        const double sk = std::sin(kappa), ck = std::cos(kappa);
+        const double Rp = std::sqrt(rc * rc + rho * (rho - 2 * rc * sk));  // fillet point radius
+        const double sigma = std::atan(ck / (rc / rho - sk)) + tau;
 
-        double E3;  // half-width of the straight part of the tool's tip line
         double psi; // involute half-angle at Rp
         if (transversal) {
-            const double s = sa == 0 ? esp : esp - 0.02;
-            const double E1 = (2 * kPi * r / z - fParaTransversal(s)) / 2;
-            const double E2 = E1 - (r - rf) * std::tan(alfaT);
-            E3 = E2 - rho * std::tan((kPi - 2 * std::tan(alfaT)) / 4);
-            const double alfaP = fArcCos(2 * r * std::cos(alfaT) / (2 * Rp));
-            psi = fAngEspessura(alfaP, r, esp);
+            const double alfaP = fArcCos(base2 / (2 * Rp));
+            psi = psiInicio - fInv(alfaP);
         } else {
-            const double E1 = sa == 0 ? (2 * kPi * r / z - esp) / 2 : (2 * kPi * r / z - esp - 0.02) / 2;
-            const double E2 = E1 - (r - rf) * std::tan(alfa);
-            E3 = E2 - rho * std::tan((kPi - 2 * std::tan(alfa)) / 4);
-            const float alfaP = static_cast<float>(fArcCos(2 * r * std::cos(alfa) / (2 * Rp)));
-            psi = esp / (2 * r) + fInv(alfa) - fInv(alfaP);
+            const float alfaP = static_cast<float>(fArcCos(base2 / (2 * Rp)));
+            psi = psiInicio - fInv(alfaP);
         }
         const double phi = kPi / z - (E3 / r + sigma);  // tooth half-angle at the fillet point
         const double dif = std::fabs(phi - psi);
