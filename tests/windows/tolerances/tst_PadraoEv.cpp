@@ -17,6 +17,7 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/GearDeviations.h"
 #include "support/Recording.h"
+#include "windows/tolerances/PadraoEvWheel.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -28,24 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A spur wheel of the tolerance module, and a pair for the two-wheel layout.
-void carregaRoda()
-{
-    gGeo.gNumDentes1 = gGeo.gNumDentes2 = 20;
-    gGeo.gModuloNormal = 2;
-    gGeo.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
-    gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
-    gGeo.gDiamRef1 = gGeo.gDiamRef2 = 40;
-    gGeo.gRaioBase1 = gGeo.gRaioBase2 = static_cast<float>(20 * std::cos(20 * 3.141592654 / 180));
-    gGeo.gDiamUtilPe1 = gGeo.gDiamUtilPe2 = 38;
-    gGeo.gDiamUtilCab1 = gGeo.gDiamUtilCab2 = 43.5f;
-    gGeo.gLargura1 = gGeo.gLargura2 = 20;
-    gDadosTol.gQualidade = 7;
-    for (int i = 0; i <= 17; ++i) sCalculaDesvio(i, 7);
-    gDadosTol.gAjusteResult3 = gDadosTol.gAjusteResult4 = 0.07f;
-    gDadosTol.gCaPadraoEv = 10;
-    gDadosTol.gPadraoEvAtual = 7;
-}
 
 } // namespace
 
@@ -68,7 +51,7 @@ private slots:
         test::TestEnvironment env;
         gModulo = "cgc";
         gPastas.gSetupCGC[7] = "0";
-        carregaRoda();
+        test::carregaRodaPadraoEv();
         gDadosTol.gArranjoAlivios = 0;
         auto* w = WindowRegistry::instance().show("frmPadraoEv");
         QVERIFY(w);
@@ -106,7 +89,7 @@ private slots:
     {
         test::TestEnvironment env;
         gModulo = "tol";
-        carregaRoda();
+        test::carregaRodaPadraoEv();
         gDadosTol.gArranjoAlivios = 1;
         gDadosProjeto[294] = "9";
         gDadosProjeto[295] = "40";
@@ -126,7 +109,7 @@ private slots:
     {
         test::TestEnvironment env;
         gModulo = "tol";
-        carregaRoda();
+        test::carregaRodaPadraoEv();
         gDadosTol.gArranjoAlivios = 1;
         auto* w = WindowRegistry::instance().show("frmPadraoEv");
         env.files->answers = {std::nullopt};
@@ -169,7 +152,7 @@ private slots:
         test::TestEnvironment env;
         gModulo = "tol";
         gPastas.gSetupTOL = {"2", "1", "4"};
-        carregaRoda();
+        test::carregaRodaPadraoEv();
         gDadosTol.gQualidadeTolerancia = 7;
         gDadosTol.gGrupoEnsaio = 1;
         auto* w = WindowRegistry::instance().show("frmResTol");

@@ -11,6 +11,7 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/GearDeviations.h"
 #include "support/Recording.h"
+#include "windows/tolerances/PadraoEvWheel.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/framework/Window.h"
@@ -21,24 +22,6 @@ using namespace zarv::ui;
 
 namespace {
 
-void carregaPar()
-{
-    auto& g = gGeo;
-    g.gNumDentes1 = g.gNumDentes2 = 20;
-    g.gModuloNormal = 2;
-    g.gAnguloPressao = static_cast<float>(20 * 3.141592654 / 180);
-    g.gAnguloPressaoT = g.gAnguloPressao;
-    g.gDiamRef1 = g.gDiamRef2 = 40;
-    g.gRaioBase1 = g.gRaioBase2 = static_cast<float>(20 * std::cos(20 * 3.141592654 / 180));
-    g.gDiamUtilPe1 = g.gDiamUtilPe2 = 38;
-    g.gDiamUtilCab1 = g.gDiamUtilCab2 = 43.5f;
-    g.gLargura1 = g.gLargura2 = 20;
-    gDadosTol.gQualidade = 7;
-    for (int i = 0; i <= 17; ++i) sCalculaDesvio(i, 7);
-    gDadosTol.gAjusteResult3 = gDadosTol.gAjusteResult4 = 0.07f;
-    gDadosTol.gCaPadraoEv = 10;
-    gDadosTol.gPadraoEvAtual = 7;
-}
 
 int px(double t) { return static_cast<int>(std::lround(t)) / 15; }
 // Within a pixel: the chart's single-precision ratios may round a twip the other way.
@@ -76,7 +59,7 @@ private slots:
         test::TestEnvironment env;
         gModulo = "cgc";
         gPastas.gSetupCGC[7] = "0";
-        carregaPar();
+        test::carregaRodaPadraoEv();
         gDadosTol.gArranjoAlivios = 7;  // every pattern offered
         Window* w = WindowRegistry::instance().show("frmPadraoEv");
         QVERIFY(w);
