@@ -1,5 +1,7 @@
 #include "windows/WindowWalk.h"
 
+#include "core/state/ProgramState.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest/QtTest>
@@ -28,6 +30,15 @@ void digita(ui::InputDialog* d, int campo, const char* texto)
         e->selectAll();
     QTest::keyClick(d->field(campo), Qt::Key_Delete);
     QTest::keyClicks(d->field(campo), texto);
+}
+
+void aparenciaPadrao()
+{
+    gLayoutJan.gLarguraJanelas = 7750;
+    gLayoutJan.gAlturaJanelas = 8900;
+    gLayoutJan.gPosicaoBotoes = 8000;
+    gLayoutJan.gPosicaoJanelasRef = 7520;
+    gLayoutJan.gPosicaoJanelasDIN = 6520;
 }
 
 } // namespace zarv::test

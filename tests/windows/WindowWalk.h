@@ -16,5 +16,8 @@ ui::InputDialog* dialogo(const char* nome);
 void ativa(const char* nome);
 // Gives a field the focus, empties it and types the text into it.
 void digita(ui::InputDialog* d, int campo, const char* texto);
+// The program's default appearance: the dialog width and height, the button
+// row and the two frame positions of a first start.
+void aparenciaPadrao();
 
 } // namespace zarv::test

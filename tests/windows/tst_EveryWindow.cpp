@@ -24,6 +24,7 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -38,16 +39,6 @@ void foto(Window* w, const QString& sufixo = {})
     QDir().mkpath(pasta);
     QCoreApplication::processEvents();
     w->grab().save(pasta + "/" + w->windowName() + sufixo + ".png");
-}
-
-// The program's default appearance.
-void aparenciaPadrao()
-{
-    gLayoutJan.gLarguraJanelas = 7750;
-    gLayoutJan.gAlturaJanelas = 8900;
-    gLayoutJan.gPosicaoBotoes = 8000;
-    gLayoutJan.gPosicaoJanelasRef = 7520;
-    gLayoutJan.gPosicaoJanelasDIN = 6520;
 }
 
 // While the walk runs, a modal window that another window's loading shows
@@ -120,7 +111,7 @@ private slots:
             test::RealWindows amb;
             MainWindow principal;  // child windows in its area, with their frames
             principal.show();
-            aparenciaPadrao();
+            test::aparenciaPadrao();
             SemEsperaModal semEspera;
             achados << olhaJanela(nome);
             ++vistas;
@@ -141,7 +132,7 @@ private slots:
             test::RealWindows amb;
             MainWindow principal;
             principal.show();
-            aparenciaPadrao();
+            test::aparenciaPadrao();
             test::ccc::iniciaModulo();
             test::ccc::ateEtapa(27);
             QVERIFY(!QTest::currentTestFailed());
@@ -168,7 +159,7 @@ private slots:
             test::RealWindows amb;
             MainWindow principal;
             principal.show();
-            aparenciaPadrao();
+            test::aparenciaPadrao();
             gModulo = "jdr";
             gDadosJogo.gTipoTrem = 3;
             test::primoForaDaLista();

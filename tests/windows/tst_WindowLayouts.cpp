@@ -31,6 +31,7 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -108,12 +109,7 @@ private slots:
     void init()
     {
         amb_ = std::make_unique<test::RealWindows>();
-        // The program's default appearance.
-        gLayoutJan.gLarguraJanelas = 7750;
-        gLayoutJan.gAlturaJanelas = 8900;
-        gLayoutJan.gPosicaoBotoes = 8000;
-        gLayoutJan.gPosicaoJanelasRef = 7520;
-        gLayoutJan.gPosicaoJanelasDIN = 6520;
+        test::aparenciaPadrao();
     }
     void cleanup() { amb_.reset(); }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/machining/ChangeGears.h"
+#include "core/machining/MachineChoice.h"
 #include "core/machining/ChangeGearState.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -33,15 +34,8 @@ protected:
     void SetUp() override
     {
         m = base.fLe(base.fProcura("HM-250", base.fContagem()));
-        auto& j = gDadosJogo;
-        j.gCodMaquina = m.campos[kCodigo];
-        j.gCteDivisao = static_cast<float>(fValorCampo(m.campos[kCteDivisao]));
-        j.gCteDiferencial = fValorCampo(m.campos[kCteDiferencial]);
-        j.gZMinDiv = fInteiroCampo(m.campos[kMinDiv]);
-        j.gZMaxDiv = fInteiroCampo(m.campos[kMaxDiv]);
-        j.gZMinDif = fInteiroCampo(m.campos[kMinDif]);
-        j.gZMaxDif = fInteiroCampo(m.campos[kMaxDif]);
-        j.gSistemaCorte = -1;
+        // The machine as its window's OK takes it, conventional cutting.
+        sEscolheMaquina(m, fRegrasPrevias(), false);
         gPerfilRef.gEntradasFerramenta = 1;
         gGeo.gModuloNormal = 3;
     }

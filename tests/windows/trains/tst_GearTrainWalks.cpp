@@ -166,12 +166,7 @@ private slots:
     void epicyclicTrain()
     {
         // The window sizes the program ships ("Aparencia"), as a user sees them.
-        auto& lay = gLayoutJan;
-        lay.gLarguraJanelas = 7750;
-        lay.gAlturaJanelas = 8900;
-        lay.gPosicaoBotoes = 8000;
-        lay.gPosicaoJanelasRef = 7520;
-        lay.gPosicaoJanelasDIN = 6520;
+        test::aparenciaPadrao();
         escolheTipo(4, "frmJDR4");
         responde("frmEpicicloidal", "100");
         semMensagens();

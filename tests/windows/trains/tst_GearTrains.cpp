@@ -392,12 +392,7 @@ private slots:
     {
         env_ = std::make_unique<test::RealProjectWindows>();
         workflow::registerStepRouters();
-        // The program's default appearance.
-        gLayoutJan.gLarguraJanelas = 7750;
-        gLayoutJan.gAlturaJanelas = 8900;
-        gLayoutJan.gPosicaoBotoes = 8000;
-        gLayoutJan.gPosicaoJanelasRef = 7520;
-        gLayoutJan.gPosicaoJanelasDIN = 6520;
+        test::aparenciaPadrao();
     }
     void cleanup() { env_.reset(); }
 
