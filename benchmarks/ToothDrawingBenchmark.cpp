@@ -4,6 +4,8 @@
 // picture box, which paints into a QImage.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ToothDrawing.h"
 #include "core/math/PairGeometry.h"
@@ -22,10 +24,14 @@ namespace {
 using namespace zarv;
 
 // The helical pair of the tests, generated once; the view turned a little,
-// as in the middle of an animation.
+// as in the middle of an animation. The profile exchange files go to a
+// scratch folder, never into the folder the benchmark was started from.
 void preparaPar()
 {
     resetProgramState();
+    const auto pasta = std::filesystem::temp_directory_path() / "zarv-bench-setup";
+    std::filesystem::create_directories(pasta);
+    gPastas.gPastaSetup = pasta.string();
     test::carregaParHelicoidal();
     sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
     gModulo = "cgc";
