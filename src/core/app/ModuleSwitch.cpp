@@ -54,6 +54,39 @@ void aplicaReset(const LinhaModulo& m)
     }
 }
 
+// A module starts from its clean state: nothing the calculation before it
+// entered or computed (a pair, a bearing eccentricity, a tip diameter kept
+// for the next run, a flag) reaches the new one. What belongs to the
+// session stays: the folders and setup lines, the appearance, the angle
+// units, the module options, the project record (the previous values the
+// dialogs offer), the module keys, the open-calculation and unsaved flags,
+// the help topic, the report identification and the pattern scale (reset
+// by the rows that ask for it).
+void sEstadoLimpoModulo()
+{
+    const PastasSetup pastas = gPastas;
+    const LayoutJanelas layout = gLayoutJan;
+    const UnidadesAngulos unidades = gUnidAng;
+    const OpcoesModulo opcoes = gOpcoes;
+    const EstadoPrograma estado = gEstado;
+    const float escalaPadrao = gDadosTol.gEscalaPadraoY;
+    const std::string modulo = gModulo, anterior = gModuloAnterior;
+    const auto projeto = gDadosProjeto;
+    resetProgramState();
+    gPastas = pastas;
+    gLayoutJan = layout;
+    gUnidAng = unidades;
+    gOpcoes = opcoes;
+    gDadosTol.gEscalaPadraoY = escalaPadrao;
+    gModulo = modulo;
+    gModuloAnterior = anterior;
+    gDadosProjeto = projeto;
+    gEstado.gCalculoAberto = estado.gCalculoAberto;
+    gEstado.gResultadoDesatualizado = estado.gResultadoDesatualizado;
+    gEstado.gContextoAjuda = estado.gContextoAjuda;
+    gEstado.gIdentificacao = estado.gIdentificacao;
+}
+
 } // namespace
 
 void sTrocaModulo(const LinhaModulo& m, int posicao)
@@ -70,6 +103,7 @@ void sTrocaModulo(const LinhaModulo& m, int posicao)
         if (alvo == "Inv" && gDadosProjeto[12].empty())
             gDadosProjeto[12].assign(1, '0');
     }
+    sEstadoLimpoModulo();
     if (alvo == "Jogo")
         gOpcoes.gExt = "Ext";
     gModulo = alvo;

@@ -364,7 +364,9 @@ int32_t fVidaAssistente(int horasDia, int anos, bool cincoDias)
 void sGuardaResultadosAnteriores()
 {
     auto& r = gResCap;
-    for (std::size_t i = 1; i <= 36; ++i)
+    // Elements 37 to 42 too: the life-factor rows of the factor window show
+    // them, so their previous values are kept beside the others.
+    for (std::size_t i = 1; i <= 42; ++i)
         r.gFatoresAnteriores[i] = r.gFatoresInfluencia[i];
     r.gSegFlexao1Ant = r.gSegFlexao1;
     r.gSegFlexao2Ant = r.gSegFlexao2;

@@ -107,7 +107,13 @@ Fim passoAnelEpicicloidal(Contexto& c)
     double k = 0;
     sDentesAbrangidos(xH, zH, alfaT, k);
     g.gKDentesAnel = num::toInt16(-k);
-    g.gDimWk3 = static_cast<float>(fDimW(g.gEspessura3, zH, num::toInt16(k)));
+    // The span of the ring over its k spaces (k counted positive, as the sheet
+    // prints it): the base tangent length between the flanks that bound them,
+    // that is the span of an external gear over k teeth as wide as the ring's
+    // spaces (pi mn - sn at the reference circle). Kept negative, as the
+    // ring's diameters are.
+    const auto vao = static_cast<float>(3.141592654 * mn - g.gEspessura3);
+    g.gDimWk3 = static_cast<float>(-fDimW(vao, zH, g.gKDentesAnel));
     const double cosBb = std::cos(c.betaB);
     g.gNumDentesVirtualM3 = static_cast<float>(zH / (cosBb * cosBb * std::cos(c.beta)));
     double DM = 0;

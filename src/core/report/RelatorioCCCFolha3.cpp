@@ -113,7 +113,10 @@ void linhasMedidas(Relatorio& r, bool umaRoda, bool rack)
     r.p.printLine();
     linha("Dimensão M sobre esferas sup", "Md s", kMm, g.gDimMd1, g.gDimMd2, "####0.000");
     linha("Dimensão M sobre esferas inf", "Md i", kMm, t.gDimMAjuste1, t.gDimMAjuste2, "####0.000");
-    linha("Diâmetro das esferas", "DM", kMm, g.gDimM1, g.gDimM2, kTres);
+    // The fit module keeps the balls of its results in its own record.
+    const auto& a = gDadosAjuste;
+    linha("Diâmetro das esferas", "DM", kMm, ajuste ? a.gDiamEsferaRoda1 : g.gDimM1,
+          ajuste ? a.gDiamEsferaRoda2 : g.gDimM2, kTres);
 }
 
 // The scale of both backlash charts (mm of paper per mm of backlash): 35 mm

@@ -87,6 +87,14 @@ void sEscolheSerieTsn(int roda, int serie)
     }
 }
 
+namespace {
+
+// The ball of a wheel's M in the pair geometry; the ball worked out here
+// when the pair has none (0).
+double bolaDoPar(float bola) { return bola > 0 ? bola : static_cast<double>(gGeo.gDiamEsferaCalc); }
+
+} // namespace
+
 SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
 {
     auto& t = gDadosTol;
@@ -115,7 +123,10 @@ SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
     double bola = g.gDiamEsferaCalc;
     sDiamEsfera(g.gDesloc1, g.gNumDentes1, bola, betaLinha(), an);
     g.gDiamEsferaCalc = f32(bola);
-    t.gDimMAjuste1 = f32(fDimM(betaLinha(), sMin1, g.gNumDentes1, g.gDiamRef1, g.gDiamEsferaCalc, "Ext"));
+    // M at the smallest thickness over the ball the pair's M was computed
+    // with: the geometry raises that ball by 0.25 mm steps until M clears
+    // the tip, so the ball worked out again here may be a smaller one.
+    t.gDimMAjuste1 = f32(fDimM(betaLinha(), sMin1, g.gNumDentes1, g.gDiamRef1, bolaDoPar(g.gDimM1), "Ext"));
     t.gTolDimM1 = f32(num::roundDecimals(static_cast<double>(g.gDimMd1) - t.gDimMAjuste1, 3));
     tolerDiametros(t.gTolEspessura[0], t.gAjusteResult1, t.gAjusteResult3);
     if (umaRoda())
@@ -145,7 +156,7 @@ SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
                                  g.gModuloNormal / 2 +
                              g.gImagAux2 + g.gDiamCremalheira / 2);
     } else {
-        t.gDimMAjuste2 = f32(fDimM(betaLinha(), sMin2, g.gNumDentes2, g.gDiamRef2, DM, "Ext"));
+        t.gDimMAjuste2 = f32(fDimM(betaLinha(), sMin2, g.gNumDentes2, g.gDiamRef2, bolaDoPar(g.gDimM2), "Ext"));
     }
     t.gTolDimM2 = f32(num::roundDecimals(static_cast<double>(g.gDimMd2) - t.gDimMAjuste2, 3));
     t.gAlivioHelice = f32(std::min(std::max(0.3 * t.gAbaulamento + 0.001, 0.005), 0.02));

@@ -241,7 +241,7 @@ TEST(VidaRequerida, PreviousResultsAndMachiningRows)
     sGuardaResultadosAnteriores();
     EXPECT_EQ(r.gFatoresAnteriores[1], 1.5);
     EXPECT_EQ(r.gFatoresAnteriores[36], 2.5);
-    EXPECT_EQ(r.gFatoresAnteriores[37], 0);  // 1 to 36 only
+    EXPECT_EQ(r.gFatoresAnteriores[37], 9);  // the life factors the factor window shows
     EXPECT_FLOAT_EQ(r.gSegFlexao2Ant, 1.8f);
     EXPECT_FLOAT_EQ(r.gSegPressaoPit1Ant, 1.2f);
     EXPECT_EQ(r.gVidaFlexaoAnt[1], 200);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/ResultCS.h"
 #include "core/loadcap/ResultCap.h"
 #include "core/loadcap/ResultDin.h"
@@ -141,6 +142,27 @@ TEST(ResultFI, TabRunsTheCalculationAndShowsRoundedCopies)
     sClicaAbaResultado(AbaResultado::FI);
     EXPECT_TRUE(nav.shown().empty());
     EXPECT_EQ(env.messages->shown.size(), 1u);
+}
+
+// The calculation run again with nothing changed, after the required-life
+// step kept its results: every row's previous value is its current one, the
+// life-factor rows included, and no row is marked as changed.
+TEST(ResultFI, AnUnchangedRerunShowsEveryRowUnchanged)
+{
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+    test::montaParHelicoidalAco();
+    gModulo = "ccc";
+    sClicaAbaResultado(AbaResultado::FI);
+    dialogs::sGuardaResultadosAnteriores();  // what the required-life step does when it opens
+    nav.clear();
+    sClicaAbaResultado(AbaResultado::FI);
+    for (int linha = 0; linha < 34; ++linha) {
+        EXPECT_EQ(nav.ctl(kFrmResultFI, "lblAnterior", linha).caption,
+                  nav.ctl(kFrmResultFI, "lblAtual", linha).caption)
+            << linha;
+        EXPECT_EQ(nav.ctl(kFrmResultFI, "imaAlterado", linha).picture, icone(Icone::Nenhum)) << linha;
+    }
 }
 
 TEST(ResultDin, ResonanceFlowAndRack)

@@ -159,6 +159,52 @@ TEST(AnelEpicicloidal, RingDiametersAndPlanetTip)
     EXPECT_EQ(gEstado.gAvisoPendente == -1, !msgs->shown.empty());
 }
 
+// The span of the ring over the k the sheet prints beside it, against the
+// tooth outline itself: with the k spaces set symmetric about the y axis, the
+// flank bounding them on the right is the points (r sin t, r cos t) with
+// t = k pi / |z| - psi(r), psi the half angle of a ring tooth at r (it widens
+// outwards: sn/d - inv at + inv ar). Its farthest point from the axis lies on
+// the base tangent normal to the anvils: the span is twice that distance.
+TEST(AnelEpicicloidal, SpanOverThePrintedKFromTheToothOutline)
+{
+    struct Caso {
+        float xH;
+        int16_t zH;
+        float mn;
+    } casos[] = {{0, -58, 2}, {0.2f, -58, 2}, {-0.15f, -58, 2}, {0.1f, -60, 2}, {0, -58, 3}};
+    for (const Caso& c : casos) {
+        test::TestEnvironment env;
+        platform::installMessages(std::make_shared<test::ScriptedMessages>());
+        carregaEpicicloidal();
+        auto& g = gGeo;
+        g.gDeslocAnel = c.xH;
+        g.gNumDentesAnel = c.zH;
+        if (c.mn != 2) {
+            const float f = c.mn / g.gModuloNormal;
+            g.gModuloNormal = c.mn;
+            for (float* v : {&g.gEspessura1, &g.gEspessura2, &g.gDiamCabeca1, &g.gDiamUtilCab1, &g.gDiamPe1,
+                             &g.gDiamCabeca2, &g.gDiamUtilCab2, &g.gDiamCabeca2Ant, &g.gDiamPe2,
+                             &gPerfilRef.gRaioCrista1, &gPerfilRef.gRaioCrista2})
+                *v *= f;
+            g.gDistCentros *= f;
+        }
+        const auto r = sCalculaGeometria(g.gAnguloHelice, g.gAnguloPressao);
+        ASSERT_EQ(r.saida, SaidaGeometria::Completa) << c.xH << " " << c.zH;
+        const int k = g.gKDentesAnel;
+        ASSERT_GT(k, 0);
+        const double z = std::fabs(double(c.zH)), d = z * c.mn, at = g.gAnguloPressaoT;
+        const double rb = d / 2 * std::cos(at), sn = g.gEspessura3;
+        double maior = 0;
+        for (int i = 0; i <= 200000; ++i) {
+            const double raio = rb + (d / 2 + 1.5 * c.mn - rb) * i / 200000.0;
+            const double ar = std::acos(std::min(1.0, rb / raio));
+            const double psi = sn / d - (std::tan(at) - at) + (std::tan(ar) - ar);
+            maior = std::max(maior, raio * std::sin(k * 3.141592654 / z - psi));
+        }
+        EXPECT_NEAR(-g.gDimWk3, 2 * maior, 2e-3) << "xH " << c.xH << " zH " << c.zH << " mn " << c.mn << " k " << k;
+    }
+}
+
 TEST(AnelEpicicloidal, NoWarningWhenSuppressed)
 {
     test::TestEnvironment env;

@@ -9,6 +9,11 @@
 #include <QScrollBar>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
+#include "core/report/PrintCursor.h"
+#include "core/report/RelatorioCCC.h"
+#include "core/report/ReportFrame.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
@@ -123,6 +128,27 @@ private slots:
         QCOMPARE(w->label("lblAjuste", 0)->text(), QString("3.142"));
         QCOMPARE(w->label("lblAjuste", 12)->text(), QString("3"));
         QCOMPARE(w->label("lblAjuste", 6)->text(), QString("15.321"));
+    }
+
+    // The fit report's second sheet prints the balls the result window
+    // shows (the fit keeps them in its own record, not in the pair's).
+    void fitSheetPrintsTheBallsOfTheResults()
+    {
+        auto* w = test::showActive("frmResultAjuste");
+        const QString dm1 = w->label("lblAjuste", 20)->text(), dm2 = w->label("lblAjuste", 21)->text();
+        QVERIFY(dm1.toDouble() > 0 && dm2.toDouble() > 0);
+        test::RecordingPrinter pr;
+        report::PrintCursor c(pr);
+        report::Relatorio rel{c, {}};
+        report::sImprimeCaracAjuste(rel);
+        c.endDoc();
+        const auto t = pr.texts();
+        const auto i = std::find(t.begin(), t.end(), std::string("Diâmetro das esferas"));
+        QVERIFY(i != t.end() && t.end() - i >= 6);
+        const std::vector<std::string> linha(i, i + 6);
+        const std::vector<std::string> esperada{"Diâmetro das esferas", "DM", "mm", dm1.toStdString(), "-",
+                                                dm2.toStdString()};
+        QCOMPARE(linha, esperada);
     }
 
     void modifyingFactorsApplyOnOkOnly()

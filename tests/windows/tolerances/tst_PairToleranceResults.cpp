@@ -21,6 +21,8 @@
 #include "core/pair/Qualidade.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/ParExemplo.h"
+#include "core/math/MeasuringRanges.h"
+#include "core/math/Measurements.h"
 #include "core/math/PairGeometry.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/numeric/NumberText.h"
@@ -193,6 +195,46 @@ private slots:
         QVERIFY(!janela("frmResultTol"));
         QVERIFY(janela("frmResultGeo"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("4"));
+    }
+
+    // "cgc" 20/40, mn 3, x 0.2/0.1: the geometry raised a wheel's ball until
+    // its M cleared the tip; the tab's AMd of each wheel is taken over the
+    // ball its M was computed with, so both wheels show a like tolerance.
+    void dimensionOverBallsToleranceOverItsOwnBall()
+    {
+        test::carregaParHelicoidal();
+        auto& g = gGeo;
+        g.gNumDentes2 = 40;
+        g.gAnguloHelice = 0;
+        g.gDesloc1 = 0.2f;
+        g.gDesloc2 = 0.1f;
+        test::completaParComCremalheiraBasica();
+        // A tip of wheel 2 above its M over the ball of the table (128.03 over 5.25).
+        g.gDiamCabeca2 = g.gDiamUtilCab2 = g.gDiamCabeca2Ant = 128.2f;
+        g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+        sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
+        gPastas.gSetupCGC[6] = "6";
+        QCOMPARE(dialogs::sAplicaQualidade(8, false, calculaPar).fim, dialogs::FimQualidade::ResultadoGeometria);
+        double bola1 = 0, bola2 = 0;
+        sDiamEsfera(g.gDesloc1, g.gNumDentes1, bola1, g.gAnguloHelice, g.gAnguloPressao);
+        sDiamEsfera(g.gDesloc2, g.gNumDentes2, bola2, g.gAnguloHelice, g.gAnguloPressao);
+        g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+        QVERIFY2(g.gDimM1 != bola1 || g.gDimM2 != bola2, "the geometry raised a ball");
+        aba("optResTol");
+        QVERIFY(janela("frmResultTol"));
+        const auto& t = gDadosTol;
+        const float bolas[2] = {g.gDimM1, g.gDimM2};
+        const float md[2] = {g.gDimMd1, g.gDimMd2};
+        const float sn[2] = {g.gEspessura1, g.gEspessura2};
+        const double z[2] = {g.gNumDentes1, g.gNumDentes2}, d[2] = {g.gDiamRef1, g.gDiamRef2};
+        const char* rotulos[2] = {"lblValor1", "lblValor2"};
+        for (int i = 0; i < 2; ++i) {
+            const float sMin = sn[i] - t.gTolEspessura[i] / 1000.0f;
+            const double m = fDimM(g.gAnguloHelice, sMin, z[i], d[i], bolas[i], "Ext");
+            const double amd = -num::roundDecimals(static_cast<double>(md[i]) - static_cast<float>(m), 3);
+            QCOMPARE(texto("frmResultTol", rotulos[i], 6), mm(amd));
+            QVERIFY2(amd < 0 && amd > -0.2, qPrintable(texto("frmResultTol", rotulos[i], 6)));
+        }
     }
 
     // "cgc": the deviation window with both wheels, the master-wheel boxes,

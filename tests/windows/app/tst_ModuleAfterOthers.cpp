@@ -1,0 +1,240 @@
+// A module started after others in the same run of the program prints the
+// sheet a fresh program prints for the same clicks: the epicyclic train and
+// the geometric analysis, each walked in a fresh program and again after
+// other modules were walked to their results (the toolbar's "Sim" to the new
+// calculation, "Não" to saving the one left), their whole reports printed on
+// the recording printer and compared line by line.
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest/QtTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/app/Dispatcher.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/analysis/AnalysisWalk.h"
+#include "windows/framework/Window.h"
+#include "windows/trains/TrainWalk.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using test::janela;
+
+namespace {
+
+// What a walk needs of the test: its messages, and the answers of a module
+// switch over an open calculation.
+struct Ambiente {
+    test::RealProjectWindows& env;
+
+    void semMensagens(const char* onde, const char* tolerada = nullptr)
+    {
+        for (const auto& m : env.messages->shown)
+            if (!tolerada || m.text.find(tolerada) == std::string::npos)
+                QFAIL((std::string(onde) + ": " + m.text).c_str());
+        env.messages->shown.clear();
+    }
+    // The toolbar's module button; over an open calculation "Sim" to the new
+    // one and "Não" to saving the one left.
+    void modulo(int botao)
+    {
+        if (gEstado.gCalculoAberto == -1)
+            env.messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        app::tbrToolbarButtonClick(botao);
+        env.messages->answers.clear();
+        env.messages->shown.clear();
+    }
+};
+
+// The epicyclic train of the gear-train walk: planet circle 100 mm, ratio 5,
+// mn 2, 20 degrees, spur, the preferred row, every step of the pair with its
+// suggestions, to the sheet of the system.
+void epicicloidal(Ambiente& a)
+{
+    using namespace test::trens;
+    a.modulo(27);
+    Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    m->option("optJogoRodas", 4)->click();
+    m->button("cmdJDRFuncao")->click();
+    responde("frmEpicicloidal", "100");
+    responde("frmRelTransJDR", "5");
+    responde("frmmodnorm", "2");
+    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngHelice", "0");
+    a.semMensagens("epicyclic inputs");
+    Window* t = janela("frmResJDR4");
+    QVERIFY(t);
+    ativa("frmResJDR4");
+    QTest::mouseClick(t->button("cmdAssistente"), Qt::LeftButton);
+    QTest::mouseClick(t->button("cmdResultPZOk"), Qt::LeftButton);
+    a.semMensagens("epicyclic table");
+    for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
+                          "frmLargCont", "frmQualidade"}) {
+        const std::string nome = p;
+        const int n = nome == "frmQualidade" ? 0 : nome == "frmLargCont" ? 1 : 2;
+        sugere(p, n, nome == "frmDiamPes" ? "cmdPerf" : nullptr);
+        // The geometry may tell that it reduced the planet tip for the ring.
+        a.semMensagens(p, "foi alterado para atender uma folga");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
+}
+
+// The analysis of a spur pair 20/40, x 0.2/0.1, to its 20-degree row.
+void analise(Ambiente& a)
+{
+    a.modulo(25);
+    test::agm::Caminhada c(*a.env.messages);
+    c.configuraEMede({20, 40, 0.2, 0.1, 0.1, 0.0});
+    if (QTest::currentTestFailed())
+        return;
+    c.escolhe20Graus();
+    QVERIFY(janela("frmResultGeoAGM"));
+}
+
+// A helical wheel of 24 teeth measured alone, to its 20-degree row.
+void rodaHelicoidal(Ambiente& a)
+{
+    a.modulo(25);
+    test::agm::Caminhada c(*a.env.messages);
+    c.configuraEMede({24, 0, 0.1, 0.0, 0.0, 15.0});
+    if (QTest::currentTestFailed())
+        return;
+    c.escolhe20Graus();
+}
+
+// The machining time of a hobbed wheel, radial feed, to its results.
+void tempo(Ambiente& a)
+{
+    a.modulo(35);
+    test::ativa("frmTempoFuncao");
+    Window* f = janela("frmTempoFuncao");
+    QVERIFY(f);
+    f->option("optTFuncao", 0)->click();
+    f->option("optTipoAv", 1)->click();
+    QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    struct Passo { const char* janela; std::vector<const char*> valores; };
+    for (const Passo& p : std::vector<Passo>{{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"1"}},
+                                             {"frmDiamCab", {"80"}}, {"frmAvancoS", {"*"}}, {"frmAvancoS", {"*"}},
+                                             {"frmVida", {"2"}}}) {
+        test::ativa(p.janela);
+        InputDialog* d = test::dialogo(p.janela);
+        QVERIFY2(d, p.janela);
+        for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
+            if (std::string(p.valores[static_cast<std::size_t>(i)]) == "*") {
+                d->field(i)->setFocus();
+                QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+            } else {
+                test::digita(d, i, p.valores[static_cast<std::size_t>(i)]);
+            }
+        }
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        a.semMensagens(p.janela);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(janela("frmResultGeral"));
+}
+
+// The whole report of the module in hand, as the print command prints it.
+std::vector<std::string> relatorio()
+{
+    test::RecordingPrinter pr;
+    const report::ResultadoImpressao r = report::sImprimeRelatorio(pr, report::PedidoImpressao{});
+    std::vector<std::string> l = pr.log;
+    if (!r.ok)
+        l.push_back("failed: " + r.mensagem);
+    return l;
+}
+
+using Passeio = void (*)(Ambiente&);
+
+} // namespace
+
+class ModuleAfterOthersTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+    // The walk in a program started afresh, its report.
+    std::vector<std::string> emProgramaNovo(Passeio modulo)
+    {
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        test::aparenciaPadrao();
+        Ambiente a{*env_};
+        modulo(a);
+        return relatorio();
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    void sameSheetAsAFreshProgram_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<QList<void*>>("antes");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("epicyclic train after analysis, time, wheel")
+            << p(epicicloidal) << QList<void*>{p(analise), p(tempo), p(rodaHelicoidal)};
+        QTest::newRow("epicyclic train after time, analysis, epicyclic train")
+            << p(epicicloidal) << QList<void*>{p(tempo), p(analise), p(epicicloidal)};
+        QTest::newRow("analysis after epicyclic train, time, wheel")
+            << p(analise) << QList<void*>{p(epicicloidal), p(tempo), p(rodaHelicoidal)};
+    }
+    void sameSheetAsAFreshProgram()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(QList<void*>, antes);
+        const auto walk = reinterpret_cast<Passeio>(modulo);
+        const std::vector<std::string> novo = emProgramaNovo(walk);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(novo.size() > 100);
+
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        test::aparenciaPadrao();
+        Ambiente a{*env_};
+        for (void* p : antes) {
+            reinterpret_cast<Passeio>(p)(a);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        walk(a);
+        if (QTest::currentTestFailed())
+            return;
+        const std::vector<std::string> depois = relatorio();
+        // The first line that differs, for the reader of a failure.
+        for (std::size_t i = 0; i < std::min(novo.size(), depois.size()); ++i)
+            QVERIFY2(novo[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": fresh \"" +
+                                                                             novo[i] + "\", after others \"" +
+                                                                             depois[i] + "\"")));
+        QCOMPARE(depois.size(), novo.size());
+    }
+};
+
+ZARV_WINDOW_TEST(ModuleAfterOthers, ModuleAfterOthersTest);
+
+#include "tst_ModuleAfterOthers.moc"
