@@ -39,7 +39,12 @@ int main(int argc, char** argv)
         main = std::make_unique<zarv::ui::MainWindow>();
         main->show();
     });
-    zarv::ui::WindowRegistry::instance().show("frmSplash");
+    // A data folder that cannot be used was said while the splash loaded: end
+    // here, with its status.
+    if (const int failure = zarv::ui::FrmSplash::start(); failure != 0) {
+        zarv::ui::WindowRegistry::instance().unloadAll();
+        return failure;
+    }
     const int status = app.exec();
     zarv::ui::WindowRegistry::instance().unloadAll();
     return status;

@@ -42,9 +42,11 @@ std::array<std::string, kSlotsProjeto> gProjetoGuardado{};
 // a file that cannot be read or written is named with the reason.
 void informaFalha(FileStatus s, const std::string& nome)
 {
-    if (s == FileStatus::NotZarvell)
-        platform::msgBox("Atenção! Arquivo não é do tipo Zarvell", "Erro", Icon::Critical, Buttons::Ok);
-    else if (s == FileStatus::CannotOpen) {
+    if (s == FileStatus::NotZarvell) {
+        const std::string falha = projectFiles().failureText();
+        platform::msgBox("Atenção! Arquivo não é do tipo Zarvell\n" + (falha.empty() ? nome : falha), "Erro",
+                         Icon::Critical, Buttons::Ok);
+    } else if (s == FileStatus::CannotOpen) {
         const std::string falha = projectFiles().failureText();
         platform::msgBox("Erro abrindo arquivo\n" + (falha.empty() ? nome : falha), "Zarvell4", Icon::None,
                          Buttons::Ok);

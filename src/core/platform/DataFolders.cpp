@@ -1,5 +1,6 @@
 #include "core/platform/DataFolders.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -80,8 +81,12 @@ bool prepareDataFolders()
         fs::create_directories(folder, ec);
         if (ec)
             return fail(folder, fMotivoFalha(ec.value()));
-        if (!fs::is_directory(folder, ec) || ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
-            return fail(folder, "sem permissão de leitura e gravação");
+        // The reason the system gives: a disk mounted read-only is said so,
+        // not taken for a missing permission.
+        if (!fs::is_directory(folder, ec))
+            return fail(folder, fMotivoFalha(ENOTDIR));
+        if (::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+            return fail(folder, fMotivoFalha(errno));
     }
     // Copy the shipped defaults that are missing; never overwrite the user's files.
     const fs::path defaults(defaultsRoot());

@@ -14,7 +14,7 @@ enum class FileStatus {
     Ok,
     CannotOpen,  // "Erro abrindo arquivo" (title "Zarvell4")
     CannotWrite, // "Não foi possível gravar o arquivo", the file and the reason (title "Erro")
-    NotZarvell,  // "Atenção! Arquivo não é do tipo Zarvell" (title "Erro")
+    NotZarvell,  // "Atenção! Arquivo não é do tipo Zarvell", the file and why (title "Erro")
     Refused,     // the hook told the user itself; the command ends without a further message
 };
 
@@ -37,8 +37,8 @@ public:
     // The name a save writes for a name chosen in the Save dialog (a name
     // without a project ending gets the module's extension).
     virtual std::string nameToSave(const std::string& chosen) { return chosen; }
-    // After CannotOpen: the file that could not be read and the reason
-    // ("name: reason"); empty when the hook knows none.
+    // After CannotOpen or NotZarvell: the file that could not be read or is no
+    // project and the reason ("name: reason"); empty when the hook knows none.
     virtual std::string failureText() { return {}; }
     // After CannotWrite: the file that could not be written and why (in Portuguese).
     virtual std::string failedFile() { return {}; }

@@ -35,20 +35,6 @@ bool safeForFileName(const std::string& s)
 
 constexpr int16_t kSlotCodMaquina = 34;
 
-// Whole records of at most 12 bytes each, no more than `limite` bytes of them.
-bool registrosInteiros(std::string_view resto, std::size_t limite)
-{
-    if (resto.size() > limite || resto.size() % kTamanhoRegistro != 0)
-        return false;
-    for (std::size_t at = 0; at < resto.size(); at += kTamanhoRegistro) {
-        const std::size_t n = static_cast<unsigned char>(resto[at]) |
-                              (static_cast<std::size_t>(static_cast<unsigned char>(resto[at + 1])) << 8);
-        if (n > kMaxBytesTexto)
-            return false;
-    }
-    return true;
-}
-
 // The setup lines a type keeps in reserved slots: slot, array line (element n - 1).
 struct SetupSlot {
     int16_t slot;
@@ -106,44 +92,55 @@ void startValues()
 
 } // namespace
 
+namespace {
+
+OpenResult naoProjeto(std::string motivo)
+{
+    OpenResult r;
+    r.status = OpenStatus::NotProjectFile;
+    r.motivo = std::move(motivo);
+    return r;
+}
+
+std::string extensaoDe(const FileType& type) { return std::string("\".") + type.extension + "\""; }
+
+} // namespace
+
 OpenResult readProject(const std::string& fileName)
 {
     OpenResult result;
     const FileType* type = fileTypeOf(fileName);
-    if (!type) {
-        result.status = OpenStatus::NotProjectFile;
-        return result;
-    }
-    // Records after the type's list are not read, but they must be records:
-    // whole, of a length a record holds, no more than a project record has
-    // slots. Anything else after a good file (bytes appended, a tail of
-    // megabytes) is a damaged file and is refused; what is read stops there.
+    if (!type)
+        return naoProjeto("o nome não termina com a extensão de um tipo de projeto do Zarvell");
+    // A file of a type holds exactly the records of its list (a type that
+    // grew: also the older, shorter list). One record more or fewer is
+    // another type's file renamed, a damaged file or bytes appended, and is
+    // refused; the read stops one byte after the longest file of the type.
     const std::size_t tamanho = type->records.size() * kTamanhoRegistro;
-    const std::size_t maior = std::max(tamanho, static_cast<std::size_t>(kSlotsProjeto) * kTamanhoRegistro);
-    const auto bytes = platform::readRegularFile(fileName, maior + 1);
+    const auto bytes = platform::readRegularFile(fileName, tamanho + 1);
     if (!bytes) {
         result.status = OpenStatus::CannotOpen;
         return result;
     }
-    if (bytes->size() > tamanho && !registrosInteiros(std::string_view(*bytes).substr(tamanho), maior - tamanho)) {
-        result.status = OpenStatus::NotProjectFile;
-        return result;
-    }
-    // A file of an older list ends, whole, before the records added since.
-    std::span<const int16_t> lista = type->records;
-    const std::size_t inteiros = bytes->size() / kTamanhoRegistro;
-    if (bytes->size() % kTamanhoRegistro == 0 && inteiros < lista.size() &&
-        inteiros >= lista.size() - type->laterRecords)
-        lista = lista.first(inteiros);
-    DecodedRecords decoded = decodeRecords(*bytes, lista);
-    if (decoded.error != RecordError::None) {
-        result.status = OpenStatus::NotProjectFile;
-        return result;
-    }
-    if (!safeForFileName(decoded.slotTexts[kSlotCodMaquina])) {
-        result.status = OpenStatus::NotProjectFile;
-        return result;
-    }
+    const std::size_t registros = bytes->size() / kTamanhoRegistro;
+    const std::size_t lista = type->records.size(), antiga = lista - type->laterRecords;
+    const std::string contagem =
+        std::to_string(lista) + (antiga != lista ? " ou " + std::to_string(antiga) : std::string());
+    if (bytes->size() > tamanho)
+        return naoProjeto("o arquivo tem mais registros que um arquivo " + extensaoDe(*type) + " (" + contagem + ")");
+    if (bytes->size() % kTamanhoRegistro != 0)
+        return naoProjeto("o arquivo termina no meio de um registro (" + std::to_string(bytes->size()) +
+                          " bytes; cada registro tem 14)");
+    if (registros != lista && registros != antiga)
+        return naoProjeto("o arquivo tem " + std::to_string(registros) + " registros; um arquivo " +
+                          extensaoDe(*type) + " tem " + contagem);
+    DecodedRecords decoded = decodeRecords(*bytes, std::span<const int16_t>(type->records).first(registros));
+    if (decoded.error != RecordError::None)
+        return naoProjeto("o registro " + std::to_string(decoded.record) +
+                          " tem um comprimento maior do que os 12 bytes que um registro guarda");
+    if (!safeForFileName(decoded.slotTexts[kSlotCodMaquina]))
+        return naoProjeto("o código da máquina \"" + decoded.slotTexts[kSlotCodMaquina] +
+                          "\" não pode ser um nome de arquivo");
 
     StagedProject staged;
     staged.type = type;
@@ -152,8 +149,10 @@ OpenResult readProject(const std::string& fileName)
     for (const SlotRow& row : slotTable()) {
         auto value = convertSlotText(row.kind, staged.slotTexts[row.slot]);
         if (!value) {
-            result.status = OpenStatus::NotProjectFile;
-            return result;
+            const auto& lst = type->records;
+            const auto at = std::find(lst.begin(), lst.end(), row.slot);
+            return naoProjeto("o registro " + std::to_string(at - lst.begin() + 1) + " (\"" +
+                              staged.slotTexts[row.slot] + "\") não é um número que o programa aceite");
         }
         staged.values.emplace_back(&row, std::move(*value));
     }

@@ -25,8 +25,9 @@ namespace zarv::project {
 enum class OpenStatus {
     Ok,
     CannotOpen,      // no such file, or it cannot be read: "Erro abrindo arquivo"
-    NotProjectFile,  // unknown ending, bad record length, truncated, a value out of range
-                     // or unsafe: "Atenção! Arquivo não é do tipo Zarvell"
+    NotProjectFile,  // unknown ending, another number of records than the type's (another
+                     // type's file renamed, bytes appended), a bad record length, a value out
+                     // of range or unsafe: "Atenção! Arquivo não é do tipo Zarvell" and why
     NoRestore,       // a project file of a module that cannot be restored yet
     ValuesRefused,   // a value no dialog of the module accepts (kTextoValoresRecusados)
 };
@@ -41,6 +42,7 @@ struct StagedProject {
 
 struct OpenResult {
     OpenStatus status = OpenStatus::CannotOpen;
+    std::string motivo;  // NotProjectFile: why, in Portuguese ("o arquivo tem 32 registros; ...")
     std::optional<StagedProject> project;  // set when the status is Ok
 };
 

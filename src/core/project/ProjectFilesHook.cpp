@@ -24,6 +24,7 @@ app::FileStatus ProjectFiles::prepareOpen(const std::string& path)
         failure_ = platform::fileFailureText(path);
         return app::FileStatus::CannotOpen;
     case OpenStatus::NotProjectFile:
+        failure_ = path + ": " + read.motivo;
         return app::FileStatus::NotZarvell;
     case OpenStatus::NoRestore:
         platform::msgBox(kTextoSemRestauracao, "Zarvell Info", platform::Icon::Information);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numeric/NumberText.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
 #include "core/tolerances/DeviationResults.h"
@@ -205,6 +206,11 @@ bool sGravaIdentificacao(const std::array<std::string, 6>& textos)
 {
     gEstado.gIdentificacao = textos;
     return platform::writeLinesAtomically(caminhoIdent(), std::vector<std::string>(textos.begin(), textos.end()));
+}
+
+std::string fTextoFalhaIdentificacao()
+{
+    return platform::fTextoFalhaGravacao(caminhoIdent(), platform::lastFileError()) + " Nada foi impresso.";
 }
 
 ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpressao& pedido)

@@ -21,6 +21,9 @@ std::array<std::string, 6> sCarregaIdentificacao();
 // Writes them atomically into gIdentificacao and the file; false when the
 // file cannot be written.
 bool sGravaIdentificacao(const std::array<std::string, 6>& textos);
+// After sGravaIdentificacao failed: the message that names the file, the
+// system's reason and that nothing was printed.
+std::string fTextoFalhaIdentificacao();
 
 struct PedidoImpressao {
     std::array<std::string, 6> id{};                                 // txtId(0..5)

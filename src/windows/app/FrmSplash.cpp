@@ -18,7 +18,18 @@ std::function<void()>& onFinished()
     static std::function<void()> f;
     return f;
 }
+int gFalhaInicio = 0;
 } // namespace
+
+int FrmSplash::startFailure() { return gFalhaInicio; }
+
+int FrmSplash::start()
+{
+    WindowRegistry::instance().show("frmSplash");
+    if (gFalhaInicio != 0)
+        WindowRegistry::instance().unload("frmSplash");
+    return gFalhaInicio;
+}
 
 void FrmSplash::setOnFinished(std::function<void()> f) { onFinished() = std::move(f); }
 
@@ -69,9 +80,12 @@ void FrmSplash::onLoad()
     }
     // The data folders. Without them the settings would land in whatever
     // folder the program was started from: say which folder fails, and stop.
+    // The splash loads before the event loop runs: a queued exit would be
+    // lost, so the failure is kept for the start to end on.
+    gFalhaInicio = 0;
     if (!platform::prepareDataFolders()) {
+        gFalhaInicio = 1;
         platform::msgBox(platform::dataFoldersProblem(), "Zarvell", platform::Icon::Critical);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
         return;
     }
     timer_->start();

@@ -142,9 +142,7 @@ private:
         pedido.divisao = divisao();
         // The texts are kept before the printer is touched.
         if (!report::sGravaIdentificacao(pedido.id)) {
-            platform::msgBox("Não foi possível gravar o arquivo \"" + std::string(report::kArqIdent)
-                                 + "\" da pasta de configuração. Nada foi impresso.",
-                             "Erro", platform::Icon::Critical);
+            platform::msgBox(report::fTextoFalhaIdentificacao(), "Erro", platform::Icon::Critical);
             return;
         }
         std::unique_ptr<ReportPrinter> impressora = choosePrinter(this);

@@ -278,7 +278,7 @@ TEST_F(Dispatcher, OpenOfABadFileLeavesTheCalculationAsItWas)
     win.windows->log.clear();
     gDadosProjeto[131] = "17";
     sGuardaEntradas();  // nothing unsaved: Open asks nothing first
-    for (auto [status, text] : {std::pair{FileStatus::NotZarvell, "Atenção! Arquivo não é do tipo Zarvell"},
+    for (auto [status, text] : {std::pair{FileStatus::NotZarvell, "Atenção! Arquivo não é do tipo Zarvell\n/p/ruim.prj"},
                                 std::pair{FileStatus::CannotOpen, "Erro abrindo arquivo\n/p/ruim.prj"}}) {
         env.messages->shown.clear();
         files->openStatus = status;
@@ -555,7 +555,8 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
     gDadosProjeto[131] = "18";
     env.messages->answers = {Answer::No};
     click(3);
-    EXPECT_EQ(texts().back(), "Atenção! Arquivo não é do tipo Zarvell");
+    EXPECT_EQ(texts().back(), "Atenção! Arquivo não é do tipo Zarvell\n" + ruim +
+                                  ": o arquivo termina no meio de um registro (23 bytes; cada registro tem 14)");
     EXPECT_EQ(gDadosProjeto[131], "18");
 }
 

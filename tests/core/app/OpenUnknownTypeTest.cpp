@@ -15,7 +15,8 @@ TEST_F(OpenUnknownType, LeavesNoModuleOpenAndKeepsTheFileName)
     files->openStatus = app::FileStatus::NotZarvell;
     env.files->answers = {env.root + "/zarvdata/desenho.xyz"};
     click(3);  // Open
-    EXPECT_EQ(texts(), std::vector<std::string>{"Atenção! Arquivo não é do tipo Zarvell"});
+    EXPECT_EQ(texts(), std::vector<std::string>{"Atenção! Arquivo não é do tipo Zarvell\n" + env.root +
+                                                "/zarvdata/desenho.xyz"});
     EXPECT_EQ(gEstado.gCalculoAberto, 0);
     EXPECT_EQ(frame().fileName(), "/home/eng/zarvdata/redutor.prj");
     EXPECT_EQ(frame().mArquivoAberto, "/home/eng/zarvdata/redutor.prj");

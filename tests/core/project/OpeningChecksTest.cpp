@@ -130,7 +130,7 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
     }
 }
 
-// Another type's file renamed, or a good file with bytes after its records.
+// Another type's file renamed, or a good file with bytes or a record after its records.
 TEST_F(OpeningChecks, FilesLongerThanTheirTypeAreRefused)
 {
     const std::string jdr = salva("t.jdr", "jdr", kTrocaRodas);
@@ -153,8 +153,8 @@ TEST_F(OpeningChecks, FilesLongerThanTheirTypeAreRefused)
         {"tpo+1.tpo", bytesTpo + "x", false},
         {"tpo+garbage.tpo", bytesTpo + std::string(1 << 20, '\x0c'), false},
         {"tpo+a bad record.tpo", bytesTpo + std::string(14, '\x0d'), false},
-        // Records after the type's list (a later version's) are not read.
-        {"inv+record.inv", bytesInv + std::string(14, '\0'), true},
+        // One whole record more than the type's list.
+        {"inv+record.inv", bytesInv + std::string(14, '\0'), false},
     };
     for (const auto& c : casos) {
         const std::string path = (std::filesystem::path(env.root) / c.nome).string();

@@ -123,7 +123,7 @@ TEST(ProjectOpen, ByteExactCgcFixtureReadsIntoTheProgramWideValues)
     EXPECT_EQ(gEstado.gArquivoCarregado, -1);
 }
 
-TEST(ProjectOpen, ExtraRecordsAreNotReadAndTextsComeFromWindows1252)
+TEST(ProjectOpen, ExactlyTheTypesRecordsAndTextsComeFromWindows1252)
 {
     test::TestEnvironment env;
     // ".aje": record 21 slot 106, 22 slot 108, 31 slot 183.
@@ -133,9 +133,13 @@ TEST(ProjectOpen, ExtraRecordsAreNotReadAndTextsComeFromWindows1252)
     writeBytes(path, bytes);
     EXPECT_EQ(readProject(path).status, OpenStatus::NotProjectFile);
 
-    writeBytes(path, fileBytes(31, {{21, "A\xE7o"}, {22, "Ferro fund."}, {31, "7"}}) + fileBytes(2, {{1, "junk"}}));
+    // A record more than the type's list: another type's file or bytes appended.
+    writeBytes(path, fileBytes(31, {{21, "A\xE7o"}, {22, "Ferro fund."}, {31, "7"}}) + fileBytes(1, {}));
+    EXPECT_EQ(readProject(path).status, OpenStatus::NotProjectFile);
+
+    writeBytes(path, fileBytes(31, {{21, "A\xE7o"}, {22, "Ferro fund."}, {31, "7"}}));
     OpenResult read = readProject(path);
-    ASSERT_EQ(read.status, OpenStatus::Ok) << "upper-case extension, longer file";
+    ASSERT_EQ(read.status, OpenStatus::Ok) << "upper-case extension";
     commitProject(*read.project);
     EXPECT_EQ(gDadosAjuste.gMaterialRoda1Texto, "Aço");
     EXPECT_EQ(gDadosAjuste.gMaterialRoda2Texto, "Ferro fund.");

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <optional>
 #include <unistd.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 
 #include "core/platform/DataFolders.h"
 #include "core/platform/FileFailures.h"
@@ -133,6 +137,63 @@ TEST(DataFolders, AFolderThatCannotBeUsedIsNamedAndNoPathIsSet)
         fs::permissions(platform::joinPath(locked, "zvconfig"), fs::perms::owner_all);
     }
     platform::setDataRoot(platform::joinPath(env.root, "data"));
+}
+
+// A data root on a disk that became read-only after its folders were made:
+// the message gives the system's reason ("O disco só permite leitura"), not a
+// missing permission. The disk is a small memory file system mounted in a
+// child process of its own (a user and mount namespace), remounted read-only.
+TEST(DataFolders, AReadOnlyDiskIsSaidSo)
+{
+    test::TestEnvironment env;
+    const std::string disco = platform::joinPath(env.root, "disco");
+    std::filesystem::create_directories(disco);
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
+    const uid_t uid = ::getuid();
+    const gid_t gid = ::getgid();
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ::close(canal[0]);
+        auto escreve = [](const char* arquivo, const std::string& texto) {
+            const int fd = ::open(arquivo, O_WRONLY);
+            const bool ok = fd >= 0 && ::write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+            if (fd >= 0)
+                ::close(fd);
+            return ok;
+        };
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !escreve("/proc/self/setgroups", "deny") ||
+            !escreve("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !escreve("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") ||
+            ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=4m") != 0)
+            ::_exit(77);
+        ::setenv("ZARVELL_DEFAULTS", "/nonexistent", 1);  // no defaults to copy
+        platform::setDataRoot(disco + "/zarvell");
+        if (!platform::prepareDataFolders() ||
+            ::mount(nullptr, disco.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            ::_exit(77);
+        const bool ok = platform::prepareDataFolders();
+        const std::string problema = platform::dataFoldersProblem();
+        (void)!::write(canal[1], problema.data(), problema.size());
+        ::_exit(ok ? 1 : 0);
+    }
+    ::close(canal[1]);
+    std::string problema;
+    char buf[512];
+    for (ssize_t n; (n = ::read(canal[0], buf, sizeof buf)) > 0;)
+        problema.append(buf, static_cast<std::size_t>(n));
+    ::close(canal[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no user namespace to mount a read-only disk in";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a read-only disk was taken as usable";
+    EXPECT_NE(problema.find("\"" + disco + "/zarvell/zvaparencia\""), std::string::npos) << problema;
+    EXPECT_NE(problema.find("O disco só permite leitura"), std::string::npos) << problema;
+    EXPECT_EQ(problema.find("sem permissão"), std::string::npos) << problema;
 }
 
 TEST(Files, AtomicWriteLeavesTheOldFileWhenItFails)

@@ -14,7 +14,12 @@
 #include <QToolButton>
 #include <QtTest/QtTest>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
 #include "core/app/Appearance.h"
+#include "core/platform/DataFolders.h"
 #include "core/platform/Files.h"
 #include "core/platform/Progress.h"
 #include "core/platform/WindowService.h"
@@ -288,6 +293,43 @@ private slots:
         QCOMPARE(w->ctl<QProgressBar>("BarraProg")->value(), 1);
         p->end();
         QVERIFY(!WindowRegistry::instance().isLoaded("frmBarraProgressao"));
+    }
+
+    // A data folder that cannot be used (a file where the folder should be, a
+    // folder without permission): the message names it and the program ends
+    // with status 1 at once, never left standing on the splash.
+    void splashEndsTheProgramWhenADataFolderCannotBeUsed()
+    {
+        test::TestEnvironment env;
+        bool finished = false;
+        FrmSplash::setOnFinished([&finished] { finished = true; });
+        const std::string occupied = platform::joinPath(env.root, "occupied");
+        std::ofstream(occupied) << "x";
+        std::vector<std::string> roots{occupied};
+        const std::string locked = platform::joinPath(env.root, "locked");
+        if (::geteuid() != 0) {  // permission bits do not hold back the superuser
+            std::filesystem::create_directories(locked);
+            std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            roots.push_back(locked + "/zarvell");
+        }
+        for (const std::string& root : roots) {
+            platform::setDataRoot(root);
+            env.messages->shown.clear();
+            QCOMPARE(FrmSplash::start(), 1);
+            QCOMPARE(env.messages->shown.size(), std::size_t{1});
+            const std::string& texto = env.messages->shown[0].text;
+            QVERIFY2(texto.find("\"" + root) != std::string::npos && texto.ends_with("O programa será encerrado."),
+                     texto.c_str());
+            QVERIFY(!WindowRegistry::instance().isLoaded("frmSplash"));
+        }
+        QTest::qWait(50);
+        QVERIFY(!finished);
+        if (::geteuid() != 0)
+            std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+        platform::setDataRoot(platform::joinPath(env.root, "data"));
+        QCOMPARE(FrmSplash::start(), 0);  // a usable folder: the start goes on
+        QVERIFY(WindowRegistry::instance().isLoaded("frmSplash"));
+        FrmSplash::setOnFinished(nullptr);
     }
 
     void splashSetsTheFoldersAndHandsOverAfterItsTimer()

@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(gGeo.gNumDentes1, 17.0f);
         QCOMPARE(env.messages->shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(env.messages->shown[0].text),
-                 QString("Atenção! Arquivo não é do tipo Zarvell"));
+                 QString::fromStdString("Atenção! Arquivo não é do tipo Zarvell\n" + path +
+                                        ": o arquivo termina no meio de um registro (1325 bytes; cada registro tem 14)"));
     }
 
 private:

@@ -157,6 +157,36 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    // The identification texts cannot be kept (a file stands where the
+    // configuration folder should be): the message names the file and the system's reason, nothing is
+    // printed and the window stays.
+    void aFailedWriteOfTheIdentificationSaysWhichFileAndWhy()
+    {
+        test::TestEnvironment env;
+        calculaPar();
+        int pedidos = 0;
+        setReportPrinterSource([&pedidos](QWidget*) {
+            ++pedidos;
+            return std::unique_ptr<ReportPrinter>();
+        });
+        WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
+        gPastas.gPastaSetup = env.root + "/ocupado";
+        QFile ocupado(QString::fromStdString(gPastas.gPastaSetup));
+        QVERIFY(ocupado.open(QIODevice::WriteOnly));
+        ocupado.close();
+        janela()->button("cmdPrintOk")->click();
+        flush();
+        QCOMPARE(env.messages->shown.size(), size_t(1));
+        const std::string& t = env.messages->shown[0].text;
+        const std::string esperado = "Não foi possível gravar o arquivo \"" + env.root +
+                                     "/ocupado/ArqIdentCCC.txt\": Parte do caminho não é uma pasta. "
+                                     "Nada foi impresso.";
+        QCOMPARE(QString::fromStdString(t), QString::fromStdString(esperado));
+        QCOMPARE(env.messages->shown[0].title, std::string("Erro"));
+        QCOMPARE(pedidos, 0);
+        QVERIFY(janela() != nullptr && janela()->isVisible());
+    }
+
     void theReportPrintsToARealPdf()
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
