@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include "core/workflow/DataBoxes.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -67,8 +69,18 @@ ui::InputDialog* showDialog(const char* name)
 
 QString dataBoxLabel(const char* box, int label)
 {
-    ui::Window* w = ui::WindowRegistry::instance().find(QString::fromUtf8(box));
-    return w ? w->label("lblCxDados", label)->text() : QString();
+    return rotuloCaixa(box, label);  // as the user sees it: a hidden label's text is marked
+}
+
+void boxAfterItsTable(const char* box)
+{
+    const workflow::DataBoxDesign* d = workflow::dataBoxDesign(box);
+    ui::Window* w = ui::WindowRegistry::instance().get(QString::fromUtf8(box));
+    QVERIFY2(d && w && d->tableButton >= 0, box);
+    for (int i = d->tableButton; i < static_cast<int>(d->buttons.size()); ++i)
+        w->control(QString::fromUtf8(d->buttonArray), i)->show();
+    for (int i = d->tableLabel; i < static_cast<int>(d->labels.size()); ++i)
+        w->label("lblCxDados", i)->show();
 }
 
 bool dataBoxButtonEnabled(const char* box, const char* buttons, int button)

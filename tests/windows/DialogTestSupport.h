@@ -30,8 +30,13 @@ ui::InputDialog* showDialog(const char* name);
 
 // A value label of a data box and the state of one of its step buttons
 // (empty / false while the box is not loaded).
+// The label is read as the user sees it: a text it holds while hidden comes
+// back marked "[oculto] ".
 QString dataBoxLabel(const char* box, int label);
 bool dataBoxButtonEnabled(const char* box, const char* buttons, int button);
+// A gear-train box loaded in its phase after the table of options: the rows
+// after the table shown, as taking an option from the table leaves them.
+void boxAfterItsTable(const char* box);
 
 // Gives a field of an input dialog the focus and types the text into it.
 void typeInto(ui::InputDialog* dialog, int field, const char* text);

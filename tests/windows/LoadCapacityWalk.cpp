@@ -19,6 +19,7 @@
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/WindowWalk.h"
 
 namespace zarv::test::ccc {
 
@@ -26,7 +27,7 @@ using ui::InputDialog;
 using ui::Window;
 using ui::WindowRegistry;
 
-QString rotulo(int i) { return janela("frmCCC")->label("lblCxDados", i)->text(); }
+QString rotulo(int i) { return test::textoVisto(janela("frmCCC")->label("lblCxDados", i)); }
 bool botao(int i) { return janela("frmCCC")->control("cmdCCCAltera", i)->isEnabled(); }
 
 void iniciaModulo()

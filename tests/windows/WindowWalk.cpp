@@ -3,6 +3,7 @@
 #include "core/state/ProgramState.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QtTest/QtTest>
 
@@ -30,6 +31,21 @@ void digita(ui::InputDialog* d, int campo, const char* texto)
         e->selectAll();
     QTest::keyClick(d->field(campo), Qt::Key_Delete);
     QTest::keyClicks(d->field(campo), texto);
+}
+
+QString textoVisto(const QLabel* rotulo)
+{
+    if (!rotulo)
+        return QStringLiteral("<sem rótulo>");
+    if (rotulo->isVisible() || rotulo->text().isEmpty())
+        return rotulo->text();
+    return QStringLiteral("[oculto] ") + rotulo->text();
+}
+
+QString rotuloCaixa(const char* caixa, int i)
+{
+    ui::Window* w = janela(caixa);
+    return w ? textoVisto(w->label("lblCxDados", i)) : QString();
 }
 
 void aparenciaPadrao()

@@ -2,6 +2,10 @@
 // What a walk through a module's windows needs of them in the window tests:
 // a window by name, making it the active window (so focus events arrive as on
 // a desktop), and typing a value into a dialog's field.
+#include <QString>
+
+class QLabel;
+
 namespace zarv::ui {
 class InputDialog;
 class Window;
@@ -16,6 +20,12 @@ ui::InputDialog* dialogo(const char* nome);
 void ativa(const char* nome);
 // Gives a field the focus, empties it and types the text into it.
 void digita(ui::InputDialog* d, int campo, const char* texto);
+// A value label as the user sees it: its text while it is shown; a text it
+// holds while hidden comes back as "[oculto] " and the text, so a comparison
+// with the expected text fails and says why (a hidden empty label reads "").
+QString textoVisto(const QLabel* rotulo);
+// Label i of a data box as the user sees it ("" while the box is not loaded).
+QString rotuloCaixa(const char* caixa, int i);
 // The program's default appearance: the dialog width and height, the button
 // row and the two frame positions of a first start.
 void aparenciaPadrao();

@@ -794,7 +794,7 @@ std::vector<DataBoxDesign> makeDesigns()
                                 {"Avanço de cada passe", 1}},
                                12);
     while (tempo.labels.size() < 17)
-        tempo.labels.push_back({kLeftValor, 0, kLarguraValor});
+        tempo.labels.push_back({kLeftValor, 0, kLarguraValor, true});
     tempo.stepOfButton = passoTempo;
     tempo.firstLabelOf = primeiroRotuloTempo;
     all.push_back(std::move(tempo));

@@ -21,6 +21,9 @@ struct DataBoxButton {
 
 struct DataBoxLabel {
     int16_t left, top, width;  // twips
+    // A label with no row of its own: the module's set-up places and shows it
+    // (the extra labels of the machining-time box); hidden until then.
+    bool placedBySetUp = false;
 };
 
 // A control of a box beside its two columns (a frame that summarises the

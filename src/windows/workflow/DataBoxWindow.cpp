@@ -54,8 +54,11 @@ DataBoxWindow::DataBoxWindow(const workflow::DataBoxDesign& design)
         QLabel* l = label("lblCxDados", i);
         l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAlignment(Qt::AlignCenter);
-        if (design.labels[i].top == 0)
-            l->hide();  // placed (and shown) by the module's set-up, not stacked at the top meanwhile
+        // Every label of a row is shown (the first row's too: the configuration
+        // writes "Barra de Status" there, or the first step its values); only
+        // the labels the set-up places wait hidden, not stacked on row 0.
+        if (design.labels[i].placedBySetUp)
+            l->hide();
     }
     for (const workflow::DataBoxExtra& x : design.extras) {
         QWidget* c = control(x.name, x.index);

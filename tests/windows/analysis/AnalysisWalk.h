@@ -26,6 +26,7 @@
 #include "windows/pair/AngleDialog.h"
 #include "windows/pair/AngleField.h"
 #include "windows/workflow/InputDialog.h"
+#include "windows/WindowWalk.h"
 
 namespace zarv::test::agm {
 
@@ -164,7 +165,7 @@ public:
         olha("frmAGMFuncao");
         janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->click();
         janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
-        QCOMPARE(janela("frmAGM")->label("lblCxDados", 0)->text(), QString("Barra de Status"));
+        QCOMPARE(test::textoVisto(janela("frmAGM")->label("lblCxDados", 0)), QString("Barra de Status"));
         std::vector<Passo> passos{{"frmAngHelice", QString::number(m.betaGraus)}};
         passos.push_back(par ? Passo{"frmZ", QString::number(m.z1), QString::number(m.z2)}
                              : Passo{"frmZ", QString::number(m.z1)});
@@ -196,7 +197,7 @@ public:
         QVERIFY(!selecionado.isEmpty());
         QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), selecionado);
         QTest::mouseClick(q->button("cmdQualidadeOk"), Qt::LeftButton);
-        QCOMPARE(janela("frmAGM")->label("lblCxDados", 11)->text(), QString::number(selecionado.toInt()));
+        QCOMPARE(test::textoVisto(janela("frmAGM")->label("lblCxDados", 11)), QString::number(selecionado.toInt()));
         for (const Passo& p : std::vector<Passo>{
                  {"frmPrecInstr", "0.01"},
                  {"frmDimCristas", f(m.da(m.z1, m.x1), 3), par ? f(m.da(m.z2, m.x2), 3) : QString()},

@@ -19,6 +19,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/analysis/AnalysisWalk.h"
 #include "windows/workflow/InputDialog.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::test::agm;
@@ -64,7 +65,7 @@ private slots:
         for (int b = 0; b <= 14; ++b)
             QVERIFY2(!caixa->control("cmdAGMAltera", b)->isEnabled(), qPrintable(QString::number(b)));
         for (int l = 0; l <= 18; ++l)
-            QCOMPARE(caixa->label("lblCxDados", l)->text(), QString());
+            QCOMPARE(test::textoVisto(caixa->label("lblCxDados", l)), QString());
         // A click on the last step's button: nothing opens.
         auto* raizes = qobject_cast<QPushButton*>(caixa->control("cmdAGMAltera", 14));
         QVERIFY(raizes);

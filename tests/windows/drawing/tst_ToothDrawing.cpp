@@ -32,6 +32,7 @@
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -142,7 +143,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(gPerfilRef.gRaioCrista1, 0.6f);
         QCOMPARE(gDadosProjeto[302], std::string("False"));
-        QCOMPARE(janela("frmDes")->label("lblCxDados", 9)->text(), QString("0.600"));
+        QCOMPARE(test::textoVisto(janela("frmDes")->label("lblCxDados", 9)), QString("0.600"));
 
         // The drawing window shows the one wheel of the module.
         Window* w = janela(kFrmDesenhoFA);

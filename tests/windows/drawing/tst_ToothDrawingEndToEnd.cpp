@@ -112,7 +112,7 @@ QStringList caixa()
     Window* w = janela("frmDes");
     if (!w) return {"frmDes missing"};
     for (int i = 0; i <= 9; ++i) {
-        t << w->label("lblCxDados", i)->text();
+        t << test::textoVisto(w->label("lblCxDados", i));
         if (auto* b = qobject_cast<QAbstractButton*>(w->control("cmdDesAltera", i))) t << b->text();
     }
     return t;
@@ -126,7 +126,7 @@ QStringList valoresCaixa()
     QStringList t;
     Window* w = janela("frmDes");
     for (int i : {0, 1, 5, 6, 7, 8, 9})
-        t << w->label("lblCxDados", i)->text();
+        t << test::textoVisto(w->label("lblCxDados", i));
     return t;
 }
 
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(desenho && desenho->isVisible());
         const QStringList antesCaixa = caixa();
         for (int i = 0; i <= 9; i += 1)
-            QVERIFY2(!janela("frmDes")->label("lblCxDados", i)->text().isEmpty(), qPrintable(antesCaixa.join('|')));
+            QVERIFY2(!test::textoVisto(janela("frmDes")->label("lblCxDados", i)).isEmpty(), qPrintable(antesCaixa.join('|')));
         const QStringList antesFlanco = flanco();
         QVERIFY(antesFlanco.size() > 20);
 

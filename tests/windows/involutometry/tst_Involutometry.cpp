@@ -122,7 +122,7 @@ QStringList caixa()
     // A hidden row's label is not seen (the restore fills it, the steps do not).
     for (int i = 0; i <= 16 && w; ++i) {
         const bool visivel = w->button("cmdPermutaAltera", i)->isVisibleTo(w);
-        l << (visivel ? w->button("cmdPermutaAltera", i)->text() + " | " + w->label("lblCxDados", i)->text() + " | shown"
+        l << (visivel ? w->button("cmdPermutaAltera", i)->text() + " | " + test::textoVisto(w->label("lblCxDados", i)) + " | shown"
                       : QString(" |  | hidden"));
     }
     return l;
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(gDadosInv.gEspessuraFerr, 3.1f);
         QCOMPARE(gDadosProjeto[310], std::string("3.1"));
         Window* caixa = janela("frmPermuta");
-        QCOMPARE(caixa->label("lblCxDados", 6)->text(), QString("3.100"));
+        QCOMPARE(test::textoVisto(caixa->label("lblCxDados", 6)), QString("3.100"));
         QVERIFY(caixa->button("cmdPermutaAltera", 6)->isEnabled());
 
         // Reopening step 6: buttons 6 on disabled, labels 6 on cleared, the
@@ -335,7 +335,7 @@ private slots:
         QTest::mouseClick(caixa->button("cmdPermutaAltera", 6), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!caixa->button("cmdPermutaAltera", 6)->isEnabled());
-        QVERIFY(caixa->label("lblCxDados", 6)->text().isEmpty());
+        QVERIFY(test::textoVisto(caixa->label("lblCxDados", 6)).isEmpty());
         QVERIFY(caixa->button("cmdPermutaAltera", 5)->isEnabled());
         ativa("frmEspDenteCar");
         d = dialogo("frmEspDenteCar");
@@ -343,7 +343,7 @@ private slots:
         QTest::keyClick(d->field(0), Qt::Key_F9);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmEspDenteCar"));
-        QCOMPARE(caixa->label("lblCxDados", 6)->text(), QString("3.100"));
+        QCOMPARE(test::textoVisto(caixa->label("lblCxDados", 6)), QString("3.100"));
         ativa("frmAltCabCar");
         QVERIFY(dialogo("frmAltCabCar"));
         QCOMPARE(dialogo("frmAltCabCar")->limitText(0), QString("-0.500"));

@@ -207,6 +207,8 @@ private slots:
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(trem);
         gDadosJogo.gTipoVariador = static_cast<uint8_t>(variador);
         gDadosAjuste.gDistMancais = 30;
+        if (modulo == "jdr")
+            test::boxAfterItsTable(caixa.toUtf8().constData());  // the contact width follows the table
         InputDialog* d = abre();
         test::typeInto(d, 0, "20");
         d->okButton()->click();

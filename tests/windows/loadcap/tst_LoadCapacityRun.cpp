@@ -30,6 +30,7 @@
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -227,8 +228,8 @@ private slots:
         QVERIFY(gResCap.gSegFlexao1 > 0);
         Window* box = janela("frmCCC");
         for (int r = 27; r <= 40; ++r)
-            QVERIFY2(!box->label("lblCxDados", r)->text().isEmpty(), qPrintable(QString::number(r)));
-        QCOMPARE(box->label("lblCxDados", 40)->text(), QString("20000"));
+            QVERIFY2(!test::textoVisto(box->label("lblCxDados", r)).isEmpty(), qPrintable(QString::number(r)));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 40)), QString("20000"));
         for (int b = 17; b <= 27; ++b)
             QVERIFY(box->control("cmdCCCAltera", b)->isEnabled());
     }

@@ -92,7 +92,7 @@ QStringList rotulosCaixa(int n)
     QStringList l;
     Window* w = janela("frmTempo");
     for (int i = 0; i < n && w; ++i)
-        l << w->label("lblCxDados", i)->text();
+        l << test::textoVisto(w->label("lblCxDados", i));
     return l;
 }
 

@@ -40,6 +40,7 @@
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -209,7 +210,7 @@ QStringList rotulos(const char* caixa, int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i)
-        l << janela(caixa)->label("lblCxDados", i)->text();
+        l << test::textoVisto(janela(caixa)->label("lblCxDados", i));
     return l;
 }
 
@@ -554,7 +555,7 @@ private slots:
                 const int q = int(digitado("frmKdentes"));
                 QCOMPARE(int(gGeo.gKDimW), q);
                 QCOMPARE(int(gGeo.gKMedido), 0);
-                QCOMPARE(janela("frmM")->label("lblCxDados", 6)->text(), QString::number(q));
+                QCOMPARE(test::textoVisto(janela("frmM")->label("lblCxDados", 6)), QString::number(q));
                 sni = snDeW(r, digitado("frmWMaxMin", 0), q);
                 sns = snDeW(r, digitado("frmWMaxMin", 1), q);
             } else {
@@ -748,7 +749,7 @@ private slots:
         c->button("cmdSnfWkOk")->click();
         QCOMPARE(caixa->fieldText(0), QString("3.300"));
         caixa->okButton()->click();
-        QCOMPARE(janela("frmEspes")->label("lblCxDados", 6)->text(), QString("3.300"));
+        QCOMPARE(test::textoVisto(janela("frmEspes")->label("lblCxDados", 6)), QString("3.300"));
         QCOMPARE(gGeo.gEspessura1, 3.3f);
     }
 

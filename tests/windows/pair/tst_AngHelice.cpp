@@ -21,6 +21,7 @@
 #include "windows/AngleTestSupport.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(gGeo.gSentidoHelice1, std::string("Esquerda"));
         QCOMPARE(gDadosProjeto[63], std::string("Esquerda"));
         QCOMPARE(gDadosProjeto[208], std::string("0"));
-        QCOMPARE(box("frmDCE")->label("lblCxDados", 6)->text(), QString("04.99996 \\ E"));
+        QCOMPARE(test::textoVisto(box("frmDCE")->label("lblCxDados", 6)), QString("04.99996 \\ E"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 6"});
     }
 
@@ -273,7 +274,7 @@ private slots:
         AngleDialog* d = open();
         test::typeDigits(d, "1530");
         d->okButton()->click();
-        QCOMPARE(box("frmDCE")->label("lblCxDados", 5)->text(), "15" + D + "30'00" + S + " \\ D");
+        QCOMPARE(test::textoVisto(box("frmDCE")->label("lblCxDados", 5)), "15" + D + "30'00" + S + " \\ D");
         QCOMPARE(caption("frmDCE", "cmdDCEAltera", 4), QString::fromUtf8("Ang de hélice da roda (sex)"));
         QCOMPARE(gGeo.gAnguloHelice1, gGeo.gAnguloHelice);
         QCOMPARE(gDadosProjeto[62], std::string("Direita"));
@@ -290,7 +291,7 @@ private slots:
         test::typeDigits(d, "205");
         d->okButton()->click();
         QCOMPARE(gGeo.gAnguloHelice, 0.3577925f);
-        QCOMPARE(box("frmRecobrim")->label("lblCxDados", 3)->text(), QString("20.50000"));
+        QCOMPARE(test::textoVisto(box("frmRecobrim")->label("lblCxDados", 3)), QString("20.50000"));
         QCOMPARE(caption("frmRecobrim", "cmdRecobrimAltera", 2), QString::fromUtf8("Angulo de hélice (dec)"));
         QCOMPARE(gDadosProjeto[12], std::string("0.3577925"));
         QCOMPARE(gDadosProjeto[7], std::string("0"));
@@ -408,7 +409,7 @@ private slots:
         test::typeDigits(d, digits.toUtf8().constData());
         d->okButton()->click();
         QVERIFY(env->messages->shown.empty());
-        QCOMPARE(box(dataBox.toUtf8().constData())->label("lblCxDados", label)->text(), text);
+        QCOMPARE(test::textoVisto(box(dataBox.toUtf8().constData())->label("lblCxDados", label)), text);
         QCOMPARE(harness->routerCalls, call.isEmpty() ? QStringList{} : QStringList{call});
         QCOMPARE(harness->inputWindowsUnloaded, unloads);
         if (modulo == "Angulos" && option == 8)
@@ -428,7 +429,7 @@ private slots:
         QCOMPARE(gGeo.gAnguloHelice3, rad(12));
         QCOMPARE(gDadosProjeto[209], std::string("1"));
         QVERIFY(!gDadosProjeto[15].empty());
-        QCOMPARE(box("frmJDR")->label("lblCxDados", 13)->text(), "12" + D + "00'00" + S);
+        QCOMPARE(test::textoVisto(box("frmJDR")->label("lblCxDados", 13)), "12" + D + "00'00" + S);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR5 13"});
     }
 

@@ -19,6 +19,7 @@
 #include "windows/AngleTestSupport.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(gDadosProjeto[17], std::string("0.3577925"));
         QCOMPARE(gDadosProjeto[22], std::string("0"));
         Window* box = WindowRegistry::instance().find("frmCGC");
-        QCOMPARE(box->label("lblCxDados", 3)->text(), QString("20.50000"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 3)), QString("20.50000"));
         auto* step = qobject_cast<QAbstractButton*>(box->control("cmdCGCAltera", 2));
         QCOMPARE(step->text(), QString("Angulo de perfil normal (dec)"));
         QVERIFY(step->isEnabled());
@@ -161,7 +162,7 @@ private slots:
         test::typeDigits(d, "203");  // 20°3 completes to 20°30'00"
         d->okButton()->click();
         Window* box = WindowRegistry::instance().find("frmDesloc");
-        QCOMPARE(box->label("lblCxDados", 6)->text(), "20" + D + "30'00" + S);
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 6)), "20" + D + "30'00" + S);
         QCOMPARE(gGeo.gAnguloPressao, 0.3577925f);  // the stored angle agrees with the text
         auto* step = qobject_cast<QAbstractButton*>(box->control("cmdDeslocAltera", 5));
         QCOMPARE(step->text(), QString::fromUtf8("Ângulo de perfil normal (sex)"));
@@ -219,7 +220,7 @@ private slots:
         QVERIFY(gDadosProjeto[17].empty());
         QCOMPARE(gDadosJogo.gAnguloPressaoGrupo1, 0.3490658f);
         Window* box = WindowRegistry::instance().find("frmJDRVB2");
-        QCOMPARE(box->label("lblCxDados", 7)->text(), QString("20.00000"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 7)), QString("20.00000"));
         QCOMPARE(stepCaption(), designed);  // the variators take no caption
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR5 7"});
 
@@ -249,7 +250,7 @@ private slots:
         AngleDialog* d = open();
         test::typeDigits(d, "20");
         d->okButton()->click();
-        QCOMPARE(WindowRegistry::instance().find("frmD")->label("lblCxDados", 5)->text(), "20" + D + "00'00" + S);
+        QCOMPARE(test::textoVisto(WindowRegistry::instance().find("frmD")->label("lblCxDados", 5)), "20" + D + "00'00" + S);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 6"});
     }
     // Typing over a field that holds a whole angle: select all, Backspace,

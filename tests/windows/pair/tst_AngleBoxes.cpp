@@ -15,6 +15,7 @@
 #include "windows/AngleTestSupport.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -202,7 +203,7 @@ private slots:
         QCOMPARE(d->angleField()->wholeText().left(5), QString("24.32"));
         d->okButton()->click();
         QCOMPARE(gDadosTempo.gLarguraUtilFerr, 28.0f);
-        QCOMPARE(WindowRegistry::instance().find("frmTempo")->label("lblCxDados", 9)->text().left(5), QString("24.32"));
+        QCOMPARE(test::textoVisto(WindowRegistry::instance().find("frmTempo")->label("lblCxDados", 9)).left(5), QString("24.32"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaTempo 9"});
     }
 

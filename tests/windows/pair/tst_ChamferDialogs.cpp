@@ -182,6 +182,7 @@ private slots:
     {
         gModulo = "jdr";
         gDadosJogo.gTipoTrem = 2;
+        test::boxAfterItsTable("frmJDR2");
         InputDialog* d = test::showDialog("frmDiamUtilCab");
         d->setFieldText(0, "43");
         d->setFieldText(1, "83");

@@ -67,7 +67,7 @@ public:
 
 using test::ativa;
 using test::janela;
-QString rotulo(int i) { return janela("frmCGC")->label("lblCxDados", i)->text(); }
+QString rotulo(int i) { return test::textoVisto(janela("frmCGC")->label("lblCxDados", i)); }
 
 
 using test::digita;

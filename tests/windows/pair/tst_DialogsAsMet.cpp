@@ -41,6 +41,7 @@
 #include "windows/app/QtPlatform.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -52,7 +53,7 @@ namespace {
 
 Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
-QString rotulo(int i) { return janela("frmCGC")->label("lblCxDados", i)->text(); }
+QString rotulo(int i) { return test::textoVisto(janela("frmCGC")->label("lblCxDados", i)); }
 
 // Waits until the window is the active one, as after the router showed it;
 // the input dialog it is (null for another window).

@@ -14,6 +14,7 @@
 #include "windows/DialogTestSupport.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -107,8 +108,8 @@ private slots:
         QCOMPARE(gDadosProjeto[44], std::string("44"));
         QCOMPARE(gDadosProjeto[373], std::string("0.1"));
         Window* box = WindowRegistry::instance().find("frmCGC");
-        QCOMPARE(box->label("lblCxDados", 8)->text(), QString("1.000"));
-        QCOMPARE(box->label("lblCxDados", 9)->text(), QString("1.000"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 8)), QString("1.000"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 9)), QString("1.000"));
         QVERIFY(box->control("cmdCGCAltera", 6)->isEnabled());
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 7"});
     }

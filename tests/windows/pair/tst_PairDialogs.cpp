@@ -21,6 +21,7 @@
 #include "windows/DialogTestSupport.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -37,7 +38,7 @@ InputDialog* abre(const char* nome)
 QString rotulo(const char* caixa, int i)
 {
     Window* box = WindowRegistry::instance().find(caixa);
-    return box ? box->label("lblCxDados", i)->text() : QString("<no box>");
+    return box ? test::textoVisto(box->label("lblCxDados", i)) : QString("<no box>");
 }
 
 void digita(InputDialog* d, int campo, const char* texto)

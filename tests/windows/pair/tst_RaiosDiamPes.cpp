@@ -17,6 +17,7 @@
 #include "windows/DialogTestSupport.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -136,7 +137,7 @@ private slots:
         QCOMPARE(gPerfilRef.gRaioCristaMax2, int16_t(-1));
         QCOMPARE(gDadosProjeto[154], std::string("0.3"));
         Window* box = WindowRegistry::instance().find("frmCGC");
-        QCOMPARE(box->label("lblCxDados", 12)->text(), QString("0.300"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 12)), QString("0.300"));
         QVERIFY(box->control("cmdCGCAltera", 8)->isEnabled());
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
     }
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(gGeo.gDiamPe2, 4000.0f - 10.0f);
         QCOMPARE(gDadosProjeto[353], std::string("-5"));
         QCOMPARE(gDadosProjeto[51], std::string("3990"));
-        QCOMPARE(WindowRegistry::instance().find("frmCCC")->label("lblCxDados", 24)->text(), QString("-5.000"));
+        QCOMPARE(test::textoVisto(WindowRegistry::instance().find("frmCCC")->label("lblCxDados", 24)), QString("-5.000"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 16"});
     }
 };

@@ -24,6 +24,7 @@
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/DataBoxWindow.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -60,10 +61,10 @@ private slots:
 
         auto* box = qobject_cast<DataBoxWindow*>(WindowRegistry::instance().find("frmCGC"));
         QVERIFY(box);
-        QCOMPARE(box->label("lblCxDados", 1)->text(), QString("20"));
-        QCOMPARE(box->label("lblCxDados", 3)->text(), QString("20.00000"));
-        QCOMPARE(box->label("lblCxDados", 6)->text(), QString("0.300"));
-        QCOMPARE(box->label("lblCxDados", 19)->text(), QString("7"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 1)), QString("20"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 3)), QString("20.00000"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 6)), QString("0.300"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 19)), QString("7"));
         QCOMPARE(box->button("cmdCGCAltera", 2)->text(), QString("Angulo de perfil normal (dec)"));
         for (int i = 0; i <= 12; ++i)
             QVERIFY(box->button("cmdCGCAltera", i)->isEnabled());
@@ -85,7 +86,7 @@ private slots:
         app::tbrToolbarButtonClick(3);
 
         QVERIFY(WindowRegistry::instance().find("frmCGC") == box);
-        QCOMPARE(box->label("lblCxDados", 1)->text(), QString("17"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 1)), QString("17"));
         QCOMPARE(gGeo.gNumDentes1, 17.0f);
         QCOMPARE(env.messages->shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(env.messages->shown[0].text),

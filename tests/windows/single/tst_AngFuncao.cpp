@@ -18,6 +18,7 @@
 #include "windows/DialogTestSupport.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -97,7 +98,7 @@ private slots:
         QCOMPARE(gDadosProjeto[16], std::string("5"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaAng 2"});
         Window* box = WindowRegistry::instance().find("frmAng");
-        QCOMPARE(box->label("lblCxDados", 0)->text(), QString("Barra de Status"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 0)), QString("Barra de Status"));
         QVERIFY(box->control("cmdAngAltera", 0)->isEnabled());
         QVERIFY(!box->control("cmdAngAltera", 1)->isEnabled());
         QVERIFY(!WindowRegistry::instance().isLoaded("frmAngFuncao"));

@@ -40,7 +40,7 @@ namespace {
 constexpr double kPiRef = 3.14159265358979;
 double inv(double a) { return std::tan(a) - a; }
 
-QString rotulo(int i) { return janela("frmD")->label("lblCxDados", i)->text(); }
+QString rotulo(int i) { return test::textoVisto(janela("frmD")->label("lblCxDados", i)); }
 QString resultado(int i) { return janela("frmResultGeral")->label("lblResultValor", i)->text(); }
 
 } // namespace

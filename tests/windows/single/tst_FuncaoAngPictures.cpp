@@ -55,7 +55,7 @@ private slots:
         QVERIFY2(!test::janela("frmFuncaoAng"), "the OK's router closed the window");
         QCOMPARE(gGeo.gRelacao, relacao);
         QCOMPARE(gDadosProjeto[178], std::to_string(tipo));
-        QCOMPARE(test::janela("frmDesloc")->label("lblCxDados", 1)->text(), rotulo);
+        QCOMPARE(test::textoVisto(test::janela("frmDesloc")->label("lblCxDados", 1)), rotulo);
         QVERIFY(test::janela("frmZ"));
     }
 };

@@ -57,7 +57,7 @@ QStringList rotulos(const char* caixa, int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i)
-        l << janela(caixa)->label("lblCxDados", i)->text();
+        l << test::textoVisto(janela(caixa)->label("lblCxDados", i));
     return l;
 }
 
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(gGeo.gRelacao, 0.5f);
         QCOMPARE(gDadosProjeto[95], std::string("1"));
         QVERIFY(janela("frmZ"));
-        QCOMPARE(janela("frmA")->label("lblCxDados", 0)->text(), QString("Barra de Status"));
+        QCOMPARE(test::textoVisto(janela("frmA")->label("lblCxDados", 0)), QString("Barra de Status"));
     }
 
     // The diameter menu: a double click on a symbol chooses and confirms.
@@ -160,7 +160,7 @@ private slots:
         w->option("optDeslocTipo", 1)->click();
         w->button("cmdAngFuncao")->click();
         QCOMPARE(gGeo.gRelacao, 0.5f);
-        QCOMPARE(janela("frmDesloc")->label("lblCxDados", 1)->text(), QString("Para mais veloz"));
+        QCOMPARE(test::textoVisto(janela("frmDesloc")->label("lblCxDados", 1)), QString("Para mais veloz"));
         QCOMPARE(gDadosProjeto[178], std::string("1"));
         QVERIFY(janela("frmZ"));
     }
@@ -340,7 +340,7 @@ private slots:
         gDadosTol.gAfastamentoSup = 50;
         test::writeSlotsAsDialogs("DeslPerfil");
         project::runCoreRestore("DeslPerfil");
-        QCOMPARE(janela("frmDesloc")->label("lblCxDados", 4)->text(), QString("0.050"));
+        QCOMPARE(test::textoVisto(janela("frmDesloc")->label("lblCxDados", 4)), QString("0.050"));
         ativa("frmResultGeral");
         salvaEReabre("DeslPerfil", "dpf", "frmDesloc", 9);
     }

@@ -30,7 +30,7 @@ inline QStringList rotulos(const char* caixa, int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i)
-        l << janela(caixa)->label("lblCxDados", i)->text();
+        l << test::textoVisto(janela(caixa)->label("lblCxDados", i));
     return l;
 }
 

@@ -157,7 +157,7 @@ private slots:
         QTest::keyClick(d, Qt::Key_F9);
         semMensagens();
         QCOMPARE(gDadosJogo.gDiamCentrosPlan, 120.0f);
-        QCOMPARE(janela("frmJDR4")->label("lblCxDados", 1)->text(), QString("120.000"));
+        QCOMPARE(test::textoVisto(janela("frmJDR4")->label("lblCxDados", 1)), QString("120.000"));
         QVERIFY(janela("frmRelTransJDR"));
     }
 
@@ -295,7 +295,7 @@ private slots:
         QTest::mouseClick(x->okButton(), Qt::LeftButton);
         semMensagens();
         QVERIFY(!janela("frmX"));
-        QCOMPARE(janela("frmJDR6")->label("lblCxDados", 6)->text().isEmpty(), false);
+        QCOMPARE(test::textoVisto(janela("frmJDR6")->label("lblCxDados", 6)).isEmpty(), false);
         confirmaPassosDoPar(*env_, false);
         const QStringList caixa = rotulos("frmJDR6", 19);
         for (int i = 0; i <= 18; ++i)

@@ -23,6 +23,7 @@
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/DataBoxWindow.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -148,8 +149,8 @@ private slots:
         QVERIFY(r.isLoaded("frmmodnorm"));
         QVERIFY(!r.isLoaded("frmccc7"));
         QVERIFY(r.isLoaded("frmCGC"));  // the router never closes the data box
-        QCOMPARE(box->label("lblCxDados", 3)->text(), QString("x"));
-        QVERIFY(box->label("lblCxDados", 4)->text().isEmpty());
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 3)), QString("x"));
+        QVERIFY(test::textoVisto(box->label("lblCxDados", 4)).isEmpty());
         QVERIFY(box->button("cmdCGCAltera", 2)->isEnabled());
         QVERIFY(!box->button("cmdCGCAltera", 3)->isEnabled());
 

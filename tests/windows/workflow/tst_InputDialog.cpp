@@ -17,6 +17,7 @@
 #include "windows/DialogTestSupport.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/WindowWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -304,8 +305,8 @@ private slots:
         d->okAction();
         Window* box = WindowRegistry::instance().find("frmCGC");
         QVERIFY(box);
-        QCOMPARE(box->label("lblCxDados", 6)->text(), QString("0.250"));
-        QCOMPARE(box->label("lblCxDados", 7)->text(), QString("-0.100"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 6)), QString("0.250"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 7)), QString("-0.100"));
         QVERIFY(box->control("cmdCGCAltera", 5)->isEnabled());
         QVERIFY(!box->control("cmdCGCAltera", 4)->isEnabled());
         QCOMPARE(gDadosProjeto[39], std::string("0.25"));
