@@ -50,6 +50,14 @@ LimitesCaixa fLimitesPotencia(float n, bool cv)
     return {inferior, superior, num::formatMask(inferior, "##0.000"), num::formatMask(superior, "##0.000")};
 }
 
+std::array<LimitesLinha, 6> fLimitesLinhas(const Espectro& e, bool cremalheira, bool cv)
+{
+    std::array<LimitesLinha, 6> l;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        l[i] = {fLimitesRotacao(cremalheira), fLimitesPotencia(e[i].rotacao, cv)};
+    return l;
+}
+
 std::string fMsgRotacaoFaltando(int linha)
 {
     return "Introduza primeiro a rotação da linha " + std::to_string(linha + 1) +

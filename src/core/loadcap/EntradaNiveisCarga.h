@@ -31,6 +31,16 @@ LimitesCaixa fLimitesRotacao(bool cremalheira);
 // Power of a row whose speed is n: 0.01 kW up to the power of 2 500 000 N m
 // at n (at most 10000 kW); in cv both divided by 0.735497.
 LimitesCaixa fLimitesPotencia(float n, bool cv);
+// The limits of the speed and the power box of every row as the table holds
+// them now (the power by its row's speed). The window works them out when it
+// opens and whenever a box is filled (typed, "Prévio", the assistant, the
+// power from a torque), so a box that never had the focus is checked against
+// its own limits, not against none.
+struct LimitesLinha {
+    LimitesCaixa rotacao;
+    LimitesCaixa potencia;
+};
+std::array<LimitesLinha, 6> fLimitesLinhas(const Espectro& e, bool cremalheira, bool cv);
 // The power of a row has no limits while the row's speed is missing: the
 // message that names the row (0 to 5 as rows 1 to 6).
 std::string fMsgRotacaoFaltando(int linha);

@@ -80,6 +80,8 @@ Fracao fLeFracao(const std::string& campo)
     return f;
 }
 
+bool fTeclaFracao(int keyAscii) { return keyAscii == '(' || keyAscii == '/' || keyAscii == ')'; }
+
 AtivacaoRelacao fAtivacaoRelacao()
 {
     AtivacaoRelacao r;

@@ -39,6 +39,10 @@ struct Fracao {
     std::optional<std::string> texto;  // the value, when it could be read
 };
 Fracao fLeFracao(const std::string& campo);
+// The keys of a fraction that the numeric key filter refuses: "(", "/" and
+// ")". The ratio field takes them as typed, so a fraction can be typed, not
+// only pasted.
+bool fTeclaFracao(int keyAscii);
 inline constexpr const char* kMsgEntradaInvalida = "Entrada inválida";
 
 // What the activation shows in the load-capacity module ("ccc") and in the

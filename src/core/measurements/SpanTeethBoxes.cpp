@@ -105,7 +105,26 @@ LimitesKdentes fLimitesKdentes()
     return {l.inferior, l.superior};
 }
 
-int16_t fSugestaoKdentes() { return gAux.gAuxInteiro[0]; }
+int16_t fSugestaoKdentes() { return tempo() ? fSugestaoKdentesTempo() : gAux.gAuxInteiro[0]; }
+
+int16_t fSugestaoKdentesTempo()
+{
+    double n = 1;  // pieces machined at once
+    if (passes()) {
+        if (gDadosTempo.gOperacaoTempo == 0)
+            n = gDadosTempo.gTipoFerramenta == 0 ? 2 : std::floor(0.5 * static_cast<double>(gGeo.gModuloNormal) + 2);
+        else
+            n = gDadosTempo.gDirecaoMesa == 2 ? 1 : 6;
+    }
+    // Entered within the limits shown (a large module with bits would ask
+    // more passes than the dialog takes).
+    const LimitesKdentes l = fLimitesKdentes();
+    if (!std::isfinite(n) || n < l.inferior)
+        n = l.inferior;
+    if (n > l.superior)
+        n = l.superior;
+    return static_cast<int16_t>(n);
+}
 
 int16_t fKdentesDigitado(double valor) { return static_cast<int16_t>(num::roundHalfEven(valor)); }
 

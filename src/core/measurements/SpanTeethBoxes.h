@@ -31,8 +31,13 @@ struct LimitesKdentes {
     double inferior = 0, superior = 0;
 };
 LimitesKdentes fLimitesKdentes();
-// "&Assistente": the recommended number of teeth spanned.
+// "&Assistente": the recommended number of teeth spanned; in the machining
+// time the count of fSugestaoKdentesTempo.
 int16_t fSugestaoKdentes();
+// Machining time: 1 piece machined at once; passes in hobbing 2 with a hob
+// and the whole part of 0.5 mn + 2 with bits; passes in shaping or shaving 6,
+// or 1 with a transversal table; held within the limits of the dialog.
+int16_t fSugestaoKdentesTempo();
 // The field's number as stored: rounded to the nearest whole number, halves to even.
 int16_t fKdentesDigitado(double valor);
 // OK: k into gKMedido (slot 102), or q into gKDimW with gKMedido := 0 (slot 144).

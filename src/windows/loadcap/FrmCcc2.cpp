@@ -11,6 +11,7 @@
 #include "core/workflow/UiEdits.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/workflow/ControlEdits.h"
+#include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -47,6 +48,9 @@ public:
         setTitle(label("lblTitulo"), "Relação de Transmissão   (Roda movida / Roda motora):");
         campo()->setMaxLength(9);
         addField(campo());
+        // The fraction "(a/b)" is typed with its own keys; the other keys go
+        // through the numeric filter.
+        setKeyPressFilter(campo(), [](int code) { return loadcap::fTeclaFracao(code) ? code : links::filterKey(code); });
         setButtons(button("cmdccc2ok"), nullptr, button("cmdCCC2Limpar"));
         setDefaultButton(okButton());
         for (const char* b : {"cmdccc2rodamenor", "cmdccc2rodaigual", "cmdccc2rodamaior", "cmdCrema", "cmdPrevio", "cmdReparticao"})

@@ -178,8 +178,13 @@ protected:
         } else {
             previousButton()->setEnabled(false);
         }
+        calculaLimites();
         caixa(0, Rotacao)->setFocus();
     }
+
+    // A box filled by typing, "Prévio", the assistant or the power from a
+    // torque: the limits of the rows follow.
+    void fieldChanged(int) override { calculaLimites(); }
 
     void fieldFocused(int f) override
     {
@@ -364,6 +369,17 @@ private:
         for (int i = 0; i < 6; ++i)
             e[static_cast<std::size_t>(i)] = {valor(i, Rotacao), valor(i, Potencia), valor(i, Utilizacao)};
         return e;
+    }
+
+    // The limits the checks of the speed and power boxes compare with, for
+    // every row, whichever box had the focus.
+    void calculaLimites()
+    {
+        const auto l = loadcap::fLimitesLinhas(espectro(), cremalheira(), cv());
+        for (int i = 0; i < 6; ++i) {
+            limites_[static_cast<std::size_t>(f(i, Rotacao))] = l[static_cast<std::size_t>(i)].rotacao;
+            limites_[static_cast<std::size_t>(f(i, Potencia))] = l[static_cast<std::size_t>(i)].potencia;
+        }
     }
 
     void mostraLimites(int f, const loadcap::LimitesCaixa& l)

@@ -74,6 +74,8 @@ public:
                 dialogs::sMoveQualidadeDistCent(static_cast<int16_t>(slider()->sliderPosition()));
             });
         });
+        // "Prévio" takes the previous distance also from an empty field, as F9 does.
+        setCausesValidation(previousButton(), false);
         setTabOrder(field(0), sld);
         setTabOrder(sld, okButton());
         setTabOrder(okButton(), suggestionButton());
@@ -136,15 +138,19 @@ protected:
 
     bool rangeCheck(int i) override
     {
+        // An empty field reads as 0, below every admissible distance: it is
+        // refused like any value outside the limits, and keeps the focus.
+        // (Without limits the field is disabled: nothing to check.)
+        if (fieldEmpty(i))
+            return lim_.estado == dialogs::EstadoDistCent::Ok ? refuse(i) : true;
         if (!InputDialog::rangeCheck(i))
             return false;
         dialogs::sLimitesQualid(qInf_, qSup_);
         mostraQualidades();
-        if (!fieldEmpty(i)) {
-            setFieldText(i, fmt(fieldValue(i), "####0.000"));
-            setAlignment(i, false);
-        }
-        frame("fraQualidade")->setEnabled(!fieldEmpty(i));
+        setFieldText(i, fmt(fieldValue(i), "####0.000"));
+        setAlignment(i, false);
+        // Only a distance that passed gets here: the quality stays usable.
+        frame("fraQualidade")->setEnabled(true);
         return true;
     }
 

@@ -100,6 +100,11 @@ private:
         const float potencia = loadcap::sOkNfT(potencia_);
         if (QLineEdit* n = caixaEspectro("txtccc4N"))
             n->setText(QString::fromStdString(num::formatMask(potencia, "#####0.00")));
+        // The load-spectrum window becomes the active one first (its
+        // activation puts the focus on the first speed), then the share of
+        // the row takes the focus: the share box is not left again, so no
+        // check of an empty share runs before the user types it.
+        WindowRegistry::instance().activate("frmccc4");
         if (QLineEdit* u = caixaEspectro("txtccc4U"))
             u->setFocus();
         WindowRegistry::instance().unload("frmNfT");

@@ -1,5 +1,6 @@
 // frmKdentes: the number k of consecutive teeth of a span (or q of the
-// measured span), for the tooth-thickness, span and over-ball modules;
+// measured span), for the tooth-thickness, span and over-ball modules, and
+// the pieces machined at once or the passes of the machining time;
 // frmWk: the span measured over k teeth, for the tooth-thickness and
 // conjugate-diameter modules.
 #include <QLabel>
@@ -46,10 +47,9 @@ protected:
     {
         const std::string titulo = dialogs::fTituloKdentes();
         titleLabel()->setText(QString::fromStdString(titulo));
-        // The machining time counts pieces or passes ("n") and has no assistant.
-        const bool tempo = gModulo == "Tempo";
-        label("lblTexto")->setText(tempo ? "n" : "k");
-        suggestionButton()->setVisible(!tempo);
+        // The machining time counts pieces or passes ("n"); its assistant
+        // offers the usual count of the machining configured.
+        label("lblTexto")->setText(gModulo == "Tempo" ? "n" : "k");
         setHelpTopic(dialogs::fAjudaKdentes());
         label("lblRoda1")->setVisible(rodaUmDoPar());
         if (gModulo == "agm") {

@@ -27,6 +27,21 @@ TEST(EntradaNiveisCarga, LimitsOfSpeedAndPower)
     EXPECT_EQ(fLimitesPotencia(10, false).textoSuperior, "2618.075");
 }
 
+// Every row's limits from the table as it stands: the power by that row's speed.
+TEST(EntradaNiveisCarga, LimitsOfEveryRow)
+{
+    Espectro e{};
+    e[0].rotacao = 10;
+    e[1].rotacao = 1000;
+    const auto l = fLimitesLinhas(e, true, false);
+    EXPECT_EQ(l[0].rotacao.superior, 500.0f);
+    EXPECT_EQ(l[5].rotacao.superior, 500.0f);
+    EXPECT_EQ(l[0].potencia.textoSuperior, "2618.075");
+    EXPECT_EQ(l[1].potencia.superior, 10000.0f);
+    EXPECT_EQ(l[2].potencia.superior, 0.0f);  // no speed yet: every power refused
+    EXPECT_EQ(fLimitesLinhas(e, false, true)[1].potencia.textoSuperior, fLimitesPotencia(1000, true).textoSuperior);
+}
+
 TEST(EntradaNiveisCarga, RunningCheckOfTheShares)
 {
     Espectro e{};

@@ -41,6 +41,15 @@ INSTANTIATE_TEST_SUITE_P(
                       FracaoCase{"EmptyPart", "(/3)", true, nullptr}, FracaoCase{"PlainNumber", "2.5", false, nullptr}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// The keys of a fraction pass the ratio field; the numeric filter judges the rest.
+TEST(RelacaoTransmissao, KeysOfAFraction)
+{
+    for (char c : std::string("(/)"))
+        EXPECT_TRUE(fTeclaFracao(c)) << c;
+    for (char c : std::string("0123456789.,-*a "))
+        EXPECT_FALSE(fTeclaFracao(c)) << c;
+}
+
 TEST(RelacaoTransmissao, LimitsOfEachArrangement)
 {
     EXPECT_EQ(fLimitesRelacao(Arranjo::MotoraMenor).inferior, "1.000001");

@@ -104,6 +104,44 @@ TEST_F(SpanTeeth, TypedCountRoundsHalvesToEven)
     EXPECT_EQ(fKdentesDigitado(7), 7);
 }
 
+// The machining time's counts: the limits of each use and what "&Assistente"
+// enters, always within them.
+TEST_F(SpanTeeth, MachiningTimeCountsAndTheirAssistant)
+{
+    struct Linha {
+        const char* caso;
+        int16_t modo;  // gModoKdentes: 0 pieces, -1 passes
+        int operacao, ferramenta, direcao;
+        float mn;
+        double inferior, superior;
+        int16_t sugestao;
+    };
+    const Linha linhas[] = {
+        {"pieces, hobbing", 0, 0, 0, 0, 3, 1, 500, 1},
+        {"pieces, shaving", 0, 2, 0, 2, 3, 1, 500, 1},
+        {"passes, hobbing with a hob", -1, 0, 0, 0, 3, 1, 5, 2},
+        {"passes, hobbing with bits", -1, 0, 1, 0, 3, 1, 5, 3},
+        {"passes, hobbing with bits, mn 5.9", -1, 0, 1, 0, 5.9f, 1, 5, 4},
+        {"passes, hobbing with bits, mn 8: held at the limit", -1, 0, 1, 0, 8, 1, 5, 5},
+        {"passes, shaving, transversal table", -1, 2, 0, 2, 3, 1, 3, 1},
+        {"passes, shaving, diagonal table", -1, 2, 0, 0, 3, 1, 20, 6},
+        {"passes, shaving, longitudinal table", -1, 2, 0, 1, 3, 1, 20, 6},
+    };
+    gModulo = "Tempo";
+    for (const Linha& c : linhas) {
+        SCOPED_TRACE(c.caso);
+        gEstado.gModoKdentes = c.modo;
+        gDadosTempo.gOperacaoTempo = static_cast<uint8_t>(c.operacao);
+        gDadosTempo.gTipoFerramenta = static_cast<uint8_t>(c.ferramenta);
+        gDadosTempo.gDirecaoMesa = static_cast<uint8_t>(c.direcao);
+        gGeo.gModuloNormal = c.mn;
+        const LimitesKdentes l = fLimitesKdentes();
+        EXPECT_EQ(l.inferior, c.inferior);
+        EXPECT_EQ(l.superior, c.superior);
+        EXPECT_EQ(fSugestaoKdentes(), c.sugestao);
+    }
+}
+
 // Where OK puts k (or q), which data-box row it fills, and where it goes.
 TEST_F(SpanTeeth, OkRowsOfTheTeethSpanned)
 {

@@ -42,7 +42,7 @@ std::string arquivoSetup() { return platform::joinPath(gPastas.gPastaSetup, "Arq
 
 QScrollBar* barra(const char* nome) { return janela("frmccc0")->ctl<QScrollBar>(nome); }
 
-// Pastes a text into a field (the key filter refuses "(" and "/").
+// Pastes a text into a field.
 void cola(InputDialog* d, int campo, const char* texto)
 {
     d->field(campo)->setFocus();

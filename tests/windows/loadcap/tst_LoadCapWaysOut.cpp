@@ -1,0 +1,214 @@
+// Ways out of the load-capacity inputs, walked with the keys and the mouse a
+// user takes: the previous spectrum taken by two presses of F9 (or F9 and
+// "&OK") with power boxes that never had the focus; the share typed after the
+// power came from the torque calculator; the centre distance left empty
+// (a click on the slider, "&Limpar" then "&OK") refused while the quality
+// frame stays usable; the ratio typed as a fraction.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QtTest/QtTest>
+
+#include "core/loadcap/EntradaNiveisCarga.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/workflow/Routers.h"
+#include "support/Recording.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/Window.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+using namespace zarv::test::ccc;
+
+namespace {
+
+QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
+
+// Two load levels confirmed with "&OK": the slots the previous spectrum reads.
+void doisNiveisConfirmados()
+{
+    ateEspectro();
+    if (QTest::currentTestFailed())
+        return;
+    preenche("txtccc4R", 0, "1000");
+    preenche("txtccc4N", 0, "10");
+    preenche("txtccc4U", 0, "40");
+    preenche("txtccc4R", 1, "500");
+    preenche("txtccc4N", 1, "5");
+    preenche("txtccc4U", 1, "60");
+    QCoreApplication::processEvents();
+    QTest::mouseClick(dialogo("frmccc4")->okButton(), Qt::LeftButton);
+    QVERIFY(!janela("frmccc4"));
+    QCOMPARE(gDadosProjeto[189], std::string("60"));
+}
+
+} // namespace
+
+class LoadCapWaysOutTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> amb_;
+
+private slots:
+    void init() { amb_ = std::make_unique<test::RealWindows>(); }
+    void cleanup() { amb_.reset(); }
+
+    // F9 fills the table from the project; the second F9 (or "&OK") stores
+    // it, although no box but the first speed ever had the focus.
+    void previousSpectrumThenOkOrF9_data()
+    {
+        QTest::addColumn<bool>("porOk");
+        QTest::newRow("F9 twice") << false;
+        QTest::newRow("F9 then OK") << true;
+    }
+    void previousSpectrumThenOkOrF9()
+    {
+        QFETCH(bool, porOk);
+        doisNiveisConfirmados();
+        if (QTest::currentTestFailed())
+            return;
+        gEntCap.gRotacoes = {};
+        workflow::sNavegaCCC(2);
+        ativa("frmccc4");
+        InputDialog* d = dialogo("frmccc4");
+        QVERIFY(d->previousButton()->isEnabled());
+        amb_->messages->shown.clear();
+        QTest::keyClick(d, Qt::Key_F9);
+        QCOMPARE(caixa("txtccc4N", 1)->text(), QString("5"));
+        QCOMPARE(d->previousText(), QString("OK"));
+        if (porOk)
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QVERIFY(!janela("frmccc4"));
+        QCOMPARE(gEntCap.gRotacoes[1], 500.0f);
+        QVERIFY(!rotulo(2).isEmpty() && botao(2));
+        QVERIFY(janela("frmccc3"));
+    }
+
+    // The power from a torque, then the share typed with keys: it stays as
+    // typed and is accepted.
+    void shareTypedAfterTheTorqueCalculator_data()
+    {
+        QTest::addColumn<QString>("parcela");
+        QTest::newRow("50") << "50";
+        QTest::newRow("100") << "100";
+    }
+    void shareTypedAfterTheTorqueCalculator()
+    {
+        QFETCH(QString, parcela);
+        // The windows stand in the main window's area, as in the program.
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        ateEspectro();
+        InputDialog* d = dialogo("frmccc4");
+        preenche("txtccc4R", 0, "1000");
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+        QTest::keyClicks(caixa("txtccc4N", 0), "1");
+        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        ativa("frmNfT");
+        Window* t = janela("frmNfT");
+        QVERIFY(t);
+        QTest::keyClicks(t->textBox("txtTorque"), "100");
+        QTest::mouseClick(t->button("cmdCalcula"), Qt::LeftButton);
+        QTest::mouseClick(t->button("cmdNfTOk"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmNfT"));
+        QCoreApplication::processEvents();
+        QCOMPARE(caixa("txtccc4N", 0)->text(), QString("10.47"));
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4U", 0));
+        amb_->messages->shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), parcela);
+        QCOMPARE(caixa("txtccc4U", 0)->text(), parcela);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QCOMPARE(caixa("txtccc4U", 0)->text(), parcela);
+        QCOMPARE(d->label("lblLimite", 1)->text().isEmpty(), parcela == "100");
+        if (parcela == "100") {
+            QVERIFY(d->okButton()->isEnabled());
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+            QCOMPARE(gEntCap.gPotencia[0], 10.47f);
+        }
+    }
+
+    // The centre distance left empty is refused and keeps the focus; the
+    // quality frame never greys out.
+    void emptyCentreDistanceIsRefused_data()
+    {
+        QTest::addColumn<bool>("limpar");
+        QTest::newRow("click on the slider") << false;
+        QTest::newRow("Limpar then OK") << true;
+    }
+    void emptyCentreDistanceIsRefused()
+    {
+        QFETCH(bool, limpar);
+        ateEtapa(10);
+        if (QTest::currentTestFailed())
+            return;
+        InputDialog* d = dialogo("frmDistCent");
+        QVERIFY(d);
+        QGroupBox* qualidade = d->frame("fraQualidade");
+        auto* slider = d->ctl<QSlider>("sldQualidade");
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        amb_->messages->shown.clear();
+        if (limpar) {
+            QTest::keyClicks(d->field(0), "150");
+            QTest::mouseClick(d->clearButton(), Qt::LeftButton);
+            QVERIFY(d->fieldText(0).isEmpty());
+            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(slider, Qt::LeftButton);
+        }
+        QCOMPARE(amb_->lastMessage(), std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(int(amb_->messages->shown.size()), 1);
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QVERIFY(qualidade->isEnabled());
+        QVERIFY(janela("frmDistCent"));
+        QCOMPARE(gDadosProjeto[64], std::string());
+        // The suggested distance then passes, and the slider is usable.
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QVERIFY(!d->fieldText(0).isEmpty());
+        QVERIFY(qualidade->isEnabled());
+        QVERIFY(slider->isEnabled());
+    }
+
+    // The ratio typed as a fraction with the keys.
+    void ratioTypedAsAFraction()
+    {
+        ateRelacao();
+        InputDialog* d = dialogo("frmccc2");
+        QTest::mouseClick(d->button("cmdccc2rodamenor"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QTest::keyClicks(d->field(0), "(104/19)");
+        QCOMPARE(d->fieldText(0), QString("(104/19)"));
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QCOMPARE(gGeo.gRelacao, 5.4737f);
+        QCOMPARE(rotulo(1), QString("5.473700"));
+        // Other characters are still refused by the key filter.
+        workflow::sNavegaCCC(1);
+        ativa("frmccc2");
+        d = dialogo("frmccc2");
+        QTest::mouseClick(d->button("cmdccc2rodamenor"), Qt::LeftButton);
+        QTest::keyClicks(d->field(0), "a2*");
+        QCOMPARE(d->fieldText(0), QString("2"));
+    }
+};
+
+ZARV_WINDOW_TEST(LoadCapWaysOut, LoadCapWaysOutTest);
+
+#include "tst_LoadCapWaysOut.moc"
