@@ -439,7 +439,8 @@ ResultadoExportCad grava(bool dxf, const std::function<bool(const std::string&)>
 {
     platform::FileDialogRequest r;
     r.filter = dxf ? "DXF|*.dxf" : "Vemor|*.txt";
-    r.initialName = platform::joinPath(dxf ? gPastas.gPastaDXF : gPastas.gPastaVemor, "");
+    // Command-text files start in the "Vemor" folder of the Vemor data folder.
+    r.initialName = platform::joinPath(dxf ? gPastas.gPastaDXF : platform::joinPath(gPastas.gPastaVemor, "Vemor"), "");
     const auto nome = platform::fileDialogs().saveFile(r);
     if (!nome || nome->empty())
         return ResultadoExportCad::Cancelado;
