@@ -149,8 +149,7 @@ int fMontaDxfDente(const std::vector<float>& p, const PosicaoMalha& m)
                 const PontoCad a = fGiraPonto(x1, y1, rho, m.transladar), b = fGiraPonto(x2, y2, rho, m.transladar);
                 x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
             }
-            sDxfLinha(x1, y1, x2, y2, n, "Perfil");
-            n += 14;
+            n += sDxfLinha(x1, y1, x2, y2, n, "Perfil");
         };
         auto arco = [&](int k, bool sempre) {
             const double a1 = at(p, k), a2 = at(p, k + 1);
@@ -224,13 +223,13 @@ int fMontaDxfPerfilReferencia(const std::vector<float>& p)
         int n = 5;
         // Point k is numbers 2k - 1 and 2k.
         auto ponto = [&](int k, int eixo) { return at(p, 2 * k - 1 + eixo); };
-        for (int j = 1; j <= 20; ++j, n += 14)
-            sDxfLinha(ponto(2 * j + 3, 0), ponto(2 * j + 3, 1), ponto(2 * j + 4, 0), ponto(2 * j + 4, 1), n, "A");
+        for (int j = 1; j <= 20; ++j)
+            n += sDxfLinha(ponto(2 * j + 3, 0), ponto(2 * j + 3, 1), ponto(2 * j + 4, 0), ponto(2 * j + 4, 1), n, "A");
         for (const int c : {45, 47, 49, 51})
             n += sDxfArco(ponto(c, 0), ponto(c, 1), at(p, 105), static_cast<double>(ponto(c + 1, 0)) * kGraus,
                           static_cast<double>(ponto(c + 1, 1)) * kGraus, n, "A");
-        sDxfLinha(ponto(3, 0), ponto(3, 1), ponto(4, 0), ponto(4, 1), n, "A");
-        return sDxfFechaSecao(n + 14);
+        n += sDxfLinha(ponto(3, 0), ponto(3, 1), ponto(4, 0), ponto(4, 1), n, "A");
+        return sDxfFechaSecao(n);
     } catch (const ErroBufferDxf&) {
         return 0;
     }
@@ -333,8 +332,7 @@ int fMontaDxfGeracao(const std::vector<float>& p, float zv, float passo, const P
                     const PontoCad u = fGiraPonto(x1, y1, phi, m.transladar), v = fGiraPonto(x2, y2, phi, m.transladar);
                     x1 = u.x, y1 = u.y, x2 = v.x, y2 = v.y;
                 }
-                sDxfLinha(x1, y1, x2, y2, n, "Geracao");
-                n += 14;
+                n += sDxfLinha(x1, y1, x2, y2, n, "Geracao");
             }
             for (const int c : kArcosGeracao) {
                 const PontoGeracao centro = fPontoGeracao(p, c, passo);
@@ -441,7 +439,8 @@ ResultadoExportCad grava(bool dxf, const std::function<bool(const std::string&)>
 {
     platform::FileDialogRequest r;
     r.filter = dxf ? "DXF|*.dxf" : "Vemor|*.txt";
-    r.initialName = platform::joinPath(dxf ? gPastas.gPastaDXF : gPastas.gPastaVemor, "");
+    // Command-text files start in the "Vemor" folder of the Vemor data folder.
+    r.initialName = platform::joinPath(dxf ? gPastas.gPastaDXF : platform::joinPath(gPastas.gPastaVemor, "Vemor"), "");
     const auto nome = platform::fileDialogs().saveFile(r);
     if (!nome || nome->empty())
         return ResultadoExportCad::Cancelado;

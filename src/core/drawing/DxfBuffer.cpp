@@ -38,11 +38,14 @@ std::string texto(T v)
 }
 
 template <typename T>
-void linha(T x1, T y1, T x2, T y2, int n, const std::string& camada)
+int linha(T x1, T y1, T x2, T y2, int n, const std::string& camada)
 {
-    const std::string l[14] = {"  0",  "LINE",    "  8", camada, "  6",       "CONTINUOUS", " 10",
-                               texto(x1), " 20", texto(y1), " 11", texto(x2), " 21",         texto(y2)};
+    const std::string a = texto(x1), b = texto(y1), c = texto(x2), d = texto(y2);
+    if (a == c && b == d)
+        return 0;
+    const std::string l[14] = {"  0", "LINE", "  8", camada, "  6", "CONTINUOUS", " 10", a, " 20", b, " 11", c, " 21", d};
     poe(n, l);
+    return 14;
 }
 
 template <typename T>
@@ -63,14 +66,14 @@ int arco(T cx, T cy, T r, double a1, double a2, int n, const std::string& camada
 std::string fTextoDxf(float v) { return texto(v); }
 std::string fTextoDxf(double v) { return texto(v); }
 
-void sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada)
+int sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada)
 {
-    linha(x1, y1, x2, y2, n, camada);
+    return linha(x1, y1, x2, y2, n, camada);
 }
 
-void sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::string& camada)
+int sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::string& camada)
 {
-    linha(x1, y1, x2, y2, n, camada);
+    return linha(x1, y1, x2, y2, n, camada);
 }
 
 int sDxfArco(float cx, float cy, float r, double a1, double a2, int n, const std::string& camada)

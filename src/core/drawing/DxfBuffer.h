@@ -16,8 +16,10 @@ struct ErroBufferDxf : std::out_of_range {
 };
 
 // The LINE from (x1, y1) to (x2, y2) on `camada` into lines n to n + 13.
-void sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada);
-void sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::string& camada);
+// Two ends whose written coordinates are equal make a line of no length:
+// nothing is written. Returns the lines written: 14 or 0.
+int sDxfLinha(float x1, float y1, float x2, float y2, int n, const std::string& camada);
+int sDxfLinha(double x1, double y1, double x2, double y2, int n, const std::string& camada);
 
 // The ARC of centre (cx, cy), radius |r|, from angle a1 counter-clockwise to
 // a2 (degrees) on `camada` into lines n to n + 15. A radius below 0.0001 in

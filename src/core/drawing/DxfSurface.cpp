@@ -25,8 +25,7 @@ void DxfSurface::line(double x1, double y1, double x2, double y2)
     if (excedeu_)
         return;
     try {
-        sDxfLinha(x1, y1, x2, y2, n_, camada_);
-        n_ += 14;
+        n_ += sDxfLinha(x1, y1, x2, y2, n_, camada_);
     } catch (const ErroBufferDxf&) {
         excedeu_ = true;
     }

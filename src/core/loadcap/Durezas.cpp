@@ -55,6 +55,11 @@ std::string fTextoUnidade(int unidade)
     return unidadeValida(unidade) ? kTexto[unidade] : "";
 }
 
+std::string fUnidadeMedidaDureza(int unidade)
+{
+    return unidade == kHRC ? "HRc" : "kgf/mm²";
+}
+
 int16_t fConverteDureza(double valor, int de, int para)
 {
     if (de == para || !unidadeValida(de) || !unidadeValida(para))

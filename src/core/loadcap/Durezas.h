@@ -43,6 +43,9 @@ const MaterialDureza* fMaterialDureza(int codigo);
 
 // "HB", "HR" or "HV" (the text between the limits and in the step's caption); "" for no unit.
 std::string fTextoUnidade(int unidade);
+// The unit label beside the value: "kgf/mm²" for Brinell and Vickers, the
+// scale itself ("HRc") for Rockwell C, which is a number without a unit.
+std::string fUnidadeMedidaDureza(int unidade);
 
 // A hardness converted between two units, as a whole number (halves to the
 // even neighbour); 0 when the conversion has no value.

@@ -234,6 +234,8 @@ bool sPesquisaJogoRodas(double u, int zmin, int zmax, const Quantidades& quantid
     if (!std::isfinite(u) || zmin > zmax || maxJogos < 1)
         return true;
     jogos.reserve(static_cast<std::size_t>(maxJogos));
+    if (controle.inicio)
+        controle.inicio(zmin, zmax, maxJogos);
     // z1 and z3 start at zmin sqrt(u) (a negative u: at zmin).
     const double inicio = std::floor(zmin * std::sqrt(u));
     const int s0 = !(inicio > zmin) ? zmin : inicio > zmax ? zmax + 1 : static_cast<int>(inicio);
@@ -389,6 +391,8 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     r.diferencialExecutado = true;
     if (primoIndisponivel)
         t.gUIdealDif = fUIdealDifPrimo(t.gIncrementoZ);
+    if (controle.legenda)
+        controle.legenda(kLegendaPesquisaDiferencial);
     sPesquisaJogoRodas(std::fabs(t.gUIdealDif), j.gZMinDif, j.gZMaxDif, diferencial, regrasDif, t.gErroRelacaoAdmDif,
                        maxDif, r.diferencial, controle);
     t.gNumJogosDif = static_cast<int16_t>(r.diferencial.size());

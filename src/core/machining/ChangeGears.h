@@ -43,12 +43,17 @@ struct ControlePesquisa {
     std::function<void(int z1, int zmin, int zmax)> passo;  // once per z1, before the flag is read
     std::function<void(int encontrados)> encontrado;        // after each stored set
     std::function<void(const std::string&)> legenda;        // the caption of the progress frame
+    // At the start of each search: the searched range (bar 0 runs from zmin to
+    // zmax) and the largest number of sets (bar 1 runs from 1 to maxJogos + 1).
+    std::function<void(int zmin, int zmax, int maxJogos)> inicio;
 };
 
 // Captions of the progress frame: the division attempt a (an unavailable
 // prime, a from 1) and the differential, set when the division is done.
 std::string fLegendaTentativaDivisao(int tentativa);
 inline constexpr const char* kLegendaDiferencial = "Calculando jogo de rodas para diferencial...";
+// The caption the differential search itself sets when it starts.
+inline constexpr const char* kLegendaPesquisaDiferencial = "Calculando rodas para diferencial...";
 
 // The twelve axial-feed options: caption, feed (mm/rot) and fixed ratio.
 struct OpcaoAvanco {

@@ -183,7 +183,7 @@ std::optional<dialogs::ShownLimits> fLimitesAvancoD(int campo, const SugestoesAv
 
 std::string fTituloLimitesAvancoD(int campo)
 {
-    if (fresamento() || gDadosTempo.gEtapaAvanco == 2)
+    if (fresamento())
         return "Limites para cálculo";
     return campo == 0 ? "Limites para cálculo - 1º passe" : "Limites para cálculo - 2º passe";
 }

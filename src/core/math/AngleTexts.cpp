@@ -1,5 +1,7 @@
 #include "core/math/AngleTexts.h"
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -124,14 +126,16 @@ std::string fGMSParaRad(const std::string& gms)
     double d = readNumber(t);
     const std::size_t p = position(t, U'°');
     const std::size_t q = position(t, U'\'');
+    // Minutes and seconds count with the sign of the degrees: «-20°30'» is -20.5°.
+    const double sinal = std::signbit(d) ? -1.0 : 1.0;
     if (p > 0 && q > 0) {
         // The minutes: the q - 4 characters after "°" (two with two-digit
         // degrees); a "'" before position 4 leaves no minute characters.
         const std::size_t count = q >= 4 ? q - 4 : 0;
-        d += readNumber(t.substr(p, count)) / 60;
-        d += readNumber(t.substr(q)) / 3600;
+        d += sinal * readNumber(t.substr(p, count)) / 60;
+        d += sinal * readNumber(t.substr(q)) / 3600;
     } else if (p > 0) {
-        d += readNumber(t.substr(t.size() - 1)) / 60;
+        d += sinal * readNumber(t.substr(t.size() - 1)) / 60;
     }
     return num::generalText(num::roundDecimals(d * kPi / 180, 7));
 }
@@ -145,10 +149,13 @@ std::string fRadParaGMS(const std::string& rad)
 {
     const double segundosArco = num::parseNumber(rad) * 180 / kPi * 3600;
     const int32_t l = num::toInt32(segundosArco);
-    const int32_t seg = l % 60;
-    const int32_t min = (l / 60) % 60;
-    const int32_t graus = l / 3600;
-    return degreesField(num::signedText(static_cast<double>(graus))) + "°" +
+    // The parts are split from the magnitude; a negative angle keeps its sign
+    // in front of the degrees.
+    const int64_t m = l < 0 ? -static_cast<int64_t>(l) : l;
+    const int64_t seg = m % 60;
+    const int64_t min = (m / 60) % 60;
+    const int64_t graus = m / 3600;
+    return std::string(l < 0 ? "-" : "") + degreesField(num::signedText(static_cast<double>(graus))) + "°" +
            twoDigits(num::signedText(static_cast<double>(min))) + "'" +
            twoDigits(num::signedText(static_cast<double>(seg))) + kSegundos;
 }

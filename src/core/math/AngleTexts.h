@@ -23,7 +23,7 @@ std::string fGMSParaRad(const std::string& gms);
 // 7-decimal radians, so «20°00'00"» gives 20.0000028...).
 std::string fGMSParaGraus(const std::string& gms);
 // Text in radians -> degrees-minutes-seconds text, rounded to whole seconds
-// (halves to even), without sign.
+// (halves to even); a negative angle keeps its "-" in front.
 std::string fRadParaGMS(const std::string& rad);
 // Text in decimal degrees -> degrees-minutes-seconds text.
 std::string fGrausParaGMS(const std::string& graus);

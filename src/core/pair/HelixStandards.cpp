@@ -129,11 +129,12 @@ double sAngHeliceProximo(float target, float start, float bound, float step)
     return fArcSen(taken);
 }
 
-ShaperWindow sJanelaShaper(float cutterModule, float helixAngle, float normalModule,
+ShaperWindow sJanelaShaper(float cutterModule, float helixAngle, float& normalModule,
                            const std::string& modulo)
 {
     ShaperWindow w;
-    w.normalModule = static_cast<float>(num::roundDecimals(normalModule, 4));
+    normalModule = static_cast<float>(num::roundDecimals(normalModule, 4));
+    w.normalModule = normalModule;
     const SineGrid g = sineGridOfModule(w.normalModule);
     w.nearestAngle = static_cast<float>(sAngHeliceProximo(static_cast<float>(std::sin(helixAngle)), g.start, 0.707f, g.step));
     if (modulo == "DimM" || modulo == "Angulos" || modulo == "DimW")

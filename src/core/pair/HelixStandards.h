@@ -53,10 +53,11 @@ struct ShaperWindow {
 };
 
 // sJanelaShaper: the nearest standard angle to `helixAngle` in the family of
-// the (rounded) normal module, and for each guide lead the whole tooth number
-// of a cutter of module `cutterModule` that generates it. Nothing is written
-// to the program-wide state.
-ShaperWindow sJanelaShaper(float cutterModule, float helixAngle, float normalModule,
+// the normal module, and for each guide lead the whole tooth number of a
+// cutter of module `cutterModule` that generates it. The normal module is
+// rounded to 4 decimals in place: the box passes the program-wide module,
+// which keeps the rounded value.
+ShaperWindow sJanelaShaper(float cutterModule, float helixAngle, float& normalModule,
                            const std::string& modulo);
 
 } // namespace zarv::dialogs

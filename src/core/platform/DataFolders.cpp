@@ -70,7 +70,7 @@ std::string defaultsRoot()
 bool prepareDataFolders()
 {
     static const char* const kFolders[] = {"zvaparencia", "zvimage", "zvcodmaq", "zvmaquinas",
-                                           "zvconfig",    "zvdxf",   "zvvemor",  "zvAjuda"};
+                                           "zvconfig",    "zvdxf",   "zvvemor",  "zvvemor/Vemor", "zvAjuda"};
     gProblem.clear();
     const fs::path root(dataRoot());
     if (root.empty() || !root.is_absolute())

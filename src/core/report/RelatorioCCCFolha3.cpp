@@ -37,11 +37,19 @@ std::string semBrancos(const std::string& s)
 // (um), or the upper allowance of its series with the series in brackets.
 // The series index carries over from the wheel before when a text is not
 // known. The allowance is looked up for the sheet alone.
+// The deviation Asne in mm from a thinning in um: the tooth is thinner than
+// the theoretical one, so the deviation is negative, as the fit screen shows it.
+std::string textoAsne(float afinamento)
+{
+    const double asne = -static_cast<double>(afinamento) / 1000.0;
+    return num::formatMask(asne == 0 ? 0.0 : asne, kTres);
+}
+
 std::string textoAfastamento(const std::string& serie, int roda, int16_t& indice, float afinamento)
 {
     const auto& g = gGeo;
     if (semBrancos(serie).empty())
-        return num::formatMask(afinamento / 1000.0, kTres);
+        return textoAsne(afinamento);
     static const char* const kSeries[] = {"a ", "ab", "b ", "bc", "c ", "cd", "d ", "e ", "f ", "g ", "h "};
     for (int16_t i = 0; i < 11; ++i)
         if (serie == kSeries[i]) indice = i;
@@ -49,7 +57,7 @@ std::string textoAfastamento(const std::string& serie, int roda, int16_t& indice
     if (roda == 2 && gModulo == "cgc" && gPastas.gSetupCGC[7] == "1") z = g.gNumDentes1;
     const double d = z * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice));
     const float afastamento = fAfastamentoSuperior(indice, d).superior;
-    return num::formatMask(afastamento / 1000.0, kTres) + " (" + semBrancos(serie) + ")";
+    return textoAsne(afastamento) + " (" + semBrancos(serie) + ")";
 }
 
 // The theoretical normal thicknesses the sheet prints: the pair's, or in the

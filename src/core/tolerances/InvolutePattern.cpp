@@ -225,8 +225,8 @@ int fMontaDxfPadrao(const RodaPadrao& d)
     sDxfAbreSecao();
     int n = 5;
     const auto& c = kContornos[tipo];
-    for (std::size_t k = 1; k < c.size(); ++k, n += 14)
-        sDxfLinha(geo->X[static_cast<std::size_t>(c[k - 1].x)], geo->Y[static_cast<std::size_t>(c[k - 1].y)],
+    for (std::size_t k = 1; k < c.size(); ++k)
+        n += sDxfLinha(geo->X[static_cast<std::size_t>(c[k - 1].x)], geo->Y[static_cast<std::size_t>(c[k - 1].y)],
                   geo->X[static_cast<std::size_t>(c[k].x)], geo->Y[static_cast<std::size_t>(c[k].y)], n, "A");
     return sDxfFechaSecao(n);
 }

@@ -126,8 +126,9 @@ protected:
     void limites() override
     {
         if (tempo()) return;
+        // Both limits with three decimals: "0.006" beside "0.080", as the box shows the value.
         const auto l = ajuste::fLimitesCruzamento();
-        showLimitsText(0, plano(l.inferior), plano(l.superior));
+        showLimits(0, l.inferior, l.superior, "0.000");
     }
     bool rangeCheck(int i) override
     {
@@ -151,7 +152,7 @@ protected:
     void limites() override
     {
         const auto l = ajuste::fAtivaExcentricidade();
-        showLimitsText(0, plano(l.inferior), plano(l.superior));
+        showLimits(0, l.inferior, l.superior, "0.000");
     }
     QString sugestao() override { return QString::fromStdString(plano(ajuste::fAtivaExcentricidade().sugestao)); }
     const char* mascaraCaixa() override { return "0.000"; }

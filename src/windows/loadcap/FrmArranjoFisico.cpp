@@ -246,7 +246,10 @@ private:
         const bool semS = slider()->value() <= 2;
         setFieldText(1, semS ? "0" : "");
         setAlignment(1, !semS);
-        s->setStyleSheet(semS ? "background-color: rgb(192,192,192)" : "background-color: rgb(255,255,255)");
+        // The disabled "0" is written in dark grey: the platform's grey text
+        // would vanish on the grey background.
+        s->setStyleSheet(semS ? "background-color: rgb(192,192,192); color: rgb(64,64,64)"
+                              : "background-color: rgb(255,255,255)");
         s->setEnabled(!semS);
     }
 

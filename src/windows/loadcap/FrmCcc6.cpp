@@ -109,7 +109,9 @@ protected:
     {
         frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
                                                                : "Limites para cálculo - Movida"));
-        label("lblTexto")->setText(QString::fromStdString(fTextoUnidade(rodas_[static_cast<std::size_t>(i)].unidade)));
+        const int unidade = rodas_[static_cast<std::size_t>(i)].unidade;
+        label("lblTexto")->setText(QString::fromStdString(fTextoUnidade(unidade)));
+        unitLabel()->setText(QString::fromStdString(fUnidadeMedidaDureza(unidade)));
     }
 
     void fieldFocused(int i) override

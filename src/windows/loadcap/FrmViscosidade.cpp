@@ -60,7 +60,6 @@ public:
         setButtons(button("cmdViscosOk"), button("cmdViscosPadrao"), button("cmdViscosLimpar"),
                    {button("cmdViscosEquiv")});
         setHelpTopic(7000);
-        frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - Motora"));
         onClick(button("cmdViscosEquiv"),
                 [this] { frame("fraViscos")->setVisible(frame("fraViscos")->isHidden()); });
         for (int k = 0; k < 3; ++k)

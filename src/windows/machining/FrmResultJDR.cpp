@@ -330,6 +330,10 @@ private:
             machining::ControlePesquisa c;
             c.parar = &parar_;
             ritmo_.restart();
+            c.inicio = [this](int zmin, int zmax, int maxJogos) {
+                barra_[0]->setRange(zmin, zmax);
+                barra_[1]->setRange(1, maxJogos + 1);
+            };
             c.passo = [this](int z1, int zmin, int zmax) {
                 if (!ritmo_.due())
                     return;
@@ -343,7 +347,6 @@ private:
             c.encontrado = [this](int n) {
                 if (!ritmoAchados_.due())
                     return;
-                barra_[1]->setMaximum(std::max(barra_[1]->maximum(), n));
                 barra_[1]->setValue(n);
                 label("lblJogosEncontrados")->setText(QString::number(n));
             };

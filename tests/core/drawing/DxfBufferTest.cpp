@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DxfBuffer, LineEntityLayout)
 {
-    sDxfLinha(0.0f, 0.0f, 1.5f, -2.25f, 5, "Perfil");
+    EXPECT_EQ(sDxfLinha(0.0f, 0.0f, 1.5f, -2.25f, 5, "Perfil"), 14);
     EXPECT_EQ(linhas(5, 18), (std::vector<std::string>{"  0", "LINE", "  8", "Perfil", "  6", "CONTINUOUS", " 10",
                                                         "0", " 20", "0", " 11", "1.5", " 21", "-2.25"}));
 }
@@ -136,6 +136,9 @@ TEST_F(DxfBuffer, AnIndependentReaderReadsTheFile)
     DxfSurface dxf("Perfil");
     dxf.line(0, 0, 10, 0);
     dxf.line(10, 0, 10, 10);
+    // Lines of no length, also two ends that differ only beyond the written digits, are left out.
+    dxf.line(10, 10, 10, 10);
+    dxf.line(5, 5, 5 + 1e-15, 5);
     dxf.arc(0, 0, 10, 0, 3.141592654 / 2);
     dxf.circle(0, 0, 2);
     const fs::path f = pasta / "le.dxf";

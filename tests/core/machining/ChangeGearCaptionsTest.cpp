@@ -19,6 +19,7 @@ TEST(ChangeGearCaptions, EachAttemptAndTheDifferential)
 {
     const std::string div1 = "Calculando jogo de rodas para divisão...   1ª tentativa";
     const std::string dif = "Calculando jogo de rodas para diferencial...";
+    const std::string pesquisaDif = "Calculando rodas para diferencial...";  // the search itself
     const struct {
         const char* caso;
         float z, beta;
@@ -26,8 +27,8 @@ TEST(ChangeGearCaptions, EachAttemptAndTheDifferential)
         int16_t primo;
         std::vector<std::string> legendas;
     } casos[] = {
-        {"unavailable prime, spur", 101, 0, 0, -1, {div1, dif}},
-        {"composite, helical", 40, 0.2617994f, 1, 0, {dif}},
+        {"unavailable prime, spur", 101, 0, 0, -1, {div1, dif, pesquisaDif}},
+        {"composite, helical", 40, 0.2617994f, 1, 0, {dif, pesquisaDif}},
         {"composite, spur", 24, 0, 1, 0, {dif}},
     };
     for (const auto& k : casos) {

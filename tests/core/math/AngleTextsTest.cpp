@@ -22,7 +22,8 @@ TEST(AngleTexts, RadiansToDegreesMinutesSeconds)
         {"1", "57°17'45" + S},
         {"2.5", "143°14'22" + S},
         {"0", "00°00'00" + S},
-        {"-0.0872664626", "05°00'00" + S},  // the sign is dropped
+        {"-0.0872664626", "-05°00'00" + S},  // the sign is kept
+        {"-0.3577924", "-20°30'00" + S},
         {"6.2831853", "360°00'00" + S},
         {"", "00°00'00" + S},
         {"0.3577924", "20°30'00" + S},  // 20°29'59.97": rounded before the split
@@ -41,6 +42,7 @@ TEST(AngleTexts, DegreesMinutesSecondsToRadians)
         {"20.5", "0.3577925"},
         {"", "0"},
         {"1°2'3\"", "0.0174678"},  // "'" before position 4: no minute characters, 1°00'03"
+        {"-20°30'15\"", "-0.3578652"},  // minutes and seconds take the sign of the degrees
     };
     for (const auto& c : cases)
         EXPECT_EQ(fGMSParaRad(c.in), c.out) << c.in;
@@ -56,6 +58,8 @@ TEST(AngleTexts, DegreesAndRadiansTexts)
     EXPECT_EQ(fGrausParaRad(""), "0");
     EXPECT_EQ(fRadParaGraus(""), " 0");
     EXPECT_EQ(fGrausParaGMS("20.5"), "20°30'00" + S);
+    EXPECT_EQ(fGrausParaGMS("-20"), "-20°00'00" + S);
+    EXPECT_EQ(fGMSParaRad(fGrausParaGMS("-20.5")), "-0.3577925");
 }
 
 struct ConvertCase {

@@ -46,7 +46,8 @@ TEST(HelixStandards, ShaperCutterTeethForTheSixGuideLeads)
     };
     for (const auto& c : cases) {
         const float beta = static_cast<float>(c.degrees * kPi / 180);
-        const ShaperWindow w = sJanelaShaper(c.module, beta, c.module, "cgc");
+        float module = c.module;
+        const ShaperWindow w = sJanelaShaper(c.module, beta, module, "cgc");
         EXPECT_NEAR(w.nearestAngle * 180 / kPi, c.nearest, 5e-5) << c.module;
         ASSERT_TRUE(w.teethShown);
         for (std::size_t i = 0; i < 6; ++i)
@@ -54,16 +55,19 @@ TEST(HelixStandards, ShaperCutterTeethForTheSixGuideLeads)
     }
 }
 
-TEST(HelixStandards, ShaperWindowLeavesTheModuleAndSomeLabelsAlone)
+TEST(HelixStandards, ShaperWindowRoundsTheModuleAndLeavesSomeLabelsAlone)
 {
-    // The module is rounded to four decimals for the family, on a copy.
-    const ShaperWindow w = sJanelaShaper(2.0f, static_cast<float>(20 * kPi / 180), 2.00004f, "cgc");
+    // The normal module is rounded to four decimals in place and takes family A.
+    float module = 2.00004f;
+    const ShaperWindow w = sJanelaShaper(2.0f, static_cast<float>(20 * kPi / 180), module, "cgc");
+    EXPECT_EQ(module, 2.0f);
     EXPECT_FLOAT_EQ(w.normalModule, 2.0f);
     EXPECT_NEAR(w.nearestAngle * 180 / kPi, 20.48732, 5e-5);
     // "DimW", "DimM" and "Angulos" keep the tooth labels as they were.
-    EXPECT_FALSE(sJanelaShaper(2.0f, 0.35f, 2.0f, "DimW").teethShown);
+    float two = 2.0f;
+    EXPECT_FALSE(sJanelaShaper(2.0f, 0.35f, two, "DimW").teethShown);
     // No module suggestion yet: no tooth number.
-    const ShaperWindow none = sJanelaShaper(0.0f, 0.35f, 2.0f, "cgc");
+    const ShaperWindow none = sJanelaShaper(0.0f, 0.35f, two, "cgc");
     for (const auto& t : none.teeth)
         EXPECT_EQ(t, "-");
 }

@@ -160,7 +160,8 @@ TEST_F(RelatorioJogo, Sheet2TableChartsAndLegend)
         const char* notacao;
         const char* valor;
     };
-    for (const Caso c : {Caso{"JEF de serviço, estabilizado inferior", "Jns i", "-0.020"},
+    // Every notation in lower case, the lower and upper values alike.
+    for (const Caso c : {Caso{"JEF de serviço, estabilizado inferior", "jns i", "-0.020"},
                          Caso{"JEF de serviço, estabilizado superior", "jns s", "0.350"},
                          Caso{"JEF de serviço, mínimo atingido", "jne i", "-0.020"},
                          Caso{"JEF de serviço, máximo alcançado", "jne s", "0.400"},

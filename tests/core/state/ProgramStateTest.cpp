@@ -58,7 +58,7 @@ TEST(DataFolders, FirstStartCopiesDefaultsAndNeverOverwrites)
 {
     test::TestEnvironment env;
     namespace fs = std::filesystem;
-    for (const char* f : {"zvaparencia", "zvimage", "zvcodmaq", "zvmaquinas", "zvconfig", "zvdxf", "zvvemor", "zvAjuda"})
+    for (const char* f : {"zvaparencia", "zvimage", "zvcodmaq", "zvmaquinas", "zvconfig", "zvdxf", "zvvemor", "zvvemor/Vemor", "zvAjuda"})
         EXPECT_TRUE(fs::is_directory(fs::path(platform::dataRoot()) / f)) << f;
     EXPECT_EQ(gPastas.gPastaSetup, (fs::path(platform::dataRoot()) / "zvconfig").string());
     EXPECT_TRUE(fs::is_regular_file(fs::path(gPastas.gPastaSetup) / "ArqSetup.txt"));

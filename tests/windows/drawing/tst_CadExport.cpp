@@ -99,6 +99,9 @@ private slots:
         clica(w->button("cmdVemorOK"));
         QVERIFY(!WindowRegistry::instance().find("frmVemor"));
         QCOMPARE(gDadosDes.gGeraCad, int16_t(0));
+        // The command-text file is proposed in the "Vemor" folder.
+        QCOMPARE(env->files->requests.back().initialName,
+                 platform::joinPath(platform::joinPath(gPastas.gPastaVemor, "Vemor"), ""));
         const auto texto = platform::readRegularFile(alvo, 1 << 20);
         QVERIFY(texto);
         const QStringList linhas = QString::fromStdString(*texto).split("\r\n", Qt::SkipEmptyParts);

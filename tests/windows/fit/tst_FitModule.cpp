@@ -1,6 +1,7 @@
 // The windows of the gear-fit and backlash modules: an influence dialog, the
 // thermal dialog, the limit centre distance, the fit screen with its
 // verdicts, and the fit results.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -58,7 +59,8 @@ private slots:
     {
         auto* d = test::showDialog("frmErroCruz");
         QCOMPARE(d->limitText(0), QString("0.006"));
-        QCOMPARE(d->limitText(1), QString("0.08"));
+        QCOMPARE(d->limitText(1), QString("0.080"));
+        QVERIFY(d->label("lblLimite", 1)->isVisible());
         QCOMPARE(gDadosAjuste.gErroCruzamento, 0.0f);  // opening stores nothing
         test::typeInto(d, 0, "0");
         d->okButton()->setFocus();
@@ -95,6 +97,12 @@ private slots:
         d->field(0)->setFocus();
         QCOMPARE(d->limitText(0), QString("98.957"));
         QCOMPARE(d->limitText(1), QString("101.044"));
+        // The frames name the limit in hand, lower or upper.
+        QVERIFY(d->frame("fraLimites")->isVisible() && d->frame("fraSugestao")->isVisible());
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Inferior"));
+        QCOMPARE(d->frame("fraSugestao")->title(), QString("Limite usual (js9) - Inferior"));
+        QTest::keyClick(d->field(0), Qt::Key_Tab);
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Superior"));
         d->setFieldText(0, "100.02");
         d->setFieldText(1, "99.98");
         d->okAction();

@@ -199,12 +199,16 @@ private slots:
         QVERIFY(d->option("optDureza1", 1)->isChecked());
         QVERIFY(d->option("OptNucleo1", 0)->isEnabled());
         QCOMPARE(d->label("lblTexto")->text(), QString("HR"));
+        // Rockwell C is a number on its own scale: no kgf/mm² beside it.
+        QVERIFY(d->unitLabel()->isVisible());
+        QCOMPARE(d->unitLabel()->text(), QString("HRc"));
         digita(d, 0, "60");
         QTest::mouseClick(d->option("optDureza1", 0), Qt::LeftButton);
         QCOMPARE(d->limitText(0), QString("568"));
         QCOMPARE(d->limitText(1), QString("786"));
         QCOMPARE(d->fieldText(0), QString("620"));
         QCOMPARE(d->label("lblTexto")->text(), QString("HB"));
+        QCOMPARE(d->unitLabel()->text(), QString::fromUtf8("kgf/mm²"));
         QCOMPARE(QApplication::focusWidget(), d->field(0));
 
         // The driven wheel: only its own frames can be used.

@@ -1,6 +1,7 @@
 // The face widths, the bearing arrangement, the shaft and the rim: limits,
 // refusal, previous values, suggestions and the OK rows of each module.
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -138,6 +139,17 @@ private slots:
         QCOMPARE(s->value(), 1);
         QCOMPARE(d->fieldText(1), QString("0"));
         QVERIFY(!d->field(1)->isEnabled());
+        QVERIFY(d->field(1)->isVisible());
+        // The "0" is drawn: some pixels inside the grey box are not grey.
+        {
+            const QImage img = d->field(1)->grab().toImage();
+            int tinta = 0;
+            for (int y = 4; y < img.height() - 4; ++y)
+                for (int x = 4; x < img.width() - 4; ++x)
+                    if (qGray(img.pixel(x, y)) < 150)
+                        ++tinta;
+            QVERIFY2(tinta > 5, "the 0 of the disabled S field cannot be read");
+        }
         QCOMPARE(d->focusWidget(), s);
         s->triggerAction(QAbstractSlider::SliderPageStepAdd);
         for (int i = 0; i < 3; ++i)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QFile>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/ProgressPace.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
@@ -326,6 +328,44 @@ private slots:
         QCOMPARE(grade("fxgResDifJDR")->rowCount(), 0);
     }
 
+    // While the differential is searched the frame says so, and the bar of
+    // the sets found runs from 1 to the largest number of sets + 1.
+    void differentialSearchShowsItsCaptionAndBars()
+    {
+        machining::BaseMaquinas base = machining::BaseMaquinas::programa();
+        machining::sEscolheMaquina(base.fLe(1), {0, 0, 0, 0}, false);
+        gPerfilRef.gEntradasFerramenta = 1;
+        gGeo.gNumDentes1 = 40;
+        gGeo.gModuloNormal = 3;
+        gGeo.gAnguloHelice = 0.2617994f;
+        gDadosJogo.gPrimoDisponivel = 1;
+        gDadosProjeto[334] = "250";
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        const qint64 ritmo = ProgressPace::setIntervalMs(0);
+        QStringList vistas;
+        QTimer amostra;
+        QObject::connect(&amostra, &QTimer::timeout, w, [&] {
+            QGroupBox* f = w->frame("fraBarraProgresso");
+            const auto bars = f->findChildren<QProgressBar*>("bphJDR");
+            if (!f->isVisible() || bars.size() != 2)
+                return;
+            const QString v = QString("%1 %2..%3").arg(f->title()).arg(bars[1]->minimum()).arg(bars[1]->maximum());
+            if (vistas.isEmpty() || vistas.last() != v)
+                vistas << v;
+        });
+        amostra.start(0);
+        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        amostra.stop();
+        ProgressPace::setIntervalMs(ritmo);
+        QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
+        QVERIFY2(vistas.contains(QString::fromUtf8("Calculando jogo de rodas para divisão... 1..101")),
+                 qPrintable(vistas.join(" | ")));
+        QVERIFY2(vistas.contains(QString::fromUtf8("Calculando rodas para diferencial... 1..251")),
+                 qPrintable(vistas.join(" | ")));
+    }
+
     // The feed dialogs: OK refuses values out of range (no negative pass
     // count), and the axial feed of the change gears has a range of its own.
     void feedDialogsCheckAtOk()
@@ -337,6 +377,9 @@ private slots:
         ativa("frmAvancoD");
         InputDialog* d = dialogo("frmAvancoD");
         QVERIFY(!d->field(1)->isVisible());
+        // Shaping: the limits are those of the first pass, the frame says so.
+        QVERIFY(d->frame("fraLimites")->isVisible());
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - 1º passe"));
         digita(d, 0, "0");
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QVERIFY(rotas_.isEmpty());

@@ -139,8 +139,10 @@ private slots:
         QVERIFY(d->formatOption(0)->isChecked());
     }
 
-    // Mend: refused values, format changes and list clicks write nothing.
-    void nothingIsWrittenBeforeOk()
+    // Mend: refused values, format changes and list clicks write no angle.
+    // A list click rounds the program-wide normal module to 4 decimals (the
+    // shaper frame's family key), as the suggestion does.
+    void nothingButTheRoundedModuleIsWrittenBeforeOk()
     {
         gGeo.gAnguloHelice = 0.1f;
         gGeo.gAnguloPressaoT = 0.2f;
@@ -150,13 +152,15 @@ private slots:
         d->okButton()->click();
         QCOMPARE(int(env->messages->shown.size()), 1);
         d->formatOption(0)->click();
-        d->list("lstAngNorm")->setCurrentRow(3);
-        emit d->list("lstAngNorm")->itemClicked(d->list("lstAngNorm")->item(3));
+        QCOMPARE(gGeo.gModuloNormal, 2.00004f);
+        QListWidget* l = d->list("lstAngNorm");
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
         QCOMPARE(d->angleField()->wholeText(), QString("10.07865"));
+        QCOMPARE(gGeo.gModuloNormal, 2.0f);
+        QVERIFY(d->frame("fraShaperAH")->isVisible());
         d->suggestionButton()->click();
         QCOMPARE(gGeo.gAnguloHelice, 0.1f);
         QCOMPARE(gGeo.gAnguloPressaoT, 0.2f);
-        QCOMPARE(gGeo.gModuloNormal, 2.00004f);
         QVERIFY(harness->routerCalls.isEmpty());
     }
 
