@@ -77,10 +77,10 @@ void sOkJDRFuncao(int tipo)
     gDadosProjeto[kSlotTipo] = std::to_string(tipo);
     workflow::sPreencheStatusJDR();
     auto& w = platform::windows();
-    for (const char* caixa : {"frmJDR0", "frmJDR2", "frmJDR3", "frmJDR4", "frmJDRVB1", "frmJDR6"})
-        w.unload(caixa);
+    // Only the kind's box stays: the three-group box of the module start and
+    // any box of an earlier kind would otherwise come back over it.
     const char* caixa = caixaDoTipo(tipo);
-    w.show(caixa);
+    workflow::sMostraSoCaixaJDR(caixa);
     workflow::UiEdits e;
     e.caption(caixa, kRotulos, 0, "Barra de Status");
     e.enabled(caixa, kBotoes, 0, true);

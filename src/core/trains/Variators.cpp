@@ -79,13 +79,14 @@ void sOkMenuVarEsc(int tipo)
 {
     tipo = fTipoVariadorValido(tipo);
     auto& j = gDadosJogo;
-    auto& w = platform::windows();
-    w.unload("frmJDR");
     j.gLinhaPrevia = 0;
     j.gTipoVariador = static_cast<uint8_t>(tipo);
     j.gTituloVariadorAux = kVariadores[tipo].descricao;
     j.gTituloVariador = kVariadores[tipo].titulo;
-    w.show(caixa());
+    // The three-group box starts afresh; then the box of the type alone: the
+    // one-group box the kind menu used and a box of an earlier type go.
+    platform::windows().unload("frmJDR");
+    workflow::sMostraSoCaixaJDR(caixa());
     workflow::UiEdits e;
     e.caption(caixa(), kRotulos, 0, "Barra de Status");
     e.enabled(caixa(), kBotoes, 0, true);

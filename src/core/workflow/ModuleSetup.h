@@ -48,6 +48,11 @@ const char* fCaixaVariador(uint8_t tipoVariador);
 // The data box of a gear-train kind (kind 5: of the variator type in
 // gTipoVariador); null for a kind that has none.
 const char* fCaixaDadosJDR(int tipo);
+// The one data box of the chosen kind (or variator type) on screen: every
+// other gear-train box (the three-group box the module start shows, the
+// one-group box the kind menu uses for the variators, a box left from an
+// earlier kind) is unloaded, so none lies over it; then this box is shown.
+void sMostraSoCaixaJDR(const char* caixa);
 
 // Conjugate diameters, tolerances, fit (and backlash), centre distance.
 void sMontaCaixaDCERoda(int opcao);

@@ -2,6 +2,8 @@
 // stepped-variator type, the variator's tolerance options, the pair of the
 // chosen variator group, and the table of the rack and pinion.
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
@@ -91,6 +93,17 @@ void sMostraTelaJDR(int tipo)
 {
     if (const char* caixa = fCaixaDadosJDR(tipo))
         platform::windows().show(caixa);
+}
+
+void sMostraSoCaixaJDR(const char* caixa)
+{
+    if (!caixa)
+        return;
+    auto& w = platform::windows();
+    for (const char* outra : {"frmJDR0", "frmJDR2", "frmJDR3", "frmJDR4", "frmJDRVB1", "frmJDRVB2", "frmJDR", "frmJDR6"})
+        if (std::string_view(outra) != caixa)
+            w.unload(outra);
+    w.show(caixa);
 }
 
 void sHabilitaCaixaJDR()

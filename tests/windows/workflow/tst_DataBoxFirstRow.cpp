@@ -1,8 +1,8 @@
 // The first row of every module's data box as the user meets it: the module
 // started from its toolbar button, its first window answered with the mouse
 // (the configuration's OK) or the keyboard (the numbers of teeth typed), and
-// the values of that row shown in the box, not only written; then Save, a
-// fresh program and Open show them again.
+// the values of that row shown in the box, not only written. (The rows a
+// reopened file writes are read, as shown, by the modules' Save-and-Open walks.)
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,0 +1,218 @@
+// Each gear-train kind shows its own data box, and only that box, at every
+// step: the kind chosen in its menu, the first steps answered with the keys
+// and the mouse, and after each step exactly one data box on screen, the
+// kind's own (for the variators the box of the type), showing the value just
+// entered. Once in a fresh program and once after another module has run.
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+#include <memory>
+
+#include "core/app/Dispatcher.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/Window.h"
+#include "windows/trains/TrainWalk.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using ui::Window;
+using namespace zarv::test::trens;
+
+namespace {
+
+constexpr int kBotaoJDR = 27;
+
+// A step of a walk: how it is answered, and the label it writes with the
+// text it shows ("*": any text but empty).
+struct Passo {
+    enum Tipo { Valor, Angulo, Ok, Opcao } tipo;
+    const char* janela;
+    const char* v0;  // the value typed, the OK button, or the option "name index"
+    const char* v1;  // a second value, or the OK button after an option
+    int rotulo;
+    const char* texto;
+};
+
+struct Walk {
+    const char* nome;
+    int tipo;
+    const char* caixa;  // the kind's box; a variator's box after its type
+    std::vector<Passo> passos;
+};
+
+const std::vector<Walk>& walks()
+{
+    using P = Passo;
+    static const std::vector<Walk> w = {
+        {"one stage", 0, "frmJDR0",
+         {{P::Valor, "frmRelTransJDR", "2", nullptr, 1, "2.000000000"},
+          {P::Valor, "frmZ", "20", "40", 3, "40"}}},
+        {"two stages", 1, "frmJDR0",
+         {{P::Valor, "frmRelTransJDR", "1", nullptr, 1, "1.000000000"},
+          {P::Valor, "frmZ", "20", "22", 3, "22"}}},
+        {"ratio and centre distance", 2, "frmJDR2",
+         {{P::Opcao, "frmccc2", "cmdccc2rodamenor", "2.5", 1, "2.500000"},
+          {P::Valor, "frmmodnorm", "2", nullptr, 2, "2.000"},
+          {P::Valor, "frmDistC", "100", nullptr, 3, "100.000"}}},
+        {"change gears", 3, "frmJDR3",
+         {{P::Ok, "frmMaquina", "cmdMaquinaOk", nullptr, 1, "HM-250"},
+          {P::Valor, "frmZ0", "1", nullptr, 2, "*"},
+          {P::Valor, "frmZ", "101", nullptr, 3, "101"}}},
+        {"epicyclic", 4, "frmJDR4",
+         {{P::Valor, "frmEpicicloidal", "100", nullptr, 1, "100.000"},
+          {P::Valor, "frmRelTransJDR", "5", nullptr, 2, "5.000000000"},
+          {P::Valor, "frmmodnorm", "2", nullptr, 3, "2.000"}}},
+        {"variator 1x3", 5, "frmJDRVB1",
+         {{P::Opcao, "frmMenuVarEsc", "optVarEsc 1", "cmdVarEscOk", 1, "1x3"},
+          {P::Opcao, "frmVariadConfig", "optEscalon 1", "cmdEscalonOk", 2, "*"},
+          {P::Valor, "frmRotacoes", "1000", "500", 4, "500"},
+          {P::Valor, "frmmodnorm", "2.5", nullptr, 5, "2.500"}}},
+        {"variator 2x2", 5, "frmJDRVB2",
+         {{P::Opcao, "frmMenuVarEsc", "optVarEsc 2", "cmdVarEscOk", 1, "2x2"},
+          {P::Opcao, "frmVariadConfig", "optEscalon 1", "cmdEscalonOk", 2, "*"},
+          {P::Valor, "frmRotacoes", "1000", "500", 4, "500"},
+          {P::Valor, "frmmodnorm", "2.5", nullptr, 5, "2.500"},
+          {P::Valor, "frmmodnorm", "3", nullptr, 6, "3.000"}}},
+        {"variator 2x2x2", 5, "frmJDR",
+         {{P::Opcao, "frmMenuVarEsc", "optVarEsc 5", "cmdVarEscOk", 1, "2x2x2"},
+          {P::Opcao, "frmVariadConfig", "optEscalon 1", "cmdEscalonOk", 2, "*"},
+          {P::Valor, "frmRotacoes", "1000", "500", 4, "500"},
+          {P::Valor, "frmmodnorm", "2.5", nullptr, 5, "2.500"}}},
+        {"rack and pinion", 6, "frmJDR6",
+         {{P::Valor, "frmDistC", "60", nullptr, 1, "60.000"},
+          {P::Valor, "frmLargCont", "100", nullptr, 2, "100.000"},
+          {P::Angulo, "frmAngPressao", "20", nullptr, 3, "*"}}},
+    };
+    return w;
+}
+
+// The data boxes on screen.
+QStringList caixasVisiveis()
+{
+    QStringList l;
+    for (const workflow::DataBoxDesign* d : workflow::dataBoxDesigns())
+        if (Window* w = test::janela(d->window); w && w->isVisible())
+            l << QString::fromUtf8(d->window);
+    return l;
+}
+
+} // namespace
+
+class TrainBoxShownTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+    void semMensagens()
+    {
+        for (const auto& msg : env_->messages->shown)
+            QFAIL(msg.text.c_str());
+    }
+
+    // Only the box of the walk is on screen, showing the step's value.
+    void soACaixa(const char* caixa, const Passo& p, const QString& onde)
+    {
+        QCOMPARE(caixasVisiveis().join(", "), QString(caixa));
+        const QString t = test::rotuloCaixa(caixa, p.rotulo);
+        if (QString(p.texto) == "*")
+            QVERIFY2(!t.isEmpty() && !t.startsWith("[oculto]"), qPrintable(onde + ": " + t));
+        else
+            QCOMPARE(t, QString::fromUtf8(p.texto));
+    }
+
+    void responde(const Passo& p)
+    {
+        test::trens::ativa(p.janela);
+        Window* w = test::janela(p.janela);
+        QVERIFY2(w, p.janela);
+        switch (p.tipo) {
+        case Passo::Valor: test::trens::responde(p.janela, p.v0, p.v1); break;
+        case Passo::Angulo: respondeAngulo(p.janela, p.v0); break;
+        case Passo::Ok: QTest::mouseClick(w->button(p.v0), Qt::LeftButton); break;
+        case Passo::Opcao: {
+            const QStringList o = QString(p.v0).split(' ');
+            if (o.size() == 2) {
+                QTest::mouseClick(w->option(o[0], o[1].toInt()), Qt::LeftButton);
+                QTest::mouseClick(w->button(p.v1), Qt::LeftButton);
+            } else {  // a button, then the value typed
+                QTest::mouseClick(w->button(p.v0), Qt::LeftButton);
+                test::trens::responde(p.janela, p.v1);
+            }
+            break;
+        }
+        }
+    }
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    void eachKindShowsItsOwnBox_data()
+    {
+        QTest::addColumn<int>("walk");
+        QTest::addColumn<bool>("depoisDeOutro");
+        QTest::addColumn<bool>("naJanelaPrincipal");
+        for (int i = 0; i < static_cast<int>(walks().size()); ++i)
+            for (bool area : {false, true}) {
+                const QString onde = area ? ", in the main window" : "";
+                QTest::newRow(qPrintable(walks()[i].nome + onde)) << i << false << area;
+                QTest::newRow(qPrintable(walks()[i].nome + QString(", after another module") + onde)) << i << true << area;
+            }
+    }
+    void eachKindShowsItsOwnBox()
+    {
+        QFETCH(int, walk);
+        QFETCH(bool, depoisDeOutro);
+        QFETCH(bool, naJanelaPrincipal);
+        const Walk& k = walks()[walk];
+        // The boxes as child windows of the main window's area, where the area
+        // activates a window again when the one in front closes.
+        std::unique_ptr<ui::MainWindow> principal;
+        if (naJanelaPrincipal) {
+            principal = std::make_unique<ui::MainWindow>();
+            principal->show();
+            QVERIFY(QTest::qWaitForWindowActive(principal.get()));
+        }
+        struct Fecha {
+            ~Fecha() { test::RealWindows::unloadWindows(); }  // before the main window goes
+        } fecha;
+        if (depoisDeOutro) {
+            // The complete geometry configured, so its calculation is open.
+            app::tbrToolbarButtonClick(11);
+            QVERIFY(test::janela("frmCGCFuncao"));
+            QTest::mouseClick(test::janela("frmCGCFuncao")->button("cmdCGCFuncao"), Qt::LeftButton);
+            QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
+        }
+        // A new calculation: yes; save the one in hand: no.
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        env_->messages->shown.clear();
+        Window* m = test::janela("frmJDRFuncao");
+        QVERIFY(m);
+        QTest::mouseClick(m->option("optJogoRodas", k.tipo), Qt::LeftButton);
+        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        semMensagens();
+        const char* primeira = k.tipo == 5 ? "frmJDRVB1" : k.caixa;
+        soACaixa(primeira, {Passo::Ok, "", nullptr, nullptr, 0, "Barra de Status"}, "kind menu");
+        for (const Passo& p : k.passos) {
+            responde(p);
+            semMensagens();
+            soACaixa(k.caixa, p, p.janela);
+            QVERIFY2(!QTest::currentTestFailed(), p.janela);
+        }
+    }
+};
+
+ZARV_WINDOW_TEST(TrainBoxShown, TrainBoxShownTest);
+
+#include "tst_TrainBoxShown.moc"
