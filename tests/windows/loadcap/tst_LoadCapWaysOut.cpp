@@ -184,6 +184,23 @@ private slots:
         QVERIFY(!d->fieldText(0).isEmpty());
         QVERIFY(qualidade->isEnabled());
         QVERIFY(slider->isEnabled());
+        const QString distancia = d->fieldText(0);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!janela("frmDistCent"));
+
+        // Opened again: "Prévio" clicked from the empty field takes the
+        // previous distance, as F9 does, without a refusal.
+        workflow::sNavegaCCC(10);
+        ativa("frmDistCent");
+        d = dialogo("frmDistCent");
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        amb_->messages->shown.clear();
+        QTest::mouseClick(d->previousButton(), Qt::LeftButton);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QCOMPARE(d->fieldText(0), distancia);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ctl<QSlider>("sldQualidade")));
     }
 
     // The ratio typed as a fraction with the keys.

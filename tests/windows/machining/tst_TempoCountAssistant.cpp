@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QtTest/QtTest>
 #include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/state/ProgramState.h"
