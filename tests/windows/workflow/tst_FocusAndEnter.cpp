@@ -21,6 +21,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/Routers.h"
 #include "support/SpurPair.h"
+#include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -116,6 +117,16 @@ const std::vector<std::pair<const char*, Caso>>& casos()
               workflow::sNavegaEspes(9);
           },
           "0.2\n", 39, "0.2", -1, nullptr}},
+        {"helix angle, load capacity",
+         {"frmAngHelice",
+          [] {
+              test::ccc::iniciaModulo();
+              test::ccc::ateEtapa(8);
+              gDadosProjeto[12] = "0.2094395";  // 12 degrees, in decimal degrees
+              gDadosProjeto[7] = "1";
+              test::ccc::confirmaEtapa(8);
+          },
+          "0\n", 12, "0", -1, nullptr}},
     };
     return c;
 }
@@ -164,8 +175,9 @@ private slots:
         QCOMPARE(janelaAtiva(), static_cast<ui::Window*>(d));
         QVERIFY2(d->previousButton()->isEnabled(), "a previous value is offered");
         QVERIFY2(foco() == d->field(0), qPrintable(foco() ? foco()->objectName() : QString("nothing")));
+        const std::size_t antes = env_->messages->shown.size();  // the module start may ask to save
         teclas(c.teclas);
-        QCOMPARE(env_->messages->shown.size(), std::size_t(0));
+        QVERIFY2(env_->messages->shown.size() == antes, env_->lastMessage().c_str());
         QCOMPARE(QString::fromStdString(gDadosProjeto[static_cast<std::size_t>(c.slot1)]), QString(c.esperado1));
         if (c.slot2 >= 0)
             QCOMPARE(QString::fromStdString(gDadosProjeto[static_cast<std::size_t>(c.slot2)]), QString(c.esperado2));
