@@ -8,6 +8,11 @@
 //     them on purpose (kEmpilhados below);
 //   - no two enabled, visible controls share one access key;
 //   - no caption ends in a dash with nothing after it.
+// And, with real keys (focoETab, after the look): an input dialog opens with
+// the focus on a field (on its first Tab stop when no field can take it),
+// never on "Prévio", and Tab from its last field reaches "&OK" (through the
+// controls its order puts between, never through another field or a button
+// of the frame).
 // Each finding names the window, the control and the text.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,8 +28,12 @@
 #include <QTableWidget>
 #include <QStringList>
 
+#include <QApplication>
+#include <QtTest/QtTest>
+
 #include "windows/ClippedTexts.h"
 #include "windows/framework/Window.h"
+#include "windows/workflow/InputDialog.h"
 
 namespace zarv::test {
 
@@ -196,6 +205,68 @@ inline QStringList teclasRepetidas(ui::Window* w)
     for (auto it = porTecla.cbegin(); it != porTecla.cend(); ++it)
         if (it.value().size() > 1)
             achados << QString("Alt+%1 marks %2").arg(QKeySequence(it.key()).toString(), it.value().join(", "));
+    return achados;
+}
+
+// The focus of an input dialog as it opened, and Tab from its last field,
+// each line "window: finding", with real keys.
+inline QStringList focoETab(ui::InputDialog* d)
+{
+    QStringList achados;
+    auto nome = [](QWidget* c) { return c ? c->objectName() : QString("nothing"); };
+    auto ehCampo = [d](QWidget* w) {
+        for (int i = 0; i < d->fieldCount(); ++i)
+            if (w && (w == d->field(i) || d->field(i)->isAncestorOf(w)))
+                return true;
+        return false;
+    };
+    int ultimo = -1;
+    for (int i = 0; i < d->fieldCount(); ++i)
+        if (d->field(i)->isVisibleTo(d) && d->field(i)->isEnabled())
+            ultimo = i;
+    QWidget* foco = d->focusWidget();
+    if (foco == d->previousButton())
+        achados << QString::fromUtf8("opens with the focus on \"Prévio\"");
+    else if (!foco || !d->isAncestorOf(foco))
+        achados << "opens with no control of its own focused";
+    else if (ultimo >= 0 && !ehCampo(foco) && foco != d->firstFocus())
+        achados << QString("opens with the focus on %1, not on a field").arg(nome(foco));
+    QPushButton* ok = d->okButton();
+    if (ultimo >= 0 && ok && ok->isVisibleTo(d) && ok->isEnabled()) {
+        QWidget* campo = d->field(ultimo);
+        // The controls the dialog's order puts between the last field and OK
+        // (options, lists, a slider, a button of its own) are passed by. The
+        // windows hold no data at a fresh start: the range checks, which
+        // would judge the field against limits worked out from nothing, are
+        // left out of the moves.
+        const QList<QWidget*> doQuadro = {d->clearButton(), d->suggestionButton(), d->previousButton()};
+        QString falta = QString("Tab from %1 never reaches \"&OK\"").arg(nome(campo));
+        d->withoutValidation([&] {
+            campo->setFocus();
+            QWidget* de = QApplication::focusWidget();
+            if (!ehCampo(de) || !(de == campo || campo->isAncestorOf(de))) {
+                falta.clear();  // the dialog keeps the focus from that field until another holds a value
+                return;
+            }
+            for (int passo = 0; passo < 12; ++passo) {
+                QTest::keyClick(de, Qt::Key_Tab);
+                QWidget* para = QApplication::focusWidget();
+                if (para == ok) {
+                    falta.clear();
+                    return;
+                }
+                if (para == de || !para || ehCampo(para) || doQuadro.contains(para)) {
+                    falta = QString("Tab from %1 reaches %2 before \"&OK\"").arg(nome(campo), nome(para));
+                    return;
+                }
+                de = para;
+            }
+        });
+        if (!falta.isEmpty())
+            achados << falta;
+    }
+    for (QString& a : achados)
+        a = d->windowName() + ": " + a;
     return achados;
 }
 

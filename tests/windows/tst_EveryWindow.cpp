@@ -1,7 +1,9 @@
 // Every window the program registers, at its shipped size with the default
 // appearance and the program's font, looked at by test::verificaJanela:
 // inside the client area, no text wider than its control, no controls over
-// one another unless stacked on purpose, no access key twice. First as loaded
+// one another unless stacked on purpose, no access key twice; every input
+// dialog opens with the focus on a field (never on "Prévio") and Tab from its
+// last field reaches "&OK". First as loaded
 // from a fresh start, then as the walks leave the windows that only fill
 // after a calculation (the load capacity's results and diagrams, the change
 // gears found).
@@ -23,6 +25,7 @@
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/machining/ChangeGearSetups.h"
 #include "windows/WindowWalk.h"
 
@@ -73,7 +76,10 @@ QStringList olhaJanela(const QString& nome)
     if (!w || !w->isVisible())
         return {};  // a window that closes itself at once (nothing to show)
     foto(w);
-    return test::verificaJanela(w);
+    QStringList achados = test::verificaJanela(w);
+    if (auto* d = dynamic_cast<InputDialog*>(w))
+        achados << test::focoETab(d);
+    return achados;
 }
 
 // Every window shown at the moment, looked at (and saved when asked).

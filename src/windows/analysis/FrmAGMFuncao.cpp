@@ -68,6 +68,7 @@ public:
         onClick(button("cmdAGMPadrao"), [this] { padrao(); });
         onClick(button("cmdAGMCancela"), [this] { voltar(); });
         onClick(button("cmdAGMFuncao"), [this] { ok(); });
+        setDefaultButton(button("cmdAGMFuncao"));  // Enter confirms the configuration
     }
 
 protected:

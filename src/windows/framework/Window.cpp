@@ -501,11 +501,34 @@ bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
             runHandler(dataBoxKey());
         consumed = true;
     }
+    // Enter presses the focused push button, else the window's default button
+    // (a window with no default button leaves the key to its controls).
+    if (!consumed && (key == Qt::Key_Return || key == Qt::Key_Enter)
+        && !(mods & (Qt::AltModifier | Qt::ControlModifier))) {
+        if (QPushButton* d = defaultButton()) {
+            auto* focused = qobject_cast<QPushButton*>(focusWidget());
+            QPushButton* target = focused && isAncestorOf(focused) ? focused : d;
+            if (target->isVisible() && target->isEnabled()) {
+                target->click();
+                consumed = true;
+            }
+        }
+    }
     if (!consumed && key == Qt::Key_F1 && helpTopic_ != 0) {
         platform::vbhelp().Show(platform::applicationHelpFile(), "", helpTopic_);
         consumed = true;
     }
     return consumed;
+}
+
+QPushButton* Window::defaultButton() const
+{
+    if (defaultButton_)
+        return defaultButton_;
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->isDefault())
+            return b;
+    return nullptr;
 }
 
 void Window::load()

@@ -131,6 +131,13 @@ public:
     // does not take the key (0: none).
     void setHelpTopic(int topic) { helpTopic_ = topic; }
     int helpTopic() const { return helpTopic_; }
+    // The window's default button: Enter presses it when no handler of the
+    // window took the key, or presses the push button that has the focus
+    // instead. Without one named here, a button marked as default
+    // (QPushButton::setDefault) is it; a window with neither leaves Enter to
+    // its controls.
+    void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
+    QPushButton* defaultButton() const;
     // Runs any handler-like code inside a handler scope.
     void runHandler(const std::function<void()>& f);
     bool handlerRunning() const { return handlerDepth_ > 0; }
@@ -195,6 +202,7 @@ private:
     std::map<QObject*, std::function<void()>> focusIn_;
     std::map<QObject*, std::function<void()>> focusOut_;
     QWidget* blockedClick_ = nullptr;
+    QPushButton* defaultButton_ = nullptr;  // one of the window's own buttons
     int handlerDepth_ = 0;
     QPointer<QWidget> deleteWhenIdle_;  // the frame to delete when the last handler returns
     int helpTopic_ = 0;

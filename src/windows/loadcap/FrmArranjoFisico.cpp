@@ -78,6 +78,8 @@ public:
     }
 
     QSlider* slider() const { return ctl<QSlider>("sldArranjo"); }
+    // The arrangement is chosen first: the slider has the focus when the window opens.
+    QWidget* firstFocus() const override { return slider(); }
 
     // Shows the picture of arrangement 1 to 7; any other value changes nothing.
     void sCarregaFigura(int modo)

@@ -99,6 +99,7 @@ public:
         onClick(button("cmdCGCPadrao"), [this] { padrao(); });
         onClick(button("cmdCGCCancela"), [this] { voltar(); });
         onClick(button("cmdCGCFuncao"), [this] { ok(); });
+        setDefaultButton(button("cmdCGCFuncao"));  // Enter confirms the configuration
     }
 
     QRadioButton* funcao(int i) const { return option("optCGCFuncao", i); }

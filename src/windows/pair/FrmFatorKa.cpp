@@ -58,6 +58,12 @@ public:
         addField(textBox("txtKa", 1));
         setButtons(button("cmdKaOK"), button("cmdKaPadrao"), button("cmdKaLimpar"),
                    {button("cmdCalculo"), button("cmdCalc"), button("cmdCalcu")});
+        // The protuberance allowances and angles follow the two ka fields, before OK.
+        setTabOrder(field(1), textBox("txtProtubMM", 0));
+        setTabOrder(textBox("txtProtubMM", 0), textBox("txtProtubMM", 1));
+        setTabOrder(textBox("txtProtubMM", 1), textBox("txtAngProtubMM", 0));
+        setTabOrder(textBox("txtAngProtubMM", 0), textBox("txtAngProtubMM", 1));
+        setTabOrder(textBox("txtAngProtubMM", 1), okButton());
         setTwoValuePrevious(90, "0.000");
         button("cmdCalculo")->setToolTip(QString::fromUtf8(" Calcula o Fator de altura do dente em função do Diâmetro de cabeça "));
         button("cmdCalc")->setToolTip(QString::fromUtf8(" Calcula o Fator de altura do dente em função do Diâmetro de pé da roda conjugada  "));

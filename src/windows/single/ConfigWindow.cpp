@@ -46,9 +46,8 @@ void ConfigWindow::confirmOnClick(QWidget* picture)
 
 bool ConfigWindow::onKeyDown(int key, Qt::KeyboardModifiers mods)
 {
-    QPushButton* b = key == Qt::Key_Return || key == Qt::Key_Enter ? default_
-                     : key == Qt::Key_Escape                        ? cancel_
-                                                                    : nullptr;
+    // Enter: the window's default button, pressed by the framework.
+    QPushButton* b = key == Qt::Key_Escape ? cancel_ : nullptr;
     if (!b)
         return Window::onKeyDown(key, mods);
     b->click();

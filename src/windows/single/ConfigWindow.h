@@ -36,11 +36,12 @@ protected:
     // "&Voltar": unloads this window and the module's data box, releases the
     // module's toolbar button and closes the calculation.
     void abandonModule(const char* dataBox, int toolbarButton);
-    // Enter presses the default button and Esc the cancel button (a window
-    // that names none keeps the keys for its controls).
+    // Enter presses the default button (or the push button that has the
+    // focus) and Esc the cancel button (a window that names none keeps the
+    // keys for its controls).
     void setDefaultAndCancel(QPushButton* ok, QPushButton* cancel)
     {
-        default_ = ok;
+        setDefaultButton(ok);
         cancel_ = cancel;
     }
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
@@ -51,7 +52,6 @@ private:
     std::vector<std::pair<QWidget*, QRadioButton*>> links_;
     std::vector<QWidget*> confirmers_;
     std::function<void()> confirm_;
-    QPushButton* default_ = nullptr;
     QPushButton* cancel_ = nullptr;
 };
 

@@ -61,6 +61,7 @@ public:
         });
         onClick(button("cmdAFuncao"), [this] { ok(); });
         onClick(button("cmdACancela"), [this] { abandonModule("frmA", 13); });
+        setDefaultButton(button("cmdAFuncao"));  // Enter confirms the configuration
     }
 
 protected:

@@ -49,6 +49,7 @@ public:
         }
         onClick(button("cmdDCOK"), [this] { ok(); });
         onClick(button("cmdDCVoltar"), [this] { abandonModule("frmDCE", 12); });
+        setDefaultButton(button("cmdDCOK"));  // Enter confirms the configuration
     }
 
 protected:

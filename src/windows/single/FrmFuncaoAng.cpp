@@ -66,6 +66,7 @@ public:
         }
         onClick(button("cmdAngFuncao"), [this] { ok(); });
         onClick(button("cmdAngCancela"), [this] { voltar(); });
+        setDefaultButton(button("cmdAngFuncao"));  // Enter confirms the choice
     }
 
 protected:

@@ -181,7 +181,7 @@ void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButt
     if (suggestion_) {
         setCausesValidation(suggestion_, false);
         onClick(suggestion_, [this] { suggestionAction(); });
-        default_ = suggestion_;
+        setDefaultButton(suggestion_);
     }
     if (clear_) {
         setCausesValidation(clear_, false);
@@ -189,6 +189,57 @@ void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButt
     }
     for (QPushButton* b : further_)
         setCausesValidation(b, false);
+    applyTabOrder();
+}
+
+void InputDialog::applyTabOrder()
+{
+    // The buttons and the frame's own controls are created before or between
+    // the fields; Tab follows the fields, then OK, not the creation order.
+    std::vector<QWidget*> order(fields_.begin(), fields_.end());
+    for (QWidget* b : {static_cast<QWidget*>(ok_), static_cast<QWidget*>(suggestion_),
+                       static_cast<QWidget*>(clear_), static_cast<QWidget*>(previousButton())})
+        if (b)
+            order.push_back(b);
+    order.insert(order.end(), further_.begin(), further_.end());
+    for (std::size_t k = 1; k < order.size(); ++k)
+        setTabOrder(order[k - 1], order[k]);
+}
+
+QWidget* InputDialog::firstFocus() const
+{
+    for (QWidget* f : fields_)
+        if (f->isVisibleTo(this) && f->isEnabled())
+            return f;
+    return nullptr;
+}
+
+void InputDialog::settleFirstFocus()
+{
+    if (focusSettled_ || !isVisible())
+        return;
+    focusSettled_ = true;
+    QWidget* now = focusWidget();
+    const bool usable = now && now != this && isAncestorOf(now) && now->isVisible() && now->isEnabled()
+                        && now != previousButton();
+    QWidget* target = firstFocus();
+    if (target) {
+        if (usable && focusedField() >= 0)
+            return;  // the activation chose a field
+    } else {
+        if (usable)
+            return;
+        // No field to take it: the first control of the Tab order.
+        QWidget* w = nextInFocusChain();
+        for (int n = 0; w && w != this && n < 1000; ++n, w = w->nextInFocusChain())
+            if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus
+                && w != previousButton()) {
+                target = w;
+                break;
+            }
+    }
+    if (target)
+        withoutValidation([target] { target->setFocus(Qt::OtherFocusReason); });
 }
 
 void InputDialog::onLoad() { layoutFrame(); }
@@ -239,7 +290,7 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         QWidget* f = focusWidget();
         auto* focused = qobject_cast<QPushButton*>(f);
-        QPushButton* target = focused && focused->window() == window() ? focused : default_;
+        QPushButton* target = focused && focused->window() == window() ? focused : defaultButton();
         // Enter after typing a value accepts it, in every dialog and also
         // after a refusal: the suggestion runs only from an empty field, never
         // over what was typed. While another field still waits for its value,
@@ -314,6 +365,7 @@ int InputDialog::focusedField() const
 
 void InputDialog::frameActivated()
 {
+    settleFirstFocus();
     // Whatever has the focus (the previous-value button, a list, the body),
     // the limits of the field in hand are worked out and shown; a dialog that
     // works them out when its field gets the focus does that work now.
@@ -409,7 +461,7 @@ void InputDialog::clearAction()
     if (field(0))
         withoutValidation([this] { field(0)->setFocus(); });
     if (suggestion_)
-        default_ = suggestion_;
+        setDefaultButton(suggestion_);
 }
 
 void InputDialog::suggestionAction()
@@ -432,12 +484,12 @@ void InputDialog::showFirstPrevious(int slot, const char* mask)
     const auto prev = dialogs::previousValue(slot, mask);
     showPrevious(prev);
     if (!prev && suggestion_)
-        default_ = suggestion_;
+        setDefaultButton(suggestion_);
 }
 
 void InputDialog::putPairSuggestion(int i, const QString& text)
 {
-    default_ = ok_;
+    setDefaultButton(ok_);
     setFieldText(i, text);
     checkField(i);
     if (i == 0 && fieldVisible(1))

@@ -63,10 +63,14 @@ public:
     QPushButton* okButton() const { return ok_; }
     QPushButton* suggestionButton() const { return suggestion_; }
     QPushButton* clearButton() const { return clear_; }
-    QPushButton* defaultButton() const { return default_; }
     QPushButton* previousButton() const;
     QString previousText() const;
     QString limitText(int i) const;
+    // The control that has the focus when the dialog opens, unless its
+    // activation put the focus on a field: by default the first visible,
+    // enabled field; nothing when no field can take it (the first control of
+    // the Tab order then has it, never Prévio).
+    virtual QWidget* firstFocus() const;
 
     // The actions, as the buttons and keys run them ------------------------------
     // (a dialog whose clear, suggestion or previous value does more overrides
@@ -95,7 +99,6 @@ protected:
     // null), the clear button, and further buttons 472 twips apart.
     void setButtons(QPushButton* ok, QPushButton* suggestion, QPushButton* clear,
                     std::vector<QPushButton*> further = {});
-    void setDefaultButton(QPushButton* b) { default_ = b; }
     // Two-value dialogs take the first value, the second value and OK on three
     // presses of the previous-value button; the second value's slot and mask.
     void setTwoValuePrevious(int slot2, const char* mask)
@@ -154,6 +157,11 @@ protected:
     void showExample(const char* file, const char* image);
     void setAlignment(int i, bool left);
 
+    // The Tab order of the frame: the fields in the order they were added,
+    // OK, the suggestion, the clear button, Prévio, then the further buttons.
+    // setButtons applies it; a dialog whose order differs sets its own after.
+    void applyTabOrder();
+
     // Works out the limits of field i (fieldLimits) and shows them; a limit
     // that cannot be worked out yet shows as blank boxes.
     void showFieldLimits(int i);
@@ -206,6 +214,9 @@ protected:
 
 private:
     void registerField(QWidget* w, QWidget* focusTarget);
+    // At the first activation of a shown dialog: the focus to firstFocus()
+    // unless the activation put it on a field (Prévio never keeps it).
+    void settleFirstFocus();
     // The one rule of Prévio: a previous value field i's check would refuse is
     // not offered (cmdPrevio disabled, lblPrevio emptied).
     void offerPrevious(int i);
@@ -219,7 +230,6 @@ private:
     QPushButton* suggestion_ = nullptr;
     QPushButton* clear_ = nullptr;
     std::vector<QPushButton*> further_;
-    QPushButton* default_ = nullptr;
     int activeField_ = 0;
     int16_t okPending_ = 0;
     int previousSlot2_ = -1;
@@ -228,6 +238,7 @@ private:
     bool alignOnFocus_ = true;
     bool refusalKeepsText_ = false;
     bool zeroEmpties_ = false;
+    bool focusSettled_ = false;
 };
 
 } // namespace zarv::ui

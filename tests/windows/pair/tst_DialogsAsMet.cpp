@@ -178,9 +178,9 @@ private slots:
         QCOMPARE(folha->label("lblGeometria", 28)->text(), QString("0.258"));
         QCOMPARE(gGeo.gDesloc1 + gGeo.gDesloc2, gGeo.gSomaDesloc);
     }
-    // A dialog opened with previous values keeps the focus off its fields;
-    // its limits are worked out all the same, and F9 takes the previous
-    // values inside them (teeth 23 and 47).
+    // A dialog opened with previous values has the focus on its first field
+    // (never on "Prévio"); its limits are worked out, and F9 takes the
+    // previous values inside them (teeth 23 and 47).
     void limitsWhateverHasTheFocusAndF9TakesThePreviousValues()
     {
         modulo();
@@ -189,7 +189,7 @@ private slots:
         workflow::sNavegaCGC(1);
         InputDialog* z = ativo("frmZ");
         QVERIFY(z);
-        QVERIFY(foco() != z->field(0) && foco() != z->field(1));
+        QCOMPARE(foco(), z->field(0));
         QCOMPARE(z->limitText(0), QString("3"));
         QCOMPARE(z->limitText(1), QString("2000"));
         tecla(Qt::Key_F9);
