@@ -93,6 +93,40 @@ void epicicloidal(Ambiente& a)
     QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
 }
 
+// The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step
+// of the tooth form with its suggestions, quality 7, to the results.
+void parCGC(Ambiente& a)
+{
+    using namespace test::trens;
+    a.modulo(11);
+    ativa("frmCGCFuncao");
+    Window* f = janela("frmCGCFuncao");
+    QVERIFY(f);
+    f->option("optCGCFuncao", 0)->click();
+    f->button("cmdCGCFuncao")->click();
+    responde("frmZ", "20", "40");
+    respondeAngulo("frmAngPressao", "20");
+    responde("frmmodnorm", "3");
+    respondeAngulo("frmAngHelice", "0");
+    responde("frmX", "0.2", "0.1");
+    a.semMensagens("pair inputs");
+    for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
+                          "frmLargCont"}) {
+        const std::string nome = p;
+        sugere(p, nome == "frmLargCont" ? 1 : 2, nome == "frmDiamPes" ? "cmdPerf" : nullptr);
+        a.semMensagens(p);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    ativa("frmQualidade");
+    InputDialog* q = test::dialogo("frmQualidade");
+    QVERIFY(q);
+    QTest::mouseClick(q->button("cmdQualidade", 7 - 3), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a.semMensagens("frmQualidade");
+    QVERIFY(janela("frmResultGeo"));
+}
+
 // The analysis of a spur pair 20/40, x 0.2/0.1, to its 20-degree row.
 void analise(Ambiente& a)
 {
@@ -199,6 +233,8 @@ private slots:
             << p(epicicloidal) << QList<void*>{p(analise), p(tempo), p(rodaHelicoidal)};
         QTest::newRow("epicyclic train after time, analysis, epicyclic train")
             << p(epicicloidal) << QList<void*>{p(tempo), p(analise), p(epicicloidal)};
+        QTest::newRow("complete geometry after epicyclic train, analysis, time")
+            << p(parCGC) << QList<void*>{p(epicicloidal), p(analise), p(tempo)};
         QTest::newRow("analysis after epicyclic train, time, wheel")
             << p(analise) << QList<void*>{p(epicicloidal), p(tempo), p(rodaHelicoidal)};
     }
@@ -232,6 +268,36 @@ private slots:
                                                                              novo[i] + "\", after others \"" +
                                                                              depois[i] + "\"")));
         QCOMPARE(depois.size(), novo.size());
+    }
+
+    // Saved, then opened in a fresh program: the report prints the sheet
+    // printed before Save.
+    void reopenedFilePrintsTheSheetPrintedBeforeSave_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("chave");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("epicyclic train") << p(epicicloidal) << "epicicloidal.jdr" << "jdr";
+        QTest::newRow("analysis of a pair") << p(analise) << "analise.agm" << "agm";
+        QTest::newRow("complete geometry of a pair") << p(parCGC) << "par.cgc" << "cgc";
+    }
+    void reopenedFilePrintsTheSheetPrintedBeforeSave()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, chave);
+        const std::vector<std::string> antes = emProgramaNovo(reinterpret_cast<Passeio>(modulo));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
+        Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
+        const std::vector<std::string> depois = relatorio();
+        for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
+            QVERIFY2(antes[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": saved \"" +
+                                                                              antes[i] + "\", reopened \"" +
+                                                                              depois[i] + "\"")));
+        QCOMPARE(depois.size(), antes.size());
     }
 };
 
