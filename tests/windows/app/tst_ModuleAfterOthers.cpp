@@ -57,10 +57,10 @@ struct Ambiente {
     }
 };
 
-// The epicyclic train of the gear-train walk: planet circle 100 mm, ratio 5,
-// mn 2, 20 degrees, spur, the preferred row, every step of the pair with its
-// suggestions, to the sheet of the system.
-void epicicloidal(Ambiente& a)
+// An epicyclic train: planet circle, ratio and mn typed, 20 degrees, spur,
+// the preferred row, every step of the pair with its suggestions, to the
+// sheet of the system.
+void trem(Ambiente& a, const char* circulo, const char* relacao, const char* modulo)
 {
     using namespace test::trens;
     a.modulo(27);
@@ -68,9 +68,9 @@ void epicicloidal(Ambiente& a)
     QVERIFY(m);
     m->option("optJogoRodas", 4)->click();
     m->button("cmdJDRFuncao")->click();
-    responde("frmEpicicloidal", "100");
-    responde("frmRelTransJDR", "5");
-    responde("frmmodnorm", "2");
+    responde("frmEpicicloidal", circulo);
+    responde("frmRelTransJDR", relacao);
+    responde("frmmodnorm", modulo);
     respondeAngulo("frmAngPressao", "20");
     respondeAngulo("frmAngHelice", "0");
     a.semMensagens("epicyclic inputs");
@@ -91,6 +91,18 @@ void epicicloidal(Ambiente& a)
             return;
     }
     QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
+}
+
+// The train of the gear-train walk: 100 mm, ratio 5, mn 2 (20/30/-80).
+void epicicloidal(Ambiente& a) { trem(a, "100", "5", "2"); }
+
+// Sun 24, planet 24, ring -72: 144 mm, ratio 4, mn 3.
+void epicicloidal24(Ambiente& a)
+{
+    trem(a, "144", "4", "3");
+    QCOMPARE(gGeo.gNumDentes1, 24.0f);
+    QCOMPARE(gGeo.gNumDentes2, 24.0f);
+    QCOMPARE(gGeo.gNumDentesAnel, int16_t(-72));
 }
 
 // The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step
@@ -231,6 +243,8 @@ private slots:
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train after analysis, time, wheel")
             << p(epicicloidal) << QList<void*>{p(analise), p(tempo), p(rodaHelicoidal)};
+        QTest::newRow("train 24/24/-72 after pair geometry, time, analysis")
+            << p(epicicloidal24) << QList<void*>{p(parCGC), p(tempo), p(analise)};
         QTest::newRow("epicyclic train after time, analysis, epicyclic train")
             << p(epicicloidal) << QList<void*>{p(tempo), p(analise), p(epicicloidal)};
         QTest::newRow("complete geometry after epicyclic train, analysis, time")
@@ -279,6 +293,7 @@ private slots:
         QTest::addColumn<QString>("chave");
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train") << p(epicicloidal) << "epicicloidal.jdr" << "jdr";
+        QTest::newRow("train 24/24/-72") << p(epicicloidal24) << "epicicloidal24.jdr" << "jdr";
         QTest::newRow("analysis of a pair") << p(analise) << "analise.agm" << "agm";
         QTest::newRow("complete geometry of a pair") << p(parCGC) << "par.cgc" << "cgc";
     }
