@@ -103,6 +103,12 @@ void epicicloidal24(Ambiente& a)
     QCOMPARE(gGeo.gNumDentes1, 24.0f);
     QCOMPARE(gGeo.gNumDentes2, 24.0f);
     QCOMPARE(gGeo.gNumDentesAnel, int16_t(-72));
+    // The ring's span beside its k on the sheet of the system: over 8 spaces
+    // of a ring of 72 teeth, mn 3, no shift, thickness 4.792 mm:
+    // 3 cos 20° (8 pi - 4.792 / 3 + 72 inv 20°) = 69.373 mm.
+    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 21)->text(), QString("8"));
+    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 29)->text(), QString("4.792"));
+    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 20)->text(), QString("69.373"));
 }
 
 // The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step
