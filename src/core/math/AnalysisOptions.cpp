@@ -49,6 +49,20 @@ bool duasRodas() { return gOpcoes.gOpcaoAGM == 1; }
 
 } // namespace
 
+void sDesviosMedidosAGM()
+{
+    const auto& g = gGeo;
+    auto& t = gDadosTol;
+    const double m20 = (g.gWk - g.gWkMenos1) / (kCos20 * kPi);
+    const double d1 = static_cast<float>(g.gNumDentes1 * m20 / std::cos(static_cast<float>(helice(m20))));
+    const int Q = t.gQualidade;
+    t.gDesvioQualidade1 = static_cast<float>(
+        std::pow(1.4, Q - 5) * (std::pow(d1, 0.25) * (0.7 * std::log10(m20) + 1.33) + 1.28 * std::sqrt(m20) + 1) /
+        1000);
+    const double fQ = Q < 10 ? std::pow(1.4, Q - 5) : std::pow(1.4, 4) * std::pow(1.6, Q - 9);
+    t.gFp1 = static_cast<float>((0.315 * (m20 + 0.25 * std::sqrt(d1)) + 4) * fQ / 1000);
+}
+
 void sTabelaOpcoesAGM()
 {
     auto& g = gGeo;
@@ -75,13 +89,7 @@ void sTabelaOpcoesAGM()
     // 3.-6. Helix angle, reference diameter and quality-scaled deviations of wheel 1 at 20 degrees.
     g.gAnguloHeliceOpcaoAGM = static_cast<float>(helice(m20));
     g.gDiamRef1 = static_cast<float>(z1 * m20 / std::cos(g.gAnguloHeliceOpcaoAGM));
-    const double d1 = g.gDiamRef1;
-    const int Q = t.gQualidade;
-    t.gDesvioQualidade1 = static_cast<float>(
-        std::pow(1.4, Q - 5) * (std::pow(d1, 0.25) * (0.7 * std::log10(m20) + 1.33) + 1.28 * std::sqrt(m20) + 1) /
-        1000);
-    const double fQ = Q < 10 ? std::pow(1.4, Q - 5) : std::pow(1.4, 4) * std::pow(1.6, Q - 9);
-    t.gFp1 = static_cast<float>((0.315 * (m20 + 0.25 * std::sqrt(d1)) + 4) * fQ / 1000);
+    sDesviosMedidosAGM();
 
     // 7. Acceptance band of the module.
     const double k = g.gKMedido;

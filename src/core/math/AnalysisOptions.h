@@ -11,6 +11,10 @@ namespace zarv {
 
 // Fills the option lists of GeometriaPar from the measurements.
 void sTabelaOpcoesAGM();
+// The quality-scaled deviations of wheel 1 at the module of the measured base
+// pitch (gDesvioQualidade1, gFp1) that the table works out first; the restore
+// of an analysis works them out again, for the backlash the sheets print.
+void sDesviosMedidosAGM();
 
 // Takes the current row of the grid chosen by gAvisoPendenteAGM (not 0: the
 // computed modules, 0: the standardised ones) into the pair data and the

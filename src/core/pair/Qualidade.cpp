@@ -92,6 +92,9 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
             gravaSlotQualidade(grau);
             gEntCap.gClasseMaterial[1] = 4;  // wheel 2: steel
             gDadosAjuste.gMaterialCaixa = 3;  // housing: cast iron
+            // The housing into its slot too (the ".cgc" file keeps it), so
+            // that a reopened file expands the housing as before Save.
+            gDadosProjeto[107] = std::to_string(gDadosAjuste.gMaterialCaixa);
         }
         gEstado.gJanelaResultado.assign(1, '4');
         s.fim = calcula(calculaGeometria);

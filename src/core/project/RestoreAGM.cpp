@@ -4,11 +4,13 @@
 
 #include "core/analysis/AnalysisSetup.h"
 #include "core/analysis/AnalysisTable.h"
+#include "core/math/AnalysisOptions.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
 #include "core/math/Solvers.h"
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
+#include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
@@ -23,6 +25,7 @@ project::RestoreView sRestauraAGM()
     v.moduleKey = "agm";
     v.toolbarButton = 25;
     gModulo = "agm";
+    project::restorePatternAndFamilies();
     auto& g = gGeo;
     const bool par = gOpcoes.gOpcaoAGM != 0;
     {
@@ -114,6 +117,8 @@ project::RestoreView sRestauraAGM()
             gDadosProjeto[90] = num::generalText(gPerfilRef.gKa2);
         }
     }
+    // The deviations the option table worked out, which the backlash reads.
+    sDesviosMedidosAGM();
     gEstado.gErroGeometria = 0;
     const ResultadoGeometria r = sCalculaGeometria(g.gAnguloHeliceAGM, g.gAnguloPressao);
     // A failed run takes the analysis back to the step of the measurement it names.

@@ -68,6 +68,12 @@ RestoreView sRestauraCGC()
 
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gSerieAaManual = 0;
+    // The materials the quality step gives the backlash: wheel 2 of steel (the
+    // file keeps no class of the wheels), the housing of cast iron unless the
+    // file names another (a file written before the step stored it).
+    gEntCap.gClasseMaterial[1] = 4;
+    if (gDadosAjuste.gMaterialCaixa == 0)
+        gDadosAjuste.gMaterialCaixa = 3;
 
     // Status panels 1 to 7, then the module's set-up: caption of step 5 and the panel texts.
     {

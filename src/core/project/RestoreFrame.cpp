@@ -181,6 +181,14 @@ bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double
     return slotEntre(slots, slot, deGraus * kGrau - kFolga, ateGraus * kGrau + kFolga);
 }
 
+void restorePatternAndFamilies()
+{
+    auto& t = gDadosTol;
+    t.gQualidadeTolerancia = static_cast<uint8_t>(t.gQualidade);
+    if (gDadosProjeto[292].empty())
+        t.gPadraoEvAtual = t.gPadraoEvAplicado1 = 7;
+}
+
 void deriveThicknessAllowances()
 {
     const double tanAlfa = std::tan(static_cast<double>(gGeo.gAnguloPressao));

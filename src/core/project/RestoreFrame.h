@@ -105,4 +105,10 @@ bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double
 // thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.
 void deriveThicknessAllowances();
 
+// What the start of the analysis or the gear trains leaves for the sheets and
+// a reopened file must give back: the deviation families of the pair's
+// quality, and, when the pattern window was never used (slot 292 empty),
+// no involute pattern chosen or applied to wheel 1 (7).
+void restorePatternAndFamilies();
+
 } // namespace zarv::project

@@ -7,6 +7,8 @@
 #include "core/machining/ChangeGears.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/Qualidade.h"
+#include "core/project/RestoreFrame.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
@@ -381,6 +383,9 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
 project::RestoreView sRestauraJDR()
 {
     gModulo = "jdr";
+    project::restorePatternAndFamilies();
+    // The test group of the deviation families, as the pair's quality step sets it.
+    dialogs::sDefineGrupoEnsaio();
     const int tipo = gDadosJogo.gTipoTrem;
     workflow::sPreencheStatusJDR();
     workflow::sPreencheStatusJDRTol();

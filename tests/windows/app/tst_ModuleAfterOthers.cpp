@@ -57,10 +57,10 @@ struct Ambiente {
     }
 };
 
-// The epicyclic train of the gear-train walk: planet circle 100 mm, ratio 5,
-// mn 2, 20 degrees, spur, the preferred row, every step of the pair with its
-// suggestions, to the sheet of the system.
-void epicicloidal(Ambiente& a)
+// An epicyclic train: planet circle, ratio and mn typed, 20 degrees, spur,
+// the preferred row, every step of the pair with its suggestions, to the
+// sheet of the system.
+void trem(Ambiente& a, const char* circulo, const char* relacao, const char* modulo)
 {
     using namespace test::trens;
     a.modulo(27);
@@ -68,9 +68,9 @@ void epicicloidal(Ambiente& a)
     QVERIFY(m);
     m->option("optJogoRodas", 4)->click();
     m->button("cmdJDRFuncao")->click();
-    responde("frmEpicicloidal", "100");
-    responde("frmRelTransJDR", "5");
-    responde("frmmodnorm", "2");
+    responde("frmEpicicloidal", circulo);
+    responde("frmRelTransJDR", relacao);
+    responde("frmmodnorm", modulo);
     respondeAngulo("frmAngPressao", "20");
     respondeAngulo("frmAngHelice", "0");
     a.semMensagens("epicyclic inputs");
@@ -91,6 +91,58 @@ void epicicloidal(Ambiente& a)
             return;
     }
     QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
+}
+
+// The train of the gear-train walk: 100 mm, ratio 5, mn 2 (20/30/-80).
+void epicicloidal(Ambiente& a) { trem(a, "100", "5", "2"); }
+
+// Sun 24, planet 24, ring -72: 144 mm, ratio 4, mn 3.
+void epicicloidal24(Ambiente& a)
+{
+    trem(a, "144", "4", "3");
+    QCOMPARE(gGeo.gNumDentes1, 24.0f);
+    QCOMPARE(gGeo.gNumDentes2, 24.0f);
+    QCOMPARE(gGeo.gNumDentesAnel, int16_t(-72));
+    // The ring's span beside its k on the sheet of the system: over 8 spaces
+    // of a ring of 72 teeth, mn 3, no shift, thickness 4.792 mm:
+    // 3 cos 20° (8 pi - 4.792 / 3 + 72 inv 20°) = 69.373 mm.
+    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 21)->text(), QString("8"));
+    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 29)->text(), QString("4.792"));
+    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 20)->text(), QString("69.373"));
+}
+
+// The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step
+// of the tooth form with its suggestions, quality 7, to the results.
+void parCGC(Ambiente& a)
+{
+    using namespace test::trens;
+    a.modulo(11);
+    ativa("frmCGCFuncao");
+    Window* f = janela("frmCGCFuncao");
+    QVERIFY(f);
+    f->option("optCGCFuncao", 0)->click();
+    f->button("cmdCGCFuncao")->click();
+    responde("frmZ", "20", "40");
+    respondeAngulo("frmAngPressao", "20");
+    responde("frmmodnorm", "3");
+    respondeAngulo("frmAngHelice", "0");
+    responde("frmX", "0.2", "0.1");
+    a.semMensagens("pair inputs");
+    for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
+                          "frmLargCont"}) {
+        const std::string nome = p;
+        sugere(p, nome == "frmLargCont" ? 1 : 2, nome == "frmDiamPes" ? "cmdPerf" : nullptr);
+        a.semMensagens(p);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    ativa("frmQualidade");
+    InputDialog* q = test::dialogo("frmQualidade");
+    QVERIFY(q);
+    QTest::mouseClick(q->button("cmdQualidade", 7 - 3), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    a.semMensagens("frmQualidade");
+    QVERIFY(janela("frmResultGeo"));
 }
 
 // The analysis of a spur pair 20/40, x 0.2/0.1, to its 20-degree row.
@@ -197,8 +249,12 @@ private slots:
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train after analysis, time, wheel")
             << p(epicicloidal) << QList<void*>{p(analise), p(tempo), p(rodaHelicoidal)};
+        QTest::newRow("train 24/24/-72 after pair geometry, time, analysis")
+            << p(epicicloidal24) << QList<void*>{p(parCGC), p(tempo), p(analise)};
         QTest::newRow("epicyclic train after time, analysis, epicyclic train")
             << p(epicicloidal) << QList<void*>{p(tempo), p(analise), p(epicicloidal)};
+        QTest::newRow("complete geometry after epicyclic train, analysis, time")
+            << p(parCGC) << QList<void*>{p(epicicloidal), p(analise), p(tempo)};
         QTest::newRow("analysis after epicyclic train, time, wheel")
             << p(analise) << QList<void*>{p(epicicloidal), p(tempo), p(rodaHelicoidal)};
     }
@@ -232,6 +288,37 @@ private slots:
                                                                              novo[i] + "\", after others \"" +
                                                                              depois[i] + "\"")));
         QCOMPARE(depois.size(), novo.size());
+    }
+
+    // Saved, then opened in a fresh program: the report prints the sheet
+    // printed before Save.
+    void reopenedFilePrintsTheSheetPrintedBeforeSave_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("chave");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("epicyclic train") << p(epicicloidal) << "epicicloidal.jdr" << "jdr";
+        QTest::newRow("train 24/24/-72") << p(epicicloidal24) << "epicicloidal24.jdr" << "jdr";
+        QTest::newRow("analysis of a pair") << p(analise) << "analise.agm" << "agm";
+        QTest::newRow("complete geometry of a pair") << p(parCGC) << "par.cgc" << "cgc";
+    }
+    void reopenedFilePrintsTheSheetPrintedBeforeSave()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, chave);
+        const std::vector<std::string> antes = emProgramaNovo(reinterpret_cast<Passeio>(modulo));
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
+        Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
+        const std::vector<std::string> depois = relatorio();
+        for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
+            QVERIFY2(antes[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": saved \"" +
+                                                                              antes[i] + "\", reopened \"" +
+                                                                              depois[i] + "\"")));
+        QCOMPARE(depois.size(), antes.size());
     }
 };
 

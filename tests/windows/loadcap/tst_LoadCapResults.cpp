@@ -2,6 +2,7 @@
 // pair calculated and swept, each result tab showing its window with its
 // rows, the keys stepping through the tabs, the S x T diagram drawn in its
 // window with its labels, zoomed by its buttons.
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "core/loadcap/CurvaVida.h"
 #include "core/loadcap/DiagramaImpresso.h"
 #include "core/loadcap/ParExemplo.h"
+#include "core/loadcap/ResultFI.h"
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -48,6 +50,36 @@ class LoadCapResultsTest : public QObject {
 private slots:
     void init() { env_ = std::make_unique<test::RealWindows>(); }
     void cleanup() { env_.reset(); }
+
+    // The required-life step opened again (it keeps the results as the
+    // previous ones), then the factor tab with nothing changed: every row's
+    // "Anterior" is its current value, the life-factor rows (YN, ZNs, ZNc)
+    // included, and no row shows a change arrow.
+    void anUnchangedRerunMarksNoFactorAsChanged()
+    {
+        test::montaParHelicoidalAco();
+        gModulo = "ccc";
+        loadcap::sClicaAbaResultado(loadcap::AbaResultado::FI);
+        QVERIFY(janela(loadcap::kFrmResultFI));
+        WindowRegistry::instance().show("frmVida");
+        Window* vida = janela("frmVida");
+        QVERIFY(vida);
+        QApplication::setActiveWindow(vida->window());
+        QVERIFY(QTest::qWaitForWindowActive(vida->window(), 3000));
+        QCOMPARE(gResCap.gFatoresAnteriores[1], gResCap.gFatoresInfluencia[1]);
+        WindowRegistry::instance().unload("frmVida");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        loadcap::sClicaAbaResultado(loadcap::AbaResultado::FI);
+        Window* w = janela(loadcap::kFrmResultFI);
+        QVERIFY(w);
+        for (int r = 0; r < 34; ++r) {
+            QVERIFY2(!texto(loadcap::kFrmResultFI, "lblAnterior", r).isEmpty(), qPrintable(QString::number(r)));
+            QCOMPARE(texto(loadcap::kFrmResultFI, "lblAnterior", r), texto(loadcap::kFrmResultFI, "lblAtual", r));
+            auto* seta = qobject_cast<QLabel*>(w->control("imaAlterado", r));
+            QVERIFY(seta);
+            QVERIFY2(seta->pixmap().isNull(), qPrintable(QString::number(r)));
+        }
+    }
 
     // The input dialogs of the load capacity are not on this branch: the
     // helical steel pair's inputs go into the state directly.
