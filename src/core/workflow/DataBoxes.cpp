@@ -716,7 +716,7 @@ std::vector<DataBoxDesign> makeDesigns()
                               {"Angulo de hélice", 1},
                               {"Angulo de perfil normal", 1},
                               {"Fator de deslocamento de perfil", 1}},
-                             6);
+                             7);
     ang.labels.push_back({kLeftValor, 7 * kLinhaCaixa, kLarguraValor});  // labels 7 and 8 below the buttons
     ang.labels.push_back({kLeftValor, 8 * kLinhaCaixa, kLarguraValor});
     followOption<angulos>(ang);

@@ -131,6 +131,29 @@ private slots:
         QCOMPARE(test::textoVisto(janela("frmA")->label("lblCxDados", 0)), QString("Barra de Status"));
     }
 
+    // A module started from the toolbar offers no step of its data box
+    // before its menu is confirmed: every step button, hidden ones too, is
+    // disabled, so neither a click nor Enter after F4 opens a step.
+    void moduleStartDisablesEveryStepButton()
+    {
+        struct Caso { int botao; const char* caixa; const char* botoes; int n; };
+        const Caso casos[] = {
+            {12, "frmDCE", "cmdDCEAltera", 9},  {13, "frmA", "cmdAAltera", 6},
+            {14, "frmD", "cmdDAltera", 9},      {15, "frmAng", "cmdAngAltera", 7},
+            {16, "frmDesloc", "cmdDeslocAltera", 7},
+        };
+        workflow::registerStepRouters();
+        for (const Caso& c : casos) {
+            app::tbrToolbarButtonClick(c.botao);
+            QVERIFY2(janela(c.caixa), c.caixa);
+            for (int i = 0; i < c.n; ++i)
+                QVERIFY2(!janela(c.caixa)->button(c.botoes, i)->isEnabled(),
+                         qPrintable(QString("%1(%2)").arg(c.botoes).arg(i)));
+            limpa();
+            gEstado.gCalculoAberto = 0;
+        }
+    }
+
     // The diameter menu: a double click on a symbol chooses and confirms.
     void diameterMenuDoubleClickOnASymbol()
     {
