@@ -133,6 +133,7 @@ void comandoNovo()
     workflow::sDesabilitaSalvar();
     mainFrame().setFileName("");
     mainFrame().mArquivoAberto.clear();
+    mainFrame().setCaption("Zarvell 4");  // no file named any more
 }
 
 void comandoAbre()

@@ -141,10 +141,12 @@ private slots:
         clicaBarra(mw, kBotaoDCE);
         QCOMPARE(QString::fromStdString(gModulo), QString("dce"));
         const QStringList antes = arquivosDoProjeto(env_->root);
+        QVERIFY(mw.windowTitle().endsWith("sem_nome.dcg"));
         clicaBarra(mw, kBotaoNovo);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
         QCOMPARE(arquivosDoProjeto(env_->root), antes);
+        QCOMPARE(mw.windowTitle(), QString("Zarvell 4"));  // the closed file is no longer named
 
         clicaBarra(mw, kBotaoDCE);
         gDadosProjeto[131] = "23";  // stands for an entry a dialog's OK stored
