@@ -31,10 +31,7 @@ void helice(project::CaixaRestauro& c, int rotulo, float angulo, const std::stri
 // order the steps write them.
 void legendaHelice(project::CaixaRestauro& c, bool segundo)
 {
-    const int16_t antes = gEstado.gEditaMembro2;
-    gEstado.gEditaMembro2 = segundo ? int16_t(-1) : int16_t(0);
-    const dialogs::HelixOkRow* row = dialogs::findHelixOkRow("Tempo");
-    gEstado.gEditaMembro2 = antes;
+    const dialogs::HelixOkRow* row = dialogs::findHelixOkRowOfMember("Tempo", segundo);
     const int formato = segundo ? gUnidAng.gUnidadeAngHeliceVB1 : gUnidAng.gUnidAngHelice;
     if (row && row->captionButton >= 0 && dialogs::angleFormat(formato))
         c.edits().caption(kCaixa, kBotoes, row->captionButton, dialogs::helixCaption(row->name, formato));
