@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "core/app/Dispatcher.h"
+#include "core/app/ShellTables.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -103,6 +104,41 @@ private slots:
         test::aparenciaPadrao();
     }
     void cleanup() { env_.reset(); }
+
+    // Every module of the toolbar, started and left at once by "Novo", by
+    // another module's button and by closing: nothing was done, so nothing is
+    // asked and nothing is written; the window title names no file after "Novo".
+    void everyModuleStartedAndLeftAsksNothing_data()
+    {
+        QTest::addColumn<int>("botao");
+        for (const app::LinhaModulo& m : app::modulos())
+            QTest::newRow(m.modulo) << m.botao;
+    }
+    void everyModuleStartedAndLeftAsksNothing()
+    {
+        QFETCH(int, botao);
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        const QStringList antes = arquivosDoProjeto(env_->root);
+        clicaBarra(mw, botao);
+        semMensagens();
+        // The gear trains start with only their kind menu: nothing is open,
+        // and "Novo" then closes nothing.
+        const bool aberto = gEstado.gCalculoAberto == -1;
+        clicaBarra(mw, kBotaoNovo);
+        semMensagens();
+        QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
+        if (aberto)
+            QCOMPARE(mw.windowTitle(), QString("Zarvell 4"));
+        clicaBarra(mw, botao);
+        clicaBarra(mw, botao == kBotaoDiametros ? kBotaoCGC : kBotaoDiametros);
+        semMensagens();
+        clicaBarra(mw, botao);
+        QVERIFY(mw.close());
+        semMensagens();
+        QCOMPARE(arquivosDoProjeto(env_->root), antes);
+    }
 
     // Load capacity left at its bending-limit step by "GC", "Sim": the
     // question of leaving only; no file offered, none written, and the
