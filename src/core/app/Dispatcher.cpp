@@ -33,9 +33,7 @@ constexpr const char* kNomeInvalido =
 
 bool gDespachando = false;
 
-// The project record as the last module start, Open or Save left it: entries
-// typed since then are work a close would lose.
-std::array<std::string, kSlotsProjeto> gProjetoGuardado{};
+constexpr const char* kSairSemSalvar = "Deseja realmente sair do programa?";
 
 
 // The message of a failed open or save (none for a refusal the hook showed):
@@ -137,15 +135,14 @@ void comandoNovo()
     workflow::sDesabilitaSalvar();
     mainFrame().setFileName("");
     mainFrame().mArquivoAberto.clear();
+    mainFrame().setCaption("Zarvell 4");  // no file named any more
 }
 
 void comandoAbre()
 {
-    // Unsaved work is offered for saving first, as for "Novo".
+    // The work in hand is asked about first, as for "Novo".
     gModuloAnterior = gModulo;
-    int16_t resultado = 0;
-    sPerguntaSalvar(resultado);
-    if (resultado == 1)
+    if (!fDeixaTrabalho(fResultadoNaoSalvo() ? nullptr : fConfirmaNovoCalculo))
         return;
     platform::FileDialogRequest r{"Abrir", project::openFilter(), platform::joinPath(platform::projectFolder(), "")};
     auto nome = platform::fileDialogs().openFile(r);
@@ -236,14 +233,19 @@ bool fConfirmaNovoCalculo()
                             Buttons::YesNo) == Answer::Yes;
 }
 
-bool fDeixaCalculoAberto()
+bool fDeixaCalculoAberto() { return fDeixaTrabalho(fConfirmaNovoCalculo); }
+
+bool fDeixaTrabalho(bool (*pergunta)())
 {
-    if (!fConfirmaNovoCalculo()) {
+    if (!fTrabalhoNaoSalvo())
+        return true;  // nothing done since the start, Open or Save: nothing to ask
+    if (pergunta && !pergunta()) {
+        gModulo = gModuloAnterior;
         sMarcaBotaoModulo();
         return false;
     }
-    // The question and the save concern the module in hand (its type, its
-    // name, its slots): a cancel or a save that did not happen keeps it.
+    // The save concerns the module in hand (its type, its name, its slots),
+    // and only a result it shows: a cancel or a save that did not happen keeps it.
     int16_t resultado = 0;
     sPerguntaSalvar(resultado);
     return resultado != 1;
@@ -273,20 +275,25 @@ void sMarcaBotaoModulo()
         f.setButtonPressed(m->botao, true);
 }
 
+bool fResultadoNaoSalvo()
+{
+    if (!mainFrame().buttonEnabled(kBotaoSalva) || gEstado.gResultadoDesatualizado != 0)
+        return false;
+    // A shown result: unsaved unless it is a file opened or saved and unchanged since.
+    const std::string& nome = mainFrame().fileName();
+    return !(!workflow::fEntradasAlteradas() && !nome.empty() && !fNomeProvisorio(nome));
+}
+
 bool fTrabalhoNaoSalvo()
 {
-    const bool inalterado = gDadosProjeto == gProjetoGuardado;
-    if (mainFrame().buttonEnabled(kBotaoSalva) && gEstado.gResultadoDesatualizado == 0) {
-        // A shown result: unsaved unless it is a file opened or saved and unchanged since.
-        const std::string& nome = mainFrame().fileName();
-        return !(inalterado && !nome.empty() && !fNomeProvisorio(nome));
-    }
-    return gEstado.gCalculoAberto == -1 && !inalterado;
+    if (fResultadoNaoSalvo())
+        return true;
+    return gEstado.gCalculoAberto == -1 && workflow::fEntradasAlteradas();
 }
 
 void sPerguntaSalvar(int16_t& resultado)
 {
-    if (!fTrabalhoNaoSalvo())
+    if (!fResultadoNaoSalvo())
         return;
     gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0;
     const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
@@ -357,14 +364,17 @@ void sItemMenu(const ItemMenu& item)
 
 void mdiArqSalvarComo() { salvaProjeto(true); }
 
-void sGuardaEntradas() { gProjetoGuardado = gDadosProjeto; }
+void sGuardaEntradas() { workflow::sGuardaEntradas(); }
+
+bool fConfirmaSair()
+{
+    return platform::msgBox(kSairSemSalvar, "Zarvell", Icon::Question, Buttons::YesNo) == Answer::Yes;
+}
 
 void mnumdi1sair()
 {
     gModuloAnterior = gModulo;
-    int16_t resultado = 0;
-    sPerguntaSalvar(resultado);
-    if (resultado == 1)
+    if (!fDeixaTrabalho(fResultadoNaoSalvo() ? nullptr : fConfirmaSair))
         return;
     gModulo = "Sair";
     mainFrame().endProgram();
@@ -373,9 +383,7 @@ void mnumdi1sair()
 bool fPedidoFechar()
 {
     gModuloAnterior = gModulo;
-    int16_t cancela = 0;
-    sPerguntaSalvar(cancela);
-    return cancela != 1;
+    return fDeixaTrabalho(fResultadoNaoSalvo() ? nullptr : fConfirmaSair);
 }
 
 } // namespace zarv::app

@@ -26,18 +26,24 @@ void sItemMenu(const ItemMenu& item);
 void sSoltaBotoesModulos(int posicao);
 // Release buttons 1..43 and press the button of gModuloAnterior.
 void sMarcaBotaoModulo();
+// A shown result not saved: Save enabled with the result current
+// (gResultadoDesatualizado 0), unless it is a file opened or saved and
+// unchanged since. Only then is a file offered when the module is left.
+bool fResultadoNaoSalvo();
 // Work the module in hand would lose if it were left now: a shown result not
-// saved (Save enabled), or entries typed since the module start, Open or
-// Save (Save disabled). A file opened or saved and unchanged since is no such
-// work. The one condition of every way out of a module: "Novo", "Abre", the
-// module switch, "Sair" and the close request.
+// saved, or entries made since the module start, Open or Save. A file opened
+// or saved and unchanged since is no such work. The one condition of every
+// way out of a module: "Novo", "Abre", the module switch, "Sair" and the
+// close request ask nothing without it.
 bool fTrabalhoNaoSalvo();
-// The save prompt, asked while fTrabalhoNaoSalvo() and before anything of the
-// module in hand changes: "Salvar arquivo: <name>"; Yes saves that module's
-// file (its type, its name, its slots). `resultado` becomes 1 on a cancel or
-// a save that did not happen (the key goes back to gModuloAnterior and its
-// button is pressed), 0 after "No"; it is left as it was when nothing was
-// unsaved or the file was saved.
+// The save prompt, asked while fResultadoNaoSalvo() and before anything of
+// the module in hand changes: "Salvar arquivo: <name>"; Yes saves that
+// module's file (its type, its name, its slots). `resultado` becomes 1 on a
+// cancel or a save that did not happen (the key goes back to gModuloAnterior
+// and its button is pressed), 0 after "No"; it is left as it was when no
+// result was unsaved or the file was saved. Entries without a result are
+// never offered as a file: what is written is what the module's own Save
+// writes.
 void sPerguntaSalvar(int16_t& resultado);
 
 // "Salvar &como...": the Save dialog always, then the same name checks as the
@@ -57,10 +63,14 @@ void sGuardaEntradas();
 // switch): true for Yes.
 bool fConfirmaNovoCalculo();
 
-// Leaving an open calculation ("Novo" and the module switch): the question
-// above, then the save question about the module in hand, before anything of
-// it changes. False when the user keeps it (the module's button is marked
-// again on a "Não" to the first question).
+// Leaving the work in hand, every way out: nothing is asked while
+// fTrabalhoNaoSalvo() is false. Otherwise the question `pergunta` (Yes/No;
+// none when it is null) and then, for a shown result not saved only, the save
+// prompt, before anything of the module changes. False when the user keeps
+// the work (the module's key and button are restored).
+bool fDeixaTrabalho(bool (*pergunta)());
+// "Novo" and the module switch: fDeixaTrabalho with "Deseja realmente
+// iniciar um novo cálculo?".
 bool fDeixaCalculoAberto();
 
 // The placeholder test: at least 12 characters and the last 12 without the

@@ -83,6 +83,8 @@ void sEscolheFerramenta(int i) { gDadosTempo.gTipoFerramenta = static_cast<uint8
 
 int sOkTempoFuncao()
 {
+    // The box of the configuration chosen, as an opened file shows it again.
+    workflow::sMontaCaixaTempoConfigurada();
     workflow::sPreencheStatusTempo();
     workflow::UiEdits e;
     e.enabled(kCaixa, kBotoes, 0, true);

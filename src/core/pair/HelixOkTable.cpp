@@ -151,6 +151,15 @@ HelixSlots helixPreviousSlots(std::string_view modulo, int tipoTrem, bool segund
     return {12, 7};
 }
 
+const HelixOkRow* findHelixOkRowOfMember(std::string_view modulo, bool segundoMembro)
+{
+    const int16_t antes = gEstado.gEditaMembro2;
+    gEstado.gEditaMembro2 = segundoMembro ? int16_t(-1) : int16_t(0);
+    const HelixOkRow* row = findHelixOkRow(modulo);
+    gEstado.gEditaMembro2 = antes;
+    return row;
+}
+
 std::string helixCaption(const char* name, int format)
 {
     if (std::string_view(name) == "Ang de hélice do pinhão" && format == 2)

@@ -33,6 +33,10 @@ struct HelixOkRow {
 };
 
 const HelixOkRow* findHelixOkRow(std::string_view modulo);
+// The row the helix angle's OK uses for a member of the module in its present
+// configuration (the wheel, or with `segundoMembro` the shaving cutter of
+// "dce" and "Tempo"): an opened file writes the step's caption through it.
+const HelixOkRow* findHelixOkRowOfMember(std::string_view modulo, bool segundoMembro);
 
 // The label text with the hand mark: T & " \ " & the first letter of the
 // hand, or T & " à dir." / " à esq.", only for an angle other than 0.

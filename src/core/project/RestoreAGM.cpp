@@ -9,6 +9,7 @@
 #include "core/math/PairGeometry.h"
 #include "core/math/Solvers.h"
 #include "core/math/TipMeasurements.h"
+#include "core/measurements/SpanTeethBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
@@ -57,6 +58,8 @@ project::RestoreView sRestauraAGM()
     caixa.rotulo(17, g.gDimRaizes1, "####0.00");
     caixa.rotulo(18, g.gDimRaizes2, "####0.00");
     caixa.aplica();
+    // The captions of the two spans as the step of k writes them.
+    dialogs::sLegendasPassosWkAGM();
 
     // The module bounds of the search.
     g.gToleranciaAGM = 1.0;

@@ -228,12 +228,20 @@ void restauraTrocaRodas()
 
 // Stepped variator: the type's box with every step done, the status bar of
 // the type and its options, then the chosen pair's geometry and its sheet.
+// A variator saved with its search and no pair chosen (slot 276 empty or 0).
+bool semParVariador(const project::ProjectSlots& slots)
+{
+    const auto par = numero(slots[276]);
+    return !par || *par == 0;
+}
+
 void restauraVariador()
 {
     DadosJogoRodas& j = gDadosJogo;
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
-    j.gParVariador = 1;
+    const bool semPar = semParVariador(gDadosProjeto);
+    j.gParVariador = semPar ? 0 : 1;
     workflow::sHabilitaCaixaJDR();
     const int grupos = fNumeroGrupos(j.gTipoVariador);
     const char* caixa = workflow::fCaixaVariador(j.gTipoVariador);
@@ -260,6 +268,20 @@ void restauraVariador()
         c.angulo(l++, -1, helice[k], uHelice[k], "");
     for (int k = 0; k < grupos; ++k)
         c.rotulo(l++, dist[k], "####0.000");
+    if (semPar) {
+        // The data of the groups and the search of the pair ratios again.
+        const int ultimo = 4 + 4 * grupos - 1;
+        for (int i = 0; i <= ultimo; ++i)
+            c.edits().visible(caixa, kBotoes, i, true);
+        c.habilita(ultimo);
+        workflow::UiEdits& s = c.edits();
+        s.panelText(2, " " + std::string(kVariadores[fTipoVariadorValido(j.gTipoVariador)].descricao) + " ");
+        s.panelVisible(2, true);
+        c.aplica();
+        workflow::sPreencheStatusJDRTol();
+        platform::windows().show("frmResJDR5");
+        return;
+    }
     c.rotulo(l++, gPerfilRef.gKa1, "0.000");
     c.rotulo(l++, gPerfilRef.gKa2, "0.000");
     c.rotulo(l++, g.gDiamUtilCab1, "####0.000");
@@ -351,10 +373,14 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         const int tv = static_cast<int>(*v);
         const auto nE = numero(slots[163]), nS = numero(slots[166]), par = numero(slots[276]),
                    z2 = numero(slots[132]);
-        if (!fOrdemTroca(tv, slots[265]) || !nE || !nS || !par || !z1 || !z2)
+        if (!fOrdemTroca(tv, slots[265]) || !nE || !nS)
             return false;
-        if (!(*nE >= 10 && *nE <= 10000 && *nS >= 1 && *nS <= 80000 && *par >= 1 && *par <= fNumeroPares(tv) &&
-              *z1 > 5 && *z1 < 361 && *z2 > 5 && *z2 < 361))
+        if (!(*nE >= 10 && *nE <= 10000 && *nS >= 1 && *nS <= 80000))
+            return false;
+        // Saved after the search, before a pair was chosen: no pair to check.
+        if (!semParVariador(slots) &&
+            !(par && z1 && z2 && *par >= 1 && *par <= fNumeroPares(tv) && *z1 > 5 && *z1 < 361 && *z2 > 5 &&
+              *z2 < 361))
             return false;
         for (int k = 0; k < fNumeroGrupos(tv); ++k) {
             const auto mn = numero(slots[119 + k]), a = numero(slots[65 + k]);

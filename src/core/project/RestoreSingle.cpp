@@ -8,6 +8,7 @@
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/DiameterBoxes.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
@@ -75,8 +76,15 @@ RestoreView sRestauraDCE()
     c.rotulo(2, g.gNumDentes2, "##0");
     c.angulo(3, 2, g.gAnguloPressao, u.gUnidAngPressao, kPressao);
     c.rotulo(4, g.gModuloNormal, "#0.000");
-    c.angulo(5, 4, g.gAnguloHelice1, u.gUnidadeAngHeliceVB1, kHelice, mao(g.gAnguloHelice1, g.gSentidoHelice2));
-    c.angulo(6, 5, g.gAnguloHelice2, u.gUnidadeAngHeliceVB2, kHelice, mao(g.gAnguloHelice2, g.gSentidoHelice1));
+    // The helix rows named as the helix angle's OK names them for each member.
+    auto nomeHelice = [](bool segundo) {
+        const dialogs::HelixOkRow* row = dialogs::findHelixOkRowOfMember("dce", segundo);
+        return std::string(row ? row->name : kHelice);
+    };
+    c.angulo(5, 4, g.gAnguloHelice1, u.gUnidadeAngHeliceVB1, nomeHelice(false),
+             mao(g.gAnguloHelice1, g.gSentidoHelice2));
+    c.angulo(6, 5, g.gAnguloHelice2, u.gUnidadeAngHeliceVB2, nomeHelice(true),
+             mao(g.gAnguloHelice2, g.gSentidoHelice1));
     c.aplica();
     // The member's two labels by how its thickness is given.
     auto membro = [&](int l, int funcao, float esp, float wk, int16_t k, float dm, float m) {

@@ -1,6 +1,8 @@
 #include "core/project/RestoreTempo.h"
 
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleFormats.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/machining/TempoDialogs.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -14,15 +16,25 @@ namespace {
 constexpr const char* kCaixa = "frmTempo";
 constexpr const char* kBotoes = "cmdTempoAltera";
 
-// A helix row: the button's caption with the unit and the angle followed by
-// " \ " and the first letter of the hand.
-void helice(project::CaixaRestauro& c, int rotulo, int botao, float angulo, const std::string& mao)
+// A helix row: the angle followed by " \ " and the first letter of the hand.
+// The button's caption is the one the helix angle's OK writes (legendaHelice).
+void helice(project::CaixaRestauro& c, int rotulo, float angulo, const std::string& mao)
 {
     const auto row = project::angleRow(angulo, gUnidAng.gUnidAngHelice, "Angulo de hélice");
     if (!row)
         return;
-    c.edits().caption(kCaixa, kBotoes, botao, row->caption);
     c.rotulo(rotulo, row->text + " \\ " + mao.substr(0, 1));
+}
+
+// The caption the helix angle's OK writes for a member (the wheel, or the
+// shaving cutter with its own format), through the dialog's own row, in the
+// order the steps write them.
+void legendaHelice(project::CaixaRestauro& c, bool segundo)
+{
+    const dialogs::HelixOkRow* row = dialogs::findHelixOkRowOfMember("Tempo", segundo);
+    const int formato = segundo ? gUnidAng.gUnidadeAngHeliceVB1 : gUnidAng.gUnidAngHelice;
+    if (row && row->captionButton >= 0 && dialogs::angleFormat(formato))
+        c.edits().caption(kCaixa, kBotoes, row->captionButton, dialogs::helixCaption(row->name, formato));
 }
 
 void fresamento(project::CaixaRestauro& c)
@@ -65,7 +77,7 @@ void aplainamento(project::CaixaRestauro& c)
     c.rotulo(1, g.gNumDentes1, "##0");
     c.rotulo(2, g.gNumDentes2, "##0");
     c.rotulo(3, g.gModuloNormal, "#0.000");
-    helice(c, 4, 3, g.gAnguloHelice1, g.gSentidoHelice2);
+    helice(c, 4, g.gAnguloHelice1, g.gSentidoHelice2);
     c.rotulo(5, g.gLarguraDentado, "###0.000");
     c.rotulo(6, t.gPassesAdicionais, "#0");
     c.rotulo(7, t.gAvancoPorPasse, "#0");
@@ -78,6 +90,7 @@ void aplainamento(project::CaixaRestauro& c)
     c.rotulo(14, t.gAvancoTempo4, "##0");
     c.rotulo(15, g.gKMedido2, "##0");
     c.rotulo(16, t.gVidaFerramenta, "###0.0");
+    legendaHelice(c, false);
 }
 
 void rasqueteamento(project::CaixaRestauro& c)
@@ -86,11 +99,13 @@ void rasqueteamento(project::CaixaRestauro& c)
     const auto& t = gDadosTempo;
     if (t.gDirecaoMesa == 2) {
         c.rotulo(1, g.gLarguraDentado, "###0.000");
-        helice(c, 2, 2, g.gAnguloHelice1, g.gSentidoHelice2);
-        helice(c, 3, 3, g.gAnguloHelice2, g.gSentidoHelice1);
+        helice(c, 2, g.gAnguloHelice1, g.gSentidoHelice2);
+        helice(c, 3, g.gAnguloHelice2, g.gSentidoHelice1);
         c.rotulo(4, t.gQuantidadeTempo, "#0");
         c.rotulo(5, t.gAvancoTempoS, "#0.000");
         c.rotulo(6, t.gVidaFerramenta, "###0.0");
+        legendaHelice(c, false);
+        legendaHelice(c, true);
         return;
     }
     if (t.gDirecaoMesa > 2)
@@ -100,8 +115,8 @@ void rasqueteamento(project::CaixaRestauro& c)
     c.rotulo(2, g.gNumDentes2, "##0");
     c.rotulo(3, g.gLargura1, "###0.0");
     c.rotulo(4, g.gLargura2, "###0.0");
-    helice(c, 5, 3, g.gAnguloHelice1, g.gSentidoHelice2);
-    helice(c, 6, 4, g.gAnguloHelice2, g.gSentidoHelice1);
+    helice(c, 5, g.gAnguloHelice1, g.gSentidoHelice2);
+    helice(c, 6, g.gAnguloHelice2, g.gSentidoHelice1);
     c.rotulo(7, g.gDiamCabeca1, "####0.000");
     c.rotulo(8, t.gQuantidadeTempo, "#0");
     if (diagonal)
@@ -109,6 +124,8 @@ void rasqueteamento(project::CaixaRestauro& c)
                                gUnidAng.gUnidadeAngChanfro, "Ângulo da mesa");
     c.rotulo(diagonal ? 10 : 9, t.gAvancoTempoS, "#0.000");
     c.rotulo(diagonal ? 11 : 10, t.gVidaFerramenta, "###0.0");
+    legendaHelice(c, false);
+    legendaHelice(c, true);
 }
 
 // The values the dialogs derive and the file does not hold: the helix angle
@@ -188,7 +205,7 @@ project::RestoreView sRestauraTempo()
         workflow::applyEdits(paineis);
     }
     const auto& t = gDadosTempo;
-    workflow::sMontaCaixaDadosTempo(t.gOperacaoTempo);
+    workflow::sMontaCaixaTempoConfigurada();
     workflow::sPreencheStatusTempo();
 
     project::CaixaRestauro c(kCaixa, kBotoes);
@@ -199,15 +216,9 @@ project::RestoreView sRestauraTempo()
 
     project::CaixaRestauro valores(kCaixa, kBotoes);
     switch (t.gOperacaoTempo) {
-    case 0:
-        workflow::sMontaCaixaTempoFerram(t.gTipoAvanco);
-        fresamento(valores);
-        break;
+    case 0: fresamento(valores); break;
     case 1: aplainamento(valores); break;
-    case 2:
-        workflow::sMontaCaixaTempoShaving();
-        rasqueteamento(valores);
-        break;
+    case 2: rasqueteamento(valores); break;
     default: break;
     }
     valores.aplica();

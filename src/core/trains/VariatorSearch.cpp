@@ -486,8 +486,37 @@ bool sEscolheSolucao(int linha, const std::vector<ParVariador>& pares)
         sv.gLinhaRotacoes = static_cast<int16_t>(linha);
     }
     j.gParVariador = 0;  // the variator's own sheet, before Print asks which report
+    // The row chosen is kept as the previous row of the file, so that an
+    // opened variator lists its speeds again.
+    gDadosProjeto[275] = std::to_string(linha);
     workflow::sHabilitaImprimir();
     return rotacoes.has_value();
+}
+
+void sFimPesquisaVariador()
+{
+    const DadosJogoRodas& j = gDadosJogo;
+    gDadosProjeto[159] = num::generalText(j.gRelacaoMinPar);
+    gDadosProjeto[160] = num::generalText(j.gRelacaoMaxPar);
+    workflow::sHabilitaSalvar();
+    if (gSolVariador.gParesSolucao.empty())
+        workflow::sDesabilitaImprimir();
+}
+
+int fValorAmpliacao(float minimo)
+{
+    for (int v = 1; v <= 4; ++v)
+        if (fTextoAmpliacao(v) == num::formatMask(minimo, "0.00"))
+            return v;
+    return kAmpPadrao;
+}
+
+int fValorReducao(float maximo)
+{
+    for (int v = 1; v <= 9; ++v)
+        if (fTextoReducao(v) == num::formatMask(maximo, "0.00"))
+            return v;
+    return kRedPadrao;
 }
 
 void sLimpaSolucao()
@@ -497,7 +526,7 @@ void sLimpaSolucao()
     sv.gLinhaSolucao = 0;
     sv.gRotacoesVariador.clear();
     sv.gLinhaRotacoes = 0;
-    workflow::sDesabilitaImprimir();
+    workflow::sDesabilitaSalvar();
 }
 
 // --- the pair menu -------------------------------------------------------------------

@@ -167,8 +167,18 @@ std::optional<std::vector<std::vector<int>>> fParesEngrenados(int tipo, const st
 // speeds when it has them (true then), gParVariador := 0, Print as the
 // module's reports allow.
 bool sEscolheSolucao(int linha, const std::vector<ParVariador>& pares);
-// The band changed or the window opened again: no solution and no speeds shown.
+// The band changed or the window opened again: no solution and no speeds
+// shown, nothing to save or print.
 void sLimpaSolucao();
+// The end of a search that listed solutions: the band it ran over into its
+// slots (159, 160) and the result counts as shown (Save, Save as and Print
+// enabled; Print only once a solution is chosen).
+void sFimPesquisaVariador();
+// The scroll-bar values of a band (gRelacaoMinPar, gRelacaoMaxPar): the
+// search of an opened file runs over the band it was saved with; a value
+// outside the bars gives their default.
+int fValorAmpliacao(float minimo);
+int fValorReducao(float maximo);
 
 // --- the pair menu -------------------------------------------------------------------
 

@@ -1,5 +1,6 @@
 #include "core/workflow/InputUtilities.h"
 
+#include <array>
 #include <string>
 
 #include "core/platform/Files.h"
@@ -89,6 +90,14 @@ void sHabilitaSalvar()
     gEstado.gResultadoDesatualizado = 0;
     setSaveControls(true);
 }
+
+namespace {
+// The project record as the last module start, Open or Save left it.
+std::array<std::string, kSlotsProjeto> gProjetoGuardado{};
+} // namespace
+
+void sGuardaEntradas() { gProjetoGuardado = gDadosProjeto; }
+bool fEntradasAlteradas() { return gDadosProjeto != gProjetoGuardado; }
 
 void sHabilitaImprimir() { setPrintEnabled(true); }
 void sDesabilitaImprimir() { setPrintEnabled(false); }

@@ -31,6 +31,12 @@ void sHabilitaSalvar();
 void sHabilitaImprimir();
 void sDesabilitaImprimir();
 
+// The project record as it stands is the work as last started, opened or
+// saved (the module start, Open, Save, and the run a restore starts itself).
+void sGuardaEntradas();
+// Entries were made since then: the project record differs from it.
+bool fEntradasAlteradas();
+
 // Opens the help file "Ajuda2.chm" of the help folder at gContextoAjuda
 // (598, the general topic, when it is 0; the value stays).
 void sAbreAjuda();

@@ -81,6 +81,10 @@ void sPreencheStatusDeslPerfil();
 void sMontaCaixaDadosTempo(int operacao);
 void sMontaCaixaTempoFerram(int tipoAvanco);
 void sMontaCaixaTempoShaving();
+// The data box of the configuration in hand (gOperacaoTempo with its feed kind
+// or table direction): what the configuration window's OK leaves and an opened
+// ".tpo" shows again, the same captions and rows on both roads.
+void sMontaCaixaTempoConfigurada();
 void sPreencheStatusTempo();
 
 // Involutometry: the profile kind code 1 to 12 from the five options, the

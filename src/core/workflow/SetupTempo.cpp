@@ -157,6 +157,14 @@ void sMontaCaixaTempoFerram(int tipoAvanco)
     applyEdits(e);
 }
 
+void sMontaCaixaTempoConfigurada()
+{
+    const auto& t = gDadosTempo;
+    sMontaCaixaDadosTempo(t.gOperacaoTempo);
+    if (t.gOperacaoTempo == 0)
+        sMontaCaixaTempoFerram(t.gTipoAvanco);
+}
+
 void sMontaCaixaTempoShaving()
 {
     UiEdits e;

@@ -188,7 +188,7 @@ protected:
         label("lblUDiv")->setText(razao(t.gUIdealDiv));
         label("lblUDif")->setText(razao(t.gUIdealDif));
         if (gEstado.gSemAvisos == -1 && !rodando_)
-            QMetaObject::invokeMethod(this, [this] { runHandler([this] { processa(); }); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { runHandler([this] { processaAberto(); }); }, Qt::QueuedConnection);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
@@ -292,6 +292,16 @@ private:
         const bool erro = fim == F::DivisaoInsuficiente || fim == F::DiferencialInsuficiente;
         platform::msgBox(machining::fMensagemExecucao(fim, opcao), erro ? "Erro" : "Zarvell4 Info",
                          erro ? platform::Icon::Warning : platform::Icon::Information, platform::Buttons::Ok);
+    }
+
+    // The search an opened file runs by itself belongs to the Open: what it
+    // writes of the record (its limits and feed) is no entry of the user's.
+    void processaAberto()
+    {
+        const bool guardado = !workflow::fEntradasAlteradas();
+        processa();
+        if (guardado && janelaViva())
+            workflow::sGuardaEntradas();
     }
 
     void processa()

@@ -21,6 +21,7 @@
 #include "core/state/ProgramState.h"
 #include "core/trains/SetupJDR.h"
 #include "core/trains/VariatorSearch.h"
+#include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "windows/framework/ProgressPace.h"
 #include "windows/framework/WindowRegistry.h"
@@ -163,13 +164,22 @@ protected:
     {
         if (buscando_)
             return;  // the search's own yields
-        // The band back to 0.50 / 4.00 and both grids emptied.
-        for (auto [nome, v] : {std::pair{"brhRTAmp", trains::kAmpPadrao}, std::pair{"brhRTRed", trains::kRedPadrao}}) {
+        // The band back to 0.50 / 4.00 and both grids emptied; an opened
+        // file's search (no pair chosen yet) runs again over its own band and
+        // lists the speeds of the row it was saved with.
+        const auto& j = gDadosJogo;
+        const bool aberto = gEstado.gSemAvisos == -1 && j.gParVariador == 0;
+        const int amp = aberto ? trains::fValorAmpliacao(j.gRelacaoMinPar) : trains::kAmpPadrao;
+        const int red = aberto ? trains::fValorReducao(j.gRelacaoMaxPar) : trains::kRedPadrao;
+        for (auto [nome, v] : {std::pair{"brhRTAmp", amp}, std::pair{"brhRTRed", red}}) {
             QScrollBar* b = ctl<QScrollBar>(nome);
             const QSignalBlocker bloqueio(b);
             b->setValue(v);
         }
         faixaMudou();
+        if (aberto)
+            QMetaObject::invokeMethod(this, [this] { runHandler([this] { processaAberto(); }); },
+                                      Qt::QueuedConnection);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
@@ -231,6 +241,21 @@ private:
         return static_cast<float>(num::parseNumber(label(rotulo)->text().toStdString()));
     }
 
+    // The search an opened file runs by itself belongs to the Open: the row
+    // it was saved with shown again, and nothing counts as typed.
+    void processaAberto()
+    {
+        if (isUnloaded() || buscando_)
+            return;
+        const bool guardado = !workflow::fEntradasAlteradas();
+        processa();
+        if (isUnloaded())
+            return;
+        previo();
+        if (guardado)
+            workflow::sGuardaEntradas();
+    }
+
     void processa()
     {
         if (buscando_) {
@@ -251,6 +276,7 @@ private:
             Marca m(buscando_);
             parar_ = false;
             button("cmdRes5Ok")->setText(kParar);
+            frame("fraBarraProgresso")->setTitle(QString::fromUtf8("Calculando jogos de rodas..."));
             for (const char* b : {"brhRTAmp", "brhRTRed"})
                 ctl<QScrollBar>(b)->setEnabled(false);
             ProgressPace ritmo;
@@ -267,6 +293,7 @@ private:
         if (isUnloaded())
             return;
         button("cmdRes5Ok")->setText(kProcessar);
+        frame("fraBarraProgresso")->setTitle(QString());
         for (const char* b : {"brhRTAmp", "brhRTRed"})
             ctl<QScrollBar>(b)->setEnabled(true);
         p->setValue(p->maximum());
@@ -287,6 +314,7 @@ private:
         }
         solucoes_ = std::move(busca.solucoes);
         lista();
+        trains::sFimPesquisaVariador();
         button("cmdRes5Ok")->setEnabled(false);
         button("cmdPrevio")->setEnabled(j.gLinhaPrevia >= 1 && j.gLinhaPrevia <= solucoes()->rowCount());
     }

@@ -425,8 +425,9 @@ TEST_F(Dispatcher, CloseRequestWithCancelKeepsTheWindow)
 }
 
 // Save is not yet enabled, but the module holds typed entries: closing asks
-// the save prompt's question; a module started and left untouched, or a file
-// opened and not changed, closes without one.
+// only whether to leave them ("Deseja realmente sair do programa?"), and no
+// file is offered, for there is no result to save; a module started and left
+// untouched, or a file opened and not changed, closes without a question.
 TEST_F(Dispatcher, CloseRequestAsksWhenAModuleHoldsEntriesNotSaved)
 {
     click(14);
@@ -437,29 +438,24 @@ TEST_F(Dispatcher, CloseRequestAsksWhenAModuleHoldsEntriesNotSaved)
 
     gDadosProjeto[131] = "17";  // the number of teeth typed
     ASSERT_FALSE(frame().buttonEnabled(4));
-    env.messages->answers = {Answer::Cancel};
+    env.messages->answers = {Answer::No};
     EXPECT_FALSE(fPedidoFechar());
-    ASSERT_EQ(env.messages->shown.size(), 1u);
-    EXPECT_EQ(env.messages->shown[0].text.rfind("Salvar arquivo: ", 0), 0u);
+    EXPECT_EQ(texts(), std::vector<std::string>{"Deseja realmente sair do programa?"});
     EXPECT_EQ(gModulo, "Diametros");
-    env.messages->answers = {Answer::Cancel};
+    EXPECT_TRUE(frame().buttonPressed(14));
+    env.messages->answers = {Answer::No};
     mnumdi1sair();
     EXPECT_FALSE(frame().programEnded()) << "the menu's exit asks the same";
     EXPECT_EQ(gModulo, "Diametros");
-    env.messages->answers = {Answer::No};
-    EXPECT_TRUE(fPedidoFechar());
-
-    // Yes saves under a name chosen in the Save dialog; then nothing is left to lose.
-    env.messages->answers = {Answer::Yes};
-    env.files->answers = {env.root + "/zarvdata/diametros.dia"};
-    EXPECT_TRUE(fPedidoFechar());
-    EXPECT_EQ(files->log, std::vector<std::string>{"save " + env.root + "/zarvdata/diametros.dia"});
     env.messages->shown.clear();
+    env.messages->answers = {Answer::Yes};
     EXPECT_TRUE(fPedidoFechar());
-    EXPECT_TRUE(env.messages->shown.empty());
+    EXPECT_EQ(texts(), std::vector<std::string>{"Deseja realmente sair do programa?"});
+    EXPECT_TRUE(files->log.empty()) << "no file is written for entries without a result";
 
     // An opened file, unchanged.
     env.files->answers = {"/p/par.dia"};
+    env.messages->answers = {Answer::Yes};
     click(3);
     env.messages->shown.clear();
     EXPECT_TRUE(fPedidoFechar());
@@ -504,6 +500,7 @@ TEST_F(Dispatcher, ASecondClickWhileACommandRunsIsIgnored)
     click(14);
     EXPECT_EQ(gModulo, "Diametros");
     EXPECT_TRUE(env.messages->shown.empty());
+    gDadosProjeto[131] = "17";  // an entry made
     click(2);  // once the first command returned, the next click runs
     EXPECT_EQ(texts(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
 }
@@ -537,7 +534,7 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
     click(14);  // another module, asked and confirmed
     gDadosProjeto[131] = "99";
     env.files->answers = {nome};
-    env.messages->answers = {Answer::No};  // the typed entry is not saved
+    env.messages->answers = {Answer::Yes};  // the typed entry is left
     click(3);
     if (project::restoreAvailable("cgc")) {
         EXPECT_EQ(gModulo, "cgc");
@@ -553,7 +550,7 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
     std::ofstream(ruim) << "isto não é um projeto";
     env.files->answers = {ruim};
     gDadosProjeto[131] = "18";
-    env.messages->answers = {Answer::No};
+    env.messages->answers = {Answer::Yes};
     click(3);
     EXPECT_EQ(texts().back(), "Atenção! Arquivo não é do tipo Zarvell\n" + ruim +
                                   ": o arquivo termina no meio de um registro (23 bytes; cada registro tem 14)");

@@ -1,6 +1,9 @@
 // The ways out of a module ("Novo", "Abre", a module switch, "Sai&r", the
-// close request) ask one question on one condition, and its "Sim" saves the
-// module in hand under its own type.
+// close request) ask nothing when nothing was done; entries without a result
+// are asked about only whether to leave them (no file is offered); a result
+// not saved is offered for saving, and its "Sim" saves the module in hand
+// under its own type.
+#include <deque>
 #include <filesystem>
 #include <functional>
 
@@ -22,29 +25,30 @@ constexpr Saida kSaidas[] = {Saida::Novo, Saida::Abre, Saida::Troca, Saida::Sair
 
 TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
 {
+    enum class Trabalho { Nenhum, Entradas, Resultado };
     struct Caso {
         const char* nome;
-        bool naoSalvo;
+        Trabalho trabalho;
         std::function<void()> prepara;
     };
     const Caso casos[] = {
-        {"module started, untouched", false, [] {}},
-        {"an entry typed (Save off)", true, [] { gDadosProjeto[131] = "17"; }},
-        {"a result shown", true, [] { workflow::sHabilitaSalvar(); }},
-        {"saved", false,
+        {"module started, untouched", Trabalho::Nenhum, [] {}},
+        {"an entry typed (Save off)", Trabalho::Entradas, [] { gDadosProjeto[131] = "17"; }},
+        {"a result shown", Trabalho::Resultado, [] { workflow::sHabilitaSalvar(); }},
+        {"saved", Trabalho::Nenhum,
          [this] {
              workflow::sHabilitaSalvar();
              env.files->answers = {env.root + "/zarvdata/d.dia"};
              mdiArqSalvarComo();
          }},
-        {"saved, then an entry typed", true,
+        {"saved, then an entry typed", Trabalho::Entradas,
          [this] {
              workflow::sHabilitaSalvar();
              env.files->answers = {env.root + "/zarvdata/d.dia"};
              mdiArqSalvarComo();
              gDadosProjeto[131] = "18";
          }},
-        {"saved, the same result shown again", false,
+        {"saved, the same result shown again", Trabalho::Nenhum,
          [this] {
              workflow::sHabilitaSalvar();
              env.files->answers = {env.root + "/zarvdata/d.dia"};
@@ -63,28 +67,29 @@ TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
             c.prepara();
             const std::string nome = frame().fileName();
             env.messages->shown.clear();
-            env.messages->answers = {Answer::Yes, Answer::Cancel};
+            // "Não" to the question of leaving, "Cancelar" to the save prompt.
+            const bool perguntaAntes = s == Saida::Novo || s == Saida::Troca || c.trabalho == Trabalho::Entradas;
+            if (c.trabalho == Trabalho::Resultado)
+                env.messages->answers = perguntaAntes ? std::deque{Answer::Yes, Answer::Cancel}
+                                                      : std::deque{Answer::Cancel};
+            else
+                env.messages->answers = {Answer::No};
             switch (s) {
             case Saida::Novo: click(2); break;
-            case Saida::Abre:
-                env.messages->answers = {Answer::Cancel};
-                click(3);
-                break;
+            case Saida::Abre: click(3); break;
             case Saida::Troca: click(15); break;
-            case Saida::Sair:
-                env.messages->answers = {Answer::Cancel};
-                mnumdi1sair();
-                break;
-            case Saida::Fechar:
-                env.messages->answers = {Answer::Cancel};
-                EXPECT_EQ(fPedidoFechar(), !c.naoSalvo) << c.nome;
-                break;
+            case Saida::Sair: mnumdi1sair(); break;
+            case Saida::Fechar: EXPECT_EQ(fPedidoFechar(), c.trabalho == Trabalho::Nenhum) << c.nome; break;
             }
-            int perguntas = 0;
-            for (const auto& t : texts())
-                perguntas += t == "Salvar arquivo: " + nome;
-            EXPECT_EQ(perguntas, c.naoSalvo ? 1 : 0) << c.nome << ", way out " << static_cast<int>(s);
-            if (c.naoSalvo) {
+            std::vector<std::string> esperado;
+            const bool sai = s == Saida::Sair || s == Saida::Fechar;
+            if (c.trabalho != Trabalho::Nenhum && perguntaAntes)
+                esperado.push_back(sai ? "Deseja realmente sair do programa?"
+                                       : "Deseja realmente iniciar um novo cálculo?");
+            if (c.trabalho == Trabalho::Resultado)
+                esperado.push_back("Salvar arquivo: " + nome);
+            EXPECT_EQ(texts(), esperado) << c.nome << ", way out " << static_cast<int>(s);
+            if (c.trabalho != Trabalho::Nenhum) {
                 EXPECT_EQ(gModulo, "Diametros") << c.nome << ", way out " << static_cast<int>(s);
                 EXPECT_TRUE(frame().buttonPressed(14));
                 EXPECT_FALSE(frame().programEnded());
@@ -93,7 +98,7 @@ TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
     }
 }
 
-// "Sim" to the question writes the module in hand: a name typed without
+// "Sim" to the save prompt writes the module in hand: a name typed without
 // its ending gets that module's, whichever way out asked.
 TEST_F(LeavingAModule, YesSavesTheModuleInHandUnderItsOwnType)
 {
@@ -105,6 +110,7 @@ TEST_F(LeavingAModule, YesSavesTheModuleInHandUnderItsOwnType)
         gDadosProjeto[131].clear();
         click(14);
         gDadosProjeto[131] = "17";
+        workflow::sHabilitaSalvar();  // a result shown
         const std::string escolhido = env.root + "/zarvdata/saida" + std::to_string(static_cast<int>(s));
         env.files->answers = {escolhido};
         env.messages->shown.clear();

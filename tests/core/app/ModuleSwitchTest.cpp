@@ -112,6 +112,7 @@ TEST_F(ModuleSwitch, RecobrimCaptionAndHiddenPanelsKeepTheirTexts)
 TEST_F(ModuleSwitch, SecondModuleWithCalculationOpenAsksAndNoKeepsEverything)
 {
     click(11);  // cgc; its router opens the calculation
+    gDadosProjeto[131] = "17";  // an entry made
     win.windows->log.clear();
     routerCalls.clear();
     env.messages->answers = {Answer::No};
@@ -169,6 +170,7 @@ TEST_F(ModuleSwitch, CancelInTheSavePromptKeepsTheOldModuleAndItsPanels)
 TEST_F(ModuleSwitch, SameModuleAgainAsksAndRestartsWithAFreshDataBox)
 {
     click(11);
+    gDadosProjeto[131] = "17";  // an entry made
     win.windows->log.clear();
     env.messages->answers = {Answer::Yes};
     click(11);  // the click releases it; the switch presses it again
@@ -188,6 +190,7 @@ TEST_F(ModuleSwitch, LeavingTheAnalysisCopiesItsHelixAngleOnlyWhenItIsLeft)
     gDadosProjeto[324] = "0.2";
     gOpcoes.gExt = "Int";
     sGuardaEntradas();
+    gDadosProjeto[325] = "3";  // an entry made: the switch asks
     env.messages->answers = {Answer::No};
     click(20);
     EXPECT_EQ(gDadosProjeto[12], "0.1");

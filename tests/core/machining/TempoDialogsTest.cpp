@@ -185,7 +185,8 @@ TEST_F(TempoDialogs, RestoreFillsTheLayoutOfTheStoredOptions)
     EXPECT_EQ(rotulo(0), "Barra de Status");
     EXPECT_EQ(rotulo(2), "25");
     EXPECT_EQ(rotulo(4), "15.00000 \\ E");
-    EXPECT_EQ(nav.ctl("frmTempo", "cmdTempoAltera", 3).caption, "Angulo de hélice (dec)");
+    // The caption the helix angle's OK writes for the wheel.
+    EXPECT_EQ(nav.ctl("frmTempo", "cmdTempoAltera", 3).caption, "Ang de hélice da roda (dec)");
     EXPECT_EQ(rotulo(11), "1.50");  // the angular feeds with two decimals, the radial with three
     EXPECT_EQ(rotulo(12), "0.00");
     EXPECT_EQ(rotulo(13), "300");

@@ -8,7 +8,8 @@ using namespace zarv::trains;
 
 // A variator project is opened only with values its dialogs accept: a
 // network of its type, speeds of the speed dialog (the highest output above
-// 0), a pair of the type with whole teeth and the data of every group.
+// 0), a pair of the type with whole teeth (none when it was saved after its
+// search, before a pair was chosen) and the data of every group.
 TEST(VariatorSearch, RestoreAcceptsOnlyWhatTheDialogsAccept)
 {
     project::ProjectSlots ok{};
@@ -28,7 +29,7 @@ TEST(VariatorSearch, RestoreAcceptsOnlyWhatTheDialogsAccept)
     EXPECT_TRUE(fValoresJDRAceitos(ok));
     struct Caso { int slot; const char* texto; };
     for (const Caso& c : {Caso{267, "10"}, Caso{267, "x"}, Caso{265, "G"}, Caso{166, "0"}, Caso{163, "9"},
-                          Caso{276, "8"}, Caso{276, "0"}, Caso{131, "5"}, Caso{132, "361"}, Caso{121, "0"},
+                          Caso{276, "8"}, Caso{276, "-1"}, Caso{131, "5"}, Caso{132, "361"}, Caso{121, "0"},
                           Caso{67, ""}}) {
         project::ProjectSlots s = ok;
         s[static_cast<size_t>(c.slot)] = c.texto;
@@ -44,4 +45,13 @@ TEST(VariatorSearch, RestoreAcceptsOnlyWhatTheDialogsAccept)
     s[276] = "2";
     s[120] = s[121] = s[66] = s[67] = "";
     EXPECT_TRUE(fValoresJDRAceitos(s));
+    // Saved after the search: no pair, no teeth; the rest is checked the same.
+    s = ok;
+    s[276] = "";
+    s[131] = s[132] = "";
+    EXPECT_TRUE(fValoresJDRAceitos(s));
+    s[276] = "0";
+    EXPECT_TRUE(fValoresJDRAceitos(s));
+    s[166] = "0";
+    EXPECT_FALSE(fValoresJDRAceitos(s));
 }

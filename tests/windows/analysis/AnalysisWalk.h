@@ -103,6 +103,18 @@ inline QStringList rotulosCaixa()
     return l;
 }
 
+// The captions of the data box's step buttons, "(hidden)" for a hidden one.
+inline QStringList botoesCaixa()
+{
+    QStringList l;
+    ui::Window* caixa = janela("frmAGM");
+    for (int i = 0; i <= 14; ++i) {
+        QWidget* b = caixa->control("cmdAGMAltera", i);
+        l << (b->isVisibleTo(caixa) ? caixa->button("cmdAGMAltera", i)->text() : QString("(hidden)"));
+    }
+    return l;
+}
+
 // The frame "Opção selecionada" of the data box.
 inline QStringList rotulosOpcao()
 {

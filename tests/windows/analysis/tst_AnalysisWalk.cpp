@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(cortados_, QStringList());
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
-        const QStringList caixa = rotulosCaixa(), folha = textosFolha();
+        const QStringList caixa = rotulosCaixa(), folha = textosFolha(), botoes = botoesCaixa();
         QCOMPARE(folha.at(0), f(m.d(z1), 3));  // d1 = z1 mn / cos beta
         imprimeRelatorio(m);
         if (QTest::currentTestFailed())
@@ -204,6 +204,7 @@ private slots:
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         QCOMPARE(rotulosCaixa(), caixa);
+        QCOMPARE(botoesCaixa(), botoes);
         QCOMPARE(textosFolha(), folha);
         for (int b = 0; b <= 14; ++b)
             if (janela("frmAGM")->control("cmdAGMAltera", b)->isVisible())

@@ -154,7 +154,7 @@ class WorkKeptTest : public QObject {
     }
 
     // A stepped variator "2x2x3": its data typed, the search run and a
-    // solution clicked (its speeds shown; Print enabled, Save not).
+    // solution clicked (its speeds shown; Save and Print enabled).
     void solucaoVariador(ui::MainWindow& mw)
     {
         using namespace test::trens;
@@ -262,7 +262,7 @@ private slots:
     void switchSavesTheModuleLeft_data()
     {
         QTest::addColumn<bool>("variador");
-        QTest::newRow("variator solution shown (Save off)") << true;
+        QTest::newRow("variator solution shown") << true;
         QTest::newRow("ratio table shown (Save on)") << false;
     }
     void switchSavesTheModuleLeft()
@@ -294,10 +294,7 @@ private slots:
         QVERIFY(mw.toolbarAction(kBotaoTOL)->isChecked());
         QVERIFY(!mw.toolbarAction(kBotaoJDR)->isChecked());
 
-        // The ratio table's file opens again into the gear trains. (A variator
-        // reopens only once a pair of it was chosen.)
-        if (variador)
-            return;
+        // The file opens again into the gear trains.
         resetProgramState();
         env_->messages->answers = {Answer::No};
         env_->files->answers = {caminho("trabalho.jdr")};
@@ -352,8 +349,9 @@ private slots:
     }
 
     // Entries typed after Open ("Módulo normal" reopened, 5 typed) are work:
-    // "Novo", a module switch and closing the main window each ask the same
-    // question about them; untouched, the opened file is left without one.
+    // "Novo", a module switch and closing the main window each ask whether to
+    // leave them (the result they change is no longer the one shown, so no
+    // file is offered); untouched, the opened file is left without a question.
     void typedEntriesAreAskedForOnEveryWayOut_data()
     {
         QTest::addColumn<int>("saida");
@@ -391,21 +389,18 @@ private slots:
             QCOMPARE(gGeo.gModuloNormal, 5.0f);
         }
         const project::ProjectSlots projeto = gDadosProjeto;
-        env_->messages->answers = {Answer::Yes, Answer::Cancel};
-        if (saida == 2)
-            env_->messages->answers = {Answer::Cancel};
+        env_->messages->answers = {Answer::No};
         switch (saida) {
         case 0: clicaBarra(mw, kBotaoNovo); break;
         case 1: clicaBarra(mw, kBotaoDiametros); break;
         default: QVERIFY(mw.close() != digitado); break;
         }
         std::vector<std::string> esperado;
-        if (saida != 2)
-            esperado.push_back("Deseja realmente iniciar um novo cálculo?");
         if (digitado)
-            esperado.push_back("Salvar arquivo: " + par);
+            esperado.push_back(saida == 2 ? "Deseja realmente sair do programa?"
+                                          : "Deseja realmente iniciar um novo cálculo?");
         QCOMPARE(textos(*env_->messages), esperado);
-        // Cancel keeps the pair; with nothing typed, the way out went on.
+        // "Não" keeps the pair; with nothing typed, the way out went on.
         QCOMPARE(QString::fromStdString(gModulo),
                  QString(digitado ? "cgc" : saida == 0 ? "Novo" : saida == 1 ? "Diametros" : "cgc"));
         if (digitado)

@@ -96,6 +96,17 @@ QStringList rotulosCaixa(int n)
     return l;
 }
 
+// The captions of the visible step buttons, as the data box shows them.
+QStringList botoesCaixa()
+{
+    QStringList l;
+    Window* w = janela("frmTempo");
+    for (int i = 0; i < 17 && w; ++i)
+        if (QWidget* b = w->control("cmdTempoAltera", i); b && b->isVisibleTo(w))
+            l << QString::number(i) + ":" + w->button("cmdTempoAltera", i)->text();
+    return l;
+}
+
 void confirma(const Passo& p)
 {
     ativa(p.janela);
@@ -179,11 +190,12 @@ private slots:
             f->option(c.grupo, c.opcao)->click();
         QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The state at program start runs no choice: the captions the data box was created with.
+        // The configuration's OK sets the box of the configuration chosen, the
+        // default one included (an opened file shows the same captions).
         if (c.operacao == 0 && !c.grupo) {
             QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 0)->text(), QString::fromUtf8("Operação"));
             QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 5)->text(),
-                     QString::fromUtf8("Largura das rodas + espaço"));
+                     QString::fromUtf8("Largura efetiva de corte"));
         }
         for (const Passo& p : c.passos) {
             confirma(p);
@@ -194,7 +206,7 @@ private slots:
         }
         QVERIFY(janela("frmResultGeral"));
         const QStringList resultado = test::textosResultado();
-        const QStringList caixa = rotulosCaixa(c.rotulos);
+        const QStringList caixa = rotulosCaixa(c.rotulos), botoes = botoesCaixa();
         QVERIFY(!resultado.filter("Tempo").isEmpty() || !resultado.filter("tempo").isEmpty());
         for (const QString& t : resultado + caixa)
             QVERIFY2(!t.contains("nan") && !t.contains("inf"), qPrintable(t));
@@ -219,6 +231,7 @@ private slots:
             for (int i : {11, 12})
                 reaberta[i] = QString::fromStdString(num::formatMask(num::parseNumber(caixa[i].toStdString()), "##0.00"));
         QCOMPARE(rotulosCaixa(c.rotulos), reaberta);
+        QCOMPARE(botoesCaixa(), botoes);
         QVERIFY(workflow::mainFrame().buttonPressed(35));
     }
 };
