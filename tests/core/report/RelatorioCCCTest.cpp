@@ -308,6 +308,10 @@ std::vector<std::string> segmentos(const test::RecordingPrinter& p, int largura)
 
 TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
 {
+    // As the thickness step leaves wheel 1: its theoretical thickness kept
+    // beside the thickness thinned by 60 um.
+    gGeo.gEspessuraTeorica1 = gGeo.gEspessura1;
+    gGeo.gEspessura1 -= 0.06f;
     sCalculaResultTol(-1, -1);  // what the tolerance result window computes
     auto& t = gDadosTol;
     t.gSerieAfast1 = "  ";
@@ -324,7 +328,7 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
     ASSERT_EQ(asne.size(), 6u);
     EXPECT_GT(g.gEspessuraTeorica1 - g.gEspessura1, 0.001f);
     EXPECT_EQ(asne[3], num::formatMask(g.gEspessura1 - g.gEspessuraTeorica1, "#0.000"));
-    EXPECT_EQ(asne[3].front(), '-');
+    EXPECT_EQ(asne[3], "-0.060");
     sAfastamentoSuperior(7, 53 * 4 / std::cos(12 * test::kGrau));
     EXPECT_GT(t.gAfastamentoSup, 1);
     EXPECT_EQ(asne[5], num::formatMask(-t.gAfastamentoSup / 1000, "#0.000") + " (e)");
