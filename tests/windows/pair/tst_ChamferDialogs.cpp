@@ -207,6 +207,9 @@ private slots:
         d->setFieldText(0, "43");
         d->okAction();
         QCOMPARE(d->focusWidget(), d->field(1));
+        // The driven wheel's lower limit is a diameter of that wheel, as the driving wheel's is.
+        QVERIFY(d->label("lblLimite", 0)->isVisible());
+        QVERIFY2(d->limitText(0).toDouble() > 0.5 * d->limitText(1).toDouble(), qPrintable(d->limitText(0)));
         QVERIFY(harness->routerCalls.isEmpty());
         QCOMPARE(gDadosProjeto[53], std::string());
         QCOMPARE(gGeo.gDiamUtilCab1, 0.0f);
