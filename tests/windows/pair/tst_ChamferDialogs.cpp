@@ -65,6 +65,9 @@ private slots:
         InputDialog* d = test::showDialog("frmCompChanf");
         QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(env->messages->shown[0].text, std::string("Não é possível calcular essa geometria."));
+        // The same title and icon as the solver gives this message.
+        QCOMPARE(env->messages->shown[0].title, std::string("Zarvell Info"));
+        QVERIFY(env->messages->shown[0].icon == platform::Icon::Information);
         QCOMPARE(d->limitText(1), QString("0.000"));
     }
 
