@@ -24,7 +24,7 @@ public:
             {ControlKind::Label, "lblTituloRCrista", -1, "Raio da crista da ferramenta:", 100, 60, 4000, 300},
             {ControlKind::TextBox, "txtRCrista", -1, "", 120, 1050, 1000, 360},
             {ControlKind::Check, "chkProtuber", -1, "Com protuberância na crista da ferramenta", 120, 1600, 4000, 300},
-            {ControlKind::Frame, "fraExemplos", -1, "Definição", 2100, 840, 2000, 2220},
+            {ControlKind::Frame, "fraExemplos", -1, "Definição", 4400, 840, 2000, 2220},
             {ControlKind::Image, "imgExemplo", -1, "", 100, 240, 1800, 1900, "fraExemplos"},
             {ControlKind::Button, "cmdRCristaOk", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdRCristaPadrao", -1, "&Assistente", 0, 0, 1212, 375},

@@ -234,12 +234,12 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
     env.files->answers = {alvo};
     ASSERT_EQ(sExportaCad({2, true, {2, true, true}}), ResultadoExportCad::Gravado);
     const auto l = linhasDe(alvo);
-    ASSERT_EQ(l.size(), 5340u);
-    EXPECT_EQ(l[5165], "LINE");
-    EXPECT_EQ(l[5321], "ARC");
+    ASSERT_EQ(l.size(), 4472u);  // the segments of no length are left out
+    EXPECT_EQ(l[4423], "LINE");  // the last segment of the last position
+    EXPECT_EQ(l[4453], "ARC");
     if (const auto r = test::fLeDxfComEzdxf(alvo)) {
         EXPECT_EQ(r->erro, "");
-        EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"ARC Geracao", 62}, {"LINE Geracao", 310}}));
+        EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"ARC Geracao", 62}, {"LINE Geracao", 248}}));
     }
     if (const char* copia = std::getenv("ZARV_DXF_COPIA"))  // for a look in a CAD program
         std::filesystem::copy_file(alvo, copia, std::filesystem::copy_options::overwrite_existing);
