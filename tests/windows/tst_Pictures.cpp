@@ -220,6 +220,8 @@ private slots:
         QTest::newRow("rim and web") << "frmDiamAro" << "ccc" << "DiamAro.bmp";
         QTest::newRow("protuberance angle of the hob") << "frmAngProtub" << "Inv" << "CaracolAngProtub.bmp";
         QTest::newRow("tool tip radii") << "frmRaiosCristas" << "cgc" << "RaioCrista.bmp";
+        QTest::newRow("tool tip radius, drawing") << "frmRCrista" << "Des" << "RaioCrista.bmp";
+        QTest::newRow("tool tip radius, involutometry") << "frmRCrista" << "Inv" << "RaioCrista.bmp";
         // The dimensions over tips and over roots, of the pair's analysis and of the diameters module.
         QTest::newRow("over tips, analysis") << "frmDimCristas" << "agm" << "DimCristas.bmp";
         QTest::newRow("over tips, diameters") << "frmDimCristas" << "Diametros" << "DimCristas.bmp";

@@ -314,8 +314,10 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
         const double cb2 = std::cos(beta2);
         const double z2 = g.gNumDentes2, x2 = g.gDesloc2, da2 = g.gDiamCabeca2;
         if (recobrim) {
+            // As for the driving wheel: just below the reference (or base)
+            // diameter, never the 0 that would let any diameter through.
             U = diamPonta(1);
-            L = 0;
+            L = fMinimo(U - 0.001, fMaximo((2 * x2 + z2 / cb2) * mn, z2 * mn * std::cos(alfa2) / cb2)) - 0.1;
         } else {
             U = da2 > 0 ? da2 : 0;
             L = std::fabs(fMaximo((2 * x2 + z2 / cb2) * mn, z2 * mn * std::cos(alfa2) / cb2));

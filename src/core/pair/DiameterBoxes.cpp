@@ -42,7 +42,8 @@ bool eModulo(std::initializer_list<const char*> chaves)
 
 void avisaGeometriaImpossivel()
 {
-    platform::msgBox(kMsgGeometriaImpossivel, "Atenção", platform::Icon::Warning, platform::Buttons::Ok);
+    // The solver's own message: title "Zarvell Info", information icon.
+    platform::msgBox(kMsgGeometriaImpossivel, "Zarvell Info", platform::Icon::Information, platform::Buttons::Ok);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,11 +6,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -187,28 +191,46 @@ void MainWindow::refresh()
         if (p.autoSize == 2)
             l->setFixedWidth(std::max(l->sizeHint().width(), px(p.minWidth)));
     }
-    widenForStatusTexts();
+    fitStatusPanels();
     setWindowTitle(QString::fromStdString(f.caption()));
     refreshing_ = false;
 }
 
-// The panels' texts whole: where the screen leaves room, the window grows to
-// the width its visible panels need ("Lim DIN: Não" of the load capacity is
-// not cut short at the default width). A maximized window, or one on a
-// screen too narrow, keeps its width and its panels share it.
-void MainWindow::widenForStatusTexts()
+// The panels' texts whole within the window's own width: the window keeps
+// the size its activation gave it, and where the visible panels need more
+// room than the bar has (the thirteen panels of the load capacity at the
+// default width), they take a narrower cut and then a smaller size of the
+// program's font until they fit, not below 8 pixels.
+void MainWindow::fitStatusPanels()
 {
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
-        return;
-    int necessaria = 0;
-    for (auto& [i, l] : panels_)
-        if (!l->isHidden())
-            necessaria += std::max(l->sizeHint().width(), l->minimumWidth()) + statusBar()->layout()->spacing() + 2;
-    necessaria += 24;  // the size grip and the bar's margins
-    const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int livre = tela ? tela->availableGeometry().right() - frameGeometry().left() : width();
-    if (necessaria > width() && necessaria <= livre)
-        resize(necessaria, height());
+    QFont f = font();
+    const auto necessaria = [this](const QFont& fonte) {
+        const QFontMetrics fm(fonte);
+        int n = 0;
+        for (auto& [i, l] : panels_)
+            if (!l->isHidden())
+                n += std::max(fm.horizontalAdvance(l->text()) + 2 * l->frameWidth() + 2, l->minimumWidth()) +
+                     statusBar()->layout()->spacing();
+        return n + kMargemBarraStatus;
+    };
+    const int largura = width();
+    if (necessaria(f) > largura) {
+        f.setStretch(QFont::SemiCondensed);
+        for (int px = QFontInfo(f).pixelSize(); px > 8 && necessaria(f) > largura; --px)
+            f.setPixelSize(px - 1);
+    }
+    for (auto& [i, l] : panels_) {
+        l->setFont(f);
+        if (l->sizePolicy().horizontalPolicy() == QSizePolicy::Fixed)
+            l->setFixedWidth(std::max(l->sizeHint().width(), l->minimumWidth()));
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!panels_.empty())
+        fitStatusPanels();
 }
 
 QAction* MainWindow::toolbarAction(int position) const

@@ -34,13 +34,15 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
     void refresh();
-    void widenForStatusTexts();
+    void fitStatusPanels();
+    static constexpr int kMargemBarraStatus = 24;  // the size grip and the bar's margins
 
     QMdiArea* area_;
     QToolBar* toolbar_ = nullptr;

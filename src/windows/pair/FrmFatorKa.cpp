@@ -10,6 +10,7 @@
 
 #include <array>
 
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/PairBoxTables.h"
 #include "core/pair/ToothHeight.h"
 #include "core/numeric/NumberText.h"
@@ -111,8 +112,7 @@ protected:
         limits_[static_cast<std::size_t>(i)] = i == 0 ? dialogs::kaLimitsWheel1(pair) : dialogs::kaLimitsWheel2(pair);
         const dialogs::KaLimits& k = limits_[static_cast<std::size_t>(i)];
         if (!k.ok)
-            platform::msgBox("Não é possível calcular essa geometria.", "Atenção", platform::Icon::Warning,
-                             platform::Buttons::Ok);
+            dialogs::avisaGeometriaImpossivel();
         showLimits(i, k.lower, k.upper, "0.000");
     }
 

@@ -24,6 +24,8 @@ public:
             {ControlKind::Label, "lblTituloRCrista", -1, "Raio da crista da ferramenta:", 100, 60, 4000, 300},
             {ControlKind::TextBox, "txtRCrista", -1, "", 120, 1050, 1000, 360},
             {ControlKind::Check, "chkProtuber", -1, "Com protuberância na crista da ferramenta", 120, 1600, 4000, 300},
+            {ControlKind::Frame, "fraExemplos", -1, "Definição", 4400, 840, 2000, 2220},
+            {ControlKind::Image, "imgExemplo", -1, "", 100, 240, 1800, 1900, "fraExemplos"},
             {ControlKind::Button, "cmdRCristaOk", -1, "&OK", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdRCristaPadrao", -1, "&Assistente", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdRCristaLimpar", -1, "&Limpar", 0, 0, 1212, 375},
@@ -41,6 +43,7 @@ protected:
         InputDialog::onLoad();
         // Shown only outside the two modules that open the dialog.
         check("chkProtuber")->setVisible(gModulo != "Des" && gModulo != "Inv");
+        showExample("RaioCrista.bmp");  // the rack tool's tooth with its tip corners rounded to rk0
     }
 
     void onActivate() override

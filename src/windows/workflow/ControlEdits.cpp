@@ -1,5 +1,7 @@
 #include "windows/workflow/ControlEdits.h"
 
+#include <cmath>
+
 #include <QAbstractButton>
 #include <QIcon>
 #include <QAbstractSlider>
@@ -114,8 +116,16 @@ void fitFontsToWidth(const std::vector<QLabel*>& labels, double minimumPointSize
     };
     if (!fits(f))
         f.setStretch(QFont::SemiCondensed);  // a narrower cut of the family, where it has one
-    while (f.pointSizeF() - 0.25 >= minimumPointSize && !fits(f))
-        f.setPointSizeF(f.pointSizeF() - 0.25);
+    if (f.pointSizeF() > 0) {
+        while (f.pointSizeF() - 0.25 >= minimumPointSize && !fits(f))
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+    } else {
+        // A font given in pixels (the program's font) has no size in points:
+        // it shrinks by whole pixels down to the smallest size in pixels.
+        const int menor = static_cast<int>(std::ceil(minimumPointSize * 96.0 / 72.0));
+        for (int px = QFontInfo(f).pixelSize(); px > menor && !fits(f);)
+            f.setPixelSize(--px);
+    }
     for (QLabel* l : labels)
         l->setFont(f);
 }

@@ -234,8 +234,8 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
     env.files->answers = {alvo};
     ASSERT_EQ(sExportaCad({2, true, {2, true, true}}), ResultadoExportCad::Gravado);
     const auto l = linhasDe(alvo);
-    ASSERT_EQ(l.size(), 4472u);
-    EXPECT_EQ(l[4423], "LINE");
+    ASSERT_EQ(l.size(), 4472u);  // the segments of no length are left out
+    EXPECT_EQ(l[4423], "LINE");  // the last segment of the last position
     EXPECT_EQ(l[4453], "ARC");
     if (const auto r = test::fLeDxfComEzdxf(alvo)) {
         EXPECT_EQ(r->erro, "");

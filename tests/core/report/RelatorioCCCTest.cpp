@@ -326,12 +326,12 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
     // both negative, as the fit screen shows them ("- 60 µm").
     const auto asne = linha(pr, "Afastam na espes circular normal");
     ASSERT_EQ(asne.size(), 6u);
-    EXPECT_GT(g.gEspessuraTeorica1 - g.gEspessura1, 0.001f);
     EXPECT_EQ(asne[3], num::formatMask(g.gEspessura1 - g.gEspessuraTeorica1, "#0.000"));
     EXPECT_EQ(asne[3], "-0.060");
     sAfastamentoSuperior(7, 53 * 4 / std::cos(12 * test::kGrau));
     EXPECT_GT(t.gAfastamentoSup, 1);
     EXPECT_EQ(asne[5], num::formatMask(-t.gAfastamentoSup / 1000, "#0.000") + " (e)");
+    EXPECT_EQ(asne[5].front(), '-');
     EXPECT_GT(t.gTolEspessura[0], 0);
     EXPECT_EQ(linha(pr, "Espessura circular normal inf")[3],
               num::formatMask(g.gEspessura1 - t.gTolEspessura[0] / 1000.0, "##0.000"));

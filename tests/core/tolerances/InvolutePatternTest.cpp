@@ -129,6 +129,8 @@ TEST_F(Padrao, DxfFileReadBack)
     gGeo.gRaioBase1 = 0;
     gGeo.gDiamUtilCab1 = 100;
     gDadosTol.gFf1 = 0.01f;
+    // The degenerate chart (no base circle, no root form circle) has one
+    // line of no length, which is left out.
     const int ultima = fMontaDxfPadrao(fRodaPadrao(1));
     ASSERT_EQ(ultima, 78);
     const std::string caminho = platform::joinPath(gPastas.gPastaSetup, "padrao.dxf");

@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -29,6 +30,7 @@
 #include "core/workflow/RouterTable.h"
 #include "support/Recording.h"
 #include "support/RecordingServices.h"
+#include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/app/FrmSplash.h"
@@ -276,6 +278,39 @@ private slots:
         QCOMPARE(mw.width(), px(9000));
         QCOMPARE(mw.height(), px(7500));
         QVERIFY(!gLayoutJan.gResolucao.empty());
+    }
+
+    // The thirteen panels of the load capacity fit the width the activation
+    // gives the main window; the window keeps that width while it runs.
+    void loadCapacityStatusPanelsFitTheActivatedWidth()
+    {
+        test::RealWindows env;
+        platform::writeLinesAtomically(app::fCaminhoAparencia(),
+                                       {" 0", "7750", "8900", "8000", "7520", "6520", "11250", "8000"});  // the test screen is 800 px wide
+        MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        mw.activateProgram();
+        QCOMPARE(mw.width(), px(11250));
+        QTest::mouseClick(mw.toolbar()->widgetForAction(mw.toolbarAction(9)), Qt::LeftButton);
+        flush();
+        Window* cfg = WindowRegistry::instance().find("frmccc0");
+        QVERIFY(cfg && cfg->isVisible());
+        QTest::mouseClick(cfg->button("cmdsetuppadrao"), Qt::LeftButton);
+        QTest::mouseClick(cfg->button("cmdsetupok"), Qt::LeftButton);
+        flush();
+        QCOMPARE(mw.width(), px(11250));
+        QStatusBar* bar = mw.statusBar();
+        QCOMPARE(mw.statusPanel(13)->text(), QString(" Pot: kW "));
+        for (int i = 1; i <= 13; ++i) {
+            QLabel* l = mw.statusPanel(i);
+            if (l->text().isEmpty())
+                continue;
+            QVERIFY2(l->isVisible(), qPrintable(l->text()));
+            const int direita = l->mapTo(bar, QPoint(l->width(), 0)).x();
+            QVERIFY2(direita <= bar->width(), qPrintable(QString("%1 ends at %2 of %3").arg(l->text()).arg(direita).arg(bar->width())));
+            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(l->text()));
+        }
     }
 
     void progressWindowShowsItselfAtTheFirstAccessAndClosesAtTheEnd()

@@ -65,6 +65,9 @@ private slots:
         InputDialog* d = test::showDialog("frmCompChanf");
         QCOMPARE(int(env->messages->shown.size()), 1);
         QCOMPARE(env->messages->shown[0].text, std::string("Não é possível calcular essa geometria."));
+        // The same title and icon as the solver gives this message.
+        QCOMPARE(env->messages->shown[0].title, std::string("Zarvell Info"));
+        QVERIFY(env->messages->shown[0].icon == platform::Icon::Information);
         QCOMPARE(d->limitText(1), QString("0.000"));
     }
 
@@ -208,6 +211,9 @@ private slots:
         d->setFieldText(0, "43");
         d->okAction();
         QCOMPARE(d->focusWidget(), d->field(1));
+        // The driven wheel's lower limit is a diameter of that wheel, as the driving wheel's is.
+        QVERIFY(d->label("lblLimite", 0)->isVisible());
+        QVERIFY2(d->limitText(0).toDouble() > 0.5 * d->limitText(1).toDouble(), qPrintable(d->limitText(0)));
         QVERIFY(harness->routerCalls.isEmpty());
         QCOMPARE(gDadosProjeto[53], std::string());
         QCOMPARE(gGeo.gDiamUtilCab1, 0.0f);
