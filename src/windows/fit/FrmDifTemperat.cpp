@@ -67,6 +67,16 @@ protected:
         for (const auto& [grupo, slot] : grupos) quadros_->seleciona(grupo, ajuste::fIndiceMaterialSlot(slot));
     }
 
+    // Enter presses "&OK", the default button, or the button that has the focus.
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
+    {
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return Window::onKeyDown(key, mods);
+        auto* focado = qobject_cast<QPushButton*>(focusWidget());
+        (focado ? focado : button("cmdJogoOk"))->click();
+        return true;
+    }
+
 private:
     std::unique_ptr<ThermalFrames> quadros_;
 

@@ -118,6 +118,15 @@ protected:
         for (int i = 0; i < 4; ++i) setControlTwips(button(botoes[i]), left, l.gPosicaoBotoes - 410 - 472 * i);
     }
 
+    // Esc presses "&Cancelar".
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
+    {
+        if (key != Qt::Key_Escape)
+            return Window::onKeyDown(key, mods);
+        button("cmdCancelar")->click();
+        return true;
+    }
+
     void onActivate() override
     {
         const auto& aj = gDadosAjuste;

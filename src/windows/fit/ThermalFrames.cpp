@@ -54,6 +54,9 @@ QScrollBar* ThermalFrames::barra(const char* nome, QWidget* pai, int top, bool a
     b->setSingleStep(1);
     b->setPageStep(10);
     b->setTracking(arrasto);
+    // A bar takes the focus like the other controls (Tab, a click): the arrow
+    // keys move it, and leaving it is what stores its position.
+    b->setFocusPolicy(Qt::StrongFocus);
     w_.setControlTwips(b, 120, top, 3100, 255);
     w_.addControl(nome, -1, b);
     w_.setCausesValidation(b, false);

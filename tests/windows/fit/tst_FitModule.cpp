@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPointer>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QtTest/QtTest>
 
@@ -87,6 +89,24 @@ private slots:
         QCOMPARE(QString::fromStdString(gDadosProjeto[108]), QString::fromUtf8("Aço"));
         QCOMPARE(test::dataBoxLabel("frmJogo", 16), QString("Barra de Status"));
         QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 14"));
+    }
+
+    // Enter confirms the thermal dialog from its options, and the
+    // temperature bars are reached with the keyboard like any control.
+    void thermalDialogKeys()
+    {
+        auto* w = test::showActive("frmDifTemperat");
+        auto* barra = w->ctl<QScrollBar>("sbhTRmd");
+        QVERIFY(barra->isVisible());
+        QVERIFY(barra->focusPolicy() & Qt::TabFocus);
+        barra->setFocus();
+        QTest::keyClick(barra, Qt::Key_PageUp);
+        QCOMPARE(w->label("lblTRmd")->text(), QString::number(barra->value()));
+        QVERIFY(barra->value() != 40);
+        w->option("optMatRoda1", 2)->setFocus();
+        QTest::keyClick(w->option("optMatRoda1", 2), Qt::Key_Return);
+        QCOMPARE(harness->routerCalls.last(), QString("sNavegaAjuste 14"));
+        QCOMPARE(gDadosAjuste.gTempRodaMedia, float(barra->value()));
     }
 
     void limitCentreDistanceRefusesCrossedLimits()
@@ -177,6 +197,20 @@ private slots:
         w->button("cmdJogoOk")->click();
         QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(-1));
         QCOMPARE(QString::fromStdString(gDadosProjeto[378]), QString("True"));
+    }
+
+    // Esc presses "&Cancelar": the window closes and keeps nothing of its own.
+    void modifyingFactorsEscapeCancels()
+    {
+        gModulo = "cgc";
+        auto* w = test::showActive("frmJogoFlancos");
+        QPointer<QWidget> aberta = w;
+        w->check("chkOscilatorio")->setChecked(true);
+        w->button("cmdGraficos")->click();
+        QTest::keyClick(w->button("cmdJogoOk"), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(aberta.isNull() || !aberta->isVisible());
+        QCOMPARE(gDadosAjuste.gOscilatorio, int16_t(0));
     }
 
     void thicknessChangeIsOffWithoutAThicknessStep()
