@@ -123,6 +123,8 @@ TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
     EXPECT_EQ(gEntCap.gModuloElasticidade[1], 173000);
 
     project::ProjectSlots slots{};
+    for (auto [slot, texto] : {std::pair{131, "19"}, {132, "53"}, {118, "4"}, {17, "0.34906584"}, {12, "0"}})
+        slots[slot] = texto;
     slots[220] = "0";
     slots[371] = "1";
     slots[182] = "7";
