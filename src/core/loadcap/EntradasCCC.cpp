@@ -87,9 +87,10 @@ ShownLimits fLimitesLargura()
 {
     if (modulo("agm") || modulo("tol") || modulo("Tempo"))
         return {"1", "1000"};
-    const float superior = std::floor(30 * gGeo.gModuloNormal);  // single precision, as the module is
-    return showLimits(gGeo.gLarguraDentado, superior, "###0.000");
+    return showLimits(gGeo.gLarguraDentado, fLarguraMaxima(gGeo.gModuloNormal), "###0.000");
 }
+
+float fLarguraMaxima(float mn) { return std::floor(30 * mn); }  // single precision, as the module is
 
 std::span<const OkRow> okTableLargura() { return kLargura; }
 

@@ -29,6 +29,8 @@ VarianteLargura fVarianteLargura();
 // The limit texts: "ccc" from the contact width and Int(30 mn) ("###0.000"),
 // elsewhere "1" and "1000".
 ShownLimits fLimitesLargura();
+// The upper limit of the contact width of a pair of normal module mn: Int(30 mn), mm.
+float fLarguraMaxima(float mn);
 // OK rows: "ccc", "agm", "tol", "Tempo".
 std::span<const OkRow> okTableLargura();
 // "agm", "tol": the contact width follows the face width; the bearing

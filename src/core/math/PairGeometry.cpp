@@ -162,7 +162,12 @@ Fim passoRoda2(Contexto& c)
     c.d2 = z2 * mn / std::cos(c.pinhaoCremalheira ? static_cast<double>(g.gAnguloHelice2) : c.beta);
     g.gDiamRef2 = static_cast<float>(c.d2);
     g.gRaioRef2 = static_cast<float>(c.d2 / 2);
+    // A usable tip inside its base circle gives a root form diameter that is
+    // no number: the value in force stays (step 9 computes it again).
+    const float pe1 = g.gDiamUtilPe1, pe2 = g.gDiamUtilPe2;
     sCalculaDiametros();
+    if (!std::isfinite(g.gDiamUtilPe1)) g.gDiamUtilPe1 = std::isfinite(pe1) ? pe1 : 0.0f;
+    if (!std::isfinite(g.gDiamUtilPe2)) g.gDiamUtilPe2 = std::isfinite(pe2) ? pe2 : 0.0f;
 
     if (gModulo == "cgc" && gPastas.gSetupCGC[7] == "1") {  // wheel 2 is a rack
         sDiamEsfera(g.gDesloc2, z2, c.DM, c.beta, c.alfaN);
@@ -226,7 +231,9 @@ Fim passoDiametrosPerfil(Contexto& c)
     {
         const double dNa2 = g.gDiamUtilCab2;
         const double t = c.L - std::sqrt(dNa2 * dNa2 - 4 * rb2 * rb2);
-        g.gDiamUtilPe1 = static_cast<float>(fMaximo(std::sqrt(t * t + 4 * rb1 * rb1), 2 * rb1));
+        const double dNf1 = fMaximo(std::sqrt(t * t + 4 * rb1 * rb1), 2 * rb1);
+        if (std::isfinite(dNf1)) g.gDiamUtilPe1 = static_cast<float>(dNf1);
+        else c.semPeUtil = true;
     }
     g.gDiamPerfilSup1 = diametroNoRolamento(g.gDiamUtilPe1, g.gDiamUtilCab1, rb1, 0.7);
     g.gDiamPerfilInf1 = diametroNoRolamento(g.gDiamUtilPe1, g.gDiamUtilCab1, rb1, 0.3);
@@ -257,7 +264,9 @@ Fim passoDiametrosPerfil(Contexto& c)
     } else {
         const double dNa1 = g.gDiamUtilCab1;
         const double t = c.L - std::sqrt(dNa1 * dNa1 - 4 * rb1 * rb1);
-        g.gDiamUtilPe2 = static_cast<float>(std::sqrt(t * t + 4 * rb2 * rb2));
+        const double dNf2 = std::sqrt(t * t + 4 * rb2 * rb2);
+        if (std::isfinite(dNf2)) g.gDiamUtilPe2 = static_cast<float>(dNf2);
+        else c.semPeUtil = true;
     }
     g.gDiamPerfilSup2 = diametroNoRolamento(g.gDiamUtilPe2, g.gDiamUtilCab2, rb2, 0.7);
     g.gDiamPerfilInf2 = diametroNoRolamento(g.gDiamUtilPe2, g.gDiamUtilCab2, rb2, 0.3);
@@ -265,8 +274,9 @@ Fim passoDiametrosPerfil(Contexto& c)
     return std::nullopt;
 }
 
-Fim passoVerificaResultados(Contexto&)
+Fim passoVerificaResultados(Contexto& c)
 {
+    if (c.semPeUtil) return falhaCalculo();
     const auto& g = gGeo;
     const float valores[] = {g.gDiamUtilPe1,     g.gDiamUtilPe2,       g.gDiamPerfilSup1,    g.gDiamPerfilSup2,
                              g.gDiamPerfilInf1,  g.gDiamPerfilInf2,    g.gDimMd1,            g.gDimMd2,

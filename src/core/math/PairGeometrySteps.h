@@ -23,6 +23,9 @@ struct Contexto {
     bool pinhaoCremalheira = false;  // module "jdr", kind 6
     bool umaRodaAGM = false;         // module "agm", one wheel
     bool agm = false;                // module "agm"
+    // A root form diameter without a value (a usable tip inside the base
+    // circle): the value in force stays and the run ends on the error path.
+    bool semPeUtil = false;
     ResultadoGeometria resultado;
 };
 

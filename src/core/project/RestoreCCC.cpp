@@ -1,4 +1,5 @@
 #include "core/project/RestoreCCC.h"
+#include "core/project/RestoreCGC.h"
 
 #include "core/loadcap/Durezas.h"
 
@@ -64,7 +65,9 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     for (int slot : {220, 371, 182, 183})
         if (!numeroEstrito(slots[static_cast<std::size_t>(slot)]))
             return false;
-    return true;
+    // The pair as the first steps of the module take it: teeth of both
+    // wheels, module, pressure and helix angles.
+    return fDadosParAceitos(slots, true);
 }
 
 workflow::UiEdits fPaineisCCC()

@@ -1,13 +1,17 @@
 #include "core/project/RestoreCGC.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
+#include "core/loadcap/EntradasCCC.h"
 #include "core/math/Involute.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/PairGeometry.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/SetupCGC.h"
+#include "core/pair/ToothHeight.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
 #include "core/workflow/InputUtilities.h"
@@ -181,6 +185,52 @@ bool anguloEntre(const ProjectSlots& slots, int slot, double menorGraus, double 
     return entre(slots, slot, menorGraus * kGrau - kFolga, maiorGraus * kGrau + kFolga);
 }
 
+// The eight setup lines a ".cgc" keeps (slots 230 to 236 and 339), each one
+// of the values the configuration window offers.
+bool linhasSetupCGCAceitas(const ProjectSlots& slots)
+{
+    std::array<std::string, 8> linhas;
+    for (std::size_t i = 0; i < 7; ++i)
+        linhas[i] = slots[230 + i];
+    linhas[7] = slots[339];
+    dialogs::ConfigCGC lida;
+    return dialogs::lerLinhasSetupCGC(linhas, lida);
+}
+
+// The values the tooth-height, tip-radius, thickness and width steps leave,
+// within what those steps take: each tooth-height factor within its wheel's
+// limits (from the pointed tip), a tool tip radius from 0 to a quarter pitch,
+// a tooth thickness above 0 and below the pitch, and a contact width above 0
+// up to the width dialog's upper limit.
+bool perfilAceito(const ProjectSlots& slots, bool rack)
+{
+    const double mn = valorSlot(slots, 118), passo = 3.141592654 * mn;
+    dialogs::ToothHeightPair p;
+    p.z1 = static_cast<float>(valorSlot(slots, 131));
+    p.z2 = static_cast<float>(valorSlot(slots, 132));
+    p.mn = static_cast<float>(mn);
+    p.alphaN = static_cast<float>(valorSlot(slots, 17));
+    p.beta = p.beta2 = static_cast<float>(valorSlot(slots, 12));
+    p.alphaT = static_cast<float>(std::atan(std::tan(p.alphaN) / std::cos(p.beta)));
+    p.x1 = static_cast<float>(valorSlot(slots, 39));
+    p.x2 = static_cast<float>(valorSlot(slots, 40));
+    p.a = static_cast<float>(valorSlot(slots, 64));
+    p.rackSystem = rack;
+    for (int roda : {1, 2}) {
+        const dialogs::KaLimits l = roda == 1 ? dialogs::kaLimitsWheel1(p) : dialogs::kaLimitsWheel2(p);
+        const double ka = valorSlot(slots, roda == 1 ? 89 : 90);
+        if (!std::isfinite(ka) || (l.ok && (ka < l.lower - 0.001 || ka > l.upper + 0.001)))
+            return false;
+        if (!entre(slots, roda == 1 ? 154 : 155, 0, passo / 4))
+            return false;
+        const double s = valorSlot(slots, roda == 1 ? 169 : 170);
+        if (!std::isfinite(s) || s <= 0 || s >= passo)
+            return false;
+    }
+    const double b = valorSlot(slots, 103);
+    return std::isfinite(b) && b > 0 && b <= dialogs::fLarguraMaxima(static_cast<float>(mn));
+}
+
 } // namespace
 
 bool fDadosParAceitos(const ProjectSlots& slots, bool roda2)
@@ -198,6 +248,8 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     // and its tip and root are diameters of that wheel.
     const bool rack = slots[339] == "1";
     if (!fDadosParAceitos(slots, true) || (rack && valorSlot(slots, 132) != 2000) || !entre(slots, 145, 3, 12))
+        return false;
+    if (!linhasSetupCGCAceitas(slots) || !perfilAceito(slots, rack))
         return false;
     // The tip and root diameters of each wheel as their steps leave them (a
     // root below the tip, both above zero; the geometry starts from wheel 2's

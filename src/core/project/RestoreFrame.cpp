@@ -23,6 +23,12 @@ namespace zarv::project {
 
 namespace {
 
+// The modules whose first steps ask the wheel (teeth, module, pressure and
+// helix angles), or the pair: a file of another type renamed to theirs, of
+// the same number of records, holds other values there and is refused.
+bool fValoresRodaAceitos(const ProjectSlots& slots) { return fDadosParAceitos(slots, false); }
+bool fValoresParAceitos(const ProjectSlots& slots) { return fDadosParAceitos(slots, true); }
+
 struct RestoreEntry {
     const char* moduleKey;
     CoreRestore restore;
@@ -33,18 +39,18 @@ struct RestoreEntry {
 // The restores built so far. A module that is not listed cannot be opened yet.
 constexpr std::array<RestoreEntry, 19> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
-    {"tol", sRestauraTOL, nullptr},
+    {"tol", sRestauraTOL, fValoresRodaAceitos},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
     {"dce", sRestauraDCE, nullptr},
     {"DistCen", sRestauraDistCen, fValoresDistCenAceitos},
     {"Diametros", sRestauraDiametros, nullptr},
     {"Angulos", sRestauraAngulos, nullptr},
-    {"DeslPerfil", sRestauraDeslPerfil, nullptr},
+    {"DeslPerfil", sRestauraDeslPerfil, fValoresParAceitos},
     {"Recobrim", sRestauraRecobrim, nullptr},
     {"Espes", sRestauraEspes, nullptr},
-    {"DimW", sRestauraDimW, nullptr},
+    {"DimW", sRestauraDimW, fValoresRodaAceitos},
     {"DimM", sRestauraDimM, nullptr},
-    {"Ajuste", sRestauraAjuste, nullptr},
+    {"Ajuste", sRestauraAjuste, fValoresParAceitos},
     {"Jogo", sRestauraJogo, nullptr},
     {"Des", sRestauraDes, fValoresDesAceitos},
     {"agm", analysis::sRestauraAGM, fValoresAGMAceitos},

@@ -53,7 +53,7 @@ inline void carregaParHelicoidal()
     gEntCap.gMaterial = {7, 7};
     gEntCap.gTemperaturaRodas = 70;
     gDadosAjuste.gDistMancais = 100;
-    gPastas.gSetupCGC = {"0", "0", "0", "0", "0", "1", "0", "0"};
+    gPastas.gSetupCGC = {"0", "0", "0", "0", "0", "1", "4", "0"};
 }
 
 // An epicyclic train: sun z 20, planet z 19, ring z -58, mn 2, spur, no shifts.

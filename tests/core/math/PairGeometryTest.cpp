@@ -190,6 +190,26 @@ TEST_F(ParHelicoidal, NegativeTipThicknessMeansNoChamfer)
     EXPECT_EQ(gGeo.gAngCabeca1, 0.01f);
 }
 
+// Either wheel's usable tip inside its base circle leaves the mating wheel's
+// root form diameter without a value: the run ends on an error exit and no
+// diameter is left not finite.
+TEST_F(ParHelicoidal, NoRootFormDiameterLeavesNoValueThatIsNotFinite)
+{
+    for (int roda : {1, 2}) {
+        test::carregaParHelicoidal();
+        msgs->shown.clear();
+        const double z = roda == 1 ? gGeo.gNumDentes1 : gGeo.gNumDentes2;
+        const float dentro = static_cast<float>(z * 3 / std::cos(15 * kGrau) * std::cos(gGeo.gAnguloPressaoT) - 1);
+        (roda == 1 ? gGeo.gDiamUtilCab1 : gGeo.gDiamUtilCab2) = dentro;
+        const auto r = calcula();
+        EXPECT_NE(r.saida, SaidaGeometria::Completa) << roda;
+        EXPECT_EQ(msgs->shown.size(), 1u) << roda;
+        for (float v : {gGeo.gDiamUtilPe1, gGeo.gDiamUtilPe2, gGeo.gDiamPerfilSup1, gGeo.gDiamPerfilInf1,
+                        gGeo.gDiamPerfilSup2, gGeo.gDiamPerfilInf2})
+            EXPECT_TRUE(std::isfinite(v)) << roda;
+    }
+}
+
 TEST_F(ParHelicoidal, TipDimensionsBelowTheBaseCircleEndTheRun)
 {
     gGeo.gDiamUtilCab2 = static_cast<float>(2 * 61.5 / std::cos(15 * kGrau) * std::cos(gGeo.gAnguloPressaoT) - 1);

@@ -41,7 +41,15 @@ const Slots kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17,
 const Slots kParCompleto{{131, "20"},      {132, "41"},     {118, "3"},      {17, "0.3490659"}, {12, "0.2617994"},
                          {145, "7"},       {95, "0"},       {39, "0.3"},     {40, "0.1"},       {44, "69.917"},
                          {45, "133.941"},  {271, "133.941"}, {53, "69.917"}, {54, "133.941"},   {50, "56.417"},
-                         {51, "120.441"},  {169, "5.367"},  {170, "4.931"},  {339, "0"}};
+                         {51, "120.441"},  {169, "5.367"},  {170, "4.931"},  {339, "0"},
+                         {89, "1"},        {90, "1"},       {154, "1.14"},   {155, "1.14"},     {103, "30"},
+                         {230, "0"},       {231, "1"},      {232, "0"},      {233, "2"},        {234, "1"},
+                         {235, "0"},       {236, "4"}};
+
+// A load-capacity pair: z 19/53, mn 4, 20 degrees, its setup lines 10 and 23
+// and the material codes.
+const Slots kCapacidade{{131, "19"}, {132, "53"}, {118, "4"},  {17, "0.34906584"}, {12, "0.20943952"},
+                        {220, "0"},  {371, "0"},  {182, "8"}, {183, "8"}};
 
 class OpeningChecks : public ::testing::Test {
 protected:
@@ -53,8 +61,15 @@ protected:
         for (const Slots* s : {&base, &mudancas})
             for (const auto& [slot, texto] : *s)
                 gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
-        if (std::string(modulo) == "cgc")  // saving copies the rack line of the setup into slot 339
+        if (std::string(modulo) == "ccc") {  // saving copies the setup lines into their slots
+            gPastas.gSetup[9] = gDadosProjeto[220];
+            gPastas.gSetup[22] = gDadosProjeto[371];
+        }
+        if (std::string(modulo) == "cgc") {  // saving copies the setup lines into slots 230 to 236 and 339
+            for (std::size_t i = 0; i < 7; ++i)
+                gPastas.gSetupCGC[i] = gDadosProjeto[230 + i];
             gPastas.gSetupCGC[7] = gDadosProjeto[339];
+        }
         const std::string path = (std::filesystem::path(env.root) / nome).string();
         EXPECT_EQ(saveProjectFile(path, modulo).status, SaveStatus::Ok);
         return path;
@@ -115,6 +130,27 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
         {"a rack without its root", "p.cgc", "cgc", &kParCompleto,
          {{339, "1"}, {132, "2000"}, {45, "6218.257"}, {271, "6218.257"}, {54, "6218.257"}, {51, ""}},
          OpenStatus::ValuesRefused},
+        // Every value the tooth-height, tip-radius, thickness, width and
+        // configuration steps limit.
+        {"a tooth-height factor of 1E+30", "p.cgc", "cgc", &kParCompleto, {{89, "1E+30"}}, OpenStatus::ValuesRefused},
+        {"a tooth-height factor of 5", "p.cgc", "cgc", &kParCompleto, {{90, "5"}}, OpenStatus::ValuesRefused},
+        {"a tip radius of 1E+30", "p.cgc", "cgc", &kParCompleto, {{154, "1E+30"}}, OpenStatus::ValuesRefused},
+        {"a tip radius below 0", "p.cgc", "cgc", &kParCompleto, {{155, "-1"}}, OpenStatus::ValuesRefused},
+        {"a thickness of 2147483648", "p.cgc", "cgc", &kParCompleto, {{169, "2147483648"}},
+         OpenStatus::ValuesRefused},
+        {"no thickness", "p.cgc", "cgc", &kParCompleto, {{170, "0"}}, OpenStatus::ValuesRefused},
+        {"a contact width of 1E+30", "p.cgc", "cgc", &kParCompleto, {{103, "1E+30"}}, OpenStatus::ValuesRefused},
+        {"a contact width above 30 mn", "p.cgc", "cgc", &kParCompleto, {{103, "91"}}, OpenStatus::ValuesRefused},
+        {"a master quality NaN", "p.cgc", "cgc", &kParCompleto, {{236, "NaN"}}, OpenStatus::ValuesRefused},
+        {"a master quality 5", "p.cgc", "cgc", &kParCompleto, {{236, "5"}}, OpenStatus::ValuesRefused},
+        {"a function group 4", "p.cgc", "cgc", &kParCompleto, {{233, "4"}}, OpenStatus::ValuesRefused},
+        {"no configuration lines", "p.cgc", "cgc", &kParCompleto, {{230, ""}}, OpenStatus::ValuesRefused},
+        // The load capacity: the pair's teeth, module and angles.
+        {"a load-capacity pair", "c.prj", "ccc", &kCapacidade, {}, OpenStatus::Ok},
+        {"2147483648 teeth", "c.prj", "ccc", &kCapacidade, {{131, "2147483648"}}, OpenStatus::ValuesRefused},
+        {"a pressure angle of 1E+30", "c.prj", "ccc", &kCapacidade, {{17, "1E+30"}}, OpenStatus::ValuesRefused},
+        {"a module of 0", "c.prj", "ccc", &kCapacidade, {{118, "0"}}, OpenStatus::ValuesRefused},
+        {"a helix of 60 degrees", "c.prj", "ccc", &kCapacidade, {{12, "1.0471976"}}, OpenStatus::ValuesRefused},
         {"involutometry", "w.inv", "Inv", &kInvolutometria, {}, OpenStatus::Ok},
         {"a hob tooth of 1E+30", "w.inv", "Inv", &kInvolutometria, {{310, "1E+30"}}, OpenStatus::ValuesRefused},
         {"a wheel of 500 teeth", "w.inv", "Inv", &kInvolutometria, {{131, "500"}}, OpenStatus::ValuesRefused},

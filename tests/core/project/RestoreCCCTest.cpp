@@ -1,7 +1,9 @@
 // The load-capacity module through a project file: calculated, saved with the
 // toolbar's Save, the program started afresh, opened with the toolbar's Open,
 // and its data box, status panels and results rebuilt by the restore.
+#include <cmath>
 #include <filesystem>
+#include <variant>
 
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/CurvaVida.h"
@@ -12,6 +14,7 @@
 #include "core/loadcap/SetupCCC.h"
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreFrame.h"
+#include "core/project/SlotTable.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/loadcap/ParExemplo.h"
 #include "support/NavigationRecording.h"
@@ -120,6 +123,8 @@ TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
     EXPECT_EQ(gEntCap.gModuloElasticidade[1], 173000);
 
     project::ProjectSlots slots{};
+    for (auto [slot, texto] : {std::pair{131, "19"}, {132, "53"}, {118, "4"}, {17, "0.34906584"}, {12, "0"}})
+        slots[slot] = texto;
     slots[220] = "0";
     slots[371] = "1";
     slots[182] = "7";
@@ -129,5 +134,40 @@ TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
         project::ProjectSlots s = slots;
         s[183] = mau;
         EXPECT_FALSE(project::fValoresCCCAceitos(s)) << mau;
+    }
+}
+
+// A pair whose driven wheel has its usable tip inside its base circle (no
+// involute there): the root form diameter of the driving wheel has no value.
+// The restore's geometry ends on its exit for tip dimensions that do not fit,
+// with its message, and leaves no value that is not finite (the driving
+// wheel's root form diameter, slot 57, keeps the value in force).
+TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleTakesTheGeometrysErrorPath)
+{
+    enterPair();
+    gDadosProjeto[54] = "100";  // base circle of wheel 2: 203.13 mm
+    frame().setFileName(placeholder("prj"));
+    workflow::sHabilitaSalvar();
+    const std::string path = (fs::path(env.root) / "dentro.prj").string();
+    env.files->answers = {path};
+    click(4);
+    ASSERT_TRUE(fs::exists(path));
+
+    resetProgramState();
+    frame().reset();
+    env.messages->shown.clear();
+    env.files->answers = {path};
+    click(3);
+
+    EXPECT_EQ(gModulo, "ccc");
+    ASSERT_FALSE(env.messages->shown.empty());
+    EXPECT_EQ(env.messages->shown[0].text,
+              "As dimensões sobre cristas introduzidas não são compatíveis com os outros dados");
+    for (const project::SlotRow& row : project::slotTable()) {
+        const project::SlotTarget t = row.target();
+        if (const auto* f = std::get_if<float*>(&t))
+            EXPECT_TRUE(std::isfinite(**f)) << row.name;
+        else if (const auto* d = std::get_if<double*>(&t))
+            EXPECT_TRUE(std::isfinite(**d)) << row.name;
     }
 }

@@ -34,7 +34,7 @@ protected:
     void enterPair()
     {
         test::carregaParHelicoidal();  // z 20/41, mn 3, 20 deg, 15 deg, x 0.3/0.1
-        gPastas.gSetupCGC = {"0", "1", "0", "2", "1", "0", "5", "0"};
+        gPastas.gSetupCGC = {"0", "1", "0", "2", "1", "0", "3", "0"};
         gOpcoes.gFuncaoPar = 0;
         gOpcoes.gTipoTransmissao = 1;
         gUnidAng.gUnidAngPressao = 0;
@@ -112,11 +112,11 @@ TEST_F(RestoreCGC, SavedClosedAndReopenedShowsTheSameDataBoxAndResults)
     // The module's own set-up ran between: step 5 named by the function, the configuration summary.
     EXPECT_EQ(button(5).caption, "Fator de deslocamento do perfil");
     EXPECT_EQ(frame().panel(1).text, " Função de x1 e x2 ");
-    EXPECT_EQ(frame().panel(6).text, " Q Master: 5 ");
+    EXPECT_EQ(frame().panel(6).text, " Q Master: 3 ");
     EXPECT_EQ(frame().panel(7).text, " Cremal: Não ");
     EXPECT_FALSE(frame().panel(8).visible);
     EXPECT_TRUE(nav.host().ctl("frmSelecaoRes", "optResGeo").selected) << "the geometry sheet is shown";
-    EXPECT_EQ(gPastas.gSetupCGC[6], "5");
+    EXPECT_EQ(gPastas.gSetupCGC[6], "3");
     EXPECT_EQ(gDadosTol.gQualidadeTolerancia, 7);
 }
 

@@ -94,6 +94,52 @@ private slots:
                                         ": o arquivo termina no meio de um registro (1325 bytes; cada registro tem 14)"));
     }
 
+    // Files no dialog could produce, opened through the toolbar's Open: a
+    // record more, a thickness of 2147483648, a master quality "NaN", the
+    // pair's file renamed to another type. Each is refused with its message
+    // before anything changes: the open data box keeps its values.
+    void filesNoDialogCouldProduceAreRefusedWithoutChange()
+    {
+        test::TestEnvironment env;
+        const std::string path = savedPair(env);
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // Record n (from 1) of the ".cgc" list with another text.
+        auto registro = [&bytes](int n, const std::string& texto) {
+            std::string b = bytes;
+            const std::size_t at = static_cast<std::size_t>(n - 1) * 14;
+            b[at] = static_cast<char>(texto.size());
+            b.replace(at + 2, 12, texto + std::string(12 - texto.size(), '\0'));
+            return b;
+        };
+        const struct {
+            const char* nome;
+            std::string bytes;
+            const char* inicio;
+        } casos[] = {
+            {"mais.cgc", bytes + std::string(14, '\0'), "Atenção! Arquivo não é do tipo Zarvell\n"},
+            {"espessura.cgc", registro(24, "2147483648"), "O arquivo contém valores fora dos limites"},
+            {"master.cgc", registro(42, "NaN"), "O arquivo contém valores fora dos limites"},
+            {"par.ang", bytes, "Atenção! Arquivo não é do tipo Zarvell\n"},
+            {"par.tol", bytes, "Atenção! Arquivo não é do tipo Zarvell\n"},
+        };
+        auto* box = WindowRegistry::instance().show("frmCGC");
+        for (const auto& c : casos) {
+            const std::string arquivo = (fs::path(env.root) / c.nome).string();
+            std::ofstream(arquivo, std::ios::binary) << c.bytes;
+            box->label("lblCxDados", 1)->setText("17");
+            gGeo.gNumDentes1 = 17;
+            env.messages->shown.clear();
+            env.files->answers = {arquivo};
+            app::tbrToolbarButtonClick(3);
+            QVERIFY2(WindowRegistry::instance().find("frmCGC") == box, c.nome);
+            QCOMPARE(box->label("lblCxDados", 1)->text(), QString("17"));
+            QCOMPARE(gGeo.gNumDentes1, 17.0f);
+            QCOMPARE(env.messages->shown.size(), std::size_t(1));
+            QVERIFY2(env.messages->shown[0].text.rfind(c.inicio, 0) == 0, env.messages->shown[0].text.c_str());
+        }
+    }
+
 private:
     // A complete-geometry pair written as the module's dialogs leave it.
     static std::string savedPair(test::TestEnvironment& env)
