@@ -263,8 +263,14 @@ void sSoltaBotoesModulos(int posicao)
     MainFrame& f = mainFrame();
     if (posicao == 2 || (posicao > 8 && posicao < 38))
         f.releaseButtons(9, 38);
+    // The menu entries follow the buttons: a module just started has nothing
+    // to save or print, so "&Salvar", "Salvar &como..." and Print from the
+    // menu would otherwise write a file of the new module that holds none of
+    // its work.
     f.setButtonEnabled(kBotaoSalva, false);
     f.setButtonEnabled(kBotaoPrint, false);
+    for (const char* m : {"mdiArqSalvar", "mdiArqSalvarComo", "mdiArqImprimir"})
+        f.setMenuEnabled(m, false);
 }
 
 void sMarcaBotaoModulo()

@@ -467,6 +467,8 @@ TEST_F(Dispatcher, ReleaseAndMarkButtons)
     for (int p : {9, 20, 38, 41})
         frame().setButtonPressed(p, true);
     frame().setButtonEnabled(4, true);
+    for (const char* m : {"mdiArqSalvar", "mdiArqSalvarComo", "mdiArqImprimir"})
+        frame().setMenuEnabled(m, true);  // as an opened file leaves them
     sSoltaBotoesModulos(5);  // not a module position: only Save and Print disabled
     EXPECT_TRUE(frame().buttonPressed(9));
     EXPECT_FALSE(frame().buttonEnabled(4));
@@ -475,7 +477,8 @@ TEST_F(Dispatcher, ReleaseAndMarkButtons)
     EXPECT_FALSE(frame().buttonPressed(9));
     EXPECT_FALSE(frame().buttonPressed(38));
     EXPECT_TRUE(frame().buttonPressed(41));
-    EXPECT_TRUE(frame().menuEnabled("mdiArqSalvar"));  // the menu is not touched
+    for (const char* m : {"mdiArqSalvar", "mdiArqSalvarComo", "mdiArqImprimir"})
+        EXPECT_FALSE(frame().menuEnabled(m)) << m << ": the menu follows the buttons";
     gModuloAnterior = "Espes";
     sMarcaBotaoModulo();
     EXPECT_FALSE(frame().buttonPressed(41));
