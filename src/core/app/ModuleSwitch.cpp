@@ -64,27 +64,17 @@ void aplicaReset(const LinhaModulo& m)
 // by the rows that ask for it).
 void sEstadoLimpoModulo()
 {
-    const PastasSetup pastas = gPastas;
-    const LayoutJanelas layout = gLayoutJan;
     const UnidadesAngulos unidades = gUnidAng;
     const OpcoesModulo opcoes = gOpcoes;
-    const EstadoPrograma estado = gEstado;
     const float escalaPadrao = gDadosTol.gEscalaPadraoY;
-    const std::string modulo = gModulo, anterior = gModuloAnterior;
+    const std::string modulo = gModulo;
     const auto projeto = gDadosProjeto;
-    resetProgramState();
-    gPastas = pastas;
-    gLayoutJan = layout;
+    resetCalculationState();
     gUnidAng = unidades;
     gOpcoes = opcoes;
     gDadosTol.gEscalaPadraoY = escalaPadrao;
     gModulo = modulo;
-    gModuloAnterior = anterior;
     gDadosProjeto = projeto;
-    gEstado.gCalculoAberto = estado.gCalculoAberto;
-    gEstado.gResultadoDesatualizado = estado.gResultadoDesatualizado;
-    gEstado.gContextoAjuda = estado.gContextoAjuda;
-    gEstado.gIdentificacao = estado.gIdentificacao;
 }
 
 } // namespace

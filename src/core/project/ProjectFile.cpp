@@ -74,21 +74,7 @@ std::vector<SetupSlot> setupSlotsOf(const FileType& type)
 // (a tip diameter kept for the next run, a flag, a computed value) reaches the
 // file's results. The folders and setup lines, the window layout and the
 // session's help topic, report identification and open-calculation flag stay.
-void startValues()
-{
-    const PastasSetup pastas = gPastas;
-    const LayoutJanelas layout = gLayoutJan;
-    const EstadoPrograma estado = gEstado;
-    const std::string anterior = gModuloAnterior;
-    resetProgramState();
-    gPastas = pastas;
-    gLayoutJan = layout;
-    gModuloAnterior = anterior;
-    gEstado.gCalculoAberto = estado.gCalculoAberto;
-    gEstado.gResultadoDesatualizado = estado.gResultadoDesatualizado;
-    gEstado.gContextoAjuda = estado.gContextoAjuda;
-    gEstado.gIdentificacao = estado.gIdentificacao;
-}
+void startValues() { resetCalculationState(); }
 
 } // namespace
 

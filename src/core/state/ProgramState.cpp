@@ -90,4 +90,20 @@ void resetProgramState()
     gLinhasDxf.clear();
 }
 
+void resetCalculationState()
+{
+    const PastasSetup pastas = gPastas;
+    const LayoutJanelas layout = gLayoutJan;
+    const EstadoPrograma estado = gEstado;
+    const std::string anterior = gModuloAnterior;
+    resetProgramState();
+    gPastas = pastas;
+    gLayoutJan = layout;
+    gModuloAnterior = anterior;
+    gEstado.gCalculoAberto = estado.gCalculoAberto;
+    gEstado.gResultadoDesatualizado = estado.gResultadoDesatualizado;
+    gEstado.gContextoAjuda = estado.gContextoAjuda;
+    gEstado.gIdentificacao = estado.gIdentificacao;
+}
+
 } // namespace zarv

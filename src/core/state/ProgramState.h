@@ -56,4 +56,10 @@ extern std::vector<std::string> gLinhasDxf;  // DXF buffer: group code and value
 // Every record, key, slot and buffer back to its start value.
 void resetProgramState();
 
+// A new calculation's start values (an opened file, a module started): every
+// record back to its start, keeping what belongs to the session: the folders
+// and setup lines, the window layout, the previous module key and the
+// session's open-calculation, unsaved, help-topic and identification flags.
+void resetCalculationState();
+
 } // namespace zarv
