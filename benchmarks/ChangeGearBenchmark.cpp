@@ -2,10 +2,14 @@
 // machine: the division train of a prime tooth number with its first
 // increment (bound 1e-9, every set up to the default maximum) and the
 // differential train at the default precision; the widest search beside
-// the scan it replaced; the machine window's search by code.
+// the scan it replaced, and when it hears "&Parar" beside how it paired its
+// wheels before; the machine window's search by code.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <vector>
 
 #include "core/machining/ChangeGears.h"
 #include "core/platform/DataFolders.h"
@@ -101,6 +105,72 @@ void BM_ChangeGearWidestScan(benchmark::State& state)
     state.counters["sets"] = static_cast<double>(jogos.size());
 }
 BENCHMARK(BM_ChangeGearWidestScan)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// "&Parar" at the widest search: the search reads the stop flag (and
+// reports) at every call of preparo and passo. BM_ChangeGearWidestChecks
+// runs it and gives the work (the thread's processor time) before its first
+// reading and the longest stretch of work between two readings (the end
+// counts as one), the largest of the iterations. Beside it, BM_ChangeGearWidestPairsAsBefore: how the search
+// paired its wheels before (every z3/z4 pair built and then sorted, copied
+// here), all of it before the loop over z1 read the flag for the first time.
+void BM_ChangeGearWidestChecks(benchmark::State& state)
+{
+    // The work of this thread, in ms (not the wall clock: time the thread
+    // waits for a core on a busy machine is no work of the search).
+    const auto trabalho = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+    };
+    std::vector<JogoRodas> jogos;
+    double primeira = 0, maior = 0;
+    for (auto _ : state) {
+        const double inicio = trabalho();
+        double ultima = inicio;
+        bool lida = false;
+        const auto leitura = [&] {
+            const double agora = trabalho();
+            if (!lida)
+                primeira = std::max(primeira, agora - inicio);
+            lida = true;
+            maior = std::max(maior, agora - ultima);
+            ultima = agora;
+        };
+        ControlePesquisa c;
+        c.preparo = [&](int64_t, int64_t) { leitura(); };
+        c.passo = [&](int, int, int) { leitura(); };
+        sPesquisaJogoRodas(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, c);
+        leitura();
+        benchmark::DoNotOptimize(jogos.data());
+    }
+    state.counters["first_check_ms"] = primeira;
+    state.counters["longest_gap_ms"] = maior;
+}
+BENCHMARK(BM_ChangeGearWidestChecks)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeGearWidestPairsAsBefore(benchmark::State& state)
+{
+    struct ParZ34 {
+        double razao;
+        int16_t z3, z4;
+    };
+    const Quantidades& q = quatroDeCada();
+    const auto tem = [&q](int z) { return q[static_cast<std::size_t>(z)] >= 1; };
+    const int zmin = 6, zmax = 400, s0 = 6;  // the search's range for wheels 1 to 400 and this ratio
+    std::size_t n = 0;
+    for (auto _ : state) {
+        std::vector<ParZ34> pares;  // a fresh one, as each search had
+        for (int z3 = s0; z3 <= zmax; ++z3)
+            for (int z4 = zmin; z4 <= zmax; ++z4)
+                if (tem(z3) && tem(z4))
+                    pares.push_back({static_cast<double>(z3) / z4, static_cast<int16_t>(z3), static_cast<int16_t>(z4)});
+        std::sort(pares.begin(), pares.end(), [](const ParZ34& a, const ParZ34& b) { return a.razao < b.razao; });
+        benchmark::DoNotOptimize(pares.data());
+        n = pares.size();
+    }
+    state.counters["pairs"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ChangeGearWidestPairsAsBefore)->Unit(benchmark::kMillisecond);
 
 // "Procurar" of the machine window: the last of n machines.
 void BM_MachineSearch(benchmark::State& state)

@@ -7,7 +7,8 @@
 // a hobbing machine, the rack and pinion and the involutometry, from a walk
 // through the module's real windows as the window tests take it. The
 // load-capacity project with its results, the heaviest, is
-// BM_OpenPrjWithResults.
+// BM_OpenPrjWithResults. BM_ImaginaryPlaneWindow opens the rack and pinion's
+// imaginary-plane window on the sheet the walk reaches.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -306,5 +307,44 @@ const bool registrados = [] {
             ->Unit(benchmark::kMillisecond);
     return true;
 }();
+
+} // namespace
+
+namespace {
+
+// The rack and pinion's "Grandezas no plano imaginário": the rack and pinion
+// walked to its geometry sheet (as the Open benchmark walks it), then the
+// window loaded as the sheet's button loads it, its quantities worked out
+// (the fillet junction of the pinion and of the rack in the imaginary
+// plane), and closed.
+void BM_ImaginaryPlaneWindow(benchmark::State& state)
+{
+    test::RealProjectWindows amb;
+    const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
+    resetProgramState();
+    static const bool roteadores = (workflow::registerStepRouters(), true);
+    (void)roteadores;
+    workflow::mainFrame().reset();
+    if (!caminhaCremalheira() || !amb.messages->shown.empty() || !resultadoCremalheira()) {
+        state.SkipWithError("the walk does not reach the rack and pinion's sheet");
+        platform::installProgress(progressoAntes);
+        return;
+    }
+    esvazia();
+    for (auto _ : state) {
+        ui::Window* w = ui::WindowRegistry::instance().get("frmImaginarios");
+        benchmark::DoNotOptimize(w);
+        state.PauseTiming();
+        if (!w || w->label("lblDiametros", 15)->text().isEmpty()) {
+            state.SkipWithError("the window shows no start of the involute");
+            break;
+        }
+        ui::WindowRegistry::instance().unload("frmImaginarios");
+        esvazia();
+        state.ResumeTiming();
+    }
+    platform::installProgress(progressoAntes);
+}
+BENCHMARK(BM_ImaginaryPlaneWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/numeric/NumberText.h"
 #include "core/numeric/TextTable.h"
@@ -113,6 +114,83 @@ FaixaZ4 faixaZ4(double u, double r12, int z3, int zmin, int zmax, float limite)
     while (f.de > zmin && erroZ4(u, r12, z3, f.de - 1) < limite)
         --f.de;
     return f;
+}
+
+// Reports the build of the pairs (preparo) and reads the stop flag.
+bool continua(const ControlePesquisa& c, int64_t feitos, int64_t total)
+{
+    if (c.preparo)
+        c.preparo(feitos, total);
+    return !parado(c);
+}
+
+// The z3/z4 pairs in ascending ratio. Each z3 gives its pairs already in
+// order (z4 from the largest); the rows are then merged two by two, the
+// runs doubling at each round. It reports and reads the stop flag before
+// the first row, after each row and after each merge: at most
+// kParesPorConsulta pairs are handled (put in a row or merged) between two
+// readings. False when the flag stopped it. Pairs of equal ratio may come in
+// any order: the search takes from the pairs only the set of z3 within a
+// window of ratios.
+bool sParesZ34(int s0, int zmin, int zmax, const Quantidades& quantidades, const RegrasSoma& regras,
+               std::vector<ParZ34>& pares, const ControlePesquisa& controle)
+{
+    const auto tem = [&quantidades](int z) { return quantidades[static_cast<std::size_t>(z)] >= 1; };
+    int linhas = 0, colunas = 0;
+    for (int z = s0; z <= zmax; ++z)
+        linhas += tem(z);
+    for (int z = zmin; z <= zmax; ++z)
+        colunas += tem(z);
+    // What the build handles at most: every pair once in its row, then once
+    // in each round of merges.
+    int rodadas = 0;
+    for (int n = 1; n < linhas; n *= 2)
+        ++rodadas;
+    const int64_t total = int64_t{linhas} * colunas * (1 + rodadas);
+    int64_t feitos = 0;
+    std::vector<std::size_t> inicios;  // where each sorted run begins
+    pares.clear();
+    pares.reserve(static_cast<std::size_t>(linhas) * static_cast<std::size_t>(colunas));
+    if (!continua(controle, feitos, total))
+        return false;
+    for (int z3 = s0; z3 <= zmax; ++z3) {
+        if (!tem(z3))
+            continue;
+        inicios.push_back(pares.size());
+        for (int z4 = zmax; z4 >= zmin; --z4)
+            if (tem(z4) && regraAceita(z3 + z4, regras.m34, regras.regra34))
+                pares.push_back({static_cast<double>(z3) / z4, static_cast<int16_t>(z3), static_cast<int16_t>(z4)});
+        feitos += colunas;
+        if (!continua(controle, feitos, total))
+            return false;
+    }
+    const auto menor = [](const ParZ34& a, const ParZ34& b) { return a.razao < b.razao; };
+    // The merges append to the other buffer: its memory is first touched a
+    // merge at a time (touching megabytes at once can take tens of
+    // milliseconds where the system is slow to hand out pages).
+    std::vector<ParZ34> outro;
+    outro.reserve(pares.size());
+    std::vector<std::size_t> proximos;
+    const auto em = [](std::vector<ParZ34>& v, std::size_t i) { return v.begin() + static_cast<std::ptrdiff_t>(i); };
+    for (int rodada = 1; inicios.size() > 1; ++rodada) {
+        proximos.clear();
+        outro.clear();
+        for (std::size_t k = 0; k < inicios.size(); k += 2) {
+            const std::size_t a = inicios[k];
+            const std::size_t m = k + 1 < inicios.size() ? inicios[k + 1] : pares.size();
+            const std::size_t b = k + 2 < inicios.size() ? inicios[k + 2] : pares.size();
+            std::merge(em(pares, a), em(pares, m), em(pares, m), em(pares, b), std::back_inserter(outro), menor);
+            proximos.push_back(a);
+            // The rows already merged in this round, counted as whole rows.
+            feitos = int64_t{linhas} * colunas * rodada + int64_t{colunas} * std::min<int64_t>(linhas, (k + 2) << (rodada - 1));
+            if (!continua(controle, feitos, total))
+                return false;
+        }
+        feitos = int64_t{linhas} * colunas * (1 + rodada);
+        pares.swap(outro);
+        inicios.swap(proximos);
+    }
+    return true;
 }
 
 } // namespace
@@ -243,11 +321,8 @@ bool sPesquisaJogoRodas(double u, int zmin, int zmax, const Quantidades& quantid
 
     // Every z3/z4 a set may end with, paired once and sorted by its ratio.
     std::vector<ParZ34> pares;
-    for (int z3 = s0; z3 <= zmax; ++z3)
-        for (int z4 = zmin; z4 <= zmax; ++z4)
-            if (tem(z3) && tem(z4) && regraAceita(z3 + z4, regras.m34, regras.regra34))
-                pares.push_back({static_cast<double>(z3) / z4, static_cast<int16_t>(z3), static_cast<int16_t>(z4)});
-    std::sort(pares.begin(), pares.end(), [](const ParZ34& a, const ParZ34& b) { return a.razao < b.razao; });
+    if (!sParesZ34(s0, zmin, zmax, quantidades, regras, pares, controle))
+        return false;
 
     // A set the scan accepts has |u - z1/z2 z3/z4| below the bound, less the
     // rounding of its computed error: the margin covers that rounding.

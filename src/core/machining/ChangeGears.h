@@ -4,10 +4,11 @@
 // division list cannot produce, and the search of the wheel lists for the
 // sets z1/z2 x z3/z4 that reproduce a ratio within a bound.
 //
-// A run is one core call with a stop flag; the result window passes a
-// callback, called once per value of z1, that shows the progress and yields
-// to its event loop (at most every 15 ms), and sets the flag when "&Parar"
-// is pressed.
+// A run is one core call with a stop flag; the result window passes
+// callbacks, called once per value of z1 and, before that, while the search
+// pairs its z3/z4 (about a millisecond of work apart at the widest list),
+// that show the progress and yield to its event loop (at most every 15 ms),
+// and sets the flag when "&Parar" is pressed.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -41,12 +42,21 @@ struct RegrasSoma {
 struct ControlePesquisa {
     const std::atomic<bool>* parar = nullptr;       // the stop flag
     std::function<void(int z1, int zmin, int zmax)> passo;  // once per z1, before the flag is read
+    // While the z3/z4 pairs are built, before z1 starts: the pairs handled
+    // so far of all the build handles, before the flag is read.
+    std::function<void(int64_t feitos, int64_t total)> preparo;
     std::function<void(int encontrados)> encontrado;        // after each stored set
     std::function<void(const std::string&)> legenda;        // the caption of the progress frame
     // At the start of each search: the searched range (bar 0 runs from zmin to
     // zmax) and the largest number of sets (bar 1 runs from 1 to maxJogos + 1).
     std::function<void(int zmin, int zmax, int maxJogos)> inicio;
 };
+
+// The search pairs z3/z4 once, sorted by ratio, before z1 starts: it calls
+// preparo and reads the stop flag before the first pair and after at most
+// this many pairs handled (a pair put in its row or moved by a merge, a few
+// nanoseconds each): the widest list (400 wheels) gives as many pairs.
+inline constexpr int64_t kParesPorConsulta = int64_t{400} * 400;
 
 // Captions of the progress frame: the division attempt a (an unavailable
 // prime, a from 1) and the differential, set when the division is done.

@@ -353,6 +353,15 @@ private:
                 label("lblPercPesquisado")->setText(QString::fromStdString(num::formatMask(pct, "##0")));
                 QCoreApplication::processEvents();
             };
+            // While the search pairs its wheels, nothing is searched yet: the
+            // bar stays at its start, and "&Parar" is heard.
+            c.preparo = [this](int64_t, int64_t) {
+                if (!ritmo_.due())
+                    return;
+                barra_[0]->setValue(barra_[0]->minimum());
+                label("lblPercPesquisado")->setText("0");
+                QCoreApplication::processEvents();
+            };
             ritmoAchados_.restart();
             c.encontrado = [this](int n) {
                 if (!ritmoAchados_.due())

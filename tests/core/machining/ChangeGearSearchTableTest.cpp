@@ -4,6 +4,7 @@
 // order, with the same errors, and call the window's callbacks alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <sstream>
@@ -149,6 +150,69 @@ TEST(ChangeGearSearchTable, TheStopEndsAtTheSameWheel)
         std::vector<JogoRodas> jogos;
         EXPECT_FALSE(pesquisa(0.5, 20, 60, todas(20, 60, 1), {}, 1e-9f, 2000, jogos, c));
         EXPECT_EQ(passos, (std::vector<int>{20, 21, 22, 23, 24, 25}));
+    }
+}
+
+// The widest search a machine allows (every wheel of 1 to 400, four of each)
+// pairs its z3/z4 before z1 starts: 156025 pairs, sorted. It reports and
+// reads the stop flag before the first pair and then after at most
+// kParesPorConsulta pairs handled, to the end of the build; a stop anywhere
+// there ends the search before any z1, with no set.
+TEST(ChangeGearSearchTable, TheBuildOfThePairsReportsAndHearsTheStop)
+{
+    const Quantidades q = todas(1, 400, 4);
+    const double u = 24 / (101 + 1 / 12.0);
+    struct Registro {
+        std::vector<int64_t> feitos;
+        int64_t total = 0;
+        int passos = 0;
+        std::size_t preparosAntesDoPasso = 0;
+    };
+    const auto controle = [](Registro& r, std::atomic<bool>& parar, std::size_t pararNo) {
+        ControlePesquisa c;
+        c.parar = &parar;
+        c.preparo = [&r, &parar, pararNo](int64_t f, int64_t t) {
+            r.feitos.push_back(f);
+            r.total = t;
+            parar = r.feitos.size() == pararNo;
+        };
+        c.passo = [&r, &parar](int, int, int) {
+            if (r.passos++ == 0)
+                r.preparosAntesDoPasso = r.feitos.size();
+            parar = true;  // the first z1 is enough here
+        };
+        return c;
+    };
+
+    Registro inteira;
+    std::atomic<bool> parar{false};
+    std::vector<JogoRodas> jogos;
+    EXPECT_FALSE(sPesquisaJogoRodas(u, 1, 400, q, {}, 1e-12f, 2000, jogos, controle(inteira, parar, 0)));
+    ASSERT_EQ(inteira.passos, 1);
+    ASSERT_GT(inteira.feitos.size(), 400u);  // once per row and once per merge, and more
+    EXPECT_EQ(inteira.preparosAntesDoPasso, inteira.feitos.size());
+    EXPECT_EQ(inteira.feitos.front(), 0);
+    int64_t maior = 0;
+    for (std::size_t k = 1; k < inteira.feitos.size(); ++k) {
+        EXPECT_GE(inteira.feitos[k], inteira.feitos[k - 1]);
+        maior = std::max(maior, inteira.feitos[k] - inteira.feitos[k - 1]);
+    }
+    EXPECT_LE(maior, kParesPorConsulta);
+    EXPECT_EQ(inteira.feitos.back(), inteira.total);
+    // Wheels 6 to 400 (none below 6): each pair in its row, then in nine rounds of merges.
+    EXPECT_EQ(inteira.total, int64_t{395} * 395 * 10);
+
+    // A stop at the first report, at a row, in the first and in the last
+    // round of merges: no call after it, no z1, no set.
+    const std::size_t n = inteira.feitos.size();
+    for (std::size_t pararNo : {std::size_t{1}, std::size_t{200}, std::size_t{450}, n - 1, n}) {
+        SCOPED_TRACE(pararNo);
+        Registro r;
+        parar = false;
+        EXPECT_FALSE(sPesquisaJogoRodas(u, 1, 400, q, {}, 1e-12f, 2000, jogos, controle(r, parar, pararNo)));
+        EXPECT_EQ(r.feitos.size(), pararNo);
+        EXPECT_EQ(r.passos, 0);
+        EXPECT_TRUE(jogos.empty());
     }
 }
 
