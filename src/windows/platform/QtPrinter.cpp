@@ -77,6 +77,10 @@ std::unique_ptr<QtPrinter> QtPrinter::fromDialog(QWidget* parent)
     QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    // "Imprimir para arquivo (PDF)": the file is made as every PDF of the
+    // program is, beside the target and put in its place only when whole.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        return toPdf(printer->outputFileName());
     return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
 }
 

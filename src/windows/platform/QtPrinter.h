@@ -31,7 +31,9 @@ class QtPrinter final : public ReportPrinter {
 public:
     // A printer that writes a PDF file.
     static std::unique_ptr<QtPrinter> toPdf(const QString& path);
-    // A system printer chosen by the user; null when the dialog was cancelled.
+    // A system printer chosen by the user in Qt's print dialog, or the PDF
+    // file chosen there ("Imprimir para arquivo"), made as toPdf makes it;
+    // null when the dialog was cancelled.
     static std::unique_ptr<QtPrinter> fromDialog(QWidget* parent);
     ~QtPrinter() override;
 
