@@ -1,5 +1,7 @@
 // Speed of the load-capacity report: the seven sheets on the recording
-// printer, and the whole report through the Qt printer to a PDF file.
+// printer, and the whole report through the Qt printer to a PDF file (with
+// its picture kept decoded, and decoded again as every print did before);
+// the 37 sheets of a ratio table of 2000 sets to a PDF file.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,7 +10,9 @@
 #include "../tests/core/loadcap/ParExemplo.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/report/ImpressaoRelatorio.h"
+#include "core/report/JanelaRelatorio.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
 #include "core/tolerances/DimensionTolerances.h"
 #include "support/Recording.h"
 #include "windows/platform/QtPrinter.h"
@@ -53,6 +57,51 @@ static void BM_ReportToPdf(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
+
+// The same print as each print was before the pictures were kept decoded:
+// the picture of sheet 1 (arranjoNPrint.jpg, 1091 x 661) decoded again.
+static void BM_ReportToPdfDecodingEachTime(benchmark::State& state)
+{
+    test::TestEnvironment env;
+    preparaPar();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("relatorio.pdf");
+    for (auto _ : state) {
+        ui::QtPrinter::esqueceFiguras();
+        auto printer = ui::QtPrinter::toPdf(pdf);
+        const auto res = report::sImprimeRelatorio(*printer, report::PedidoImpressao{});
+        if (!res.ok || res.folhas != 7) state.SkipWithError("print failed");
+    }
+}
+BENCHMARK(BM_ReportToPdfDecodingEachTime)->Unit(benchmark::kMillisecond);
+
+// The two-stage ratio table of 2000 sets, every sheet (37), to a PDF file.
+static void BM_RatioTableToPdf(benchmark::State& state)
+{
+    test::TestEnvironment env;
+    resetProgramState();
+    gModulo = "jdr";
+    gDadosJogo.gTipoTrem = 1;
+    gDadosJogo.gRelacaoJDR = 0.5;
+    gDadosJogo.gRigorPrecisao = 5;
+    gGeo.gNumDentes1 = 20;
+    gGeo.gNumDentes2 = 80;
+    for (int i = 1; i <= 2000; ++i)
+        gTabelas.gTabelaJDR.push_back({std::to_string(i), std::to_string(20 + i % 30), std::to_string(30 + i % 70),
+                                       std::to_string(25 + i % 40), std::to_string(40 + i % 60), "1.234567890",
+                                       "0.000000001"});
+    report::sContaPaginasJDR();
+    report::PedidoImpressao pedido;
+    pedido.ultimaPagina = "255";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tabela.pdf");
+    for (auto _ : state) {
+        auto printer = ui::QtPrinter::toPdf(pdf);
+        const auto res = report::sImprimeRelatorio(*printer, pedido);
+        if (!res.ok || res.folhas != 37) state.SkipWithError("print failed");
+    }
+}
+BENCHMARK(BM_RatioTableToPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

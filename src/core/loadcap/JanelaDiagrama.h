@@ -39,10 +39,10 @@ inline constexpr float kZoomMaximo = 1000.0f;
 // "=": both wheels on common scales, or each on its own.
 void sAlternaEscalasIguais();
 
-// "&Imprime": the next print of the report window prints this diagram.
+// "&Imprime": the prints of the report window print this diagram until one
+// of them is completed.
 void sPedeImpressaoDiagrama();
-// The report window closed or its printer dialog cancelled: the next print
-// prints the report again.
+// The report window closed: the next print prints the report again.
 void sRetiraPedidoDiagrama();
 
 } // namespace zarv::loadcap

@@ -38,7 +38,7 @@ bool falha(int erro)
     return false;
 }
 
-bool writeAll(int fd, const std::string& content)
+bool writeAll(int fd, std::string_view content)
 {
     std::size_t done = 0;
     while (done < content.size()) {
@@ -215,7 +215,7 @@ void AtomicFile::discard()
     temp_.clear();
 }
 
-bool AtomicFile::write(const std::string& content)
+bool AtomicFile::write(std::string_view content)
 {
     if (fd_ < 0)
         return false;

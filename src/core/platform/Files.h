@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zarv::platform {
@@ -35,7 +36,7 @@ public:
 
     // The temporary file exists and nothing has failed yet.
     bool ok() const { return fd_ >= 0; }
-    bool write(const std::string& content);
+    bool write(std::string_view content);
     // True when the target now holds everything written.
     bool commit();
 

@@ -215,6 +215,14 @@ std::string fTextoFalhaIdentificacao()
 
 ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpressao& pedido)
 {
+    // A request of the diagram or the pattern window holds until a print
+    // is completed: a print that fails leaves it for the next one.
+    const int16_t diagrama = gEstado.gImprimeDiagrama, padrao = gEstado.gImprimePadraoEv;
+    const auto conclui = [&](const ResultadoImpressao& res) {
+        gEstado.gImprimeDiagrama = res.ok ? int16_t(0) : diagrama;
+        gEstado.gImprimePadraoEv = res.ok ? int16_t(0) : padrao;
+        return res;
+    };
     PrintCursor cursor(impressora);
     Relatorio r{cursor, pedido.id, pedido.padraoRodaMotora};
     ResultadoImpressao res;
@@ -224,7 +232,7 @@ ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpr
         cursor.abortDoc();
         res.ok = false;
         res.mensagem = "A impressão foi cancelada: " + std::string(e.what()) + ".";
-        return res;
+        return conclui(res);
     }
     res.folhas = cursor.sheets();
     res.aviso = r.aviso;
@@ -232,14 +240,13 @@ ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpr
         cursor.abortDoc();
     else
         cursor.endDoc();
-    gEstado.gImprimePadraoEv = 0;
     // A document that could not be finished (a PDF that could not be written
     // whole) was not printed: the report window says so and stays.
     if (const std::string falha = res.folhas == 0 ? std::string() : impressora.endFailure(); !falha.empty()) {
         res.ok = false;
         res.mensagem = falha;
     }
-    return res;
+    return conclui(res);
 }
 
 void sRetiraPedidoPadrao() { gEstado.gImprimePadraoEv = 0; }

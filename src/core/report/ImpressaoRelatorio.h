@@ -47,7 +47,7 @@ struct ResultadoImpressao {
 // the printer could not finish (a PDF not written whole) is a failure that
 // names the file and the reason. The print
 // modes (pattern, diagram) are read from gEstado; a completed print clears
-// the pattern mode.
+// both, a failed one leaves them for the next print.
 ResultadoImpressao sImprimeRelatorio(ReportPrinter& impressora, const PedidoImpressao& pedido);
 
 // The report window closed without printing: the pattern window's print

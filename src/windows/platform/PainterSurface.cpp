@@ -71,10 +71,14 @@ void PainterDrawing::drawArc(QPainter& p, double cx, double cy, double r, double
 
 void PainterDrawing::drawText(QPainter& p, double x, double y, const QString& s) const
 {
+    drawText(p, x, y, s, QFontMetricsF(p.font()).ascent());
+}
+
+void PainterDrawing::drawText(QPainter& p, double x, double y, const QString& s, double ascent) const
+{
     p.setPen(QPen(color));
     const QPointF at = map(x, y);
-    const QFontMetricsF fm(p.font());
-    p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+    p.drawText(QPointF(at.x(), at.y() + ascent), s);
 }
 
 } // namespace zarv::ui

@@ -30,6 +30,9 @@ public:
     void drawCircle(QPainter& p, double cx, double cy, double r) const;
     void drawArc(QPainter& p, double cx, double cy, double r, double a1, double a2) const;
     void drawText(QPainter& p, double x, double y, const QString& s) const;
+    // The same, with the ascent of the painter's font (QFontMetricsF of the
+    // font alone) known beforehand.
+    void drawText(QPainter& p, double x, double y, const QString& s, double ascent) const;
 
     QColor color = Qt::black;
     LineStyle style = LineStyle::Solid;

@@ -1,6 +1,8 @@
 #include "windows/platform/QtPrinter.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
@@ -8,6 +10,9 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <map>
+#include <mutex>
+#include <string_view>
 
 #include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
@@ -17,6 +22,48 @@ namespace zarv::ui {
 namespace {
 // The resolution of a PDF (as a high-resolution QPrinter makes it).
 constexpr int kPdfDpi = 1200;
+// The bytes a PDF in the making has room for before its buffer grows.
+constexpr qsizetype kReservaPdf = qsizetype{8} << 20;
+
+// The pictures decoded so far, by path (the windows print from the GUI
+// thread; the lock keeps a print from another thread safe all the same).
+struct Figura {
+    qint64 tamanho = -1;
+    QDateTime alterada;
+    QImage imagem;
+};
+std::mutex& travaFiguras()
+{
+    static std::mutex m;
+    return m;
+}
+std::map<QString, Figura>& figuras()
+{
+    static std::map<QString, Figura> f;
+    return f;
+}
+
+// The picture of a file, decoded on its first use (or when the file changed).
+QImage figura(const QString& caminho)
+{
+    const QFileInfo info(caminho);
+    const qint64 tamanho = info.exists() ? info.size() : -1;
+    const QDateTime alterada = info.exists() ? info.lastModified() : QDateTime();
+    const std::lock_guard<std::mutex> trava(travaFiguras());
+    Figura& f = figuras()[caminho];
+    if (f.tamanho != tamanho || f.alterada != alterada || (f.imagem.isNull() && tamanho >= 0)) {
+        f.tamanho = tamanho;
+        f.alterada = alterada;
+        f.imagem = tamanho >= 0 ? QImage(caminho) : QImage();
+    }
+    return f.imagem;
+}
+} // namespace
+
+void QtPrinter::esqueceFiguras()
+{
+    const std::lock_guard<std::mutex> trava(travaFiguras());
+    figuras().clear();
 }
 
 std::unique_ptr<QtPrinter> QtPrinter::toPdf(const QString& path)
@@ -30,6 +77,10 @@ std::unique_ptr<QtPrinter> QtPrinter::fromDialog(QWidget* parent)
     QPrintDialog dialog(printer.get(), parent);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
+    // "Imprimir para arquivo (PDF)": the file is made as every PDF of the
+    // program is, beside the target and put in its place only when whole.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        return toPdf(printer->outputFileName());
     return std::unique_ptr<QtPrinter>(new QtPrinter(std::move(printer)));
 }
 
@@ -51,6 +102,10 @@ QtPrinter::QtPrinter(const QString& pdfPath) : pdfPath_(pdfPath)
         return;
     }
     buffer_ = std::make_unique<QBuffer>();
+    // Room for a long report from the start: the PDF grows without being
+    // copied each time it outgrows its buffer (memory is only taken as it
+    // is written).
+    buffer_->buffer().reserve(kReservaPdf);
     buffer_->open(QIODevice::WriteOnly);
     pdf_ = std::make_unique<QPdfWriter>(buffer_.get());
     pdf_->setResolution(kPdfDpi);
@@ -100,7 +155,10 @@ void QtPrinter::arc(double cx, double cy, double r, double a1, double a2)
 }
 void QtPrinter::text(double x, double y, const std::string& s)
 {
-    drawing_.drawText(painter_, x, y, QString::fromStdString(s));
+    if (!metrics_)  // a printer that did not start
+        drawing_.drawText(painter_, x, y, QString::fromStdString(s));
+    else
+        drawing_.drawText(painter_, x, y, QString::fromStdString(s), ascent_);
 }
 
 void QtPrinter::setFont(const FontSpec& font)
@@ -111,14 +169,30 @@ void QtPrinter::setFont(const FontSpec& font)
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     painter_.setFont(f);
+    // What the text calls measured on each call before, once per font.
+    const QFont& emUso = painter_.font();
+    metrics_.emplace(emUso, device_);
+    ascent_ = QFontMetricsF(emUso).ascent();
+    widths_ = &widthsByFont_[emUso.key()];
 }
 
 double QtPrinter::textWidth(const std::string& s)
 {
-    return QFontMetricsF(painter_.font(), device_).horizontalAdvance(QString::fromStdString(s)) / unitsPerMm_;
+    const QString t = QString::fromStdString(s);
+    if (!metrics_)  // a printer that did not start
+        return QFontMetricsF(painter_.font(), device_).horizontalAdvance(t) / unitsPerMm_;
+    const auto achada = widths_->constFind(t);
+    if (achada != widths_->constEnd())
+        return *achada;
+    const double largura = metrics_->horizontalAdvance(t) / unitsPerMm_;
+    widths_->insert(t, largura);
+    return largura;
 }
 
-double QtPrinter::textHeight() { return QFontMetricsF(painter_.font(), device_).height() / unitsPerMm_; }
+double QtPrinter::textHeight()
+{
+    return (metrics_ ? *metrics_ : QFontMetricsF(painter_.font(), device_)).height() / unitsPerMm_;
+}
 
 void QtPrinter::box(double x1, double y1, double x2, double y2, bool filled)
 {
@@ -130,7 +204,7 @@ void QtPrinter::box(double x1, double y1, double x2, double y2, bool filled)
 
 void QtPrinter::picture(const std::string& path, double x, double y, double w, double h)
 {
-    QImage img(QString::fromStdString(path));
+    const QImage img = figura(QString::fromStdString(path));
     if (img.isNull())
         return;
     if (w <= 0 || h <= 0) {
@@ -166,8 +240,9 @@ void QtPrinter::endDoc()
     }
     // The whole PDF, or nothing: the temporary file replaces the target only when written.
     const QByteArray& bytes = buffer_->data();
-    const bool written = ended && file_->write(std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())))
-                         && file_->commit();
+    const bool written =
+        ended && file_->write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) &&
+        file_->commit();
     if (!written)
         endFailure_ = platform::fTextoFalhaGravacao(pdfPath_.toStdString(),
                                                     ended ? platform::lastFileError() : "o documento não foi concluído");

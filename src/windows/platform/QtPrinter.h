@@ -4,9 +4,12 @@
 // in Qt's print dialog. A PDF is made in memory and written at endDoc through
 // a temporary file beside the target that replaces it only when complete: a
 // full disk leaves the old file whole and says so (endFailure).
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/platform/ReportPrinter.h"
@@ -28,9 +31,17 @@ class QtPrinter final : public ReportPrinter {
 public:
     // A printer that writes a PDF file.
     static std::unique_ptr<QtPrinter> toPdf(const QString& path);
-    // A system printer chosen by the user; null when the dialog was cancelled.
+    // A system printer chosen by the user in Qt's print dialog, or the PDF
+    // file chosen there ("Imprimir para arquivo"), made as toPdf makes it;
+    // null when the dialog was cancelled.
     static std::unique_ptr<QtPrinter> fromDialog(QWidget* parent);
     ~QtPrinter() override;
+
+    // Each picture is decoded once while the program runs and kept (with
+    // its file's size and time, so a file changed since is decoded again).
+    // This forgets them all: the next print decodes again, as a benchmark
+    // measures it.
+    static void esqueceFiguras();
 
     bool isOpen() const { return painter_.isActive(); }
     // When the printer could not start: the PDF file or the printer's name,
@@ -71,6 +82,13 @@ private:
     QPainter painter_;
     PainterDrawing drawing_;
     QRectF pageArea_;
+    // The font in force: its metrics on the device, its ascent as the text
+    // is placed, and the widths of the texts measured in it so far (a
+    // report measures the same numbers and captions again and again).
+    std::optional<QFontMetricsF> metrics_;
+    double ascent_ = 0;
+    QHash<QString, double>* widths_ = nullptr;
+    QHash<QString, QHash<QString, double>> widthsByFont_;
     double unitsPerMm_ = 1;
     int page_ = 1;
     QString pdfPath_;  // the file of a PDF printer

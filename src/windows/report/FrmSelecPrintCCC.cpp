@@ -146,10 +146,9 @@ private:
             return;
         }
         std::unique_ptr<ReportPrinter> impressora = choosePrinter(this);
-        if (!impressora) {
-            loadcap::sRetiraPedidoDiagrama();  // the next Print prints the report again
-            return;  // cancelled in the printer dialog: nothing printed, the window stays
-        }
+        if (!impressora)
+            return;  // cancelled in the printer dialog: nothing printed, the window stays as it was
+
         if (auto* qt = dynamic_cast<QtPrinter*>(impressora.get()); qt != nullptr && !qt->isOpen()) {
             platform::msgBox("Não foi possível abrir a impressora ou o arquivo de saída. Nada foi impresso.\n" +
                                  qt->failureText().toStdString(),

@@ -1,0 +1,325 @@
+// The Print command through its own printer path: the report window's
+// "&Imprimir" opens Qt's print dialog (no printer put in its place by the
+// test), and the test answers the dialog as a user does. "Imprimir para
+// arquivo (PDF)" onto a full disk leaves the old file whole, says so and
+// keeps the window; the diagram window's request holds through a cancelled
+// dialog until a print completes; and the picture of sheet 1 is decoded once
+// while the program runs.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <vector>
+
+#include "core/app/Dispatcher.h"
+#include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CurvaVida.h"
+#include "core/loadcap/ParExemplo.h"
+#include "core/loadcap/SelecaoResultados.h"
+#include "core/platform/DataFolders.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/state/ProgramState.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/platform/QtPrinter.h"
+#include "windows/report/ReportPdf.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+
+namespace {
+
+Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
+Window* relatorio() { return janela(report::kFrmSelecPrintCCC); }
+
+std::string bytes(const QString& arquivo)
+{
+    std::ifstream f(arquivo.toStdString(), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The pictures a PDF holds.
+int figuras(const QString& pdf)
+{
+    const std::string b = bytes(pdf);
+    int n = 0;
+    for (std::size_t k = b.find("/Subtype /Image"); k != std::string::npos; k = b.find("/Subtype /Image", k + 1))
+        ++n;
+    return n;
+}
+
+// The helical steel pair, computed (its inputs straight into the records, as
+// the module's last step leaves them).
+void calculaPar()
+{
+    test::montaParHelicoidalAco();
+    gModulo = "ccc";
+    QVERIFY(calculaCapacidadeCompleta(30).ok);
+}
+
+// Answers Qt's print dialog while it lives, as a user does: "Imprimir para
+// arquivo (PDF)" with the file typed into its field and the print button, or
+// (no file) the cancel button. Qt's question whether to replace a file that
+// exists is answered yes.
+class Dialogo : public QObject {
+public:
+    explicit Dialogo(QString arquivo = {}) : arquivo_(std::move(arquivo))
+    {
+        relogio_.setInterval(5);
+        connect(&relogio_, &QTimer::timeout, this, [this] { responde(); });
+        relogio_.start();
+    }
+    int vistos = 0;  // print dialogs answered
+
+private:
+    void responde()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto* m = qobject_cast<QMessageBox*>(w); m && m->button(QMessageBox::Yes)) {
+                clica(m->button(QMessageBox::Yes));
+                return;
+            }
+            auto* d = qobject_cast<QPrintDialog*>(w);
+            if (!d || d == respondido_)
+                continue;
+            respondido_ = d;
+            ++vistos;
+            auto* botoes = d->findChild<QDialogButtonBox*>();
+            QPushButton* aceita = nullptr;
+            QPushButton* cancela = nullptr;
+            for (QAbstractButton* b : botoes ? botoes->buttons() : QList<QAbstractButton*>{}) {
+                if (botoes->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                    aceita = qobject_cast<QPushButton*>(b);
+                if (botoes->buttonRole(b) == QDialogButtonBox::RejectRole)
+                    cancela = qobject_cast<QPushButton*>(b);
+            }
+            if (arquivo_.isEmpty()) {
+                clica(cancela);
+                return;
+            }
+            if (auto* impressoras = d->findChild<QComboBox*>("printers"))
+                for (int i = 0; i < impressoras->count(); ++i)
+                    if (impressoras->itemText(i).contains("PDF"))
+                        impressoras->setCurrentIndex(i);
+            if (auto* campo = d->findChild<QLineEdit*>("filename"))
+                campo->setText(arquivo_);
+            clica(aceita);
+            return;
+        }
+    }
+
+    // Clicked once this answer has returned: the dialog's own question (a
+    // modal loop of its own) is then answered by the next tick.
+    static void clica(QAbstractButton* b)
+    {
+        if (b)
+            QTimer::singleShot(0, b, &QAbstractButton::click);
+    }
+
+    QString arquivo_;
+    QTimer relogio_;
+    QPrintDialog* respondido_ = nullptr;
+};
+
+// A full disk while it lives: no file grows past 2 kB (the write fails with
+// EFBIG, the signal ignored).
+struct DiscoCheio {
+    rlimit antes{};
+    void (*sinal)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    DiscoCheio()
+    {
+        getrlimit(RLIMIT_FSIZE, &antes);
+        rlimit r = antes;
+        r.rlim_cur = 2048;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~DiscoCheio()
+    {
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, sinal);
+    }
+};
+
+std::vector<std::string> textos(const test::ScriptedMessages& m)
+{
+    std::vector<std::string> t;
+    for (const auto& s : m.shown)
+        t.push_back(s.text);
+    return t;
+}
+
+} // namespace
+
+class PrintCommandTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealWindows> env_;
+
+private slots:
+    void init() { env_ = std::make_unique<test::RealWindows>(); }
+    void cleanup()
+    {
+        ui::setReportPrinterSource({});
+        ui::QtPrinter::esqueceFiguras();
+        env_.reset();
+    }
+
+    // "Imprimir para arquivo (PDF)" in the print dialog, onto a full disk:
+    // the old PDF stays whole and no temporary file is left, the window says
+    // which file and why, and stays. With room, the same command writes the
+    // PDF whole and closes the window.
+    void aPdfChosenInThePrintDialogIsWrittenWholeOrNotAtAll()
+    {
+        calculaPar();
+        QTemporaryDir pasta;
+        const QString alvo = pasta.filePath("relatorio.pdf");
+        std::ofstream(alvo.toStdString()) << "relatório antigo";
+        app::tbrToolbarButtonClick(6);  // Print
+        QVERIFY(relatorio());
+        {
+            Dialogo dialogo(alvo);
+            DiscoCheio cheio;
+            relatorio()->button("cmdPrintOk")->click();
+            test::esvaziaEventos();
+            QCOMPARE(dialogo.vistos, 1);
+        }
+        QCOMPARE(textos(*env_->messages), std::vector<std::string>{"Não foi possível gravar o arquivo \"" +
+                                                                   alvo.toStdString() +
+                                                                   "\": Arquivo grande demais."});
+        QVERIFY2(relatorio(), "the report window stays");
+        QCOMPARE(bytes(alvo), std::string("relatório antigo"));
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
+
+        env_->messages->shown.clear();
+        {
+            Dialogo dialogo(alvo);
+            relatorio()->button("cmdPrintOk")->click();
+            test::esvaziaEventos();
+            QCOMPARE(dialogo.vistos, 1);
+        }
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+        QVERIFY(!relatorio());
+        const QString t = test::textoPdf(alvo);
+        QVERIFY(t.contains("Folha 1 de 7"));
+        QVERIFY(t.contains("Folha 7 de 7"));
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
+    }
+
+    // The diagram window's "&Imprime" opens the report window in its diagram
+    // layout; the print dialog cancelled, the window stays so, and the next
+    // "&Imprimir" prints the diagram (one sheet), not the seven sheets.
+    void theDiagramRequestHoldsUntilAPrintCompletes()
+    {
+        calculaPar();
+        QVERIFY(sCalculaCurvaVida().ok);
+        loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
+        QVERIFY(janela("frmResultCS"));
+        janela("frmResultCS")->button("cmdDiagrama", 0)->click();
+        QVERIFY(janela("frmDiagrama"));
+        janela("frmDiagrama")->button("cmdImprime")->click();
+        Window* r = relatorio();
+        QVERIFY(r && r->isVisible());
+        QVERIFY(!r->frame("fraSelecPrintCCC")->isVisibleTo(r));  // the diagram layout: no sheets to choose
+
+        {
+            Dialogo cancela;
+            r->button("cmdPrintOk")->click();
+            test::esvaziaEventos();
+            QCOMPARE(cancela.vistos, 1);
+        }
+        QVERIFY(env_->messages->shown.empty());
+        QCOMPARE(relatorio(), r);
+        QVERIFY(!r->frame("fraSelecPrintCCC")->isVisibleTo(r));
+
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath("diagrama.pdf");
+        {
+            Dialogo imprime(pdf);
+            r->button("cmdPrintOk")->click();
+            test::esvaziaEventos();
+            QCOMPARE(imprime.vistos, 1);
+        }
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+        QVERIFY(!relatorio());
+        const QString t = test::textoPdf(pdf);
+        QVERIFY2(t.contains("Folha 1 de 1"), qPrintable(t));
+        QVERIFY(t.contains("Torque requerido"));
+        QVERIFY(!t.contains("de 7"));
+        QCOMPARE(gEstado.gImprimeDiagrama, int16_t(0));
+    }
+
+    // The picture of sheet 1 (arranjoNPrint.jpg) is decoded at the first
+    // print and kept: its file's bytes replaced behind the program's back
+    // (same size, same time), the next print still holds the picture it
+    // decoded; the file changed (a new time), it is decoded again (and this
+    // one is no picture: the sheet prints without it).
+    void eachPictureIsDecodedOnce()
+    {
+        calculaPar();
+        QTemporaryDir pasta;
+        for (int n = 1; n <= 7; ++n) {
+            const QString nome = QString("arranjo%1Print.jpg").arg(n);
+            QVERIFY(QFile::copy(QString::fromStdString(platform::defaultsRoot()) + "/zvimage/" + nome,
+                                pasta.filePath(nome)));
+        }
+        gPastas.gPastaImagens = pasta.path().toStdString();
+        const QString arquivo = pasta.filePath(QString("arranjo%1Print.jpg").arg(gEntCap.gArranjoFisico));
+        QVERIFY(QFileInfo::exists(arquivo));
+        ui::QtPrinter::esqueceFiguras();
+
+        const auto imprime = [] {
+            test::ImpressoraPdf pdf;
+            app::tbrToolbarButtonClick(6);  // Print
+            if (!relatorio())
+                return -1;
+            relatorio()->button("cmdPrintOk")->click();
+            return pdf.impresso() ? figuras(pdf.caminho()) : -1;
+        };
+        QCOMPARE(imprime(), 1);
+
+        // The same size and time, other bytes.
+        const std::string caminho = arquivo.toStdString();
+        struct stat antes {};
+        QCOMPARE(stat(caminho.c_str(), &antes), 0);
+        {
+            std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+            f << std::string(static_cast<std::size_t>(antes.st_size), 'x');
+        }
+        timespec tempos[2] = {antes.st_atim, antes.st_mtim};
+        QCOMPARE(utimensat(AT_FDCWD, caminho.c_str(), tempos, 0), 0);
+        QCOMPARE(QFileInfo(arquivo).size(), qint64(antes.st_size));
+        QCOMPARE(imprime(), 1);
+
+        // A new time: decoded again, and no picture any more.
+        tempos[1].tv_sec += 10;
+        QCOMPARE(utimensat(AT_FDCWD, caminho.c_str(), tempos, 0), 0);
+        QCOMPARE(imprime(), 0);
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+    }
+};
+
+ZARV_WINDOW_TEST(PrintCommand, PrintCommandTest);
+#include "tst_PrintCommand.moc"
