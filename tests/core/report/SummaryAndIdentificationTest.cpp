@@ -6,6 +6,7 @@
 // both faults.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>

@@ -2,6 +2,7 @@
 // user moves it: every move by the user writes gQualidade at once, a
 // position the window sets itself writes nothing, and the window closed
 // without OK puts back the quality it found.
+#include <QPushButton>
 #include <QSlider>
 #include <QtTest/QtTest>
 

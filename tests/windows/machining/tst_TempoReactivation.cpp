@@ -2,6 +2,7 @@
 // the rows of the configuration chosen: shaping keeps its last two steps
 // (pieces machined at once, passive and manual times), so they can be seen
 // and reopened after the module goes on.
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>

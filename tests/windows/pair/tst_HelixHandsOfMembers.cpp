@@ -4,6 +4,7 @@
 // the second member's (shaving cutter, beside gAnguloHelice2) in
 // gSentidoHelice1 and slot 63, as a reopened file pairs them; each report then
 // prints every member with its own hand, before and after a reopening.
+#include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
 

@@ -3,6 +3,7 @@
 // focus that leaves "C&alcula" for another button comes back while nothing is
 // calculated, and moves freely once a factor is calculated; the entry field
 // stays reachable.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QtTest>

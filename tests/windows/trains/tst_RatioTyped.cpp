@@ -2,6 +2,7 @@
 // the leading number of the typed text, as every field reads it (the key
 // filter lets a second point or a minus sign into the middle of a value).
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest/QtTest>
 
 #include "core/app/Dispatcher.h"

@@ -4,6 +4,7 @@
 // them enabled over nothing.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
