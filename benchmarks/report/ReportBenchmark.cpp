@@ -1,7 +1,7 @@
 // Speed of the load-capacity report: the seven sheets on the recording
-// printer, and the whole report through the Qt printer to a PDF file (with
-// its picture kept decoded, and decoded again as every print did before);
-// the 37 sheets of a ratio table of 2000 sets to a PDF file.
+// printer, and the whole report through the Qt printer to a PDF file; the 37
+// sheets of a ratio table of 2000 sets to a PDF file; both also through the
+// PDF printer as it was before (QtPrinterAsBefore.h), in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +16,7 @@
 #include "core/tolerances/DimensionTolerances.h"
 #include "support/Recording.h"
 #include "windows/platform/QtPrinter.h"
+#include "QtPrinterAsBefore.h"
 
 using namespace zarv;
 
@@ -58,25 +59,26 @@ static void BM_ReportToPdf(benchmark::State& state)
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
 
-// The same print as each print was before the pictures were kept decoded:
-// the picture of sheet 1 (arranjoNPrint.jpg, 1091 x 661) decoded again.
-static void BM_ReportToPdfDecodingEachTime(benchmark::State& state)
+// The same print through the PDF printer as it was before
+// (QtPrinterAsBefore.h): the picture of sheet 1 (arranjoNPrint.jpg, 1091 x
+// 661) decoded again, the metrics and widths measured again on each text.
+static void BM_ReportToPdfAsBefore(benchmark::State& state)
 {
     test::TestEnvironment env;
     preparaPar();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("relatorio.pdf");
     for (auto _ : state) {
-        ui::QtPrinter::esqueceFiguras();
-        auto printer = ui::QtPrinter::toPdf(pdf);
-        const auto res = report::sImprimeRelatorio(*printer, report::PedidoImpressao{});
+        bench::QtPrinterAsBefore printer(pdf);
+        const auto res = report::sImprimeRelatorio(printer, report::PedidoImpressao{});
         if (!res.ok || res.folhas != 7) state.SkipWithError("print failed");
     }
 }
-BENCHMARK(BM_ReportToPdfDecodingEachTime)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportToPdfAsBefore)->Unit(benchmark::kMillisecond);
 
 // The two-stage ratio table of 2000 sets, every sheet (37), to a PDF file.
-static void BM_RatioTableToPdf(benchmark::State& state)
+template <class Printer>
+static void ratioTableToPdf(benchmark::State& state)
 {
     test::TestEnvironment env;
     resetProgramState();
@@ -96,12 +98,30 @@ static void BM_RatioTableToPdf(benchmark::State& state)
     QTemporaryDir dir;
     const QString pdf = dir.filePath("tabela.pdf");
     for (auto _ : state) {
-        auto printer = ui::QtPrinter::toPdf(pdf);
+        Printer printer(pdf);
         const auto res = report::sImprimeRelatorio(*printer, pedido);
         if (!res.ok || res.folhas != 37) state.SkipWithError("print failed");
     }
 }
+
+namespace {
+struct Novo {
+    explicit Novo(const QString& pdf) : p(ui::QtPrinter::toPdf(pdf)) {}
+    ui::QtPrinter* operator->() { return p.get(); }
+    ui::QtPrinter& operator*() { return *p; }
+    std::unique_ptr<ui::QtPrinter> p;
+};
+struct Antes {
+    explicit Antes(const QString& pdf) : p(pdf) {}
+    bench::QtPrinterAsBefore& operator*() { return p; }
+    bench::QtPrinterAsBefore p;
+};
+} // namespace
+
+static void BM_RatioTableToPdf(benchmark::State& state) { ratioTableToPdf<Novo>(state); }
+static void BM_RatioTableToPdfAsBefore(benchmark::State& state) { ratioTableToPdf<Antes>(state); }
 BENCHMARK(BM_RatioTableToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatioTableToPdfAsBefore)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -155,43 +155,53 @@ void QtPrinter::arc(double cx, double cy, double r, double a1, double a2)
 }
 void QtPrinter::text(double x, double y, const std::string& s)
 {
-    if (!metrics_)  // a printer that did not start
+    if (!fonte_)  // a printer that did not start
         drawing_.drawText(painter_, x, y, QString::fromStdString(s));
     else
-        drawing_.drawText(painter_, x, y, QString::fromStdString(s), ascent_);
+        drawing_.drawText(painter_, x, y, QString::fromStdString(s), fonte_->ascent);
 }
 
 void QtPrinter::setFont(const FontSpec& font)
 {
+    for (const auto& f : fontes_) {
+        const FontSpec& e = f->spec;
+        if (e.name == font.name && e.size == font.size && e.bold == font.bold && e.italic == font.italic &&
+            e.underline == font.underline) {
+            painter_.setFont(f->font);
+            fonte_ = f.get();
+            return;
+        }
+    }
     QFont f(QString::fromStdString(font.name));
     f.setPointSizeF(font.size);
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     painter_.setFont(f);
-    // What the text calls measured on each call before, once per font.
+    // What each text measured before, once per font: the metrics on the
+    // device and the ascent of the font the painter holds.
     const QFont& emUso = painter_.font();
-    metrics_.emplace(emUso, device_);
-    ascent_ = QFontMetricsF(emUso).ascent();
-    widths_ = &widthsByFont_[emUso.key()];
+    fontes_.push_back(std::unique_ptr<Fonte>(
+        new Fonte{font, f, QFontMetricsF(emUso, device_), QFontMetricsF(emUso).ascent(), {}}));
+    fonte_ = fontes_.back().get();
 }
 
 double QtPrinter::textWidth(const std::string& s)
 {
     const QString t = QString::fromStdString(s);
-    if (!metrics_)  // a printer that did not start
+    if (!fonte_)  // a printer that did not start
         return QFontMetricsF(painter_.font(), device_).horizontalAdvance(t) / unitsPerMm_;
-    const auto achada = widths_->constFind(t);
-    if (achada != widths_->constEnd())
+    const auto achada = fonte_->widths.constFind(t);
+    if (achada != fonte_->widths.constEnd())
         return *achada;
-    const double largura = metrics_->horizontalAdvance(t) / unitsPerMm_;
-    widths_->insert(t, largura);
+    const double largura = fonte_->metrics.horizontalAdvance(t) / unitsPerMm_;
+    fonte_->widths.insert(t, largura);
     return largura;
 }
 
 double QtPrinter::textHeight()
 {
-    return (metrics_ ? *metrics_ : QFontMetricsF(painter_.font(), device_)).height() / unitsPerMm_;
+    return (fonte_ ? fonte_->metrics : QFontMetricsF(painter_.font(), device_)).height() / unitsPerMm_;
 }
 
 void QtPrinter::box(double x1, double y1, double x2, double y2, bool filled)

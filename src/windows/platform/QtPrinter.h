@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QString>
 #include <memory>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/platform/ReportPrinter.h"
 #include "windows/platform/PainterSurface.h"
@@ -82,13 +82,19 @@ private:
     QPainter painter_;
     PainterDrawing drawing_;
     QRectF pageArea_;
-    // The font in force: its metrics on the device, its ascent as the text
-    // is placed, and the widths of the texts measured in it so far (a
-    // report measures the same numbers and captions again and again).
-    std::optional<QFontMetricsF> metrics_;
-    double ascent_ = 0;
-    QHash<QString, double>* widths_ = nullptr;
-    QHash<QString, QHash<QString, double>> widthsByFont_;
+    // Each font a print used, made once: the font as the painter holds it,
+    // its metrics on the device, its ascent as the text is placed, and the
+    // widths of the texts measured in it so far (a report measures the same
+    // numbers and captions again and again, and sets its fonts often).
+    struct Fonte {
+        FontSpec spec;
+        QFont font;
+        QFontMetricsF metrics;
+        double ascent;
+        QHash<QString, double> widths;
+    };
+    std::vector<std::unique_ptr<Fonte>> fontes_;
+    Fonte* fonte_ = nullptr;  // the font in force
     double unitsPerMm_ = 1;
     int page_ = 1;
     QString pdfPath_;  // the file of a PDF printer
