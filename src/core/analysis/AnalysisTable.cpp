@@ -87,11 +87,13 @@ std::array<std::string, 9> fCabecasTabelaAGM()
 
 int fMaximoRigor()
 {
+    // The precision is a single; 0.2 is divided by it in double, so a
+    // precision such as 0.1 (0.100000001 as a single) gives just under 2.
     const float p = gGeo.gPrecisaoInstr;
-    const float q = 0.2f / p;
+    const double q = 0.2 / static_cast<double>(p);
     if (!(p > 0) || !std::isfinite(q))
         return 1;
-    return static_cast<int>(std::clamp(std::floor(static_cast<double>(q)), 1.0, 255.0));
+    return static_cast<int>(std::clamp(std::floor(q), 1.0, 255.0));
 }
 
 std::optional<int> fRigorGuardado(int maximo)

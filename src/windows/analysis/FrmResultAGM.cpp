@@ -266,6 +266,10 @@ public:
         label("lblAHCorrTitulo")->setFont(negrito);
         auto* barra = new QScrollBar(Qt::Vertical, this);
         barra->setInvertedAppearance(true);
+        // The bar takes the focus like the buttons (Tab, a click), and its
+        // arrow keys follow its look: Up raises the angle as the thumb rises.
+        barra->setInvertedControls(false);
+        barra->setFocusPolicy(Qt::StrongFocus);
         barra->setSingleStep(1);
         barra->setPageStep(60);
         addControl("brhAHCorrigido", -1, barra);
@@ -282,6 +286,15 @@ protected:
     {
         const QSize m = mainWindowTwips();
         centreIn(m.width(), m.height());
+    }
+
+    // Esc presses "&Cancelar", the window's cancel button.
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
+    {
+        if (key != Qt::Key_Escape)
+            return Window::onKeyDown(key, mods);
+        button("cmdAHCorrigCancelar")->click();
+        return true;
     }
 
     void onActivate() override

@@ -34,6 +34,9 @@ public:
         addField(textBox("txtDiamContr", 1));
         setButtons(button("cmdDiamContrOk"), nullptr, button("cmdDiamContrLimpar"));
         setTwoValuePrevious(53, "####0.0");
+        // A diameter is never 0: a text that reads as 0 ("0", "-", ".")
+        // empties its box as it is typed.
+        setZeroEmpties(true);
     }
 
 protected:

@@ -48,6 +48,10 @@ public:
         barra->setSingleStep(1);
         barra->setPageStep(2);
         barra->setValue(4);
+        // A tab stop like the options: Left lowers the quality, Right raises
+        // it, as the thumb moves.
+        barra->setInvertedControls(false);
+        barra->setFocusPolicy(Qt::StrongFocus);
         addControl("brhMaster", -1, barra);
         setControlTwips(barra, 120, 2330, 1500, 255);
         connect(barra, &QScrollBar::valueChanged, this,

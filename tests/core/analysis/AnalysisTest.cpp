@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
 #include "core/analysis/AnalysisSetup.h"
@@ -178,6 +179,19 @@ TEST(AnalysisInputs, ZeroModuleDiameterOrTeethAreRefused)
 }
 
 // ---- a known gear measured and recovered -------------------------------------
+
+// The acceptance index runs to Int(0.2 / precision), the precision held in
+// single precision: 0.1, 0.05 and 0.002 fall just below a whole quotient.
+TEST(AnalysisTable, AcceptanceIndexMaximumByThePrecision)
+{
+    test::TestEnvironment env;
+    const std::pair<float, int> casos[] = {{0.010f, 20}, {0.005f, 40}, {0.3f, 1}, {0.2f, 1},
+                                           {0.1f, 1},    {0.05f, 3},   {0.002f, 99}, {0.0f, 1}};
+    for (auto [precisao, maximo] : casos) {
+        gGeo.gPrecisaoInstr = precisao;
+        EXPECT_EQ(fMaximoRigor(), maximo) << precisao;
+    }
+}
 
 struct Engrenagem {
     int z1, z2;  // z2 = 0: one wheel

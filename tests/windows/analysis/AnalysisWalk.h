@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -33,6 +34,16 @@ namespace zarv::test::agm {
 inline constexpr double kPi = 3.141592654;
 
 inline ui::Window* janela(const char* nome) { return ui::WindowRegistry::instance().find(nome); }
+
+// An angle shown as degrees, minutes and seconds ("15°00'05\""), in seconds.
+inline double fGMSParaSegundos(const QString& gms)
+{
+    const QStringList partes = gms.split(QRegularExpression("[^0-9.]+"), Qt::SkipEmptyParts);
+    double s = 0;
+    for (int i = 0; i < partes.size() && i < 3; ++i)
+        s += partes[i].toDouble() * (i == 0 ? 3600 : i == 1 ? 60 : 1);
+    return s;
+}
 
 inline bool ativa(const char* nome)
 {
@@ -256,12 +267,21 @@ public:
             const QString angulo = aj->label("lblAHCorrigido")->text();
             QCOMPARE(angulo, grade->item(linha, 7)->text());
             if (moveBarra) {
+                // The keyboard alone: Tab reaches the bar, Up raises the
+                // angle by a second of arc, End / Home show the limits, and
+                // Esc is "&Cancelar".
                 auto* barra = aj->ctl<QScrollBar>("brhAHCorrigido");
-                barra->setValue(barra->maximum());
-                QVERIFY(aj->label("lblAHCorrigido")->text() != angulo);
-                barra->setValue(barra->minimum());
-                QVERIFY(aj->label("lblAHCorrigido")->text() != angulo);
-                aj->button("cmdAHCorrigCancelar")->click();
+                for (int i = 0; i < 4 && QApplication::focusWidget() != barra; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+                const double segundos = fGMSParaSegundos(angulo);
+                QTest::keyClick(barra, Qt::Key_Up);
+                QCOMPARE(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()), segundos + 1);
+                QTest::keyClick(barra, Qt::Key_End);
+                QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) > segundos + 30);
+                QTest::keyClick(barra, Qt::Key_Home);
+                QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) < segundos - 30);
+                QTest::keyClick(barra, Qt::Key_Escape);
                 QVERIFY(!aj->isVisible());
                 QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
                                   grade->visualItemRect(grade->item(linha, 3)).center());

@@ -1,6 +1,7 @@
 // The tolerance module's own front end: the configuration and its file, and
 // the inspection diameters with their limits (the end's limits only from an
 // accepted start), the refusal and OK.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,7 +57,7 @@ private slots:
     void masterQualityIsOneValue()
     {
         gPastas.gSetupTOL[2] = std::string("2");
-        Window* w = WindowRegistry::instance().show("frmTOLFuncao");
+        Window* w = test::showActive("frmTOLFuncao");
         auto* barra = w->ctl<QScrollBar>("brhMaster");
         const auto seta = [barra](bool direita) {
             const int x = direita ? barra->width() - 3 : 3;
@@ -68,6 +69,14 @@ private slots:
         QTest::mouseClick(w->button("cmdTOLPadrao"), Qt::LeftButton);
         QCOMPARE(w->label("lblMaster")->text(), QString("4"));
         seta(false);
+        QCOMPARE(w->label("lblMaster")->text(), QString("3"));
+        // The keyboard reaches the bar with Tab and moves it with the arrows.
+        for (int i = 0; i < 8 && QApplication::focusWidget() != barra; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+        QTest::keyClick(barra, Qt::Key_Left);
+        QCOMPARE(w->label("lblMaster")->text(), QString("2"));
+        QTest::keyClick(barra, Qt::Key_Right);
         QCOMPARE(w->label("lblMaster")->text(), QString("3"));
         QTest::mouseClick(w->button("cmdTOLFuncao"), Qt::LeftButton);
         const auto linhas = platform::readLines(platform::joinPath(gPastas.gPastaSetup, "ArqSetupTOL.txt"));
@@ -83,6 +92,23 @@ private slots:
         QVERIFY(w->option("optgrf", 2)->isChecked());
         QVERIFY(w->option("optgre", 1)->isChecked());
         QCOMPARE(w->label("lblMaster")->text(), QString("4"));
+    }
+
+    // A text that reads as 0 empties either box as it is typed, so a
+    // diameter never begins with a zero; other digits stay.
+    void aZeroTextEmptiesTheBox()
+    {
+        InputDialog* d = test::showDialog("frmDiamContr");
+        for (const char* texto : {"0", "-", ".", "00"}) {
+            d->setFieldText(0, "");
+            test::typeInto(d, 0, texto);
+            QVERIFY2(d->fieldText(0).isEmpty(), texto);
+        }
+        test::typeInto(d, 0, "38");
+        QCOMPARE(d->fieldText(0), QString("38"));
+        test::typeInto(d, 1, "0");
+        QVERIFY(d->fieldText(1).isEmpty());
+        QVERIFY(env->messages->shown.empty());
     }
 
     void inspectionDiameters()
