@@ -45,8 +45,8 @@ LimitesCaixa fLimitesPotencia(float n, bool cv)
     const float c = static_cast<float>(fMinimo(static_cast<double>(n) * 2500000 / 9549, 10000.0));
     if (!cv)
         return {0.01f, c, num::formatMask(0.01f, "##0.000"), num::generalText(c)};
-    const float inferior = 0.01f / kCvParaKw;
-    const float superior = c / kCvParaKw;
+    const float inferior = static_cast<float>(0.01 / kCvParaKw);
+    const float superior = static_cast<float>(c / kCvParaKw);
     return {inferior, superior, num::formatMask(inferior, "##0.000"), num::formatMask(superior, "##0.000")};
 }
 
@@ -191,7 +191,7 @@ std::string sGravaEspectro(const Espectro& e, bool cv, const std::optional<Espec
         c.gUtilizacao[i] = e[i].utilizacao;
         if (cv) {
             c.gPotenciaDigitada[i] = c.gPotencia[i];
-            c.gPotencia[i] = c.gPotencia[i] * kCvParaKw;
+            c.gPotencia[i] = static_cast<float>(c.gPotencia[i] * kCvParaKw);
         }
         gDadosProjeto[148 + i] = dialogs::slotText(c.gRotacoes[i]);
         gDadosProjeto[124 + i] = dialogs::slotText(c.gPotencia[i]);

@@ -10,7 +10,9 @@
 
 namespace zarv::loadcap {
 
-inline constexpr float kCvParaKw = 0.735497f;
+// kW in one cv. The conversions work in double precision with this literal
+// and hold the result in single precision (a power, a limit).
+inline constexpr double kCvParaKw = 0.735497;
 
 struct LinhaEspectro {
     float rotacao = 0;     // n, rpm

@@ -22,7 +22,9 @@ TEST(EntradaNiveisCarga, LimitsOfSpeedAndPower)
     EXPECT_EQ(kw.textoSuperior, "10000");
     EXPECT_EQ(kw.textoInferior, "0.010");
     const auto cv = fLimitesPotencia(38.196f, true);
-    EXPECT_EQ(cv.textoSuperior.substr(0, 8), "13596.24");  // 10000 kW in cv
+    // 10000 kW in cv: 10000 / 0.735497 = 13596.2485 worked out in double and
+    // held as a single-precision limit (13596.248047), shown with "##0.000".
+    EXPECT_EQ(cv.textoSuperior, "13596.248");
     EXPECT_EQ(cv.textoInferior, "0.014");
     EXPECT_EQ(fLimitesPotencia(10, false).textoSuperior, "2618.075");
 }
@@ -146,6 +148,14 @@ TEST(EntradaNiveisCarga, OkStoresTheRowsInKwAndTheStoredSpeedsOfPrevio)
     EXPECT_EQ(gDadosProjeto[124], "73.5497");
     EXPECT_EQ(gDadosProjeto[364], "100");
     EXPECT_EQ(gDadosProjeto[188], "60");
+    // 17 cv: 17 x 0.735497 = 12.503449 in double, then single precision; a
+    // product of two single-precision numbers would give 12.503448.
+    Espectro e17{};
+    e17[0] = {1000, 17, 100};
+    sGravaEspectro(e17, true, std::nullopt);
+    EXPECT_EQ(gEntCap.gPotencia[0], static_cast<float>(17 * 0.735497));
+    EXPECT_EQ(gDadosProjeto[124], "12.503449");
+    sGravaEspectro(e, true, std::nullopt);
     EXPECT_FLOAT_EQ(gEntCap.gMaxEspectro, 1000);
     EXPECT_FLOAT_EQ(gEntCap.gRotacaoMedia, 800);
     EXPECT_EQ(gDadosProjeto[165], "800");
