@@ -12,7 +12,7 @@
 // the focus on a field (on its first Tab stop when no field can take it),
 // never on "Prévio", and Tab from its last field reaches "&OK" (through the
 // controls its order puts between, never through another field or a button
-// of the frame).
+// of the frame); after "&Assistente" Enter never runs it again.
 // Each finding names the window, the control and the text.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -33,6 +33,7 @@
 
 #include "windows/ClippedTexts.h"
 #include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
 
 namespace zarv::test {
@@ -264,6 +265,14 @@ inline QStringList focoETab(ui::InputDialog* d)
         });
         if (!falta.isEmpty())
             achados << falta;
+    }
+    // "&Assistente", pressed, hands Enter on ("&OK", or the button of the
+    // helper it opens): Enter after the suggestion never runs it again.
+    QPushButton* assistente = d->suggestionButton();
+    if (assistente && ok && assistente->isVisibleTo(d) && assistente->isEnabled() && ok->isVisibleTo(d)) {
+        d->withoutValidation([&] { assistente->click(); });
+        if (ui::WindowRegistry::instance().find(d->windowName()) == d && d->defaultButton() == assistente)
+            achados << QString("after \"%1\" Enter runs it again").arg(assistente->text());
     }
     for (QString& a : achados)
         a = d->windowName() + ": " + a;

@@ -2,8 +2,8 @@
 // appearance and the program's font, looked at by test::verificaJanela:
 // inside the client area, no text wider than its control, no controls over
 // one another unless stacked on purpose, no access key twice; every input
-// dialog opens with the focus on a field (never on "Prévio") and Tab from its
-// last field reaches "&OK". First as loaded
+// dialog opens with the focus on a field (never on "Prévio"), Tab from its
+// last field reaches "&OK" and after "&Assistente" Enter never runs it again. First as loaded
 // from a fresh start, then as the walks leave the windows that only fill
 // after a calculation (the load capacity's results and diagrams, the change
 // gears found).

@@ -68,7 +68,7 @@ void sImprimeBlocoAnalise(Relatorio& r)
     const bool uma = umaRoda();
     p.printLine();
     p.printLine();
-    titulo(p, uma ? "4. Grandezas auxiliares para o cálculo, tomadas da peça física"
+    titulo(p, uma ? "5. Grandezas auxiliares para o cálculo, tomadas da peça física"
                   : "8. Grandezas auxiliares para o cálculo, tomadas da peça física");
     sImprimeTitulosColunas(r);
     p.setItalic(true);

@@ -10,6 +10,7 @@
 #include "core/math/WorkingAngle.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/ModuleSetup.h"
 
 namespace zarv::report {
 
@@ -61,8 +62,12 @@ std::vector<LinhaSumario> fLinhasSumario()
     }
     if (ambasRodas())
         l.push_back({"8", "Grandezas auxiliares para o cálculo", "4"});
-    if (umaRoda())
-        l.push_back({"4", "Grandezas auxiliares para o cálculo", "4"});
+    if (umaRoda()) {
+        // One wheel: its pattern chart follows the deviations on sheet 3 as
+        // section 4, so the measures of the part are section 5.
+        l.push_back({"4", "Padrões para evolvente", "3"});
+        l.push_back({"5", "Grandezas auxiliares para o cálculo", "4"});
+    }
     if (gModulo == "jdr" && gDadosJogo.gTipoTrem != 5)
         l.push_back({"8", "Relação de transmissão requerida", "4"});
     return l;
@@ -78,7 +83,7 @@ void sImprimeSumario(Relatorio& r)
     sImprimeTituloSumario(p, 64);
     sImprimeSumario(p, fLinhasSumario());
     if (umaRoda())
-        for (int i = 0; i < 4; ++i) p.printLine();
+        for (int i = 0; i < 3; ++i) p.printLine();  // section 1 starts where it does for a pair
     p.setBold(true);
     p.setItalic(false);
     p.printLine();
@@ -260,7 +265,11 @@ void sImprimeTabelaUmaRoda(Relatorio& r)
     m("Diâmetro de início do chanfro sup", lat("dNk s"), "mm", 0, g.gDiamUtilCab1, kDiam);
     m("Diâmetro de início do chanfro inf", lat("dNk i"), "mm", 0, g.gDiamUtilCab1 - t.gAjusteResult3, kDiam);
     m("Diâmetro de início da evolvente", lat("du"), "mm", 0, gDadosDes.gDiamAuxGeracao1, kDiam);
-    m("Largura da engrenagem", lat("bc"), "mm", 0, g.gLargura1, "###0.000");
+    // One spur wheel is analysed without its face width: no value to print.
+    if (workflow::fLarguraNaAnaliseAGM())
+        m("Largura da engrenagem", lat("bc"), "mm", 0, g.gLargura1, "###0.000");
+    else
+        m("Largura da engrenagem", lat("bc"), "mm", 0, "-", "###0.000");
     r.p.printLine();
     m("Raio na cabeça da ferramenta", lat("rk0"), "mm", 0, gPerfilRef.gRaioCrista1, "#0.000");
     m("Protuberância da ferramenta", lat("Spr"), "mm", 0, gPerfilRef.gValorSobremetal, "0.000");

@@ -26,13 +26,6 @@ bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperTex
     return lower <= v && v <= upper;
 }
 
-bool previousOffered(std::string_view lowerText, std::string_view upperText, std::string_view previousText)
-{
-    if (previousText.find_first_not_of(' ') == std::string_view::npos || !num::parseWholeText(previousText))
-        return true;
-    return withinDisplayedLimits(lowerText, upperText, previousText);
-}
-
 ShownLimits showLimits(double lower, double upper, std::string_view mask)
 {
     return {num::formatMask(lower, mask), num::formatMask(upper, mask)};

@@ -28,12 +28,6 @@ std::string fTituloRecomendados(std::string_view roda);
 // field's text; both limits are included. An empty text reads as 0.
 bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperText, std::string_view valueText);
 
-// "Prévio" offers a previous value only when the range check of its field
-// would take it: a text that reads as one number must lie within the limits
-// as displayed. A caption that is no number ("OK" of the last press, a kind
-// of arrangement) is left to the dialog.
-bool previousOffered(std::string_view lowerText, std::string_view upperText, std::string_view previousText);
-
 // The limits of a field, as numbers and as the texts shown with a mask.
 struct ShownLimits {
     std::string lower;

@@ -24,6 +24,9 @@ void sMontaCaixaDadosCGC();
 // or non-zero helix angle.
 void sPreencheStatusAGM(const std::string& textoOpcao, const std::string& textoSistema);
 void sMontaCaixaDadosAGM();
+// Whether the analysis asks the face width (step 5): for both wheels, and for
+// one wheel with a helix angle; one spur wheel is analysed without it.
+bool fLarguraNaAnaliseAGM();
 
 // Gear trains: the kind in panel 1, the data box of a kind shown, the variator
 // type in its box, the variator tolerance options in panels 3 to 6, the pair

@@ -61,6 +61,8 @@ void sPreencheStatusAGM(const std::string& textoOpcao, const std::string& textoS
     applyEdits(e);
 }
 
+bool fLarguraNaAnaliseAGM() { return gOpcoes.gOpcaoAGM != 0 || gGeo.gAnguloHelice != 0; }
+
 void sMontaCaixaDadosAGM()
 {
     const bool ambas = gOpcoes.gOpcaoAGM != 0;
@@ -75,7 +77,7 @@ void sMontaCaixaDadosAGM()
     if (!ambas) {
         button[3] = false;  // centre distance
         button[9] = false;  // measured backlash
-        if (!helice)
+        if (!fLarguraNaAnaliseAGM())
             button[5] = false;  // face width
     }
     std::array<bool, 19> label{};

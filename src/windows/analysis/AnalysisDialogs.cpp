@@ -131,8 +131,8 @@ protected:
     }
 };
 
-// One value in mm with "&Assistente": the suggestion makes OK the default
-// button, "&Limpar" gives it back to the assistant.
+// One value in mm with "&Assistente" (the dialog base makes OK the default
+// button after the suggestion, "&Limpar" gives it back to the assistant).
 class ComAssistente : public InputDialog {
 protected:
     ComAssistente(const char* janela, const char* legenda, const char* simbolo, const QString& raiz,
@@ -152,20 +152,7 @@ protected:
         setTitle(label(titulo));
         addField(textBox(campo));
         setButtons(button(ok), button(padrao), button(limpar));
-        setDefaultButton(suggestionButton());
         unitLabel()->setText("mm");
-    }
-
-public:
-    void clearAction() override
-    {
-        InputDialog::clearAction();
-        setDefaultButton(suggestionButton());
-    }
-    void suggestionAction() override
-    {
-        setDefaultButton(okButton());
-        InputDialog::suggestionAction();
     }
 };
 
@@ -204,6 +191,10 @@ public:
     FrmPrecInstr()
         : ComAssistente("frmPrecInstr", " Medição", "Prec", "PrecInstr", "Precisão do instrumento de medição:")
     {
+        // The suggested precision stays in the field with the focus (Enter
+        // then accepts it), and an empty field reads as 0, below the limits.
+        setSuggestionFocusesField(true);
+        setEmptyReadsAsZero(true);
     }
 
 protected:

@@ -47,6 +47,10 @@ public:
         setButtons(button(("cmd" + n + "Ok").c_str()), button(("cmd" + n + "Padrao").c_str()),
                    button(("cmd" + n + "Limpar").c_str()));
         setHelpTopic(m.topicoAjuda);
+        // An empty field reads as 0 when it is left (refused where 0 lies
+        // below the limits), and the suggestion leaves the focus in the field.
+        setEmptyReadsAsZero(true);
+        setSuggestionFocusesField(true);
     }
 
 protected:
@@ -133,7 +137,7 @@ protected:
     bool rangeCheck(int i) override
     {
         if (!InputDialog::rangeCheck(i)) return false;
-        if (!tempo() && !(fieldValue(i) > 0)) return refuse(i);
+        if (!tempo() && !fieldEmpty(i) && !(fieldValue(i) > 0)) return refuse(i);
         return true;
     }
     QString sugestao() override

@@ -514,6 +514,12 @@ bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
             }
         }
     }
+    // Esc presses the window's cancel button.
+    if (!consumed && key == Qt::Key_Escape && !(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier))
+        && cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) {
+        cancelButton_->click();
+        consumed = true;
+    }
     if (!consumed && key == Qt::Key_F1 && helpTopic_ != 0) {
         platform::vbhelp().Show(platform::applicationHelpFile(), "", helpTopic_);
         consumed = true;

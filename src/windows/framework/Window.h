@@ -138,6 +138,11 @@ public:
     // its controls.
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
     QPushButton* defaultButton() const;
+    // The window's cancel button: Esc presses it (when shown and enabled) once
+    // no handler of the window took the key; a window without one leaves Esc
+    // to its controls.
+    void setCancelButton(QPushButton* b) { cancelButton_ = b; }
+    QPushButton* cancelButton() const { return cancelButton_; }
     // Runs any handler-like code inside a handler scope.
     void runHandler(const std::function<void()>& f);
     bool handlerRunning() const { return handlerDepth_ > 0; }
@@ -203,6 +208,7 @@ private:
     std::map<QObject*, std::function<void()>> focusOut_;
     QWidget* blockedClick_ = nullptr;
     QPushButton* defaultButton_ = nullptr;  // one of the window's own buttons
+    QPushButton* cancelButton_ = nullptr;   // likewise
     int handlerDepth_ = 0;
     QPointer<QWidget> deleteWhenIdle_;  // the frame to delete when the last handler returns
     int helpTopic_ = 0;

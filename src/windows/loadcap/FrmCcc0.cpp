@@ -10,8 +10,9 @@
 #include <QScrollBar>
 
 #include "core/loadcap/SetupCCC.h"
+#include "core/platform/FileFailures.h"
+#include "core/platform/Files.h"
 #include "core/platform/Help.h"
-#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
@@ -256,9 +257,10 @@ private:
 
     void ok()
     {
+        // A setup file that cannot be written is told as every configuration
+        // window tells it (file and reason, title "Erro"); the module goes on.
         if (!loadcap::sGravaSetupCCC(configMostrada()))
-            platform::msgBox("Não foi possível gravar o arquivo de configuração \"ArqSetup.txt\".", "Zarvell4",
-                             platform::Icon::Critical, platform::Buttons::Ok);
+            platform::msgFalhaGravacao(platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"));
         workflow::applyEdits(loadcap::fEdicoesConfigCCC());
         links::callRouter("sNavegaCCC", 1);
     }

@@ -133,10 +133,6 @@ protected:
 
     void fieldLeft(int i) override { setDefaultButton(i == 0 ? suggestionButton() : okButton()); }
 
-    // A stored hardness is judged in its stored unit and core class, which
-    // Prévio selects before it takes the value and checks it.
-    bool previousAccepted(int, const QString&) const override { return true; }
-
     // The refusal names the wheel.
     bool rangeCheck(int i) override
     {

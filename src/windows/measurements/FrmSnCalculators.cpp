@@ -54,6 +54,13 @@ constexpr Textos kMd{"frmSnMd",
                      true,
                      dialogs::sCalculaSnMd};
 
+// Where a calculator stands in the main window's area (twips): just below the
+// value fields of the thickness box (at (40, 50), fields ending 1410 twips
+// below its caption), clear of the data box beside the box; with the shipped
+// layout also clear of the box's frames (from 6520 down) and buttons.
+constexpr int kEsquerda = 160;
+constexpr int kTopo = 2000;
+
 class Calculadora : public Window {
 public:
     explicit Calculadora(const Textos& t) : Window(t.nome), t_(t)
@@ -86,13 +93,15 @@ public:
         onClick(button(t.ok), [this] { ok(); });
         onClick(button(t.limpar), [this] { limpa(); });
         onClick(button(t.cancelar), [this] { cancela(); });
+        setCancelButton(button(t.cancelar));  // Esc closes the calculator as "&Cancelar"
     }
 
 protected:
     void onLoad() override
     {
-        setTwipsClientGeometry(0, 0, 5100, 2100);
-        centreOnMainWindow();
+        // Over the middle of the thickness box that opened it, so its fields,
+        // its limits and the data box beside stay in sight.
+        setTwipsClientGeometry(kEsquerda, kTopo, 5100, 2100);
     }
 
 private:

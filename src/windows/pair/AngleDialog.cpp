@@ -148,14 +148,6 @@ bool AngleDialog::rangeCheck(int)
     return false;
 }
 
-bool AngleDialog::previousAccepted(int, const QString& text) const
-{
-    if (limitText(0).isEmpty() || limitText(1).isEmpty())
-        return true;
-    return dialogs::angleWithinLimits(text.toStdString(), limitText(0).toStdString(), limitText(1).toStdString(),
-                                      format_);
-}
-
 QString AngleDialog::suggestionText(double degrees) const
 {
     switch (format_) {

@@ -73,8 +73,6 @@ protected:
     void writeAngleSlots(int valueSlot, int formatSlot, float radians) const;
 
     bool rangeCheck(int i) override;
-    // A previous angle is offered when it lies within the limits shown (in the format selected).
-    bool previousAccepted(int i, const QString& text) const override;
     // The masked field is empty while no digit is typed.
     bool fieldEmpty(int) const override { return field_->typedDigits().isEmpty(); }
     std::optional<QString> suggestedText(int field) override;

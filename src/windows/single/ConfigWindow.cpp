@@ -44,16 +44,6 @@ void ConfigWindow::confirmOnClick(QWidget* picture)
     confirmers_.push_back(picture);
 }
 
-bool ConfigWindow::onKeyDown(int key, Qt::KeyboardModifiers mods)
-{
-    // Enter: the window's default button, pressed by the framework.
-    QPushButton* b = key == Qt::Key_Escape ? cancel_ : nullptr;
-    if (!b)
-        return Window::onKeyDown(key, mods);
-    b->click();
-    return true;
-}
-
 void ConfigWindow::abandonModule(const char* dataBox, int toolbarButton)
 {
     links::abandonModule(windowName().toUtf8().constData(), dataBox, toolbarButton);

@@ -42,9 +42,8 @@ protected:
     void setDefaultAndCancel(QPushButton* ok, QPushButton* cancel)
     {
         setDefaultButton(ok);
-        cancel_ = cancel;
+        setCancelButton(cancel);
     }
-    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override;
 
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -52,7 +51,6 @@ private:
     std::vector<std::pair<QWidget*, QRadioButton*>> links_;
     std::vector<QWidget*> confirmers_;
     std::function<void()> confirm_;
-    QPushButton* cancel_ = nullptr;
 };
 
 } // namespace zarv::ui

@@ -61,7 +61,8 @@ public:
         });
         onClick(button("cmdAFuncao"), [this] { ok(); });
         onClick(button("cmdACancela"), [this] { abandonModule("frmA", 13); });
-        setDefaultButton(button("cmdAFuncao"));  // Enter confirms the configuration
+        // Enter confirms the configuration, Esc goes back as "&Voltar".
+        setDefaultAndCancel(button("cmdAFuncao"), button("cmdACancela"));
     }
 
 protected:

@@ -67,6 +67,9 @@ public:
         option("optAngOpcoes", 0)->setChecked(true);
         onClick(button("cmdAngFuncao"), [this] { ok(); });
         onClick(button("cmdAngCancela"), [this] { back(); });
+        // Enter confirms the option chosen, Esc goes back as "&Voltar".
+        setDefaultButton(button("cmdAngFuncao"));
+        setCancelButton(button("cmdAngCancela"));
     }
 
     int helpTopic() const { return helpTopic_; }

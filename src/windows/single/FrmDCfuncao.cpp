@@ -49,7 +49,8 @@ public:
         }
         onClick(button("cmdDCOK"), [this] { ok(); });
         onClick(button("cmdDCVoltar"), [this] { abandonModule("frmDCE", 12); });
-        setDefaultButton(button("cmdDCOK"));  // Enter confirms the configuration
+        // Enter confirms the configuration, Esc goes back as "&Voltar".
+        setDefaultAndCancel(button("cmdDCOK"), button("cmdDCVoltar"));
     }
 
 protected:

@@ -43,6 +43,8 @@ public:
         }
         onClick(button("cmdDFuncao"), [this] { ok(); });
         onClick(button("cmdDCancela"), [this] { abandonModule("frmD", 14); });
+        // Enter confirms the diameter chosen, Esc goes back as "&Voltar".
+        setDefaultAndCancel(button("cmdDFuncao"), button("cmdDCancela"));
     }
 
 protected:

@@ -52,6 +52,8 @@ public:
         }
         onClick(button("cmdDeslocFuncao"), [this] { ok(); });
         onClick(button("cmdDeslocCancela"), [this] { abandonModule("frmDesloc", 16); });
+        // Enter confirms the option chosen, Esc goes back as "&Voltar".
+        setDefaultAndCancel(button("cmdDeslocFuncao"), button("cmdDeslocCancela"));
     }
 
 protected:

@@ -13,6 +13,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/ValidationTarget.h"
 #include "windows/framework/WindowRegistry.h"
 
 namespace zarv::ui {
@@ -154,7 +155,6 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
             setAlignment(i, true);
         showFieldLimits(i);
         fieldFocused(i);
-        offerPrevious(i);
     });
     onFocusOut(focusTarget, [this, i] {
         if (alignOnFocus_)
@@ -180,7 +180,14 @@ void InputDialog::setButtons(QPushButton* ok, QPushButton* suggestion, QPushButt
         onClick(ok_, [this] { okAction(); });
     if (suggestion_) {
         setCausesValidation(suggestion_, false);
-        onClick(suggestion_, [this] { suggestionAction(); });
+        // The suggestion makes OK the default button first: after it, Enter
+        // accepts, never runs the assistant again ("&Limpar" gives the
+        // default back to the assistant).
+        onClick(suggestion_, [this] {
+            if (ok_)
+                setDefaultButton(ok_);
+            suggestionAction();
+        });
         setDefaultButton(suggestion_);
     }
     if (clear_) {
@@ -378,13 +385,6 @@ void InputDialog::frameActivated()
         fieldFocused(i);
         limitsShown(i);
     }
-    // The previous value shown belongs to the field in hand unless another
-    // control of the dialog's own (a slider, a list) has the focus.
-    QWidget* w = focusWidget();
-    const bool ofField = f >= 0 || !w || w == this || w == previousButton() || w == ok_ || w == suggestion_ ||
-                         w == clear_;
-    if (ofField)
-        offerPrevious(i);
 }
 
 void InputDialog::showPrevious(const std::optional<std::string>& text, int i)
@@ -392,7 +392,6 @@ void InputDialog::showPrevious(const std::optional<std::string>& text, int i)
     if (text) {
         label("lblPrevio")->setText(QString::fromStdString(*text));
         previousButton()->setEnabled(true);
-        offerPrevious(i);
         return;
     }
     previousButton()->setEnabled(false);
@@ -400,29 +399,12 @@ void InputDialog::showPrevious(const std::optional<std::string>& text, int i)
         field(i)->setFocus();
 }
 
-bool InputDialog::previousAccepted(int i, const QString& text) const
-{
-    if (i < 0 || i >= fieldCount())
-        return true;
-    const auto& lim = shown_[static_cast<std::size_t>(i)];
-    return !lim || dialogs::previousOffered(lim->lower, lim->upper, text.toStdString());
-}
-
-void InputDialog::offerPrevious(int i)
-{
-    QPushButton* b = previousButton();
-    if (!b->isEnabled() || okPending_ == -1 || previousAccepted(i, previousText()))
-        return;
-    const bool hadFocus = b->hasFocus();
-    label("lblPrevio")->clear();
-    b->setEnabled(false);
-    if (hadFocus && field(i) && fieldVisible(i))
-        withoutValidation([this, i] { field(i)->setFocus(); });
-}
-
 bool InputDialog::rangeCheck(int i)
 {
-    if (fieldEmpty(i))
+    // An empty field is left alone, unless the dialog reads it as 0: then it
+    // is checked as 0, except on the way to Prévio, which fills it and checks
+    // what it put there.
+    if (fieldEmpty(i) && (!emptyReadsAsZero_ || validationTarget() == previousButton()))
         return true;
     const auto lim = fieldLimits(i);
     if (!lim)
@@ -475,7 +457,9 @@ void InputDialog::putSuggestion(int i, const QString& text)
 {
     setFieldText(i, text);
     checkField(i);  // its answer is not looked at
-    if (ok_)
+    if (suggestionFocusesField_ && field(i) && fieldVisible(i))
+        withoutValidation([this, i] { field(i)->setFocus(); });
+    else if (ok_)
         ok_->setFocus();
 }
 

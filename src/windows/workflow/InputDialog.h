@@ -12,14 +12,18 @@
 //     right-aligned after, the range check when the focus leaves a field for a
 //     control that causes validation (a failed check empties the field, keeps
 //     the focus, cancels the move and sets gErroValidacao); an empty field is
-//     left alone there, and clearing never checks;
+//     left alone there (unless the dialog reads it as 0), and clearing never
+//     checks;
 //   - the window keys: F9 takes the previous value when cmdPrevio is enabled,
 //     F4 brings the module's data box forward, Enter presses the default
 //     button (or the focused button), Esc the clear button;
+//   - the suggestion makes OK the default button, the clear button gives
+//     the default back to the suggestion;
 //   - clear, suggestion, previous value (one-value, and the three presses of
-//     the two-value dialogs: first value, second value, OK); a previous value
-//     is offered only when the range check of its field would take it
-//     (offerPrevious, after activation and after a field got the focus);
+//     the two-value dialogs: first value, second value, OK); a stored
+//     previous value is always offered, and the range check of its field
+//     refuses it (message, field emptied, OK not run) when the limits in
+//     force now exclude it;
 //   - OK refuses an empty visible field and checks every visible field
 //     against its limits before anything is stored;
 //   - the OK contract: the dialog keeps what is typed in its own fields and
@@ -116,6 +120,13 @@ protected:
     // A field whose text reads as 0 is emptied as it is typed (a zero, a lone
     // minus sign or a lone point disappears at once).
     void setZeroEmpties(bool on) { zeroEmpties_ = on; }
+    // An empty field reads as 0 when the focus leaves it: refused, with the
+    // message, when 0 lies outside its limits (by default an empty field is
+    // left alone there and OK refuses it).
+    void setEmptyReadsAsZero(bool on) { emptyReadsAsZero_ = on; }
+    // The suggestion gives the focus back to its field instead of to OK
+    // (Enter there then accepts the suggested value).
+    void setSuggestionFocusesField(bool on) { suggestionFocusesField_ = on; }
 
     // Helpers for the variation points ----------------------------------------
     // Writes the limits of a field with its mask; the range check of that
@@ -124,12 +135,12 @@ protected:
     void showLimits(int field, double lower, double upper, const char* mask);
     void showLimitsText(int field, const std::string& lower, const std::string& upper);
     // Shows the previous value of field i (or disables cmdPrevio and focuses
-    // the field when there is none, or when it lies outside the field's limits).
+    // the field when there is none).
     void showPrevious(const std::optional<std::string>& text, int field = 0);
     // The range check of field i (as leaving the field runs it); true when it passed.
     bool checkField(int i);
     // Writes a suggested text into field i, runs its range check (the result
-    // is not looked at) and gives the focus to OK.
+    // is not looked at) and gives the focus to OK (or back to the field).
     void putSuggestion(int i, const QString& text);
     // Two-wheel dialogs: the first field got the focus: its previous value
     // from the slot (the suggestion becomes the default button when there is none).
@@ -178,10 +189,6 @@ protected:
     // Whether OK needs a value in a visible field (a dialog whose rows may
     // stay empty, such as a table of load levels, checks them in its commit).
     virtual bool fieldRequired(int /*i*/) const { return true; }
-    // Whether the range check of field i would take this previous value; by
-    // default the frame's check against the limits shown for the field (true
-    // while they are not known: the check on Prévio judges).
-    virtual bool previousAccepted(int i, const QString& text) const;
     // The range check of field i; by default the frame's check against the
     // field's limits (an empty field, or one whose limits cannot be worked
     // out yet, passes: OK refuses it).
@@ -217,9 +224,6 @@ private:
     // At the first activation of a shown dialog: the focus to firstFocus()
     // unless the activation put it on a field (Prévio never keeps it).
     void settleFirstFocus();
-    // The one rule of Prévio: a previous value field i's check would refuse is
-    // not offered (cmdPrevio disabled, lblPrevio emptied).
-    void offerPrevious(int i);
     int indexOf(const QWidget* w) const;
     int focusedField() const;
 
@@ -238,6 +242,8 @@ private:
     bool alignOnFocus_ = true;
     bool refusalKeepsText_ = false;
     bool zeroEmpties_ = false;
+    bool emptyReadsAsZero_ = false;
+    bool suggestionFocusesField_ = false;
     bool focusSettled_ = false;
 };
 

@@ -342,8 +342,7 @@ TEST_F(RelatorioGeometria, FirstSheetHeadingsAndRowsByCase)
          {30, 58, 107, 275},
          {"Engrenagens cilíndricas - Análise geométrica de uma única roda", "Grandezas auxiliares para o cálculo",
           "Zarvell - Folha 1 de 4"},
-         {"Padrões para evolvente", "Módulo normal", "Grau de recobrimento total", "Distância entre centros",
-          "Relação de transmissão (z2/z1)"},
+         {"Módulo normal", "Grau de recobrimento total", "Distância entre centros", "Relação de transmissão (z2/z1)"},
          {{"Número de dentes", "z", "qtd", "20", "-", "-"},
           {"D Pitch normal", "P", "-", "8.467", "-", "-"},
           {"Ângulo de hélice sobre d", "β ", "gms", "15°00'00\"", "-", "-"},
@@ -353,6 +352,18 @@ TEST_F(RelatorioGeometria, FirstSheetHeadingsAndRowsByCase)
           {"Abaulamento (Crowning) superior", "c", "β ", " s", "mm", "0.000", "-", "-"},
           // The analysis keeps the first wheel's chamfer angle in whole degrees.
           {"Ângulo do chanfro de cabeça", "α", "a", "gms", "30°00'00\"", "-", "-"}}},
+        {"one analysed spur wheel: its face width is never asked",
+         [] {
+             gModulo = "agm";
+             gOpcoes.gOpcaoAGM = 0;
+             gGeo.gAnguloHelice = 0;
+             gGeo.gAnguloHeliceAGM = 0;
+             gGeo.gLargura1 = 47.25f;  // left by another module
+         },
+         {30, 58, 107, 275},
+         {"Engrenagens cilíndricas - Análise geométrica de uma única roda"},
+         {"47.250"},
+         {{"Largura da engrenagem", "bc", "mm", "-", "-", "-"}}},
     };
     for (const CasoFolha& c : casos) {
         par();
@@ -384,9 +395,12 @@ TEST_F(RelatorioGeometria, FirstSheetSummaryByCase)
     gOpcoes.gOpcaoAGM = 0;
     folha1();
     const auto uma = sumario();
-    ASSERT_EQ(uma.size(), 12u);
-    EXPECT_EQ((std::vector<std::string>(uma.end() - 3, uma.end())),
-              (std::vector<std::string>{"4", "Grandezas auxiliares para o cálculo", "4"}));
+    // One wheel: its pattern chart is section 4 (sheet 3), the measures of
+    // the part section 5: no number twice.
+    ASSERT_EQ(uma.size(), 15u);
+    EXPECT_EQ((std::vector<std::string>(uma.end() - 6, uma.end())),
+              (std::vector<std::string>{"4", "Padrões para evolvente", "3", "5", "Grandezas auxiliares para o cálculo",
+                                        "4"}));
     gModulo = "jdr";
     gDadosJogo.gTipoTrem = 5;
     folha1();
@@ -448,8 +462,9 @@ TEST_F(RelatorioGeometria, FinalSheetByModuleAndKind)
              gOpcoes.gOpcaoAGM = 0;
          },
          {30, 120, 275},
-         {"4. Grandezas auxiliares para o cálculo, tomadas da peça física", "Zarvell - Folha 4 de 4"},
-         {"5. Temperaturas", "Jogo entre flancos", "7. Materiais"},
+         {"5. Grandezas auxiliares para o cálculo, tomadas da peça física", "Zarvell - Folha 4 de 4"},
+         {"4. Grandezas auxiliares para o cálculo, tomadas da peça física", "5. Temperaturas", "Jogo entre flancos",
+          "7. Materiais"},
          {{"Dimensão sobre cristas", "Ma", "mm", "69.300", "-", "-"}}},
         {"epicyclic train",
          [] {

@@ -36,20 +36,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"lowerAboveUpperRefusesAll", "3", "2", "2.5", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Prévio offers a previous value only where the field's check would take it;
-// a caption that is no number is the dialog's own.
-TEST(Previous, OfferedOnlyWithinTheDisplayedLimits)
-{
-    EXPECT_TRUE(previousOffered("61.113", "63.053", "62.000"));
-    EXPECT_TRUE(previousOffered("61.113", "63.053", "63.053"));
-    EXPECT_FALSE(previousOffered("61.113", "63.053", "75.000"));
-    EXPECT_FALSE(previousOffered("-350", "-3", "25"));
-    EXPECT_FALSE(previousOffered("-1.168", "3.000", "-1.400"));
-    EXPECT_TRUE(previousOffered("1", "320", "OK"));
-    EXPECT_TRUE(previousOffered("1", "320", "Arranjo 3"));
-    EXPECT_TRUE(previousOffered("1", "320", ""));
-}
-
 TEST(DialogFrame, LimitsAreFormattedWithTheDialogsMask)
 {
     const auto s = showLimits(-1.2114, 3, "###0.000");

@@ -120,8 +120,11 @@ class AnalysisWalkTest : public QObject {
                               f(m.d(m.z1), 3), QString::number(gGeo.gKMedido),
                               QString::fromStdString(num::formatMask(gGeo.gWk, "##0.000")),
                               QString::fromUtf8(par ? "8. Grandezas auxiliares para o cálculo, tomadas da peça física"
-                                                    : "4. Grandezas auxiliares para o cálculo, tomadas da peça física"),
-                              "Zarvell - Folha 1 de 4", "Zarvell - Folha 4 de 4"};
+                                                    : "5. Grandezas auxiliares para o cálculo, tomadas da peça física"),
+                              QString::fromUtf8("4. Padrões para evolvente"), "Zarvell - Folha 1 de 4",
+                              "Zarvell - Folha 4 de 4"};
+        // One number, one section: the pattern chart of one wheel is section 4.
+        QVERIFY(!t.contains(QString::fromUtf8("4. Grandezas auxiliares")));
         if (par)
             esperados << QString::fromUtf8("Distância entre centros") << "5. Temperaturas";
         // The chamfer angle as the geometry sheet shows it.

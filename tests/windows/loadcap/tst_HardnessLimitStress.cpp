@@ -350,11 +350,11 @@ private slots:
         ativa("frmccc8");
         d = dialogo("frmccc8");
         const Dados antes = dados();
-        // Not offered: the limits refuse it, so F9 does nothing.
-        QVERIFY(!d->previousButton()->isEnabled());
+        // Offered, and refused by the check on the press: nothing stored.
+        QVERIFY(d->previousButton()->isEnabled());
         amb_->messages->shown.clear();
         QTest::keyClick(d, Qt::Key_F9);
-        QVERIFY(amb_->messages->shown.empty());
+        QCOMPARE(amb_->messages->shown.size(), std::size_t(1));
         QVERIFY(d->fieldText(0).isEmpty());
         QVERIFY(dados() == antes);
     }

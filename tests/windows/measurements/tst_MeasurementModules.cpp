@@ -5,6 +5,7 @@
 // each result row is checked against the gear formulas worked out here (not
 // through the program's measurement functions) from the values typed; then
 // Save and Open give back every data-box text and every result row.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -751,6 +752,43 @@ private slots:
         caixa->okButton()->click();
         QCOMPARE(test::textoVisto(janela("frmEspes")->label("lblCxDados", 6)), QString("3.300"));
         QCOMPARE(gGeo.gEspessura1, 3.3f);
+    }
+
+    // Each calculator stands clear of the thickness box's field and of the
+    // data box beside it, and Esc closes it as "&Cancelar": nothing is
+    // written, the box's field gets the focus.
+    void calculatorsStandClearAndEscCancels()
+    {
+        test::aparenciaPadrao();  // the shipped layout of the dialogs
+        inicia(kEspes, 3);
+        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            responde(p);
+        ativa("frmEspessura");
+        auto* caixa = static_cast<InputDialog*>(janela("frmEspessura"));
+        Window* dados = janela("frmEspes");
+        QVERIFY(dados && dados->isVisible());
+        auto naTela = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        for (const char* botao : {"cmdfWk", "cmdfMd"}) {
+            const QString nome = QString(botao) == "cmdfWk" ? "frmSnWk" : "frmSnMd";
+            caixa->button(botao)->click();
+            ativa(nome.toUtf8().constData());
+            Window* c = janela(nome.toUtf8().constData());
+            QVERIFY(c && c->isVisible());
+            const QRect calc = naTela(c->frameWidget());
+            QVERIFY2(!calc.intersects(naTela(dados->frameWidget())), qPrintable(nome + " covers the data box"));
+            QVERIFY2(!calc.intersects(naTela(caixa->field(0))), qPrintable(nome + " covers the box's field"));
+            QVERIFY2(!calc.intersects(naTela(caixa->frame("fraLimites"))), qPrintable(nome + " covers the limits"));
+            QLineEdit* primeiro = c->findChildren<QLineEdit*>().front();
+            primeiro->setFocus();
+            QTest::keyClicks(primeiro, "3");
+            QTest::keyClick(primeiro, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY2(!janela(nome.toUtf8().constData()), qPrintable(nome + " closed by Esc"));
+            QVERIFY(caixa->fieldText(0).isEmpty());
+            QCOMPARE(QApplication::focusWidget(), caixa->field(0));
+        }
+        QVERIFY(env_->messages->shown.empty());
     }
 
     // The thickness calculators write into the field focused last of the

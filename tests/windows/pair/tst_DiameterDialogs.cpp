@@ -126,9 +126,9 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaD 12"});
     }
 
-    // "Prévio" never offers a value outside the box's limits (one another
-    // module or pair left in the slot), and OK with the field empty refuses
-    // it instead of reading it as 0.000.
+    // "Prévio" with a value outside the box's limits (one another module or
+    // pair left in the slot) is refused with the message and stores nothing,
+    // and OK with the field empty refuses it instead of reading it as 0.000.
     void diamCabPreviousWithinTheLimitsOnly()
     {
         gModulo = "Diametros";
@@ -136,9 +136,12 @@ private slots:
         gGeo.gDistCentros = 60;
         gDadosProjeto[46] = "200";  // above the upper limit 116
         InputDialog* d = test::showDialog("frmDiamCab");
-        QVERIFY(!d->previousButton()->isEnabled());
+        QVERIFY(d->previousButton()->isEnabled());
         QTest::keyClick(d->field(0), Qt::Key_F9);
+        QCOMPARE(env->messages->shown.size(), std::size_t(1));  // the refusal of the previous value
         QVERIFY(d->fieldText(0).isEmpty());
+        QVERIFY(harness->routerCalls.isEmpty());
+        env->messages->shown.clear();
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(env->messages->shown.size(), std::size_t(1));  // the refusal of the empty field

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(rotulo("frmAjuste", 1), QString("57"));
     }
 
-    // A previous value the limits refuse is not offered, and F9 stores nothing.
+    // A previous value the limits refuse: F9 gives the refusal and stores nothing.
     void teethOneValuePreviousOutsideTheLimitsStoresNothing()
     {
         gModulo = "Inv";
@@ -115,10 +115,10 @@ private slots:
         gGeo.gNumDentes1 = 31;
         InputDialog* z = abre("frmZ");
         QVERIFY(!z->fieldVisible(1));
-        QVERIFY(!z->previousButton()->isEnabled());
+        QVERIFY(z->previousButton()->isEnabled());
         z->field(0)->setFocus();
         QTest::keyClick(z->field(0), Qt::Key_F9);
-        QCOMPARE(mensagens(), 0);
+        QCOMPARE(mensagens(), 1);
         QVERIFY(z->fieldText(0).isEmpty());
         QCOMPARE(gGeo.gNumDentes1, 31.0f);
         QVERIFY(gDadosProjeto[131] == "250");
@@ -263,10 +263,10 @@ private slots:
         gGeo.gDesloc1 = 0.25f;
         InputDialog* x = abre("frmX");
         QCOMPARE(gEstado.gContextoAjuda, 19800);
-        QVERIFY(!x->previousButton()->isEnabled());  // not offered
+        QVERIFY(x->previousButton()->isEnabled());  // offered, refused on the press
         x->field(0)->setFocus();
         QTest::keyClick(x->field(0), Qt::Key_F9);
-        QCOMPARE(mensagens(), 0);
+        QCOMPARE(mensagens(), 1);
         QCOMPARE(gGeo.gDesloc1, 0.25f);
         QVERIFY(harness->routerCalls.isEmpty());
     }

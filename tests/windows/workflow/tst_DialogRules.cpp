@@ -1,6 +1,7 @@
 // The rules every input dialog follows, walked over a table of dialogs with
-// real keys and mouse clicks: a previous value is offered only when the
-// field's check would take it; F9 takes a valid one whatever has the focus;
+// real keys and mouse clicks: a stored previous value is offered, and F9
+// with one the limits now refuse gives the refusal message, empties the field
+// and stores nothing; F9 takes a valid one whatever has the focus;
 // Enter acts as OK once a refused field is corrected; an empty field at OK is
 // refused with the refusal message; the limits show when the dialog opens,
 // whatever has the focus.
@@ -121,29 +122,38 @@ class DialogRulesTest : public test::DialogTestCase {
         return InputDialog::fmt(meio, d->limitText(0).contains('.') ? "0.000" : "0").toStdString();
     }
 
+    // The refusal message of the field's check, once, with its title.
+    void recusadoUmaVez()
+    {
+        QCOMPARE(mensagens(), 1);
+        const test::ShownBox& m = env->messages->shown.front();
+        QVERIFY2(m.text.rfind(dialogs::kMsgForaLimites, 0) == 0, m.text.c_str());
+        QCOMPARE(QString::fromStdString(m.title), QString("Erro"));
+    }
+
 private slots:
-    void previousOutsideTheLimitsIsNotOffered_data() { tabela(); }
-    void previousOutsideTheLimitsIsNotOffered()
+    void previousOutsideTheLimitsIsRefusedByF9_data() { tabela(); }
+    void previousOutsideTheLimitsIsRefusedByF9()
     {
         QFETCH(int, caso);
         const Caso& c = casos()[static_cast<std::size_t>(caso)];
         InputDialog* d = abre(c, c.fora);
         QVERIFY(d);
         QVERIFY2(!d->limitText(0).isEmpty(), "limits shown");
-        QVERIFY2(!d->previousButton()->isEnabled(),
-                 (d->previousText() + " offered within " + d->limitText(0) + " .. " + d->limitText(1))
-                     .toUtf8()
-                     .constData());
-        QVERIFY(d->previousText().isEmpty());
+        // Offered as stored: the user sees what F9 would take.
+        QVERIFY(d->previousButton()->isEnabled());
+        QVERIFY(!d->previousText().isEmpty());
         QTest::keyClick(foco(), Qt::Key_F9);
-        QCOMPARE(mensagens(), 0);
+        recusadoUmaVez();
+        QVERIFY2(d->fieldText(0).trimmed().isEmpty(), qPrintable(d->fieldText(0)));
+        QCOMPARE(foco(), d->field(0));
         QVERIFY(harness->routerCalls.isEmpty());
         QVERIFY(gDadosProjeto[static_cast<std::size_t>(c.slot)] == c.fora);
     }
 
-    // Two values: the second previous value is judged against the second
-    // field's limits when the first press moves there.
-    void theSecondPreviousValueOutsideItsLimitsIsNotOffered()
+    // Two values: the second previous value is checked against the second
+    // field's limits by the second press, which then stores nothing.
+    void theSecondPreviousValueOutsideItsLimitsIsRefused()
     {
         const Caso& c = casos()[2];  // frmDiamPes, pair
         const std::string dentro = dentroDosLimites(c);
@@ -153,11 +163,14 @@ private slots:
         QTest::keyClick(foco(), Qt::Key_F9);
         QCOMPARE(foco(), d->field(1));
         QCOMPARE(d->fieldText(0).toStdString(), dentro);
-        QVERIFY(!d->previousButton()->isEnabled());
-        QTest::keyClick(foco(), Qt::Key_F9);
-        QVERIFY(d->fieldText(1).isEmpty());
         QCOMPARE(mensagens(), 0);
+        QVERIFY(d->previousButton()->isEnabled());
+        QTest::keyClick(foco(), Qt::Key_F9);
+        recusadoUmaVez();
+        QVERIFY(d->fieldText(1).isEmpty());
+        QCOMPARE(foco(), d->field(1));
         QVERIFY(harness->routerCalls.isEmpty());
+        QVERIFY(gDadosProjeto[51] == "500");
     }
 
     // A stored value the limits take: offered, and F9 with the focus on the

@@ -5,7 +5,8 @@
 // dialogs reaches OK (Space then presses it); the ratio dialog of gear-train
 // kind 2 opens with a control of its own focused, so F4 works at once; Enter
 // presses OK in the configuration windows, "Opção de cálculo" and
-// "Influências térmicas".
+// "Influências térmicas"; Esc goes back as "&Voltar" from the menus of the
+// single-quantity modules.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,8 +81,8 @@ void confirma(const char* nome, const char* ok)
     QCoreApplication::processEvents();
 }
 
-constexpr int kCGC = 11, kDCE = 12, kDistCen = 13, kAngulos = 15, kAjuste = 19, kJogo = 20, kEspes = 21,
-              kAGM = 25, kJDR = 27, kTOL = 29, kInv = 33;
+constexpr int kCGC = 11, kDCE = 12, kDistCen = 13, kDiametros = 14, kAngulos = 15, kDeslPerfil = 16, kAjuste = 19,
+              kJogo = 20, kEspes = 21, kAGM = 25, kJDR = 27, kTOL = 29, kInv = 33;
 
 // A dialog reached through its module with a previous value stored.
 struct Caso {
@@ -258,6 +259,9 @@ private slots:
         QTest::newRow("GC") << kCGC << "frmCGCFuncao";
         QTest::newRow("DC") << kDCE << "frmDCfuncao";
         QTest::newRow("DistCen") << kDistCen << "frmAFuncao";
+        QTest::newRow("Diametros") << kDiametros << "frmDFuncao";
+        QTest::newRow("Angulos") << kAngulos << "frmAngFuncao";
+        QTest::newRow("DeslPerfil") << kDeslPerfil << "frmDeslocFuncao";
         QTest::newRow("agm") << kAGM << "frmAGMFuncao";
         QTest::newRow("Inv") << kInv << "frmProtubFuncao";
         QTest::newRow("Opção de cálculo") << kAngulos << "frmFuncaoAng";
@@ -287,6 +291,39 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ui::Window* depois = test::janela(nome.constData());
         QVERIFY2(!depois || !depois->isVisible() || janelaAtiva() != depois, "OK moved on to the next step");
+        QCOMPARE(env_->messages->shown.size(), std::size_t(0));
+    }
+
+    // Esc in a menu of the single-quantity modules is "&Voltar": the menu
+    // and the module's data box close, and no calculation stays open.
+    void escGoesBackFromTheMenus_data()
+    {
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("janela");
+        QTest::addColumn<QString>("caixa");
+        QTest::newRow("dce") << kDCE << "frmDCfuncao" << "frmDCE";
+        QTest::newRow("DistCen") << kDistCen << "frmAFuncao" << "frmA";
+        QTest::newRow("Diametros") << kDiametros << "frmDFuncao" << "frmD";
+        QTest::newRow("Angulos") << kAngulos << "frmAngFuncao" << "frmAng";
+        QTest::newRow("DeslPerfil") << kDeslPerfil << "frmDeslocFuncao" << "frmDesloc";
+    }
+    void escGoesBackFromTheMenus()
+    {
+        QFETCH(int, botao);
+        QFETCH(QString, janela);
+        QFETCH(QString, caixa);
+        inicia(botao);
+        ui::Window* w = test::janela(janela.toUtf8().constData());
+        QVERIFY2(w && w->isVisible(), qPrintable(janela));
+        QCOMPARE(janelaAtiva(), w);
+        QVERIFY2(foco() && w->isAncestorOf(foco()), "a control of the menu has the keyboard");
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
+        QTest::keyClick(foco(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(!ui::WindowRegistry::instance().find(janela), "the menu is closed");
+        QVERIFY2(!ui::WindowRegistry::instance().find(caixa), "the data box is closed");
+        QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
         QCOMPARE(env_->messages->shown.size(), std::size_t(0));
     }
 };

@@ -4,6 +4,7 @@
 // previous value (one value, and the three presses of a two-value dialog),
 // F9 and F4, and the OK contract (typed values only on OK; data box, step
 // button, slots and next step from the OK row).
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
@@ -239,15 +241,19 @@ private slots:
         QCOMPARE(gDadosProjeto[39], std::string("0.123"));
     }
 
-    // A stored value the limits now refuse is not offered: F9 does nothing.
-    void aPreviousValueOutsideTheLimitsNowIsNotOffered()
+    // A stored value the limits now refuse is shown, and F9 refuses it with
+    // the usual message: the field emptied and focused, OK not run.
+    void aPreviousValueOutsideTheLimitsNowIsRefusedByF9()
     {
         gDadosProjeto[39] = "7.5";
         ProbeDialog* d = open(false);
-        QVERIFY(!d->previousButton()->isEnabled());
-        QVERIFY(d->previousText().isEmpty());
+        QVERIFY(d->previousButton()->isEnabled());
+        QCOMPARE(d->previousText(), QString("7.500"));
         QTest::keyClick(d->field(0), Qt::Key_F9);
-        QCOMPARE(int(env->messages->shown.size()), 0);
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(QString::fromStdString(env->messages->shown.front().text), QString(dialogs::kMsgForaLimites));
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         QCOMPARE(d->commits, 0);
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(gDadosProjeto[39], std::string("7.5"));

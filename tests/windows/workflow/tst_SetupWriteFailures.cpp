@@ -26,6 +26,7 @@ private slots:
         QTest::addColumn<QString>("ok");
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("roteador");
+        QTest::newRow("ccc") << "ccc" << "frmccc0" << "cmdsetupok" << "ArqSetup.txt" << "sNavegaCCC 1";
         QTest::newRow("cgc") << "cgc" << "frmCGCFuncao" << "cmdCGCFuncao" << "ArqSetupCGC.txt" << "sNavegaCGC 1";
         QTest::newRow("DistCen") << "DistCen" << "frmAFuncao" << "cmdAFuncao" << "ArqSetupA.txt" << "sNavegaA 1";
         QTest::newRow("tol") << "tol" << "frmTOLFuncao" << "cmdTOLFuncao" << "ArqSetupTOL.txt" << "sNavegaTOL 1";
