@@ -58,10 +58,6 @@ std::string material(const std::string& codigo, const std::string& grau)
     return s;
 }
 
-} // namespace
-
-namespace {
-
 bool fDiamUtilCabAceitos(const ProjectSlots& slots)
 {
     // The usable tip diameter of each wheel whose tip the file holds, within
@@ -99,7 +95,6 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
         return false;
     return fDiamUtilCabAceitos(slots);
 }
-
 
 workflow::UiEdits fPaineisCCC()
 {
