@@ -58,6 +58,30 @@ std::string material(const std::string& codigo, const std::string& grau)
     return s;
 }
 
+bool fDiamUtilCabAceitos(const ProjectSlots& slots)
+{
+    // The usable tip diameter of each wheel whose tip the file holds, within
+    // the usable-tip box's limits: up to the tip, and no lower than the box's
+    // lower limit, which starts at the larger of the shifted reference and
+    // the base diameter (0.1 mm below it for the driving wheel, whose chamfer
+    // scan only raises it). A rack's driven member is a height: not read here.
+    const double mn = slotNumero(slots, 118), beta = slotNumero(slots, 12);
+    const double cb = std::cos(beta), alfaT = std::atan(std::tan(slotNumero(slots, 17)) / cb);
+    constexpr double kFolga = 0.001;  // the texts keep three decimals
+    auto util = [&](int slotUtil, int slotCabeca, int slotDentes, int slotDesloc, double abaixo) {
+        if (slots[static_cast<std::size_t>(slotCabeca)].empty())
+            return true;
+        const double z = slotNumero(slots, slotDentes), x = slotNumero(slots, slotDesloc);
+        const double da = slotNumero(slots, slotCabeca), dNa = slotNumero(slots, slotUtil);
+        const double inicio = std::fmax((2 * x + z / cb) * mn, z * mn * std::cos(alfaT) / cb);
+        const double menor = abaixo > 0 ? std::fmin(da - 0.001, inicio) - abaixo : std::fabs(inicio);
+        return std::isfinite(da) && std::isfinite(dNa) && std::isfinite(menor) && dNa <= da + kFolga &&
+               dNa >= menor - kFolga;
+    };
+    const bool cremalheira = slotNumero(slots, 341) == 1;
+    return util(53, 44, 131, 39, 0.1) && (cremalheira || util(54, 45, 132, 40, 0));
+}
+
 } // namespace
 
 bool fValoresCCCAceitos(const ProjectSlots& slots)
@@ -67,7 +91,9 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
             return false;
     // The pair as the first steps of the module take it: teeth of both
     // wheels, module, pressure and helix angles.
-    return fDadosParAceitos(slots, true);
+    if (!fDadosParAceitos(slots, true))
+        return false;
+    return fDiamUtilCabAceitos(slots);
 }
 
 workflow::UiEdits fPaineisCCC()

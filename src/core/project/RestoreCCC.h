@@ -15,7 +15,8 @@ RestoreView sRestauraCCC();
 
 // Whether a ".prj" file's settings can be read: configuration lines 10 and
 // 23 (slots 220 and 371) and the material codes (slots 182 and 183) must be
-// numbers.
+// numbers; the pair's teeth, module and angles and each wheel's usable tip
+// diameter within their boxes' limits.
 bool fValoresCCCAceitos(const ProjectSlots& slots);
 
 // The status panels 1 to 13 of the load-capacity configuration.

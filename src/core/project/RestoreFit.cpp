@@ -8,8 +8,11 @@
 #include "core/math/RootFillet.h"
 #include "core/fit/BacklashInfluences.h"
 #include "core/fit/FitScreen.h"
+#include "core/fit/InfluenceDialogs.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
+#include "core/project/RestoreCGC.h"
 #include "core/state/ProgramState.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/workflow/ModuleSetup.h"
@@ -178,6 +181,43 @@ RestoreView sRestauraJogo()
 
     platform::windows().show("frmResultGeral");
     return v;
+}
+
+bool fValoresJogoAceitos(const ProjectSlots& slots)
+{
+    auto valor = [&](int slot) { return slotNumero(slots, slot); };
+    if (!fDadosParAceitos(slots, true) || !slotUnidadeAngulo(slots, 7) || !slotUnidadeAngulo(slots, 22))
+        return false;
+    const double z1 = valor(131), z2 = valor(132), mn = valor(118), beta = valor(12);
+    if (!(z2 >= std::max(std::round(z1 / 250), 3.0) && z2 <= std::min(std::round(250 * z1), 2000.0)))
+        return false;
+    if (!slotEntre(slots, 39, -3, 3) || !slotEntre(slots, 40, -3, 3) || !slotInteiroEntre(slots, 145, 3, 12))
+        return false;
+    // The centre distance limits: the box offers 0.99 of the lower to 1.01 of
+    // the upper usual limit around the working centre distance, which the
+    // shifts keep within some tenths of the reference one.
+    const double a0 = (z1 + z2) * mn / 2 / std::cos(beta);
+    if (!slotEntre(slots, 69, 0.5 * a0, 2 * a0) || !slotEntre(slots, 68, valor(69), 2 * a0))
+        return false;
+    // The face width up to 30 modules, the bearing distance from 1.07 b.
+    const double b = valor(103);
+    if (!slotEntre(slots, 103, 1e-9, dialogs::fLarguraMaxima(static_cast<float>(mn))) ||
+        !(valor(70) == 0 || slotEntre(slots, 70, std::floor(1.07 * b), 10000)))
+        return false;
+    // The influences: the axis-crossing error and the eccentricity in mm,
+    // the housing's elasticity within its box, the temperatures on their bars.
+    if (!slotEntre(slots, 81, 0, 10) || !slotEntre(slots, 80, 0, 10) ||
+        !slotEntre(slots, 79, ajuste::kElasticidadeMin, ajuste::kElasticidadeMax))
+        return false;
+    for (int slot : {174, 176, 110})
+        if (!slotEntre(slots, slot, ajuste::TemperaturasJogo::kMin, ajuste::TemperaturasJogo::kMax))
+            return false;
+    if (!slotEntre(slots, 175, 0, ajuste::TemperaturasJogo::kMax))
+        return false;
+    // Each wheel's thickness limits: above 0, the lower up to the upper, below the pitch.
+    const double passo = 3.141592654 * mn;
+    return slotEntre(slots, 169, 1e-9, passo) && slotEntre(slots, 171, 1e-9, valor(169)) &&
+           slotEntre(slots, 170, 1e-9, passo) && slotEntre(slots, 172, 1e-9, valor(170));
 }
 
 bool fValoresDesAceitos(const ProjectSlots& slots)

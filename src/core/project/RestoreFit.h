@@ -17,6 +17,11 @@ RestoreView sRestauraAjuste();
 // thickness allowances and tolerances from the thickness limits, and the
 // common result window.
 RestoreView sRestauraJogo();
+// The opening check of a ".jef": the pair (teeth, module, angles and their
+// units, shifts), the centre distance limits around the pair's, the face
+// width, the bearing distance, the quality, the influences, the temperatures
+// and the thickness limits of both wheels as the module's dialogs take them.
+bool fValoresJogoAceitos(const ProjectSlots& slots);
 
 // Makes "Des" current: the data box frmDes (every label, the tool's flank
 // angle when the file holds it, the angle rows on buttons 2, 3 and 4, every

@@ -41,17 +41,17 @@ constexpr std::array<RestoreEntry, 19> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
     {"tol", sRestauraTOL, fValoresRodaAceitos},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
-    {"dce", sRestauraDCE, nullptr},
+    {"dce", sRestauraDCE, fValoresDCEAceitos},
     {"DistCen", sRestauraDistCen, fValoresDistCenAceitos},
-    {"Diametros", sRestauraDiametros, nullptr},
-    {"Angulos", sRestauraAngulos, nullptr},
+    {"Diametros", sRestauraDiametros, fValoresDiametrosAceitos},
+    {"Angulos", sRestauraAngulos, fValoresAngulosAceitos},
     {"DeslPerfil", sRestauraDeslPerfil, fValoresParAceitos},
-    {"Recobrim", sRestauraRecobrim, nullptr},
-    {"Espes", sRestauraEspes, nullptr},
+    {"Recobrim", sRestauraRecobrim, fValoresRecobrimAceitos},
+    {"Espes", sRestauraEspes, fValoresEspesAceitos},
     {"DimW", sRestauraDimW, fValoresRodaAceitos},
-    {"DimM", sRestauraDimM, nullptr},
+    {"DimM", sRestauraDimM, fValoresDimMAceitos},
     {"Ajuste", sRestauraAjuste, fValoresParAceitos},
-    {"Jogo", sRestauraJogo, nullptr},
+    {"Jogo", sRestauraJogo, fValoresJogoAceitos},
     {"Des", sRestauraDes, fValoresDesAceitos},
     {"agm", analysis::sRestauraAGM, fValoresAGMAceitos},
     {"Tempo", machining::sRestauraTempo, machining::fValoresTempoAceitos},
@@ -186,6 +186,8 @@ bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double
     constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
     return slotEntre(slots, slot, deGraus * kGrau - kFolga, ateGraus * kGrau + kFolga);
 }
+
+bool slotUnidadeAngulo(const ProjectSlots& slots, int slot) { return slotInteiroEntre(slots, slot, 0, 2); }
 
 void restorePatternAndFamilies()
 {

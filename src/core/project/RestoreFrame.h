@@ -100,6 +100,9 @@ double slotNumero(const ProjectSlots& slots, int slot);
 bool slotEntre(const ProjectSlots& slots, int slot, double de, double ate);
 bool slotInteiroEntre(const ProjectSlots& slots, int slot, double de, double ate);
 bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double ateGraus);
+// An angle's display unit as the angle boxes offer it: 0 decimal degrees,
+// 1 degrees-minutes-seconds, 2 radians (an empty slot is 0).
+bool slotUnidadeAngulo(const ProjectSlots& slots, int slot);
 
 // The theoretical normal tooth thicknesses (2 x tan(alpha n) + pi/2) mn and the
 // thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.

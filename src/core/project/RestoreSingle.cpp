@@ -1,8 +1,11 @@
 #include "core/project/RestoreSingle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "core/loadcap/EntradasCCC.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/RootFillet.h"
 #include "core/math/TipMeasurements.h"
@@ -543,6 +546,239 @@ RestoreView sRestauraDimM()
     }
     c.aplica();
     return fim("DimM", 23);
+}
+
+} // namespace zarv::project
+
+// ---- opening checks -----------------------------------------------------------
+
+namespace zarv::project {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+// Room for the rounding of a stored text (three decimals shown).
+constexpr double kFolgaTexto = 0.001;
+
+// The values every check reads, by slot.
+class Leitura {
+public:
+    explicit Leitura(const ProjectSlots& s) : s_(s) {}
+
+    double v(int slot) const { return slotNumero(s_, slot); }
+    bool entre(int slot, double de, double ate) const { return slotEntre(s_, slot, de, ate); }
+    bool inteiro(int slot, double de, double ate) const { return slotInteiroEntre(s_, slot, de, ate); }
+    // Above 0 up to an upper limit.
+    bool positivo(int slot, double ate = 1e6) const
+    {
+        const double x = v(slot);
+        return std::isfinite(x) && x > 0 && x <= ate;
+    }
+    bool unidades(std::initializer_list<int> slots) const
+    {
+        for (int slot : slots)
+            if (!slotUnidadeAngulo(s_, slot))
+                return false;
+        return true;
+    }
+    // The teeth box: 3 to 2000 (an internal gear -350 to -3).
+    bool dentes(int slot, bool interna = false) const
+    {
+        return interna ? entre(slot, -350, -3) : entre(slot, 3, 2000);
+    }
+    // The second field of the teeth box: from z1 / 250 (at least 3) to 250 z1 (at most 2000).
+    bool dentesConjugada(int slot, double z1) const
+    {
+        const double menor = std::max(std::round(z1 / 250), 3.0), maior = std::min(std::round(250 * z1), 2000.0);
+        return entre(slot, menor, maior);
+    }
+    bool modulo() const { return positivo(118, 70); }
+    double mn() const { return v(118); }
+    bool pressao(int slot = 17) const { return slotAnguloEntre(s_, slot, 12, 45); }
+    bool helice(int slot, double de = 0) const { return slotAnguloEntre(s_, slot, de, 45); }
+    // The profile-shift box: above -3 (the limit rises with the wheel) up to 3.
+    bool desloc(int slot) const { return entre(slot, -3, 3); }
+    // A normal thickness above 0 and below the pitch (an internal gear's space likewise).
+    bool espessura(int slot) const
+    {
+        const double x = v(slot);
+        return std::isfinite(x) && x > 0 && x < kPi * mn();
+    }
+    // A diameter of the wheel of z teeth: above 0, no larger than the tip of
+    // a tooth shifted by 3 with room for its point.
+    bool diametro(int slot, double z, double beta = 0) const
+    {
+        return positivo(slot, (std::fabs(z) / std::cos(beta) + 12) * mn() + kFolgaTexto);
+    }
+    // The thickness allowance and its tolerance (mm), within a module.
+    bool afastamentos() const { return entre(4, -mn(), mn()) && entre(187, 0, mn()); }
+
+private:
+    const ProjectSlots& s_;
+};
+
+bool opcao(const Leitura& l, int slot, int ultima) { return l.inteiro(slot, 0, ultima); }
+
+} // namespace
+
+bool fValoresDCEAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!opcao(l, 137, 1) || !opcao(l, 96, 2) || !opcao(l, 97, 2) || !l.unidades({22, 207, 208}))
+        return false;
+    if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.pressao() || !l.modulo() || !l.helice(13) ||
+        !l.helice(14))
+        return false;
+    // Each member by how its thickness is given: the thickness, the span W
+    // over k teeth, or the dimension M over balls of diameter DM.
+    auto membro = [&](int funcao, double z, int helice, int espessura, int w, int k, int m, int bola) {
+        switch (funcao) {
+        case 0: return l.espessura(espessura);
+        case 1: return l.inteiro(k, 1, z) && l.positivo(w, kPi * l.mn() * z);
+        default: return l.positivo(bola, 5 * l.mn()) && l.diametro(m, z, l.v(helice));
+        }
+    };
+    return membro(static_cast<int>(l.v(96)), l.v(131), 13, 169, 201, 297, 58, 72) &&
+           membro(static_cast<int>(l.v(97)), l.v(132), 14, 170, 202, 298, 59, 73) &&
+           l.positivo(47, (l.v(131) / std::cos(l.v(13)) + 12) * l.mn());
+}
+
+bool fValoresDiametrosAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!opcao(l, 136, 13) || !l.unidades({7, 22, 3}))
+        return false;
+    const int op = static_cast<int>(l.v(136));
+    const double z1 = l.v(131), beta = l.v(12);
+    // The angles, the wheel and its profile shift by option, as the data box asks them.
+    const bool semAngulos = op == 7 || op == 11 || op == 12 || op == 13;
+    if (!semAngulos && !l.helice(12))
+        return false;
+    if (!semAngulos && op != 0 && !l.pressao())
+        return false;
+    const bool base = op <= 6 || op == 8 || op == 10;
+    if ((base || op == 7 || op == 9 || op == 12 || op == 13) && !l.dentes(131))
+        return false;
+    if ((base || op == 9) && !l.modulo())
+        return false;
+    if ((op == 7 || op == 9) && !l.dentesConjugada(132, z1))
+        return false;
+    if ((op == 2 || op == 4 || op == 6 || op == 8 || op == 9 || op == 10) && !l.desloc(39))
+        return false;
+    switch (op) {
+    case 3:
+        // The tip thickness lies between 0 and the tooth's thickness.
+        return l.espessura(169) && l.entre(85, 0, l.v(169));
+    case 7: return l.positivo(64);
+    case 8:
+        return l.diametro(43, z1, beta) && slotAnguloEntre(slots, 11, 0, 90) && l.entre(35, 0, l.mn());
+    case 9: return l.desloc(40) && l.diametro(55, l.v(132), beta);
+    case 10: return l.diametro(56, z1, beta) && l.positivo(52, 1e4);
+    case 11: {
+        // The mating wheel's tip from 4 to 2 (a - 2), the clearance within
+        // the root-clearance box's limits, to two decimals.
+        const double a = l.v(64), da2 = l.v(46);
+        if (!l.positivo(64) || !l.entre(46, 4, (a - 2) * 2))
+            return false;
+        const double menor = std::max((2 * a - da2) / 3480, 0.05);
+        const double maior = std::min(da2 / 16, (2 * a - da2) / 16);
+        return l.entre(93, menor - 0.005, maior + 0.005);
+    }
+    case 12: return l.positivo(36) && l.entre(85, 0, l.v(36));
+    case 13: return l.positivo(156);
+    default: return true;
+    }
+}
+
+bool fValoresAngulosAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!opcao(l, 16, 8) || !opcao(l, 21, 2) || !l.unidades({7, 22, 321}))
+        return false;
+    const int op = static_cast<int>(l.v(16)), sub = static_cast<int>(l.v(21));
+    const double z1 = l.v(131), beta = l.v(12);
+    auto roda = [&] { return l.dentes(131) && l.modulo(); };
+    auto dY = [&] { return l.diametro(47, z1, beta); };
+    switch (op) {
+    case 0:
+        // The involute of the profile angle, or the normal angles.
+        return sub != 0 ? l.positivo(88, 1) : l.helice(12) && l.pressao();
+    case 1:
+        if (!roda() || !l.dentesConjugada(132, z1) || !l.helice(12) || !l.pressao())
+            return false;
+        if (sub == 0)
+            return l.desloc(39) && l.desloc(40);
+        return sub == 1 ? l.entre(173, -3, 6) : l.positivo(64);
+    case 2:
+    case 5: return roda() && l.helice(12) && l.pressao() && l.desloc(39) && dY();
+    case 3: return sub != 0 ? roda() && l.helice(12) && dY() : l.helice(12) && l.pressao();
+    case 4: return roda() && l.helice(12) && l.desloc(39);
+    case 6: return roda() && l.helice(12) && l.pressao() && dY();
+    case 7: return roda() && l.helice(12, 1) && dY();
+    default: return l.helice(12) && l.pressao() && l.pressao(320);
+    }
+}
+
+bool fValoresRecobrimAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!l.unidades({7, 22}) || !l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.modulo() ||
+        !l.helice(12) || !l.pressao() || !l.desloc(39) || !l.desloc(40))
+        return false;
+    // The usable tip diameters: the box's lower limit lies at most 0.1 mm
+    // below the base circle, its upper one at the pointed tip.
+    const double beta = l.v(12), mn = l.mn();
+    const double alfaT = std::atan(std::tan(l.v(17)) / std::cos(beta));
+    auto util = [&](int slot, double z) {
+        const double db = z * mn * std::cos(alfaT) / std::cos(beta);
+        return l.diametro(slot, z, beta) && l.v(slot) >= db - 0.1 - kFolgaTexto;
+    };
+    return util(53, l.v(131)) && util(54, l.v(132)) && l.positivo(103, dialogs::fLarguraMaxima(static_cast<float>(mn)));
+}
+
+bool fValoresEspesAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!opcao(l, 87, 5) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao() || !l.desloc(39))
+        return false;
+    const int op = static_cast<int>(l.v(87));
+    if (op == 0)
+        return l.afastamentos();
+    // Option 5 measures the space of an internal gear: its teeth are negative.
+    const double z = l.v(131), beta = l.v(12);
+    if (!l.dentes(131, op == 5) || !l.helice(12))
+        return false;
+    switch (op) {
+    case 1: return l.inteiro(102, 1, std::fabs(z)) && l.positivo(200, kPi * l.mn() * std::fabs(z));
+    case 2:
+    case 5: return l.positivo(83, 5 * l.mn()) && l.diametro(111, z, beta);
+    case 3: return l.espessura(169) && l.diametro(47, z, beta);
+    default: return l.espessura(169) && l.diametro(43, z, beta);
+    }
+}
+
+bool fValoresDimMAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    const std::string& ext = slots[123];
+    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || ext == "Ext" || ext == "Int") || !l.modulo() ||
+        !l.pressao() || !l.positivo(83, 5 * l.mn()))
+        return false;
+    const int op = static_cast<int>(l.v(122));
+    // A rack: its thickness and the shaft the instrument rests on.
+    if (op == 4)
+        return l.espessura(169) && l.positivo(48, 1e4);
+    const double z = l.v(131), beta = l.v(12);
+    if (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39))
+        return false;
+    switch (op) {
+    case 0: return l.afastamentos();
+    case 1: return l.espessura(169) && l.entre(171, 1e-9, l.v(169));
+    case 2:
+        return l.inteiro(144, 1, std::fabs(z)) && l.positivo(206, kPi * l.mn() * std::fabs(z)) &&
+               l.positivo(205, kPi * l.mn() * std::fabs(z));
+    default: return l.positivo(84, 5 * l.mn()) && l.diametro(113, z, beta) && l.diametro(112, z, beta);
+    }
 }
 
 } // namespace zarv::project

@@ -19,4 +19,16 @@ RestoreView sRestauraEspes();
 RestoreView sRestauraDimW();
 RestoreView sRestauraDimM();
 
+// The opening checks of these modules: a file whose values the module's
+// dialogs do not take for its option (teeth, module, angles and their units,
+// shifts, thicknesses, measurements and diameters within the limits those
+// dialogs work out from the values before them) is refused before anything
+// changes. Only the values the file's option asks are read.
+bool fValoresDCEAceitos(const ProjectSlots& slots);
+bool fValoresDiametrosAceitos(const ProjectSlots& slots);
+bool fValoresAngulosAceitos(const ProjectSlots& slots);
+bool fValoresRecobrimAceitos(const ProjectSlots& slots);
+bool fValoresEspesAceitos(const ProjectSlots& slots);
+bool fValoresDimMAceitos(const ProjectSlots& slots);
+
 } // namespace zarv::project

@@ -146,6 +146,26 @@ Window* WindowRegistry::show(const QString& name)
     return find(name);
 }
 
+namespace {
+
+// The widget of a window that takes the keyboard first: the one that had it
+// last, else the first in the focus chain that takes it, else the frame.
+QWidget* primeiroFoco(QMdiSubWindow* sub)
+{
+    QWidget* w = sub->widget();
+    if (!w)
+        return sub;
+    if (QWidget* f = w->focusWidget())
+        return f;
+    int passos = 0;  // the chain is a ring; bounded all the same
+    for (QWidget* c = w->nextInFocusChain(); c && c != w && passos < 10000; c = c->nextInFocusChain(), ++passos)
+        if (w->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled())
+            return c;
+    return sub;
+}
+
+} // namespace
+
 void WindowRegistry::activate(const QString& name)
 {
     Window* w = find(name);
@@ -156,8 +176,20 @@ void WindowRegistry::activate(const QString& name)
     frame->activateWindow();
     // A child window already shown (the data box on F4) becomes the active
     // one of the area, with the keyboard, as a newly shown one does.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea())
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);
+        // While the main window is not the active one (a file dialog just
+        // closed over it), the area takes no keyboard focus; the main window
+        // would give it back, once active again, to the window that last had
+        // it and raise that one over this (the result strip over the sheet it
+        // just showed, hiding the sheet's title). The keyboard is left in this
+        // window for then.
+        if (!sub->window()->isActiveWindow()) {
+            QWidget* foco = sub->window()->focusWidget();
+            if (!foco || !sub->isAncestorOf(foco))
+                primeiroFoco(sub)->setFocus();
+        }
+    }
     for (const auto& [n, other] : loaded_)
         if (other != w)
             other->notifyDeactivated();

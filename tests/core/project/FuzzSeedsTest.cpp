@@ -69,9 +69,7 @@ TEST(FuzzSeeds, AValidFileRenamedToAnotherTypeIsRefused)
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const FileType& proprio = tipos[static_cast<unsigned char>(bytes[0]) % tipos.size()];
         for (const FileType& outro : tipos) {
-            // The diameters module has no opening check of its values yet: an
-            // involutometry file (26 records, as its own) renamed to ".dia" opens.
-            if (&outro == &proprio || (std::string(proprio.extension) == "inv" && std::string(outro.extension) == "dia"))
+            if (&outro == &proprio)
                 continue;
             const std::string path = (fs::path(env.root) / (std::string("renomeado.") + outro.extension)).string();
             std::ofstream(path, std::ios::binary) << bytes.substr(1);

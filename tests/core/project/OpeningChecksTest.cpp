@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
 
 #include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
+#include "support/ProjectSlots.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -64,6 +66,7 @@ protected:
         if (std::string(modulo) == "ccc") {  // saving copies the setup lines into their slots
             gPastas.gSetup[9] = gDadosProjeto[220];
             gPastas.gSetup[22] = gDadosProjeto[371];
+            gPastas.gSetup[19] = gDadosProjeto[341];
         }
         if (std::string(modulo) == "cgc") {  // saving copies the setup lines into slots 230 to 236 and 339
             for (std::size_t i = 0; i < 7; ++i)
@@ -199,4 +202,293 @@ TEST_F(OpeningChecks, FilesLongerThanTheirTypeAreRefused)
     }
     EXPECT_EQ(prepareOpen(tpo).status, OpenStatus::Ok);
     EXPECT_EQ(prepareOpen(inv).status, OpenStatus::Ok);
+}
+
+// ---- single-quantity modules, conjugate diameters and backlash ----------------
+
+namespace {
+
+constexpr float kGrau = static_cast<float>(3.141592654 / 180);
+
+// The helical pair z 20 / 40, mn 2, 20 degrees, 15 degrees of helix, x 0.2 /
+// -0.1, with every value the steps of these modules leave for it.
+void parDosModulos()
+{
+    resetProgramState();
+    gDadosProjeto = {};
+    GeometriaPar& g = gGeo;
+    g.gNumDentes1 = 20;
+    g.gNumDentes2 = 40;
+    g.gModuloNormal = 2;
+    g.gAnguloPressao = 20 * kGrau;
+    g.gAnguloHelice = g.gAnguloHelice1 = 15 * kGrau;
+    g.gAnguloHelice2 = 25 * kGrau;
+    g.gDesloc1 = 0.2f;
+    g.gDesloc2 = -0.1f;
+    g.gSomaDesloc = 0.1f;
+    g.gDistCentros = 62.5f;
+    g.gEspessura1 = 3.4f;
+    g.gEspessura2 = 3.0f;
+    g.gEspessuraMin1 = 3.3f;
+    g.gEspessuraMin2 = 2.9f;
+    g.gDiamUtilCab1 = 45.9f;
+    g.gDiamUtilCab2 = 86.0f;
+    g.gLarguraDentado = 20;
+    g.gDiametroY = 42;
+    g.gEvoluta = 0.0149f;
+    g.gEspCab = g.gEspCab1 = 0.8f;
+    g.gDimCristas = 46.1f;
+    g.gDimRaizes1 = 36;
+    g.gDiamInicioChanfro = 85;
+    g.gDiamPeUtil = 38;
+    g.gCompChanfro = 0.3f;
+    g.gDiamCabInformado = 86.4f;
+    g.gFolgaRaiz = 0.5f;
+    g.gKMedido = 3;
+    g.gWk = 15.3f;
+    g.gDiamEsfera = g.gDiamEsfera2 = 3.5f;
+    g.gMMedido = 47.5f;
+    g.gKDimW = 3;
+    g.gWMax = 15.4f;
+    g.gWMin = 15.3f;
+    g.gMMax = 47.6f;
+    g.gMMin = 47.5f;
+    g.gWk1 = g.gWk2 = 15.3f;
+    g.gZ1AGM = g.gZ2AGM = 3;
+    g.gDiamEsferaPar1 = g.gDiamEsferaPar2 = 47.5f;  // M of each member
+    g.gDimM1 = g.gDimM2 = 3.5f;                      // its ball
+    g.gSentidoHelice1 = "Direita";
+    g.gSentidoHelice2 = "Esquerda";
+    gDadosDes.gDiamCabDesenho = 46;
+    gPerfilRef.gAngChanfro = 45 * kGrau;
+    gPerfilRef.gDiamExtHob = 80;
+    gPerfilRef.gAnguloPressaoFerr = 20 * kGrau;
+    gDadosTol.gAfastamentoAsne = -0.08f;
+    gDadosTol.gTolerEspes = 0.05f;
+    gDadosTol.gQualidade = 7;
+    gEntCap.gDiamEixo = 12;
+    gEntCap.gTemperaturaRodas = 50;
+    auto& aj = gDadosAjuste;
+    aj.gDistCentrosMin = 62.45f;
+    aj.gDistCentrosMax = 62.55f;
+    aj.gDistMancais = 60;
+    aj.gErroCruzamento = 0.02f;
+    aj.gExcentricidade = 0.015f;
+    aj.gTempCaixaMax = 45;
+    aj.gTempRodaMedia = 40;
+    aj.gTempCaixaMedia = 30;
+}
+
+// One calculation of a module: its option (and how it is set) on the pair.
+struct Calculo {
+    const char* nome;
+    const char* modulo;
+    const char* arquivo;
+    void (*opcao)();
+};
+
+const Calculo kCalculos[] = {
+    {"dce on the wheel, thicknesses", "dce", "c.dcg", [] {}},
+    {"dce on the cutter, W and M", "dce", "c.dcg", [] {
+         gOpcoes.gOpcaoConjugado = 1;
+         gOpcoes.gFuncaoRoda = 1;
+         gOpcoes.gFuncaoShaving = 2;
+     }},
+    {"dce, M and W", "dce", "c.dcg", [] { gOpcoes.gFuncaoRoda = 2, gOpcoes.gFuncaoShaving = 1; }},
+    {"recobrim", "Recobrim", "r.grb", [] {}},
+    {"backlash", "Jogo", "j.jef", [] {}},
+};
+
+// The options of the diameter, angle, thickness and over-ball modules.
+struct Opcoes {
+    const char* modulo;
+    const char* arquivo;
+    int ultima;
+    void (*define)(int);
+};
+const Opcoes kOpcoes[] = {
+    {"Diametros", "d.dia", 13, [](int o) { gOpcoes.gOpcaoDiametros = static_cast<int16_t>(o); }},
+    {"Angulos", "a.ang", 8, [](int o) { gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(o); }},
+    {"Espes", "e.esp", 5, [](int o) {
+         gOpcoes.gOpcaoEspes = static_cast<uint8_t>(o);
+         if (o == 5)  // the space of an internal gear
+             gGeo.gNumDentes1 = -40;
+     }},
+    {"DimM", "m.dim", 4, [](int o) { gOpcoes.gOpcaoDimM = static_cast<uint8_t>(o); }},
+};
+
+class SingleOpeningChecks : public ::testing::Test {
+protected:
+    test::TestEnvironment env;
+
+    // Saves the calculation in hand as the module's save does.
+    std::string salva(const char* modulo, const char* arquivo, const Slots& mudancas = {})
+    {
+        test::writeSlotsAsDialogs(modulo);
+        for (const auto& [slot, texto] : mudancas)
+            gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+        const std::string path = (std::filesystem::path(env.root) / arquivo).string();
+        EXPECT_EQ(saveProjectFile(path, modulo).status, SaveStatus::Ok);
+        return path;
+    }
+};
+
+} // namespace
+
+// Every option of each module, saved as its steps leave it, opens; with the
+// sub-options of the angle module, the over-ball of an internal gear and the
+// angle units.
+TEST_F(SingleOpeningChecks, FilesOfEveryOptionOpen)
+{
+    for (const Calculo& c : kCalculos) {
+        parDosModulos();
+        c.opcao();
+        EXPECT_EQ(prepareOpen(salva(c.modulo, c.arquivo)).status, OpenStatus::Ok) << c.nome;
+    }
+    for (const Opcoes& o : kOpcoes)
+        for (int op = 0; op <= o.ultima; ++op)
+            for (int sub = 0; sub <= 2; ++sub) {
+                parDosModulos();
+                o.define(op);
+                gOpcoes.gOpcaoCalculoAng = static_cast<uint8_t>(sub);
+                gUnidAng.gUnidAngPressao = static_cast<uint8_t>(sub);
+                gUnidAng.gUnidAngHelice = static_cast<uint8_t>(2 - sub);
+                // The over-ball of an internal gear, of an external one, or as first started.
+                if (std::string(o.modulo) == "DimM" && sub == 1)
+                    gOpcoes.gExt = "Int", gGeo.gNumDentes1 = -40;
+                else if (sub == 2)
+                    gOpcoes.gExt = "Ext";
+                EXPECT_EQ(prepareOpen(salva(o.modulo, o.arquivo)).status, OpenStatus::Ok)
+                    << o.modulo << " option " << op << " sub " << sub;
+            }
+}
+
+// A value the module's dialogs do not take for the file's option is refused
+// before anything changes.
+TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
+{
+    const struct {
+        const char* nome;
+        const char* modulo;
+        const char* arquivo;
+        int opcao;
+        Slots mudancas;
+    } casos[] = {
+        // Conjugate diameters (option -1: thicknesses; 1: W of the wheel, M of the cutter).
+        {"a cutter of 1E+30 teeth", "dce", "c.dcg", -1, {{132, "1E+30"}}},
+        {"a cutter of 20000 teeth", "dce", "c.dcg", -1, {{132, "20000"}}},
+        {"a cutter helix of 60 degrees", "dce", "c.dcg", -1, {{14, "1.0471976"}}},
+        {"a wheel thickness of a pitch", "dce", "c.dcg", -1, {{169, "6.3"}}},
+        {"a span over 0 teeth", "dce", "c.dcg", 1, {{297, "0"}}},
+        {"a ball of 0", "dce", "c.dcg", 1, {{73, "0"}}},
+        {"an M of 1E+30", "dce", "c.dcg", 1, {{59, "1E+30"}}},
+        {"a wheel given a fourth way", "dce", "c.dcg", -1, {{96, "3"}}},
+        {"a helix unit 3", "dce", "c.dcg", -1, {{207, "3"}}},
+        {"no diameter", "dce", "c.dcg", -1, {{47, "0"}}},
+        // Contact ratio.
+        {"a usable tip inside the base circle", "Recobrim", "r.grb", -1, {{53, "30"}}},
+        {"a usable tip of 1E+30", "Recobrim", "r.grb", -1, {{54, "1E+30"}}},
+        {"a width above 30 modules", "Recobrim", "r.grb", -1, {{103, "61"}}},
+        {"a shift of 4", "Recobrim", "r.grb", -1, {{40, "4"}}},
+        {"a pressure angle of 0", "Recobrim", "r.grb", -1, {{17, "0"}}},
+        // Backlash.
+        {"a centre distance of 1E+30", "Jogo", "j.jef", -1, {{68, "1E+30"}}},
+        {"the upper centre distance below the lower", "Jogo", "j.jef", -1, {{68, "62.4"}}},
+        {"a quality 13", "Jogo", "j.jef", -1, {{145, "13"}}},
+        {"a bearing distance of 5", "Jogo", "j.jef", -1, {{70, "5"}}},
+        {"a housing temperature of 500", "Jogo", "j.jef", -1, {{174, "500"}}},
+        {"an elasticity of 1", "Jogo", "j.jef", -1, {{79, "1"}}},
+        {"a lower thickness above the upper", "Jogo", "j.jef", -1, {{172, "3.1"}}},
+        {"no width", "Jogo", "j.jef", -1, {{103, ""}}},
+        // Diameters, by option.
+        {"a diameter option 14", "Diametros", "d.dia", 0, {{136, "14"}}},
+        {"option 0 with a helix of 1E+30", "Diametros", "d.dia", 0, {{12, "1E+30"}}},
+        {"option 1 with a pressure angle of 50", "Diametros", "d.dia", 1, {{17, "0.8726646"}}},
+        {"option 3 with a tip thickness above the tooth's", "Diametros", "d.dia", 3, {{85, "4"}}},
+        {"option 7 with no centre distance", "Diametros", "d.dia", 7, {{64, "0"}}},
+        {"option 7 with 2147483648 teeth", "Diametros", "d.dia", 7, {{132, "2147483648"}}},
+        {"option 8 with a chamfer longer than a module", "Diametros", "d.dia", 8, {{35, "3"}}},
+        {"option 9 with a shift of -4", "Diametros", "d.dia", 9, {{40, "-4"}}},
+        {"option 10 with a usable root of 1E+30", "Diametros", "d.dia", 10, {{56, "1E+30"}}},
+        {"option 11 with a mating tip above 2 (a - 2)", "Diametros", "d.dia", 11, {{46, "130"}}},
+        {"option 11 with a clearance of 3", "Diametros", "d.dia", 11, {{93, "3"}}},
+        {"option 12 with no crests", "Diametros", "d.dia", 12, {{36, "0"}}},
+        {"option 13 with 1 tooth", "Diametros", "d.dia", 13, {{131, "1"}}},
+        {"a pressure unit 7", "Diametros", "d.dia", 2, {{22, "7"}}},
+        // Angles, by option.
+        {"an angle option 9", "Angulos", "a.ang", 0, {{16, "9"}}},
+        {"a calculation option 3", "Angulos", "a.ang", 1, {{21, "3"}}},
+        {"option 0 with a profile angle of -65 degrees", "Angulos", "a.ang", 0, {{17, "-1.134464"}}},
+        {"option 1 with 0 teeth", "Angulos", "a.ang", 1, {{131, "0"}}},
+        {"option 1 with a shift of 1E+30", "Angulos", "a.ang", 1, {{39, "1E+30"}}},
+        {"option 2 with no diameter", "Angulos", "a.ang", 2, {{47, ""}}},
+        {"option 4 with a module of 71", "Angulos", "a.ang", 4, {{118, "71"}}},
+        {"option 7 with a helix of 0", "Angulos", "a.ang", 7, {{12, "0"}}},
+        {"option 8 with a flank angle of 10", "Angulos", "a.ang", 8, {{320, "0.1745329"}}},
+        {"a flank unit 3", "Angulos", "a.ang", 8, {{321, "3"}}},
+        // Tooth thickness, by option.
+        {"a thickness option 6", "Espes", "e.esp", 0, {{87, "6"}}},
+        {"option 0 with an allowance of 1E+30", "Espes", "e.esp", 0, {{4, "1E+30"}}},
+        {"option 0 with a tolerance below 0", "Espes", "e.esp", 0, {{187, "-0.05"}}},
+        {"option 1 with a span over 21 teeth", "Espes", "e.esp", 1, {{102, "21"}}},
+        {"option 2 with a ball of 1E+30", "Espes", "e.esp", 2, {{83, "1E+30"}}},
+        {"option 3 with a thickness of 2147483648", "Espes", "e.esp", 3, {{169, "2147483648"}}},
+        {"option 4 with no tip", "Espes", "e.esp", 4, {{43, "0"}}},
+        {"option 5 with an external gear", "Espes", "e.esp", 5, {{131, "40"}}},
+        // Dimension over balls, by option.
+        {"an over-ball option 5", "DimM", "m.dim", 0, {{122, "5"}}},
+        {"an inner-outer mark 'Out'", "DimM", "m.dim", 0, {{123, "Out"}}},
+        {"option 0 with 5000 teeth", "DimM", "m.dim", 0, {{131, "5000"}}},
+        {"option 1 with the lower thickness above the upper", "DimM", "m.dim", 1, {{171, "3.5"}}},
+        {"option 2 with a span over 0 teeth", "DimM", "m.dim", 2, {{144, "0"}}},
+        {"option 3 with an upper M below 0", "DimM", "m.dim", 3, {{113, "-47.6"}}},
+        {"option 4 with no shaft", "DimM", "m.dim", 4, {{48, "0"}}},
+        {"an internal gear of 40 teeth", "DimM", "m.dim", 0, {{123, "Int"}}},
+    };
+    for (const auto& c : casos) {
+        parDosModulos();
+        const std::string modulo = c.modulo;
+        if (modulo == "dce" && c.opcao == 1)
+            kCalculos[1].opcao();
+        for (const Opcoes& o : kOpcoes)
+            if (modulo == o.modulo)
+                o.define(c.opcao);
+        gOpcoes.gExt = "Ext";
+        const std::string path = salva(c.modulo, c.arquivo, c.mudancas);
+        gDadosProjeto = {};
+        gGeo.gNumDentes1 = 17;  // work in hand
+        EXPECT_EQ(prepareOpen(path).status, OpenStatus::ValuesRefused) << c.nome;
+        EXPECT_EQ(gGeo.gNumDentes1, 17) << c.nome << ": nothing changes before the check";
+    }
+}
+
+// The usable tip diameters of a ".prj" within their box: up to each wheel's
+// tip and no lower than where the box starts (the driving wheel 0.1 mm lower).
+TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
+{
+    const Slots tips{{39, "0.3"}, {40, "0.1"}, {44, "69.917"}, {45, "133.941"}, {53, "69.917"}, {54, "133.941"}};
+    Slots base = kCapacidade;
+    base.insert(tips.begin(), tips.end());
+    base[132] = "41";
+    base[118] = "3";
+    base[12] = "0.2617994";
+    const struct {
+        const char* nome;
+        Slots mudancas;
+        OpenStatus esperado;
+    } casos[] = {
+        {"the usable tips at the tips", {}, OpenStatus::Ok},
+        {"the driving wheel's at the box's lower limit", {{53, "63.82"}}, OpenStatus::Ok},
+        {"the driving wheel's above its tip", {{53, "70"}}, OpenStatus::ValuesRefused},
+        {"the driving wheel's in the base circle", {{53, "50"}}, OpenStatus::ValuesRefused},
+        {"the driven wheel's below the shifted reference", {{54, "127"}}, OpenStatus::ValuesRefused},
+        {"the driven wheel's of 1E+30", {{54, "1E+30"}}, OpenStatus::ValuesRefused},
+        {"the driven wheel's of a rack, a height", {{54, "3"}, {341, "1"}}, OpenStatus::Ok},
+    };
+    for (const auto& c : casos) {
+        const std::string path = salva("c.prj", "ccc", base, c.mudancas);
+        gGeo.gNumDentes1 = 17;  // work in hand
+        EXPECT_EQ(prepareOpen(path).status, c.esperado) << c.nome;
+        EXPECT_EQ(gGeo.gNumDentes1, 17) << c.nome;
+    }
 }

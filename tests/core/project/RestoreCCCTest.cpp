@@ -138,11 +138,10 @@ TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
 }
 
 // A pair whose driven wheel has its usable tip inside its base circle (no
-// involute there): the root form diameter of the driving wheel has no value.
-// The restore's geometry ends on its exit for tip dimensions that do not fit,
-// with its message, and leaves no value that is not finite (the driving
-// wheel's root form diameter, slot 57, keeps the value in force).
-TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleTakesTheGeometrysErrorPath)
+// involute there): the usable-tip box offers no such value, so the file is
+// refused before anything changes, with the program's message, and the
+// geometry never runs on it.
+TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleIsRefusedOnOpening)
 {
     enterPair();
     gDadosProjeto[54] = "100";  // base circle of wheel 2: 203.13 mm
@@ -155,19 +154,14 @@ TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleTakesTheGeometrysErrorPath)
 
     resetProgramState();
     frame().reset();
+    gModulo = "Diametros";  // work in hand
+    gGeo.gNumDentes1 = 17;
     env.messages->shown.clear();
     env.files->answers = {path};
     click(3);
 
-    EXPECT_EQ(gModulo, "ccc");
-    ASSERT_FALSE(env.messages->shown.empty());
-    EXPECT_EQ(env.messages->shown[0].text,
-              "As dimensões sobre cristas introduzidas não são compatíveis com os outros dados");
-    for (const project::SlotRow& row : project::slotTable()) {
-        const project::SlotTarget t = row.target();
-        if (const auto* f = std::get_if<float*>(&t))
-            EXPECT_TRUE(std::isfinite(**f)) << row.name;
-        else if (const auto* d = std::get_if<double*>(&t))
-            EXPECT_TRUE(std::isfinite(**d)) << row.name;
-    }
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, project::kTextoValoresRecusados);
+    EXPECT_EQ(gModulo, "Diametros");
+    EXPECT_EQ(gGeo.gNumDentes1, 17);
 }

@@ -7,11 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "core/app/Dispatcher.h"
 #include "core/platform/ProjectFileHook.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/platform/WindowService.h"
+#include "core/project/ProjectFile.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -19,6 +21,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
+#include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/QtWindowService.h"
@@ -138,6 +141,71 @@ private slots:
             QCOMPARE(env.messages->shown.size(), std::size_t(1));
             QVERIFY2(env.messages->shown[0].text.rfind(c.inicio, 0) == 0, env.messages->shown[0].text.c_str());
         }
+    }
+
+    // The single-quantity modules' files a user meets renamed or with values
+    // no step of theirs takes, opened through the toolbar's Open: an
+    // involutometry file renamed ".dia" (as many records as a ".dia"), an
+    // angle file whose profile angle is -65 degrees, a backlash file with a
+    // centre distance of 1E+30. Each is refused with the program's message
+    // before anything changes; the involutometry file under its own name opens
+    // (its hob, set by hand, need not cut the wheel).
+    void singleQuantityFilesNoDialogCouldProduceAreRefused()
+    {
+        test::TestEnvironment env;
+        project::ProjectFiles files;
+        auto salva = [&](const char* modulo, const char* nome, void (*valores)()) {
+            resetProgramState();
+            gDadosProjeto = {};
+            valores();
+            gModulo = modulo;
+            test::writeSlotsAsDialogs(modulo);
+            const std::string path = (fs::path(env.root) / nome).string();
+            return files.save(path) == app::FileStatus::Ok ? path : std::string();
+        };
+        // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3).
+        const std::string inv = salva("Inv", "roda.inv", [] {
+            for (const auto& [slot, texto] :
+                 {std::pair{316, "3"}, {131, "24"}, {118, "3"}, {17, "0.3490659"}, {12, "0"}, {169, "4.712"},
+                  {310, "4.712"}, {311, "3.75"}, {313, "6.75"}, {312, "6"}, {11, "0.5235988"}, {314, "0.03"},
+                  {315, "0.2"}, {318, "0.1745329"}, {154, "0.6"}, {317, "0.03"}, {322, "1"}, {323, "1"}, {300, "1"}})
+                gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+        });
+        const std::string ang = salva("Angulos", "perfil.ang", [] {
+            gOpcoes.gOpcaoAngulos = 0;
+            gGeo.gAnguloHelice = 0;
+            gGeo.gAnguloPressao = -65 * test::kGrauTeste;
+        });
+        const std::string jef = salva("Jogo", "jogo.jef", [] {
+            test::parDeslocado(0);
+            gGeo.gLarguraDentado = 20;
+            gDadosTol.gQualidade = 7;
+            gDadosAjuste.gDistCentrosMin = 60;
+            gDadosAjuste.gDistCentrosMax = 1e30f;
+        });
+        QVERIFY(!inv.empty() && !ang.empty() && !jef.empty());
+        const std::string dia = (fs::path(env.root) / "roda.dia").string();
+        fs::copy_file(inv, dia);
+
+        resetProgramState();
+        auto* box = WindowRegistry::instance().show("frmCGC");
+        for (const std::string& arquivo : {dia, ang, jef}) {
+            box->label("lblCxDados", 1)->setText("17");
+            gGeo.gNumDentes1 = 17;
+            env.messages->shown.clear();
+            env.files->answers = {arquivo};
+            app::tbrToolbarButtonClick(3);
+            QVERIFY2(WindowRegistry::instance().find("frmCGC") == box, arquivo.c_str());
+            QCOMPARE(test::textoVisto(box->label("lblCxDados", 1)), QString("17"));
+            QCOMPARE(gGeo.gNumDentes1, 17.0f);
+            QCOMPARE(env.messages->shown.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(env.messages->shown[0].text),
+                     QString::fromStdString(project::kTextoValoresRecusados));
+        }
+        env.messages->shown.clear();
+        env.files->answers = {inv};
+        app::tbrToolbarButtonClick(3);
+        QCOMPARE(QString::fromStdString(gModulo), QString("Inv"));
     }
 
 private:
