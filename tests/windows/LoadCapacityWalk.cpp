@@ -62,10 +62,14 @@ void assistentesEOk(const char* nome)
 
 void ateRelacao(const Valores& v)
 {
-    loadcap::ConfigCCC c = loadcap::kPadraoCCC;
-    c.sistema = v.cremalheira ? 1 : 0;
-    QVERIFY(loadcap::sGravaSetupCCC(c));
-    iniciaModulo();
+    if (!v.iniciado) {
+        loadcap::ConfigCCC c = loadcap::kPadraoCCC;
+        c.sistema = v.cremalheira ? 1 : 0;
+        QVERIFY(loadcap::sGravaSetupCCC(c));
+        iniciaModulo();
+    }
+    ativa("frmccc0");
+    if (QTest::currentTestFailed()) return;
     janela("frmccc0")->button("cmdsetupok")->click();
     ativa("frmccc2");
 }

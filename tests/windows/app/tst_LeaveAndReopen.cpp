@@ -7,7 +7,13 @@
 // and the backlash reach their result here as their setups in the module
 // tests do: the values their dialogs leave, then the module's data box and
 // result as after its last step.
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QtTest/QtTest>
 
@@ -20,12 +26,16 @@
 #include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
 #include "windows/RealWindows.h"
+#include "windows/InvolutometryWalk.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/MeasurementWalk.h"
 #include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/report/ReportPdf.h"
 
 using namespace zarv;
@@ -60,8 +70,10 @@ QStringList arquivosDoProjeto(const std::string& pasta)
     return l;
 }
 
-// Every label of a window the user sees: its name, index, text and the
-// Latin letters of a notation ("" while the window is not loaded).
+// Every text of a window the user sees ("" while the window is not shown):
+// its title; each visible label with the Latin letters of a notation; the
+// caption of each button, check box and option with its state; each text
+// box, frame title and list choice.
 QStringList textosVistos(const char* nome)
 {
     QStringList l;
@@ -69,14 +81,76 @@ QStringList textosVistos(const char* nome)
     if (!w || !w->isVisible())
         return l;
     l << w->windowTitle();
-    for (const QLabel* r : w->findChildren<QLabel*>()) {
-        if (!r->isVisibleTo(w))
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w))
             continue;
-        QString t = r->objectName() + "=" + r->text();
-        const QVariant latino = r->property("latinText");
-        if (latino.isValid())
-            t += "|" + latino.toString();
+        QString t = c->objectName() + "=";
+        if (const auto* r = qobject_cast<const QLabel*>(c)) {
+            t += r->text();
+            // A notation in the Symbol font: the Latin letters it stands for.
+            if (r->property("symbolFont").toBool())
+                t += "|" + r->property("latinText").toString();
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(c)) {
+            t += b->text();
+            if (b->isCheckable())
+                t += b->isChecked() ? " [x]" : " [ ]";
+            if (!b->isEnabled())
+                t += " (off)";
+        } else if (const auto* e = qobject_cast<const QLineEdit*>(c)) {
+            t += e->text();
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(c)) {
+            t += g->title();
+        } else if (const auto* lista = qobject_cast<const QListWidget*>(c)) {
+            t += lista->currentItem() ? lista->currentItem()->text() : QString();
+        } else {
+            continue;
+        }
         l << t;
+    }
+    return l;
+}
+
+// Every window shown, in name order: its name and texts. An input dialog the
+// last step leaves loaded behind the result (the ball diameter of the
+// over-ball module) is no part of the result.
+QStringList textosDasJanelas()
+{
+    QStringList nomes = ui::WindowRegistry::instance().loadedNames();
+    nomes.sort();
+    QStringList l;
+    for (const QString& n : nomes) {
+        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)))
+            continue;
+        const QByteArray b = n.toLatin1();
+        const QStringList t = textosVistos(b.constData());
+        if (!t.isEmpty())
+            l << "[" + n + "]" << t;
+    }
+    return l;
+}
+
+// What the user sees at a result: every window shown, then, where the result
+// selector is shown, every window each of its tabs shows, clicked in turn;
+// the tab first chosen is chosen again at the end.
+QStringList textosDoResultado()
+{
+    QStringList l = textosDasJanelas();
+    ui::Window* s = janela("frmSelecaoRes");
+    if (!s || !s->isVisible())
+        return l;
+    QRadioButton* primeira = nullptr;
+    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
+        if (o->isChecked())
+            primeira = o;
+        if (!o->isVisibleTo(s) || !o->isEnabled())
+            continue;
+        QTest::mouseClick(o, Qt::LeftButton);
+        test::esvaziaEventos();
+        l << "{" + o->objectName() + "}" << textosDasJanelas();
+    }
+    if (primeira) {
+        QTest::mouseClick(primeira, Qt::LeftButton);
+        test::esvaziaEventos();
     }
     return l;
 }
@@ -141,6 +215,118 @@ void dce()
 }
 void jogo() { test::calculoDeJogo(); }
 
+// ---- the modules with windows of their own at the result ------------------
+// A module walked through its windows from its button to its result, as a
+// user does. A step is answered by its dialog (see test::responde), or, for a
+// window without a field, by the button named in valor0 ("cmd..."); the
+// quality by the button of the grade in valor0.
+void passa(const std::vector<test::Passo>& passos)
+{
+    for (const test::Passo& p : passos) {
+        test::ativa(p.janela);
+        if (QTest::currentTestFailed())
+            return;
+        ui::Window* w = janela(p.janela);
+        const QString valor = QString::fromUtf8(p.valor0);
+        if (std::string(p.janela) == "frmQualidade")
+            QTest::mouseClick(w->button("cmdQualidade", valor.toInt() - 3), Qt::LeftButton);
+        else if (valor.startsWith("cmd"))
+            QTest::mouseClick(w->button(p.valor0), Qt::LeftButton);
+        else
+            QVERIFY2(!test::responde(p).isEmpty(), p.janela);
+        test::esvaziaEventos();
+    }
+}
+
+// From the module's button pressed to its result.
+using Caminho = Preparo;
+
+void caminhoCGC()
+{
+    janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
+    passa({{"frmCGCFuncao", "cmdCGCFuncao"},
+           {"frmZ", "20", "41"},
+           {"frmAngPressao", "20"},
+           {"frmmodnorm", "3"},
+           {"frmAngHelice", "15"},
+           {"frmX", "0.3", "0.1"},
+           {"frmFatorKa", "*", "*"},
+           {"frmDiamUtilCab", "*", "*"},
+           {"frmRaiosCristas", "*", "*"}});
+    if (QTest::currentTestFailed())
+        return;
+    // The roots: the assistant of each wheel, taken by its own OK.
+    test::ativa("frmDiamPes");
+    ui::InputDialog* d = test::dialogo("frmDiamPes");
+    QVERIFY(d);
+    d->field(0)->setFocus();
+    for (int roda = 0; roda < 2; ++roda) {
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
+    }
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    test::esvaziaEventos();
+    passa({{"frmEspessuras", "*", "*"},
+           {"frmLargCont", "30"},
+           {"frmQualidade", "7"}});
+}
+void caminhoCCC()
+{
+    test::ccc::Valores v;
+    v.iniciado = true;
+    test::ccc::ateEtapa(27, v);
+    if (!QTest::currentTestFailed())
+        test::ccc::calcula();
+}
+void caminhoTOL()
+{
+    passa({{"frmTOLFuncao", "cmdTOLFuncao"},
+           {"frmZ", "25"},
+           {"frmAngPressao", "20"},
+           {"frmmodnorm", "2"},
+           {"frmAngHelice", "15"},
+           {"frmDiamContr", "=", "="},
+           {"frmLargura", "20"},
+           {"frmQualidade", "7"}});
+}
+void caminhoAjuste()
+{
+    passa({{"frmZ", "20", "40"},
+           {"frmmodnorm", "2"},
+           {"frmAngHelice", "0"},
+           {"frmAngPressao", "20"},
+           {"frmX", "0.2", "-0.1"},
+           {"frmDistC", "="},
+           {"frmLargCont", "20"},
+           {"frmDistManc", "60"},
+           {"frmQualidade", "7"},
+           {"frmErroCruz", "0.02"},
+           {"frmExcentr", "0.015"},
+           {"frmElastic", "="},
+           {"frmTemperatura", "*"},
+           {"frmDifTemperat", "cmdJogoOk"},
+           {"frmTelaAjuste", "cmdTelaAjOk"}});
+}
+void caminhoEspes()
+{
+    using namespace test::medidas;
+    escolheNoMenu(kEspes, 4);
+    passa({kZ, kMn, kBeta15, kAlfa, kX, {"frmEspessura", "3.3"}, {"frmDiamCab", "="}});
+}
+void caminhoDimW()
+{
+    using namespace test::medidas;
+    escolheNoMenu(kW, 2);
+    passa({kZ, kMn, kBeta0, kAlfa, kX, kQ, kWMaxMin, kK});
+}
+void caminhoDimM()
+{
+    using namespace test::medidas;
+    escolheNoMenu(kM, 1);
+    passa({kZ, kMn, kBeta15, kAlfa, kX, kMaxMin, kBola});
+}
+void caminhoInv() { test::inv::ateResultado(test::inv::kTipos[2], true); }
+
 } // namespace
 
 Q_DECLARE_METATYPE(Preparo)
@@ -165,7 +351,7 @@ class LeaveAndReopenTest : public QObject {
     // A fresh program: the module started by its button and left at an
     // early step (an entry stored as its dialog's OK stores it, no result):
     // the question of leaving only, "Sim", nothing written.
-    void saiCedo(int botao, const std::string& m)
+    void saiCedo(int botao, const std::string& m, int saida = kBotaoTOL, const char* depoisDele = "tol")
     {
         test::RealWindows::unloadWindows();
         resetProgramState();
@@ -184,11 +370,11 @@ class LeaveAndReopenTest : public QObject {
         QVERIFY(!frame().buttonEnabled(kBotaoSalva));
         env_->messages->answers = {Answer::Yes, Answer::Yes};
         env_->files->answers = {(fs::path(env_->root) / "cedo").string()};
-        clicaBarra(novo, kBotaoTOL);
+        clicaBarra(novo, saida);
         QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
         QVERIFY(env_->files->requests.empty());
         QCOMPARE(arquivosDoProjeto(env_->root), depois);
-        QCOMPARE(QString::fromStdString(gModulo), QString("tol"));
+        QCOMPARE(QString::fromStdString(gModulo), QString(depoisDele));
     }
 
 private slots:
@@ -267,6 +453,88 @@ private slots:
 
         mw.hide();
         saiCedo(botao, m);
+    }
+
+    // The modules whose result shows windows of their own (the load-capacity
+    // and geometry tabs, the fit results, the tolerances, the involutometry
+    // with its diameters): walked through their dialogs to the result, left
+    // with "Sim" to "Salvar arquivo", reopened in a fresh program: every
+    // window and every tab shows every text as it was.
+    void walkedToItsResultLeftAndReopened_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("extensao");
+        QTest::addColumn<QStringList>("janelas");
+        QTest::addColumn<Caminho>("caminho");
+        QTest::newRow("cgc") << "cgc" << 11 << "cgc" << QStringList{"frmCGC", "frmSelecaoRes", "frmResultGeo"} << &caminhoCGC;
+        QTest::newRow("ccc") << "ccc" << 9 << "prj" << QStringList{"frmCCC", "frmSelecaoRes", "frmResultGeo"} << &caminhoCCC;
+        QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL;
+        QTest::newRow("Ajuste") << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"} << &caminhoAjuste;
+        QTest::newRow("Espes") << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"} << &caminhoEspes;
+        QTest::newRow("DimW") << "DimW" << 22 << "diw" << QStringList{"frmW", "frmResultGeral"} << &caminhoDimW;
+        QTest::newRow("DimM") << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM;
+        QTest::newRow("Inv") << "Inv" << test::inv::kBotaoInv << "inv" << QStringList{"frmPermuta", "frmResultPermuta"}
+                             << &caminhoInv;
+    }
+    void walkedToItsResultLeftAndReopened()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(int, botao);
+        QFETCH(QString, extensao);
+        QFETCH(QStringList, janelas);
+        QFETCH(Caminho, caminho);
+        const std::string m = modulo.toStdString();
+        // Another module's button leaves the tolerances.
+        const int saida = m == "tol" ? 13 : kBotaoTOL;
+        const char* depois = m == "tol" ? "DistCen" : "tol";
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        const QStringList antes = arquivosDoProjeto(env_->root);
+
+        clicaBarra(mw, botao);
+        caminho();
+        if (QTest::currentTestFailed())
+            return;
+        test::esvaziaEventos();
+        semMensagens();
+        QCOMPARE(QString::fromStdString(gModulo), modulo);
+        QVERIFY(frame().buttonEnabled(kBotaoSalva));
+        for (const QString& j : janelas)
+            QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
+        const QStringList vistos = textosDoResultado();
+        static const QRegularExpression kNaoNumero("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
+        for (const QString& t : vistos)
+            QVERIFY2(!t.contains(kNaoNumero), qPrintable(t));
+
+        const std::string nome = frame().fileName();
+        env_->messages->answers = {Answer::Yes, Answer::Yes};
+        env_->files->answers = {(fs::path(env_->root) / "calculo").string()};
+        clicaBarra(mw, saida);
+        QCOMPARE(textos(), (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?",
+                                                      "Salvar arquivo: " + nome}));
+        const std::string arquivo = (fs::path(env_->root) / ("calculo." + extensao.toStdString())).string();
+        QVERIFY2(fs::exists(arquivo), arquivo.c_str());
+        QCOMPARE(arquivosDoProjeto(env_->root).size(), antes.size() + 1);
+        env_->messages->shown.clear();
+
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        frame().reset();
+        env_->files->answers = {arquivo};
+        clicaBarra(mw, kBotaoAbre);
+        semMensagens();
+        QCOMPARE(QString::fromStdString(gModulo), modulo);
+        for (const QString& j : janelas)
+            QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
+        const QStringList reabertos = textosDoResultado();
+        for (int i = 0; i < std::min(vistos.size(), reabertos.size()); ++i)
+            QVERIFY2(vistos[i] == reabertos[i], qPrintable(QString("%1: \"%2\" reopened as \"%3\"").arg(i).arg(vistos[i], reabertos[i])));
+        QCOMPARE(reabertos, vistos);
+
+        mw.hide();
+        saiCedo(botao, m, saida, depois);
     }
 };
 
