@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest/QtTest>
 
@@ -327,9 +328,58 @@ void caminhoDimM()
 }
 void caminhoInv() { test::inv::ateResultado(test::inv::kTipos[2], true); }
 
+// The windows a result opens on request, each read and closed again (a
+// window that did not open reads "falta: " and its name).
+using Mais = QStringList (*)();
+
+QStringList falta(const char* nome) { return {QString("falta: ") + nome}; }
+
+// The tolerances: the reliefs' OK opens the pattern window of the results;
+// its OK keeps the pattern chosen.
+QStringList padraoTOL()
+{
+    QTest::mouseClick(janela("frmResTol")->button("cmdPadroes"), Qt::LeftButton);
+    test::esvaziaEventos();
+    if (!janela("frmAlivios"))
+        return falta("frmAlivios");
+    test::ativa("frmAlivios");
+    QTest::mouseClick(janela("frmAlivios")->button("cmdAliviosOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    if (!janela("frmPadraoEv"))
+        return falta("frmPadraoEv");
+    test::ativa("frmPadraoEv");
+    const QStringList l = textosDasJanelas();
+    QTest::mouseClick(janela("frmPadraoEv")->button("cmdPadraoOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    return l;
+}
+
+// The involutometry: the notable diameters (modal, read from inside) and
+// the tooth section, then the involute view again.
+QStringList diametrosESecaoInv()
+{
+    QStringList l = falta("frmPermutaDiam");
+    ui::Window* r = janela("frmResultPermuta");
+    QTimer::singleShot(0, [&l] {
+        if (ui::Window* d = janela("frmPermutaDiam")) {
+            l = textosVistos("frmPermutaDiam");
+            QTest::mouseClick(d->button("cmdDiamOk"), Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(r->button("cmdNotaveis"), Qt::LeftButton);
+    test::esvaziaEventos();
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    l << textosDasJanelas();
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    return l;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Preparo)
+Q_DECLARE_METATYPE(Mais)
 
 class LeaveAndReopenTest : public QObject {
     Q_OBJECT
@@ -467,15 +517,22 @@ private slots:
         QTest::addColumn<QString>("extensao");
         QTest::addColumn<QStringList>("janelas");
         QTest::addColumn<Caminho>("caminho");
-        QTest::newRow("cgc") << "cgc" << 11 << "cgc" << QStringList{"frmCGC", "frmSelecaoRes", "frmResultGeo"} << &caminhoCGC;
-        QTest::newRow("ccc") << "ccc" << 9 << "prj" << QStringList{"frmCCC", "frmSelecaoRes", "frmResultGeo"} << &caminhoCCC;
-        QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL;
-        QTest::newRow("Ajuste") << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"} << &caminhoAjuste;
-        QTest::newRow("Espes") << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"} << &caminhoEspes;
-        QTest::newRow("DimW") << "DimW" << 22 << "diw" << QStringList{"frmW", "frmResultGeral"} << &caminhoDimW;
-        QTest::newRow("DimM") << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM;
+        QTest::addColumn<Mais>("mais");
+        const Mais nada = nullptr;
+        QTest::newRow("cgc") << "cgc" << 11 << "cgc" << QStringList{"frmCGC", "frmSelecaoRes", "frmResultGeo"}
+                             << &caminhoCGC << nada;
+        QTest::newRow("ccc") << "ccc" << 9 << "prj" << QStringList{"frmCCC", "frmSelecaoRes", "frmResultGeo"}
+                             << &caminhoCCC << nada;
+        QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL
+                             << &padraoTOL;
+        QTest::newRow("Ajuste") << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"}
+                                << &caminhoAjuste << nada;
+        QTest::newRow("Espes") << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"} << &caminhoEspes
+                               << nada;
+        QTest::newRow("DimW") << "DimW" << 22 << "diw" << QStringList{"frmW", "frmResultGeral"} << &caminhoDimW << nada;
+        QTest::newRow("DimM") << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM << nada;
         QTest::newRow("Inv") << "Inv" << test::inv::kBotaoInv << "inv" << QStringList{"frmPermuta", "frmResultPermuta"}
-                             << &caminhoInv;
+                             << &caminhoInv << &diametrosESecaoInv;
     }
     void walkedToItsResultLeftAndReopened()
     {
@@ -484,6 +541,7 @@ private slots:
         QFETCH(QString, extensao);
         QFETCH(QStringList, janelas);
         QFETCH(Caminho, caminho);
+        QFETCH(Mais, mais);
         const std::string m = modulo.toStdString();
         // Another module's button leaves the tolerances.
         const int saida = m == "tol" ? 13 : kBotaoTOL;
@@ -503,7 +561,11 @@ private slots:
         QVERIFY(frame().buttonEnabled(kBotaoSalva));
         for (const QString& j : janelas)
             QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
-        const QStringList vistos = textosDoResultado();
+        QStringList vistos = textosDoResultado();
+        if (mais)
+            vistos << mais();
+        for (const QString& t : vistos)
+            QVERIFY2(!t.startsWith("falta: "), qPrintable(t));
         static const QRegularExpression kNaoNumero("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
         for (const QString& t : vistos)
             QVERIFY2(!t.contains(kNaoNumero), qPrintable(t));
@@ -528,7 +590,9 @@ private slots:
         QCOMPARE(QString::fromStdString(gModulo), modulo);
         for (const QString& j : janelas)
             QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
-        const QStringList reabertos = textosDoResultado();
+        QStringList reabertos = textosDoResultado();
+        if (mais)
+            reabertos << mais();
         for (int i = 0; i < std::min(vistos.size(), reabertos.size()); ++i)
             QVERIFY2(vistos[i] == reabertos[i], qPrintable(QString("%1: \"%2\" reopened as \"%3\"").arg(i).arg(vistos[i], reabertos[i])));
         QCOMPARE(reabertos, vistos);
