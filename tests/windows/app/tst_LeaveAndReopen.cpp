@@ -6,7 +6,11 @@
 // data box and of the result window as it was. The single-quantity modules
 // and the backlash reach their result here as their setups in the module
 // tests do: the values their dialogs leave, then the module's data box and
-// result as after its last step.
+// result as after its last step. The complete geometry, the load capacity,
+// the tolerances, the fit, the measurement modules and the involutometry are
+// walked through their dialogs as a user does, and every window they show at
+// the result (each tab of the result selector, the windows the result opens
+// on request) is compared after Open.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
