@@ -70,6 +70,8 @@ void ateRelacao(const Valores& v)
     }
     ativa("frmccc0");
     if (QTest::currentTestFailed()) return;
+    if (v.iniciado)  // the system chosen in the configuration window
+        QTest::mouseClick(janela("frmccc0")->option("OptCrema", v.cremalheira ? 1 : 0), Qt::LeftButton);
     janela("frmccc0")->button("cmdsetupok")->click();
     ativa("frmccc2");
 }

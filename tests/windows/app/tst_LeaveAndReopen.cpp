@@ -243,18 +243,24 @@ void passa(const std::vector<test::Passo>& passos)
     }
 }
 
-// From the module's button pressed to its result.
-using Caminho = Preparo;
+// From the module's button pressed to its result, by a variant of the
+// module (its function, option or kind).
+using Caminho = void (*)(int);
 
-void caminhoCGC()
+// The step 5 of each function of the complete geometry: the shifts, their
+// sum, the centre distance, the meshing property (its proposal at once).
+const test::Passo kPasso5CGC[] = {
+    {"frmX", "0.3", "0.1"}, {"frmSomaX", "0.4"}, {"frmDistC", "*"}, {"frmPropriedade", "cmdPropriedadeOk"}};
+
+void caminhoCGC(int funcao)
 {
-    janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
+    janela("frmCGCFuncao")->option("optCGCFuncao", funcao)->setChecked(true);
     passa({{"frmCGCFuncao", "cmdCGCFuncao"},
            {"frmZ", "20", "41"},
            {"frmAngPressao", "20"},
            {"frmmodnorm", "3"},
            {"frmAngHelice", "15"},
-           {"frmX", "0.3", "0.1"},
+           kPasso5CGC[funcao],
            {"frmFatorKa", "*", "*"},
            {"frmDiamUtilCab", "*", "*"},
            {"frmRaiosCristas", "*", "*"}});
@@ -275,15 +281,19 @@ void caminhoCGC()
            {"frmLargCont", "30"},
            {"frmQualidade", "7"}});
 }
-void caminhoCCC()
+// Pinion and gear, or pinion and rack.
+void caminhoCCC(int cremalheira)
 {
     test::ccc::Valores v;
     v.iniciado = true;
+    v.cremalheira = cremalheira != 0;
+    if (v.cremalheira)
+        v.rotacao = "400";
     test::ccc::ateEtapa(27, v);
     if (!QTest::currentTestFailed())
         test::ccc::calcula();
 }
-void caminhoTOL()
+void caminhoTOL(int)
 {
     passa({{"frmTOLFuncao", "cmdTOLFuncao"},
            {"frmZ", "25"},
@@ -294,7 +304,7 @@ void caminhoTOL()
            {"frmLargura", "20"},
            {"frmQualidade", "7"}});
 }
-void caminhoAjuste()
+void caminhoAjuste(int)
 {
     passa({{"frmZ", "20", "40"},
            {"frmmodnorm", "2"},
@@ -312,25 +322,53 @@ void caminhoAjuste()
            {"frmDifTemperat", "cmdJogoOk"},
            {"frmTelaAjuste", "cmdTelaAjOk"}});
 }
-void caminhoEspes()
+// Options 1 (from W), 2 (from M over balls) and 4 (chordal).
+void caminhoEspes(int opcao)
 {
     using namespace test::medidas;
-    escolheNoMenu(kEspes, 4);
-    passa({kZ, kMn, kBeta15, kAlfa, kX, {"frmEspessura", "3.3"}, {"frmDiamCab", "="}});
+    escolheNoMenu(kEspes, opcao);
+    std::vector<test::Passo> p{kZ, kMn, kBeta15, kAlfa, kX};
+    switch (opcao) {
+    case 1: p.insert(p.end(), {kK, {"frmWk", "="}}); break;
+    case 2: p.insert(p.end(), {{"frmEsferas", "3.5"}, kMd}); break;
+    default: p.insert(p.end(), {{"frmEspessura", "3.3"}, {"frmDiamCab", "="}}); break;
+    }
+    passa(p);
 }
-void caminhoDimW()
+// Options 0 (theoretical), 2 (from Wq) and 3 (from M).
+void caminhoDimW(int opcao)
 {
     using namespace test::medidas;
-    escolheNoMenu(kW, 2);
-    passa({kZ, kMn, kBeta0, kAlfa, kX, kQ, kWMaxMin, kK});
+    escolheNoMenu(kW, opcao);
+    std::vector<test::Passo> p{kZ, kMn, kBeta0, kAlfa, kX};
+    switch (opcao) {
+    case 0: p.insert(p.end(), {kAfast, kTol, kK}); break;
+    case 2: p.insert(p.end(), {kQ, kWMaxMin, kK}); break;
+    default: p.insert(p.end(), {kEsferas, kMMaxMin, kK}); break;
+    }
+    passa(p);
 }
-void caminhoDimM()
+// Options 1 (from the thicknesses), 3 (from Mq, two balls), 4 (the rack) and
+// 10 + n: option n of an internal wheel.
+void caminhoDimM(int variante)
 {
     using namespace test::medidas;
-    escolheNoMenu(kM, 1);
-    passa({kZ, kMn, kBeta15, kAlfa, kX, kMaxMin, kBola});
+    const int opcao = variante % 10;
+    const bool interno = variante >= 10;
+    escolheNoMenu(kM, opcao, interno);
+    if (opcao == 4) {
+        passa({kMn, kAlfa, kEspessura, kEsferas, {"frmDiamEixo", "12"}});
+        return;
+    }
+    std::vector<test::Passo> p{interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
+    if (opcao == 3)
+        p.insert(p.end(), {kBola2, kMMaxMin, kBola});
+    else
+        p.insert(p.end(), {kMaxMin, kBola});
+    passa(p);
 }
-void caminhoInv() { test::inv::ateResultado(test::inv::kTipos[2], true); }
+// A profile kind (1 to 12) of the hob; the kinds divisible by 3 helical.
+void caminhoInv(int tipo) { test::inv::ateResultado(test::inv::kTipos[tipo - 1], tipo % 3 == 0); }
 
 // The windows a result opens on request, each read and closed again (a
 // window that did not open reads "falta: " and its name).
@@ -383,6 +421,7 @@ QStringList diametrosESecaoInv()
 } // namespace
 
 Q_DECLARE_METATYPE(Preparo)
+Q_DECLARE_METATYPE(Caminho)
 Q_DECLARE_METATYPE(Mais)
 
 class LeaveAndReopenTest : public QObject {
@@ -521,22 +560,31 @@ private slots:
         QTest::addColumn<QString>("extensao");
         QTest::addColumn<QStringList>("janelas");
         QTest::addColumn<Caminho>("caminho");
+        QTest::addColumn<int>("variante");
         QTest::addColumn<Mais>("mais");
         const Mais nada = nullptr;
-        QTest::newRow("cgc") << "cgc" << 11 << "cgc" << QStringList{"frmCGC", "frmSelecaoRes", "frmResultGeo"}
-                             << &caminhoCGC << nada;
-        QTest::newRow("ccc") << "ccc" << 9 << "prj" << QStringList{"frmCCC", "frmSelecaoRes", "frmResultGeo"}
-                             << &caminhoCCC << nada;
-        QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL
+        const QStringList geo{"frmCGC", "frmSelecaoRes", "frmResultGeo"}, cap{"frmCCC", "frmSelecaoRes", "frmResultGeo"};
+        for (int f = 0; f < 4; ++f)
+            QTest::addRow("cgc function %d", f) << "cgc" << 11 << "cgc" << geo << &caminhoCGC << f << nada;
+        QTest::newRow("ccc") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 0 << nada;
+        QTest::newRow("ccc rack") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 1 << nada;
+        QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL << 0
                              << &padraoTOL;
         QTest::newRow("Ajuste") << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"}
-                                << &caminhoAjuste << nada;
-        QTest::newRow("Espes") << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"} << &caminhoEspes
-                               << nada;
-        QTest::newRow("DimW") << "DimW" << 22 << "diw" << QStringList{"frmW", "frmResultGeral"} << &caminhoDimW << nada;
-        QTest::newRow("DimM") << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM << nada;
-        QTest::newRow("Inv") << "Inv" << test::inv::kBotaoInv << "inv" << QStringList{"frmPermuta", "frmResultPermuta"}
-                             << &caminhoInv << &diametrosESecaoInv;
+                                << &caminhoAjuste << 0 << nada;
+        for (int o : {1, 2, 4})
+            QTest::addRow("Espes option %d", o) << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"}
+                                                << &caminhoEspes << o << nada;
+        for (int o : {0, 2, 3})
+            QTest::addRow("DimW option %d", o) << "DimW" << 22 << "diw" << QStringList{"frmW", "frmResultGeral"}
+                                               << &caminhoDimW << o << nada;
+        for (int v : {1, 3, 4, 11, 13})
+            QTest::addRow("DimM option %d%s", v % 10, v >= 10 ? " internal" : "")
+                << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM << v << nada;
+        for (int t : {3, 8, 12})
+            QTest::addRow("Inv kind %d", t) << "Inv" << test::inv::kBotaoInv << "inv"
+                                            << QStringList{"frmPermuta", "frmResultPermuta"} << &caminhoInv << t
+                                            << &diametrosESecaoInv;
     }
     void walkedToItsResultLeftAndReopened()
     {
@@ -545,6 +593,7 @@ private slots:
         QFETCH(QString, extensao);
         QFETCH(QStringList, janelas);
         QFETCH(Caminho, caminho);
+        QFETCH(int, variante);
         QFETCH(Mais, mais);
         const std::string m = modulo.toStdString();
         // Another module's button leaves the tolerances.
@@ -556,7 +605,7 @@ private slots:
         const QStringList antes = arquivosDoProjeto(env_->root);
 
         clicaBarra(mw, botao);
-        caminho();
+        caminho(variante);
         if (QTest::currentTestFailed())
             return;
         test::esvaziaEventos();
