@@ -23,6 +23,7 @@
 #include <QtTest/QtTest>
 
 #include <filesystem>
+#include <utility>
 
 #include "core/app/Dispatcher.h"
 #include "core/project/RestoreFrame.h"
@@ -304,7 +305,9 @@ void caminhoTOL(int)
            {"frmLargura", "20"},
            {"frmQualidade", "7"}});
 }
-void caminhoAjuste(int)
+// The fit screen's suggestions taken (0), or other series, classes and
+// centre-distance grade chosen in its lists (1).
+void caminhoAjuste(int escolhe)
 {
     passa({{"frmZ", "20", "40"},
            {"frmmodnorm", "2"},
@@ -319,8 +322,17 @@ void caminhoAjuste(int)
            {"frmExcentr", "0.015"},
            {"frmElastic", "="},
            {"frmTemperatura", "*"},
-           {"frmDifTemperat", "cmdJogoOk"},
-           {"frmTelaAjuste", "cmdTelaAjOk"}});
+           {"frmDifTemperat", "cmdJogoOk"}});
+    if (QTest::currentTestFailed())
+        return;
+    test::ativa("frmTelaAjuste");
+    ui::Window* w = janela("frmTelaAjuste");
+    if (escolhe)
+        for (const auto& [lista, linha] : {std::pair{"lstAfastamento1", 5}, std::pair{"lstAfastamento2", 10},
+                                           std::pair{"lstClasse1", 3}, std::pair{"lstClasse2", 6},
+                                           std::pair{"lstAa", 1}})
+            w->list(lista)->setCurrentRow(linha);
+    passa({{"frmTelaAjuste", "cmdTelaAjOk"}});
 }
 // Options 1 (from W), 2 (from M over balls) and 4 (chordal).
 void caminhoEspes(int opcao)
@@ -570,8 +582,9 @@ private slots:
         QTest::newRow("ccc rack") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 1 << nada;
         QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL << 0
                              << &padraoTOL;
-        QTest::newRow("Ajuste") << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"}
-                                << &caminhoAjuste << 0 << nada;
+        for (int e = 0; e < 2; ++e)
+            QTest::addRow("Ajuste %s", e ? "chosen in the lists" : "as suggested")
+                << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"} << &caminhoAjuste << e << nada;
         for (int o : {1, 2, 4})
             QTest::addRow("Espes option %d", o) << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"}
                                                 << &caminhoEspes << o << nada;
