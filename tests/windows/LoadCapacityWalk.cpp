@@ -62,10 +62,16 @@ void assistentesEOk(const char* nome)
 
 void ateRelacao(const Valores& v)
 {
-    loadcap::ConfigCCC c = loadcap::kPadraoCCC;
-    c.sistema = v.cremalheira ? 1 : 0;
-    QVERIFY(loadcap::sGravaSetupCCC(c));
-    iniciaModulo();
+    if (!v.iniciado) {
+        loadcap::ConfigCCC c = loadcap::kPadraoCCC;
+        c.sistema = v.cremalheira ? 1 : 0;
+        QVERIFY(loadcap::sGravaSetupCCC(c));
+        iniciaModulo();
+    }
+    ativa("frmccc0");
+    if (QTest::currentTestFailed()) return;
+    if (v.iniciado)  // the system chosen in the configuration window
+        QTest::mouseClick(janela("frmccc0")->option("OptCrema", v.cremalheira ? 1 : 0), Qt::LeftButton);
     janela("frmccc0")->button("cmdsetupok")->click();
     ativa("frmccc2");
 }

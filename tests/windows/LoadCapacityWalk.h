@@ -41,12 +41,15 @@ struct Valores {
     const char* rotacao = "1450";      // rpm of the one load level (at most 500 on the rack)
     int material1 = 8, material2 = 8;  // case-hardened steel
     int grau1 = 1, grau2 = 1;          // MQ
+    bool iniciado = false;             // the module already started by its button: the system chosen in its configuration window
 };
 
 // Step 0: the module started by its toolbar button (the setup file read, the
 // data box and step 0 shown, the project named "sem_nome.prj").
 void iniciaModulo();
 // Each function confirms the step shown and ends with the next one active.
+// The walk writes the setup and starts the module unless v.iniciado (then
+// it chooses the system in the configuration window shown).
 void ateRelacao(const Valores& v = {});    // configuration confirmed: frmccc2
 void ateEspectro(const Valores& v = {});   // ratio 2, driving wheel smaller: frmccc4
 void ateMateriais(const Valores& v = {});  // v.rotacao, 10 kW, 100 %: frmccc3

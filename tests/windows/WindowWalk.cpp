@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest/QtTest>
 
+#include "windows/pair/AngleDialog.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -46,6 +48,57 @@ QString rotuloCaixa(const char* caixa, int i)
 {
     ui::Window* w = janela(caixa);
     return w ? textoVisto(w->label("lblCxDados", i)) : QString();
+}
+
+namespace {
+
+// Types a value into a field ("=": the middle of its limits; "*": the
+// dialog's suggestion pressed with the field in focus); returns the text typed.
+QString digitaValor(ui::InputDialog* d, int campo, const char* valor)
+{
+    d->field(campo)->setFocus();
+    QString texto = QString::fromUtf8(valor);
+    if (texto == "*" && d->suggestionButton()) {
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        return d->fieldText(campo);
+    }
+    if (texto == "=") {
+        const double a = ui::InputDialog::num(d->limitText(0)), b = ui::InputDialog::num(d->limitText(1));
+        if (d->limitText(1).isEmpty())
+            qWarning("%s shows no limits", d->windowName().toUtf8().constData());
+        texto = QString::number((a + b) / 2, 'f', 3);
+    }
+    QTest::keyClicks(d->field(campo), texto);
+    return texto;
+}
+
+} // namespace
+
+QStringList responde(const Passo& p)
+{
+    QStringList digitado;
+    ui::Window* w = janela(p.janela);
+    if (!w) {
+        qWarning("%s is not open", p.janela);
+        return digitado;
+    }
+    QApplication::setActiveWindow(w->window());
+    if (!QTest::qWaitForWindowActive(w->window(), 1000))
+        qWarning("%s is not active", p.janela);
+    auto* d = dynamic_cast<ui::InputDialog*>(w);
+    if (!d)
+        return digitado;
+    if (auto* a = dynamic_cast<ui::AngleDialog*>(d)) {
+        a->angleField()->setFocus();
+        QTest::keyClicks(a->angleField(), p.valor0);
+        digitado << p.valor0;
+    } else {
+        digitado << digitaValor(d, 0, p.valor0);
+        if (p.valor1)
+            digitado << digitaValor(d, 1, p.valor1);
+    }
+    d->okButton()->click();
+    return digitado;
 }
 
 void aparenciaPadrao()

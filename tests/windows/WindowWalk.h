@@ -3,6 +3,7 @@
 // a window by name, making it the active window (so focus events arrive as on
 // a desktop), and typing a value into a dialog's field.
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 
@@ -26,6 +27,18 @@ void digita(ui::InputDialog* d, int campo, const char* texto);
 QString textoVisto(const QLabel* rotulo);
 // Label i of a data box as the user sees it ("" while the box is not loaded).
 QString rotuloCaixa(const char* caixa, int i);
+// A step of a walk: the dialog and what is typed into it (an angle dialog
+// takes valor0 as the digits of its masked field). A value "=" types the
+// middle of the limits the field shows when it gets the focus; "*" presses
+// the dialog's suggestion with the field in focus.
+struct Passo {
+    const char* janela;
+    const char* valor0;
+    const char* valor1 = nullptr;
+};
+// Makes the step's dialog active, types its values and presses OK; returns
+// the texts typed (none when the dialog was not open to answer).
+QStringList responde(const Passo& p);
 // The program's default appearance: the dialog width and height, the button
 // row and the two frame positions of a first start.
 void aparenciaPadrao();

@@ -34,6 +34,9 @@ bool safeForFileName(const std::string& s)
 }
 
 constexpr int16_t kSlotCodMaquina = 34;
+// The module of the tool's reference profile. The module dialog makes it the
+// pair's module and writes the module's slot only, so the files leave it empty.
+constexpr int16_t kSlotModuloFerr = 303;
 
 // The setup lines a type keeps in reserved slots: slot, array line (element n - 1).
 struct SetupSlot {
@@ -169,6 +172,10 @@ void commitProject(const StagedProject& project)
     for (const auto& [row, value] : project.values)
         storeSlotValue(row->target(), value);
     gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
+    // A file without the tool's module: the tool has the pair's module, as
+    // when it was saved (the tool window names no "Long Lead" for it).
+    if (gDadosProjeto[kSlotModuloFerr].empty())
+        gPerfilRef.gModuloFerr = gGeo.gModuloNormal;
     gEstado.gArquivoCarregado = -1;
 }
 

@@ -132,7 +132,8 @@ RestoreView sRestauraCGC()
         if (rack)  // the usable tip line measured from the rack's reference line
             label(e, 11, num::formatMask(gGeo.gDiamUtilCab2 / 2.0f - gGeo.gRaioRef2, "####0.000"));
         else
-            label(e, 11, num::formatMask(gGeo.gDiamUtilCab2, funcao == 3 ? "####0.00" : "####0.000"));
+            // Three decimals in every function, as the usable-tip dialog wrote the row.
+            label(e, 11, num::formatMask(gGeo.gDiamUtilCab2, "####0.000"));
         label(e, 12, num::formatMask(gPerfilRef.gRaioCrista1, "#0.000"));
         label(e, 13, num::formatMask(gPerfilRef.gRaioCrista2, "#0.000"));
         label(e, 14, num::formatMask(gGeo.gDiamPe1, "####0.000"));

@@ -7,6 +7,8 @@
 #include <set>
 #include <variant>
 
+#include "core/drawing/ToolWindow.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/platform/Files.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
@@ -218,6 +220,38 @@ TEST(ProjectSave, SetupLinesGoIntoTheirSlotsAndComeBack)
     EXPECT_EQ(gPastas.gSetupA[0], "");
 }
 
+// The module dialog gives the tool the pair's module and writes only the
+// module's slot: the reopened pair's tool has its module again (no "Long
+// Lead" in the tool window), while a tool module a file holds stays.
+TEST(ProjectOpen, TheToolKeepsThePairsModuleAfterOpen)
+{
+    test::TestEnvironment env;
+    for (const char* modulo : {"cgc", "ccc"}) {
+        SCOPED_TRACE(modulo);
+        resetProgramState();
+        gModulo = modulo;
+        dialogs::sOkModuloNormal(dialogs::LimitesModulo{}, 3);
+        ASSERT_EQ(fCaptionPerfilRef(), "Perfil de referência");
+        const std::string path = platform::joinPath(env.root, std::string("m.") + (gModulo == "cgc" ? "cgc" : "prj"));
+        ASSERT_EQ(saveProjectFile(path, modulo).status, SaveStatus::Ok);
+        resetProgramState();
+        OpenResult read = readProject(path);
+        ASSERT_EQ(read.status, OpenStatus::Ok);
+        commitProject(*read.project);
+        EXPECT_EQ(gPerfilRef.gModuloFerr, 3.0f);
+        EXPECT_EQ(fCaptionPerfilRef(), "Perfil de referência");
+
+        gDadosProjeto[303] = "4";
+        ASSERT_EQ(saveProjectFile(path, modulo).status, SaveStatus::Ok);
+        resetProgramState();
+        read = readProject(path);
+        ASSERT_EQ(read.status, OpenStatus::Ok);
+        commitProject(*read.project);
+        EXPECT_EQ(gPerfilRef.gModuloFerr, 4.0f);
+        EXPECT_EQ(fCaptionPerfilRef(), "Perfil de referência - Long Lead");
+    }
+}
+
 TEST(ProjectSave, EveryTypeRoundTripsItsSlots)
 {
     // Every row of the slot table gets a value of its kind; each type is saved
@@ -270,6 +304,8 @@ TEST(ProjectSave, EveryTypeRoundTripsItsSlots)
                 EXPECT_EQ(text, sampleOf(row)) << type.extension << " " << row.name;
             else if (row.kind == SlotKind::Text2)
                 EXPECT_EQ(text, "  ") << type.extension << " " << row.name;
+            else if (row.slot == 303)  // a file without the tool's module: the pair's
+                EXPECT_EQ(gPerfilRef.gModuloFerr, gGeo.gModuloNormal) << type.extension;
             else
                 EXPECT_TRUE(text.empty() || text == "0" || text == "False")
                     << type.extension << " " << row.name << " = " << text;

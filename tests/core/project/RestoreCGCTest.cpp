@@ -133,11 +133,11 @@ TEST_F(RestoreCGC, LabelsSixAndSevenFollowTheFunction)
     enterPair();
     gOpcoes.gFuncaoPar = 3;
     gGeo.gPropriedade = 2;
-    const std::string dNa2 = num::formatMask(gGeo.gDiamUtilCab2, "####0.00");
+    const std::string dNa2 = num::formatMask(gGeo.gDiamUtilCab2, "####0.000");
     ASSERT_TRUE(project::restoreModule("cgc"));
     EXPECT_EQ(label(6).caption, "2");
-    EXPECT_EQ(label(11).caption, dNa2) << "two decimals with the meshing property";
-    EXPECT_EQ(dNa2.size() - dNa2.find('.'), 3u);
+    EXPECT_EQ(label(11).caption, dNa2) << "three decimals with the meshing property, as its dialog writes them";
+    EXPECT_EQ(dNa2.size() - dNa2.find('.'), 4u);
 
     enterPair();
     gOpcoes.gFuncaoPar = 2;

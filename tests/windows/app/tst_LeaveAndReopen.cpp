@@ -6,12 +6,24 @@
 // data box and of the result window as it was. The single-quantity modules
 // and the backlash reach their result here as their setups in the module
 // tests do: the values their dialogs leave, then the module's data box and
-// result as after its last step.
+// result as after its last step. The complete geometry, the load capacity,
+// the tolerances, the fit, the measurement modules and the involutometry are
+// walked through their dialogs as a user does, and every window they show at
+// the result (each tab of the result selector, the windows the result opens
+// on request) is compared after Open.
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest/QtTest>
 
 #include <filesystem>
+#include <utility>
 
 #include "core/app/Dispatcher.h"
 #include "core/project/RestoreFrame.h"
@@ -20,12 +32,16 @@
 #include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
 #include "windows/RealWindows.h"
+#include "windows/InvolutometryWalk.h"
+#include "windows/LoadCapacityWalk.h"
+#include "windows/MeasurementWalk.h"
 #include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/InputDialog.h"
 #include "windows/report/ReportPdf.h"
 
 using namespace zarv;
@@ -60,8 +76,10 @@ QStringList arquivosDoProjeto(const std::string& pasta)
     return l;
 }
 
-// Every label of a window the user sees: its name, index, text and the
-// Latin letters of a notation ("" while the window is not loaded).
+// Every text of a window the user sees ("" while the window is not shown):
+// its title; each visible label with the Latin letters of a notation; the
+// caption of each button, check box and option with its state; each text
+// box, frame title and list choice.
 QStringList textosVistos(const char* nome)
 {
     QStringList l;
@@ -69,14 +87,76 @@ QStringList textosVistos(const char* nome)
     if (!w || !w->isVisible())
         return l;
     l << w->windowTitle();
-    for (const QLabel* r : w->findChildren<QLabel*>()) {
-        if (!r->isVisibleTo(w))
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w))
             continue;
-        QString t = r->objectName() + "=" + r->text();
-        const QVariant latino = r->property("latinText");
-        if (latino.isValid())
-            t += "|" + latino.toString();
+        QString t = c->objectName() + "=";
+        if (const auto* r = qobject_cast<const QLabel*>(c)) {
+            t += r->text();
+            // A notation in the Symbol font: the Latin letters it stands for.
+            if (r->property("symbolFont").toBool())
+                t += "|" + r->property("latinText").toString();
+        } else if (const auto* b = qobject_cast<const QAbstractButton*>(c)) {
+            t += b->text();
+            if (b->isCheckable())
+                t += b->isChecked() ? " [x]" : " [ ]";
+            if (!b->isEnabled())
+                t += " (off)";
+        } else if (const auto* e = qobject_cast<const QLineEdit*>(c)) {
+            t += e->text();
+        } else if (const auto* g = qobject_cast<const QGroupBox*>(c)) {
+            t += g->title();
+        } else if (const auto* lista = qobject_cast<const QListWidget*>(c)) {
+            t += lista->currentItem() ? lista->currentItem()->text() : QString();
+        } else {
+            continue;
+        }
         l << t;
+    }
+    return l;
+}
+
+// Every window shown, in name order: its name and texts. An input dialog the
+// last step leaves loaded behind the result (the ball diameter of the
+// over-ball module) is no part of the result.
+QStringList textosDasJanelas()
+{
+    QStringList nomes = ui::WindowRegistry::instance().loadedNames();
+    nomes.sort();
+    QStringList l;
+    for (const QString& n : nomes) {
+        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)))
+            continue;
+        const QByteArray b = n.toLatin1();
+        const QStringList t = textosVistos(b.constData());
+        if (!t.isEmpty())
+            l << "[" + n + "]" << t;
+    }
+    return l;
+}
+
+// What the user sees at a result: every window shown, then, where the result
+// selector is shown, every window each of its tabs shows, clicked in turn;
+// the tab first chosen is chosen again at the end.
+QStringList textosDoResultado()
+{
+    QStringList l = textosDasJanelas();
+    ui::Window* s = janela("frmSelecaoRes");
+    if (!s || !s->isVisible())
+        return l;
+    QRadioButton* primeira = nullptr;
+    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
+        if (o->isChecked())
+            primeira = o;
+        if (!o->isVisibleTo(s) || !o->isEnabled())
+            continue;
+        QTest::mouseClick(o, Qt::LeftButton);
+        test::esvaziaEventos();
+        l << "{" + o->objectName() + "}" << textosDasJanelas();
+    }
+    if (primeira) {
+        QTest::mouseClick(primeira, Qt::LeftButton);
+        test::esvaziaEventos();
     }
     return l;
 }
@@ -141,9 +221,220 @@ void dce()
 }
 void jogo() { test::calculoDeJogo(); }
 
+// ---- the modules with windows of their own at the result ------------------
+// A module walked through its windows from its button to its result, as a
+// user does. A step is answered by its dialog (see test::responde), or, for a
+// window without a field, by the button named in valor0 ("cmd..."); the
+// quality by the button of the grade in valor0.
+void passa(const std::vector<test::Passo>& passos)
+{
+    for (const test::Passo& p : passos) {
+        test::ativa(p.janela);
+        if (QTest::currentTestFailed())
+            return;
+        ui::Window* w = janela(p.janela);
+        const QString valor = QString::fromUtf8(p.valor0);
+        if (std::string(p.janela) == "frmQualidade")
+            QTest::mouseClick(w->button("cmdQualidade", valor.toInt() - 3), Qt::LeftButton);
+        else if (valor.startsWith("cmd"))
+            QTest::mouseClick(w->button(p.valor0), Qt::LeftButton);
+        else
+            QVERIFY2(!test::responde(p).isEmpty(), p.janela);
+        test::esvaziaEventos();
+    }
+}
+
+// From the module's button pressed to its result, by a variant of the
+// module (its function, option or kind).
+using Caminho = void (*)(int);
+
+// The step 5 of each function of the complete geometry: the shifts, their
+// sum, the centre distance, the meshing property (its proposal at once).
+const test::Passo kPasso5CGC[] = {
+    {"frmX", "0.3", "0.1"}, {"frmSomaX", "0.4"}, {"frmDistC", "*"}, {"frmPropriedade", "cmdPropriedadeOk"}};
+
+void caminhoCGC(int funcao)
+{
+    janela("frmCGCFuncao")->option("optCGCFuncao", funcao)->setChecked(true);
+    passa({{"frmCGCFuncao", "cmdCGCFuncao"},
+           {"frmZ", "20", "41"},
+           {"frmAngPressao", "20"},
+           {"frmmodnorm", "3"},
+           {"frmAngHelice", "15"},
+           kPasso5CGC[funcao],
+           {"frmFatorKa", "*", "*"},
+           {"frmDiamUtilCab", "*", "*"},
+           {"frmRaiosCristas", "*", "*"}});
+    if (QTest::currentTestFailed())
+        return;
+    // The roots: the assistant of each wheel, taken by its own OK.
+    test::ativa("frmDiamPes");
+    ui::InputDialog* d = test::dialogo("frmDiamPes");
+    QVERIFY(d);
+    d->field(0)->setFocus();
+    for (int roda = 0; roda < 2; ++roda) {
+        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
+    }
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    test::esvaziaEventos();
+    passa({{"frmEspessuras", "*", "*"},
+           {"frmLargCont", "30"},
+           {"frmQualidade", "7"}});
+}
+// Pinion and gear, or pinion and rack.
+void caminhoCCC(int cremalheira)
+{
+    test::ccc::Valores v;
+    v.iniciado = true;
+    v.cremalheira = cremalheira != 0;
+    if (v.cremalheira)
+        v.rotacao = "400";
+    test::ccc::ateEtapa(27, v);
+    if (!QTest::currentTestFailed())
+        test::ccc::calcula();
+}
+void caminhoTOL(int)
+{
+    passa({{"frmTOLFuncao", "cmdTOLFuncao"},
+           {"frmZ", "25"},
+           {"frmAngPressao", "20"},
+           {"frmmodnorm", "2"},
+           {"frmAngHelice", "15"},
+           {"frmDiamContr", "=", "="},
+           {"frmLargura", "20"},
+           {"frmQualidade", "7"}});
+}
+// The fit screen's suggestions taken (0), or other series, classes and
+// centre-distance grade chosen in its lists (1).
+void caminhoAjuste(int escolhe)
+{
+    passa({{"frmZ", "20", "40"},
+           {"frmmodnorm", "2"},
+           {"frmAngHelice", "0"},
+           {"frmAngPressao", "20"},
+           {"frmX", "0.2", "-0.1"},
+           {"frmDistC", "="},
+           {"frmLargCont", "20"},
+           {"frmDistManc", "60"},
+           {"frmQualidade", "7"},
+           {"frmErroCruz", "0.02"},
+           {"frmExcentr", "0.015"},
+           {"frmElastic", "="},
+           {"frmTemperatura", "*"},
+           {"frmDifTemperat", "cmdJogoOk"}});
+    if (QTest::currentTestFailed())
+        return;
+    test::ativa("frmTelaAjuste");
+    ui::Window* w = janela("frmTelaAjuste");
+    if (escolhe)
+        for (const auto& [lista, linha] : {std::pair{"lstAfastamento1", 5}, std::pair{"lstAfastamento2", 10},
+                                           std::pair{"lstClasse1", 3}, std::pair{"lstClasse2", 6},
+                                           std::pair{"lstAa", 1}})
+            w->list(lista)->setCurrentRow(linha);
+    passa({{"frmTelaAjuste", "cmdTelaAjOk"}});
+}
+// Options 1 (from W), 2 (from M over balls) and 4 (chordal).
+void caminhoEspes(int opcao)
+{
+    using namespace test::medidas;
+    escolheNoMenu(kEspes, opcao);
+    std::vector<test::Passo> p{kZ, kMn, kBeta15, kAlfa, kX};
+    switch (opcao) {
+    case 1: p.insert(p.end(), {kK, {"frmWk", "="}}); break;
+    case 2: p.insert(p.end(), {{"frmEsferas", "3.5"}, kMd}); break;
+    default: p.insert(p.end(), {{"frmEspessura", "3.3"}, {"frmDiamCab", "="}}); break;
+    }
+    passa(p);
+}
+// Options 0 (theoretical), 2 (from Wq) and 3 (from M).
+void caminhoDimW(int opcao)
+{
+    using namespace test::medidas;
+    escolheNoMenu(kW, opcao);
+    std::vector<test::Passo> p{kZ, kMn, kBeta0, kAlfa, kX};
+    switch (opcao) {
+    case 0: p.insert(p.end(), {kAfast, kTol, kK}); break;
+    case 2: p.insert(p.end(), {kQ, kWMaxMin, kK}); break;
+    default: p.insert(p.end(), {kEsferas, kMMaxMin, kK}); break;
+    }
+    passa(p);
+}
+// Options 1 (from the thicknesses), 3 (from Mq, two balls), 4 (the rack) and
+// 10 + n: option n of an internal wheel.
+void caminhoDimM(int variante)
+{
+    using namespace test::medidas;
+    const int opcao = variante % 10;
+    const bool interno = variante >= 10;
+    escolheNoMenu(kM, opcao, interno);
+    if (opcao == 4) {
+        passa({kMn, kAlfa, kEspessura, kEsferas, {"frmDiamEixo", "12"}});
+        return;
+    }
+    std::vector<test::Passo> p{interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
+    if (opcao == 3)
+        p.insert(p.end(), {kBola2, kMMaxMin, kBola});
+    else
+        p.insert(p.end(), {kMaxMin, kBola});
+    passa(p);
+}
+// A profile kind (1 to 12) of the hob; the kinds divisible by 3 helical.
+void caminhoInv(int tipo) { test::inv::ateResultado(test::inv::kTipos[tipo - 1], tipo % 3 == 0); }
+
+// The windows a result opens on request, each read and closed again (a
+// window that did not open reads "falta: " and its name).
+using Mais = QStringList (*)();
+
+QStringList falta(const char* nome) { return {QString("falta: ") + nome}; }
+
+// The tolerances: the reliefs' OK opens the pattern window of the results;
+// its OK keeps the pattern chosen.
+QStringList padraoTOL()
+{
+    QTest::mouseClick(janela("frmResTol")->button("cmdPadroes"), Qt::LeftButton);
+    test::esvaziaEventos();
+    if (!janela("frmAlivios"))
+        return falta("frmAlivios");
+    test::ativa("frmAlivios");
+    QTest::mouseClick(janela("frmAlivios")->button("cmdAliviosOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    if (!janela("frmPadraoEv"))
+        return falta("frmPadraoEv");
+    test::ativa("frmPadraoEv");
+    const QStringList l = textosDasJanelas();
+    QTest::mouseClick(janela("frmPadraoEv")->button("cmdPadraoOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    return l;
+}
+
+// The involutometry: the notable diameters (modal, read from inside) and
+// the tooth section, then the involute view again.
+QStringList diametrosESecaoInv()
+{
+    QStringList l = falta("frmPermutaDiam");
+    ui::Window* r = janela("frmResultPermuta");
+    QTimer::singleShot(0, [&l] {
+        if (ui::Window* d = janela("frmPermutaDiam")) {
+            l = textosVistos("frmPermutaDiam");
+            QTest::mouseClick(d->button("cmdDiamOk"), Qt::LeftButton);
+        }
+    });
+    QTest::mouseClick(r->button("cmdNotaveis"), Qt::LeftButton);
+    test::esvaziaEventos();
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    l << textosDasJanelas();
+    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::esvaziaEventos();
+    return l;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Preparo)
+Q_DECLARE_METATYPE(Caminho)
+Q_DECLARE_METATYPE(Mais)
 
 class LeaveAndReopenTest : public QObject {
     Q_OBJECT
@@ -165,7 +456,7 @@ class LeaveAndReopenTest : public QObject {
     // A fresh program: the module started by its button and left at an
     // early step (an entry stored as its dialog's OK stores it, no result):
     // the question of leaving only, "Sim", nothing written.
-    void saiCedo(int botao, const std::string& m)
+    void saiCedo(int botao, const std::string& m, int saida = kBotaoTOL, const char* depoisDele = "tol")
     {
         test::RealWindows::unloadWindows();
         resetProgramState();
@@ -184,11 +475,11 @@ class LeaveAndReopenTest : public QObject {
         QVERIFY(!frame().buttonEnabled(kBotaoSalva));
         env_->messages->answers = {Answer::Yes, Answer::Yes};
         env_->files->answers = {(fs::path(env_->root) / "cedo").string()};
-        clicaBarra(novo, kBotaoTOL);
+        clicaBarra(novo, saida);
         QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
         QVERIFY(env_->files->requests.empty());
         QCOMPARE(arquivosDoProjeto(env_->root), depois);
-        QCOMPARE(QString::fromStdString(gModulo), QString("tol"));
+        QCOMPARE(QString::fromStdString(gModulo), QString(depoisDele));
     }
 
 private slots:
@@ -267,6 +558,113 @@ private slots:
 
         mw.hide();
         saiCedo(botao, m);
+    }
+
+    // The modules whose result shows windows of their own (the load-capacity
+    // and geometry tabs, the fit results, the tolerances, the involutometry
+    // with its diameters): walked through their dialogs to the result, left
+    // with "Sim" to "Salvar arquivo", reopened in a fresh program: every
+    // window and every tab shows every text as it was.
+    void walkedToItsResultLeftAndReopened_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<QString>("extensao");
+        QTest::addColumn<QStringList>("janelas");
+        QTest::addColumn<Caminho>("caminho");
+        QTest::addColumn<int>("variante");
+        QTest::addColumn<Mais>("mais");
+        const Mais nada = nullptr;
+        const QStringList geo{"frmCGC", "frmSelecaoRes", "frmResultGeo"}, cap{"frmCCC", "frmSelecaoRes", "frmResultGeo"};
+        for (int f = 0; f < 4; ++f)
+            QTest::addRow("cgc function %d", f) << "cgc" << 11 << "cgc" << geo << &caminhoCGC << f << nada;
+        QTest::newRow("ccc") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 0 << nada;
+        QTest::newRow("ccc rack") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 1 << nada;
+        QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL << 0
+                             << &padraoTOL;
+        for (int e = 0; e < 2; ++e)
+            QTest::addRow("Ajuste %s", e ? "chosen in the lists" : "as suggested")
+                << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"} << &caminhoAjuste << e << nada;
+        for (int o : {1, 2, 4})
+            QTest::addRow("Espes option %d", o) << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"}
+                                                << &caminhoEspes << o << nada;
+        for (int o : {0, 2, 3})
+            QTest::addRow("DimW option %d", o) << "DimW" << 22 << "diw" << QStringList{"frmW", "frmResultGeral"}
+                                               << &caminhoDimW << o << nada;
+        for (int v : {1, 3, 4, 11, 13})
+            QTest::addRow("DimM option %d%s", v % 10, v >= 10 ? " internal" : "")
+                << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM << v << nada;
+        for (int t : {3, 8, 12})
+            QTest::addRow("Inv kind %d", t) << "Inv" << test::inv::kBotaoInv << "inv"
+                                            << QStringList{"frmPermuta", "frmResultPermuta"} << &caminhoInv << t
+                                            << &diametrosESecaoInv;
+    }
+    void walkedToItsResultLeftAndReopened()
+    {
+        QFETCH(QString, modulo);
+        QFETCH(int, botao);
+        QFETCH(QString, extensao);
+        QFETCH(QStringList, janelas);
+        QFETCH(Caminho, caminho);
+        QFETCH(int, variante);
+        QFETCH(Mais, mais);
+        const std::string m = modulo.toStdString();
+        // Another module's button leaves the tolerances.
+        const int saida = m == "tol" ? 13 : kBotaoTOL;
+        const char* depois = m == "tol" ? "DistCen" : "tol";
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        const QStringList antes = arquivosDoProjeto(env_->root);
+
+        clicaBarra(mw, botao);
+        caminho(variante);
+        if (QTest::currentTestFailed())
+            return;
+        test::esvaziaEventos();
+        semMensagens();
+        QCOMPARE(QString::fromStdString(gModulo), modulo);
+        QVERIFY(frame().buttonEnabled(kBotaoSalva));
+        for (const QString& j : janelas)
+            QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
+        QStringList vistos = textosDoResultado();
+        if (mais)
+            vistos << mais();
+        for (const QString& t : vistos)
+            QVERIFY2(!t.startsWith("falta: "), qPrintable(t));
+        static const QRegularExpression kNaoNumero("\\b(nan|inf)\\b", QRegularExpression::CaseInsensitiveOption);
+        for (const QString& t : vistos)
+            QVERIFY2(!t.contains(kNaoNumero), qPrintable(t));
+
+        const std::string nome = frame().fileName();
+        env_->messages->answers = {Answer::Yes, Answer::Yes};
+        env_->files->answers = {(fs::path(env_->root) / "calculo").string()};
+        clicaBarra(mw, saida);
+        QCOMPARE(textos(), (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?",
+                                                      "Salvar arquivo: " + nome}));
+        const std::string arquivo = (fs::path(env_->root) / ("calculo." + extensao.toStdString())).string();
+        QVERIFY2(fs::exists(arquivo), arquivo.c_str());
+        QCOMPARE(arquivosDoProjeto(env_->root).size(), antes.size() + 1);
+        env_->messages->shown.clear();
+
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        frame().reset();
+        env_->files->answers = {arquivo};
+        clicaBarra(mw, kBotaoAbre);
+        semMensagens();
+        QCOMPARE(QString::fromStdString(gModulo), modulo);
+        for (const QString& j : janelas)
+            QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
+        QStringList reabertos = textosDoResultado();
+        if (mais)
+            reabertos << mais();
+        for (int i = 0; i < std::min(vistos.size(), reabertos.size()); ++i)
+            QVERIFY2(vistos[i] == reabertos[i], qPrintable(QString("%1: \"%2\" reopened as \"%3\"").arg(i).arg(vistos[i], reabertos[i])));
+        QCOMPARE(reabertos, vistos);
+
+        mw.hide();
+        saiCedo(botao, m, saida, depois);
     }
 };
 

@@ -41,6 +41,7 @@
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
+#include "windows/MeasurementWalk.h"
 #include "windows/WindowWalk.h"
 
 using namespace zarv;
@@ -61,56 +62,8 @@ void ativa(const char* nome)
     QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
 }
 
-// A step of a walk: the dialog and what is typed into it. A value "=" types
-// the middle of the limits the field shows when it gets the focus.
-struct Passo {
-    const char* janela;
-    const char* valor0;
-    const char* valor1 = nullptr;
-};
-
-// Types a value into a field; returns the text typed.
-QString digita(InputDialog* d, int campo, const char* valor)
-{
-    d->field(campo)->setFocus();
-    QString texto = QString::fromUtf8(valor);
-    if (texto == "=") {
-        const double a = InputDialog::num(d->limitText(0)), b = InputDialog::num(d->limitText(1));
-        if (d->limitText(1).isEmpty())
-            qWarning("%s shows no limits", d->windowName().toUtf8().constData());
-        texto = QString::number((a + b) / 2, 'f', 3);
-    }
-    QTest::keyClicks(d->field(campo), texto);
-    return texto;
-}
-
-// Types the step's values and presses OK; returns the texts typed.
-QStringList responde(const Passo& p)
-{
-    QStringList digitado;
-    Window* w = janela(p.janela);
-    if (!w) {
-        qWarning("%s is not open", p.janela);
-        return digitado;
-    }
-    QApplication::setActiveWindow(w->window());
-    if (!QTest::qWaitForWindowActive(w->window(), 1000))
-        qWarning("%s is not active", p.janela);
-    auto* d = dynamic_cast<InputDialog*>(w);
-    if (!d)
-        return digitado;
-    if (auto* a = dynamic_cast<AngleDialog*>(d)) {
-        a->angleField()->setFocus();
-        QTest::keyClicks(a->angleField(), p.valor0);
-        digitado << p.valor0;
-    } else {
-        digitado << digita(d, 0, p.valor0);
-        if (p.valor1)
-            digitado << digita(d, 1, p.valor1);
-    }
-    d->okButton()->click();
-    return digitado;
-}
+using test::Passo;
+using test::responde;
 
 // ---- reference values --------------------------------------------------------
 // The measurement over balls of a helical wheel, from the textbook: the ball
@@ -215,25 +168,7 @@ QStringList rotulos(const char* caixa, int n)
     return l;
 }
 
-struct Modulo {
-    int botao;
-    const char* menu;
-    const char* opcoes;
-    const char* ok;
-    const char* caixa;
-    int rotulos;
-    const char* ext;
-};
-const Modulo kEspes{21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", "frmEspes", 8, "esp"};
-const Modulo kW{22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", "frmW", 10, "diw"};
-const Modulo kM{23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", "frmM", 10, "dim"};
-
-const Passo kZ{"frmZ", "25"}, kZInterno{"frmZ", "-61"}, kMn{"frmmodnorm", "2"}, kAlfa{"frmAngPressao", "20"},
-    kBeta0{"frmAngHelice", "0"}, kBeta15{"frmAngHelice", "15"}, kX{"frmX", "0.2"},
-    kAfast{"frmAfastamento", "0.05"}, kTol{"frmTolerEsps", "="}, kEsferas{"frmEsferas", "="},
-    kMd{"frmMd", "="}, kEspessura{"frmEspessura", "="}, kMaxMin{"frmEspesMaxMin", "=", "="},
-    kMMaxMin{"frmMMaxMin", "=", "="}, kBola{"frmEsferas", "3.5"}, kBola2{"frmEsferas", "4"},
-    kK{"frmKdentes", "4"}, kQ{"frmKdentes", "3"}, kWMaxMin{"frmWMaxMin", "=", "="};
+using namespace test::medidas;
 
 } // namespace
 
@@ -248,13 +183,7 @@ class MeasurementModulesTest : public QObject {
     void inicia(const Modulo& m, int opcao, bool interno = false)
     {
         app::tbrToolbarButtonClick(m.botao);
-        ativa(m.menu);
-        Window* w = janela(m.menu);
-        w->option(m.opcoes, opcao)->click();
-        if (interno)
-            w->option("optMTipo", 1)->click();
-        w->button(m.ok)->click();
-        QVERIFY(!janela(m.menu));
+        test::medidas::escolheNoMenu(m, opcao, interno);
         QCOMPARE(rotulos(m.caixa, 1).at(0), QString("Barra de Status"));
     }
 
