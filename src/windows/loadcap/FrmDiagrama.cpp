@@ -2,8 +2,10 @@
 // pair, with its axis labels and legend; buttons step the range of each axis,
 // a click into the picture zooms, "=" puts both wheels on common scales,
 // "&Imprime" asks the report window to print the diagram.
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -65,7 +67,13 @@ public:
                 redesenha();
             });
         };
-        frame("fraLegenda")->setStyleSheet("QGroupBox { background: rgb(128, 128, 128); border: 1px solid gray; }");
+        // The legend's grey ground, on which its white lines show: the frame
+        // draws only its edges, so the ground is its filled background.
+        QWidget* legenda = frame("fraLegenda");
+        QPalette cinza = legenda->palette();
+        cinza.setColor(QPalette::Window, QColor(128, 128, 128));
+        legenda->setPalette(cinza);
+        legenda->setAutoFillBackground(true);
         for (const Legenda& l : kLegendas) {
             label(l.nome)->setStyleSheet(QStringLiteral("color: palette(highlighted-text); background: rgb(128,128,128);"));
             auto* linha = new QLabel(frame("fraLegenda"));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,7 +146,11 @@ protected:
                         mostraDica(dialogs::fDicaChoque(motora, i));
                         return InputDialog::eventFilter(o, e);
                     }
-            if (o == this || o == frame("fraMaqMovida"))
+            // A move over a control that the control did not take (a picture,
+            // a slider) comes on to its frame and the window: only their own
+            // free area empties the hints.
+            if ((o == this || o == frame("fraMaqMovida")) &&
+                !static_cast<QWidget*>(o)->childAt(static_cast<QMouseEvent*>(e)->position().toPoint()))
                 mostraDica({"", ""});
         }
         return InputDialog::eventFilter(o, e);

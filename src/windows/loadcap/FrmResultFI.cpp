@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "core/loadcap/ResultFI.h"
@@ -135,15 +136,25 @@ protected:
             for (int r = 0; r < 34; ++r)
                 if (watched == label("lblFatInf", r))
                     texto = QString::fromUtf8(loadcap::kFatoresInfluencia[static_cast<size_t>(r)].nome);
-            if (!texto.isEmpty() || watched == frame("fraFatInf1") || watched == frame("fraFatInf2"))
+            const bool quadro = watched == frame("fraFatInf1") || watched == frame("fraFatInf2");
+            // A move over a control of the frame that the control did not take
+            // (a symbol, a value, an arrow) comes on to the frame: only the
+            // frame's free area clears the name.
+            if (quadro && event->type() == QEvent::MouseMove &&
+                static_cast<QWidget*>(watched)->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                return Window::eventFilter(watched, event);
+            if (!texto.isEmpty() || quadro)
                 label("lblDescricaoFI")->setText(texto);
         }
         return Window::eventFilter(watched, event);
     }
 
+    // The window's own free area clears the name; a move over one of its
+    // controls that the control passed on does not.
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        label("lblDescricaoFI")->setText(QString());
+        if (!childAt(e->position().toPoint()))
+            label("lblDescricaoFI")->setText(QString());
         Window::mouseMoveEvent(e);
     }
 };

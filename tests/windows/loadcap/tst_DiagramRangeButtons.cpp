@@ -1,5 +1,6 @@
 // The four range buttons of the S x T diagram show their arrows, pictures of
-// the images folder, and still zoom when pressed.
+// the images folder, and still zoom when pressed; the legend shows its lines.
+#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include "core/loadcap/JanelaDiagrama.h"
 #include "core/state/ProgramState.h"
+#include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/Window.h"
@@ -59,6 +61,34 @@ private slots:
         QPushButton* amplia = w->button("cmdTorque", 1);
         QTest::mouseClick(amplia, Qt::LeftButton, {}, amplia->rect().center());
         QCOMPARE(gResCap.gZoomDiagramaX, 1.2f);
+    }
+
+    // The legend stands on its grey ground, so its white lines ("Torque
+    // requerido" solid, "SF mín" dotted) can be seen beside their labels.
+    void legendLinesStandOnTheGreyGround()
+    {
+        test::FonteDoPrograma fonte;  // the program's font, as the user sees the window
+        gModulo = "ccc";
+        gLayoutJan.gLarguraJanelas = 7750;
+        gLayoutJan.gAlturaJanelas = 8900;
+        WindowRegistry::instance().show(loadcap::kFrmDiagrama);
+        QCoreApplication::processEvents();
+        Window* w = WindowRegistry::instance().find(loadcap::kFrmDiagrama);
+        QVERIFY(w);
+        QWidget* legenda = w->frame("fraLegenda");
+        QVERIFY(legenda->isVisible());
+        const QImage janelaToda = w->grab().toImage();  // as the window shows it
+        const QImage img = janelaToda.copy(QRect(legenda->mapTo(w, QPoint(0, 0)), legenda->size()));
+        // Between the two columns of entries.
+        QCOMPARE(img.pixelColor(px(2250), px(360)), QColor(128, 128, 128));
+        // The white solid line of "Torque requerido" (2496 to 2876 at y 240).
+        int brancos = 0;
+        for (int x = px(2496); x < px(2876); ++x)
+            for (int y = px(240) - 2; y <= px(240) + 2; ++y)
+                if (img.pixelColor(x, y).lightness() > 240)
+                    ++brancos;
+        QVERIFY2(brancos > px(380) / 2, qPrintable(QString::number(brancos)));
+        QCOMPARE(img.pixelColor(px(2700), px(150)), QColor(128, 128, 128));  // no white around it
     }
 };
 

@@ -1,15 +1,18 @@
 // frmFatorAplic: the factor's range, the shock classes, the catalogue, the
 // defaults, and the vibration road back to the contact width, whose dialog
 // then shows the largest width without vibration risk.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QtTest/QtTest>
 
+#include "core/loadcap/EntradasCCC.h"
 #include "core/workflow/DialogFrame.h"
 
 #include "core/state/ProgramState.h"
@@ -175,6 +178,40 @@ private slots:
         test::typeInto(d, 0, "1");
         d->okButton()->click();
         QCOMPARE(env->messages->shown.size(), std::size_t(1));
+    }
+
+    // The mouse over a machine picture shows its shock class and example;
+    // moving on over the picture keeps them, the free area of the frame
+    // "Máquina mo&vida" or of the window empties both. The moves go through
+    // the application as the platform's do: a move a control does not take
+    // reaches its frame and the window.
+    void hintsFollowTheMouseOverThePictures()
+    {
+        InputDialog* d = abre();
+        auto move = [](QWidget* c, QPoint p) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(p), c->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+            QApplication::sendEvent(c, &e);
+        };
+        QLabel* caracteristicas = d->label("lblCaracteristicas");
+        QLabel* descricao = d->label("lblDescricao");
+        move(d->label("imaFAMotora", 2), QPoint(3, 3));
+        QCOMPARE(caracteristicas->text(), QString::fromUtf8(dialogs::fDicaChoque(true, 2).caracteristicas));
+        QCOMPARE(descricao->text(), QString::fromUtf8(dialogs::fDicaChoque(true, 2).descricao));
+        QVERIFY(!descricao->text().isEmpty());
+        move(d->label("imaFAMovida", 3), QPoint(5, 4));
+        QCOMPARE(caracteristicas->text(), QString::fromUtf8(dialogs::fDicaChoque(false, 3).caracteristicas));
+        QCOMPARE(descricao->text(), QString::fromUtf8("Clique no botão assistente para ajuda."));
+        QWidget* movida = d->frame("fraMaqMovida");
+        QPoint livre(-1, -1);  // a point of the frame's own free area
+        for (int y = 1; y < movida->height() && livre.x() < 0; y += 2)
+            for (int x = 1; x < movida->width() && livre.x() < 0; x += 2)
+                if (!movida->childAt(x, y))
+                    livre = QPoint(x, y);
+        QVERIFY(livre.x() >= 0);
+        move(movida, livre);
+        QCOMPARE(caracteristicas->text(), QString());
+        QCOMPARE(descricao->text(), QString());
     }
 };
 
