@@ -467,6 +467,10 @@ private slots:
             << p(deslPerfil) << QList<void*>{p(parCGC), p(distCen), p(espes)};
         QTest::newRow("contact ratio after complete geometry, load capacity, backlash")
             << p(recobrim) << QList<void*>{p(parCGC), p(capacidade), p(jogo)};
+        QTest::newRow("fit after load capacity, backlash, tolerances")
+            << p(ajuste) << QList<void*>{p(capacidade), p(jogo), p(tolerancias)};
+        QTest::newRow("backlash after load capacity, fit, tolerances")
+            << p(jogo) << QList<void*>{p(capacidade), p(ajuste), p(tolerancias)};
         QTest::newRow("thickness after span, over balls, complete geometry")
             << p(espes) << QList<void*>{p(dimW), p(dimM), p(parCGC)};
         QTest::newRow("span after over balls, thickness, analysis")
