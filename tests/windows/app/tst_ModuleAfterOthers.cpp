@@ -536,6 +536,8 @@ private slots:
         QTest::newRow("angles") << p(angulos) << "angulos.ang" << "Angulos";
         QTest::newRow("profile shift") << p(deslPerfil) << "deslocamento.dpf" << "DeslPerfil";
         QTest::newRow("contact ratio") << p(recobrim) << "recobrimento.grb" << "Recobrim";
+        QTest::newRow("fit") << p(ajuste) << "ajuste.aje" << "Ajuste";
+        QTest::newRow("backlash") << p(jogo) << "jogo.jef" << "Jogo";
         QTest::newRow("thickness") << p(espes) << "espessura.esp" << "Espes";
         QTest::newRow("span") << p(dimW) << "dimensao.diw" << "DimW";
         QTest::newRow("over balls") << p(dimM) << "dimensao.dim" << "DimM";
