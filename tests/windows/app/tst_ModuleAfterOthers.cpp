@@ -28,6 +28,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/analysis/AnalysisWalk.h"
 #include "windows/framework/Window.h"
+#include "windows/involutometry/InvolutometryWalk.h"
 #include "windows/trains/TrainWalk.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -353,15 +354,18 @@ void desenho(Ambiente& a)
     mostrada("frmDesenhoFA");
 }
 
-// The involutometry of a helical wheel of 23 teeth, the tool's sizes by the
-// assistant.
+// The involutometry of a helical wheel of 23 teeth, a tool with chamfer and
+// stock, its sizes by the assistant.
 void involutometria(Ambiente& a)
 {
     a.modulo(33);
-    a.anda({{"frmProtubFuncao", {}, {{"optProtub", 0}}, "cmdProtubFuncao"}, {"frmZ", {"23"}}, kMn2, kAlfa20, kBeta15,
-            {"frmEspessura", {"3.1"}}, {"frmEspDenteCar", {"*"}}, {"frmAltCabCar", {"*"}}, {"frmAltTotal", {"4.6"}},
-            {"frmAngFlancoCar", {"22"}}, {"frmAltChanfro", {"*"}}, {"frmAngChanfro", {"*"}},
-            {"frmRCrista", {"*"}}, {"frmSobremetal", {"*"}}});
+    const test::inv::Tipo& tipo = test::inv::kTipos[0];
+    test::ativa("frmProtubFuncao");
+    test::inv::escolhe(tipo);
+    std::vector<Passo> passos{{"frmProtubFuncao", {}, {}, "cmdProtubFuncao"}};
+    for (const auto& [janela, valor] : test::inv::passos(tipo, true))
+        passos.push_back({janela, {valor}});
+    a.anda(passos);
     mostrada("frmResultPermuta");
 }
 

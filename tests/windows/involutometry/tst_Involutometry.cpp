@@ -30,6 +30,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/involutometry/InvolutometryWalk.h"
 #include "windows/platform/QtPrinter.h"
 #include "windows/report/FrmSelecPrintCCC.h"
 #include "windows/workflow/InputDialog.h"
@@ -41,47 +42,14 @@ using test::ativa;
 using test::dialogo;
 using test::digita;
 using test::janela;
+using test::inv::escolhe;
+using test::inv::kTipos;
+using test::inv::passos;
+using test::inv::Tipo;
 
 namespace {
 
 constexpr int kBotaoInv = 33;
-
-struct Tipo {
-    int tipo;
-    bool chanfrar;
-    int protuberancia;
-    bool sobremetal;
-};
-
-const Tipo kTipos[] = {
-    {1, true, 0, true},   {2, true, 0, false},   {3, true, 1, true},   {4, true, 1, false},
-    {5, true, 2, false},  {6, true, 2, true},    {7, false, 0, true},  {8, false, 0, false},
-    {9, false, 1, true},  {10, false, 1, false}, {11, false, 2, false}, {12, false, 2, true},
-};
-
-// The steps a kind asks, in order, with the value typed ("*": the assistant).
-std::vector<std::pair<const char*, const char*>> passos(const Tipo& t, bool helicoidal)
-{
-    std::vector<std::pair<const char*, const char*>> p{
-        {"frmZ", "23"},           {"frmmodnorm", "2"},        {"frmAngPressao", "20"},
-        {"frmAngHelice", helicoidal ? "15" : "0"},               {"frmEspessura", "3.1"},
-        {"frmEspDenteCar", "*"},  {"frmAltCabCar", "*"},      {"frmAltTotal", "4.6"},
-        {"frmAngFlancoCar", helicoidal ? "22" : "*"},
-    };
-    if (t.chanfrar) {
-        p.push_back({"frmAltChanfro", "*"});
-        p.push_back({"frmAngChanfro", "*"});
-    }
-    if (t.protuberancia != 0) {
-        p.push_back({"frmProtub", "*"});
-        p.push_back({"frmAltProtub", "*"});
-        p.push_back({"frmAngProtub", "*"});
-    }
-    p.push_back({"frmRCrista", "*"});
-    if (t.sobremetal)
-        p.push_back({"frmSobremetal", "*"});
-    return p;
-}
 
 // With ZARV_SCREENSHOT_DIR set, the window is saved there as "<name>.png".
 void foto(const char* nome, const char* sufixo = "")
@@ -127,17 +95,6 @@ QStringList caixa()
     }
     return l;
 }
-
-void escolhe(const Tipo& t)
-{
-    Window* f = janela("frmProtubFuncao");
-    if (f->check("chkPermuta", 0)->isChecked() != t.chanfrar)
-        QTest::mouseClick(f->check("chkPermuta", 0), Qt::LeftButton);
-    if (f->check("chkPermuta", 1)->isChecked() != t.sobremetal)
-        QTest::mouseClick(f->check("chkPermuta", 1), Qt::LeftButton);
-    f->option("optProtub", t.protuberancia)->click();
-}
-
 
 // Print from the toolbar to a PDF; the text of the PDF ("" when none came).
 QString imprime()
