@@ -271,6 +271,16 @@ void deslPerfil(Ambiente& a)
     resultadoGeral();
 }
 
+// The shift of a wheel from its normal tooth thickness 3.3 mm, mn 2, 20
+// degrees (the menu's first option: no teeth asked).
+void deslPerfilEspessura(Ambiente& a)
+{
+    a.modulo(16);
+    a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 0}}, "cmdDeslocFuncao"}, kMn2, kAlfa20,
+            {"frmEspessura", {"3.3"}}});
+    resultadoGeral();
+}
+
 // The contact ratio of the pair, helical 12°, tips by the suggestion, 25 mm.
 void recobrim(Ambiente& a)
 {
@@ -469,6 +479,8 @@ private slots:
             << p(angulos) << QList<void*>{p(distCen), p(deslPerfil), p(parCGC)};
         QTest::newRow("profile shift after complete geometry, centre distance, thickness")
             << p(deslPerfil) << QList<void*>{p(parCGC), p(distCen), p(espes)};
+        QTest::newRow("profile shift from a thickness after thickness, span, complete geometry")
+            << p(deslPerfilEspessura) << QList<void*>{p(espes), p(dimW), p(parCGC)};
         QTest::newRow("contact ratio after complete geometry, load capacity, backlash")
             << p(recobrim) << QList<void*>{p(parCGC), p(capacidade), p(jogo)};
         QTest::newRow("fit after load capacity, backlash, tolerances")
