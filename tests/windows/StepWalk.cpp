@@ -41,7 +41,10 @@ void responde(const Passo& p)
         QTest::mouseClick(o, Qt::LeftButton);
     }
     auto* d = dynamic_cast<ui::InputDialog*>(w);
-    if (auto* a = dynamic_cast<ui::AngleDialog*>(w); a && !p.valores.empty() && std::string(p.valores[0]) != "*") {
+    auto* a = dynamic_cast<ui::AngleDialog*>(w);
+    if (a && p.formato >= 0)
+        QTest::mouseClick(a->formatOption(p.formato), Qt::LeftButton);
+    if (a && !p.valores.empty() && std::string(p.valores[0]) != "*") {
         a->angleField()->setFocus();
         QTest::keyClicks(a->angleField(), p.valores[0]);
     } else {

@@ -34,6 +34,10 @@ struct Passo {
     // choice is shown), after the option (name, index) of the choice.
     const char* escolha = nullptr;
     std::pair<const char*, int> opcaoEscolha{nullptr, -1};
+    // An angle dialog's format (0 decimal degrees, 1 degrees-minutes-seconds,
+    // 2 radians) clicked before its value or suggestion; -1 leaves the format
+    // shown (the format of the previous value, when there is one).
+    int formato = -1;
 };
 
 // The names of the loaded windows the user sees, for a failure's message.

@@ -27,6 +27,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/analysis/AnalysisWalk.h"
+#include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/involutometry/InvolutometryWalk.h"
 #include "windows/trains/TrainWalk.h"
@@ -353,19 +354,20 @@ void dimM(Ambiente& a)
     resultadoGeral();
 }
 
-// The tooth drawing of a helical wheel of 24 teeth by the hob (flank angle
-// 22.5 degrees typed as "225"), every size by its suggestion.
+// The tooth drawing of a helical wheel of 24 teeth by the hob, every size
+// by its suggestion, as the module's own walk takes it.
 void desenho(Ambiente& a)
 {
     a.modulo(31);
-    a.anda({{"frmZ", {"24"}}, {"frmmodnorm", {"3"}}, kAlfa20, {"frmAngFlancoCar", {"225"}}, kBeta15,
-            {"frmEspessura", {"*"}}, {"frmDiamCab", {"*"}}, {"frmDiamCab", {"*"}},
-            {"frmDiamPe", {"*"}, {}, nullptr, -1, "cmdPerf", {"optPerfil", 1}}, {"frmRCrista", {"*"}}});
+    test::des::ateDesenho();
+    a.semMensagens("tooth drawing");
     mostrada("frmDesenhoFA");
 }
 
 // The involutometry of a helical wheel of 23 teeth, a tool with chamfer and
-// stock, its sizes by the assistant.
+// stock, its sizes by the assistant. Each angle dialog is set to degrees,
+// minutes and seconds, the format of a first entry: a dialog shows the format
+// of the previous value, and the tooth drawing's walk takes decimal degrees.
 void involutometria(Ambiente& a)
 {
     a.modulo(33);
@@ -374,7 +376,7 @@ void involutometria(Ambiente& a)
     test::inv::escolhe(tipo);
     std::vector<Passo> passos{{"frmProtubFuncao", {}, {}, "cmdProtubFuncao"}};
     for (const auto& [janela, valor] : test::inv::passos(tipo, true))
-        passos.push_back({janela, {valor}});
+        passos.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
     a.anda(passos);
     mostrada("frmResultPermuta");
 }
