@@ -75,6 +75,15 @@ void sEstadoLimpoModulo()
     gDadosTol.gEscalaPadraoY = escalaPadrao;
     gModulo = modulo;
     gDadosProjeto = projeto;
+    // Two windows read their slots as the choices accepted in this
+    // calculation, not as previous values to offer: the thermal dialog takes
+    // its temperatures from the records whenever slots 110, 174 and 176 hold
+    // text (the records were just reset: 1 °C), and the fit screen selects
+    // its lists from slots 5, 6, 32, 33 and 186 (where the pair modules keep
+    // the series letters: series "a"). Those slots go with the records, so
+    // both windows start from their defaults as in a fresh program.
+    for (const int slot : {5, 6, 32, 33, 186, 110, 174, 176})
+        gDadosProjeto[static_cast<std::size_t>(slot)].clear();
 }
 
 } // namespace

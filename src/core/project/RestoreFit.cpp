@@ -105,6 +105,12 @@ RestoreView sRestauraAjuste()
     tol.gIndiceAfast1 = letras(s1);
     gDadosAjuste.gIndiceAfast2 = letras(s2);
     const int c1 = std::min<int>(aj.gIndiceClasse1, 9), c2 = std::min<int>(aj.gIndiceClasse2, 9);
+    // The sheet prints the series letters and the tolerance classes as the
+    // fit screen's OK leaves them; the file holds only their list positions.
+    tol.gSerieAfast1 = letras(s1);
+    tol.gSerieAfast2 = letras(s2);
+    tol.gClasseTolerancia1 = static_cast<uint8_t>(21 + c1);
+    tol.gClasseTolerancia2 = static_cast<uint8_t>(21 + c2);
     gDadosAjuste.gTextoClasse1 = std::to_string(c1 + 21);
     gDadosAjuste.gTextoClasse2 = std::to_string(c2 + 21);
     gDadosAjuste.gTextoAa = std::to_string(std::min<int>(aj.gIndiceAa, 3) + 5 + adendoAa(tol.gQualidade));
@@ -175,9 +181,15 @@ RestoreView sRestauraJogo()
 
     g.gDistCentros = (aj.gDistCentrosMin + aj.gDistCentrosMax) / 2;
     aj.gAfastDistCentros = (aj.gDistCentrosMax - aj.gDistCentrosMin) / 2;
-    deriveThicknessAllowances();
-    gDadosTol.gTolEspessura[0] = num::toInt16((g.gEspessura1 - g.gEspessuraMin1) * 1000.0f);
-    gDadosTol.gTolEspessura[1] = num::toInt16((g.gEspessura2 - g.gEspessuraMin2) * 1000.0f);
+    // The allowances and tolerances in whole micrometres, as the thickness
+    // step of each wheel leaves them, so the results and the sheet print
+    // the digits printed before Save.
+    const int16_t rodaMaxMin = gEstado.gRodaMaxMin;
+    for (const int16_t roda : {int16_t(1), int16_t(2)}) {
+        gEstado.gRodaMaxMin = roda;
+        sCalculaEspessuraMaxMin();
+    }
+    gEstado.gRodaMaxMin = rodaMaxMin;
 
     platform::windows().show("frmResultGeral");
     return v;

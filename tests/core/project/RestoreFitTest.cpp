@@ -1,7 +1,10 @@
 // The gear-fit and backlash modules through their project files: saved with
 // the toolbar's Save, the program started afresh, opened with Open, and the
 // data box, status panels and results rebuilt by the restore.
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "core/pair/AngleBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
@@ -80,6 +83,10 @@ TEST_F(RestoreFit, FitSavedAndReopenedGivesTheSameResults)
     const auto antes = ajuste::sCalculaResultAjuste();
     sCalculaJogo();
     const auto jogo = gDadosAjuste.gJogoMin;
+    // What the sheet prints of the choices: series letters and classes.
+    const auto& tol = gDadosTol;
+    const auto escolhas = std::tuple(tol.gSerieAfast1, tol.gSerieAfast2, tol.gClasseTolerancia1, tol.gClasseTolerancia2);
+    ASSERT_EQ(escolhas, std::tuple(std::string("cd"), std::string("e "), uint8_t(25), uint8_t(27)));
 
     salvaEAbre("aje");
     ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
@@ -93,6 +100,7 @@ TEST_F(RestoreFit, FitSavedAndReopenedGivesTheSameResults)
     EXPECT_EQ(ajuste::sCalculaResultAjuste(), antes);
     sCalculaJogo();
     EXPECT_EQ(gDadosAjuste.gJogoMin, jogo) << "the thermal term uses the wheel materials of the file";
+    EXPECT_EQ(std::tuple(tol.gSerieAfast1, tol.gSerieAfast2, tol.gClasseTolerancia1, tol.gClasseTolerancia2), escolhas);
 }
 
 TEST_F(RestoreFit, FitPositionsOutsideTheirListsAreTakenAtTheirEnds)
@@ -192,6 +200,10 @@ TEST_F(RestoreFit, BacklashSavedAndReopened)
     EXPECT_NEAR(gDadosAjuste.gAfastDistCentros, 0.05, 1e-5);
     EXPECT_EQ(gDadosTol.gTolEspessura[0], 62);  // 62.5 to the even 62
     EXPECT_EQ(gDadosTol.gTolEspessura[1], 125);
+    // The allowances in whole micrometres, as the thickness step leaves them:
+    // (pi/2 + 2 0.2 tan 20°) 2 - 3.0625 = 0.370 27 mm, pi - 3.125 = 0.016 59 mm.
+    EXPECT_EQ(gGeo.gAfastamento1, 370.0f);
+    EXPECT_EQ(gGeo.gAfastamento2, 17.0f);
     EXPECT_EQ(label("frmJogo", 7).caption, "99.950");
     EXPECT_EQ(label("frmJogo", 16).caption, "Barra de Status");
     EXPECT_EQ(label("frmJogo", 20).caption, "3.125");

@@ -1,9 +1,11 @@
 // A module started after others in the same run of the program prints the
-// sheet a fresh program prints for the same clicks: the epicyclic train and
-// the geometric analysis, each walked in a fresh program and again after
-// other modules were walked to their results (the toolbar's "Sim" to the new
-// calculation, "Não" to saving the one left), their whole reports printed on
-// the recording printer and compared line by line.
+// sheet a fresh program prints for the same clicks: every module of the
+// toolbar, walked through its own windows in a fresh program and again after
+// three other modules that leave values it also uses were walked to their
+// results (the toolbar's "Sim" to the new calculation, "Não" to saving the
+// one left), its whole report printed on the recording printer and compared
+// line by line; and each module's file, saved and opened in a fresh program,
+// prints the sheet printed before Save.
 #include <QApplication>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,11 +21,15 @@
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "support/Recording.h"
+#include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/StepWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/analysis/AnalysisWalk.h"
+#include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
+#include "windows/InvolutometryWalk.h"
 #include "windows/trains/TrainWalk.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -54,6 +60,11 @@ struct Ambiente {
         app::tbrToolbarButtonClick(botao);
         env.messages->answers.clear();
         env.messages->shown.clear();
+    }
+    // The module's windows walked step by step, no message after any.
+    void anda(const std::vector<test::passos::Passo>& passos)
+    {
+        test::passos::anda(passos, [this](const char* janela) { semMensagens(janela); });
     }
 };
 
@@ -203,6 +214,205 @@ void tempo(Ambiente& a)
     QVERIFY(janela("frmResultGeral"));
 }
 
+using test::passos::Passo;
+
+// A module's result window shown at the end of its walk.
+void mostrada(const char* nome)
+{
+    QVERIFY2(janela(nome) && janela(nome)->isVisible(),
+             qPrintable(QString(nome) + " is not shown; shown: " + test::passos::janelasVistas()));
+}
+
+// The common result window of a single-quantity or measurement module.
+void resultadoGeral() { mostrada("frmResultGeral"); }
+
+// The steps the single-quantity, fit and measurement modules share: the pair
+// 20/40, mn 2, 20 degrees, a spur or a 15-degree helix.
+const Passo kZ2040{"frmZ", {"20", "40"}};
+const Passo kMn2{"frmmodnorm", {"2"}};
+const Passo kAlfa20{"frmAngPressao", {"20"}};
+const Passo kBeta15{"frmAngHelice", {"15"}};
+const Passo kBeta0{"frmAngHelice", {"0"}};
+
+// The centre distance of the pair from its shifts 0.2 / -0.1, helical 15°.
+void distCen(Ambiente& a)
+{
+    a.modulo(13);
+    a.anda({{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZ2040, kAlfa20, kMn2, kBeta15,
+            {"frmX", {"0.2", "-0.1"}}});
+    resultadoGeral();
+}
+
+// The diameters of the helical pair (the menu's first option).
+void diametros(Ambiente& a)
+{
+    a.modulo(14);
+    a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 0}}, "cmdDFuncao"}, kZ2040, kMn2, kBeta15});
+    resultadoGeral();
+}
+
+// The angles of the helical pair 20/40, x 0.2 / -0.1 (the menu's second
+// option, its function as the menu proposes it).
+void angulos(Ambiente& a)
+{
+    a.modulo(15);
+    a.anda({{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"},
+            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, kAlfa20,
+            {"frmX", {"0.2", "-0.1"}}});
+    resultadoGeral();
+}
+
+// The sum of the shifts of the helical pair from a centre distance in the
+// middle of its limits (the menu's fifth option).
+void deslPerfil(Ambiente& a)
+{
+    a.modulo(16);
+    a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"},
+            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, kAlfa20, {"frmDistC", {"="}}});
+    resultadoGeral();
+}
+
+// The shift of a wheel from its normal tooth thickness 3.3 mm, mn 2, 20
+// degrees (the menu's first option: no teeth asked).
+void deslPerfilEspessura(Ambiente& a)
+{
+    a.modulo(16);
+    a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 0}}, "cmdDeslocFuncao"}, kMn2, kAlfa20,
+            {"frmEspessura", {"3.3"}}});
+    resultadoGeral();
+}
+
+// The contact ratio of the pair, helical 12°, tips by the suggestion, 25 mm.
+void recobrim(Ambiente& a)
+{
+    a.modulo(17);
+    a.anda({kZ2040, kMn2, {"frmAngHelice", {"12"}}, kAlfa20, {"frmX", {"0.2", "-0.1"}},
+            {"frmDiamUtilCab", {"*", "*"}}, {"frmLargCont", {"25"}}});
+    resultadoGeral();
+}
+
+// The conjugate diameters of a wheel 40 and a shaving cutter 73.
+void dce(Ambiente& a)
+{
+    a.modulo(12);
+    a.anda({{"frmDCfuncao", {}, {{"optDCOpcao", 0}, {"optDCFuncaoR", 0}, {"optDCFuncaoS", 0}}, "cmdDCOK"},
+            {"frmZ", {"40", "73"}}, kAlfa20, kMn2, kBeta0, kBeta15, {"frmEspessura", {"3.2"}},
+            {"frmEspessura", {"3.1"}}, {"frmDiametro", {"78.5"}}});
+    resultadoGeral();
+}
+
+// The fit of the spur pair 20/40, quality 7 (the fifth button), the
+// influences by their assistants, the thermal dialog and the fit screen as
+// they open.
+void ajuste(Ambiente& a)
+{
+    a.modulo(19);
+    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
+            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
+            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
+            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}});
+    mostrada("frmResultAjuste");
+}
+
+// The backlash of the spur pair 20/40 as the fit, the centre-distance limits
+// by the assistant, each wheel's thickness limits a quarter in from the
+// limits shown.
+void jogo(Ambiente& a)
+{
+    a.modulo(20);
+    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistCentMaxMin", {"*", "*"}},
+            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
+            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
+            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmEspesMaxMin", {"<", ">"}}, {"frmEspesMaxMin", {"<", ">"}}});
+    resultadoGeral();
+}
+
+// The thickness of a helical wheel of 25 teeth from its span over 4 teeth.
+void espes(Ambiente& a)
+{
+    a.modulo(21);
+    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+            {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}});
+    resultadoGeral();
+}
+
+// The span of a spur wheel of 25 teeth from its thickness limits.
+void dimW(Ambiente& a)
+{
+    a.modulo(22);
+    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, kAlfa20,
+            {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}});
+    resultadoGeral();
+}
+
+// The dimension over balls of a helical wheel of 25 teeth, theoretical.
+void dimM(Ambiente& a)
+{
+    a.modulo(23);
+    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+            {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}});
+    resultadoGeral();
+}
+
+// The tooth drawing of a helical wheel of 24 teeth by the hob, every size
+// by its suggestion, as the module's own walk takes it.
+void desenho(Ambiente& a)
+{
+    a.modulo(31);
+    test::des::ateDesenho();
+    a.semMensagens("tooth drawing");
+    mostrada("frmDesenhoFA");
+}
+
+// The involutometry of a helical wheel of 23 teeth, a tool with chamfer and
+// stock, its sizes by the assistant. Each angle dialog is set to degrees,
+// minutes and seconds, the format of a first entry: a dialog shows the format
+// of the previous value, and the tooth drawing's walk takes decimal degrees.
+void involutometria(Ambiente& a)
+{
+    a.modulo(33);
+    const test::inv::Tipo& tipo = test::inv::kTipos[0];
+    test::ativa("frmProtubFuncao");
+    test::inv::escolhe(tipo);
+    std::vector<Passo> passos{{"frmProtubFuncao", {}, {}, "cmdProtubFuncao"}};
+    for (const auto& [janela, valor] : test::inv::passos(tipo, true))
+        passos.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
+    a.anda(passos);
+    mostrada("frmResultPermuta");
+}
+
+// The tolerances of the pair 20/40, mn 2, quality 7.
+void tolerancias(Ambiente& a)
+{
+    a.modulo(29);
+    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, kAlfa20, kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
+            {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}});
+    mostrada("frmResTol");
+}
+
+// The load capacity of the walk's pair, every step by its assistant, 20000 h.
+void capacidade(Ambiente& a)
+{
+    // The walk presses the module's button itself: over an open calculation
+    // "Sim" to the new one and "Não" to saving, those two questions only.
+    const bool aberto = gEstado.gCalculoAberto == -1;
+    if (aberto)
+        a.env.messages->answers = {platform::Answer::Yes, platform::Answer::No};
+    test::ccc::ateEtapa(27);
+    a.env.messages->answers.clear();
+    if (QTest::currentTestFailed())
+        return;
+    auto& vistas = a.env.messages->shown;
+    if (aberto) {
+        QVERIFY(vistas.size() >= 2);
+        vistas.erase(vistas.begin(), vistas.begin() + 2);
+    }
+    a.semMensagens("load capacity steps");
+    test::ccc::calcula();
+    a.semMensagens("load capacity");
+    QVERIFY(janela("frmSelecaoRes"));
+}
+
 // The whole report of the module in hand, as the print command prints it.
 std::vector<std::string> relatorio()
 {
@@ -257,6 +467,40 @@ private slots:
             << p(parCGC) << QList<void*>{p(epicicloidal), p(analise), p(tempo)};
         QTest::newRow("analysis after epicyclic train, time, wheel")
             << p(analise) << QList<void*>{p(epicicloidal), p(tempo), p(rodaHelicoidal)};
+        QTest::newRow("load capacity after complete geometry, backlash, analysis")
+            << p(capacidade) << QList<void*>{p(parCGC), p(jogo), p(analise)};
+        QTest::newRow("tolerances after complete geometry, load capacity, fit")
+            << p(tolerancias) << QList<void*>{p(parCGC), p(capacidade), p(ajuste)};
+        QTest::newRow("conjugate diameters after span, over balls, thickness")
+            << p(dce) << QList<void*>{p(dimW), p(dimM), p(espes)};
+        QTest::newRow("centre distance after complete geometry, profile shift, diameters")
+            << p(distCen) << QList<void*>{p(parCGC), p(deslPerfil), p(diametros)};
+        QTest::newRow("diameters after complete geometry, centre distance, angles")
+            << p(diametros) << QList<void*>{p(parCGC), p(distCen), p(angulos)};
+        QTest::newRow("angles after centre distance, profile shift, complete geometry")
+            << p(angulos) << QList<void*>{p(distCen), p(deslPerfil), p(parCGC)};
+        QTest::newRow("profile shift after complete geometry, centre distance, thickness")
+            << p(deslPerfil) << QList<void*>{p(parCGC), p(distCen), p(espes)};
+        QTest::newRow("profile shift from a thickness after thickness, span, complete geometry")
+            << p(deslPerfilEspessura) << QList<void*>{p(espes), p(dimW), p(parCGC)};
+        QTest::newRow("contact ratio after complete geometry, load capacity, backlash")
+            << p(recobrim) << QList<void*>{p(parCGC), p(capacidade), p(jogo)};
+        QTest::newRow("fit after load capacity, backlash, tolerances")
+            << p(ajuste) << QList<void*>{p(capacidade), p(jogo), p(tolerancias)};
+        QTest::newRow("backlash after load capacity, fit, tolerances")
+            << p(jogo) << QList<void*>{p(capacidade), p(ajuste), p(tolerancias)};
+        QTest::newRow("thickness after span, over balls, complete geometry")
+            << p(espes) << QList<void*>{p(dimW), p(dimM), p(parCGC)};
+        QTest::newRow("span after over balls, thickness, analysis")
+            << p(dimW) << QList<void*>{p(dimM), p(espes), p(analise)};
+        QTest::newRow("over balls after span, thickness, conjugate diameters")
+            << p(dimM) << QList<void*>{p(dimW), p(espes), p(dce)};
+        QTest::newRow("drawing after involutometry, time, complete geometry")
+            << p(desenho) << QList<void*>{p(involutometria), p(tempo), p(parCGC)};
+        QTest::newRow("machining time after drawing, involutometry, epicyclic train")
+            << p(tempo) << QList<void*>{p(desenho), p(involutometria), p(epicicloidal)};
+        QTest::newRow("involutometry after drawing, time, complete geometry")
+            << p(involutometria) << QList<void*>{p(desenho), p(tempo), p(parCGC)};
     }
     void sameSheetAsAFreshProgram()
     {
@@ -266,7 +510,7 @@ private slots:
         const std::vector<std::string> novo = emProgramaNovo(walk);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(novo.size() > 100);
+        QVERIFY(novo.size() > 20);
 
         test::RealWindows::unloadWindows();
         resetProgramState();
@@ -302,6 +546,22 @@ private slots:
         QTest::newRow("train 24/24/-72") << p(epicicloidal24) << "epicicloidal24.jdr" << "jdr";
         QTest::newRow("analysis of a pair") << p(analise) << "analise.agm" << "agm";
         QTest::newRow("complete geometry of a pair") << p(parCGC) << "par.cgc" << "cgc";
+        QTest::newRow("load capacity") << p(capacidade) << "capacidade.prj" << "ccc";
+        QTest::newRow("tolerances") << p(tolerancias) << "tolerancias.tol" << "tol";
+        QTest::newRow("conjugate diameters") << p(dce) << "conjugados.dcg" << "dce";
+        QTest::newRow("centre distance") << p(distCen) << "distancia.dec" << "DistCen";
+        QTest::newRow("diameters") << p(diametros) << "diametros.dia" << "Diametros";
+        QTest::newRow("angles") << p(angulos) << "angulos.ang" << "Angulos";
+        QTest::newRow("profile shift") << p(deslPerfil) << "deslocamento.dpf" << "DeslPerfil";
+        QTest::newRow("contact ratio") << p(recobrim) << "recobrimento.grb" << "Recobrim";
+        QTest::newRow("fit") << p(ajuste) << "ajuste.aje" << "Ajuste";
+        QTest::newRow("backlash") << p(jogo) << "jogo.jef" << "Jogo";
+        QTest::newRow("thickness") << p(espes) << "espessura.esp" << "Espes";
+        QTest::newRow("span") << p(dimW) << "dimensao.diw" << "DimW";
+        QTest::newRow("over balls") << p(dimM) << "dimensao.dim" << "DimM";
+        QTest::newRow("tooth drawing") << p(desenho) << "desenho.des" << "Des";
+        QTest::newRow("machining time") << p(tempo) << "tempo.tpo" << "Tempo";
+        QTest::newRow("involutometry") << p(involutometria) << "involutometria.inv" << "Inv";
     }
     void reopenedFilePrintsTheSheetPrintedBeforeSave()
     {

@@ -32,6 +32,7 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/drawing/DrawingWalk.h"
 #include "windows/pair/AngleDialog.h"
 #include "windows/pair/AngleField.h"
 #include "windows/workflow/InputDialog.h"
@@ -46,63 +47,15 @@ using test::ativa;
 using test::dialogo;
 using test::janela;
 using report::fAmpliacaoMaxima;
+using test::des::esvazia;
 
 namespace {
-
-void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 QString mensagens(const test::ScriptedMessages& m)
 {
     QStringList t;
     for (const auto& s : m.shown) t << QString::fromStdString(s.text);
     return t.join(" | ");
-}
-
-void ok(InputDialog* d)
-{
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    esvazia();
-}
-
-// An angle step: decimal degrees, the digits typed into the masked field.
-void angulo(const char* nome, const char* digitos)
-{
-    ativa(nome);
-    auto* d = static_cast<AngleDialog*>(dialogo(nome));
-    QVERIFY2(d, nome);
-    d->formatOption(0)->click();
-    d->angleField()->setFocus();
-    QTest::keyClicks(d->angleField(), digitos);
-    ok(d);
-}
-
-// A step confirmed with its suggestion (the root diameter by the assistant's profile).
-void sugestao(const char* nome)
-{
-    ativa(nome);
-    InputDialog* d = dialogo(nome);
-    QVERIFY2(d, nome);
-    d->field(0)->setFocus();
-    QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-    if (d->frame("fraPerfil") && d->frame("fraPerfil")->isVisible()) {
-        d->option("optPerfil", 1)->setChecked(true);
-        d->button("cmdPerf")->click();
-    }
-    QVERIFY2(!d->fieldText(0).isEmpty(), nome);
-    ok(d);
-}
-
-void digitado(const char* nome, const char* texto)
-{
-    ativa(nome);
-    InputDialog* d = dialogo(nome);
-    QVERIFY2(d, nome);
-    test::digita(d, 0, texto);
-    ok(d);
 }
 
 // The data box: every label and step caption.
@@ -205,16 +158,8 @@ private slots:
         app::tbrToolbarButtonClick(31);
         esvazia();
         QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
-        digitado("frmZ", "24");
-        digitado("frmmodnorm", "3");
-        angulo("frmAngPressao", "20");
-        angulo("frmAngFlancoCar", "225");  // 22.5 degrees: the hob's own flank angle
-        angulo("frmAngHelice", "15");
+        test::des::ateDesenho();
         QVERIFY2(!QTest::currentTestFailed(), qPrintable(mensagens(*amb_->messages)));
-        for (const char* nome : {"frmEspessura", "frmDiamCab", "frmDiamCab", "frmDiamPe", "frmRCrista"}) {
-            sugestao(nome);
-            QVERIFY2(!QTest::currentTestFailed(), nome);
-        }
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QCOMPARE(gPerfilRef.gUsaPerfilFerr, int16_t(-1));
         Window* desenho = janela(kFrmDesenhoFA);

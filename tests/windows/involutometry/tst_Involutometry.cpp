@@ -42,6 +42,10 @@ using test::ativa;
 using test::dialogo;
 using test::digita;
 using test::janela;
+using test::inv::escolhe;
+using test::inv::kTipos;
+using test::inv::passos;
+using test::inv::Tipo;
 
 namespace {
 

@@ -1,0 +1,89 @@
+#pragma once
+// The tooth drawing ("Des") as a user walks it from its first step to the
+// drawing: a helical wheel of 24 teeth, mn 3, 20 degrees, the hob's own flank
+// angle 22.5 degrees, a 15-degree helix, the thickness, tip, root and tip
+// radius by their suggestions.
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest/QtTest>
+
+#include "windows/WindowWalk.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/pair/AngleField.h"
+#include "windows/workflow/InputDialog.h"
+
+namespace zarv::test::des {
+
+using ui::AngleDialog;
+using ui::InputDialog;
+
+// The posted events run, closed windows deleted.
+inline void esvazia()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// OK of a dialog, clicked.
+inline void ok(InputDialog* d)
+{
+    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    esvazia();
+}
+
+// An angle step: decimal degrees, the digits typed into the masked field.
+inline void angulo(const char* nome, const char* digitos)
+{
+    ativa(nome);
+    auto* d = static_cast<AngleDialog*>(dialogo(nome));
+    QVERIFY2(d, nome);
+    d->formatOption(0)->click();
+    d->angleField()->setFocus();
+    QTest::keyClicks(d->angleField(), digitos);
+    ok(d);
+}
+
+// A step confirmed with its suggestion (the root diameter by the assistant's profile).
+inline void sugestao(const char* nome)
+{
+    ativa(nome);
+    InputDialog* d = dialogo(nome);
+    QVERIFY2(d, nome);
+    d->field(0)->setFocus();
+    QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+    if (d->frame("fraPerfil") && d->frame("fraPerfil")->isVisible()) {
+        d->option("optPerfil", 1)->setChecked(true);
+        d->button("cmdPerf")->click();
+    }
+    QVERIFY2(!d->fieldText(0).isEmpty(), nome);
+    ok(d);
+}
+
+// A value typed into the first field, then OK.
+inline void digitado(const char* nome, const char* texto)
+{
+    ativa(nome);
+    InputDialog* d = dialogo(nome);
+    QVERIFY2(d, nome);
+    test::digita(d, 0, texto);
+    ok(d);
+}
+
+// From the module's first step, frmZ, to the drawing.
+inline void ateDesenho()
+{
+    digitado("frmZ", "24");
+    digitado("frmmodnorm", "3");
+    angulo("frmAngPressao", "20");
+    angulo("frmAngFlancoCar", "225");  // 22.5 degrees: the hob's own flank angle
+    angulo("frmAngHelice", "15");
+    for (const char* nome : {"frmEspessura", "frmDiamCab", "frmDiamCab", "frmDiamPe", "frmRCrista"}) {
+        if (QTest::currentTestFailed())
+            return;
+        sugestao(nome);
+    }
+}
+
+} // namespace zarv::test::des
