@@ -1,6 +1,7 @@
 // The gear trains with the keyboard, in the program's own main window: the
 // kind menu opens on a kind, so Enter runs "&OK" and Esc "&Voltar"; the
-// variator configuration has no F4.
+// variator configuration has no F4; a result grid is one Tab stop, its cells
+// reached with the arrows.
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -184,6 +185,39 @@ private slots:
         QVERIFY2(!visivel("frmJDRVB1"), "F4 does not bring the data box back");
         QVERIFY(c->isAncestorOf(foco()));
         QVERIFY(c->option("optEscalon", 0)->isChecked());
+    }
+
+    // The table of a ratio search: a click on a cell gives the grid the
+    // keyboard, the arrows move between its cells, Tab leaves it for the
+    // window's next control and Shift+Tab comes back.
+    void resultGridIsOneTabStop()
+    {
+        abreMenu();
+        Window* m = janela("frmJDRFuncao");
+        QTest::mouseClick(m->option("optJogoRodas", 0), Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        responde("frmRelTransJDR", "2");
+        responde("frmZ", "20", "60");
+        Window* r = janela("frmResJDR0");
+        QVERIFY(r);
+        QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);  // "&Processar"
+        auto* g = r->ctl<QTableWidget>("fxgResDivJDR");
+        QVERIFY(g->rowCount() > 2);
+        ativa("frmResJDR0");
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 1)).center());
+        QCOMPARE(foco(), static_cast<QWidget*>(g));
+        const int linha = g->currentRow();
+        tecla(Qt::Key_Down);
+        QCOMPARE(g->currentRow(), linha + 1);
+        const int coluna = g->currentColumn();
+        tecla(Qt::Key_Right);
+        QCOMPARE(g->currentColumn(), coluna + 1);
+        tecla(Qt::Key_Tab);
+        QVERIFY2(foco() != g, "Tab leaves the grid");
+        QVERIFY2(r->isAncestorOf(foco()), "for a control of the same window");
+        tecla(Qt::Key_Backtab);
+        QCOMPARE(foco(), static_cast<QWidget*>(g));
+        QCOMPARE(g->currentRow(), linha + 1);
     }
 };
 
