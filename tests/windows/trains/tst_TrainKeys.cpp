@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
+#include <memory>
 
 #include "core/app/Dispatcher.h"
+#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
