@@ -12,7 +12,8 @@
 // the focus on a field (on its first Tab stop when no field can take it),
 // never on "Prévio", and Tab from its last field reaches "&OK" (through the
 // controls its order puts between, never through another field or a button
-// of the frame); after "&Assistente" Enter never runs it again.
+// of the frame); after "&Assistente" Enter never runs it again; a grid that
+// holds cells is one Tab stop (gradeUmaParadaTab).
 // Each finding names the window, the control and the text.
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -276,6 +277,27 @@ inline QStringList focoETab(ui::InputDialog* d)
     }
     for (QString& a : achados)
         a = d->windowName() + ": " + a;
+    return achados;
+}
+
+// Every grid of the window that holds cells is one Tab stop, as in the
+// platform's grid: with the focus in it, Tab leaves it (the arrows move
+// between its cells). Real keys; each line "window: finding".
+inline QStringList gradeUmaParadaTab(ui::Window* w)
+{
+    QStringList achados;
+    for (QTableWidget* g : w->findChildren<QTableWidget*>()) {
+        if (!g->isVisibleTo(w) || !g->isEnabled() || g->rowCount() == 0 || g->columnCount() == 0)
+            continue;
+        w->withoutValidation([&] {
+            g->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != g)
+                return;  // the window keeps the focus elsewhere
+            QTest::keyClick(g, Qt::Key_Tab);
+            if (QApplication::focusWidget() == g)
+                achados << QString("%1: Tab stays in the grid %2").arg(w->windowName(), g->objectName());
+        });
+    }
     return achados;
 }
 

@@ -79,6 +79,7 @@ QStringList olhaJanela(const QString& nome)
     QStringList achados = test::verificaJanela(w);
     if (auto* d = dynamic_cast<InputDialog*>(w))
         achados << test::focoETab(d);
+    achados << test::gradeUmaParadaTab(w);
     return achados;
 }
 
@@ -92,7 +93,7 @@ QStringList olhaAsVisiveis(const QString& sufixo)
         if (!w || !w->isVisible())
             continue;
         foto(w, sufixo);
-        achados << test::verificaJanela(w);
+        achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w);
     }
     return achados;
 }

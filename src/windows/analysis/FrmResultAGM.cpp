@@ -16,6 +16,7 @@
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/Grid.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -50,11 +51,9 @@ void preencheLinha(QTableWidget* grade, int r, const LinhaTabelaAGM& l)
 
 QTableWidget* novaGrade(QWidget* pai, int linhas)
 {
-    auto* g = new QTableWidget(linhas, 9, pai);
+    auto* g = newGrid(pai, linhas, 9);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->hide();
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     g->setColumnWidth(0, 40);

@@ -70,6 +70,9 @@ protected:
     // Enter presses "&OK", the default button, or the button that has the focus.
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
     {
+        // F4 and F9 do nothing here: no data box, no stored value to take.
+        if (key == Qt::Key_F4 && !(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)))
+            return true;
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return Window::onKeyDown(key, mods);
         auto* focado = qobject_cast<QPushButton*>(focusWidget());

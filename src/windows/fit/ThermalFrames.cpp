@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "core/state/ProgramState.h"
+#include "windows/framework/SliderKeys.h"
 
 namespace zarv::ui {
 
@@ -55,8 +56,10 @@ QScrollBar* ThermalFrames::barra(const char* nome, QWidget* pai, int top, bool a
     b->setPageStep(10);
     b->setTracking(arrasto);
     // A bar takes the focus like the other controls (Tab, a click): the arrow
-    // keys move it, and leaving it is what stores its position.
+    // keys move it as the platform's scroll bar (Right and Down raise the
+    // temperature), and leaving it is what stores its position.
     b->setFocusPolicy(Qt::StrongFocus);
+    usePlatformKeys(b);
     w_.setControlTwips(b, 120, top, 3100, 255);
     w_.addControl(nome, -1, b);
     w_.setCausesValidation(b, false);

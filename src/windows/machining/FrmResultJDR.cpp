@@ -25,6 +25,7 @@
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/UiEdits.h"
 #include "core/workflow/NavigationHost.h"
+#include "windows/framework/Grid.h"
 #include "windows/framework/ProgressPace.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/Window.h"
@@ -88,9 +89,7 @@ public:
         buildControls(s);
         label("lblNota")->setWordWrap(true);
         for (int i = 0; i < 2; ++i) {
-            grade_[i] = new QTableWidget(this);
-            grade_[i]->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            grade_[i]->verticalHeader()->hide();
+            grade_[i] = newGrid(this);
             grade_[i]->setObjectName(i == 0 ? "fxgResDivJDR" : "fxgResDifJDR");
             connect(grade_[i], &QTableWidget::cellClicked, this,
                     [this, i](int, int coluna) { runHandler([this, i, coluna] { ordena(i, coluna); }); });

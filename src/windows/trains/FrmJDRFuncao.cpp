@@ -59,6 +59,9 @@ protected:
         if (tipo)
             option("optJogoRodas", *tipo)->setChecked(true);
         button("cmdJDRFuncao")->setEnabled(tipo.has_value());
+        // The window opens on the kinds, not on its buttons: on the stored kind,
+        // else on the first one (the arrows choose, Enter runs "&OK").
+        option("optJogoRodas", tipo.value_or(0))->setFocus();
         workflow::sMostraTelaJDR(tipo.value_or(trains::kTiposTrem));
     }
 

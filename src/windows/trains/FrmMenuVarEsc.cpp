@@ -161,6 +161,15 @@ protected:
         option("optRede", t.redePadrao)->setChecked(true);
     }
 
+    // The configuration has no key of its own: F4 does not bring the data box
+    // back here (Enter presses "&Previo" once it is enabled).
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
+    {
+        if (key == Qt::Key_F4 && !(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)))
+            return true;
+        return ConfigWindow::onKeyDown(key, mods);
+    }
+
 private:
     void previo()
     {

@@ -26,6 +26,7 @@
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
 #include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/Grid.h"
 #include "windows/framework/ProgressPace.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -97,10 +98,8 @@ public:
             addControl("bphJDR", i, p);
         }
 
-        auto* grade = new QTableWidget(this);
-        grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        auto* grade = newGrid(this);
         grade->setSelectionMode(QAbstractItemView::SingleSelection);
-        grade->verticalHeader()->setVisible(false);
         addControl("fxgResDivJDR", -1, grade);
         connect(grade, &QTableWidget::cellClicked, this, [this](int, int c) { runHandler([this, c] { ordena(c); }); });
         connect(grade->horizontalHeader(), &QHeaderView::sectionClicked, this,

@@ -21,6 +21,7 @@
 #include "core/trains/SetupJDR.h"
 #include "windows/trains/OpcoesJDRJanela.h"
 #include "windows/workflow/ModuleLinks.h"
+#include "windows/framework/Grid.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -60,11 +61,9 @@ public:
         buildControls(s);
         marcaOpcoesJDR(*this, trains::OpcoesJDR{});
 
-        auto* g = new QTableWidget(this);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        auto* g = newGrid(this);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->verticalHeader()->setVisible(false);
         addControl("fxgResJDR2", -1, g);
         connect(g, &QTableWidget::cellClicked, this, [this] { runHandler([this] { cliqueLinha(); }); });
         connect(g, &QTableWidget::cellDoubleClicked, this, [this] {

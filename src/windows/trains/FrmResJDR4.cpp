@@ -21,6 +21,7 @@
 #include "core/trains/Epicyclic.h"
 #include "core/trains/PairOptions.h"
 #include "core/trains/SetupJDR.h"
+#include "windows/framework/Grid.h"
 #include "windows/framework/PictureBox.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -71,11 +72,9 @@ public:
         buildControls(s);
         marcaOpcoesJDR(*this, trains::OpcoesJDR{});
 
-        auto* g = new QTableWidget(this);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        auto* g = newGrid(this);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::SingleSelection);
-        g->verticalHeader()->setVisible(false);
         addControl("fxgResJDR4", -1, g);
         connect(g, &QTableWidget::cellClicked, this, [this] { runHandler([this] { cliqueLinha(); }); });
         onClick(button("cmdResultPZOk"), [this] { ok(); });

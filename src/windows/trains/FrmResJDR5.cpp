@@ -23,6 +23,7 @@
 #include "core/trains/VariatorSearch.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
+#include "windows/framework/Grid.h"
 #include "windows/framework/ProgressPace.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/single/ConfigWindow.h"
@@ -39,11 +40,9 @@ constexpr int kLarguraBotao = 2750;  // the right column: band, progress, button
 
 QTableWidget* novaGrade(QWidget* pai)
 {
-    auto* g = new QTableWidget(pai);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* g = newGrid(pai);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->setVisible(false);
     return g;
 }
 
