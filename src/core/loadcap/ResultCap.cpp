@@ -5,6 +5,7 @@
 
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/CorridaCCC.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/pair/IconesEstado.h"
@@ -21,7 +22,6 @@ namespace {
 
 const std::string kJanela = kFrmResultCap;
 
-constexpr double kKwPorCv = 0.735497;
 
 // One pair of cells: regime and admissible, with the status icon and mark.
 struct Celula {
@@ -69,7 +69,7 @@ workflow::UiEdits fPreencheResultCap()
     auto texto = [&](float v, bool potencia) {
         double d = v;
         if (potencia && c.gPotenciaEmCv != 0)
-            d /= kKwPorCv;
+            d /= kCvParaKw;
         return num::formatMask(d, mascara);
     };
     struct Linha {

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/numeric/NumberText.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/state/ProgramState.h"
@@ -8,7 +9,7 @@ namespace zarv::report {
 
 namespace {
 
-constexpr float kKwPorCv = 0.735497f;
+using loadcap::kCvParaKw;
 constexpr const char* kMascara = "#######0.000";
 
 // The shortest text of a value, without a zero before the point below 1.
@@ -35,7 +36,8 @@ void tabelaRegime(PrintCursor& p, bool cv)
             case 0: t = std::to_string(i + 1); break;
             case 1: t = textoSimples(e.gRotacoes[i]); break;
             case 2: {
-                const float potencia = cv ? e.gPotencia[i] / kKwPorCv : e.gPotencia[i];
+                // In cv: divided in double precision, held in single precision.
+                const float potencia = cv ? static_cast<float>(e.gPotencia[i] / kCvParaKw) : e.gPotencia[i];
                 t = num::formatMask(num::parseNumber(textoSimples(potencia)), "####0.000");
                 break;
             }
@@ -97,9 +99,11 @@ void tabela(Relatorio& r, std::initializer_list<LinhaCapacidade> linhas, bool cv
     for (const LinhaCapacidade& l : linhas) {
         const bool potencia = l.tipo == 0;
         const char* unidade = potencia ? (cv ? "cv" : "kW") : l.tipo == 1 ? "N.m" : "N/mm²";
-        const float f = potencia && cv ? kKwPorCv : 1.0f;
-        const Valor v2 = l.tipo == 1 && rack ? Valor("-") : Valor(l.v2 / f);
-        sImprimeLinhaPar(r, l.caracteristica, l.notacao, unidade, 0, l.v1 / f, v2, kMascara);
+        // A power in cv is the kW value divided in double precision, as the
+        // result window shows it; every other value prints as stored.
+        auto valor = [&](float v) { return potencia && cv ? Valor(v / kCvParaKw) : Valor(v); };
+        const Valor v2 = l.tipo == 1 && rack ? Valor("-") : valor(l.v2);
+        sImprimeLinhaPar(r, l.caracteristica, l.notacao, unidade, 0, valor(l.v1), v2, kMascara);
     }
 }
 

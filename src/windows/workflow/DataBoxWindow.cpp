@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
@@ -88,6 +89,44 @@ void DataBoxWindow::onLoad()
     }
 }
 
+void DataBoxWindow::onActivate()
+{
+    // Left alone, the activation gives the keyboard to the window's first
+    // control that takes it: step button 0 as soon as the configuration is
+    // confirmed, where an Enter meant for the dialog would start the module's
+    // dialogue again and empty every row. The area hands the keyboard over
+    // during the activation or just after it (F4), so this looks now and once
+    // more when the events of the activation have run.
+    focusLastStep();
+    QTimer::singleShot(0, this, [this] {
+        if (!isUnloaded())
+            focusLastStep();
+    });
+}
+
+void DataBoxWindow::focusLastStep()
+{
+    // Only a step button that has the keyboard gives it on: a box activated
+    // while another window keeps the keyboard (loaded by a dialog's edits)
+    // does not take it.
+    if (!isStepButton(QApplication::focusWidget()))
+        return;
+    QPushButton* ultimo = nullptr;
+    for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)
+        if (QPushButton* b = button(design_.buttonArray, i); b && b->isEnabled() && b->isVisibleTo(this))
+            ultimo = b;
+    if (ultimo && ultimo != QApplication::focusWidget())
+        ultimo->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool DataBoxWindow::isStepButton(const QWidget* w) const
+{
+    for (int i = 0; w && i < static_cast<int>(design_.buttons.size()); ++i)
+        if (w == button(design_.buttonArray, i))
+            return true;
+    return false;
+}
+
 void DataBoxWindow::clickStep(int button_)
 {
     if (QPushButton* b = button(design_.buttonArray, button_))
@@ -107,12 +146,10 @@ bool DataBoxWindow::onKeyDown(int key, Qt::KeyboardModifiers)
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !design_.enterClicks)
         return false;
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    for (int i = 0; i < static_cast<int>(design_.buttons.size()); ++i)
-        if (focused && focused == button(design_.buttonArray, i)) {
-            focused->click();  // Enter on a step button reopens its step
-            return true;
-        }
-    return false;
+    if (!isStepButton(focused))
+        return false;
+    focused->click();  // Enter on a step button reopens its step
+    return true;
 }
 
 // Every data box design is a window of its own name.

@@ -13,6 +13,7 @@
 
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/ParExemplo.h"
+#include "core/loadcap/ResultCap.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/report/ImpressaoRelatorio.h"
@@ -279,6 +280,43 @@ TEST_F(RelatorioCCC, Sheet7DutyCycleHistogramAndCapacities)
     EXPECT_FALSE(linha(pr, "Torque máximo de regime c/ pitting").empty());
     EXPECT_EQ(pr.entries("width 3").size(), 1u) << "only the footer's width: no bars";
     EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 7 de 7");
+}
+
+// A power in cv is printed as the result window shows it: the kW value
+// divided by 0.735497 in double precision (held in single precision in the
+// duty cycle). A single-precision factor puts the last digit one higher for
+// these powers (6798.125 and 8331.646 cv), and 8331.646 disagrees with the
+// window's 8331.64.
+TEST_F(RelatorioCCC, Sheet7PowersInCvAsTheResultWindow)
+{
+    struct Caso {
+        float kw;
+        const char* folha;
+        const char* janela;
+    };
+    for (const Caso& c : {Caso{5000, "6798.124", "6798.12"}, Caso{6127.9f, "8331.645", "8331.64"}}) {
+        SCOPED_TRACE(c.folha);
+        gEntCap.gPotencia = {c.kw, 10, 0, 0, 0, 0};
+        gEntCap.gPotenciaEmCv = 1;
+        gResCap.gPotenciaAdm = {c.kw, c.kw};
+        gResCap.gTorque1 = 1000;  // the window's cells with two decimals
+        pr.log.clear();
+        PrintCursor cursor(pr);
+        Relatorio rel{cursor};
+        sImprimeCCCFolha7(rel);
+        const auto regime = linha(pr, "Potência");
+        ASSERT_GE(regime.size(), 3u);
+        EXPECT_EQ(regime[2], c.folha);
+        const auto admissivel = linha(pr, "Potência máxima admissível");
+        ASSERT_GE(admissivel.size(), 4u);
+        EXPECT_EQ(admissivel[3], c.folha);
+        EXPECT_EQ(admissivel.back(), c.folha);
+        std::string tela;
+        for (const auto& e : loadcap::fPreencheResultCap().controls)
+            if (e.control == "lblEntAdmPotF" && e.caption)
+                tela = *e.caption;
+        EXPECT_EQ(tela, c.janela);
+    }
 }
 
 // The y of the first text printed with the given content ("" when none).
