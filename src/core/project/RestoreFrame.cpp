@@ -45,7 +45,7 @@ constexpr std::array<RestoreEntry, 19> kRestauracoes{{
     {"DistCen", sRestauraDistCen, fValoresDistCenAceitos},
     {"Diametros", sRestauraDiametros, fValoresDiametrosAceitos},
     {"Angulos", sRestauraAngulos, fValoresAngulosAceitos},
-    {"DeslPerfil", sRestauraDeslPerfil, fValoresParAceitos},
+    {"DeslPerfil", sRestauraDeslPerfil, fValoresDeslPerfilAceitos},
     {"Recobrim", sRestauraRecobrim, fValoresRecobrimAceitos},
     {"Espes", sRestauraEspes, fValoresEspesAceitos},
     {"DimW", sRestauraDimW, fValoresRodaAceitos},

@@ -757,6 +757,27 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
     }
 }
 
+bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!opcao(l, 38, 6) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao())
+        return false;
+    const int op = static_cast<int>(l.v(38));
+    // The shift of a basic rack from a tooth thickness (and its allowance):
+    // one tooth, asked no teeth and no helix.
+    if (op == 0 || op == 6)
+        return l.espessura(169) && (op == 0 || l.entre(4, -l.mn(), l.mn()));
+    if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.helice(12))
+        return false;
+    switch (op) {
+    case 1: return l.desloc(39) && l.positivo(64);
+    case 2: return l.espessura(169) && l.espessura(170) && l.positivo(64);
+    case 3: return l.entre(173, -3, 6);
+    case 4: return l.positivo(64);
+    default: return l.entre(143, 1, 11);
+    }
+}
+
 bool fValoresDimMAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots);

@@ -29,6 +29,7 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots);
 bool fValoresAngulosAceitos(const ProjectSlots& slots);
 bool fValoresRecobrimAceitos(const ProjectSlots& slots);
 bool fValoresEspesAceitos(const ProjectSlots& slots);
+bool fValoresDeslPerfilAceitos(const ProjectSlots& slots);
 bool fValoresDimMAceitos(const ProjectSlots& slots);
 
 } // namespace zarv::project

@@ -315,6 +315,13 @@ const Opcoes kOpcoes[] = {
              gGeo.gNumDentes1 = -40;
      }},
     {"DimM", "m.dim", 4, [](int o) { gOpcoes.gOpcaoDimM = static_cast<uint8_t>(o); }},
+    {"DeslPerfil", "p.dpf", 6, [](int o) {
+         gOpcoes.gOpcaoDesloc = static_cast<uint8_t>(o);
+         if (o == 0 || o == 6)  // one tooth's thickness: no teeth asked
+             gGeo.gNumDentes1 = gGeo.gNumDentes2 = 0;
+         if (o == 5)  // the row of the meshing property chosen
+             gGeo.gPropriedade = 3;
+     }},
 };
 
 class SingleOpeningChecks : public ::testing::Test {
@@ -444,6 +451,14 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         {"option 3 with an upper M below 0", "DimM", "m.dim", 3, {{113, "-47.6"}}},
         {"option 4 with no shaft", "DimM", "m.dim", 4, {{48, "0"}}},
         {"an internal gear of 40 teeth", "DimM", "m.dim", 0, {{123, "Int"}}},
+        // Profile shift, by option.
+        {"a shift option 7", "DeslPerfil", "p.dpf", 0, {{38, "7"}}},
+        {"option 0 with a thickness of a pitch", "DeslPerfil", "p.dpf", 0, {{169, "6.3"}}},
+        {"option 6 with an allowance of 1E+30", "DeslPerfil", "p.dpf", 6, {{4, "1E+30"}}},
+        {"option 1 with 0 teeth", "DeslPerfil", "p.dpf", 1, {{131, "0"}}},
+        {"option 2 with no centre distance", "DeslPerfil", "p.dpf", 2, {{64, "0"}}},
+        {"option 3 with a shift sum of 7", "DeslPerfil", "p.dpf", 3, {{173, "7"}}},
+        {"option 5 with property 12", "DeslPerfil", "p.dpf", 5, {{143, "12"}}},
     };
     for (const auto& c : casos) {
         parDosModulos();

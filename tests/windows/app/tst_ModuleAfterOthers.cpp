@@ -553,6 +553,8 @@ private slots:
         QTest::newRow("diameters") << p(diametros) << "diametros.dia" << "Diametros";
         QTest::newRow("angles") << p(angulos) << "angulos.ang" << "Angulos";
         QTest::newRow("profile shift") << p(deslPerfil) << "deslocamento.dpf" << "DeslPerfil";
+        QTest::newRow("profile shift from a thickness")
+            << p(deslPerfilEspessura) << "deslocamento-espessura.dpf" << "DeslPerfil";
         QTest::newRow("contact ratio") << p(recobrim) << "recobrimento.grb" << "Recobrim";
         QTest::newRow("fit") << p(ajuste) << "ajuste.aje" << "Ajuste";
         QTest::newRow("backlash") << p(jogo) << "jogo.jef" << "Jogo";
