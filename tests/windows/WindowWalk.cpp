@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest/QtTest>
 
@@ -16,6 +18,18 @@
 namespace zarv::test {
 
 ui::Window* janela(const char* nome) { return ui::WindowRegistry::instance().find(nome); }
+
+bool visivel(const char* nome)
+{
+    ui::Window* w = janela(nome);
+    return w && w->isVisible();
+}
+
+ui::Window* janelaAtiva(QMdiArea* area)
+{
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    return sub ? qobject_cast<ui::Window*>(sub->widget()) : nullptr;
+}
 ui::InputDialog* dialogo(const char* nome) { return static_cast<ui::InputDialog*>(janela(nome)); }
 
 void ativa(const char* nome)

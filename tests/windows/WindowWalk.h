@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QLabel;
+class QMdiArea;
 
 namespace zarv::ui {
 class InputDialog;
@@ -17,6 +18,10 @@ namespace zarv::test {
 // The loaded window of that name (null when not loaded).
 ui::Window* janela(const char* nome);
 ui::InputDialog* dialogo(const char* nome);
+// Whether the window of that name is loaded and shown.
+bool visivel(const char* nome);
+// The window of the main window's area that is active (after a step opened it).
+ui::Window* janelaAtiva(QMdiArea* area);
 // Makes a window the active one and waits until it is.
 void ativa(const char* nome);
 // Gives a field the focus, empties it and types the text into it.

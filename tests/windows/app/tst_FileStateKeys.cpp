@@ -33,6 +33,7 @@
 using namespace zarv;
 using test::ativa;
 using test::janela;
+using test::visivel;
 
 namespace {
 
@@ -56,11 +57,6 @@ void angulos()
     project::runCoreRestore("Angulos");
 }
 
-bool visivel(const char* nome)
-{
-    ui::Window* w = janela(nome);
-    return w && w->isVisible();
-}
 
 // F4 pressed as a user presses it, after clicking the window's frame in
 // the main window's area: on the widget that then has the keyboard focus.

@@ -20,23 +20,14 @@
 
 using namespace zarv;
 using test::janela;
+using test::visivel;
+using test::janelaAtiva;
 
 namespace {
 
 constexpr int kBotaoJDR = 27;
 
-bool visivel(const char* nome)
-{
-    ui::Window* w = janela(nome);
-    return w && w->isVisible();
-}
 
-// The window of the main window's area that is active (after a step opened it).
-ui::Window* janelaAtiva(QMdiArea* area)
-{
-    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
-    return sub ? qobject_cast<ui::Window*>(sub->widget()) : nullptr;
-}
 
 } // namespace
 

@@ -25,17 +25,13 @@
 using namespace zarv;
 using namespace zarv::ui;
 using test::janela;
+using test::visivel;
 using namespace zarv::test::trens;
 
 namespace {
 
 constexpr int kBotaoJDR = 27;
 
-bool visivel(const char* nome)
-{
-    Window* w = janela(nome);
-    return w && w->isVisible();
-}
 
 QWidget* foco() { return QApplication::focusWidget(); }
 

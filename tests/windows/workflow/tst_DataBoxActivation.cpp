@@ -27,6 +27,8 @@
 
 using namespace zarv;
 using test::janela;
+using test::visivel;
+using test::janelaAtiva;
 
 namespace {
 
@@ -55,17 +57,7 @@ void esvazia()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool visivel(const char* nome)
-{
-    ui::Window* w = janela(nome);
-    return w && w->isVisible();
-}
 
-ui::Window* janelaAtiva(QMdiArea* area)
-{
-    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
-    return sub ? qobject_cast<ui::Window*>(sub->widget()) : nullptr;
-}
 
 QPushButton* passo(const Modulo& m, int i) { return janela(m.caixa)->button(m.botoes, i); }
 
