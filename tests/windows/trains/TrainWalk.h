@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <functional>
 #include <string>
 
 #include "core/app/Dispatcher.h"
@@ -147,6 +148,46 @@ inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura =
             QFAIL(msg.text.c_str());
         QVERIFY2(!janela(p.janela), p.janela);
     }
+}
+
+// The messages of a walk looked at after a step: none but the one tolerated
+// (null: none at all). The test's own check, told where it looks.
+using SemMensagens = std::function<void(const char* onde, const char* tolerada)>;
+
+// An epicyclic train from its kind chosen in frmJDRFuncao (the module's button
+// already pressed): planet circle, ratio and mn typed, 20 degrees, spur, the
+// preferred row, every step of the pair with its suggestions, to the sheet of
+// the system.
+inline void epicicloidalAteFolha(const SemMensagens& semMensagens, const char* circulo, const char* relacao,
+                                 const char* modulo)
+{
+    Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    m->option("optJogoRodas", 4)->click();
+    m->button("cmdJDRFuncao")->click();
+    responde("frmEpicicloidal", circulo);
+    responde("frmRelTransJDR", relacao);
+    responde("frmmodnorm", modulo);
+    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngHelice", "0");
+    semMensagens("epicyclic inputs", nullptr);
+    Window* t = janela("frmResJDR4");
+    QVERIFY(t);
+    ativa("frmResJDR4");
+    QTest::mouseClick(t->button("cmdAssistente"), Qt::LeftButton);
+    QTest::mouseClick(t->button("cmdResultPZOk"), Qt::LeftButton);
+    semMensagens("epicyclic table", nullptr);
+    for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
+                          "frmLargCont", "frmQualidade"}) {
+        const std::string nome = p;
+        const int n = nome == "frmQualidade" ? 0 : nome == "frmLargCont" ? 1 : 2;
+        sugere(p, n, nome == "frmDiamPes" ? "cmdPerf" : nullptr);
+        // The geometry may tell that it reduced the planet tip for the ring.
+        semMensagens(p, "foi alterado para atender uma folga");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
 }
 
 } // namespace zarv::test::trens
