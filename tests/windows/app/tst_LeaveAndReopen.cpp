@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QtTest/QtTest>
 
@@ -95,7 +96,7 @@ QStringList arquivosDoProjeto(const std::string& pasta)
 // Every text of a window the user sees ("" while the window is not shown):
 // its title; each visible label with the Latin letters of a notation; the
 // caption of each button, check box and option with its state; each text
-// box, frame title and list choice.
+// box, frame title and list choice; each grid's headings and cells.
 QStringList textosVistos(const char* nome)
 {
     QStringList l;
@@ -124,6 +125,18 @@ QStringList textosVistos(const char* nome)
             t += g->title();
         } else if (const auto* lista = qobject_cast<const QListWidget*>(c)) {
             t += lista->currentItem() ? lista->currentItem()->text() : QString();
+        } else if (const auto* grade = qobject_cast<const QTableWidget*>(c)) {
+            // A grid: its headings and cells, row by row.
+            QStringList linhas;
+            for (int r = -1; r < grade->rowCount(); ++r) {
+                QStringList celulas;
+                for (int k = 0; k < grade->columnCount(); ++k) {
+                    const QTableWidgetItem* i = r < 0 ? grade->horizontalHeaderItem(k) : grade->item(r, k);
+                    celulas << (i ? i->text() : QString());
+                }
+                linhas << celulas.join('|');
+            }
+            t += linhas.join(" / ");
         } else {
             continue;
         }
@@ -446,6 +459,7 @@ void caminhoJDR(int tipo)
     janela("frmResJDR0")->button("cmdResultJDROk")->click();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
+    QVERIFY(janela("frmResJDR0")->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
 }
 // The kind of a gear train chosen in frmJDRFuncao.
 void tipoJDR(int tipo)
