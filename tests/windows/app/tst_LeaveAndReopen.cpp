@@ -442,10 +442,25 @@ void caminhoAGM(int helicoidal)
 void tipoJDR(int tipo);
 
 // A gear train by its kind: 0, one stage of ratio 2 searched over 20 to 40
-// teeth; 4, the epicyclic train of 100 mm, ratio 5, mn 2, to its sheet.
+// teeth; 4, the epicyclic train of 100 mm, ratio 5, mn 2, to its sheet; 5,
+// the stepped variator "2x2x3" searched, a solution in the middle clicked.
 void caminhoJDR(int tipo)
 {
     using namespace test::trens;
+    if (tipo == 5) {
+        variadorDoTipoAteTabela(7, "1000", "1000");
+        semMensagensDoCaminho("variator inputs");
+        ui::Window* r = janela("frmResJDR5");
+        QVERIFY(r && r->isVisible());
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+        QVERIFY(g->rowCount() > 0);
+        const int linha = g->rowCount() / 2;
+        g->scrollToItem(g->item(linha, 3));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, 3)).center());
+        semMensagensDoCaminho("variator solution");
+        return;
+    }
     if (tipo == 4) {
         epicicloidalAteFolha([](const char* onde, const char* tolerada) { semMensagensDoCaminho(onde, tolerada); },
                              "100", "5", "2");
@@ -481,8 +496,22 @@ void cedoAGM(int helicoidal)
     c.responde({"frmAngHelice", helicoidal ? "15" : "0"});
 }
 // The train's kind and its first value: the ratio, or the planet circle.
+// The variator: its type chosen, the speeds typed.
 void cedoJDR(int tipo)
 {
+    if (tipo == 5) {
+        tipoJDR(5);
+        ui::Window* m = janela("frmMenuVarEsc");
+        QVERIFY(m);
+        m->option("optVarEsc", 7)->click();
+        m->button("cmdVarEscOk")->click();
+        ui::Window* c = janela("frmVariadConfig");
+        QVERIFY(c);
+        c->option("optEscalon", 1)->click();
+        c->button("cmdEscalonOk")->click();
+        test::trens::responde("frmRotacoes", "1000", "1000");
+        return;
+    }
     tipoJDR(tipo);
     if (!QTest::currentTestFailed())
         test::trens::responde(tipo == 4 ? "frmEpicicloidal" : "frmRelTransJDR", tipo == 4 ? "100" : "2");
@@ -753,6 +782,8 @@ private slots:
                                        << 0 << nada << &cedoJDR;
         QTest::newRow("jdr epicyclic") << "jdr" << 27 << "jdr" << QStringList{"frmJDR4", "frmResGeoPlan"}
                                        << &caminhoJDR << 4 << nada << &cedoJDR;
+        QTest::newRow("jdr variator") << "jdr" << 27 << "jdr" << QStringList{"frmJDR", "frmResJDR5"} << &caminhoJDR
+                                      << 5 << nada << &cedoJDR;
         QTest::newRow("Des") << "Des" << 31 << "des" << QStringList{"frmDes", "frmDesenhoFA"} << &caminhoDes << 0
                              << nada << &cedoDes;
         QTest::newRow("Tempo") << "Tempo" << 35 << "tpo" << QStringList{"frmTempo", "frmResultGeral"}
@@ -820,9 +851,21 @@ private slots:
         QStringList reabertos = textosDoResultado();
         if (mais)
             reabertos << mais();
+        // Every text that differs, for the reader of a failure.
+        QStringList diferentes;
         for (int i = 0; i < std::min(vistos.size(), reabertos.size()); ++i)
-            QVERIFY2(vistos[i] == reabertos[i], qPrintable(QString("%1: \"%2\" reopened as \"%3\"").arg(i).arg(vistos[i], reabertos[i])));
-        QCOMPARE(reabertos, vistos);
+            if (vistos[i] != reabertos[i])
+                diferentes << QString("%1: \"%2\" reopened as \"%3\"").arg(i).arg(vistos[i], reabertos[i]);
+        if (vistos.size() != reabertos.size())
+            diferentes << QString("%1 texts reopened as %2").arg(vistos.size()).arg(reabertos.size());
+        const QString diferenca = diferentes.join('\n');
+        // The variator's file keeps the solution row clicked in the record of
+        // the previous row, which the window's own "Linha prévia selecionada"
+        // reads: a search by hand leaves that button off until the pair menu
+        // has been opened, the search an Open runs finds a previous row and
+        // turns it on. The file does not tell the two apart.
+        QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
 
         mw.hide();
         saiCedo(botao, m, saida, depois, cedo, variante);

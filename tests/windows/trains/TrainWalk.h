@@ -80,11 +80,11 @@ inline void respondeAngulo(const char* nome, const char* valor)
     a->okButton()->click();
 }
 
-// A variator from the toolbar: kind 5, the type, the stepping of option 1,
-// the speeds, then module 2.5, 20°, 15° and 110 mm for every group.
-inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
+// A variator from frmJDRFuncao (the module's button already pressed): kind 5,
+// the type, the stepping of option 1, the speeds, then module 2.5, 20°, 15°
+// and 110 mm for every group.
+inline void variadorDoTipoAteTabela(int tipo, const char* nE, const char* nS)
 {
-    app::tbrToolbarButtonClick(27);  // "jdr"
     Window* f = janela("frmJDRFuncao");
     QVERIFY(f);
     f->option("optJogoRodas", 5)->click();
@@ -107,6 +107,13 @@ inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
         respondeAngulo("frmAngHelice", "15");
     for (int g = 0; g < grupos; ++g)
         responde("frmDistC", "110");
+}
+
+// The same from the toolbar.
+inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
+{
+    app::tbrToolbarButtonClick(27);  // "jdr"
+    variadorDoTipoAteTabela(tipo, nE, nS);
 }
 
 // A dialog confirmed with its suggestions: field 0 focused, the suggestion
