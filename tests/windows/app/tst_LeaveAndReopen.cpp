@@ -820,6 +820,9 @@ private slots:
         for (const QString& j : janelas)
             QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
         QStringList vistos = textosDoResultado();
+        QStringList fora;
+        for (const QString& j : naoReabertas)
+            fora << textosVistos(j.toLatin1().constData());
         if (mais)
             vistos << mais();
         for (const QString& t : vistos)
@@ -866,6 +869,22 @@ private slots:
         // turns it on. The file does not tell the two apart.
         QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
+        // The option table the Open leaves closed by design shows again, by
+        // the data box's table button, what it showed before Save; its OK
+        // waits for a row to be chosen again.
+        if (!naoReabertas.isEmpty()) {
+            QVERIFY(fora.size() > 3);
+            QTest::mouseClick(janela("frmAGM")->button("cmdTabela"), Qt::LeftButton);
+            test::esvaziaEventos();
+            QStringList reconstruidas;
+            for (const QString& j : naoReabertas)
+                reconstruidas << textosVistos(j.toLatin1().constData());
+            QVERIFY(reconstruidas.contains("cmdResultAGMOk=&Ok (off)"));
+            static const QRegularExpression kOk("^cmdResultAGMOk=");
+            reconstruidas.removeIf([](const QString& t) { return t.contains(kOk); });
+            fora.removeIf([](const QString& t) { return t.contains(kOk); });
+            QCOMPARE(reconstruidas, fora);
+        }
 
         mw.hide();
         saiCedo(botao, m, saida, depois, cedo, variante);
