@@ -442,7 +442,7 @@ void caminhoAGM(int helicoidal)
 void tipoJDR(int tipo);
 
 // A gear train by its kind: 0, one stage of ratio 2 searched over 20 to 40
-// teeth; 4, the epicyclic train of 100 mm, ratio 5, mn 2, to its sheet; 5,
+// teeth; 1, two stages of ratio 1 over 20 to 22 teeth; 4, the epicyclic train of 100 mm, ratio 5, mn 2, to its sheet; 5,
 // the stepped variator "2x2x3" searched, a solution in the middle clicked.
 void caminhoJDR(int tipo)
 {
@@ -467,14 +467,15 @@ void caminhoJDR(int tipo)
         return;
     }
     tipoJDR(tipo);
-    responde("frmRelTransJDR", "2");
-    responde("frmZ", "20", "40");
+    responde("frmRelTransJDR", tipo == 0 ? "2" : "1");
+    responde("frmZ", "20", tipo == 0 ? "40" : "22");
     semMensagensDoCaminho("ratio inputs");
-    QVERIFY(janela("frmResJDR0"));
-    janela("frmResJDR0")->button("cmdResultJDROk")->click();
+    const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
+    QVERIFY(janela(res));
+    janela(res)->button("cmdResultJDROk")->click();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    QVERIFY(janela("frmResJDR0")->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
+    QVERIFY(janela(res)->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
 }
 // The kind of a gear train chosen in frmJDRFuncao.
 void tipoJDR(int tipo)
@@ -780,6 +781,8 @@ private slots:
                 << &cedoAGM;
         QTest::newRow("jdr one stage") << "jdr" << 27 << "jdr" << QStringList{"frmJDR0", "frmResJDR0"} << &caminhoJDR
                                        << 0 << nada << &cedoJDR;
+        QTest::newRow("jdr two stages") << "jdr" << 27 << "jdr" << QStringList{"frmJDR0", "frmResJDR1"}
+                                        << &caminhoJDR << 1 << nada << &cedoJDR;
         QTest::newRow("jdr epicyclic") << "jdr" << 27 << "jdr" << QStringList{"frmJDR4", "frmResGeoPlan"}
                                        << &caminhoJDR << 4 << nada << &cedoJDR;
         QTest::newRow("jdr variator") << "jdr" << 27 << "jdr" << QStringList{"frmJDR", "frmResJDR5"} << &caminhoJDR
@@ -868,6 +871,10 @@ private slots:
         // has been opened, the search an Open runs finds a previous row and
         // turns it on. The file does not tell the two apart.
         QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
+        // The two-stage search stores an empty condition box as the condition
+        // 0 ("free"), which the box shows after Open: "z1 + z2" and "z3 + z4"
+        // empty before Save read "0" after it.
+        QEXPECT_FAIL("jdr two stages", "the empty conditions z1 + z2 and z3 + z4 reopen as \"0\"", Continue);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         // The option table the Open leaves closed by design shows again, by
         // the data box's table button, what it showed before Save; its OK
