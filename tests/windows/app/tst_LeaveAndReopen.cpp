@@ -871,10 +871,6 @@ private slots:
         // has been opened, the search an Open runs finds a previous row and
         // turns it on. The file does not tell the two apart.
         QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
-        // The two-stage search stores an empty condition box as the condition
-        // 0 ("free"), which the box shows after Open: "z1 + z2" and "z3 + z4"
-        // empty before Save read "0" after it.
-        QEXPECT_FAIL("jdr two stages", "the empty conditions z1 + z2 and z3 + z4 reopen as \"0\"", Continue);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         // The option table the Open leaves closed by design shows again, by
         // the data box's table button, what it showed before Save; its OK
