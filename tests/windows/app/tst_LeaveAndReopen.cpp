@@ -519,18 +519,23 @@ void cedoJDR(int tipo)
 }
 // The teeth of the wheel to draw.
 void cedoDes(int) { test::des::digitado("frmZ", "24"); }
-// Hobbing with radial feed, the teeth of the wheel.
-void cedoTempo(int)
+// The operation of a machining-time walk, its first step.
+void cedoTempo(int caminho)
 {
-    test::tempo::escolheFresaRadial();
+    const test::tempo::Caminho& c = test::tempo::caminhos()[static_cast<std::size_t>(caminho)];
+    test::tempo::configura(c);
     if (!QTest::currentTestFailed())
-        test::trens::responde("frmZ", "40");
+        test::tempo::confirma(c.passos.front());
 }
 
 // The tooth drawing of a helical wheel of 24 teeth by the hob.
 void caminhoDes(int) { test::des::ateDesenho(); }
-// The machining time of a hobbed wheel, radial feed.
-void caminhoTempo(int) { test::tempo::fresaRadialAteResultado([](const char* onde) { semMensagensDoCaminho(onde); }); }
+// The machining time by a walk of the module (hobbing, shaping, shaving).
+void caminhoTempo(int caminho)
+{
+    test::tempo::ateResultado(test::tempo::caminhos()[static_cast<std::size_t>(caminho)],
+                              [](const char* onde) { semMensagensDoCaminho(onde); });
+}
 
 // The windows a result opens on request, each read and closed again (a
 // window that did not open reads "falta: " and its name).
@@ -789,8 +794,10 @@ private slots:
                                       << 5 << nada << &cedoJDR;
         QTest::newRow("Des") << "Des" << 31 << "des" << QStringList{"frmDes", "frmDesenhoFA"} << &caminhoDes << 0
                              << nada << &cedoDes;
-        QTest::newRow("Tempo") << "Tempo" << 35 << "tpo" << QStringList{"frmTempo", "frmResultGeral"}
-                               << &caminhoTempo << 0 << nada << &cedoTempo;
+        for (int c = 0; c < static_cast<int>(test::tempo::caminhos().size()); ++c)
+            QTest::addRow("Tempo %s", test::tempo::caminhos()[static_cast<std::size_t>(c)].nome)
+                << "Tempo" << 35 << "tpo" << QStringList{"frmTempo", "frmResultGeral"} << &caminhoTempo << c << nada
+                << &cedoTempo;
     }
     void walkedToItsResultLeftAndReopened()
     {
@@ -871,6 +878,10 @@ private slots:
         // has been opened, the search an Open runs finds a previous row and
         // turns it on. The file does not tell the two apart.
         QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
+        // The shaping's angular feeds: the feed dialog writes them into the
+        // data box with three decimals, the restore of a ".tpo" with two.
+        QEXPECT_FAIL("Tempo shaping", "the angular feeds \"0.560\" and \"0.180\" reopen as \"0.56\" and \"0.18\"",
+                     Continue);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         // The option table the Open leaves closed by design shows again, by
         // the data box's table button, what it showed before Save; its OK
