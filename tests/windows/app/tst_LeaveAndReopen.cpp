@@ -439,11 +439,19 @@ void caminhoAGM(int helicoidal)
     if (!QTest::currentTestFailed())
         c.escolhe20Graus();
 }
-void tipoJDR(int tipo);
+// The kind of a gear train chosen in frmJDRFuncao.
+void tipoJDR(int tipo)
+{
+    ui::Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    m->option("optJogoRodas", tipo)->click();
+    m->button("cmdJDRFuncao")->click();
+}
 
 // A gear train by its kind: 0, one stage of ratio 2 searched over 20 to 40
-// teeth; 1, two stages of ratio 1 over 20 to 22 teeth; 4, the epicyclic train of 100 mm, ratio 5, mn 2, to its sheet; 5,
-// the stepped variator "2x2x3" searched, a solution in the middle clicked.
+// teeth; 1, two stages of ratio 1 over 20 to 22 teeth; 4, the epicyclic
+// train of 100 mm, ratio 5, mn 2, to its sheet; 5, the stepped variator
+// "2x2x3" searched, a solution in the middle clicked.
 void caminhoJDR(int tipo)
 {
     using namespace test::trens;
@@ -477,15 +485,6 @@ void caminhoJDR(int tipo)
         QCoreApplication::processEvents();
     QVERIFY(janela(res)->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
 }
-// The kind of a gear train chosen in frmJDRFuncao.
-void tipoJDR(int tipo)
-{
-    ui::Window* m = janela("frmJDRFuncao");
-    QVERIFY(m);
-    m->option("optJogoRodas", tipo)->click();
-    m->button("cmdJDRFuncao")->click();
-}
-
 // ---- an early step: the first entry through its dialog, no result --------
 // The analysis configured for the pair or the wheel, its helix typed.
 void cedoAGM(int helicoidal)
