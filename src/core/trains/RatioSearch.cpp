@@ -380,6 +380,11 @@ int16_t fCondicaoSoma(const std::string& texto)
     return num::wholeInRange<int16_t>(num::parseNumber(texto), 0, 32767).value_or(0);
 }
 
+std::string fTextoCondicaoSoma(const std::string& slot)
+{
+    return fCondicaoSoma(slot) == 0 ? std::string() : slot;
+}
+
 std::optional<FaixaDentes> fFaixaDentes(double menor, double maior)
 {
     const auto zmin = num::wholeInRange<int16_t>(menor, 1, 2000);

@@ -62,6 +62,10 @@ int fMaxResultadosGuardado(const std::string& slot);
 // A tooth-sum condition as typed: the number rounded to a whole one (a half to
 // the even neighbour); 0 (no condition) for an empty text or one outside 0..32767.
 int16_t fCondicaoSoma(const std::string& texto);
+// The text a condition box shows for the condition stored in its slot: the
+// slot's text, none for the condition 0 ("free"), as the box stood empty
+// before the search that stored it.
+std::string fTextoCondicaoSoma(const std::string& slot);
 
 // The tooth range of the search window: the available numbers rounded to whole
 // numbers. No value when they are not whole numbers of 1..2000 in order.

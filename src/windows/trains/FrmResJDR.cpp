@@ -159,8 +159,8 @@ protected:
         label("lblRigor", 0)->setText(QString::number(rigor));
         label("lblErro")->setText(QString::fromStdString(trains::fTextoErro(rigor)));
         if (estagios_ == 2) {
-            textBox("txtZ1Z2")->setText(QString::fromStdString(gDadosProjeto[330]));
-            textBox("txtZ3Z4")->setText(QString::fromStdString(gDadosProjeto[331]));
+            textBox("txtZ1Z2")->setText(QString::fromStdString(trains::fTextoCondicaoSoma(gDadosProjeto[330])));
+            textBox("txtZ3Z4")->setText(QString::fromStdString(trains::fTextoCondicaoSoma(gDadosProjeto[331])));
         }
         label("lblEncontrado")->clear();
         label("lblUniverso")->clear();

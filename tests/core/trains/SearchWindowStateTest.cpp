@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 #include <string>
 
 #include "core/state/ProgramState.h"
@@ -60,6 +61,15 @@ TEST(SearchWindowState, ConditionsAndSettingsByNumberOfStages)
         EXPECT_EQ(gDadosJogo.gRigorPrecisao, 7);
         EXPECT_EQ(gDadosJogo.gMaxResultados, 400);
     }
+}
+
+// A stored condition shows in its box as stored; the condition 0 ("free",
+// stored for a box left empty) shows an empty box.
+TEST(SearchWindowState, ConditionBoxTextOfAStoredCondition)
+{
+    for (const auto& [slot, caixa] : {std::pair<std::string, std::string>{"0", ""}, {"", ""}, {"120", "120"},
+                                      {"82", "82"}})
+        EXPECT_EQ(fTextoCondicaoSoma(slot), caixa) << slot;
 }
 
 TEST(SearchWindowState, SearchRequestedByARestoreRunsOnce)

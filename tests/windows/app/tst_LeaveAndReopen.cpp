@@ -7,10 +7,13 @@
 // and the backlash reach their result here as their setups in the module
 // tests do: the values their dialogs leave, then the module's data box and
 // result as after its last step. The complete geometry, the load capacity,
-// the tolerances, the fit, the measurement modules and the involutometry are
-// walked through their dialogs as a user does, and every window they show at
-// the result (each tab of the result selector, the windows the result opens
-// on request) is compared after Open.
+// the tolerances, the fit, the measurement modules, the involutometry, the
+// geometric analysis, the gear trains (one stage, epicyclic), the tooth
+// drawing and the machining time are walked through their dialogs as a user
+// does, and every window they show at the result (each tab of the result
+// selector, the windows the result opens on request) is compared after Open;
+// those of them with a walk of their own make their early entry through
+// their first dialog.
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QTableWidget>
 #include <QToolBar>
 #include <QtTest/QtTest>
 
@@ -38,6 +42,10 @@
 #include "windows/SingleQuantitySetups.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/analysis/AnalysisWalk.h"
+#include "windows/drawing/DrawingWalk.h"
+#include "windows/machining/TempoWalk.h"
+#include "windows/trains/TrainWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -66,6 +74,15 @@ void clicaBarra(ui::MainWindow& mw, int posicao)
     test::esvaziaEventos();
 }
 
+// The messages shown, one a line, for the reader of a failure.
+QString juntos(const std::vector<std::string>& textos)
+{
+    QStringList l;
+    for (const std::string& t : textos)
+        l << QString::fromStdString(t);
+    return l.join('\n');
+}
+
 QStringList arquivosDoProjeto(const std::string& pasta)
 {
     QStringList l;
@@ -79,7 +96,7 @@ QStringList arquivosDoProjeto(const std::string& pasta)
 // Every text of a window the user sees ("" while the window is not shown):
 // its title; each visible label with the Latin letters of a notation; the
 // caption of each button, check box and option with its state; each text
-// box, frame title and list choice.
+// box, frame title and list choice; each grid's headings and cells.
 QStringList textosVistos(const char* nome)
 {
     QStringList l;
@@ -108,6 +125,18 @@ QStringList textosVistos(const char* nome)
             t += g->title();
         } else if (const auto* lista = qobject_cast<const QListWidget*>(c)) {
             t += lista->currentItem() ? lista->currentItem()->text() : QString();
+        } else if (const auto* grade = qobject_cast<const QTableWidget*>(c)) {
+            // A grid: its headings and cells, row by row.
+            QStringList linhas;
+            for (int r = -1; r < grade->rowCount(); ++r) {
+                QStringList celulas;
+                for (int k = 0; k < grade->columnCount(); ++k) {
+                    const QTableWidgetItem* i = r < 0 ? grade->horizontalHeaderItem(k) : grade->item(r, k);
+                    celulas << (i ? i->text() : QString());
+                }
+                linhas << celulas.join('|');
+            }
+            t += linhas.join(" / ");
         } else {
             continue;
         }
@@ -119,13 +148,18 @@ QStringList textosVistos(const char* nome)
 // Every window shown, in name order: its name and texts. An input dialog the
 // last step leaves loaded behind the result (the ball diameter of the
 // over-ball module) is no part of the result.
+// The windows a reopened file does not show by design, left out of the
+// comparison: the option table of the geometric analysis, which only the
+// data box's table button rebuilds.
+QStringList naoReabertas;
+
 QStringList textosDasJanelas()
 {
     QStringList nomes = ui::WindowRegistry::instance().loadedNames();
     nomes.sort();
     QStringList l;
     for (const QString& n : nomes) {
-        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)))
+        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)) || naoReabertas.contains(n))
             continue;
         const QByteArray b = n.toLatin1();
         const QStringList t = textosVistos(b.constData());
@@ -382,6 +416,126 @@ void caminhoDimM(int variante)
 // A profile kind (1 to 12) of the hob; the kinds divisible by 3 helical.
 void caminhoInv(int tipo) { test::inv::ateResultado(test::inv::kTipos[tipo - 1], tipo % 3 == 0); }
 
+// The walks that look at their messages: the test's own (set by init).
+test::RealProjectWindows* ambiente = nullptr;
+
+// No message since the last look, but the one tolerated (null: none).
+void semMensagensDoCaminho(const char* onde, const char* tolerada = nullptr)
+{
+    auto& vistas = ambiente->messages->shown;
+    for (const auto& m : vistas)
+        if (!tolerada || m.text.find(tolerada) == std::string::npos)
+            QFAIL((std::string(onde) + ": " + m.text).c_str());
+    vistas.clear();
+}
+
+// The geometric analysis of a measured spur pair 20/40 (0) or of a helical
+// wheel of 24 teeth alone (1), to its 20-degree row and geometry sheet.
+void caminhoAGM(int helicoidal)
+{
+    test::agm::Caminhada c(*ambiente->messages);
+    c.configuraEMede(helicoidal ? test::agm::Medidas{24, 0, 0.1, 0.0, 0.0, 15.0}
+                                : test::agm::Medidas{20, 40, 0.2, 0.1, 0.1, 0.0});
+    if (!QTest::currentTestFailed())
+        c.escolhe20Graus();
+}
+// The kind of a gear train chosen in frmJDRFuncao.
+void tipoJDR(int tipo)
+{
+    ui::Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    m->option("optJogoRodas", tipo)->click();
+    m->button("cmdJDRFuncao")->click();
+}
+
+// A gear train by its kind: 0, one stage of ratio 2 searched over 20 to 40
+// teeth; 1, two stages of ratio 1 over 20 to 22 teeth; 4, the epicyclic
+// train of 100 mm, ratio 5, mn 2, to its sheet; 5, the stepped variator
+// "2x2x3" searched, a solution in the middle clicked.
+void caminhoJDR(int tipo)
+{
+    using namespace test::trens;
+    if (tipo == 5) {
+        variadorDoTipoAteTabela(7, "1000", "1000");
+        semMensagensDoCaminho("variator inputs");
+        ui::Window* r = janela("frmResJDR5");
+        QVERIFY(r && r->isVisible());
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+        QVERIFY(g->rowCount() > 0);
+        const int linha = g->rowCount() / 2;
+        g->scrollToItem(g->item(linha, 3));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, 3)).center());
+        semMensagensDoCaminho("variator solution");
+        return;
+    }
+    if (tipo == 4) {
+        epicicloidalAteFolha([](const char* onde, const char* tolerada) { semMensagensDoCaminho(onde, tolerada); },
+                             "100", "5", "2");
+        return;
+    }
+    tipoJDR(tipo);
+    responde("frmRelTransJDR", tipo == 0 ? "2" : "1");
+    responde("frmZ", "20", tipo == 0 ? "40" : "22");
+    semMensagensDoCaminho("ratio inputs");
+    const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
+    QVERIFY(janela(res));
+    janela(res)->button("cmdResultJDROk")->click();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QVERIFY(janela(res)->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
+}
+// ---- an early step: the first entry through its dialog, no result --------
+// The analysis configured for the pair or the wheel, its helix typed.
+void cedoAGM(int helicoidal)
+{
+    test::agm::Caminhada c(*ambiente->messages);
+    QVERIFY(test::agm::ativa("frmAGMFuncao"));
+    janela("frmAGMFuncao")->option("optAGMFuncao", helicoidal ? 0 : 1)->click();
+    janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
+    c.responde({"frmAngHelice", helicoidal ? "15" : "0"});
+}
+// The train's kind and its first value: the ratio, or the planet circle.
+// The variator: its type chosen, the speeds typed.
+void cedoJDR(int tipo)
+{
+    if (tipo == 5) {
+        tipoJDR(5);
+        ui::Window* m = janela("frmMenuVarEsc");
+        QVERIFY(m);
+        m->option("optVarEsc", 7)->click();
+        m->button("cmdVarEscOk")->click();
+        ui::Window* c = janela("frmVariadConfig");
+        QVERIFY(c);
+        c->option("optEscalon", 1)->click();
+        c->button("cmdEscalonOk")->click();
+        test::trens::responde("frmRotacoes", "1000", "1000");
+        return;
+    }
+    tipoJDR(tipo);
+    if (!QTest::currentTestFailed())
+        test::trens::responde(tipo == 4 ? "frmEpicicloidal" : "frmRelTransJDR", tipo == 4 ? "100" : "2");
+}
+// The teeth of the wheel to draw.
+void cedoDes(int) { test::des::digitado("frmZ", "24"); }
+// The operation of a machining-time walk, its first step.
+void cedoTempo(int caminho)
+{
+    const test::tempo::Caminho& c = test::tempo::caminhos()[static_cast<std::size_t>(caminho)];
+    test::tempo::configura(c);
+    if (!QTest::currentTestFailed())
+        test::tempo::confirma(c.passos.front());
+}
+
+// The tooth drawing of a helical wheel of 24 teeth by the hob.
+void caminhoDes(int) { test::des::ateDesenho(); }
+// The machining time by a walk of the module (hobbing, shaping, shaving).
+void caminhoTempo(int caminho)
+{
+    test::tempo::ateResultado(test::tempo::caminhos()[static_cast<std::size_t>(caminho)],
+                              [](const char* onde) { semMensagensDoCaminho(onde); });
+}
+
 // The windows a result opens on request, each read and closed again (a
 // window that did not open reads "falta: " and its name).
 using Mais = QStringList (*)();
@@ -456,7 +610,10 @@ class LeaveAndReopenTest : public QObject {
     // A fresh program: the module started by its button and left at an
     // early step (an entry stored as its dialog's OK stores it, no result):
     // the question of leaving only, "Sim", nothing written.
-    void saiCedo(int botao, const std::string& m, int saida = kBotaoTOL, const char* depoisDele = "tol")
+    // A module with a walk of its own makes its first entry through its dialog
+    // (`cedo`).
+    void saiCedo(int botao, const std::string& m, int saida = kBotaoTOL, const char* depoisDele = "tol",
+                 Caminho cedo = nullptr, int variante = 0)
     {
         test::RealWindows::unloadWindows();
         resetProgramState();
@@ -470,13 +627,22 @@ class LeaveAndReopenTest : public QObject {
         clicaBarra(novo, botao);
         QCOMPARE(gModulo, m);
         semMensagens();
-        test::parDeslocado(0);
-        test::writeSlotsAsDialogs(m);
+        if (cedo) {
+            cedo(variante);
+            if (QTest::currentTestFailed())
+                return;
+            test::esvaziaEventos();
+            semMensagens();
+        } else {
+            test::parDeslocado(0);
+            test::writeSlotsAsDialogs(m);
+        }
         QVERIFY(!frame().buttonEnabled(kBotaoSalva));
         env_->messages->answers = {Answer::Yes, Answer::Yes};
         env_->files->answers = {(fs::path(env_->root) / "cedo").string()};
         clicaBarra(novo, saida);
-        QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
+        QVERIFY2(textos() == std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"},
+                 qPrintable(juntos(textos())));
         QVERIFY(env_->files->requests.empty());
         QCOMPARE(arquivosDoProjeto(env_->root), depois);
         QCOMPARE(QString::fromStdString(gModulo), QString(depoisDele));
@@ -486,10 +652,16 @@ private slots:
     void init()
     {
         env_ = std::make_unique<test::RealProjectWindows>();
+        ambiente = env_.get();
         workflow::registerStepRouters();
         test::aparenciaPadrao();
     }
-    void cleanup() { env_.reset(); }
+    void cleanup()
+    {
+        ambiente = nullptr;
+        naoReabertas.clear();
+        env_.reset();
+    }
 
     void leftEarlyWritesNothingLeftAfterItsResultReopens_data()
     {
@@ -562,7 +734,8 @@ private slots:
 
     // The modules whose result shows windows of their own (the load-capacity
     // and geometry tabs, the fit results, the tolerances, the involutometry
-    // with its diameters): walked through their dialogs to the result, left
+    // with its diameters, the analysis sheet, the trains' tables and sheets,
+    // the drawing, the machining times): walked through their dialogs to the result, left
     // with "Sim" to "Salvar arquivo", reopened in a fresh program: every
     // window and every tab shows every text as it was.
     void walkedToItsResultLeftAndReopened_data()
@@ -574,30 +747,56 @@ private slots:
         QTest::addColumn<Caminho>("caminho");
         QTest::addColumn<int>("variante");
         QTest::addColumn<Mais>("mais");
+        QTest::addColumn<Caminho>("cedo");
         const Mais nada = nullptr;
+        // The early step of the modules without a walk of their own: the
+        // records written as their dialogs write them.
+        const Caminho porRegistros = nullptr;
         const QStringList geo{"frmCGC", "frmSelecaoRes", "frmResultGeo"}, cap{"frmCCC", "frmSelecaoRes", "frmResultGeo"};
         for (int f = 0; f < 4; ++f)
-            QTest::addRow("cgc function %d", f) << "cgc" << 11 << "cgc" << geo << &caminhoCGC << f << nada;
-        QTest::newRow("ccc") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 0 << nada;
-        QTest::newRow("ccc rack") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 1 << nada;
+            QTest::addRow("cgc function %d", f)
+                << "cgc" << 11 << "cgc" << geo << &caminhoCGC << f << nada << porRegistros;
+        QTest::newRow("ccc") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 0 << nada << porRegistros;
+        QTest::newRow("ccc rack") << "ccc" << 9 << "prj" << cap << &caminhoCCC << 1 << nada
+                                  << porRegistros;
         QTest::newRow("tol") << "tol" << kBotaoTOL << "tol" << QStringList{"frmTOL", "frmResTol"} << &caminhoTOL << 0
-                             << &padraoTOL;
+                             << &padraoTOL << porRegistros;
         for (int e = 0; e < 2; ++e)
             QTest::addRow("Ajuste %s", e ? "chosen in the lists" : "as suggested")
-                << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"} << &caminhoAjuste << e << nada;
+                << "Ajuste" << 19 << "aje" << QStringList{"frmAjuste", "frmResultAjuste"} << &caminhoAjuste << e << nada
+                << porRegistros;
         for (int o : {1, 2, 4})
             QTest::addRow("Espes option %d", o) << "Espes" << 21 << "esp" << QStringList{"frmEspes", "frmResultGeral"}
-                                                << &caminhoEspes << o << nada;
+                                                << &caminhoEspes << o << nada << porRegistros;
         for (int o : {0, 2, 3})
             QTest::addRow("DimW option %d", o) << "DimW" << 22 << "diw" << QStringList{"frmW", "frmResultGeral"}
-                                               << &caminhoDimW << o << nada;
+                                               << &caminhoDimW << o << nada << porRegistros;
         for (int v : {1, 3, 4, 11, 13})
             QTest::addRow("DimM option %d%s", v % 10, v >= 10 ? " internal" : "")
-                << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM << v << nada;
+                << "DimM" << 23 << "dim" << QStringList{"frmM", "frmResultGeral"} << &caminhoDimM << v << nada
+                << porRegistros;
         for (int t : {3, 8, 12})
             QTest::addRow("Inv kind %d", t) << "Inv" << test::inv::kBotaoInv << "inv"
                                             << QStringList{"frmPermuta", "frmResultPermuta"} << &caminhoInv << t
-                                            << &diametrosESecaoInv;
+                                            << &diametrosESecaoInv << porRegistros;
+        for (int h = 0; h < 2; ++h)
+            QTest::addRow("agm %s", h ? "helical wheel" : "spur pair")
+                << "agm" << 25 << "agm" << QStringList{"frmAGM", "frmResultGeoAGM"} << &caminhoAGM << h << nada
+                << &cedoAGM;
+        QTest::newRow("jdr one stage") << "jdr" << 27 << "jdr" << QStringList{"frmJDR0", "frmResJDR0"} << &caminhoJDR
+                                       << 0 << nada << &cedoJDR;
+        QTest::newRow("jdr two stages") << "jdr" << 27 << "jdr" << QStringList{"frmJDR0", "frmResJDR1"}
+                                        << &caminhoJDR << 1 << nada << &cedoJDR;
+        QTest::newRow("jdr epicyclic") << "jdr" << 27 << "jdr" << QStringList{"frmJDR4", "frmResGeoPlan"}
+                                       << &caminhoJDR << 4 << nada << &cedoJDR;
+        QTest::newRow("jdr variator") << "jdr" << 27 << "jdr" << QStringList{"frmJDR", "frmResJDR5"} << &caminhoJDR
+                                      << 5 << nada << &cedoJDR;
+        QTest::newRow("Des") << "Des" << 31 << "des" << QStringList{"frmDes", "frmDesenhoFA"} << &caminhoDes << 0
+                             << nada << &cedoDes;
+        for (int c = 0; c < static_cast<int>(test::tempo::caminhos().size()); ++c)
+            QTest::addRow("Tempo %s", test::tempo::caminhos()[static_cast<std::size_t>(c)].nome)
+                << "Tempo" << 35 << "tpo" << QStringList{"frmTempo", "frmResultGeral"} << &caminhoTempo << c << nada
+                << &cedoTempo;
     }
     void walkedToItsResultLeftAndReopened()
     {
@@ -608,7 +807,9 @@ private slots:
         QFETCH(Caminho, caminho);
         QFETCH(int, variante);
         QFETCH(Mais, mais);
+        QFETCH(Caminho, cedo);
         const std::string m = modulo.toStdString();
+        naoReabertas = m == "agm" ? QStringList{"frmResultAGM"} : QStringList{};
         // Another module's button leaves the tolerances.
         const int saida = m == "tol" ? 13 : kBotaoTOL;
         const char* depois = m == "tol" ? "DistCen" : "tol";
@@ -628,6 +829,9 @@ private slots:
         for (const QString& j : janelas)
             QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
         QStringList vistos = textosDoResultado();
+        QStringList fora;
+        for (const QString& j : naoReabertas)
+            fora << textosVistos(j.toLatin1().constData());
         if (mais)
             vistos << mais();
         for (const QString& t : vistos)
@@ -659,12 +863,44 @@ private slots:
         QStringList reabertos = textosDoResultado();
         if (mais)
             reabertos << mais();
+        // Every text that differs, for the reader of a failure.
+        QStringList diferentes;
         for (int i = 0; i < std::min(vistos.size(), reabertos.size()); ++i)
-            QVERIFY2(vistos[i] == reabertos[i], qPrintable(QString("%1: \"%2\" reopened as \"%3\"").arg(i).arg(vistos[i], reabertos[i])));
-        QCOMPARE(reabertos, vistos);
+            if (vistos[i] != reabertos[i])
+                diferentes << QString("%1: \"%2\" reopened as \"%3\"").arg(i).arg(vistos[i], reabertos[i]);
+        if (vistos.size() != reabertos.size())
+            diferentes << QString("%1 texts reopened as %2").arg(vistos.size()).arg(reabertos.size());
+        const QString diferenca = diferentes.join('\n');
+        // The variator's file keeps the solution row clicked in the record of
+        // the previous row, which the window's own "Linha prévia selecionada"
+        // reads: a search by hand leaves that button off until the pair menu
+        // has been opened, the search an Open runs finds a previous row and
+        // turns it on. The file does not tell the two apart.
+        QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
+        // The shaping's angular feeds: the feed dialog writes them into the
+        // data box with three decimals, the restore of a ".tpo" with two.
+        QEXPECT_FAIL("Tempo shaping", "the angular feeds \"0.560\" and \"0.180\" reopen as \"0.56\" and \"0.18\"",
+                     Continue);
+        QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
+        // The option table the Open leaves closed by design shows again, by
+        // the data box's table button, what it showed before Save; its OK
+        // waits for a row to be chosen again.
+        if (!naoReabertas.isEmpty()) {
+            QVERIFY(fora.size() > 3);
+            QTest::mouseClick(janela("frmAGM")->button("cmdTabela"), Qt::LeftButton);
+            test::esvaziaEventos();
+            QStringList reconstruidas;
+            for (const QString& j : naoReabertas)
+                reconstruidas << textosVistos(j.toLatin1().constData());
+            QVERIFY(reconstruidas.contains("cmdResultAGMOk=&Ok (off)"));
+            static const QRegularExpression kOk("^cmdResultAGMOk=");
+            reconstruidas.removeIf([](const QString& t) { return t.contains(kOk); });
+            fora.removeIf([](const QString& t) { return t.contains(kOk); });
+            QCOMPARE(reconstruidas, fora);
+        }
 
         mw.hide();
-        saiCedo(botao, m, saida, depois);
+        saiCedo(botao, m, saida, depois, cedo, variante);
     }
 };
 

@@ -29,6 +29,7 @@
 #include "windows/analysis/AnalysisWalk.h"
 #include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
+#include "windows/machining/TempoWalk.h"
 #include "windows/InvolutometryWalk.h"
 #include "windows/trains/TrainWalk.h"
 #include "windows/workflow/InputDialog.h"
@@ -73,35 +74,9 @@ struct Ambiente {
 // sheet of the system.
 void trem(Ambiente& a, const char* circulo, const char* relacao, const char* modulo)
 {
-    using namespace test::trens;
     a.modulo(27);
-    Window* m = janela("frmJDRFuncao");
-    QVERIFY(m);
-    m->option("optJogoRodas", 4)->click();
-    m->button("cmdJDRFuncao")->click();
-    responde("frmEpicicloidal", circulo);
-    responde("frmRelTransJDR", relacao);
-    responde("frmmodnorm", modulo);
-    respondeAngulo("frmAngPressao", "20");
-    respondeAngulo("frmAngHelice", "0");
-    a.semMensagens("epicyclic inputs");
-    Window* t = janela("frmResJDR4");
-    QVERIFY(t);
-    ativa("frmResJDR4");
-    QTest::mouseClick(t->button("cmdAssistente"), Qt::LeftButton);
-    QTest::mouseClick(t->button("cmdResultPZOk"), Qt::LeftButton);
-    a.semMensagens("epicyclic table");
-    for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
-                          "frmLargCont", "frmQualidade"}) {
-        const std::string nome = p;
-        const int n = nome == "frmQualidade" ? 0 : nome == "frmLargCont" ? 1 : 2;
-        sugere(p, n, nome == "frmDiamPes" ? "cmdPerf" : nullptr);
-        // The geometry may tell that it reduced the planet tip for the ring.
-        a.semMensagens(p, "foi alterado para atender uma folga");
-        if (QTest::currentTestFailed())
-            return;
-    }
-    QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
+    test::trens::epicicloidalAteFolha(
+        [&a](const char* onde, const char* tolerada) { a.semMensagens(onde, tolerada); }, circulo, relacao, modulo);
 }
 
 // The train of the gear-train walk: 100 mm, ratio 5, mn 2 (20/30/-80).
@@ -183,35 +158,7 @@ void rodaHelicoidal(Ambiente& a)
 void tempo(Ambiente& a)
 {
     a.modulo(35);
-    test::ativa("frmTempoFuncao");
-    Window* f = janela("frmTempoFuncao");
-    QVERIFY(f);
-    f->option("optTFuncao", 0)->click();
-    f->option("optTipoAv", 1)->click();
-    QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    struct Passo { const char* janela; std::vector<const char*> valores; };
-    for (const Passo& p : std::vector<Passo>{{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"1"}},
-                                             {"frmDiamCab", {"80"}}, {"frmAvancoS", {"*"}}, {"frmAvancoS", {"*"}},
-                                             {"frmVida", {"2"}}}) {
-        test::ativa(p.janela);
-        InputDialog* d = test::dialogo(p.janela);
-        QVERIFY2(d, p.janela);
-        for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
-            if (std::string(p.valores[static_cast<std::size_t>(i)]) == "*") {
-                d->field(i)->setFocus();
-                QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-            } else {
-                test::digita(d, i, p.valores[static_cast<std::size_t>(i)]);
-            }
-        }
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        a.semMensagens(p.janela);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    QVERIFY(janela("frmResultGeral"));
+    test::tempo::fresaRadialAteResultado([&a](const char* onde) { a.semMensagens(onde); });
 }
 
 using test::passos::Passo;

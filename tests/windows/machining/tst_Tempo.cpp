@@ -26,6 +26,7 @@
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/machining/TempoWalk.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -33,59 +34,12 @@ using test::ativa;
 using test::dialogo;
 using test::digita;
 using test::janela;
+using test::tempo::Caminho;
+using test::tempo::caminhos;
+using test::tempo::confirma;
+using test::tempo::Passo;
 
 namespace {
-
-// One step: the window, the texts typed into its fields ("*" takes the
-// assistant's value of that field), and the hand option clicked first.
-struct Passo {
-    const char* janela;
-    std::vector<const char*> valores;
-    const char* opcao = nullptr;
-};
-
-struct Caminho {
-    const char* nome;
-    int operacao;            // option of "Operação"
-    const char* grupo;       // a second option group clicked, or null
-    int opcao;
-    std::vector<Passo> passos;
-    int rotulos;             // labels of the data box filled
-};
-
-const std::vector<Caminho>& caminhos()
-{
-    static const std::vector<Caminho> c{
-        {"hobbing, axial feed", 0, nullptr, 0,
-         {{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"2"}}, {"frmDiamCab", {"80"}},
-          {"frmLargCont", {"30"}}, {"frmAvancoD", {"3", "1"}}, {"frmAvancoD", {"70", "90"}},
-          {"frmKdentes", {"2"}}, {"frmVida", {"2"}}},
-         12},
-        {"hobbing, tangential feed", 0, "optTipoAv", 2,
-         {{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"1"}}, {"frmDiamCab", {"80"}},
-          {"frmAvancoS", {"*"}}, {"frmAvancoS", {"80"}}, {"frmKdentes", {"2"}}, {"frmVida", {"2"}}},
-         9},
-        {"hobbing, radial feed", 0, "optTipoAv", 1,
-         {{"frmZ", {"40"}}, {"frmmodnorm", {"3"}}, {"frmZ0", {"1"}}, {"frmDiamCab", {"80"}},
-          {"frmAvancoS", {"*"}}, {"frmAvancoS", {"*"}}, {"frmVida", {"2"}}},
-         8},
-        {"shaving, transversal table", 2, "optDirecao", 2,
-         {{"frmLargCont", {"20"}}, {"frmAngHelice", {"15"}}, {"frmAngHelice", {"25"}}, {"frmKdentes", {"2"}},
-          {"frmAvancoS", {"*"}}, {"frmVida", {"2"}}},
-         7},
-        {"shaping", 1, nullptr, 0,
-         {{"frmZ", {"40", "25"}}, {"frmmodnorm", {"3"}}, {"frmAngHelice", {"15"}}, {"frmLargCont", {"30"}},
-          {"frmAvancoD", {"3"}}, {"frmErroCruz", {"200"}}, {"frmAvancoD", {"0.016", "0.01"}},
-          {"frmAvancoD", {"*", "*"}}, {"frmAvancoD", {"*", "*"}}, {"frmKdentes", {"1"}}, {"frmVida", {"2"}}},
-         17},
-        {"shaving, diagonal table", 2, "optDirecao", 0,
-         {{"frmZ", {"40", "61"}}, {"frmLargura", {"20", "25"}}, {"frmAngHelice", {"15"}},
-          {"frmAngHelice", {"25"}}, {"frmDiamCab", {"130"}}, {"frmKdentes", {"4"}}, {"frmAngChanfro", {"10"}},
-          {"frmAvancoS", {"*"}}, {"frmVida", {"2"}}},
-         12},
-    };
-    return c;
-}
 
 QStringList rotulosCaixa(int n)
 {
@@ -105,32 +59,6 @@ QStringList botoesCaixa()
         if (QWidget* b = w->control("cmdTempoAltera", i); b && b->isVisibleTo(w))
             l << QString::number(i) + ":" + w->button("cmdTempoAltera", i)->text();
     return l;
-}
-
-void confirma(const Passo& p)
-{
-    ativa(p.janela);
-    if (QTest::currentTestFailed())
-        return;
-    InputDialog* d = dialogo(p.janela);
-    for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
-        if (std::string(p.valores[static_cast<std::size_t>(i)]) == "*") {
-            d->field(i)->setFocus();
-            QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-        } else {
-            digita(d, i, p.valores[static_cast<std::size_t>(i)]);
-        }
-    }
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const bool reaberta = p.janela == std::string("frmAvancoD") || p.janela == std::string("frmAvancoS") ||
-                          p.janela == std::string("frmAngHelice");
-    if (janela(p.janela) && janela(p.janela)->isVisible() && !reaberta) {
-        InputDialog* aberta = dialogo(p.janela);
-        QFAIL((std::string(p.janela) + " stays open: " + aberta->limitText(0).toStdString() + ".." +
-               aberta->limitText(1).toStdString())
-                  .c_str());
-    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <functional>
 #include <string>
 
 #include "core/app/Dispatcher.h"
@@ -79,11 +80,11 @@ inline void respondeAngulo(const char* nome, const char* valor)
     a->okButton()->click();
 }
 
-// A variator from the toolbar: kind 5, the type, the stepping of option 1,
-// the speeds, then module 2.5, 20°, 15° and 110 mm for every group.
-inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
+// A variator from frmJDRFuncao (the module's button already pressed): kind 5,
+// the type, the stepping of option 1, the speeds, then module 2.5, 20°, 15°
+// and 110 mm for every group.
+inline void variadorDoTipoAteTabela(int tipo, const char* nE, const char* nS)
 {
-    app::tbrToolbarButtonClick(27);  // "jdr"
     Window* f = janela("frmJDRFuncao");
     QVERIFY(f);
     f->option("optJogoRodas", 5)->click();
@@ -106,6 +107,13 @@ inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
         respondeAngulo("frmAngHelice", "15");
     for (int g = 0; g < grupos; ++g)
         responde("frmDistC", "110");
+}
+
+// The same from the toolbar.
+inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
+{
+    app::tbrToolbarButtonClick(27);  // "jdr"
+    variadorDoTipoAteTabela(tipo, nE, nS);
 }
 
 // A dialog confirmed with its suggestions: field 0 focused, the suggestion
@@ -147,6 +155,46 @@ inline void confirmaPassosDoPar(const RealProjectWindows& env, bool comLargura =
             QFAIL(msg.text.c_str());
         QVERIFY2(!janela(p.janela), p.janela);
     }
+}
+
+// The messages of a walk looked at after a step: none but the one tolerated
+// (null: none at all). The test's own check, told where it looks.
+using SemMensagens = std::function<void(const char* onde, const char* tolerada)>;
+
+// An epicyclic train from its kind chosen in frmJDRFuncao (the module's button
+// already pressed): planet circle, ratio and mn typed, 20 degrees, spur, the
+// preferred row, every step of the pair with its suggestions, to the sheet of
+// the system.
+inline void epicicloidalAteFolha(const SemMensagens& semMensagens, const char* circulo, const char* relacao,
+                                 const char* modulo)
+{
+    Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    m->option("optJogoRodas", 4)->click();
+    m->button("cmdJDRFuncao")->click();
+    responde("frmEpicicloidal", circulo);
+    responde("frmRelTransJDR", relacao);
+    responde("frmmodnorm", modulo);
+    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngHelice", "0");
+    semMensagens("epicyclic inputs", nullptr);
+    Window* t = janela("frmResJDR4");
+    QVERIFY(t);
+    ativa("frmResJDR4");
+    QTest::mouseClick(t->button("cmdAssistente"), Qt::LeftButton);
+    QTest::mouseClick(t->button("cmdResultPZOk"), Qt::LeftButton);
+    semMensagens("epicyclic table", nullptr);
+    for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
+                          "frmLargCont", "frmQualidade"}) {
+        const std::string nome = p;
+        const int n = nome == "frmQualidade" ? 0 : nome == "frmLargCont" ? 1 : 2;
+        sugere(p, n, nome == "frmDiamPes" ? "cmdPerf" : nullptr);
+        // The geometry may tell that it reduced the planet tip for the ring.
+        semMensagens(p, "foi alterado para atender uma folga");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
 }
 
 } // namespace zarv::test::trens
