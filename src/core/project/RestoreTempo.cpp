@@ -84,8 +84,10 @@ void aplainamento(project::CaixaRestauro& c)
     c.rotulo(8, t.gDurezaBrinell, "0.000");
     c.rotulo(9, t.gAvancoTempo1, "#0.000");
     c.rotulo(10, t.gAvancoTempo2, "#0.000");
-    c.rotulo(11, t.gAvanco1, "##0.00");  // the angular feeds with two decimals
-    c.rotulo(12, t.gAvanco2, "##0.00");
+    // The angular feeds as the feed dialog writes them (three decimals), so
+    // every digit shown before Save comes back.
+    c.rotulo(11, t.gAvanco1, "##0.000");
+    c.rotulo(12, t.gAvanco2, "##0.000");
     c.rotulo(13, t.gAvancoTempo3, "##0");
     c.rotulo(14, t.gAvancoTempo4, "##0");
     c.rotulo(15, g.gKMedido2, "##0");

@@ -187,8 +187,8 @@ TEST_F(TempoDialogs, RestoreFillsTheLayoutOfTheStoredOptions)
     EXPECT_EQ(rotulo(4), "15.00000 \\ E");
     // The caption the helix angle's OK writes for the wheel.
     EXPECT_EQ(nav.ctl("frmTempo", "cmdTempoAltera", 3).caption, "Ang de hélice da roda (dec)");
-    EXPECT_EQ(rotulo(11), "1.50");  // the angular feeds with two decimals, the radial with three
-    EXPECT_EQ(rotulo(12), "0.00");
+    EXPECT_EQ(rotulo(11), "1.500");  // the angular feeds with three decimals, as their dialog writes them
+    EXPECT_EQ(rotulo(12), "0.000");
     EXPECT_EQ(rotulo(13), "300");
     EXPECT_EQ(rotulo(16), "2.5");
     EXPECT_TRUE(nav.ctl("frmTempo", "cmdTempoAltera", 11).enabled);

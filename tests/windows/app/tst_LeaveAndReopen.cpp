@@ -877,10 +877,6 @@ private slots:
         // has been opened, the search an Open runs finds a previous row and
         // turns it on. The file does not tell the two apart.
         QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
-        // The shaping's angular feeds: the feed dialog writes them into the
-        // data box with three decimals, the restore of a ".tpo" with two.
-        QEXPECT_FAIL("Tempo shaping", "the angular feeds \"0.560\" and \"0.180\" reopen as \"0.56\" and \"0.18\"",
-                     Continue);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         // The option table the Open leaves closed by design shows again, by
         // the data box's table button, what it showed before Save; its OK

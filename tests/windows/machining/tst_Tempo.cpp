@@ -154,11 +154,7 @@ private slots:
             QFAIL(m.text.c_str());
         QVERIFY(janela("frmResultGeral"));
         QCOMPARE(test::textosResultado(), resultado);
-        QStringList reaberta = caixa;
-        if (c.operacao == 1)  // shaping: the opening shows the angular feeds with two decimals
-            for (int i : {11, 12})
-                reaberta[i] = QString::fromStdString(num::formatMask(num::parseNumber(caixa[i].toStdString()), "##0.00"));
-        QCOMPARE(rotulosCaixa(c.rotulos), reaberta);
+        QCOMPARE(rotulosCaixa(c.rotulos), caixa);
         QCOMPARE(botoesCaixa(), botoes);
         QVERIFY(workflow::mainFrame().buttonPressed(35));
     }
