@@ -612,6 +612,38 @@ class LeaveAndReopenTest : public QObject {
     // the question of leaving only, "Sim", nothing written.
     // A module with a walk of its own makes its first entry through its dialog
     // (`cedo`).
+    // The module left with its result shown, by the toolbar button saida:
+    // "Sim" to the question and to "Salvar arquivo", a name in the Save
+    // dialog; the file of the module's own type is written. Returns its path.
+    std::string saiESalva(ui::MainWindow& mw, int saida, const QString& extensao, const QStringList& antes)
+    {
+        const std::string nome = frame().fileName();
+        env_->messages->answers = {Answer::Yes, Answer::Yes};
+        env_->files->answers = {(fs::path(env_->root) / "calculo").string()};
+        clicaBarra(mw, saida);
+        [&] {
+            QCOMPARE(textos(), (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?",
+                                                          "Salvar arquivo: " + nome}));
+        }();
+        const std::string arquivo = (fs::path(env_->root) / ("calculo." + extensao.toStdString())).string();
+        [&] {
+            QVERIFY2(fs::exists(arquivo), arquivo.c_str());
+            QCOMPARE(arquivosDoProjeto(env_->root).size(), antes.size() + 1);
+        }();
+        env_->messages->shown.clear();
+        return arquivo;
+    }
+    // A fresh program opens the file through the toolbar's Open.
+    void abreNovo(ui::MainWindow& mw, const std::string& arquivo, const QString& modulo)
+    {
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        frame().reset();
+        env_->files->answers = {arquivo};
+        clicaBarra(mw, kBotaoAbre);
+        semMensagens();
+        QCOMPARE(QString::fromStdString(gModulo), modulo);
+    }
     void saiCedo(int botao, const std::string& m, int saida = kBotaoTOL, const char* depoisDele = "tol",
                  Caminho cedo = nullptr, int variante = 0)
     {
@@ -706,25 +738,14 @@ private slots:
         const QStringList resultado = textosVistos("frmResultGeral");
         QVERIFY(dados.size() > 3);
         QVERIFY(resultado.size() > 10);
-        const std::string nome = frame().fileName();
-        env_->messages->answers = {Answer::Yes, Answer::Yes};
-        env_->files->answers = {(fs::path(env_->root) / "calculo").string()};
-        clicaBarra(mw, kBotaoTOL);
-        QCOMPARE(textos(), (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?",
-                                                      "Salvar arquivo: " + nome}));
-        const std::string arquivo = (fs::path(env_->root) / ("calculo." + extensao.toStdString())).string();
-        QVERIFY2(fs::exists(arquivo), arquivo.c_str());
-        QCOMPARE(arquivosDoProjeto(env_->root).size(), antes.size() + 1);
-        env_->messages->shown.clear();
+        const std::string arquivo = saiESalva(mw, kBotaoTOL, extensao, antes);
+        if (QTest::currentTestFailed())
+            return;
 
         // A fresh program opens it: every text as it was.
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        frame().reset();
-        env_->files->answers = {arquivo};
-        clicaBarra(mw, kBotaoAbre);
-        semMensagens();
-        QCOMPARE(QString::fromStdString(gModulo), modulo);
+        abreNovo(mw, arquivo, modulo);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(textosVistos(nomeCaixa.constData()), dados);
         QCOMPARE(textosVistos("frmResultGeral"), resultado);
 
@@ -840,24 +861,13 @@ private slots:
         for (const QString& t : vistos)
             QVERIFY2(!t.contains(kNaoNumero), qPrintable(t));
 
-        const std::string nome = frame().fileName();
-        env_->messages->answers = {Answer::Yes, Answer::Yes};
-        env_->files->answers = {(fs::path(env_->root) / "calculo").string()};
-        clicaBarra(mw, saida);
-        QCOMPARE(textos(), (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?",
-                                                      "Salvar arquivo: " + nome}));
-        const std::string arquivo = (fs::path(env_->root) / ("calculo." + extensao.toStdString())).string();
-        QVERIFY2(fs::exists(arquivo), arquivo.c_str());
-        QCOMPARE(arquivosDoProjeto(env_->root).size(), antes.size() + 1);
-        env_->messages->shown.clear();
+        const std::string arquivo = saiESalva(mw, saida, extensao, antes);
+        if (QTest::currentTestFailed())
+            return;
 
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        frame().reset();
-        env_->files->answers = {arquivo};
-        clicaBarra(mw, kBotaoAbre);
-        semMensagens();
-        QCOMPARE(QString::fromStdString(gModulo), modulo);
+        abreNovo(mw, arquivo, modulo);
+        if (QTest::currentTestFailed())
+            return;
         for (const QString& j : janelas)
             QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
         QStringList reabertos = textosDoResultado();
