@@ -20,6 +20,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
+#include "windows/machining/TempoWalk.h"
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
@@ -31,28 +32,8 @@ using test::janela;
 
 namespace {
 
-struct Passo {
-    const char* janela;
-    std::vector<const char*> valores;  // "*": the assistant of that field
-};
-
-// The steps before the count dialog are confirmed as a user types them.
-void confirma(const Passo& p)
-{
-    ativa(p.janela);
-    InputDialog* d = dialogo(p.janela);
-    QVERIFY2(d, p.janela);
-    for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
-        if (std::string(p.valores[static_cast<std::size_t>(i)]) == "*") {
-            d->field(i)->setFocus();
-            QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-        } else {
-            digita(d, i, p.valores[static_cast<std::size_t>(i)]);
-        }
-    }
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using test::tempo::confirma;
+using test::tempo::Passo;
 
 } // namespace
 
