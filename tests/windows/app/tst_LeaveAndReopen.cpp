@@ -47,6 +47,7 @@
 #include "windows/machining/TempoWalk.h"
 #include "windows/trains/TrainWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
@@ -57,6 +58,9 @@ using platform::Answer;
 using test::janela;
 namespace fs = std::filesystem;
 
+using test::clicaBarra;
+using test::arquivosDoProjeto;
+
 namespace {
 
 constexpr int kBotaoAbre = 3;
@@ -66,13 +70,6 @@ constexpr float kGrau = test::kGrauTeste;
 
 workflow::MainFrame& frame() { return workflow::mainFrame(); }
 
-void clicaBarra(ui::MainWindow& mw, int posicao)
-{
-    QWidget* b = mw.toolbar()->widgetForAction(mw.toolbarAction(posicao));
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(QString("toolbar button %1").arg(posicao)));
-    QTest::mouseClick(b, Qt::LeftButton);
-    test::esvaziaEventos();
-}
 
 // The messages shown, one a line, for the reader of a failure.
 QString juntos(const std::vector<std::string>& textos)
@@ -83,15 +80,6 @@ QString juntos(const std::vector<std::string>& textos)
     return l.join('\n');
 }
 
-QStringList arquivosDoProjeto(const std::string& pasta)
-{
-    QStringList l;
-    for (const auto& e : fs::directory_iterator(pasta))
-        if (e.is_regular_file())
-            l << QString::fromStdString(e.path().filename().string());
-    l.sort();
-    return l;
-}
 
 // Every text of a window the user sees ("" while the window is not shown):
 // its title; each visible label with the Latin letters of a notation; the

@@ -26,6 +26,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/trains/TrainWalk.h"
 
@@ -35,6 +36,9 @@ using test::janela;
 using ui::Window;
 using namespace zarv::test::trens;
 namespace fs = std::filesystem;
+
+using test::clicaBarra;
+using test::arquivosDoProjeto;
 
 namespace {
 
@@ -50,14 +54,6 @@ constexpr int kBotaoTOL = 29;
 
 workflow::MainFrame& frame() { return workflow::mainFrame(); }
 
-// A click on a toolbar button, as the user makes it.
-void clicaBarra(ui::MainWindow& mw, int posicao)
-{
-    QWidget* b = mw.toolbar()->widgetForAction(mw.toolbarAction(posicao));
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(QString("toolbar button %1").arg(posicao)));
-    QTest::mouseClick(b, Qt::LeftButton);
-    test::esvaziaEventos();
-}
 
 // The record as the complete geometry of a helical pair leaves it: what a
 // module started afterwards finds in the slots it does not own.
@@ -68,14 +64,6 @@ void parDeOutroModulo()
     app::sGuardaEntradas();  // that pair was saved
 }
 
-QStringList arquivosDoProjeto(const std::string& pasta)
-{
-    QStringList l;
-    for (const auto& e : fs::directory_iterator(pasta))
-        if (e.is_regular_file())
-            l << QString::fromStdString(e.path().filename().string());
-    return l;
-}
 
 } // namespace
 

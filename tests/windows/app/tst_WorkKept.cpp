@@ -34,6 +34,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/report/ReportPdf.h"
 #include "windows/trains/TrainWalk.h"
@@ -44,6 +45,8 @@ using platform::Answer;
 using test::janela;
 using ui::Window;
 namespace fs = std::filesystem;
+
+using test::clicaBarra;
 
 namespace {
 
@@ -59,14 +62,6 @@ constexpr int kBotaoTOL = 29;
 
 workflow::MainFrame& frame() { return workflow::mainFrame(); }
 
-// A click on a toolbar button, as the user makes it.
-void clicaBarra(ui::MainWindow& mw, int posicao)
-{
-    QWidget* b = mw.toolbar()->widgetForAction(mw.toolbarAction(posicao));
-    QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(QString("toolbar button %1").arg(posicao)));
-    QTest::mouseClick(b, Qt::LeftButton);
-    test::esvaziaEventos();
-}
 
 void clica(QAbstractButton* b)
 {
