@@ -14,6 +14,7 @@
 #include "core/math/FilletJunction.h"
 #include "core/math/RootFillet.h"
 #include "core/math/Solvers.h"
+#include "core/state/ProgramState.h"
 #include "core/math/ToothThickness.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
@@ -96,6 +97,7 @@ Fim passoChanfroCremalheira(Contexto& c)
         double psi = 0;
         sResolveAGM(psi, dNan, r.dan, r.sn, r.dn, r.ang, gAux.gResiduoGeometria);
         *r.espChanfro = static_cast<float>(r.dan * psi);
+        if (gEstado.gErroCalculo == -1) return SaidaGeometria::FalhaCalculo;  // the solver showed its message
     }
 
     auto& d = gDadosDes;

@@ -1,7 +1,8 @@
 // The seeds of the fuzz targets reach the restores: every file type has a
-// seed that opens, and every seed named "-valid" (one per type with an
-// opening check, one per gear-train kind) passes its module's check, so the
-// fuzzing starts inside each restore instead of at its refusal.
+// seed that opens, and every seed named "-valid" (a file the program's own
+// Save wrote after a walk to a result: one per type, gear-train kind and
+// module variant) passes its module's check, so the fuzzing starts inside each
+// restore instead of at its refusal.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,0 +1,125 @@
+// The fuzz seeds named "-valid" are files the program's own Save wrote after
+// a walk to a result (one per file type, gear-train kind and module variant).
+// Each opened through the toolbar's Open in the real main window shows its
+// result with no message, with Save and Print enabled. A file whose values
+// pass every check but whose calculation fails shows its message once and
+// leaves the module where the user can go on.
+#include <QApplication>
+#include <QtTest/QtTest>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/app/Dispatcher.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/Window.h"
+#include "windows/framework/WindowRegistry.h"
+
+using namespace zarv;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kBotaoAbre = 3;
+
+struct Semente {
+    std::string nome;
+    std::string bytes;
+};
+
+std::vector<Semente> sementes(bool validas)
+{
+    std::vector<Semente> s;
+    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+        const std::string nome = e.path().filename().string();
+        if (nome.ends_with("-valid") != validas || (!validas && !nome.ends_with("-failing")))
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        s.push_back({nome, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+    }
+    return s;
+}
+
+// The seed written as a file of its type (its first byte) and opened by the toolbar.
+const project::FileType& abre(test::RealProjectWindows& env, const Semente& s)
+{
+    const auto tipos = project::fileTypes();
+    const project::FileType& tipo = tipos[static_cast<unsigned char>(s.bytes[0]) % tipos.size()];
+    const std::string path = (fs::path(env.root) / (std::string("semente.") + tipo.extension)).string();
+    std::ofstream(path, std::ios::binary) << s.bytes.substr(1);
+    env.files->answers = {path};
+    app::tbrToolbarButtonClick(kBotaoAbre);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    return tipo;
+}
+
+bool salvarEImprimir()
+{
+    const auto& f = workflow::mainFrame();
+    return f.menuEnabled("mdiArqSalvar") && f.menuEnabled("mdiArqImprimir");
+}
+
+} // namespace
+
+class SeedsReopenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyValidSeedReopensToItsResult()
+    {
+        const std::vector<Semente> todas = sementes(true);
+        QVERIFY(todas.size() >= 25);
+        for (const Semente& s : todas) {
+            test::RealProjectWindows env;
+            workflow::registerStepRouters();
+            resetProgramState();
+            ui::MainWindow mw;
+            mw.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&mw));
+            const project::FileType& tipo = abre(env, s);
+            for (const auto& m : env.messages->shown)
+                QFAIL(qPrintable(QString::fromStdString(s.nome + ": " + m.text)));
+            QVERIFY2(gModulo == tipo.moduleKey, s.nome.c_str());
+            QVERIFY2(salvarEImprimir(), s.nome.c_str());
+        }
+    }
+
+    // A rack and pinion whose values pass every opening check but whose
+    // tip chamfer cannot be solved: one message, Save and Print disabled, and
+    // the gear-train data box shown with its tooth-height step open, so the
+    // user can change the value and go on.
+    void aCalculationThatFailsShowsItsMessageOnce()
+    {
+        const std::vector<Semente> falhas = sementes(false);
+        QCOMPARE(falhas.size(), std::size_t(1));
+        test::RealProjectWindows env;
+        workflow::registerStepRouters();
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        abre(env, falhas[0]);
+        std::vector<std::string> textos;
+        for (const auto& m : env.messages->shown)
+            textos.push_back(m.text);
+        QCOMPARE(textos, std::vector<std::string>{"Não é possível calcular essa geometria."});
+        QCOMPARE(QString::fromStdString(gModulo), QString("jdr"));
+        QVERIFY(!salvarEImprimir());
+        ui::Window* caixa = ui::WindowRegistry::instance().find("frmJDR6");
+        QVERIFY(caixa && caixa->isVisible());
+        QWidget* ativa = QApplication::activeWindow();
+        QVERIFY(ativa);
+    }
+};
+
+ZARV_WINDOW_TEST(SeedsReopen, SeedsReopenTest);
+
+#include "tst_SeedsReopen.moc"
