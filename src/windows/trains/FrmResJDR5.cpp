@@ -175,6 +175,7 @@ protected:
             const QSignalBlocker bloqueio(b);
             b->setValue(v);
         }
+        linhaAberta_ = aberto ? trains::fLinhaEscolhidaGuardada() : 0;  // before the grids are emptied
         faixaMudou();
         if (aberto)
             QMetaObject::invokeMethod(this, [this] { runHandler([this] { processaAberto(); }); },
@@ -247,10 +248,16 @@ private:
         if (isUnloaded() || buscando_)
             return;
         const bool guardado = !workflow::fEntradasAlteradas();
+        const int linha = linhaAberta_;
+        linhaAberta_ = 0;
         processa();
         if (isUnloaded())
             return;
-        previo();
+        // The solution clicked before Save, clicked again.
+        if (linha >= 1 && linha <= solucoes()->rowCount()) {
+            solucoes()->setCurrentCell(linha - 1, 1);
+            clique(linha - 1);
+        }
         if (guardado)
             workflow::sGuardaEntradas();
     }
@@ -366,6 +373,7 @@ private:
     }
 
     std::vector<std::vector<ParVariador>> solucoes_;
+    int linhaAberta_ = 0;  // an opened file's solution row (1-based), for its search
     bool buscando_ = false;
     bool parar_ = false;
 };
