@@ -175,7 +175,12 @@ protected:
             const QSignalBlocker bloqueio(b);
             b->setValue(v);
         }
-        linhaAberta_ = aberto ? trains::fLinhaEscolhidaGuardada() : 0;  // before the grids are emptied
+        // The opened file's solution row, read before the grids are emptied
+        // (a second activation during the Open finds the slot emptied).
+        if (!aberto)
+            linhaAberta_ = 0;
+        else if (const int l = trains::fLinhaEscolhidaGuardada())
+            linhaAberta_ = l;
         faixaMudou();
         if (aberto)
             QMetaObject::invokeMethod(this, [this] { runHandler([this] { processaAberto(); }); },
@@ -248,13 +253,11 @@ private:
         if (isUnloaded() || buscando_)
             return;
         const bool guardado = !workflow::fEntradasAlteradas();
-        const int linha = linhaAberta_;
-        linhaAberta_ = 0;
         processa();
         if (isUnloaded())
             return;
         // The solution clicked before Save, clicked again.
-        if (linha >= 1 && linha <= solucoes()->rowCount()) {
+        if (const int linha = linhaAberta_; linha >= 1 && linha <= solucoes()->rowCount()) {
             solucoes()->setCurrentCell(linha - 1, 1);
             clique(linha - 1);
         }
