@@ -327,7 +327,10 @@ void tbrToolbarButtonClick(int posicao)
         ~Fim() { gDespachando = false; }
     } fim;
 
-    gPerfilRef.gUsaPerfilFerr = 0;
+    // The tool's own flank angle (gUsaPerfilFerr) belongs to the calculation
+    // in hand: a click that keeps it (Print, Save, a question answered "Não"
+    // or "Cancelar") leaves it, so the sheet prints the tooth on the screen; a
+    // module start and an Open begin from the start values without it.
     const std::string chave = botaoBarra(posicao).chave;
     if (chave == "Novo")
         comandoNovo();

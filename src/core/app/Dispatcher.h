@@ -13,8 +13,8 @@ namespace zarv::app {
 
 // The ButtonClick handler of the toolbar: runs the command of the button at
 // that position ("Novo", "Abre", "Salva", "Print", "Aparencia", "Ajuda",
-// "Calculadora" or a module start). A position without key does nothing but
-// gUsaPerfilFerr := 0. A click while a command runs is ignored.
+// "Calculadora" or a module start). A position without key does nothing. A
+// click while a command runs is ignored.
 void tbrToolbarButtonClick(int posicao);
 
 // A menu entry (ShellTables::itensMenu): hands its button to the dispatcher

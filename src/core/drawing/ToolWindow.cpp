@@ -4,6 +4,7 @@
 
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ToolProfile.h"
+#include "core/math/ModuleSeries.h"
 #include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -45,7 +46,7 @@ JanelaFerramenta fCarregaFerramenta()
 
 std::string fCaptionPerfilRef()
 {
-    return gPerfilRef.gModuloFerr != gGeo.gModuloNormal ? "Perfil de referência - Long Lead" : "Perfil de referência";
+    return fModuloFerramenta() != gGeo.gModuloNormal ? "Perfil de referência - Long Lead" : "Perfil de referência";
 }
 
 bool fRoda1(const std::string& titulo) { return titulo == "Motora" || titulo == "Solar"; }

@@ -30,4 +30,6 @@ void sDefineModuloNormal(float mn)
     gPerfilRef.gModuloFerr = mn;
 }
 
+float fModuloFerramenta() { return gPerfilRef.gModuloFerr != 0 ? gPerfilRef.gModuloFerr : gGeo.gModuloNormal; }
+
 } // namespace zarv

@@ -27,6 +27,12 @@ void sSerieModulos();
 // module; a tool of another module is the tool window's "Long Lead").
 void sDefineModuloNormal(float mn);
 
+// The module of the tool's reference profile: its own where one was given
+// (gModuloFerr not 0: the module dialog, a file that holds one), the pair's
+// where none was (a pair whose mn no dialog asked, as the rack and pinion's;
+// a file without slot 303).
+float fModuloFerramenta();
+
 // The series module nearest to m (an exact tie goes to the larger); 0.5 below
 // 0.5 and 70 above 70. Distances are taken against the single-precision entries.
 double fModuloNormalizado(double m);

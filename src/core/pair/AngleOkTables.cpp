@@ -195,6 +195,11 @@ void sOkAngFlanco(std::optional<float> radians, int format)
     }
 }
 
+const char* fNomePassoPressao()
+{
+    return gModulo == "DeslPerfil" ? "Ângulo de perfil normal" : "Angulo de perfil normal";
+}
+
 const AngleOkRow* sOkAngPressao(std::optional<float> radians, int format)
 {
     if (radians)

@@ -57,6 +57,11 @@ void sOkAngFlanco(std::optional<float> radians, int format);
 // format and slots), in "DeslPerfil" the virtual teeth. The row, or null
 // (then only the angle was stored).
 const AngleOkRow* sOkAngPressao(std::optional<float> radians, int format);
+// The name frmAngPressao's OK gives the module's step button, before the
+// format's suffix: "Ângulo de perfil normal" in "DeslPerfil", whose data box
+// names the step so, "Angulo de perfil normal" in the other modules. The
+// restore of an opened file names the step the same way.
+const char* fNomePassoPressao();
 // frmAngProtub: the protuberance angle and its format (slots 318, 319).
 void sOkAngProtub(std::optional<float> radians, int format);
 

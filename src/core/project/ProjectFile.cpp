@@ -36,7 +36,6 @@ bool safeForFileName(const std::string& s)
 constexpr int16_t kSlotCodMaquina = 34;
 // The module of the tool's reference profile. The module dialog makes it the
 // pair's module and writes the module's slot only, so the files leave it empty.
-constexpr int16_t kSlotModuloFerr = 303;
 
 // The setup lines a type keeps in reserved slots: slot, array line (element n - 1).
 struct SetupSlot {
@@ -172,10 +171,6 @@ void commitProject(const StagedProject& project)
     for (const auto& [row, value] : project.values)
         storeSlotValue(row->target(), value);
     gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
-    // A file without the tool's module: the tool has the pair's module, as
-    // when it was saved (the tool window names no "Long Lead" for it).
-    if (gDadosProjeto[kSlotModuloFerr].empty())
-        gPerfilRef.gModuloFerr = gGeo.gModuloNormal;
     gEstado.gArquivoCarregado = -1;
 }
 
@@ -183,10 +178,13 @@ std::string nameToSave(const std::string& chosenName, const std::string& moduleK
 {
     const std::string leaf = std::filesystem::path(chosenName).filename().string();
     const bool hasExtension = leaf.find('.') != std::string::npos && leaf.back() != '.';
-    if (hasExtension && fileTypeOf(chosenName))
-        return chosenName;
     const FileType* own = fileTypeOfModule(moduleKey);
     if (!own)
+        return chosenName;
+    // The module's own ending is kept; any other ending, also another
+    // module's, is part of the name and gets the module's ending added: a
+    // file always carries the type of what it holds, so Open reads it back.
+    if (hasExtension && fileTypeOf(chosenName) == own)
         return chosenName;
     std::string name = chosenName;
     if (name.empty() || name.back() != '.')

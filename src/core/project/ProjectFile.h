@@ -84,8 +84,9 @@ struct SaveResult {
     std::string reason;    // CannotWrite: the system's reason
 };
 
-// The name a save writes: a name without a project ending gets the module's
-// extension ("c:\\x\\par" -> "c:\\x\\par.cgc").
+// The name a save writes: a name without the module's own ending gets the
+// module's extension ("c:\\x\\par" -> "c:\\x\\par.cgc"; in "DimM"
+// "novo.cgc" -> "novo.cgc.dim").
 std::string nameToSave(const std::string& chosenName, const std::string& moduleKey);
 
 // Writes the current project under the name (after nameToSave): copies the

@@ -242,6 +242,10 @@ void restauraVariador()
     const UnidadesAngulos& u = gUnidAng;
     const bool semPar = semParVariador(gDadosProjeto);
     j.gParVariador = semPar ? 0 : 1;
+    // The type's caption (gears, shafts, pairs) is too long for a record and
+    // is not in the file: it comes from the type again, as the type menu set it.
+    j.gTituloVariadorAux = kVariadores[fTipoVariadorValido(j.gTipoVariador)].descricao;
+    gDadosProjeto[268] = j.gTituloVariadorAux;
     workflow::sHabilitaCaixaJDR();
     const int grupos = fNumeroGrupos(j.gTipoVariador);
     const char* caixa = workflow::fCaixaVariador(j.gTipoVariador);

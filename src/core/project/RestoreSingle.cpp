@@ -10,6 +10,7 @@
 #include "core/math/RootFillet.h"
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleOkTables.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/platform/WindowService.h"
@@ -21,7 +22,6 @@ namespace zarv::project {
 
 namespace {
 
-constexpr const char* kPressao = "Angulo de perfil normal";
 constexpr const char* kHelice = "Angulo de hélice";
 
 // The labels and step buttons of one data box.
@@ -77,7 +77,7 @@ RestoreView sRestauraDCE()
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, g.gNumDentes1, "##0");
     c.rotulo(2, g.gNumDentes2, "##0");
-    c.angulo(3, 2, g.gAnguloPressao, u.gUnidAngPressao, kPressao);
+    c.angulo(3, 2, g.gAnguloPressao, u.gUnidAngPressao, dialogs::fNomePassoPressao());
     c.rotulo(4, g.gModuloNormal, "#0.000");
     // The helix rows named as the helix angle's OK names them for each member.
     auto nomeHelice = [](bool segundo) {
@@ -124,7 +124,7 @@ RestoreView sRestauraDistCen()
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, g.gNumDentes1, "##0");
     c.rotulo(2, g.gNumDentes2, "##0");
-    c.angulo(3, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+    c.angulo(3, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, dialogs::fNomePassoPressao());
     c.rotulo(4, g.gModuloNormal, "#0.000");
     c.angulo(5, 4, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
     switch (gOpcoes.gFuncaoPar) {
@@ -161,7 +161,7 @@ RestoreView sRestauraDiametros()
     if (!semAngulos)
         c.angulo(op == 9 ? 4 : 3, 3, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
     if (!semAngulos && op != 0)
-        c.angulo(op == 9 ? 5 : 4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+        c.angulo(op == 9 ? 5 : 4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, dialogs::fNomePassoPressao());
     if (op == 7 || op == 9)
         c.rotulo(2, g.gNumDentes2, "##0");
     if (op == 3 || op == 12)
@@ -243,7 +243,7 @@ RestoreView sRestauraAngulos()
         } else {
             c.rotulo(1, "Ang Pres transv.");
             c.angulo(2, 2, g.gAnguloHelice, uh, kHelice);
-            c.angulo(3, 3, g.gAnguloPressao, up, kPressao);
+            c.angulo(3, 3, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         }
         break;
     case 1:
@@ -253,7 +253,7 @@ RestoreView sRestauraAngulos()
         c.rotulo(3, g.gNumDentes2, "##0");
         c.rotulo(4, g.gModuloNormal, "#0.000");
         c.angulo(5, 4, g.gAnguloHelice, uh, kHelice);
-        c.angulo(6, 5, g.gAnguloPressao, up, kPressao);
+        c.angulo(6, 5, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         if (sub == 0) {
             c.rotulo(7, g.gDesloc1, "0.000");
             c.rotulo(8, g.gDesloc2, "0.000");
@@ -268,7 +268,7 @@ RestoreView sRestauraAngulos()
         c.rotulo(1, g.gNumDentes1, "##0");
         c.rotulo(2, g.gModuloNormal, "#0.000");
         c.angulo(3, 3, g.gAnguloHelice, uh, kHelice);
-        c.angulo(4, 4, g.gAnguloPressao, up, kPressao);
+        c.angulo(4, 4, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         c.rotulo(5, g.gDesloc1, "0.000");
         c.rotulo(6, g.gDiametroY, "###0.000");
         break;
@@ -282,7 +282,7 @@ RestoreView sRestauraAngulos()
         } else {
             c.rotulo(1, "D base correto");
             c.angulo(2, 2, g.gAnguloHelice, uh, kHelice);
-            c.angulo(3, 3, g.gAnguloPressao, up, kPressao);
+            c.angulo(3, 3, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         }
         break;
     case 4:
@@ -295,7 +295,7 @@ RestoreView sRestauraAngulos()
         c.rotulo(1, g.gNumDentes1, "##0");
         c.rotulo(2, g.gModuloNormal, "#0.000");
         c.angulo(3, 3, g.gAnguloHelice, uh, kHelice);
-        c.angulo(4, 4, g.gAnguloPressao, up, kPressao);
+        c.angulo(4, 4, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         c.rotulo(5, g.gDiametroY, "###0.000");
         break;
     case 7:
@@ -306,7 +306,7 @@ RestoreView sRestauraAngulos()
         break;
     case 8:
         c.angulo(1, 1, g.gAnguloHelice, uh, kHelice);
-        c.angulo(2, 2, g.gAnguloPressao, up, kPressao);
+        c.angulo(2, 2, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         c.angulo(3, 3, gPerfilRef.gAnguloPressaoFerr, gUnidAng.gUnidadeAngFlanco, "Ângulo do Flanco normal");
         break;
     default: break;
@@ -331,7 +331,7 @@ RestoreView sRestauraDeslPerfil()
     const uint8_t uh = gUnidAng.gUnidAngHelice, up = gUnidAng.gUnidAngPressao;
     if (op == 0 || op == 6) {
         c.rotulo(1, g.gModuloNormal, "#0.000");
-        c.angulo(2, 2, g.gAnguloPressao, up, kPressao);
+        c.angulo(2, 2, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         c.rotulo(3, g.gEspessura1, "###0.000");
         if (op == 6)
             c.rotulo(4, gDadosTol.gAfastamentoAsne, "#0.000");  // Asne in mm, slot 4
@@ -340,7 +340,7 @@ RestoreView sRestauraDeslPerfil()
         c.rotulo(2, g.gNumDentes2, "##0");
         c.rotulo(3, g.gModuloNormal, "#0.000");
         c.angulo(4, 3, g.gAnguloHelice, uh, kHelice);
-        c.angulo(5, 4, g.gAnguloPressao, up, kPressao);
+        c.angulo(5, 4, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         if (op == 1) {
             c.rotulo(6, g.gDesloc1, "0.000");
             c.rotulo(7, g.gDistCentros, "####0.000");
@@ -355,7 +355,7 @@ RestoreView sRestauraDeslPerfil()
         c.rotulo(3, g.gNumDentes2, "##0");
         c.rotulo(4, g.gModuloNormal, "#0.000");
         c.angulo(5, 4, g.gAnguloHelice, uh, kHelice);
-        c.angulo(6, 5, g.gAnguloPressao, up, kPressao);
+        c.angulo(6, 5, g.gAnguloPressao, up, dialogs::fNomePassoPressao());
         if (op == 3)
             c.rotulo(7, g.gSomaDesloc, "0.000");
         else if (op == 4)
@@ -379,7 +379,7 @@ RestoreView sRestauraRecobrim()
     c.rotulo(1, g.gNumDentes2, "##0");
     c.rotulo(2, g.gModuloNormal, "#0.000");
     c.angulo(3, 2, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
-    c.angulo(4, 3, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+    c.angulo(4, 3, g.gAnguloPressao, gUnidAng.gUnidAngPressao, dialogs::fNomePassoPressao());
     c.rotulo(5, g.gDesloc1, "0.000");
     c.rotulo(6, g.gDesloc2, "0.000");
     c.rotulo(7, g.gDiamUtilCab1, "###0.00");
@@ -410,7 +410,7 @@ void linhasComuns(CaixaRestauro& c)
     c.rotulo(1, g.gNumDentes1, "##0");
     c.rotulo(2, g.gModuloNormal, "#0.000");
     c.angulo(3, 3, g.gAnguloHelice, gUnidAng.gUnidAngHelice, kHelice);
-    c.angulo(4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+    c.angulo(4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, dialogs::fNomePassoPressao());
     c.rotulo(5, g.gDesloc1, "0.000");
 }
 
@@ -464,7 +464,7 @@ RestoreView sRestauraEspes()
     c.rotulo(0, "Barra de Status");
     if (op == 0) {
         c.rotulo(1, g.gModuloNormal, "#0.000");
-        c.angulo(2, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+        c.angulo(2, 2, g.gAnguloPressao, gUnidAng.gUnidAngPressao, dialogs::fNomePassoPressao());
         c.rotulo(3, g.gDesloc1, "0.000");
         c.rotulo(4, gDadosTol.gAfastamentoAsne, "#0.000");
         c.rotulo(5, gDadosTol.gTolerEspes, "#0.000");
@@ -536,7 +536,7 @@ RestoreView sRestauraDimM()
     if (op == 4) {
         g.gNumDentes1 = 2000;
         c.rotulo(2, g.gModuloNormal, "#0.000");
-        c.angulo(4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, kPressao);
+        c.angulo(4, 4, g.gAnguloPressao, gUnidAng.gUnidAngPressao, dialogs::fNomePassoPressao());
         c.rotulo(5, g.gEspessura1, "0.000");
         c.rotulo(6, g.gDiamEsfera, "#0.000");
         c.rotulo(9, gEntCap.gDiamEixo, "##0.000");

@@ -21,6 +21,8 @@ namespace zarv::trains {
 
 namespace {
 
+// The result grid's chosen row, as text (the row of the solution clicked).
+constexpr int kSlotLinhaEscolhida = 343;
 constexpr int kAlvos = 100;  // targets of the sum of shifts: 8.0 down to -1.9
 
 bool tipoValido(int tipo) { return tipo >= 0 && tipo < kTiposVariador; }
@@ -486,9 +488,10 @@ bool sEscolheSolucao(int linha, const std::vector<ParVariador>& pares)
         sv.gLinhaRotacoes = static_cast<int16_t>(linha);
     }
     j.gParVariador = 0;  // the variator's own sheet, before Print asks which report
-    // The row chosen is kept as the previous row of the file, so that an
-    // opened variator lists its speeds again.
-    gDadosProjeto[275] = std::to_string(linha);
+    // The row clicked is the result grid's chosen row of the file, so that an
+    // opened variator lists its speeds again; the previous row of the pair
+    // menu ("Linha prévia selecionada") stays as it was.
+    gDadosProjeto[kSlotLinhaEscolhida] = std::to_string(linha);
     workflow::sHabilitaImprimir();
     return rotacoes.has_value();
 }
@@ -526,7 +529,16 @@ void sLimpaSolucao()
     sv.gLinhaSolucao = 0;
     sv.gRotacoesVariador.clear();
     sv.gLinhaRotacoes = 0;
+    gDadosProjeto[kSlotLinhaEscolhida].clear();
     workflow::sDesabilitaSalvar();
+}
+
+int fLinhaEscolhidaGuardada()
+{
+    const std::string& t = gDadosProjeto[kSlotLinhaEscolhida];
+    if (t.empty() || t.size() > 5 || t.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return std::stoi(t);
 }
 
 // --- the pair menu -------------------------------------------------------------------

@@ -164,12 +164,16 @@ std::optional<std::vector<std::array<std::string, 4>>> fRotacoesVariador(int tip
 std::optional<std::vector<std::vector<int>>> fParesEngrenados(int tipo, const std::string& rede);
 
 // A click on solution row `linha` (1-based): the solution into the state, the
-// speeds when it has them (true then), gParVariador := 0, Print as the
-// module's reports allow.
+// speeds when it has them (true then), the row into slot 343, gParVariador
+// := 0, Print as the module's reports allow. The previous row of the pair
+// menu (gLinhaPrevia, slot 275) is not touched.
 bool sEscolheSolucao(int linha, const std::vector<ParVariador>& pares);
 // The band changed or the window opened again: no solution and no speeds
-// shown, nothing to save or print.
+// shown, nothing to save or print, no row chosen in the file.
 void sLimpaSolucao();
+// The solution row the project record keeps as clicked (slot 343, 1-based;
+// 0 when none): an opened variator clicks it again after its search.
+int fLinhaEscolhidaGuardada();
 // The end of a search that listed solutions: the band it ran over into its
 // slots (159, 160) and the result counts as shown (Save, Save as and Print
 // enabled; Print only once a solution is chosen).

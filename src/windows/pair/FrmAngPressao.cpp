@@ -75,9 +75,7 @@ protected:
             goNext(row->next);
             return;
         }
-        const QString name = QString::fromUtf8(gModulo == "DeslPerfil" ? "Ângulo de perfil normal"
-                                                                       : "Angulo de perfil normal");
-        writeAngleStep(*row, name, e.dataBoxText);
+        writeAngleStep(*row, QString::fromUtf8(dialogs::fNomePassoPressao()), e.dataBoxText);
         goNext(row->next);
     }
 };

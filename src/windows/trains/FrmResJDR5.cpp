@@ -175,6 +175,12 @@ protected:
             const QSignalBlocker bloqueio(b);
             b->setValue(v);
         }
+        // The opened file's solution row, read before the grids are emptied
+        // (a second activation during the Open finds the slot emptied).
+        if (!aberto)
+            linhaAberta_ = 0;
+        else if (const int l = trains::fLinhaEscolhidaGuardada())
+            linhaAberta_ = l;
         faixaMudou();
         if (aberto)
             QMetaObject::invokeMethod(this, [this] { runHandler([this] { processaAberto(); }); },
@@ -250,7 +256,11 @@ private:
         processa();
         if (isUnloaded())
             return;
-        previo();
+        // The solution clicked before Save, clicked again.
+        if (const int linha = linhaAberta_; linha >= 1 && linha <= solucoes()->rowCount()) {
+            solucoes()->setCurrentCell(linha - 1, 1);
+            clique(linha - 1);
+        }
         if (guardado)
             workflow::sGuardaEntradas();
     }
@@ -366,6 +376,7 @@ private:
     }
 
     std::vector<std::vector<ParVariador>> solucoes_;
+    int linhaAberta_ = 0;  // an opened file's solution row (1-based), for its search
     bool buscando_ = false;
     bool parar_ = false;
 };

@@ -26,12 +26,12 @@ TEST(Placeholder, LastTwelveWithoutTheFinalFourAreSemNome)
         EXPECT_EQ(fNomeProvisorio(nome), esperado) << nome;
 }
 
-TEST_F(Dispatcher, SeparatorChangesOnlyTheToolFlag)
+TEST_F(Dispatcher, SeparatorChangesNothing)
 {
     gPerfilRef.gUsaPerfilFerr = -1;
     const std::string modulo = gModulo;
     click(36);
-    EXPECT_EQ(gPerfilRef.gUsaPerfilFerr, 0);
+    EXPECT_EQ(gPerfilRef.gUsaPerfilFerr, -1);
     EXPECT_EQ(gModulo, modulo);
     EXPECT_TRUE(env.messages->shown.empty());
     EXPECT_TRUE(win.windows->log.empty());

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/drawing/ToolWindow.h"
+#include "core/math/ModuleSeries.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/platform/Files.h"
 #include "core/project/ProjectFile.h"
@@ -238,7 +239,7 @@ TEST(ProjectOpen, TheToolKeepsThePairsModuleAfterOpen)
         OpenResult read = readProject(path);
         ASSERT_EQ(read.status, OpenStatus::Ok);
         commitProject(*read.project);
-        EXPECT_EQ(gPerfilRef.gModuloFerr, 3.0f);
+        EXPECT_EQ(fModuloFerramenta(), 3.0f);
         EXPECT_EQ(fCaptionPerfilRef(), "Perfil de referência");
 
         gDadosProjeto[303] = "4";
@@ -247,7 +248,7 @@ TEST(ProjectOpen, TheToolKeepsThePairsModuleAfterOpen)
         read = readProject(path);
         ASSERT_EQ(read.status, OpenStatus::Ok);
         commitProject(*read.project);
-        EXPECT_EQ(gPerfilRef.gModuloFerr, 4.0f);
+        EXPECT_EQ(fModuloFerramenta(), 4.0f);
         EXPECT_EQ(fCaptionPerfilRef(), "Perfil de referência - Long Lead");
     }
 }
@@ -305,7 +306,7 @@ TEST(ProjectSave, EveryTypeRoundTripsItsSlots)
             else if (row.kind == SlotKind::Text2)
                 EXPECT_EQ(text, "  ") << type.extension << " " << row.name;
             else if (row.slot == 303)  // a file without the tool's module: the pair's
-                EXPECT_EQ(gPerfilRef.gModuloFerr, gGeo.gModuloNormal) << type.extension;
+                EXPECT_EQ(fModuloFerramenta(), gGeo.gModuloNormal) << type.extension;
             else
                 EXPECT_TRUE(text.empty() || text == "0" || text == "False")
                     << type.extension << " " << row.name << " = " << text;
@@ -433,13 +434,15 @@ TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
     EXPECT_EQ(files.nameToSave(platform::joinPath(env.root, "semext")), platform::joinPath(env.root, "semext.grb"));
 }
 
-TEST(ProjectSave, ANameWithoutAProjectEndingGetsTheModulesExtension)
+TEST(ProjectSave, ANameWithoutTheModulesOwnEndingGetsIt)
 {
     EXPECT_EQ(nameToSave("/x/par", "cgc"), "/x/par.cgc");
     EXPECT_EQ(nameToSave("/x/par.", "cgc"), "/x/par.cgc");
     EXPECT_EQ(nameToSave("/x/meuprj", "cgc"), "/x/meuprj.cgc") << "no dot: no extension";
     EXPECT_EQ(nameToSave("/x/par.txt", "Espes"), "/x/par.txt.esp");
     EXPECT_EQ(nameToSave("/x/par.CGC", "cgc"), "/x/par.CGC");
+    EXPECT_EQ(nameToSave("/x/novo.cgc", "DimM"), "/x/novo.cgc.dim") << "another module's ending is no ending";
+    EXPECT_EQ(nameToSave("/x/novo.tol", "Ajuste"), "/x/novo.tol.aje") << "not even of the same record count";
     EXPECT_EQ(nameToSave("/x.d/par", "tol"), "/x.d/par.tol") << "a dot in a folder name is no extension";
 }
 

@@ -373,8 +373,12 @@ TEST(VariatorSearch, ClickedSolutionIntoTheState)
     j.gEsquemaVariador = "A";
     j.gRotacaoEntrada = 1750;
     j.gParVariador = 3;
+    gDadosProjeto[275] = "2";  // the pair menu's previous row
     EXPECT_TRUE(sEscolheSolucao(4, pares({{30, 20}, {20, 30}})));
     EXPECT_EQ(j.gParVariador, 0);
+    EXPECT_EQ(gDadosProjeto[343], "4") << "the row clicked, kept for an Open";
+    EXPECT_EQ(fLinhaEscolhidaGuardada(), 4);
+    EXPECT_EQ(gDadosProjeto[275], "2") << "only the pair menu writes the previous row";
     EXPECT_EQ(sv.gLinhaSolucao, 4);
     EXPECT_EQ(sv.gLinhaRotacoes, 4);
     ASSERT_EQ(sv.gRotacoesVariador.size(), 2u);
@@ -384,6 +388,7 @@ TEST(VariatorSearch, ClickedSolutionIntoTheState)
     EXPECT_EQ(sv.gLinhaSolucao, 5);
     EXPECT_EQ(sv.gLinhaRotacoes, 4);
     sLimpaSolucao();
+    EXPECT_EQ(fLinhaEscolhidaGuardada(), 0);
     EXPECT_TRUE(sv.gParesSolucao.empty());
     EXPECT_TRUE(sv.gRotacoesVariador.empty());
     EXPECT_EQ(sv.gLinhaSolucao, 0);

@@ -446,14 +446,7 @@ void caminhoJDR(int tipo)
     if (tipo == 5) {
         variadorDoTipoAteTabela(7, "1000", "1000");
         semMensagensDoCaminho("variator inputs");
-        ui::Window* r = janela("frmResJDR5");
-        QVERIFY(r && r->isVisible());
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
-        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
-        QVERIFY(g->rowCount() > 0);
-        const int linha = g->rowCount() / 2;
-        g->scrollToItem(g->item(linha, 3));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, 3)).center());
+        processaEEscolheSolucao();
         semMensagensDoCaminho("variator solution");
         return;
     }
@@ -869,12 +862,6 @@ private slots:
         if (vistos.size() != reabertos.size())
             diferentes << QString("%1 texts reopened as %2").arg(vistos.size()).arg(reabertos.size());
         const QString diferenca = diferentes.join('\n');
-        // The variator's file keeps the solution row clicked in the record of
-        // the previous row, which the window's own "Linha prévia selecionada"
-        // reads: a search by hand leaves that button off until the pair menu
-        // has been opened, the search an Open runs finds a previous row and
-        // turns it on. The file does not tell the two apart.
-        QEXPECT_FAIL("jdr variator", "\"Linha prévia selecionada\" is off before Save and on after Open", Continue);
         QVERIFY2(diferenca.isEmpty(), qPrintable(diferenca));
         // The option table the Open leaves closed by design shows again, by
         // the data box's table button, what it showed before Save; its OK

@@ -6,16 +6,20 @@
 // one left), its whole report printed on the recording printer and compared
 // line by line; and each module's file, saved and opened in a fresh program,
 // prints the sheet printed before Save.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/app/Dispatcher.h"
+#include "core/platform/WindowService.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -27,9 +31,11 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/analysis/AnalysisWalk.h"
+#include "windows/app/MainWindow.h"
 #include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/machining/TempoWalk.h"
+#include "windows/report/ReportPdf.h"
 #include "windows/InvolutometryWalk.h"
 #include "windows/trains/TrainWalk.h"
 #include "windows/workflow/InputDialog.h"
@@ -360,6 +366,36 @@ void capacidade(Ambiente& a)
     QVERIFY(janela("frmSelecaoRes"));
 }
 
+// A stepped variator "2x2x3", 1000 rpm in and out, its search processed and a
+// solution in the middle of the list clicked: its one sheet.
+void variador(Ambiente& a)
+{
+    a.modulo(27);
+    test::trens::variadorDoTipoAteTabela(7, "1000", "1000");
+    a.semMensagens("variator inputs");
+    test::trens::processaEEscolheSolucao();
+    a.semMensagens("variator solution");
+}
+
+// What a data box shows: every visible step button's caption and every
+// visible value label, by name and index.
+QStringList caixaVista(const char* nome)
+{
+    QStringList l;
+    Window* w = janela(nome);
+    if (!w || !w->isVisible())
+        return {"not shown: " + QString(nome)};
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w))
+            continue;
+        if (const auto* b = qobject_cast<const QAbstractButton*>(c))
+            l << c->objectName() + "=" + b->text();
+        else if (const auto* r = qobject_cast<const QLabel*>(c))
+            l << c->objectName() + "=" + r->text();
+    }
+    return l;
+}
+
 // The whole report of the module in hand, as the print command prints it.
 std::vector<std::string> relatorio()
 {
@@ -511,6 +547,7 @@ private slots:
         QTest::newRow("tooth drawing") << p(desenho) << "desenho.des" << "Des";
         QTest::newRow("machining time") << p(tempo) << "tempo.tpo" << "Tempo";
         QTest::newRow("involutometry") << p(involutometria) << "involutometria.inv" << "Inv";
+        QTest::newRow("stepped variator") << p(variador) << "variador.jdr" << "jdr";
     }
     void reopenedFilePrintsTheSheetPrintedBeforeSave()
     {
@@ -521,6 +558,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
+        test::esvaziaEventos();  // the variator's search an Open runs by itself
         Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
         const std::vector<std::string> depois = relatorio();
         for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
@@ -528,6 +566,116 @@ private slots:
                                                                               antes[i] + "\", reopened \"" +
                                                                               depois[i] + "\"")));
         QCOMPARE(depois.size(), antes.size());
+    }
+
+    // The tooth drawing with the hob's own flank angle (22.5 degrees against
+    // a pressure angle of 20) prints the tooth it shows, whatever toolbar
+    // click came between: Print, Save cancelled in its dialog, another
+    // module's button or New answered "Não". Each click leaves the
+    // calculation as it was.
+    void drawnToothPrintedAsShownAfterAToolbarClick_data()
+    {
+        QTest::addColumn<int>("botao");
+        QTest::addColumn<bool>("pergunta");
+        QTest::newRow("Print") << 6 << false;
+        QTest::newRow("Save cancelled") << 4 << false;
+        QTest::newRow("tolerances, \"Não\"") << 29 << true;
+        QTest::newRow("New, \"Não\"") << 2 << true;
+    }
+    void drawnToothPrintedAsShownAfterAToolbarClick()
+    {
+        QFETCH(int, botao);
+        QFETCH(bool, pergunta);
+        const std::vector<std::string> antes = emProgramaNovo(desenho);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(antes.size() > 20);
+        env_->files->answers.clear();  // the Save dialog cancelled
+        env_->messages->answers = {platform::Answer::No};
+        app::tbrToolbarButtonClick(botao);
+        test::esvaziaEventos();
+        std::vector<std::string> perguntas;
+        for (const auto& m : env_->messages->shown)
+            perguntas.push_back(m.text);
+        env_->messages->shown.clear();
+        env_->messages->answers.clear();
+        QCOMPARE(perguntas.size(), std::size_t(pergunta ? 1 : 0));
+        QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
+        platform::windows().unload("frmSelecPrintCCC");
+        const std::vector<std::string> depois = relatorio();
+        for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
+            QVERIFY2(antes[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": before \"" +
+                                                                              antes[i] + "\", after the click \"" +
+                                                                              depois[i] + "\"")));
+        QCOMPARE(depois.size(), antes.size());
+    }
+
+    // "Salvar como" under the ending of another module's type: the file is
+    // written with the module's own ending added, as for a name without
+    // one, and a fresh program opens it and prints the sheet printed before.
+    void savedAsUnderAnotherModulesEndingOpensAgain()
+    {
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        const std::vector<std::string> antes = emProgramaNovo(dimM);
+        if (QTest::currentTestFailed())
+            return;
+        const std::filesystem::path pasta(env_->root);
+        env_->files->answers = {(pasta / "novo.cgc").string()};
+        QAction* comoAcao = mw.menuAction("mdiArqSalvarComo");
+        QVERIFY(comoAcao && comoAcao->isEnabled());
+        comoAcao->trigger();
+        test::esvaziaEventos();
+        Ambiente{*env_}.semMensagens("Save as");
+        const std::string escrito = (pasta / "novo.cgc.dim").string();
+        QVERIFY(!std::filesystem::exists(pasta / "novo.cgc"));
+        QVERIFY(std::filesystem::exists(escrito));
+        QCOMPARE(QString::fromStdString(workflow::mainFrame().fileName()), QString::fromStdString(escrito));
+        QVERIFY(QString::fromStdString(workflow::mainFrame().caption()).endsWith("novo.cgc.dim"));
+
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        env_->files->answers = {escrito};
+        app::tbrToolbarButtonClick(3);  // "Abre"
+        test::esvaziaEventos();
+        Ambiente{*env_}.semMensagens("open");
+        QCOMPARE(QString::fromStdString(gModulo), QString("DimM"));
+        const std::vector<std::string> depois = relatorio();
+        QCOMPARE(depois, antes);
+    }
+
+    // A reopened data box shows every step as the step's dialog wrote it.
+    void reopenedDataBoxShowsTheStepsAsWritten_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<QString>("caixa");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("chave");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("profile shift from a centre distance")
+            << p(deslPerfil) << "frmDesloc" << "deslocamento.dpf" << "DeslPerfil";
+        QTest::newRow("profile shift from a thickness")
+            << p(deslPerfilEspessura) << "frmDesloc" << "deslocamento-espessura.dpf" << "DeslPerfil";
+        QTest::newRow("angles") << p(angulos) << "frmAng" << "angulos.ang" << "Angulos";
+    }
+    void reopenedDataBoxShowsTheStepsAsWritten()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(QString, caixa);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, chave);
+        emProgramaNovo(reinterpret_cast<Passeio>(modulo));
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray nome = caixa.toLatin1();
+        const QStringList antes = caixaVista(nome.constData());
+        QVERIFY(antes.size() > 6);
+        QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
+        test::esvaziaEventos();
+        Ambiente{*env_}.semMensagens("open");
+        QCOMPARE(caixaVista(nome.constData()), antes);
     }
 };
 

@@ -109,6 +109,21 @@ inline void variadorDoTipoAteTabela(int tipo, const char* nE, const char* nS)
         responde("frmDistC", "110");
 }
 
+// The search of the variator's result window processed ("&Processar") and
+// the solution in the middle of the list clicked, as a user clicks a row: its
+// speeds listed, Print enabled.
+inline void processaEEscolheSolucao()
+{
+    Window* r = janela("frmResJDR5");
+    QVERIFY(r && r->isVisible());
+    QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+    auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+    QVERIFY(g->rowCount() > 0);
+    const int linha = g->rowCount() / 2;
+    g->scrollToItem(g->item(linha, 3));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, 3)).center());
+}
+
 // The same from the toolbar.
 inline void variadorAteTabela(int tipo, const char* nE, const char* nS)
 {

@@ -58,6 +58,19 @@ QStringList botoes(const char* caixa, int n)
     return l;
 }
 
+// The result option "Perfil de referência e geração" clicked: the title of
+// the tool window it shows ("" when none shows).
+QString tituloDaFerramenta()
+{
+    Window* s = janela("frmSelecaoRes");
+    if (!s || !s->option("optResGer") || !s->option("optResGer")->isEnabled())
+        return "optResGer is not offered";
+    QTest::mouseClick(s->option("optResGer"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    Window* f = janela("frmFerramenta");
+    return f && f->isVisible() ? f->windowTitle() : QString();
+}
+
 bool semNumeroInvalido(const QStringList& l)
 {
     for (const QString& t : l)
@@ -308,11 +321,17 @@ private slots:
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         QVERIFY(janela("frmJDR6")->frame("fraComplem6")->isVisible());
         const QStringList todas = rotulos("frmJDR6", 20), passos = botoes("frmJDR6", 14);
+        // The reference profile of the tool: no mn was asked, so the tool has
+        // the pair's module and no "Long Lead" of its own, before Save as
+        // after Open.
+        const QString ferramenta = tituloDaFerramenta();
+        QCOMPARE(ferramenta, QString::fromUtf8("Perfil de referência"));
         QVERIFY(env_->salvaEAbre("cremalheira.jdr", "jdr"));
         semMensagens();
         QCOMPARE(rotulos("frmJDR6", 20), todas);
         QCOMPARE(botoes("frmJDR6", 14), passos);
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QCOMPARE(tituloDaFerramenta(), ferramenta);
     }
 
     // The change gears of the sample machine: the machine, the hob, the wheel,
