@@ -91,7 +91,12 @@ struct Pagina {
     bool vida;
     int roda;  // 1 or 2
     float P, E, KX, KY;
-    double x(double t) const { return 30 + KX * t; }
+    // The units of the page are single, and so is a place worked out from a
+    // single value (a torque, a safety factor): half a step of 1000 N m lands
+    // exactly on the first grid line (0.02f * 500 is 10 in single precision,
+    // 9.9999998 in double).
+    float x(float t) const { return 30.0f + KX * t; }
+    float y(float v) const { return 215.0f - KY * v; }
     double y(double v) const { return 215 - KY * v; }
 };
 
@@ -289,7 +294,7 @@ void sImprimeDiagramaST(ReportPrinter& p, const MolduraPagina& moldura)
         }
         // 8: required life.
         c.largura(6);
-        const double yv = pg.y(gEntCap.gVidaRequerida);
+        const double yv = pg.y(static_cast<double>(gEntCap.gVidaRequerida));
         if (naAltura(yv)) {
             c.linha(40, yv, 180, yv);
             c.largura(3);

@@ -382,8 +382,9 @@ RestoreView sRestauraRecobrim()
     c.angulo(4, 3, g.gAnguloPressao, gUnidAng.gUnidAngPressao, dialogs::fNomePassoPressao());
     c.rotulo(5, g.gDesloc1, "0.000");
     c.rotulo(6, g.gDesloc2, "0.000");
-    c.rotulo(7, g.gDiamUtilCab1, "###0.00");
-    c.rotulo(8, g.gDiamUtilCab2, "###0.00");
+    // The chamfer-start diameters with the three decimals their step shows.
+    c.rotulo(7, g.gDiamUtilCab1, "###0.000");
+    c.rotulo(8, g.gDiamUtilCab2, "###0.000");
     c.rotulo(9, g.gLarguraDentado, "###0.000");
     c.aplica();
     return fim("Recobrim", 17);

@@ -370,6 +370,9 @@ void sImprimeContinuacaoJDR(Relatorio& r, uint8_t& folha, bool divisao)
     // The counter is a byte and the last sheet at most 255: the loop ends.
     for (;;) {
         sImprimeCabecalho(r);
+        // The table goes on from the header's rule (as the drawn rule leaves
+        // the position): one empty line under it, then "Continuação...".
+        p.moveTo(180, 30);
         p.setFontSize(10);
         p.setUnderline(false);
         p.setItalic(false);

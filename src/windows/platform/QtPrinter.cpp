@@ -22,8 +22,6 @@ namespace zarv::ui {
 namespace {
 // The resolution of a PDF (as a high-resolution QPrinter makes it).
 constexpr int kPdfDpi = 1200;
-// The bytes a PDF in the making has room for before its buffer grows.
-constexpr qsizetype kReservaPdf = qsizetype{8} << 20;
 
 // The pictures decoded so far, by path (the windows print from the GUI
 // thread; the lock keeps a print from another thread safe all the same).
@@ -101,11 +99,10 @@ QtPrinter::QtPrinter(const QString& pdfPath) : pdfPath_(pdfPath)
         startFailure_ = pdfPath + ": " + QString::fromStdString(platform::lastFileError());
         return;
     }
+    // The buffer grows as the PDF is written (a room reserved up front for
+    // a long report made every print slower: its pages faulted in and the
+    // heap trimmed while each page was compressed).
     buffer_ = std::make_unique<QBuffer>();
-    // Room for a long report from the start: the PDF grows without being
-    // copied each time it outgrows its buffer (memory is only taken as it
-    // is written).
-    buffer_->buffer().reserve(kReservaPdf);
     buffer_->open(QIODevice::WriteOnly);
     pdf_ = std::make_unique<QPdfWriter>(buffer_.get());
     pdf_->setResolution(kPdfDpi);

@@ -11,6 +11,7 @@
 #include "core/loadcap/DiagramaSxT.h"
 #include "core/loadcap/JanelaDiagrama.h"
 #include "core/loadcap/ParExemplo.h"
+#include "core/report/ImpressaoRelatorio.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "support/NavigationRecording.h"
@@ -137,4 +138,38 @@ TEST(DiagramaImpresso, LifePageOfTheDrivenWheel)
     EXPECT_EQ(contem(p.log, "\"Vida útil requerida\""), 1u);
     EXPECT_EQ(contem(p.log, "\"0000000\""), 1u);
     EXPECT_EQ(gEstado.gImprimeDiagrama, 0);
+}
+
+// A torque line that lands exactly on the first grid line is printed: half a
+// step of 1000 N m lies at x 40 (the grid's first line), the regime torque of
+// the life diagram of wheel 1 and the static limit of wheel 2 alike. The
+// page goes through the print command as the diagram window's print asks it.
+TEST(DiagramaImpresso, ATorqueOnTheFirstGridLineIsDrawn)
+{
+    struct Caso {
+        int tipo;
+        const char* linha;  // what is drawn at x 40 over the box
+        const char* marca;  // its tag over the box
+    };
+    const Caso casos[] = {
+        {2, "regime torque", "line 39.000 64.000 41.000 64.000"},
+        {3, "static limit", "line 41.000 62.000 39.000 62.000"},
+    };
+    for (const Caso& c : casos) {
+        test::TestEnvironment env;
+        preparaPagina(c.tipo);
+        gModulo = "ccc";
+        gResCap.gPassoDiagrama = 1000;
+        gResCap.gEscalaDiagramaY = 5000;
+        if (c.tipo == 2)
+            gResCap.gTorque1 = 500;
+        else
+            gResCap.gTorqueLimite2 = 500;
+        test::RecordingPrinter p;
+        const auto res = report::sImprimeRelatorio(p, report::PedidoImpressao{});
+        ASSERT_TRUE(res.ok) << res.mensagem;
+        // The grey grid line and the torque's own line.
+        EXPECT_EQ(contem(p.log, "line 40.000 215.000 40.000 65.000"), 2u) << c.linha;
+        EXPECT_EQ(contem(p.log, c.marca), 1u) << c.linha;
+    }
 }

@@ -144,8 +144,7 @@ TEST(AngleOk, ProfileShiftModuleRenewsTheVirtualTeeth)
     gGeo.gAnguloHelice = 0.2617994f;
     gModulo = "DeslPerfil";
     gGeo.gNumDentesVirtual1 = 0;
-    if (!sOkAngPressao(0.3f, 0))
-        GTEST_SKIP() << "no row for the module's option";
+    ASSERT_TRUE(sOkAngPressao(0.3f, 0)) << "no row for the module's option";
     EXPECT_GT(gGeo.gNumDentesVirtual1, gGeo.gNumDentes1);  // helical: zn > z
 }
 

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <sys/resource.h>
 #include <system_error>
 
 #include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
+#include "support/FileSizeLimit.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -47,20 +46,13 @@ TEST(FileFailures, AWriteCutShortLeavesTheOldFileWhole)
     test::TestEnvironment env;
     const std::string alvo = platform::joinPath(env.root, "relatorio.pdf");
     std::ofstream(alvo) << "antigo";
-    rlimit antes{};
-    getrlimit(RLIMIT_FSIZE, &antes);
-    const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit r = antes;
-    r.rlim_cur = 1024;
-    setrlimit(RLIMIT_FSIZE, &r);
     bool escrito = true;
     {
+        test::LimiteTamanhoArquivo limite(1024);
         platform::AtomicFile f(alvo);
         ASSERT_TRUE(f.ok());
         escrito = f.write(std::string(600, 'a')) && f.write(std::string(600, 'b')) && f.commit();
     }
-    setrlimit(RLIMIT_FSIZE, &antes);
-    std::signal(SIGXFSZ, sinal);
     EXPECT_FALSE(escrito);
     EXPECT_EQ(platform::lastFileError(), "Arquivo grande demais");
     EXPECT_EQ(*platform::readRegularFile(alvo, 100), "antigo");

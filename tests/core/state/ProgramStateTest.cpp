@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <vector>
 #include <unistd.h>
 #include <fcntl.h>
 #include <sched.h>
@@ -14,6 +16,7 @@
 #include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
+#include "support/FileSizeLimit.h"
 #include "support/Recording.h"
 
 using namespace zarv;
@@ -204,6 +207,17 @@ TEST(Files, AtomicWriteLeavesTheOldFileWhenItFails)
     auto lines = platform::readLines(path);
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::string>{"1", "2"}));
+    // A write cut short (as by a full disk): the old file stays whole, no
+    // temporary file is left. A writer straight into the target would leave
+    // it cut short.
+    {
+        const std::vector<std::string> longas(100, std::string(40, 'x'));
+        test::LimiteTamanhoArquivo limite(1024);
+        EXPECT_FALSE(platform::writeLinesAtomically(path, longas));
+    }
+    EXPECT_EQ(*platform::readLines(path), (std::vector<std::string>{"1", "2"}));
+    for (const auto& e : std::filesystem::directory_iterator(env.root))
+        EXPECT_TRUE(e.path() == path || std::filesystem::is_directory(e.path())) << e.path();
     // A target that is a folder cannot be replaced: the write fails, nothing is lost.
     const std::string dir = platform::joinPath(env.root, "folder");
     std::filesystem::create_directories(platform::joinPath(dir, "inside"));

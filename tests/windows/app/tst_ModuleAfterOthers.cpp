@@ -27,6 +27,7 @@
 #include "support/Recording.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/SingleQuantityWalk.h"
 #include "windows/StepWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -191,8 +192,7 @@ const Passo kBeta0{"frmAngHelice", {"0"}};
 void distCen(Ambiente& a)
 {
     a.modulo(13);
-    a.anda({{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZ2040, kAlfa20, kMn2, kBeta15,
-            {"frmX", {"0.2", "-0.1"}}});
+    a.anda(test::simples::distCen());
     resultadoGeral();
 }
 
@@ -200,7 +200,7 @@ void distCen(Ambiente& a)
 void diametros(Ambiente& a)
 {
     a.modulo(14);
-    a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 0}}, "cmdDFuncao"}, kZ2040, kMn2, kBeta15});
+    a.anda(test::simples::diametros());
     resultadoGeral();
 }
 
@@ -209,9 +209,7 @@ void diametros(Ambiente& a)
 void angulos(Ambiente& a)
 {
     a.modulo(15);
-    a.anda({{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"},
-            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, kAlfa20,
-            {"frmX", {"0.2", "-0.1"}}});
+    a.anda(test::simples::angulos());
     resultadoGeral();
 }
 
@@ -220,8 +218,7 @@ void angulos(Ambiente& a)
 void deslPerfil(Ambiente& a)
 {
     a.modulo(16);
-    a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"},
-            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, kAlfa20, {"frmDistC", {"="}}});
+    a.anda(test::simples::deslPerfil());
     resultadoGeral();
 }
 
@@ -230,8 +227,7 @@ void deslPerfil(Ambiente& a)
 void deslPerfilEspessura(Ambiente& a)
 {
     a.modulo(16);
-    a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 0}}, "cmdDeslocFuncao"}, kMn2, kAlfa20,
-            {"frmEspessura", {"3.3"}}});
+    a.anda(test::simples::deslPerfilEspessura());
     resultadoGeral();
 }
 
@@ -239,8 +235,7 @@ void deslPerfilEspessura(Ambiente& a)
 void recobrim(Ambiente& a)
 {
     a.modulo(17);
-    a.anda({kZ2040, kMn2, {"frmAngHelice", {"12"}}, kAlfa20, {"frmX", {"0.2", "-0.1"}},
-            {"frmDiamUtilCab", {"*", "*"}}, {"frmLargCont", {"25"}}});
+    a.anda(test::simples::recobrim());
     resultadoGeral();
 }
 
@@ -248,9 +243,7 @@ void recobrim(Ambiente& a)
 void dce(Ambiente& a)
 {
     a.modulo(12);
-    a.anda({{"frmDCfuncao", {}, {{"optDCOpcao", 0}, {"optDCFuncaoR", 0}, {"optDCFuncaoS", 0}}, "cmdDCOK"},
-            {"frmZ", {"40", "73"}}, kAlfa20, kMn2, kBeta0, kBeta15, {"frmEspessura", {"3.2"}},
-            {"frmEspessura", {"3.1"}}, {"frmDiametro", {"78.5"}}});
+    a.anda(test::simples::dce());
     resultadoGeral();
 }
 
@@ -273,10 +266,7 @@ void ajuste(Ambiente& a)
 void jogo(Ambiente& a)
 {
     a.modulo(20);
-    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistCentMaxMin", {"*", "*"}},
-            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
-            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
-            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmEspesMaxMin", {"<", ">"}}, {"frmEspesMaxMin", {"<", ">"}}});
+    a.anda(test::simples::jogo());
     resultadoGeral();
 }
 

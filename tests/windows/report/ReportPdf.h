@@ -6,10 +6,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 #include "core/report/ImpressaoRelatorio.h"
 #include "windows/WindowWalk.h"
@@ -33,6 +35,39 @@ inline QString textoPdf(const QString& pdf)
     if (!p.waitForFinished(20000))
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A word of a PDF where it stands: its sheet (from 1) and its box in
+// millimetres from the top-left corner of the sheet, as pdftotext -bbox
+// reads it (the box of a text line is its line height).
+struct PalavraPdf {
+    int folha = 0;
+    QString texto;
+    double esquerda = 0, topo = 0, direita = 0, base = 0;
+};
+
+inline std::vector<PalavraPdf> palavrasPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start("pdftotext", {"-bbox", pdf, "-"});
+    if (!p.waitForFinished(20000))
+        return {};
+    constexpr double kMmPorPonto = 25.4 / 72;
+    static const QRegularExpression palavra(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PalavraPdf> out;
+    int folha = 0;
+    for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        if (linha.contains("<page "))
+            ++folha;
+        const auto m = palavra.match(linha);
+        if (!m.hasMatch())
+            continue;
+        out.push_back({folha, m.captured(5), m.captured(1).toDouble() * kMmPorPonto,
+                       m.captured(2).toDouble() * kMmPorPonto, m.captured(3).toDouble() * kMmPorPonto,
+                       m.captured(4).toDouble() * kMmPorPonto});
+    }
+    return out;
 }
 
 // The report window prints to the PDF named here while this object lives.
@@ -61,6 +96,8 @@ public:
 
     // The text of the PDF.
     QString texto() const { return textoPdf(pdf_); }
+    // Its words where they stand.
+    std::vector<PalavraPdf> palavras() const { return palavrasPdf(pdf_); }
 
 private:
     QTemporaryDir dir_;

@@ -14,6 +14,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest/QtTest>
+#include <cmath>
+#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/report/ImpressaoRelatorio.h"
@@ -100,13 +102,15 @@ class GearTrainReportsTest : public QObject {
         return janela(report::kFrmSelecPrintCCC);
     }
 
-    // "&Imprimir" to a PDF; its text.
-    QString imprime(Window* w)
+    // "&Imprimir" to a PDF; its text (and its words where they stand).
+    QString imprime(Window* w, std::vector<test::PalavraPdf>* palavras = nullptr)
     {
         test::ImpressoraPdf pdf;
         QTest::mouseClick(w->button("cmdPrintOk"), Qt::LeftButton);
         if (!pdf.impresso())
             return {};
+        if (palavras)
+            *palavras = pdf.palavras();
         return pdf.texto();
     }
 
@@ -154,7 +158,8 @@ private slots:
         flush();
         QCOMPARE(caixa->text(), QString("2"));
 
-        const QString t = imprime(w);
+        std::vector<test::PalavraPdf> palavras;
+        const QString t = imprime(w, &palavras);
         QVERIFY2(!t.isEmpty(), "a PDF was printed");
         semMensagens();
         QCOMPARE(t.count(QChar('\f')), 2);
@@ -171,6 +176,24 @@ private slots:
         QVERIFY(folha2.contains(QRegularExpression(
             QString("(^|\\s)116\\s+%1\\s").arg(ultima.toInt(), 3, 10, QChar('0')))));
         QVERIFY(!folha2.contains(linhaDoItem(117)));
+
+        // Sheet 2 goes on under the header's rule (y 30 mm): one empty line,
+        // as high as a row of the table, then "Continuação..." (it once
+        // stood across the rule).
+        auto naFolha2 = [&](const QString& texto, double esquerda) -> const test::PalavraPdf* {
+            for (const auto& p : palavras)
+                if (p.folha == 2 && p.texto == texto && std::abs(p.esquerda - esquerda) < 1)
+                    return &p;
+            return nullptr;
+        };
+        const auto* continuacao = naFolha2(QString::fromUtf8("Continuação..."), 20);
+        const auto* item85 = naFolha2("85", 21);
+        const auto* item86 = naFolha2("86", 21);
+        QVERIFY(continuacao && item85 && item86);
+        const double linha = item86->topo - item85->topo;
+        QVERIFY2(linha > 3 && linha < 6, qPrintable(QString::number(linha)));
+        QVERIFY2(std::abs(continuacao->topo - (30 + linha)) < 0.3,
+                 qPrintable(QString("Continuação... at %1 mm, one line %2 mm").arg(continuacao->topo).arg(linha)));
     }
 
     // Two stages with a tooth-sum condition: one set, one sheet, the report
