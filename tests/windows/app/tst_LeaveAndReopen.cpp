@@ -759,10 +759,6 @@ private slots:
         QStringList reabertos = textosDoResultado();
         if (mais)
             reabertos << mais();
-        // The profile-shift box reopens its pressure-angle step as "Angulo de
-        // perfil normal (sex)" where the step wrote "Ângulo...": a fault of
-        // the module's restore mended on its own branch; this line goes with it.
-        QEXPECT_FAIL("DeslPerfil", "the reopened pressure-angle step reads \"Angulo\"", Continue);
         // Every text that differs, for the reader of a failure.
         QStringList diferentes;
         for (int i = 0; i < std::min(vistos.size(), reabertos.size()); ++i)
