@@ -670,6 +670,8 @@ private slots:
         const QMap<QString, QStringList> emOrdem = test::textosDasAbas(false);
         QVERIFY(emOrdem.size() >= 3);
         mesmasLinhas(antes, relatorio(), "before the tabs", "after them");
+        if (QTest::currentTestFailed())
+            return;
         const QString pdf = impressoEmPdf();
         Ambiente{*env_}.semMensagens("print");
 
@@ -678,9 +680,14 @@ private slots:
             return;
         const QMap<QString, QStringList> aoContrario = test::textosDasAbas(true);
         QCOMPARE(aoContrario.keys(), emOrdem.keys());
-        for (const QString& aba : emOrdem.keys())
+        for (const QString& aba : emOrdem.keys()) {
             mesmasLinhas(emOrdem[aba], aoContrario[aba], qPrintable("tab " + aba + " in order"), "the other way");
+            if (QTest::currentTestFailed())
+                return;
+        }
         mesmasLinhas(antes, relatorio(), "before the tabs", "after them the other way");
+        if (QTest::currentTestFailed())
+            return;
         mesmasLinhas(pdf.split('\n'), impressoEmPdf().split('\n'), "PDF after the tabs in order", "the other way");
         Ambiente{*env_}.semMensagens("print");
     }
@@ -715,6 +722,7 @@ private slots:
         test::esvaziaEventos();
         QVERIFY2(env_->messages->shown.size() == 2 && env_->messages->shown[1].text.rfind("Salvar arquivo", 0) == 0,
                  env_->lastMessage().c_str());
+        QCOMPARE(env_->files->requests.size(), std::size_t(1));  // the save dialog, cancelled
         env_->messages->shown.clear();
         QCOMPARE(QString::fromStdString(gModulo), QString::fromStdString(chave));
         QCOMPARE(test::textosVistos("frmResultDes"), desvios);
