@@ -8,7 +8,6 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/GearDeviations.h"
-#include "core/tolerances/ToleranceFamilies.h"
 
 namespace zarv {
 
@@ -70,14 +69,8 @@ void desviosProprios()
 
 void sCalculaJogo()
 {
-    // The deviations the chain reads (Ff, fp, F beta of both wheels) belong to
-    // this calculation, whichever window was seen before: the fit, backlash
-    // and complete-geometry modules work out their own; every other module
-    // takes them as its deviation window shows them, computed here.
     if (gModulo == "Ajuste" || gModulo == "cgc" || gModulo == "Jogo")
         desviosProprios();
-    else
-        sMostraTolerancias();
 
     const auto& t = gDadosTol;
     const auto& aj = gDadosAjuste;

@@ -8,11 +8,9 @@
 namespace zarv {
 
 // gJogoMin / gJogoMax (mm): elements 0..6 jn1..jn7, 7 the inspection
-// backlash, 8 the extreme of 0..6. It first computes the deviations it
-// needs: in modules "Ajuste", "cgc" and "Jogo" by its own rules (ff, fH alpha,
-// Ff, fp, F beta, Rs) at gQualidade; in the others as the deviation window
-// shows them (sMostraTolerancias), so the backlash does not depend on which
-// window was seen before.
+// backlash, 8 the extreme of 0..6. In modules "Ajuste", "cgc" and "Jogo" it
+// first computes the deviations it needs itself (ff, fH alpha, Ff, fp, F beta,
+// Rs) at gQualidade.
 void sCalculaJogo();
 
 // Size class of the bearing span gDistMancais, and the axis-crossing error:
