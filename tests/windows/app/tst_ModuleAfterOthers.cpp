@@ -654,7 +654,7 @@ private slots:
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train 24/24/-72") << p(epicicloidal24);
         QTest::newRow("analysis of a pair") << p(analise);
-        QTest::newRow("load capacity") << p(capacidade);
+        // The family's rows and the drawing tab's root form diameters: one walk for both.
         QTest::newRow("load capacity, family G accepted") << p(capacidadeFamilia);
         QTest::newRow("complete geometry, family G accepted") << p(parCGCFamilia);
     }
