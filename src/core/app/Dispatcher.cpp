@@ -301,12 +301,18 @@ void sPerguntaSalvar(int16_t& resultado)
 {
     if (!fResultadoNaoSalvo())
         return;
-    gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0;
+    // The accepted tolerance families end with the calculation left: cleared
+    // once the leave goes through (saved, or "Não"), never before, so that a
+    // cancelled leave keeps the module, its windows and its sheets as they were.
+    auto soltaFamilias = [] { gDadosTol.gAceitaG = gDadosTol.gAceitaL = gDadosTol.gAceitaT = 0; };
     const Answer a = platform::msgBox("Salvar arquivo: " + mainFrame().fileName(), "Zarvell Info", Icon::Question,
                                       Buttons::YesNoCancel);
-    if (a == Answer::Yes && salvaProjeto(true))
+    if (a == Answer::Yes && salvaProjeto(true)) {
+        soltaFamilias();
         return;
+    }
     if (a == Answer::No) {
+        soltaFamilias();
         resultado = 0;
         workflow::sDesabilitaSalvar();
         return;

@@ -43,7 +43,8 @@ bool fTrabalhoNaoSalvo();
 // and its button is pressed), 0 after "No"; it is left as it was when no
 // result was unsaved or the file was saved. Entries without a result are
 // never offered as a file: what is written is what the module's own Save
-// writes.
+// writes. The accepted tolerance families (gAceitaG, L, T) are cleared when
+// the leave goes through (saved or "No"), kept on a cancel.
 void sPerguntaSalvar(int16_t& resultado);
 
 // "Salvar &como...": the Save dialog always, then the same name checks as the

@@ -72,16 +72,25 @@ void sClicaAbaResultado(AbaResultado aba)
     case AbaResultado::Din: sClicaResultDin(); return;
     case AbaResultado::Tol: sClicaResultTol(); return;
     case AbaResultado::Des: sClicaResultDes(); return;
-    case AbaResultado::Desenho:
+    case AbaResultado::Desenho: {
         gEstado.gPedidoDesenho = 0;
         workflow::sFechaResultados();
-        if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
+        if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6) {
             sGeraPerfisCremalheira(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
-        else if (gModulo == "agm")
+            return;
+        }
+        // The generation works the root form diameters out again for its
+        // outline (in its own rounding); the pair keeps those its calculation
+        // computed, which the other windows and the sheets show.
+        const float pe1 = gGeo.gDiamUtilPe1, pe2 = gGeo.gDiamUtilPe2;
+        if (gModulo == "agm")
             sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0);
         else
             sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
+        gGeo.gDiamUtilPe1 = pe1;
+        gGeo.gDiamUtilPe2 = pe2;
         return;
+    }
     case AbaResultado::Ger:
         workflow::sFechaResultados();
         gEstado.gPedidoDesenho = 0;

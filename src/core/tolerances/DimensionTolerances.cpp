@@ -13,6 +13,7 @@
 #include "core/platform/WindowService.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
 #include "core/tolerances/DeviationResults.h"
+#include "core/tolerances/ToleranceFamilies.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/workflow/WindowUnloading.h"
 
@@ -160,6 +161,11 @@ SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2)
     }
     t.gTolDimM2 = f32(num::roundDecimals(static_cast<double>(g.gDimMd2) - t.gDimMAjuste2, 3));
     t.gAlivioHelice = f32(std::min(std::max(0.3 * t.gAbaulamento + 0.001, 0.005), 0.02));
+    // The backlash reads the pair's deviations (Ff, fp, F beta): they are
+    // computed here as the deviation window shows them, so the backlash is
+    // the same whether that window was seen before or not (the fit, backlash
+    // and complete-geometry modules then work out their own in sCalculaJogo).
+    sMostraTolerancias();
     sCalculaJogo();
     tolerDiametros(t.gTolEspessura[1], t.gAjusteResult2, t.gAjusteResult4);
     sCalculaFolgas();

@@ -30,9 +30,10 @@ struct SeriesTsn {
 };
 
 // sCalculaResultTol: with the positions selected in the two series lists
-// (-1 none), computes the tolerances and the backlash; a list whose selection
-// the computation changes is chosen as a user's click would (sEscolheSerieTsn).
-// Returns the positions to show.
+// (-1 none), computes the tolerances and, for a pair, the deviations as the
+// deviation window shows them (sMostraTolerancias) and the backlash; a list
+// whose selection the computation changes is chosen as a user's click would
+// (sEscolheSerieTsn). Returns the positions to show.
 SeriesTsn sCalculaResultTol(int selecionada1, int selecionada2);
 
 // The texts of the window (rows top to bottom: Ada, ANk, Adf, Ade, Tsn, AWk,

@@ -197,13 +197,16 @@ std::array<Familia, 3> fOrdemFamilias()
 
 MarcasFamilias sMostraTolerancias()
 {
+    // Every row at the toothing quality first, so that a row no accepted
+    // family lists shows that quality's value whoever asks (the window, the
+    // sheet, the backlash, a reopened file), never a value left behind.
+    const auto& t = gDadosTol;
+    for (int linha = 0; linha <= 17; ++linha)
+        sCalculaDesvio(linha, t.gQualidade);
     MarcasFamilias m;
     for (Familia f : fOrdemFamilias())
         aplicaFamilia(f, m);
-    const auto& t = gDadosTol;
     if (t.gAceitaG == 0 && t.gAceitaL == 0 && t.gAceitaT == 0) {
-        for (int linha = 0; linha <= 17; ++linha)
-            sCalculaDesvio(linha, t.gQualidade);
         for (int linha : fLinhasFamilia(Familia::Padrao, t.gGrupoEnsaio, t.gQualidadeTolerancia)) {
             m.icones[static_cast<std::size_t>(linha)] = fIconeFamilia(Familia::Padrao);
             sCalculaDesvio(linha, t.gQualidadeTolerancia);
@@ -215,8 +218,6 @@ MarcasFamilias sMostraTolerancias()
 MarcasFamilias sAplicaFamilias(const EscolhaFamilia& g, const EscolhaFamilia& l, const EscolhaFamilia& t)
 {
     auto& d = gDadosTol;
-    for (int linha = 0; linha <= 17; ++linha)
-        sCalculaDesvio(linha, d.gQualidade);
     d.gAceitaG = g.aceita ? 1 : 0;
     d.gAceitaL = l.aceita ? 1 : 0;
     d.gAceitaT = t.aceita ? 1 : 0;

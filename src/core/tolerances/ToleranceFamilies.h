@@ -46,13 +46,14 @@ struct MarcasFamilias {
     std::array<std::optional<std::string>, 18> rotulos;
 };
 
-// Marks the families and recomputes their rows (sCalculaDesvio) at their
-// qualities; with no family accepted, every row again at gQualidade and the
-// default family's rows at gQualidadeTolerancia. The caller writes the values.
+// The deviations of the eighteen rows as the deviation windows show them:
+// every row at gQualidade (sCalculaDesvio), then each accepted family's rows
+// at its quality and with its marks; with no family accepted, the default
+// family's rows at gQualidadeTolerancia. The caller writes the values.
 MarcasFamilias sMostraTolerancias();
 
-// The family window's OK: every row at gQualidade, the choices stored in the
-// program-wide values and slots 277..285, 289..291, then the marks.
+// The family window's OK: the choices stored in the program-wide values and
+// slots 277..285, 289..291, then the rows and marks (sMostraTolerancias).
 struct EscolhaFamilia {
     bool aceita = false;
     int grupo = 1;        // 0 A, 1 B, 2 C

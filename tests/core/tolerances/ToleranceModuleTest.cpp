@@ -2,6 +2,7 @@
 // tolerance families and the deviation window values.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "core/platform/Files.h"
@@ -86,6 +87,37 @@ TEST_F(ModuloTOL, DefaultFamilyMarksItsRows)
         const bool marcada = linha == 13 || linha == 14 || linha == 17;
         EXPECT_EQ(m.icones[static_cast<std::size_t>(linha)], marcada ? "\\Pe1.ico" : "") << linha;
         EXPECT_FALSE(m.rotulos[static_cast<std::size_t>(linha)]) << linha;
+    }
+}
+
+// With a family accepted, the rows no family lists are computed at the
+// toothing quality whatever they held before (a file just opened holds none):
+// fu, Fr and the tangential rows, left at 0 or at a wrong value, come out as
+// after the rows were computed at quality 7.
+TEST_F(ModuloTOL, RowsOutsideTheFamiliesTakeTheToothingQualityWhateverTheyHeld)
+{
+    gDadosTol.gQualidade = 7;
+    gDadosTol.gQualidadeTolerancia = 7;
+    for (int linha = 0; linha <= 17; ++linha)
+        sCalculaDesvio(linha, 7);
+    const std::array<float, 17> q7 = [] {
+        std::array<float, 17> v{};
+        for (int linha = 0; linha <= 16; ++linha)
+            v[static_cast<std::size_t>(linha)] = fValorDesvio(linha, 1);
+        return v;
+    }();
+    for (float deixado : {0.0f, 9.0f}) {
+        auto& t = gDadosTol;
+        t.gFu1 = t.gFr1 = t.gDesvioCompostoTang1 = t.gSaltoTangencial1 = deixado;
+        t.gAceitaG = 1;
+        t.gGrauG = 1;
+        t.gFamiliaG = 8;
+        const auto m = sMostraTolerancias();
+        for (int linha : {5, 8, 15, 16}) {
+            EXPECT_EQ(fValorDesvio(linha, 1), q7[static_cast<std::size_t>(linha)]) << linha << " left at " << deixado;
+            EXPECT_FALSE(m.rotulos[static_cast<std::size_t>(linha)]) << linha;
+        }
+        EXPECT_EQ(*m.rotulos[0], "G8B");
     }
 }
 

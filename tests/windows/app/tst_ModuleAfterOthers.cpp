@@ -5,7 +5,11 @@
 // results (the toolbar's "Sim" to the new calculation, "Não" to saving the
 // one left), its whole report printed on the recording printer and compared
 // line by line; and each module's file, saved and opened in a fresh program,
-// prints the sheet printed before Save.
+// prints the sheet printed before Save. Looking changes nothing: the tabs of
+// the result selector, clicked in either order, show the same texts, and the
+// sheet printed before and after them (on the recording printer, and to PDF
+// by the toolbar's Print) is the same; a leave cancelled in the save dialog
+// keeps the module's sheet.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +24,7 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/platform/WindowService.h"
+#include "core/app/ShellTables.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -33,6 +38,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/analysis/AnalysisWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/SeenTexts.h"
 #include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/machining/TempoWalk.h"
@@ -136,6 +142,48 @@ void parCGC(Ambiente& a)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     a.semMensagens("frmQualidade");
     QVERIFY(janela("frmResultGeo"));
+}
+
+// The family window of the deviation window shown: family G accepted with
+// test group B at quality 8 (the list's sixth entry), clicked as a user
+// does, then OK.
+void aceitaFamiliaG(const char* janelaDesvios)
+{
+    ui::Window* w = janela(janelaDesvios);
+    QVERIFY2(w && w->isVisible(), janelaDesvios);
+    QTest::mouseClick(w->button("cmdFamiliaTol"), Qt::LeftButton);
+    test::esvaziaEventos();
+    ui::Window* f = janela("frmFamilia");
+    QVERIFY(f && f->isVisible());
+    QTest::mouseClick(f->check("chkG"), Qt::LeftButton);
+    QListWidget* lista = f->list("lstG");
+    QVERIFY(lista->count() > 5);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(5)).center());
+    QCOMPARE(lista->currentItem()->text(), QString("8"));
+    QTest::mouseClick(f->button("cmdFamiliaAplicar"), Qt::LeftButton);
+    test::esvaziaEventos();
+    QVERIFY(!janela("frmFamilia"));
+    QCOMPARE(w->label("lblFamilia", 0)->text(), QString("G8B"));
+}
+
+// A tab of the result selector clicked.
+void aba(const char* opcao)
+{
+    ui::Window* s = janela("frmSelecaoRes");
+    QVERIFY(s && s->isVisible());
+    QTest::mouseClick(s->option(opcao), Qt::LeftButton);
+    test::esvaziaEventos();
+}
+
+// The pair of the complete geometry with family G accepted on its
+// deviation tab.
+void parCGCFamilia(Ambiente& a)
+{
+    parCGC(a);
+    if (QTest::currentTestFailed())
+        return;
+    aba("optResDes");
+    aceitaFamiliaG("frmResultDes");
 }
 
 // The analysis of a spur pair 20/40, x 0.2/0.1, to its 20-degree row.
@@ -333,6 +381,14 @@ void tolerancias(Ambiente& a)
     mostrada("frmResTol");
 }
 
+// The tolerances of the pair with family G accepted in their window.
+void toleranciasFamilia(Ambiente& a)
+{
+    tolerancias(a);
+    if (!QTest::currentTestFailed())
+        aceitaFamiliaG("frmResTol");
+}
+
 // The load capacity of the walk's pair, every step by its assistant, 20000 h.
 void capacidade(Ambiente& a)
 {
@@ -386,6 +442,16 @@ QStringList caixaVista(const char* nome)
     return l;
 }
 
+// The load capacity with family G accepted on its deviation tab.
+void capacidadeFamilia(Ambiente& a)
+{
+    capacidade(a);
+    if (QTest::currentTestFailed())
+        return;
+    aba("optResDes");
+    aceitaFamiliaG("frmResultDes");
+}
+
 // The whole report of the module in hand, as the print command prints it.
 std::vector<std::string> relatorio()
 {
@@ -395,6 +461,41 @@ std::vector<std::string> relatorio()
     if (!r.ok)
         l.push_back("failed: " + r.mensagem);
     return l;
+}
+
+// The report as the toolbar's Print prints it to PDF (every sheet box as the
+// report window offers it), read back as text.
+QString impressoEmPdf()
+{
+    test::ImpressoraPdf pdf;
+    app::tbrToolbarButtonClick(app::kBotaoPrint);
+    test::esvaziaEventos();
+    ui::Window* w = janela(report::kFrmSelecPrintCCC);
+    if (!w)
+        return "no report window";
+    QTest::mouseClick(w->button("cmdPrintOk"), Qt::LeftButton);
+    if (!pdf.impresso())
+        return "not printed";
+    return pdf.texto();
+}
+
+// Two lists of lines alike, else the first line that differs.
+void mesmasLinhas(const std::vector<std::string>& a, const std::vector<std::string>& b, const char* ladoA,
+                  const char* ladoB)
+{
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i)
+        QVERIFY2(a[i] == b[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": " + ladoA + " \"" +
+                                                                 a[i] + "\", " + ladoB + " \"" + b[i] + "\"")));
+    QCOMPARE(b.size(), a.size());
+}
+void mesmasLinhas(const QStringList& a, const QStringList& b, const char* ladoA, const char* ladoB)
+{
+    std::vector<std::string> va, vb;
+    for (const QString& t : a)
+        va.push_back(t.toStdString());
+    for (const QString& t : b)
+        vb.push_back(t.toStdString());
+    mesmasLinhas(va, vb, ladoA, ladoB);
 }
 
 using Passeio = void (*)(Ambiente&);
@@ -408,13 +509,17 @@ class ModuleAfterOthersTest : public QObject {
     // The walk in a program started afresh, its report.
     std::vector<std::string> emProgramaNovo(Passeio modulo)
     {
+        andaEmProgramaNovo(modulo);
+        return relatorio();
+    }
+    void andaEmProgramaNovo(Passeio modulo)
+    {
         test::RealWindows::unloadWindows();
         resetProgramState();
         workflow::mainFrame().reset();
         test::aparenciaPadrao();
         Ambiente a{*env_};
         modulo(a);
-        return relatorio();
     }
 
 private slots:
@@ -474,6 +579,10 @@ private slots:
             << p(tempo) << QList<void*>{p(desenho), p(involutometria), p(epicicloidal)};
         QTest::newRow("involutometry after drawing, time, complete geometry")
             << p(involutometria) << QList<void*>{p(desenho), p(tempo), p(parCGC)};
+        QTest::newRow("backlash after tolerances, fit, complete geometry, families accepted")
+            << p(jogo) << QList<void*>{p(toleranciasFamilia), p(ajuste), p(parCGCFamilia)};
+        QTest::newRow("complete geometry with a family after tolerances with one, fit, backlash")
+            << p(parCGCFamilia) << QList<void*>{p(toleranciasFamilia), p(ajuste), p(jogo)};
     }
     void sameSheetAsAFreshProgram()
     {
@@ -519,6 +628,10 @@ private slots:
         QTest::newRow("train 24/24/-72") << p(epicicloidal24) << "epicicloidal24.jdr" << "jdr";
         QTest::newRow("analysis of a pair") << p(analise) << "analise.agm" << "agm";
         QTest::newRow("complete geometry of a pair") << p(parCGC) << "par.cgc" << "cgc";
+        QTest::newRow("complete geometry, family G accepted") << p(parCGCFamilia) << "par-familia.cgc" << "cgc";
+        QTest::newRow("load capacity, family G accepted") << p(capacidadeFamilia) << "capacidade-familia.prj"
+                                                           << "ccc";
+        QTest::newRow("tolerances, family G accepted") << p(toleranciasFamilia) << "tolerancias-familia.tol" << "tol";
         QTest::newRow("load capacity") << p(capacidade) << "capacidade.prj" << "ccc";
         QTest::newRow("tolerances") << p(tolerancias) << "tolerancias.tol" << "tol";
         QTest::newRow("conjugate diameters") << p(dce) << "conjugados.dcg" << "dce";
@@ -666,6 +779,92 @@ private slots:
         test::esvaziaEventos();
         Ambiente{*env_}.semMensagens("open");
         QCOMPARE(caixaVista(nome.constData()), antes);
+    }
+
+    // Looking changes nothing: after the walk, the sheet printed, every tab
+    // of the result selector clicked in its order, the sheet printed again
+    // and by the toolbar's Print to PDF; in a fresh program the same walk
+    // with the tabs clicked the other way round. Each tab shows the same
+    // texts in both orders, and every print is the same.
+    void lookingAtTheResultChangesNothing_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("epicyclic train 24/24/-72") << p(epicicloidal24);
+        QTest::newRow("analysis of a pair") << p(analise);
+        // The family's rows and the drawing tab's root form diameters: one walk for both.
+        QTest::newRow("load capacity, family G accepted") << p(capacidadeFamilia);
+        QTest::newRow("complete geometry, family G accepted") << p(parCGCFamilia);
+    }
+    void lookingAtTheResultChangesNothing()
+    {
+        QFETCH(void*, modulo);
+        const auto walk = reinterpret_cast<Passeio>(modulo);
+        andaEmProgramaNovo(walk);
+        if (QTest::currentTestFailed())
+            return;
+        const std::vector<std::string> antes = relatorio();
+        QVERIFY(antes.size() > 20);
+        const QMap<QString, QStringList> emOrdem = test::textosDasAbas(false);
+        QVERIFY(emOrdem.size() >= 3);
+        mesmasLinhas(antes, relatorio(), "before the tabs", "after them");
+        if (QTest::currentTestFailed())
+            return;
+        const QString pdf = impressoEmPdf();
+        Ambiente{*env_}.semMensagens("print");
+
+        andaEmProgramaNovo(walk);
+        if (QTest::currentTestFailed())
+            return;
+        const QMap<QString, QStringList> aoContrario = test::textosDasAbas(true);
+        QCOMPARE(aoContrario.keys(), emOrdem.keys());
+        for (const QString& aba : emOrdem.keys()) {
+            mesmasLinhas(emOrdem[aba], aoContrario[aba], qPrintable("tab " + aba + " in order"), "the other way");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        mesmasLinhas(antes, relatorio(), "before the tabs", "after them the other way");
+        if (QTest::currentTestFailed())
+            return;
+        mesmasLinhas(pdf.split('\n'), impressoEmPdf().split('\n'), "PDF after the tabs in order", "the other way");
+        Ambiente{*env_}.semMensagens("print");
+    }
+
+    // A module button clicked over a result with a family accepted, "Sim" to
+    // the new calculation and to saving, then "Cancelar" in the save dialog:
+    // the module stays and prints the sheet it printed before, the family's
+    // marks and values included; its deviation tab shows what it showed.
+    void aCancelledLeaveKeepsTheSheet_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<int>("outro");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("complete geometry") << p(parCGCFamilia) << 19;
+        QTest::newRow("load capacity") << p(capacidadeFamilia) << 11;
+    }
+    void aCancelledLeaveKeepsTheSheet()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(int, outro);
+        andaEmProgramaNovo(reinterpret_cast<Passeio>(modulo));
+        if (QTest::currentTestFailed())
+            return;
+        const std::string chave = gModulo;
+        const std::vector<std::string> antes = relatorio();
+        const QStringList desvios = test::textosVistos("frmResultDes");
+        QCOMPARE(janela("frmResultDes")->label("lblFamilia", 0)->text(), QString("G8B"));
+
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
+        env_->files->answers = {std::nullopt};
+        app::tbrToolbarButtonClick(outro);
+        test::esvaziaEventos();
+        QVERIFY2(env_->messages->shown.size() == 2 && env_->messages->shown[1].text.rfind("Salvar arquivo", 0) == 0,
+                 env_->lastMessage().c_str());
+        QCOMPARE(env_->files->requests.size(), std::size_t(1));  // the save dialog, cancelled
+        env_->messages->shown.clear();
+        QCOMPARE(QString::fromStdString(gModulo), QString::fromStdString(chave));
+        QCOMPARE(test::textosVistos("frmResultDes"), desvios);
+        mesmasLinhas(antes, relatorio(), "before the leave", "after it was cancelled");
     }
 };
 
