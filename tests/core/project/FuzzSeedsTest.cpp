@@ -220,3 +220,19 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
     }
     EXPECT_EQ(tipos.size(), fileTypes().size());
 }
+
+// A ratio search (kind 0) whose first 37 records are those of a hobbing
+// time: the kind, ratio and teeth it reads pass, but its records 9 and 10
+// (the teeth, which records 77 and 78 repeat) hold the hob's starts and tip
+// diameter, so the file is refused naming record 9.
+TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
+{
+    test::TestEnvironment env;
+    const std::string trem = semente("jdr-kind0-valid"), tempo = semente("tpo-hobbing-valid");
+    ASSERT_EQ(tempo.size(), 37 * kTamanhoRegistro);
+    const std::string path = (fs::path(env.root) / "tempo.jdr").string();
+    std::ofstream(path, std::ios::binary) << tempo + trem.substr(tempo.size());
+    const OpenResult r = prepareOpen(path);
+    EXPECT_EQ(r.status, OpenStatus::ValuesRefused);
+    EXPECT_TRUE(r.motivo.starts_with("o registro 9 (\"2\")")) << r.motivo;
+}
