@@ -173,10 +173,11 @@ OpenResult prepareOpen(const std::string& fileName)
         result.status = OpenStatus::NoRestore;
     else if (auto recusa = restoreRefusal(key, p.slotTexts)) {
         result.status = OpenStatus::ValuesRefused;
+        // The record whose text the slot keeps: the last one of the slot.
         const auto& lista = p.type->records;
-        const auto at = std::find(lista.begin(), lista.end(), recusa->slot);
-        if (at != lista.end())
-            result.motivo = "o registro " + std::to_string(at - lista.begin() + 1) + " (\"" +
+        const auto at = std::find(lista.rbegin(), lista.rend(), recusa->slot);
+        if (at != lista.rend())
+            result.motivo = "o registro " + std::to_string(lista.rend() - at) + " (\"" +
                             p.slotTexts[static_cast<std::size_t>(recusa->slot)] + "\") " + recusa->limites;
     } else {
         // A record that repeats another's slot is checked as that slot is.

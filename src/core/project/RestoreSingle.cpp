@@ -13,6 +13,7 @@
 #include "core/project/RestoreCGC.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
@@ -615,23 +616,20 @@ public:
     bool afastamentos() const { return entre(4, -mn(), mn()) && entre(187, 0, mn()); }
 
     // A value of another option than the file's (a step of that option left
-    // it): empty, or within the widest limits its box can give (a module of
-    // 70, 2000 teeth, a helix of 45 degrees).
+    // it, or the 0 the module writes for a way not taken): empty, or within
+    // the widest limits its box can give.
     bool outraOpcao(int slot, double de, double ate) const
     {
         return s_[static_cast<std::size_t>(slot)].empty() || entre(slot, de, ate);
-    }
-    bool outraOpcaoPositivo(int slot, double ate) const
-    {
-        return s_[static_cast<std::size_t>(slot)].empty() || positivo(slot, ate);
     }
 
 private:
     const ProjectSlots& s_;
 };
 
-// The widest limits the boxes give: a module of 70 mm, 2000 teeth, a helix of 45 degrees.
-constexpr double kModuloMax = 70, kDentesMax = 2000;
+// The widest limits the boxes give: the module box's upper limit, 2000
+// teeth (the teeth box), a helix of 45 degrees.
+constexpr double kModuloMax = dialogs::LimitesModulo{}.superior, kDentesMax = 2000;
 const double kDiametroMax = (kDentesMax / std::cos(kPi / 4) + 12) * kModuloMax;
 constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = kPi * kModuloMax * kDentesMax;
 
@@ -647,13 +645,13 @@ bool fValoresDCEAceitos(const ProjectSlots& slots)
     // The spans, over-ball dimensions and balls of the ways a member's
     // thickness is not given.
     for (int slot : {201, 202})
-        if (!l.outraOpcaoPositivo(slot, kCotaWMax))
+        if (!l.outraOpcao(slot, 0, kCotaWMax))
             return false;
     for (int slot : {58, 59})
-        if (!l.outraOpcaoPositivo(slot, kDiametroMax))
+        if (!l.outraOpcao(slot, 0, kDiametroMax))
             return false;
     for (int slot : {72, 73})
-        if (!l.outraOpcaoPositivo(slot, kBolaMax))
+        if (!l.outraOpcao(slot, 0, kBolaMax))
             return false;
     if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.pressao() || !l.modulo() || !l.helice(13) ||
         !l.helice(14))
@@ -775,8 +773,8 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
     // The values of the other options (the allowance and its tolerance, the
     // ball, the span, the over-ball dimension, the tip).
     if (!l.outraOpcao(4, -kModuloMax, kModuloMax) || !l.outraOpcao(187, 0, kModuloMax) ||
-        !l.outraOpcaoPositivo(83, kBolaMax) || !l.outraOpcaoPositivo(200, kCotaWMax) ||
-        !l.outraOpcaoPositivo(111, kDiametroMax) || !l.outraOpcaoPositivo(43, kDiametroMax))
+        !l.outraOpcao(83, 0, kBolaMax) || !l.outraOpcao(200, 0, kCotaWMax) || !l.outraOpcao(111, 0, kDiametroMax) ||
+        !l.outraOpcao(43, 0, kDiametroMax))
         return false;
     const int op = static_cast<int>(l.v(87));
     if (op == 0)

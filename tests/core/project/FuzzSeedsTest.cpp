@@ -162,9 +162,9 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
         {"esp-valid", {6, 7, 12, 13, 14, 17}, {}},
         {"esp-valid", {6}, {"71", "-71"}},
         {"esp-valid", {7}, {"-0.05"}},
-        {"esp-valid", {12, 13, 14, 17}, {"0"}},
+        {"esp-valid", {12, 13, 14, 17}, {"-1"}},
         {"dcg-valid", {14, 15, 16, 17, 18, 19}, {}},
-        {"dcg-valid", {14, 15, 16, 17, 18, 19}, {"0", "-1"}},
+        {"dcg-valid", {14, 15, 16, 17, 18, 19}, {"-1"}},
         // A record that repeats another's slot is checked as the other.
         {"jdr-kind2-valid", {9, 10}, {"NaN", "abc", "2147483648", "1", "400"}},
         {"jdr-kind2-valid", {11}, {"NaN", "abc", "1E+30", "0"}},
