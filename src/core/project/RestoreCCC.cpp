@@ -77,7 +77,8 @@ bool fDiamUtilCabAceitos(const ProjectSlots& slots)
         const double menor = abaixo > 0 ? std::fmin(da - 0.001, inicio) - abaixo : std::fabs(inicio);
         return (std::isfinite(da) && std::isfinite(dNa) && std::isfinite(menor) && dNa <= da + kFolga &&
                 dNa >= menor - kFolga) ||
-               recusaValor(slotUtil, std::isfinite(menor) && std::isfinite(da) ? limitesEntre(menor, da) : "não é um número");
+               recusaValor(slotUtil,
+                           std::isfinite(menor) && std::isfinite(da) ? limitesEntre(menor, da) : "não é um número");
     };
     const bool cremalheira = slotNumero(slots, 341) == 1;
     return util(53, 44, 131, 39, 0.1) && (cremalheira || util(54, 45, 132, 40, 0));

@@ -197,7 +197,8 @@ bool linhasSetupCGCAceitas(const ProjectSlots& slots)
     linhas[7] = slots[339];
     dialogs::ConfigCGC lida;
     return dialogs::lerLinhasSetupCGC(linhas, lida) ||
-           recusaValor(230, "não é uma configuração que a janela de configuração ofereça (registros 36 a 42 e 80)");
+           recusaValor(230, "não é uma configuração que a janela de configuração ofereça "
+                            "(registros 36 a 42 e 80)");
 }
 
 } // namespace
@@ -231,7 +232,7 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios)
             return false;
         const double s = valorSlot(slots, roda == 1 ? 169 : 170);
         if (!pula(roda == 1 ? 169 : 170) && (!std::isfinite(s) || s <= 0 || s >= passo))
-            return recusaValor(roda == 1 ? 169 : 170, "deve ser maior que 0 e menor que o passo " + num::generalText(static_cast<float>(passo)));
+            return recusaValor(roda == 1 ? 169 : 170, limitesEspessura(passo));
     }
     return pula(103) || slotAcima(slots, 103, 0, dialogs::fLarguraMaxima(static_cast<float>(mn)));
 }
@@ -245,7 +246,8 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
         if (!(std::isfinite(df) && df > 0 && df < 1e6))
             return recusaValor(pe, "deve ser maior que 0 e menor que 1000000");
         return (std::isfinite(da) && da > df && da < 1e6) ||
-               recusaValor(cabeca, "deve ser maior que o diâmetro de pé " + slots[static_cast<std::size_t>(pe)] + " e menor que 1000000");
+               recusaValor(cabeca, "deve ser maior que o diâmetro de pé " + slots[static_cast<std::size_t>(pe)] +
+                                       " e menor que 1000000");
     };
     if (!diametros(44, 50) || !diametros(45, 51) || !diametros(cabeca2, 51))
         return false;
@@ -258,8 +260,8 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
         const double dNa = valorSlot(slots, util);
         const double db = valorSlot(slots, dentes) * valorSlot(slots, 118) / std::cos(beta) * std::cos(alfaT);
         return (std::isfinite(dNa) && dNa > valorSlot(slots, pe) && dNa > db && dNa <= da + 0.001) ||
-               recusaValor(util, "deve ser maior que os diâmetros de pé e de base e no máximo o diâmetro de cabeça " +
-                                     num::generalText(static_cast<float>(da)));
+               recusaValor(util, "deve ser maior que os diâmetros de pé e de base e no máximo o diâmetro de "
+                                 "cabeça " + num::generalText(static_cast<float>(da)));
     };
     return utilCabeca(53, valorSlot(slots, 44), 50, 131) &&
            utilCabeca(54, std::fmin(valorSlot(slots, 45), valorSlot(slots, cabeca2)), 51, 132);
@@ -269,7 +271,8 @@ bool fDadosParAceitos(const ProjectSlots& slots, bool roda2)
 {
     if (!entre(slots, 131, 3, 2000) || (roda2 && !entre(slots, 132, 3, 2000)))
         return false;
-    if (!entre(slots, 118, 0, 70) || (valorSlot(slots, 118) <= 0 && !recusaValor(118, "deve ser maior que 0 e no máximo 70")))
+    if (!entre(slots, 118, 0, 70) ||
+        (valorSlot(slots, 118) <= 0 && !recusaValor(118, "deve ser maior que 0 e no máximo 70")))
         return false;
     return anguloEntre(slots, 17, 12, 45) && anguloEntre(slots, 12, 0, 45);
 }
@@ -279,7 +282,8 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     // A rack is wheel 2 of 2000 teeth: its teeth step leaves that number,
     // and its tip and root are diameters of that wheel.
     const bool rack = slots[339] == "1";
-    if (!fDadosParAceitos(slots, true) || (rack && valorSlot(slots, 132) != 2000 && !recusaValor(132, "deve ser 2000 (cremalheira)")) ||
+    if (!fDadosParAceitos(slots, true) ||
+        (rack && valorSlot(slots, 132) != 2000 && !recusaValor(132, "deve ser 2000 (cremalheira)")) ||
         !entre(slots, 145, 3, 12))
         return false;
     // The value of step 5 by the function, before the steps that follow from it.
@@ -322,7 +326,8 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
         if (!(std::isfinite(df) && df > 0))
             return recusaValor(raizes, "deve ser maior que 0");
         return (std::isfinite(da) && da > df) ||
-               recusaValor(cristas, "deve ser maior que a dimensão sobre raízes " + slots[static_cast<std::size_t>(raizes)]);
+               recusaValor(cristas,
+                           "deve ser maior que a dimensão sobre raízes " + slots[static_cast<std::size_t>(raizes)]);
     };
     if (!medidas(36, 156) || (par && !medidas(37, 157)))
         return false;
@@ -331,12 +336,13 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     // (empty before a row was chosen), the tip and usable tip of wheel 1 above
     // zero within the crests' limits.
     const double passo = 3.141592654 * valorSlot(slots, 118);
-    auto vazioOu = [&](int slot, auto&& aceito) { return slots[static_cast<std::size_t>(slot)].empty() || aceito(slot); };
+    auto vazioOu = [&](int slot, auto&& aceito) {
+        return slots[static_cast<std::size_t>(slot)].empty() || aceito(slot);
+    };
     auto desloc = [&](int slot) { return entre(slots, slot, analysis::kDeslocMinAGM, analysis::kDeslocMaxAGM); };
     auto espessura = [&](int slot) {
         const double s = valorSlot(slots, slot);
-        return (std::isfinite(s) && s > 0 && s < passo) ||
-               recusaValor(slot, "deve ser maior que 0 e menor que o passo " + num::generalText(static_cast<float>(passo)));
+        return (std::isfinite(s) && s > 0 && s < passo) || recusaValor(slot, limitesEspessura(passo));
     };
     auto raio = [&](int slot) { return entre(slots, slot, 0, passo / 4); };
     auto diametro = [&](int slot) { return slotAcima(slots, slot, 0, analysis::kDiametroMax); };

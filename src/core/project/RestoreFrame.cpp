@@ -94,6 +94,8 @@ std::string limitesEntre(double de, double ate, const char* unidade)
     return "deve estar entre " + textoLimite(de) + " e " + textoLimite(ate) + unidade;
 }
 
+std::string limitesEspessura(double passo) { return "deve ser maior que 0 e menor que o passo " + textoLimite(passo); }
+
 std::optional<ValorRecusado> restoreRefusal(std::string_view moduleKey, const ProjectSlots& slots)
 {
     const RestoreEntry* e = entryOf(moduleKey);

@@ -59,6 +59,8 @@ std::optional<ValorRecusado> restoreRefusal(std::string_view moduleKey, const Pr
 bool recusaValor(int slot, std::string limites);
 // The limits in words: "deve estar entre A e B" (angles in degrees: "... graus").
 std::string limitesEntre(double de, double ate, const char* unidade = "");
+// A tooth thickness's limits in words: above 0, below the pitch.
+std::string limitesEspessura(double passo);
 
 // Runs the module's restore; no value when there is none.
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);

@@ -603,8 +603,7 @@ public:
     bool espessura(int slot) const
     {
         const double x = v(slot);
-        return (std::isfinite(x) && x > 0 && x < kPi * mn()) ||
-               recusaValor(slot, "deve ser maior que 0 e menor que o passo " + num::generalText(static_cast<float>(kPi * mn())));
+        return (std::isfinite(x) && x > 0 && x < kPi * mn()) || recusaValor(slot, limitesEspessura(kPi * mn()));
     }
     // A diameter of the wheel of z teeth: above 0, no larger than the tip of
     // a tooth shifted by 3 with room for its point.
@@ -760,7 +759,8 @@ bool fValoresRecobrimAceitos(const ProjectSlots& slots)
         const double db = z * mn * std::cos(alfaT) / std::cos(beta);
         return l.diametro(slot, z, beta) &&
                (l.v(slot) >= db - 0.1 - kFolgaTexto ||
-                recusaValor(slot, "deve ser no mínimo o diâmetro de base " + num::generalText(static_cast<float>(db - 0.1))));
+                recusaValor(slot, "deve ser no mínimo o diâmetro de base " +
+                                      num::generalText(static_cast<float>(db - 0.1))));
     };
     return util(53, l.v(131)) && util(54, l.v(132)) && l.positivo(103, dialogs::fLarguraMaxima(static_cast<float>(mn)));
 }
@@ -827,8 +827,8 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots);
     const std::string& ext = slots[123];
-    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})) || !l.modulo() ||
-        !l.pressao() || !l.positivo(83, 5 * l.mn()))
+    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})) ||
+        !l.modulo() || !l.pressao() || !l.positivo(83, 5 * l.mn()))
         return false;
     const int op = static_cast<int>(l.v(122));
     // A rack: its thickness and the shaft the instrument rests on.

@@ -194,8 +194,8 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
         for (int r : c.registros)
             for (const std::string& texto : c.textos.empty() ? absurdos : c.textos) {
                 const std::string caso = std::string(c.semente) + " record " + std::to_string(r) + " = " + texto;
-                const std::string path =
-                    (fs::path(env.root) / (std::string("recusado ") + std::to_string(r) + "." + tipo.extension)).string();
+                const std::string nome = "recusado " + std::to_string(r) + "." + tipo.extension;
+                const std::string path = (fs::path(env.root) / nome).string();
                 const std::string bytes = comRegistro(base, r, texto);
                 ASSERT_FALSE(bytes.empty()) << caso;
                 std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
