@@ -200,7 +200,7 @@ EscolhaAGM fEscolheLinhaAGM(const LinhaTabelaAGM& linha, bool exata)
         return EscolhaAGM::ForaDoIndice;
     const double x1 = num::parseNumber(linha.celulas[3]);
     const double x2 = par() ? num::parseNumber(linha.celulas[4]) : 0.0;
-    if (x1 < -1.5 || x1 > 2 || x2 < -1.5 || x2 > 2)
+    if (x1 < kDeslocMinAGM || x1 > kDeslocMaxAGM || x2 < kDeslocMinAGM || x2 > kDeslocMaxAGM)
         return EscolhaAGM::ForaDosDeslocamentos;
     return EscolhaAGM::Valida;
 }

@@ -46,6 +46,10 @@ LinhaTabelaAGM fLinhaExataAGM(int e);
 // Sorting: column 8 (error, by value) or column 1 (pressure angle); stable, ascending.
 void sOrdenaLinhasAGM(std::vector<LinhaTabelaAGM>& linhas, int coluna);
 
+// The profile shifts a chosen row may have (each wheel).
+inline constexpr double kDeslocMinAGM = -1.5;
+inline constexpr double kDeslocMaxAGM = 2;
+
 enum class EscolhaAGM { Valida, ForaDoIndice, ForaDosDeslocamentos };
 // A click on a row: records the grid (gAvisoPendenteAGM -1 for the exact
 // row) and clears gAnguloHeliceAGM, then judges the row.

@@ -6,6 +6,7 @@
 
 #include "core/app/SetupFiles.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
@@ -185,7 +186,7 @@ std::optional<RecusaAparencia> sOkAparencia(bool padraoStandard, const std::arra
     linhas.insert(linhas.end(), campos.begin(), campos.end());
     // gAparencia changes only with the file, so memory and file never disagree.
     if (!platform::writeLinesAtomically(fCaminhoAparencia(), linhas))
-        return RecusaAparencia{-1, "Não foi possível gravar o arquivo \"ArqAparencia.txt\"."};
+        return RecusaAparencia{-1, platform::fTextoFalhaGravacao(fCaminhoAparencia(), platform::lastFileError())};
     std::copy(linhas.begin(), linhas.end(), gLayoutJan.gAparencia.begin());
     workflow::mainFrame().setButtonStyle(estilo);
     return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 
@@ -174,9 +175,11 @@ bool sArranjoDuasMovidas(int arranjo)
         return false;
     setup[3] = "2";
     setup[7] = "2";
-    // Written whole and atomically: a write that fails leaves the old file.
-    platform::writeLinesAtomically(platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"),
-                                   std::vector<std::string>(setup.begin(), setup.end()));
+    // Written whole and atomically: a write that fails leaves the old file
+    // and says so with the file and the reason (the lines hold for this run).
+    const std::string caminho = platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt");
+    if (!platform::writeLinesAtomically(caminho, std::vector<std::string>(setup.begin(), setup.end())))
+        platform::msgFalhaGravacao(caminho);
     return true;
 }
 

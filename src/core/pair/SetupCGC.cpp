@@ -58,6 +58,12 @@ bool lerLinhasSetupCGC(const std::array<std::string, 8>& linhas, ConfigCGC& c)
     return true;
 }
 
+bool fLinhaSetupCGCAceita(std::size_t linha, const std::string& texto)
+{
+    int v = 0;
+    return linha < kFaixas.size() && lerInteiro(texto, kFaixas[linha].first, kFaixas[linha].second, v);
+}
+
 std::string caminhoSetupCGC() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetupCGC.txt"); }
 
 bool fCorrigeLinhasSetupCGC(std::array<std::string, 8>& linhas)

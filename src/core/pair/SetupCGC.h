@@ -30,6 +30,11 @@ std::array<std::string, 8> linhasSetupCGC(const ConfigCGC& c);
 // Reads eight lines; nothing when a line is missing or not one of its values.
 bool lerLinhasSetupCGC(const std::array<std::string, 8>& linhas, ConfigCGC& c);
 
+// Whether a text is one of the values of line `linha` (0 to 7) of the
+// configuration (the tolerance configuration offers the same function group,
+// test group and master quality as lines 4, 5 and 7).
+bool fLinhaSetupCGCAceita(std::size_t linha, const std::string& texto);
+
 // Full path of "ArqSetupCGC.txt" in the configuration folder.
 std::string caminhoSetupCGC();
 

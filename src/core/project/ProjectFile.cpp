@@ -15,9 +15,12 @@ namespace zarv::project {
 
 const char* const kTextoSemRestauracao =
     "Este tipo de arquivo ainda não pode ser aberto nesta versão do programa.";
-const char* const kTextoValoresRecusados =
-    "O arquivo contém valores fora dos limites do programa (número de dentes, módulo, ângulos, "
-    "deslocamentos, distância entre centros ou qualidade) e não foi aberto.";
+const char* const kTextoValoresRecusados = "O arquivo contém valores fora dos limites do programa e não foi aberto.";
+
+std::string valoresRecusadosMessage(const std::string& fileName, const std::string& motivo)
+{
+    return std::string(kTextoValoresRecusados) + "\n" + fileName + (motivo.empty() ? "" : ": " + motivo);
+}
 
 namespace {
 
@@ -144,6 +147,15 @@ OpenResult readProject(const std::string& fileName)
         }
         staged.values.emplace_back(&row, std::move(*value));
     }
+    // A record that repeats another's slot is read as that slot is.
+    for (const auto& [record, text] : decoded.twins) {
+        const int16_t slot = type->records[static_cast<std::size_t>(record - 1)];
+        for (const SlotRow& row : slotTable())
+            if (row.slot == slot && !convertSlotText(row.kind, text))
+                return naoProjeto("o registro " + std::to_string(record) + " (\"" + text +
+                                  "\") não é um número que o programa aceite");
+    }
+    staged.twins = std::move(decoded.twins);
     result.status = OpenStatus::Ok;
     result.project = std::move(staged);
     return result;
@@ -154,11 +166,33 @@ OpenResult prepareOpen(const std::string& fileName)
     OpenResult result = readProject(fileName);
     if (result.status != OpenStatus::Ok)
         return result;
-    const std::string_view key = result.project->type->moduleKey;
-    if (!restoreAvailable(key, result.project->slotTexts))
+    const StagedProject& p = *result.project;
+    const std::string_view key = p.type->moduleKey;
+    if (!restoreAvailable(key, p.slotTexts))
         result.status = OpenStatus::NoRestore;
-    else if (!restoreAccepts(key, result.project->slotTexts))
+    else if (auto recusa = restoreRefusal(key, p.slotTexts)) {
         result.status = OpenStatus::ValuesRefused;
+        // The record whose text the slot keeps: the last one of the slot.
+        const auto& lista = p.type->records;
+        const auto at = std::find(lista.rbegin(), lista.rend(), recusa->slot);
+        if (at != lista.rend())
+            result.motivo = "o registro " + std::to_string(lista.rend() - at) + " (\"" +
+                            p.slotTexts[static_cast<std::size_t>(recusa->slot)] + "\") " + recusa->limites;
+    } else {
+        // A record that repeats another's slot is checked as that slot is.
+        for (const auto& [record, text] : p.twins) {
+            ProjectSlots comGemeo = p.slotTexts;
+            const auto slot = static_cast<std::size_t>(p.type->records[static_cast<std::size_t>(record - 1)]);
+            comGemeo[slot] = text;
+            if (auto r = restoreRefusal(key, comGemeo)) {
+                result.status = OpenStatus::ValuesRefused;
+                result.motivo = "o registro " + std::to_string(record) + " (\"" + text + "\") " +
+                                (r->slot == static_cast<int>(slot) ? r->limites
+                                                                   : "não é aceito com os demais valores do arquivo");
+                break;
+            }
+        }
+    }
     if (result.status != OpenStatus::Ok)
         result.project.reset();
     return result;

@@ -38,11 +38,12 @@ struct StagedProject {
     std::string fileName;
     ProjectSlots slotTexts{};                                      // the project record as the file gives it
     std::vector<std::pair<const SlotRow*, SlotValue>> values;  // every row of the slot table, converted
+    std::vector<std::pair<int, std::string>> twins;             // records repeating a slot with another text
 };
 
 struct OpenResult {
     OpenStatus status = OpenStatus::CannotOpen;
-    std::string motivo;  // NotProjectFile: why, in Portuguese ("o arquivo tem 32 registros; ...")
+    std::string motivo;  // NotProjectFile, ValuesRefused: why, in Portuguese ("o arquivo tem 32 registros; ...")
     std::optional<StagedProject> project;  // set when the status is Ok
 };
 
@@ -65,8 +66,11 @@ void commitProject(const StagedProject& project);
 
 // The text of the refusal of a module that cannot be restored yet.
 extern const char* const kTextoSemRestauracao;
-// The text of the refusal of values outside the program's limits.
+// The text of the refusal of values outside the program's limits, and the
+// whole message: that text, then the file and the first value refused with its
+// limits (the result's `motivo`).
 extern const char* const kTextoValoresRecusados;
+std::string valoresRecusadosMessage(const std::string& fileName, const std::string& motivo);
 
 enum class SaveStatus {
     Ok,

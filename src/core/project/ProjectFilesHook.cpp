@@ -30,7 +30,7 @@ app::FileStatus ProjectFiles::prepareOpen(const std::string& path)
         platform::msgBox(kTextoSemRestauracao, "Zarvell Info", platform::Icon::Information);
         return app::FileStatus::Refused;
     case OpenStatus::ValuesRefused:
-        platform::msgBox(kTextoValoresRecusados, "Erro", platform::Icon::Critical);
+        platform::msgBox(valoresRecusadosMessage(path, read.motivo), "Erro", platform::Icon::Critical);
         return app::FileStatus::Refused;
     }
     return app::FileStatus::CannotOpen;

@@ -7,6 +7,7 @@ namespace zarv::project {
 DecodedRecords decodeRecords(std::string_view bytes, std::span<const int16_t> list)
 {
     DecodedRecords d;
+    std::vector<std::string> texts(list.size());
     for (std::size_t r = 0; r < list.size(); ++r) {
         const std::size_t at = r * kTamanhoRegistro;
         if (at + kTamanhoRegistro > bytes.size()) {
@@ -21,8 +22,12 @@ DecodedRecords decodeRecords(std::string_view bytes, std::span<const int16_t> li
             d.record = static_cast<int>(r) + 1;
             return d;
         }
-        d.slotTexts[list[r]] = ansiToUtf8(bytes.substr(at + 2, n));
+        texts[r] = ansiToUtf8(bytes.substr(at + 2, n));
+        d.slotTexts[list[r]] = texts[r];
     }
+    for (std::size_t r = 0; r < list.size(); ++r)
+        if (texts[r] != d.slotTexts[list[r]])
+            d.twins.emplace_back(static_cast<int>(r) + 1, texts[r]);
     return d;
 }
 

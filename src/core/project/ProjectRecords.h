@@ -11,6 +11,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/platform/TextEncoding.h"
 #include "core/state/ProgramState.h"
@@ -36,10 +38,14 @@ struct DecodedRecords {
     RecordError error = RecordError::None;
     int record = 0;       // first bad record (counted from 1) when there is an error
     ProjectSlots slotTexts{};  // the slots of the list, the others empty
+    // Records whose slot another record of the list also holds, with a text
+    // other than the one the slot keeps: (record, counted from 1; its text).
+    std::vector<std::pair<int, std::string>> twins;
 };
 
 // Reads the records of a type's list out of a file's bytes. Records beyond
-// the list are not read; a later record of the same slot replaces the earlier.
+// the list are not read; a later record of the same slot replaces the earlier
+// (the earlier, when its text differs, is kept in `twins`).
 DecodedRecords decodeRecords(std::string_view bytes, std::span<const int16_t> list);
 
 // One record for a text of at most 12 Windows-1252 bytes.

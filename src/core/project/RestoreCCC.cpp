@@ -75,8 +75,10 @@ bool fDiamUtilCabAceitos(const ProjectSlots& slots)
         const double da = slotNumero(slots, slotCabeca), dNa = slotNumero(slots, slotUtil);
         const double inicio = std::fmax((2 * x + z / cb) * mn, z * mn * std::cos(alfaT) / cb);
         const double menor = abaixo > 0 ? std::fmin(da - 0.001, inicio) - abaixo : std::fabs(inicio);
-        return std::isfinite(da) && std::isfinite(dNa) && std::isfinite(menor) && dNa <= da + kFolga &&
-               dNa >= menor - kFolga;
+        return (std::isfinite(da) && std::isfinite(dNa) && std::isfinite(menor) && dNa <= da + kFolga &&
+                dNa >= menor - kFolga) ||
+               recusaValor(slotUtil,
+                           std::isfinite(menor) && std::isfinite(da) ? limitesEntre(menor, da) : "não é um número");
     };
     const bool cremalheira = slotNumero(slots, 341) == 1;
     return util(53, 44, 131, 39, 0.1) && (cremalheira || util(54, 45, 132, 40, 0));
@@ -88,10 +90,34 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
 {
     for (int slot : {220, 371, 182, 183})
         if (!numeroEstrito(slots[static_cast<std::size_t>(slot)]))
+            return recusaValor(slot, "não é um número");
+    // The material codes of the materials dialog.
+    for (int slot : {182, 183})
+        if (!slotInteiroEntre(slots, slot, 0, static_cast<double>(loadcap::kTextosMaterial.size() - 1)))
             return false;
     // The pair as the first steps of the module take it: teeth of both
     // wheels, module, pressure and helix angles.
     if (!fDadosParAceitos(slots, true))
+        return false;
+    // The values of the Geo tab's steps the file holds (a step not reached
+    // leaves its slots empty): the shifts, the tooth-height factors, tip
+    // radii, thicknesses and width as the complete geometry takes them, each
+    // wheel's root below its tip (a rack's driven member is a height).
+    const bool cremalheira = slotNumero(slots, 341) == 1;
+    for (int slot : {39, 40})
+        if (!slots[static_cast<std::size_t>(slot)].empty() && !slotEntre(slots, slot, -3, 3))
+            return false;
+    if (!fPerfilParAceito(slots, cremalheira, true))
+        return false;
+    auto diametros = [&](int cabeca, int pe) {
+        for (int slot : {cabeca, pe})
+            if (!slots[static_cast<std::size_t>(slot)].empty() && !slotAcima(slots, slot, 0, 1e6))
+                return false;
+        return slots[static_cast<std::size_t>(pe)].empty() || slots[static_cast<std::size_t>(cabeca)].empty() ||
+               slotNumero(slots, cabeca) > slotNumero(slots, pe) ||
+               recusaValor(cabeca, "deve ser maior que o diâmetro de pé " + slots[static_cast<std::size_t>(pe)]);
+    };
+    if (!diametros(44, 50) || (!cremalheira && !diametros(45, 51)))
         return false;
     return fDiamUtilCabAceitos(slots);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/analysis/AnalysisInputs.h"
+#include "core/analysis/AnalysisTable.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/math/Involute.h"
 #include "core/math/PairDiameters.h"
@@ -176,14 +178,13 @@ double valorSlot(const ProjectSlots& slots, int slot) { return num::parseNumber(
 bool entre(const ProjectSlots& slots, int slot, double menor, double maior)
 {
     const double v = valorSlot(slots, slot);
-    return std::isfinite(v) && v >= menor && v <= maior;
+    return (std::isfinite(v) && v >= menor && v <= maior) || recusaValor(slot, limitesEntre(menor, maior));
 }
 
 // Angles are kept in radians; their texts round to some 1e-7 rad.
 bool anguloEntre(const ProjectSlots& slots, int slot, double menorGraus, double maiorGraus)
 {
-    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
-    return entre(slots, slot, menorGraus * kGrau - kFolga, maiorGraus * kGrau + kFolga);
+    return slotAnguloEntre(slots, slot, menorGraus, maiorGraus);
 }
 
 // The eight setup lines a ".cgc" keeps (slots 230 to 236 and 339), each one
@@ -195,16 +196,20 @@ bool linhasSetupCGCAceitas(const ProjectSlots& slots)
         linhas[i] = slots[230 + i];
     linhas[7] = slots[339];
     dialogs::ConfigCGC lida;
-    return dialogs::lerLinhasSetupCGC(linhas, lida);
+    return dialogs::lerLinhasSetupCGC(linhas, lida) ||
+           recusaValor(230, "não é uma configuração que a janela de configuração ofereça "
+                            "(registros 36 a 42 e 80)");
 }
 
-// The values the tooth-height, tip-radius, thickness and width steps leave,
-// within what those steps take: each tooth-height factor within its wheel's
-// limits (from the pointed tip), a tool tip radius from 0 to a quarter pitch,
-// a tooth thickness above 0 and below the pitch, and a contact width above 0
-// up to the width dialog's upper limit.
-bool perfilAceito(const ProjectSlots& slots, bool rack)
+} // namespace
+
+// Each tooth-height factor within its wheel's limits (from the pointed tip),
+// a tool tip radius from 0 to a quarter pitch, a tooth thickness above 0 and
+// below the pitch, and a contact width above 0 up to the width dialog's upper
+// limit.
+bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios)
 {
+    auto pula = [&](int slot) { return vazios && slots[static_cast<std::size_t>(slot)].empty(); };
     const double mn = valorSlot(slots, 118), passo = 3.141592654 * mn;
     dialogs::ToothHeightPair p;
     p.z1 = static_cast<float>(valorSlot(slots, 131));
@@ -220,46 +225,31 @@ bool perfilAceito(const ProjectSlots& slots, bool rack)
     for (int roda : {1, 2}) {
         const dialogs::KaLimits l = roda == 1 ? dialogs::kaLimitsWheel1(p) : dialogs::kaLimitsWheel2(p);
         const double ka = valorSlot(slots, roda == 1 ? 89 : 90);
-        if (!std::isfinite(ka) || (l.ok && (ka < l.lower - 0.001 || ka > l.upper + 0.001)))
-            return false;
-        if (!entre(slots, roda == 1 ? 154 : 155, 0, passo / 4))
+        if (!pula(roda == 1 ? 89 : 90) &&
+            (!std::isfinite(ka) || (l.ok && (ka < l.lower - 0.001 || ka > l.upper + 0.001))))
+            return recusaValor(roda == 1 ? 89 : 90, l.ok ? limitesEntre(l.lower, l.upper) : "não é um número");
+        if (!pula(roda == 1 ? 154 : 155) && !entre(slots, roda == 1 ? 154 : 155, 0, passo / 4))
             return false;
         const double s = valorSlot(slots, roda == 1 ? 169 : 170);
-        if (!std::isfinite(s) || s <= 0 || s >= passo)
-            return false;
+        if (!pula(roda == 1 ? 169 : 170) && (!std::isfinite(s) || s <= 0 || s >= passo))
+            return recusaValor(roda == 1 ? 169 : 170, limitesEspessura(passo));
     }
-    const double b = valorSlot(slots, 103);
-    return std::isfinite(b) && b > 0 && b <= dialogs::fLarguraMaxima(static_cast<float>(mn));
+    return pula(103) || slotAcima(slots, 103, 0, dialogs::fLarguraMaxima(static_cast<float>(mn)));
 }
 
-} // namespace
-
-bool fDadosParAceitos(const ProjectSlots& slots, bool roda2)
+bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
 {
-    if (!entre(slots, 131, 3, 2000) || (roda2 && !entre(slots, 132, 3, 2000)))
-        return false;
-    if (!entre(slots, 118, 0, 70) || valorSlot(slots, 118) <= 0)
-        return false;
-    return anguloEntre(slots, 17, 12, 45) && anguloEntre(slots, 12, 0, 45);
-}
-
-bool fValoresCGCAceitos(const ProjectSlots& slots)
-{
-    // A rack is wheel 2 of 2000 teeth: its teeth step leaves that number,
-    // and its tip and root are diameters of that wheel.
-    const bool rack = slots[339] == "1";
-    if (!fDadosParAceitos(slots, true) || (rack && valorSlot(slots, 132) != 2000) || !entre(slots, 145, 3, 12))
-        return false;
-    if (!linhasSetupCGCAceitas(slots) || !perfilAceito(slots, rack))
-        return false;
     // The tip and root diameters of each wheel as their steps leave them (a
-    // root below the tip, both above zero; the geometry starts from wheel 2's
-    // tip kept in slot 271).
+    // root below the tip, both above zero).
     auto diametros = [&](int cabeca, int pe) {
         const double da = valorSlot(slots, cabeca), df = valorSlot(slots, pe);
-        return std::isfinite(da) && std::isfinite(df) && df > 0 && da > df && da < 1e6;
+        if (!(std::isfinite(df) && df > 0 && df < 1e6))
+            return recusaValor(pe, "deve ser maior que 0 e menor que 1000000");
+        return (std::isfinite(da) && da > df && da < 1e6) ||
+               recusaValor(cabeca, "deve ser maior que o diâmetro de pé " + slots[static_cast<std::size_t>(pe)] +
+                                       " e menor que 1000000");
     };
-    if (!diametros(44, 50) || !diametros(45, 51) || !diametros(271, 51))
+    if (!diametros(44, 50) || !diametros(45, 51) || !diametros(cabeca2, 51))
         return false;
     // The usable tip diameter of each wheel as its chamfer step leaves it:
     // above the root and the base circle (the involute starts there), up to
@@ -269,18 +259,47 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     auto utilCabeca = [&](int util, double da, int pe, int dentes) {
         const double dNa = valorSlot(slots, util);
         const double db = valorSlot(slots, dentes) * valorSlot(slots, 118) / std::cos(beta) * std::cos(alfaT);
-        return std::isfinite(dNa) && dNa > valorSlot(slots, pe) && dNa > db && dNa <= da + 0.001;
+        return (std::isfinite(dNa) && dNa > valorSlot(slots, pe) && dNa > db && dNa <= da + 0.001) ||
+               recusaValor(util, "deve ser maior que os diâmetros de pé e de base e no máximo o diâmetro de "
+                                 "cabeça " + num::generalText(static_cast<float>(da)));
     };
-    if (!utilCabeca(53, valorSlot(slots, 44), 50, 131)
-        || !utilCabeca(54, std::fmin(valorSlot(slots, 45), valorSlot(slots, 271)), 51, 132))
+    return utilCabeca(53, valorSlot(slots, 44), 50, 131) &&
+           utilCabeca(54, std::fmin(valorSlot(slots, 45), valorSlot(slots, cabeca2)), 51, 132);
+}
+
+bool fDadosParAceitos(const ProjectSlots& slots, bool roda2)
+{
+    if (!entre(slots, 131, 3, 2000) || (roda2 && !entre(slots, 132, 3, 2000)))
         return false;
-    switch (static_cast<int>(valorSlot(slots, 95))) {
-    case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
-    case 1: return entre(slots, 173, -3, 6);
-    case 2: return valorSlot(slots, 64) > 0;
-    case 3: return entre(slots, 143, 1, 11) && valorSlot(slots, 64) > 0;
-    default: return false;
-    }
+    if (!entre(slots, 118, 0, 70) ||
+        (valorSlot(slots, 118) <= 0 && !recusaValor(118, "deve ser maior que 0 e no máximo 70")))
+        return false;
+    return anguloEntre(slots, 17, 12, 45) && anguloEntre(slots, 12, 0, 45);
+}
+
+bool fValoresCGCAceitos(const ProjectSlots& slots)
+{
+    // A rack is wheel 2 of 2000 teeth: its teeth step leaves that number,
+    // and its tip and root are diameters of that wheel.
+    const bool rack = slots[339] == "1";
+    if (!fDadosParAceitos(slots, true) ||
+        (rack && valorSlot(slots, 132) != 2000 && !recusaValor(132, "deve ser 2000 (cremalheira)")) ||
+        !entre(slots, 145, 3, 12))
+        return false;
+    // The value of step 5 by the function, before the steps that follow from it.
+    auto funcaoAceita = [&] {
+        switch (static_cast<int>(valorSlot(slots, 95))) {
+        case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
+        case 1: return entre(slots, 173, -3, 6);
+        case 2: return slotAcima(slots, 64, 0, 1e6);
+        case 3: return entre(slots, 143, 1, 11) && slotAcima(slots, 64, 0, 1e6);
+        default: return recusaValor(95, "deve ser 0, 1, 2 ou 3");
+        }
+    };
+    if (!linhasSetupCGCAceitas(slots) || !funcaoAceita() || !fPerfilParAceito(slots, rack, false))
+        return false;
+    // The geometry starts from wheel 2's tip kept in slot 271.
+    return fDiametrosParAceitos(slots, 271);
 }
 
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
@@ -290,9 +309,9 @@ bool fValoresDistCenAceitos(const ProjectSlots& slots)
     switch (static_cast<int>(valorSlot(slots, 95))) {
     case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
     case 1: return entre(slots, 173, -3, 6);
-    case 2: return valorSlot(slots, 169) > 0 && valorSlot(slots, 170) > 0;
+    case 2: return slotAcima(slots, 169, 0, 1e6) && slotAcima(slots, 170, 0, 1e6);
     case 3: return entre(slots, 143, 1, 11);
-    default: return false;
+    default: return recusaValor(95, "deve ser 0, 1, 2 ou 3");
     }
 }
 
@@ -304,9 +323,37 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     // The measured tips and roots of each wheel the analysis covers.
     auto medidas = [&](int cristas, int raizes) {
         const double da = valorSlot(slots, cristas), df = valorSlot(slots, raizes);
-        return std::isfinite(da) && std::isfinite(df) && df > 0 && da > df;
+        if (!(std::isfinite(df) && df > 0))
+            return recusaValor(raizes, "deve ser maior que 0");
+        return (std::isfinite(da) && da > df) ||
+               recusaValor(cristas,
+                           "deve ser maior que a dimensão sobre raízes " + slots[static_cast<std::size_t>(raizes)]);
     };
-    return medidas(36, 156) && (!par || medidas(37, 157));
+    if (!medidas(36, 156) || (par && !medidas(37, 157)))
+        return false;
+    // The measured crests within their dialog's widest limits; the shifts,
+    // thicknesses and tip radii of the chosen row as the table gives them
+    // (empty before a row was chosen), the tip and usable tip of wheel 1 above
+    // zero within the crests' limits.
+    const double passo = 3.141592654 * valorSlot(slots, 118);
+    auto vazioOu = [&](int slot, auto&& aceito) {
+        return slots[static_cast<std::size_t>(slot)].empty() || aceito(slot);
+    };
+    auto desloc = [&](int slot) { return entre(slots, slot, analysis::kDeslocMinAGM, analysis::kDeslocMaxAGM); };
+    auto espessura = [&](int slot) {
+        const double s = valorSlot(slots, slot);
+        return (std::isfinite(s) && s > 0 && s < passo) || recusaValor(slot, limitesEspessura(passo));
+    };
+    auto raio = [&](int slot) { return entre(slots, slot, 0, passo / 4); };
+    auto diametro = [&](int slot) { return slotAcima(slots, slot, 0, analysis::kDiametroMax); };
+    for (int roda = 0; roda < (par ? 2 : 1); ++roda)
+        if (!entre(slots, 36 + roda, analysis::kDiametroMin, analysis::kDiametroMax) || !vazioOu(39 + roda, desloc) ||
+            !vazioOu(169 + roda, espessura) || !vazioOu(154 + roda, raio))
+            return false;
+    if (!vazioOu(44, diametro) || !vazioOu(53, diametro))
+        return false;
+    return slots[53].empty() || slots[44].empty() || valorSlot(slots, 53) <= valorSlot(slots, 44) + 0.001 ||
+           recusaValor(53, "deve ser no máximo o diâmetro de cabeça " + slots[44]);
 }
 
 } // namespace zarv::project

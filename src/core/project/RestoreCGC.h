@@ -29,6 +29,15 @@ bool fValoresCGCAceitos(const ProjectSlots& slots);
 // roda2), module and the pressure and helix angles within the dialogs' limits.
 bool fDadosParAceitos(const ProjectSlots& slots, bool roda2);
 
+// The tooth-height factors, tool tip radii, tooth thicknesses and contact
+// width of a pair as the tooth-height, tip-radius, thickness and width steps
+// take them (a rack's system: `rack`); with `vazios`, a value the file leaves
+// empty (a step not reached) passes.
+bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios);
+// The tip and root diameters of each wheel (wheel 2's tip also in slot
+// `cabeca2`) and the usable tips above the root and the base circle, up to the tip.
+bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2);
+
 // Centre distance ("DistCen") and geometric analysis ("agm"): a file whose
 // values no dialog of the module accepts is refused before anything changes.
 bool fValoresDistCenAceitos(const ProjectSlots& slots);

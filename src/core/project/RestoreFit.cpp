@@ -12,6 +12,7 @@
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
+#include "core/pair/PairDialogs.h"
 #include "core/project/RestoreCGC.h"
 #include "core/state/ProgramState.h"
 #include "core/math/ThicknessAllowance.h"
@@ -195,13 +196,50 @@ RestoreView sRestauraJogo()
     return v;
 }
 
+namespace {
+
+// The bearing distance (empty, or its dialog's range from the face width) and
+// the influences as their dialogs take them: the axis-crossing error and the
+// eccentricity in mm, the housing's elasticity within its box.
+bool influenciasAceitas(const ProjectSlots& slots)
+{
+    const double b = slotNumero(slots, 103);
+    if (!(slots[70].empty() || slotNumero(slots, 70) == 0 || slotEntre(slots, 70, std::floor(1.07 * b), 10000)))
+        return false;
+    return slotEntre(slots, 81, 0, 10) && slotEntre(slots, 80, 0, 10) &&
+           slotEntre(slots, 79, ajuste::kElasticidadeMin, ajuste::kElasticidadeMax);
+}
+
+} // namespace
+
+bool fValoresAjusteAceitos(const ProjectSlots& slots)
+{
+    // The pair, its shifts within the shift box, the working centre distance
+    // within the centre-distance box (the sums of shifts -3 to 6 of the pair),
+    // the quality, the bearing distance and the influences.
+    if (!fDadosParAceitos(slots, true) || !slotEntre(slots, 39, -3, 3) || !slotEntre(slots, 40, -3, 3) ||
+        !slotInteiroEntre(slots, 145, 3, 12))
+        return false;
+    const double alfaN = slotNumero(slots, 17), beta = slotNumero(slots, 12);
+    const double alfaT = std::atan(std::tan(alfaN) / std::cos(beta));
+    auto a = [&](double soma) {
+        return static_cast<double>(dialogs::fDistCentrosDaSoma(soma, slotNumero(slots, 131), slotNumero(slots, 132),
+                                                               slotNumero(slots, 118), alfaN, alfaT, beta));
+    };
+    constexpr double kFolgaTexto = 0.001;  // the texts keep three decimals
+    if (!slotEntre(slots, 64, a(dialogs::kLimitesSomaX.inferior) - kFolgaTexto,
+                   a(dialogs::kLimitesSomaX.superior) + kFolgaTexto))
+        return false;
+    return influenciasAceitas(slots);
+}
+
 bool fValoresJogoAceitos(const ProjectSlots& slots)
 {
     auto valor = [&](int slot) { return slotNumero(slots, slot); };
     if (!fDadosParAceitos(slots, true) || !slotUnidadeAngulo(slots, 7) || !slotUnidadeAngulo(slots, 22))
         return false;
     const double z1 = valor(131), z2 = valor(132), mn = valor(118), beta = valor(12);
-    if (!(z2 >= std::max(std::round(z1 / 250), 3.0) && z2 <= std::min(std::round(250 * z1), 2000.0)))
+    if (!slotEntre(slots, 132, std::max(std::round(z1 / 250), 3.0), std::min(std::round(250 * z1), 2000.0)))
         return false;
     if (!slotEntre(slots, 39, -3, 3) || !slotEntre(slots, 40, -3, 3) || !slotInteiroEntre(slots, 145, 3, 12))
         return false;
@@ -211,15 +249,9 @@ bool fValoresJogoAceitos(const ProjectSlots& slots)
     const double a0 = (z1 + z2) * mn / 2 / std::cos(beta);
     if (!slotEntre(slots, 69, 0.5 * a0, 2 * a0) || !slotEntre(slots, 68, valor(69), 2 * a0))
         return false;
-    // The face width up to 30 modules, the bearing distance from 1.07 b.
-    const double b = valor(103);
-    if (!slotEntre(slots, 103, 1e-9, dialogs::fLarguraMaxima(static_cast<float>(mn))) ||
-        !(valor(70) == 0 || slotEntre(slots, 70, std::floor(1.07 * b), 10000)))
-        return false;
-    // The influences: the axis-crossing error and the eccentricity in mm,
-    // the housing's elasticity within its box, the temperatures on their bars.
-    if (!slotEntre(slots, 81, 0, 10) || !slotEntre(slots, 80, 0, 10) ||
-        !slotEntre(slots, 79, ajuste::kElasticidadeMin, ajuste::kElasticidadeMax))
+    // The face width up to 30 modules, the bearing distance from 1.07 b, the
+    // influences, the temperatures on their bars.
+    if (!slotEntre(slots, 103, 1e-9, dialogs::fLarguraMaxima(static_cast<float>(mn))) || !influenciasAceitas(slots))
         return false;
     for (int slot : {174, 176, 110})
         if (!slotEntre(slots, slot, ajuste::TemperaturasJogo::kMin, ajuste::TemperaturasJogo::kMax))
@@ -237,12 +269,9 @@ bool fValoresDesAceitos(const ProjectSlots& slots)
     auto valor = [&](int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); };
     auto entre = [&](int slot, double menor, double maior) {
         const double v = valor(slot);
-        return std::isfinite(v) && v >= menor && v <= maior;
+        return (std::isfinite(v) && v >= menor && v <= maior) || recusaValor(slot, limitesEntre(menor, maior));
     };
-    constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
-    auto angulo = [&](int slot, double menor, double maior) {
-        return entre(slot, menor * kGrau - kFolga, maior * kGrau + kFolga);
-    };
+    auto angulo = [&](int slot, double menor, double maior) { return slotAnguloEntre(slots, slot, menor, maior); };
     if (!entre(131, 3, 2000) || !entre(118, 1e-6, 70) || !angulo(17, 12, 45) || !angulo(12, 0, 45))
         return false;
     if (!slots[320].empty() && !angulo(320, 12, 45))

@@ -22,6 +22,10 @@ RestoreView sRestauraJogo();
 // width, the bearing distance, the quality, the influences, the temperatures
 // and the thickness limits of both wheels as the module's dialogs take them.
 bool fValoresJogoAceitos(const ProjectSlots& slots);
+// The opening check of a ".aje": the pair, its shifts, the working centre
+// distance, the quality, the bearing distance and the influences as the
+// module's dialogs take them.
+bool fValoresAjusteAceitos(const ProjectSlots& slots);
 
 // Makes "Des" current: the data box frmDes (every label, the tool's flank
 // angle when the file holds it, the angle rows on buttons 2, 3 and 4, every

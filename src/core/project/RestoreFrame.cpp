@@ -23,12 +23,6 @@ namespace zarv::project {
 
 namespace {
 
-// The modules whose first steps ask the wheel (teeth, module, pressure and
-// helix angles), or the pair: a file of another type renamed to theirs, of
-// the same number of records, holds other values there and is refused.
-bool fValoresRodaAceitos(const ProjectSlots& slots) { return fDadosParAceitos(slots, false); }
-bool fValoresParAceitos(const ProjectSlots& slots) { return fDadosParAceitos(slots, true); }
-
 struct RestoreEntry {
     const char* moduleKey;
     CoreRestore restore;
@@ -39,7 +33,7 @@ struct RestoreEntry {
 // The restores built so far. A module that is not listed cannot be opened yet.
 constexpr std::array<RestoreEntry, 19> kRestauracoes{{
     {"cgc", sRestauraCGC, fValoresCGCAceitos},
-    {"tol", sRestauraTOL, fValoresRodaAceitos},
+    {"tol", sRestauraTOL, fValoresTOLAceitos},
     {"ccc", sRestauraCCC, fValoresCCCAceitos},
     {"dce", sRestauraDCE, fValoresDCEAceitos},
     {"DistCen", sRestauraDistCen, fValoresDistCenAceitos},
@@ -48,9 +42,9 @@ constexpr std::array<RestoreEntry, 19> kRestauracoes{{
     {"DeslPerfil", sRestauraDeslPerfil, fValoresDeslPerfilAceitos},
     {"Recobrim", sRestauraRecobrim, fValoresRecobrimAceitos},
     {"Espes", sRestauraEspes, fValoresEspesAceitos},
-    {"DimW", sRestauraDimW, fValoresRodaAceitos},
+    {"DimW", sRestauraDimW, fValoresDimWAceitos},
     {"DimM", sRestauraDimM, fValoresDimMAceitos},
-    {"Ajuste", sRestauraAjuste, fValoresParAceitos},
+    {"Ajuste", sRestauraAjuste, fValoresAjusteAceitos},
     {"Jogo", sRestauraJogo, fValoresJogoAceitos},
     {"Des", sRestauraDes, fValoresDesAceitos},
     {"agm", analysis::sRestauraAGM, fValoresAGMAceitos},
@@ -77,10 +71,45 @@ bool restoreAvailable(std::string_view moduleKey, const ProjectSlots& slots)
     return e && (!e->built || e->built(slots));
 }
 
-bool restoreAccepts(std::string_view moduleKey, const ProjectSlots& slots)
+namespace {
+
+// The refusal the running check recorded last (one check runs at a time per thread).
+thread_local ValorRecusado tRecusa;
+
+std::string textoLimite(double v) { return num::generalText(static_cast<float>(v)); }
+
+} // namespace
+
+bool recusaValor(int slot, std::string limites)
+{
+    tRecusa = ValorRecusado{slot, std::move(limites)};
+    return false;
+}
+
+std::string limitesEntre(double de, double ate, const char* unidade)
+{
+    // A lower limit just above zero stands for "above zero".
+    if (de > 0 && de < 1e-6)
+        return "deve ser maior que 0 e no máximo " + textoLimite(ate) + unidade;
+    return "deve estar entre " + textoLimite(de) + " e " + textoLimite(ate) + unidade;
+}
+
+std::string limitesEspessura(double passo) { return "deve ser maior que 0 e menor que o passo " + textoLimite(passo); }
+
+std::optional<ValorRecusado> restoreRefusal(std::string_view moduleKey, const ProjectSlots& slots)
 {
     const RestoreEntry* e = entryOf(moduleKey);
-    return e && (!e->accepts || e->accepts(slots));
+    if (!e)
+        return ValorRecusado{};
+    tRecusa = ValorRecusado{};
+    if (!e->accepts || e->accepts(slots))
+        return std::nullopt;
+    return tRecusa;
+}
+
+bool restoreAccepts(std::string_view moduleKey, const ProjectSlots& slots)
+{
+    return !restoreRefusal(moduleKey, slots).has_value();
 }
 
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
@@ -173,21 +202,43 @@ double slotNumero(const ProjectSlots& slots, int slot)
 bool slotEntre(const ProjectSlots& slots, int slot, double de, double ate)
 {
     const double v = slotNumero(slots, slot);
-    return std::isfinite(v) && v >= de && v <= ate;
+    return (std::isfinite(v) && v >= de && v <= ate) || recusaValor(slot, limitesEntre(de, ate));
 }
 
 bool slotInteiroEntre(const ProjectSlots& slots, int slot, double de, double ate)
 {
-    return slotEntre(slots, slot, de, ate) && slotNumero(slots, slot) == std::floor(slotNumero(slots, slot));
+    const double v = slotNumero(slots, slot);
+    return (std::isfinite(v) && v >= de && v <= ate && v == std::floor(v)) ||
+           recusaValor(slot, "deve ser um número inteiro entre " + textoLimite(de) + " e " + textoLimite(ate));
 }
 
 bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double ateGraus)
 {
     constexpr double kGrau = 3.141592654 / 180, kFolga = 1e-6;
-    return slotEntre(slots, slot, deGraus * kGrau - kFolga, ateGraus * kGrau + kFolga);
+    const double v = slotNumero(slots, slot);
+    return (std::isfinite(v) && v >= deGraus * kGrau - kFolga && v <= ateGraus * kGrau + kFolga) ||
+           recusaValor(slot, limitesEntre(deGraus, ateGraus, " graus (em radianos no arquivo)"));
 }
 
 bool slotUnidadeAngulo(const ProjectSlots& slots, int slot) { return slotInteiroEntre(slots, slot, 0, 2); }
+
+bool slotAcima(const ProjectSlots& slots, int slot, double acima, double ate)
+{
+    const double v = slotNumero(slots, slot);
+    return (std::isfinite(v) && v > acima && v <= ate) ||
+           recusaValor(slot, "deve ser maior que " + textoLimite(acima) + " e no máximo " + textoLimite(ate));
+}
+
+bool slotUmDe(const ProjectSlots& slots, int slot, std::initializer_list<const char*> textos)
+{
+    std::string lista;
+    for (const char* t : textos) {
+        if (slots[static_cast<std::size_t>(slot)] == t)
+            return true;
+        lista += (lista.empty() ? "\"" : ", \"") + std::string(t) + "\"";
+    }
+    return recusaValor(slot, "deve ser um destes: " + lista);
+}
 
 void restorePatternAndFamilies()
 {

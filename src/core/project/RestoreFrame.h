@@ -13,6 +13,7 @@
 // are refused before anything changes.
 #include "core/workflow/InputUtilities.h"
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,6 +44,23 @@ bool restoreAvailable(std::string_view moduleKey, const ProjectSlots& slots);
 // that no dialog of the module accepts and that makes its calculation
 // meaningless (a module without a check accepts every value).
 bool restoreAccepts(std::string_view moduleKey, const ProjectSlots& slots);
+
+// The value an opening check refused, for the refusal's message: its slot and
+// its limits in words ("deve estar entre -3 e 3"). A check records each value
+// it refuses as it goes; the last one recorded before the check answers false
+// is the one that made it refuse (slot -1: the check named none).
+struct ValorRecusado {
+    int slot = -1;
+    std::string limites;
+};
+// The module's check of a file: no value when every value is accepted.
+std::optional<ValorRecusado> restoreRefusal(std::string_view moduleKey, const ProjectSlots& slots);
+// Records the refusal of a slot's value with its limits in words; returns false.
+bool recusaValor(int slot, std::string limites);
+// The limits in words: "deve estar entre A e B" (angles in degrees: "... graus").
+std::string limitesEntre(double de, double ate, const char* unidade = "");
+// A tooth thickness's limits in words: above 0, below the pitch.
+std::string limitesEspessura(double passo);
 
 // Runs the module's restore; no value when there is none.
 std::optional<RestoreView> runCoreRestore(std::string_view moduleKey);
@@ -103,6 +121,10 @@ bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double
 // An angle's display unit as the angle boxes offer it: 0 decimal degrees,
 // 1 degrees-minutes-seconds, 2 radians (an empty slot is 0).
 bool slotUnidadeAngulo(const ProjectSlots& slots, int slot);
+// A slot above a lower limit (a length, a feed): finite, above `acima`, up to `ate`.
+bool slotAcima(const ProjectSlots& slots, int slot, double acima, double ate);
+// A slot whose text is one of the given ones (a setup line, a mark).
+bool slotUmDe(const ProjectSlots& slots, int slot, std::initializer_list<const char*> textos);
 
 // The theoretical normal tooth thicknesses (2 x tan(alpha n) + pi/2) mn and the
 // thickness allowances (theoretical less entered thickness) x 1000 um of both wheels.

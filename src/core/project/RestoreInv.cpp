@@ -16,8 +16,8 @@ bool fValoresInvAceitos(const project::ProjectSlots& slots)
     using project::slotNumero;
     // The wheel as its dialogs take it: 3 to 200 teeth, a module above 0 up
     // to 70 mm, a pressure angle of 12 to 45 degrees and a helix of 0 to 45.
-    if (!project::slotInteiroEntre(slots, 131, 3, 200) || !slotEntre(slots, 118, 0, 70) ||
-        !(slotNumero(slots, 118) > 0) || !slotAnguloEntre(slots, 17, 12, 45) || !slotAnguloEntre(slots, 12, 0, 45))
+    if (!project::slotInteiroEntre(slots, 131, 3, 200) || !project::slotAcima(slots, 118, 0, 70) ||
+        !slotAnguloEntre(slots, 17, 12, 45) || !slotAnguloEntre(slots, 12, 0, 45))
         return false;
     // The profile kind and its options.
     if (!project::slotInteiroEntre(slots, 316, 0, 12) || !project::slotInteiroEntre(slots, 322, 0, 1) ||

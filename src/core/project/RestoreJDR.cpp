@@ -8,6 +8,7 @@
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/Qualidade.h"
+#include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -330,84 +331,92 @@ bool fRestauracaoJDRDisponivel(const project::ProjectSlots& slots)
 
 bool fValoresJDRAceitos(const project::ProjectSlots& slots)
 {
+    using project::recusaValor;
     const auto tipo = fTipoTremDoTexto(slots[kSlotTipo]);
     if (!tipo || !restauravel(*tipo))
-        return false;
+        return recusaValor(kSlotTipo, "deve ser um tipo de jogo de rodas de 0 a 6");
+    // A value a dialog asks: present and within its limits.
+    auto entre = [&](int slot, double de, double ate) {
+        return (numero(slots[static_cast<std::size_t>(slot)]) && project::slotEntre(slots, slot, de, ate)) ||
+               recusaValor(slot, project::limitesEntre(de, ate));
+    };
+    auto inteiro = [&](int slot, double de, double ate) {
+        return (numero(slots[static_cast<std::size_t>(slot)]) && project::slotInteiroEntre(slots, slot, de, ate)) ||
+               recusaValor(slot, "deve ser um número inteiro entre " + num::generalText(de) + " e " +
+                                     num::generalText(ate));
+    };
+    auto acima = [&](int slot, double ate) {
+        return (numero(slots[static_cast<std::size_t>(slot)]) && project::slotAcima(slots, slot, 0, ate)) ||
+               recusaValor(slot, "deve ser maior que 0 e no máximo " + num::generalText(ate));
+    };
+    auto presente = [&](int slot) {
+        return numero(slots[static_cast<std::size_t>(slot)]).has_value() || recusaValor(slot, "deve ser um número");
+    };
+    // The teeth of the table's range (6 to 360), the module, the quality grade.
+    auto dentes = [&](int slot) { return inteiro(slot, 6, 360); };
+    auto modulo = [&] { return acima(118, 70); };
+    auto qualidade = [&] { return entre(145, 3, 12); };
     const auto z1 = numero(slots[131]);
-    auto dentes = [](const std::optional<double>& z) { return z && *z == std::floor(*z) && *z > 5 && *z < 361; };
-    auto qualidade = [](const std::optional<double>& q) { return q && *q >= 3 && *q <= 12; };
     if (*tipo == 3) {
         // Every value its steps limit: the machine (its constants, its wheel
         // ranges of 6 to 400 teeth, its sums of at most three digits), the
         // hob's starts and hand, the wheel's teeth, helix angle and module.
-        auto inteiro = [&](int slot, double de, double ate) {
-            const auto v = numero(slots[static_cast<std::size_t>(slot)]);
-            return v && *v == std::floor(*v) && *v >= de && *v <= ate;
-        };
         auto vazioOuInteiro = [&](int slot, double de, double ate) {
             return slots[static_cast<std::size_t>(slot)].empty() || inteiro(slot, de, ate);
         };
-        constexpr double kGrau = 3.141592654 / 180;
-        const auto mn = numero(slots[118]), beta = numero(slots[12]);
-        return !slots[34].empty() && numero(slots[254]) && numero(slots[259]) && inteiro(255, 6, 400) &&
-               inteiro(256, 6, 400) && inteiro(260, 6, 400) && inteiro(261, 6, 400) && vazioOuInteiro(257, 0, 999) &&
-               vazioOuInteiro(258, 0, 999) && vazioOuInteiro(262, 0, 999) && vazioOuInteiro(263, 0, 999) &&
-               inteiro(130, 1, 5) && vazioOuInteiro(399, 0, 1) && vazioOuInteiro(61, 0, 1) && inteiro(131, 3, 2000) &&
-               mn && *mn > 0 && *mn <= 70 && beta && *beta >= -1e-6 && *beta <= 45 * kGrau + 1e-6;
+        return (!slots[34].empty() || recusaValor(34, "deve ter o código da máquina")) && presente(254) &&
+               presente(259) && inteiro(255, 6, 400) && inteiro(256, 6, 400) && inteiro(260, 6, 400) &&
+               inteiro(261, 6, 400) && vazioOuInteiro(257, 0, 999) && vazioOuInteiro(258, 0, 999) &&
+               vazioOuInteiro(262, 0, 999) && vazioOuInteiro(263, 0, 999) && inteiro(130, 1, 5) &&
+               vazioOuInteiro(399, 0, 1) && vazioOuInteiro(61, 0, 1) && inteiro(131, 3, 2000) && modulo() &&
+               presente(12) && project::slotAnguloEntre(slots, 12, 0, 45);
     }
     if (*tipo == 4) {
         // The planet circle and the ratio within their dialogs' limits; sun,
         // planet and (negative) ring of the table's range; module and grade.
-        const auto dP = numero(slots[266]), u = numero(slots[kSlotRelacao]), zP = numero(slots[132]),
-                   zH = numero(slots[269]), mn = numero(slots[118]);
-        return dP && *dP >= 9 && *dP <= 1500 && u && *u >= 3 && *u <= 12 && dentes(z1) && dentes(zP) && zH &&
-               *zH < 0 && *zH == std::floor(*zH) && mn && *mn > 0 && qualidade(numero(slots[145]));
+        return entre(266, 9, 1500) && entre(kSlotRelacao, 3, 12) && dentes(131) && dentes(132) &&
+               inteiro(269, -1e9, -1) && modulo() && qualidade();
     }
     if (*tipo == 6) {
         // The pinion of the table's range on its rack, module and grade.
-        const auto mn = numero(slots[118]), a = numero(slots[346]);
-        return dentes(z1) && slots[132] == "2000" && mn && *mn > 0 && a && *a > 0 && qualidade(numero(slots[145]));
+        return dentes(131) && (slots[132] == "2000" || recusaValor(132, "deve ser 2000 (cremalheira)")) && modulo() &&
+               acima(346, 1e6) && qualidade();
     }
     if (*tipo == 5) {
         // The type and a network it offers, speeds the dialogs take, a pair of
         // the type with whole numbers of teeth, and the data of every group.
-        const auto v = numero(slots[267]);
-        if (!v || *v < 0 || *v > 9 || *v != std::floor(*v))
+        if (!inteiro(267, 0, 9))
             return false;
-        const int tv = static_cast<int>(*v);
-        const auto nE = numero(slots[163]), nS = numero(slots[166]), par = numero(slots[276]),
-                   z2 = numero(slots[132]);
-        if (!fOrdemTroca(tv, slots[265]) || !nE || !nS)
-            return false;
-        if (!(*nE >= 10 && *nE <= 10000 && *nS >= 1 && *nS <= 80000))
+        const int tv = static_cast<int>(*numero(slots[267]));
+        if (!fOrdemTroca(tv, slots[265]))
+            return recusaValor(265, "não é uma ordem de troca que o tipo de variador ofereça");
+        if (!entre(163, 10, 10000) || !entre(166, 1, 80000))
             return false;
         // Saved after the search, before a pair was chosen: no pair to check.
-        if (!semParVariador(slots) &&
-            !(par && z1 && z2 && *par >= 1 && *par <= fNumeroPares(tv) && *z1 > 5 && *z1 < 361 && *z2 > 5 &&
-              *z2 < 361))
+        if (!semParVariador(slots) && !(entre(276, 1, fNumeroPares(tv)) && entre(131, 6, 360) && entre(132, 6, 360)))
             return false;
-        for (int k = 0; k < fNumeroGrupos(tv); ++k) {
-            const auto mn = numero(slots[119 + k]), a = numero(slots[65 + k]);
-            if (!mn || !a || !(*mn > 0) || !(*a > 0))
+        for (int k = 0; k < fNumeroGrupos(tv); ++k)
+            if (!acima(119 + k, 1e6) || !acima(65 + k, 1e6))
                 return false;
-        }
         return true;
     }
     if (*tipo == 2) {
-        // The pair: whole numbers of teeth of the table's range, module and
-        // centre distance above zero, a quality grade.
-        const auto z2 = numero(slots[132]), mn = numero(slots[118]),
-                   a = numero(slots[64]), q = numero(slots[145]);
-        return z1 && z2 && mn && a && q && *z1 > 5 && *z1 < 361 && *z2 > 5 && *z2 < 361 && *mn > 0 && *a > 0 &&
-               *q >= 3 && *q <= 12;
+        // The pair: whole numbers of teeth of the table's range, the module,
+        // the centre distance, the quality grade, the angles, and the values
+        // of the tooth-height, tip-radius, root, chamfer, thickness and width
+        // steps as the complete geometry takes them.
+        return entre(131, 6, 360) && entre(132, 6, 360) && modulo() && acima(64, 1e6) && qualidade() &&
+               project::fDadosParAceitos(slots, true) && project::fPerfilParAceito(slots, false, false) &&
+               project::fDiametrosParAceitos(slots, 45);
     }
     // The ratio within the limits of its dialog, the tooth range as the
     // tooth-range dialog takes it.
-    const auto u = numero(slots[kSlotRelacao]);
-    const auto z2 = numero(slots[132]);
-    if (!u || !z1 || !z2 || !(*u >= 0.009 && *u <= 99))
+    if (!entre(kSlotRelacao, 0.009, 99) || !presente(131) || !presente(132))
         return false;
-    return fFaixaDentes(*z1, *z2).has_value() && *z1 >= 3 && *z2 > *z1;
+    const auto z2 = numero(slots[132]);
+    if (!fFaixaDentes(*z1, *z2).has_value() || *z1 < 3 || *z2 <= *z1)
+        return recusaValor(131, "deve formar com o registro 10 uma faixa de dentes que a janela da faixa aceite");
+    return true;
 }
 
 project::RestoreView sRestauraJDR()

@@ -11,8 +11,10 @@
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleOkTables.h"
+#include "core/project/RestoreCGC.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
@@ -572,8 +574,7 @@ public:
     // Above 0 up to an upper limit.
     bool positivo(int slot, double ate = 1e6) const
     {
-        const double x = v(slot);
-        return std::isfinite(x) && x > 0 && x <= ate;
+        return slotAcima(s_, slot, 0, ate);
     }
     bool unidades(std::initializer_list<int> slots) const
     {
@@ -603,7 +604,7 @@ public:
     bool espessura(int slot) const
     {
         const double x = v(slot);
-        return std::isfinite(x) && x > 0 && x < kPi * mn();
+        return (std::isfinite(x) && x > 0 && x < kPi * mn()) || recusaValor(slot, limitesEspessura(kPi * mn()));
     }
     // A diameter of the wheel of z teeth: above 0, no larger than the tip of
     // a tooth shifted by 3 with room for its point.
@@ -614,9 +615,23 @@ public:
     // The thickness allowance and its tolerance (mm), within a module.
     bool afastamentos() const { return entre(4, -mn(), mn()) && entre(187, 0, mn()); }
 
+    // A value of another option than the file's (a step of that option left
+    // it, or the 0 the module writes for a way not taken): empty, or within
+    // the widest limits its box can give.
+    bool outraOpcao(int slot, double de, double ate) const
+    {
+        return s_[static_cast<std::size_t>(slot)].empty() || entre(slot, de, ate);
+    }
+
 private:
     const ProjectSlots& s_;
 };
+
+// The widest limits the boxes give: the module box's upper limit, 2000
+// teeth (the teeth box), a helix of 45 degrees.
+constexpr double kModuloMax = dialogs::LimitesModulo{}.superior, kDentesMax = 2000;
+const double kDiametroMax = (kDentesMax / std::cos(kPi / 4) + 12) * kModuloMax;
+constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = kPi * kModuloMax * kDentesMax;
 
 bool opcao(const Leitura& l, int slot, int ultima) { return l.inteiro(slot, 0, ultima); }
 
@@ -627,6 +642,17 @@ bool fValoresDCEAceitos(const ProjectSlots& slots)
     const Leitura l(slots);
     if (!opcao(l, 137, 1) || !opcao(l, 96, 2) || !opcao(l, 97, 2) || !l.unidades({22, 207, 208}))
         return false;
+    // The spans, over-ball dimensions and balls of the ways a member's
+    // thickness is not given.
+    for (int slot : {201, 202})
+        if (!l.outraOpcao(slot, 0, kCotaWMax))
+            return false;
+    for (int slot : {58, 59})
+        if (!l.outraOpcao(slot, 0, kDiametroMax))
+            return false;
+    for (int slot : {72, 73})
+        if (!l.outraOpcao(slot, 0, kBolaMax))
+            return false;
     if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.pressao() || !l.modulo() || !l.helice(13) ||
         !l.helice(14))
         return false;
@@ -732,7 +758,10 @@ bool fValoresRecobrimAceitos(const ProjectSlots& slots)
     const double alfaT = std::atan(std::tan(l.v(17)) / std::cos(beta));
     auto util = [&](int slot, double z) {
         const double db = z * mn * std::cos(alfaT) / std::cos(beta);
-        return l.diametro(slot, z, beta) && l.v(slot) >= db - 0.1 - kFolgaTexto;
+        return l.diametro(slot, z, beta) &&
+               (l.v(slot) >= db - 0.1 - kFolgaTexto ||
+                recusaValor(slot, "deve ser no mínimo o diâmetro de base " +
+                                      num::generalText(static_cast<float>(db - 0.1))));
     };
     return util(53, l.v(131)) && util(54, l.v(132)) && l.positivo(103, dialogs::fLarguraMaxima(static_cast<float>(mn)));
 }
@@ -741,6 +770,12 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots);
     if (!opcao(l, 87, 5) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao() || !l.desloc(39))
+        return false;
+    // The values of the other options (the allowance and its tolerance, the
+    // ball, the span, the over-ball dimension, the tip).
+    if (!l.outraOpcao(4, -kModuloMax, kModuloMax) || !l.outraOpcao(187, 0, kModuloMax) ||
+        !l.outraOpcao(83, 0, kBolaMax) || !l.outraOpcao(200, 0, kCotaWMax) || !l.outraOpcao(111, 0, kDiametroMax) ||
+        !l.outraOpcao(43, 0, kDiametroMax))
         return false;
     const int op = static_cast<int>(l.v(87));
     if (op == 0)
@@ -779,12 +814,22 @@ bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
     }
 }
 
+bool fValoresDimWAceitos(const ProjectSlots& slots)
+{
+    // The wheel as the pair's first steps take it, its option, its shift and
+    // (when the file holds it) its tooth thickness.
+    const Leitura l(slots);
+    if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.desloc(39))
+        return false;
+    return slots[169].empty() || l.espessura(169);
+}
+
 bool fValoresDimMAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots);
     const std::string& ext = slots[123];
-    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || ext == "Ext" || ext == "Int") || !l.modulo() ||
-        !l.pressao() || !l.positivo(83, 5 * l.mn()))
+    if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})) ||
+        !l.modulo() || !l.pressao() || !l.positivo(83, 5 * l.mn()))
         return false;
     const int op = static_cast<int>(l.v(122));
     // A rack: its thickness and the shaft the instrument rests on.

@@ -31,5 +31,6 @@ bool fValoresRecobrimAceitos(const ProjectSlots& slots);
 bool fValoresEspesAceitos(const ProjectSlots& slots);
 bool fValoresDeslPerfilAceitos(const ProjectSlots& slots);
 bool fValoresDimMAceitos(const ProjectSlots& slots);
+bool fValoresDimWAceitos(const ProjectSlots& slots);
 
 } // namespace zarv::project

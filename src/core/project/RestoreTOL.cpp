@@ -4,6 +4,8 @@
 
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/SetupCGC.h"
+#include "core/project/RestoreCGC.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
@@ -28,6 +30,20 @@ void angle(workflow::UiEdits& e, int index, float value, int unit, const char* s
 }
 
 } // namespace
+
+bool fValoresTOLAceitos(const ProjectSlots& slots)
+{
+    if (!fDadosParAceitos(slots, false))
+        return false;
+    // Slots 248 to 250: lines 4, 5 and 7 of the complete geometry's configuration.
+    constexpr std::pair<int, std::size_t> kLinhas[] = {{248, 3}, {249, 4}, {250, 6}};
+    for (const auto& [slot, linha] : kLinhas)
+        if (!dialogs::fLinhaSetupCGCAceita(linha, slots[static_cast<std::size_t>(slot)]))
+            return recusaValor(slot, slot == 250 ? "deve ser uma qualidade da roda master de 1 a 4"
+                                                 : "não é um grupo que a janela de configuração ofereça");
+    const double z = slotNumero(slots, 131), mn = slotNumero(slots, 118), cb = std::cos(slotNumero(slots, 12));
+    return slots[53].empty() || slotAcima(slots, 53, 0, (z / cb + 12) * mn + 0.001);
+}
 
 RestoreView sRestauraTOL()
 {

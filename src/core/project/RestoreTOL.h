@@ -14,4 +14,10 @@ namespace zarv::project {
 // its message instead of a result.
 RestoreView sRestauraTOL();
 
+// The opening check of a ".tol": the wheel (teeth, module, angles), the
+// configuration lines (function group, test group, master
+// quality) as the configuration window offers them, and the inspection's end
+// diameter above zero up to a tooth shifted by 3 with room for its point.
+bool fValoresTOLAceitos(const ProjectSlots& slots);
+
 } // namespace zarv::project

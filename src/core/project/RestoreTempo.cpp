@@ -168,8 +168,8 @@ bool fValoresTempoAceitos(const project::ProjectSlots& slots)
         if (!slotEntre(slots, slot, 0, kMaior))
             return false;
     auto dentes = [&](int slot) { return slotInteiroEntre(slots, slot, 3, 2000); };
-    auto modulo = [&] { return slotEntre(slots, 118, 0, 70) && project::slotNumero(slots, 118) > 0; };
-    auto positivo = [&](int slot) { return project::slotNumero(slots, slot) > 0; };
+    auto modulo = [&] { return project::slotAcima(slots, 118, 0, 70); };
+    auto positivo = [&](int slot) { return project::slotAcima(slots, slot, 0, kMaior); };
     auto pecas = [&](int slot) { return slotInteiroEntre(slots, slot, 1, 255); };
     const int operacao = static_cast<int>(project::slotNumero(slots, 138));
     switch (operacao) {

@@ -14,6 +14,7 @@
 #include "core/drawing/DxfBuffer.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/FileDialogs.h"
+#include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
 #include "core/platform/Messages.h"
 #include "core/platform/WindowService.h"
@@ -440,8 +441,7 @@ private:
                              platform::Buttons::YesNo) != platform::Answer::Yes)
             return;
         if (!fGravaDxf(*nome, ultima))
-            platform::msgBox("Não foi possível gravar o arquivo " + *nome, "Erro", platform::Icon::Critical,
-                             platform::Buttons::Ok);
+            platform::msgFalhaGravacao(*nome);  // the file and the system's reason
     }
 };
 

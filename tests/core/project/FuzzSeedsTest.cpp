@@ -2,16 +2,19 @@
 // seed that opens, and every seed named "-valid" (a file the program's own
 // Save wrote after a walk to a result: one per type, gear-train kind and
 // module variant) passes its module's check, so the fuzzing starts inside each
-// restore instead of at its refusal.
+// restore instead of at its refusal. Each valid seed with one record beyond
+// its limits is refused, naming file and record.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 
@@ -41,7 +44,7 @@ TEST(FuzzSeeds, EveryTypeAndEveryTrainKindHasASeedThatOpens)
         const std::string nome = seed.filename().string();
         if (nome.ends_with("-valid")) {
             ++validos;
-            EXPECT_EQ(r.status, OpenStatus::Ok) << nome;
+            EXPECT_EQ(r.status, OpenStatus::Ok) << nome << ": " << r.motivo;
         }
         if (r.status != OpenStatus::Ok)
             continue;
@@ -79,4 +82,158 @@ TEST(FuzzSeeds, AValidFileRenamedToAnotherTypeIsRefused)
             EXPECT_EQ(gGeo.gNumDentes1, 17) << nome;
         }
     }
+}
+
+namespace {
+
+// The valid seed of a type (the corpus keeps the type in its first byte).
+std::string semente(const char* nome)
+{
+    std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_project_file" / nome, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return bytes.empty() ? bytes : bytes.substr(1);
+}
+
+// The file with record r (counted from 1) holding another text.
+std::string comRegistro(std::string bytes, int r, const std::string& texto)
+{
+    const std::size_t at = static_cast<std::size_t>(r - 1) * kTamanhoRegistro;
+    if (at + kTamanhoRegistro > bytes.size() || texto.size() > kMaxBytesTexto)
+        return {};
+    const auto rec = encodeRecord(texto);
+    bytes.replace(at, kTamanhoRegistro, rec.data(), rec.size());
+    return bytes;
+}
+
+} // namespace
+
+// A record of every type beyond what the module's dialogs take (not a
+// number, not finite, of a size no box offers, or beyond its box's limits; a
+// setup line with a value the configuration window does not offer; a record
+// that repeats another's slot) is refused before anything changes, and the
+// message names the file and the record with its text.
+TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
+{
+    test::TestEnvironment env;
+    const std::vector<std::string> absurdos{"NaN", "1E+30", "-1E+30", "1E+400", "2147483648", "abc"};
+    const struct {
+        const char* semente;
+        std::vector<int> registros;
+        std::vector<std::string> textos;  // empty: the absurd values
+    } casos[] = {
+        // The fit: shifts, centre distance, bearing distance, influences.
+        {"aje-valid", {8, 9, 10, 12, 14, 15, 16}, {}},
+        {"aje-valid", {8, 9}, {"3.5"}},
+        {"aje-valid", {10}, {"70", "150"}},
+        {"aje-valid", {14, 15}, {"11", "-0.01"}},
+        {"aje-valid", {16}, {"0.2"}},
+        // The analysis: crests, the chosen row's shifts, thicknesses and tip
+        // radii, the tip and usable tip.
+        {"agm-valid", {16, 17, 32, 33, 34, 35, 36, 37, 64, 65}, {}},
+        {"agm-valid", {32, 34}, {"2.5", "-1.6"}},
+        {"agm-valid", {33, 35}, {"0", "9.5"}},
+        {"agm-valid", {36, 37}, {"2.4"}},
+        {"agm-valid", {65}, {"70"}},
+        // Span over teeth: shift and thickness.
+        {"diw-valid", {8, 10}, {}},
+        {"diw-valid", {8}, {"-3.5"}},
+        {"diw-valid", {10}, {"9.5"}},
+        // Tolerances: the inspection's end and the configuration lines.
+        {"tol-valid", {9}, {}},
+        {"tol-valid", {9}, {"0"}},
+        {"tol-valid", {12, 13, 14}, {"NaN", "abc", "1E+400", "9", "-1"}},
+        {"tol-valid", {12}, {"4"}},
+        {"tol-valid", {13}, {"3"}},
+        {"tol-valid", {14}, {"0", "5"}},
+        // Load capacity: the values of the Geo tab's steps.
+        {"prj-valid", {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}, {}},
+        {"prj-valid", {18, 19}, {"3.5"}},
+        {"prj-valid", {26, 27}, {"2.4"}},
+        {"prj-valid", {30, 31}, {"0", "9.5"}},
+        {"prj-valid", {32}, {"91"}},
+        // A gear train of a pair: angles, module, the geometry's steps, width.
+        {"jdr-kind2-valid", {5, 7, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 33}, {}},
+        {"jdr-kind2-valid", {5}, {"0.1", "0.8"}},
+        {"jdr-kind2-valid", {7}, {"0", "71"}},
+        {"jdr-kind2-valid", {13}, {"0.8"}},
+        {"jdr-kind2-valid", {21, 22}, {"2.4"}},
+        {"jdr-kind2-valid", {25, 26}, {"0", "9.5"}},
+        {"jdr-kind2-valid", {33}, {"91"}},
+        // Thickness and conjugate diameters: the values of the other options.
+        {"esp-valid", {6, 7, 12, 13, 14, 17}, {}},
+        {"esp-valid", {6}, {"71", "-71"}},
+        {"esp-valid", {7}, {"-0.05"}},
+        {"esp-valid", {12, 13, 14, 17}, {"-1"}},
+        {"dcg-valid", {14, 15, 16, 17, 18, 19}, {}},
+        {"dcg-valid", {14, 15, 16, 17, 18, 19}, {"-1"}},
+        // A record that repeats another's slot is checked as the other.
+        {"jdr-kind2-valid", {9, 10}, {"NaN", "abc", "2147483648", "1", "400"}},
+        {"jdr-kind2-valid", {11}, {"NaN", "abc", "1E+30", "0"}},
+        {"dpf-valid", {6}, {"NaN", "abc", "1E+30", "0"}},
+        {"prj-valid", {41, 42}, {"NaN", "abc", "1E+30", "x7"}},
+        {"tpo-hobbing-valid", {18}, {"NaN", "abc", "1E+30", "-1"}},
+        // The other types: their teeth, module and angles.
+        {"cgc-valid", {3, 7, 5}, {}},
+        {"ang-valid", {4, 6}, {}},
+        {"dec-valid", {4, 19}, {}},
+        {"dia-valid", {2, 4}, {}},
+        {"dim-valid", {2, 3}, {}},
+        {"grb-valid", {1, 3}, {}},
+        {"jef-valid", {1, 3}, {}},
+        {"des-valid", {1, 4}, {}},
+        {"inv-valid", {2, 3}, {}},
+        {"tpo-hobbing-valid", {6, 8}, {}},
+    };
+    ProjectFiles arquivos;
+    std::set<std::string> tipos;
+    for (const auto& c : casos) {
+        const std::string base = semente(c.semente);
+        ASSERT_FALSE(base.empty()) << c.semente;
+        const FileType& tipo =
+            *fileTypeOf(std::string("x.") + std::string(c.semente).substr(0, std::string(c.semente).find('-')));
+        tipos.insert(tipo.extension);
+        for (int r : c.registros)
+            for (const std::string& texto : c.textos.empty() ? absurdos : c.textos) {
+                const std::string caso = std::string(c.semente) + " record " + std::to_string(r) + " = " + texto;
+                const std::string nome = "recusado " + std::to_string(r) + "." + tipo.extension;
+                const std::string path = (fs::path(env.root) / nome).string();
+                const std::string bytes = comRegistro(base, r, texto);
+                ASSERT_FALSE(bytes.empty()) << caso;
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+                resetProgramState();
+                gModulo = "Diametros";  // work in hand
+                gGeo.gNumDentes1 = 17;
+                gDadosProjeto[131] = "17";
+                env.messages->shown.clear();
+                const app::FileStatus s = arquivos.prepareOpen(path);
+                ASSERT_NE(s, app::FileStatus::Ok) << caso;
+                // A refusal by value is a message; a text that is no number is the open command's failure text.
+                const std::string mensagem = s == app::FileStatus::NotZarvell ? arquivos.failureText()
+                                             : env.messages->shown.empty()    ? std::string()
+                                                                              : env.messages->shown.back().text;
+                EXPECT_NE(mensagem.find(path), std::string::npos) << caso << ": " << mensagem;
+                EXPECT_NE(mensagem.find("registro " + std::to_string(r) + " (\"" + texto + "\")"), std::string::npos)
+                    << caso << ": " << mensagem;
+                EXPECT_EQ(gModulo, "Diametros") << caso;
+                EXPECT_EQ(gGeo.gNumDentes1, 17) << caso;
+                EXPECT_EQ(gDadosProjeto[131], "17") << caso;
+            }
+    }
+    EXPECT_EQ(tipos.size(), fileTypes().size());
+}
+
+// A ratio search (kind 0) whose first 37 records are those of a hobbing
+// time: the kind, ratio and teeth it reads pass, but its records 9 and 10
+// (the teeth, which records 77 and 78 repeat) hold the hob's starts and tip
+// diameter, so the file is refused naming record 9.
+TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
+{
+    test::TestEnvironment env;
+    const std::string trem = semente("jdr-kind0-valid"), tempo = semente("tpo-hobbing-valid");
+    ASSERT_EQ(tempo.size(), 37 * kTamanhoRegistro);
+    const std::string path = (fs::path(env.root) / "tempo.jdr").string();
+    std::ofstream(path, std::ios::binary) << tempo + trem.substr(tempo.size());
+    const OpenResult r = prepareOpen(path);
+    EXPECT_EQ(r.status, OpenStatus::ValuesRefused);
+    EXPECT_TRUE(r.motivo.starts_with("o registro 9 (\"2\")")) << r.motivo;
 }

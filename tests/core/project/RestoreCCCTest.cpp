@@ -161,7 +161,10 @@ TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleIsRefusedOnOpening)
     click(3);
 
     ASSERT_EQ(env.messages->shown.size(), 1u);
-    EXPECT_EQ(env.messages->shown[0].text, project::kTextoValoresRecusados);
+    // The file and the record refused (record 25 holds wheel 2's usable tip) with its limits.
+    const std::string& texto = env.messages->shown[0].text;
+    EXPECT_TRUE(texto.starts_with(project::kTextoValoresRecusados)) << texto;
+    EXPECT_NE(texto.find(path + ": o registro 25 (\"100\") deve estar entre "), std::string::npos) << texto;
     EXPECT_EQ(gModulo, "Diametros");
     EXPECT_EQ(gGeo.gNumDentes1, 17);
 }

@@ -242,7 +242,11 @@ TEST_F(RestoreCGC, AFileWithValuesNoDialogAcceptsIsRefused)
         click(3);
 
         ASSERT_EQ(env.messages->shown.size(), 1u) << c.slot << " " << c.texto;
-        EXPECT_EQ(env.messages->shown[0].text, project::kTextoValoresRecusados);
+        // The message names the file and the record refused, with its text.
+        const std::string& texto = env.messages->shown[0].text;
+        EXPECT_TRUE(texto.starts_with(project::kTextoValoresRecusados)) << texto;
+        EXPECT_NE(texto.find(path + ": o registro "), std::string::npos) << texto;
+        EXPECT_NE(texto.find("(\"" + std::string(c.texto) + "\")"), std::string::npos) << texto;
         EXPECT_EQ(gModulo, "Diametros") << c.slot << " " << c.texto;
         EXPECT_EQ(gGeo.gNumDentes1, 17);
         EXPECT_EQ(gDadosProjeto[131], "17");

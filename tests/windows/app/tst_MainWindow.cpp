@@ -186,6 +186,30 @@ private slots:
         QVERIFY(tb && tb->autoRaise());  // flat at once
     }
 
+    // A folder that cannot be written: the OK names the file with its folder
+    // and the reason, and nothing of the appearance changes.
+    void appearanceOnAFolderThatCannotBeWrittenSaysWhy()
+    {
+        test::TestEnvironment env;
+        MainWindow mw;
+        const std::string bloqueio = platform::joinPath(env.root, "bloqueio");
+        std::ofstream(bloqueio) << "x";
+        gPastas.gPastaAparencia = bloqueio;
+        const auto antes = gLayoutJan.gAparencia;
+        mw.menuAction("mdiApar")->trigger();
+        Window* w = WindowRegistry::instance().find("frmAparencia");
+        QVERIFY(w);
+        w->textBox("TxtApar", 0)->setText("7000");
+        env.messages->shown.clear();
+        QTest::mouseClick(w->button("cmdOk"), Qt::LeftButton);
+        QCOMPARE(env.messages->shown.size(), std::size_t(1));
+        const std::string& falha = env.messages->shown[0].text;
+        const std::string caminho = platform::joinPath(bloqueio, "ArqAparencia.txt");
+        QVERIFY2(falha.starts_with("Não foi possível gravar o arquivo \"" + caminho + "\": "), falha.c_str());
+        QVERIFY2(falha.size() > caminho.size() + 40, falha.c_str());  // a reason follows the name
+        QVERIFY(gLayoutJan.gAparencia == antes);
+    }
+
     void appearanceCancelWritesNothing()
     {
         test::TestEnvironment env;

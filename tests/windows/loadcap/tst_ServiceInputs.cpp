@@ -10,6 +10,8 @@
 #include <QSlider>
 #include <QtTest/QtTest>
 
+#include <fstream>
+
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
@@ -199,11 +201,24 @@ private slots:
         QVERIFY(env->messages->shown.empty());
     }
 
+    // Arrangement 2 writes two driven wheels into the setup file; a folder
+    // that cannot be written says so with the file and the reason.
+    void arrangementTwoAsksForTwoDrivenWheels_data()
+    {
+        QTest::addColumn<bool>("bloqueada");
+        QTest::newRow("the setup folder") << false;
+        QTest::newRow("a setup folder that cannot be written") << true;
+    }
     void arrangementTwoAsksForTwoDrivenWheels()
     {
+        QFETCH(bool, bloqueada);
         gGeo.gLargura1 = gGeo.gLargura2 = 20;
         gGeo.gModuloNormal = 3;
         gPastas.gPastaSetup = env->root;
+        if (bloqueada) {  // a plain file where the folder should be
+            gPastas.gPastaSetup = platform::joinPath(env->root, "bloqueio");
+            std::ofstream(gPastas.gPastaSetup) << "x";
+        }
         gPastas.gSetup[7] = "1";
         gDadosProjeto[26] = "2";
         gDadosProjeto[70] = "100";
@@ -214,10 +229,16 @@ private slots:
         QCOMPARE(d->previousText(), QString("100"));
         QTest::keyClick(d->focusWidget(), Qt::Key_F9);  // L; S stays 0
         QTest::keyClick(d->focusWidget(), Qt::Key_F9);  // OK
-        QCOMPARE(env->messages->shown.size(), std::size_t(1));
+        QCOMPARE(env->messages->shown.size(), std::size_t(bloqueada ? 2 : 1));
         QCOMPARE(env->messages->shown[0].text, std::string("O número de rodas movidas será alterado para duas"));
         QCOMPARE(gPastas.gSetup[3], std::string("2"));
-        QVERIFY(platform::fileExists(platform::joinPath(env->root, "ArqSetup.txt")));
+        const std::string caminho = platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt");
+        QCOMPARE(platform::fileExists(caminho), !bloqueada);
+        if (bloqueada) {
+            const std::string& falha = env->messages->shown[1].text;
+            QVERIFY2(falha.starts_with("Não foi possível gravar o arquivo \"" + caminho + "\": "), falha.c_str());
+            QVERIFY2(falha.size() > caminho.size() + 40, falha.c_str());  // a reason follows the name
+        }
         QCOMPARE(test::dataBoxLabel("frmCCC", 31), QString("2 / 0100 / 00"));
     }
 

@@ -139,7 +139,11 @@ private slots:
         env_->files->answers = {path};
         app::tbrToolbarButtonClick(3);  // "Abre"
         QCoreApplication::processEvents();
-        QCOMPARE(env_->lastMessage(), std::string(project::kTextoValoresRecusados));
+        // The message names the file and a record refused (the ".inv" holds no
+        // module of the shaving either, the first value its check reads).
+        const QString mensagem = QString::fromStdString(env_->lastMessage());
+        QVERIFY2(mensagem.startsWith(QString::fromStdString(project::kTextoValoresRecusados)), qPrintable(mensagem));
+        QVERIFY2(mensagem.contains(QString::fromStdString(path + ": o registro ")), qPrintable(mensagem));
         QCOMPARE(gModulo, std::string("Tempo"));
         QCOMPARE(test::textosResultado(), textos);
         QVERIFY(janela("frmTempo"));

@@ -199,8 +199,10 @@ private slots:
             QCOMPARE(test::textoVisto(box->label("lblCxDados", 1)), QString("17"));
             QCOMPARE(gGeo.gNumDentes1, 17.0f);
             QCOMPARE(env.messages->shown.size(), std::size_t(1));
-            QCOMPARE(QString::fromStdString(env.messages->shown[0].text),
-                     QString::fromStdString(project::kTextoValoresRecusados));
+            // The message names the file and the value refused.
+            const QString texto = QString::fromStdString(env.messages->shown[0].text);
+            QVERIFY2(texto.startsWith(QString::fromStdString(project::kTextoValoresRecusados)), qPrintable(texto));
+            QVERIFY2(texto.contains(QString::fromStdString(arquivo + ": o registro ")), qPrintable(texto));
         }
         env.messages->shown.clear();
         env.files->answers = {inv};

@@ -124,6 +124,10 @@ private slots:
         w->button("cmdDxf")->click();
         QCOMPARE(int(env.messages->shown.size()), 1);
         QVERIFY(!fs::exists(semPasta));
+        // The message names the file and the system's reason.
+        const std::string& falha = env.messages->shown[0].text;
+        QVERIFY2(falha.starts_with("Não foi possível gravar o arquivo \"" + semPasta + "\": "), falha.c_str());
+        QVERIFY2(falha.size() > semPasta.size() + 40, falha.c_str());
 
         const std::string caminho = (fs::path(env.root) / "p.dxf").string();
         env.files->answers = {caminho};
