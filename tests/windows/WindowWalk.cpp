@@ -40,6 +40,26 @@ void ativa(const char* nome)
     QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
 }
 
+void tecla(int key, Qt::KeyboardModifiers mods)
+{
+    QWidget* alvo = QApplication::focusWidget();
+    if (!alvo)
+        alvo = QApplication::activeWindow();
+    QVERIFY2(alvo, "some window has the keyboard");
+    QTest::keyClick(alvo, static_cast<Qt::Key>(key), mods);
+    QCoreApplication::processEvents();
+}
+
+bool tabAte(QWidget* alvo)
+{
+    for (int i = 0; i < 60 && QApplication::focusWidget() != alvo; ++i) {
+        tecla(Qt::Key_Tab);
+        if (QTest::currentTestFailed())
+            return false;
+    }
+    return QApplication::focusWidget() == alvo;
+}
+
 void digita(ui::InputDialog* d, int campo, const char* texto)
 {
     d->field(campo)->setFocus();

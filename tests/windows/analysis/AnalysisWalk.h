@@ -243,7 +243,9 @@ public:
 
     // Clicks the 20-degree row of the options grid (module 3, no error) and
     // OK; a helical row goes through the adjustment, its own angle taken.
-    void escolhe20Graus(bool moveBarra = false)
+    // With a key (Enter or Space) the keyboard alone: Tab to the grid, the
+    // arrows to the row, the key chooses it and Alt+O is "&Ok".
+    void escolhe20Graus(bool moveBarra = false, int tecla = 0)
     {
         QVERIFY(ativa("frmResultAGM"));
         auto* grade = janela("frmResultAGM")->ctl<QTableWidget>("fxgResultAGM");
@@ -255,9 +257,20 @@ public:
         QVERIFY(linha >= 0);
         QCOMPARE(grade->item(linha, 2)->text(), QString("3.000"));
         QVERIFY(grade->item(linha, 8)->text().toDouble() < 0.05);  // spans typed to 0.1 µm
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(linha, 3)).center());
-        semMensagens("row choice");
         QPushButton* ok = janela("frmResultAGM")->button("cmdResultAGMOk");
+        if (tecla) {
+            QVERIFY(test::tabAte(grade));
+            for (int i = 0; i < 15 && grade->currentRow() != linha; ++i)
+                test::tecla(grade->currentRow() < linha ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(grade->currentRow(), linha);
+            QVERIFY(!ok->isEnabled());
+            test::tecla(tecla);
+            QVERIFY(grade->selectionModel()->isRowSelected(linha, {}));
+        } else {
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
+                              grade->visualItemRect(grade->item(linha, 3)).center());
+        }
+        semMensagens("row choice");
         if (gGeo.gAnguloHelice != 0) {
             // A helical row: the adjustment opens at the row's own angle; OK takes it.
             QVERIFY(!ok->isEnabled());
@@ -268,8 +281,9 @@ public:
             QCOMPARE(angulo, grade->item(linha, 7)->text());
             if (moveBarra) {
                 // The keyboard alone: Tab reaches the bar, Up raises the
-                // angle by a second of arc, End / Home show the limits, and
-                // Esc is "&Cancelar".
+                // angle by a second of arc, End and Home take the thumb to
+                // the bottom and the top of the bar (the lower and the upper
+                // limit), and Esc is "&Cancelar".
                 auto* barra = aj->ctl<QScrollBar>("brhAHCorrigido");
                 for (int i = 0; i < 4 && QApplication::focusWidget() != barra; ++i)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -278,9 +292,9 @@ public:
                 QTest::keyClick(barra, Qt::Key_Up);
                 QCOMPARE(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()), segundos + 1);
                 QTest::keyClick(barra, Qt::Key_End);
-                QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) > segundos + 30);
-                QTest::keyClick(barra, Qt::Key_Home);
                 QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) < segundos - 30);
+                QTest::keyClick(barra, Qt::Key_Home);
+                QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) > segundos + 30);
                 QTest::keyClick(barra, Qt::Key_Escape);
                 QVERIFY(!aj->isVisible());
                 QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
@@ -291,7 +305,10 @@ public:
             aj->button("cmdAHCorrigOk")->click();
         } else {
             QVERIFY(ok->isEnabled());
-            ok->click();
+            if (tecla)
+                test::tecla(Qt::Key_O, Qt::AltModifier);
+            else
+                ok->click();
         }
         semMensagens("geometry");
         QVERIFY(janela("frmResultGeoAGM"));

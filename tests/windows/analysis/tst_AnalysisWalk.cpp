@@ -1,6 +1,7 @@
 // The geometric analysis over the real windows, as a user meets it: its
 // toolbar button, the configuration, every measurement typed into its
-// dialog, the table of options with the known geometry's row chosen, the
+// dialog, the table of options with the known geometry's row chosen (by a
+// click, or by the keyboard alone), the
 // geometry sheet, Save, a fresh program and Open, with every data-box text
 // and every value of the sheet the same.
 #include <QApplication>
@@ -62,17 +63,22 @@ class AnalysisWalkTest : public QObject {
         return Caminhada(*env_->messages, [this](const char* nome) { olha(nome); });
     }
 
-    // The acceptance index, the sorting and the exact row, then the table as it was.
+    // The acceptance index (a Tab stop moved by the arrows), the sorting and
+    // the exact row, then the table as it was.
     void tabela()
     {
         QVERIFY(ativa("frmResultAGM"));
         Window* t = janela("frmResultAGM");
         auto* rigor = t->ctl<QScrollBar>("brhRigor");
         QCOMPARE(rigor->maximum(), 20);  // 0.2 / 0.010 mm
-        rigor->setValue(3);
+        QVERIFY2(test::tabAte(rigor), "Tab reaches \"Índice de aceitação\"");
+        test::tecla(Qt::Key_Right);
+        test::tecla(Qt::Key_Right);
         QCOMPARE(gGeo.gToleranciaAGM, 9.0);
         QCOMPARE(t->label("lblRigor")->text(), QString("3"));
-        rigor->setValue(1);
+        test::tecla(Qt::Key_Left);
+        test::tecla(Qt::Key_Left);
+        QCOMPARE(t->label("lblRigor")->text(), QString("1"));
         QPushButton* classifica = t->button("cmdClassifica");
         classifica->click();
         QCOMPARE(classifica->text(), QString("&Classifica AP"));
@@ -154,9 +160,10 @@ private slots:
         QTest::addColumn<double>("x2");
         QTest::addColumn<double>("jt");
         QTest::addColumn<double>("beta");
-        QTest::newRow("one wheel") << 20 << 0 << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("helical wheel") << 24 << 0 << 0.1 << 0.0 << 0.0 << 15.0;
-        QTest::newRow("pair") << 20 << 40 << 0.2 << 0.1 << 0.1 << 0.0;
+        QTest::addColumn<int>("tecla");  // the row chosen by a click (0) or by this key
+        QTest::newRow("one wheel") << 20 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 0;
+        QTest::newRow("helical wheel") << 24 << 0 << 0.1 << 0.0 << 0.0 << 15.0 << int(Qt::Key_Return);
+        QTest::newRow("pair") << 20 << 40 << 0.2 << 0.1 << 0.1 << 0.0 << int(Qt::Key_Space);
     }
     void fromTheToolbarToTheSheetAndBackFromTheFile()
     {
@@ -166,6 +173,7 @@ private slots:
         QFETCH(double, x2);
         QFETCH(double, jt);
         QFETCH(double, beta);
+        QFETCH(int, tecla);
         const Medidas m{z1, z2, x1, x2, jt, beta};
         caminhada().anda(m);
         if (QTest::currentTestFailed())
@@ -173,7 +181,7 @@ private slots:
         tabela();
         if (QTest::currentTestFailed())
             return;
-        caminhada().escolhe20Graus(true);
+        caminhada().escolhe20Graus(true, tecla);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(ativa("frmResultGeoAGM"));
