@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest/QtTest>
@@ -58,6 +59,19 @@ bool tabAte(QWidget* alvo)
             return false;
     }
     return QApplication::focusWidget() == alvo;
+}
+
+void moduloPeloTeclado(const char* legenda)
+{
+    tecla(Qt::Key_M, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "Alt+M opens the menu");
+    const QString alvo = QString::fromUtf8(legenda);
+    for (int i = 0; i < 40 && !(menu->activeAction() && menu->activeAction()->text() == alvo); ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY2(menu->activeAction() && menu->activeAction()->text() == alvo, legenda);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 void digita(ui::InputDialog* d, int campo, const char* texto)

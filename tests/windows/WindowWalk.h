@@ -32,6 +32,9 @@ void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // Tab pressed where the keyboard is until the control has it; false when it
 // never comes within a round of the window's Tab stops.
 bool tabAte(QWidget* alvo);
+// A module started by the keyboard alone: Alt+M opens "&Módulos", Down
+// moves to the entry of that caption, Enter starts it.
+void moduloPeloTeclado(const char* legenda);
 // Gives a field the focus, empties it and types the text into it.
 void digita(ui::InputDialog* d, int campo, const char* texto);
 // A value label as the user sees it: its text while it is shown; a text it

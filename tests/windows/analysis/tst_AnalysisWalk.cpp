@@ -38,6 +38,7 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPrinter.h"
+#include "windows/app/MainWindow.h"
 #include "windows/report/FrmSelecPrintCCC.h"
 
 using namespace zarv;
@@ -98,17 +99,23 @@ class AnalysisWalkTest : public QObject {
     // Print on the toolbar, "&Imprimir" to a PDF read back with pdftotext:
     // the analysis report's four sheets with the sheet's reference diameter,
     // the measures typed and the summary of the option.
-    void imprimeRelatorio(const Medidas& m)
+    void imprimeRelatorio(const Medidas& m, bool teclado = false)
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             return;  // the setup script installs it; the walk goes on without the print
         QTemporaryDir dir;
         const QString pdf = dir.filePath("analise.pdf");
         setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
-        app::tbrToolbarButtonClick(6);
+        if (teclado)
+            test::tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        else
+            app::tbrToolbarButtonClick(6);
         Window* w = janela(report::kFrmSelecPrintCCC);
         QVERIFY(w);
-        w->button("cmdPrintOk")->click();
+        if (teclado)
+            test::tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        else
+            w->button("cmdPrintOk")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setReportPrinterSource({});
         QVERIFY(!janela(report::kFrmSelecPrintCCC));
@@ -220,6 +227,31 @@ private slots:
         for (int b = 0; b <= 14; ++b)
             if (janela("frmAGM")->control("cmdAGMAltera", b)->isVisible())
                 QVERIFY(janela("frmAGM")->control("cmdAGMAltera", b)->isEnabled());
+    }
+
+    // The same walk with the keyboard alone in the program's main window, a
+    // spur pair from its entry in "&Módulos" to the printed report: each
+    // dialog opens with the keyboard in its field and Enter confirms it, the
+    // row is reached with Tab and the arrows and chosen with Enter, Alt+O
+    // applies it, Ctrl+P and Alt+I print.
+    void byTheKeyboardAlone()
+    {
+        MainWindow principal;
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        const Medidas m{20, 40, 0.2, 0.1, 0.1, 0.0};
+        Caminhada c = caminhada();
+        c.porTeclado();
+        test::moduloPeloTeclado("Análise geométrica");
+        QVERIFY(janela("frmAGMFuncao"));
+        c.configuraEMede(m);
+        if (QTest::currentTestFailed())
+            return;
+        c.escolhe20Graus(false, Qt::Key_Return);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(janela("frmResultGeoAGM") && janela("frmResultGeoAGM")->isVisible());
+        imprimeRelatorio(m, true);
     }
 };
 
