@@ -24,6 +24,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
+#include "windows/report/ReportPdf.h"
 #include "windows/trains/TrainWalk.h"
 
 using namespace zarv;
@@ -233,11 +234,12 @@ private slots:
         QVERIFY(!crescente(g, 4));
     }
 
-    // The stepped variator by keys: the configuration takes the keyboard
-    // (an arrow chooses the step ratio, Tab stays in the window, Enter is
-    // "&OK"); the results open with the keyboard in the window, so Alt+P is
-    // "&Processar"; Space on a solution lists its speeds and enables "&Cálculo
-    // completo do par"; the band's bars are Tab stops moved by the arrows.
+    // The stepped variator by keys, from its configuration to the printed
+    // report: the configuration takes the keyboard (an arrow chooses the step
+    // ratio, Tab stays in the window, Enter is "&OK"); the results open with
+    // the keyboard in the window, so Alt+P is "&Processar"; the band's bars
+    // are Tab stops moved by the arrows; Space on a solution lists its speeds
+    // and enables "&Cálculo completo do par"; Ctrl+P and Alt+I print.
     void variatorByKeys()
     {
         abreMenu();
@@ -270,6 +272,19 @@ private slots:
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
         QCOMPARE(g->rowCount(), 1);
+        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTRed")), "Tab reaches \"Redução máxima\"");
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
+        QCOMPARE(g->rowCount(), 0);
+        tecla(Qt::Key_Left);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("4.00"));
+        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTAmp")), "Tab reaches \"Ampliação máxima\"");
+        tecla(Qt::Key_Left);  // 1.00 at the left end
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.75"));
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.50"));
+        tecla(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(g->rowCount(), 1);
         QVERIFY(!r->button("cmdCalcComp")->isEnabled());
         QVERIFY(tabAte(g));
         QCOMPARE(g->currentRow(), 0);
@@ -277,13 +292,14 @@ private slots:
         QCOMPARE(celulas(v).at(0).at(3), QString("1"));
         QCOMPARE(celulas(v).at(1).at(3), QString("2"));
         QVERIFY(r->button("cmdCalcComp")->isEnabled());
-        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTRed")), "Tab reaches \"Redução máxima\"");
-        tecla(Qt::Key_Right);
-        QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
-        QCOMPARE(g->rowCount(), 0);
-        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTAmp")), "Tab reaches \"Ampliação máxima\"");
-        tecla(Qt::Key_Left);  // 1.00 at the left end
-        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.75"));
+        test::ImpressoraPdf pdf;
+        tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY(janela(report::kFrmSelecPrintCCC));
+        tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        QVERIFY(pdf.impresso());
+        const QString texto = pdf.texto();
+        QVERIFY2(texto.contains(QString::fromUtf8("1. Características do variador")), qPrintable(texto));
+        QVERIFY2(texto.contains("2. Jogo de rodas"), qPrintable(texto));
     }
 
     // The rack-and-pinion table opens with the keyboard in its grid: a row
