@@ -13,9 +13,12 @@
 // never on "Prévio", and Tab from its last field reaches "&OK" (through the
 // controls its order puts between, never through another field or a button
 // of the frame); after "&Assistente" Enter never runs it again; a grid that
-// holds cells is one Tab stop (gradeUmaParadaTab).
+// holds cells is one Tab stop (gradeUmaParadaTab); every bar the user moves
+// is a Tab stop moved by the arrows (barraParadaTab).
 // Each finding names the window, the control and the text.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -296,6 +299,61 @@ inline QStringList gradeUmaParadaTab(ui::Window* w)
             QTest::keyClick(g, Qt::Key_Tab);
             if (QApplication::focusWidget() == g)
                 achados << QString("%1: Tab stays in the grid %2").arg(w->windowName(), g->objectName());
+        });
+    }
+    return achados;
+}
+
+// Bars kept out of the Tab order on purpose: "window", "bar".
+inline constexpr Empilhado kBarrasForaDoTab[] = {
+    // The finish's bar, shown by the assistant, is moved with the mouse only.
+    {"frmAcabFlancos", "vsbAcabamento"},
+};
+
+// Every scroll bar and slider of the window that the user moves is a Tab
+// stop moved by the arrows: it takes the focus by Tab, and Right (Down on a
+// vertical bar) reaches it as a step (the window's rules may still refuse the
+// value: a fresh start holds no data); a moved bar is put back with the other
+// arrow. Real keys; each line "window: finding".
+inline QStringList barraParadaTab(ui::Window* w)
+{
+    QStringList achados;
+    for (QAbstractSlider* b : w->findChildren<QAbstractSlider*>()) {
+        if (!b->isVisibleTo(w) || !b->isEnabled() || b->objectName().isEmpty())
+            continue;
+        bool daGrade = false;  // the bars of a grid or a list scroll it: not the window's own
+        for (QWidget* p = b->parentWidget(); p && p != w; p = p->parentWidget())
+            daGrade = daGrade || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        bool foraDoTab = false;
+        for (const Empilhado& e : kBarrasForaDoTab)
+            foraDoTab = foraDoTab || (w->windowName() == QString::fromUtf8(e.janela)
+                                      && b->objectName() == QString::fromUtf8(e.par));
+        if (daGrade || foraDoTab)
+            continue;
+        if (!(b->focusPolicy() & Qt::TabFocus)) {
+            achados << QString("%1: Tab never reaches the bar %2").arg(w->windowName(), b->objectName());
+            continue;
+        }
+        if (b->minimum() == b->maximum())
+            continue;
+        w->withoutValidation([&] {
+            b->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != b)
+                return;  // the window keeps the focus elsewhere
+            const bool vertical = b->orientation() == Qt::Vertical;
+            int passos = 0;
+            const auto c = QObject::connect(b, &QAbstractSlider::actionTriggered, [&](int a) {
+                if (a == QAbstractSlider::SliderSingleStepAdd || a == QAbstractSlider::SliderSingleStepSub)
+                    ++passos;
+            });
+            const int antes = b->value();
+            QTest::keyClick(b, vertical ? Qt::Key_Down : Qt::Key_Right);
+            QObject::disconnect(c);
+            if (passos == 0)
+                achados << QString("%1: the arrows do not reach the bar %2").arg(w->windowName(), b->objectName());
+            else if (b->value() != antes && ui::WindowRegistry::instance().find(w->windowName()) == w
+                     && QApplication::focusWidget() == b)
+                QTest::keyClick(b, vertical ? Qt::Key_Up : Qt::Key_Left);
         });
     }
     return achados;

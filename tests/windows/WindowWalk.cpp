@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest/QtTest>
@@ -38,6 +39,39 @@ void ativa(const char* nome)
     QVERIFY2(w, nome);
     QApplication::setActiveWindow(w->window());
     QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
+}
+
+void tecla(int key, Qt::KeyboardModifiers mods)
+{
+    QWidget* alvo = QApplication::focusWidget();
+    if (!alvo)
+        alvo = QApplication::activeWindow();
+    QVERIFY2(alvo, "some window has the keyboard");
+    QTest::keyClick(alvo, static_cast<Qt::Key>(key), mods);
+    QCoreApplication::processEvents();
+}
+
+bool tabAte(QWidget* alvo)
+{
+    for (int i = 0; i < 60 && QApplication::focusWidget() != alvo; ++i) {
+        tecla(Qt::Key_Tab);
+        if (QTest::currentTestFailed())
+            return false;
+    }
+    return QApplication::focusWidget() == alvo;
+}
+
+void moduloPeloTeclado(const char* legenda)
+{
+    tecla(Qt::Key_M, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "Alt+M opens the menu");
+    const QString alvo = QString::fromUtf8(legenda);
+    for (int i = 0; i < 40 && !(menu->activeAction() && menu->activeAction()->text() == alvo); ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY2(menu->activeAction() && menu->activeAction()->text() == alvo, legenda);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCoreApplication::processEvents();
 }
 
 void digita(ui::InputDialog* d, int campo, const char* texto)

@@ -4,9 +4,11 @@
 // a desktop), and typing a value into a dialog's field.
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 class QLabel;
 class QMdiArea;
+class QWidget;
 
 namespace zarv::ui {
 class InputDialog;
@@ -24,6 +26,15 @@ bool visivel(const char* nome);
 ui::Window* janelaAtiva(QMdiArea* area);
 // Makes a window the active one and waits until it is.
 void ativa(const char* nome);
+// A key pressed where the keyboard is (the focused control, else the active
+// window), as the user presses it, through the application's key filter.
+void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// Tab pressed where the keyboard is until the control has it; false when it
+// never comes within a round of the window's Tab stops.
+bool tabAte(QWidget* alvo);
+// A module started by the keyboard alone: Alt+M opens "&Módulos", Down
+// moves to the entry of that caption, Enter starts it.
+void moduloPeloTeclado(const char* legenda);
 // Gives a field the focus, empties it and types the text into it.
 void digita(ui::InputDialog* d, int campo, const char* texto);
 // A value label as the user sees it: its text while it is shown; a text it

@@ -3,10 +3,11 @@
 // inside the client area, no text wider than its control, no controls over
 // one another unless stacked on purpose, no access key twice; every input
 // dialog opens with the focus on a field (never on "Prévio"), Tab from its
-// last field reaches "&OK" and after "&Assistente" Enter never runs it again. First as loaded
-// from a fresh start, then as the walks leave the windows that only fill
-// after a calculation (the load capacity's results and diagrams, the change
-// gears found).
+// last field reaches "&OK" and after "&Assistente" Enter never runs it again;
+// every grid is one Tab stop and every bar the user moves a Tab stop moved by
+// the arrows. First as loaded from a fresh start, then as the walks leave the
+// windows that only fill after a calculation (the load capacity's results and
+// diagrams, the change gears found).
 //
 // With ZARV_SCREENSHOT_DIR set, every window looked at is saved there as
 // "<name>.png".
@@ -79,7 +80,7 @@ QStringList olhaJanela(const QString& nome)
     QStringList achados = test::verificaJanela(w);
     if (auto* d = dynamic_cast<InputDialog*>(w))
         achados << test::focoETab(d);
-    achados << test::gradeUmaParadaTab(w);
+    achados << test::gradeUmaParadaTab(w) << test::barraParadaTab(w);
     return achados;
 }
 
@@ -93,7 +94,7 @@ QStringList olhaAsVisiveis(const QString& sufixo)
         if (!w || !w->isVisible())
             continue;
         foto(w, sufixo);
-        achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w);
+        achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w) << test::barraParadaTab(w);
     }
     return achados;
 }

@@ -17,6 +17,7 @@
 #include "core/state/ProgramState.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Grid.h"
+#include "windows/framework/ScrollBar.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -89,7 +90,7 @@ public:
         setControlTwips(exata_, 120, 5670, 7680, 750);
         // The exact-module grid reaches under the acceptance frame: its caption stays in front.
         frame("fraRigor")->raise();
-        auto* barra = new QScrollBar(Qt::Horizontal, frame("fraRigor"));
+        auto* barra = newScrollBar(Qt::Horizontal, frame("fraRigor"));
         barra->setRange(1, 1);
         barra->setSingleStep(1);
         barra->setPageStep(5);
@@ -148,6 +149,15 @@ protected:
     {
         if (key == Qt::Key_F4) {
             links::focusDataBox();
+            return true;
+        }
+        // Enter or Space chooses the row reached with the arrows, as a click.
+        if (const auto celula = keyClickedCell(grade_, key, mods)) {
+            escolhe(false, celula->first);
+            return true;
+        }
+        if (keyClickedCell(exata_, key, mods)) {
+            escolhe(true, 0);
             return true;
         }
         return Window::onKeyDown(key, mods);
@@ -263,12 +273,10 @@ public:
         QFont negrito = label("lblAHCorrTitulo")->font();
         negrito.setBold(true);
         label("lblAHCorrTitulo")->setFont(negrito);
-        auto* barra = new QScrollBar(Qt::Vertical, this);
+        auto* barra = newScrollBar(Qt::Vertical, this);
         barra->setInvertedAppearance(true);
         // The bar takes the focus like the buttons (Tab, a click), and its
         // arrow keys follow its look: Up raises the angle as the thumb rises.
-        barra->setInvertedControls(false);
-        barra->setFocusPolicy(Qt::StrongFocus);
         barra->setSingleStep(1);
         barra->setPageStep(60);
         addControl("brhAHCorrigido", -1, barra);

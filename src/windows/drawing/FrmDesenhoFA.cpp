@@ -13,6 +13,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "windows/framework/PictureBox.h"
+#include "windows/framework/SliderKeys.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -184,6 +185,8 @@ protected:
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
     {
+        if (movesBar(focusWidget(), key))
+            return false;  // the speed slider, focused, moves by the arrows
         switch (key) {
         case Qt::Key_F4: workflow::sFocaCaixaDados(); return true;
         case Qt::Key_F5:

@@ -13,6 +13,8 @@
 #include "core/drawing/ToolWindow.h"
 #include "core/state/ProgramState.h"
 #include "windows/framework/PictureBox.h"
+#include "windows/framework/ScrollBar.h"
+#include "windows/framework/SliderKeys.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/ModuleLinks.h"
@@ -141,6 +143,8 @@ protected:
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
     {
+        if (movesBar(focusWidget(), key))
+            return false;  // "Nº de Entradas" and "Nº de Lâminas" move by the arrows
         switch (key) {
         case Qt::Key_F4: links::focusDataBox(); return true;
         case Qt::Key_F5:
@@ -153,7 +157,7 @@ protected:
 private:
     QScrollBar* barra(const char* nome, int min, int max, int passoGrande, int valor, int topo)
     {
-        auto* b = new QScrollBar(Qt::Horizontal, this);
+        auto* b = newScrollBar(Qt::Horizontal, this);
         b->setRange(min, max);
         b->setSingleStep(1);
         b->setPageStep(passoGrande);

@@ -6,7 +6,7 @@
 #include <QScrollBar>
 
 #include "core/state/ProgramState.h"
-#include "windows/framework/SliderKeys.h"
+#include "windows/framework/ScrollBar.h"
 
 namespace zarv::ui {
 
@@ -50,16 +50,13 @@ ThermalFrames::ThermalFrames(Window& w, bool fatores, bool arrasto, std::functio
 
 QScrollBar* ThermalFrames::barra(const char* nome, QWidget* pai, int top, bool arrasto)
 {
-    auto* b = new QScrollBar(Qt::Horizontal, pai);
+    auto* b = newScrollBar(Qt::Horizontal, pai);
     b->setRange(TemperaturasJogo::kMin, TemperaturasJogo::kMax);
     b->setSingleStep(1);
     b->setPageStep(10);
     b->setTracking(arrasto);
-    // A bar takes the focus like the other controls (Tab, a click): the arrow
-    // keys move it as the platform's scroll bar (Right and Down raise the
-    // temperature), and leaving it is what stores its position.
-    b->setFocusPolicy(Qt::StrongFocus);
-    usePlatformKeys(b);
+    // The arrow keys move it as the platform's scroll bar (Right and Down
+    // raise the temperature), and leaving it is what stores its position.
     w_.setControlTwips(b, 120, top, 3100, 255);
     w_.addControl(nome, -1, b);
     w_.setCausesValidation(b, false);

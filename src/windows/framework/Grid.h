@@ -3,11 +3,23 @@
 // place: read-only cells, no row heads, and one Tab stop as in the platform's
 // grid: the arrows move from cell to cell, Tab and Shift+Tab leave the grid
 // for the window's next or previous control.
+#include <Qt>
+#include <optional>
+#include <utility>
+
 class QTableWidget;
 class QWidget;
 
 namespace zarv::ui {
 
 QTableWidget* newGrid(QWidget* parent, int rows = 0, int columns = 0);
+
+// Enter or Space on the grid that has the keyboard does what a click on its
+// current cell does, so a row reached with the arrows is chosen by keys. A
+// window asks from its key handler, before its default button takes Enter:
+// the current cell is selected as a click selects it and its row and column
+// come back. Nothing for another key, with Alt or Ctrl held, for a grid
+// without the keyboard or without a current cell.
+std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Qt::KeyboardModifiers mods);
 
 } // namespace zarv::ui

@@ -59,4 +59,21 @@ void usePlatformKeys(QAbstractSlider* bar)
         bar->installEventFilter(new PlatformKeys(bar));
 }
 
+bool movesBar(const QWidget* focused, int key)
+{
+    if (!qobject_cast<const QAbstractSlider*>(focused))
+        return false;
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+    }
+}
+
 } // namespace zarv::ui

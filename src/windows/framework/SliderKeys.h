@@ -8,9 +8,16 @@
 // or top) turns the values round with the ends. Qt's own keys reverse Left and
 // Right on a scroll bar, and Up and Down on an inverted bar or slider.
 class QAbstractSlider;
+class QWidget;
 
 namespace zarv::ui {
 
 void usePlatformKeys(QAbstractSlider* bar);
+
+// Whether the control is a scroll bar or slider and the key one it moves by
+// (the arrows, Page Up and Page Down, Home and End): a window that uses those
+// keys itself (to step its results, to pan a drawing) leaves them to a bar
+// that has the focus.
+bool movesBar(const QWidget* focused, int key);
 
 } // namespace zarv::ui

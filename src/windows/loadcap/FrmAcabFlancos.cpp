@@ -14,6 +14,7 @@
 #include "windows/workflow/InputDialog.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/framework/ScrollBar.h"
 
 namespace zarv::ui {
 
@@ -37,7 +38,7 @@ public:
         setButtons(button("cmdAcabFOk"), button("cmdAcabFPadrao"), button("cmdAcabFLimpar"));
         setHelpTopic(7100);
         frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo - Motora"));
-        auto* bar = new QScrollBar(Qt::Vertical, this);
+        auto* bar = newScrollBar(Qt::Vertical, this);
         bar->setPageStep(10);
         bar->setSingleStep(1);
         bar->setFocusPolicy(Qt::NoFocus);  // not a tab stop

@@ -19,6 +19,7 @@
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/framework/ScrollBar.h"
 
 namespace zarv::ui {
 
@@ -103,7 +104,7 @@ public:
         for (const Seletor& sel : kSeletores) {
             const int largura = sel.seguranca ? 950 : 1200;
             label("lblTitSeletor", static_cast<int>(&sel - kSeletores))->setWordWrap(true);
-            auto* barra = new QScrollBar(Qt::Vertical, this);
+            auto* barra = newScrollBar(Qt::Vertical, this);
             barra->setRange(sel.minimo, sel.maximo);
             barra->setSingleStep(1);
             barra->setPageStep(sel.passo);

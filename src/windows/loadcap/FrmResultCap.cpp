@@ -14,6 +14,8 @@
 #include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/framework/ScrollBar.h"
+#include "windows/framework/SliderKeys.h"
 
 namespace zarv::ui {
 
@@ -126,7 +128,7 @@ public:
         label("lblExtensao")->setAlignment(Qt::AlignCenter);
         label("lblExtensao")->setStyleSheet("background: white; border: 1px solid gray;");
 
-        auto* barra = new QScrollBar(Qt::Horizontal, frame("fraExtensao"));
+        auto* barra = newScrollBar(Qt::Horizontal, frame("fraExtensao"));
         barra->setRange(1, 7);
         barra->setSingleStep(1);
         barra->setPageStep(2);
@@ -156,6 +158,8 @@ protected:
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
     {
+        if (movesBar(focusWidget(), key))
+            return false;  // the extension bar, focused, moves by the arrows
         switch (key) {
         case Qt::Key_F4: workflow::sFocaCaixaDados(); return true;
         case Qt::Key_F5:

@@ -18,6 +18,7 @@
 #include "core/state/ProgramState.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/framework/ScrollBar.h"
 
 namespace zarv::ui {
 
@@ -56,7 +57,7 @@ public:
         for (const char* i : {"4", "8", "12", "16", "20", "24"})
             list("lstHoras")->addItem(i);
         option("optDiasUteis", 0)->setChecked(true);
-        auto* hsc = new QScrollBar(Qt::Horizontal, this);
+        auto* hsc = newScrollBar(Qt::Horizontal, this);
         hsc->setRange(1, 7);
         hsc->setPageStep(2);
         hsc->setSingleStep(1);

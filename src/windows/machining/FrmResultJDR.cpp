@@ -27,6 +27,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "windows/framework/Grid.h"
 #include "windows/framework/ProgressPace.h"
+#include "windows/framework/ScrollBar.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/Window.h"
 
@@ -99,7 +100,7 @@ public:
             barra_[i]->setTextVisible(false);
         }
         auto rolagem = [this](const char* quadro, int top, int minimo, int maximo) {
-            auto* b = new QScrollBar(Qt::Horizontal, frame(quadro));
+            auto* b = newScrollBar(Qt::Horizontal, frame(quadro));
             b->setRange(minimo, maximo);
             setControlTwips(b, 1150, top, 900, 240);
             return b;
@@ -196,6 +197,12 @@ protected:
             workflow::sFocaCaixaDados();
             return true;
         }
+        // Enter or Space sorts by the column of the current cell, as a click on it.
+        for (int i = 0; i < 2; ++i)
+            if (const auto celula = keyClickedCell(grade_[i], key, mods)) {
+                ordena(i, celula->second);
+                return true;
+            }
         return Window::onKeyDown(key, mods);
     }
 

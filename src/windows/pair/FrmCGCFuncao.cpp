@@ -21,6 +21,7 @@
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/framework/ScrollBar.h"
 
 namespace zarv::ui {
 
@@ -79,7 +80,7 @@ public:
         // The two systems are shown by their pictures (set at load), without a caption.
         optCrema(0)->setToolTip(QString::fromUtf8("Par de engrenagens"));
         optCrema(1)->setToolTip(QString::fromUtf8("Pinhão e cremalheira"));
-        auto* barra = new QScrollBar(Qt::Horizontal, this);
+        auto* barra = newScrollBar(Qt::Horizontal, this);
         barra->setRange(1, 4);
         barra->setSingleStep(1);
         barra->setPageStep(2);

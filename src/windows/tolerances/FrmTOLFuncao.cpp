@@ -17,6 +17,7 @@
 #include "windows/workflow/ControlEdits.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
+#include "windows/framework/ScrollBar.h"
 
 namespace zarv::ui {
 
@@ -43,15 +44,13 @@ public:
         for (int i = 0; i < 3; ++i)
             s.push_back({ControlKind::Option, "optgre", i, kGre[i], 300, 300 + 340 * i, 1300, 280, "fraGrupoEnsaio"});
         buildControls(s);
-        auto* barra = new QScrollBar(Qt::Horizontal, this);
+        auto* barra = newScrollBar(Qt::Horizontal, this);
         barra->setRange(1, 4);
         barra->setSingleStep(1);
         barra->setPageStep(2);
         barra->setValue(4);
         // A tab stop like the options: Left lowers the quality, Right raises
         // it, as the thumb moves.
-        barra->setInvertedControls(false);
-        barra->setFocusPolicy(Qt::StrongFocus);
         addControl("brhMaster", -1, barra);
         setControlTwips(barra, 120, 2330, 1500, 255);
         connect(barra, &QScrollBar::valueChanged, this,

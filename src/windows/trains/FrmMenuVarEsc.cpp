@@ -123,7 +123,7 @@ public:
         buildControls(s);
         option("optEscalon", 2)->setChecked(true);
         option("optRede", 0)->setChecked(true);
-        setDefaultAndCancel(button("cmdEscalonPrevio"), nullptr);
+        setDefaultAndCancel(button("cmdEscalonOk"), nullptr);
         onClick(button("cmdEscalonPrevio"), [this] { previo(); });
         onClick(button("cmdEscalonOk"), [this] {
             trains::sOkVariadConfig(std::max(0, selected("optEscalon", 5)),
@@ -145,7 +145,10 @@ protected:
     void onActivate() override
     {
         trains::ConfigGuardada c;
-        button("cmdEscalonPrevio")->setEnabled(trains::fConfigGuardada(c));
+        const bool previo = trains::fConfigGuardada(c);
+        button("cmdEscalonPrevio")->setEnabled(previo);
+        // Enter presses "&Previo" once there is a stored configuration, else "&OK".
+        setDefaultButton(button(previo ? "cmdEscalonPrevio" : "cmdEscalonOk"));
         const trains::TipoVariador& t =
             trains::kVariadores[trains::fTipoVariadorValido(gDadosJogo.gTipoVariador)];
         for (int k = 0; k < trains::kRedes; ++k) {
@@ -159,10 +162,14 @@ protected:
             }
         }
         option("optRede", t.redePadrao)->setChecked(true);
+        // The keyboard starts on the chosen step ratio, so Tab and the arrows
+        // move within the window.
+        if (QRadioButton* o = option("optEscalon", std::max(0, selected("optEscalon", 5))))
+            o->setFocus();
     }
 
     // The configuration has no key of its own: F4 does not bring the data box
-    // back here (Enter presses "&Previo" once it is enabled).
+    // back here.
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
     {
         if (key == Qt::Key_F4 && !(mods & (Qt::AltModifier | Qt::ControlModifier | Qt::ShiftModifier)))

@@ -28,6 +28,7 @@
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/Grid.h"
 #include "windows/framework/ProgressPace.h"
+#include "windows/framework/ScrollBar.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -68,7 +69,7 @@ public:
         button("cmdResultJDROk")->setToolTip(QString::fromUtf8(" Inicia o processo de cálculo "));
 
         auto barra = [this](const char* nome, const char* moldura, int de, int ate, int passo, int grande) {
-            auto* b = new QScrollBar(Qt::Horizontal, frame(moldura));
+            auto* b = newScrollBar(Qt::Horizontal, frame(moldura));
             b->setRange(de, ate);
             b->setSingleStep(passo);
             b->setPageStep(grande);
@@ -177,10 +178,15 @@ protected:
             processa();
     }
 
-    bool onKeyDown(int key, Qt::KeyboardModifiers) override
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
     {
         if (key == Qt::Key_F4) {
             links::focusDataBox();
+            return true;
+        }
+        // Enter or Space sorts by the column of the current cell, as a click on it.
+        if (const auto celula = keyClickedCell(grade(), key, mods)) {
+            ordena(celula->second);
             return true;
         }
         return false;

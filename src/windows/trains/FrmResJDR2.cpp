@@ -150,12 +150,18 @@ protected:
         const int linha = trains::fLinhaGuardada(g->rowCount()).value_or(tabela_.linhaAssistente);
         if (linha > 0)
             g->setCurrentCell(linha - 1, 0);
+        g->setFocus();  // the arrows and Enter choose at once
     }
 
-    bool onKeyDown(int key, Qt::KeyboardModifiers) override
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
     {
         if (key == Qt::Key_F4) {
             links::focusDataBox();
+            return true;
+        }
+        // Enter or Space chooses the row reached with the arrows, as a click.
+        if (keyClickedCell(grade(), key, mods)) {
+            cliqueLinha();
             return true;
         }
         return false;
@@ -185,6 +191,7 @@ private:
         g->resizeColumnsToContents();
         if (g->rowCount() > 0)
             g->setCurrentCell(g->rowCount() - 1, 0);
+        g->setFocus();  // the arrows and Enter choose at once
         if (cremalheira_.usaveis == 0) {
             platform::msgBox(trains::kMsgSemCremalheira, "Atenção", platform::Icon::Warning);
             return;

@@ -77,6 +77,12 @@ public:
         g->setSelectionMode(QAbstractItemView::SingleSelection);
         addControl("fxgResJDR4", -1, g);
         connect(g, &QTableWidget::cellClicked, this, [this] { runHandler([this] { cliqueLinha(); }); });
+        // A row reached with the arrows counts as a click on it; a row the
+        // window sets itself does not.
+        connect(g, &QTableWidget::currentCellChanged, this, [this](int linha) {
+            if (!preenchendo_ && linha >= 0 && grade()->hasFocus())
+                runHandler([this] { cliqueLinha(); });
+        });
         onClick(button("cmdResultPZOk"), [this] { ok(); });
         onClick(button("cmdAssistente"), [this] {
             if (tabela_.linhaPreferida < 1 || tabela_.linhaPreferida > grade()->rowCount())
@@ -124,6 +130,7 @@ protected:
 
     void onActivate() override
     {
+        const Preenchendo p(preenchendo_);
         // The options kept in the settings file, preselected (nothing is stored before OK).
         marcaOpcoesJDR(*this, trains::fOpcoesArquivoJDR());
 
@@ -168,16 +175,28 @@ protected:
             g->setCurrentCell(*linha - 1, 0);
     }
 
-    bool onKeyDown(int key, Qt::KeyboardModifiers) override
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
     {
         if (key == Qt::Key_F4) {
             links::focusDataBox();
+            return true;
+        }
+        // Enter or Space on the current row does what a click on it does.
+        if (keyClickedCell(grade(), key, mods)) {
+            cliqueLinha();
             return true;
         }
         return false;
     }
 
 private:
+    // While the window fills the grid and sets its current row itself.
+    struct Preenchendo {
+        bool& b;
+        explicit Preenchendo(bool& x) : b(x) { b = true; }
+        ~Preenchendo() { b = false; }
+    };
+
     static QIcon figura(const char* nome) { return QIcon(caminhoFiguraJDR(nome)); }
 
     void mostraOpcoes(bool v) { mostraOpcoesJDR(*this, v); }
@@ -201,6 +220,7 @@ private:
     }
 
     trains::TabelaEpicicloidal tabela_;
+    bool preenchendo_ = false;
 };
 
 // frmEsquema: the pitch circles of the current row of the options table, to

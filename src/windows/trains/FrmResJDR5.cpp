@@ -25,6 +25,7 @@
 #include "core/workflow/NavigationHost.h"
 #include "windows/framework/Grid.h"
 #include "windows/framework/ProgressPace.h"
+#include "windows/framework/ScrollBar.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/single/ConfigWindow.h"
 #include "windows/trains/OpcoesJDRJanela.h"
@@ -85,7 +86,7 @@ public:
         button("cmdCalcComp")->setEnabled(false);
 
         auto barra = [this](const char* nome, int de, int ate, bool invertida, int topo) {
-            auto* b = new QScrollBar(Qt::Horizontal, this);
+            auto* b = newScrollBar(Qt::Horizontal, this);
             b->setRange(de, ate);
             b->setSingleStep(1);
             b->setPageStep(2);
@@ -182,15 +183,23 @@ protected:
         else if (const int l = trains::fLinhaEscolhidaGuardada())
             linhaAberta_ = l;
         faixaMudou();
+        // The keyboard starts on "&Processar" (the window's access keys
+        // before the main window's menus).
+        button("cmdRes5Ok")->setFocus();
         if (aberto)
             QMetaObject::invokeMethod(this, [this] { runHandler([this] { processaAberto(); }); },
                                       Qt::QueuedConnection);
     }
 
-    bool onKeyDown(int key, Qt::KeyboardModifiers) override
+    bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
     {
         if (key == Qt::Key_F4) {
             links::focusDataBox();
+            return true;
+        }
+        // Enter or Space chooses the solution reached with the arrows, as a click.
+        if (const auto celula = keyClickedCell(solucoes(), key, mods)) {
+            clique(celula->first);
             return true;
         }
         return false;

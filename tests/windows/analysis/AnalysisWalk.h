@@ -54,16 +54,23 @@ inline bool ativa(const char* nome)
     return QTest::qWaitForWindowActive(w->window(), 1000);
 }
 
-// A value typed into a field: "^" types the upper limit shown, "=" the middle.
+// The text a user types for a value: "^" the upper limit shown, "=" the middle.
+inline QString textoDe(ui::InputDialog* d, int campo, const QString& valor)
+{
+    if (valor == "^")
+        return d->limitText(1);
+    if (valor == "=")
+        return QString::number((ui::InputDialog::num(d->limitText(0)) + ui::InputDialog::num(d->limitText(1))) / 2,
+                               'f', 1);
+    (void)campo;
+    return valor;
+}
+
+// A value typed into a field given the focus.
 inline QString digita(ui::InputDialog* d, int campo, const QString& valor)
 {
     d->field(campo)->setFocus();
-    QString texto = valor;
-    if (valor == "^")
-        texto = d->limitText(1);
-    else if (valor == "=")
-        texto = QString::number((ui::InputDialog::num(d->limitText(0)) + ui::InputDialog::num(d->limitText(1))) / 2,
-                                'f', 1);
+    const QString texto = textoDe(d, campo, valor);
     QTest::keyClicks(d->field(campo), texto);
     return texto;
 }
@@ -161,8 +168,17 @@ public:
             QFAIL((std::string(onde) + ": " + m.text).c_str());
     }
 
+    // The keyboard alone from here on: no window is made active or given
+    // the focus by the test, every value is typed where the keyboard is and
+    // every window confirmed with its keys.
+    void porTeclado() { teclado_ = true; }
+
     void responde(const Passo& p)
     {
+        if (teclado_) {
+            respondePorTeclado(p);
+            return;
+        }
         QVERIFY2(ativa(p.janela), p.janela);
         auto* d = dynamic_cast<ui::InputDialog*>(janela(p.janela));
         QVERIFY2(d, p.janela);
@@ -180,14 +196,44 @@ public:
         semMensagens(p.janela);
     }
 
+    // The dialog shown opens with the keyboard in its first field: the values
+    // typed there, Tab to the second, Enter.
+    void respondePorTeclado(const Passo& p)
+    {
+        auto* d = dynamic_cast<ui::InputDialog*>(janela(p.janela));
+        QVERIFY2(d && d->isVisible(), p.janela);
+        olha(p.janela);
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY2(foco && (foco == d->field(0) || d->field(0)->isAncestorOf(foco)), p.janela);
+        QTest::keyClicks(foco, textoDe(d, 0, p.valor0));
+        if (!p.valor1.isEmpty()) {
+            test::tecla(Qt::Key_Tab);
+            foco = QApplication::focusWidget();
+            QVERIFY2(foco && (foco == d->field(1) || d->field(1)->isAncestorOf(foco)), p.janela);
+            QTest::keyClicks(foco, textoDe(d, 1, p.valor1));
+        }
+        test::tecla(Qt::Key_Return);
+        QVERIFY2(!janela(p.janela) || !janela(p.janela)->isVisible() || p.janela == std::string("frmZ"), p.janela);
+        semMensagens(p.janela);
+    }
+
     // From the configuration (already shown) to the table of options.
     void configuraEMede(const Medidas& m)
     {
         const bool par = m.z2 != 0;
-        QVERIFY(ativa("frmAGMFuncao"));
-        olha("frmAGMFuncao");
-        janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->click();
-        janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
+        if (teclado_) {
+            QVERIFY(janela("frmAGMFuncao") && janela("frmAGMFuncao")->isVisible());
+            olha("frmAGMFuncao");
+            test::tecla(par ? Qt::Key_A : Qt::Key_U, Qt::AltModifier);
+            QVERIFY(janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->isChecked());
+            test::tecla(Qt::Key_Return);
+            QVERIFY(!janela("frmAGMFuncao") || !janela("frmAGMFuncao")->isVisible());
+        } else {
+            QVERIFY(ativa("frmAGMFuncao"));
+            olha("frmAGMFuncao");
+            janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->click();
+            janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
+        }
         QCOMPARE(test::textoVisto(janela("frmAGM")->label("lblCxDados", 0)), QString("Barra de Status"));
         std::vector<Passo> passos{{"frmAngHelice", QString::number(m.betaGraus)}};
         passos.push_back(par ? Passo{"frmZ", QString::number(m.z1), QString::number(m.z2)}
@@ -209,7 +255,7 @@ public:
                 return;
         }
         // The suggested quality is selected: OK takes it.
-        QVERIFY(ativa("frmQualidAGM"));
+        QVERIFY(teclado_ || ativa("frmQualidAGM"));
         olha("frmQualidAGM");
         // The grade selected on opening holds the focus; a click on OK takes it.
         ui::Window* q = janela("frmQualidAGM");
@@ -218,8 +264,13 @@ public:
             if (q->button("cmdQualidade", i)->isChecked())
                 selecionado = q->button("cmdQualidade", i)->text();
         QVERIFY(!selecionado.isEmpty());
-        QCOMPARE(qobject_cast<QPushButton*>(QApplication::focusWidget())->text(), selecionado);
-        QTest::mouseClick(q->button("cmdQualidadeOk"), Qt::LeftButton);
+        auto* grau = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(grau);
+        QCOMPARE(grau->text(), selecionado);
+        if (teclado_)
+            test::tecla(Qt::Key_Return);
+        else
+            QTest::mouseClick(q->button("cmdQualidadeOk"), Qt::LeftButton);
         QCOMPARE(test::textoVisto(janela("frmAGM")->label("lblCxDados", 11)), QString::number(selecionado.toInt()));
         for (const Passo& p : std::vector<Passo>{
                  {"frmPrecInstr", "0.01"},
@@ -243,9 +294,11 @@ public:
 
     // Clicks the 20-degree row of the options grid (module 3, no error) and
     // OK; a helical row goes through the adjustment, its own angle taken.
-    void escolhe20Graus(bool moveBarra = false)
+    // With a key (Enter or Space) the keyboard alone: Tab to the grid, the
+    // arrows to the row, the key chooses it and Alt+O is "&Ok".
+    void escolhe20Graus(bool moveBarra = false, int tecla = 0)
     {
-        QVERIFY(ativa("frmResultAGM"));
+        QVERIFY(teclado_ || ativa("frmResultAGM"));
         auto* grade = janela("frmResultAGM")->ctl<QTableWidget>("fxgResultAGM");
         QVERIFY(grade);
         int linha = -1;
@@ -255,9 +308,20 @@ public:
         QVERIFY(linha >= 0);
         QCOMPARE(grade->item(linha, 2)->text(), QString("3.000"));
         QVERIFY(grade->item(linha, 8)->text().toDouble() < 0.05);  // spans typed to 0.1 µm
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(linha, 3)).center());
-        semMensagens("row choice");
         QPushButton* ok = janela("frmResultAGM")->button("cmdResultAGMOk");
+        if (tecla) {
+            QVERIFY(test::tabAte(grade));
+            for (int i = 0; i < 15 && grade->currentRow() != linha; ++i)
+                test::tecla(grade->currentRow() < linha ? Qt::Key_Down : Qt::Key_Up);
+            QCOMPARE(grade->currentRow(), linha);
+            QVERIFY(!ok->isEnabled());
+            test::tecla(tecla);
+            QVERIFY(grade->selectionModel()->isRowSelected(linha, {}));
+        } else {
+            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
+                              grade->visualItemRect(grade->item(linha, 3)).center());
+        }
+        semMensagens("row choice");
         if (gGeo.gAnguloHelice != 0) {
             // A helical row: the adjustment opens at the row's own angle; OK takes it.
             QVERIFY(!ok->isEnabled());
@@ -268,8 +332,9 @@ public:
             QCOMPARE(angulo, grade->item(linha, 7)->text());
             if (moveBarra) {
                 // The keyboard alone: Tab reaches the bar, Up raises the
-                // angle by a second of arc, End / Home show the limits, and
-                // Esc is "&Cancelar".
+                // angle by a second of arc, End and Home take the thumb to
+                // the bottom and the top of the bar (the lower and the upper
+                // limit), and Esc is "&Cancelar".
                 auto* barra = aj->ctl<QScrollBar>("brhAHCorrigido");
                 for (int i = 0; i < 4 && QApplication::focusWidget() != barra; ++i)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -278,9 +343,9 @@ public:
                 QTest::keyClick(barra, Qt::Key_Up);
                 QCOMPARE(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()), segundos + 1);
                 QTest::keyClick(barra, Qt::Key_End);
-                QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) > segundos + 30);
-                QTest::keyClick(barra, Qt::Key_Home);
                 QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) < segundos - 30);
+                QTest::keyClick(barra, Qt::Key_Home);
+                QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) > segundos + 30);
                 QTest::keyClick(barra, Qt::Key_Escape);
                 QVERIFY(!aj->isVisible());
                 QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
@@ -291,7 +356,10 @@ public:
             aj->button("cmdAHCorrigOk")->click();
         } else {
             QVERIFY(ok->isEnabled());
-            ok->click();
+            if (tecla)
+                test::tecla(Qt::Key_O, Qt::AltModifier);
+            else
+                ok->click();
         }
         semMensagens("geometry");
         QVERIFY(janela("frmResultGeoAGM"));
@@ -308,6 +376,7 @@ private:
 
     ScriptedMessages& mensagens_;
     std::function<void(const char*)> olha_;
+    bool teclado_ = false;
 };
 
 } // namespace zarv::test::agm

@@ -1,6 +1,7 @@
 // The geometric analysis over the real windows, as a user meets it: its
 // toolbar button, the configuration, every measurement typed into its
-// dialog, the table of options with the known geometry's row chosen, the
+// dialog, the table of options with the known geometry's row chosen (by a
+// click, or by the keyboard alone), the
 // geometry sheet, Save, a fresh program and Open, with every data-box text
 // and every value of the sheet the same.
 #include <QApplication>
@@ -37,6 +38,7 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPrinter.h"
+#include "windows/app/MainWindow.h"
 #include "windows/report/FrmSelecPrintCCC.h"
 
 using namespace zarv;
@@ -62,17 +64,22 @@ class AnalysisWalkTest : public QObject {
         return Caminhada(*env_->messages, [this](const char* nome) { olha(nome); });
     }
 
-    // The acceptance index, the sorting and the exact row, then the table as it was.
+    // The acceptance index (a Tab stop moved by the arrows), the sorting and
+    // the exact row, then the table as it was.
     void tabela()
     {
         QVERIFY(ativa("frmResultAGM"));
         Window* t = janela("frmResultAGM");
         auto* rigor = t->ctl<QScrollBar>("brhRigor");
         QCOMPARE(rigor->maximum(), 20);  // 0.2 / 0.010 mm
-        rigor->setValue(3);
+        QVERIFY2(test::tabAte(rigor), "Tab reaches \"Índice de aceitação\"");
+        test::tecla(Qt::Key_Right);
+        test::tecla(Qt::Key_Right);
         QCOMPARE(gGeo.gToleranciaAGM, 9.0);
         QCOMPARE(t->label("lblRigor")->text(), QString("3"));
-        rigor->setValue(1);
+        test::tecla(Qt::Key_Left);
+        test::tecla(Qt::Key_Left);
+        QCOMPARE(t->label("lblRigor")->text(), QString("1"));
         QPushButton* classifica = t->button("cmdClassifica");
         classifica->click();
         QCOMPARE(classifica->text(), QString("&Classifica AP"));
@@ -92,17 +99,23 @@ class AnalysisWalkTest : public QObject {
     // Print on the toolbar, "&Imprimir" to a PDF read back with pdftotext:
     // the analysis report's four sheets with the sheet's reference diameter,
     // the measures typed and the summary of the option.
-    void imprimeRelatorio(const Medidas& m)
+    void imprimeRelatorio(const Medidas& m, bool teclado = false)
     {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             return;  // the setup script installs it; the walk goes on without the print
         QTemporaryDir dir;
         const QString pdf = dir.filePath("analise.pdf");
         setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
-        app::tbrToolbarButtonClick(6);
+        if (teclado)
+            test::tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        else
+            app::tbrToolbarButtonClick(6);
         Window* w = janela(report::kFrmSelecPrintCCC);
         QVERIFY(w);
-        w->button("cmdPrintOk")->click();
+        if (teclado)
+            test::tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        else
+            w->button("cmdPrintOk")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         setReportPrinterSource({});
         QVERIFY(!janela(report::kFrmSelecPrintCCC));
@@ -154,9 +167,10 @@ private slots:
         QTest::addColumn<double>("x2");
         QTest::addColumn<double>("jt");
         QTest::addColumn<double>("beta");
-        QTest::newRow("one wheel") << 20 << 0 << 0.0 << 0.0 << 0.0 << 0.0;
-        QTest::newRow("helical wheel") << 24 << 0 << 0.1 << 0.0 << 0.0 << 15.0;
-        QTest::newRow("pair") << 20 << 40 << 0.2 << 0.1 << 0.1 << 0.0;
+        QTest::addColumn<int>("tecla");  // the row chosen by a click (0) or by this key
+        QTest::newRow("one wheel") << 20 << 0 << 0.0 << 0.0 << 0.0 << 0.0 << 0;
+        QTest::newRow("helical wheel") << 24 << 0 << 0.1 << 0.0 << 0.0 << 15.0 << int(Qt::Key_Return);
+        QTest::newRow("pair") << 20 << 40 << 0.2 << 0.1 << 0.1 << 0.0 << int(Qt::Key_Space);
     }
     void fromTheToolbarToTheSheetAndBackFromTheFile()
     {
@@ -166,6 +180,7 @@ private slots:
         QFETCH(double, x2);
         QFETCH(double, jt);
         QFETCH(double, beta);
+        QFETCH(int, tecla);
         const Medidas m{z1, z2, x1, x2, jt, beta};
         caminhada().anda(m);
         if (QTest::currentTestFailed())
@@ -173,7 +188,7 @@ private slots:
         tabela();
         if (QTest::currentTestFailed())
             return;
-        caminhada().escolhe20Graus(true);
+        caminhada().escolhe20Graus(true, tecla);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(ativa("frmResultGeoAGM"));
@@ -212,6 +227,31 @@ private slots:
         for (int b = 0; b <= 14; ++b)
             if (janela("frmAGM")->control("cmdAGMAltera", b)->isVisible())
                 QVERIFY(janela("frmAGM")->control("cmdAGMAltera", b)->isEnabled());
+    }
+
+    // The same walk with the keyboard alone in the program's main window, a
+    // spur pair from its entry in "&Módulos" to the printed report: each
+    // dialog opens with the keyboard in its field and Enter confirms it, the
+    // row is reached with Tab and the arrows and chosen with Enter, Alt+O
+    // applies it, Ctrl+P and Alt+I print.
+    void byTheKeyboardAlone()
+    {
+        MainWindow principal;
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        const Medidas m{20, 40, 0.2, 0.1, 0.1, 0.0};
+        Caminhada c = caminhada();
+        c.porTeclado();
+        test::moduloPeloTeclado("Análise geométrica");
+        QVERIFY(janela("frmAGMFuncao"));
+        c.configuraEMede(m);
+        if (QTest::currentTestFailed())
+            return;
+        c.escolhe20Graus(false, Qt::Key_Return);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(janela("frmResultGeoAGM") && janela("frmResultGeoAGM")->isVisible());
+        imprimeRelatorio(m, true);
     }
 };
 

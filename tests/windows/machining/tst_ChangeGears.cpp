@@ -298,7 +298,8 @@ private slots:
         QVERIFY(w->frame("fraAvanco")->isEnabled());
     }
 
-    // The settings come back from their slots; moving a scroll bar clears both grids.
+    // The settings come back from their slots; a grid sorts by keys; moving
+    // a scroll bar by its arrows clears both grids.
     void settingsFromSlotsAndScrollBars()
     {
         machining::BaseMaquinas base = machining::BaseMaquinas::programa();
@@ -323,7 +324,28 @@ private slots:
         QVERIFY(grade("fxgResDivJDR")->rowCount() > 0);
         QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
         QCOMPARE(gDadosProjeto[328], std::string("250"));
-        w->findChild<QScrollBar*>("brhRigorDif")->setValue(4);
+        // By keys: Tab to a grid, an arrow to a column, Space sorts by it as
+        // a click does; the precision bar is a Tab stop moved by the arrows.
+        QTableWidget* dif = grade("fxgResDifJDR");
+        auto crescente = [dif](int c) {
+            for (int r = 1; r < dif->rowCount(); ++r)
+                if (dif->item(r, c)->text().toDouble() < dif->item(r - 1, c)->text().toDouble())
+                    return false;
+            return true;
+        };
+        QVERIFY(dif->rowCount() > 2);
+        int coluna = 1;  // the first wheel column the sets do not come sorted by
+        while (coluna < dif->columnCount() - 1 && crescente(coluna))
+            ++coluna;
+        QVERIFY2(!crescente(coluna), "the sets come in another order");
+        QVERIFY(test::tabAte(dif));
+        while (dif->currentColumn() < coluna)
+            test::tecla(Qt::Key_Right);
+        test::tecla(Qt::Key_Space);
+        QVERIFY2(crescente(coluna), "sorted by that column");
+        QVERIFY(test::tabAte(w->findChild<QScrollBar*>("brhRigorDif")));
+        test::tecla(Qt::Key_Right);
+        QCOMPARE(w->label("lblRigor")->text(), QString("4"));
         QCOMPARE(grade("fxgResDivJDR")->rowCount(), 0);
         QCOMPARE(grade("fxgResDifJDR")->rowCount(), 0);
     }

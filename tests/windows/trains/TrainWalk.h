@@ -80,6 +80,22 @@ inline void respondeAngulo(const char* nome, const char* valor)
     a->okButton()->click();
 }
 
+// A variator from its speeds on (its configuration confirmed): the speeds,
+// then module 2.5, 20°, 15° and 110 mm for every group.
+inline void variadorDasRotacoesAteTabela(int tipo, const char* nE, const char* nS)
+{
+    responde("frmRotacoes", nE, nS);
+    const int grupos = trains::fNumeroGrupos(tipo);
+    for (int g = 0; g < grupos; ++g)
+        responde("frmmodnorm", "2.5");
+    for (int g = 0; g < grupos; ++g)
+        respondeAngulo("frmAngPressao", "20");
+    for (int g = 0; g < grupos; ++g)
+        respondeAngulo("frmAngHelice", "15");
+    for (int g = 0; g < grupos; ++g)
+        responde("frmDistC", "110");
+}
+
 // A variator from frmJDRFuncao (the module's button already pressed): kind 5,
 // the type, the stepping of option 1, the speeds, then module 2.5, 20°, 15°
 // and 110 mm for every group.
@@ -97,16 +113,7 @@ inline void variadorDoTipoAteTabela(int tipo, const char* nE, const char* nS)
     QVERIFY(c);
     c->option("optEscalon", 1)->click();
     c->button("cmdEscalonOk")->click();
-    responde("frmRotacoes", nE, nS);
-    const int grupos = trains::fNumeroGrupos(tipo);
-    for (int g = 0; g < grupos; ++g)
-        responde("frmmodnorm", "2.5");
-    for (int g = 0; g < grupos; ++g)
-        respondeAngulo("frmAngPressao", "20");
-    for (int g = 0; g < grupos; ++g)
-        respondeAngulo("frmAngHelice", "15");
-    for (int g = 0; g < grupos; ++g)
-        responde("frmDistC", "110");
+    variadorDasRotacoesAteTabela(tipo, nE, nS);
 }
 
 // The search of the variator's result window processed ("&Processar") and

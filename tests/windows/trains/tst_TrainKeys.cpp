@@ -1,12 +1,16 @@
 // The gear trains with the keyboard, in the program's own main window: the
 // kind menu opens on a kind, so Enter runs "&OK" and Esc "&Voltar"; the
-// variator configuration has no F4; a result grid is one Tab stop, its cells
-// reached with the arrows.
+// variator configuration has no F4 and takes the keyboard; a result grid is
+// one Tab stop, its cells reached with the arrows, and Enter or Space there
+// does what a click does (the row chosen, the table sorted); every bar is a
+// Tab stop moved by the arrows.
 #include <QApplication>
 #include <QMdiArea>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 #include <memory>
@@ -20,6 +24,7 @@
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
+#include "windows/report/ReportPdf.h"
 #include "windows/trains/TrainWalk.h"
 
 using namespace zarv;
@@ -44,13 +49,16 @@ void clicaNoTitulo(const char* nome)
     QCoreApplication::processEvents();
 }
 
-// The key pressed where the keyboard is, as the user presses it.
-void tecla(Qt::Key k)
+using test::tabAte;
+using test::tecla;
+
+// Whether the rows of a grid stand in ascending order of a column's numbers.
+bool crescente(QTableWidget* g, int coluna)
 {
-    QWidget* alvo = foco();
-    QVERIFY2(alvo, "some widget has the keyboard");
-    QTest::keyClick(alvo, k);
-    QCoreApplication::processEvents();
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->item(r, coluna)->text().toDouble() < g->item(r - 1, coluna)->text().toDouble())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -183,6 +191,180 @@ private slots:
         QVERIFY2(!visivel("frmJDRVB1"), "F4 does not bring the data box back");
         QVERIFY(c->isAncestorOf(foco()));
         QVERIFY(c->option("optEscalon", 0)->isChecked());
+    }
+
+    // The ratio search by keys: Tab reaches "Rigor de precisão" and "Nº máx
+    // de resultados", whose arrows loosen the precision; Alt+P processes;
+    // Enter or Space in the table sorts by the column of the current cell.
+    void ratioSearchByKeys()
+    {
+        abreMenu();
+        Window* m = janela("frmJDRFuncao");
+        QTest::mouseClick(m->option("optJogoRodas", 0), Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        responde("frmRelTransJDR", "2.3456");
+        responde("frmZ", "20", "60");
+        Window* r = janela("frmResJDR0");
+        QVERIFY(r);
+        ativa("frmResJDR0");
+        auto* rigor = r->ctl<QScrollBar>("brhRigorDiv");
+        auto* maximo = r->ctl<QScrollBar>("brhNMaxResDiv");
+        QVERIFY2(tabAte(maximo), "Tab reaches \"Nº máx de resultados\"");
+        const QString n = r->label("lblNResult", 0)->text();
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblNResult", 0)->text().toInt(), n.toInt() + maximo->singleStep());
+        tecla(Qt::Key_Left);
+        QCOMPARE(r->label("lblNResult", 0)->text(), n);
+        QVERIFY2(tabAte(rigor), "Tab reaches \"Rigor de precisão\"");
+        tecla(Qt::Key_Home);  // the loosest precision
+        QCOMPARE(r->label("lblRigor", 0)->text(), QString::number(rigor->minimum()));
+        tecla(Qt::Key_P, Qt::AltModifier);
+        auto* g = r->ctl<QTableWidget>("fxgResDivJDR");
+        QVERIFY(g->rowCount() > 2);
+        QVERIFY2(!crescente(g, 4), "the table comes in another order");
+        QVERIFY(tabAte(g));
+        while (g->currentColumn() < 4)
+            tecla(Qt::Key_Right);
+        tecla(Qt::Key_Space);
+        QVERIFY2(crescente(g, 4), "sorted by \"Erro de u\"");
+        while (g->currentColumn() > 2)
+            tecla(Qt::Key_Left);
+        tecla(Qt::Key_Return);
+        QVERIFY2(crescente(g, 2), "sorted by z2");
+        QVERIFY(!crescente(g, 4));
+    }
+
+    // The stepped variator by keys, from its configuration to the printed
+    // report: the configuration takes the keyboard (an arrow chooses the step
+    // ratio, Tab stays in the window, Enter is "&OK"); the results open with
+    // the keyboard in the window, so Alt+P is "&Processar"; the band's bars
+    // are Tab stops moved by the arrows; Space on a solution lists its speeds
+    // and enables "&Cálculo completo do par"; Ctrl+P and Alt+I print.
+    void variatorByKeys()
+    {
+        abreMenu();
+        Window* m = janela("frmJDRFuncao");
+        QTest::mouseClick(m->option("optJogoRodas", 5), Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        Window* tipo = janela("frmMenuVarEsc");
+        QVERIFY(tipo);
+        QTest::mouseClick(tipo->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        Window* c = janela("frmVariadConfig");
+        QVERIFY(c);
+        QVERIFY2(c->isAncestorOf(foco()), "the configuration has the keyboard");
+        QVERIFY(c->option("optEscalon", 2)->isChecked());
+        tecla(Qt::Key_Up);
+        QVERIFY(c->option("optEscalon", 1)->isChecked());  // 1.25
+        QWidget* escalon = foco();
+        tecla(Qt::Key_Tab);
+        QVERIFY2(c->isAncestorOf(foco()), "Tab moves within the configuration");
+        tecla(Qt::Key_Backtab);
+        QCOMPARE(foco(), escalon);
+        tecla(Qt::Key_Return);
+        QVERIFY2(visivel("frmRotacoes"), "Enter is \"&OK\"");
+        QCOMPARE(gDadosJogo.gRazaoEscalonamento, 1.25f);
+        variadorDasRotacoesAteTabela(0, "1750", "1750");  // ratios 1.00 and 1.25
+        Window* r = janela("frmResJDR5");
+        QVERIFY(r && r->isVisible());
+        QVERIFY2(r->isAncestorOf(foco()), "the results have the keyboard");
+        tecla(Qt::Key_P, Qt::AltModifier);
+        QVERIFY2(!QApplication::activePopupWidget(), "no menu opened");
+        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+        auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
+        QCOMPARE(g->rowCount(), 1);
+        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTRed")), "Tab reaches \"Redução máxima\"");
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
+        QCOMPARE(g->rowCount(), 0);
+        tecla(Qt::Key_Left);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("4.00"));
+        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTAmp")), "Tab reaches \"Ampliação máxima\"");
+        tecla(Qt::Key_Left);  // 1.00 at the left end
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.75"));
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.50"));
+        tecla(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(g->rowCount(), 1);
+        QVERIFY(!r->button("cmdCalcComp")->isEnabled());
+        QVERIFY(tabAte(g));
+        QCOMPARE(g->currentRow(), 0);
+        tecla(Qt::Key_Space);
+        QCOMPARE(celulas(v).at(0).at(3), QString("1"));
+        QCOMPARE(celulas(v).at(1).at(3), QString("2"));
+        QVERIFY(r->button("cmdCalcComp")->isEnabled());
+        test::ImpressoraPdf pdf;
+        tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY(janela(report::kFrmSelecPrintCCC));
+        tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        QVERIFY(pdf.impresso());
+        const QString texto = pdf.texto();
+        QVERIFY2(texto.contains(QString::fromUtf8("1. Características do variador")), qPrintable(texto));
+        QVERIFY2(texto.contains("2. Jogo de rodas"), qPrintable(texto));
+    }
+
+    // The rack-and-pinion table opens with the keyboard in its grid: a row
+    // reached with the arrows and chosen with Enter makes "&Cálculo completo
+    // do par" available, as a click does.
+    void rackTableRowByKeys()
+    {
+        abreMenu();
+        Window* m = janela("frmJDRFuncao");
+        QTest::mouseClick(m->option("optJogoRodas", 6), Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        responde("frmDistC", "60");
+        responde("frmLargCont", "100");
+        respondeAngulo("frmAngPressao", "20");
+        respondeAngulo("frmAngHelice", "15");
+        respondeAngulo("frmAngChanfro", "75");
+        Window* t = janela("frmResJDR2");
+        QVERIFY(t);
+        ativa("frmResJDR2");
+        auto* g = t->ctl<QTableWidget>("fxgResJDR2");
+        QCOMPARE(g->currentRow(), 56);  // 61 teeth, the last row
+        QVERIFY(!t->button("cmdResultJDROk")->isEnabled());
+        QCOMPARE(foco(), static_cast<QWidget*>(g));
+        tecla(Qt::Key_Up);
+        QCOMPARE(g->currentRow(), 55);
+        QVERIFY(!t->button("cmdResultJDROk")->isEnabled());
+        tecla(Qt::Key_Return);
+        QVERIFY(t->button("cmdResultJDROk")->isEnabled());
+        QVERIFY(env_->messages->shown.empty());
+        tecla(Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(gGeo.gNumDentes1, 60.0f);
+        QVERIFY(visivel("frmX"));
+    }
+
+    // The epicyclic table: the window sets its preferred row without
+    // offering the calculation; a row reached with the arrows offers
+    // "&Esquema" and "&Cálculo completo do sistema", as a click does.
+    void epicyclicRowByArrows()
+    {
+        abreMenu();
+        Window* m = janela("frmJDRFuncao");
+        QTest::mouseClick(m->option("optJogoRodas", 4), Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        responde("frmEpicicloidal", "100");
+        responde("frmRelTransJDR", "5");
+        responde("frmmodnorm", "2");
+        respondeAngulo("frmAngPressao", "20");
+        respondeAngulo("frmAngHelice", "0");
+        Window* t = janela("frmResJDR4");
+        QVERIFY(t);
+        ativa("frmResJDR4");
+        auto* g = t->ctl<QTableWidget>("fxgResJDR4");
+        QVERIFY(g->rowCount() > 2);
+        const int preferida = g->currentRow();
+        QVERIFY(tabAte(g));
+        QVERIFY2(!t->button("cmdResultPZOk")->isEnabled(), "the window's own row is no choice");
+        QVERIFY(!t->button("cmdEsquema")->isEnabled());
+        tecla(preferida > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QVERIFY(g->currentRow() != preferida);
+        QVERIFY(t->button("cmdResultPZOk")->isEnabled());
+        QVERIFY(t->button("cmdEsquema")->isEnabled());
+        QVERIFY(t->frame("fraModifLinhaFlanco")->isVisible());
+        const QString zZ = g->item(g->currentRow(), 1)->text();
+        tecla(Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(gGeo.gNumDentes1, zZ.toFloat());
     }
 
     // The table of a ratio search: a click on a cell gives the grid the

@@ -1,0 +1,14 @@
+#pragma once
+// The scroll bars the user moves, built in one place: a Tab stop, as the
+// platform's scroll bars are, moved by the platform's keys (SliderKeys.h).
+// A bar that must not take the focus sets its own policy after.
+#include <Qt>
+
+class QScrollBar;
+class QWidget;
+
+namespace zarv::ui {
+
+QScrollBar* newScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+} // namespace zarv::ui
