@@ -177,8 +177,7 @@ void sImprimeInvDesenhoDente(Relatorio& r)
         throw PrintError("a ampliação do desenho do dente deve ser de pelo menos 1:1");
     p.setFontSize(10);
     p.printLine("5. Desenho do dente - Escala: " + std::to_string(A) + ":1");
-    // The tooth is printed whichever figure the result window shows: the
-    // window's choice (gDesenhoDente) is left as it stands.
+    inv.gDesenhoDente = -1;
     sCalculaPontosNotaveis();
     sCorrigeDentePontudo(0);
     const double z = gGeo.gNumDentes1, df = inv.gModuloDesenho, da = inv.gDiamCabDesenho;

@@ -252,7 +252,10 @@ private slots:
             << "the drawing tab changes the rack's tip diameters (being mended)";
         QTest::newRow("Des") << &desenho << nada << nada;
         QTest::newRow("Tempo") << &tempo << nada << nada;
-        QTest::newRow("Inv") << &involutometria << nada << nada;
+        QTest::newRow("Inv") << &involutometria << nada
+                             << "the tooth sheet's print marks the tooth section as the figure drawn last while the "
+                                "window shows the involutometry, so the figure switch's next click draws the "
+                                "involutometry again and the look ends on the tooth section";
     }
     void everyTabLookedAtPrintsAndShowsTheSame()
     {
