@@ -109,7 +109,10 @@ public:
 protected:
     void onLoad() override
     {
+        // "&Cancelar" puts back what stood before the window opened, the
+        // elasticity it offers included: the copy is taken before that is set.
         copia_ = std::make_unique<ajuste::CopiaFatoresJogo>();
+        sPreparaJogoFlancos();
         const auto& l = gLayoutJan;
         setTwipsGeometry(40, 450, l.gLarguraJanelas, l.gAlturaJanelas - 410);
         QPushButton* ok = button("cmdJogoOk");

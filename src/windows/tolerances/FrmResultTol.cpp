@@ -127,7 +127,10 @@ public:
         });
         onClick(button("cmdPadrao"), [this] { mostra(sPadraoResultTol()); });
         onClick(button("cmdJogo"), [] {
-            sPreparaJogoFlancos();
+            // The window prepares the elasticity on loading, after taking the
+            // copy its "&Cancelar" puts back; once open, each click prepares it again.
+            if (platform::windows().isLoaded("frmJogoFlancos"))
+                sPreparaJogoFlancos();
             platform::windows().show("frmJogoFlancos");
         });
     }

@@ -46,382 +46,17 @@
 #include "windows/InvolutometryWalk.h"
 #include "windows/trains/TrainWalk.h"
 #include "windows/workflow/InputDialog.h"
+#include "windows/app/ModuleWalks.h"
 
 using namespace zarv;
 using namespace zarv::ui;
 using test::janela;
+namespace modulos = zarv::test::modulos;
+using modulos::Ambiente;
+using modulos::Passeio;
+using modulos::relatorio;
 
 namespace {
-
-// What a walk needs of the test: its messages, and the answers of a module
-// switch over an open calculation.
-struct Ambiente {
-    test::RealProjectWindows& env;
-
-    void semMensagens(const char* onde, const char* tolerada = nullptr)
-    {
-        for (const auto& m : env.messages->shown)
-            if (!tolerada || m.text.find(tolerada) == std::string::npos)
-                QFAIL((std::string(onde) + ": " + m.text).c_str());
-        env.messages->shown.clear();
-    }
-    // The toolbar's module button; over an open calculation "Sim" to the new
-    // one and "Não" to saving the one left.
-    void modulo(int botao)
-    {
-        if (gEstado.gCalculoAberto == -1)
-            env.messages->answers = {platform::Answer::Yes, platform::Answer::No};
-        app::tbrToolbarButtonClick(botao);
-        env.messages->answers.clear();
-        env.messages->shown.clear();
-    }
-    // The module's windows walked step by step, no message after any.
-    void anda(const std::vector<test::passos::Passo>& passos)
-    {
-        test::passos::anda(passos, [this](const char* janela) { semMensagens(janela); });
-    }
-};
-
-// An epicyclic train: planet circle, ratio and mn typed, 20 degrees, spur,
-// the preferred row, every step of the pair with its suggestions, to the
-// sheet of the system.
-void trem(Ambiente& a, const char* circulo, const char* relacao, const char* modulo)
-{
-    a.modulo(27);
-    test::trens::epicicloidalAteFolha(
-        [&a](const char* onde, const char* tolerada) { a.semMensagens(onde, tolerada); }, circulo, relacao, modulo);
-}
-
-// The train of the gear-train walk: 100 mm, ratio 5, mn 2 (20/30/-80).
-void epicicloidal(Ambiente& a) { trem(a, "100", "5", "2"); }
-
-// Sun 24, planet 24, ring -72: 144 mm, ratio 4, mn 3.
-void epicicloidal24(Ambiente& a)
-{
-    trem(a, "144", "4", "3");
-    QCOMPARE(gGeo.gNumDentes1, 24.0f);
-    QCOMPARE(gGeo.gNumDentes2, 24.0f);
-    QCOMPARE(gGeo.gNumDentesAnel, int16_t(-72));
-    // The ring's span beside its k on the sheet of the system: over 8 spaces
-    // of a ring of 72 teeth, mn 3, no shift, thickness 4.792 mm:
-    // 3 cos 20° (8 pi - 4.792 / 3 + 72 inv 20°) = 69.373 mm.
-    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 21)->text(), QString("8"));
-    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 29)->text(), QString("4.792"));
-    QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 20)->text(), QString("69.373"));
-}
-
-// The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step
-// of the tooth form with its suggestions, quality 7, to the results.
-void parCGC(Ambiente& a)
-{
-    using namespace test::trens;
-    a.modulo(11);
-    ativa("frmCGCFuncao");
-    Window* f = janela("frmCGCFuncao");
-    QVERIFY(f);
-    f->option("optCGCFuncao", 0)->click();
-    f->button("cmdCGCFuncao")->click();
-    responde("frmZ", "20", "40");
-    respondeAngulo("frmAngPressao", "20");
-    responde("frmmodnorm", "3");
-    respondeAngulo("frmAngHelice", "0");
-    responde("frmX", "0.2", "0.1");
-    a.semMensagens("pair inputs");
-    for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
-                          "frmLargCont"}) {
-        const std::string nome = p;
-        sugere(p, nome == "frmLargCont" ? 1 : 2, nome == "frmDiamPes" ? "cmdPerf" : nullptr);
-        a.semMensagens(p);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    ativa("frmQualidade");
-    InputDialog* q = test::dialogo("frmQualidade");
-    QVERIFY(q);
-    QTest::mouseClick(q->button("cmdQualidade", 7 - 3), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    a.semMensagens("frmQualidade");
-    QVERIFY(janela("frmResultGeo"));
-}
-
-// The family window of the deviation window shown: family G accepted with
-// test group B at quality 8 (the list's sixth entry), clicked as a user
-// does, then OK.
-void aceitaFamiliaG(const char* janelaDesvios)
-{
-    ui::Window* w = janela(janelaDesvios);
-    QVERIFY2(w && w->isVisible(), janelaDesvios);
-    QTest::mouseClick(w->button("cmdFamiliaTol"), Qt::LeftButton);
-    test::esvaziaEventos();
-    ui::Window* f = janela("frmFamilia");
-    QVERIFY(f && f->isVisible());
-    QTest::mouseClick(f->check("chkG"), Qt::LeftButton);
-    QListWidget* lista = f->list("lstG");
-    QVERIFY(lista->count() > 5);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(5)).center());
-    QCOMPARE(lista->currentItem()->text(), QString("8"));
-    QTest::mouseClick(f->button("cmdFamiliaAplicar"), Qt::LeftButton);
-    test::esvaziaEventos();
-    QVERIFY(!janela("frmFamilia"));
-    QCOMPARE(w->label("lblFamilia", 0)->text(), QString("G8B"));
-}
-
-// A tab of the result selector clicked.
-void aba(const char* opcao)
-{
-    ui::Window* s = janela("frmSelecaoRes");
-    QVERIFY(s && s->isVisible());
-    QTest::mouseClick(s->option(opcao), Qt::LeftButton);
-    test::esvaziaEventos();
-}
-
-// The pair of the complete geometry with family G accepted on its
-// deviation tab.
-void parCGCFamilia(Ambiente& a)
-{
-    parCGC(a);
-    if (QTest::currentTestFailed())
-        return;
-    aba("optResDes");
-    aceitaFamiliaG("frmResultDes");
-}
-
-// The analysis of a spur pair 20/40, x 0.2/0.1, to its 20-degree row.
-void analise(Ambiente& a)
-{
-    a.modulo(25);
-    test::agm::Caminhada c(*a.env.messages);
-    c.configuraEMede({20, 40, 0.2, 0.1, 0.1, 0.0});
-    if (QTest::currentTestFailed())
-        return;
-    c.escolhe20Graus();
-    QVERIFY(janela("frmResultGeoAGM"));
-}
-
-// A helical wheel of 24 teeth measured alone, to its 20-degree row.
-void rodaHelicoidal(Ambiente& a)
-{
-    a.modulo(25);
-    test::agm::Caminhada c(*a.env.messages);
-    c.configuraEMede({24, 0, 0.1, 0.0, 0.0, 15.0});
-    if (QTest::currentTestFailed())
-        return;
-    c.escolhe20Graus();
-}
-
-// The machining time of a hobbed wheel, radial feed, to its results.
-void tempo(Ambiente& a)
-{
-    a.modulo(35);
-    test::tempo::fresaRadialAteResultado([&a](const char* onde) { a.semMensagens(onde); });
-}
-
-using test::passos::Passo;
-
-// A module's result window shown at the end of its walk.
-void mostrada(const char* nome)
-{
-    QVERIFY2(janela(nome) && janela(nome)->isVisible(),
-             qPrintable(QString(nome) + " is not shown; shown: " + test::passos::janelasVistas()));
-}
-
-// The common result window of a single-quantity or measurement module.
-void resultadoGeral() { mostrada("frmResultGeral"); }
-
-// The steps the single-quantity, fit and measurement modules share: the pair
-// 20/40, mn 2, 20 degrees, a spur or a 15-degree helix.
-const Passo kZ2040{"frmZ", {"20", "40"}};
-const Passo kMn2{"frmmodnorm", {"2"}};
-const Passo kAlfa20{"frmAngPressao", {"20"}};
-const Passo kBeta15{"frmAngHelice", {"15"}};
-const Passo kBeta0{"frmAngHelice", {"0"}};
-
-// The centre distance of the pair from its shifts 0.2 / -0.1, helical 15°.
-void distCen(Ambiente& a)
-{
-    a.modulo(13);
-    a.anda(test::simples::distCen());
-    resultadoGeral();
-}
-
-// The diameters of the helical pair (the menu's first option).
-void diametros(Ambiente& a)
-{
-    a.modulo(14);
-    a.anda(test::simples::diametros());
-    resultadoGeral();
-}
-
-// The angles of the helical pair 20/40, x 0.2 / -0.1 (the menu's second
-// option, its function as the menu proposes it).
-void angulos(Ambiente& a)
-{
-    a.modulo(15);
-    a.anda(test::simples::angulos());
-    resultadoGeral();
-}
-
-// The sum of the shifts of the helical pair from a centre distance in the
-// middle of its limits (the menu's fifth option).
-void deslPerfil(Ambiente& a)
-{
-    a.modulo(16);
-    a.anda(test::simples::deslPerfil());
-    resultadoGeral();
-}
-
-// The shift of a wheel from its normal tooth thickness 3.3 mm, mn 2, 20
-// degrees (the menu's first option: no teeth asked).
-void deslPerfilEspessura(Ambiente& a)
-{
-    a.modulo(16);
-    a.anda(test::simples::deslPerfilEspessura());
-    resultadoGeral();
-}
-
-// The contact ratio of the pair, helical 12°, tips by the suggestion, 25 mm.
-void recobrim(Ambiente& a)
-{
-    a.modulo(17);
-    a.anda(test::simples::recobrim());
-    resultadoGeral();
-}
-
-// The conjugate diameters of a wheel 40 and a shaving cutter 73.
-void dce(Ambiente& a)
-{
-    a.modulo(12);
-    a.anda(test::simples::dce());
-    resultadoGeral();
-}
-
-// The fit of the spur pair 20/40, quality 7 (the fifth button), the
-// influences by their assistants, the thermal dialog and the fit screen as
-// they open.
-void ajuste(Ambiente& a)
-{
-    a.modulo(19);
-    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
-            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
-            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
-            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}});
-    mostrada("frmResultAjuste");
-}
-
-// The backlash of the spur pair 20/40 as the fit, the centre-distance limits
-// by the assistant, each wheel's thickness limits a quarter in from the
-// limits shown.
-void jogo(Ambiente& a)
-{
-    a.modulo(20);
-    a.anda(test::simples::jogo());
-    resultadoGeral();
-}
-
-// The thickness of a helical wheel of 25 teeth from its span over 4 teeth.
-void espes(Ambiente& a)
-{
-    a.modulo(21);
-    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
-            {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}});
-    resultadoGeral();
-}
-
-// The span of a spur wheel of 25 teeth from its thickness limits.
-void dimW(Ambiente& a)
-{
-    a.modulo(22);
-    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, kAlfa20,
-            {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}});
-    resultadoGeral();
-}
-
-// The dimension over balls of a helical wheel of 25 teeth, theoretical.
-void dimM(Ambiente& a)
-{
-    a.modulo(23);
-    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
-            {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}});
-    resultadoGeral();
-}
-
-// The tooth drawing of a helical wheel of 24 teeth by the hob, every size
-// by its suggestion, as the module's own walk takes it.
-void desenho(Ambiente& a)
-{
-    a.modulo(31);
-    test::des::ateDesenho();
-    a.semMensagens("tooth drawing");
-    mostrada("frmDesenhoFA");
-}
-
-// The involutometry of a helical wheel of 23 teeth, a tool with chamfer and
-// stock, its sizes by the assistant. Each angle dialog is set to degrees,
-// minutes and seconds, the format of a first entry: a dialog shows the format
-// of the previous value, and the tooth drawing's walk takes decimal degrees.
-void involutometria(Ambiente& a)
-{
-    a.modulo(33);
-    const test::inv::Tipo& tipo = test::inv::kTipos[0];
-    test::ativa("frmProtubFuncao");
-    test::inv::escolhe(tipo);
-    std::vector<Passo> passos{{"frmProtubFuncao", {}, {}, "cmdProtubFuncao"}};
-    for (const auto& [janela, valor] : test::inv::passos(tipo, true))
-        passos.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
-    a.anda(passos);
-    mostrada("frmResultPermuta");
-}
-
-// The tolerances of the pair 20/40, mn 2, quality 7.
-void tolerancias(Ambiente& a)
-{
-    a.modulo(29);
-    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, kAlfa20, kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
-            {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}});
-    mostrada("frmResTol");
-}
-
-// The tolerances of the pair with family G accepted in their window.
-void toleranciasFamilia(Ambiente& a)
-{
-    tolerancias(a);
-    if (!QTest::currentTestFailed())
-        aceitaFamiliaG("frmResTol");
-}
-
-// The load capacity of the walk's pair, every step by its assistant, 20000 h.
-void capacidade(Ambiente& a)
-{
-    // The walk presses the module's button itself: over an open calculation
-    // "Sim" to the new one and "Não" to saving, those two questions only.
-    const bool aberto = gEstado.gCalculoAberto == -1;
-    if (aberto)
-        a.env.messages->answers = {platform::Answer::Yes, platform::Answer::No};
-    test::ccc::ateEtapa(27);
-    a.env.messages->answers.clear();
-    if (QTest::currentTestFailed())
-        return;
-    auto& vistas = a.env.messages->shown;
-    if (aberto) {
-        QVERIFY(vistas.size() >= 2);
-        vistas.erase(vistas.begin(), vistas.begin() + 2);
-    }
-    a.semMensagens("load capacity steps");
-    test::ccc::calcula();
-    a.semMensagens("load capacity");
-    QVERIFY(janela("frmSelecaoRes"));
-}
-
-// A stepped variator "2x2x3", 1000 rpm in and out, its search processed and a
-// solution in the middle of the list clicked: its one sheet.
-void variador(Ambiente& a)
-{
-    a.modulo(27);
-    test::trens::variadorDoTipoAteTabela(7, "1000", "1000");
-    a.semMensagens("variator inputs");
-    test::trens::processaEEscolheSolucao();
-    a.semMensagens("variator solution");
-}
 
 // What a data box shows: every visible step button's caption and every
 // visible value label, by name and index.
@@ -439,27 +74,6 @@ QStringList caixaVista(const char* nome)
         else if (const auto* r = qobject_cast<const QLabel*>(c))
             l << c->objectName() + "=" + r->text();
     }
-    return l;
-}
-
-// The load capacity with family G accepted on its deviation tab.
-void capacidadeFamilia(Ambiente& a)
-{
-    capacidade(a);
-    if (QTest::currentTestFailed())
-        return;
-    aba("optResDes");
-    aceitaFamiliaG("frmResultDes");
-}
-
-// The whole report of the module in hand, as the print command prints it.
-std::vector<std::string> relatorio()
-{
-    test::RecordingPrinter pr;
-    const report::ResultadoImpressao r = report::sImprimeRelatorio(pr, report::PedidoImpressao{});
-    std::vector<std::string> l = pr.log;
-    if (!r.ok)
-        l.push_back("failed: " + r.mensagem);
     return l;
 }
 
@@ -498,8 +112,6 @@ void mesmasLinhas(const QStringList& a, const QStringList& b, const char* ladoA,
     mesmasLinhas(va, vb, ladoA, ladoB);
 }
 
-using Passeio = void (*)(Ambiente&);
-
 } // namespace
 
 class ModuleAfterOthersTest : public QObject {
@@ -536,53 +148,53 @@ private slots:
         QTest::addColumn<QList<void*>>("antes");
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train after analysis, time, wheel")
-            << p(epicicloidal) << QList<void*>{p(analise), p(tempo), p(rodaHelicoidal)};
+            << p(modulos::epicicloidal) << QList<void*>{p(modulos::analise), p(modulos::tempo), p(modulos::rodaHelicoidal)};
         QTest::newRow("train 24/24/-72 after pair geometry, time, analysis")
-            << p(epicicloidal24) << QList<void*>{p(parCGC), p(tempo), p(analise)};
+            << p(modulos::epicicloidal24) << QList<void*>{p(modulos::parCGC), p(modulos::tempo), p(modulos::analise)};
         QTest::newRow("epicyclic train after time, analysis, epicyclic train")
-            << p(epicicloidal) << QList<void*>{p(tempo), p(analise), p(epicicloidal)};
+            << p(modulos::epicicloidal) << QList<void*>{p(modulos::tempo), p(modulos::analise), p(modulos::epicicloidal)};
         QTest::newRow("complete geometry after epicyclic train, analysis, time")
-            << p(parCGC) << QList<void*>{p(epicicloidal), p(analise), p(tempo)};
+            << p(modulos::parCGC) << QList<void*>{p(modulos::epicicloidal), p(modulos::analise), p(modulos::tempo)};
         QTest::newRow("analysis after epicyclic train, time, wheel")
-            << p(analise) << QList<void*>{p(epicicloidal), p(tempo), p(rodaHelicoidal)};
+            << p(modulos::analise) << QList<void*>{p(modulos::epicicloidal), p(modulos::tempo), p(modulos::rodaHelicoidal)};
         QTest::newRow("load capacity after complete geometry, backlash, analysis")
-            << p(capacidade) << QList<void*>{p(parCGC), p(jogo), p(analise)};
+            << p(modulos::capacidade) << QList<void*>{p(modulos::parCGC), p(modulos::jogo), p(modulos::analise)};
         QTest::newRow("tolerances after complete geometry, load capacity, fit")
-            << p(tolerancias) << QList<void*>{p(parCGC), p(capacidade), p(ajuste)};
+            << p(modulos::tolerancias) << QList<void*>{p(modulos::parCGC), p(modulos::capacidade), p(modulos::ajuste)};
         QTest::newRow("conjugate diameters after span, over balls, thickness")
-            << p(dce) << QList<void*>{p(dimW), p(dimM), p(espes)};
+            << p(modulos::dce) << QList<void*>{p(modulos::dimW), p(modulos::dimM), p(modulos::espes)};
         QTest::newRow("centre distance after complete geometry, profile shift, diameters")
-            << p(distCen) << QList<void*>{p(parCGC), p(deslPerfil), p(diametros)};
+            << p(modulos::distCen) << QList<void*>{p(modulos::parCGC), p(modulos::deslPerfil), p(modulos::diametros)};
         QTest::newRow("diameters after complete geometry, centre distance, angles")
-            << p(diametros) << QList<void*>{p(parCGC), p(distCen), p(angulos)};
+            << p(modulos::diametros) << QList<void*>{p(modulos::parCGC), p(modulos::distCen), p(modulos::angulos)};
         QTest::newRow("angles after centre distance, profile shift, complete geometry")
-            << p(angulos) << QList<void*>{p(distCen), p(deslPerfil), p(parCGC)};
+            << p(modulos::angulos) << QList<void*>{p(modulos::distCen), p(modulos::deslPerfil), p(modulos::parCGC)};
         QTest::newRow("profile shift after complete geometry, centre distance, thickness")
-            << p(deslPerfil) << QList<void*>{p(parCGC), p(distCen), p(espes)};
+            << p(modulos::deslPerfil) << QList<void*>{p(modulos::parCGC), p(modulos::distCen), p(modulos::espes)};
         QTest::newRow("profile shift from a thickness after thickness, span, complete geometry")
-            << p(deslPerfilEspessura) << QList<void*>{p(espes), p(dimW), p(parCGC)};
+            << p(modulos::deslPerfilEspessura) << QList<void*>{p(modulos::espes), p(modulos::dimW), p(modulos::parCGC)};
         QTest::newRow("contact ratio after complete geometry, load capacity, backlash")
-            << p(recobrim) << QList<void*>{p(parCGC), p(capacidade), p(jogo)};
+            << p(modulos::recobrim) << QList<void*>{p(modulos::parCGC), p(modulos::capacidade), p(modulos::jogo)};
         QTest::newRow("fit after load capacity, backlash, tolerances")
-            << p(ajuste) << QList<void*>{p(capacidade), p(jogo), p(tolerancias)};
+            << p(modulos::ajuste) << QList<void*>{p(modulos::capacidade), p(modulos::jogo), p(modulos::tolerancias)};
         QTest::newRow("backlash after load capacity, fit, tolerances")
-            << p(jogo) << QList<void*>{p(capacidade), p(ajuste), p(tolerancias)};
+            << p(modulos::jogo) << QList<void*>{p(modulos::capacidade), p(modulos::ajuste), p(modulos::tolerancias)};
         QTest::newRow("thickness after span, over balls, complete geometry")
-            << p(espes) << QList<void*>{p(dimW), p(dimM), p(parCGC)};
+            << p(modulos::espes) << QList<void*>{p(modulos::dimW), p(modulos::dimM), p(modulos::parCGC)};
         QTest::newRow("span after over balls, thickness, analysis")
-            << p(dimW) << QList<void*>{p(dimM), p(espes), p(analise)};
+            << p(modulos::dimW) << QList<void*>{p(modulos::dimM), p(modulos::espes), p(modulos::analise)};
         QTest::newRow("over balls after span, thickness, conjugate diameters")
-            << p(dimM) << QList<void*>{p(dimW), p(espes), p(dce)};
+            << p(modulos::dimM) << QList<void*>{p(modulos::dimW), p(modulos::espes), p(modulos::dce)};
         QTest::newRow("drawing after involutometry, time, complete geometry")
-            << p(desenho) << QList<void*>{p(involutometria), p(tempo), p(parCGC)};
+            << p(modulos::desenho) << QList<void*>{p(modulos::involutometria), p(modulos::tempo), p(modulos::parCGC)};
         QTest::newRow("machining time after drawing, involutometry, epicyclic train")
-            << p(tempo) << QList<void*>{p(desenho), p(involutometria), p(epicicloidal)};
+            << p(modulos::tempo) << QList<void*>{p(modulos::desenho), p(modulos::involutometria), p(modulos::epicicloidal)};
         QTest::newRow("involutometry after drawing, time, complete geometry")
-            << p(involutometria) << QList<void*>{p(desenho), p(tempo), p(parCGC)};
+            << p(modulos::involutometria) << QList<void*>{p(modulos::desenho), p(modulos::tempo), p(modulos::parCGC)};
         QTest::newRow("backlash after tolerances, fit, complete geometry, families accepted")
-            << p(jogo) << QList<void*>{p(toleranciasFamilia), p(ajuste), p(parCGCFamilia)};
+            << p(modulos::jogo) << QList<void*>{p(modulos::toleranciasFamilia), p(modulos::ajuste), p(modulos::parCGCFamilia)};
         QTest::newRow("complete geometry with a family after tolerances with one, fit, backlash")
-            << p(parCGCFamilia) << QList<void*>{p(toleranciasFamilia), p(ajuste), p(jogo)};
+            << p(modulos::parCGCFamilia) << QList<void*>{p(modulos::toleranciasFamilia), p(modulos::ajuste), p(modulos::jogo)};
     }
     void sameSheetAsAFreshProgram()
     {
@@ -624,33 +236,33 @@ private slots:
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("chave");
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
-        QTest::newRow("epicyclic train") << p(epicicloidal) << "epicicloidal.jdr" << "jdr";
-        QTest::newRow("train 24/24/-72") << p(epicicloidal24) << "epicicloidal24.jdr" << "jdr";
-        QTest::newRow("analysis of a pair") << p(analise) << "analise.agm" << "agm";
-        QTest::newRow("complete geometry of a pair") << p(parCGC) << "par.cgc" << "cgc";
-        QTest::newRow("complete geometry, family G accepted") << p(parCGCFamilia) << "par-familia.cgc" << "cgc";
-        QTest::newRow("load capacity, family G accepted") << p(capacidadeFamilia) << "capacidade-familia.prj"
+        QTest::newRow("epicyclic train") << p(modulos::epicicloidal) << "epicicloidal.jdr" << "jdr";
+        QTest::newRow("train 24/24/-72") << p(modulos::epicicloidal24) << "epicicloidal24.jdr" << "jdr";
+        QTest::newRow("analysis of a pair") << p(modulos::analise) << "analise.agm" << "agm";
+        QTest::newRow("complete geometry of a pair") << p(modulos::parCGC) << "par.cgc" << "cgc";
+        QTest::newRow("complete geometry, family G accepted") << p(modulos::parCGCFamilia) << "par-familia.cgc" << "cgc";
+        QTest::newRow("load capacity, family G accepted") << p(modulos::capacidadeFamilia) << "capacidade-familia.prj"
                                                            << "ccc";
-        QTest::newRow("tolerances, family G accepted") << p(toleranciasFamilia) << "tolerancias-familia.tol" << "tol";
-        QTest::newRow("load capacity") << p(capacidade) << "capacidade.prj" << "ccc";
-        QTest::newRow("tolerances") << p(tolerancias) << "tolerancias.tol" << "tol";
-        QTest::newRow("conjugate diameters") << p(dce) << "conjugados.dcg" << "dce";
-        QTest::newRow("centre distance") << p(distCen) << "distancia.dec" << "DistCen";
-        QTest::newRow("diameters") << p(diametros) << "diametros.dia" << "Diametros";
-        QTest::newRow("angles") << p(angulos) << "angulos.ang" << "Angulos";
-        QTest::newRow("profile shift") << p(deslPerfil) << "deslocamento.dpf" << "DeslPerfil";
+        QTest::newRow("tolerances, family G accepted") << p(modulos::toleranciasFamilia) << "tolerancias-familia.tol" << "tol";
+        QTest::newRow("load capacity") << p(modulos::capacidade) << "capacidade.prj" << "ccc";
+        QTest::newRow("tolerances") << p(modulos::tolerancias) << "tolerancias.tol" << "tol";
+        QTest::newRow("conjugate diameters") << p(modulos::dce) << "conjugados.dcg" << "dce";
+        QTest::newRow("centre distance") << p(modulos::distCen) << "distancia.dec" << "DistCen";
+        QTest::newRow("diameters") << p(modulos::diametros) << "diametros.dia" << "Diametros";
+        QTest::newRow("angles") << p(modulos::angulos) << "angulos.ang" << "Angulos";
+        QTest::newRow("profile shift") << p(modulos::deslPerfil) << "deslocamento.dpf" << "DeslPerfil";
         QTest::newRow("profile shift from a thickness")
-            << p(deslPerfilEspessura) << "deslocamento-espessura.dpf" << "DeslPerfil";
-        QTest::newRow("contact ratio") << p(recobrim) << "recobrimento.grb" << "Recobrim";
-        QTest::newRow("fit") << p(ajuste) << "ajuste.aje" << "Ajuste";
-        QTest::newRow("backlash") << p(jogo) << "jogo.jef" << "Jogo";
-        QTest::newRow("thickness") << p(espes) << "espessura.esp" << "Espes";
-        QTest::newRow("span") << p(dimW) << "dimensao.diw" << "DimW";
-        QTest::newRow("over balls") << p(dimM) << "dimensao.dim" << "DimM";
-        QTest::newRow("tooth drawing") << p(desenho) << "desenho.des" << "Des";
-        QTest::newRow("machining time") << p(tempo) << "tempo.tpo" << "Tempo";
-        QTest::newRow("involutometry") << p(involutometria) << "involutometria.inv" << "Inv";
-        QTest::newRow("stepped variator") << p(variador) << "variador.jdr" << "jdr";
+            << p(modulos::deslPerfilEspessura) << "deslocamento-espessura.dpf" << "DeslPerfil";
+        QTest::newRow("contact ratio") << p(modulos::recobrim) << "recobrimento.grb" << "Recobrim";
+        QTest::newRow("fit") << p(modulos::ajuste) << "ajuste.aje" << "Ajuste";
+        QTest::newRow("backlash") << p(modulos::jogo) << "jogo.jef" << "Jogo";
+        QTest::newRow("thickness") << p(modulos::espes) << "espessura.esp" << "Espes";
+        QTest::newRow("span") << p(modulos::dimW) << "dimensao.diw" << "DimW";
+        QTest::newRow("over balls") << p(modulos::dimM) << "dimensao.dim" << "DimM";
+        QTest::newRow("tooth drawing") << p(modulos::desenho) << "desenho.des" << "Des";
+        QTest::newRow("machining time") << p(modulos::tempo) << "tempo.tpo" << "Tempo";
+        QTest::newRow("involutometry") << p(modulos::involutometria) << "involutometria.inv" << "Inv";
+        QTest::newRow("stepped variator") << p(modulos::variador) << "variador.jdr" << "jdr";
     }
     void reopenedFilePrintsTheSheetPrintedBeforeSave()
     {
@@ -689,7 +301,7 @@ private slots:
     {
         QFETCH(int, botao);
         QFETCH(bool, pergunta);
-        const std::vector<std::string> antes = emProgramaNovo(desenho);
+        const std::vector<std::string> antes = emProgramaNovo(modulos::desenho);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(antes.size() > 20);
@@ -721,7 +333,7 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        const std::vector<std::string> antes = emProgramaNovo(dimM);
+        const std::vector<std::string> antes = emProgramaNovo(modulos::dimM);
         if (QTest::currentTestFailed())
             return;
         const std::filesystem::path pasta(env_->root);
@@ -758,10 +370,10 @@ private slots:
         QTest::addColumn<QString>("chave");
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("profile shift from a centre distance")
-            << p(deslPerfil) << "frmDesloc" << "deslocamento.dpf" << "DeslPerfil";
+            << p(modulos::deslPerfil) << "frmDesloc" << "deslocamento.dpf" << "DeslPerfil";
         QTest::newRow("profile shift from a thickness")
-            << p(deslPerfilEspessura) << "frmDesloc" << "deslocamento-espessura.dpf" << "DeslPerfil";
-        QTest::newRow("angles") << p(angulos) << "frmAng" << "angulos.ang" << "Angulos";
+            << p(modulos::deslPerfilEspessura) << "frmDesloc" << "deslocamento-espessura.dpf" << "DeslPerfil";
+        QTest::newRow("angles") << p(modulos::angulos) << "frmAng" << "angulos.ang" << "Angulos";
     }
     void reopenedDataBoxShowsTheStepsAsWritten()
     {
@@ -790,11 +402,11 @@ private slots:
     {
         QTest::addColumn<void*>("modulo");
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
-        QTest::newRow("epicyclic train 24/24/-72") << p(epicicloidal24);
-        QTest::newRow("analysis of a pair") << p(analise);
+        QTest::newRow("epicyclic train 24/24/-72") << p(modulos::epicicloidal24);
+        QTest::newRow("analysis of a pair") << p(modulos::analise);
         // The family's rows and the drawing tab's root form diameters: one walk for both.
-        QTest::newRow("load capacity, family G accepted") << p(capacidadeFamilia);
-        QTest::newRow("complete geometry, family G accepted") << p(parCGCFamilia);
+        QTest::newRow("load capacity, family G accepted") << p(modulos::capacidadeFamilia);
+        QTest::newRow("complete geometry, family G accepted") << p(modulos::parCGCFamilia);
     }
     void lookingAtTheResultChangesNothing()
     {
@@ -839,8 +451,8 @@ private slots:
         QTest::addColumn<void*>("modulo");
         QTest::addColumn<int>("outro");
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
-        QTest::newRow("complete geometry") << p(parCGCFamilia) << 19;
-        QTest::newRow("load capacity") << p(capacidadeFamilia) << 11;
+        QTest::newRow("complete geometry") << p(modulos::parCGCFamilia) << 19;
+        QTest::newRow("load capacity") << p(modulos::capacidadeFamilia) << 11;
     }
     void aCancelledLeaveKeepsTheSheet()
     {
