@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <utility>
 
 #include "windows/framework/Window.h"
@@ -188,6 +189,7 @@ void WindowRegistry::activate(const QString& name)
     Window* w = find(name);
     if (!w)
         return;
+    ++activations_;
     QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
     frame->raise();
     frame->activateWindow();
@@ -235,8 +237,15 @@ bool WindowRegistry::unload(const QString& name, bool byUser)
     if (frame != w && detach_)
         detach_(w);
     frame->hide();
-    if (!unloadingAll_)
-        giveKeyboardBack(name, hadKeyboard);
+    // Once the handler that closed it has returned, and only when it showed no
+    // other window meanwhile (a router's next step takes the keyboard itself).
+    if (!unloadingAll_) {
+        const quint64 seen = activations_;
+        QTimer::singleShot(0, this, [this, name, hadKeyboard, seen] {
+            if (activations_ == seen)
+                giveKeyboardBack(name, hadKeyboard);
+        });
+    }
     // Deleted when control is back in the event loop, after every running
     // handler of the window (also one that yields to the loop meanwhile).
     w->deleteWhenIdle(frame);

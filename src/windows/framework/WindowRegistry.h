@@ -82,6 +82,7 @@ private:
     std::function<void(Window*)> detach_;
     bool filtersInstalled_ = false;
     bool unloadingAll_ = false;
+    quint64 activations_ = 0;  // windows activated so far
     const void* lastKeyEvent_ = nullptr;
     QPointer<QWidget> lastKeyWidget_;
     int lastKey_ = 0;

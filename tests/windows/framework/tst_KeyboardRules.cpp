@@ -37,12 +37,14 @@ namespace {
 constexpr double kGrau = 3.14159265358979323846 / 180;
 
 QWidget* foco() { return QApplication::focusWidget(); }
-// Keys go where the focus is (to the active window when no control has it).
+// Keys go where the focus is (to the active window when no control has it),
+// and the program runs its events before the next key, as on a desktop.
 void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
 {
     QWidget* alvo = foco() ? foco() : QApplication::activeWindow();
     QVERIFY2(alvo, "no window has the keyboard");
     QTest::keyClick(alvo, k, m);
+    QCoreApplication::processEvents();
 }
 void digita(const char* texto) { QTest::keyClicks(foco(), texto); }
 
@@ -53,9 +55,11 @@ QString comTeclado()
     for (QObject* o = foco(); o; o = o->parent())
         if (auto* w = qobject_cast<Window*>(o))
             return w->windowName();
-    if (auto* area = qobject_cast<QMdiArea*>(foco()); area && area->activeSubWindow())
-        if (auto* w = qobject_cast<Window*>(area->activeSubWindow()->widget()))
-            return w->windowName() + " (its frame)";
+    auto* sub = qobject_cast<QMdiSubWindow*>(foco());
+    if (auto* area = qobject_cast<QMdiArea*>(foco()))
+        sub = area->activeSubWindow();
+    if (auto* w = sub ? qobject_cast<Window*>(sub->widget()) : nullptr)
+        return w->windowName();
     return foco() ? QString("%1 of no window").arg(foco()->metaObject()->className()) : QString("nothing");
 }
 
@@ -71,6 +75,38 @@ InputDialog* ateNumeroDeDentes()
     janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
     QTest::mouseClick(janela("frmCGCFuncao")->button("cmdCGCFuncao"), Qt::LeftButton);
     return test::showDialog("frmZ");
+}
+
+// The geometry of a helical pair 20 / 41 from its configuration to the
+// quality dialog, active with its suggested grade focused.
+bool ateQualidade()
+{
+    InputDialog* z = ateNumeroDeDentes();
+    if (!z)
+        return false;
+    test::typeInto(z, 0, "20");
+    test::typeInto(z, 1, "41");
+    QTest::mouseClick(z->okButton(), Qt::LeftButton);
+    gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+    workflow::sNavegaCGC(3);
+    auto* mn = test::showDialog("frmmodnorm");
+    if (!mn)
+        return false;
+    test::typeInto(mn, 0, "3");
+    QTest::mouseClick(mn->okButton(), Qt::LeftButton);
+    gGeo.gAnguloHelice = static_cast<float>(15 * kGrau);
+    sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
+    workflow::sNavegaCGC(5);
+    auto* x = test::showDialog("frmX");
+    if (!x)
+        return false;
+    test::typeInto(x, 0, "0.3");
+    test::typeInto(x, 1, "0.1");
+    QTest::mouseClick(x->okButton(), Qt::LeftButton);
+    test::completaParComCremalheiraBasica();
+    gGeo.gLarguraDentado = 30;
+    workflow::sNavegaCGC(12);
+    return test::showActive("frmQualidade") != nullptr;
 }
 
 } // namespace
@@ -140,38 +176,49 @@ private slots:
         QCOMPARE(test::rotuloCaixa("frmCGC", 2), QString("40"));
     }
 
-    void probeEndOfWalk()
+    // The geometry walked to its quality and Enter there: the result sheet,
+    // which holds only labels, has the keyboard at once; F5 steps to the
+    // tolerances, the left arrow back, F4 brings the data box.
+    void theWindowShownAtTheEndOfAWalkHasTheKeyboard()
     {
-        InputDialog* z = ateNumeroDeDentes();
-        QVERIFY(z);
-        test::typeInto(z, 0, "20");
-        test::typeInto(z, 1, "41");
-        QTest::mouseClick(z->okButton(), Qt::LeftButton);
-        gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
-        workflow::sNavegaCGC(3);
-        auto* mn = test::showDialog("frmmodnorm");
-        QVERIFY(mn);
-        test::typeInto(mn, 0, "3");
-        QTest::mouseClick(mn->okButton(), Qt::LeftButton);
-        gGeo.gAnguloHelice = static_cast<float>(15 * kGrau);
-        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
-        workflow::sNavegaCGC(5);
-        auto* x = test::showDialog("frmX");
-        QVERIFY(x);
-        test::typeInto(x, 0, "0.3");
-        test::typeInto(x, 1, "0.1");
-        QTest::mouseClick(x->okButton(), Qt::LeftButton);
-        test::completaParComCremalheiraBasica();
-        gGeo.gLarguraDentado = 30;
-        workflow::sNavegaCGC(12);
-        QVERIFY(test::showActive("frmQualidade"));
+        QVERIFY(ateQualidade());
         tecla(Qt::Key_Return);
-        QCoreApplication::processEvents();
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
-        qInfo() << "keyboard:" << comTeclado() << foco();
+        QVERIFY(test::visivel("frmResultGeo"));
+        QCOMPARE(comTeclado(), QString("frmResultGeo"));
         tecla(Qt::Key_F5);
-        QCoreApplication::processEvents();
-        qInfo() << "after F5 tol:" << (janela("frmResultTol") != nullptr) << comTeclado();
+        QVERIFY(test::visivel("frmResultTol"));
+        QCOMPARE(comTeclado(), QString("frmResultTol"));
+        tecla(Qt::Key_Left);
+        QVERIFY(test::visivel("frmResultGeo"));
+        QCOMPARE(comTeclado(), QString("frmResultGeo"));
+        tecla(Qt::Key_F4);
+        QCOMPARE(comTeclado(), QString("frmCGC"));
+    }
+
+    // Closing a window gives the keyboard back to the window that opened it:
+    // the summary closed by Enter or Esc to the report window, the report
+    // window cancelled to the sheet (never to a step of the data box), where
+    // F5 steps on.
+    void closingAWindowGivesTheKeyboardBackToItsOpener()
+    {
+        QVERIFY(ateQualidade());
+        tecla(Qt::Key_Return);
+        QCOMPARE(comTeclado(), QString("frmResultGeo"));
+        app::tbrToolbarButtonClick(6);  // Print
+        QCOMPARE(comTeclado(), QString("frmSelecPrintCCC"));
+        for (Qt::Key fecha : {Qt::Key_Return, Qt::Key_Escape}) {
+            tecla(Qt::Key_S, Qt::AltModifier);  // "&Sumário"
+            QVERIFY(test::visivel("frmSumario"));
+            QCOMPARE(comTeclado(), QString("frmSumario"));
+            tecla(fecha);
+            QVERIFY(!janela("frmSumario"));
+            QCOMPARE(comTeclado(), QString("frmSelecPrintCCC"));
+        }
+        tecla(Qt::Key_C, Qt::AltModifier);  // "&Cancelar"
+        QVERIFY(!janela("frmSelecPrintCCC"));
+        QCOMPARE(comTeclado(), QString("frmResultGeo"));
+        tecla(Qt::Key_F5);
+        QVERIFY(test::visivel("frmResultTol"));
     }
 };
 
