@@ -124,6 +124,10 @@ private slots:
             test::RealWindows amb;
             MainWindow principal;  // child windows in its area, with their frames
             principal.show();
+            // The main window active, as on a desktop: the keyboard goes
+            // where the program puts it.
+            QApplication::setActiveWindow(&principal);
+            QVERIFY(principal.isActiveWindow());
             test::aparenciaPadrao();
             SemEsperaModal semEspera;
             achados << olhaJanela(nome);
