@@ -359,6 +359,65 @@ inline QStringList barraParadaTab(ui::Window* w)
     return achados;
 }
 
+// The keyboard of a window as it opened (shown and activated), each line
+// "window: finding": a control of its own has the keyboard (the window's
+// frame holds it for a window of labels), and Enter on a focused push
+// button presses it.
+inline QStringList tecladoAoAbrir(ui::Window* w)
+{
+    QStringList achados;
+    QWidget* foco = QApplication::focusWidget();
+    QWidget* quadro = w->frameWidget();
+    if (!foco || !(foco == quadro || quadro->isAncestorOf(foco)) || (foco != quadro && foco->window() != w->window()))
+        achados << QString("%1: opens without the keyboard (it is on %2)")
+                       .arg(w->windowName(), foco ? foco->objectName() + " " + foco->metaObject()->className()
+                                                  : QString("nothing"));
+    return achados;
+}
+
+// A field refused by Tab blocks no later press: with a value no field takes
+// typed into the dialog's last field and Tab refused, a press on "&OK"
+// reaches it (the test lets no check run for the press itself). Real keys;
+// each line "window: finding".
+inline QStringList cliqueAposRecusa(ui::InputDialog* d)
+{
+    QStringList achados;
+    QPushButton* ok = d->okButton();
+    int ultimo = -1;
+    for (int i = 0; i < d->fieldCount(); ++i)
+        if (d->field(i)->isVisibleTo(d) && d->field(i)->isEnabled())
+            ultimo = i;
+    auto* campo = ultimo >= 0 ? qobject_cast<QLineEdit*>(d->field(ultimo)) : nullptr;
+    if (!campo || !ok || !ok->isVisibleTo(d) || !ok->isEnabled() || !d->hasValidation(campo))
+        return achados;
+    campo->setFocus();
+    if (QApplication::focusWidget() != campo)
+        return achados;
+    campo->clear();
+    QTest::keyClicks(campo, "999999999");
+    QTest::keyClick(campo, Qt::Key_Tab);
+    if (ui::WindowRegistry::instance().find(d->windowName()) != d || QApplication::focusWidget() != campo)
+        return achados;  // not refused: nothing to look at
+    // Counts the presses that reach OK (after the program's own filter).
+    struct Contador : QObject {
+        int prensas = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            prensas += e->type() == QEvent::MouseButtonPress;
+            return false;
+        }
+    } contador;
+    ok->installEventFilter(&contador);
+    d->withoutValidation([&] {
+        QTest::mousePress(ok, Qt::LeftButton);
+        QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(-5, -5));  // released off the button: no click
+    });
+    ok->removeEventFilter(&contador);
+    if (contador.prensas == 0)
+        achados << QString("%1: after a refused Tab the first press on \"%2\" is lost").arg(d->windowName(), ok->text());
+    return achados;
+}
+
 // Everything the look finds in a loaded window, each line "window: finding".
 inline QStringList verificaJanela(ui::Window* w)
 {

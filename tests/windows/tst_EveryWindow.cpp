@@ -1,13 +1,15 @@
 // Every window the program registers, at its shipped size with the default
 // appearance and the program's font, looked at by test::verificaJanela:
 // inside the client area, no text wider than its control, no controls over
-// one another unless stacked on purpose, no access key twice; every input
-// dialog opens with the focus on a field (never on "Prévio"), Tab from its
-// last field reaches "&OK" and after "&Assistente" Enter never runs it again;
-// every grid is one Tab stop and every bar the user moves a Tab stop moved by
-// the arrows. First as loaded from a fresh start, then as the walks leave the
-// windows that only fill after a calculation (the load capacity's results and
-// diagrams, the change gears found).
+// one another unless stacked on purpose, no access key twice; every window
+// opens with the keyboard on a control of its own (its frame for a window
+// of labels); every input dialog opens with the focus on a field (never on
+// "Prévio"), Tab from its last field reaches "&OK", after "&Assistente"
+// Enter never runs it again, and after a refused Tab the first press on
+// "&OK" reaches it; every grid is one Tab stop and every bar the user moves
+// a Tab stop moved by the arrows. First as loaded from a fresh start, then
+// as the walks leave the windows that only fill after a calculation (the
+// load capacity's results and diagrams, the change gears found).
 //
 // With ZARV_SCREENSHOT_DIR set, every window looked at is saved there as
 // "<name>.png".
@@ -77,9 +79,12 @@ QStringList olhaJanela(const QString& nome)
     if (!w || !w->isVisible())
         return {};  // a window that closes itself at once (nothing to show)
     foto(w);
-    QStringList achados = test::verificaJanela(w);
-    if (auto* d = dynamic_cast<InputDialog*>(w))
+    QStringList achados = test::verificaJanela(w) + test::tecladoAoAbrir(w);
+    if (auto* d = dynamic_cast<InputDialog*>(w)) {
         achados << test::focoETab(d);
+        if (reg.find(nome) == d && d->isVisible())
+            achados << test::cliqueAposRecusa(d);
+    }
     achados << test::gradeUmaParadaTab(w) << test::barraParadaTab(w);
     return achados;
 }
@@ -119,6 +124,10 @@ private slots:
             test::RealWindows amb;
             MainWindow principal;  // child windows in its area, with their frames
             principal.show();
+            // The main window active, as on a desktop: the keyboard goes
+            // where the program puts it.
+            QApplication::setActiveWindow(&principal);
+            QVERIFY(principal.isActiveWindow());
             test::aparenciaPadrao();
             SemEsperaModal semEspera;
             achados << olhaJanela(nome);

@@ -51,6 +51,9 @@ public:
         for (int i = 0; i < 12; ++i)
             label("lblFerramenta", i)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         onClick(button("cmdCaractOK"), [] { WindowRegistry::instance().unload(kFrmCaractFerr); });
+        // Enter and Esc close it, as "&OK" does.
+        setDefaultButton(button("cmdCaractOK"));
+        setCancelButton(button("cmdCaractOK"));
     }
 
 protected:

@@ -48,6 +48,8 @@ public:
             gDadosDes.gGeraCad = 0;
             WindowRegistry::instance().unload(kNome);
         });
+        setDefaultButton(button("cmdVemorOK"));
+        setCancelButton(button("cmdVemorCancelar"));
     }
 
 protected:

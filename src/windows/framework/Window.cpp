@@ -416,29 +416,34 @@ bool Window::filterKeyPress(QLineEdit* field, const QString& text)
     return true;
 }
 
-bool Window::focusLeaving(QWidget* from, QWidget* to)
+bool Window::focusLeaving(QWidget* from, QWidget* to, bool byMouse)
 {
     if (unloaded_ || !hasValidation(from) || !to || !causesValidation(to))
         return true;
     if (validateFor(this, from, to))
         return true;
-    blockedClick_ = to;
+    ++refusals_;
+    // Only the press that made this move is kept from its control; a Tab
+    // refused leaves the next click, Enter or access key free to act.
+    blockedClick_ = byMouse ? to : nullptr;
     return false;
 }
 
 bool Window::takeRefusedPress(QObject* control)
 {
-    if (!blockedClick_ || blockedClick_ != control)
+    QWidget* blocked = std::exchange(blockedClick_, nullptr);
+    if (!blocked || !control)
         return false;
-    blockedClick_ = nullptr;
-    return true;
+    // The press reaches the control or a part of it (a grid's cells).
+    auto* w = qobject_cast<QWidget*>(control);
+    return blocked == control || (w && blocked->isAncestorOf(w));
 }
 
 std::vector<QAbstractButton*> Window::accessKeyButtons(int key) const
 {
     std::vector<QAbstractButton*> found;
     for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
-        if (!b->isEnabled() || !b->isVisibleTo(this))
+        if (!b->isEnabled() || !b->isVisibleTo(this) || !ownControl(b))
             continue;
         const QKeySequence mnemonic = QKeySequence::mnemonic(b->text());
         if (!mnemonic.isEmpty() && mnemonic[0].key() == key)
@@ -462,11 +467,10 @@ void Window::pressAccessKey(int key)
     // The focus moves first (a field's range check may refuse it and cancel
     // the click, as with the mouse), then the control is clicked.
     QAbstractButton* button = found.front();
+    const int refusedBefore = refusals_;
     button->setFocus(Qt::ShortcutFocusReason);
-    if (blockedClick_ == button) {
-        blockedClick_ = nullptr;
-        return;
-    }
+    if (refusals_ != refusedBefore)
+        return;  // the field kept the focus: this key's click does not run
     button->click();
 }
 
@@ -501,17 +505,16 @@ bool Window::dispatchKeyDown(int key, Qt::KeyboardModifiers mods)
             runHandler(dataBoxKey());
         consumed = true;
     }
-    // Enter presses the focused push button, else the window's default button
-    // (a window with no default button leaves the key to its controls).
+    // Enter presses the focused push button, in every window; with the focus
+    // elsewhere, the window's default button (a window with none leaves the
+    // key to its controls).
     if (!consumed && (key == Qt::Key_Return || key == Qt::Key_Enter)
         && !(mods & (Qt::AltModifier | Qt::ControlModifier))) {
-        if (QPushButton* d = defaultButton()) {
-            auto* focused = qobject_cast<QPushButton*>(focusWidget());
-            QPushButton* target = focused && isAncestorOf(focused) ? focused : d;
-            if (target->isVisible() && target->isEnabled()) {
-                target->click();
-                consumed = true;
-            }
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* target = focused && ownControl(focused) ? focused : defaultButton();
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->click();
+            consumed = true;
         }
     }
     // Esc presses the window's cancel button.
@@ -532,9 +535,16 @@ QPushButton* Window::defaultButton() const
     if (defaultButton_)
         return defaultButton_;
     for (QPushButton* b : findChildren<QPushButton*>())
-        if (b->isDefault())
+        if (b->isDefault() && ownControl(b))
             return b;
     return nullptr;
+}
+
+bool Window::ownControl(const QWidget* w) const
+{
+    // A dialog of the platform opened over this window (the printer's, a
+    // message) is its child, but its controls are its own.
+    return w && w->window() == window() && isAncestorOf(w);
 }
 
 void Window::load()

@@ -131,13 +131,15 @@ public:
     // does not take the key (0: none).
     void setHelpTopic(int topic) { helpTopic_ = topic; }
     int helpTopic() const { return helpTopic_; }
-    // The window's default button: Enter presses it when no handler of the
-    // window took the key, or presses the push button that has the focus
-    // instead. Without one named here, a button marked as default
+    // Enter presses the push button that has the focus, in every window; with
+    // the focus on another control, the window's default button, when no
+    // handler of the window took the key. Without one named here, a button marked as default
     // (QPushButton::setDefault) is it; a window with neither leaves Enter to
     // its controls.
     void setDefaultButton(QPushButton* b) { defaultButton_ = b; }
     QPushButton* defaultButton() const;
+    // A control of this window itself, not of a dialog opened over it.
+    bool ownControl(const QWidget* w) const;
     // The window's cancel button: Esc presses it (when shown and enabled) once
     // no handler of the window took the key; a window without one leaves Esc
     // to its controls.
@@ -178,10 +180,16 @@ public:
     // data box comes back (set once by the module links).
     static void setDataBoxKey(std::function<void()> handler);
     bool filterKeyPress(QLineEdit* field, const QString& text);
-    bool focusLeaving(QWidget* from, QWidget* to);
-    // The mouse press on a control whose focus a failed check refused: true
-    // once, and the press is not delivered (no click, no option selected).
+    // The focus leaving a field for another control of this window: runs the
+    // field's range check; false when it refused the move. A refused move made
+    // by a mouse press blocks that press (and only that one); a refused Tab
+    // blocks nothing that follows.
+    bool focusLeaving(QWidget* from, QWidget* to, bool byMouse);
+    // The mouse press that moved the focus a failed check refused: true once,
+    // and the press is not delivered (no click, no option selected). Any other
+    // press (or key) forgets the mark.
     bool takeRefusedPress(QObject* control);
+    void forgetRefusedPress() { blockedClick_ = nullptr; }
 
 protected:
     virtual void onLoad() {}
@@ -206,7 +214,8 @@ private:
     std::map<QWidget*, std::function<int(int)>> keyFilters_;
     std::map<QObject*, std::function<void()>> focusIn_;
     std::map<QObject*, std::function<void()>> focusOut_;
-    QWidget* blockedClick_ = nullptr;
+    QWidget* blockedClick_ = nullptr;  // the control whose mouse press a refusal blocks
+    int refusals_ = 0;                 // focus moves refused so far
     QPushButton* defaultButton_ = nullptr;  // one of the window's own buttons
     QPushButton* cancelButton_ = nullptr;   // likewise
     int handlerDepth_ = 0;

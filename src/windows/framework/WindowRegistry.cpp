@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
+#include <utility>
 
 #include "windows/framework/Window.h"
 
@@ -17,9 +21,14 @@ namespace {
 
 Window* owningWindow(QObject* o)
 {
-    for (QObject* p = o; p; p = p->parent())
+    for (QObject* p = o; p; p = p->parent()) {
         if (auto* w = qobject_cast<Window*>(p))
             return w;
+        // A dialog of the platform (printer, file, colour, message) owns its
+        // keys and clicks, whichever window opened it.
+        if (qobject_cast<QDialog*>(p))
+            return nullptr;
+    }
     // A child window of the main window's area without a control that takes
     // the keyboard (a result window of labels): its frame in the area, or the
     // area itself, holds the focus on the window's behalf.
@@ -45,16 +54,17 @@ void WindowRegistry::installFilters()
         return;
     filtersInstalled_ = true;
     qApp->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [](QWidget* from, QWidget* to) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
         if (!from || !to)
             return;
+        const bool byMouse = lastFocusReason_ == Qt::MouseFocusReason;
         Window* w = owningWindow(from);
         if (!w || w != owningWindow(to) || !w->hasValidation(from))
             return;
         for (QObject* p = to->parent(); p; p = p->parent())
             if (p == from)
                 return;  // the field's own list opened: nothing is left
-        if (!w->focusLeaving(from, to))
+        if (!w->focusLeaving(from, to, byMouse))
             from->setFocus(Qt::OtherFocusReason);
     });
 }
@@ -132,6 +142,14 @@ Window* WindowRegistry::show(const QString& name)
         return nullptr;
     const WindowKind kind = factories_.at(name).kind;
     QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
+    // The window that had the keyboard opened this one: it gets the keyboard
+    // back when this one closes.
+    if (!w->isVisible()) {
+        opener_.erase(name);
+        for (const auto& [n, other] : loaded_)
+            if (other != w && other->isActiveInProgram())
+                opener_[name] = n;
+    }
     if (kind == WindowKind::Modal)
         w->setWindowModality(Qt::ApplicationModal);
     frame->show();
@@ -171,6 +189,7 @@ void WindowRegistry::activate(const QString& name)
     Window* w = find(name);
     if (!w)
         return;
+    ++activations_;
     QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
     frame->raise();
     frame->activateWindow();
@@ -178,6 +197,14 @@ void WindowRegistry::activate(const QString& name)
     // one of the area, with the keyboard, as a newly shown one does.
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);
+        // The window has the keyboard also when none of its controls takes it
+        // (a result sheet of labels): its frame holds it for it, so F4, F5
+        // and the arrows reach it without a click first.
+        if (sub->window()->isActiveWindow()) {
+            QWidget* foco = QApplication::focusWidget();
+            if (!foco || !sub->isAncestorOf(foco))
+                primeiroFoco(sub)->setFocus(Qt::ActiveWindowFocusReason);
+        }
         // While the main window is not the active one (a file dialog just
         // closed over it), the area takes no keyboard focus; the main window
         // would give it back, once active again, to the window that last had
@@ -203,23 +230,72 @@ bool WindowRegistry::unload(const QString& name, bool byUser)
         return true;
     if (!w->queryUnload(byUser) && byUser)
         return false;
+    const bool hadKeyboard = w->isActiveInProgram();
     loaded_.erase(name);  // the next use creates a fresh instance
     w->unloadNow();
     QWidget* frame = w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow") ? w->parentWidget() : w;
     if (frame != w && detach_)
         detach_(w);
     frame->hide();
+    // Once the handler that closed it has returned, and only when it showed no
+    // other window meanwhile (a router's next step takes the keyboard itself).
+    if (!unloadingAll_) {
+        const quint64 seen = activations_;
+        QTimer::singleShot(0, this, [this, name, hadKeyboard, seen] {
+            if (activations_ == seen)
+                giveKeyboardBack(name, hadKeyboard);
+        });
+    }
     // Deleted when control is back in the event loop, after every running
     // handler of the window (also one that yields to the loop meanwhile).
     w->deleteWhenIdle(frame);
     return true;
 }
 
+void WindowRegistry::giveKeyboardBack(const QString& closed, bool hadKeyboard)
+{
+    // The window that had the keyboard closed: the window that opened it takes
+    // it back (or the one that opened that one, when it is gone too), never
+    // whichever window the area would pick. A window closed after another
+    // was shown in its place (a step's dialog after the results it showed)
+    // leaves the keyboard with that one.
+    Window* target = nullptr;
+    if (hadKeyboard) {
+        QString n = closed;
+        for (int passos = 0; passos < 64 && !target; ++passos) {  // a chain of openers, bounded
+            auto it = opener_.find(n);
+            if (it == opener_.end())
+                break;
+            n = it->second;
+            if (Window* o = find(n); o && o->isVisible())
+                target = o;
+        }
+    } else {
+        for (const auto& [n, other] : loaded_)
+            if (other->isActiveInProgram() && other->isVisible())
+                target = other;
+    }
+    if (!target)
+        return;
+    QWidget* frame = target->frameWidget();
+    QWidget* foco = QApplication::focusWidget();
+    if (foco && (frame == foco || frame->isAncestorOf(foco)))
+        return;  // it has the keyboard already
+    if (hadKeyboard)
+        activate(target->windowName());
+    else if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->window()->isActiveWindow())
+        primeiroFoco(sub)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void WindowRegistry::unloadAll()
 {
+    // Nothing takes the keyboard back while everything closes.
+    const bool was = std::exchange(unloadingAll_, true);
     const QStringList names = loadedNames();
     for (const QString& n : names)
         unload(n);
+    unloadingAll_ = was;
+    opener_.clear();
 }
 
 void WindowRegistry::setChildHost(std::function<void(Window*)> attach, std::function<void(Window*)> detach)
@@ -253,6 +329,10 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // Why the focus moves (a mouse press, Tab, code): the focus events come
+    // before the application hears of the move.
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)
+        lastFocusReason_ = static_cast<QFocusEvent*>(event)->reason();
     // A press whose focus move a field's range check refused does not reach
     // its control (the focus moves before the press is delivered).
     if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
@@ -277,6 +357,7 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
         if (widget->window()->windowType() == Qt::Popup)
             w = nullptr;
         if (w && !w->isUnloaded()) {
+            w->forgetRefusedPress();  // a key comes between: no press is pending
             QPointer<Window> guard(w);
             if (w->dispatchKeyDown(ke->key(), ke->modifiers()))
                 return true;

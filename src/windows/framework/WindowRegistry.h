@@ -69,6 +69,7 @@ public:
 private:
     WindowRegistry();
     void installFilters();
+    void giveKeyboardBack(const QString& closed, bool hadKeyboard);
     struct Entry {
         Factory factory;
         WindowKind kind;
@@ -76,13 +77,17 @@ private:
     std::map<QString, Entry> factories_;
     std::map<QString, std::vector<Entry>> replaced_;
     std::map<QString, Window*> loaded_;
+    std::map<QString, QString> opener_;  // window name -> the window that had the keyboard when it was shown
     std::function<void(Window*)> attach_;
     std::function<void(Window*)> detach_;
     bool filtersInstalled_ = false;
+    bool unloadingAll_ = false;
+    quint64 activations_ = 0;  // windows activated so far
     const void* lastKeyEvent_ = nullptr;
     QPointer<QWidget> lastKeyWidget_;
     int lastKey_ = 0;
     quint64 lastKeyTime_ = 0;
+    Qt::FocusReason lastFocusReason_ = Qt::OtherFocusReason;  // of the last focus event seen
 };
 
 // Registers a window class at start-up: ZARV_REGISTER_WINDOW("frmZ", FrmZ)

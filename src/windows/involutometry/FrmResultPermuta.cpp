@@ -143,6 +143,14 @@ protected:
         case Qt::Key_PageUp: comando(ComandoInv::ZoomMais); return true;
         case Qt::Key_PageDown: comando(ComandoInv::ZoomMenos); return true;
         case Qt::Key_Home: comando(ComandoInv::Inicio); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter in the diameter field draws its circle, as "&Desenha círculo =".
+            if (focusWidget() == textBox("txtDiametro") && button("cmdArco")->isEnabled()) {
+                button("cmdArco")->click();
+                return true;
+            }
+            return false;
         default: return false;
         }
     }

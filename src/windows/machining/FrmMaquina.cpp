@@ -132,6 +132,7 @@ public:
         onClick(button("cmdExcluir"), [this] { exclui(); });
         onClick(button("cmdPrevio"), [this] { previo(); });
         onClick(button("cmdMaquinaOk"), [this] { ok(); });
+        setDefaultButton(button("cmdMaquinaOk"));  // Enter in a field confirms the machine
     }
 
     // The search by code (the answer of the "Pesquisa" dialog).

@@ -96,6 +96,7 @@ public:
         onClick(button("cmdCancela"), [this] { WindowRegistry::instance().unload(windowName()); });
         onClick(button("cmdSumario"), [] { WindowRegistry::instance().show("frmSumario"); });
         onClick(button("cmdPrintOk"), [this] { imprime(); });
+        setCancelButton(button("cmdCancela"));  // Esc closes it, as "&Cancelar" does
     }
 
 protected:
@@ -178,6 +179,9 @@ public:
         s.push_back({ControlKind::Button, "cmdSumarioOk", -1, "&Ok", 8520, 2340, 1215, 375});
         buildControls(s);
         onClick(button("cmdSumarioOk"), [this] { WindowRegistry::instance().unload(windowName()); });
+        // Enter and Esc close it, as "&Ok" does.
+        setDefaultButton(button("cmdSumarioOk"));
+        setCancelButton(button("cmdSumarioOk"));
     }
 
 protected:

@@ -229,6 +229,26 @@ private slots:
         QCOMPARE(w->checks, 1);
     }
 
+    // A window without a default button: Enter presses the push button that
+    // has the focus, as Space does; with the focus in a field it does nothing.
+    void enterPressesTheFocusedButton()
+    {
+        auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().show("frmProbe"));
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(!w->defaultButton());
+        w->button("cmdLimpar")->setFocus();
+        QTest::keyClick(w->button("cmdLimpar"), Qt::Key_Return);
+        QCOMPARE(w->clears, 1);
+        w->textBox("txtValor")->setText("5");
+        w->button("cmdOk")->setFocus();
+        QTest::keyClick(w->button("cmdOk"), Qt::Key_Enter);
+        QCOMPARE(w->oks, 1);
+        w->textBox("txtValor")->setFocus();
+        QTest::keyClick(w->textBox("txtValor"), Qt::Key_Return);
+        QCOMPARE(w->oks, 1);
+        QCOMPARE(w->clears, 1);
+    }
+
     void captionsWiderThanTheirOptionsTakeTheFreeRoomToTheRight()
     {
         auto* w = static_cast<ProbeWindow*>(WindowRegistry::instance().get("frmProbe"));

@@ -85,7 +85,11 @@ void calculaPar()
 // exists is answered yes.
 class Dialogo : public QObject {
 public:
-    explicit Dialogo(QString arquivo = {}) : arquivo_(std::move(arquivo))
+    // With a key, the first dialog is answered by that key pressed where its
+    // focus is (through the application's key filter), the file typed first;
+    // any dialog after it is cancelled (and counted).
+    explicit Dialogo(QString arquivo = {}, Qt::Key tecla = Qt::Key_unknown)
+        : arquivo_(std::move(arquivo)), tecla_(tecla)
     {
         relogio_.setInterval(5);
         connect(&relogio_, &QTimer::timeout, this, [this] { responde(); });
@@ -117,7 +121,7 @@ private:
                 if (botoes->buttonRole(b) == QDialogButtonBox::RejectRole)
                     cancela = qobject_cast<QPushButton*>(b);
             }
-            if (arquivo_.isEmpty()) {
+            if (arquivo_.isEmpty() || (tecla_ != Qt::Key_unknown && vistos > 1)) {
                 clica(cancela);
                 return;
             }
@@ -127,6 +131,13 @@ private:
                         impressoras->setCurrentIndex(i);
             if (auto* campo = d->findChild<QLineEdit*>("filename"))
                 campo->setText(arquivo_);
+            if (tecla_ != Qt::Key_unknown) {
+                QTimer::singleShot(0, d, [d, tecla = tecla_] {
+                    QWidget* foco = QApplication::focusWidget();
+                    QTest::keyClick(foco && d->isAncestorOf(foco) ? foco : d, tecla);
+                });
+                return;
+            }
             clica(aceita);
             return;
         }
@@ -141,6 +152,7 @@ private:
     }
 
     QString arquivo_;
+    Qt::Key tecla_;
     QTimer relogio_;
     QPrintDialog* respondido_ = nullptr;
 };
@@ -226,6 +238,35 @@ private slots:
         QVERIFY(t.contains("Folha 1 de 7"));
         QVERIFY(t.contains("Folha 7 de 7"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"relatorio.pdf"});
+    }
+
+    // The printer dialog's keys are its own: Enter there prints once (no
+    // second dialog over it) and closes the report window; Esc cancels once
+    // and leaves the report window as it was.
+    void theKeysOfThePrinterDialogAreItsOwn()
+    {
+        calculaPar();
+        QTemporaryDir pasta;
+        const QString alvo = pasta.filePath("relatorio.pdf");
+        app::tbrToolbarButtonClick(6);  // Print
+        QVERIFY(relatorio());
+        {
+            Dialogo dialogo(alvo, Qt::Key_Escape);
+            QTest::keyClick(relatorio()->button("cmdPrintOk"), Qt::Key_I, Qt::AltModifier);
+            test::esvaziaEventos();
+            QCOMPARE(dialogo.vistos, 1);
+        }
+        QVERIFY2(relatorio(), "Esc in the printer dialog closed the report window");
+        QVERIFY(!QFile::exists(alvo));
+        {
+            Dialogo dialogo(alvo, Qt::Key_Return);
+            QTest::keyClick(relatorio()->button("cmdPrintOk"), Qt::Key_I, Qt::AltModifier);
+            test::esvaziaEventos();
+            QCOMPARE(dialogo.vistos, 1);
+        }
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+        QVERIFY2(!relatorio(), "Enter in the printer dialog printed nothing");
+        QVERIFY(test::textoPdf(alvo).contains("Folha 7 de 7"));
     }
 
     // The diagram window's "&Imprime" opens the report window in its diagram
