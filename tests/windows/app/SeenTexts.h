@@ -76,19 +76,47 @@ inline QStringList textosVistos(const char* nome)
     return l;
 }
 
-// The texts of every shown window but the input dialogs, in name order.
-inline QStringList textosDasJanelasMostradas()
+// The texts of every shown window but the input dialogs (and those named in
+// `fora`), in name order: each window's name, then its texts.
+inline QStringList textosDasJanelasMostradas(const QStringList& fora = {})
 {
     QStringList nomes = ui::WindowRegistry::instance().loadedNames();
     nomes.sort();
     QStringList l;
     for (const QString& n : nomes) {
-        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)))
+        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)) || fora.contains(n))
             continue;
         const QByteArray b = n.toLatin1();
         const QStringList t = textosVistos(b.constData());
         if (!t.isEmpty())
             l << "[" + n + "]" << t;
+    }
+    return l;
+}
+
+// Where the result selector is shown: each tab a user can click, clicked in
+// turn, its name and what `ver` reads then; the tab first chosen is chosen
+// again at the end. Empty while no selector is shown.
+template <class Ver>
+QStringList porAba(Ver ver)
+{
+    QStringList l;
+    ui::Window* s = janela("frmSelecaoRes");
+    if (!s || !s->isVisible())
+        return l;
+    QRadioButton* primeira = nullptr;
+    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
+        if (o->isChecked())
+            primeira = o;
+        if (!o->isVisibleTo(s) || !o->isEnabled())
+            continue;
+        QTest::mouseClick(o, Qt::LeftButton);
+        esvaziaEventos();
+        l << "{" + o->objectName() + "}" << ver();
+    }
+    if (primeira) {
+        QTest::mouseClick(primeira, Qt::LeftButton);
+        esvaziaEventos();
     }
     return l;
 }

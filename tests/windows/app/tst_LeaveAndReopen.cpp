@@ -85,47 +85,12 @@ QString juntos(const std::vector<std::string>& textos)
 // data box's table button rebuilds.
 QStringList naoReabertas;
 
-QStringList textosDasJanelas()
-{
-    QStringList nomes = ui::WindowRegistry::instance().loadedNames();
-    nomes.sort();
-    QStringList l;
-    for (const QString& n : nomes) {
-        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)) || naoReabertas.contains(n))
-            continue;
-        const QByteArray b = n.toLatin1();
-        const QStringList t = textosVistos(b.constData());
-        if (!t.isEmpty())
-            l << "[" + n + "]" << t;
-    }
-    return l;
-}
+QStringList textosDasJanelas() { return test::textosDasJanelasMostradas(naoReabertas); }
 
 // What the user sees at a result: every window shown, then, where the result
 // selector is shown, every window each of its tabs shows, clicked in turn;
 // the tab first chosen is chosen again at the end.
-QStringList textosDoResultado()
-{
-    QStringList l = textosDasJanelas();
-    ui::Window* s = janela("frmSelecaoRes");
-    if (!s || !s->isVisible())
-        return l;
-    QRadioButton* primeira = nullptr;
-    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
-        if (o->isChecked())
-            primeira = o;
-        if (!o->isVisibleTo(s) || !o->isEnabled())
-            continue;
-        QTest::mouseClick(o, Qt::LeftButton);
-        test::esvaziaEventos();
-        l << "{" + o->objectName() + "}" << textosDasJanelas();
-    }
-    if (primeira) {
-        QTest::mouseClick(primeira, Qt::LeftButton);
-        test::esvaziaEventos();
-    }
-    return l;
-}
+QStringList textosDoResultado() { return textosDasJanelas() << test::porAba(textosDasJanelas); }
 
 // ---- the modules with windows of their own at the result ------------------
 // A module walked through its windows from its button to its result, as a

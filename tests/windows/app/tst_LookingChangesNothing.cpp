@@ -52,22 +52,7 @@ void clica(QAbstractButton* b)
     test::esvaziaEventos();
 }
 
-// Every window shown but the input dialogs, in name order: its name and texts.
-QStringList janelasVistas()
-{
-    QStringList nomes = ui::WindowRegistry::instance().loadedNames();
-    nomes.sort();
-    QStringList l;
-    for (const QString& n : nomes) {
-        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)))
-            continue;
-        const QByteArray b = n.toLatin1();
-        const QStringList t = textosVistos(b.constData());
-        if (!t.isEmpty())
-            l << "[" + n + "]" << t;
-    }
-    return l;
-}
+QStringList janelasVistas() { return test::textosDasJanelasMostradas(); }
 
 // A modal window opened by a click: its texts read while it is open, then
 // closed by its button.
@@ -142,23 +127,8 @@ QStringList janelasPedidas()
 // the same looked at; the tab first chosen is chosen again at the end.
 QStringList olhaTudo()
 {
-    QStringList l = janelasVistas();
-    l << janelasPedidas();
-    ui::Window* s = janela("frmSelecaoRes");
-    if (!s || !s->isVisible())
-        return l;
-    QRadioButton* primeira = nullptr;
-    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
-        if (o->isChecked())
-            primeira = o;
-        if (!o->isVisibleTo(s) || !o->isEnabled())
-            continue;
-        clica(o);
-        l << "{" + o->objectName() + "}" << janelasVistas() << janelasPedidas();
-    }
-    if (primeira)
-        clica(primeira);
-    return l;
+    return QStringList{janelasVistas()} << janelasPedidas()
+                                        << test::porAba([] { return QStringList{janelasVistas()} << janelasPedidas(); });
 }
 
 // Each line that differs between two lists, for the reader of a failure.
