@@ -1,5 +1,6 @@
 #include "core/loadcap/SelecaoResultados.h"
 
+#include "core/drawing/DrawingWindow.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ToolProfile.h"
 #include "core/loadcap/ResultCS.h"
@@ -72,9 +73,11 @@ void sClicaAbaResultado(AbaResultado aba)
     case AbaResultado::Din: sClicaResultDin(); return;
     case AbaResultado::Tol: sClicaResultTol(); return;
     case AbaResultado::Des: sClicaResultDes(); return;
-    case AbaResultado::Desenho:
+    case AbaResultado::Desenho: {
         gEstado.gPedidoDesenho = 0;
         workflow::sFechaResultados();
+        // The drawing generates on its own copies of the records.
+        CopiasDesenho copias(CopiasDesenho::Inicio::Calculo);
         if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
             sGeraPerfisCremalheira(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
         else if (gModulo == "agm")
@@ -82,6 +85,7 @@ void sClicaAbaResultado(AbaResultado aba)
         else
             sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
         return;
+    }
     case AbaResultado::Ger:
         workflow::sFechaResultados();
         gEstado.gPedidoDesenho = 0;
