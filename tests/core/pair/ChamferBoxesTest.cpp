@@ -115,7 +115,7 @@ TEST(AfastamentoDialog, UpperLimitRangesAndSuggestion)
     const CaixaAfastamento c = caixaAfastamento();
     EXPECT_NEAR(c.diametro, 989.95, 0.01);
     EXPECT_EQ(c.classe, 5);
-    EXPECT_EQ(c.limites.texto1, "0.450");
+    EXPECT_EQ(c.limites.texto1, "0.45");
     const auto h = faixasHabilitadas();
     const bool esperado[11] = {false, true, true, true, true, true, false, false, false, false, false};
     for (int k = 0; k < 11; ++k)

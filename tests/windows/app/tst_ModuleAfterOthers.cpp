@@ -40,6 +40,11 @@ using test::janela;
 
 namespace {
 
+// The walks take other values for a calculation that a New then leaves: the
+// pressure angle 22 degrees instead of 20 (every limit the walks type or
+// take stays within reach); the over-ball walk an internal gear.
+bool gOutrosValores = false;
+
 // What a walk needs of the test: its messages, and the answers of a module
 // switch over an open calculation.
 struct Ambiente {
@@ -97,6 +102,17 @@ void epicicloidal24(Ambiente& a)
     QCOMPARE(janela("frmResGeoPlan")->label("lblGeometria", 20)->text(), QString("69.373"));
 }
 
+// The rack and pinion: centre distance 60 (62 for the other values), length
+// 100, 20 degrees, helical 15 degrees, chamfer 75, every step by its
+// suggestion.
+void cremalheira(Ambiente& a)
+{
+    a.modulo(27);
+    test::trens::cremalheiraAteFolha(
+        a.env, [&a](const char* onde, const char* tolerada) { a.semMensagens(onde, tolerada); },
+        gOutrosValores ? "62" : "60");
+}
+
 // The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step
 // of the tooth form with its suggestions, quality 7, to the results.
 void parCGC(Ambiente& a)
@@ -109,7 +125,7 @@ void parCGC(Ambiente& a)
     f->option("optCGCFuncao", 0)->click();
     f->button("cmdCGCFuncao")->click();
     responde("frmZ", "20", "40");
-    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngPressao", gOutrosValores ? "22" : "20");
     responde("frmmodnorm", "3");
     respondeAngulo("frmAngHelice", "0");
     responde("frmX", "0.2", "0.1");
@@ -177,7 +193,7 @@ void resultadoGeral() { mostrada("frmResultGeral"); }
 // 20/40, mn 2, 20 degrees, a spur or a 15-degree helix.
 const Passo kZ2040{"frmZ", {"20", "40"}};
 const Passo kMn2{"frmmodnorm", {"2"}};
-const Passo kAlfa20{"frmAngPressao", {"20"}};
+Passo alfa() { return {"frmAngPressao", {gOutrosValores ? "22" : "20"}}; }
 const Passo kBeta15{"frmAngHelice", {"15"}};
 const Passo kBeta0{"frmAngHelice", {"0"}};
 
@@ -185,7 +201,7 @@ const Passo kBeta0{"frmAngHelice", {"0"}};
 void distCen(Ambiente& a)
 {
     a.modulo(13);
-    a.anda({{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZ2040, kAlfa20, kMn2, kBeta15,
+    a.anda({{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZ2040, alfa(), kMn2, kBeta15,
             {"frmX", {"0.2", "-0.1"}}});
     resultadoGeral();
 }
@@ -204,7 +220,7 @@ void angulos(Ambiente& a)
 {
     a.modulo(15);
     a.anda({{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"},
-            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, kAlfa20,
+            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, alfa(),
             {"frmX", {"0.2", "-0.1"}}});
     resultadoGeral();
 }
@@ -215,7 +231,7 @@ void deslPerfil(Ambiente& a)
 {
     a.modulo(16);
     a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"},
-            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, kAlfa20, {"frmDistC", {"="}}});
+            {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZ2040, kMn2, kBeta15, alfa(), {"frmDistC", {"="}}});
     resultadoGeral();
 }
 
@@ -224,7 +240,7 @@ void deslPerfil(Ambiente& a)
 void deslPerfilEspessura(Ambiente& a)
 {
     a.modulo(16);
-    a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 0}}, "cmdDeslocFuncao"}, kMn2, kAlfa20,
+    a.anda({{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 0}}, "cmdDeslocFuncao"}, kMn2, alfa(),
             {"frmEspessura", {"3.3"}}});
     resultadoGeral();
 }
@@ -233,7 +249,7 @@ void deslPerfilEspessura(Ambiente& a)
 void recobrim(Ambiente& a)
 {
     a.modulo(17);
-    a.anda({kZ2040, kMn2, {"frmAngHelice", {"12"}}, kAlfa20, {"frmX", {"0.2", "-0.1"}},
+    a.anda({kZ2040, kMn2, {"frmAngHelice", {"12"}}, alfa(), {"frmX", {"0.2", "-0.1"}},
             {"frmDiamUtilCab", {"*", "*"}}, {"frmLargCont", {"25"}}});
     resultadoGeral();
 }
@@ -243,7 +259,7 @@ void dce(Ambiente& a)
 {
     a.modulo(12);
     a.anda({{"frmDCfuncao", {}, {{"optDCOpcao", 0}, {"optDCFuncaoR", 0}, {"optDCFuncaoS", 0}}, "cmdDCOK"},
-            {"frmZ", {"40", "73"}}, kAlfa20, kMn2, kBeta0, kBeta15, {"frmEspessura", {"3.2"}},
+            {"frmZ", {"40", "73"}}, alfa(), kMn2, kBeta0, kBeta15, {"frmEspessura", {"3.2"}},
             {"frmEspessura", {"3.1"}}, {"frmDiametro", {"78.5"}}});
     resultadoGeral();
 }
@@ -254,7 +270,7 @@ void dce(Ambiente& a)
 void ajuste(Ambiente& a)
 {
     a.modulo(19);
-    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
+    a.anda({kZ2040, kMn2, kBeta0, alfa(), {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
             {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
             {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
             {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}});
@@ -267,7 +283,7 @@ void ajuste(Ambiente& a)
 void jogo(Ambiente& a)
 {
     a.modulo(20);
-    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistCentMaxMin", {"*", "*"}},
+    a.anda({kZ2040, kMn2, kBeta0, alfa(), {"frmX", {"0.2", "-0.1"}}, {"frmDistCentMaxMin", {"*", "*"}},
             {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
             {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
             {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmEspesMaxMin", {"<", ">"}}, {"frmEspesMaxMin", {"<", ">"}}});
@@ -278,7 +294,7 @@ void jogo(Ambiente& a)
 void espes(Ambiente& a)
 {
     a.modulo(21);
-    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
             {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}});
     resultadoGeral();
 }
@@ -287,7 +303,7 @@ void espes(Ambiente& a)
 void dimW(Ambiente& a)
 {
     a.modulo(22);
-    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, kAlfa20,
+    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, alfa(),
             {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}});
     resultadoGeral();
 }
@@ -296,7 +312,15 @@ void dimW(Ambiente& a)
 void dimM(Ambiente& a)
 {
     a.modulo(23);
-    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+    if (gOutrosValores) {
+        // An internal gear of 60 teeth, spur, between balls.
+        a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 1}}, "cmdMFuncao"}, {"frmZ", {"-60"}}, kMn2,
+                kBeta0, alfa(), {"frmX", {"0.2"}}, {"frmAfastamento", {"="}}, {"frmTolerEsps", {"="}},
+                {"frmEsferas", {"3.5"}}});
+        resultadoGeral();
+        return;
+    }
+    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
             {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}});
     resultadoGeral();
 }
@@ -332,7 +356,7 @@ void involutometria(Ambiente& a)
 void tolerancias(Ambiente& a)
 {
     a.modulo(29);
-    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, kAlfa20, kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
+    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, alfa(), kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
             {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}});
     mostrada("frmResTol");
 }
@@ -372,6 +396,20 @@ std::vector<std::string> relatorio()
 }
 
 using Passeio = void (*)(Ambiente&);
+
+// The toolbar's "Novo".
+constexpr int kBotaoNovo = 2;
+
+// Two prints line by line: the first line that differs, for the reader of a failure.
+void comparaFolhas(const std::vector<std::string>& antes, const std::vector<std::string>& depois, const char* nomeAntes,
+                   const char* nomeDepois)
+{
+    for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
+        QVERIFY2(antes[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": " +
+                                                                          nomeAntes + " \"" + antes[i] + "\", " +
+                                                                          nomeDepois + " \"" + depois[i] + "\"")));
+    QCOMPARE(depois.size(), antes.size());
+}
 
 } // namespace
 
@@ -481,6 +519,81 @@ private slots:
         QCOMPARE(depois.size(), novo.size());
     }
 
+    // A module walked with other values, left by New ("Sim" to the new
+    // calculation, "Não" to saving) and walked again prints the sheet a fresh
+    // program prints; its file, opened in a fresh program, prints the same
+    // sheet: the calculation left by New reaches neither the menus, nor the
+    // sheet, nor the file (a dialog may still offer its values).
+    void sameModuleAfterNewPrintsAndSavesItsOwnSheet_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<void*>("outro");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("chave");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("epicyclic train") << p(epicicloidal) << p(epicicloidal24) << "epi.jdr" << "jdr";
+        QTest::newRow("rack and pinion") << p(cremalheira) << p(cremalheira) << "cremalheira.jdr" << "jdr";
+        QTest::newRow("analysis of a pair after one wheel") << p(analise) << p(rodaHelicoidal) << "analise.agm"
+                                                            << "agm";
+        QTest::newRow("complete geometry") << p(parCGC) << p(parCGC) << "par.cgc" << "cgc";
+        QTest::newRow("load capacity") << p(capacidade) << p(capacidade) << "capacidade.prj" << "ccc";
+        QTest::newRow("tolerances") << p(tolerancias) << p(tolerancias) << "tolerancias.tol" << "tol";
+        QTest::newRow("conjugate diameters") << p(dce) << p(dce) << "conjugados.dcg" << "dce";
+        QTest::newRow("centre distance") << p(distCen) << p(distCen) << "distancia.dec" << "DistCen";
+        QTest::newRow("diameters") << p(diametros) << p(diametros) << "diametros.dia" << "Diametros";
+        QTest::newRow("angles") << p(angulos) << p(angulos) << "angulos.ang" << "Angulos";
+        QTest::newRow("profile shift after one from a thickness")
+            << p(deslPerfil) << p(deslPerfilEspessura) << "deslocamento.dpf" << "DeslPerfil";
+        QTest::newRow("contact ratio") << p(recobrim) << p(recobrim) << "recobrimento.grb" << "Recobrim";
+        QTest::newRow("fit") << p(ajuste) << p(ajuste) << "ajuste.aje" << "Ajuste";
+        QTest::newRow("backlash") << p(jogo) << p(jogo) << "jogo.jef" << "Jogo";
+        QTest::newRow("thickness") << p(espes) << p(espes) << "espessura.esp" << "Espes";
+        QTest::newRow("span") << p(dimW) << p(dimW) << "dimensao.diw" << "DimW";
+        QTest::newRow("over balls after an internal gear") << p(dimM) << p(dimM) << "dimensao.dim" << "DimM";
+        QTest::newRow("tooth drawing") << p(desenho) << p(desenho) << "desenho.des" << "Des";
+        QTest::newRow("machining time") << p(tempo) << p(tempo) << "tempo.tpo" << "Tempo";
+        QTest::newRow("involutometry") << p(involutometria) << p(involutometria) << "involutometria.inv" << "Inv";
+    }
+    void sameModuleAfterNewPrintsAndSavesItsOwnSheet()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(void*, outro);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, chave);
+        const auto walk = reinterpret_cast<Passeio>(modulo);
+        const std::vector<std::string> novo = emProgramaNovo(walk);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(novo.size() > 20);
+
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        test::aparenciaPadrao();
+        Ambiente a{*env_};
+        gOutrosValores = true;
+        reinterpret_cast<Passeio>(outro)(a);
+        gOutrosValores = false;
+        if (QTest::currentTestFailed())
+            return;
+        // New: "Sim" to the new calculation, "Não" to saving the one left.
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        app::tbrToolbarButtonClick(kBotaoNovo);
+        env_->messages->answers.clear();
+        env_->messages->shown.clear();
+        QCOMPARE(gModulo, std::string("Novo"));
+        walk(a);
+        if (QTest::currentTestFailed())
+            return;
+        const std::vector<std::string> depois = relatorio();
+        comparaFolhas(novo, depois, "fresh", "after New");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
+        Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
+        comparaFolhas(depois, relatorio(), "saved", "reopened");
+    }
+
     // Saved, then opened in a fresh program: the report prints the sheet
     // printed before Save.
     void reopenedFilePrintsTheSheetPrintedBeforeSave_data()
@@ -491,6 +604,7 @@ private slots:
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train") << p(epicicloidal) << "epicicloidal.jdr" << "jdr";
         QTest::newRow("train 24/24/-72") << p(epicicloidal24) << "epicicloidal24.jdr" << "jdr";
+        QTest::newRow("rack and pinion") << p(cremalheira) << "cremalheira.jdr" << "jdr";
         QTest::newRow("analysis of a pair") << p(analise) << "analise.agm" << "agm";
         QTest::newRow("complete geometry of a pair") << p(parCGC) << "par.cgc" << "cgc";
         QTest::newRow("load capacity") << p(capacidade) << "capacidade.prj" << "ccc";

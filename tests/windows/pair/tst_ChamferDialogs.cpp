@@ -97,7 +97,7 @@ private slots:
         gModulo = "Espes";
         gDadosTol.gAfastamentoSup = 77;
         InputDialog* d = test::showDialog("frmAfastamento");
-        QCOMPARE(d->limitText(1), QString("0.450"));
+        QCOMPARE(d->limitText(1), QString("0.45"));
         QVERIFY(d->list("lstAfastamento1")->isHidden());
         QCOMPARE(gDadosTol.gAfastamentoSup, 77.0f);  // activation is provisional
         d->field(0)->setFocus();
