@@ -131,7 +131,7 @@ private slots:
         gModulo = "DimW";
         gGeo.gNumDentes1 = 4.8f;
         InputDialog* d = test::showDialog("frmAfastamento");
-        QCOMPARE(d->limitText(1), QString("0.100"));
+        QCOMPARE(d->limitText(1), QString("0.1"));
         d->field(0)->setFocus();
         d->list("lstAfastamento1")->setCurrentRow(0);  // series "a"
         d->suggestionButton()->click();
