@@ -9,6 +9,7 @@
 #include "core/drawing/ReferenceCircles.h"
 #include "core/state/GeometriaPar.h"
 #include "core/state/PerfilReferencia.h"
+#include "core/state/TextoProjeto.h"
 
 namespace zarv {
 
@@ -49,7 +50,7 @@ private:
     bool ativa_ = false;
     GeometriaPar geo_{};
     PerfilReferencia perfil_{};
-    std::string raio155_;
+    TextoProjeto raio155_;  // the slot with its mark: putting it back writes nothing new
 };
 
 // Step of one turn command and of one animation tick, rad.

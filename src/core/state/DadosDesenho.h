@@ -11,6 +11,7 @@
 
 #include "core/state/GeometriaPar.h"
 #include "core/state/PerfilReferencia.h"
+#include "core/state/TextoProjeto.h"
 
 namespace zarv {
 
@@ -124,7 +125,7 @@ struct DadosDesenho {
     int16_t gCopiasDesenho = 0;          // -1: the copies below hold the drawing's last generation
     GeometriaPar gGeoDesenho{};          // the pair record as the drawing computed it
     PerfilReferencia gPerfilDesenho{};   // the tool record as the drawing computed it
-    std::string gRaioCristaDesenho;      // slot 155 (tool tip radius of wheel 2) as the drawing wrote it
+    TextoProjeto gRaioCristaDesenho;     // slot 155 (tool tip radius of wheel 2) as the drawing wrote it
 };
 
 } // namespace zarv

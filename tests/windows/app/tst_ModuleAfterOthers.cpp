@@ -432,6 +432,7 @@ class ModuleAfterOthersTest : public QObject {
 private slots:
     void init()
     {
+        gOutrosValores = false;
         env_ = std::make_unique<test::RealProjectWindows>();
         workflow::registerStepRouters();
     }
