@@ -174,7 +174,9 @@ void rodaHelicoidal(Ambiente& a)
 void tempo(Ambiente& a)
 {
     a.modulo(35);
-    test::tempo::fresaRadialAteResultado([&a](const char* onde) { a.semMensagens(onde); });
+    // The other values: the first configuration of the machining-time walks.
+    test::tempo::ateResultado(test::tempo::caminhos()[gOutrosValores ? 0 : 2],
+                              [&a](const char* onde) { a.semMensagens(onde); });
 }
 
 using test::passos::Passo;
@@ -342,7 +344,7 @@ void desenho(Ambiente& a)
 void involutometria(Ambiente& a)
 {
     a.modulo(33);
-    const test::inv::Tipo& tipo = test::inv::kTipos[0];
+    const test::inv::Tipo& tipo = test::inv::kTipos[gOutrosValores ? 1 : 0];
     test::ativa("frmProtubFuncao");
     test::inv::escolhe(tipo);
     std::vector<Passo> passos{{"frmProtubFuncao", {}, {}, "cmdProtubFuncao"}};
@@ -369,7 +371,10 @@ void capacidade(Ambiente& a)
     const bool aberto = gEstado.gCalculoAberto == -1;
     if (aberto)
         a.env.messages->answers = {platform::Answer::Yes, platform::Answer::No};
-    test::ccc::ateEtapa(27);
+    test::ccc::Valores v;
+    if (gOutrosValores)
+        v.rotacao = "1000";
+    test::ccc::ateEtapa(27, v);
     a.env.messages->answers.clear();
     if (QTest::currentTestFailed())
         return;
