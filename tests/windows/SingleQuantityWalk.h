@@ -13,7 +13,9 @@ using passos::Passo;
 
 inline const Passo kZ2040{"frmZ", {"20", "40"}};
 inline const Passo kMn2{"frmmodnorm", {"2"}};
-inline const Passo kAlfa20{"frmAngPressao", {"20"}};
+// The pressure angle typed at its step (20 degrees unless a walk asks another).
+inline const char* gAlfa = "20";
+inline Passo alfa() { return {"frmAngPressao", {gAlfa}}; }
 inline const Passo kBeta15{"frmAngHelice", {"15"}};
 inline const Passo kBeta0{"frmAngHelice", {"0"}};
 inline const Passo kX{"frmX", {"0.2", "-0.1"}};
@@ -21,7 +23,7 @@ inline const Passo kX{"frmX", {"0.2", "-0.1"}};
 // The centre distance of the pair from its shifts, helical 15 degrees.
 inline std::vector<Passo> distCen()
 {
-    return {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZ2040, kAlfa20, kMn2, kBeta15, kX};
+    return {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZ2040, alfa(), kMn2, kBeta15, kX};
 }
 
 // The diameters of the helical pair (the menu's first option).
@@ -39,7 +41,7 @@ inline std::vector<Passo> angulos()
             kZ2040,
             kMn2,
             kBeta15,
-            kAlfa20,
+            alfa(),
             kX};
 }
 
@@ -52,7 +54,7 @@ inline std::vector<Passo> deslPerfil()
             kZ2040,
             kMn2,
             kBeta15,
-            kAlfa20,
+            alfa(),
             {"frmDistC", {"="}}};
 }
 
@@ -60,7 +62,7 @@ inline std::vector<Passo> deslPerfil()
 // first option: no teeth asked).
 inline std::vector<Passo> deslPerfilEspessura()
 {
-    return {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 0}}, "cmdDeslocFuncao"}, kMn2, kAlfa20,
+    return {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 0}}, "cmdDeslocFuncao"}, kMn2, alfa(),
             {"frmEspessura", {"3.3"}}};
 }
 
@@ -68,7 +70,7 @@ inline std::vector<Passo> deslPerfilEspessura()
 // 25 mm wide.
 inline std::vector<Passo> recobrim()
 {
-    return {kZ2040, kMn2, {"frmAngHelice", {"12"}}, kAlfa20, kX, {"frmDiamUtilCab", {"*", "*"}},
+    return {kZ2040, kMn2, {"frmAngHelice", {"12"}}, alfa(), kX, {"frmDiamUtilCab", {"*", "*"}},
             {"frmLargCont", {"25"}}};
 }
 
@@ -77,7 +79,7 @@ inline std::vector<Passo> dce()
 {
     return {{"frmDCfuncao", {}, {{"optDCOpcao", 0}, {"optDCFuncaoR", 0}, {"optDCFuncaoS", 0}}, "cmdDCOK"},
             {"frmZ", {"40", "73"}},
-            kAlfa20,
+            alfa(),
             kMn2,
             kBeta0,
             kBeta15,
@@ -93,7 +95,7 @@ inline std::vector<Passo> jogo()
     return {kZ2040,
             kMn2,
             kBeta0,
-            kAlfa20,
+            alfa(),
             kX,
             {"frmDistCentMaxMin", {"*", "*"}},
             {"frmLargCont", {"20"}},

@@ -61,7 +61,8 @@ void aplicaReset(const LinhaModulo& m)
 // units, the module options, the project record (the previous values the
 // dialogs offer), the module keys, the open-calculation and unsaved flags,
 // the help topic, the report identification and the pattern scale (reset
-// by the rows that ask for it).
+// by the rows that ask for it). The project record keeps its texts as
+// previous values only: none counts as written by the new calculation.
 void sEstadoLimpoModulo()
 {
     const UnidadesAngulos unidades = gUnidAng;
@@ -75,6 +76,10 @@ void sEstadoLimpoModulo()
     gDadosTol.gEscalaPadraoY = escalaPadrao;
     gModulo = modulo;
     gDadosProjeto = projeto;
+    // The texts stay as the previous values the dialogs offer, written by no
+    // one: a Save of the new calculation writes only what it writes itself.
+    for (TextoProjeto& t : gDadosProjeto)
+        t.marcaAnterior();
     // Two windows read their slots as the choices accepted in this
     // calculation, not as previous values to offer: the thermal dialog takes
     // its temperatures from the records whenever slots 110, 174 and 176 hold

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "core/drawing/DrawingWindow.h"
 #include "core/drawing/DxfBuffer.h"
 #include "core/drawing/ToolProfile.h"
 #include "core/math/Involute.h"
@@ -517,6 +518,8 @@ EstadoJanelaCad fEstadoJanelaCad(int16_t roda, int desenho, bool dxf)
 
 ResultadoExportCad sExportaCad(const PedidoExportCad& p)
 {
+    // The export places what the drawing generated: it reads the drawing's copies.
+    CopiasDesenho copias(CopiasDesenho::Inicio::Desenho);
     const int16_t roda = p.malha.roda;
     const auto perfil = leOuAvisa(platform::joinPath(gPastas.gPastaSetup, roda == 1 ? "zvfrome.dat" : "zvfroma.dat"), 208);
     if (!perfil)

@@ -26,11 +26,15 @@ constexpr const char* kParAnel = "Par zZ, zP";
 
 bool fPinhaoCremalheira() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6; }
 
+constexpr std::size_t kSlotRaioCrista2 = 155;
+
 // Pan up, pan down and centre generate pinion and rack anew; every other
 // command only redraws.
 void sRedesenhaOuGera(bool gera)
 {
-    if (gera && fPinhaoCremalheira())
+    const bool geraCremalheira = gera && fPinhaoCremalheira();
+    CopiasDesenho copias(geraCremalheira ? CopiasDesenho::Inicio::Calculo : CopiasDesenho::Inicio::Desenho);
+    if (geraCremalheira)
         sGeraPerfisCremalheira(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
     else
         sRedesenhaTela();
@@ -44,6 +48,36 @@ void sHabilitaZoomMais(bool habilita)
 }
 
 } // namespace
+
+CopiasDesenho::CopiasDesenho(Inicio inicio)
+{
+    if (gModulo == "Des")
+        return;
+    ativa_ = true;
+    geo_ = gGeo;
+    perfil_ = gPerfilRef;
+    raio155_ = gDadosProjeto[kSlotRaioCrista2];
+    const DadosDesenho& d = gDadosDes;
+    if (inicio == Inicio::Desenho && d.gCopiasDesenho == -1) {
+        gGeo = d.gGeoDesenho;
+        gPerfilRef = d.gPerfilDesenho;
+        gDadosProjeto[kSlotRaioCrista2] = d.gRaioCristaDesenho;
+    }
+}
+
+CopiasDesenho::~CopiasDesenho()
+{
+    if (!ativa_)
+        return;
+    DadosDesenho& d = gDadosDes;
+    d.gCopiasDesenho = -1;
+    d.gGeoDesenho = gGeo;
+    d.gPerfilDesenho = gPerfilRef;
+    d.gRaioCristaDesenho = gDadosProjeto[kSlotRaioCrista2];
+    gGeo = geo_;
+    gPerfilRef = perfil_;
+    gDadosProjeto[kSlotRaioCrista2] = raio155_;
+}
 
 void sComandoVista(ComandoVista c)
 {
@@ -102,6 +136,7 @@ void sComandoVista(ComandoVista c)
 
 void sBotaoCirculo(Circulo c)
 {
+    CopiasDesenho copias(CopiasDesenho::Inicio::Desenho);
     fFlagCirculo(c) = -1;
     if (DrawingSurface* s = fTelaDesenho(false))
         sDesenhaCirculo(*s, c);
@@ -119,6 +154,7 @@ void sSoltaMouse(double x, double y, bool botaoEsquerdo)
         d.gPanAbaixo += passo;
     else
         d.gPanAcima += passo;
+    CopiasDesenho copias(CopiasDesenho::Inicio::Desenho);
     sRedesenhaTela();
 }
 
@@ -128,6 +164,7 @@ void sTiqueAnimacao()
     d.gAnguloGiro -= kPassoGiro;
     if (d.gAnguloGiro < -0.8f)
         d.gAnguloGiro = 0.8f;
+    CopiasDesenho copias(CopiasDesenho::Inicio::Desenho);
     sRedesenhaTela();
 }
 
@@ -135,6 +172,7 @@ int fIntervaloAnimacao(int slider) { return slider * 30; }
 
 void sBotaoCad(int roda)
 {
+    CopiasDesenho copias(CopiasDesenho::Inicio::Calculo);
     auto& g = gGeo;
     gDadosDes.gGeraCad = -1;
     gEstado.gRodaAtual = static_cast<int16_t>(roda);
@@ -164,6 +202,7 @@ void sBotaoPerfilRef()
 
 std::string sComutaPares(const std::string& legendaAtual)
 {
+    CopiasDesenho copias(CopiasDesenho::Inicio::Desenho);
     auto& g = gGeo;
     auto& d = gDadosDes;
     auto& f = gPerfilRef;

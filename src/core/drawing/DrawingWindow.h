@@ -7,6 +7,9 @@
 #include <string>
 
 #include "core/drawing/ReferenceCircles.h"
+#include "core/state/GeometriaPar.h"
+#include "core/state/PerfilReferencia.h"
+#include "core/state/TextoProjeto.h"
 
 namespace zarv {
 
@@ -22,6 +25,32 @@ enum class ComandoVista {
     GiraAntiHorario,  // cmdGiraAH
     GiraHorario,      // cmdGiraH
     RemoveCirculos,   // cmdRefresh ("C")
+};
+
+// The drawing of the meshing teeth, a result option of the pair modules,
+// works on its own copies of the pair and tool records (and of the tool tip
+// radius text, slot 155): generating the profiles recomputes the imaginary
+// pair, the tip diameters and the reference radii in its own way, and none of
+// that may reach a value another window or the sheet shows. While a scope
+// runs, the records hold the drawing's values; when it ends, the drawing's
+// values are kept for its next command and the calculation's are put back.
+// A scope that generates starts from the calculation's values; a command that
+// only redraws starts from the drawing's copy of its last generation. In the
+// tooth-drawing module "Des" the drawing is the calculation itself: the scope
+// then changes nothing.
+class CopiasDesenho {
+public:
+    enum class Inicio { Calculo, Desenho };
+    explicit CopiasDesenho(Inicio inicio);
+    ~CopiasDesenho();
+    CopiasDesenho(const CopiasDesenho&) = delete;
+    CopiasDesenho& operator=(const CopiasDesenho&) = delete;
+
+private:
+    bool ativa_ = false;
+    GeometriaPar geo_{};
+    PerfilReferencia perfil_{};
+    TextoProjeto raio155_;  // the slot with its mark: putting it back writes nothing new
 };
 
 // Step of one turn command and of one animation tick, rad.

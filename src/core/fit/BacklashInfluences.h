@@ -112,7 +112,7 @@ private:
     EntradasCapacidade ent_;
     DadosTolerancia tol_;
     GeometriaPar geo_;
-    std::array<std::string, kSlotsProjeto> slots_;
+    RegistroProjeto slots_;
 };
 
 // Suggested minimum resulting backlash 0.0324 mn^0.946, to 3 decimals, mm.

@@ -1,5 +1,6 @@
 #include "core/loadcap/SelecaoResultados.h"
 
+#include "core/drawing/DrawingWindow.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/drawing/ToolProfile.h"
 #include "core/loadcap/ResultCS.h"
@@ -75,20 +76,14 @@ void sClicaAbaResultado(AbaResultado aba)
     case AbaResultado::Desenho: {
         gEstado.gPedidoDesenho = 0;
         workflow::sFechaResultados();
-        if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6) {
+        // The drawing generates on its own copies of the records.
+        CopiasDesenho copias(CopiasDesenho::Inicio::Calculo);
+        if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
             sGeraPerfisCremalheira(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
-            return;
-        }
-        // The generation works the root form diameters out again for its
-        // outline (in its own rounding); the pair keeps those its calculation
-        // computed, which the other windows and the sheets show.
-        const float pe1 = gGeo.gDiamUtilPe1, pe2 = gGeo.gDiamUtilPe2;
-        if (gModulo == "agm")
+        else if (gModulo == "agm")
             sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0);
         else
             sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
-        gGeo.gDiamUtilPe1 = pe1;
-        gGeo.gDiamUtilPe2 = pe2;
         return;
     }
     case AbaResultado::Ger:

@@ -145,9 +145,9 @@ CaixaAfastamento caixaAfastamento()
     c.superiorUm = gDadosTol.gAfastamentoSup;
     c.limites.superior = c.superiorUm / 1000;
     c.limites.texto0 = "0.000";
-    // Both limits in the field's own format (the allowance is typed in mm
-    // to three decimals; the table value is whole micrometres).
-    c.limites.texto1 = num::formatMask(c.superiorUm / 1000, "0.000");
+    // The upper limit as the plain decimal text of the table value in mm
+    // ("0.45", "2").
+    c.limites.texto1 = num::generalText(c.superiorUm / 1000);
     return c;
 }
 

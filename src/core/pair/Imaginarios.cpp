@@ -9,8 +9,35 @@
 
 namespace zarv::results {
 
+namespace {
+
+// The records the virtual-pair quantities are worked out in, put back when
+// the window's values are read: the window shows them, and none reaches a
+// value another window or the sheet shows (the rack's tip diameters, the
+// chamfer of its pinion).
+class RegistrosGuardados {
+public:
+    RegistrosGuardados() : geo_(gGeo), perfil_(gPerfilRef), desenho_(gDadosDes) {}
+    ~RegistrosGuardados()
+    {
+        gGeo = geo_;
+        gPerfilRef = perfil_;
+        gDadosDes = desenho_;
+    }
+    RegistrosGuardados(const RegistrosGuardados&) = delete;
+    RegistrosGuardados& operator=(const RegistrosGuardados&) = delete;
+
+private:
+    GeometriaPar geo_;
+    PerfilReferencia perfil_;
+    DadosDesenho desenho_;
+};
+
+} // namespace
+
 workflow::UiEdits fPreencheImaginarios()
 {
+    const RegistrosGuardados guardados;
     const bool inicioEvolvente = sGrandezasImaginarias();
     const GeometriaPar& g = gGeo;
     std::map<int, std::string> c;

@@ -170,13 +170,13 @@ LimitesCampo fLimitesZ(int campo, double z1)
     if (campo == 0) {
         if ((modulo("DimM") && gOpcoes.gExt == "Int") || (modulo("Espes") && gOpcoes.gOpcaoEspes == 5))
             return {-350, -3, "##0"};
-        // Whole numbers of teeth: the driving wheel's limits read as the
-        // driven wheel's do.
+        // The first wheel's limits with three decimals ("3.000", "2000.000"):
+        // the complete geometry takes a number of teeth with a fraction.
         if (modulo("agm"))
-            return {5, 2000, "##0"};
+            return {5, 2000, "##0.000"};
         if (modulo("Inv"))
-            return {3, 200, "##0"};
-        return {3, 2000, "##0"};
+            return {3, 200, "##0.000"};
+        return {3, 2000, "##0.000"};
     }
     const double menor = rnd(fMaximo(z1 / 250, 3.0));
     const double maior = rnd(fMinimo(250 * z1, 2000.0));

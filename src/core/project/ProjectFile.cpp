@@ -245,11 +245,15 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
     std::string bytes;
     bytes.reserve(type->records.size() * kTamanhoRegistro);
     for (int16_t slot : type->records) {
-        const auto ansi = utf8ToAnsi(slots[slot]);
+        // A slot this calculation never wrote holds a previous value the
+        // dialogs offer, not a value of this calculation: it is saved as the
+        // clean state has it.
+        const std::string texto = slots[slot].destaCalculacao();
+        const auto ansi = utf8ToAnsi(texto);
         if (!ansi || ansi->size() > kMaxBytesTexto) {
             result.status = ansi ? SaveStatus::TextTooLong : SaveStatus::NotEncodable;
             result.slot = slot;
-            result.text = slots[slot];
+            result.text = texto;
             return result;
         }
         const auto rec = encodeRecord(*ansi);

@@ -22,7 +22,7 @@ namespace zarv::project {
 inline constexpr std::size_t kTamanhoRegistro = 14;  // bytes per record
 inline constexpr std::size_t kMaxBytesTexto = 12;    // text bytes a record holds
 
-using ProjectSlots = std::array<std::string, kSlotsProjeto>;
+using ProjectSlots = RegistroProjeto;
 
 using platform::ansiToUtf8;
 using platform::utf8ToAnsi;

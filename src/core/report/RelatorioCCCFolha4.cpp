@@ -369,7 +369,7 @@ void sImprimeDesvios(Relatorio& r)
     // calculation left them, whatever happens while it prints.
     struct Restaura {
         const DadosTolerancia tol = gDadosTol;
-        const std::array<std::string, kSlotsProjeto> projeto = gDadosProjeto;
+        const RegistroProjeto projeto = gDadosProjeto;
         ~Restaura()
         {
             gDadosTol = tol;

@@ -45,7 +45,8 @@ std::string texto(int v) { return std::to_string(v); }
 
 EscolhaDC fEscolhaDC()
 {
-    return {indice(gDadosProjeto[137], 1), indice(gDadosProjeto[96], 2), indice(gDadosProjeto[97], 2)};
+    return {indice(gDadosProjeto[137].destaCalculacao(), 1), indice(gDadosProjeto[96].destaCalculacao(), 2),
+            indice(gDadosProjeto[97].destaCalculacao(), 2)};
 }
 
 void sOkDCfuncao(const EscolhaDC& c)
@@ -139,7 +140,7 @@ bool sOkAFuncao(const EscolhaA& c)
 
 // ---- diameters ------------------------------------------------------------
 
-int fOpcaoDiametros() { return indice(gDadosProjeto[136], 13); }
+int fOpcaoDiametros() { return indice(gDadosProjeto[136].destaCalculacao(), 13); }
 
 void sSelecionaDiametro(int opcao)
 {
@@ -185,19 +186,19 @@ LayoutFuncaoAng fLayoutFuncaoAng()
     LayoutFuncaoAng l;
     if (gModulo != "Angulos") {
         l.quadro = QuadroFuncaoAng::Tipo;
-        l.escolha = indice(gDadosProjeto[178], 1);
+        l.escolha = indice(gDadosProjeto[178].destaCalculacao(), 1);
         return l;
     }
     const int op = gOpcoes.gOpcaoAngulos;
     if (op == 0 || op == 3) {
         l.quadro = QuadroFuncaoAng::OpcaoAT;
         l.baseDiametro = op == 3;
-        if (num::parseNumber(gDadosProjeto[21]) == 2)
+        if (num::parseNumber(gDadosProjeto[21].destaCalculacao()) == 2)
             gDadosProjeto[21] = "0";
-        l.escolha = indice(gDadosProjeto[21], 1);
+        l.escolha = indice(gDadosProjeto[21].destaCalculacao(), 1);
     } else {
         l.quadro = QuadroFuncaoAng::FuncaoAWT;
-        l.escolha = indice(gDadosProjeto[21], 2);
+        l.escolha = indice(gDadosProjeto[21].destaCalculacao(), 2);
     }
     return l;
 }
@@ -267,7 +268,7 @@ void sConcluiFuncaoAng(int escolha)
 
 // ---- profile shift ----------------------------------------------------------
 
-int fOpcaoDesloc() { return indice(gDadosProjeto[38], 6); }
+int fOpcaoDesloc() { return indice(gDadosProjeto[38].destaCalculacao(), 6); }
 
 void sLayoutInicialDesloc()
 {
@@ -334,7 +335,7 @@ void passoOpcao(const char* janela, const char* botoes)
 
 } // namespace
 
-int fOpcaoEspes() { return fOpcaoGuardada(gDadosProjeto[87], 5).value_or(0); }
+int fOpcaoEspes() { return fOpcaoGuardada(gDadosProjeto[87].destaCalculacao(), 5).value_or(0); }
 
 int sOkEspFuncao(int opcao)
 {
@@ -346,7 +347,7 @@ int sOkEspFuncao(int opcao)
     return opcao == 0 ? 3 : 1;
 }
 
-std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(gDadosProjeto[204], 3); }
+std::optional<int> fOpcaoDimWGuardada() { return fOpcaoGuardada(gDadosProjeto[204].destaCalculacao(), 3); }
 
 namespace {
 
@@ -381,9 +382,13 @@ void sOkWFuncao(int opcao)
     workflow::sPreencheStatusDimW();
 }
 
-std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(gDadosProjeto[122], 4); }
+std::optional<int> fOpcaoDimMGuardada() { return fOpcaoGuardada(gDadosProjeto[122].destaCalculacao(), 4); }
 
-bool fDimMInterno() { return !gDadosProjeto[123].empty() && gDadosProjeto[123] != "Ext"; }
+bool fDimMInterno()
+{
+    const std::string ext = gDadosProjeto[123].destaCalculacao();
+    return !ext.empty() && ext != "Ext";
+}
 
 void sLayoutInicialDimM() { layoutInicialMedida("frmM", "cmdMAltera", "Diâmetro das esferas"); }
 

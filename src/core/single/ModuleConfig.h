@@ -15,7 +15,9 @@ inline constexpr std::array<const char*, 2> kDCOpcao = {"Diâmetro no shaving so
                                                         "Diâmetro na roda sobre o perfil do Shaving"};
 inline constexpr std::array<const char*, 3> kDCFuncao = {"Espessura circular normal", "Dimensão W (sobre dentes)",
                                                          "Dimensão M (sobre esferas)"};
-// The stored choice (slots 137, 96 and 97; an empty or invalid slot gives 0).
+// The stored choice (slots 137, 96 and 97; an empty or invalid slot, or one
+// this calculation did not write, gives 0: a new calculation starts from the
+// menu's own defaults).
 struct EscolhaDC {
     int opcao = 0;
     int funcaoRoda = 0;
@@ -77,7 +79,7 @@ inline constexpr std::array<const char*, 14> kDSimbolos = {"d",  "db",  "da",  "
                                                            "dw", "dNa", "dNf", "de",     "df_fa2", "da_fc", "df_fr"};
 inline constexpr std::array<int, 14> kDAjuda = {15700, 15800, 15900, 16000, 16500, 17100, 17200,
                                                 17300, 17400, 17700, 17900, 16800, 16200, 16600};
-// The stored option (slot 136; empty or invalid gives 0).
+// The stored option (slot 136; empty, invalid or not written by this calculation gives 0).
 int fOpcaoDiametros();
 // A click on an option: gOpcaoDiametros and the data box follow at once.
 void sSelecionaDiametro(int opcao);
@@ -118,7 +120,7 @@ inline constexpr std::array<const char*, 7> kDeslocOpcoes = {
     "x1 + x2 = Função da propriedade de engrenamento",
     "x = Função da espessura circular normal e do afastamento na espessura do dente",
 };
-// The stored option (slot 38; empty gives 0).
+// The stored option (slot 38; empty or not written by this calculation gives 0).
 int fOpcaoDesloc();
 // The data box laid out for option 0 at the menu's load.
 void sLayoutInicialDesloc();
@@ -159,13 +161,15 @@ inline constexpr std::array<int, 5> kMAjuda = {8000, 7700, 21500, 8000, 8000};
 // slot gives nothing, a number outside the range the nearest end.
 std::optional<int> fOpcaoGuardada(const std::string& slot, int maximo);
 
-// Thickness menu. The option the menu selects (slot 87; 0 when empty).
+// Thickness menu. The option the menu selects (slot 87; 0 when empty or not
+// written by this calculation).
 int fOpcaoEspes();
 // OK: gOpcaoEspes, label 0 and button 0 of frmEspes, slot 87, the status
 // bar; returns the first step (3 for option 0, else 1).
 int sOkEspFuncao(int opcao);
 
-// Span menu. The stored option (slot 204), nothing when empty.
+// Span menu. The stored option (slot 204), nothing when empty or not written
+// by this calculation.
 std::optional<int> fOpcaoDimWGuardada();
 // The data box laid out as for option 0 (the menu's activation with an empty slot 204).
 void sLayoutInicialDimW();
@@ -174,7 +178,9 @@ void sLayoutInicialDimW();
 void sOkWFuncao(int opcao);
 
 // Over-ball menu. The stored option (slot 122, nothing when empty) and
-// toothing (slot 123: internal unless empty or "Ext").
+// toothing (slot 123: internal unless empty or "Ext"); a slot this
+// calculation did not write counts as empty, so a new calculation starts from
+// option 0 and external teeth whatever the calculation before chose.
 std::optional<int> fOpcaoDimMGuardada();
 bool fDimMInterno();
 // Rows 6 to 8 of frmM as for option 0 (the menu's load with an empty slot 122).

@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/state/GeometriaPar.h"
+#include "core/state/PerfilReferencia.h"
+#include "core/state/TextoProjeto.h"
+
 namespace zarv {
 
 struct DadosDesenho {
@@ -116,6 +120,12 @@ struct DadosDesenho {
     int16_t gBotaoDnaFerr = 0;           // -1: usable tip circle shown in the generation view
     int16_t gBotaoDnfFerr = 0;           // -1: usable root circle shown in the generation view
     double gDiamInicioEvolvente = 0;     // diameter where the generated fillet meets the involute, mm
+
+    // --- drawing of the meshing teeth: its own copies of the records (CopiasDesenho)
+    int16_t gCopiasDesenho = 0;          // -1: the copies below hold the drawing's last generation
+    GeometriaPar gGeoDesenho{};          // the pair record as the drawing computed it
+    PerfilReferencia gPerfilDesenho{};   // the tool record as the drawing computed it
+    TextoProjeto gRaioCristaDesenho;     // slot 155 (tool tip radius of wheel 2) as the drawing wrote it
 };
 
 } // namespace zarv

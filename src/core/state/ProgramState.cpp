@@ -30,7 +30,7 @@ AuxiliaresCalculo gAux;
 
 std::string gModulo = "ccc";
 std::string gModuloAnterior;
-std::array<std::string, kSlotsProjeto> gDadosProjeto{};
+RegistroProjeto gDadosProjeto{};
 std::vector<std::string> gLinhasDxf;
 
 void resetProgramState()
@@ -86,7 +86,7 @@ void resetProgramState()
     gAux = {};
     gModulo = "ccc";
     gModuloAnterior.clear();
-    gDadosProjeto.fill(std::string());
+    gDadosProjeto.fill(TextoProjeto());
     gLinhasDxf.clear();
 }
 

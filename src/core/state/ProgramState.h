@@ -23,6 +23,7 @@
 #include "core/state/PerfilReferencia.h"
 #include "core/state/ResultadosCapacidade.h"
 #include "core/state/ResultadosGerais.h"
+#include "core/state/TextoProjeto.h"
 #include "core/state/UnidadesAngulos.h"
 
 namespace zarv {
@@ -50,7 +51,10 @@ extern AuxiliaresCalculo gAux;
 
 extern std::string gModulo;          // key of the active module ("ccc", "cgc", ...; "Novo", "Sair")
 extern std::string gModuloAnterior;  // key before the last toolbar command
-extern std::array<std::string, kSlotsProjeto> gDadosProjeto;  // project record, slots 0..450
+// The project record: one text per slot, each marked when the calculation in
+// hand wrote it (TextoProjeto).
+using RegistroProjeto = std::array<TextoProjeto, kSlotsProjeto>;
+extern RegistroProjeto gDadosProjeto;  // project record, slots 0..450
 extern std::vector<std::string> gLinhasDxf;  // DXF buffer: group code and value on alternate lines
 
 // Every record, key, slot and buffer back to its start value.

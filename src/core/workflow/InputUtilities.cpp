@@ -93,7 +93,7 @@ void sHabilitaSalvar()
 
 namespace {
 // The project record as the last module start, Open or Save left it.
-std::array<std::string, kSlotsProjeto> gProjetoGuardado{};
+RegistroProjeto gProjetoGuardado{};
 } // namespace
 
 void sGuardaEntradas() { gProjetoGuardado = gDadosProjeto; }

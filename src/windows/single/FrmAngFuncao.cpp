@@ -92,7 +92,7 @@ protected:
 
     void onActivate() override
     {
-        const std::string& slot = gDadosProjeto[16];
+        const std::string slot = gDadosProjeto[16].destaCalculacao();
         const int stored = slot.empty() ? 0 : num::wholeInRange<int>(num::parseNumber(slot)).value_or(0);
         if (QRadioButton* o = option("optAngOpcoes", stored))
             o->setChecked(true);  // runs the option's click when the selection changes

@@ -382,8 +382,12 @@ TEST_F(DesenhoDentes, PlanetaryPairSwitch)
     EXPECT_EQ(sComutaPares("Par zP, zH"), "Par zZ, zP");
     EXPECT_EQ(gDadosDes.gDesenhoEpicicloidal, -1);
     EXPECT_EQ(gDadosDes.gMostraDb, 0) << "the circles are switched off";
-    EXPECT_FLOAT_EQ(g.gRaioRef3, -60);
-    EXPECT_FLOAT_EQ(gPerfilRef.gRaioCrista2, 1e-5f);
+    // The ring's radii and the planet's tip radius are the drawing's own
+    // values; the calculation's records are as they were.
+    EXPECT_FLOAT_EQ(gDadosDes.gGeoDesenho.gRaioRef3, -60);
+    EXPECT_FLOAT_EQ(gDadosDes.gPerfilDesenho.gRaioCrista2, 1e-5f);
+    EXPECT_EQ(g.gRaioRef3, 0);
+    EXPECT_EQ(gPerfilRef.gRaioCrista2, 0);
     EXPECT_EQ(nav.ctl(kFrmDesenhoFA, "lblMovida").caption, "Anelar");
     EXPECT_FALSE(nav.ctl(kFrmDesenhoFA, "cmdCad1").enabled);
     EXPECT_GT(linhas(kCorRoda2), 100) << "the ring";
@@ -391,8 +395,8 @@ TEST_F(DesenhoDentes, PlanetaryPairSwitch)
     EXPECT_NEAR((gDadosDes.gJanelaYMin + gDadosDes.gJanelaYMax) / 2, 39 / (60.0 / 21 - 1), 1e-4);
     // Turning the planet by one pitch turns the ring by one ring pitch.
     const float ring0 = gDadosDes.gAnguloRodaAtual;
-    gDadosDes.gAnguloGiro = static_cast<float>(2 * kPi / 21);
-    sRedesenhaTela();
+    gDadosDes.gAnguloGiro = static_cast<float>(2 * kPi / 21) + kPassoGiro;
+    sTiqueAnimacao();
     EXPECT_NEAR(ring0 - gDadosDes.gAnguloRodaAtual, 2 * kPi / 60, 1e-5);
 
     g.gDistCentros = aSolar;

@@ -115,7 +115,7 @@ TEST(AfastamentoDialog, UpperLimitRangesAndSuggestion)
     const CaixaAfastamento c = caixaAfastamento();
     EXPECT_NEAR(c.diametro, 989.95, 0.01);
     EXPECT_EQ(c.classe, 5);
-    EXPECT_EQ(c.limites.texto1, "0.450");
+    EXPECT_EQ(c.limites.texto1, "0.45");
     const auto h = faixasHabilitadas();
     const bool esperado[11] = {false, true, true, true, true, true, false, false, false, false, false};
     for (int k = 0; k < 11; ++k)
@@ -129,7 +129,7 @@ TEST(AfastamentoDialog, UpperLimitRangesAndSuggestion)
     spurPair(30, 3);
     const CaixaAfastamento w = caixaAfastamento();
     EXPECT_NEAR(w.diametro, 90, 1e-9);
-    EXPECT_EQ(w.limites.texto1, "0.180");  // three decimals, as the field and the lower limit
+    EXPECT_EQ(w.limites.texto1, "0.18");  // the plain decimal of the table value
     EXPECT_EQ(afastamentoConsulta(6, classeConsulta(w, -1)), 60.0f);  // series "d"
 }
 
@@ -143,12 +143,12 @@ TEST(AfastamentoDialog, OneClassRuleForLimitAndLookup)
     gGeo.gModuloNormal = 2;
     gGeo.gAnguloHelice = 0;
     const CaixaAfastamento c = caixaAfastamento();
-    EXPECT_EQ(c.limites.texto1, "0.100");
+    EXPECT_EQ(c.limites.texto1, "0.1");
     const float a = afastamentoConsulta(0, classeConsulta(c, -1));
     EXPECT_TRUE(withinDisplayedLimits(c.limites.texto0, c.limites.texto1, num::generalText(a / 1000)));
     // Beyond the table: the last class, not the first.
     gGeo.gNumDentes1 = 6000;
-    EXPECT_EQ(caixaAfastamento().limites.texto1, "2.000");
+    EXPECT_EQ(caixaAfastamento().limites.texto1, "2");
 }
 
 TEST(AfastamentoDialog, OkRowsByModule)

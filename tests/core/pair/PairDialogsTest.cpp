@@ -60,7 +60,7 @@ TEST_P(TeethLimits, AsTheFieldShowsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Teeth, TeethLimits,
-    ::testing::Values(LimiteZCase{"firstField", "cgc", 2, 0, 0, 0, "3", "2000"},
+    ::testing::Values(LimiteZCase{"firstField", "cgc", 2, 0, 0, 0, "3.000", "2000.000"},
                       LimiteZCase{"pairOf20", "Ajuste", 0, 0, 1, 20, "3", "2000"},
                       LimiteZCase{"pairOf2000", "Ajuste", 0, 0, 1, 2000, "8", "2000"},
                       LimiteZCase{"pairOf3", "Ajuste", 0, 0, 1, 3, "3", "750"},
@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimiteZCase{"cgcLargerZ1of3", "cgc", 2, 2, 1, 3, "3", "2"},
                       LimiteZCase{"cgcShiftsSmaller", "cgc", 0, 0, 1, 20, "3", "2000"},
                       LimiteZCase{"cgcShiftsLarger", "cgc", 0, 2, 1, 20, "3", "2000"},
-                      LimiteZCase{"agm", "agm", 0, 0, 0, 0, "5", "2000"},
-                      LimiteZCase{"involutometry", "Inv", 0, 0, 0, 0, "3", "200"}),
+                      LimiteZCase{"agm", "agm", 0, 0, 0, 0, "5.000", "2000.000"},
+                      LimiteZCase{"involutometry", "Inv", 0, 0, 0, 0, "3.000", "200.000"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Teeth, InternalToothingAndGearTrainSearchRange)

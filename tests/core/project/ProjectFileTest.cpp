@@ -184,6 +184,37 @@ TEST(ProjectSave, GrbFileIsByteExact)
     EXPECT_EQ(fs::file_size(path), 168u);
 }
 
+// A new calculation keeps the texts of the one before as previous values:
+// Save writes what this calculation wrote (the same text written again
+// included) and a slot it never wrote as the clean state has it; a record
+// copied and put back keeps what was written.
+TEST(ProjectSave, OnlyWhatThisCalculationWroteIsSaved)
+{
+    test::TestEnvironment env;
+    gDadosProjeto[131] = "23";
+    gDadosProjeto[17] = "0.3490659";
+    gDadosProjeto[103] = "20";
+    for (TextoProjeto& t : gDadosProjeto)
+        t.marcaAnterior();  // as a module switch leaves them
+    EXPECT_EQ(gDadosProjeto[17], "0.3490659") << "still offered as the previous value";
+    gDadosProjeto[131] = "23";
+    gDadosProjeto[103] = "21";
+    const RegistroProjeto guardado = gDadosProjeto;
+    gDadosProjeto[12].clear();
+    gDadosProjeto = guardado;
+    const std::string path = platform::joinPath(env.root, "nova.grb");
+    ASSERT_EQ(saveProjectFile(path, "Recobrim").status, SaveStatus::Ok);
+    const std::string bytes = readBytes(path);
+    auto registro = [&](std::size_t i) {
+        return bytes.substr(i * 14 + 2, static_cast<unsigned char>(bytes[i * 14]));
+    };
+    // Records: 131, 132, 118, 12, 7, 17, 22, 39, 40, 53, 54, 103.
+    EXPECT_EQ(registro(0), "23");
+    EXPECT_EQ(registro(3), "") << "slot 12 was not written by the copy put back";
+    EXPECT_EQ(registro(5), "") << "slot 17 belongs to the calculation before";
+    EXPECT_EQ(registro(11), "21");
+}
+
 TEST(ProjectSave, SetupLinesGoIntoTheirSlotsAndComeBack)
 {
     test::TestEnvironment env;

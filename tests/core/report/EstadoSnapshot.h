@@ -57,6 +57,9 @@ template <class T> void grava(FotoEstado& e, const std::string& nome, const T& v
         e[nome] = textoNumero(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         e[nome] = '"' + v + '"';
+    } else if constexpr (std::is_same_v<T, TextoProjeto>) {
+        // A slot of the project record: its text and whether this calculation wrote it.
+        e[nome] = '"' + static_cast<const std::string&>(v) + (v.escrito() ? "\" written" : "\"");
     } else if constexpr (EhSequencia<T>::value) {
         e[nome + ".size"] = std::to_string(v.size());
         for (std::size_t i = 0; i < v.size(); ++i)

@@ -41,6 +41,11 @@ using ui::Window;
 
 // What a walk needs of the test: its messages, and the answers of a module
 // switch over an open calculation.
+// The walks take other values for a calculation that a New then leaves: the
+// pressure angle 22 degrees instead of 20 (every limit the walks type or
+// take stays within reach); the over-ball walk an internal gear.
+inline bool gOutrosValores = false;
+
 struct Ambiente {
     test::RealProjectWindows& env;
 
@@ -108,7 +113,7 @@ inline void parCGC(Ambiente& a)
     f->option("optCGCFuncao", 0)->click();
     f->button("cmdCGCFuncao")->click();
     responde("frmZ", "20", "40");
-    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngPressao", gOutrosValores ? "22" : "20");
     responde("frmmodnorm", "3");
     respondeAngulo("frmAngHelice", "0");
     responde("frmX", "0.2", "0.1");
@@ -199,7 +204,9 @@ inline void rodaHelicoidal(Ambiente& a)
 inline void tempo(Ambiente& a)
 {
     a.modulo(35);
-    test::tempo::fresaRadialAteResultado([&a](const char* onde) { a.semMensagens(onde); });
+    // The other values: the first configuration of the machining-time walks.
+    test::tempo::ateResultado(test::tempo::caminhos()[gOutrosValores ? 0 : 2],
+                              [&a](const char* onde) { a.semMensagens(onde); });
 }
 
 using test::passos::Passo;
@@ -218,7 +225,15 @@ inline void resultadoGeral() { mostrada("frmResultGeral"); }
 // 20/40, mn 2, 20 degrees, a spur or a 15-degree helix.
 inline const Passo kZ2040{"frmZ", {"20", "40"}};
 inline const Passo kMn2{"frmmodnorm", {"2"}};
-inline const Passo kAlfa20{"frmAngPressao", {"20"}};
+inline Passo alfa() { return {"frmAngPressao", {gOutrosValores ? "22" : "20"}}; }
+
+// The steps of a single-quantity walk, with the pressure angle of the values
+// in hand.
+inline std::vector<Passo> simples(std::vector<Passo> (*passos)())
+{
+    test::simples::gAlfa = gOutrosValores ? "22" : "20";
+    return passos();
+}
 inline const Passo kBeta15{"frmAngHelice", {"15"}};
 inline const Passo kBeta0{"frmAngHelice", {"0"}};
 
@@ -226,7 +241,7 @@ inline const Passo kBeta0{"frmAngHelice", {"0"}};
 inline void distCen(Ambiente& a)
 {
     a.modulo(13);
-    a.anda(test::simples::distCen());
+    a.anda(simples(test::simples::distCen));
     resultadoGeral();
 }
 
@@ -234,7 +249,7 @@ inline void distCen(Ambiente& a)
 inline void diametros(Ambiente& a)
 {
     a.modulo(14);
-    a.anda(test::simples::diametros());
+    a.anda(simples(test::simples::diametros));
     resultadoGeral();
 }
 
@@ -243,7 +258,7 @@ inline void diametros(Ambiente& a)
 inline void angulos(Ambiente& a)
 {
     a.modulo(15);
-    a.anda(test::simples::angulos());
+    a.anda(simples(test::simples::angulos));
     resultadoGeral();
 }
 
@@ -252,7 +267,7 @@ inline void angulos(Ambiente& a)
 inline void deslPerfil(Ambiente& a)
 {
     a.modulo(16);
-    a.anda(test::simples::deslPerfil());
+    a.anda(simples(test::simples::deslPerfil));
     resultadoGeral();
 }
 
@@ -261,7 +276,7 @@ inline void deslPerfil(Ambiente& a)
 inline void deslPerfilEspessura(Ambiente& a)
 {
     a.modulo(16);
-    a.anda(test::simples::deslPerfilEspessura());
+    a.anda(simples(test::simples::deslPerfilEspessura));
     resultadoGeral();
 }
 
@@ -269,7 +284,7 @@ inline void deslPerfilEspessura(Ambiente& a)
 inline void recobrim(Ambiente& a)
 {
     a.modulo(17);
-    a.anda(test::simples::recobrim());
+    a.anda(simples(test::simples::recobrim));
     resultadoGeral();
 }
 
@@ -277,7 +292,7 @@ inline void recobrim(Ambiente& a)
 inline void dce(Ambiente& a)
 {
     a.modulo(12);
-    a.anda(test::simples::dce());
+    a.anda(simples(test::simples::dce));
     resultadoGeral();
 }
 
@@ -287,7 +302,7 @@ inline void dce(Ambiente& a)
 inline void ajuste(Ambiente& a)
 {
     a.modulo(19);
-    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
+    a.anda({kZ2040, kMn2, kBeta0, alfa(), {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
             {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
             {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
             {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}});
@@ -300,7 +315,7 @@ inline void ajuste(Ambiente& a)
 inline void jogo(Ambiente& a)
 {
     a.modulo(20);
-    a.anda(test::simples::jogo());
+    a.anda(simples(test::simples::jogo));
     resultadoGeral();
 }
 
@@ -308,7 +323,7 @@ inline void jogo(Ambiente& a)
 inline void espes(Ambiente& a)
 {
     a.modulo(21);
-    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
             {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}});
     resultadoGeral();
 }
@@ -317,7 +332,7 @@ inline void espes(Ambiente& a)
 inline void dimW(Ambiente& a)
 {
     a.modulo(22);
-    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, kAlfa20,
+    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, alfa(),
             {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}});
     resultadoGeral();
 }
@@ -326,7 +341,15 @@ inline void dimW(Ambiente& a)
 inline void dimM(Ambiente& a)
 {
     a.modulo(23);
-    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+    if (gOutrosValores) {
+        // An internal gear of 60 teeth, spur, between balls.
+        a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 1}}, "cmdMFuncao"}, {"frmZ", {"-60"}}, kMn2,
+                kBeta0, alfa(), {"frmX", {"0.2"}}, {"frmAfastamento", {"="}}, {"frmTolerEsps", {"="}},
+                {"frmEsferas", {"3.5"}}});
+        resultadoGeral();
+        return;
+    }
+    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
             {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}});
     resultadoGeral();
 }
@@ -348,7 +371,7 @@ inline void desenho(Ambiente& a)
 inline void involutometria(Ambiente& a)
 {
     a.modulo(33);
-    const test::inv::Tipo& tipo = test::inv::kTipos[0];
+    const test::inv::Tipo& tipo = test::inv::kTipos[gOutrosValores ? 1 : 0];
     test::ativa("frmProtubFuncao");
     test::inv::escolhe(tipo);
     std::vector<Passo> passos{{"frmProtubFuncao", {}, {}, "cmdProtubFuncao"}};
@@ -362,7 +385,7 @@ inline void involutometria(Ambiente& a)
 inline void tolerancias(Ambiente& a)
 {
     a.modulo(29);
-    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, kAlfa20, kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
+    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, alfa(), kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
             {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}});
     mostrada("frmResTol");
 }
@@ -383,7 +406,10 @@ inline void capacidade(Ambiente& a)
     const bool aberto = gEstado.gCalculoAberto == -1;
     if (aberto)
         a.env.messages->answers = {platform::Answer::Yes, platform::Answer::No};
-    test::ccc::ateEtapa(27);
+    test::ccc::Valores v;
+    if (gOutrosValores)
+        v.rotacao = "1000";
+    test::ccc::ateEtapa(27, v);
     a.env.messages->answers.clear();
     if (QTest::currentTestFailed())
         return;
@@ -515,39 +541,15 @@ inline void trocaDeEngrenagens(Ambiente& a)
     QVERIFY(divisao && divisao->rowCount() > 0);
 }
 
-// Rack and pinion: centre distance 60, length 100, 20 degrees, helix 15,
-// chamfer 75, the table's proposal and every step by its suggestion.
-inline void pinhaoECremalheira(Ambiente& a)
+// The rack and pinion: centre distance 60 (62 for the other values), length
+// 100, 20 degrees, helical 15 degrees, chamfer 75, every step by its
+// suggestion.
+inline void cremalheira(Ambiente& a)
 {
-    tipoDeTrem(a, 6);
-    if (QTest::currentTestFailed())
-        return;
-    trens::responde("frmDistC", "60");
-    trens::responde("frmLargCont", "100");
-    trens::respondeAngulo("frmAngPressao", "20");
-    trens::respondeAngulo("frmAngHelice", "15");
-    trens::respondeAngulo("frmAngChanfro", "75");
-    a.semMensagens("rack inputs");
-    Window* t = janela("frmResJDR2");
-    QVERIFY(t);
-    t->button("cmdLegenda")->click();
-    t->button("cmdResultJDROk")->click();
-    a.semMensagens("table of pinions");
-    // The pinion's shift and the rack's, each by its suggestion.
-    trens::ativa("frmX");
-    InputDialog* x = test::dialogo("frmX");
-    QVERIFY(x);
-    for (int campo : {0, 1}) {
-        x->field(campo)->setFocus();
-        QTest::mouseClick(x->suggestionButton(), Qt::LeftButton);
-    }
-    QTest::mouseClick(x->okButton(), Qt::LeftButton);
-    a.semMensagens("shifts of the rack");
-    trens::confirmaPassosDoPar(a.env, false);
-    trens::ativa("frmAltCabCar");
-    trens::sugere("frmAltCabCar", 1);
-    a.semMensagens("rack tip");
-    mostrada("frmResultGeo");
+    a.modulo(27);
+    trens::cremalheiraAteFolha(
+        a.env, [&a](const char* onde, const char* tolerada) { a.semMensagens(onde, tolerada); },
+        gOutrosValores ? "62" : "60");
 }
 
 // The whole report of the module in hand, as the print command prints it.

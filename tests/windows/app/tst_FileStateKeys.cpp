@@ -230,9 +230,10 @@ private slots:
         QCOMPARE(mostradas, legendas());
     }
 
-    // The limits of one dialog read in one form, the field's own: whole
-    // numbers of teeth for both wheels, the allowance to three decimals at
-    // both ends.
+    // The limits as the dialogs' tables give them: the first wheel's teeth
+    // with three decimals (the complete geometry takes a fraction), the
+    // second wheel's whole; the allowance from 0.000 to the plain decimal of
+    // its table value.
     void limitsInTheFieldsOwnFormat()
     {
         gModulo = "Jogo";
@@ -245,7 +246,7 @@ private slots:
         test::digita(z, 0, "20");
         z->field(1)->setFocus();
         const QString z2Limites = z->limitText(0) + " " + z->limitText(1);
-        QCOMPARE(z1Limites, QString("3 2000"));
+        QCOMPARE(z1Limites, QString("3.000 2000.000"));
         QCOMPARE(z2Limites, QString("3 2000"));
         test::RealWindows::unloadWindows();
 
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(a);
         ativa("frmAfastamento");
         QCOMPARE(a->limitText(0), QString("0.000"));
-        QVERIFY2(a->limitText(1).contains(QRegularExpression("^\\d+\\.\\d{3}$")), qPrintable(a->limitText(1)));
+        QVERIFY2(a->limitText(1).contains(QRegularExpression("^\\d+(\\.\\d*[1-9])?$")), qPrintable(a->limitText(1)));
     }
 
     // The angle menu: every caption ends before the symbols of its row.

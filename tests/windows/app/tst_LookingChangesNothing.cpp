@@ -204,10 +204,7 @@ private slots:
         QTest::newRow("jdr change gears") << &trocaDeEngrenagens << nada << nada;
         QTest::newRow("jdr epicyclic") << &epicicloidal24 << nada << nada;
         QTest::newRow("jdr variator") << &variador << nada << nada;
-        QTest::newRow("jdr rack and pinion")
-            << &pinhaoECremalheira
-            << "the drawing tab changes the rack's tip diameters and the pinion's tip chamfer (being mended)"
-            << "the drawing tab changes the rack's tip diameters (being mended)";
+        QTest::newRow("jdr rack and pinion") << &cremalheira << nada << nada;
         QTest::newRow("Des") << &desenho << nada << nada;
         QTest::newRow("Tempo") << &tempo << nada << nada;
         QTest::newRow("Inv") << &involutometria << nada

@@ -112,6 +112,10 @@ void mesmasLinhas(const QStringList& a, const QStringList& b, const char* ladoA,
     mesmasLinhas(va, vb, ladoA, ladoB);
 }
 
+// The toolbar's "Novo".
+constexpr int kBotaoNovo = 2;
+
+
 } // namespace
 
 class ModuleAfterOthersTest : public QObject {
@@ -137,6 +141,7 @@ class ModuleAfterOthersTest : public QObject {
 private slots:
     void init()
     {
+        modulos::gOutrosValores = false;
         env_ = std::make_unique<test::RealProjectWindows>();
         workflow::registerStepRouters();
     }
@@ -228,6 +233,81 @@ private slots:
         QCOMPARE(depois.size(), novo.size());
     }
 
+    // A module walked with other values, left by New ("Sim" to the new
+    // calculation, "Não" to saving) and walked again prints the sheet a fresh
+    // program prints; its file, opened in a fresh program, prints the same
+    // sheet: the calculation left by New reaches neither the menus, nor the
+    // sheet, nor the file (a dialog may still offer its values).
+    void sameModuleAfterNewPrintsAndSavesItsOwnSheet_data()
+    {
+        QTest::addColumn<void*>("modulo");
+        QTest::addColumn<void*>("outro");
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("chave");
+        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        QTest::newRow("epicyclic train") << p(modulos::epicicloidal) << p(modulos::epicicloidal24) << "epi.jdr" << "jdr";
+        QTest::newRow("rack and pinion") << p(modulos::cremalheira) << p(modulos::cremalheira) << "cremalheira.jdr" << "jdr";
+        QTest::newRow("analysis of a pair after one wheel") << p(modulos::analise) << p(modulos::rodaHelicoidal) << "analise.agm"
+                                                            << "agm";
+        QTest::newRow("complete geometry") << p(modulos::parCGC) << p(modulos::parCGC) << "par.cgc" << "cgc";
+        QTest::newRow("load capacity") << p(modulos::capacidade) << p(modulos::capacidade) << "capacidade.prj" << "ccc";
+        QTest::newRow("tolerances") << p(modulos::tolerancias) << p(modulos::tolerancias) << "tolerancias.tol" << "tol";
+        QTest::newRow("conjugate diameters") << p(modulos::dce) << p(modulos::dce) << "conjugados.dcg" << "dce";
+        QTest::newRow("centre distance") << p(modulos::distCen) << p(modulos::distCen) << "distancia.dec" << "DistCen";
+        QTest::newRow("diameters") << p(modulos::diametros) << p(modulos::diametros) << "diametros.dia" << "Diametros";
+        QTest::newRow("angles") << p(modulos::angulos) << p(modulos::angulos) << "angulos.ang" << "Angulos";
+        QTest::newRow("profile shift after one from a thickness")
+            << p(modulos::deslPerfil) << p(modulos::deslPerfilEspessura) << "deslocamento.dpf" << "DeslPerfil";
+        QTest::newRow("contact ratio") << p(modulos::recobrim) << p(modulos::recobrim) << "recobrimento.grb" << "Recobrim";
+        QTest::newRow("fit") << p(modulos::ajuste) << p(modulos::ajuste) << "ajuste.aje" << "Ajuste";
+        QTest::newRow("backlash") << p(modulos::jogo) << p(modulos::jogo) << "jogo.jef" << "Jogo";
+        QTest::newRow("thickness") << p(modulos::espes) << p(modulos::espes) << "espessura.esp" << "Espes";
+        QTest::newRow("span") << p(modulos::dimW) << p(modulos::dimW) << "dimensao.diw" << "DimW";
+        QTest::newRow("over balls after an internal gear") << p(modulos::dimM) << p(modulos::dimM) << "dimensao.dim" << "DimM";
+        QTest::newRow("tooth drawing") << p(modulos::desenho) << p(modulos::desenho) << "desenho.des" << "Des";
+        QTest::newRow("machining time") << p(modulos::tempo) << p(modulos::tempo) << "tempo.tpo" << "Tempo";
+        QTest::newRow("involutometry") << p(modulos::involutometria) << p(modulos::involutometria) << "involutometria.inv" << "Inv";
+    }
+    void sameModuleAfterNewPrintsAndSavesItsOwnSheet()
+    {
+        QFETCH(void*, modulo);
+        QFETCH(void*, outro);
+        QFETCH(QString, arquivo);
+        QFETCH(QString, chave);
+        const auto walk = reinterpret_cast<Passeio>(modulo);
+        const std::vector<std::string> novo = emProgramaNovo(walk);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(novo.size() > 20);
+
+        test::RealWindows::unloadWindows();
+        resetProgramState();
+        workflow::mainFrame().reset();
+        test::aparenciaPadrao();
+        Ambiente a{*env_};
+        modulos::gOutrosValores = true;
+        reinterpret_cast<Passeio>(outro)(a);
+        modulos::gOutrosValores = false;
+        if (QTest::currentTestFailed())
+            return;
+        // New: "Sim" to the new calculation, "Não" to saving the one left.
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
+        app::tbrToolbarButtonClick(kBotaoNovo);
+        env_->messages->answers.clear();
+        env_->messages->shown.clear();
+        QCOMPARE(gModulo, std::string("Novo"));
+        walk(a);
+        if (QTest::currentTestFailed())
+            return;
+        const std::vector<std::string> depois = relatorio();
+        mesmasLinhas(novo, depois, "fresh", "after New");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
+        Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
+        mesmasLinhas(depois, relatorio(), "saved", "reopened");
+    }
+
     // Saved, then opened in a fresh program: the report prints the sheet
     // printed before Save.
     void reopenedFilePrintsTheSheetPrintedBeforeSave_data()
@@ -238,6 +318,7 @@ private slots:
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train") << p(modulos::epicicloidal) << "epicicloidal.jdr" << "jdr";
         QTest::newRow("train 24/24/-72") << p(modulos::epicicloidal24) << "epicicloidal24.jdr" << "jdr";
+        QTest::newRow("rack and pinion") << p(modulos::cremalheira) << "cremalheira.jdr" << "jdr";
         QTest::newRow("analysis of a pair") << p(modulos::analise) << "analise.agm" << "agm";
         QTest::newRow("complete geometry of a pair") << p(modulos::parCGC) << "par.cgc" << "cgc";
         QTest::newRow("complete geometry, family G accepted") << p(modulos::parCGCFamilia) << "par-familia.cgc" << "cgc";

@@ -97,7 +97,7 @@ private slots:
         gModulo = "Espes";
         gDadosTol.gAfastamentoSup = 77;
         InputDialog* d = test::showDialog("frmAfastamento");
-        QCOMPARE(d->limitText(1), QString("0.450"));
+        QCOMPARE(d->limitText(1), QString("0.45"));
         QVERIFY(d->list("lstAfastamento1")->isHidden());
         QCOMPARE(gDadosTol.gAfastamentoSup, 77.0f);  // activation is provisional
         d->field(0)->setFocus();
@@ -131,7 +131,7 @@ private slots:
         gModulo = "DimW";
         gGeo.gNumDentes1 = 4.8f;
         InputDialog* d = test::showDialog("frmAfastamento");
-        QCOMPARE(d->limitText(1), QString("0.100"));
+        QCOMPARE(d->limitText(1), QString("0.1"));
         d->field(0)->setFocus();
         d->list("lstAfastamento1")->setCurrentRow(0);  // series "a"
         d->suggestionButton()->click();

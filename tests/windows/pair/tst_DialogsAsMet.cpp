@@ -109,7 +109,7 @@ private slots:
 
         QVERIFY(ativo("frmZ"));
         QCOMPARE(foco(), dialogo("frmZ")->field(0));
-        QCOMPARE(dialogo("frmZ")->limitText(0), QString("3"));
+        QCOMPARE(dialogo("frmZ")->limitText(0), QString("3.000"));
         digita("20");
         tecla(Qt::Key_Tab);
         digita("40");
@@ -190,8 +190,8 @@ private slots:
         InputDialog* z = ativo("frmZ");
         QVERIFY(z);
         QCOMPARE(foco(), z->field(0));
-        QCOMPARE(z->limitText(0), QString("3"));
-        QCOMPARE(z->limitText(1), QString("2000"));
+        QCOMPARE(z->limitText(0), QString("3.000"));
+        QCOMPARE(z->limitText(1), QString("2000.000"));
         tecla(Qt::Key_F9);
         QCOMPARE(z->fieldText(0), QString("23"));
         tecla(Qt::Key_F9);

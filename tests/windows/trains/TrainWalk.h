@@ -219,4 +219,44 @@ inline void epicicloidalAteFolha(const SemMensagens& semMensagens, const char* c
     QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
 }
 
+// The rack and pinion from its kind chosen in frmJDRFuncao (the module's
+// button already pressed): the centre distance, length and angles typed
+// (chamfer 75 degrees), the table's legend and OK, the shifts and every step
+// of the pair with their suggestions, the rack diameter by its suggestion, to
+// the geometry sheet.
+inline void cremalheiraAteFolha(const RealProjectWindows& env, const SemMensagens& semMensagens,
+                                const char* distancia = "60", const char* helice = "15")
+{
+    Window* m = janela("frmJDRFuncao");
+    QVERIFY(m);
+    m->option("optJogoRodas", 6)->click();
+    m->button("cmdJDRFuncao")->click();
+    responde("frmDistC", distancia);
+    responde("frmLargCont", "100");
+    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngHelice", helice);
+    respondeAngulo("frmAngChanfro", "75");
+    semMensagens("rack inputs", nullptr);
+    Window* t = janela("frmResJDR2");
+    QVERIFY(t);
+    t->button("cmdLegenda")->click();
+    t->button("cmdResultJDROk")->click();
+    semMensagens("rack table", nullptr);
+    ativa("frmX");
+    InputDialog* x = test::dialogo("frmX");
+    QVERIFY(x);
+    for (int campo : {0, 1}) {
+        x->field(campo)->setFocus();
+        QTest::mouseClick(x->suggestionButton(), Qt::LeftButton);
+    }
+    QTest::mouseClick(x->okButton(), Qt::LeftButton);
+    semMensagens("rack shifts", nullptr);
+    confirmaPassosDoPar(env, false);
+    if (QTest::currentTestFailed())
+        return;
+    sugere("frmAltCabCar", 1);
+    semMensagens("rack diameter", nullptr);
+    QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+}
+
 } // namespace zarv::test::trens

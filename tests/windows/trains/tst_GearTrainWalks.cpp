@@ -15,10 +15,12 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/project/ProjectFile.h"
+#include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/Epicyclic.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
+#include "support/Recording.h"
 #include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
@@ -332,6 +334,55 @@ private slots:
         QCOMPARE(botoes("frmJDR6", 14), passos);
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         QCOMPARE(tituloDaFerramenta(), ferramenta);
+    }
+
+    // Looking at the drawing of the meshing teeth changes no result: the sheet
+    // printed and the geometry shown before the result option "Desenho" and
+    // the drawing's commands are printed and shown after them (the rack's tip
+    // diameters, the pinion's tip chamfer angle among them).
+    void rackDrawingChangesNoResult()
+    {
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        cremalheiraAteFolha(*env_, [this](const char*, const char*) { semMensagens(); });
+        if (QTest::currentTestFailed())
+            return;
+        auto imprime = [] {
+            test::RecordingPrinter pr;
+            std::vector<std::string> l;
+            if (!report::sImprimeRelatorio(pr, report::PedidoImpressao{}).ok)
+                l.push_back("print failed");
+            l.insert(l.end(), pr.log.begin(), pr.log.end());
+            return l;
+        };
+        auto geometria = [] {
+            QStringList l;
+            for (int i = 0; i <= 40; ++i)
+                if (QLabel* r = janela("frmResultGeo")->label("lblGeometria", i))
+                    l << test::textoVisto(r);
+            return l;
+        };
+        const std::vector<std::string> antes = imprime();
+        const QStringList vistos = geometria();
+        QVERIFY(!vistos.at(17).isEmpty());
+        Window* s = janela("frmSelecaoRes");
+        QVERIFY(s && s->isVisible());
+        QTest::mouseClick(s->option("optResDesenho"), Qt::LeftButton);
+        Window* d = janela("frmDesenhoFA");
+        QVERIFY(d && d->isVisible());
+        // Its commands too: a pan that generates pinion and rack anew, one that
+        // only redraws, a circle.
+        for (const char* b : {"cmdAcima", "cmdPanEsq", "cmdDB"})
+            QTest::mouseClick(d->button(b), Qt::LeftButton);
+        semMensagens();
+        QTest::mouseClick(s->option("optResGeo"), Qt::LeftButton);
+        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QCOMPARE(geometria(), vistos);
+        const std::vector<std::string> depois = imprime();
+        for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
+            QVERIFY2(antes[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": \"" +
+                                                                              antes[i] + "\" became \"" + depois[i] +
+                                                                              "\"")));
+        QCOMPARE(depois.size(), antes.size());
     }
 
     // The change gears of the sample machine: the machine, the hob, the wheel,
