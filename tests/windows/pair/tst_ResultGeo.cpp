@@ -154,14 +154,18 @@ private slots:
     void imaginaryPlaneOfTheRackAndPinion()
     {
         test::carregaPinhaoCremalheiraHelicoidal();
-        const GeometriaPar& g = gGeo;
+        const GeometriaPar antes = gGeo;
         Window* w = WindowRegistry::instance().get("frmImaginarios");  // loads without the modal wait
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Grandezas no plano imaginário"));
         QCOMPARE(w->label("lblDiametros", 17)->text(), QString("24.103"));
         QCOMPARE(w->label("lblDiametros", 8)->text(), QString("0.000"));
         QCOMPARE(w->label("lblDiametros", 10)->text(), QString("---"));
-        QCOMPARE(w->label("lblDiametros", 0)->text(), mascara(2 * g.gNumDentesVirtual1, "####0.000"));
+        QCOMPARE(w->label("lblDiametros", 0)->text(), QString("48.206"));  // mn zn1, 2 x 24.103
+        // The window only shows: the rack's tip diameter and the imaginary
+        // pair stay as the calculation left them.
+        QCOMPARE(gGeo.gDiamCabeca2, antes.gDiamCabeca2);
+        QCOMPARE(gGeo.gNumDentesVirtual1, antes.gNumDentesVirtual1);
         w->button("cmdDiamOk", 0)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmImaginarios"));
