@@ -589,7 +589,11 @@ TEST_F(ResultGeo, ImaginaryPlaneOfPinionAndRack)
     test::carregaPinhaoCremalheiraHelicoidal();
     auto& g = gGeo;
     g.gRaioRef2 = 2000 / std::cos(g.gAnguloHelice);
+    const GeometriaPar antes = g;
     aplica(fPreencheImaginarios());
+    // The window only shows: the records stay as the calculation left them.
+    EXPECT_EQ(g.gDiamCabeca2, antes.gDiamCabeca2);
+    EXPECT_EQ(g.gNumDentesVirtual1, antes.gNumDentesVirtual1);
     const std::string w = kFrmImaginarios;
     auto d = [&](int i) { return c("lblDiametros", i, w).caption; };
     EXPECT_EQ(d(17), "24.103") << "20 / cos^3 20 deg";
@@ -598,7 +602,7 @@ TEST_F(ResultGeo, ImaginaryPlaneOfPinionAndRack)
     EXPECT_EQ(d(10), "---");
     EXPECT_EQ(d(22), "---");
     EXPECT_EQ(d(23), "---");
-    EXPECT_EQ(d(0), num::formatMask(2 * g.gNumDentesVirtual1, "####0.000"));
+    EXPECT_EQ(d(0), "48.206") << "mn zn1, 2 x 24.103";
     for (int i = 0; i <= 23; ++i)
         EXPECT_EQ(d(i).find("nan"), std::string::npos) << i;
 
