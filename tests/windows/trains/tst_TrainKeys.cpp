@@ -4,6 +4,7 @@
 // reached with the arrows.
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,7 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/trains/TrainWalk.h"
@@ -35,21 +37,25 @@ constexpr int kBotaoJDR = 27;
 
 QWidget* foco() { return QApplication::focusWidget(); }
 
-// A click on the title of a window of the main window's area.
-void clicaNoTitulo(const char* nome)
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(janela(nome)->parentWidget());
-    QVERIFY2(sub, nome);
-    QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, 8));
-    QCoreApplication::processEvents();
-}
-
 // The key pressed where the keyboard is, as the user presses it.
 void tecla(Qt::Key k)
 {
     QWidget* alvo = foco();
     QVERIFY2(alvo, "some widget has the keyboard");
     QTest::keyClick(alvo, k);
+    QCoreApplication::processEvents();
+}
+
+// Alt+M opens "&Módulos"; the arrows go down to the entry and Enter runs it.
+void escolheModulo(QWidget* principal, const QString& entrada)
+{
+    QTest::keyClick(foco() ? foco() : principal, Qt::Key_M, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY2(menu, "Alt+M opens the modules menu");
+    for (int i = 0; i < menu->actions().size() && !(menu->activeAction() && menu->activeAction()->text() == entrada); ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY2(menu->activeAction() && menu->activeAction()->text() == entrada, qPrintable(entrada));
+    QTest::keyClick(menu, Qt::Key_Return);
     QCoreApplication::processEvents();
 }
 
@@ -83,14 +89,28 @@ private slots:
         mw_.reset();
     }
 
-    // A fresh module: the menu opens on the first kind, none chosen, so an
-    // Enter at once leaves nothing (the module stays open); Space chooses
-    // the kind and Enter runs "&OK".
+    // A fresh module, started from the menu bar by keys or from the toolbar
+    // by a click: the kind menu is the active window with the keyboard on the
+    // first kind (not the change-gear data box shown after it), none chosen,
+    // so an Enter at once leaves nothing (the module stays open); Space
+    // chooses the kind and Enter runs "&OK".
+    void kindMenuOpensOnTheFirstKind_data()
+    {
+        QTest::addColumn<bool>("pelaBarraDeMenus");
+        QTest::newRow("Alt+M, Jogo de rodas, Enter") << true;
+        QTest::newRow("toolbar button") << false;
+    }
     void kindMenuOpensOnTheFirstKind()
     {
-        abreMenu();
+        QFETCH(bool, pelaBarraDeMenus);
+        if (pelaBarraDeMenus)
+            escolheModulo(mw_.get(), QString::fromUtf8("Jogo de rodas"));
+        else
+            test::clicaBarra(*mw_, kBotaoJDR);
         Window* m = janela("frmJDRFuncao");
-        clicaNoTitulo("frmJDRFuncao");  // the data box of the first start stands in front
+        QVERIFY(m && m->isVisible());
+        QVERIFY(visivel("frmJDR3"));
+        QCOMPARE(mw_->findChild<QMdiArea*>()->activeSubWindow(), m->parentWidget());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 0)));
         QVERIFY(!m->option("optJogoRodas", 0)->isChecked());
         tecla(Qt::Key_Return);
