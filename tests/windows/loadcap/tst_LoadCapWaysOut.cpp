@@ -13,6 +13,7 @@
 #include <QtTest/QtTest>
 
 #include "core/loadcap/EntradaNiveisCarga.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/Routers.h"
@@ -22,6 +23,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -201,6 +203,58 @@ private slots:
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
         QCOMPARE(d->fieldText(0), distancia);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ctl<QSlider>("sldQualidade")));
+    }
+
+    // Step 1 reached by keys from the toolbar, at the program's size: no
+    // arrangement chosen, so the ratio field is hidden and the keyboard is on
+    // the first arrangement the system offers. What is typed there goes into
+    // no hidden field; Enter chooses the arrangement (the field opens, empty,
+    // with the keyboard), and the ratio then typed is the one stored.
+    void serviceStepStartsOnAnArrangement_data()
+    {
+        QTest::addColumn<bool>("cremalheira");
+        QTest::newRow("pair") << false;
+        QTest::newRow("pinion and rack") << true;
+    }
+    void serviceStepStartsOnAnArrangement()
+    {
+        QFETCH(bool, cremalheira);
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        loadcap::ConfigCCC c = loadcap::kPadraoCCC;
+        c.sistema = cremalheira ? 1 : 0;
+        QVERIFY(loadcap::sGravaSetupCCC(c));
+        test::clicaBarra(mw, 9);
+        QVERIFY(janela("frmccc0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the configuration as it stands
+        QCoreApplication::processEvents();
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!d->field(0)->isVisible());
+        QWidget* primeiro = d->button(cremalheira ? "cmdCrema" : "cmdccc2rodamenor");
+        QCOMPARE(QApplication::focusWidget(), primeiro);
+        QVERIFY(primeiro->isVisible());
+        amb_->messages->shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "2.5");
+        QVERIFY(d->fieldText(0).isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (cremalheira) {
+            QVERIFY(!janela("frmccc2"));
+            QCOMPARE(rotulo(1), QString("Cremalheira"));
+            return;
+        }
+        QVERIFY(d->field(0)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QTest::keyClicks(QApplication::focusWidget(), "2.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QVERIFY(!janela("frmccc2"));
+        QCOMPARE(rotulo(1), QString("2.500000"));
+        QCOMPARE(gGeo.gRelacao, 2.5f);
     }
 
     // The ratio typed as a fraction with the keys.
