@@ -302,13 +302,20 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         // after a refusal: the suggestion runs only from an empty field, never
         // over what was typed. While another field still waits for its value,
         // or OK is not yet available, the focus moves on, which checks the value.
-        const int typed = focused ? -1 : focusedField();
+        // The same holds with the focus on another control of the dialog (a
+        // bar, a list) once a field holds a typed value: the empty field that
+        // waits gets the focus.
+        const int inField = focused ? -1 : focusedField();
+        const int typed = inField >= 0 || focused ? inField : firstTypedField();
         if ((!target || target == suggestion_) && typed >= 0 && !fieldEmpty(typed)) {
-            bool waiting = false;
-            for (int i = 0; i < fieldCount(); ++i)
-                waiting = waiting || (i != typed && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i));
-            if (!waiting && ok_ && ok_->isVisible() && ok_->isEnabled())
+            int waiting = -1;
+            for (int i = 0; i < fieldCount() && waiting < 0; ++i)
+                if (i != typed && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i))
+                    waiting = i;
+            if (waiting < 0 && ok_ && ok_->isVisible() && ok_->isEnabled())
                 ok_->click();
+            else if (inField < 0 && waiting >= 0 && field(waiting)->isEnabled())
+                field(waiting)->setFocus(Qt::TabFocusReason);
             else
                 focusNextChild();
             return true;
@@ -359,6 +366,14 @@ void InputDialog::showFieldLimits(int i)
         label("lblLimite", 1)->clear();
     }
     limitsShown(i);
+}
+
+int InputDialog::firstTypedField() const
+{
+    for (int i = 0; i < fieldCount(); ++i)
+        if (fieldVisible(i) && field(i)->isEnabled() && !fieldEmpty(i))
+            return i;
+    return -1;
 }
 
 int InputDialog::focusedField() const

@@ -257,6 +257,69 @@ private slots:
         QCOMPARE(gGeo.gRelacao, 2.5f);
     }
 
+    // Step 10 with the keys: the distance typed, Tab to the quality bar, the
+    // arrows to Q7, Enter. The typed distance is stored with the quality; the
+    // suggestion never takes its place.
+    void typedCentreDistanceKeptWhenEnterOnTheBar()
+    {
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        ateEtapa(10);
+        if (QTest::currentTestFailed())
+            return;
+        InputDialog* d = dialogo("frmDistCent");
+        auto* barra = d->ctl<QSlider>("sldQualidade");
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        amb_->messages->shown.clear();
+        QTest::keyClicks(d->field(0), "160");
+        QTest::keyClick(d->field(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(barra, Qt::Key_Right);
+        QCOMPARE(barra->value(), 7);
+        QTest::keyClick(barra, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QVERIFY2(!janela("frmDistCent"), "Enter accepted the typed distance");
+        QCOMPARE(rotulo(14), QString("160.000 / Q7"));
+        QCOMPARE(gGeo.gDistCentros, 160.0f);
+    }
+
+    // Step 20 opens on the distance L, so what is typed lands there; Enter
+    // stores it, in the field or from the arrangement bar (Shift+Tab).
+    void bearingDistanceTypedAtOnce_data()
+    {
+        QTest::addColumn<bool>("daBarra");
+        QTest::newRow("Enter in the field") << false;
+        QTest::newRow("Shift+Tab to the bar, Enter") << true;
+    }
+    void bearingDistanceTypedAtOnce()
+    {
+        QFETCH(bool, daBarra);
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        ateEtapa(20);
+        if (QTest::currentTestFailed())
+            return;
+        InputDialog* d = dialogo("frmArranjoFisico");
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        amb_->messages->shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "150");
+        if (daBarra) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ctl<QSlider>("sldArranjo")));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QVERIFY2(!janela("frmArranjoFisico"), "Enter accepted the typed distance");
+        QCOMPARE(rotulo(31), QString("1 / 0150 / 00"));
+        QCOMPARE(gDadosAjuste.gDistMancais, 150.0f);
+    }
+
     // The ratio typed as a fraction with the keys.
     void ratioTypedAsAFraction()
     {
