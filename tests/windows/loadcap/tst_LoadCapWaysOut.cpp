@@ -3,7 +3,10 @@
 // "&OK") with power boxes that never had the focus; the share typed after the
 // power came from the torque calculator; the centre distance left empty
 // (a click on the slider, "&Limpar" then "&OK") refused while the quality
-// frame stays usable; the ratio typed as a fraction.
+// frame stays usable; the ratio typed as a fraction; the service step opened
+// on an arrangement, never on its hidden ratio field; a typed centre distance
+// or bearing distance kept by Enter wherever the focus is (the quality or
+// arrangement bar), never replaced by the suggestion.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
