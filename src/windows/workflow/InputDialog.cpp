@@ -320,6 +320,14 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
                 focusNextChild();
             return true;
         }
+        // Enter in an empty field runs the suggestion, as in a fresh dialog,
+        // also once "&OK" has become the default (after the suggestion of
+        // the other wheel): the empty field is never refused by Enter.
+        if (!focused && inField >= 0 && fieldEmpty(inField) && fieldRequired(inField) && suggestion_
+            && suggestion_->isVisible() && suggestion_->isEnabled()) {
+            suggestion_->click();
+            return true;
+        }
         if (target && target->isVisible() && target->isEnabled()) {
             target->click();
             return true;
