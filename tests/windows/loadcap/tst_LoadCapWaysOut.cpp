@@ -323,6 +323,40 @@ private slots:
         QCOMPARE(gDadosAjuste.gDistMancais, 150.0f);
     }
 
+    // The load spectrum with the keys: Tab out of the empty speed box of row 1,
+    // then out of a speed above its limit. Each time the message names the
+    // assistant's rule, the box is emptied and keeps the keyboard, so the
+    // next digits land in it (not in the power box).
+    void refusedSpeedKeepsTheKeyboard()
+    {
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        ateEspectro();
+        if (QTest::currentTestFailed())
+            return;
+        QLineEdit* rotacao = caixa("txtccc4R", 0);
+        QCOMPARE(QApplication::focusWidget(), rotacao);
+        for (const char* digitado : {"", "60000"}) {
+            amb_->messages->shown.clear();
+            QTest::keyClicks(QApplication::focusWidget(), digitado);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(int(amb_->messages->shown.size()), 1);
+            QCOMPARE(amb_->lastMessage(), std::string("Rotação fora dos limites permitidos. O Assistente poderá ser "
+                                                      "utilizado somente com o cursor na primeira linha"));
+            QCOMPARE(QApplication::focusWidget(), rotacao);
+            QVERIFY(rotacao->text().isEmpty());
+        }
+        amb_->messages->shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "1450");
+        QCOMPARE(rotacao->text(), QString("1450"));
+        QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+    }
+
     // The ratio typed as a fraction with the keys.
     void ratioTypedAsAFraction()
     {
