@@ -284,8 +284,13 @@ int InputDialog::okRightTwips() const { return (ok_->x() + ok_->width()) * kTwip
 
 bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
 {
-    if (key == Qt::Key_F9 && previousButton()->isEnabled())
+    // F9 runs Prévio once: the key ends here, so it never travels on to the
+    // parents of the field (a refusal's message box in between would let it
+    // run Prévio again from each of them).
+    if (key == Qt::Key_F9 && previousButton()->isEnabled()) {
         previousAction();
+        return true;
+    }
     if (key == Qt::Key_F4) {
         links::focusDataBox();
         return true;
@@ -337,7 +342,7 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         clear_->click();
         return true;
     }
-    return false;  // F9 is not consumed
+    return false;
 }
 
 void InputDialog::showLimits(int i, double lower, double upper, const char* mask)
