@@ -442,8 +442,8 @@ ResultadoExportCad grava(bool dxf, const std::function<bool(const std::string&)>
     r.filter = dxf ? "DXF|*.dxf" : "Vemor|*.txt";
     // Command-text files start in the "Vemor" folder of the Vemor data folder.
     r.initialName = platform::joinPath(dxf ? gPastas.gPastaDXF : platform::joinPath(gPastas.gPastaVemor, "Vemor"), "");
-    const auto nome = platform::fileDialogs().saveFile(r);
-    if (!nome || nome->empty())
+    const auto nome = platform::saveFileName(r);
+    if (!nome)
         return ResultadoExportCad::Cancelado;
     if (platform::fileExists(*nome) &&
         platform::msgBox("Deseja substituir " + *nome + " existente?", "Zarvell", platform::Icon::Question,

@@ -241,8 +241,8 @@ bool sExportaDxfResultado(bool varias)
     platform::FileDialogRequest r;
     r.filter = "DXF|*.dxf";
     r.initialName = platform::joinPath(gPastas.gPastaDXF, "");
-    const auto nome = platform::fileDialogs().saveFile(r);
-    if (!nome || nome->empty())
+    const auto nome = platform::saveFileName(r);
+    if (!nome)
         return false;
     if (platform::fileExists(*nome) &&
         platform::msgBox("Deseja substituir " + *nome + " existente?", "Zarvell", platform::Icon::Question,

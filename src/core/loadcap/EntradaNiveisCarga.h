@@ -55,10 +55,6 @@ inline constexpr const char* kMsgPotencia =
     "Valor de N fora dos limites permitidos. O Assistente poderá ser utilizado somente com o cursor na primeira linha";
 inline constexpr const char* kMsgUtilizacao =
     "O valor está fora dos limites permitidos. O Assistente poderá ser utilizado somente com o cursor na primeira linha";
-// The same refusals when the box was left for another box (the assistant was not pressed).
-inline constexpr const char* kMsgRotacaoForaLimites = "Rotação fora dos limites permitidos.";
-inline constexpr const char* kMsgPotenciaForaLimites = "Valor de N fora dos limites permitidos.";
-inline constexpr const char* kMsgUtilizacaoForaLimites = "O valor está fora dos limites permitidos.";
 inline constexpr const char* kMsgSoma100 = "A soma dos percentuais de utilização deve atingir 100%";
 inline constexpr const char* kMsgSomaExata = "A somatoria dos percentuais deve ser exatamente 100";
 inline constexpr const char* kMsgSemLinha =

@@ -5,6 +5,8 @@
 #include "core/platform/Messages.h"
 #include "core/platform/ServiceSlot.h"
 
+#include <string>
+
 namespace zarv::platform {
 
 namespace {
@@ -77,6 +79,39 @@ Answer msgBox(const std::string& text, const std::string& title, Icon icon, Butt
 void beep() { messages().beep(); }
 
 FileDialogService& fileDialogs() { return fileDialogSlot().get(); }
+
+std::string filterEnding(const std::string& filter)
+{
+    // Pairs "description|pattern": the pattern follows the first bar.
+    const std::size_t bar = filter.find('|');
+    std::string pattern = bar == std::string::npos ? filter : filter.substr(bar + 1);
+    pattern = pattern.substr(0, pattern.find_first_of("|;"));
+    const std::size_t dot = pattern.rfind('.');
+    if (dot == std::string::npos || dot + 1 >= pattern.size())
+        return {};
+    const std::string ending = pattern.substr(dot);
+    return ending.find_first_of("*?") == std::string::npos ? ending : std::string();
+}
+
+std::string nameWithEnding(const std::string& chosen, const std::string& filter)
+{
+    const std::string ending = filterEnding(filter);
+    const std::size_t slash = chosen.find_last_of("/\\");
+    const std::string leaf = slash == std::string::npos ? chosen : chosen.substr(slash + 1);
+    if (ending.empty() || leaf.empty())
+        return chosen;
+    if (leaf.find('.') != std::string::npos && leaf.back() != '.')
+        return chosen;  // an ending of its own
+    return leaf.back() == '.' ? chosen + ending.substr(1) : chosen + ending;
+}
+
+std::optional<std::string> saveFileName(const FileDialogRequest& request)
+{
+    const auto chosen = fileDialogs().saveFile(request);
+    if (!chosen || chosen->empty())
+        return std::nullopt;
+    return nameWithEnding(*chosen, request.filter);
+}
 std::shared_ptr<FileDialogService> installFileDialogs(std::shared_ptr<FileDialogService> service)
 {
     return fileDialogSlot().install(std::move(service));

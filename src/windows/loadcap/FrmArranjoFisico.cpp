@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include <string>
+#include <utility>
 
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
@@ -70,7 +71,10 @@ public:
                 textBox("txtArranjoFisico", 1)->setEnabled(false);
             });
         });
-        onFocusIn(sld, [this] { ativo_ = Slider; });
+        onFocusIn(sld, [this] {
+            ativo_ = Slider;
+            abrindo_ = false;
+        });
         onFocusOut(sld, [this] { ajustaCampoS(); });
         setTabOrder(sld, field(0));
         setTabOrder(field(0), field(1));
@@ -78,8 +82,9 @@ public:
     }
 
     QSlider* slider() const { return ctl<QSlider>("sldArranjo"); }
-    // The arrangement is chosen first: the slider has the focus when the window opens.
-    QWidget* firstFocus() const override { return slider(); }
+    // The window opens on the distance L, so the digits typed at once land
+    // there; the arrangement bar is one Shift+Tab away.
+    QWidget* firstFocus() const override { return field(0); }
 
     // Shows the picture of arrangement 1 to 7; any other value changes nothing.
     void sCarregaFigura(int modo)
@@ -105,14 +110,12 @@ protected:
         const auto& g = gGeo;
         bmax_ = g.gLargura1 > g.gLargura2 ? g.gLargura1 : g.gLargura2;
         limpaLimites();
-        if (!gDadosProjeto[70].empty()) {
-            label("lblPrevio")->setText(QString::fromStdString("Arranjo " + gDadosProjeto[26]));
-            previousButton()->setEnabled(true);
-        } else {
-            previousButton()->setEnabled(false);
-        }
-        slider()->setFocus();
-        ativo_ = Slider;
+        previoDoArranjo();
+        // "Prévio" still starts from the arrangement when L takes the focus
+        // on opening: the first press takes the previous arrangement, then L
+        // and S, as from the bar.
+        abrindo_ = true;
+        field(0)->setFocus();
     }
 
     void fieldFocused(int i) override
@@ -128,6 +131,11 @@ protected:
         } else {
             const auto l = dialogs::fLimitesDistS(slider()->value(), gGeo.gLargura1, fieldValue(0));
             showLimits(1, l.inferior, l.superior, "###0");
+        }
+        if (std::exchange(abrindo_, false) && i == 0) {
+            ativo_ = Slider;
+            previoDoArranjo();
+            return;
         }
         const int slot = i == 0 ? 70 : 71;
         const auto prev = dialogs::previousValue(slot, "###0");
@@ -231,6 +239,17 @@ protected:
     }
 
 private:
+    // The previous arrangement in "Prévio", when the project holds one.
+    void previoDoArranjo()
+    {
+        if (!gDadosProjeto[70].empty()) {
+            label("lblPrevio")->setText(QString::fromStdString("Arranjo " + gDadosProjeto[26]));
+            previousButton()->setEnabled(true);
+        } else {
+            previousButton()->setEnabled(false);
+        }
+    }
+
     void limpaLimites()
     {
         label("lblLimite", 0)->setText({});
@@ -265,6 +284,7 @@ private:
     float bmax_ = 0;
     Entrada ativo_ = Slider;
     bool confirma_ = false;
+    bool abrindo_ = false;  // the focus L takes on opening is still to come
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // driving wheel, for the load-capacity module (step 1) and the gear-train
 // kind one stage by ratio and centre distance (its step 1). The ratio may be
 // typed as a fraction "(a/b)".
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,6 +130,27 @@ protected:
         previousButton()->setEnabled(a.previoHabilitado);
     }
 
+    // With the ratio field hidden (no arrangement chosen yet) the keyboard
+    // starts on the first arrangement the user can choose: nothing typed can
+    // go into a field that is not shown.
+    QWidget* firstFocus() const override
+    {
+        if (QWidget* f = InputDialog::firstFocus())
+            return f;
+        return primeiroArranjo();
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The router hides the field after the activation gave it the focus:
+        // the focus goes on to the arrangements (not to "&OK", whose Enter
+        // would store a ratio of 1 without a word).
+        if (o == campo() && e->type() == QEvent::Hide && isVisible() && campo()->isHidden() && focusWidget() == campo())
+            if (QWidget* b = primeiroArranjo())
+                withoutValidation([b] { b->setFocus(Qt::OtherFocusReason); });
+        return InputDialog::eventFilter(o, e);
+    }
+
     void fieldChanged(int) override { okButton()->setEnabled(true); }
 
     bool rangeCheck(int i) override
@@ -183,6 +205,14 @@ protected:
 
 private:
     QLineEdit* campo() const { return textBox("txtccc21"); }
+
+    QWidget* primeiroArranjo() const
+    {
+        for (const char* b : {"cmdccc2rodamenor", "cmdccc2rodaigual", "cmdccc2rodamaior", "cmdCrema"})
+            if (QPushButton* p = button(b); p->isVisibleTo(this) && p->isEnabled())
+                return p;
+        return nullptr;
+    }
 
     void indicador(int i, int32_t cor)
     {

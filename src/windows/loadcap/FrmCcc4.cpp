@@ -237,10 +237,9 @@ protected:
         const loadcap::LimitesCaixa& l = limites_[static_cast<std::size_t>(f)];
         if (l.inferior <= v && v <= l.superior)
             return true;
-        // The hint about the assistant only when the assistant asked for the check.
-        if (validationTarget() == suggestionButton())
-            return refuse(f, coluna == Rotacao ? loadcap::kMsgRotacao : loadcap::kMsgPotencia);
-        return refuse(f, coluna == Rotacao ? loadcap::kMsgRotacaoForaLimites : loadcap::kMsgPotenciaForaLimites);
+        // The box is emptied and keeps the keyboard; the message also says
+        // where the assistant may be used.
+        return refuse(f, coluna == Rotacao ? loadcap::kMsgRotacao : loadcap::kMsgPotencia);
     }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
@@ -442,9 +441,8 @@ private:
         const loadcap::VerificacaoUtilizacao v = loadcap::fVerificaUtilizacao(espectro(), r);
         k_ = v.k;
         if (v.recusada >= 0) {
-            platform::msgBox(validationTarget() == suggestionButton() ? loadcap::kMsgUtilizacao
-                                                                      : loadcap::kMsgUtilizacaoForaLimites,
-                             dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+            platform::msgBox(loadcap::kMsgUtilizacao, dialogs::kTituloErro, platform::Icon::Critical,
+                             platform::Buttons::Ok);
             caixa(v.recusada, Utilizacao)->clear();
             u->setFocus();
             gEstado.gErroValidacao = -1;

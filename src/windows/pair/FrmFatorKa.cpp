@@ -51,7 +51,7 @@ public:
             {ControlKind::Button, "cmdKaLimpar", -1, "&Limpar", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCalculo", -1, "&ka = f(da)", 0, 0, 1212, 375},
             {ControlKind::Button, "cmdCalc", -1, "ka = &f(df)", 0, 0, 1212, 375},
-            {ControlKind::Button, "cmdCalcu", -1, "ka = &f(dy)", 0, 0, 1212, 375},
+            {ControlKind::Button, "cmdCalcu", -1, "ka = f(d&y)", 0, 0, 1212, 375},  // Alt+Y: F is "ka = &f(df)"
         });
         setTitle(label("lblTituloKa"));
         unitLabel()->setText("Adimens");

@@ -434,8 +434,9 @@ private:
         platform::FileDialogRequest r;
         r.filter = "DXF|*.dxf";
         r.initialName = platform::joinPath(gPastas.gPastaDXF, "");
-        const auto nome = platform::fileDialogs().saveFile(r);
-        if (!nome || nome->empty()) return;
+        const auto nome = platform::saveFileName(r);
+        if (!nome)
+            return;
         if (platform::fileExists(*nome) &&
             platform::msgBox("Deseja substituir " + *nome + " existente?", "Zarvell", platform::Icon::Question,
                              platform::Buttons::YesNo) != platform::Answer::Yes)

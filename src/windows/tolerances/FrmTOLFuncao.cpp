@@ -58,6 +58,22 @@ public:
         onClick(button("cmdTOLPadrao"), [this] { padrao(); });
         onClick(button("cmdTOLVoltar"), [this] { voltar(); });
         onClick(button("cmdTOLFuncao"), [this] { ok(); });
+        setDefaultButton(button("cmdTOLFuncao"));  // Enter confirms the configuration
+        // Tab runs through the groups and the bar to "&OK", and only then to
+        // the buttons that go back or reset the choice.
+        QWidget* anterior = nullptr;
+        auto segue = [&](QWidget* w) {
+            if (anterior)
+                setTabOrder(anterior, w);
+            anterior = w;
+        };
+        for (int i = 0; i < 4; ++i)
+            segue(option("optgrf", i));
+        for (int i = 0; i < 3; ++i)
+            segue(option("optgre", i));
+        for (QWidget* w : {static_cast<QWidget*>(barra), static_cast<QWidget*>(button("cmdTOLFuncao")),
+                           static_cast<QWidget*>(button("cmdTOLVoltar")), static_cast<QWidget*>(button("cmdTOLPadrao"))})
+            segue(w);
     }
 
 protected:
@@ -80,9 +96,17 @@ protected:
         if (f >= 0 && f <= 3) option("optgrf", f)->setChecked(true);
         if (e >= 0 && e <= 2) option("optgre", e)->setChecked(true);
         mostraMaster(fQualidadeMaster(s[2]));
+        // The window opens with the keyboard on the chosen function group, as
+        // its sibling configurations do (Enter confirms, the arrows choose).
+        if (!focoInicial_) {
+            focoInicial_ = true;
+            option("optgrf", selected("optgrf", 4, 0))->setFocus(Qt::OtherFocusReason);
+        }
     }
 
 private:
+    bool focoInicial_ = false;
+
     void padrao()
     {
         option("optgrf", 2)->setChecked(true);

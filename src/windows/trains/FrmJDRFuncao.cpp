@@ -1,11 +1,13 @@
 // frmJDRFuncao: the kind menu of the gear-train module, step 0 of every
 // gear-train router. OK takes the selected kind to its data box and first
 // step; it stays disabled until a kind is selected.
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <string>
 
 #include "core/platform/Files.h"
@@ -61,8 +63,14 @@ protected:
         button("cmdJDRFuncao")->setEnabled(tipo.has_value());
         // The window opens on the kinds, not on its buttons: on the stored kind,
         // else on the first one (the arrows choose, Enter runs "&OK").
-        option("optJogoRodas", tipo.value_or(0))->setFocus();
+        opcaoInicial_ = tipo.value_or(0);
+        option("optJogoRodas", opcaoInicial_)->setFocus();
         workflow::sMostraTelaJDR(tipo.value_or(trains::kTiposTrem));
+        // A data box shown after the menu (the change-gear box of a module
+        // started with nothing open) takes the activation, and with it the
+        // keyboard, from the kinds; once the events of that start have run the
+        // menu takes both back.
+        QTimer::singleShot(0, this, [this] { tomaTeclado(); });
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
@@ -76,6 +84,19 @@ protected:
     }
 
 private:
+    int opcaoInicial_ = 0;
+
+    void tomaTeclado()
+    {
+        if (isUnloaded() || !isVisible())
+            return;
+        const QWidget* foco = QApplication::focusWidget();
+        if (isActiveInProgram() && foco && isAncestorOf(foco))
+            return;
+        WindowRegistry::instance().activate(windowName());
+        option("optJogoRodas", opcaoInicial_)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
     void ok()
     {
         const int tipo = selected("optJogoRodas", trains::kTiposTrem);

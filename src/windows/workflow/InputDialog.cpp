@@ -284,8 +284,13 @@ int InputDialog::okRightTwips() const { return (ok_->x() + ok_->width()) * kTwip
 
 bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
 {
-    if (key == Qt::Key_F9 && previousButton()->isEnabled())
+    // F9 runs Prévio once: the key ends here, so it never travels on to the
+    // parents of the field (a refusal's message box in between would let it
+    // run Prévio again from each of them).
+    if (key == Qt::Key_F9 && previousButton()->isEnabled()) {
         previousAction();
+        return true;
+    }
     if (key == Qt::Key_F4) {
         links::focusDataBox();
         return true;
@@ -302,15 +307,30 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         // after a refusal: the suggestion runs only from an empty field, never
         // over what was typed. While another field still waits for its value,
         // or OK is not yet available, the focus moves on, which checks the value.
-        const int typed = focused ? -1 : focusedField();
+        // The same holds with the focus on another control of the dialog (a
+        // bar, a list) once a field holds a typed value: the empty field that
+        // waits gets the focus.
+        const int inField = focused ? -1 : focusedField();
+        const int typed = inField >= 0 || focused ? inField : firstTypedField();
         if ((!target || target == suggestion_) && typed >= 0 && !fieldEmpty(typed)) {
-            bool waiting = false;
-            for (int i = 0; i < fieldCount(); ++i)
-                waiting = waiting || (i != typed && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i));
-            if (!waiting && ok_ && ok_->isVisible() && ok_->isEnabled())
+            int waiting = -1;
+            for (int i = 0; i < fieldCount() && waiting < 0; ++i)
+                if (i != typed && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i))
+                    waiting = i;
+            if (waiting < 0 && ok_ && ok_->isVisible() && ok_->isEnabled())
                 ok_->click();
+            else if (inField < 0 && waiting >= 0 && field(waiting)->isEnabled())
+                field(waiting)->setFocus(Qt::TabFocusReason);
             else
                 focusNextChild();
+            return true;
+        }
+        // Enter in an empty field runs the suggestion, as in a fresh dialog,
+        // also once "&OK" has become the default (after the suggestion of
+        // the other wheel): the empty field is never refused by Enter.
+        if (!focused && inField >= 0 && fieldEmpty(inField) && fieldRequired(inField) && suggestion_
+            && suggestion_->isVisible() && suggestion_->isEnabled()) {
+            suggestion_->click();
             return true;
         }
         if (target && target->isVisible() && target->isEnabled()) {
@@ -322,7 +342,7 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         clear_->click();
         return true;
     }
-    return false;  // F9 is not consumed
+    return false;
 }
 
 void InputDialog::showLimits(int i, double lower, double upper, const char* mask)
@@ -359,6 +379,14 @@ void InputDialog::showFieldLimits(int i)
         label("lblLimite", 1)->clear();
     }
     limitsShown(i);
+}
+
+int InputDialog::firstTypedField() const
+{
+    for (int i = 0; i < fieldCount(); ++i)
+        if (fieldVisible(i) && field(i)->isEnabled() && !fieldEmpty(i))
+            return i;
+    return -1;
 }
 
 int InputDialog::focusedField() const

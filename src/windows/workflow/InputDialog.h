@@ -226,6 +226,8 @@ private:
     void settleFirstFocus();
     int indexOf(const QWidget* w) const;
     int focusedField() const;
+    // The first visible field the user can type into that holds a text (-1: none).
+    int firstTypedField() const;
 
     QLabel* title_ = nullptr;
     std::vector<QWidget*> fields_;

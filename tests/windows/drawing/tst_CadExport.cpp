@@ -81,6 +81,20 @@ private slots:
         QVERIFY(!WindowRegistry::instance().find("frmVemor"));
     }
 
+    // A name typed without an ending under "DXF": the file is written with
+    // ".dxf", as a project's Save gives its own ending.
+    void aNameWithoutEndingIsWrittenWithDxf()
+    {
+        Window* w = abre(1);
+        QVERIFY(w->option("optVEMOR", 0)->isChecked());  // DXF
+        const std::string digitado = platform::joinPath(env->root, "peca");
+        env->files->answers = {digitado};
+        clica(w->button("cmdVemorOK"));
+        QVERIFY2(env->messages->shown.empty(), env->lastMessage().c_str());
+        QVERIFY(platform::fileExists(digitado + ".dxf"));
+        QVERIFY(!platform::fileExists(digitado));
+    }
+
     // The generation lines of wheel 2: the mesh boxes are disabled for this
     // drawing but keep their ticks, which the export reads; "No" to replacing
     // the file writes nothing and closes the window as after an export.

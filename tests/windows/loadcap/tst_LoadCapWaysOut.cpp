@@ -3,7 +3,10 @@
 // "&OK") with power boxes that never had the focus; the share typed after the
 // power came from the torque calculator; the centre distance left empty
 // (a click on the slider, "&Limpar" then "&OK") refused while the quality
-// frame stays usable; the ratio typed as a fraction.
+// frame stays usable; the ratio typed as a fraction; the service step opened
+// on an arrangement, never on its hidden ratio field; a typed centre distance
+// or bearing distance kept by Enter wherever the focus is (the quality or
+// arrangement bar), never replaced by the suggestion.
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +16,7 @@
 #include <QtTest/QtTest>
 
 #include "core/loadcap/EntradaNiveisCarga.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/Routers.h"
@@ -22,6 +26,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -201,6 +206,155 @@ private slots:
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
         QCOMPARE(d->fieldText(0), distancia);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ctl<QSlider>("sldQualidade")));
+    }
+
+    // Step 1 reached by keys from the toolbar, at the program's size: no
+    // arrangement chosen, so the ratio field is hidden and the keyboard is on
+    // the first arrangement the system offers. What is typed there goes into
+    // no hidden field; Enter chooses the arrangement (the field opens, empty,
+    // with the keyboard), and the ratio then typed is the one stored.
+    void serviceStepStartsOnAnArrangement_data()
+    {
+        QTest::addColumn<bool>("cremalheira");
+        QTest::newRow("pair") << false;
+        QTest::newRow("pinion and rack") << true;
+    }
+    void serviceStepStartsOnAnArrangement()
+    {
+        QFETCH(bool, cremalheira);
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        loadcap::ConfigCCC c = loadcap::kPadraoCCC;
+        c.sistema = cremalheira ? 1 : 0;
+        QVERIFY(loadcap::sGravaSetupCCC(c));
+        test::clicaBarra(mw, 9);
+        QVERIFY(janela("frmccc0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the configuration as it stands
+        QCoreApplication::processEvents();
+        InputDialog* d = dialogo("frmccc2");
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!d->field(0)->isVisible());
+        QWidget* primeiro = d->button(cremalheira ? "cmdCrema" : "cmdccc2rodamenor");
+        QCOMPARE(QApplication::focusWidget(), primeiro);
+        QVERIFY(primeiro->isVisible());
+        amb_->messages->shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "2.5");
+        QVERIFY(d->fieldText(0).isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        if (cremalheira) {
+            QVERIFY(!janela("frmccc2"));
+            QCOMPARE(rotulo(1), QString("Cremalheira"));
+            return;
+        }
+        QVERIFY(d->field(0)->isVisible());
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QTest::keyClicks(QApplication::focusWidget(), "2.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QVERIFY(!janela("frmccc2"));
+        QCOMPARE(rotulo(1), QString("2.500000"));
+        QCOMPARE(gGeo.gRelacao, 2.5f);
+    }
+
+    // Step 10 with the keys: the distance typed, Tab to the quality bar, the
+    // arrows to Q7, Enter. The typed distance is stored with the quality; the
+    // suggestion never takes its place.
+    void typedCentreDistanceKeptWhenEnterOnTheBar()
+    {
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        ateEtapa(10);
+        if (QTest::currentTestFailed())
+            return;
+        InputDialog* d = dialogo("frmDistCent");
+        auto* barra = d->ctl<QSlider>("sldQualidade");
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        amb_->messages->shown.clear();
+        QTest::keyClicks(d->field(0), "160");
+        QTest::keyClick(d->field(0), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(barra, Qt::Key_Right);
+        QCOMPARE(barra->value(), 7);
+        QTest::keyClick(barra, Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QVERIFY2(!janela("frmDistCent"), "Enter accepted the typed distance");
+        QCOMPARE(rotulo(14), QString("160.000 / Q7"));
+        QCOMPARE(gGeo.gDistCentros, 160.0f);
+    }
+
+    // Step 20 opens on the distance L, so what is typed lands there; Enter
+    // stores it, in the field or from the arrangement bar (Shift+Tab).
+    void bearingDistanceTypedAtOnce_data()
+    {
+        QTest::addColumn<bool>("daBarra");
+        QTest::newRow("Enter in the field") << false;
+        QTest::newRow("Shift+Tab to the bar, Enter") << true;
+    }
+    void bearingDistanceTypedAtOnce()
+    {
+        QFETCH(bool, daBarra);
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        ateEtapa(20);
+        if (QTest::currentTestFailed())
+            return;
+        InputDialog* d = dialogo("frmArranjoFisico");
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        amb_->messages->shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "150");
+        if (daBarra) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ctl<QSlider>("sldArranjo")));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QVERIFY2(!janela("frmArranjoFisico"), "Enter accepted the typed distance");
+        QCOMPARE(rotulo(31), QString("1 / 0150 / 00"));
+        QCOMPARE(gDadosAjuste.gDistMancais, 150.0f);
+    }
+
+    // The load spectrum with the keys: Tab out of the empty speed box of row 1,
+    // then out of a speed above its limit. Each time the message names the
+    // assistant's rule, the box is emptied and keeps the keyboard, so the
+    // next digits land in it (not in the power box).
+    void refusedSpeedKeepsTheKeyboard()
+    {
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
+        ateEspectro();
+        if (QTest::currentTestFailed())
+            return;
+        QLineEdit* rotacao = caixa("txtccc4R", 0);
+        QCOMPARE(QApplication::focusWidget(), rotacao);
+        for (const char* digitado : {"", "60000"}) {
+            amb_->messages->shown.clear();
+            QTest::keyClicks(QApplication::focusWidget(), digitado);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            QCOMPARE(int(amb_->messages->shown.size()), 1);
+            QCOMPARE(amb_->lastMessage(), std::string("Rotação fora dos limites permitidos. O Assistente poderá ser "
+                                                      "utilizado somente com o cursor na primeira linha"));
+            QCOMPARE(QApplication::focusWidget(), rotacao);
+            QVERIFY(rotacao->text().isEmpty());
+        }
+        amb_->messages->shown.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "1450");
+        QCOMPARE(rotacao->text(), QString("1450"));
+        QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
+        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
     }
 
     // The ratio typed as a fraction with the keys.

@@ -297,11 +297,11 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         preenche("txtccc4R", 0, "");
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacaoForaLimites));  // left with Tab
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));  // left with Tab
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10001");
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotenciaForaLimites));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
         QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
         QTest::keyClicks(caixa("txtccc4N", 0), "7");
@@ -347,22 +347,22 @@ private slots:
         QVERIFY(!d->okButton()->isEnabled());
     }
 
-    // The limits box shows the limits in force, and a refusal speaks of what
-    // the user did: a click on the power box with the speed empty refuses
-    // the speed without a word about the assistant.
-    void spectrumMessagesSpeakOfWhatWasDone()
+    // The limits box shows the limits in force; a click on the power box with
+    // the speed empty refuses the speed, with the message that says where the
+    // assistant may be used.
+    void spectrumRefusalsFromThePowerBoxAndTheAssistant()
     {
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         QTest::mouseClick(caixa("txtccc4N", 0), Qt::LeftButton);
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacaoForaLimites));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
         QCOMPARE(d->label("lblTexto")->text(), QString("n"));
         QCOMPARE(d->limitText(0), QString("0.100"));
         QCOMPARE(d->limitText(1), QString("50000"));
 
-        // The assistant pressed from row 2 checks the speed left: its refusal
-        // names the assistant.
+        // The assistant pressed from row 2 checks the speed left: the same
+        // refusal.
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10");
         preenche("txtccc4U", 0, "40");
@@ -382,7 +382,7 @@ private slots:
         QVERIFY(d->button("cmdNfT")->isEnabled());
         // An empty power box is checked first: the window does not open.
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotenciaForaLimites));
+        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
         QVERIFY(!janela("frmNfT"));
         QTest::keyClicks(caixa("txtccc4N", 0), "1");
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);

@@ -152,7 +152,8 @@ private slots:
                         ++tinta;
             QVERIFY2(tinta > 5, "the 0 of the disabled S field cannot be read");
         }
-        QCOMPARE(d->focusWidget(), s);
+        QCOMPARE(d->focusWidget(), d->field(0));  // the distance L, typed at once
+        s->setFocus();  // then the arrangement bar
         s->triggerAction(QAbstractSlider::SliderPageStepAdd);
         for (int i = 0; i < 3; ++i)
             s->triggerAction(QAbstractSlider::SliderSingleStepAdd);

@@ -3,7 +3,11 @@
 // a user types them (or the assistant where a user takes it), the result
 // window for hobbing, shaping and shaving; then Save, a fresh program, Open,
 // and every text of the result window and of the data box the same. Beside
-// it the module's own dialogs: the hob starts and the feed dialogs.
+// it the module's own dialogs: the hob starts and the feed dialogs (F9 with
+// a previous feed outside the limits: one message from the platform's box).
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +24,9 @@
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
+#include "windows/app/MainWindow.h"
+#include "windows/app/QtPlatform.h"
+#include "core/platform/Messages.h"
 #include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -157,6 +164,67 @@ private slots:
         QCOMPARE(rotulosCaixa(c.rotulos), caixa);
         QCOMPARE(botoesCaixa(), botoes);
         QVERIFY(workflow::mainFrame().buttonPressed(35));
+    }
+
+    // Shaping, the radial feed (limits 0.010 to 0.100) with a previous value
+    // of 2.500 outside them: F9 from the first field gives one message, the
+    // field is emptied and keeps the keyboard, and nothing is stored.
+    void previousOutsideTheLimitsRefusedOnce()
+    {
+        const Caminho& moldagem = caminhos()[4];
+        QCOMPARE(QString(moldagem.nome), QString("shaping"));
+        ui::MainWindow mw;  // the windows in the program's area, at its size
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        gDadosProjeto[29] = "2.5";
+        gDadosProjeto[30] = "0.05";
+        app::tbrToolbarButtonClick(35);
+        test::tempo::configura(moldagem);
+        for (std::size_t k = 0; k < 6; ++k)  // to the radial feed
+            confirma(moldagem.passos[k]);
+        QCOMPARE(QString(moldagem.passos[6].janela), QString("frmAvancoD"));
+        ativa("frmAvancoD");
+        InputDialog* d = dialogo("frmAvancoD");
+        QVERIFY(d);
+        QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Avanço radial da ferramenta:"));
+        QCOMPARE(d->limitText(0), QString("0.010"));
+        QCOMPARE(d->limitText(1), QString("0.100"));
+        QCOMPARE(d->previousText(), QString("2.500"));
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        // The platform's own message box, closed by Enter as a user closes it.
+        struct CaixaReal : platform::MessageService {
+            std::vector<std::string> textos;
+            platform::Answer show(const std::string& text, const std::string& title, platform::Icon icon,
+                                  platform::Buttons buttons) override
+            {
+                textos.push_back(text);
+                if (textos.size() > 5)
+                    return platform::Answer::Ok;  // a chain of refusals: the test fails on the count
+                auto box = ui::makeMessageBox(text, title, icon, buttons, QApplication::activeWindow());
+                QTimer::singleShot(0, box.get(), [b = box.get()] {
+                    QWidget* alvo = QApplication::focusWidget();
+                    QTest::keyClick(alvo && b->isAncestorOf(alvo) ? alvo : b, Qt::Key_Return);
+                    if (b->isVisible())
+                        b->done(QMessageBox::Ok);  // Enter went elsewhere: the box is closed all the same
+                });
+                box->exec();
+                return platform::Answer::Ok;
+            }
+            void beep() override {}
+        };
+        auto caixas = std::make_shared<CaixaReal>();
+        auto antes = platform::installMessages(caixas);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCoreApplication::processEvents();
+        platform::installMessages(antes);
+        ativa("frmAvancoD");  // the box closed: the window manager gives the program the keyboard again
+        QCOMPARE(int(caixas->textos.size()), 1);
+        QCOMPARE(caixas->textos.back(), std::string("O valor está fora dos limites permitidos"));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QVERIFY2(janela("frmAvancoD") && janela("frmAvancoD")->isVisible(), "OK did not run");
+        QCOMPARE(gDadosProjeto[29], std::string("2.5"));
+        QCOMPARE(d->previousText(), QString("2.500"));  // Prévio starts over
     }
 };
 

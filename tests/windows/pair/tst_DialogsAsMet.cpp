@@ -1,6 +1,7 @@
 // The input dialogs as a user meets them, over the real registry, routers,
 // data box and result windows: the complete geometry walked with the keys
-// typed where each dialog puts the focus; limits worked out whatever has the
+// typed where each dialog puts the focus (Enter in the second wheel's empty
+// field runs its suggestion); limits worked out whatever has the
 // focus; OK refusing an empty field; the teeth dialog never trapping the
 // user; the module list opened from an empty field; the data box kept for
 // the whole module; help topics; the program's icon and Qt's own texts.
@@ -151,10 +152,22 @@ private slots:
             QVERIFY2(d, passo);
             QCOMPARE(textosCortados(passo), QStringList());
             const bool perfil = std::string(passo) == "frmDiamPes";  // the profile frame's "Ok" takes Enter
-            for (int campo = 0; campo < 2; ++campo) {
-                assistente();
-                if (perfil)
+            if (perfil) {
+                for (int campo = 0; campo < 2; ++campo) {
+                    assistente();
                     tecla(Qt::Key_Return);
+                }
+            } else {
+                // The first wheel by the access key; Enter in the second
+                // wheel's empty field runs the suggestion too (OK is the
+                // default by then): no refusal, the field filled.
+                assistente();
+                QCOMPARE(foco(), d->field(1));
+                QVERIFY2(d->fieldText(1).isEmpty(), passo);
+                tecla(Qt::Key_Return);
+                QVERIFY2(env_->messages->shown.empty(), (std::string(passo) + ": " + env_->lastMessage()).c_str());
+                QVERIFY2(janela(passo), passo);
+                QVERIFY2(!d->fieldText(1).isEmpty(), passo);
             }
             ok();
             QVERIFY2(!janela(passo), passo);

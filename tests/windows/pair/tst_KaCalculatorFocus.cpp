@@ -2,11 +2,12 @@
 // left-aligned and shown right-aligned once left; in the da calculator the
 // focus that leaves "C&alcula" for another button comes back while nothing is
 // calculated, and moves freely once a factor is calculated; the entry field
-// stays reachable.
+// stays reachable; the df and dy calculators open by access keys of their own.
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest/QtTest>
+#include <tuple>
 
 #include "core/state/ProgramState.h"
 #include "support/SpurPair.h"
@@ -112,6 +113,26 @@ private slots:
         dy->setFocus();
         test::showActive("frmFatorKa");
         QVERIFY(direita(dy));
+    }
+
+    // With wheel 2 current both calculators are offered, each on its own
+    // access key: Alt+F the root-diameter one, Alt+Y the diameter one.
+    void eachCalculatorHasItsOwnAccessKey()
+    {
+        auto& reg = WindowRegistry::instance();
+        for (const auto& [tecla, calculadora, outra] :
+             {std::tuple{Qt::Key_F, "frmkafdf", "frmkafdy"}, std::tuple{Qt::Key_Y, "frmkafdy", "frmkafdf"}}) {
+            InputDialog* d = test::showDialog("frmFatorKa");
+            QVERIFY(d);
+            d->field(0)->setFocus();
+            QTest::keyClick(d->field(0), Qt::Key_Tab);  // to wheel 2
+            QCOMPARE(d->focusWidget(), d->field(1));
+            QVERIFY(d->button("cmdCalc")->isEnabled() && d->button("cmdCalcu")->isEnabled());
+            QTest::keyClick(d->field(1), tecla, Qt::AltModifier);
+            QVERIFY2(reg.find(calculadora), calculadora);
+            QVERIFY2(!reg.find(outra), outra);
+            reg.unload(calculadora);
+        }
     }
 };
 

@@ -22,6 +22,7 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
 #include "windows/report/ReportPdf.h"
@@ -91,14 +92,28 @@ private slots:
         mw_.reset();
     }
 
-    // A fresh module: the menu opens on the first kind, none chosen, so an
-    // Enter at once leaves nothing (the module stays open); Space chooses
-    // the kind and Enter runs "&OK".
+    // A fresh module, started from the menu bar by keys or from the toolbar
+    // by a click: the kind menu is the active window with the keyboard on the
+    // first kind (not the change-gear data box shown after it), none chosen,
+    // so an Enter at once leaves nothing (the module stays open); Space
+    // chooses the kind and Enter runs "&OK".
+    void kindMenuOpensOnTheFirstKind_data()
+    {
+        QTest::addColumn<bool>("pelaBarraDeMenus");
+        QTest::newRow("Alt+M, Jogo de rodas, Enter") << true;
+        QTest::newRow("toolbar button") << false;
+    }
     void kindMenuOpensOnTheFirstKind()
     {
-        abreMenu();
+        QFETCH(bool, pelaBarraDeMenus);
+        if (pelaBarraDeMenus)
+            test::moduloPeloTeclado("Jogo de rodas");
+        else
+            test::clicaBarra(*mw_, kBotaoJDR);
         Window* m = janela("frmJDRFuncao");
-        clicaNoTitulo("frmJDRFuncao");  // the data box of the first start stands in front
+        QVERIFY(m && m->isVisible());
+        QVERIFY(visivel("frmJDR3"));
+        QCOMPARE(mw_->findChild<QMdiArea*>()->activeSubWindow(), m->parentWidget());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 0)));
         QVERIFY(!m->option("optJogoRodas", 0)->isChecked());
         tecla(Qt::Key_Return);

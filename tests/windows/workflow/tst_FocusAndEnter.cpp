@@ -263,6 +263,7 @@ private slots:
         QTest::newRow("Angulos") << kAngulos << "frmAngFuncao";
         QTest::newRow("DeslPerfil") << kDeslPerfil << "frmDeslocFuncao";
         QTest::newRow("agm") << kAGM << "frmAGMFuncao";
+        QTest::newRow("tol") << kTOL << "frmTOLFuncao";
         QTest::newRow("Inv") << kInv << "frmProtubFuncao";
         QTest::newRow("Opção de cálculo") << kAngulos << "frmFuncaoAng";
         QTest::newRow("Influências térmicas") << kJogo << "frmDifTemperat";
