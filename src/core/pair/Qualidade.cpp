@@ -159,6 +159,7 @@ QualidadeSaida sAplicaQualidade(int grau, bool previo, CalculoGeometria calculaG
         }
         for (int linha = 0; linha <= 17; ++linha)
             sCalculaDesvio(linha, gDadosTol.gQualidade);
+        sPreparaPadroesTOL();
         s.fim = FimQualidade::ResultadoTolerancia;
     } else if (m == "Ajuste" || m == "Jogo") {
         const bool ajuste = m == "Ajuste";

@@ -91,6 +91,7 @@ RestoreView sRestauraTOL()
         return v;
     for (int i = 0; i <= 17; ++i)
         sCalculaDesvio(i, gDadosTol.gQualidade);
+    sPreparaPadroesTOL();
     sMostraTolerancias();
     platform::windows().show("frmResTol");
     return v;

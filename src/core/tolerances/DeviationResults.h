@@ -50,10 +50,13 @@ std::array<std::string, 2> fTextosLinhaDesvio(int linha);
 // formats every row.
 TextosDesvios sPreencheTolerancias();
 
-// The button "Padrões de limites para o perfil evolvente" of the tolerance
-// module: the estimated tangential force, the default relief Ca (from the
-// module's own face width), the thickness tolerance of wheel 1 by the quality
-// band and the depth of its tip-relief zone gAjusteResult3.
+// The inputs of the involute patterns that the pair geometry computes in the
+// pair modules, computed by the tolerance module's calculation (the quality
+// dialog's OK and the restoring of a project) right after the deviations: the
+// estimated tangential force, the default relief Ca (from the module's own
+// face width), the thickness tolerance of wheel 1 by the quality band and the
+// depth of its tip-relief zone gAjusteResult3. The pattern button, the relief
+// and pattern windows and the printed sheet read them as computed here.
 void sPreparaPadroesTOL();
 
 // The pattern button of frmResultDes is disabled above Ff1 = 0.4 mm.

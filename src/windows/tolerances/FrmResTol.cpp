@@ -47,10 +47,7 @@ public:
         for (int i = 0; i < 4; ++i)
             onClick(check("Check1", i), [this, i] { marca(i); });
         onClick(button("cmdFamiliaTol"), [] { platform::windows().show("frmFamilia"); });
-        onClick(button("cmdPadroes"), [] {
-            sPreparaPadroesTOL();
-            platform::windows().show("frmAlivios");
-        });
+        onClick(button("cmdPadroes"), [] { platform::windows().show("frmAlivios"); });
     }
 
 protected:

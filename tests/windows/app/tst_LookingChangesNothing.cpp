@@ -180,10 +180,7 @@ private slots:
         QTest::newRow("cgc") << &parCGC << nada << nada;
         QTest::newRow("ccc") << &capacidade << nada << nada;
         QTest::newRow("ccc rack") << &capacidadeCremalheira << nada << nada;
-        QTest::newRow("tol") << &tolerancias
-                             << "sheet 2: the involute-pattern box takes the relief Ca (175.000 to 175.884 mm) once "
-                                "the pattern button was clicked: the click computes Ca, the calculation does not"
-                             << nada;
+        QTest::newRow("tol") << &tolerancias << nada << nada;
         QTest::newRow("Ajuste") << &ajuste << nada << nada;
         QTest::newRow("Jogo") << &jogo << nada << nada;
         QTest::newRow("Espes") << &espes << nada << nada;
