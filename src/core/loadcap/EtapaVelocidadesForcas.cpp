@@ -120,11 +120,14 @@ CapacityStatus etapaVelocidadesForcas(CapacityWork& w)
     const double wl = f.flechaEixo;
     const double fl = wl * k;
     const double raio = (fl * fl + L * L / 4) / 2 / fl;
-    gDadosAjuste.gElasticidade = static_cast<float>(std::sqrt(raio * raio - S * S) - raio + fl);
+    // A deflection that cannot be worked out takes the error path and leaves
+    // the elasticity as it was (a value not finite would reach the file).
+    const float elasticidade = static_cast<float>(std::sqrt(raio * raio - S * S) - raio + fl);
+    if (!finitos({elasticidade}))
+        return falhaEtapa("flexão do eixo");
+    gDadosAjuste.gElasticidade = elasticidade;
     r.gFlexaoEixoNeg = static_cast<float>(-15000.0 * gDadosAjuste.gElasticidade);
     r.gFlexaoEixoPos = static_cast<float>(15000.0 * gDadosAjuste.gElasticidade);
-    if (!finitos({gDadosAjuste.gElasticidade}))
-        return falhaEtapa("flexão do eixo");
 
     // 11: usable tip diameters reached in the meshing.
     if (calcula) {

@@ -6,6 +6,7 @@
 // its limits is refused, naming file and record.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -15,6 +16,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/ProjectFilesHook.h"
+#include "core/project/SlotTable.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 
@@ -106,6 +108,43 @@ std::string comRegistro(std::string bytes, int r, const std::string& texto)
 }
 
 } // namespace
+
+// Every seed of the restore target opened as the toolbar's Open opens it:
+// after the restore of a module whose opening refuses the values no dialog
+// accepts (the complete geometry, the load capacity, the tooth drawing),
+// every number of the state is finite, also where the calculation failed and
+// took its error path (a value not finite would reach the next Save).
+TEST(FuzzSeeds, EveryRestoreLeavesFiniteValues)
+{
+    const auto tipos = fileTypes();
+    int restaurados = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+        std::ifstream in(e.path(), std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        if (bytes.empty())
+            continue;
+        const FileType& tipo = tipos[static_cast<unsigned char>(bytes[0]) % tipos.size()];
+        const std::string modulo = tipo.moduleKey;
+        if (modulo != "cgc" && modulo != "ccc" && modulo != "Des")
+            continue;
+        test::TestEnvironment env;
+        const std::string path = (fs::path(env.root) / (std::string("semente.") + tipo.extension)).string();
+        std::ofstream(path, std::ios::binary) << bytes.substr(1);
+        ProjectFiles files;
+        if (files.prepareOpen(path) != app::FileStatus::Ok)
+            continue;
+        files.commitOpen();
+        ++restaurados;
+        for (const SlotRow& row : slotTable()) {
+            const SlotTarget t = row.target();
+            if (const auto* f = std::get_if<float*>(&t))
+                EXPECT_TRUE(std::isfinite(**f)) << e.path().filename() << ": slot " << row.slot;
+            else if (const auto* d = std::get_if<double*>(&t))
+                EXPECT_TRUE(std::isfinite(**d)) << e.path().filename() << ": slot " << row.slot;
+        }
+    }
+    EXPECT_GT(restaurados, 5);
+}
 
 // A record of every type beyond what the module's dialogs take (not a
 // number, not finite, of a size no box offers, or beyond its box's limits; a
