@@ -225,12 +225,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         const std::vector<std::string> depois = relatorio();
-        // The first line that differs, for the reader of a failure.
-        for (std::size_t i = 0; i < std::min(novo.size(), depois.size()); ++i)
-            QVERIFY2(novo[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": fresh \"" +
-                                                                             novo[i] + "\", after others \"" +
-                                                                             depois[i] + "\"")));
-        QCOMPARE(depois.size(), novo.size());
+        mesmasLinhas(novo, depois, "fresh", "after others");
     }
 
     // A module walked with other values, left by New ("Sim" to the new
@@ -357,11 +352,7 @@ private slots:
         test::esvaziaEventos();  // the variator's search an Open runs by itself
         Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
         const std::vector<std::string> depois = relatorio();
-        for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
-            QVERIFY2(antes[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": saved \"" +
-                                                                              antes[i] + "\", reopened \"" +
-                                                                              depois[i] + "\"")));
-        QCOMPARE(depois.size(), antes.size());
+        mesmasLinhas(antes, depois, "saved", "reopened");
     }
 
     // The tooth drawing with the hob's own flank angle (22.5 degrees against
@@ -399,11 +390,7 @@ private slots:
         QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
         platform::windows().unload("frmSelecPrintCCC");
         const std::vector<std::string> depois = relatorio();
-        for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
-            QVERIFY2(antes[i] == depois[i], qPrintable(QString::fromStdString("line " + std::to_string(i) + ": before \"" +
-                                                                              antes[i] + "\", after the click \"" +
-                                                                              depois[i] + "\"")));
-        QCOMPARE(depois.size(), antes.size());
+        mesmasLinhas(antes, depois, "before", "after the click");
     }
 
     // "Salvar como" under the ending of another module's type: the file is
