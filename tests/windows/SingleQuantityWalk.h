@@ -1,8 +1,9 @@
 #pragma once
-// The single-quantity modules and the backlash walked from the module's
-// button (already pressed) to their common result window, through their
-// real dialogs as a user answers them (test::passos::anda): the pair 20/40,
-// mn 2, 20 degrees, a spur or a 15-degree helix, shifts 0.2 / -0.1.
+// The single-quantity modules, the backlash and the measurement modules
+// walked from the module's button (already pressed) to their common result
+// window, through their real dialogs as a user answers them
+// (test::passos::anda): the pair 20/40, mn 2, 20 degrees, a spur or a
+// 15-degree helix, shifts 0.2 / -0.1.
 #include <vector>
 
 #include "windows/StepWalk.h"
@@ -106,6 +107,34 @@ inline std::vector<Passo> jogo()
             {"frmDifTemperat", {}, {}, "cmdJogoOk"},
             {"frmEspesMaxMin", {"<", ">"}},
             {"frmEspesMaxMin", {"<", ">"}}};
+}
+
+// The thickness of a helical wheel of 25 teeth from its span over 4 teeth.
+inline std::vector<Passo> espes()
+{
+    return {{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+            {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}};
+}
+
+// The span of a spur wheel of 25 teeth from its thickness limits.
+inline std::vector<Passo> dimW()
+{
+    return {{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, kAlfa20,
+            {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}};
+}
+
+// The dimension over balls of a helical wheel of 25 teeth, theoretical.
+inline std::vector<Passo> dimM()
+{
+    return {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
+            {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}};
+}
+
+// The tolerances of the pair 20/40, mn 2, quality 7.
+inline std::vector<Passo> tolerancias()
+{
+    return {{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, kAlfa20, kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
+            {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}};
 }
 
 } // namespace zarv::test::simples

@@ -48,4 +48,14 @@ QString janelasVistas();
 // first failure.
 void anda(const std::vector<Passo>& passos, const std::function<void(const char*)>& depois);
 
+// The same steps answered with the keyboard alone, through the application's
+// key filter: each window must hold the keyboard when it is shown; options
+// are reached by Tab and chosen by their access key or the arrows; values are
+// typed into the fields reached by Tab; a suggestion, a choice and a named
+// button are pressed by their access key (by Tab and Space when they have
+// none); a dialog's OK is Enter. Returns what stopped the walk (the step and
+// the fault), empty when every step passed; `depois(janela)` returns what a
+// step left that it should not (its messages), empty when nothing.
+QString andaPeloTeclado(const std::vector<Passo>& passos, const std::function<QString(const char*)>& depois);
+
 } // namespace zarv::test::passos

@@ -308,8 +308,7 @@ inline void jogo(Ambiente& a)
 inline void espes(Ambiente& a)
 {
     a.modulo(21);
-    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
-            {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}});
+    a.anda(test::simples::espes());
     resultadoGeral();
 }
 
@@ -317,8 +316,7 @@ inline void espes(Ambiente& a)
 inline void dimW(Ambiente& a)
 {
     a.modulo(22);
-    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, kAlfa20,
-            {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}});
+    a.anda(test::simples::dimW());
     resultadoGeral();
 }
 
@@ -326,8 +324,7 @@ inline void dimW(Ambiente& a)
 inline void dimM(Ambiente& a)
 {
     a.modulo(23);
-    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, kAlfa20,
-            {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}});
+    a.anda(test::simples::dimM());
     resultadoGeral();
 }
 
@@ -362,8 +359,7 @@ inline void involutometria(Ambiente& a)
 inline void tolerancias(Ambiente& a)
 {
     a.modulo(29);
-    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, kAlfa20, kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
-            {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}});
+    a.anda(test::simples::tolerancias());
     mostrada("frmResTol");
 }
 

@@ -1,0 +1,162 @@
+// Every module walked with the keyboard alone, as a keyboard user takes it:
+// the module started from "&Módulos" by Alt+M, the arrows and Enter; each
+// step of the module's own walk answered by keys only (test::passos::
+// andaPeloTeclado: Tab, typed values, arrows, access keys, Enter), through
+// the application's key filter; the result window printed by Ctrl+P and
+// Alt+I ("&Imprimir") into a PDF that holds the module's title.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/state/ProgramState.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/SingleQuantityWalk.h"
+#include "windows/StepWalk.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/Window.h"
+#include "windows/report/ReportPdf.h"
+
+using namespace zarv;
+using test::passos::Passo;
+
+namespace {
+
+// The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step of
+// the tooth form by its suggestion, quality 7 (the walk of the module tests).
+std::vector<Passo> cgc()
+{
+    return {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"},
+            {"frmZ", {"20", "40"}},
+            {"frmAngPressao", {"20"}},
+            {"frmmodnorm", {"3"}},
+            {"frmAngHelice", {"0"}},
+            {"frmX", {"0.2", "0.1"}},
+            {"frmFatorKa", {"*", "*"}},
+            {"frmDiamUtilCab", {"*", "*"}},
+            {"frmRaiosCristas", {"*", "*"}},
+            {"frmDiamPes", {"*", "*"}, {}, nullptr, -1, "cmdPerf"},
+            {"frmEspessuras", {"*", "*"}},
+            {"frmLargCont", {"*"}},
+            {"frmQualidade", {}, {}, "cmdQualidade", 4}};
+}
+
+struct Modulo {
+    const char* nome;
+    const char* menu;                      // the entry of "&Módulos"
+    std::function<std::vector<Passo>()> passos;
+    const char* resultado;                 // the window shown at the end
+    const char* titulo;                    // the report's title
+    const char* falha = nullptr;           // a known keyboard fault, when there is one
+};
+
+const std::vector<Modulo>& modulos()
+{
+    namespace s = test::simples;
+    static const std::vector<Modulo> m{
+        {"DistCen", "Distância entre centros", s::distCen, "frmResultGeral", "Engrenagens cilíndricas - Distância entre centros"},
+        {"Diametros", "Diâmetros", s::diametros, "frmResultGeral", "Engrenagens cilíndricas - Diâmetros"},
+        {"Angulos", "Ângulos", s::angulos, "frmResultGeral", "Engrenagens cilíndricas - Ângulos"},
+        {"DeslPerfil", "Deslocamento do perfil", s::deslPerfil, "frmResultGeral", "Engrenagens cilíndricas - Deslocamento do perfil"},
+        {"Recobrim", "Graus de recobrimento", s::recobrim, "frmResultGeral", "Engrenagens cilíndricas - Graus de recobrimento"},
+        {"dce", "Diâmetros conjugados", s::dce, "frmResultGeral", "Engrenagens cilíndricas - Diâmetros conjugados"},
+        {"Espes", "Espessura do dente", s::espes, "frmResultGeral", "Engrenagens cilíndricas - Espessura do dente"},
+        {"DimW", "Dimensão W (sobre dentes)", s::dimW, "frmResultGeral", "Engrenagens cilíndricas - Dimensão W (sobre dentes)"},
+        {"DimM", "Dimensão M (sobre esferas)", s::dimM, "frmResultGeral", "Engrenagens cilíndricas - Dimensão M (sobre esferas)"},
+        {"Jogo", "Jogo entre flancos", s::jogo, "frmResultGeral", "Engrenagens cilíndricas - Jogo entre flancos (JEF)"},
+        {"cgc", "Cálculo geométrico completo de um par", cgc, "frmResultGeo", "Engrenagens cilíndricas - Cálculo geométrico completo do par"},
+        {"tol", "Tolerâncias do dentado", s::tolerancias, "frmResTol", "Engrenagens cilíndricas - Tolerâncias do dentado"},
+    };
+    return m;
+}
+
+} // namespace
+
+class ModulesByKeyboardTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+    std::unique_ptr<ui::MainWindow> principal_;
+
+    // The messages a step showed (none is expected on these walks).
+    QString mensagens()
+    {
+        QString l;
+        for (const auto& m : env_->messages->shown)
+            l += QString::fromStdString(m.text) + "; ";
+        env_->messages->shown.clear();
+        return l.isEmpty() ? l : "message " + l;
+    }
+
+private slots:
+    void init()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed; scripts/setup.sh installs it");
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+        test::aparenciaPadrao();
+        principal_ = std::make_unique<ui::MainWindow>();
+        principal_->show();
+        QVERIFY(QTest::qWaitForWindowActive(principal_.get()));
+    }
+    void cleanup()
+    {
+        test::RealWindows::unloadWindows();
+        principal_.reset();
+        env_.reset();
+    }
+
+    void toThePrintedReport_data()
+    {
+        QTest::addColumn<QString>("modulo");
+        for (const Modulo& m : modulos())
+            QTest::newRow(m.nome) << QString(m.nome);
+    }
+    void toThePrintedReport()
+    {
+        QFETCH(QString, modulo);
+        const Modulo& m = *std::find_if(modulos().begin(), modulos().end(),
+                                         [&modulo](const Modulo& l) { return modulo == l.nome; });
+        QElapsedTimer relogio;
+        relogio.start();
+        test::moduloPeloTeclado(m.menu);
+        if (QTest::currentTestFailed())
+            return;
+        QString erro = test::passos::andaPeloTeclado(m.passos(), [this](const char*) { return mensagens(); });
+        erro += mensagens();
+        ui::Window* r = test::janela(m.resultado);
+        if (erro.isEmpty() && !(r && r->isVisible()))
+            erro = QString("%1 is not shown; shown: %2").arg(m.resultado, test::passos::janelasVistas());
+        auto* sub = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
+        if (erro.isEmpty() && !r->isAncestorOf(QApplication::focusWidget()) && !(sub && sub->widget() == r))
+            erro = QString("%1 does not hold the keyboard; it is on %2 %3")
+                       .arg(m.resultado, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing",
+                            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
+        if (m.falha)
+            QEXPECT_FAIL("", m.falha, Abort);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+
+        test::ImpressoraPdf pdf;
+        test::tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY2(test::janela(report::kFrmSelecPrintCCC), "Ctrl+P opens \"Impressão do relatório\"");
+        test::tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        QVERIFY2(pdf.impresso(), "Alt+I prints the report");
+        const QString texto = pdf.texto();
+        QVERIFY2(texto.contains(QString::fromUtf8(m.titulo)), qPrintable(texto.left(400)));
+        QVERIFY2(env_->messages->shown.empty(), qPrintable(mensagens()));
+        qInfo("%s by the keyboard: %lld ms", qPrintable(modulo), static_cast<long long>(relogio.elapsed()));
+    }
+};
+
+ZARV_WINDOW_TEST(ModulesByKeyboard, ModulesByKeyboardTest);
+
+#include "tst_ModulesByKeyboard.moc"
