@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,6 +38,12 @@ void responde(const Passo& p)
     ativa(p.janela);
     if (QTest::currentTestFailed())
         return;
+    for (const auto& [nome, i, marcada] : p.marcas) {
+        QCheckBox* c = w->check(nome, i);
+        QVERIFY2(c && c->isEnabled(), qPrintable(QString("%1: %2(%3)").arg(p.janela, nome).arg(i)));
+        if (c->isChecked() != marcada)
+            QTest::mouseClick(c, Qt::LeftButton);
+    }
     for (const auto& [nome, i] : p.opcoes) {
         QRadioButton* o = w->option(nome, i);
         QVERIFY2(o && o->isEnabled(), qPrintable(QString("%1: %2(%3)").arg(p.janela, nome).arg(i)));
@@ -197,6 +204,17 @@ QString respondeTeclado(const Passo& p)
             .arg(janelasVistas(), ui::WindowRegistry::instance().loadedNames().join(", "));
     if (!w->isAncestorOf(foco()))
         return QString("does not hold the keyboard; the keyboard is on %1").arg(nomeDoFoco());
+    for (const auto& [nome, i, marcada] : p.marcas) {
+        QCheckBox* c = w->check(nome, i);
+        if (!c || !c->isEnabled())
+            return QString("check box %1(%2) is not available").arg(nome).arg(i);
+        if (c->isChecked() == marcada)
+            continue;
+        if (QString e = pressiona(c); !e.isEmpty())
+            return QString("check box %1(%2): %3").arg(nome).arg(i).arg(e);
+        if (c->isChecked() != marcada)
+            return QString("the keys do not turn check box %1(%2)").arg(nome).arg(i);
+    }
     for (const auto& [nome, i] : p.opcoes)
         if (QString e = escolhe(w->option(nome, i)); !e.isEmpty())
             return QString("option %1(%2): %3").arg(nome).arg(i).arg(e);

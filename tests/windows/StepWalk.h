@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct Passo {
     // 2 radians) clicked before its value or suggestion; -1 leaves the format
     // shown (the format of the previous value, when there is one).
     int formato = -1;
+    // Check boxes (name, index) set to the state given (checked or not)
+    // before the options, each pressed only when it stands otherwise.
+    std::vector<std::tuple<const char*, int, bool>> marcas{};
 };
 
 // The names of the loaded windows the user sees, for a failure's message.

@@ -21,8 +21,11 @@
 #include "windows/SingleQuantityWalk.h"
 #include "windows/StepWalk.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/InvolutometryWalk.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
+#include "windows/drawing/DrawingWalk.h"
+#include "windows/machining/TempoWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/report/ReportPdf.h"
 
@@ -50,6 +53,29 @@ std::vector<Passo> cgc()
             {"frmQualidade", {}, {}, "cmdQualidade", 4}};
 }
 
+// The machining time of a hobbed wheel with radial feed: the configuration
+// and the steps of the module's walk.
+std::vector<Passo> tempo()
+{
+    const test::tempo::Caminho& c = test::tempo::caminhos()[2];
+    std::vector<Passo> l{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}, {c.grupo, c.opcao}}, "cmdTFuncao"}};
+    for (const test::tempo::Passo& p : c.passos)
+        l.push_back({p.janela, p.valores});
+    return l;
+}
+
+// The involutometry of a helical wheel of 23 teeth, a tool with chamfer and
+// stock, no protuberance; each angle in degrees, minutes and seconds.
+std::vector<Passo> involutometria()
+{
+    const test::inv::Tipo& t = test::inv::kTipos[0];
+    std::vector<Passo> l{{"frmProtubFuncao", {}, {{"optProtub", t.protuberancia}}, "cmdProtubFuncao"}};
+    l[0].marcas = {{"chkPermuta", 0, t.chanfrar}, {"chkPermuta", 1, t.sobremetal}};
+    for (const auto& [janela, valor] : test::inv::passos(t, true))
+        l.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
+    return l;
+}
+
 struct Modulo {
     const char* nome;
     const char* menu;                      // the entry of "&Módulos"
@@ -75,6 +101,9 @@ const std::vector<Modulo>& modulos()
         {"Jogo", "Jogo entre flancos", s::jogo, "frmResultGeral", "Engrenagens cilíndricas - Jogo entre flancos (JEF)"},
         {"cgc", "Cálculo geométrico completo de um par", cgc, "frmResultGeo", "Engrenagens cilíndricas - Cálculo geométrico completo do par"},
         {"tol", "Tolerâncias do dentado", s::tolerancias, "frmResTol", "Engrenagens cilíndricas - Tolerâncias do dentado"},
+        {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Engrenagens cilíndricas - Desenho dos dentes"},
+        {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Engrenagens cilíndricas - Tempo de usinagem"},
+        {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Engrenagens cilíndricas - Involutometria do dente"},
     };
     return m;
 }
