@@ -76,6 +76,15 @@ std::vector<Passo> involutometria()
     return l;
 }
 
+// One stage of ratio 2 searched over 20 to 40 teeth, the search processed.
+std::vector<Passo> umEstagio()
+{
+    return {{"frmJDRFuncao", {}, {{"optJogoRodas", 0}}, "cmdJDRFuncao"},
+            {"frmRelTransJDR", {"2"}},
+            {"frmZ", {"20", "40"}},
+            {"frmResJDR0", {}, {}, "cmdResultJDROk"}};
+}
+
 struct Modulo {
     const char* nome;
     const char* menu;                      // the entry of "&Módulos"
@@ -104,6 +113,9 @@ const std::vector<Modulo>& modulos()
         {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Engrenagens cilíndricas - Desenho dos dentes"},
         {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Engrenagens cilíndricas - Tempo de usinagem"},
         {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Engrenagens cilíndricas - Involutometria do dente"},
+        {"jdr", "Jogo de rodas", umEstagio, "frmResJDR0", "Engrenagens cilíndricas - Jogo de rodas",
+         "being mended: the kind menu \"Jogo de rodas\" opens without the keyboard and its options do not "
+         "follow the arrows"},
     };
     return m;
 }
