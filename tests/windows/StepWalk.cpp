@@ -49,6 +49,11 @@ void responde(const Passo& p)
         QVERIFY2(o && o->isEnabled(), qPrintable(QString("%1: %2(%3)").arg(p.janela, nome).arg(i)));
         QTest::mouseClick(o, Qt::LeftButton);
     }
+    for (const char* nome : p.antes) {
+        QPushButton* b = w->button(nome);
+        QVERIFY2(b && b->isEnabled(), qPrintable(QString("%1: %2").arg(p.janela, nome)));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
     auto* d = dynamic_cast<ui::InputDialog*>(w);
     auto* a = dynamic_cast<ui::AngleDialog*>(w);
     if (a && p.formato >= 0)
@@ -218,6 +223,9 @@ QString respondeTeclado(const Passo& p)
     for (const auto& [nome, i] : p.opcoes)
         if (QString e = escolhe(w->option(nome, i)); !e.isEmpty())
             return QString("option %1(%2): %3").arg(nome).arg(i).arg(e);
+    for (const char* nome : p.antes)
+        if (QString e = pressiona(w->button(nome)); !e.isEmpty())
+            return QString("%1: %2").arg(nome, e);
     auto* d = dynamic_cast<ui::InputDialog*>(w);
     auto* a = dynamic_cast<ui::AngleDialog*>(w);
     if (a && p.formato >= 0)
@@ -270,11 +278,19 @@ QString respondeTeclado(const Passo& p)
         if (QString e = pressiona(b); !e.isEmpty())
             return QString("%1(%2): %3").arg(p.botao).arg(p.indice).arg(e);
     } else {
-        if (!d || !d->okButton()->isEnabled())
-            return QStringLiteral("no enabled OK");
+        if (!d)
+            return QStringLiteral("no OK");
         if (!w->isAncestorOf(foco()))
             return QString("the keyboard left before OK; it is on %1").arg(nomeDoFoco());
-        tecla(Qt::Key_Return);
+        if (d->okButton()->isEnabled()) {
+            tecla(Qt::Key_Return);
+        } else {
+            // A box that enables OK once its value is checked: Tab leaves it,
+            // then OK by its access key.
+            tecla(Qt::Key_Tab);
+            if (QString e = pressiona(d->okButton()); !e.isEmpty())
+                return QString("OK after Tab: %1").arg(e);
+        }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return {};

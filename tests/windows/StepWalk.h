@@ -42,6 +42,9 @@ struct Passo {
     // Check boxes (name, index) set to the state given (checked or not)
     // before the options, each pressed only when it stands otherwise.
     std::vector<std::tuple<const char*, int, bool>> marcas{};
+    // Buttons pressed after the options and before the values (a choice of
+    // the step, an assistant of its own).
+    std::vector<const char*> antes{};
 };
 
 // The names of the loaded windows the user sees, for a failure's message.

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
@@ -85,6 +86,46 @@ std::vector<Passo> umEstagio()
             {"frmResJDR0", {}, {}, "cmdResultJDROk"}};
 }
 
+// The load capacity of the walk's pair (the program's first configuration,
+// ratio 2 with the driving wheel smaller, 1450 rpm, 10 kW, 100 %, case-hardened
+// steel MQ), every later step by its assistant, 20000 h: the steps of the
+// module's walk.
+std::vector<Passo> capacidade()
+{
+    Passo relacao{"frmccc2", {"2"}};
+    relacao.antes = {"cmdccc2rodamenor"};
+    Passo aplicacao{"frmFatorAplic"};
+    aplicacao.antes = {"cmdFatorAplicPadrao"};
+    return {{"frmccc0", {}, {}, "cmdsetupok"},
+            relacao,
+            {"frmccc4", {"1450", "10", "100"}},
+            {"frmccc3", {}, {{"optmat1", 8}, {"optmat2", 8}, {"optQM1", 1}, {"optQM2", 1}}},
+            {"frmccc6", {"*", "*"}},
+            {"frmccc7", {"*", "*"}},
+            {"frmccc8", {"*", "*"}},
+            {"frmAngPressao", {"*"}},
+            {"frmmodnorm", {"3"}},
+            {"frmAngHelice", {"*"}},
+            {"frmDistCent", {"*"}},
+            {"frmNumDentes"},
+            {"frmDeslocPerf", {"*"}},
+            {"frmFatorKa", {"*", "*"}},
+            {"frmRaiosCristas", {"*", "*"}},
+            {"frmDiamPes", {"*", "*"}, {}, nullptr, -1, "cmdPerf"},
+            {"frmEspessuras", {"*", "*"}},
+            {"frmLargCont", {"*"}},
+            {"frmLargura", {"*", "*"}},
+            aplicacao,
+            {"frmArranjoFisico", {"*"}},
+            {"frmDiamEixo", {"*"}},
+            {"frmDiamAro", {"*", "*"}},
+            {"frmTemperatura", {"*"}},
+            {"frmViscosidade", {"*"}},
+            {"frmAcabFlancos", {"*"}},
+            {"frmAcabRaiz", {"*", "*"}},
+            {"frmVida", {"20000"}}};
+}
+
 struct Modulo {
     const char* nome;
     const char* menu;                      // the entry of "&Módulos"
@@ -113,11 +154,27 @@ const std::vector<Modulo>& modulos()
         {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Engrenagens cilíndricas - Desenho dos dentes"},
         {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Engrenagens cilíndricas - Tempo de usinagem"},
         {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Engrenagens cilíndricas - Involutometria do dente"},
+        {"ccc", "Projeto / Comprovação da capacidade de carga", capacidade, "frmResultGeo",
+         "Engrenagens cilíndricas - Projeto / Comprovação da capacidade de carga"},
         {"jdr", "Jogo de rodas", umEstagio, "frmResJDR0", "Engrenagens cilíndricas - Jogo de rodas",
          "being mended: the kind menu \"Jogo de rodas\" opens without the keyboard and its options do not "
          "follow the arrows"},
     };
     return m;
+}
+
+// The window that holds the keyboard: the one of the focused control, or of
+// the area's frame that holds it for a window without such a control.
+QString comTeclado()
+{
+    QWidget* f = QApplication::focusWidget();
+    for (QWidget* o = f; o; o = o->parentWidget())
+        if (auto* w = qobject_cast<ui::Window*>(o))
+            return w->windowName();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f))
+        if (auto* w = qobject_cast<ui::Window*>(sub->widget()))
+            return w->windowName();
+    return f ? QString("%1 of no window").arg(f->metaObject()->className()) : QString("nothing");
 }
 
 } // namespace
@@ -169,6 +226,8 @@ private slots:
                                          [&modulo](const Modulo& l) { return modulo == l.nome; });
         QElapsedTimer relogio;
         relogio.start();
+        if (modulo == "ccc")  // the program's first configuration of the load capacity
+            QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
         test::moduloPeloTeclado(m.menu);
         if (QTest::currentTestFailed())
             return;
@@ -177,11 +236,8 @@ private slots:
         ui::Window* r = test::janela(m.resultado);
         if (erro.isEmpty() && !(r && r->isVisible()))
             erro = QString("%1 is not shown; shown: %2").arg(m.resultado, test::passos::janelasVistas());
-        auto* sub = qobject_cast<QMdiSubWindow*>(QApplication::focusWidget());
-        if (erro.isEmpty() && !r->isAncestorOf(QApplication::focusWidget()) && !(sub && sub->widget() == r))
-            erro = QString("%1 does not hold the keyboard; it is on %2 %3")
-                       .arg(m.resultado, QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing",
-                            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "");
+        if (erro.isEmpty() && comTeclado() != m.resultado)
+            erro = QString("%1 does not hold the keyboard; %2 does").arg(m.resultado, comTeclado());
         if (m.falha)
             QEXPECT_FAIL("", m.falha, Abort);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
