@@ -1,9 +1,10 @@
 #pragma once
-// The single-quantity modules, the backlash and the measurement modules
-// walked from the module's button (already pressed) to their common result
-// window, through their real dialogs as a user answers them
-// (test::passos::anda): the pair 20/40, mn 2, 20 degrees, a spur or a
-// 15-degree helix, shifts 0.2 / -0.1.
+// The step lists of the single-quantity modules, the fit, the backlash, the
+// measurement modules and the tolerances, from the module's button (already
+// pressed) to their result window, through their real dialogs as a user
+// answers them (test::passos::anda with the mouse, andaPeloTeclado with the
+// keyboard): the pair 20/40, mn 2, 20 degrees, a spur or a 15-degree helix,
+// shifts 0.2 / -0.1.
 #include <vector>
 
 #include "windows/StepWalk.h"
@@ -85,6 +86,17 @@ inline std::vector<Passo> dce()
             {"frmEspessura", {"3.2"}},
             {"frmEspessura", {"3.1"}},
             {"frmDiametro", {"78.5"}}};
+}
+
+// The fit of the spur pair 20/40, quality 7 (the fifth button), the
+// influences by their assistants, the thermal dialog and the fit screen as
+// they open.
+inline std::vector<Passo> ajuste()
+{
+    return {kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
+            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
+            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
+            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}};
 }
 
 // The backlash of the spur pair as the fit, the centre-distance limits by the

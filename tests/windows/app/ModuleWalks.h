@@ -287,10 +287,7 @@ inline void dce(Ambiente& a)
 inline void ajuste(Ambiente& a)
 {
     a.modulo(19);
-    a.anda({kZ2040, kMn2, kBeta0, kAlfa20, {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
-            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
-            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
-            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}});
+    a.anda(test::simples::ajuste());
     mostrada("frmResultAjuste");
 }
 

@@ -5,18 +5,17 @@
 // the application's key filter; the result window printed by Ctrl+P and
 // Alt+I ("&Imprimir") into a PDF that holds the module's title.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
 #include <QtTest/QtTest>
 
-#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/loadcap/SetupCCC.h"
-#include "core/state/ProgramState.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
 #include "windows/SingleQuantityWalk.h"
@@ -131,7 +130,7 @@ struct Modulo {
     const char* menu;                      // the entry of "&Módulos"
     std::function<std::vector<Passo>()> passos;
     const char* resultado;                 // the window shown at the end
-    const char* titulo;                    // the report's title
+    const char* titulo;                    // the report's title after "Engrenagens cilíndricas - "
     const char* falha = nullptr;           // a known keyboard fault, when there is one
 };
 
@@ -139,24 +138,25 @@ const std::vector<Modulo>& modulos()
 {
     namespace s = test::simples;
     static const std::vector<Modulo> m{
-        {"DistCen", "Distância entre centros", s::distCen, "frmResultGeral", "Engrenagens cilíndricas - Distância entre centros"},
-        {"Diametros", "Diâmetros", s::diametros, "frmResultGeral", "Engrenagens cilíndricas - Diâmetros"},
-        {"Angulos", "Ângulos", s::angulos, "frmResultGeral", "Engrenagens cilíndricas - Ângulos"},
-        {"DeslPerfil", "Deslocamento do perfil", s::deslPerfil, "frmResultGeral", "Engrenagens cilíndricas - Deslocamento do perfil"},
-        {"Recobrim", "Graus de recobrimento", s::recobrim, "frmResultGeral", "Engrenagens cilíndricas - Graus de recobrimento"},
-        {"dce", "Diâmetros conjugados", s::dce, "frmResultGeral", "Engrenagens cilíndricas - Diâmetros conjugados"},
-        {"Espes", "Espessura do dente", s::espes, "frmResultGeral", "Engrenagens cilíndricas - Espessura do dente"},
-        {"DimW", "Dimensão W (sobre dentes)", s::dimW, "frmResultGeral", "Engrenagens cilíndricas - Dimensão W (sobre dentes)"},
-        {"DimM", "Dimensão M (sobre esferas)", s::dimM, "frmResultGeral", "Engrenagens cilíndricas - Dimensão M (sobre esferas)"},
-        {"Jogo", "Jogo entre flancos", s::jogo, "frmResultGeral", "Engrenagens cilíndricas - Jogo entre flancos (JEF)"},
-        {"cgc", "Cálculo geométrico completo de um par", cgc, "frmResultGeo", "Engrenagens cilíndricas - Cálculo geométrico completo do par"},
-        {"tol", "Tolerâncias do dentado", s::tolerancias, "frmResTol", "Engrenagens cilíndricas - Tolerâncias do dentado"},
-        {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Engrenagens cilíndricas - Desenho dos dentes"},
-        {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Engrenagens cilíndricas - Tempo de usinagem"},
-        {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Engrenagens cilíndricas - Involutometria do dente"},
+        {"DistCen", "Distância entre centros", s::distCen, "frmResultGeral", "Distância entre centros"},
+        {"Diametros", "Diâmetros", s::diametros, "frmResultGeral", "Diâmetros"},
+        {"Angulos", "Ângulos", s::angulos, "frmResultGeral", "Ângulos"},
+        {"DeslPerfil", "Deslocamento do perfil", s::deslPerfil, "frmResultGeral", "Deslocamento do perfil"},
+        {"Recobrim", "Graus de recobrimento", s::recobrim, "frmResultGeral", "Graus de recobrimento"},
+        {"dce", "Diâmetros conjugados", s::dce, "frmResultGeral", "Diâmetros conjugados"},
+        {"Ajuste", "Ajuste das engrenagens", s::ajuste, "frmResultAjuste", "Ajuste das engrenagens"},
+        {"Espes", "Espessura do dente", s::espes, "frmResultGeral", "Espessura do dente"},
+        {"DimW", "Dimensão W (sobre dentes)", s::dimW, "frmResultGeral", "Dimensão W (sobre dentes)"},
+        {"DimM", "Dimensão M (sobre esferas)", s::dimM, "frmResultGeral", "Dimensão M (sobre esferas)"},
+        {"Jogo", "Jogo entre flancos", s::jogo, "frmResultGeral", "Jogo entre flancos (JEF)"},
+        {"cgc", "Cálculo geométrico completo de um par", cgc, "frmResultGeo", "Cálculo geométrico completo do par"},
+        {"tol", "Tolerâncias do dentado", s::tolerancias, "frmResTol", "Tolerâncias do dentado"},
+        {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Desenho dos dentes"},
+        {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Tempo de usinagem"},
+        {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Involutometria do dente"},
         {"ccc", "Projeto / Comprovação da capacidade de carga", capacidade, "frmResultGeo",
-         "Engrenagens cilíndricas - Projeto / Comprovação da capacidade de carga"},
-        {"jdr", "Jogo de rodas", umEstagio, "frmResJDR0", "Engrenagens cilíndricas - Jogo de rodas",
+         "Projeto / Comprovação da capacidade de carga"},
+        {"jdr", "Jogo de rodas", umEstagio, "frmResJDR0", "Jogo de rodas",
          "being mended: the kind menu \"Jogo de rodas\" opens without the keyboard and its options do not "
          "follow the arrows"},
     };
@@ -215,18 +215,15 @@ private slots:
 
     void toThePrintedReport_data()
     {
-        QTest::addColumn<QString>("modulo");
-        for (const Modulo& m : modulos())
-            QTest::newRow(m.nome) << QString(m.nome);
+        QTest::addColumn<int>("linha");
+        for (int i = 0; i < static_cast<int>(modulos().size()); ++i)
+            QTest::newRow(modulos()[static_cast<std::size_t>(i)].nome) << i;
     }
     void toThePrintedReport()
     {
-        QFETCH(QString, modulo);
-        const Modulo& m = *std::find_if(modulos().begin(), modulos().end(),
-                                         [&modulo](const Modulo& l) { return modulo == l.nome; });
-        QElapsedTimer relogio;
-        relogio.start();
-        if (modulo == "ccc")  // the program's first configuration of the load capacity
+        QFETCH(int, linha);
+        const Modulo& m = modulos()[static_cast<std::size_t>(linha)];
+        if (std::string(m.nome) == "ccc")  // the program's first configuration of the load capacity
             QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
         test::moduloPeloTeclado(m.menu);
         if (QTest::currentTestFailed())
@@ -248,9 +245,9 @@ private slots:
         test::tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
         QVERIFY2(pdf.impresso(), "Alt+I prints the report");
         const QString texto = pdf.texto();
-        QVERIFY2(texto.contains(QString::fromUtf8(m.titulo)), qPrintable(texto.left(400)));
+        const QString titulo = QString::fromUtf8("Engrenagens cilíndricas - ") + QString::fromUtf8(m.titulo);
+        QVERIFY2(texto.contains(titulo), qPrintable(titulo + " not in:\n" + texto.left(400)));
         QVERIFY2(env_->messages->shown.empty(), qPrintable(mensagens()));
-        qInfo("%s by the keyboard: %lld ms", qPrintable(modulo), static_cast<long long>(relogio.elapsed()));
     }
 };
 
