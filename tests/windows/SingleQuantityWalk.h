@@ -1,8 +1,10 @@
 #pragma once
-// The single-quantity modules and the backlash walked from the module's
-// button (already pressed) to their common result window, through their
-// real dialogs as a user answers them (test::passos::anda): the pair 20/40,
-// mn 2, 20 degrees, a spur or a 15-degree helix, shifts 0.2 / -0.1.
+// The step lists of the single-quantity modules, the fit, the backlash, the
+// measurement modules and the tolerances, from the module's button (already
+// pressed) to their result window, through their real dialogs as a user
+// answers them (test::passos::anda with the mouse, andaPeloTeclado with the
+// keyboard): the pair 20/40, mn 2, 20 degrees, a spur or a 15-degree helix,
+// shifts 0.2 / -0.1.
 #include <vector>
 
 #include "windows/StepWalk.h"
@@ -88,6 +90,17 @@ inline std::vector<Passo> dce()
             {"frmDiametro", {"78.5"}}};
 }
 
+// The fit of the spur pair 20/40, quality 7 (the fifth button), the
+// influences by their assistants, the thermal dialog and the fit screen as
+// they open.
+inline std::vector<Passo> ajuste()
+{
+    return {kZ2040, kMn2, kBeta0, alfa(), {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
+            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
+            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
+            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}};
+}
+
 // The backlash of the spur pair as the fit, the centre-distance limits by the
 // assistant, each wheel's thickness limits a quarter in from the limits shown.
 inline std::vector<Passo> jogo()
@@ -108,6 +121,34 @@ inline std::vector<Passo> jogo()
             {"frmDifTemperat", {}, {}, "cmdJogoOk"},
             {"frmEspesMaxMin", {"<", ">"}},
             {"frmEspesMaxMin", {"<", ">"}}};
+}
+
+// The thickness of a helical wheel of 25 teeth from its span over 4 teeth.
+inline std::vector<Passo> espes()
+{
+    return {{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
+            {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}};
+}
+
+// The span of a spur wheel of 25 teeth from its thickness limits.
+inline std::vector<Passo> dimW()
+{
+    return {{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, alfa(),
+            {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}};
+}
+
+// The dimension over balls of a helical wheel of 25 teeth, theoretical.
+inline std::vector<Passo> dimM()
+{
+    return {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
+            {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}};
+}
+
+// The tolerances of the pair 20/40, mn 2, quality 7.
+inline std::vector<Passo> tolerancias()
+{
+    return {{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, alfa(), kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
+            {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}};
 }
 
 } // namespace zarv::test::simples

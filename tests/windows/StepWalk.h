@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,12 @@ struct Passo {
     // 2 radians) clicked before its value or suggestion; -1 leaves the format
     // shown (the format of the previous value, when there is one).
     int formato = -1;
+    // Check boxes (name, index) set to the state given (checked or not)
+    // before the options, each pressed only when it stands otherwise.
+    std::vector<std::tuple<const char*, int, bool>> marcas{};
+    // Buttons pressed after the options and before the values (a choice of
+    // the step, an assistant of its own).
+    std::vector<const char*> antes{};
 };
 
 // The names of the loaded windows the user sees, for a failure's message.
@@ -47,5 +54,15 @@ QString janelasVistas();
 // `depois(janela)` checks what the step left (its messages). Stops at the
 // first failure.
 void anda(const std::vector<Passo>& passos, const std::function<void(const char*)>& depois);
+
+// The same steps answered with the keyboard alone, through the application's
+// key filter: each window must hold the keyboard when it is shown; options
+// are reached by Tab and chosen by their access key or the arrows; values are
+// typed into the fields reached by Tab; a suggestion, a choice and a named
+// button are pressed by their access key (by Tab and Space when they have
+// none); a dialog's OK is Enter. Returns what stopped the walk (the step and
+// the fault), empty when every step passed; `depois(janela)` returns what a
+// step left that it should not (its messages), empty when nothing.
+QString andaPeloTeclado(const std::vector<Passo>& passos, const std::function<QString(const char*)>& depois);
 
 } // namespace zarv::test::passos

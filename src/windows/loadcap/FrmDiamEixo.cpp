@@ -87,13 +87,17 @@ protected:
         return true;
     }
 
-    // The suggestion is written without a check; OK becomes the default button.
+    // The suggestion is written without a check; OK becomes the default button
+    // and takes the keyboard, as after every suggestion, so Enter accepts it
+    // (the focus would stay on "&Assistente" after its access key, and Enter
+    // would press it again).
     void suggestionAction() override
     {
         if (!limites_.sugestao)
             return;
         setFieldText(0, fmt(*limites_.sugestao, "##0.000"));
         setDefaultButton(okButton());
+        okButton()->setFocus();
     }
 
     void previousAction() override

@@ -302,10 +302,7 @@ inline void dce(Ambiente& a)
 inline void ajuste(Ambiente& a)
 {
     a.modulo(19);
-    a.anda({kZ2040, kMn2, kBeta0, alfa(), {"frmX", {"0.2", "-0.1"}}, {"frmDistC", {"60.1"}},
-            {"frmLargCont", {"20"}}, {"frmDistManc", {"60"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4},
-            {"frmErroCruz", {"*"}}, {"frmExcentr", {"*"}}, {"frmElastic", {"*"}}, {"frmTemperatura", {"50"}},
-            {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}});
+    a.anda(simples(test::simples::ajuste));
     mostrada("frmResultAjuste");
 }
 
@@ -323,8 +320,7 @@ inline void jogo(Ambiente& a)
 inline void espes(Ambiente& a)
 {
     a.modulo(21);
-    a.anda({{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
-            {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}});
+    a.anda(simples(test::simples::espes));
     resultadoGeral();
 }
 
@@ -332,8 +328,7 @@ inline void espes(Ambiente& a)
 inline void dimW(Ambiente& a)
 {
     a.modulo(22);
-    a.anda({{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, alfa(),
-            {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}});
+    a.anda(simples(test::simples::dimW));
     resultadoGeral();
 }
 
@@ -349,8 +344,7 @@ inline void dimM(Ambiente& a)
         resultadoGeral();
         return;
     }
-    a.anda({{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
-            {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}});
+    a.anda(simples(test::simples::dimM));
     resultadoGeral();
 }
 
@@ -385,8 +379,7 @@ inline void involutometria(Ambiente& a)
 inline void tolerancias(Ambiente& a)
 {
     a.modulo(29);
-    a.anda({{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, kZ2040, alfa(), kMn2, kBeta0, {"frmDiamContr", {"=", "="}},
-            {"frmLargura", {"20"}}, {"frmQualidade", {}, {}, "cmdQualidade", 4}});
+    a.anda(simples(test::simples::tolerancias));
     mostrada("frmResTol");
 }
 

@@ -9,6 +9,9 @@
 #include <QRadioButton>
 #include <QtTest/QtTest>
 
+#include <vector>
+
+#include "windows/StepWalk.h"
 #include "windows/WindowWalk.h"
 #include "windows/pair/AngleDialog.h"
 #include "windows/pair/AngleField.h"
@@ -71,19 +74,29 @@ inline void digitado(const char* nome, const char* texto)
     ok(d);
 }
 
+// The walk's steps, from the module's first step, frmZ, to the drawing: the
+// angles in decimal degrees, the root diameter by the assistant's profile.
+inline std::vector<passos::Passo> passos()
+{
+    auto angulo = [](const char* nome, const char* digitos) {
+        return passos::Passo{nome, {digitos}, {}, nullptr, -1, nullptr, {nullptr, -1}, 0};
+    };
+    return {{"frmZ", {"24"}},
+            {"frmmodnorm", {"3"}},
+            angulo("frmAngPressao", "20"),
+            angulo("frmAngFlancoCar", "225"),  // 22.5 degrees: the hob's own flank angle
+            angulo("frmAngHelice", "15"),
+            {"frmEspessura", {"*"}},
+            {"frmDiamCab", {"*"}},
+            {"frmDiamCab", {"*"}},
+            {"frmDiamPe", {"*"}, {}, nullptr, -1, "cmdPerf", {"optPerfil", 1}},
+            {"frmRCrista", {"*"}}};
+}
+
 // From the module's first step, frmZ, to the drawing.
 inline void ateDesenho()
 {
-    digitado("frmZ", "24");
-    digitado("frmmodnorm", "3");
-    angulo("frmAngPressao", "20");
-    angulo("frmAngFlancoCar", "225");  // 22.5 degrees: the hob's own flank angle
-    angulo("frmAngHelice", "15");
-    for (const char* nome : {"frmEspessura", "frmDiamCab", "frmDiamCab", "frmDiamPe", "frmRCrista"}) {
-        if (QTest::currentTestFailed())
-            return;
-        sugestao(nome);
-    }
+    passos::anda(passos(), [](const char*) {});
 }
 
 } // namespace zarv::test::des

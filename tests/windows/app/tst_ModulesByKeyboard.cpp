@@ -1,0 +1,254 @@
+// Every module walked with the keyboard alone, as a keyboard user takes it:
+// the module started from "&Módulos" by Alt+M, the arrows and Enter; each
+// step of the module's own walk answered by keys only (test::passos::
+// andaPeloTeclado: Tab, typed values, arrows, access keys, Enter), through
+// the application's key filter; the result window printed by Ctrl+P and
+// Alt+I ("&Imprimir") into a PDF that holds the module's title.
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QStandardPaths>
+#include <QtTest/QtTest>
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/loadcap/SetupCCC.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/SingleQuantityWalk.h"
+#include "windows/StepWalk.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/InvolutometryWalk.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/drawing/DrawingWalk.h"
+#include "windows/machining/TempoWalk.h"
+#include "windows/framework/Window.h"
+#include "windows/report/ReportPdf.h"
+
+using namespace zarv;
+using test::passos::Passo;
+
+namespace {
+
+// The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step of
+// the tooth form by its suggestion, quality 7 (the walk of the module tests).
+std::vector<Passo> cgc()
+{
+    return {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"},
+            {"frmZ", {"20", "40"}},
+            {"frmAngPressao", {"20"}},
+            {"frmmodnorm", {"3"}},
+            {"frmAngHelice", {"0"}},
+            {"frmX", {"0.2", "0.1"}},
+            {"frmFatorKa", {"*", "*"}},
+            {"frmDiamUtilCab", {"*", "*"}},
+            {"frmRaiosCristas", {"*", "*"}},
+            {"frmDiamPes", {"*", "*"}, {}, nullptr, -1, "cmdPerf"},
+            {"frmEspessuras", {"*", "*"}},
+            {"frmLargCont", {"*"}},
+            {"frmQualidade", {}, {}, "cmdQualidade", 4}};
+}
+
+// The machining time of a hobbed wheel with radial feed: the configuration
+// and the steps of the module's walk.
+std::vector<Passo> tempo()
+{
+    const test::tempo::Caminho& c = test::tempo::caminhos()[2];
+    std::vector<Passo> l{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}, {c.grupo, c.opcao}}, "cmdTFuncao"}};
+    for (const test::tempo::Passo& p : c.passos)
+        l.push_back({p.janela, p.valores});
+    return l;
+}
+
+// The involutometry of a helical wheel of 23 teeth, a tool with chamfer and
+// stock, no protuberance; each angle in degrees, minutes and seconds.
+std::vector<Passo> involutometria()
+{
+    const test::inv::Tipo& t = test::inv::kTipos[0];
+    std::vector<Passo> l{{"frmProtubFuncao", {}, {{"optProtub", t.protuberancia}}, "cmdProtubFuncao"}};
+    l[0].marcas = {{"chkPermuta", 0, t.chanfrar}, {"chkPermuta", 1, t.sobremetal}};
+    for (const auto& [janela, valor] : test::inv::passos(t, true))
+        l.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
+    return l;
+}
+
+// One stage of ratio 2 searched over 20 to 40 teeth, the search processed.
+std::vector<Passo> umEstagio()
+{
+    return {{"frmJDRFuncao", {}, {{"optJogoRodas", 0}}, "cmdJDRFuncao"},
+            {"frmRelTransJDR", {"2"}},
+            {"frmZ", {"20", "40"}},
+            {"frmResJDR0", {}, {}, "cmdResultJDROk"}};
+}
+
+// The load capacity of the walk's pair (the program's first configuration,
+// ratio 2 with the driving wheel smaller, 1450 rpm, 10 kW, 100 %, case-hardened
+// steel MQ), every later step by its assistant, 20000 h: the steps of the
+// module's walk.
+std::vector<Passo> capacidade()
+{
+    Passo relacao{"frmccc2", {"2"}};
+    relacao.antes = {"cmdccc2rodamenor"};
+    Passo aplicacao{"frmFatorAplic"};
+    aplicacao.antes = {"cmdFatorAplicPadrao"};
+    return {{"frmccc0", {}, {}, "cmdsetupok"},
+            relacao,
+            {"frmccc4", {"1450", "10", "100"}},
+            {"frmccc3", {}, {{"optmat1", 8}, {"optmat2", 8}, {"optQM1", 1}, {"optQM2", 1}}},
+            {"frmccc6", {"*", "*"}},
+            {"frmccc7", {"*", "*"}},
+            {"frmccc8", {"*", "*"}},
+            {"frmAngPressao", {"*"}},
+            {"frmmodnorm", {"3"}},
+            {"frmAngHelice", {"*"}},
+            {"frmDistCent", {"*"}},
+            {"frmNumDentes"},
+            {"frmDeslocPerf", {"*"}},
+            {"frmFatorKa", {"*", "*"}},
+            {"frmRaiosCristas", {"*", "*"}},
+            {"frmDiamPes", {"*", "*"}, {}, nullptr, -1, "cmdPerf"},
+            {"frmEspessuras", {"*", "*"}},
+            {"frmLargCont", {"*"}},
+            {"frmLargura", {"*", "*"}},
+            aplicacao,
+            {"frmArranjoFisico", {"*"}},
+            {"frmDiamEixo", {"*"}},
+            {"frmDiamAro", {"*", "*"}},
+            {"frmTemperatura", {"*"}},
+            {"frmViscosidade", {"*"}},
+            {"frmAcabFlancos", {"*"}},
+            {"frmAcabRaiz", {"*", "*"}},
+            {"frmVida", {"20000"}}};
+}
+
+struct Modulo {
+    const char* nome;
+    const char* menu;                      // the entry of "&Módulos"
+    std::function<std::vector<Passo>()> passos;
+    const char* resultado;                 // the window shown at the end
+    const char* titulo;                    // the report's title after "Engrenagens cilíndricas - "
+    const char* falha = nullptr;           // a known keyboard fault, when there is one
+};
+
+const std::vector<Modulo>& modulos()
+{
+    namespace s = test::simples;
+    static const std::vector<Modulo> m{
+        {"DistCen", "Distância entre centros", s::distCen, "frmResultGeral", "Distância entre centros"},
+        {"Diametros", "Diâmetros", s::diametros, "frmResultGeral", "Diâmetros"},
+        {"Angulos", "Ângulos", s::angulos, "frmResultGeral", "Ângulos"},
+        {"DeslPerfil", "Deslocamento do perfil", s::deslPerfil, "frmResultGeral", "Deslocamento do perfil"},
+        {"Recobrim", "Graus de recobrimento", s::recobrim, "frmResultGeral", "Graus de recobrimento"},
+        {"dce", "Diâmetros conjugados", s::dce, "frmResultGeral", "Diâmetros conjugados"},
+        {"Ajuste", "Ajuste das engrenagens", s::ajuste, "frmResultAjuste", "Ajuste das engrenagens"},
+        {"Espes", "Espessura do dente", s::espes, "frmResultGeral", "Espessura do dente"},
+        {"DimW", "Dimensão W (sobre dentes)", s::dimW, "frmResultGeral", "Dimensão W (sobre dentes)"},
+        {"DimM", "Dimensão M (sobre esferas)", s::dimM, "frmResultGeral", "Dimensão M (sobre esferas)"},
+        {"Jogo", "Jogo entre flancos", s::jogo, "frmResultGeral", "Jogo entre flancos (JEF)"},
+        {"cgc", "Cálculo geométrico completo de um par", cgc, "frmResultGeo", "Cálculo geométrico completo do par"},
+        {"tol", "Tolerâncias do dentado", s::tolerancias, "frmResTol", "Tolerâncias do dentado"},
+        {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Desenho dos dentes"},
+        {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Tempo de usinagem"},
+        {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Involutometria do dente"},
+        {"ccc", "Projeto / Comprovação da capacidade de carga", capacidade, "frmResultGeo",
+         "Projeto / Comprovação da capacidade de carga"},
+        {"jdr", "Jogo de rodas", umEstagio, "frmResJDR0", "Jogo de rodas"},
+    };
+    return m;
+}
+
+// The window that holds the keyboard: the one of the focused control, or of
+// the area's frame that holds it for a window without such a control.
+QString comTeclado()
+{
+    QWidget* f = QApplication::focusWidget();
+    for (QWidget* o = f; o; o = o->parentWidget())
+        if (auto* w = qobject_cast<ui::Window*>(o))
+            return w->windowName();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f))
+        if (auto* w = qobject_cast<ui::Window*>(sub->widget()))
+            return w->windowName();
+    return f ? QString("%1 of no window").arg(f->metaObject()->className()) : QString("nothing");
+}
+
+} // namespace
+
+class ModulesByKeyboardTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+    std::unique_ptr<ui::MainWindow> principal_;
+
+    // The messages a step showed (none is expected on these walks).
+    QString mensagens()
+    {
+        QString l;
+        for (const auto& m : env_->messages->shown)
+            l += QString::fromStdString(m.text) + "; ";
+        env_->messages->shown.clear();
+        return l.isEmpty() ? l : "message " + l;
+    }
+
+private slots:
+    void init()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed; scripts/setup.sh installs it");
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+        test::aparenciaPadrao();
+        principal_ = std::make_unique<ui::MainWindow>();
+        principal_->show();
+        QVERIFY(QTest::qWaitForWindowActive(principal_.get()));
+    }
+    void cleanup()
+    {
+        test::RealWindows::unloadWindows();
+        principal_.reset();
+        env_.reset();
+    }
+
+    void toThePrintedReport_data()
+    {
+        QTest::addColumn<int>("linha");
+        for (int i = 0; i < static_cast<int>(modulos().size()); ++i)
+            QTest::newRow(modulos()[static_cast<std::size_t>(i)].nome) << i;
+    }
+    void toThePrintedReport()
+    {
+        QFETCH(int, linha);
+        const Modulo& m = modulos()[static_cast<std::size_t>(linha)];
+        if (std::string(m.nome) == "ccc")  // the program's first configuration of the load capacity
+            QVERIFY(loadcap::sGravaSetupCCC(loadcap::kPadraoCCC));
+        test::moduloPeloTeclado(m.menu);
+        if (QTest::currentTestFailed())
+            return;
+        QString erro = test::passos::andaPeloTeclado(m.passos(), [this](const char*) { return mensagens(); });
+        erro += mensagens();
+        ui::Window* r = test::janela(m.resultado);
+        if (erro.isEmpty() && !(r && r->isVisible()))
+            erro = QString("%1 is not shown; shown: %2").arg(m.resultado, test::passos::janelasVistas());
+        if (erro.isEmpty() && comTeclado() != m.resultado)
+            erro = QString("%1 does not hold the keyboard; %2 does").arg(m.resultado, comTeclado());
+        if (m.falha)
+            QEXPECT_FAIL("", m.falha, Abort);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+
+        test::ImpressoraPdf pdf;
+        test::tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY2(test::janela(report::kFrmSelecPrintCCC), "Ctrl+P opens \"Impressão do relatório\"");
+        test::tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        QVERIFY2(pdf.impresso(), "Alt+I prints the report");
+        const QString texto = pdf.texto();
+        const QString titulo = QString::fromUtf8("Engrenagens cilíndricas - ") + QString::fromUtf8(m.titulo);
+        QVERIFY2(texto.contains(titulo), qPrintable(titulo + " not in:\n" + texto.left(400)));
+        QVERIFY2(env_->messages->shown.empty(), qPrintable(mensagens()));
+    }
+};
+
+ZARV_WINDOW_TEST(ModulesByKeyboard, ModulesByKeyboardTest);
+
+#include "tst_ModulesByKeyboard.moc"
