@@ -5,8 +5,9 @@
 // does what a click does (the row chosen, the table sorted); every bar is a
 // Tab stop moved by the arrows.
 #include <QApplication>
-#include <QMdiArea>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
