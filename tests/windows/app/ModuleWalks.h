@@ -18,6 +18,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 #include "support/Recording.h"
 #include "windows/InvolutometryWalk.h"
 #include "windows/LoadCapacityWalk.h"
@@ -45,6 +46,16 @@ using ui::Window;
 // pressure angle 22 degrees instead of 20 (every limit the walks type or
 // take stays within reach); the over-ball walk an internal gear.
 inline bool gOutrosValores = false;
+
+// A program started afresh: no window, the clean state, the main frame
+// reset and the default appearance.
+inline void programaNovo()
+{
+    RealWindows::unloadWindows();
+    resetProgramState();
+    workflow::mainFrame().reset();
+    aparenciaPadrao();
+}
 
 struct Ambiente {
     test::RealProjectWindows& env;

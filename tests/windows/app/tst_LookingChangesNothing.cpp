@@ -214,10 +214,7 @@ private slots:
         QFETCH(Passeio, modulo);
         QFETCH(QString, folhaMuda);
         QFETCH(QString, textosMudam);
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        test::aparenciaPadrao();
+        test::modulos::programaNovo();
         Ambiente a{*env_};
         modulo(a);
         if (QTest::currentTestFailed())

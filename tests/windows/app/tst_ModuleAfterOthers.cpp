@@ -130,10 +130,7 @@ class ModuleAfterOthersTest : public QObject {
     }
     void andaEmProgramaNovo(Passeio modulo)
     {
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        test::aparenciaPadrao();
+        test::modulos::programaNovo();
         Ambiente a{*env_};
         modulo(a);
     }
@@ -211,10 +208,7 @@ private slots:
             return;
         QVERIFY(novo.size() > 20);
 
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        test::aparenciaPadrao();
+        test::modulos::programaNovo();
         Ambiente a{*env_};
         for (void* p : antes) {
             reinterpret_cast<Passeio>(p)(a);
@@ -275,10 +269,7 @@ private slots:
             return;
         QVERIFY(novo.size() > 20);
 
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        test::aparenciaPadrao();
+        test::modulos::programaNovo();
         Ambiente a{*env_};
         modulos::gOutrosValores = true;
         reinterpret_cast<Passeio>(outro)(a);

@@ -77,6 +77,15 @@ class TrainKeysTest : public QObject {
         QVERIFY(janela("frmJDRFuncao"));
         QVERIFY(QTest::qWaitForWindowActive(mw_.get()));
     }
+    // The kind chosen in the menu with the mouse and its "&OK" clicked.
+    void escolheTipo(int tipo)
+    {
+        abreMenu();
+        Window* m = janela("frmJDRFuncao");
+        QVERIFY(m);
+        QTest::mouseClick(m->option("optJogoRodas", tipo), Qt::LeftButton, {}, QPoint(4, 6));
+        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+    }
 
 private slots:
     void init()
@@ -139,15 +148,12 @@ private slots:
     // once goes on with it.
     void newCalculationOpensTheMenuOnItsKind()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 1), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(1);
         QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
         app::tbrToolbarButtonClick(kBotaoJDR);
         QCoreApplication::processEvents();
-        m = janela("frmJDRFuncao");
+        Window* m = janela("frmJDRFuncao");
         QVERIFY(m && m->isVisible());
         QVERIFY(m->option("optJogoRodas", 1)->isChecked());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 1)));
@@ -161,14 +167,11 @@ private slots:
     // and Enter at once goes on with it; Esc runs "&Voltar".
     void kindMenuReopensOnTheStoredKind()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 4), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(4);
         QVERIFY(visivel("frmEpicicloidal"));
         janela("frmJDR4")->button("cmdJDRAltera", 0)->click();  // back to the kind menu
         QCoreApplication::processEvents();
-        m = janela("frmJDRFuncao");
+        Window* m = janela("frmJDRFuncao");
         QVERIFY(m);
         QVERIFY(m->option("optJogoRodas", 4)->isChecked());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 4)));
@@ -189,10 +192,7 @@ private slots:
     // closed, and the configuration stays in front.
     void variatorConfigurationHasNoF4()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 5), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(5);
         Window* tipo = janela("frmMenuVarEsc");
         QVERIFY(tipo);
         QTest::mouseClick(tipo->button("cmdVarEscOk"), Qt::LeftButton);
@@ -214,10 +214,7 @@ private slots:
     // Enter or Space in the table sorts by the column of the current cell.
     void ratioSearchByKeys()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 0), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(0);
         responde("frmRelTransJDR", "2.3456");
         responde("frmZ", "20", "60");
         Window* r = janela("frmResJDR0");
@@ -258,10 +255,7 @@ private slots:
     // and enables "&Cálculo completo do par"; Ctrl+P and Alt+I print.
     void variatorByKeys()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 5), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(5);
         Window* tipo = janela("frmMenuVarEsc");
         QVERIFY(tipo);
         QTest::mouseClick(tipo->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
@@ -323,10 +317,7 @@ private slots:
     // do par" available, as a click does.
     void rackTableRowByKeys()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 6), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(6);
         responde("frmDistC", "60");
         responde("frmLargCont", "100");
         respondeAngulo("frmAngPressao", "20");
@@ -355,10 +346,7 @@ private slots:
     // "&Esquema" and "&Cálculo completo do sistema", as a click does.
     void epicyclicRowByArrows()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 4), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(4);
         responde("frmEpicicloidal", "100");
         responde("frmRelTransJDR", "5");
         responde("frmmodnorm", "2");
@@ -388,10 +376,7 @@ private slots:
     // window's next control and Shift+Tab comes back.
     void resultGridIsOneTabStop()
     {
-        abreMenu();
-        Window* m = janela("frmJDRFuncao");
-        QTest::mouseClick(m->option("optJogoRodas", 0), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        escolheTipo(0);
         responde("frmRelTransJDR", "2");
         responde("frmZ", "20", "60");
         Window* r = janela("frmResJDR0");
