@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "windows/WindowWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/report/ReportPdf.h"
 
@@ -20,7 +21,7 @@ inline void clicaBarra(ui::MainWindow& mw, int posicao)
 {
     QWidget* b = mw.toolbar()->widgetForAction(mw.toolbarAction(posicao));
     QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(QString("toolbar button %1").arg(posicao)));
-    QTest::mouseClick(b, Qt::LeftButton);
+    clica(b);
     esvaziaEventos();
 }
 
