@@ -313,6 +313,10 @@ void clicaNoPonto(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::Keyb
     if (pos.isNull())
         pos = pontoDe(controle);
     QWidget* topo = controle->window();
+    // The user clicks on the screen as it stands once the window manager has
+    // done what the program asked of it (a window it activates later would
+    // take the click's window away).
+    esperaJanelas();
     if (!topo->isActiveWindow() && !QApplication::activePopupWidget()) {
         ativaJanela(topo);
         if (QTest::currentTestFailed())
@@ -362,6 +366,7 @@ void passaMouse(QWidget* controle, QPoint pos)
 
 void tecla(int key, Qt::KeyboardModifiers mods)
 {
+    esperaJanelas();  // as for a click: the keyboard where the window manager leaves it
     QWidget* alvo = QApplication::activePopupWidget();
     if (alvo && alvo->focusWidget())
         alvo = alvo->focusWidget();

@@ -70,8 +70,9 @@ QPoint pontoDe(QWidget* controle);
 // The widget a mouse meets at a point of a control (pontoDe when `pos` is
 // null); null when the control is not shown.
 QWidget* widgetNoPonto(QWidget* controle, QPoint pos = {});
-// A click at the point of a control as the mouse gives it: its window made
-// active first when it is not (a click activates the window it lands in),
+// A click at the point of a control as the mouse gives it, once the screen
+// has settled (esperaJanelas): its window made active first when it is not
+// (a click activates the window it lands in),
 // then press and release delivered to the window at the control's point
 // (pontoDe, or `pos` in the control's coordinates), which hands them to
 // the widget found there; the event loop runs after. Fails the test when the
@@ -85,9 +86,10 @@ void clicaDuas(QWidget* controle, QPoint pos = {});
 // the user moves it; waits until the control has it (the window system
 // delivers the motion after the move), the event loop running.
 void passaMouse(QWidget* controle, QPoint pos = {});
-// A key pressed where the keyboard is (the focused control, the open menu),
-// as the user presses it, through the application's key filter; the event
-// loop runs after. Fails the test when no window has the keyboard.
+// A key pressed where the keyboard is (the focused control, the open menu)
+// once the screen has settled (esperaJanelas), as the user presses it,
+// through the application's key filter; the event loop runs after. Fails the
+// test when no window has the keyboard.
 void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // A text typed where the keyboard is, key by key.
 void digitaNoFoco(const QString& texto);
