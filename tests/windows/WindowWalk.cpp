@@ -5,20 +5,20 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
 #include <QCheckBox>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <QtTest/QtTest>
 #include <xcb/xcb.h>
@@ -333,11 +333,10 @@ void clicaNoPonto(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::Keyb
                             .arg(nomeDe(topo)).arg(topo->width()).arg(topo->height()).arg(nomeDe(achado))));
     QWindow* h = topo->windowHandle();
     QVERIFY2(h, qPrintable(QString("%1 has no window").arg(nomeDe(topo))));
-    const QPoint p = ponto;
     if (duplo)
-        QTest::mouseDClick(h, botao, mods, p);
+        QTest::mouseDClick(h, botao, mods, ponto);
     else
-        QTest::mouseClick(h, botao, mods, p);
+        QTest::mouseClick(h, botao, mods, ponto);
     QCoreApplication::processEvents();
 }
 
@@ -355,6 +354,7 @@ void passaMouse(QWidget* controle, QPoint pos)
     QVERIFY2(controle && controle->isVisible(), qPrintable(QString("%1 is not shown").arg(nomeDe(controle))));
     if (pos.isNull())
         pos = pontoDe(controle);
+    esperaJanelas();  // the window where the window manager put it
     QWidget* achado = widgetNoPonto(controle, pos);
     QVERIFY2(achado == controle || controle->isAncestorOf(achado),
              qPrintable(QString("the point of %1 is covered by %2").arg(nomeDe(controle), nomeDe(achado))));
