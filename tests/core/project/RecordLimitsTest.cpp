@@ -203,3 +203,105 @@ TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
     EXPECT_EQ(tipos.size(), fileTypes().size());
     EXPECT_GT(sementes, 40);
 }
+
+namespace {
+
+struct Recusa {
+    const char* semente;
+    int registro;
+    std::string texto;
+};
+
+// Opens the seed with one record changed through the open command's hook:
+// the message shown (or the failure text), empty when the file opened.
+std::string recusaDe(test::TestEnvironment& env, const Recusa& c, std::string& path)
+{
+    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / c.semente);
+    const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
+    path = (fs::path(env.root) / ("caso." + std::string(tipo.extension))).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(semente.substr(1), c.registro, c.texto);
+    env.messages->shown.clear();
+    ProjectFiles arquivos;
+    const app::FileStatus s = arquivos.prepareOpen(path);
+    if (s == app::FileStatus::Ok)
+        return {};
+    if (s == app::FileStatus::NotZarvell)
+        return arquivos.failureText();
+    return env.messages->shown.empty() ? std::string("(nenhuma mensagem)") : env.messages->shown.back().text;
+}
+
+} // namespace
+
+// Values no dialog writes that used to open and show absurd results: a
+// ".cgc" of function 1 with x1 = 2.65E+29, an ".agm" with a centre distance
+// of 9.1E+31, an ".aje" with a highest housing temperature of 5E+31. Each is
+// refused with its file, record and limits; the same records within their
+// limits open.
+TEST(RecordLimits, ValuesNoDialogWritesAreRefused)
+{
+    test::TestEnvironment env;
+    const Recusa casos[] = {
+        {"cgc-function1-valid", 10, "2.65E+29"},
+        {"agm-valid", 7, "9.1E+31"},
+        {"aje-valid", 18, "5E+31"},
+    };
+    const char* limites[] = {"deve estar entre -3 e 3", "deve estar entre 0 e ", "deve estar entre 0 e 150"};
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        std::string path;
+        const std::string m = recusaDe(env, casos[i], path);
+        EXPECT_EQ(m.rfind("O arquivo contém valores fora dos limites do programa e não foi aberto.\n" + path +
+                              ": o registro " + std::to_string(casos[i].registro) + " (\"" + casos[i].texto + "\") " +
+                              limites[i],
+                          0),
+                  0u)
+            << m;
+    }
+    for (const Recusa& c : {Recusa{"cgc-function1-valid", 10, "0.265"}, Recusa{"agm-valid", 7, "91"},
+                            Recusa{"aje-valid", 18, "50"}}) {
+        std::string path;
+        EXPECT_EQ(recusaDe(env, c, path), "") << c.semente;
+    }
+}
+
+// The load capacity keeps the lines of its configuration file as texts
+// (record 91 is line 4, the driven wheels 1 to 8; record 156 line 23, the
+// power unit 0 or 1): a text that file's reader does not take is refused
+// when the project opens, not later by the calculation.
+TEST(RecordLimits, SetupLinesOfAProjectAreReadAsTheirFileIs)
+{
+    test::TestEnvironment env;
+    for (int registro : {91, 156})
+        for (const std::string texto : {"NaN", "inf", "-inf", "x1", "1,0", "1E+30", "0x1", "1 1", "9"}) {
+            std::string path;
+            const std::string m = recusaDe(env, {"prj-valid", registro, texto}, path);
+            EXPECT_NE(m.find(path + ": o registro " + std::to_string(registro) + " (\"" + texto + "\")"),
+                      std::string::npos)
+                << registro << " = " << texto << ": " << m;
+        }
+    for (const std::string texto : {"1", " 1", "1.0"}) {
+        std::string path;
+        EXPECT_EQ(recusaDe(env, {"prj-valid", 91, texto}, path), "") << texto;
+        EXPECT_EQ(recusaDe(env, {"prj-valid", 156, texto}, path), "") << texto;
+    }
+}
+
+// A gear train whose kind (record 1) is out of range, empty, or a file of
+// zeros is refused naming the file and record 1, as every refusal of a value.
+TEST(RecordLimits, AGearTrainOfNoKindIsRefusedNamingItsRecord)
+{
+    test::TestEnvironment env;
+    // (-1 is no byte: refused as no number the program takes.)
+    for (const std::string texto : {"7", "255", "", "-1", "2.5"}) {
+        std::string path;
+        const std::string m = recusaDe(env, {"jdr-kind2-valid", 1, texto}, path);
+        EXPECT_NE(m.find(path + ": o registro 1 (\"" + texto + "\") "), std::string::npos) << texto << ": " << m;
+    }
+    const std::string path = (fs::path(env.root) / "zeros.jdr").string();
+    std::ofstream(path, std::ios::binary) << std::string(160 * kTamanhoRegistro, '\0');
+    env.messages->shown.clear();
+    ProjectFiles arquivos;
+    EXPECT_EQ(arquivos.prepareOpen(path), app::FileStatus::Refused);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, valoresRecusadosMessage(path, "o registro 1 (\"\") deve ser um tipo de "
+                                                                         "jogo de rodas de 0 a 6"));
+}
