@@ -140,9 +140,10 @@ OpenResult readProject(const std::string& fileName)
     for (const SlotRow& row : slotTable()) {
         auto value = convertSlotText(row.kind, staged.slotTexts[row.slot]);
         if (!value) {
+            // The slot keeps the text of its last record.
             const auto& lst = type->records;
-            const auto at = std::find(lst.begin(), lst.end(), row.slot);
-            return naoProjeto("o registro " + std::to_string(at - lst.begin() + 1) + " (\"" +
+            const auto at = std::find(lst.rbegin(), lst.rend(), row.slot);
+            return naoProjeto("o registro " + std::to_string(lst.rend() - at) + " (\"" +
                               staged.slotTexts[row.slot] + "\") não é um número que o programa aceite");
         }
         staged.values.emplace_back(&row, std::move(*value));
@@ -168,7 +169,10 @@ OpenResult prepareOpen(const std::string& fileName)
         return result;
     const StagedProject& p = *result.project;
     const std::string_view key = p.type->moduleKey;
-    if (!restoreAvailable(key, p.slotTexts))
+    // A file of a module without a restore is refused as such; a file whose
+    // variant (a gear train's kind) no restore serves is refused by the value
+    // of the record that names it.
+    if (!restoreAvailable(key))
         result.status = OpenStatus::NoRestore;
     else if (auto recusa = restoreRefusal(key, p.slotTexts)) {
         result.status = OpenStatus::ValuesRefused;
@@ -178,6 +182,8 @@ OpenResult prepareOpen(const std::string& fileName)
         if (at != lista.rend())
             result.motivo = "o registro " + std::to_string(lista.rend() - at) + " (\"" +
                             p.slotTexts[static_cast<std::size_t>(recusa->slot)] + "\") " + recusa->limites;
+    } else if (!restoreAvailable(key, p.slotTexts)) {
+        result.status = OpenStatus::NoRestore;
     } else {
         // A record that repeats another's slot is checked as that slot is.
         for (const auto& [record, text] : p.twins) {

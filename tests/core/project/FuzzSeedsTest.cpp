@@ -262,9 +262,9 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
 }
 
 // A ratio search (kind 0) whose first 37 records are those of a hobbing
-// time: the kind, ratio and teeth it reads pass, but its records 9 and 10
-// (the teeth, which records 77 and 78 repeat) hold the hob's starts and tip
-// diameter, so the file is refused naming record 9.
+// time: the kind, ratio and teeth it reads pass, but its record 6 (the
+// pressure angle's unit, 0 to 2) holds the hobbed wheel's 40 teeth, so the
+// file is refused naming record 6.
 TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
 {
     test::TestEnvironment env;
@@ -274,5 +274,5 @@ TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
     std::ofstream(path, std::ios::binary) << tempo + trem.substr(tempo.size());
     const OpenResult r = prepareOpen(path);
     EXPECT_EQ(r.status, OpenStatus::ValuesRefused);
-    EXPECT_TRUE(r.motivo.starts_with("o registro 9 (\"2\")")) << r.motivo;
+    EXPECT_TRUE(r.motivo.starts_with("o registro 6 (\"40\")")) << r.motivo;
 }
