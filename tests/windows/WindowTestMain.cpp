@@ -3,6 +3,7 @@
 #include <clocale>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "windows/WindowTestRegistry.h"
 
@@ -23,9 +24,12 @@ int main(int argc, char** argv)
     int status = 0;
     auto& tests = zarv::test::windowTests();
     if (argc > 1 && tests.count(argv[1])) {
+        // What follows the class name goes to Qt Test: a test function, a
+        // row ("function:row"), the options of its output.
         std::unique_ptr<QObject> t(tests[argv[1]]());
-        char* args[] = {argv[0]};
-        return QTest::qExec(t.get(), 1, args);
+        std::vector<char*> args{argv[0]};
+        args.insert(args.end(), argv + 2, argv + argc);
+        return QTest::qExec(t.get(), static_cast<int>(args.size()), args.data());
     }
     if (argc > 1) {
         std::cerr << "no window test named " << argv[1] << "\n";

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/loadcap/RelacaoTransmissao.h"
 #include "core/machining/ChangeGears.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
@@ -128,6 +129,10 @@ void restauraPar()
         c.edits().visible("frmJDR2", kRotulos, i, true);
     c.habilita(12);
     c.aplica();
+    // The file holds the ratio as typed, not the flags of the arrangement
+    // chosen with it: the ratio says which wheel drives (the final sheet's
+    // note, the ratio window's markers).
+    loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(g.gRelacao));
     project::deriveThicknessAllowances();
     geometria('4');
 }

@@ -570,3 +570,6 @@ inline std::vector<std::string> relatorio()
 using Passeio = void (*)(Ambiente&);
 
 } // namespace zarv::test::modulos
+
+// A walk as a column of a test table.
+Q_DECLARE_METATYPE(zarv::test::modulos::Passeio)

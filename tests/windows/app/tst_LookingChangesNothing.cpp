@@ -30,6 +30,7 @@
 
 using namespace zarv;
 using test::janela;
+using test::diferencas;
 using test::textosVistos;
 using test::modulos::Ambiente;
 using test::modulos::Passeio;
@@ -131,29 +132,7 @@ QStringList olhaTudo()
                                         << test::porAba([] { return QStringList{janelasVistas()} << janelasPedidas(); });
 }
 
-// Each line that differs between two lists, for the reader of a failure.
-template <class Lista>
-QString diferencas(const Lista& antes, const Lista& depois)
-{
-    QStringList d;
-    auto texto = [](const auto& t) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(t)>, std::string>)
-            return QString::fromStdString(t);
-        else
-            return QString(t);
-    };
-    const auto n = std::min(antes.size(), depois.size());
-    for (decltype(antes.size()) i = 0; i < n; ++i)
-        if (antes[i] != depois[i])
-            d << QString("%1: \"%2\" became \"%3\"").arg(i).arg(texto(antes[i]), texto(depois[i]));
-    if (antes.size() != depois.size())
-        d << QString("%1 lines became %2").arg(antes.size()).arg(depois.size());
-    return d.join('\n');
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Passeio)
 
 class LookingChangesNothingTest : public QObject {
     Q_OBJECT
