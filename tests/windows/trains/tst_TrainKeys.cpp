@@ -19,6 +19,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
@@ -63,6 +64,23 @@ bool crescente(QTableWidget* g, int coluna)
     return true;
 }
 
+// Waits until the window of that name is shown with the keyboard in it.
+void esperaFoco(const char* nome)
+{
+    QTRY_VERIFY2(visivel(nome), nome);
+    QTRY_VERIFY2(janela(nome)->isAncestorOf(foco()), nome);
+}
+
+// A value typed where the keyboard is, in the window of that name, and a key
+// that confirms it.
+void digitaEConfirma(const char* nome, const char* valor, Qt::Key k = Qt::Key_Return,
+                     Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    esperaFoco(nome);
+    QTest::keyClicks(foco(), valor);
+    tecla(k, m);
+}
+
 } // namespace
 
 class TrainKeysTest : public QObject {
@@ -100,6 +118,77 @@ private slots:
     {
         env_.reset();
         mw_.reset();
+    }
+
+    // The change gears of the sample hobbing machine: the number of teeth
+    // confirmed by Enter or Alt+O with the keyboard still in its field is
+    // judged as typed, whatever the field showed before. 100 is composite:
+    // the division alone, ratio 24/100 exactly; 101 lies beyond the
+    // division wheels (20 to 100): the differential, the first increment
+    // 1/5 and the ratio 24/101.2; 97 is a prime the list holds: 24/97.
+    void changeGearTeethJudgedAsConfirmed()
+    {
+        escolheTipo(3);
+        Window* maquina = janela("frmMaquina");
+        QVERIFY(maquina);
+        QTest::mouseClick(maquina->button("cmdMaquinaOk"), Qt::LeftButton);
+        digitaEConfirma("frmZ0", "1");
+        struct Caso {
+            const char* dentes;
+            bool tabAntes;  // 100 typed and left by Tab first, then replaced
+            Qt::KeyboardModifiers mods;
+            Qt::Key tecla;
+            const char* status;
+            bool diferencial;
+            const char* incremento;
+            const char* razao;
+        };
+        const Caso casos[] = {
+            {"100", false, Qt::NoModifier, Qt::Key_Return, "Nº composto ", false, "", "0.240000000"},
+            {"101", true, Qt::NoModifier, Qt::Key_Return, "Nº primo indisp. ", true, "Incremento em z = 0.200000",
+             "0.237154150"},
+            {"97", false, Qt::AltModifier, Qt::Key_O, "Nº primo disp. ", false, "", "0.247422680"},
+        };
+        bool primeiro = true;
+        for (const Caso& c : casos) {
+            if (!primeiro) {
+                QTest::mouseClick(janela("frmJDR3")->button("cmdJDRAltera", 3), Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }
+            primeiro = false;
+            esperaFoco("frmZ");
+            InputDialog* z = test::dialogo("frmZ");
+            QCOMPARE(foco(), z->field(0));
+            if (c.tabAntes) {
+                QTest::keyClicks(foco(), "100");
+                tecla(Qt::Key_Tab);
+                QCOMPARE(z->label("lblPrimo")->text(), QString::fromUtf8("Número composto"));
+                tecla(Qt::Key_Backtab);
+                QCOMPARE(foco(), z->field(0));
+                QTest::keyClick(foco(), Qt::Key_A, Qt::ControlModifier);
+            }
+            digitaEConfirma("frmZ", c.dentes, c.tecla, c.mods);
+            QVERIFY2(!janela("frmZ"), c.dentes);
+            QCOMPARE(QString::fromStdString(workflow::mainFrame().panel(3).text),
+                     QString::fromUtf8(" Nº dentes = ") + QString::fromUtf8(c.status));
+            digitaEConfirma("frmAngHelice", "0");
+            digitaEConfirma("frmmodnorm", "3");
+            esperaFoco("frmResultJDR");
+            Window* r = janela("frmResultJDR");
+            QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
+            QTRY_COMPARE(r->button("cmdResultJDROk")->text(), QString("&Processar"));
+            for (const auto& msg : env_->messages->shown)
+                QFAIL(msg.text.c_str());
+            QCOMPARE(r->frame("fraAvanco")->isVisible(), c.diferencial);
+            QCOMPARE(r->label("lblIncremento")->text(), QString::fromUtf8(c.incremento));
+            QCOMPARE(r->label("lblUDiv")->text(), QString(c.razao));
+            auto* div = r->findChild<QTableWidget*>("fxgResDivJDR");
+            QVERIFY2(div->rowCount() > 0, c.dentes);
+            for (const QStringList& linha : celulas(div)) {
+                QCOMPARE(linha.at(5), QString(c.razao));
+                QCOMPARE(linha.at(6), QString("0.000000000"));
+            }
+        }
     }
 
     // A fresh module, started from the menu bar by keys or from the toolbar
