@@ -19,6 +19,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/state/SolucaoVariador.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
@@ -189,6 +190,73 @@ private slots:
                 QCOMPARE(linha.at(6), QString("0.000000000"));
             }
         }
+    }
+
+    // The stepped variator's sheet printed (Ctrl+P, Alt+I) after a solution
+    // was clicked: the print leaves the band, both grids, the chosen row and
+    // every button as they were, and Save and Print stay enabled.
+    void variatorPrintChangesNothing()
+    {
+        escolheTipo(5);
+        esperaFoco("frmMenuVarEsc");
+        QTest::mouseClick(janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        esperaFoco("frmVariadConfig");
+        tecla(Qt::Key_Return);
+        esperaFoco("frmRotacoes");
+        QTest::keyClicks(foco(), "1750");
+        tecla(Qt::Key_Tab);
+        digitaEConfirma("frmRotacoes", "1750");
+        digitaEConfirma("frmmodnorm", "2.5");
+        digitaEConfirma("frmAngPressao", "20");
+        digitaEConfirma("frmAngHelice", "15");
+        digitaEConfirma("frmDistC", "110");
+        esperaFoco("frmResJDR5");
+        Window* r = janela("frmResJDR5");
+        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+        auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
+        // The band 0.25 / 5.00, then the search: the ratios 1.00 and 1.25.
+        QVERIFY(tabAte(r->ctl<QScrollBar>("brhRTRed")));
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
+        QVERIFY(tabAte(r->ctl<QScrollBar>("brhRTAmp")));
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.25"));
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        QCOMPARE(g->rowCount(), 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 3)).center());
+        QCOMPARE(celulas(v).at(0).at(3), QString("1"));
+        QCOMPARE(celulas(v).at(1).at(3), QString("2"));
+        QVERIFY(r->button("cmdCalcComp")->isEnabled());
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+
+        const QList<QStringList> solucoes = celulas(g), rotacoes = celulas(v);
+        const int linha = g->currentRow();
+        const QStringList faixa{r->label("lblRTAmp")->text(), r->label("lblRTRed")->text()};
+        auto botoes = [r] {
+            QString b;
+            for (const char* n : {"cmdRes5Ok", "cmdPrevio", "cmdCalcComp"})
+                b += r->button(n)->isEnabled() ? "1" : "0";
+            return b;
+        };
+        const QString habilitados = botoes();
+        test::ImpressoraPdf pdf;
+        tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY(janela(report::kFrmSelecPrintCCC));
+        tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        QVERIFY(pdf.impresso());
+        QTRY_VERIFY(!janela(report::kFrmSelecPrintCCC));
+        QTRY_VERIFY(r->isAncestorOf(foco()));
+        QVERIFY2(pdf.texto().contains(QString::fromUtf8("1. Características do variador")), "the variator's sheet");
+        QCOMPARE(celulas(g), solucoes);
+        QCOMPARE(celulas(v), rotacoes);
+        QCOMPARE(g->currentRow(), linha);
+        QCOMPARE(gSolVariador.gLinhaSolucao, int16_t(linha + 1));
+        QCOMPARE((QStringList{r->label("lblRTAmp")->text(), r->label("lblRTRed")->text()}), faixa);
+        QCOMPARE(botoes(), habilitados);
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(env_->messages->shown.empty());
     }
 
     // A fresh module, started from the menu bar by keys or from the toolbar
