@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest/QtTest>
 #include <memory>
 
@@ -257,6 +258,54 @@ private slots:
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         QVERIFY(env_->messages->shown.empty());
+    }
+
+    // The variator type menu: "3x3" clicked, "&Esquema" shows its scheme
+    // (a window of its own, modal) and its "&Ok" comes back to "3x3" still
+    // chosen, with nothing stored; the menu's "&OK" then stores "3x3".
+    void variatorSchemeKeepsTheChoice()
+    {
+        escolheTipo(5);
+        esperaFoco("frmMenuVarEsc");
+        Window* m = janela("frmMenuVarEsc");
+        QVERIFY(m->option("optVarEsc", 0)->isChecked());  // "1x2", the stored type
+        QTest::mouseClick(m->option("optVarEsc", 6), Qt::LeftButton, {}, QPoint(4, 6));
+        QVERIFY(m->option("optVarEsc", 6)->isChecked());
+        auto projeto = [] {
+            QStringList l;
+            for (const auto& t : gDadosProjeto)
+                l << QString::fromStdString(t);
+            return l;
+        };
+        const QStringList antes = projeto();
+        const auto& j = gDadosJogo;
+        const QStringList valores{QString::number(j.gTipoVariador), QString::fromStdString(j.gTituloVariador),
+                                  QString::fromStdString(j.gTituloVariadorAux), QString::number(j.gLinhaPrevia)};
+        QString legenda;
+        bool ativo = false;
+        QTimer::singleShot(0, [&] {
+            Window* e = janela("frmEsqVraEsc");
+            if (!e)
+                return;
+            ativo = QTest::qWaitForWindowActive(e->window(), 3000);
+            legenda = e->windowTitle();
+            QTest::mouseClick(e->button("cmdEsqVarEsc"), Qt::LeftButton);
+        });
+        QTest::mouseClick(m->button("cmdEsquema"), Qt::LeftButton);
+        QVERIFY2(!janela("frmEsqVraEsc"), "\"&Ok\" closes the scheme");
+        QVERIFY2(ativo, "the scheme shows as the active window");
+        QCOMPARE(legenda, QString::fromUtf8(" Esquema de uma transmissão de 3 eixos e 9 marchas"));
+        QTRY_VERIFY(m->isAncestorOf(foco()));
+        QVERIFY2(m->option("optVarEsc", 6)->isChecked(), "\"3x3\" stays chosen");
+        QCOMPARE(projeto(), antes);
+        QCOMPARE((QStringList{QString::number(j.gTipoVariador), QString::fromStdString(j.gTituloVariador),
+                              QString::fromStdString(j.gTituloVariadorAux), QString::number(j.gLinhaPrevia)}),
+                 valores);
+        QTest::mouseClick(m->button("cmdVarEscOk"), Qt::LeftButton);
+        QCOMPARE(int(gDadosJogo.gTipoVariador), 6);
+        QCOMPARE(gDadosJogo.gTituloVariador, std::string("3x3"));
+        QCOMPARE(gDadosProjeto[267], std::string("6"));
+        QVERIFY(visivel("frmVariadConfig"));
     }
 
     // A fresh module, started from the menu bar by keys or from the toolbar
