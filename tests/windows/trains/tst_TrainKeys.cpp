@@ -3,9 +3,13 @@
 // variator configuration has no F4 and takes the keyboard; a result grid is
 // one Tab stop, its cells reached with the arrows, and Enter or Space there
 // does what a click does (the row chosen, the table sorted); every bar is a
-// Tab stop moved by the arrows.
+// Tab stop moved by the arrows, framed while it has the keyboard. The change
+// gears judge the number of teeth confirmed by Enter; the variator's print
+// and its scheme leave its windows as they were.
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -16,6 +20,8 @@
 #include <QTimer>
 #include <QtTest/QtTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/platform/Messages.h"
@@ -107,6 +113,26 @@ class TrainKeysTest : public QObject {
         QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
     }
 
+    // A "1x2" variator typed to its results: the type menu's "&OK" clicked,
+    // the configuration's step ratio 1.40 by Enter, 1750 rpm in and out,
+    // module 2.5, 20 degrees, 15 degrees and 110 mm, each confirmed by Enter.
+    void ateResultadosDoVariador()
+    {
+        escolheTipo(5);
+        esperaFoco("frmMenuVarEsc");
+        QTest::mouseClick(janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        esperaFoco("frmVariadConfig");
+        tecla(Qt::Key_Return);
+        esperaFoco("frmRotacoes");
+        QTest::keyClicks(foco(), "1750");
+        tecla(Qt::Key_Tab);
+        digitaEConfirma("frmRotacoes", "1750");
+        digitaEConfirma("frmmodnorm", "2.5");
+        digitaEConfirma("frmAngPressao", "20");
+        digitaEConfirma("frmAngHelice", "15");
+        digitaEConfirma("frmDistC", "110");
+    }
+
 private slots:
     void init()
     {
@@ -193,24 +219,109 @@ private slots:
         }
     }
 
+    // Every bar of the gear-train result windows, reached by Tab or by a
+    // click, shows that it has the keyboard, and loses the mark with it;
+    // its keys follow the one mapping of the program's bars: Left and Up
+    // one small step toward the left end, Right and Down toward the right
+    // end, Page Up and Page Down a large step alike, Home and End the ends.
+    // "Ampliação máxima" runs from 1.00 at its left end to 0.25 at its
+    // right end, so Down lowers it; its arrows, clicked, move it the way they
+    // point.
+    void barsShowTheKeyboardAndFollowOneMapping()
+    {
+        struct Passo {
+            Qt::Key tecla;
+            const char* mostra;
+        };
+        struct Barra {
+            const char* janela;
+            const char* barra;
+            const char* rotulo;
+            int indice;
+            const char* inicio;
+            std::vector<Passo> passos;
+        };
+        const Barra barras[] = {
+            {"frmResJDR0", "brhNMaxResDiv", "lblNResult", 0, "200",
+             {{Qt::Key_Right, "300"}, {Qt::Key_Down, "400"}, {Qt::Key_Left, "300"}, {Qt::Key_Up, "200"},
+              {Qt::Key_PageDown, "700"}, {Qt::Key_PageUp, "200"}, {Qt::Key_End, "2000"}, {Qt::Key_Home, "100"}}},
+            {"frmResJDR0", "brhRigorDiv", "lblRigor", 0, "5",
+             {{Qt::Key_Right, "6"}, {Qt::Key_Down, "7"}, {Qt::Key_Left, "6"}, {Qt::Key_Up, "5"},
+              {Qt::Key_PageUp, "1"}, {Qt::Key_PageDown, "6"}, {Qt::Key_End, "9"}, {Qt::Key_Home, "1"}}},
+            {"frmResJDR5", "brhRTAmp", "lblRTAmp", -1, "0.50",
+             {{Qt::Key_Down, "0.25"}, {Qt::Key_Up, "0.50"}, {Qt::Key_Left, "0.75"}, {Qt::Key_Right, "0.50"},
+              {Qt::Key_PageUp, "1.00"}, {Qt::Key_PageDown, "0.50"}, {Qt::Key_End, "0.25"}, {Qt::Key_Home, "1.00"}}},
+            {"frmResJDR5", "brhRTRed", "lblRTRed", -1, "4.00",
+             {{Qt::Key_Right, "5.00"}, {Qt::Key_Down, "6.00"}, {Qt::Key_Left, "5.00"}, {Qt::Key_Up, "4.00"},
+              {Qt::Key_PageDown, "6.00"}, {Qt::Key_PageUp, "4.00"}, {Qt::Key_End, "9.00"}, {Qt::Key_Home, "1.00"}}},
+        };
+        int vistas = 0;
+        for (const char* janelaDasBarras : {"frmResJDR0", "frmResJDR5"}) {
+            if (std::string(janelaDasBarras) == "frmResJDR0") {
+                escolheTipo(0);
+                digitaEConfirma("frmRelTransJDR", "2.3456");
+                esperaFoco("frmZ");
+                QTest::keyClicks(foco(), "20");
+                tecla(Qt::Key_Tab);
+                digitaEConfirma("frmZ", "60");
+            } else {
+                ateResultadosDoVariador();
+            }
+            esperaFoco(janelaDasBarras);
+            Window* w = janela(janelaDasBarras);
+            for (const Barra& b : barras) {
+                if (std::string(b.janela) != janelaDasBarras)
+                    continue;
+                auto* barra = w->ctl<QScrollBar>(b.barra);
+                QLabel* rotulo = w->label(b.rotulo, b.indice);
+                QVERIFY(barra->isVisible());
+                if (foco() == barra)
+                    tecla(Qt::Key_Backtab);
+                QVERIFY2(foco() != barra, b.barra);
+                const QImage semFoco = barra->grab().toImage();
+                QVERIFY2(tabAte(barra), b.barra);
+                QVERIFY2(barra->grab().toImage() != semFoco, qPrintable(QString("%1 shows no focus").arg(b.barra)));
+                QCOMPARE(rotulo->text(), QString(b.inicio));
+                for (const Passo& p : b.passos) {
+                    tecla(p.tecla);
+                    QVERIFY2(rotulo->text() == QString(p.mostra),
+                             qPrintable(QString("%1, key %2: %3, not %4")
+                                            .arg(b.barra, QKeySequence(p.tecla).toString(), rotulo->text(), p.mostra)));
+                }
+                const QImage comFoco = barra->grab().toImage();
+                tecla(Qt::Key_Tab);
+                QVERIFY2(foco() != barra, b.barra);
+                QVERIFY2(barra->grab().toImage() != comFoco, qPrintable(QString("%1 keeps its mark").arg(b.barra)));
+                ++vistas;
+            }
+        }
+        QCOMPARE(vistas, 4);
+
+        // The arrows of "Ampliação máxima" clicked: the right one toward 0.25,
+        // the left one toward 1.00; the click gives the bar the keyboard, and
+        // the mark shows it.
+        Window* w = janela("frmResJDR5");
+        auto* amp = w->ctl<QScrollBar>("brhRTAmp");
+        QLabel* rotulo = w->label("lblRTAmp");
+        const QString antes = rotulo->text();
+        const int lado = amp->height() / 2;
+        QTest::mouseClick(amp, Qt::LeftButton, {}, QPoint(amp->width() - lado, lado));
+        QCOMPARE(foco(), static_cast<QWidget*>(amp));
+        const QString depois = rotulo->text();
+        QCOMPARE((QStringList{antes, depois}), (QStringList{"1.00", "0.75"}));
+        const QImage comFoco = amp->grab().toImage();
+        tecla(Qt::Key_Tab);
+        QVERIFY2(amp->grab().toImage() != comFoco, "the mark of a bar clicked goes with the keyboard");
+        QTest::mouseClick(amp, Qt::LeftButton, {}, QPoint(lado, lado));
+        QCOMPARE(rotulo->text(), QString("1.00"));
+    }
+
     // The stepped variator's sheet printed (Ctrl+P, Alt+I) after a solution
     // was clicked: the print leaves the band, both grids, the chosen row and
     // every button as they were, and Save and Print stay enabled.
     void variatorPrintChangesNothing()
     {
-        escolheTipo(5);
-        esperaFoco("frmMenuVarEsc");
-        QTest::mouseClick(janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
-        esperaFoco("frmVariadConfig");
-        tecla(Qt::Key_Return);
-        esperaFoco("frmRotacoes");
-        QTest::keyClicks(foco(), "1750");
-        tecla(Qt::Key_Tab);
-        digitaEConfirma("frmRotacoes", "1750");
-        digitaEConfirma("frmmodnorm", "2.5");
-        digitaEConfirma("frmAngPressao", "20");
-        digitaEConfirma("frmAngHelice", "15");
-        digitaEConfirma("frmDistC", "110");
+        ateResultadosDoVariador();
         esperaFoco("frmResJDR5");
         Window* r = janela("frmResJDR5");
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
@@ -428,15 +539,18 @@ private slots:
         ativa("frmResJDR0");
         auto* rigor = r->ctl<QScrollBar>("brhRigorDiv");
         auto* maximo = r->ctl<QScrollBar>("brhNMaxResDiv");
+        // A fresh module: at most 200 results, precision 5; the maximum steps
+        // by 100 from 100 to 2000, the precision by 1 from 1 to 9.
         QVERIFY2(tabAte(maximo), "Tab reaches \"Nº máx de resultados\"");
-        const QString n = r->label("lblNResult", 0)->text();
+        QCOMPARE(r->label("lblNResult", 0)->text(), QString("200"));
         tecla(Qt::Key_Right);
-        QCOMPARE(r->label("lblNResult", 0)->text().toInt(), n.toInt() + maximo->singleStep());
+        QCOMPARE(r->label("lblNResult", 0)->text(), QString("300"));
         tecla(Qt::Key_Left);
-        QCOMPARE(r->label("lblNResult", 0)->text(), n);
+        QCOMPARE(r->label("lblNResult", 0)->text(), QString("200"));
         QVERIFY2(tabAte(rigor), "Tab reaches \"Rigor de precisão\"");
+        QCOMPARE(r->label("lblRigor", 0)->text(), QString("5"));
         tecla(Qt::Key_Home);  // the loosest precision
-        QCOMPARE(r->label("lblRigor", 0)->text(), QString::number(rigor->minimum()));
+        QCOMPARE(r->label("lblRigor", 0)->text(), QString("1"));
         tecla(Qt::Key_P, Qt::AltModifier);
         auto* g = r->ctl<QTableWidget>("fxgResDivJDR");
         QVERIFY(g->rowCount() > 2);
