@@ -191,6 +191,15 @@ LimitesCampo fLimitesZ(int campo, double z1)
     return {menor, maior, "##0"};
 }
 
+std::string fTextoPrimo(int16_t primo, uint8_t disponivel)
+{
+    if (primo == 0)
+        return disponivel == 1 ? "Nº composto " : "";
+    if (primo == -1)
+        return disponivel == 1 ? "Nº primo disp. " : disponivel == 0 ? "Nº primo indisp. " : "";
+    return "";
+}
+
 StatusPrimo fTestePrimo(double z1, int16_t primoAnterior, const StatusPrimo& anterior, int16_t zMinDiv,
                         int16_t zMaxDiv, const std::optional<std::vector<RodaDivisora>>& rodas)
 {

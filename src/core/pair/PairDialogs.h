@@ -66,6 +66,10 @@ struct StatusPrimo {
     std::string rotulo;         // lblPrimo
     std::string texto;          // gTextoPrimo
 };
+// gTextoPrimo of a decided status ("Nº composto ", "Nº primo disp. ",
+// "Nº primo indisp. "); empty for a status no test decided (a composite
+// number is always available).
+std::string fTextoPrimo(int16_t primo, uint8_t disponivel);
 StatusPrimo fTestePrimo(double z1, int16_t primoAnterior, const StatusPrimo& anterior, int16_t zMinDiv,
                         int16_t zMaxDiv, const std::optional<std::vector<RodaDivisora>>& rodas);
 // Whether the dialog judges the number of teeth (the change gears: "jdr",

@@ -8,6 +8,7 @@
 #include "core/machining/ChangeGears.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/PairDialogs.h"
 #include "core/pair/Qualidade.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
@@ -207,6 +208,10 @@ void restauraTrocaRodas()
 {
     const GeometriaPar& g = gGeo;
     machining::sRestauraListasJDR3();
+    // The file keeps the status the tooth-number dialog decided (slots 400
+    // and 409); its text, which the status bar and the sheet show, follows
+    // from it.
+    gDadosJogo.gTextoPrimo = dialogs::fTextoPrimo(gDadosJogo.gPrimo, gDadosJogo.gPrimoDisponivel);
     project::CaixaRestauro c("frmJDR3", kBotoes);
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, gDadosJogo.gCodMaquina);

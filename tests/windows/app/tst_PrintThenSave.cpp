@@ -82,52 +82,46 @@ private slots:
         // The walk's other values: an internal gear, another hob profile,
         // another machining configuration.
         QTest::addColumn<bool>("outros");
-        // A fault known and being mended elsewhere (empty: none expected).
-        QTest::addColumn<QString>("falha");
-        const QString nada;
-        QTest::newRow("cgc") << &parCGC << false << nada;
-        QTest::newRow("cgc, family G accepted") << &parCGCFamilia << false << nada;
-        QTest::newRow("ccc") << &capacidade << false << nada;
-        QTest::newRow("ccc, family G accepted") << &capacidadeFamilia << false << nada;
-        QTest::newRow("ccc rack") << &capacidadeCremalheira << false << nada;
-        QTest::newRow("dce") << &dce << false << nada;
-        QTest::newRow("DistCen") << &distCen << false << nada;
-        QTest::newRow("Diametros") << &diametros << false << nada;
-        QTest::newRow("Angulos") << &angulos << false << nada;
-        QTest::newRow("DeslPerfil") << &deslPerfil << false << nada;
-        QTest::newRow("DeslPerfil from a thickness") << &deslPerfilEspessura << false << nada;
-        QTest::newRow("Recobrim") << &recobrim << false << nada;
-        QTest::newRow("Ajuste") << &ajuste << false << nada;
-        QTest::newRow("Jogo") << &jogo << false << nada;
-        QTest::newRow("Espes") << &espes << false << nada;
-        QTest::newRow("DimW") << &dimW << false << nada;
-        QTest::newRow("DimM") << &dimM << false << nada;
-        QTest::newRow("DimM internal") << &dimM << true << nada;
-        QTest::newRow("agm pair") << &analise << false << nada;
-        QTest::newRow("agm wheel") << &rodaHelicoidal << false << nada;
-        QTest::newRow("jdr 0 one stage") << &umEstagio << false << nada;
-        QTest::newRow("jdr 1 two stages") << &doisEstagios << false << nada;
-        QTest::newRow("jdr 2 ratio and centre distance") << &relacaoEDistancia << false << nada;
-        QTest::newRow("jdr 3 change gears") << &trocaDeEngrenagens << false << nada;
-        QTest::newRow("jdr 4 epicyclic") << &epicicloidal << false << nada;
-        QTest::newRow("jdr 4 epicyclic 24/24/-72") << &epicicloidal24 << false << nada;
-        QTest::newRow("jdr 5 stepped variator")
-            << &variador << false
-            << "printing the variator's sheet empties the solutions grid and disables Save";
-        QTest::newRow("jdr 6 rack and pinion") << &cremalheira << false << nada;
-        QTest::newRow("tol") << &tolerancias << false << nada;
-        QTest::newRow("tol, family G accepted") << &toleranciasFamilia << false << nada;
-        QTest::newRow("Des") << &desenho << false << nada;
-        QTest::newRow("Inv") << &involutometria << false << nada;
-        QTest::newRow("Inv, another profile") << &involutometria << true << nada;
-        QTest::newRow("Tempo") << &tempo << false << nada;
-        QTest::newRow("Tempo, another configuration") << &tempo << true << nada;
+        QTest::newRow("cgc") << &parCGC << false;
+        QTest::newRow("cgc, family G accepted") << &parCGCFamilia << false;
+        QTest::newRow("ccc") << &capacidade << false;
+        QTest::newRow("ccc, family G accepted") << &capacidadeFamilia << false;
+        QTest::newRow("ccc rack") << &capacidadeCremalheira << false;
+        QTest::newRow("dce") << &dce << false;
+        QTest::newRow("DistCen") << &distCen << false;
+        QTest::newRow("Diametros") << &diametros << false;
+        QTest::newRow("Angulos") << &angulos << false;
+        QTest::newRow("DeslPerfil") << &deslPerfil << false;
+        QTest::newRow("DeslPerfil from a thickness") << &deslPerfilEspessura << false;
+        QTest::newRow("Recobrim") << &recobrim << false;
+        QTest::newRow("Ajuste") << &ajuste << false;
+        QTest::newRow("Jogo") << &jogo << false;
+        QTest::newRow("Espes") << &espes << false;
+        QTest::newRow("DimW") << &dimW << false;
+        QTest::newRow("DimM") << &dimM << false;
+        QTest::newRow("DimM internal") << &dimM << true;
+        QTest::newRow("agm pair") << &analise << false;
+        QTest::newRow("agm wheel") << &rodaHelicoidal << false;
+        QTest::newRow("jdr 0 one stage") << &umEstagio << false;
+        QTest::newRow("jdr 1 two stages") << &doisEstagios << false;
+        QTest::newRow("jdr 2 ratio and centre distance") << &relacaoEDistancia << false;
+        QTest::newRow("jdr 3 change gears") << &trocaDeEngrenagens << false;
+        QTest::newRow("jdr 4 epicyclic") << &epicicloidal << false;
+        QTest::newRow("jdr 4 epicyclic 24/24/-72") << &epicicloidal24 << false;
+        QTest::newRow("jdr 5 stepped variator") << &variador << false;
+        QTest::newRow("jdr 6 rack and pinion") << &cremalheira << false;
+        QTest::newRow("tol") << &tolerancias << false;
+        QTest::newRow("tol, family G accepted") << &toleranciasFamilia << false;
+        QTest::newRow("Des") << &desenho << false;
+        QTest::newRow("Inv") << &involutometria << false;
+        QTest::newRow("Inv, another profile") << &involutometria << true;
+        QTest::newRow("Tempo") << &tempo << false;
+        QTest::newRow("Tempo, another configuration") << &tempo << true;
     }
     void printChangesNothingAndTheFileReopensToTheSameSheets()
     {
         QFETCH(Passeio, modulo);
         QFETCH(bool, outros);
-        QFETCH(QString, falha);
         std::unique_ptr<ui::MainWindow> mw = programaNovo();
         QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
         Ambiente a{*env_};
@@ -157,8 +151,6 @@ private slots:
             test::modulos::aba(qPrintable(aba));
         }
         const QString mudou = test::diferencas(antes, tudoVisto(*mw));
-        if (!falha.isEmpty())
-            QEXPECT_FAIL("", qPrintable(falha), Abort);
         QVERIFY2(mudou.isEmpty(), qPrintable("what the user sees, before and after the print:\n" + mudou));
 
         // The module's Save: its file, of the module's own type, through the
