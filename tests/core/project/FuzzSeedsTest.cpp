@@ -276,3 +276,25 @@ TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
     EXPECT_EQ(r.status, OpenStatus::ValuesRefused);
     EXPECT_TRUE(r.motivo.starts_with("o registro 6 (\"40\")")) << r.motivo;
 }
+
+// The program's own rack-and-pinion file (pinion z 16, mn 1.989, 15 degrees,
+// x 0.48; the rack's usable tip 0.904 mm over its reference line; crossed
+// axes) opens to the pinion's start of the active profile against the rack:
+// in the normal section the rack's tip line meets the line of action of the
+// virtual pinion (rn 17.655, rbn 16.590) 3.395 mm from its base tangent
+// point, so dNf = 2 sqrt(16.590^2 + 3.395^2) - 35.311 + 32.947 = 31.505 mm,
+// between the base circle (30.831) and the tip (38.261). The pair formula
+// with the rack as a wheel of 2000 teeth gave 408.918.
+TEST(FuzzSeeds, RackSeedOpensToThePinionsActiveProfileAgainstTheRack)
+{
+    test::TestEnvironment env;
+    const std::string path = (fs::path(env.root) / "cremalheira.jdr").string();
+    std::ofstream(path, std::ios::binary) << semente("jdr-kind6-valid");
+    ProjectFiles arquivos;
+    ASSERT_EQ(arquivos.prepareOpen(path), app::FileStatus::Ok);
+    arquivos.commitOpen();
+    ASSERT_EQ(gDadosJogo.gTipoTrem, 6);
+    EXPECT_NEAR(gGeo.gDiamUtilPe1, 31.505, 0.001);
+    EXPECT_LT(gGeo.gDiamUtilPe1, gGeo.gDiamUtilCab1);
+    EXPECT_GT(gGeo.gDiamUtilPe1, 2 * gGeo.gRaioBase1);
+}
