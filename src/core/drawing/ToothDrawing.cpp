@@ -116,8 +116,14 @@ FaixaDentes fDentesNaVista(const MembroDesenho& m)
         meio = std::min(kPi, meio + 2 * passo);
     }
     // theta_S = 2 pi S / z + turn (wheel 1); theta_S = pi - 2 pi S / z - turn (wheel 2).
+    // The span is counted from the teeth about S = 0, the one whose place the
+    // mesh phase sets: the virtual wheel of the normal section has a number
+    // of teeth that is no whole number, so a tooth one turn further on does
+    // not stand where tooth S stands (the rack of a rack and pinion seen from
+    // its centre lies half a turn away and would come out a fraction of a
+    // pitch out of mesh).
     const double giro = d.gAnguloRodaAtual;
-    const double base = m.roda == 1 ? centro - giro : centro + kPi - giro;
+    const double base = std::remainder(m.roda == 1 ? centro - giro : centro + kPi - giro, 2 * kPi);
     if (!std::isfinite(base) || !std::isfinite(meio))
         return f;
     double s0 = std::ceil((base - meio) / passo), s1 = std::floor((base + meio) / passo);
