@@ -125,8 +125,8 @@ private slots:
         QTest::mouseClick(sob, Qt::LeftButton, {}, sob->mapFromGlobal(ponto));
         QCOMPARE(grade->currentRow(), linha);
 
-        // Esc where the keyboard is, in the adjustment shown again: the same.
-        env_->messages->shown.clear();
+        // Esc where the keyboard is, in the adjustment shown again: the same
+        // (the row clicked beneath may have opened it for its own angle).
         if (aj->frameWidget()->isVisible())
             QTest::mouseClick(aj->button("cmdAHCorrigCancelar"), Qt::LeftButton);
         escolhe20Graus(grade);

@@ -92,10 +92,9 @@ private slots:
             QApplication::setActiveWindow(&principal);
             QVERIFY(QTest::qWaitForWindowActive(&principal));
         }
-        const std::vector<std::string> mensagens =
-            caixaDaPlataforma ? caixas->textos : std::vector<std::string>{env_->messages->shown.empty()
-                                                                              ? std::string()
-                                                                              : env_->messages->shown.back().text};
+        std::vector<std::string> mensagens = caixas->textos;
+        for (const auto& m : env_->messages->shown)
+            mensagens.push_back(m.text);
         QCOMPARE(mensagens, std::vector<std::string>{"O valor está fora dos limites permitidos"});
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         QCOMPARE(alvo->currentText(), padrao);
