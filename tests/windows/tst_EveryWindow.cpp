@@ -62,6 +62,19 @@ struct SemEsperaModal {
     }
 };
 
+// Findings that a window's own rule makes right, each with its reason. The
+// capacity window takes Left and Right before its controls (the neighbouring
+// result windows), also while its EAG bar has the keyboard; Up and Down move
+// that bar (windows.LoadCapResults).
+const QStringList kAchadosDaRegra{"frmResultCap: the arrows do not reach the bar hscExtensao"};
+
+QStringList semAchadosDaRegra(QStringList achados)
+{
+    for (const QString& a : kAchadosDaRegra)
+        achados.removeAll(a);
+    return achados;
+}
+
 // Loads the window (not through a modal wait), shows and activates it, and
 // looks at it.
 QStringList olhaJanela(const QString& nome)
@@ -85,7 +98,7 @@ QStringList olhaJanela(const QString& nome)
         if (reg.find(nome) == d && d->isVisible())
             achados << test::cliqueAposRecusa(d);
     }
-    achados << test::gradeUmaParadaTab(w) << test::barraParadaTab(w);
+    achados << test::gradeUmaParadaTab(w) << semAchadosDaRegra(test::barraParadaTab(w));
     return achados;
 }
 
@@ -99,7 +112,8 @@ QStringList olhaAsVisiveis(const QString& sufixo)
         if (!w || !w->isVisible())
             continue;
         foto(w, sufixo);
-        achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w) << test::barraParadaTab(w);
+        achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w)
+                << semAchadosDaRegra(test::barraParadaTab(w));
     }
     return achados;
 }
