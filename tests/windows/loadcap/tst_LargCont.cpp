@@ -68,6 +68,7 @@ private slots:
         gModulo = modulo.toStdString();
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(trem);
         gDadosTempo.gDirecaoMesa = static_cast<uint8_t>(direcao);
+        gDadosTempo.gOperacaoTempo = direcao == 2 ? 2 : 0;  // the transversal table: shaving
         gGeo.gDistCentrosRack = 30;
         InputDialog* d = abre();
         QFETCH(QString, inferior);

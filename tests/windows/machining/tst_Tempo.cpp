@@ -168,6 +168,31 @@ private slots:
         QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 7)->text(), botao7);
     }
 
+    // The width step asks for the shaving width only while shaving with the
+    // transversal table: a hobbing run configured after such a run keeps the
+    // table direction stored, yet asks for the width of its wheels.
+    void widthStepFollowsTheOperationNotTheStoredTable()
+    {
+        app::tbrToolbarButtonClick(35);
+        test::tempo::configura(caminhos()[3]);  // shaving, transversal table
+        ativa("frmLargCont");
+        QCOMPARE(dialogo("frmLargCont")->titleLabel()->text(), QString::fromUtf8("Largura do shaving:"));
+        QTest::mouseClick(janela("frmTempo")->button("cmdTempoAltera", 0), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const Caminho& fresa = caminhos()[0];  // hobbing, axial feed
+        test::tempo::configura(fresa);
+        for (std::size_t k = 0; k < 4; ++k)  // to the width
+            confirma(fresa.passos[k]);
+        QCOMPARE(int(gDadosTempo.gDirecaoMesa), 2);
+        ativa("frmLargCont");
+        InputDialog* d = dialogo("frmLargCont");
+        QVERIFY(d);
+        QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Largura das rodas + espaços entre elas:"));
+        QCOMPARE(d->limitText(0), QString("0.600"));  // 0.2 mn, mn = 3
+        QCOMPARE(d->limitText(1), QString("750.000"));  // 250 mn
+        QVERIFY(d->suggestionButton()->isVisible());
+    }
+
     void walkToTheResultsSaveAndOpen_data()
     {
         QTest::addColumn<int>("caminho");
