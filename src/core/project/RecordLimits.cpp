@@ -83,6 +83,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     angulo(296, -360, 360),   // rotation of the drawn tool
     unidade(3), unidade(7), unidade(22), unidade(23), unidade(24), unidade(25),
     unidade(207), unidade(208), unidade(209), unidade(319), unidade(321),
+    num(39, -3, 6, "dec"),                              // the sum of the shifts of "DistCen"
     num(39, -3, 3), num(40, -3, 3), num(270, -3, 3),  // profile shifts
     num(173, -3, 6),                                    // their sum
     inteiro(61, 0, 1), inteiro(399, 0, 1),              // helix hand, hob hand

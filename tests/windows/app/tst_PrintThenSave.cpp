@@ -89,6 +89,7 @@ private slots:
         QTest::newRow("ccc rack") << &capacidadeCremalheira << false;
         QTest::newRow("dce") << &dce << false;
         QTest::newRow("DistCen") << &distCen << false;
+        QTest::newRow("DistCen from the sum") << &distCenSoma << false;
         QTest::newRow("Diametros") << &diametros << false;
         QTest::newRow("Angulos") << &angulos << false;
         QTest::newRow("DeslPerfil") << &deslPerfil << false;
