@@ -95,8 +95,9 @@ inline QStringList textosDasJanelasMostradas(const QStringList& fora = {})
 }
 
 // Where the result selector is shown: each tab a user can click, clicked in
-// turn, its name and what `ver` reads then; the tab first chosen is chosen
-// again at the end. Empty while no selector is shown.
+// turn, its name and what `ver` reads then; the tab chosen before (whichever
+// it is) is chosen again at the end, and the test fails when it is not.
+// Empty while no selector is shown.
 template <class Ver>
 QStringList porAba(Ver ver)
 {
@@ -104,19 +105,25 @@ QStringList porAba(Ver ver)
     ui::Window* s = janela("frmSelecaoRes");
     if (!s || !s->isVisible())
         return l;
-    QRadioButton* primeira = nullptr;
-    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
+    const QList<QRadioButton*> opcoes = s->findChildren<QRadioButton*>();
+    QRadioButton* escolhida = nullptr;
+    for (QRadioButton* o : opcoes)
         if (o->isChecked())
-            primeira = o;
+            escolhida = o;
+    for (QRadioButton* o : opcoes) {
         if (!o->isVisibleTo(s) || !o->isEnabled())
             continue;
         QTest::mouseClick(o, Qt::LeftButton);
         esvaziaEventos();
         l << "{" + o->objectName() + "}" << ver();
     }
-    if (primeira) {
-        QTest::mouseClick(primeira, Qt::LeftButton);
+    if (escolhida) {
+        QTest::mouseClick(escolhida, Qt::LeftButton);
         esvaziaEventos();
+        if (!escolhida->isChecked())
+            QTest::qFail(qPrintable("the tab chosen before the look, " + escolhida->objectName()
+                                    + ", is not chosen again"),
+                         __FILE__, __LINE__);
     }
     return l;
 }
