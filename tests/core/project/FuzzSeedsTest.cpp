@@ -314,3 +314,42 @@ TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
     EXPECT_EQ(r.status, OpenStatus::ValuesRefused);
     EXPECT_TRUE(r.motivo.starts_with("o registro 9 (\"2\")")) << r.motivo;
 }
+
+// A slot that two records of a file hold keeps the text of the later one: in
+// a ratio search (kind 0) the teeth of the two wheels are records 9 and 10,
+// repeated as records 77 and 78. A value no dialog takes in the later record
+// (teeth below the limits, not a number) is refused naming that record and
+// its text, never the earlier record, which holds a good value.
+TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
+{
+    test::TestEnvironment env;
+    const std::string base = semente("jdr-kind0-valid");
+    ASSERT_FALSE(base.empty());
+    const struct {
+        int registro;
+        std::string texto, nomeado;  // what the refusal names
+    } casos[] = {
+        {77, "1", "o registro 77 (\"1\")"},
+        {77, "abc", "o registro 77 (\"abc\")"},
+        {78, "abc", "o registro 78 (\"abc\")"},
+        // The range of teeth, refused at its first wheel, names the record of the second.
+        {78, "1", "deve formar com o registro 78 uma faixa de dentes"},
+    };
+    ProjectFiles arquivos;
+    for (const auto& c : casos) {
+        const std::string caso = "record " + std::to_string(c.registro) + " = " + c.texto;
+        const std::string path = (fs::path(env.root) / "busca.jdr").string();
+        const std::string bytes = comRegistro(base, c.registro, c.texto);
+        ASSERT_FALSE(bytes.empty()) << caso;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        resetProgramState();
+        env.messages->shown.clear();
+        const app::FileStatus s = arquivos.prepareOpen(path);
+        ASSERT_NE(s, app::FileStatus::Ok) << caso;
+        const std::string mensagem = s == app::FileStatus::NotZarvell ? arquivos.failureText()
+                                     : env.messages->shown.empty()    ? std::string()
+                                                                      : env.messages->shown.back().text;
+        EXPECT_NE(mensagem.find(path), std::string::npos) << caso << ": " << mensagem;
+        EXPECT_NE(mensagem.find(c.nomeado), std::string::npos) << caso << ": " << mensagem;
+    }
+}
