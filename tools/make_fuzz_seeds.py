@@ -7,8 +7,10 @@ and then the file. Their "-valid" seeds are files the program's own Save
 wrote after a walk to a result, one per file type, gear-train kind and module
 variant: given a folder of such files, each named "<seed name>.<ending>" (for
 example "jdr-kind5-valid.jdr"), this writes each as the seed "<seed name>" of
-both targets, with its type's first byte. tests/core/project/FuzzSeedsTest.cpp
-opens every "-valid" seed and windows.SeedsReopen opens each to its result.
+both targets, with its type's first byte. tests/support/ValidSeeds.h lists
+them with the records of their variant (a new seed is added there too);
+tests/core/project/FuzzSeedsTest.cpp opens every "-valid" seed and
+windows.SeedsReopen opens each to its result.
 The setup-file target gets the gear-train option files, the machine database
 and the wheel lists shipped in data/defaults.
 

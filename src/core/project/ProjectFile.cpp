@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 #include <filesystem>
+#include <span>
 
 #include "core/math/PairDiameters.h"
 #include "core/platform/FileFailures.h"
@@ -140,8 +141,9 @@ OpenResult readProject(const std::string& fileName)
     for (const SlotRow& row : slotTable()) {
         auto value = convertSlotText(row.kind, staged.slotTexts[row.slot]);
         if (!value) {
-            // The slot keeps the text of its last record.
-            const auto& lst = type->records;
+            // The record whose text the slot keeps: the last one of the slot
+            // among the records the file holds.
+            const auto lst = std::span<const int16_t>(type->records).first(registros);
             const auto at = std::find(lst.rbegin(), lst.rend(), row.slot);
             return naoProjeto("o registro " + std::to_string(lst.rend() - at) + " (\"" +
                               staged.slotTexts[row.slot] + "\") não é um número que o programa aceite");

@@ -425,7 +425,8 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         return false;
     const auto z2 = numero(slots[132]);
     if (!fFaixaDentes(*z1, *z2).has_value() || *z1 < 3 || *z2 <= *z1)
-        return recusaValor(131, "deve formar com o registro 10 uma faixa de dentes que a janela da faixa aceite");
+        // Slot 132 keeps the text of record 78, the later of its two records.
+        return recusaValor(131, "deve formar com o registro 78 uma faixa de dentes que a janela da faixa aceite");
     return true;
 }
 

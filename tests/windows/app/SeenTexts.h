@@ -160,7 +160,7 @@ inline QStringList estadosDasJanelasMostradas()
 // Each line that differs between two lists (of QString or std::string), for
 // the reader of a failure; empty when they are alike.
 template <class Lista>
-QString diferencas(const Lista& antes, const Lista& depois)
+QStringList diferencas(const Lista& antes, const Lista& depois)
 {
     QStringList d;
     auto texto = [](const auto& t) {
@@ -175,7 +175,7 @@ QString diferencas(const Lista& antes, const Lista& depois)
             d << QString("%1: \"%2\" became \"%3\"").arg(i).arg(texto(antes[i]), texto(depois[i]));
     if (antes.size() != depois.size())
         d << QString("%1 lines became %2").arg(antes.size()).arg(depois.size());
-    return d.join('\n');
+    return d;
 }
 
 // The tab chosen in the result selector ("" while no selector is shown).
@@ -191,8 +191,9 @@ inline QString abaEscolhida()
 }
 
 // Where the result selector is shown: each tab a user can click, clicked in
-// turn, its name and what `ver` reads then; the tab first chosen is chosen
-// again at the end. Empty while no selector is shown.
+// turn, its name and what `ver` reads then; the tab chosen before (whichever
+// it is) is chosen again at the end, and the test fails when it is not.
+// Empty while no selector is shown.
 template <class Ver>
 QStringList porAba(Ver ver)
 {
@@ -200,19 +201,25 @@ QStringList porAba(Ver ver)
     ui::Window* s = janela("frmSelecaoRes");
     if (!s || !s->isVisible())
         return l;
-    QRadioButton* primeira = nullptr;
-    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
+    const QList<QRadioButton*> opcoes = s->findChildren<QRadioButton*>();
+    QRadioButton* escolhida = nullptr;
+    for (QRadioButton* o : opcoes)
         if (o->isChecked())
-            primeira = o;
+            escolhida = o;
+    for (QRadioButton* o : opcoes) {
         if (!o->isVisibleTo(s) || !o->isEnabled())
             continue;
         QTest::mouseClick(o, Qt::LeftButton);
         esvaziaEventos();
         l << "{" + o->objectName() + "}" << ver();
     }
-    if (primeira) {
-        QTest::mouseClick(primeira, Qt::LeftButton);
+    if (escolhida) {
+        QTest::mouseClick(escolhida, Qt::LeftButton);
         esvaziaEventos();
+        if (!escolhida->isChecked())
+            QTest::qFail(qPrintable("the tab chosen before the look, " + escolhida->objectName()
+                                    + ", is not chosen again"),
+                         __FILE__, __LINE__);
     }
     return l;
 }

@@ -151,7 +151,7 @@ private slots:
             QCOMPARE(test::abaEscolhida(), QString("optResGeo"));
             test::modulos::aba(qPrintable(aba));
         }
-        const QString mudou = test::diferencas(antes, tudoVisto(*mw));
+        const QString mudou = test::diferencas(antes, tudoVisto(*mw)).join('\n');
         QVERIFY2(mudou.isEmpty(), qPrintable("what the user sees, before and after the print:\n" + mudou));
 
         // The module's Save: its file, of the module's own type, through the
@@ -182,7 +182,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         a.semMensagens("print of the reopened file");
-        const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n'));
+        const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n')).join('\n');
         QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
     }
 };
