@@ -126,8 +126,13 @@ FaixaDentes fDentesNaVista(const MembroDesenho& m)
     // Bounded: a wheel of 2000 teeth drawn as a rack shows a handful.
     s0 = std::max(s0, -1e6);
     s1 = std::min(s1, s0 + 4000);
-    f.primeiro = static_cast<int>(s0);
-    f.ultimo = static_cast<int>(s1);
+    // A step too fine for any tooth number (teeth near the single's range):
+    // the three teeth around the first.
+    const auto primeiro = num::wholeInRange<int>(s0), ultimo = num::wholeInRange<int>(s1);
+    if (!primeiro || !ultimo)
+        return f;
+    f.primeiro = *primeiro;
+    f.ultimo = *ultimo;
     if (f.ultimo < f.primeiro) {
         f.primeiro = -1;
         f.ultimo = 1;
