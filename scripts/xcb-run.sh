@@ -31,11 +31,11 @@ read -r -t 30 display <"$fifo_dir/display" || true
 export DISPLAY=":$display"
 
 # The window manager is ready when it owns the screen's manager selection.
-openbox --sm-disable >/dev/null 2>&1 &
+openbox --sm-disable >"$fifo_dir/openbox.log" 2>&1 &
 wm_pid=$!
 for _ in $(seq 1 200); do
   if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-  kill -0 "$wm_pid" 2>/dev/null || { echo "xcb-run: openbox ended at start" >&2; exit 2; }
+  kill -0 "$wm_pid" 2>/dev/null || { echo "xcb-run: openbox ended at start on $DISPLAY:" >&2; cat "$fifo_dir/openbox.log" >&2; exit 2; }
   sleep 0.05
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||

@@ -55,10 +55,8 @@ public:
 ui::Window* showActive(const QString& name)
 {
     ui::Window* w = ui::WindowRegistry::instance().show(name);
-    if (w) {
-        QApplication::setActiveWindow(w->window());
-        (void)QTest::qWaitForWindowActive(w->window(), 1000);
-    }
+    if (w && w->isVisible())
+        ativaJanela(w);
     return w;
 }
 
@@ -91,8 +89,11 @@ bool dataBoxButtonEnabled(const char* box, const char* buttons, int button)
 
 void typeInto(ui::InputDialog* dialog, int field, const char* text)
 {
-    dialog->field(field)->setFocus();
-    QTest::keyClicks(dialog->field(field), text);
+    QVERIFY2(dialog && dialog->field(field), text);
+    if (*text)
+        digitaEm(dialog->field(field), QString::fromUtf8(text));
+    else
+        clica(dialog->field(field));  // nothing typed: the click alone (a refusal may keep the focus where it was)
 }
 
 DialogHarness::DialogHarness() : saved_(ui::links::current())

@@ -22,8 +22,8 @@ class Window;
 namespace zarv::test {
 
 // Shows a window through the registry and waits until it is the active
-// window, so that focus events (GotFocus, LostFocus, the range check on
-// leaving a field) arrive as they do on a desktop.
+// window (test::ativaJanela), so that focus events (GotFocus, LostFocus, the
+// range check on leaving a field) arrive as they do on a desktop.
 ui::Window* showActive(const QString& name);
 // The same for an input dialog.
 ui::InputDialog* showDialog(const char* name);
@@ -38,7 +38,8 @@ bool dataBoxButtonEnabled(const char* box, const char* buttons, int button);
 // after the table shown, as taking an option from the table leaves them.
 void boxAfterItsTable(const char* box);
 
-// Gives a field of an input dialog the focus and types the text into it.
+// Gives a field of an input dialog the focus by a click and types the text
+// over what it holds (test::digitaEm); an empty text is the click alone.
 void typeInto(ui::InputDialog* dialog, int field, const char* text);
 
 class DialogHarness {

@@ -75,13 +75,15 @@ inline void confirma(const char* nome, const char* valor)
     QVERIFY2(d, nome);
     foto(nome);
     if (std::string(valor) == "*") {
-        d->field(0)->setFocus();
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        focaCampo(d->field(0), nome);
+        clica(d->suggestionButton());
     } else {
         digita(d, 0, valor);
     }
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QTest::currentTestFailed())
+        return;
+    clica(d->okButton());
+    esvazia();
     // The tip radius of a kind without stock shows the result and stays (the
     // result window comes in front of it).
     if (janela(nome) && janela(nome)->isVisible() && std::string(nome) != "frmRCrista")
@@ -94,10 +96,10 @@ inline void escolhe(const Tipo& t)
 {
     ui::Window* f = janela("frmProtubFuncao");
     if (f->check("chkPermuta", 0)->isChecked() != t.chanfrar)
-        QTest::mouseClick(f->check("chkPermuta", 0), Qt::LeftButton);
+        clica(f->check("chkPermuta", 0));
     if (f->check("chkPermuta", 1)->isChecked() != t.sobremetal)
-        QTest::mouseClick(f->check("chkPermuta", 1), Qt::LeftButton);
-    f->option("optProtub", t.protuberancia)->click();
+        clica(f->check("chkPermuta", 1));
+    clica(f->option("optProtub", t.protuberancia));
 }
 
 // The profile-kind window is shown (the module's button was pressed): the
@@ -108,8 +110,8 @@ inline void ateResultado(const Tipo& t, bool helicoidal)
     if (QTest::currentTestFailed())
         return;
     escolhe(t);
-    QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clica(janela("frmProtubFuncao")->button("cmdProtubFuncao"));
+    esvazia();
     for (auto [nome, valor] : passos(t, helicoidal)) {
         confirma(nome, valor);
         if (QTest::currentTestFailed())

@@ -7,6 +7,9 @@
 #include <QRadioButton>
 #include <QtTest/QtTest>
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/app/Dispatcher.h"
 #include "core/app/SetupFiles.h"
 #include "core/loadcap/SetupCCC.h"
@@ -38,9 +41,11 @@ void iniciaModulo()
 void preenche(const char* nome, int linha, const char* texto)
 {
     QLineEdit* c = janela("frmccc4")->textBox(nome, linha);
-    c->setFocus();
-    QTest::keyClicks(c, texto);
-    QTest::keyClick(c, Qt::Key_Tab);
+    focaCampo(c, nome);
+    if (QTest::currentTestFailed())
+        return;
+    digitaNoFoco(QString::fromUtf8(texto));
+    tecla(Qt::Key_Tab);
 }
 
 namespace {
@@ -51,11 +56,12 @@ void assistentesEOk(const char* nome)
     ativa(nome);
     InputDialog* d = dialogo(nome);
     QVERIFY2(d, nome);
-    d->field(0)->setFocus();
-    QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-    QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);  // the focus went on to the driven wheel
+    focaCampo(d->field(0), nome);
+    clica(d->suggestionButton());
+    confereFoco(d->field(1), nome);  // the focus went on to the driven wheel
+    clica(d->suggestionButton());
     QVERIFY2(!d->fieldText(1).isEmpty(), nome);
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    clica(d->okButton());
 }
 
 } // namespace
@@ -71,8 +77,8 @@ void ateRelacao(const Valores& v)
     ativa("frmccc0");
     if (QTest::currentTestFailed()) return;
     if (v.iniciado)  // the system chosen in the configuration window
-        QTest::mouseClick(janela("frmccc0")->option("OptCrema", v.cremalheira ? 1 : 0), Qt::LeftButton);
-    janela("frmccc0")->button("cmdsetupok")->click();
+        clica(janela("frmccc0")->option("OptCrema", v.cremalheira ? 1 : 0));
+    clica(janela("frmccc0")->button("cmdsetupok"));
     ativa("frmccc2");
 }
 
@@ -81,9 +87,14 @@ void ateEspectro(const Valores& v)
     ateRelacao(v);
     if (QTest::currentTestFailed()) return;
     InputDialog* d = dialogo("frmccc2");
-    d->button("cmdccc2rodamenor")->click();
-    digita(d, 0, "2");
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    if (v.cremalheira) {
+        // A rack's ratio follows from its speeds: "Crem." confirms the step.
+        clica(d->button("cmdCrema"));
+    } else {
+        clica(d->button("cmdccc2rodamenor"));
+        digita(d, 0, "2");
+        clica(d->okButton());
+    }
     ativa("frmccc4");
 }
 
@@ -94,10 +105,10 @@ void ateMateriais(const Valores& v)
     preenche("txtccc4R", 0, v.rotacao);
     preenche("txtccc4N", 0, "10");
     preenche("txtccc4U", 0, "100");
-    QCoreApplication::processEvents();
+    esvazia();
     InputDialog* d = dialogo("frmccc4");
     QVERIFY(d->okButton()->isEnabled());
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    clica(d->okButton());
     ativa("frmccc3");
 }
 
@@ -106,11 +117,11 @@ void ateDureza(const Valores& v)
     ateMateriais(v);
     if (QTest::currentTestFailed()) return;
     InputDialog* d = dialogo("frmccc3");
-    d->option("optmat1", v.material1)->setChecked(true);
-    d->option("optmat2", v.material2)->setChecked(true);
-    d->option("optQM1", v.grau1)->setChecked(true);
-    d->option("optQM2", v.grau2)->setChecked(true);
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    for (auto [grupo, i] : {std::pair{"optmat1", v.material1}, std::pair{"optmat2", v.material2},
+                            std::pair{"optQM1", v.grau1}, std::pair{"optQM2", v.grau2}})
+        if (!d->option(grupo, i)->isChecked())
+            clica(d->option(grupo, i));
+    clica(d->okButton());
     ativa("frmccc6");
 }
 
@@ -208,19 +219,21 @@ void confirmaEtapa(int etapa, const Valores& v)
         digita(d, 0, c->digitado);
     if (c->sugestoes > 0) {
         QVERIFY2(d->field(0), c->janela);
-        d->field(0)->setFocus();
+        focaCampo(d->field(0), c->janela);
     }
     QVERIFY2(c->sugestoes == 0 || d->suggestionButton(), c->janela);
-    for (int k = 0; k < c->sugestoes; ++k) {
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+    for (int k = 0; k < c->sugestoes && !QTest::currentTestFailed(); ++k) {
+        clica(d->suggestionButton());
         if (c->escolha)
-            QTest::mouseClick(d->button(c->escolha), Qt::LeftButton);
+            clica(d->button(c->escolha));
     }
     if (c->botaoAntes)
-        d->button(c->botaoAntes)->click();
+        clica(d->button(c->botaoAntes));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(d->okButton()->isEnabled(), c->janela);
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clica(d->okButton());
+    esvazia();
     QVERIFY2(!janela(c->janela) || !janela(c->janela)->isVisible(), qPrintable(QString(c->janela) + " stays open"));
     const Confirmacao* proxima = confirmacao(seguinte(etapa, v.cremalheira));
     const char* nome = proxima ? proxima->janela : "frmVida";
@@ -253,8 +266,10 @@ void calcula(const char* vida)
     ativa("frmVida");
     InputDialog* d = dialogo("frmVida");
     digita(d, 0, vida);
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QTest::currentTestFailed())
+        return;
+    clica(d->okButton());
+    esvazia();
 }
 
 } // namespace zarv::test::ccc

@@ -51,7 +51,7 @@ void iniciaModulo();
 // The walk writes the setup and starts the module unless v.iniciado (then
 // it chooses the system in the configuration window shown).
 void ateRelacao(const Valores& v = {});    // configuration confirmed: frmccc2
-void ateEspectro(const Valores& v = {});   // ratio 2, driving wheel smaller: frmccc4
+void ateEspectro(const Valores& v = {});   // ratio 2, driving wheel smaller ("Crem." on the rack): frmccc4
 void ateMateriais(const Valores& v = {});  // v.rotacao, 10 kW, 100 %: frmccc3
 void ateDureza(const Valores& v = {});     // the materials and grades: frmccc6
 void ateFlexao(const Valores& v = {});     // hardness by the assistant: frmccc7

@@ -39,10 +39,10 @@ inline void escolheNoMenu(const Modulo& m, int opcao, bool interno = false)
     ativa(m.menu);
     ui::Window* w = janela(m.menu);
     QVERIFY2(w, m.menu);
-    w->option(m.opcoes, opcao)->click();
+    clica(w->option(m.opcoes, opcao));
     if (interno)
-        w->option("optMTipo", 1)->click();
-    w->button(m.ok)->click();
+        clica(w->option("optMTipo", 1));
+    clica(w->button(m.ok));
     QVERIFY(!janela(m.menu));
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // A test environment with the real windows: over a fresh TestEnvironment the
-// Qt window service and navigation host are installed; on leaving, every
-// window is unloaded and deleted and the previous services are put back.
+// Qt window service and navigation host are installed and the windows take
+// the program's default appearance of a first start (the sizes and button
+// positions a user meets; the core's bare defaults put some buttons under
+// other controls); on leaving, every window is unloaded and deleted and the
+// previous services are put back.
 #include <QCoreApplication>
 #include <QEvent>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/Recording.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/workflow/QtNavigationHost.h"
@@ -29,6 +33,7 @@ public:
         : oldWindows_(platform::installWindows(ui::makeQtWindowService())),
           oldHost_(workflow::installNavigationHost(ui::makeQtNavigationHost()))
     {
+        aparenciaPadrao();
     }
     ~RealWindows()
     {
@@ -75,6 +80,7 @@ public:
             return false;
         unloadWindows();
         resetProgramState();
+        aparenciaPadrao();
         workflow::mainFrame().reset();
         files->answers = {path};
         app::tbrToolbarButtonClick(3);  // "Abre"

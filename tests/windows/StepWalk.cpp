@@ -20,14 +20,7 @@
 
 namespace zarv::test::passos {
 
-QString janelasVistas()
-{
-    QStringList l;
-    for (const QString& n : ui::WindowRegistry::instance().loadedNames())
-        if (ui::Window* w = ui::WindowRegistry::instance().find(n); w && w->isVisible())
-            l << n;
-    return l.join(", ");
-}
+QString janelasVistas() { return janelasMostradas(); }
 
 namespace {
 
@@ -42,43 +35,46 @@ void responde(const Passo& p)
         QCheckBox* c = w->check(nome, i);
         QVERIFY2(c && c->isEnabled(), qPrintable(QString("%1: %2(%3)").arg(p.janela, nome).arg(i)));
         if (c->isChecked() != marcada)
-            QTest::mouseClick(c, Qt::LeftButton);
+            clica(c);
     }
     for (const auto& [nome, i] : p.opcoes) {
         QRadioButton* o = w->option(nome, i);
         QVERIFY2(o && o->isEnabled(), qPrintable(QString("%1: %2(%3)").arg(p.janela, nome).arg(i)));
-        QTest::mouseClick(o, Qt::LeftButton);
+        clica(o);
     }
     for (const char* nome : p.antes) {
         QPushButton* b = w->button(nome);
         QVERIFY2(b && b->isEnabled(), qPrintable(QString("%1: %2").arg(p.janela, nome)));
-        QTest::mouseClick(b, Qt::LeftButton);
+        clica(b);
     }
+    if (QTest::currentTestFailed())
+        return;
     auto* d = dynamic_cast<ui::InputDialog*>(w);
     auto* a = dynamic_cast<ui::AngleDialog*>(w);
     if (a && p.formato >= 0)
-        QTest::mouseClick(a->formatOption(p.formato), Qt::LeftButton);
+        clica(a->formatOption(p.formato));
     if (a && !p.valores.empty() && std::string(p.valores[0]) != "*") {
-        a->angleField()->setFocus();
-        QTest::keyClicks(a->angleField(), p.valores[0]);
+        digitaEm(a->angleField(), QString::fromUtf8(p.valores[0]));
     } else {
-        for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
+        for (int i = 0; i < static_cast<int>(p.valores.size()) && !QTest::currentTestFailed(); ++i) {
             QVERIFY2(d, p.janela);
             const std::string v = p.valores[static_cast<std::size_t>(i)];
-            if (v.empty())
+            // A field the dialog hides (the second wheel of a one-wheel
+            // module) is not there for the user: its value is not typed.
+            if (v.empty() || !d->field(i)->isVisibleTo(d))
                 continue;
             if (v == "*") {
-                d->field(i)->setFocus();
+                focaCampo(d->field(i), p.janela);
                 QVERIFY2(d->suggestionButton() && d->suggestionButton()->isEnabled(), p.janela);
-                QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+                clica(d->suggestionButton());
                 QPushButton* e = p.escolha ? d->button(p.escolha) : nullptr;
                 if (e && e->isVisible()) {
                     if (p.opcaoEscolha.first)
-                        QTest::mouseClick(d->option(p.opcaoEscolha.first, p.opcaoEscolha.second), Qt::LeftButton);
-                    QTest::mouseClick(e, Qt::LeftButton);
+                        clica(d->option(p.opcaoEscolha.first, p.opcaoEscolha.second));
+                    clica(e);
                 }
             } else if (v == "=" || v == "<" || v == ">") {
-                d->field(i)->setFocus();
+                focaCampo(d->field(i), p.janela);
                 const double a = ui::InputDialog::num(d->limitText(0)), b = ui::InputDialog::num(d->limitText(1));
                 QVERIFY2(!d->limitText(1).isEmpty(), qPrintable(QString("%1 shows no limits").arg(p.janela)));
                 const double t = v == "=" ? 0.5 : v == "<" ? 0.25 : 0.75;
@@ -88,10 +84,12 @@ void responde(const Passo& p)
             }
         }
     }
+    if (QTest::currentTestFailed())
+        return;
     QPushButton* ok = p.botao ? w->button(p.botao, p.indice) : d ? d->okButton() : nullptr;
     QVERIFY2(ok && ok->isEnabled(), qPrintable(QString("%1: no enabled button to confirm").arg(p.janela)));
-    QTest::mouseClick(ok, Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    clica(ok);
+    esvazia();
 }
 
 } // namespace
@@ -214,8 +212,11 @@ QString respondeTeclado(const Passo& p)
     if (!w || !w->isVisible())
         return QString("not shown; shown: %1; loaded: %2")
             .arg(janelasVistas(), ui::WindowRegistry::instance().loadedNames().join(", "));
-    if (!w->isAncestorOf(foco()))
+    // A window just shown takes the keyboard once the window manager has
+    // activated it: the user waits for that before typing.
+    if (!QTest::qWaitFor([&] { return w->isAncestorOf(foco()); }, 5000))
         return QString("does not hold the keyboard; the keyboard is on %1").arg(nomeDoFoco());
+    esvazia();
     for (const auto& [nome, i, marcada] : p.marcas) {
         QCheckBox* c = w->check(nome, i);
         if (!c || !c->isEnabled())
@@ -242,7 +243,7 @@ QString respondeTeclado(const Passo& p)
         if (!tabAte(a->angleField()))
             return QString("Tab never reaches the angle field; the keyboard is on %1").arg(nomeDoFoco());
         tecla(Qt::Key_Home);
-        QTest::keyClicks(foco(), p.valores[0]);
+        digitaNoFoco(QString::fromUtf8(p.valores[0]));
     } else {
         for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
             const std::string v = p.valores[static_cast<std::size_t>(i)];
@@ -272,9 +273,9 @@ QString respondeTeclado(const Passo& p)
                 if (d->limitText(1).isEmpty())
                     return QString("field %1 shows no limits").arg(i);
                 const double t = v == "=" ? 0.5 : v == "<" ? 0.25 : 0.75;
-                QTest::keyClicks(foco(), QString::number(lo + (hi - lo) * t, 'f', 3));
+                digitaNoFoco(QString::number(lo + (hi - lo) * t, 'f', 3));
             } else {
-                QTest::keyClicks(foco(), QString::fromStdString(v));
+                digitaNoFoco(QString::fromStdString(v));
             }
             if (!janela(p.janela))
                 return QString("field %1 closed the window before its OK").arg(i);
@@ -299,7 +300,7 @@ QString respondeTeclado(const Passo& p)
                 return QString("OK after Tab: %1").arg(e);
         }
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    esvazia();
     return {};
 }
 

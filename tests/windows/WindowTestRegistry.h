@@ -1,7 +1,8 @@
 #pragma once
 // Window tests: Qt Test classes in files tst_Name.cpp, each registered under
 // "Name" with ZARV_WINDOW_TEST(Name, ClassName). One executable runs the
-// class named on its command line (CTest has one entry per class), or all.
+// class named on its command line (CTest has one entry per class; what follows
+// the name goes to Qt Test: a function, a row, -v2), or all.
 #include <QObject>
 #include <functional>
 #include <map>

@@ -1,8 +1,15 @@
 #include "windows/WindowWalk.h"
 
+#include "core/app/Appearance.h"
 #include "core/state/ProgramState.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -33,22 +40,214 @@ ui::Window* janelaAtiva(QMdiArea* area)
 }
 ui::InputDialog* dialogo(const char* nome) { return static_cast<ui::InputDialog*>(janela(nome)); }
 
+namespace {
+
+// The sub-window of the main window's area that holds a widget (null for a
+// top-level window).
+QMdiSubWindow* subJanela(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p))
+            return sub;
+    return nullptr;
+}
+
+QString nomeDe(const QWidget* w)
+{
+    if (!w)
+        return QStringLiteral("nothing");
+    QString nome = w->objectName().isEmpty() ? QString(w->metaObject()->className()) : w->objectName();
+    for (const QWidget* o = w; o; o = o->parentWidget())
+        if (auto* j = qobject_cast<const ui::Window*>(o))
+            return QString("%1 (%2 of %3)").arg(nome, w->metaObject()->className(), j->windowName());
+    return QString("%1 (%2)").arg(nome, w->metaObject()->className());
+}
+
+bool ativaJa(QWidget* topo, QMdiSubWindow* sub)
+{
+    QWindow* h = topo->windowHandle();
+    return h && h->isExposed() && topo->isActiveWindow() && QGuiApplication::focusWindow() == h
+           && (!sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub);
+}
+
+} // namespace
+
+void esvazia()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ativaJanela(QWidget* w)
+{
+    QVERIFY2(w, "a window to activate");
+    QVERIFY2(w->isVisible(), qPrintable(QString("%1 is not shown").arg(nomeDe(w))));
+    QWidget* topo = w->window();
+    QMdiSubWindow* sub = subJanela(w);
+    if (!ativaJa(topo, sub)) {
+        // As a click on it: the window manager raises and activates the
+        // window; the area makes the clicked sub-window its active one.
+        if (!(topo->windowHandle() && QGuiApplication::focusWindow() == topo->windowHandle()))
+            topo->activateWindow();
+        if (sub && sub->mdiArea())
+            sub->mdiArea()->setActiveSubWindow(sub);
+        const bool ativa = QTest::qWaitFor([&] { return ativaJa(topo, sub); }, 5000);
+        QVERIFY2(ativa, qPrintable(QString("%1 never became the active window; the active one is %2")
+                                       .arg(nomeDe(w), nomeDe(QApplication::activeWindow()))));
+    }
+    esvazia();
+}
+
+QString janelasMostradas()
+{
+    QStringList l;
+    for (const QString& n : ui::WindowRegistry::instance().loadedNames())
+        if (ui::Window* w = ui::WindowRegistry::instance().find(n); w && w->isVisible())
+            l << n;
+    return l.join(", ");
+}
+
 void ativa(const char* nome)
 {
     ui::Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
+    QVERIFY2(w, qPrintable(QString("%1 is not loaded; shown: %2").arg(nome, janelasMostradas())));
+    ativaJanela(w);
 }
+
+QPoint pontoDe(QWidget* controle)
+{
+    // An option or a check box takes a click on its mark and caption only
+    // (the rest of its width is empty): the user clicks the caption.
+    if (auto* r = qobject_cast<QRadioButton*>(controle)) {
+        QStyleOptionButton o;
+        o.initFrom(r);
+        o.text = r->text();
+        o.icon = r->icon();
+        o.iconSize = r->iconSize();
+        return r->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &o, r).center();
+    }
+    if (auto* c = qobject_cast<QCheckBox*>(controle)) {
+        QStyleOptionButton o;
+        o.initFrom(c);
+        o.text = c->text();
+        o.icon = c->icon();
+        o.iconSize = c->iconSize();
+        return c->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &o, c).center();
+    }
+    return controle->rect().center();
+}
+
+QWidget* widgetNoPonto(QWidget* controle, QPoint pos)
+{
+    if (!controle || !controle->isVisible())
+        return nullptr;
+    if (pos.isNull())
+        pos = pontoDe(controle);
+    QWidget* topo = controle->window();
+    const QPoint p = controle->mapTo(topo, pos);
+    QWidget* achado = topo->childAt(p);
+    return achado ? achado : (topo->rect().contains(p) ? topo : nullptr);
+}
+
+namespace {
+
+// The press (and release) of a click delivered to the control's window at
+// the control's point, after the checks of clica.
+void clicaNoPonto(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::KeyboardModifiers mods, bool duplo)
+{
+    QVERIFY2(controle, "a control to click");
+    QVERIFY2(controle->isVisible(), qPrintable(QString("%1 is not shown").arg(nomeDe(controle))));
+    if (pos.isNull())
+        pos = pontoDe(controle);
+    QWidget* topo = controle->window();
+    if (!topo->isActiveWindow() && !QApplication::activePopupWidget()) {
+        ativaJanela(topo);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QWidget* achado = widgetNoPonto(controle, pos);
+    const QPoint ponto = controle->mapTo(topo, pos);
+    if (!(achado == controle || controle->isAncestorOf(achado)))
+        if (const QString pasta = qEnvironmentVariable("ZARV_SCREENSHOT_DIR"); !pasta.isEmpty())
+            topo->grab().save(pasta + "/missed-" + controle->objectName() + ".png");
+    QVERIFY2(achado == controle || controle->isAncestorOf(achado),
+             qPrintable(QString("the point of %1 (%2,%3 in %4, %5x%6) is covered by %7")
+                            .arg(nomeDe(controle)).arg(ponto.x()).arg(ponto.y())
+                            .arg(nomeDe(topo)).arg(topo->width()).arg(topo->height()).arg(nomeDe(achado))));
+    QWindow* h = topo->windowHandle();
+    QVERIFY2(h, qPrintable(QString("%1 has no window").arg(nomeDe(topo))));
+    const QPoint p = ponto;
+    if (duplo)
+        QTest::mouseDClick(h, botao, mods, p);
+    else
+        QTest::mouseClick(h, botao, mods, p);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void clica(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::KeyboardModifiers mods)
+{
+    clicaNoPonto(controle, pos, botao, mods, false);
+}
+
+void clicaDuas(QWidget* controle, QPoint pos) { clicaNoPonto(controle, pos, Qt::LeftButton, {}, true); }
 
 void tecla(int key, Qt::KeyboardModifiers mods)
 {
-    QWidget* alvo = QApplication::focusWidget();
+    QWidget* alvo = QApplication::activePopupWidget();
+    if (alvo && alvo->focusWidget())
+        alvo = alvo->focusWidget();
+    if (!alvo)
+        alvo = QApplication::focusWidget();
     if (!alvo)
         alvo = QApplication::activeWindow();
     QVERIFY2(alvo, "some window has the keyboard");
-    QTest::keyClick(alvo, static_cast<Qt::Key>(key), mods);
+    if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        // Ctrl and a letter carry a control character, as a keyboard gives
+        // them (Qt Test would give the letter itself).
+        QTest::sendKeyEvent(QTest::Click, alvo, static_cast<Qt::Key>(key), QString(QChar(key - Qt::Key_A + 1)), mods);
+    } else if (key == Qt::Key_Delete) {
+        // Delete carries the DEL character on X11 (Qt Test gives none).
+        QTest::sendKeyEvent(QTest::Click, alvo, Qt::Key_Delete, QString(QChar(0x7f)), mods);
+    } else {
+        QTest::keyClick(alvo, static_cast<Qt::Key>(key), mods);
+    }
     QCoreApplication::processEvents();
+}
+
+void digitaNoFoco(const QString& texto)
+{
+    for (const QChar c : texto) {
+        QWidget* alvo = QApplication::focusWidget();
+        QVERIFY2(alvo, qPrintable(QString("no control has the keyboard for \"%1\"").arg(texto)));
+        QTest::keyClicks(alvo, QString(c));
+    }
+    QCoreApplication::processEvents();
+}
+
+bool temFoco(const QWidget* controle)
+{
+    QWidget* f = QApplication::focusWidget();
+    return controle && f && (f == controle || controle->isAncestorOf(f));
+}
+
+QString ondeEstaOFoco() { return nomeDe(QApplication::focusWidget()); }
+
+void confereFoco(const QWidget* controle, const char* onde)
+{
+    QVERIFY2(temFoco(controle), qPrintable(QString("%1: %2 has not the keyboard; it is on %3")
+                                               .arg(QString::fromUtf8(onde), nomeDe(controle), ondeEstaOFoco())));
+}
+
+void focaCampo(QWidget* campo, const char* onde)
+{
+    QVERIFY2(campo, onde);
+    if (!temFoco(campo) || !campo->isActiveWindow())
+        clica(campo);
+    if (QTest::currentTestFailed())
+        return;
+    confereFoco(campo, onde);
 }
 
 bool tabAte(QWidget* alvo)
@@ -68,19 +267,28 @@ void moduloPeloTeclado(const char* legenda)
     QVERIFY2(menu, "Alt+M opens the menu");
     const QString alvo = QString::fromUtf8(legenda);
     for (int i = 0; i < 40 && !(menu->activeAction() && menu->activeAction()->text() == alvo); ++i)
-        QTest::keyClick(menu, Qt::Key_Down);
+        tecla(Qt::Key_Down);
     QVERIFY2(menu->activeAction() && menu->activeAction()->text() == alvo, legenda);
-    QTest::keyClick(menu, Qt::Key_Return);
-    QCoreApplication::processEvents();
+    tecla(Qt::Key_Return);
+}
+
+void digitaEm(QWidget* campo, const QString& texto)
+{
+    focaCampo(campo, qPrintable(QString("typing \"%1\"").arg(texto)));
+    if (QTest::currentTestFailed())
+        return;
+    tecla(Qt::Key_A, Qt::ControlModifier);
+    tecla(Qt::Key_Delete);
+    confereFoco(campo, qPrintable(QString("typing \"%1\" after emptying the field").arg(texto)));
+    if (QTest::currentTestFailed())
+        return;
+    digitaNoFoco(texto);
 }
 
 void digita(ui::InputDialog* d, int campo, const char* texto)
 {
-    d->field(campo)->setFocus();
-    if (auto* e = qobject_cast<QLineEdit*>(d->field(campo)))
-        e->selectAll();
-    QTest::keyClick(d->field(campo), Qt::Key_Delete);
-    QTest::keyClicks(d->field(campo), texto);
+    QVERIFY2(d && d->field(campo), texto);
+    digitaEm(d->field(campo), QString::fromUtf8(texto));
 }
 
 QString textoVisto(const QLabel* rotulo)
@@ -104,10 +312,12 @@ namespace {
 // dialog's suggestion pressed with the field in focus); returns the text typed.
 QString digitaValor(ui::InputDialog* d, int campo, const char* valor)
 {
-    d->field(campo)->setFocus();
+    focaCampo(d->field(campo), qPrintable(d->windowName()));
+    if (QTest::currentTestFailed())
+        return {};
     QString texto = QString::fromUtf8(valor);
     if (texto == "*" && d->suggestionButton()) {
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        clica(d->suggestionButton());
         return d->fieldText(campo);
     }
     if (texto == "=") {
@@ -116,7 +326,7 @@ QString digitaValor(ui::InputDialog* d, int campo, const char* valor)
             qWarning("%s shows no limits", d->windowName().toUtf8().constData());
         texto = QString::number((a + b) / 2, 'f', 3);
     }
-    QTest::keyClicks(d->field(campo), texto);
+    digitaEm(d->field(campo), texto);
     return texto;
 }
 
@@ -130,27 +340,29 @@ QStringList responde(const Passo& p)
         qWarning("%s is not open", p.janela);
         return digitado;
     }
-    QApplication::setActiveWindow(w->window());
-    if (!QTest::qWaitForWindowActive(w->window(), 1000))
-        qWarning("%s is not active", p.janela);
+    ativaJanela(w);
     auto* d = dynamic_cast<ui::InputDialog*>(w);
-    if (!d)
+    if (!d || QTest::currentTestFailed())
         return digitado;
     if (auto* a = dynamic_cast<ui::AngleDialog*>(d)) {
-        a->angleField()->setFocus();
-        QTest::keyClicks(a->angleField(), p.valor0);
+        digitaEm(a->angleField(), QString::fromUtf8(p.valor0));
         digitado << p.valor0;
     } else {
         digitado << digitaValor(d, 0, p.valor0);
-        if (p.valor1)
+        if (p.valor1 && d->field(1)->isVisibleTo(d))  // a hidden second field is not there for the user
             digitado << digitaValor(d, 1, p.valor1);
     }
-    d->okButton()->click();
+    if (!QTest::currentTestFailed())
+        clica(d->okButton());
     return digitado;
 }
 
 void aparenciaPadrao()
 {
+    // The appearance file of a first start, which the main window's
+    // activation applies again.
+    for (std::size_t i = 0; i < gLayoutJan.gAparencia.size(); ++i)
+        gLayoutJan.gAparencia[i] = app::kAparenciaPadrao[i];
     gLayoutJan.gLarguraJanelas = 7750;
     gLayoutJan.gAlturaJanelas = 8900;
     gLayoutJan.gPosicaoBotoes = 8000;

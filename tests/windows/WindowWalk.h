@@ -1,7 +1,17 @@
 #pragma once
-// What a walk through a module's windows needs of them in the window tests:
-// a window by name, making it the active window (so focus events arrive as on
-// a desktop), and typing a value into a dialog's field.
+// What a walk through a module's windows needs of them in the window tests,
+// done as a user does it, so the tests hold on a desktop with a window
+// manager (X11 under openbox) as on the offscreen platform:
+//   - a window made the active one as a click on it makes it (the window
+//     manager asked, the test waiting until the window is exposed and active);
+//   - keys pressed where the keyboard is (the control that has the focus);
+//   - clicks at the point of a control, delivered to its window, which hands
+//     them to the widget found there;
+//   - a value typed into a field only once the field has the focus (a click
+//     on it gives it), checked with a message naming where the keyboard is;
+//   - the event loop run after every step.
+// Every helper of the walks goes through these.
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <Qt>
@@ -22,21 +32,63 @@ ui::Window* janela(const char* nome);
 ui::InputDialog* dialogo(const char* nome);
 // Whether the window of that name is loaded and shown.
 bool visivel(const char* nome);
+// The names of the loaded windows shown, for a failure's message.
+QString janelasMostradas();
 // The window of the main window's area that is active (after a step opened it).
 ui::Window* janelaAtiva(QMdiArea* area);
-// Makes a window the active one and waits until it is.
+// The window of a widget made the active one as a click on it makes it: the
+// window manager asked to raise and activate it and, for a window of the main
+// window's area, its sub-window made the area's active one; waits until it is
+// exposed and active, with the posted events delivered. Fails the test
+// (naming the window that is active) when it never becomes so.
+void ativaJanela(QWidget* w);
+// The same for a loaded window by name.
 void ativa(const char* nome);
-// A key pressed where the keyboard is (the focused control, else the active
-// window), as the user presses it, through the application's key filter.
+// The posted events run and the closed windows deleted.
+void esvazia();
+// The point of a control a user clicks: the middle of the mark and caption
+// of an option or a check box, the centre of any other control.
+QPoint pontoDe(QWidget* controle);
+// The widget a mouse meets at a point of a control (pontoDe when `pos` is
+// null); null when the control is not shown.
+QWidget* widgetNoPonto(QWidget* controle, QPoint pos = {});
+// A click at the point of a control as the mouse gives it: its window made
+// active first when it is not (a click activates the window it lands in),
+// then press and release delivered to the window at the control's point
+// (pontoDe, or `pos` in the control's coordinates), which hands them to
+// the widget found there; the event loop runs after. Fails the test when the
+// control is not shown or another widget covers that point (with
+// ZARV_SCREENSHOT_DIR set, the window is saved there as "missed-<control>.png").
+void clica(QWidget* controle, QPoint pos = {}, Qt::MouseButton botao = Qt::LeftButton,
+           Qt::KeyboardModifiers mods = Qt::NoModifier);
+// A double click at the point of a control, the same way.
+void clicaDuas(QWidget* controle, QPoint pos = {});
+// A key pressed where the keyboard is (the focused control, the open menu),
+// as the user presses it, through the application's key filter; the event
+// loop runs after. Fails the test when no window has the keyboard.
 void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+// A text typed where the keyboard is, key by key.
+void digitaNoFoco(const QString& texto);
+// Whether the control (or a widget inside it) has the keyboard.
+bool temFoco(const QWidget* controle);
+// What has the keyboard, for a failure's message: "name (class of window)".
+QString ondeEstaOFoco();
+// Checks that the control has the keyboard, failing the test with `onde`
+// and the control that has it instead.
+void confereFoco(const QWidget* controle, const char* onde);
+// A field given the keyboard as a user gives it, by a click on it; checked.
+void focaCampo(QWidget* campo, const char* onde = "");
 // Tab pressed where the keyboard is until the control has it; false when it
 // never comes within a round of the window's Tab stops.
 bool tabAte(QWidget* alvo);
 // A module started by the keyboard alone: Alt+M opens "&Módulos", Down
 // moves to the entry of that caption, Enter starts it.
 void moduloPeloTeclado(const char* legenda);
-// Gives a field the focus, empties it and types the text into it.
+// A field of a dialog given the focus by a click, emptied (Ctrl+A, Delete)
+// and the text typed into it; the keys go only once the field has the focus.
 void digita(ui::InputDialog* d, int campo, const char* texto);
+// The same for any text box.
+void digitaEm(QWidget* campo, const QString& texto);
 // A value label as the user sees it: its text while it is shown; a text it
 // holds while hidden comes back as "[oculto] " and the text, so a comparison
 // with the expected text fails and says why (a hidden empty label reads "").
@@ -55,8 +107,9 @@ struct Passo {
 // Makes the step's dialog active, types its values and presses OK; returns
 // the texts typed (none when the dialog was not open to answer).
 QStringList responde(const Passo& p);
-// The program's default appearance: the dialog width and height, the button
-// row and the two frame positions of a first start.
+// The program's default appearance of a first start: the lines of its
+// appearance file (which the main window's activation applies) and the
+// dialog width and height, the button row and the two frame positions.
 void aparenciaPadrao();
 
 } // namespace zarv::test

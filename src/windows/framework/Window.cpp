@@ -412,8 +412,9 @@ bool Window::filterKeyPress(QLineEdit* field, const QString& text)
         return false;
     const int code = text.at(0).unicode();
     // Tab, Enter and Escape move the focus or press buttons; they never reach
-    // a key filter (Backspace does).
-    if (code < 32 && code != 8)
+    // a key filter (Backspace does). Delete (whose key carries the DEL
+    // character on X11) edits the field like the arrows: no typed character.
+    if ((code < 32 && code != 8) || code == 127)
         return false;
     int out = code;
     runHandler([&] { out = it->second(code); });

@@ -45,13 +45,15 @@ inline double fGMSParaSegundos(const QString& gms)
     return s;
 }
 
+// The window made the active one as a click on it makes it (test::ativa);
+// false when it is not loaded or never becomes active.
 inline bool ativa(const char* nome)
 {
     ui::Window* w = janela(nome);
     if (!w)
         return false;
-    QApplication::setActiveWindow(w->window());
-    return QTest::qWaitForWindowActive(w->window(), 1000);
+    test::ativaJanela(w);
+    return !QTest::currentTestFailed();
 }
 
 // The text a user types for a value: "^" the upper limit shown, "=" the middle.
@@ -66,12 +68,12 @@ inline QString textoDe(ui::InputDialog* d, int campo, const QString& valor)
     return valor;
 }
 
-// A value typed into a field given the focus.
+// A value typed into a field given the focus by a click.
 inline QString digita(ui::InputDialog* d, int campo, const QString& valor)
 {
-    d->field(campo)->setFocus();
+    test::focaCampo(d->field(campo), qPrintable(d->windowName()));
     const QString texto = textoDe(d, campo, valor);
-    QTest::keyClicks(d->field(campo), texto);
+    test::digitaEm(d->field(campo), texto);
     return texto;
 }
 
@@ -184,14 +186,15 @@ public:
         QVERIFY2(d, p.janela);
         olha(p.janela);
         if (auto* a = dynamic_cast<ui::AngleDialog*>(d)) {
-            a->angleField()->setFocus();
-            QTest::keyClicks(a->angleField(), p.valor0);
+            test::digitaEm(a->angleField(), p.valor0);
         } else {
             digita(d, 0, p.valor0);
             if (!p.valor1.isEmpty())
                 digita(d, 1, p.valor1);
         }
-        d->okButton()->click();
+        if (QTest::currentTestFailed())
+            return;
+        test::clica(d->okButton());
         QVERIFY2(!janela(p.janela) || !janela(p.janela)->isVisible() || p.janela == std::string("frmZ"), p.janela);
         semMensagens(p.janela);
     }
@@ -203,14 +206,17 @@ public:
         auto* d = dynamic_cast<ui::InputDialog*>(janela(p.janela));
         QVERIFY2(d && d->isVisible(), p.janela);
         olha(p.janela);
-        QWidget* foco = QApplication::focusWidget();
-        QVERIFY2(foco && (foco == d->field(0) || d->field(0)->isAncestorOf(foco)), p.janela);
-        QTest::keyClicks(foco, textoDe(d, 0, p.valor0));
+        // A window just shown has the keyboard once the window manager has
+        // activated it: the user waits for that before typing.
+        QVERIFY2(QTest::qWaitFor([&] { return test::temFoco(d->field(0)); }, 5000),
+                 qPrintable(QString("%1: the keyboard is on %2").arg(p.janela, test::ondeEstaOFoco())));
+        test::digitaNoFoco(textoDe(d, 0, p.valor0));
         if (!p.valor1.isEmpty()) {
             test::tecla(Qt::Key_Tab);
-            foco = QApplication::focusWidget();
-            QVERIFY2(foco && (foco == d->field(1) || d->field(1)->isAncestorOf(foco)), p.janela);
-            QTest::keyClicks(foco, textoDe(d, 1, p.valor1));
+            test::confereFoco(d->field(1), p.janela);
+            if (QTest::currentTestFailed())
+                return;
+            test::digitaNoFoco(textoDe(d, 1, p.valor1));
         }
         test::tecla(Qt::Key_Return);
         QVERIFY2(!janela(p.janela) || !janela(p.janela)->isVisible() || p.janela == std::string("frmZ"), p.janela);
@@ -224,6 +230,8 @@ public:
         if (teclado_) {
             QVERIFY(janela("frmAGMFuncao") && janela("frmAGMFuncao")->isVisible());
             olha("frmAGMFuncao");
+            QVERIFY2(QTest::qWaitFor([] { return janela("frmAGMFuncao")->isActiveWindow(); }, 5000),
+                     qPrintable(test::ondeEstaOFoco()));
             test::tecla(par ? Qt::Key_A : Qt::Key_U, Qt::AltModifier);
             QVERIFY(janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->isChecked());
             test::tecla(Qt::Key_Return);
@@ -231,8 +239,8 @@ public:
         } else {
             QVERIFY(ativa("frmAGMFuncao"));
             olha("frmAGMFuncao");
-            janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->click();
-            janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
+            test::clica(janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0));
+            test::clica(janela("frmAGMFuncao")->button("cmdAGMFuncao"));
         }
         QCOMPARE(test::textoVisto(janela("frmAGM")->label("lblCxDados", 0)), QString("Barra de Status"));
         std::vector<Passo> passos{{"frmAngHelice", QString::number(m.betaGraus)}};
@@ -270,7 +278,7 @@ public:
         if (teclado_)
             test::tecla(Qt::Key_Return);
         else
-            QTest::mouseClick(q->button("cmdQualidadeOk"), Qt::LeftButton);
+            test::clica(q->button("cmdQualidadeOk"));
         QCOMPARE(test::textoVisto(janela("frmAGM")->label("lblCxDados", 11)), QString::number(selecionado.toInt()));
         for (const Passo& p : std::vector<Passo>{
                  {"frmPrecInstr", "0.01"},
@@ -318,8 +326,7 @@ public:
             test::tecla(tecla);
             QVERIFY(grade->selectionModel()->isRowSelected(linha, {}));
         } else {
-            QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
-                              grade->visualItemRect(grade->item(linha, 3)).center());
+            test::clica(grade->viewport(), grade->visualItemRect(grade->item(linha, 3)).center());
         }
         semMensagens("row choice");
         if (gGeo.gAnguloHelice != 0) {
@@ -337,29 +344,29 @@ public:
                 // limit), and Esc is "&Cancelar".
                 auto* barra = aj->ctl<QScrollBar>("brhAHCorrigido");
                 for (int i = 0; i < 4 && QApplication::focusWidget() != barra; ++i)
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    test::tecla(Qt::Key_Tab);
                 QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
                 const double segundos = fGMSParaSegundos(angulo);
-                QTest::keyClick(barra, Qt::Key_Up);
+                test::tecla(Qt::Key_Up);
                 QCOMPARE(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()), segundos + 1);
-                QTest::keyClick(barra, Qt::Key_End);
+                test::tecla(Qt::Key_End);
                 QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) < segundos - 30);
-                QTest::keyClick(barra, Qt::Key_Home);
+                test::tecla(Qt::Key_Home);
                 QVERIFY(fGMSParaSegundos(aj->label("lblAHCorrigido")->text()) > segundos + 30);
-                QTest::keyClick(barra, Qt::Key_Escape);
+                QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+                test::tecla(Qt::Key_Escape);
                 QVERIFY(!aj->isVisible());
-                QTest::mouseClick(grade->viewport(), Qt::LeftButton, {},
-                                  grade->visualItemRect(grade->item(linha, 3)).center());
+                test::clica(grade->viewport(), grade->visualItemRect(grade->item(linha, 3)).center());
                 QVERIFY(ativa("frmAHCorrige"));
                 QCOMPARE(aj->label("lblAHCorrigido")->text(), angulo);
             }
-            aj->button("cmdAHCorrigOk")->click();
+            test::clica(aj->button("cmdAHCorrigOk"));
         } else {
             QVERIFY(ok->isEnabled());
             if (tecla)
                 test::tecla(Qt::Key_O, Qt::AltModifier);
             else
-                ok->click();
+                test::clica(ok);
         }
         semMensagens("geometry");
         QVERIFY(janela("frmResultGeoAGM"));

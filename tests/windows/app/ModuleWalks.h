@@ -121,8 +121,8 @@ inline void parCGC(Ambiente& a)
     trens::ativa("frmCGCFuncao");
     Window* f = janela("frmCGCFuncao");
     QVERIFY(f);
-    f->option("optCGCFuncao", 0)->click();
-    f->button("cmdCGCFuncao")->click();
+    test::clica(f->option("optCGCFuncao", 0));
+    test::clica(f->button("cmdCGCFuncao"));
     responde("frmZ", "20", "40");
     respondeAngulo("frmAngPressao", gOutrosValores ? "22" : "20");
     responde("frmmodnorm", "3");
@@ -140,7 +140,7 @@ inline void parCGC(Ambiente& a)
     trens::ativa("frmQualidade");
     InputDialog* q = test::dialogo("frmQualidade");
     QVERIFY(q);
-    QTest::mouseClick(q->button("cmdQualidade", 7 - 3), Qt::LeftButton);
+    test::clica(q->button("cmdQualidade", 7 - 3));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     a.semMensagens("frmQualidade");
     QVERIFY(janela("frmResultGeo"));
@@ -153,16 +153,16 @@ inline void aceitaFamiliaG(const char* janelaDesvios)
 {
     ui::Window* w = janela(janelaDesvios);
     QVERIFY2(w && w->isVisible(), janelaDesvios);
-    QTest::mouseClick(w->button("cmdFamiliaTol"), Qt::LeftButton);
+    test::clica(w->button("cmdFamiliaTol"));
     test::esvaziaEventos();
     ui::Window* f = janela("frmFamilia");
     QVERIFY(f && f->isVisible());
-    QTest::mouseClick(f->check("chkG"), Qt::LeftButton);
+    test::clica(f->check("chkG"));
     QListWidget* lista = f->list("lstG");
     QVERIFY(lista->count() > 5);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(5)).center());
+    test::clica(lista->viewport(), lista->visualItemRect(lista->item(5)).center());
     QCOMPARE(lista->currentItem()->text(), QString("8"));
-    QTest::mouseClick(f->button("cmdFamiliaAplicar"), Qt::LeftButton);
+    test::clica(f->button("cmdFamiliaAplicar"));
     test::esvaziaEventos();
     QVERIFY(!janela("frmFamilia"));
     QCOMPARE(w->label("lblFamilia", 0)->text(), QString("G8B"));
@@ -173,7 +173,7 @@ inline void aba(const char* opcao)
 {
     ui::Window* s = janela("frmSelecaoRes");
     QVERIFY(s && s->isVisible());
-    QTest::mouseClick(s->option(opcao), Qt::LeftButton);
+    test::clica(s->option(opcao));
     test::esvaziaEventos();
 }
 
@@ -483,8 +483,8 @@ inline void tipoDeTrem(Ambiente& a, int tipo)
     a.modulo(27);
     Window* m = janela("frmJDRFuncao");
     QVERIFY(m);
-    m->option("optJogoRodas", tipo)->click();
-    m->button("cmdJDRFuncao")->click();
+    test::clica(m->option("optJogoRodas", tipo));
+    test::clica(m->button("cmdJDRFuncao"));
 }
 
 // One stage of ratio 2 searched over 20 to 40 teeth (0), or two stages of
@@ -499,7 +499,7 @@ inline void estagios(Ambiente& a, int tipo)
     a.semMensagens("ratio inputs");
     const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
     QVERIFY(janela(res));
-    janela(res)->button("cmdResultJDROk")->click();
+    test::clica(janela(res)->button("cmdResultJDROk"));
     test::esvaziaEventos();
     QVERIFY(janela(res)->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
 }
@@ -514,9 +514,9 @@ inline void relacaoEDistancia(Ambiente& a)
     if (QTest::currentTestFailed())
         return;
     trens::ativa("frmccc2");
-    janela("frmccc2")->button("cmdccc2rodamenor")->click();
+    test::clica(janela("frmccc2")->button("cmdccc2rodamenor"));
     test::digita(test::dialogo("frmccc2"), 0, "2.5");
-    test::dialogo("frmccc2")->okButton()->click();
+    test::clica(test::dialogo("frmccc2")->okButton());
     trens::responde("frmmodnorm", "2");
     trens::responde("frmDistC", "100");
     trens::respondeAngulo("frmAngPressao", "20");
@@ -524,8 +524,8 @@ inline void relacaoEDistancia(Ambiente& a)
     a.semMensagens("ratio and centre distance");
     Window* t = janela("frmResJDR2");
     QVERIFY(t);
-    t->button("cmdLegenda")->click();
-    t->button("cmdResultJDROk")->click();
+    test::clica(t->button("cmdLegenda"));
+    test::clica(t->button("cmdResultJDROk"));
     a.semMensagens("table of pairs");
     trens::confirmaPassosDoPar(a.env);
     mostrada("frmResultGeo");
@@ -539,7 +539,7 @@ inline void trocaDeEngrenagens(Ambiente& a)
     if (QTest::currentTestFailed())
         return;
     trens::ativa("frmMaquina");
-    QTest::mouseClick(janela("frmMaquina")->button("cmdMaquinaOk"), Qt::LeftButton);
+    test::clica(janela("frmMaquina")->button("cmdMaquinaOk"));
     trens::responde("frmZ0", "1");
     trens::responde("frmZ", "101");
     trens::respondeAngulo("frmAngHelice", "0");
@@ -547,7 +547,7 @@ inline void trocaDeEngrenagens(Ambiente& a)
     a.semMensagens("change-gear inputs");
     Window* w = janela("frmResultJDR");
     QVERIFY(w);
-    QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+    test::clica(w->button("cmdResultJDROk"));
     a.semMensagens("change-gear search");
     auto* divisao = w->findChild<QTableWidget*>("fxgResDivJDR");
     QVERIFY(divisao && divisao->rowCount() > 0);

@@ -32,7 +32,7 @@ inline void clicaBarra(ui::MainWindow& mw, int posicao)
 {
     QWidget* b = mw.toolbar()->widgetForAction(mw.toolbarAction(posicao));
     QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(QString("toolbar button %1").arg(posicao)));
-    QTest::mouseClick(b, Qt::LeftButton);
+    clica(b);
     esvaziaEventos();
 }
 

@@ -22,17 +22,12 @@ namespace zarv::test::des {
 using ui::AngleDialog;
 using ui::InputDialog;
 
-// The posted events run, closed windows deleted.
-inline void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using test::esvazia;
 
 // OK of a dialog, clicked.
 inline void ok(InputDialog* d)
 {
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    clica(d->okButton());
     esvazia();
 }
 
@@ -42,10 +37,10 @@ inline void angulo(const char* nome, const char* digitos)
     ativa(nome);
     auto* d = static_cast<AngleDialog*>(dialogo(nome));
     QVERIFY2(d, nome);
-    d->formatOption(0)->click();
-    d->angleField()->setFocus();
-    QTest::keyClicks(d->angleField(), digitos);
-    ok(d);
+    clica(d->formatOption(0));
+    digitaEm(d->angleField(), QString::fromUtf8(digitos));
+    if (!QTest::currentTestFailed())
+        ok(d);
 }
 
 // A step confirmed with its suggestion (the root diameter by the assistant's profile).
@@ -54,11 +49,11 @@ inline void sugestao(const char* nome)
     ativa(nome);
     InputDialog* d = dialogo(nome);
     QVERIFY2(d, nome);
-    d->field(0)->setFocus();
-    QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+    focaCampo(d->field(0), nome);
+    clica(d->suggestionButton());
     if (d->frame("fraPerfil") && d->frame("fraPerfil")->isVisible()) {
-        d->option("optPerfil", 1)->setChecked(true);
-        d->button("cmdPerf")->click();
+        clica(d->option("optPerfil", 1));
+        clica(d->button("cmdPerf"));
     }
     QVERIFY2(!d->fieldText(0).isEmpty(), nome);
     ok(d);
@@ -71,7 +66,8 @@ inline void digitado(const char* nome, const char* texto)
     InputDialog* d = dialogo(nome);
     QVERIFY2(d, nome);
     test::digita(d, 0, texto);
-    ok(d);
+    if (!QTest::currentTestFailed())
+        ok(d);
 }
 
 // The walk's steps, from the module's first step, frmZ, to the drawing: the

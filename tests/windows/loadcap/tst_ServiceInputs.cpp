@@ -59,7 +59,10 @@ private slots:
         QCOMPARE(d->limitText(1), QString("67.000"));
         QVERIFY(d->label("lblObs")->isVisible());
         test::typeInto(d, 0, b1.toUtf8().constData());
-        test::typeInto(d, 1, "30");
+        if (aceito)
+            test::typeInto(d, 1, "30");
+        else
+            test::clica(d->field(1));  // refused: the keyboard stays in the driving wheel's field
         QCOMPARE(env->messages->shown.empty(), aceito);
         QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - ") +
                                                        (aceito ? "Movida" : "Motora"));

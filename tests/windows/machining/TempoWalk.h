@@ -86,14 +86,16 @@ inline void confirma(const Passo& p)
     InputDialog* d = dialogo(p.janela);
     for (int i = 0; i < static_cast<int>(p.valores.size()); ++i) {
         if (std::string(p.valores[static_cast<std::size_t>(i)]) == "*") {
-            d->field(i)->setFocus();
-            QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+            focaCampo(d->field(i), p.janela);
+            clica(d->suggestionButton());
         } else {
             digita(d, i, p.valores[static_cast<std::size_t>(i)]);
         }
     }
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QTest::currentTestFailed())
+        return;
+    clica(d->okButton());
+    esvazia();
     const bool reaberta = p.janela == std::string("frmAvancoD") || p.janela == std::string("frmAvancoS") ||
                           p.janela == std::string("frmAngHelice");
     if (janela(p.janela) && janela(p.janela)->isVisible() && !reaberta) {
@@ -111,11 +113,11 @@ inline void configura(const Caminho& c)
     ativa("frmTempoFuncao");
     ui::Window* f = janela("frmTempoFuncao");
     QVERIFY(f);
-    f->option("optTFuncao", c.operacao)->click();
+    clica(f->option("optTFuncao", c.operacao));
     if (c.grupo)
-        f->option(c.grupo, c.opcao)->click();
-    QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        clica(f->option(c.grupo, c.opcao));
+    clica(f->button("cmdTFuncao"));
+    esvazia();
 }
 
 // From frmTempoFuncao to the results; `semMensagens` looks at the messages

@@ -50,13 +50,7 @@ inline QList<QStringList> celulas(QTableWidget* g)
 }
 
 // Makes a window the active one, as a click on it does.
-inline void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY2(QTest::qWaitForWindowActive(w->window(), 3000), nome);
-}
+inline void ativa(const char* nome) { test::ativa(nome); }
 
 // Types the value(s) of a dialog and presses OK.
 inline void responde(const char* nome, const char* v0, const char* v1 = nullptr)
@@ -67,7 +61,8 @@ inline void responde(const char* nome, const char* v0, const char* v1 = nullptr)
     test::digita(d, 0, v0);
     if (v1)
         test::digita(d, 1, v1);
-    d->okButton()->click();
+    if (!QTest::currentTestFailed())
+        test::clica(d->okButton());
 }
 
 // An angle typed into an angle dialog, then OK.
@@ -75,9 +70,9 @@ inline void respondeAngulo(const char* nome, const char* valor)
 {
     auto* a = dynamic_cast<AngleDialog*>(janela(nome));
     QVERIFY2(a, nome);
-    a->angleField()->setFocus();
-    QTest::keyClicks(a->angleField(), valor);
-    a->okButton()->click();
+    test::digitaEm(a->angleField(), QString::fromUtf8(valor));
+    if (!QTest::currentTestFailed())
+        test::clica(a->okButton());
 }
 
 // A variator from its speeds on (its configuration confirmed): the speeds,
@@ -103,16 +98,18 @@ inline void variadorDoTipoAteTabela(int tipo, const char* nE, const char* nS)
 {
     Window* f = janela("frmJDRFuncao");
     QVERIFY(f);
-    f->option("optJogoRodas", 5)->click();
-    f->button("cmdJDRFuncao")->click();
+    test::clica(f->option("optJogoRodas", 5));
+    test::clica(f->button("cmdJDRFuncao"));
     Window* m = janela("frmMenuVarEsc");
     QVERIFY(m);
-    m->option("optVarEsc", tipo)->click();
-    m->button("cmdVarEscOk")->click();
+    test::clica(m->option("optVarEsc", tipo));
+    test::clica(m->button("cmdVarEscOk"));
     Window* c = janela("frmVariadConfig");
     QVERIFY(c);
-    c->option("optEscalon", 1)->click();
-    c->button("cmdEscalonOk")->click();
+    test::clica(c->option("optEscalon", 1));
+    test::clica(c->button("cmdEscalonOk"));
+    if (QTest::currentTestFailed())
+        return;
     variadorDasRotacoesAteTabela(tipo, nE, nS);
 }
 
@@ -123,12 +120,12 @@ inline void processaEEscolheSolucao()
 {
     Window* r = janela("frmResJDR5");
     QVERIFY(r && r->isVisible());
-    QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+    test::clica(r->button("cmdRes5Ok"));
     auto* g = r->ctl<QTableWidget>("fxgResJDR5");
     QVERIFY(g->rowCount() > 0);
     const int linha = g->rowCount() / 2;
     g->scrollToItem(g->item(linha, 3));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, 3)).center());
+    test::clica(g->viewport(), g->visualItemRect(g->item(linha, 3)).center());
 }
 
 // The same from the toolbar.
@@ -147,17 +144,19 @@ inline void sugere(const char* nome, int n, const char* escolha = nullptr)
     InputDialog* d = test::dialogo(nome);
     QVERIFY2(d, nome);
     if (n > 0) {
-        d->field(0)->setFocus();
+        test::focaCampo(d->field(0), nome);
         QVERIFY2(d->suggestionButton(), nome);
     }
-    for (int k = 0; k < n; ++k) {
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+    for (int k = 0; k < n && !QTest::currentTestFailed(); ++k) {
+        test::clica(d->suggestionButton());
         if (escolha)
-            QTest::mouseClick(d->button(escolha), Qt::LeftButton);
+            test::clica(d->button(escolha));
     }
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(d->okButton()->isEnabled(), nome);
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    test::clica(d->okButton());
+    test::esvazia();
 }
 
 // The tooth-form steps of a pair after its table, from frmFatorKa to
@@ -192,8 +191,8 @@ inline void epicicloidalAteFolha(const SemMensagens& semMensagens, const char* c
 {
     Window* m = janela("frmJDRFuncao");
     QVERIFY(m);
-    m->option("optJogoRodas", 4)->click();
-    m->button("cmdJDRFuncao")->click();
+    test::clica(m->option("optJogoRodas", 4));
+    test::clica(m->button("cmdJDRFuncao"));
     responde("frmEpicicloidal", circulo);
     responde("frmRelTransJDR", relacao);
     responde("frmmodnorm", modulo);
@@ -203,8 +202,8 @@ inline void epicicloidalAteFolha(const SemMensagens& semMensagens, const char* c
     Window* t = janela("frmResJDR4");
     QVERIFY(t);
     ativa("frmResJDR4");
-    QTest::mouseClick(t->button("cmdAssistente"), Qt::LeftButton);
-    QTest::mouseClick(t->button("cmdResultPZOk"), Qt::LeftButton);
+    test::clica(t->button("cmdAssistente"));
+    test::clica(t->button("cmdResultPZOk"));
     semMensagens("epicyclic table", nullptr);
     for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras",
                           "frmLargCont", "frmQualidade"}) {
@@ -229,8 +228,8 @@ inline void cremalheiraAteFolha(const RealProjectWindows& env, const SemMensagen
 {
     Window* m = janela("frmJDRFuncao");
     QVERIFY(m);
-    m->option("optJogoRodas", 6)->click();
-    m->button("cmdJDRFuncao")->click();
+    test::clica(m->option("optJogoRodas", 6));
+    test::clica(m->button("cmdJDRFuncao"));
     responde("frmDistC", distancia);
     responde("frmLargCont", "100");
     respondeAngulo("frmAngPressao", "20");
@@ -239,17 +238,17 @@ inline void cremalheiraAteFolha(const RealProjectWindows& env, const SemMensagen
     semMensagens("rack inputs", nullptr);
     Window* t = janela("frmResJDR2");
     QVERIFY(t);
-    t->button("cmdLegenda")->click();
-    t->button("cmdResultJDROk")->click();
+    test::clica(t->button("cmdLegenda"));
+    test::clica(t->button("cmdResultJDROk"));
     semMensagens("rack table", nullptr);
     ativa("frmX");
     InputDialog* x = test::dialogo("frmX");
     QVERIFY(x);
     for (int campo : {0, 1}) {
-        x->field(campo)->setFocus();
-        QTest::mouseClick(x->suggestionButton(), Qt::LeftButton);
+        test::focaCampo(x->field(campo), "frmX");
+        test::clica(x->suggestionButton());
     }
-    QTest::mouseClick(x->okButton(), Qt::LeftButton);
+    test::clica(x->okButton());
     semMensagens("rack shifts", nullptr);
     confirmaPassosDoPar(env, false);
     if (QTest::currentTestFailed())

@@ -177,6 +177,22 @@ private slots:
         QCOMPARE(env->messages->beeps, 2);
     }
 
+    // Delete and Backspace edit a filtered field as any text box, with no
+    // beep (Delete, whose key carries a DEL character, once only beeped).
+    void deleteAndBackspaceEditAFilteredField()
+    {
+        ProbeDialog* d = open(false);
+        test::focaCampo(d->field(0), "frmProbeDlg");
+        test::digitaNoFoco("123");
+        test::tecla(Qt::Key_Home);
+        test::tecla(Qt::Key_Delete);
+        QCOMPARE(d->fieldText(0), QString("23"));
+        test::tecla(Qt::Key_End);
+        test::tecla(Qt::Key_Backspace);
+        QCOMPARE(d->fieldText(0), QString("2"));
+        QCOMPARE(env->messages->beeps, 0);
+    }
+
     // An empty field is left without a message; OK refuses it, gives it the
     // focus and stores nothing. The message says what is wrong: where 0 lies
     // within the limits (-3 to 6) the field asks for a value; read as 0 below
