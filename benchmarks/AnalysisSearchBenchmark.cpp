@@ -41,6 +41,15 @@ void analiseLarga(bool par, int16_t sistema)
     gDadosTol.gQualidade = 7;
 }
 
+// Every one of the fifteen rows found a module of the grid.
+bool modulosAchados()
+{
+    for (const float m : gGeo.gModuloNormOpcoes)
+        if (!(m > 0 && std::isfinite(m)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 static void BM_AnalysisOptionSearchWidest(benchmark::State& state)
@@ -49,6 +58,10 @@ static void BM_AnalysisOptionSearchWidest(benchmark::State& state)
     for (auto _ : state) {
         sTabelaOpcoesAGM();
         benchmark::DoNotOptimize(gGeo.gModuloNormOpcoes[14]);
+        if (!modulosAchados()) {
+            state.SkipWithError("a row found no module of the grid");
+            break;
+        }
     }
 }
 BENCHMARK(BM_AnalysisOptionSearchWidest)->Unit(benchmark::kMicrosecond);
@@ -58,7 +71,12 @@ static void BM_AnalysisOptionSearchAndRows(benchmark::State& state)
     analiseLarga(true, 0);
     for (auto _ : state) {
         analysis::sMudaRigor(20);
-        benchmark::DoNotOptimize(analysis::fLinhasTabelaAGM().size());
+        const std::size_t linhas = analysis::fLinhasTabelaAGM().size();
+        benchmark::DoNotOptimize(linhas);
+        if (linhas != 15 || !modulosAchados()) {
+            state.SkipWithError("the table does not hold the fifteen options");
+            break;
+        }
     }
 }
 BENCHMARK(BM_AnalysisOptionSearchAndRows)->Unit(benchmark::kMicrosecond);
@@ -69,6 +87,10 @@ static void BM_AnalysisOptionSearchDiametralPitch(benchmark::State& state)
     for (auto _ : state) {
         sTabelaOpcoesAGM();
         benchmark::DoNotOptimize(gGeo.gModuloNormOpcoes[0]);
+        if (!modulosAchados()) {
+            state.SkipWithError("a row found no diametral pitch of the grid");
+            break;
+        }
     }
 }
 BENCHMARK(BM_AnalysisOptionSearchDiametralPitch)->Unit(benchmark::kMicrosecond);

@@ -29,18 +29,29 @@ BaseMaquinas amostra()
     return BaseMaquinas(raiz + "/zvmaquinas", raiz + "/zvcodmaq");
 }
 
+// The sample machine HM-250, or 0 when the database does not hold it.
+int hm250(const BaseMaquinas& base) { return base.fProcura("HM-250", base.fContagem()); }
+
 void BM_ChangeGearSearchDivision(benchmark::State& state)
 {
     const BaseMaquinas base = amostra();
-    const RegistroMaquina m = base.fLe(base.fProcura("HM-250", base.fContagem()));
+    if (hm250(base) == 0) {
+        state.SkipWithError("the sample machine HM-250 is not in the database");
+        return;
+    }
+    const RegistroMaquina m = base.fLe(hm250(base));
     const int zmin = fInteiroCampo(m.campos[kMinDiv]);
     const int zmax = fInteiroCampo(m.campos[kMaxDiv]);
     const Quantidades q = base.fQuantidades("HM-250", Trem::Divisao, zmin, zmax);
     const double u = fValorCampo(m.campos[kCteDivisao]) / 101.2;
     std::vector<JogoRodas> jogos;
     for (auto _ : state) {
-        sPesquisaJogoRodas(u, zmin, zmax, q, {}, 1e-9f, 100, jogos, {});
+        const bool inteira = sPesquisaJogoRodas(u, zmin, zmax, q, {}, 1e-9f, 100, jogos, {});
         benchmark::DoNotOptimize(jogos.data());
+        if (!inteira || jogos.empty()) {
+            state.SkipWithError("the search found no division set");
+            break;
+        }
     }
     state.counters["sets"] = static_cast<double>(jogos.size());
 }
@@ -49,7 +60,11 @@ BENCHMARK(BM_ChangeGearSearchDivision)->Unit(benchmark::kMillisecond);
 void BM_ChangeGearSearchDifferential(benchmark::State& state)
 {
     const BaseMaquinas base = amostra();
-    const RegistroMaquina m = base.fLe(base.fProcura("HM-250", base.fContagem()));
+    if (hm250(base) == 0) {
+        state.SkipWithError("the sample machine HM-250 is not in the database");
+        return;
+    }
+    const RegistroMaquina m = base.fLe(hm250(base));
     const int zmin = fInteiroCampo(m.campos[kMinDif]);
     const int zmax = fInteiroCampo(m.campos[kMaxDif]);
     const Quantidades q = base.fQuantidades("HM-250", Trem::Diferencial, zmin, zmax);
@@ -57,8 +72,12 @@ void BM_ChangeGearSearchDifferential(benchmark::State& state)
     const double u = std::fabs(625.0 * 0.2 / 32 / ((16.0 / 23.0) * (7.0 / 5.0)));
     std::vector<JogoRodas> jogos;
     for (auto _ : state) {
-        sPesquisaJogoRodas(u, zmin, zmax, q, {}, 1e-5f, 100, jogos, {});
+        const bool inteira = sPesquisaJogoRodas(u, zmin, zmax, q, {}, 1e-5f, 100, jogos, {});
         benchmark::DoNotOptimize(jogos.data());
+        if (!inteira || jogos.empty()) {
+            state.SkipWithError("the search found no differential set");
+            break;
+        }
     }
     state.counters["sets"] = static_cast<double>(jogos.size());
 }
@@ -88,8 +107,12 @@ void BM_ChangeGearWidest(benchmark::State& state)
 {
     std::vector<JogoRodas> jogos;
     for (auto _ : state) {
-        sPesquisaJogoRodas(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, {});
+        const bool inteira = sPesquisaJogoRodas(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, {});
         benchmark::DoNotOptimize(jogos.data());
+        if (!inteira || !jogos.empty()) {
+            state.SkipWithError("the search did not run through the whole list");
+            break;
+        }
     }
     state.counters["sets"] = static_cast<double>(jogos.size());
 }
@@ -99,8 +122,13 @@ void BM_ChangeGearWidestScan(benchmark::State& state)
 {
     std::vector<JogoRodas> jogos;
     for (auto _ : state) {
-        test::pesquisaJogoRodasVarredura(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, {});
+        const bool inteira =
+            test::pesquisaJogoRodasVarredura(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, {});
         benchmark::DoNotOptimize(jogos.data());
+        if (!inteira || !jogos.empty()) {
+            state.SkipWithError("the scan did not run through the whole list");
+            break;
+        }
     }
     state.counters["sets"] = static_cast<double>(jogos.size());
 }
@@ -139,9 +167,13 @@ void BM_ChangeGearWidestChecks(benchmark::State& state)
         ControlePesquisa c;
         c.preparo = [&](int64_t, int64_t) { leitura(); };
         c.passo = [&](int, int, int) { leitura(); };
-        sPesquisaJogoRodas(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, c);
+        const bool inteira = sPesquisaJogoRodas(kUWidest, 1, 400, quatroDeCada(), {}, 1e-12f, 2000, jogos, c);
         leitura();
         benchmark::DoNotOptimize(jogos.data());
+        if (!inteira || !jogos.empty()) {
+            state.SkipWithError("the search did not run through the whole list");
+            break;
+        }
     }
     state.counters["first_check_ms"] = primeira;
     state.counters["longest_gap_ms"] = maior;
@@ -184,10 +216,19 @@ void BM_MachineSearch(benchmark::State& state)
         reg.resize(kTamRegistroMaquina, ' ');
         dados += reg;
     }
-    platform::writeFileAtomically(base.arquivo(), dados);
+    if (!platform::writeFileAtomically(base.arquivo(), dados)) {
+        state.SkipWithError("the machine database was not written");
+        return;
+    }
     const std::string alvo = "m" + std::to_string(n);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(base.fProcura(alvo, n));
+    for (auto _ : state) {
+        const int achada = base.fProcura(alvo, n);
+        benchmark::DoNotOptimize(achada);
+        if (achada != n) {
+            state.SkipWithError("the last machine was not found");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_MachineSearch)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

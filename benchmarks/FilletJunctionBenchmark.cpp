@@ -43,6 +43,10 @@ void junction(benchmark::State& state, F busca)
     for (auto _ : state) {
         j = busca(b.sn, b.sa, b.r, b.hC, b.z, b.rf, b.rho, b.ra, b.pt, b.alfa);
         benchmark::DoNotOptimize(j);
+        if (!j.convergiu) {
+            state.SkipWithError("the junction search did not converge");
+            break;
+        }
     }
     state.counters["passes"] = static_cast<double>(j.passos);
     state.counters["dJ"] = j.dJ;

@@ -5,6 +5,8 @@
 // drive whose pre-design runs the search up to the largest 16-bit tooth sum).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "core/loadcap/GeometriaCCC.h"
 #include "core/state/ProgramState.h"
 #include "../tests/support/LoadCapacityPair.h"
@@ -48,13 +50,20 @@ static void BM_CentreDistanceLimits(benchmark::State& state)
         const auto l = dialogs::sLimitesDistCent();
         benchmark::DoNotOptimize(l);
         state.counters["candidates"] = l.avaliacoes;
+        if (l.estado != dialogs::EstadoDistCent::Ok) {
+            state.SkipWithError("no limits of the centre distance");
+            break;
+        }
     }
 }
 BENCHMARK(BM_CentreDistanceLimits)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// Centre distances from the usual to one a 0.5 module reaches only beyond 2000 teeth.
+// Centre distances from the usual to one a 0.5 module reaches only beyond 2000
+// teeth (600 mm at the ratio 50, 5000 mm at 0.1): there the search ends with
+// no option, as the dialog says; elsewhere it finds options.
 static void BM_NumbersOfTeethOptions(benchmark::State& state)
 {
+    const bool haOpcoes = state.range(0) == 0 || state.range(1) <= 300;
     if (state.range(0) == 0) {
         parUsual();
         gGeo.gDistCentros = 150;
@@ -66,6 +75,11 @@ static void BM_NumbersOfTeethOptions(benchmark::State& state)
         const auto t = dialogs::sNumDentes();
         benchmark::DoNotOptimize(t);
         state.counters["options"] = static_cast<double>(t.opcoes.size());
+        if (t.opcoes.empty() == haOpcoes) {
+            state.SkipWithError(haOpcoes ? "no option for a centre distance the pair reaches"
+                                         : "an option beyond 2000 teeth");
+            break;
+        }
     }
 }
 BENCHMARK(BM_NumbersOfTeethOptions)
@@ -82,7 +96,13 @@ static void BM_ProfileShiftLimits(benchmark::State& state)
     gGeo.gNumDentes1 = 4;
     gGeo.gNumDentes2 = 2000;
     gGeo.gDistCentros = 502;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(dialogs::fLimitesDeslocAtual());
+    for (auto _ : state) {
+        const auto l = dialogs::fLimitesDeslocAtual();
+        benchmark::DoNotOptimize(l);
+        if (!(std::isfinite(l.inferior) && std::isfinite(l.superior) && l.inferior <= l.superior)) {
+            state.SkipWithError("no limits of the profile shift");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_ProfileShiftLimits)->Unit(benchmark::kMicrosecond);

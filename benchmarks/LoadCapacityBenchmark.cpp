@@ -29,7 +29,10 @@ static void BM_FullCalculationWithToothForm(benchmark::State& state)
     test::montaParHelicoidalAco();
     for (auto _ : state) {
         gEstado.gArquivoCarregado = -1;
-        if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
+        if (!calculaCapacidadeCompleta(30).ok) {
+            state.SkipWithError("calculation failed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_FullCalculationWithToothForm)->Unit(benchmark::kMicrosecond);  // peer: 480 us
@@ -42,13 +45,27 @@ static void BM_CriticalSection(benchmark::State& state)
     std::vector<loadcap::FiletePe> filetes;
     loadcap::CapacityWork w;
     w.potencia = 30;
-    loadcap::etapaVelocidadesForcas(w);
-    loadcap::sFormaDente([&](const loadcap::FiletePe& f) {
-        filetes.push_back(f);
-        return loadcap::fSecaoCritica(f);
-    });
-    for (auto _ : state)
-        for (const auto& f : filetes) benchmark::DoNotOptimize(loadcap::fSecaoCritica(f).ponto.rhoP);
+    const bool forma = loadcap::etapaVelocidadesForcas(w).ok &&
+                       loadcap::sFormaDente([&](const loadcap::FiletePe& f) {
+                           filetes.push_back(f);
+                           return loadcap::fSecaoCritica(f);
+                       }).ok;
+    if (!forma || filetes.size() != 2) {
+        state.SkipWithError("the tooth-form block did not reach both fillets");
+        return;
+    }
+    for (auto _ : state) {
+        bool achadas = true;
+        for (const auto& f : filetes) {
+            const loadcap::SecaoCritica c = loadcap::fSecaoCritica(f);
+            benchmark::DoNotOptimize(c.ponto.rhoP);
+            achadas = achadas && c.achado;
+        }
+        if (!achadas) {
+            state.SkipWithError("no critical section found");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_CriticalSection)->Unit(benchmark::kMicrosecond);
 
@@ -57,7 +74,12 @@ static void BM_FullCalculation(benchmark::State& state)
     resetProgramState();
     test::montaParHelicoidalAco();
     calculaCapacidadeCompleta(30);
-    for (auto _ : state) if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
+    for (auto _ : state) {
+        if (!calculaCapacidadeCompleta(30).ok) {
+            state.SkipWithError("calculation failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_FullCalculation)->Unit(benchmark::kMicrosecond);  // peer: 480 us with its tooth form
 
@@ -66,7 +88,12 @@ static void BM_TorqueSweep(benchmark::State& state)
     resetProgramState();
     test::montaParHelicoidalAco();
     calculaCapacidadeCompleta(30);
-    for (auto _ : state) if (!sCalculaCurvaVida().ok) state.SkipWithError("sweep failed");
+    for (auto _ : state) {
+        if (!sCalculaCurvaVida().ok) {
+            state.SkipWithError("sweep failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_TorqueSweep)->Unit(benchmark::kMillisecond);
 
@@ -77,7 +104,12 @@ static void BM_FullCalculationWithGeometry(benchmark::State& state)
     resetProgramState();
     test::montaParComGeometria();
     calculaCapacidadeCompleta(30);
-    for (auto _ : state) if (!calculaCapacidadeCompleta(30).ok) state.SkipWithError("calculation failed");
+    for (auto _ : state) {
+        if (!calculaCapacidadeCompleta(30).ok) {
+            state.SkipWithError("calculation failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_FullCalculationWithGeometry)->Unit(benchmark::kMicrosecond);
 
@@ -86,7 +118,12 @@ static void BM_TorqueSweepWithGeometry(benchmark::State& state)
     resetProgramState();
     test::montaParComGeometria();
     calculaCapacidadeCompleta(30);
-    for (auto _ : state) if (!sCalculaCurvaVida().ok) state.SkipWithError("sweep failed");
+    for (auto _ : state) {
+        if (!sCalculaCurvaVida().ok) {
+            state.SkipWithError("sweep failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_TorqueSweepWithGeometry)->Unit(benchmark::kMillisecond);  // 63 ms before
 
@@ -97,7 +134,12 @@ static void BM_TorqueSweepWithGeometryAsItWas(benchmark::State& state)
     resetProgramState();
     test::montaParComGeometria();
     calculaCapacidadeCompleta(30);
-    for (auto _ : state) if (!test::sCalculaCurvaVidaReferencia().ok) state.SkipWithError("sweep failed");
+    for (auto _ : state) {
+        if (!test::sCalculaCurvaVidaReferencia().ok) {
+            state.SkipWithError("sweep failed");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_TorqueSweepWithGeometryAsItWas)->Unit(benchmark::kMillisecond);
 

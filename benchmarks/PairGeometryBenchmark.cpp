@@ -33,11 +33,11 @@ void BM_CalculaGeometriaHelicoidal(benchmark::State& state)
         const auto r = sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
         benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(gGeo.gRecobrimentoPerfil);
+        if (r.saida != SaidaGeometria::Completa) {
+            state.SkipWithError("the geometry did not complete");
+            break;
+        }
     }
-    gGeo = entrada;
-    gPerfilRef = perfil;
-    if (sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida != SaidaGeometria::Completa)
-        state.SkipWithError("the geometry did not complete");
 }
 BENCHMARK(BM_CalculaGeometriaHelicoidal)->Unit(benchmark::kMicrosecond);
 

@@ -13,6 +13,7 @@ using namespace zarv;
 
 namespace {
 
+// The file written, or "" when the save failed.
 std::string prjFile()
 {
     const auto path = std::filesystem::temp_directory_path() / "zarv-bench.prj";
@@ -21,7 +22,8 @@ std::string prjFile()
         gDadosProjeto[slot] = std::string("12.5");  // (literals here trip a false -Wrestrict of g++ 12)
     for (int n = 1; n <= 23; ++n)
         gPastas.gSetup[n - 1] = std::string("1");
-    project::saveProjectFile(path.string(), "ccc");
+    if (project::saveProjectFile(path.string(), "ccc").status != project::SaveStatus::Ok)
+        return {};
     return path.string();
 }
 
@@ -30,16 +32,29 @@ std::string prjFile()
 static void BM_ReadAndConvertPrj(benchmark::State& state)
 {
     const std::string path = prjFile();
+    if (path.empty()) {
+        state.SkipWithError("the project was not saved");
+        return;
+    }
     for (auto _ : state) {
         auto r = project::readProject(path);
         benchmark::DoNotOptimize(r.status);
+        if (r.status != project::OpenStatus::Ok) {
+            state.SkipWithError("the project was not read");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ReadAndConvertPrj)->Unit(benchmark::kMicrosecond);
 
 static void BM_CommitPrj(benchmark::State& state)
 {
-    const auto r = project::readProject(prjFile());
+    const std::string path = prjFile();
+    const auto r = project::readProject(path);
+    if (path.empty() || r.status != project::OpenStatus::Ok || !r.project) {
+        state.SkipWithError("the project was not saved and read");
+        return;
+    }
     for (auto _ : state)
         project::commitProject(*r.project);
 }
@@ -48,8 +63,18 @@ BENCHMARK(BM_CommitPrj)->Unit(benchmark::kMicrosecond);
 static void BM_SavePrj(benchmark::State& state)
 {
     const std::string path = prjFile();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(project::saveProjectFile(path, "ccc").status);
+    if (path.empty()) {
+        state.SkipWithError("the project was not saved");
+        return;
+    }
+    for (auto _ : state) {
+        const project::SaveStatus s = project::saveProjectFile(path, "ccc").status;
+        benchmark::DoNotOptimize(s);
+        if (s != project::SaveStatus::Ok) {
+            state.SkipWithError("the project was not saved");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_SavePrj)->Unit(benchmark::kMicrosecond);
 
@@ -71,6 +96,10 @@ static void BM_ResetProgramStateSizingDiagrams(benchmark::State& state)
         resetProgramState();
         sDimensionaDiagramas();
         benchmark::DoNotOptimize(gResCap.gSerieDiagrama1.data());
+        if (gResCap.gSerieDiagrama1.empty()) {
+            state.SkipWithError("the diagram curves were not sized");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ResetProgramStateSizingDiagrams)->Unit(benchmark::kMicrosecond);

@@ -26,29 +26,40 @@ using namespace zarv;
 // The helical pair of the tests, generated once; the view turned a little,
 // as in the middle of an animation. The profile exchange files go to a
 // scratch folder, never into the folder the benchmark was started from.
-void preparaPar()
+// False when the pair or its profiles could not be computed.
+bool preparaPar()
 {
     resetProgramState();
     const auto pasta = std::filesystem::temp_directory_path() / "zarv-bench-setup";
     std::filesystem::create_directories(pasta);
     gPastas.gPastaSetup = pasta.string();
     test::carregaParHelicoidal();
-    sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao);
+    const bool geometria =
+        sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa;
     gModulo = "cgc";
     gEstado.gPerfilSoCalculo = -1;
-    sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0);
+    const bool perfis = geometria && sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0).ok;
     gDadosDes.gAnguloGiro = 0.1f;
     gDadosDes.gMostraDb = gDadosDes.gMostraDw = -1;
+    return perfis;
 }
 
 void BM_RedesenhoGravado(benchmark::State& state)
 {
-    preparaPar();
+    if (!preparaPar()) {
+        state.SkipWithError("the pair's profiles were not generated");
+        return;
+    }
     test::RecordingSurface s;
     for (auto _ : state) {
         s.log.clear();
         gDadosDes.gAnguloGiro -= 0.02f;
-        benchmark::DoNotOptimize(sRedesenhaDentes(s));
+        const ResultadoDesenho r = sRedesenhaDentes(s);
+        benchmark::DoNotOptimize(r);
+        if (r != ResultadoDesenho::Desenhado) {
+            state.SkipWithError("the pair was not drawn");
+            break;
+        }
     }
 }
 BENCHMARK(BM_RedesenhoGravado)->Unit(benchmark::kMillisecond);
@@ -61,13 +72,21 @@ void BM_RedesenhoImagem(benchmark::State& state)
     static char nome[] = "zarv_benchmarks";
     static char* argv[] = {nome, nullptr};
     static QApplication app(argc, argv);
-    preparaPar();
+    if (!preparaPar()) {
+        state.SkipWithError("the pair's profiles were not generated");
+        return;
+    }
     ui::PictureBox tela;
     tela.resize(386, 386);  // 5800 twips
     for (auto _ : state) {
         gDadosDes.gAnguloGiro -= 0.02f;
-        benchmark::DoNotOptimize(sRedesenhaDentes(tela));
+        const ResultadoDesenho r = sRedesenhaDentes(tela);
+        benchmark::DoNotOptimize(r);
         benchmark::DoNotOptimize(tela.image().constBits());
+        if (r != ResultadoDesenho::Desenhado) {
+            state.SkipWithError("the pair was not drawn");
+            break;
+        }
     }
 }
 BENCHMARK(BM_RedesenhoImagem)->Unit(benchmark::kMillisecond);

@@ -50,6 +50,10 @@ void doisEstagiosFaixaToda(benchmark::State& state, Busca busca)
     for (auto _ : state) {
         p = busca(3.14159265358979, faixa, fErroAdmissivel(9), 2000, 0, 0, Prossegue{});
         benchmark::DoNotOptimize(p);
+        if (p.interrompida || p.jogos.empty()) {
+            state.SkipWithError("the search found no set");
+            return;
+        }
     }
     state.counters["jogos"] = static_cast<double>(p.jogos.size());
     state.counters["MB_pico"] = picoMB() - antes;
@@ -78,6 +82,11 @@ static void BM_UmEstagioFaixaToda(benchmark::State& state)
     for (auto _ : state) {
         Pesquisa p = fPesquisaUmEstagio(3.14159265358979, {3, 2000}, fErroAdmissivel(9), 2000);
         benchmark::DoNotOptimize(p);
+        // No set of one stage comes this close: the whole range is searched.
+        if (p.interrompida || p.cheia) {
+            state.SkipWithError("the search did not run through the whole range");
+            break;
+        }
     }
 }
 BENCHMARK(BM_UmEstagioFaixaToda)->Unit(benchmark::kMillisecond);
@@ -106,6 +115,10 @@ static void BM_DoisEstagiosTabelaCheia(benchmark::State& state)
     for (auto _ : state) {
         Pesquisa p = fPesquisaDoisEstagios(1.7, {20, 120}, fErroAdmissivel(3), 2000, 0, 0);
         benchmark::DoNotOptimize(p);
+        if (p.interrompida || !p.cheia) {
+            state.SkipWithError("the table did not fill up");
+            break;
+        }
     }
 }
 BENCHMARK(BM_DoisEstagiosTabelaCheia)->Unit(benchmark::kMillisecond);
@@ -121,6 +134,10 @@ static void BM_TabelaEpicicloidal(benchmark::State& state)
     for (auto _ : state) {
         TabelaEpicicloidal t = fTabelaEpicicloidal();
         benchmark::DoNotOptimize(t);
+        if (t.linhas.empty()) {
+            state.SkipWithError("the table holds no row");
+            break;
+        }
     }
 }
 BENCHMARK(BM_TabelaEpicicloidal)->Unit(benchmark::kMillisecond);

@@ -36,6 +36,10 @@ static void BM_VariadorTresGruposFaixaToda(benchmark::State& state)
         BuscaVariador b = fPesquisaVariador(e, 0.25f, 9.0f);
         linhas = b.solucoes.size();
         benchmark::DoNotOptimize(b);
+        if (b.erro != ErroVariador::Nenhum || b.interrompida || b.solucoes.empty()) {
+            state.SkipWithError("the search found no solution");
+            break;
+        }
     }
     state.counters["linhas"] = static_cast<double>(linhas);
 }
@@ -49,6 +53,10 @@ static void BM_VariadorTresGruposFaixaPadrao(benchmark::State& state)
     for (auto _ : state) {
         BuscaVariador b = fPesquisaVariador(e, 0.5f, 4.0f);
         benchmark::DoNotOptimize(b);
+        if (b.erro != ErroVariador::Nenhum || b.interrompida || b.solucoes.empty()) {
+            state.SkipWithError("the search found no solution");
+            break;
+        }
     }
 }
 BENCHMARK(BM_VariadorTresGruposFaixaPadrao)->Unit(benchmark::kMillisecond);

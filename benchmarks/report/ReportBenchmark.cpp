@@ -22,12 +22,14 @@ using namespace zarv;
 
 namespace {
 
-void preparaPar()
+// False when the load capacity could not be computed.
+bool preparaPar()
 {
     test::montaParHelicoidalAco();
     gModulo = "ccc";
-    calculaCapacidadeCompleta(30);
+    const bool ok = calculaCapacidadeCompleta(30).ok;
     sCalculaResultTol(-1, -1);  // the tolerances and backlash of sheet 3, as the tolerance window computes them
+    return ok;
 }
 
 } // namespace
@@ -35,11 +37,17 @@ void preparaPar()
 static void BM_ReportSheetsOnTheRecordingPrinter(benchmark::State& state)
 {
     test::TestEnvironment env;
-    preparaPar();
+    if (!preparaPar()) {
+        state.SkipWithError("the load capacity was not computed");
+        return;
+    }
     for (auto _ : state) {
         test::RecordingPrinter pr;
         const auto res = report::sImprimeRelatorio(pr, report::PedidoImpressao{});
-        if (!res.ok || res.folhas != 7) state.SkipWithError("print failed");
+        if (!res.ok || res.folhas != 7) {
+            state.SkipWithError("print failed");
+            break;
+        }
         benchmark::DoNotOptimize(pr.log.size());
     }
 }
@@ -48,13 +56,19 @@ BENCHMARK(BM_ReportSheetsOnTheRecordingPrinter)->Unit(benchmark::kMillisecond);
 static void BM_ReportToPdf(benchmark::State& state)
 {
     test::TestEnvironment env;
-    preparaPar();
+    if (!preparaPar()) {
+        state.SkipWithError("the load capacity was not computed");
+        return;
+    }
     QTemporaryDir dir;
     const QString pdf = dir.filePath("relatorio.pdf");
     for (auto _ : state) {
         auto printer = ui::QtPrinter::toPdf(pdf);
         const auto res = report::sImprimeRelatorio(*printer, report::PedidoImpressao{});
-        if (!res.ok || res.folhas != 7) state.SkipWithError("print failed");
+        if (!res.ok || res.folhas != 7) {
+            state.SkipWithError("print failed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
@@ -65,13 +79,19 @@ BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond);
 static void BM_ReportToPdfAsBefore(benchmark::State& state)
 {
     test::TestEnvironment env;
-    preparaPar();
+    if (!preparaPar()) {
+        state.SkipWithError("the load capacity was not computed");
+        return;
+    }
     QTemporaryDir dir;
     const QString pdf = dir.filePath("relatorio.pdf");
     for (auto _ : state) {
         bench::QtPrinterAsBefore printer(pdf);
         const auto res = report::sImprimeRelatorio(printer, report::PedidoImpressao{});
-        if (!res.ok || res.folhas != 7) state.SkipWithError("print failed");
+        if (!res.ok || res.folhas != 7) {
+            state.SkipWithError("print failed");
+            break;
+        }
     }
 }
 BENCHMARK(BM_ReportToPdfAsBefore)->Unit(benchmark::kMillisecond);
@@ -100,7 +120,10 @@ static void ratioTableToPdf(benchmark::State& state)
     for (auto _ : state) {
         Printer printer(pdf);
         const auto res = report::sImprimeRelatorio(*printer, pedido);
-        if (!res.ok || res.folhas != 37) state.SkipWithError("print failed");
+        if (!res.ok || res.folhas != 37) {
+            state.SkipWithError("print failed");
+            break;
+        }
     }
 }
 

@@ -54,11 +54,18 @@ static void BM_RequiredLifeOk(benchmark::State& state)
 {
     test::RealProjectWindows amb;
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
-    if (!ateVida()) state.SkipWithError("the walk does not reach the required life");
+    if (!ateVida()) {
+        state.SkipWithError("the walk does not reach the required life");
+        platform::installProgress(progressoAntes);
+        return;
+    }
     for (auto _ : state) {
         test::ccc::calcula("20000");
         state.PauseTiming();
-        if (!resultadosAbertos() || !amb.messages->shown.empty()) state.SkipWithError("no results");
+        if (!resultadosAbertos() || !amb.messages->shown.empty()) {
+            state.SkipWithError("no results");
+            break;
+        }
         // Back to the required life through its data-box button, as a user reruns it.
         QTest::mouseClick(qobject_cast<QAbstractButton*>(ui::WindowRegistry::instance().find("frmCCC")->control("cmdCCCAltera", 27)),
                           Qt::LeftButton);
@@ -80,11 +87,17 @@ static void BM_RequiredLifeOkFirstTime(benchmark::State& state)
         test::RealWindows::unloadWindows();
         resetProgramState();
         workflow::mainFrame().reset();
-        if (!ateVida()) state.SkipWithError("the walk does not reach the required life");
+        if (!ateVida()) {
+            state.SkipWithError("the walk does not reach the required life");
+            break;
+        }
         state.ResumeTiming();
         test::ccc::calcula("20000");
         state.PauseTiming();
-        if (!resultadosAbertos() || !amb.messages->shown.empty()) state.SkipWithError("no results");
+        if (!resultadosAbertos() || !amb.messages->shown.empty()) {
+            state.SkipWithError("no results");
+            break;
+        }
         state.ResumeTiming();
     }
     platform::installProgress(progressoAntes);
@@ -95,12 +108,20 @@ static void BM_OpenPrjWithResults(benchmark::State& state)
 {
     test::RealProjectWindows amb;
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
-    if (!ateVida()) state.SkipWithError("the walk does not reach the required life");
+    if (!ateVida()) {
+        state.SkipWithError("the walk does not reach the required life");
+        platform::installProgress(progressoAntes);
+        return;
+    }
     test::ccc::calcula("20000");
     const std::string arquivo = (std::filesystem::path(amb.root) / "redutor.prj").string();
     amb.files->answers = {arquivo};
     app::tbrToolbarButtonClick(4);
-    if (!std::filesystem::exists(arquivo)) state.SkipWithError("not saved");
+    if (!resultadosAbertos() || !std::filesystem::exists(arquivo)) {
+        state.SkipWithError("the results were not computed and saved");
+        platform::installProgress(progressoAntes);
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         ui::WindowRegistry::instance().unloadAll();
@@ -113,7 +134,10 @@ static void BM_OpenPrjWithResults(benchmark::State& state)
         esvazia();
         state.PauseTiming();
         ui::Window* geo = ui::WindowRegistry::instance().find("frmResultGeo");
-        if (!geo || !geo->isVisible() || !amb.messages->shown.empty()) state.SkipWithError("not opened");
+        if (!geo || !geo->isVisible() || !amb.messages->shown.empty()) {
+            state.SkipWithError("not opened");
+            break;
+        }
         state.ResumeTiming();
     }
     platform::installProgress(progressoAntes);

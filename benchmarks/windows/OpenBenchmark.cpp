@@ -20,12 +20,14 @@
 #include <vector>
 
 #include "core/app/Dispatcher.h"
+#include "core/fit/CentreDistanceLimits.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Progress.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/ToleranceModule.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
@@ -210,8 +212,11 @@ void abre(benchmark::State& state, const Tipo& t)
         test::writeSlotsAsDialogs(tipo->moduleKey);
     }
     const std::string arquivo = (std::filesystem::path(amb.root) / (std::string("projeto.") + t.extensao)).string();
-    if (project::saveProjectFile(arquivo, tipo->moduleKey).status != project::SaveStatus::Ok)
+    if (project::saveProjectFile(arquivo, tipo->moduleKey).status != project::SaveStatus::Ok) {
         state.SkipWithError("not saved");
+        platform::installProgress(progressoAntes);
+        return;
+    }
     std::string erro;
     for (auto _ : state) {
         state.PauseTiming();
@@ -272,7 +277,9 @@ const std::vector<Tipo>& tipos()
           {90, "1"}}},
         {"jdr-troca-rodas", "jdr", nada, {}, caminhaTrocaRodas, tabelaDivisao},
         {"jdr-cremalheira", "jdr", nada, {}, caminhaCremalheira, resultadoCremalheira},
-        {"tol", "tol", nada, {}},
+        // The tolerance configuration as its window's OK leaves it: function
+        // group 2, test group 1, master quality 4.
+        {"tol", "tol", [] { sGravaSetupTOL(2, 1, "4"); }, {}},
         {"dcg", "dcg", [] {
              gGeo.gAnguloHelice1 = gGeo.gAnguloHelice2 = gGeo.gAnguloHelice;
              gGeo.gDiametroY = gGeo.gDiamCabeca1 - gGeo.gModuloNormal;
@@ -285,7 +292,20 @@ const std::vector<Tipo>& tipos()
         {"esp", "esp", nada, {}},
         {"diw", "diw", nada, {}},
         {"dim", "dim", [] { gGeo.gDiamEsfera = 5.5f; }, {}},
-        {"jef", "jef", nada, {}},
+        // The centre distance's lower and upper limits as their dialog's
+        // suggestion and OK leave them; each wheel's thickness 0.05 mm below
+        // its upper value at the least; the temperatures of the housing (30
+        // and 45 degrees) and of the wheels (40 and 50).
+        {"jef", "jef", [] {
+             const ajuste::SugestaoDistCent a = ajuste::fSugestaoDistCentMaxMin();
+             ajuste::sOkDistCentMaxMin(a.inferior, a.superior);
+             gGeo.gEspessuraMin1 = gGeo.gEspessura1 - 0.05f;
+             gGeo.gEspessuraMin2 = gGeo.gEspessura2 - 0.05f;
+             gDadosAjuste.gTempCaixaMedia = 30;
+             gDadosAjuste.gTempCaixaMax = 45;
+             gDadosAjuste.gTempRodaMedia = 40;
+             gEntCap.gTemperaturaRodas = 50;
+         }, {}},
         {"des", "des", [] {
              test::drawingPair();
              gGeo.gDiamCabeca1 = 88;

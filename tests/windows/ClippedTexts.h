@@ -31,6 +31,21 @@ inline QStringList textosCortados(const char* nome)
     return cortados;
 }
 
+// The word-wrapped labels of a window whose lines need more height than the
+// label has (the last lines cut off).
+inline QStringList textosQuebradosCortados(const char* nome)
+{
+    QStringList cortados;
+    ui::Window* w = ui::WindowRegistry::instance().find(nome);
+    for (QLabel* l : w ? w->findChildren<QLabel*>() : QList<QLabel*>{}) {
+        if (!l->isVisibleTo(w) || l->text().isEmpty() || !l->wordWrap())
+            continue;
+        if (l->heightForWidth(l->width()) > l->height())
+            cortados << QString("%1 %2").arg(l->objectName(), l->text());
+    }
+    return cortados;
+}
+
 // The buttons of a window whose caption is wider than the button.
 inline QStringList botoesCortados(const char* nome)
 {

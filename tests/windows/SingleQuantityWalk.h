@@ -28,6 +28,12 @@ inline std::vector<Passo> distCen()
     return {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZ2040, alfa(), kMn2, kBeta15, kX};
 }
 
+// The centre distance of the helical pair from the sum of its shifts.
+inline std::vector<Passo> distCenSoma()
+{
+    return {{"frmAFuncao", {}, {{"optAFuncao", 1}}, "cmdAFuncao"}, kZ2040, alfa(), kMn2, kBeta15, {"frmSomaX", {"0.310"}}};
+}
+
 // The diameters of the helical pair (the menu's first option).
 inline std::vector<Passo> diametros()
 {

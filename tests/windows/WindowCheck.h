@@ -310,12 +310,22 @@ inline constexpr Empilhado kBarrasForaDoTab[] = {
     {"frmAcabFlancos", "vsbAcabamento"},
 };
 
+// What a keyboard check looked at: each window (or "window bar") it checked
+// to the end, and each it passed by with the reason ("window: reason"), so
+// a test compares both with what it expects and a check that stopped early
+// cannot pass as one that found nothing.
+struct Vistoria {
+    QStringList verificadas;
+    QStringList passadas;
+};
+
 // Every scroll bar and slider of the window that the user moves is a Tab
 // stop moved by the arrows: it takes the focus by Tab, and Right (Down on a
 // vertical bar) reaches it as a step (the window's rules may still refuse the
 // value: a fresh start holds no data); a moved bar is put back with the other
-// arrow. Real keys; each line "window: finding".
-inline QStringList barraParadaTab(ui::Window* w)
+// arrow. Real keys; each line "window: finding"; each bar checked or passed
+// by is counted in the Vistoria.
+inline QStringList barraParadaTab(ui::Window* w, Vistoria& vistoria)
 {
     QStringList achados;
     for (QAbstractSlider* b : w->findChildren<QAbstractSlider*>()) {
@@ -330,16 +340,21 @@ inline QStringList barraParadaTab(ui::Window* w)
                                       && b->objectName() == QString::fromUtf8(e.par));
         if (daGrade || foraDoTab)
             continue;
+        const QString barra = w->windowName() + " " + b->objectName();
         if (!(b->focusPolicy() & Qt::TabFocus)) {
             achados << QString("%1: Tab never reaches the bar %2").arg(w->windowName(), b->objectName());
             continue;
         }
-        if (b->minimum() == b->maximum())
+        if (b->minimum() == b->maximum()) {
+            vistoria.passadas << barra + ": the bar has one position only";
             continue;
+        }
         w->withoutValidation([&] {
             b->setFocus(Qt::TabFocusReason);
-            if (QApplication::focusWidget() != b)
-                return;  // the window keeps the focus elsewhere
+            if (QApplication::focusWidget() != b) {
+                vistoria.passadas << barra + ": the window keeps the focus elsewhere";
+                return;
+            }
             const bool vertical = b->orientation() == Qt::Vertical;
             int passos = 0;
             const auto c = QObject::connect(b, &QAbstractSlider::actionTriggered, [&](int a) {
@@ -349,6 +364,7 @@ inline QStringList barraParadaTab(ui::Window* w)
             const int antes = b->value();
             QTest::keyClick(b, vertical ? Qt::Key_Down : Qt::Key_Right);
             QObject::disconnect(c);
+            vistoria.verificadas << barra;
             if (passos == 0)
                 achados << QString("%1: the arrows do not reach the bar %2").arg(w->windowName(), b->objectName());
             else if (b->value() != antes && ui::WindowRegistry::instance().find(w->windowName()) == w
@@ -378,26 +394,43 @@ inline QStringList tecladoAoAbrir(ui::Window* w)
 // A field refused by Tab blocks no later press: with a value no field takes
 // typed into the dialog's last field and Tab refused, a press on "&OK"
 // reaches it (the test lets no check run for the press itself). Real keys;
-// each line "window: finding".
-inline QStringList cliqueAposRecusa(ui::InputDialog* d)
+// each line "window: finding"; the dialog is counted in the Vistoria as
+// checked, or as passed by with the reason (no field with a range check, the
+// value taken, the focus kept elsewhere).
+inline QStringList cliqueAposRecusa(ui::InputDialog* d, Vistoria& vistoria)
 {
     QStringList achados;
+    const QString nome = d->windowName();
     QPushButton* ok = d->okButton();
     int ultimo = -1;
     for (int i = 0; i < d->fieldCount(); ++i)
         if (d->field(i)->isVisibleTo(d) && d->field(i)->isEnabled())
             ultimo = i;
     auto* campo = ultimo >= 0 ? qobject_cast<QLineEdit*>(d->field(ultimo)) : nullptr;
-    if (!campo || !ok || !ok->isVisibleTo(d) || !ok->isEnabled() || !d->hasValidation(campo))
+    if (!campo || !d->hasValidation(campo)) {
+        vistoria.passadas << nome + ": no last field with a range check";
         return achados;
+    }
+    if (!ok || !ok->isVisibleTo(d) || !ok->isEnabled()) {
+        vistoria.passadas << nome + ": no \"&OK\" to press";
+        return achados;
+    }
     campo->setFocus();
-    if (QApplication::focusWidget() != campo)
+    if (QApplication::focusWidget() != campo) {
+        vistoria.passadas << nome + ": the last field does not take the focus";
         return achados;
+    }
     campo->clear();
     QTest::keyClicks(campo, "999999999");
     QTest::keyClick(campo, Qt::Key_Tab);
-    if (ui::WindowRegistry::instance().find(d->windowName()) != d || QApplication::focusWidget() != campo)
-        return achados;  // not refused: nothing to look at
+    if (ui::WindowRegistry::instance().find(nome) != d) {
+        vistoria.passadas << nome + ": Tab closed the dialog";
+        return achados;
+    }
+    if (QApplication::focusWidget() != campo) {
+        vistoria.passadas << nome + ": 999999999 taken by Tab";
+        return achados;
+    }
     // Counts the presses that reach OK (after the program's own filter).
     struct Contador : QObject {
         int prensas = 0;
@@ -413,8 +446,9 @@ inline QStringList cliqueAposRecusa(ui::InputDialog* d)
         QTest::mouseRelease(ok, Qt::LeftButton, {}, QPoint(-5, -5));  // released off the button: no click
     });
     ok->removeEventFilter(&contador);
+    vistoria.verificadas << nome;
     if (contador.prensas == 0)
-        achados << QString("%1: after a refused Tab the first press on \"%2\" is lost").arg(d->windowName(), ok->text());
+        achados << QString("%1: after a refused Tab the first press on \"%2\" is lost").arg(nome, ok->text());
     return achados;
 }
 

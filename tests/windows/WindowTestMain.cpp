@@ -24,7 +24,8 @@ int main(int argc, char** argv)
     int status = 0;
     auto& tests = zarv::test::windowTests();
     if (argc > 1 && tests.count(argv[1])) {
-        // What follows the class name goes to Qt Test (a function, a row, -v2).
+        // What follows the class name goes to Qt Test: a test function, a
+        // row ("function:row"), the options of its output.
         std::unique_ptr<QObject> t(tests[argv[1]]());
         std::vector<char*> args{argv[0]};
         args.insert(args.end(), argv + 2, argv + argc);

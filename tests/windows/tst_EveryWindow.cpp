@@ -7,9 +7,12 @@
 // "Prévio"), Tab from its last field reaches "&OK", after "&Assistente"
 // Enter never runs it again, and after a refused Tab the first press on
 // "&OK" reaches it; every grid is one Tab stop and every bar the user moves
-// a Tab stop moved by the arrows. First as loaded from a fresh start, then
-// as the walks leave the windows that only fill after a calculation (the
-// load capacity's results and diagrams, the change gears found).
+// a Tab stop moved by the arrows. The dialogs and bars those keyboard checks
+// pass by are the ones listed below with their reasons, and at least the
+// listed number of each is checked to the end. First as loaded from a fresh
+// start, then as the walks leave the windows that only fill after a
+// calculation (the load capacity's results and diagrams, the change gears
+// found).
 //
 // With ZARV_SCREENSHOT_DIR set, every window looked at is saved there as
 // "<name>.png".
@@ -62,9 +65,22 @@ struct SemEsperaModal {
     }
 };
 
+// Findings that a window's own rule makes right, each with its reason. The
+// capacity window takes Left and Right before its controls (the neighbouring
+// result windows), also while its EAG bar has the keyboard; Up and Down move
+// that bar (windows.LoadCapResults).
+const QStringList kAchadosDaRegra{"frmResultCap: the arrows do not reach the bar hscExtensao"};
+
+QStringList semAchadosDaRegra(QStringList achados)
+{
+    for (const QString& a : kAchadosDaRegra)
+        achados.removeAll(a);
+    return achados;
+}
+
 // Loads the window (not through a modal wait), shows and activates it, and
 // looks at it.
-QStringList olhaJanela(const QString& nome)
+QStringList olhaJanela(const QString& nome, test::Vistoria& recusas, test::Vistoria& barras)
 {
     WindowRegistry& reg = WindowRegistry::instance();
     Window* w = reg.get(nome);
@@ -87,14 +103,14 @@ QStringList olhaJanela(const QString& nome)
     if (auto* d = dynamic_cast<InputDialog*>(w)) {
         achados << test::focoETab(d);
         if (reg.find(nome) == d && d->isVisible())
-            achados << test::cliqueAposRecusa(d);
+            achados << test::cliqueAposRecusa(d, recusas);
     }
-    achados << test::gradeUmaParadaTab(w) << test::barraParadaTab(w);
+    achados << test::gradeUmaParadaTab(w) << semAchadosDaRegra(test::barraParadaTab(w, barras));
     return achados;
 }
 
 // Every window shown at the moment, looked at (and saved when asked).
-QStringList olhaAsVisiveis(const QString& sufixo)
+QStringList olhaAsVisiveis(const QString& sufixo, test::Vistoria& barras)
 {
     QCoreApplication::processEvents();
     QStringList achados;
@@ -103,10 +119,33 @@ QStringList olhaAsVisiveis(const QString& sufixo)
         if (!w || !w->isVisible())
             continue;
         foto(w, sufixo);
-        achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w) << test::barraParadaTab(w);
+        achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w)
+                << semAchadosDaRegra(test::barraParadaTab(w, barras));
     }
     return achados;
 }
+
+// What the keyboard checks of a fresh start pass by, in the order of the
+// registered names, each with its reason: a dialog whose last field has no
+// range check or whose limits, worked out from nothing, take any number; the
+// end of the inspection diameters, which takes the focus only after an
+// accepted start; the bar of the exact module, with one position before a
+// calculation. At least this many dialogs and bars are checked to the end.
+const QStringList kRecusasPassadas = {
+    "frmDeslocPerf: 999999999 taken by Tab",
+    "frmDiamContr: the last field does not take the focus",
+    "frmDiamHel: 999999999 taken by Tab",
+    "frmDistCent: no last field with a range check",
+    "frmNumDentes: no last field with a range check",
+    "frmPropriedade: no last field with a range check",
+    "frmQualidade: no last field with a range check",
+    "frmccc2: 999999999 taken by Tab",
+    "frmccc3: no last field with a range check",
+    "frmmodnorm: no last field with a range check",
+};
+const QStringList kBarrasPassadas = {"frmResultAGM brhRigor: the bar has one position only"};
+constexpr int kRecusasVerificadas = 71;
+constexpr int kBarrasVerificadas = 30;
 
 } // namespace
 
@@ -119,6 +158,7 @@ private slots:
     {
         test::FonteDoPrograma fonte;
         QStringList achados;
+        test::Vistoria recusas, barras;
         int vistas = 0;
         const QStringList nomes = WindowRegistry::instance().registeredNames();
         QVERIFY(nomes.size() > 150);
@@ -134,13 +174,21 @@ private slots:
             QVERIFY(principal.isActiveWindow());
             test::aparenciaPadrao();
             SemEsperaModal semEspera;
-            achados << olhaJanela(nome);
+            achados << olhaJanela(nome, recusas, barras);
             ++vistas;
         }
         qInfo("%d windows looked at", vistas);
+        qInfo("refused Tab then a press: %d dialogs checked; bars moved by the arrows: %d",
+              int(recusas.verificadas.size()), int(barras.verificadas.size()));
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
+        // The dialogs and bars the keyboard checks pass by, each for its
+        // reason; any other was passed by where it should have been checked.
+        QCOMPARE(recusas.passadas, kRecusasPassadas);
+        QCOMPARE(barras.passadas, kBarrasPassadas);
+        QVERIFY2(recusas.verificadas.size() >= kRecusasVerificadas, qPrintable(recusas.verificadas.join(", ")));
+        QVERIFY2(barras.verificadas.size() >= kBarrasVerificadas, qPrintable(barras.verificadas.join(", ")));
     }
 
     // The windows that fill only after a calculation: the load capacity's
@@ -149,10 +197,13 @@ private slots:
     {
         test::FonteDoPrograma fonte;
         QStringList achados;
+        test::Vistoria barras;
         {
             test::RealWindows amb;
             MainWindow principal;
             principal.show();
+            QApplication::setActiveWindow(&principal);
+            QVERIFY(QTest::qWaitForWindowActive(&principal, 1000));  // the bars take the keyboard only then
             test::aparenciaPadrao();
             test::ccc::iniciaModulo();
             test::ccc::ateEtapa(27);
@@ -163,7 +214,7 @@ private slots:
                 if (a.aba == loadcap::AbaResultado::Desenho)
                     continue;  // the tooth drawing: its own tests look at it
                 loadcap::sClicaAbaResultado(a.aba);
-                achados << olhaAsVisiveis("-" + QString::fromUtf8(a.opcao));
+                achados << olhaAsVisiveis("-" + QString::fromUtf8(a.opcao), barras);
             }
             loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
             for (int d = 0; d < 4; ++d) {  // S x T and life x T of both wheels
@@ -171,7 +222,7 @@ private slots:
                 QVERIFY(cs);
                 cs->button("cmdDiagrama", d)->click();
                 QVERIFY(WindowRegistry::instance().find("frmDiagrama"));
-                achados << olhaAsVisiveis(QString("-diagrama%1").arg(d));
+                achados << olhaAsVisiveis(QString("-diagrama%1").arg(d), barras);
                 WindowRegistry::instance().find("frmDiagrama")->button("cmdDiagramaOk")->click();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
@@ -180,6 +231,8 @@ private slots:
             test::RealWindows amb;
             MainWindow principal;
             principal.show();
+            QApplication::setActiveWindow(&principal);
+            QVERIFY(QTest::qWaitForWindowActive(&principal, 1000));  // the bars take the keyboard only then
             test::aparenciaPadrao();
             gModulo = "jdr";
             gDadosJogo.gTipoTrem = 3;
@@ -188,11 +241,18 @@ private slots:
             QVERIFY(r);
             QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
             QVERIFY(r->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
-            achados << olhaAsVisiveis("-processado");
+            achados << olhaAsVisiveis("-processado", barras);
         }
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
+        // Every bar of these windows moved by the arrows: the extension of
+        // the load capacity's results, the cutter's entries and blades, the
+        // change gears' three bars.
+        QCOMPARE(barras.passadas, QStringList());
+        QCOMPARE(barras.verificadas, (QStringList{"frmResultCap hscExtensao", "frmFerramenta brhEntradas",
+                                                  "frmFerramenta brhLaminas", "frmResultJDR brhNMaxResDiv",
+                                                  "frmResultJDR brhNMaxResDif", "frmResultJDR brhRigorDif"}));
     }
 };
 

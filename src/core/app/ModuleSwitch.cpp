@@ -67,12 +67,20 @@ void sEstadoLimpoModulo()
 {
     const UnidadesAngulos unidades = gUnidAng;
     const OpcoesModulo opcoes = gOpcoes;
+    const DadosTempo configTempo = gDadosTempo;
     const float escalaPadrao = gDadosTol.gEscalaPadraoY;
     const std::string modulo = gModulo;
     const auto projeto = gDadosProjeto;
     resetCalculationState();
     gUnidAng = unidades;
     gOpcoes = opcoes;
+    // The machining-time configuration is a module option kept in the
+    // module's record: the next start shows the choices left there.
+    gDadosTempo.gOperacaoTempo = configTempo.gOperacaoTempo;
+    gDadosTempo.gTipoAvanco = configTempo.gTipoAvanco;
+    gDadosTempo.gTipoFerramenta = configTempo.gTipoFerramenta;
+    gDadosTempo.gFormatoPeca = configTempo.gFormatoPeca;
+    gDadosTempo.gDirecaoMesa = configTempo.gDirecaoMesa;
     gDadosTol.gEscalaPadraoY = escalaPadrao;
     gModulo = modulo;
     gDadosProjeto = projeto;

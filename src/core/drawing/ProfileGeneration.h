@@ -28,8 +28,9 @@ struct GeracaoPerfis {
 
 // Residual of the junction searches below which the secant search of a wheel stops, mm.
 inline constexpr double kToleranciaJuncao = 0.001;
-// Iterations of the secant search: 50001 at most; for wheel 1 ending at the
-// last one is a failure.
+// Bound of the secant search: it fails once an iteration beyond the 50000th
+// (so the 50001st) ends without meeting the tolerance, for either wheel; an
+// iteration that meets it, the last one included, has found the junction.
 inline constexpr int64_t kIteracoesJuncao = 50000;
 // Counted steps of the bracketing search of an undercut wheel 2.
 inline constexpr int kPassosJuncaoCorte = 200;

@@ -293,7 +293,9 @@ void sDesenhaGeracao(DrawingSurface& s, ArgumentosPerfilRef& a, bool roda1)
     const double N = num::roundHalfEven(12 * (kPi / zn) / delta);
     const double r0 = (12 * kPi / zn - N * delta) / 2;
     const double phi0 = -6 * kPi / zn + r0;
-    const int n = static_cast<int>(num::roundHalfEven((12 * kPi / zn - 2 * r0) / delta));
+    // The tool's positions; none when the virtual teeth give no angular step
+    // (no number, or one no integer holds).
+    const int n = num::wholeInRange<int>((12 * kPi / zn - 2 * r0) / delta).value_or(-1);
     const double dn = m * zn, dan = dn + a.da - a.d, dfn = dn + a.df - a.d;
     const double A = d.gMeioPassoFerr, B = d.gSemiLarguraRaizFerr, C = d.gSemiLarguraSemiTopFerr;
     const double D = d.gSemiLarguraProtubFerr, E = d.gSemiLarguraArredFerr, F = d.gXCentroArredFerr;

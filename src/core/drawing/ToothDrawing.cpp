@@ -116,8 +116,14 @@ FaixaDentes fDentesNaVista(const MembroDesenho& m)
         meio = std::min(kPi, meio + 2 * passo);
     }
     // theta_S = 2 pi S / z + turn (wheel 1); theta_S = pi - 2 pi S / z - turn (wheel 2).
+    // The span is counted from the teeth about S = 0, the one whose place the
+    // mesh phase sets: the virtual wheel of the normal section has a number
+    // of teeth that is no whole number, so a tooth one turn further on does
+    // not stand where tooth S stands (the rack of a rack and pinion seen from
+    // its centre lies half a turn away and would come out a fraction of a
+    // pitch out of mesh).
     const double giro = d.gAnguloRodaAtual;
-    const double base = m.roda == 1 ? centro - giro : centro + kPi - giro;
+    const double base = std::remainder(m.roda == 1 ? centro - giro : centro + kPi - giro, 2 * kPi);
     if (!std::isfinite(base) || !std::isfinite(meio))
         return f;
     double s0 = std::ceil((base - meio) / passo), s1 = std::floor((base + meio) / passo);
@@ -126,8 +132,13 @@ FaixaDentes fDentesNaVista(const MembroDesenho& m)
     // Bounded: a wheel of 2000 teeth drawn as a rack shows a handful.
     s0 = std::max(s0, -1e6);
     s1 = std::min(s1, s0 + 4000);
-    f.primeiro = static_cast<int>(s0);
-    f.ultimo = static_cast<int>(s1);
+    // A step too fine for any tooth number (teeth near the single's range):
+    // the three teeth around the first.
+    const auto primeiro = num::wholeInRange<int>(s0), ultimo = num::wholeInRange<int>(s1);
+    if (!primeiro || !ultimo)
+        return f;
+    f.primeiro = *primeiro;
+    f.ultimo = *ultimo;
     if (f.ultimo < f.primeiro) {
         f.primeiro = -1;
         f.ultimo = 1;

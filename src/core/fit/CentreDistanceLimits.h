@@ -26,8 +26,10 @@ struct SugestaoDistCent {
 };
 SugestaoDistCent fSugestaoDistCentMaxMin();
 
-// A pair of limits "&OK" stores: the lower not above the upper.
+// A pair of limits "&OK" stores: the lower not above the upper; the refusal
+// of a pair that crosses.
 inline bool fDistCentMaxMinAceita(double inferior, double superior) { return inferior <= superior; }
+inline constexpr const char* kMsgLimitesCruzados = "O limite inferior é maior que o superior";
 
 // "&OK": the limits, their mean and half range, slots 69 and 68, and the
 // data-box labels 7 and 8 with step button 5 of frmJogo.

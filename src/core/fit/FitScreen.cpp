@@ -58,8 +58,10 @@ std::string fTextoTolerT(int16_t tsn) { return "  - " + num::generalText(static_
 
 std::string fTextoTolerA(int grau, float aa)
 {
-    const float um = aa * 1000.0f;
-    return "js" + std::to_string(grau) + " ± " + num::generalText(static_cast<int>(num::roundHalfEven(um))) + " µm";
+    // Whole micrometres; none for an allowance no integer holds (an opened
+    // centre-distance range near the single's).
+    const auto um = num::wholeInRange<int>(aa * 1000.0f);
+    return "js" + std::to_string(grau) + " ± " + (um ? num::generalText(*um) : std::string()) + " µm";
 }
 
 void TelaAjuste::selecionaAfast(int roda, int indice)

@@ -346,9 +346,9 @@ int32_t fVidaMinima(float rotacaoMedia)
     return num::toInt32(fMaximo(3000.0 / 60 / rotacaoMedia, 1.0));
 }
 
-int16_t fFatorExtensao(int extensao)
+std::optional<int16_t> fFatorExtensao(int extensao)
 {
-    return static_cast<int16_t>(std::floor(8 * std::pow(8.0 - extensao, 2.2)));
+    return num::wholeInRange<int16_t>(8 * std::pow(8.0 - extensao, 2.2), 1, 32767, num::Rounding::Floor);
 }
 
 int fExtensaoGuardada()

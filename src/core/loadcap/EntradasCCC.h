@@ -177,8 +177,11 @@ int16_t fSugestaoRugosidadePe(int32_t rugosidadeFlanco);
 // 3000 load cycles at the mean speed, at least 1 h, rounded; 1 when the
 // mean speed is not known.
 int32_t fVidaMinima(float rotacaoMedia);
-// Int(8 (8 - EAG)^2.2).
-int16_t fFatorExtensao(int extensao);
+// Int(8 (8 - EAG)^2.2), the divisor of the sweep's top torque: 578 for an
+// EAG of 1 down to 8 for 7. No value where it is no whole number from 1 to
+// 32767 (an EAG beyond 7, which no scroll bar gives: the power of a negative
+// number is none); the caller takes its error path.
+std::optional<int16_t> fFatorExtensao(int extensao);
 // The extent of the graphs kept in slot 352, held to 1..7; 4 when empty.
 int fExtensaoGuardada();
 // The assistant's life: hours per day x years x working days (260 or 364).

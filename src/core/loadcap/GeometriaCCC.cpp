@@ -149,12 +149,15 @@ LimitesDistCent sLimitesDistCent()
     const double cosB = std::cos(static_cast<double>(gGeo.gAnguloHelice));
     const float s0 = r.pre.sugestao;
 
-    // The tooth sums of a first tooth number: z1 + trunc(z1 u) .. z1 + ceil(z1 u).
+    // The tooth sums of a first tooth number: z1 + trunc(z1 u) .. z1 + ceil(z1 u);
+    // none when z1 u lies beyond the largest sum (a ratio near the single's range).
     auto somas = [u](int z1, auto&& examina) {
         const double zu = static_cast<float>(z1 * u);
-        const int de = z1 + static_cast<int>(std::trunc(zu));
-        const int ate = z1 + fArredCima(zu);
-        for (int Z = de; Z <= ate && Z <= kSomaMaxima; ++Z)
+        const auto de = num::wholeInRange<int>(zu, -kSomaMaxima, kSomaMaxima, num::Rounding::TowardZero);
+        const auto ate = num::wholeInRange<int>(zu, -kSomaMaxima, kSomaMaxima, num::Rounding::Ceiling);
+        if (!de || !ate)
+            return false;
+        for (int Z = z1 + *de; Z <= z1 + *ate && Z <= kSomaMaxima; ++Z)
             if (examina(Z))
                 return true;
         return false;
@@ -191,7 +194,9 @@ LimitesDistCent sLimitesDistCent()
     const double teto = u >= 1 ? 350 / u : 350.0;
     if (z1t > teto)
         z1t = teto;
-    for (int z1 = static_cast<int>(rnd(z1t)); z1 >= 4; --z1) {
+    // No first tooth number when the top is no number (a speed or ratio at the
+    // ends of the single's range).
+    for (int z1 = num::wholeInRange<int>(rnd(z1t), 0, 350).value_or(0); z1 >= 4; --z1) {
         const bool fim = somas(z1, [&](int Z) {
             ++r.avaliacoes;
             const CandidatoDistCent c = fCandidatoDistCent(Z);

@@ -28,6 +28,9 @@ bool umDe(int v, std::initializer_list<int> l)
     return false;
 }
 double decimo(double v) { return num::roundDecimals(v, 1); }
+// The table direction stays stored when another operation is configured:
+// only shaving with the transversal table asks for the shaving width.
+bool shavingTransversal() { return operacao() == 2 && gDadosTempo.gDirecaoMesa == 2; }
 
 using R = OkRow;
 constexpr std::array kLargCont{
@@ -60,7 +63,7 @@ UsoLargCont fUsoLargCont()
     if (modulo("jdr") && trem() == 6 && gEstado.gEtapaLargCont == 0)
         return UsoLargCont::FatorC;
     if (modulo("Tempo"))
-        return gDadosTempo.gDirecaoMesa == 2 ? UsoLargCont::LarguraShaving : UsoLargCont::LarguraPeca;
+        return shavingTransversal() ? UsoLargCont::LarguraShaving : UsoLargCont::LarguraPeca;
     return UsoLargCont::Contato;
 }
 
@@ -173,7 +176,7 @@ const char* fFiguraLargCont()
 {
     if (!modulo("Tempo"))
         return "LargCont.jpg";
-    return gDadosTempo.gDirecaoMesa == 2 ? nullptr : "Largura.jpg";
+    return shavingTransversal() ? nullptr : "Largura.jpg";
 }
 
 int fSlotLargCont()

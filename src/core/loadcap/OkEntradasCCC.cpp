@@ -105,7 +105,7 @@ void sOkVida(double horas, int extensao)
     auto& e = gEntCap;
     e.gVidaRequerida = num::toInt32(horas);
     e.gExtensaoVida = static_cast<uint8_t>(extensao);
-    e.gFatorExtensao = fFatorExtensao(e.gExtensaoVida);
+    e.gFatorExtensao = fFatorExtensao(e.gExtensaoVida).value_or(0);  // the scroll bar gives 1 to 7
     gDadosProjeto[198] = std::to_string(e.gVidaRequerida);
     gDadosProjeto[352] = std::to_string(e.gExtensaoVida);
 }

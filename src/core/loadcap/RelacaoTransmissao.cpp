@@ -46,6 +46,15 @@ void sDefineArranjo(Arranjo a)
     gEntCap.gRodaMotoraMenor = a == Arranjo::MotoraMaior ? -1 : 0;
 }
 
+Arranjo fArranjoDaRelacao(float u)
+{
+    if (u < 1)
+        return Arranjo::MotoraMaior;
+    if (u > 1)
+        return Arranjo::MotoraMenor;
+    return Arranjo::Nenhum;
+}
+
 LimitesRelacao fLimitesRelacao(Arranjo a, bool restaurado)
 {
     switch (a) {
@@ -106,12 +115,7 @@ AtivacaoRelacao fAtivacaoRelacao()
     if (s161.empty())
         return r;
     const float x = static_cast<float>(num::parseNumber(gDadosProjeto[210]));
-    if (x < 1)
-        sDefineArranjo(Arranjo::MotoraMaior);
-    else if (x > 1)
-        sDefineArranjo(Arranjo::MotoraMenor);
-    else
-        sDefineArranjo(Arranjo::Nenhum);
+    sDefineArranjo(fArranjoDaRelacao(x));
     r.campoVisivel = x != 1;
     e.gRelacaoDefinida = -1;
     r.restaura = true;

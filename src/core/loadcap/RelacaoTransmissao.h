@@ -21,6 +21,11 @@ enum class Arranjo {
 };
 Arranjo fArranjoAtual();
 void sDefineArranjo(Arranjo a);
+// The arrangement a stored ratio stands for (slot 210, driven over driving as
+// typed): below 1 the larger wheel drives, above 1 the smaller one, 1 equal
+// wheels. The ratio window's activation and the restore of a gear train by
+// ratio and centre distance (whose file holds no flags) read it so.
+Arranjo fArranjoDaRelacao(float u);
 
 // The limits shown for an arrangement, as texts (the number's shortest form).
 // A stored ratio below 1 is restored with the lower limit 0.000001.

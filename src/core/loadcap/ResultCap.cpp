@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "core/loadcap/CapacidadeCarga.h"
+#include "core/loadcap/CapacidadeEtapas.h"
 #include "core/loadcap/CorridaCCC.h"
 #include "core/loadcap/EntradaNiveisCarga.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/pair/IconesEstado.h"
@@ -32,11 +34,6 @@ struct Celula {
 };
 
 } // namespace
-
-int16_t fFatorExtensao(int eag)
-{
-    return static_cast<int16_t>(std::floor(8.0 * std::pow(8.0 - eag, 2.2)));
-}
 
 int fExtensaoInicial()
 {
@@ -153,6 +150,15 @@ void sClicaResultCap()
     workflow::applyEdits(fPreencheResultCap());
 }
 
+CapacityStatus sAplicaFatorExtensao()
+{
+    const auto fator = dialogs::fFatorExtensao(gEntCap.gExtensaoVida);
+    if (!fator)
+        return falhaEtapa("extensão das abscissas dos gráficos");
+    gEntCap.gFatorExtensao = *fator;
+    return {};
+}
+
 CapacityStatus sRecalculaExtensao(int eag, const ProgressoVarredura& progresso)
 {
     ResultadosCapacidade& r = gResCap;
@@ -162,10 +168,11 @@ CapacityStatus sRecalculaExtensao(int eag, const ProgressoVarredura& progresso)
     r.gTorqueLimPressao1 = r.gTorqueLimPressao2 = 0;
     gDadosProjeto[198] = std::to_string(gEntCap.gVidaRequerida);
     gDadosProjeto[352] = std::to_string(gEntCap.gExtensaoVida);
-    gEntCap.gFatorExtensao = fFatorExtensao(gEntCap.gExtensaoVida);
     platform::windows().unload(kFrmResultCap);
     platform::windows().unload("frmSelecaoRes");
-    CapacityStatus s = calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante);
+    CapacityStatus s = sAplicaFatorExtensao();
+    if (s.ok)
+        s = calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante);
     if (s.ok)
         s = progresso ? sCalculaCurvaVida(progresso) : sCalculaCurvaVidaComProgresso();
     return s;

@@ -12,8 +12,10 @@ namespace zarv::loadcap {
 
 inline constexpr const char* kFrmResultCap = "frmResultCap";
 
-// Int(8 (8 - EAG)^2.2): the divisor of the sweep's top power.
-int16_t fFatorExtensao(int eag);
+// gFatorExtensao from the EAG in force (gExtensaoVida): ok, or the failure of
+// the calculation ("extensão das abscissas dos gráficos") where the EAG has
+// no factor, with the factor left as it was.
+CapacityStatus sAplicaFatorExtensao();
 
 // The EAG the window's scroll bar takes at load: slot 352, 6 when empty,
 // kept within 1..7.

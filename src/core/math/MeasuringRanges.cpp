@@ -194,8 +194,8 @@ LimitesK sCalculaKDentes()
         lim.superior = 2;
     if (lim.inferior <= 1)
         lim.inferior = 2;
-    if (gAux.gAuxInteiro[0] < lim.inferior)
-        gAux.gAuxInteiro[0] = static_cast<int16_t>(lim.inferior);
+    if (const auto k = num::wholeInRange<int16_t>(lim.inferior); k && gAux.gAuxInteiro[0] < *k)
+        gAux.gAuxInteiro[0] = *k;
     lim.textoInferior = num::formatMask(lim.inferior, "##0");
     lim.textoSuperior = num::formatMask(lim.superior, "##0");
     return lim;

@@ -1,6 +1,7 @@
 #include "core/math/PairDiameters.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/math/FilletJunction.h"
 #include "core/math/Involute.h"
@@ -24,20 +25,34 @@ double cubo(double v) { return v * v * v; }
 // Root form diameter of the pinion meshing with the rack, in the virtual plane.
 void diamUtilPePinhaoCremalheira()
 {
-    auto& g = gGeo;
     math::ParVirtual v;
-    if (!math::parVirtual(g.gAnguloPressao, v)) {
+    if (!math::parVirtual(gGeo.gAnguloPressao, v)) {
         math::agmFailed();
         return;
     }
-    const double ra2 = (g.gDiamUtilCab2 + v.dn2 - v.d2l) / 2;
-    const double T = v.L / 2 - std::sqrt(ra2 * ra2 - (v.db2 / 2) * (v.db2 / 2));
-    g.gDiamUtilPe1 = static_cast<float>(2 * std::sqrt((v.db1 / 2) * (v.db1 / 2) + T * T) - v.dn1 + 2 * g.gRaioRef1);
+    if (const auto dNf1 = math::fDiamUtilPePinhaoCremalheira())
+        gGeo.gDiamUtilPe1 = static_cast<float>(*dNf1);
+    else
+        gGeo.gDiamUtilPe1 = std::numeric_limits<float>::quiet_NaN();  // no value: the caller's error path
 }
 
 } // namespace
 
 namespace math {
+std::optional<double> fDiamUtilPePinhaoCremalheira()
+{
+    const auto& g = gGeo;
+    ParVirtual v;
+    if (!parVirtual(g.gAnguloPressao, v))
+        return std::nullopt;
+    const double ra2 = (g.gDiamUtilCab2 + v.dn2 - v.d2l) / 2;
+    const double T = v.L / 2 - std::sqrt(ra2 * ra2 - (v.db2 / 2) * (v.db2 / 2));
+    const double dNf1 = 2 * std::sqrt((v.db1 / 2) * (v.db1 / 2) + T * T) - v.dn1 + 2 * g.gRaioRef1;
+    if (!std::isfinite(dNf1))
+        return std::nullopt;
+    return dNf1;
+}
+
 bool parVirtual(double alfaN, ParVirtual& v)
 {
     const auto& g = gGeo;

@@ -5,6 +5,7 @@
 // quantities, and the quantities of pinion and rack in the imaginary
 // (virtual) plane.
 #include <cstdint>
+#include <optional>
 
 namespace zarv {
 
@@ -25,6 +26,13 @@ struct ParVirtual {
     double L = 0;             // mm
 };
 bool parVirtual(double alfaN, ParVirtual& v);
+
+// The root form diameter of the pinion meshing with the rack, the start of
+// its active profile: the contact of the rack's usable tip (gDiamUtilCab2)
+// in the virtual spur pair, brought back by the pinion's reference diameter
+// 2 gRaioRef1. Reads the virtual teeth that sCalculaDiametros sets. None when
+// the virtual pair has no solution or the value is no number.
+std::optional<double> fDiamUtilPePinhaoCremalheira();
 } // namespace math
 
 // Working centre distance into gDistCentros for helix angle beta, normal

@@ -228,11 +228,20 @@ Fim passoDiametrosPerfil(Contexto& c)
     const double a = g.gDistCentros, rb1 = g.gRaioBase1, rb2 = g.gRaioBase2;
     const double alfaWl = fArcCos((c.d1 + c.d2) * std::cos(c.alfaT) / (2 * a));
     c.L = 2 * a * std::sin(alfaWl);
-    {
+    if (c.pinhaoCremalheira) {
+        // Against the rack the active profile starts where the virtual pair
+        // puts it: the pair formula would take the rack for a wheel on a
+        // centre distance of its own, far beyond the pinion's tip.
+        const auto dNf1 = math::fDiamUtilPePinhaoCremalheira();
+        if (dNf1) g.gDiamUtilPe1 = static_cast<float>(fMaximo(*dNf1, 2 * rb1));
+        else c.semPeUtil = true;
+    } else {
         const double dNa2 = g.gDiamUtilCab2;
         const double t = c.L - std::sqrt(dNa2 * dNa2 - 4 * rb2 * rb2);
+        // No number, or none a single holds (a centre distance near the
+        // single's range): the value in force stays and the run fails.
         const double dNf1 = fMaximo(std::sqrt(t * t + 4 * rb1 * rb1), 2 * rb1);
-        if (std::isfinite(dNf1)) g.gDiamUtilPe1 = static_cast<float>(dNf1);
+        if (const auto f = num::floatInRange(dNf1)) g.gDiamUtilPe1 = *f;
         else c.semPeUtil = true;
     }
     g.gDiamPerfilSup1 = diametroNoRolamento(g.gDiamUtilPe1, g.gDiamUtilCab1, rb1, 0.7);
@@ -265,7 +274,7 @@ Fim passoDiametrosPerfil(Contexto& c)
         const double dNa1 = g.gDiamUtilCab1;
         const double t = c.L - std::sqrt(dNa1 * dNa1 - 4 * rb1 * rb1);
         const double dNf2 = std::sqrt(t * t + 4 * rb2 * rb2);
-        if (std::isfinite(dNf2)) g.gDiamUtilPe2 = static_cast<float>(dNf2);
+        if (const auto f = num::floatInRange(dNf2)) g.gDiamUtilPe2 = *f;
         else c.semPeUtil = true;
     }
     g.gDiamPerfilSup2 = diametroNoRolamento(g.gDiamUtilPe2, g.gDiamUtilCab2, rb2, 0.7);

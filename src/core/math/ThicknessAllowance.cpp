@@ -1,5 +1,6 @@
 #include "core/math/ThicknessAllowance.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -129,10 +130,9 @@ void sTolEspessura(int16_t& resultado, double diametro, int16_t serie)
     // Class number 1 (d < 10) to 11, from the allowance classes 0 to 10.
     int a = 0;
     if (gModulo == "Espes") {
+        // The range's number, 0 to 10 (whole part; anything else the nearest end).
         const double faixa = diametro;
-        a = static_cast<int>(faixa) + 1;
-        if (a < 1) a = 1;
-        if (a > 11) a = 11;
+        a = num::wholeInRange<int>(std::clamp(faixa, 0.0, 10.0), 0, 10, num::Rounding::TowardZero).value_or(0) + 1;
     } else {
         a = fClasseDiametroAfast(diametro) + 1;
     }

@@ -211,9 +211,10 @@ FaixaWk fFaixaWk()
     if (dce) {
         double a = 0, b = 0;
         sFaixaK(f.z, f.xMin, f.alfaT, f.d, f.betaB, a, b);
-        f.kMin = static_cast<int16_t>(a);
+        // A span that gives no count of teeth (no number): 0.
+        f.kMin = num::wholeInRange<int16_t>(a).value_or(0);
         sFaixaK(f.z, f.xMax, f.alfaT, f.d, f.betaB, a, b);
-        f.kMax = static_cast<int16_t>(b);
+        f.kMax = num::wholeInRange<int16_t>(b).value_or(0);
     } else {
         f.kMin = f.kMax = g.gKMedido;
     }

@@ -285,11 +285,14 @@ int16_t toInt16(double v) { return wholeInRange<int16_t>(v).value_or(0); }
 
 int32_t toInt32(double v) { return wholeInRange<int32_t>(v).value_or(0); }
 
-std::optional<double> roundedInRange(double v, double lo, double hi)
+std::optional<double> roundedInRange(double v, double lo, double hi, Rounding how)
 {
     if (!std::isfinite(v))
         return std::nullopt;
-    const double r = roundHalfEven(v);
+    const double r = how == Rounding::Floor        ? std::floor(v)
+                     : how == Rounding::TowardZero ? std::trunc(v)
+                     : how == Rounding::Ceiling    ? std::ceil(v)
+                                                   : roundHalfEven(v);
     if (!(r >= lo && r <= hi))
         return std::nullopt;
     return r;

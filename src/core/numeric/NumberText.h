@@ -18,8 +18,10 @@
 //   decimals; Int is the floor.
 // - A value that is not finite has no text: general, signed and mask texts
 //   of it are empty.
-// - Outside values (files, settings, typed texts) become integers only
-//   through wholeInRange, which checks the range before converting.
+// - Outside values (files, settings, typed texts), and every value computed
+//   from them, become integers only through wholeInRange, which checks that
+//   the value is finite and within the range before converting (a cast of a
+//   value outside the integer's range is undefined).
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -64,17 +66,25 @@ int32_t toInt32(double v);
 // Int(v): the largest whole number not above v.
 double intFloor(double v);
 
-// v rounded to a whole number (halves to even) when it is finite and the
-// result lies in lo..hi; no value otherwise.
-std::optional<double> roundedInRange(double v, double lo, double hi);
+// How a value becomes a whole number: the nearest, exact halves to the even
+// neighbour; Int (the largest not above it); its whole part (towards zero);
+// the smallest not below it.
+enum class Rounding : uint8_t { HalfEven, Floor, TowardZero, Ceiling };
 
-// v as an integer of type T (halves to even), when finite and within lo..hi
-// (by default the range of T); no value otherwise.
+// v rounded to a whole number when it is finite and the result lies in
+// lo..hi; no value otherwise.
+std::optional<double> roundedInRange(double v, double lo, double hi, Rounding how = Rounding::HalfEven);
+
+// v as an integer of type T, rounded as asked (halves to even unless said),
+// when finite and the result lies within lo..hi (by default the range of T);
+// no value otherwise. The one conversion of a computed or read value to an
+// integer: a caller without a value takes its error path or its default.
 template <std::integral T>
-std::optional<T> wholeInRange(double v, T lo = std::numeric_limits<T>::min(), T hi = std::numeric_limits<T>::max())
+std::optional<T> wholeInRange(double v, T lo = std::numeric_limits<T>::min(), T hi = std::numeric_limits<T>::max(),
+                              Rounding how = Rounding::HalfEven)
 {
     static_assert(sizeof(T) <= 4, "a double holds the bounds of this type exactly");
-    const auto r = roundedInRange(v, static_cast<double>(lo), static_cast<double>(hi));
+    const auto r = roundedInRange(v, static_cast<double>(lo), static_cast<double>(hi), how);
     if (!r)
         return std::nullopt;
     return static_cast<T>(*r);

@@ -191,6 +191,15 @@ LimitesCampo fLimitesZ(int campo, double z1)
     return {menor, maior, "##0"};
 }
 
+std::string fTextoPrimo(int16_t primo, uint8_t disponivel)
+{
+    if (primo == 0)
+        return disponivel == 1 ? "Nº composto " : "";
+    if (primo == -1)
+        return disponivel == 1 ? "Nº primo disp. " : disponivel == 0 ? "Nº primo indisp. " : "";
+    return "";
+}
+
 StatusPrimo fTestePrimo(double z1, int16_t primoAnterior, const StatusPrimo& anterior, int16_t zMinDiv,
                         int16_t zMaxDiv, const std::optional<std::vector<RodaDivisora>>& rodas)
 {
@@ -278,21 +287,24 @@ ValoresZ fValoresZ(double z1Texto, double z2Texto, float z2Atual)
     return v;
 }
 
-ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const StatusPrimo* primo)
+bool fZTestaPrimo() { return modulo("jdr") && gDadosJogo.gTipoTrem == 3; }
+
+ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const EntradaPrimo& primo)
 {
     auto& g = gGeo;
     if (transmissaoIgual)
         gOpcoes.gTipoTransmissao = 1;
-    const ValoresZ v = fValoresZ(z1Texto, z2Texto, g.gNumDentes2);
+    ValoresZ v = fValoresZ(z1Texto, z2Texto, g.gNumDentes2);
     g.gNumDentes1 = v.z1;
     g.gNumDentes2 = v.z2;
     if (v.relacao)
         g.gRelacaoPar = *v.relacao;
-    if (primo) {
+    if (fZTestaPrimo()) {
         auto& j = gDadosJogo;
-        j.gPrimo = primo->primo;
-        j.gPrimoDisponivel = primo->disponivel;
-        j.gTextoPrimo = primo->texto;
+        v.primo = fTestePrimo(z1Texto, primo.anterior.primo, primo.anterior, j.gZMinDiv, j.gZMaxDiv, primo.rodas);
+        j.gPrimo = v.primo->primo;
+        j.gPrimoDisponivel = v.primo->disponivel;
+        j.gTextoPrimo = v.primo->texto;
         gDadosProjeto[400] = booleanText(j.gPrimo);
         gDadosProjeto[409] = std::to_string(j.gPrimoDisponivel);
     }

@@ -66,21 +66,37 @@ struct StatusPrimo {
     std::string rotulo;         // lblPrimo
     std::string texto;          // gTextoPrimo
 };
+// gTextoPrimo of a decided status ("Nº composto ", "Nº primo disp. ",
+// "Nº primo indisp. "); empty for a status no test decided (a composite
+// number is always available).
+std::string fTextoPrimo(int16_t primo, uint8_t disponivel);
 StatusPrimo fTestePrimo(double z1, int16_t primoAnterior, const StatusPrimo& anterior, int16_t zMinDiv,
                         int16_t zMaxDiv, const std::optional<std::vector<RodaDivisora>>& rodas);
+// Whether the dialog judges the number of teeth (the change gears: "jdr",
+// gear-train kind 3).
+bool fZTestaPrimo();
+// What the prime test of OK starts from: the status the dialog holds (its
+// last test, or the program's on opening), kept where the test decides
+// nothing, and the chosen machine's division wheels.
+struct EntradaPrimo {
+    StatusPrimo anterior;
+    std::optional<std::vector<RodaDivisora>> rodas;
+};
 
 // What the OK action of frmZ stores before its module table.
 struct ValoresZ {
     float z1 = 0;
     float z2 = 0;
     std::optional<float> relacao;  // gRelacaoPar when it changes
+    std::optional<StatusPrimo> primo;  // the status OK decided (change gears)
 };
 ValoresZ fValoresZ(double z1Texto, double z2Texto, float z2Atual);
 // What "&OK" stores: the equal transmission (when the module's load asked for
-// it), z1, z2 and the ratio of fValoresZ, the prime test's status (when the
-// test ran: slots 400, 409) and, in "ccc", the ratio in slot 161. Returns the
-// teeth written.
-ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const StatusPrimo* primo);
+// it), z1, z2 and the ratio of fValoresZ, for the change gears the prime
+// status of z1 as confirmed (the test runs here, however the field was left:
+// gPrimo, gPrimoDisponivel, gTextoPrimo, slots 400, 409) and, in "ccc", the
+// ratio in slot 161. Returns the teeth written and the status decided.
+ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const EntradaPrimo& primo);
 
 // ---------------------------------------------------------------------------
 // Profile shift (frmX).

@@ -108,6 +108,10 @@ bool prepareDataFolders()
     // The project folder the file dialogs start in (the work is not lost
     // when it cannot be made: the dialogs then start elsewhere).
     fs::create_directories(projectFolder(), ec);
+    // What saves interrupted in an earlier run left in these folders.
+    for (const char* f : kFolders)
+        removeLeftoverTemporaries((root / f).string());
+    removeLeftoverTemporaries(projectFolder());
     gPastas.gPastaAparencia = (root / "zvaparencia").string();
     gPastas.gPastaImagens = (root / "zvimage").string();
     gPastas.gPastaCodMaq = (root / "zvcodmaq").string();

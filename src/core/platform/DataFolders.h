@@ -19,7 +19,9 @@ std::string defaultsRoot();
 
 // Creates the eight folders under the data root, copies every shipped default
 // file that is missing there, and sets the folder paths of the program-wide
-// state (gPastaAparencia, gPastaSetup, ...), and creates the project folder.
+// state (gPastaAparencia, gPastaSetup, ...), and creates the project folder;
+// the leftovers of saves interrupted in an earlier run are removed from
+// these folders (removeLeftoverTemporaries).
 // Returns false, with the folder paths left as they were, when there is no
 // root (neither HOME nor a temporary folder) or a folder cannot be created,
 // read or written; no file system error escapes.

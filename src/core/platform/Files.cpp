@@ -2,10 +2,12 @@
 #include "core/platform/Files.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -69,6 +71,21 @@ fs::path finalTarget(const fs::path& path)
         p = next.is_absolute() ? next : p.parent_path() / next;
     }
     return p;
+}
+
+// The temporary file of an atomic write is named "." + the target's name +
+// this mark + six letters or digits; no other name is ever taken for one.
+constexpr std::string_view kMarcaTemporario = ".zarvell-temp-";
+constexpr std::size_t kLetrasTemporario = 6;
+
+// Takes the lock a write holds on its temporary file; false when the file
+// system has no locks (nothing there is then taken for a leftover).
+bool trava(int fd, int modo)
+{
+    int r = 0;
+    while ((r = ::flock(fd, modo)) != 0 && errno == EINTR) {
+    }
+    return r == 0;
 }
 
 // The permission bits a new file gets: 0666 less the process's mask.
@@ -178,6 +195,40 @@ std::optional<std::vector<std::string>> readLines(const std::string& path)
     return lines;
 }
 
+bool isTemporaryFileName(std::string_view name)
+{
+    if (name.size() < 2 + kMarcaTemporario.size() + kLetrasTemporario || name.front() != '.')
+        return false;
+    const std::string_view letras = name.substr(name.size() - kLetrasTemporario);
+    if (!std::all_of(letras.begin(), letras.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return false;
+    return name.substr(0, name.size() - kLetrasTemporario).ends_with(kMarcaTemporario);
+}
+
+std::size_t removeLeftoverTemporaries(const std::string& folder)
+{
+    std::size_t removidos = 0;
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string nome = it->path().filename().string();
+        if (!isTemporaryFileName(nome))
+            continue;
+        const std::string caminho = it->path().string();
+        // Only a regular file of this user (never a link, a folder or a
+        // device) that no write holds.
+        Descriptor f(::open(caminho.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat aberto {}, atual {};
+        if (f.fd < 0 || ::fstat(f.fd, &aberto) != 0 || !S_ISREG(aberto.st_mode) || aberto.st_uid != ::geteuid() ||
+            !trava(f.fd, LOCK_EX | LOCK_NB))
+            continue;
+        // Still the file looked at under that name.
+        if (::lstat(caminho.c_str(), &atual) == 0 && atual.st_dev == aberto.st_dev && atual.st_ino == aberto.st_ino &&
+            ::unlink(caminho.c_str()) == 0)
+            ++removidos;
+    }
+    return removidos;
+}
+
 AtomicFile::AtomicFile(const std::string& path)
 {
     gUltimaFalha.clear();
@@ -185,15 +236,33 @@ AtomicFile::AtomicFile(const std::string& path)
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     target_ = target.string();
     folder_ = folder.string();
-    // A fresh name, created exclusively: nothing planted under it can be followed.
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) {
-        falha(errno);
+    // What an interrupted save of this program left in the folder goes first.
+    removeLeftoverTemporaries(folder_);
+    // A fresh name, created exclusively: nothing planted under it can be
+    // followed. The write holds a lock on it until the rename, so another
+    // start's clean-up never takes it for a leftover; one that removed it
+    // before the lock was taken leaves it without a name: a fresh one then.
+    for (int tentativa = 0; tentativa < 3 && fd_ < 0; ++tentativa) {
+        std::string pattern =
+            (folder / ("." + target.filename().string() + std::string(kMarcaTemporario) + "XXXXXX")).string();
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0) {
+            falha(errno);
+            return;
+        }
+        struct stat criado {};
+        trava(fd, LOCK_EX);
+        if (::fstat(fd, &criado) == 0 && criado.st_nlink == 0) {
+            ::close(fd);
+            continue;
+        }
+        fd_ = fd;
+        temp_ = pattern;
+    }
+    if (fd_ < 0) {
+        falha(EAGAIN);
         return;
     }
-    fd_ = fd;
-    temp_ = pattern;
     struct stat old {};
     const mode_t mode = ::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
                                                                                     : newFileMode();
@@ -207,12 +276,12 @@ AtomicFile::~AtomicFile() { discard(); }
 
 void AtomicFile::discard()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
     if (!temp_.empty())
         ::unlink(temp_.c_str());
     temp_.clear();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
 }
 
 bool AtomicFile::write(std::string_view content)
@@ -230,16 +299,17 @@ bool AtomicFile::commit()
 {
     if (fd_ < 0)
         return false;
-    bool done = ::fsync(fd_) == 0 || falha(errno);
-    const int fd = fd_;
-    fd_ = -1;
-    done = (::close(fd) == 0 || (done && falha(errno))) && done;
-    done = done && (::rename(temp_.c_str(), target_.c_str()) == 0 || falha(errno));
+    // Renamed while still locked, and closed after: the content is on the
+    // disk once fsync succeeded.
+    const bool done = (::fsync(fd_) == 0 || falha(errno)) &&
+                      (::rename(temp_.c_str(), target_.c_str()) == 0 || falha(errno));
     if (!done) {
         discard();
         return false;
     }
     temp_.clear();
+    ::close(fd_);
+    fd_ = -1;
     // The rename itself reaches the disk with the folder.
     Descriptor dir(::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd >= 0)

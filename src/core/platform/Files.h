@@ -22,9 +22,12 @@ inline constexpr std::size_t kMaxLinhas = 4096;
 std::optional<std::vector<std::string>> readLines(const std::string& path);
 
 // A file written whole or not at all. The temporary file is created (exclusively)
-// beside the target when the object is made; the content goes into it, and
-// commit() syncs it and renames it over the target. Without a commit, or when
-// a write fails, the temporary file is removed and the target stays as it was.
+// beside the target when the object is made, named "." + the target's name +
+// ".zarvell-temp-" + six letters or digits, and locked while the write lasts;
+// the content goes into it, and commit() syncs it and renames it over the
+// target. Without a commit, or when a write fails, the temporary file is
+// removed and the target stays as it was. Making one first removes the
+// leftovers of interrupted saves in the target's folder.
 // A failure keeps its reason (lastFileError). The target's permission bits and
 // a symbolic link are handled as in writeFileAtomically.
 class AtomicFile {
@@ -56,6 +59,14 @@ private:
 bool writeFileAtomically(const std::string& path, const std::string& content);
 // The lines joined with "\r\n" after each one, written atomically.
 bool writeLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
+
+// Whether a file name is one the atomic writes give their temporary files.
+bool isTemporaryFileName(std::string_view name);
+// Removes the temporary files that interrupted saves of this program left in
+// a folder: only names of that form, regular files of this user that no
+// running write holds (never a link, a folder, or another name). Returns how
+// many were removed.
+std::size_t removeLeftoverTemporaries(const std::string& folder);
 
 // Joins a folder and a file name with the platform's separator.
 std::string joinPath(const std::string& folder, const std::string& name);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 #include <filesystem>
+#include <span>
 
 #include "core/math/PairDiameters.h"
 #include "core/platform/FileFailures.h"
@@ -140,9 +141,11 @@ OpenResult readProject(const std::string& fileName)
     for (const SlotRow& row : slotTable()) {
         auto value = convertSlotText(row.kind, staged.slotTexts[row.slot]);
         if (!value) {
-            const auto& lst = type->records;
-            const auto at = std::find(lst.begin(), lst.end(), row.slot);
-            return naoProjeto("o registro " + std::to_string(at - lst.begin() + 1) + " (\"" +
+            // The record whose text the slot keeps: the last one of the slot
+            // among the records the file holds.
+            const auto lst = std::span<const int16_t>(type->records).first(registros);
+            const auto at = std::find(lst.rbegin(), lst.rend(), row.slot);
+            return naoProjeto("o registro " + std::to_string(lst.rend() - at) + " (\"" +
                               staged.slotTexts[row.slot] + "\") não é um número que o programa aceite");
         }
         staged.values.emplace_back(&row, std::move(*value));
@@ -168,7 +171,10 @@ OpenResult prepareOpen(const std::string& fileName)
         return result;
     const StagedProject& p = *result.project;
     const std::string_view key = p.type->moduleKey;
-    if (!restoreAvailable(key, p.slotTexts))
+    // A file of a module without a restore is refused as such; a file whose
+    // variant (a gear train's kind) no restore serves is refused by the value
+    // of the record that names it.
+    if (!restoreAvailable(key))
         result.status = OpenStatus::NoRestore;
     else if (auto recusa = restoreRefusal(key, p.slotTexts)) {
         result.status = OpenStatus::ValuesRefused;
@@ -178,6 +184,8 @@ OpenResult prepareOpen(const std::string& fileName)
         if (at != lista.rend())
             result.motivo = "o registro " + std::to_string(lista.rend() - at) + " (\"" +
                             p.slotTexts[static_cast<std::size_t>(recusa->slot)] + "\") " + recusa->limites;
+    } else if (!restoreAvailable(key, p.slotTexts)) {
+        result.status = OpenStatus::NoRestore;
     } else {
         // A record that repeats another's slot is checked as that slot is.
         for (const auto& [record, text] : p.twins) {

@@ -86,11 +86,13 @@ constexpr std::array<int16_t, 160> kLista_jdr{{
 }};
 
 // ".tol": 31 records
-constexpr std::array<int16_t, 31> kLista_tol{{
+// The last two records (the pattern chosen for the wheel and the relief Ca)
+// were added later: a file of 31 records still opens.
+constexpr std::array<int16_t, 33> kLista_tol{{
     131, 17, 22, 118, 12, 7, 61, 57, 53, 104,
     145, 248, 249, 250, 277, 278, 279, 280, 281, 282,
     283, 284, 285, 289, 290, 291, 292, 293, 294, 295,
-    296,
+    296, 308, 411,
 }};
 
 // ".dcg": 25 records
@@ -188,7 +190,7 @@ const std::array<FileType, 19> kTipos{{
     {"aje", "Ajuste", 14, "Zarvell 4  -  Ajuste das engrenagens - ", "Ajuste|*.aje", 19, kLista_aje},
     {"agm", "agm", 15, "Zarvell 4  -  Análise geométrica - ", "Análise geométrica|*.agm", 25, kLista_agm},
     {"jdr", "jdr", 16, "Zarvell 4  -  Jogo de rodas - ", "Jogo de rodas|*.jdr", 27, kLista_jdr},
-    {"tol", "tol", 17, "Zarvell 4  -  Tolerâncias do dentado - ", "Tolerâncias|*.tol", 29, kLista_tol},
+    {"tol", "tol", 17, "Zarvell 4  -  Tolerâncias do dentado - ", "Tolerâncias|*.tol", 29, kLista_tol, 2},
     {"dcg", "dce", 18, "Zarvell 4  -  Diâmetros conjugados - ", "Diâm conjugados|*.dcg", 12, kLista_dcg},
     {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec},
     {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},

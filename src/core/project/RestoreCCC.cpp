@@ -95,6 +95,11 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     for (int slot : {182, 183})
         if (!slotInteiroEntre(slots, slot, 0, static_cast<double>(loadcap::kTextosMaterial.size() - 1)))
             return false;
+    // The extension of the graphs' abscissae (EAG) as the required-life
+    // dialog's scroll bar gives it: the sweep's top torque divides by a
+    // factor of it.
+    if (!slotInteiroEntre(slots, 352, 1, 7))
+        return false;
     // The pair as the first steps of the module take it: teeth of both
     // wheels, module, pressure and helix angles.
     if (!fDadosParAceitos(slots, true))
@@ -228,8 +233,9 @@ RestoreView sRestauraCCC()
     // cleared limit torques (a limit still 0 lies beyond the sweep).
     gEstado.gRecalculaGeometria = -1;
     CapacityStatus s = calculaCapacidadeCompleta(c.gPotenciaDeterminante);
+    if (s.ok)
+        s = loadcap::sAplicaFatorExtensao();
     if (s.ok) {
-        c.gFatorExtensao = loadcap::fFatorExtensao(c.gExtensaoVida);
         auto& r = gResCap;
         r.gTorqueLimFlexao1 = r.gTorqueLimFlexao2 = 0;
         r.gTorqueLimPitting1 = r.gTorqueLimPitting2 = 0;

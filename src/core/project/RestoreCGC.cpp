@@ -306,9 +306,10 @@ bool fValoresDistCenAceitos(const ProjectSlots& slots)
 {
     if (!fDadosParAceitos(slots, true))
         return false;
+    // The sum of the shifts is kept in slot 39 (x2 in slot 40).
     switch (static_cast<int>(valorSlot(slots, 95))) {
     case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
-    case 1: return entre(slots, 173, -3, 6);
+    case 1: return entre(slots, 39, -3, 6);
     case 2: return slotAcima(slots, 169, 0, 1e6) && slotAcima(slots, 170, 0, 1e6);
     case 3: return entre(slots, 143, 1, 11);
     default: return recusaValor(95, "deve ser 0, 1, 2 ou 3");

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/project/RecordLimits.h"
 #include "core/project/RestoreAGM.h"
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
@@ -102,6 +103,11 @@ std::optional<ValorRecusado> restoreRefusal(std::string_view moduleKey, const Pr
     if (!e)
         return ValorRecusado{};
     tRecusa = ValorRecusado{};
+    // Every record within the limits of the dialog that writes it, then the
+    // module's own check of the limits that depend on other values.
+    if (const FileType* tipo = fileTypeOfModule(moduleKey))
+        if (auto r = recordsRefusal(*tipo, slots))
+            return ValorRecusado{tipo->records[static_cast<std::size_t>(r->record - 1)], std::move(r->limites)};
     if (!e->accepts || e->accepts(slots))
         return std::nullopt;
     return tRecusa;

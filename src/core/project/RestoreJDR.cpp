@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "core/loadcap/RelacaoTransmissao.h"
 #include "core/machining/ChangeGears.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/PairDialogs.h"
 #include "core/pair/Qualidade.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
@@ -128,6 +130,10 @@ void restauraPar()
         c.edits().visible("frmJDR2", kRotulos, i, true);
     c.habilita(12);
     c.aplica();
+    // The file holds the ratio as typed, not the flags of the arrangement
+    // chosen with it: the ratio says which wheel drives (the final sheet's
+    // note, the ratio window's markers).
+    loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(g.gRelacao));
     project::deriveThicknessAllowances();
     geometria('4');
 }
@@ -202,6 +208,10 @@ void restauraTrocaRodas()
 {
     const GeometriaPar& g = gGeo;
     machining::sRestauraListasJDR3();
+    // The file keeps the status the tooth-number dialog decided (slots 400
+    // and 409); its text, which the status bar and the sheet show, follows
+    // from it.
+    gDadosJogo.gTextoPrimo = dialogs::fTextoPrimo(gDadosJogo.gPrimo, gDadosJogo.gPrimoDisponivel);
     project::CaixaRestauro c("frmJDR3", kBotoes);
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, gDadosJogo.gCodMaquina);
@@ -415,7 +425,8 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         return false;
     const auto z2 = numero(slots[132]);
     if (!fFaixaDentes(*z1, *z2).has_value() || *z1 < 3 || *z2 <= *z1)
-        return recusaValor(131, "deve formar com o registro 10 uma faixa de dentes que a janela da faixa aceite");
+        // Slot 132 keeps the text of record 78, the later of its two records.
+        return recusaValor(131, "deve formar com o registro 78 uma faixa de dentes que a janela da faixa aceite");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/loadcap/EntradasCCC.h"
@@ -15,8 +16,10 @@
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/pair/ModuloNormal.h"
+#include "core/pair/PairDialogs.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 
@@ -53,6 +56,29 @@ void virtuais()
     const double c3 = std::pow(std::cos(static_cast<double>(gGeo.gAnguloHelice)), 3);
     gGeo.gNumDentesVirtual1 = static_cast<float>(gGeo.gNumDentes1 / c3);
     gGeo.gNumDentesVirtual2 = static_cast<float>(gGeo.gNumDentes2 / c3);
+}
+
+// The sum of the shifts of a ".dec" of the function x1 + x2, taken as its
+// step's OK takes it (shifts split from it, centre distance from it). Slot
+// 39 holds the sum the step entered, slot 40 the x2 the results split from
+// it. Files written while the results still put x1 into slot 39 hold x1 and
+// x2 there: one is taken for such a file only when slot 39 read as a sum
+// does not split into slot 40's x2 while x1 + x2 splits back into slot 39's
+// x1. Its sum is then x1 + x2 (the entered sum to the three decimals of the
+// shifts), which slot 39 gets as the step's previous value.
+void somaDistCen()
+{
+    const GeometriaPar& g = gGeo;
+    const float s39 = g.gDesloc1, s40 = g.gDesloc2;
+    dialogs::sOkSomaX(std::nullopt, s39);
+    if (std::fabs(g.gDesloc2 - s40) <= 0.0006F)
+        return;
+    dialogs::sOkSomaX(std::nullopt, static_cast<double>(s39) + s40);
+    if (std::isfinite(g.gSomaDesloc) && std::fabs(g.gDesloc1 - s39) <= 0.0015F) {
+        gDadosProjeto[39] = dialogs::slotText(g.gSomaDesloc);
+        return;
+    }
+    dialogs::sOkSomaX(std::nullopt, s39);
 }
 
 } // namespace
@@ -120,6 +146,8 @@ RestoreView sRestauraDistCen()
     GeometriaPar& g = gGeo;
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
     sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
+    if (gOpcoes.gFuncaoPar == 1)
+        somaDistCen();
     paineis(1, 3);
     workflow::sMontaCaixaDadosDistCen();
     CaixaRestauro c("frmA", "cmdAAltera");

@@ -10,6 +10,7 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/GearDeviations.h"
+#include "core/tolerances/InvolutePattern.h"
 #include "core/tolerances/ToleranceFamilies.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
@@ -92,6 +93,15 @@ RestoreView sRestauraTOL()
     for (int i = 0; i <= 17; ++i)
         sCalculaDesvio(i, gDadosTol.gQualidade);
     sPreparaPadroesTOL();
+    // The pattern and the relief the file keeps print as they were shown,
+    // with the labels the pattern window keeps (a file written before they
+    // were kept has neither: the defaults stand).
+    if (!gDadosProjeto[411].empty())
+        gDadosTol.gCaPadraoEv = fCaDoPadrao(gDadosTol.gCa, gDadosTol.gPadraoEvAtual);
+    if (!gDadosProjeto[308].empty()) {
+        gDadosTol.gPadraoEvAplicado1 = static_cast<uint8_t>(fPadraoGuardado(1));
+        sRotulosPadraoEvReabertos(1);
+    }
     sMostraTolerancias();
     platform::windows().show("frmResTol");
     return v;

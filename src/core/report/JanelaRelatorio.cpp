@@ -114,7 +114,8 @@ int fAmpliacaoMaxima(float numDentes, float diamPe, float diamCabeca, double lad
     const double maior = fMaximo(h, w);
     if (!(maior > 0) || !std::isfinite(maior))
         return 0;
-    return static_cast<int>(std::floor(lado / maior));
+    // The magnification the drawing's 16-bit value holds at most.
+    return num::wholeInRange<int>(lado / maior, 0, 32767, num::Rounding::Floor).value_or(32767);
 }
 
 workflow::UiEdits fLayoutSelecPrint()

@@ -29,8 +29,8 @@ std::string fTextoNumPaginas(bool divisao);
 std::string fLimitaUltimaPagina(const std::string& texto, bool divisao);
 
 // Largest whole magnification at which one tooth (pitch chord on the root
-// circle, height to the tip circle) fits in a square of `lado` mm; 0 when
-// the tooth has no extent.
+// circle, height to the tip circle) fits in a square of `lado` mm, at most
+// 32767 (the drawing keeps it in 16 bits); 0 when the tooth has no extent.
 int fAmpliacaoMaxima(float numDentes, float diamPe, float diamCabeca, double lado);
 
 } // namespace zarv::report

@@ -1,11 +1,13 @@
 #include "core/report/RelatorioInv.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/involutometry/InvolutometryFigure.h"
 #include "core/involutometry/NotablePoints.h"
 #include "core/involutometry/ToothSection.h"
 #include "core/math/Involute.h"
+#include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::report {
@@ -144,15 +146,21 @@ void sImprimeInvolutometria(Relatorio& r)
         throw PrintError("os diâmetros de cabeça e de pé do dente não formam uma figura");
     // The largest whole scale at which one pitch fits into 150 mm; a larger
     // figure prints at 1:n.
+    // A scale no integer holds (a pitch near the ends of the numbers) is no figure.
     const double inteira = std::floor(150 / s);
     std::string escala;
     if (inteira >= 1) {
+        const auto e = num::wholeInRange<int32_t>(inteira);
+        if (!e)
+            throw PrintError("os diâmetros de cabeça e de pé do dente não formam uma figura");
         inv.gEscalaFigura = inteira;
-        escala = std::to_string(static_cast<long long>(inteira)) + ":1";
+        escala = std::to_string(*e) + ":1";
     } else {
-        const double n = std::ceil(s / 150);
-        inv.gEscalaFigura = 1 / n;
-        escala = "1:" + std::to_string(static_cast<long long>(n));
+        const auto n = num::wholeInRange<int32_t>(s / 150, 1, INT32_MAX, num::Rounding::Ceiling);
+        if (!n)
+            throw PrintError("os diâmetros de cabeça e de pé do dente não formam uma figura");
+        inv.gEscalaFigura = 1.0 / *n;
+        escala = "1:" + std::to_string(*n);
     }
     gEstado.gAmpliacaoDes = static_cast<int16_t>(std::fmin(inteira, 32767.0));
     p.setFontSize(10);

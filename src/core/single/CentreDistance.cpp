@@ -21,10 +21,9 @@ void slot(int i, const std::string& texto) { gDadosProjeto[i] = texto; }
 
 // The shifts and the centre distance into their slots (shifts rounded to
 // three decimals).
-void slotsDesloc(bool soma)
+void slotsDesloc()
 {
-    if (soma)
-        slot(173, geral::textoSlot3(gGeo.gSomaDesloc));
+    slot(173, geral::textoSlot3(gGeo.gSomaDesloc));
     slot(39, geral::textoSlot3(gGeo.gDesloc1));
     slot(40, geral::textoSlot3(gGeo.gDesloc2));
     slot(64, geral::textoSlot(gGeo.gDistCentros));
@@ -51,7 +50,10 @@ void sRamoDistCen(FolhaGeral& f)
         f.info = true;
         afastamento();
         sDivideSomaDesloc();
-        slotsDesloc(false);
+        // Slot 39 keeps the sum its step wrote there: it is that step's
+        // previous value, and what a saved file holds of the sum.
+        slot(40, geral::textoSlot3(g.gDesloc2));
+        slot(64, geral::textoSlot(g.gDistCentros));
         f.tituloRelac = "Fator de deslocamento do perfil";
         break;
     case 2: {
@@ -79,7 +81,7 @@ void sRamoDistCen(FolhaGeral& f)
         g.gDesloc1 = static_cast<float>(((g.gAfastamento1 / 1000 + sn1) / mn - kPi / 2) / 2 / std::tan(an));
         g.gDesloc2 = static_cast<float>(((g.gAfastamento2 / 1000 + sn2) / mn - kPi / 2) / 2 / std::tan(an));
         g.gSomaDesloc = g.gDesloc2 + g.gDesloc1;
-        slotsDesloc(true);
+        slotsDesloc();
         f.tituloRelac = "Grandezas relacionadas";
         break;
     }
@@ -87,7 +89,7 @@ void sRamoDistCen(FolhaGeral& f)
         f.titulosRelac = true;
         f.info = true;
         afastamento();
-        slotsDesloc(true);
+        slotsDesloc();
         break;
     default: break;
     }

@@ -43,6 +43,20 @@ constexpr const char* kLegendas[6] = {"Las", "Lai", "Lms", "Lmm", "Lmi", "Lfs"};
 
 float rolo(double d, double rb) { return static_cast<float>(fRaizDifQuad(d / 2, rb)); }
 
+// A surface that draws nothing: the labels of a chart without its picture.
+class SemDesenho final : public DrawingSurface {
+public:
+    void setScale(double, double, double, double) override {}
+    void clear() override {}
+    void setColor(uint32_t) override {}
+    void setLineStyle(LineStyle) override {}
+    void setLineWidth(int) override {}
+    void line(double, double, double, double) override {}
+    void circle(double, double, double) override {}
+    void arc(double, double, double, double, double) override {}
+    void text(double, double, const std::string&) override {}
+};
+
 bool cremalheiraConfigurada()
 {
     return (gModulo == "ccc" && gPastas.gSetup[19] == "1") || (gModulo == "cgc" && gPastas.gSetupCGC[7] == "1");
@@ -315,6 +329,17 @@ bool sAtivaPadraoEv()
     return gDadosDes.gAnguloFerrAtual == -1;
 }
 
+PosicoesPadrao sEscalasPadraoEv()
+{
+    const auto& t = gDadosTol;
+    PosicoesPadrao p;
+    p.x = fPosicaoGuardada(gDadosProjeto[294], 1, 3, fPosicaoXPadrao(t.gQualidade));
+    sEscalaXPadraoEv(p.x);
+    p.y = fPosicaoGuardada(gDadosProjeto[295], 1, 10, fPosicaoYPadrao(gGeo.gModuloNormal, t.gQualidade));
+    sEscalaYPadraoEv(p.y);
+    return p;
+}
+
 int fPadraoGuardado(int roda) { return fPosicaoGuardada(gDadosProjeto[roda == 1 ? 308 : 309], 0, 6, 0); }
 
 void sEscolhePadraoEv(int roda, int padrao)
@@ -330,6 +355,9 @@ void sEscolhePadraoEv(int roda, int padrao)
     }
     t.gPadraoEvAtual = k;
     gDadosProjeto[292] = std::to_string(padrao);
+    // The chart of the pattern chosen takes its share of the entered relief.
+    if (!gDadosProjeto[411].empty())
+        t.gCaPadraoEv = fCaDoPadrao(t.gCa, padrao);
 }
 
 void sGravaSlotsPadraoEv()
@@ -387,6 +415,25 @@ void sFechaPadraoEv(int posicaoX, int posicaoY, const std::array<std::string, 6>
     gDadosProjeto[295] = std::to_string(t.gBarraPadraoY);
     t.gRotulosAbscissa = abscissa;
     t.gRotulosOrdenada = ordenada;
+}
+
+void sRotulosPadraoEvReabertos(int roda)
+{
+    sEscalasPadraoEv();
+    SemDesenho s;
+    const VistaPadrao v = sDesenhaPadraoEv(s, fRodaPadrao(roda), roda == 2);
+    auto& t = gDadosTol;
+    t.gRotulosAbscissa = {};
+    t.gRotulosOrdenada = {};
+    if (!v.valido)
+        return;
+    for (std::size_t j = 0; j < v.marcas.size() && j < t.gRotulosAbscissa.size(); ++j)
+        t.gRotulosAbscissa[j] = v.marcas[j].first;
+    for (std::size_t j = 0; j < v.niveis.size() && j < 6; ++j) {
+        t.gRotulosOrdenada[j] = v.niveis[j].raio;
+        if (j + 6 < t.gRotulosOrdenada.size())
+            t.gRotulosOrdenada[j + 6] = v.niveis[j].rolo;
+    }
 }
 
 int fVerificaEscalaY(int roda)

@@ -93,6 +93,12 @@ int fPosicaoXPadrao(int qualidade);
 int fPosicaoYPadrao(float mn, int qualidade);
 // A stored slider position read back, kept within its range (the default otherwise).
 int fPosicaoGuardada(const std::string& slot, int minimo, int maximo, int padrao);
+// The slider positions of the pattern window (slots 294 and 295, else the
+// defaults) and their scale factors set.
+struct PosicoesPadrao {
+    int x = 2, y = 7;
+};
+PosicoesPadrao sEscalasPadraoEv();
 // The relief Ca entered in frmCa (um): from 0 up to five times the suggested relief.
 bool fCaAceito(double ca);
 // OK of frmCa: gCa, slot 411 and the relief of the chart for the selected kind.
@@ -113,7 +119,8 @@ bool sAtivaPadraoEv();
 // The stored choice of a wheel (slot 308 or 309), 0 when out of range.
 int fPadraoGuardado(int roda);
 // An option selected: the applied pattern of the wheel, the current pattern,
-// slots 292 and 308/309.
+// slots 292 and 308/309, and the relief of the chart for the pattern when a
+// relief Ca was entered (slot 411).
 void sEscolhePadraoEv(int roda, int padrao);
 // The selection kept for the wheel: gPadraoEv1/2, the current pattern, slots 292, 308, 309.
 void sGuardaEscolhaPadraoEv(int roda, int padrao);
@@ -129,9 +136,14 @@ void sGravaSlotsPadraoEv();
 bool sComutaUnidadePadraoEv();
 // The vertical slider released: its position into slot 295.
 void sGuardaEscalaYPadraoEv(int posicao);
-// Unload: the slider positions (slots 294, 295) and the labels the report prints.
+// Unload: the slider positions (slots 294, 295) and the labels the report
+// prints (a label the window does not show is kept empty).
 void sFechaPadraoEv(int posicaoX, int posicaoY, const std::array<std::string, 6>& abscissa,
                     const std::array<std::string, 11>& ordenada);
+// An opened calculation whose pattern was chosen: the labels the pattern
+// window keeps for the report, worked out for the wheel as the window
+// draws it, with its stored scales (no window is shown).
+void sRotulosPadraoEvReabertos(int roda);
 
 // The vertical scale check of the wheel shown: -1 too short (H < 5), 0 accepted,
 // +1 too tall (H > 460).

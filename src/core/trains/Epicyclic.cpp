@@ -56,7 +56,7 @@ TabelaEpicicloidal fTabelaEpicicloidal()
     const double alfaT = fAngTransversal(alfaN, beta);
     g.gAnguloPressaoT = static_cast<float>(alfaT);
     const double invAlfaT = fInv(alfaT);
-    int anteriorZ = -1, anteriorP = -1;
+    float anteriorZ = -1, anteriorP = -1;  // the candidate before, as stored (whole numbers)
     for (int k = 0; k <= 100; ++k) {
         const float alvo = static_cast<float>((100 - k) / 10.0 - 2);
         sProcuraNumDentes(alvo);  // a step-limited solve leaves its last estimate
@@ -71,8 +71,8 @@ TabelaEpicicloidal fTabelaEpicicloidal()
             zPf = zZf;
         // The candidate of the target as stored, before any test drops it.
         const bool repetida = k > 0 && zZf == anteriorZ && zPf == anteriorP;
-        anteriorZ = static_cast<int>(zZf);
-        anteriorP = static_cast<int>(zPf);
+        anteriorZ = zZf;
+        anteriorP = zPf;
         if (!(zZf > 5 && zZf < 361 && zPf > 5 && zPf < 361))
             continue;
         const int zZ = static_cast<int>(zZf), zP = static_cast<int>(zPf);

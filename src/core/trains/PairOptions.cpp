@@ -213,10 +213,14 @@ TabelaCremalheira fTabelaCremalheira()
     const double beta = g.gAnguloHelice, beta2 = g.gAnguloHelice2;
     if (!(c > 0) || !std::isfinite(c) || !std::isfinite(beta) || !std::isfinite(beta2))
         return t;
-    const int zMax = static_cast<int>(std::min(std::floor(c * std::cos(beta) / 0.5 / pi), 350.0));
-    const int zMin = static_cast<int>(std::max(std::floor(c * std::cos(beta) / 70 / pi), 5.0));
+    // The pinion's teeth from 5 to 350; a width near the single's range (or
+    // one the helix turns negative) leaves no row.
+    const auto zMax = num::wholeInRange<int>(std::min(std::floor(c * std::cos(beta) / 0.5 / pi), 350.0), 0, 350);
+    const auto zMin = num::wholeInRange<int>(std::max(std::floor(c * std::cos(beta) / 70 / pi), 5.0), 5, 350);
+    if (!zMax || !zMin)
+        return t;
     double melhor = 0;
-    for (int z = zMin; z <= zMax; ++z) {
+    for (int z = *zMin; z <= *zMax; ++z) {
         g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, beta));
         const float m = static_cast<float>(num::roundDecimals(c * std::cos(beta2) / z / pi, 3));
         g.gDiamRef1 = static_cast<float>(z * m / std::cos(beta));

@@ -49,6 +49,7 @@ struct DadosGrupo {
     float pressao = 0;
     float helice = 0;
     float distCentros = 0;
+    bool operator==(const DadosGrupo&) const = default;
 };
 
 // The inputs of the search as the variator dialogs stored them.
@@ -59,6 +60,7 @@ struct EntradaVariador {
     int32_t rotacaoSaidaMax = 0;
     float razao = 0;  // step ratio phi
     std::array<DadosGrupo, 3> grupos{};
+    bool operator==(const EntradaVariador&) const = default;
 };
 EntradaVariador fEntradaVariador();
 

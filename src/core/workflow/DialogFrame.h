@@ -15,6 +15,8 @@ namespace zarv::dialogs {
 
 // The one refusal message of the input dialogs.
 inline constexpr const char* kMsgForaLimites = "O valor está fora dos limites permitidos";
+// OK with an empty field that, read as 0, would lie within its limits.
+inline constexpr const char* kMsgCampoVazio = "Introduza um valor neste campo.";
 inline constexpr const char* kTituloErro = "Erro";
 
 // The caption of a dialog's limits frame (and of its recommended-limits

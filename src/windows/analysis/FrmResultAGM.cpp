@@ -273,16 +273,19 @@ public:
         QFont negrito = label("lblAHCorrTitulo")->font();
         negrito.setBold(true);
         label("lblAHCorrTitulo")->setFont(negrito);
+        // The upper limit lies at the top of the bar: the bar's value counts
+        // from the top (1) down, the position of the angle from the bottom
+        // (1, the lower limit) up, so the top arrow, the trough above the
+        // thumb, Up and Page Up raise the angle, as the thumb rises. The bar
+        // takes the focus like the buttons (Tab, a click).
         auto* barra = newScrollBar(Qt::Vertical, this);
-        barra->setInvertedAppearance(true);
-        // The bar takes the focus like the buttons (Tab, a click), and its
-        // arrow keys follow its look: Up raises the angle as the thumb rises.
         barra->setSingleStep(1);
         barra->setPageStep(60);
         addControl("brhAHCorrigido", -1, barra);
         setControlTwips(barra, 1890, 945, 330, 2850);
-        connect(barra, &QScrollBar::valueChanged, this, [this](int p) { runHandler([this, p] { mostra(p); }); });
-        onClick(button("cmdAHCorrigCancelar"), [this] { hide(); });
+        connect(barra, &QScrollBar::valueChanged, this,
+                [this](int v) { runHandler([this, v] { mostra(posicao(v)); }); });
+        onClick(button("cmdAHCorrigCancelar"), [this] { hideWindow(); });
         onClick(button("cmdAHCorrigOk"), [this] { ok(); });
     }
 
@@ -314,10 +317,13 @@ protected:
         const QSignalBlocker b(barra());
         barra()->setRange(1, ajuste_.posicoes);
         label("lblAHCorrigido")->setText(texto(ajuste_.texto));
-        barra()->setValue(ajuste_.posicao);
+        barra()->setValue(posicao(ajuste_.posicao));
     }
 
 private:
+    // The bar's value of an angle's position and the position of a value
+    // (the same turn both ways).
+    int posicao(int v) const { return ajuste_.posicoes + 1 - v; }
     void mostra(int p) { label("lblAHCorrigido")->setText(texto(analysis::fAnguloAjusteAGM(ajuste_, p))); }
 
     void ok()

@@ -58,6 +58,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
                 : Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
             QMdiSubWindow* sub = area_->addSubWindow(w, flags);
             sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            // Tab goes round the window's own controls: the frame is no Tab
+            // stop. A Tab from the last control to the frame, which then hands
+            // the focus on to the window's first control (again whenever the
+            // window is activated later), would undo a refusal that kept the
+            // keyboard in a field.
+            sub->setFocusPolicy(Qt::ClickFocus);
             sub->setWindowTitle(w->windowTitle());
             QObject::connect(w, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
         },

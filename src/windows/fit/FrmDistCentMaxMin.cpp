@@ -100,7 +100,7 @@ protected:
         const float inferior = static_cast<float>(fieldValue(0));
         const float superior = static_cast<float>(fieldValue(1));
         if (!ajuste::fDistCentMaxMinAceita(inferior, superior)) {
-            refuse(1);  // a lower limit above the upper one
+            refuse(1, ajuste::kMsgLimitesCruzados);
             return;
         }
         workflow::applyEdits(ajuste::sOkDistCentMaxMin(inferior, superior));

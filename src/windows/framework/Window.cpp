@@ -210,6 +210,14 @@ QWidget* Window::frameWidget()
     return parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
 }
 
+void Window::hideWindow()
+{
+    if (WindowRegistry::instance().find(windowName()) == this)
+        WindowRegistry::instance().hide(windowName());
+    else
+        frameWidget()->hide();
+}
+
 void Window::setTwipsGeometry(int left, int top, int width, int height)
 {
     // The window's position is that of its frame in the parent area.

@@ -95,6 +95,11 @@ public:
     // Inner width and height (the controls' area).
     int widthTwips() const;
     int heightTwips() const;
+    // Hides the window whole, its frame in the main window's area included
+    // (hide() alone would leave the empty frame standing over the windows
+    // beneath), and gives the keyboard back (WindowRegistry::hide); show()
+    // of the registry brings it back.
+    void hideWindow();
     // Centres the window, frame included, in the area of the given size (twips).
     void centreIn(int areaWidthTwips, int areaHeightTwips);
     // Centres the window on the main window "MDIForm1", as small windows do

@@ -237,19 +237,36 @@ bool WindowRegistry::unload(const QString& name, bool byUser)
     if (frame != w && detach_)
         detach_(w);
     frame->hide();
-    // Once the handler that closed it has returned, and only when it showed no
-    // other window meanwhile (a router's next step takes the keyboard itself).
-    if (!unloadingAll_) {
-        const quint64 seen = activations_;
-        QTimer::singleShot(0, this, [this, name, hadKeyboard, seen] {
-            if (activations_ == seen)
-                giveKeyboardBack(name, hadKeyboard);
-        });
-    }
+    if (!unloadingAll_)
+        giveKeyboardBackLater(name, hadKeyboard);
     // Deleted when control is back in the event loop, after every running
     // handler of the window (also one that yields to the loop meanwhile).
     w->deleteWhenIdle(frame);
     return true;
+}
+
+void WindowRegistry::hide(const QString& name)
+{
+    Window* w = find(name);
+    if (!w)
+        return;
+    const bool hadKeyboard = w->isActiveInProgram();
+    // A control of the hidden window would keep the keyboard otherwise: hiding
+    // a frame of the area moves the focus only among the frame's own controls.
+    w->frameWidget()->hide();
+    w->notifyDeactivated();
+    giveKeyboardBackLater(name, hadKeyboard);
+}
+
+void WindowRegistry::giveKeyboardBackLater(const QString& closed, bool hadKeyboard)
+{
+    // Once the handler that closed it has returned, and only when it showed no
+    // other window meanwhile (a router's next step takes the keyboard itself).
+    const quint64 seen = activations_;
+    QTimer::singleShot(0, this, [this, closed, hadKeyboard, seen] {
+        if (activations_ == seen)
+            giveKeyboardBack(closed, hadKeyboard);
+    });
 }
 
 void WindowRegistry::giveKeyboardBack(const QString& closed, bool hadKeyboard)

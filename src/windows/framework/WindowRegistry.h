@@ -57,6 +57,10 @@ public:
     // Unloads a loaded window (nothing when it is not loaded). A close by the
     // user may be cancelled by the window; an unload by code is not.
     bool unload(const QString& name, bool byUser = false);
+    // Hides a loaded window whole, its frame in the main window's area
+    // included, and gives the keyboard back as an unload does; show() brings
+    // it back as it was.
+    void hide(const QString& name);
     // Unloads every loaded window (used at the exit and by tests).
     void unloadAll();
 
@@ -70,6 +74,9 @@ private:
     WindowRegistry();
     void installFilters();
     void giveKeyboardBack(const QString& closed, bool hadKeyboard);
+    // The same, once the handler that closed or hid the window has returned,
+    // and only when no other window was shown meanwhile.
+    void giveKeyboardBackLater(const QString& closed, bool hadKeyboard);
     struct Entry {
         Factory factory;
         WindowKind kind;

@@ -5,6 +5,8 @@
 // capacity its limits and suggestion come from the pre-design of the width,
 // and it shows the largest width without vibration risk when the
 // application factor sent the module back here.
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +71,10 @@ protected:
         frame("fraExemplos")->setVisible(uso_ != UsoLargCont::FatorC && uso_ != UsoLargCont::LarguraShaving);
         gEstado.gContextoAjuda = dialogs::fTextosLargCont(uso_).ajuda;
         InputDialog::onLoad();
+        // The suggestion's note beside the definition picture, up to the
+        // window's right margin: its whole sentence in three short lines,
+        // above the limits and the buttons of every layout.
+        setControlTwips(label("lblNota"), 3250, 950, std::max(1450, widthTwips() - 3250 - 100), 1000);
     }
 
     void onActivate() override

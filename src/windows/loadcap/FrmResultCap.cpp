@@ -15,7 +15,6 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/framework/ScrollBar.h"
-#include "windows/framework/SliderKeys.h"
 
 namespace zarv::ui {
 
@@ -158,8 +157,9 @@ protected:
 
     bool onKeyDown(int key, Qt::KeyboardModifiers) override
     {
-        if (movesBar(focusWidget(), key))
-            return false;  // the extension bar, focused, moves by the arrows
+        // The window takes the keys before its controls: Left and Right go to
+        // the neighbouring windows also while the extension bar has the
+        // keyboard (its other keys move it).
         switch (key) {
         case Qt::Key_F4: workflow::sFocaCaixaDados(); return true;
         case Qt::Key_F5:

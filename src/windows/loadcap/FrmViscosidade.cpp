@@ -11,6 +11,7 @@
 #include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/WindowRegistry.h"
@@ -76,6 +77,8 @@ protected:
     {
         InputDialog::onLoad();
         frame("fraViscos")->setVisible(false);
+        // The window's own caption, never changed.
+        frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites("Motora")));
         // The grades stand right under the title, their right edge on OK's.
         const QRect ok = okButton()->geometry();
         const int largura = 3000;

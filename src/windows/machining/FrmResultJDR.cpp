@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <atomic>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/machining/ChangeGears.h"
 #include "core/numeric/NumberText.h"
@@ -162,6 +164,13 @@ protected:
 
     void onActivate() override
     {
+        // The sets of a search over the data and settings in hand stay: the
+        // area activates the window again when a window opened over it
+        // closes (the report window after a print), and the sets, the ideal
+        // ratios of the run and Save stand as the search left them. Any other
+        // activation starts afresh.
+        if (mostrada_ && *mostrada_ == entradas())
+            return;
         workflow::sHabilitaSalvar();
         label("lblUDif")->hide();
         auto& j = gDadosJogo;
@@ -226,8 +235,29 @@ private:
         label("NotaPrecisão")->setVisible(n < 5);
     }
 
+    // What the search reads of the steps and of the settings the activation
+    // takes back from the record.
+    struct Entradas {
+        std::string maquina;
+        double cteDivisao, cteDiferencial, z, beta, mn;
+        int entradas, maoHob, maoHelice, primo, sistema;
+        std::string nMaxDiv, rigor, nMaxDif, avanco;
+        bool operator==(const Entradas&) const = default;
+    };
+    static Entradas entradas()
+    {
+        const auto& j = gDadosJogo;
+        const auto& g = gGeo;
+        const auto& f = gPerfilRef;
+        return {j.gCodMaquina,         j.gCteDivisao,       j.gCteDiferencial,   g.gNumDentes1,
+                g.gAnguloHelice,       g.gModuloNormal,     f.gEntradasFerramenta, f.gDirecaoHob,
+                g.gDirecaoHelice,      j.gPrimoDisponivel,  j.gSistemaCorte,     gDadosProjeto[328],
+                gDadosProjeto[333],    gDadosProjeto[334],  gDadosProjeto[410]};
+    }
+
     void limpaGrades()
     {
+        mostrada_.reset();
         machining::sLimpaTabelas();
         for (QTableWidget* g : grade_) {
             g->clear();
@@ -403,6 +433,7 @@ private:
                 mostra(1);
             }
             ocioso();
+            mostrada_ = entradas();
             // The gear-train data box: every step may be reopened.
             workflow::UiEdits e;
             for (int b = 0; b <= 5; ++b)
@@ -438,6 +469,7 @@ private:
     std::atomic<bool> parar_{true};
     ProgressPace ritmo_, ritmoAchados_;
     bool rodando_ = false;
+    std::optional<Entradas> mostrada_;  // the inputs of the search whose sets are shown
 };
 
 } // namespace

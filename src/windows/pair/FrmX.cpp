@@ -108,12 +108,12 @@ protected:
 
     void fieldLeft(int i) override { setDefaultButton(i == 0 ? suggestionButton() : nullptr); }
 
-    // An empty field is refused like a value outside the limits.
+    // An empty field is refused on leaving, as OK refuses it.
     bool rangeCheck(int i) override
     {
         if (!fieldText(i).trimmed().isEmpty())
             return InputDialog::rangeCheck(i);
-        platform::msgBox(dialogs::kMsgForaLimites, dialogs::kTituloErro, platform::Icon::Critical,
+        platform::msgBox(emptyFieldMessage(i), dialogs::kTituloErro, platform::Icon::Critical,
                          platform::Buttons::Ok);
         setAlignment(i, true);
         field(i)->setFocus();

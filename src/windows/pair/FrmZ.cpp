@@ -20,7 +20,6 @@ namespace zarv::ui {
 namespace {
 
 bool modulo(const char* m) { return gModulo == m; }
-bool trocaRodas() { return modulo("jdr") && gDadosJogo.gTipoTrem == 3; }
 
 // The division wheels of the chosen machine, from the machine database; with
 // no list the test keeps the answer of the machine's wheel range.
@@ -109,21 +108,26 @@ protected:
             setFieldText(i, QString());
     }
 
+    // Leaving a field shows the status of the number typed; OK judges the
+    // number again as it is confirmed, whether the field was left or not.
     void fieldLeft(int) override
     {
-        if (!trocaRodas())
+        if (!dialogs::fZTestaPrimo())
             return;
         primo_ = dialogs::fTestePrimo(num(fieldText(0)), primo_.primo, primo_, gDadosJogo.gZMinDiv,
                                       gDadosJogo.gZMaxDiv, rodasDivisoras());
-        testado_ = true;
         label("lblPrimo")->setText(QString::fromStdString(primo_.rotulo));
         okButton()->setFocus();
     }
 
     void commit() override
     {
-        const dialogs::ValoresZ v =
-            dialogs::sOkZ(transmissaoIgual_, num(fieldText(0)), num(fieldText(1)), testado_ ? &primo_ : nullptr);
+        const dialogs::ValoresZ v = dialogs::sOkZ(transmissaoIgual_, num(fieldText(0)), num(fieldText(1)),
+                                                  {primo_, dialogs::fZTestaPrimo() ? rodasDivisoras() : std::nullopt});
+        if (v.primo) {
+            primo_ = *v.primo;
+            label("lblPrimo")->setText(QString::fromStdString(primo_.rotulo));
+        }
         const auto& g = gGeo;
         const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableZ(), gModulo);
         QString r1 = fmt(v.z1, "##0");
@@ -135,7 +139,7 @@ protected:
             r2 = "Crem";
             if (gPastas.gSetup[19] != "1")
                 writeDataBox("frmCCC", "cmdCCCAltera", 1, fmt(g.gRelacaoPar, "###0.000"), -1);
-        } else if (trocaRodas()) {
+        } else if (v.primo) {
             auto& frame = workflow::mainFrame();
             frame.setPanelMinWidth(1, 100);
             frame.setPanelText(3, std::string(" Nº dentes = ") + gDadosJogo.gTextoPrimo);
@@ -155,7 +159,6 @@ private:
     }
 
     dialogs::StatusPrimo primo_;
-    bool testado_ = false;
     bool transmissaoIgual_ = false;
 };
 

@@ -30,6 +30,8 @@ public:
             {ControlKind::Button, "cmdCaCancelar", -1, "&Cancelar", 3300, 600, 1212, 375},
         });
         setCausesValidation(button("cmdCaCancelar"), false);
+        // Enter in the field takes the typed relief, as in every dialog.
+        setDefaultButton(button("cmdCaOk"));
         setKeyPressFilter(textBox("txtCa"), [](int k) { return links::filterKey(k); });
         setValidation(textBox("txtCa"), [this] {
             if (fCaAceito(InputDialog::num(textBox("txtCa")->text()))) return true;

@@ -231,12 +231,9 @@ protected:
         // The scales first, so that no drawing runs without them.
         {
             QSignalBlocker bx(ctl<QSlider>("brhX")), by(ctl<QSlider>("brhY"));
-            const int px = fPosicaoGuardada(gDadosProjeto[294], 1, 3, fPosicaoXPadrao(t.gQualidade));
-            ctl<QSlider>("brhX")->setValue(px);
-            sEscalaXPadraoEv(px);
-            const int py = fPosicaoGuardada(gDadosProjeto[295], 1, 10, fPosicaoYPadrao(gGeo.gModuloNormal, t.gQualidade));
-            ctl<QSlider>("brhY")->setValue(py);
-            sEscalaYPadraoEv(py);
+            const PosicoesPadrao p = sEscalasPadraoEv();
+            ctl<QSlider>("brhX")->setValue(p.x);
+            ctl<QSlider>("brhY")->setValue(p.y);
         }
         if (t.gPadraoEvAtual == 7) seleciona(0);
         label("lblDesenvTit")->setText(angular ? "VD (ang)" : "VD (mm)");
@@ -249,10 +246,12 @@ protected:
 
     void onUnload() override
     {
+        // The labels as shown: one hidden keeps the text of an earlier chart.
+        const auto mostrado = [](const QLabel* l) { return l->isHidden() ? std::string() : l->text().toStdString(); };
         std::array<std::string, 6> abscissa;
         std::array<std::string, 11> ordenada;
-        for (int i = 0; i < 6; ++i) abscissa[static_cast<std::size_t>(i)] = label("lblAbsc", i)->text().toStdString();
-        for (int i = 0; i <= 10; ++i) ordenada[static_cast<std::size_t>(i)] = label("lblOrden", i)->text().toStdString();
+        for (int i = 0; i < 6; ++i) abscissa[static_cast<std::size_t>(i)] = mostrado(label("lblAbsc", i));
+        for (int i = 0; i <= 10; ++i) ordenada[static_cast<std::size_t>(i)] = mostrado(label("lblOrden", i));
         sFechaPadraoEv(ctl<QSlider>("brhX")->value(), ctl<QSlider>("brhY")->value(), abscissa, ordenada);
     }
 

@@ -3,6 +3,7 @@
 // network, the networks drawn on the options the type offers.
 #include <QLabel>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -60,9 +61,20 @@ protected:
         setControlTwips(button("cmdEsquema"), esquerda, lay.gPosicaoBotoes - 472, 1212, 375);
     }
 
+    // Shown, the menu selects the stored type; a later activation while it
+    // stays shown (back from the scheme, from the data box) keeps the type
+    // the user selected.
     void onActivate() override
     {
+        if (mostrado_)
+            return;
+        mostrado_ = true;
         option("optVarEsc", trains::fTipoVariadorValido(gDadosJogo.gTipoVariador))->setChecked(true);
+    }
+    void hideEvent(QHideEvent* e) override
+    {
+        mostrado_ = false;
+        ConfigWindow::hideEvent(e);
     }
 
 private:
@@ -80,6 +92,8 @@ private:
     }
 
     void ok() { trains::sOkMenuVarEsc(tipo()); }
+
+    bool mostrado_ = false;  // the stored type selected since the menu was shown
 };
 
 class FrmEsqVraEsc : public Window {

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -164,7 +165,14 @@ protected:
     {
         if (buscando_)
             return;  // the search's own yields
-        // The band back to 0.50 / 4.00 and both grids emptied; an opened
+        // The solutions of the inputs in hand stay with their band, their
+        // chosen row and the keyboard where it was: the area activates the
+        // window again when a window over it closes (the print's, the data
+        // box's), and looking or printing changes nothing.
+        if (mostrada_ && *mostrada_ == trains::fEntradaVariador())
+            return;
+        mostrada_.reset();
+        // Otherwise the band back to 0.50 / 4.00 and both grids emptied; an opened
         // file's search (no pair chosen yet) runs again over its own band and
         // lists the speeds of the row it was saved with.
         const auto& j = gDadosJogo;
@@ -213,6 +221,7 @@ private:
     // The band changed: its labels, both grids emptied, Print disabled.
     void faixaMudou()
     {
+        mostrada_.reset();
         label("lblRTAmp")->setText(QString::fromStdString(trains::fTextoAmpliacao(ctl<QScrollBar>("brhRTAmp")->value())));
         label("lblRTRed")->setText(QString::fromStdString(trains::fTextoReducao(ctl<QScrollBar>("brhRTRed")->value())));
         button("cmdRes5Ok")->setEnabled(true);
@@ -331,6 +340,7 @@ private:
             return;
         }
         solucoes_ = std::move(busca.solucoes);
+        mostrada_ = trains::fEntradaVariador();
         lista();
         trains::sFimPesquisaVariador();
         button("cmdRes5Ok")->setEnabled(false);
@@ -379,12 +389,14 @@ private:
         if (gSolVariador.gParesSolucao.empty())
             return;
         button("cmdRes5Ok")->setEnabled(true);
+        mostrada_.reset();  // the pair menu's "&Cancelar" comes back to the band reset and the grids empty
         QWidget* f = parentWidget() && parentWidget()->inherits("QMdiSubWindow") ? parentWidget() : this;
         f->hide();
         WindowRegistry::instance().show("frmPar7");
     }
 
     std::vector<std::vector<ParVariador>> solucoes_;
+    std::optional<trains::EntradaVariador> mostrada_;  // the inputs of the solutions listed
     int linhaAberta_ = 0;  // an opened file's solution row (1-based), for its search
     bool buscando_ = false;
     bool parar_ = false;

@@ -137,7 +137,7 @@ bool DataBoxWindow::onQueryUnload(bool byUser)
 {
     if (!byUser)
         return true;
-    frameWidget()->hide();
+    hideWindow();
     return false;
 }
 

@@ -456,6 +456,14 @@ bool InputDialog::refuse(int i, const char* message)
     return false;
 }
 
+const char* InputDialog::emptyFieldMessage(int i)
+{
+    const auto lim = fieldLimits(i);
+    if (lim && dialogs::withinDisplayedLimits(lim->lower, lim->upper, "0"))
+        return dialogs::kMsgCampoVazio;
+    return rangeMessage_;
+}
+
 bool InputDialog::checkField(int i)
 {
     // The check the platform runs when the focus leaves the field.
@@ -566,9 +574,9 @@ void InputDialog::okAction()
     // Nothing is stored unless every visible field holds a value within its limits.
     for (int i = 0; i < fieldCount(); ++i) {
         if (fieldVisible(i) && fieldRequired(i) && fieldEmpty(i)) {
-            // An empty field reads as no value: refused as a value outside the limits.
             platform::beep();
-            platform::msgBox(rangeMessage_, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+            platform::msgBox(emptyFieldMessage(i), dialogs::kTituloErro, platform::Icon::Critical,
+                             platform::Buttons::Ok);
             gEstado.gErroValidacao = -1;
             withoutValidation([this, i] { field(i)->setFocus(); });
             return;

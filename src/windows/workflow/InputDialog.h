@@ -198,6 +198,9 @@ protected:
     bool refuse(int i);
     // The same refusal with a message of the dialog's own.
     bool refuse(int i, const char* message);
+    // The refusal of an empty field i: read as 0 it lies outside its limits
+    // (the range message), or, where 0 lies within them, it asks for a value.
+    const char* emptyFieldMessage(int i);
     // The second value's previous value of a two-value dialog as lblPrevio
     // shows it: by default its slot with its mask; nothing for an empty slot.
     virtual std::optional<std::string> secondPrevious();

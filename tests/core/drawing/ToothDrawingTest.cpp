@@ -7,7 +7,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/drawing/DrawingWindow.h"
 #include "core/drawing/ProfileExchangeFiles.h"
@@ -17,6 +20,7 @@
 #include "core/loadcap/SelecaoResultados.h"
 #include "core/math/Involute.h"
 #include "core/math/Measurements.h"
+#include "core/math/PairGeometry.h"
 #include "core/platform/Files.h"
 #include "core/pair/DespachoGeo.h"
 #include "core/state/ProgramState.h"
@@ -422,6 +426,175 @@ TEST_F(DesenhoDentes, PinionAndRackInTheNormalSection)
     tela.log.clear();
     sComandoVista(ComandoVista::Acima);
     EXPECT_EQ(tela.log.front(), "clear");
+}
+
+// The pinion and rack of the gear train as its steps leave them before the
+// complete geometry: pinion z 10 of mn 1.134, helical 30 degrees, the rack's
+// teeth at 8 deg 19', shifts +-0.66, tooth-height factors 0.76 and 1, tool
+// tip radii 0.2, no backlash, on a bar of 21.97 mm 14.75 mm from the pinion
+// (the rows the assistant proposes for the pinion of 10 teeth).
+void pinhaoCremalheiraDoTrem()
+{
+    auto& g = gGeo;
+    auto& p = gPerfilRef;
+    gModulo = "jdr";
+    gDadosJogo.gTipoTrem = 6;
+    gPastas.gSetupJDR = {"0", "2", "1", "0"};
+    g.gNumDentes1 = 10;
+    g.gNumDentes2 = 2000;
+    g.gModuloNormal = 1.134f;
+    g.gAnguloPressao = static_cast<float>(20 * kPi / 180);
+    g.gAnguloHelice = static_cast<float>(30 * kPi / 180);
+    g.gAnguloHelice2 = static_cast<float>((8 + 19.0 / 60) * kPi / 180);
+    g.gAngChanfroCompl = static_cast<float>((21 + 41.0 / 60) * kPi / 180);
+    g.gDesloc1 = 0.66f;
+    g.gDesloc2 = -0.66f;
+    g.gEspessura1 = 2.326f;
+    g.gEspessura2 = 1.236f;
+    g.gDiamCabeca1 = g.gDiamUtilCab1 = 16.315f;
+    g.gDiamCabeca2 = g.gDiamCabeca2Ant = 2292.875f;
+    g.gDiamUtilCab2 = 2292.726f;
+    g.gDiamPe1 = 11.756f;
+    g.gDiamPe2 = 2288.316f;
+    g.gAngCabeca1 = 63;
+    g.gAngCabeca2 = 55;
+    g.gDistCentros = 1315.978f;
+    g.gDistCentrosRack = 14.75f;
+    g.gDiamCremalheira = 21.97f;
+    g.gJogoZeroRack = -1;
+    g.gDentesCremalheiraRetos = -1;
+    p.gKa1 = 0.76f;
+    p.gKa2 = 1;
+    p.gRaioCrista1 = p.gRaioCrista2 = 0.2f;
+    p.gAnguloFerr1 = p.gAnguloFerr2 = g.gAnguloPressao;
+    gDadosTol.gQualidade = 7;
+}
+
+// The line segments of the last picture drawn in one colour.
+struct Segmento {
+    double x1, y1, x2, y2;
+};
+std::vector<Segmento> segmentos(const std::vector<std::string>& log, uint32_t cor)
+{
+    char alvo[32];
+    std::snprintf(alvo, sizeof alvo, "color %06X", static_cast<unsigned>(cor));
+    std::vector<Segmento> v;
+    bool dentro = false;
+    for (const std::string& l : log) {
+        if (l == "clear")
+            v.clear();
+        if (l.rfind("color", 0) == 0)
+            dentro = l == alvo;
+        Segmento s;
+        if (dentro && std::sscanf(l.c_str(), "line %lf %lf %lf %lf", &s.x1, &s.y1, &s.x2, &s.y2) == 4)
+            v.push_back(s);
+    }
+    return v;
+}
+
+// Where the lines of the pinion cross those of the rack farther than tol from
+// the lines of action, the two lines through the pitch point (0, rw) at the
+// working pressure angle alfaW to either side: teeth in mesh meet only there.
+std::vector<std::string> cruzamentosForaDoContato(const std::vector<std::string>& log, double rw, double alfaW,
+                                                 double tol)
+{
+    const auto a = segmentos(log, kCorRoda1), b = segmentos(log, kCorRoda2);
+    std::vector<std::string> fora;
+    for (const Segmento& p : a)
+        for (const Segmento& q : b) {
+            const double rx = p.x2 - p.x1, ry = p.y2 - p.y1, sx = q.x2 - q.x1, sy = q.y2 - q.y1;
+            const double den = rx * sy - ry * sx;
+            if (den == 0)
+                continue;
+            const double t = ((q.x1 - p.x1) * sy - (q.y1 - p.y1) * sx) / den;
+            const double u = ((q.x1 - p.x1) * ry - (q.y1 - p.y1) * rx) / den;
+            if (t < 0 || t > 1 || u < 0 || u > 1)
+                continue;
+            const double x = p.x1 + t * rx, y = p.y1 + t * ry - rw;
+            const double dist = std::min(std::fabs(x * std::sin(alfaW) - y * std::cos(alfaW)),
+                                         std::fabs(x * std::sin(alfaW) + y * std::cos(alfaW)));
+            if (dist > tol) {
+                char texto[96];
+                std::snprintf(texto, sizeof texto, "(%.3f, %.3f) %.3f mm off", x, y + rw, dist);
+                fora.push_back(texto);
+            }
+        }
+    return fora;
+}
+
+TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
+{
+    // Pairs without backlash and with x1 + x2 = 0, drawn from the result
+    // option "Desenho": the pitch point lies on the pinion's reference circle
+    // and the working pressure angle is the tool's, normal in the virtual pair
+    // of the gear train, transverse in the pairs with a rack of the complete
+    // geometry and of the load capacity.
+    const double grau = kPi / 180;
+    struct Caso {
+        const char* nome;
+        void (*prepara)();
+        double rw, alfaW, mn;
+    } casos[] = {
+        {"gear train, helical pinion, inclined rack teeth", pinhaoCremalheiraDoTrem,
+         10 / std::pow(std::cos(30 * grau), 3) * 1.134 / 2, 20 * grau, 1.134},
+        {"gear train, spur",
+         [] {
+             pinhaoCremalheiraDoTrem();
+             auto& g = gGeo;
+             g.gNumDentes1 = 20;
+             g.gModuloNormal = 2;
+             g.gAnguloHelice = g.gAnguloHelice2 = g.gAngChanfroCompl = 0;
+             g.gDesloc1 = g.gDesloc2 = 0;
+             g.gEspessura1 = g.gEspessura2 = static_cast<float>(kPi);
+             g.gDiamCabeca1 = g.gDiamUtilCab1 = 44;
+             g.gDiamPe1 = 35;
+             g.gDiamCabeca2 = g.gDiamUtilCab2 = g.gDiamCabeca2Ant = 4004;
+             g.gDiamPe2 = 3995;
+             g.gDistCentros = 2020;
+             g.gDiamCremalheira = 40;
+             g.gDistCentrosRack = 34;
+             gPerfilRef.gKa1 = gPerfilRef.gKa2 = 1;
+             gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0.76f;
+         },
+         20, 20 * grau, 2},
+        {"complete geometry with a rack",
+         [] {
+             par(17, 2000, 2, 12, 0.3f, -0.3f, "cgc");
+             gPastas.gSetupCGC[7] = "1";
+         },
+         17 * 2 / std::cos(12 * grau) / 2, std::atan(std::tan(20 * grau) / std::cos(12 * grau)), 2},
+        {"load capacity with a rack",
+         [] {
+             par(23, 2000, 3, 0, 0.2f, -0.2f, "ccc");
+             gPastas.gSetup[19] = "1";
+         },
+         23 * 3 / 2.0, 20 * grau, 3},
+    };
+    for (const auto& k : casos) {
+        k.prepara();
+        if (gModulo == "jdr")
+            ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa)
+                << k.nome;
+        gDadosDes.gAnguloGiro = 0;
+        tela.log.clear();
+        loadcap::sClicaAbaResultado(loadcap::AbaResultado::Desenho);
+        // Flanks that touch cross in their drawn chords a little to the side
+        // of the contact; teeth out of mesh cross a good part of a module off.
+        const double tol = 0.1 * k.mn;
+        // As drawn, then the pinion turned by the keys one way, back past the
+        // start, and further.
+        for (int giro : {0, 7, -14, -7}) {
+            if (giro != 0)
+                tela.log.clear();
+            for (int i = 0; i < std::abs(giro); ++i)
+                sComandoVista(giro > 0 ? ComandoVista::GiraHorario : ComandoVista::GiraAntiHorario);
+            ASSERT_GT(segmentos(tela.log, kCorRoda1).size(), 100u) << k.nome;
+            ASSERT_GT(segmentos(tela.log, kCorRoda2).size(), 100u) << k.nome;
+            const auto fora = cruzamentosForaDoContato(tela.log, k.rw, k.alfaW, tol);
+            EXPECT_TRUE(fora.empty()) << k.nome << ", turn " << gDadosDes.gAnguloGiro << ": " << fora.size()
+                                      << " crossings, the first at " << (fora.empty() ? "" : fora[0]);
+        }
+    }
 }
 
 TEST_F(DesenhoDentes, AFailedGenerationLeavesNoAnalysisSheet)

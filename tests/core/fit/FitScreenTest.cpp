@@ -73,6 +73,10 @@ TEST_F(TelaAjusteTeste, ValueTexts)
     EXPECT_EQ(fTextoTolerA(7, aa), "js7 ± 12 µm");
     sAfastamentoDistCent(100, aa, 7);
     EXPECT_EQ(fTextoTolerA(7, aa), "js7 ± 18 µm");
+    // An allowance no integer holds in micrometres (an opened centre-distance
+    // range near the single's) shows no number.
+    EXPECT_EQ(fTextoTolerA(7, 3e38f), "js7 ±  µm");
+    EXPECT_EQ(fTextoTolerA(7, -1e30f), "js7 ±  µm");
     EXPECT_EQ(fTextoAfast(80), "- 80 µm");
     EXPECT_EQ(fTextoTolerT(40), "  - 40 µm");
 }

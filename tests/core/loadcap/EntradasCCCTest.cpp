@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "core/loadcap/EntradasCCC.h"
@@ -217,6 +218,7 @@ TEST(VidaRequerida, LimitsExtentAndAssistant)
     EXPECT_EQ(fVidaMinima(0), 1);  // no load spectrum yet
     const int16_t fatores[8] = {0, 578, 412, 275, 168, 89, 36, 8};
     for (int e = 1; e <= 7; ++e) EXPECT_EQ(fFatorExtensao(e), fatores[e]) << e;
+    for (int e : {8, 9, 40, 255}) EXPECT_EQ(fFatorExtensao(e), std::nullopt) << e;
     EXPECT_EQ(fExtensaoGuardada(), 4);
     gDadosProjeto[352] = "9";
     EXPECT_EQ(fExtensaoGuardada(), 7);

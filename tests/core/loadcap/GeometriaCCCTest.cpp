@@ -161,6 +161,13 @@ TEST(CentreDistanceQuality, NoCandidateAndMissingInputs)
     par();
     gGeo.gRelacao = 1e-9f;  // a ratio whose least tooth number passes every 16-bit sum
     EXPECT_EQ(sLimitesDistCent().estado, EstadoDistCent::SemCandidato);
+    // A ratio near the single's range: z1 u lies beyond every tooth sum (and
+    // beyond every integer), so no sum is examined.
+    par();
+    gGeo.gRelacao = 1e30f;
+    l = sLimitesDistCent();
+    EXPECT_EQ(l.estado, EstadoDistCent::SemCandidato);
+    EXPECT_EQ(l.avaliacoes, 0);
 }
 
 TEST(CentreDistanceQuality, SuggestedQualityWithinTheSlider)

@@ -36,6 +36,7 @@ TEST(ContactWidth, UseTitleAndSlotOfEachModule)
         const char* simbolo;
         int ajuda, slot;
         const char* figura;
+        int operacao = 0;  // machining time: 0 hobbing, 2 shaving
     };
     const Caso casos[] = {
         {"ccc", 0, 0, 0, UsoLargCont::Contato, "bc0", 6200, 103, "LargCont.jpg"},
@@ -44,14 +45,19 @@ TEST(ContactWidth, UseTitleAndSlotOfEachModule)
         {"jdr", 6, 0, 0, UsoLargCont::FatorC, "fC", 30600, 344, "LargCont.jpg"},
         {"jdr", 6, 1, 0, UsoLargCont::Contato, "bc0", 6200, 103, "LargCont.jpg"},  // the selector's second question
         {"Tempo", 0, 0, 1, UsoLargCont::LarguraPeca, "b", 26500, 104, "Largura.jpg"},
-        {"Tempo", 0, 0, 2, UsoLargCont::LarguraShaving, "b", 6300, 104, nullptr},
+        {"Tempo", 0, 0, 2, UsoLargCont::LarguraShaving, "b", 6300, 104, nullptr, 2},
+        {"Tempo", 0, 0, 1, UsoLargCont::LarguraPeca, "b", 26500, 104, "Largura.jpg", 2},  // shaving, diagonal
+        // hobbing after a transversal-table shaving: the direction stays stored
+        {"Tempo", 0, 0, 2, UsoLargCont::LarguraPeca, "b", 26500, 104, "Largura.jpg", 0},
     };
     for (const Caso& c : casos) {
         gModulo = c.modulo;
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.trem);
         gEstado.gEtapaLargCont = static_cast<uint8_t>(c.etapa);
         gDadosTempo.gDirecaoMesa = static_cast<uint8_t>(c.direcao);
-        SCOPED_TRACE(std::string(c.modulo) + " kind " + std::to_string(c.trem));
+        gDadosTempo.gOperacaoTempo = static_cast<decltype(gDadosTempo.gOperacaoTempo)>(c.operacao);
+        SCOPED_TRACE(std::string(c.modulo) + " kind " + std::to_string(c.trem) + " table " +
+                     std::to_string(c.direcao) + " operation " + std::to_string(c.operacao));
         EXPECT_EQ(fUsoLargCont(), c.uso);
         EXPECT_STREQ(fTextosLargCont(c.uso).simbolo, c.simbolo);
         EXPECT_EQ(fTextosLargCont(c.uso).ajuda, c.ajuda);
@@ -99,7 +105,9 @@ TEST(ContactWidth, FactorCWorkpieceAndShavingWidth)
     l = fLimitesLargCont({});
     EXPECT_EQ(mostra(l.inferior), "4.000");
     EXPECT_EQ(mostra(l.superior), "3500.000");
-    gDadosTempo.gDirecaoMesa = 2;
+    gDadosTempo.gDirecaoMesa = 2;  // stored from an earlier shaving: hobbing still asks the wheels' width
+    EXPECT_EQ(mostra(fLimitesLargCont({}).superior), "3500.000");
+    gDadosTempo.gOperacaoTempo = 2;
     l = fLimitesLargCont({});
     EXPECT_EQ(mostra(l.inferior), "5.000");
     EXPECT_EQ(mostra(l.superior), "500.000");

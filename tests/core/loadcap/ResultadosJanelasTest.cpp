@@ -1,6 +1,7 @@
 // The result windows of the load capacity: the rows their tabs build.
 #include <gtest/gtest.h>
 
+#include "core/loadcap/CapacidadeCarga.h"
 #include "core/loadcap/CurvaVida.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/ResultCS.h"
@@ -241,10 +242,24 @@ TEST(ResultCap, CellsMarksAndUnits)
 
 TEST(ResultCap, ExtensionOfTheAbscissae)
 {
-    const int esperado[] = {578, 412, 275, 168, 89, 36, 8};
-    for (int eag = 1; eag <= 7; ++eag)
-        EXPECT_EQ(fFatorExtensao(eag), esperado[eag - 1]) << eag;
     test::TestEnvironment env;
+    const int esperado[] = {578, 412, 275, 168, 89, 36, 8};
+    for (int eag = 1; eag <= 7; ++eag) {
+        gEntCap.gExtensaoVida = static_cast<uint8_t>(eag);
+        EXPECT_TRUE(sAplicaFatorExtensao().ok) << eag;
+        EXPECT_EQ(gEntCap.gFatorExtensao, esperado[eag - 1]) << eag;
+    }
+    // An EAG no scroll bar gives (8 - EAG below 0: its power is no number) is
+    // the calculation's failure, said by name, with the factor left as it was.
+    for (int eag : {8, 9, 40, 255}) {
+        gEntCap.gExtensaoVida = static_cast<uint8_t>(eag);
+        gEntCap.gFatorExtensao = 36;
+        const CapacityStatus s = sAplicaFatorExtensao();
+        EXPECT_FALSE(s.ok) << eag;
+        EXPECT_EQ(s.mensagem, "Não é possível calcular a capacidade de carga com estes dados "
+                              "(extensão das abscissas dos gráficos).") << eag;
+        EXPECT_EQ(gEntCap.gFatorExtensao, 36) << eag;
+    }
     gDadosProjeto[352] = "";
     EXPECT_EQ(fExtensaoInicial(), 6);
     gDadosProjeto[352] = "4";

@@ -258,3 +258,15 @@ TEST_F(MeasuredGear, SpanTeethDialogWithoutTeeth)
     EXPECT_EQ(lim.textoInferior.find("nan"), std::string::npos) << lim.textoInferior;
     EXPECT_EQ(lim.textoSuperior.find("nan"), std::string::npos) << lim.textoSuperior;
 }
+
+// Teeth whose span counts lie beyond the 16-bit proposal (an opened file's):
+// the proposal stays as it is, never a count from a conversion out of range
+// (run under the sanitizers).
+TEST_F(MeasuredGear, SpanTeethDialogBeyondTheProposalsRange)
+{
+    gGeo.gNumDentes1 = 1e6f;
+    gGeo.gDesloc1 = 0;
+    const auto lim = sCalculaKDentes();
+    EXPECT_GT(lim.inferior, 32767);
+    EXPECT_EQ(gAux.gAuxInteiro[0], 0);
+}

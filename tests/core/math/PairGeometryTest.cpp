@@ -208,6 +208,18 @@ TEST_F(ParHelicoidal, NoRootFormDiameterLeavesNoValueThatIsNotFinite)
                         gGeo.gDiamPerfilSup2, gGeo.gDiamPerfilInf2})
             EXPECT_TRUE(std::isfinite(v)) << roda;
     }
+    // A centre distance near the top of the single's range: the root form
+    // diameters are finite doubles no single holds. The run fails the same
+    // way and the diameters in force stay.
+    test::carregaParHelicoidal();
+    msgs->shown.clear();
+    gGeo.gDistCentros = 3e38f;
+    gGeo.gDiamUtilPe1 = 55;
+    gGeo.gDiamUtilPe2 = 120;
+    EXPECT_NE(calcula().saida, SaidaGeometria::Completa);
+    EXPECT_EQ(msgs->shown.size(), 1u);
+    EXPECT_EQ(gGeo.gDiamUtilPe1, 55);
+    EXPECT_EQ(gGeo.gDiamUtilPe2, 120);
 }
 
 TEST_F(ParHelicoidal, TipDimensionsBelowTheBaseCircleEndTheRun)

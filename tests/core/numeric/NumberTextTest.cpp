@@ -148,6 +148,25 @@ TEST(NumberText, OutsideValuesBecomeIntegersOnlyWithinTheirRange)
     EXPECT_EQ(floatInRange(1.5), 1.5f);
 }
 
+// The other roundings: the range is checked on the rounded value, so a value
+// just above the top rounds down into it (Int) and a value just below the
+// bottom rounds up into it (towards zero, up).
+TEST(NumberText, ComputedValuesBecomeIntegersByTheirRounding)
+{
+    using R = Rounding;
+    struct Case { double v; R how; int16_t lo, hi; std::optional<int16_t> expected; };
+    const Case cases[] = {
+        {2.7, R::Floor, 0, 10, 2},        {-2.2, R::Floor, -10, 10, -3},     {-2.7, R::TowardZero, -10, 10, -2},
+        {2.2, R::Ceiling, 0, 10, 3},      {2.5, R::HalfEven, 0, 10, 2},      {10.9, R::Floor, 0, 10, 10},
+        {10.9, R::Ceiling, 0, 10, {}},    {-0.5, R::TowardZero, 0, 10, 0},   {-0.5, R::Floor, 0, 10, {}},
+        {32767.9, R::Floor, -32768, 32767, 32767},                           {1e30, R::Floor, -32768, 32767, {}},
+        {-1e30, R::TowardZero, -32768, 32767, {}},                           {std::nan(""), R::Floor, 0, 10, {}},
+        {-std::numeric_limits<double>::infinity(), R::Ceiling, -32768, 32767, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(wholeInRange<int16_t>(c.v, c.lo, c.hi, c.how), c.expected) << c.v << " " << int(c.how);
+}
+
 // Calculations that round through the general text get the value by
 // arithmetic; it must be the text's value, bit for bit, over a dense sweep.
 namespace {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/PairDialogs.h"
@@ -244,36 +245,75 @@ TEST(ZOk, TeethRatioPrimeStatusAndTheRackRatio)
 {
     const struct {
         const char* modulo;
-        bool primo;   // the prime test ran
-        bool igual;   // equal transmission asked for
-    } cases[] = {{"cgc", false, true}, {"ccc", true, false}, {"jdr", true, false}};
+        int16_t trem;  // gTipoTrem
+        bool primo;    // the prime status is judged
+        bool igual;    // equal transmission asked for
+    } cases[] = {{"cgc", 0, false, true}, {"ccc", 0, false, false}, {"jdr", 0, false, false}, {"jdr", 3, true, false}};
     for (const auto& c : cases) {
         test::TestEnvironment env;
         test::spurPair(20, 2);
         gModulo = c.modulo;
+        gDadosJogo.gTipoTrem = c.trem;
+        gDadosJogo.gZMinDiv = 20;
+        gDadosJogo.gZMaxDiv = 100;
         gOpcoes.gTipoTransmissao = 0;
         gDadosJogo.gPrimo = 0;
         markSlots({161, 400, 409});
-        StatusPrimo p;
-        p.primo = -1;
-        p.disponivel = 3;
-        p.texto = "23 primo";
-        const ValoresZ v = sOkZ(c.igual, 23, 47, c.primo ? &p : nullptr);
+        EntradaPrimo p;  // the dialog showed a composite number before
+        p.anterior.primo = 0;
+        p.anterior.disponivel = 1;
+        p.anterior.texto = "Nº composto ";
+        p.rodas = std::vector<RodaDivisora>{{23, false}};
+        const ValoresZ v = sOkZ(c.igual, 23, 47, p);
         const ValoresZ esperado = provisional([] { return fValoresZ(23, 47, 40); });
-        const std::string nome = c.modulo;
+        const std::string nome = std::string(c.modulo) + " " + std::to_string(c.trem);
         EXPECT_EQ(v.z1, esperado.z1) << nome;
         EXPECT_EQ(gGeo.gNumDentes1, esperado.z1) << nome;
         EXPECT_EQ(gGeo.gNumDentes2, esperado.z2) << nome;
         if (esperado.relacao)
             EXPECT_EQ(gGeo.gRelacaoPar, *esperado.relacao) << nome;
         EXPECT_EQ(gOpcoes.gTipoTransmissao, c.igual ? 1 : 0) << nome;
+        EXPECT_EQ(v.primo.has_value(), c.primo) << nome;
+        // 23 is prime, and the machine's wheel of 23 teeth is not there.
         EXPECT_EQ(gDadosJogo.gPrimo, c.primo ? -1 : 0) << nome;
         EXPECT_EQ(slot(400), c.primo ? booleanText(-1) : "-") << nome;
-        EXPECT_EQ(slot(409), c.primo ? "3" : "-") << nome;
-        if (c.primo)
-            EXPECT_EQ(gDadosJogo.gTextoPrimo, "23 primo") << nome;
-        EXPECT_EQ(slot(161), nome == "ccc" ? slotText(gGeo.gRelacaoPar) : "-") << nome;
+        EXPECT_EQ(slot(409), c.primo ? "0" : "-") << nome;
+        EXPECT_EQ(gDadosJogo.gTextoPrimo, c.primo ? "Nº primo indisp. " : "") << nome;
+        EXPECT_EQ(slot(161), std::string(c.modulo) == "ccc" ? slotText(gGeo.gRelacaoPar) : "-") << nome;
     }
+}
+
+// The change gears judge the number confirmed, whatever status the dialog
+// showed for the number typed before it.
+TEST(ZOk, TheChangeGearsJudgeTheNumberConfirmed)
+{
+    std::vector<RodaDivisora> rodas;
+    for (int z = 20; z <= 100; ++z)
+        rodas.push_back({z, true});
+    const struct {
+        double z1;
+        int16_t primo;
+        uint8_t disponivel;
+        const char* texto;
+    } cases[] = {{100, 0, 1, "Nº composto "}, {101, -1, 0, "Nº primo indisp. "}, {97, -1, 1, "Nº primo disp. "}};
+    for (const auto& anterior : cases)
+        for (const auto& c : cases) {
+            test::TestEnvironment env;
+            gModulo = "jdr";
+            gDadosJogo.gTipoTrem = 3;
+            gDadosJogo.gZMinDiv = 20;
+            gDadosJogo.gZMaxDiv = 100;
+            EntradaPrimo p;
+            p.anterior.primo = anterior.primo;
+            p.anterior.disponivel = anterior.disponivel;
+            p.anterior.texto = anterior.texto;
+            p.rodas = rodas;
+            sOkZ(false, c.z1, 0, p);
+            const std::string nome = std::to_string(anterior.z1) + " then " + std::to_string(c.z1);
+            EXPECT_EQ(gDadosJogo.gPrimo, c.primo) << nome;
+            EXPECT_EQ(gDadosJogo.gPrimoDisponivel, c.disponivel) << nome;
+            EXPECT_EQ(gDadosJogo.gTextoPrimo, c.texto) << nome;
+        }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,9 +1,10 @@
 // The seeds of the fuzz targets reach the restores: every file type has a
-// seed that opens, and every seed named "-valid" (a file the program's own
+// seed that opens, and the seeds named "-valid" (files the program's own
 // Save wrote after a walk to a result: one per type, gear-train kind and
-// module variant) passes its module's check, so the fuzzing starts inside each
-// restore instead of at its refusal. Each valid seed with one record beyond
-// its limits is refused, naming file and record.
+// module variant, as test::kSementesValidas lists them) are all there, each
+// of its type and variant, and pass their module's check, so the fuzzing
+// starts inside each restore instead of at its refusal. Each valid seed with
+// one record beyond its limits is refused, naming file and record.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "core/project/SlotTable.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
+#include "support/ValidSeeds.h"
 
 using namespace zarv;
 using namespace zarv::project;
@@ -29,7 +31,6 @@ TEST(FuzzSeeds, EveryTypeAndEveryTrainKindHasASeedThatOpens)
     test::TestEnvironment env;
     const auto tipos = fileTypes();
     std::set<std::string> abertos, kinds;
-    int validos = 0;
     std::vector<fs::path> seeds;
     for (const char* alvo : {"fuzz_module_restore", "fuzz_project_file"})
         for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / alvo))
@@ -43,21 +44,58 @@ TEST(FuzzSeeds, EveryTypeAndEveryTrainKindHasASeedThatOpens)
         const std::string path = (fs::path(env.root) / (std::string("seed.") + tipo.extension)).string();
         std::ofstream(path, std::ios::binary) << bytes.substr(1);
         const OpenResult r = prepareOpen(path);
-        const std::string nome = seed.filename().string();
-        if (nome.ends_with("-valid")) {
-            ++validos;
-            EXPECT_EQ(r.status, OpenStatus::Ok) << nome << ": " << r.motivo;
-        }
         if (r.status != OpenStatus::Ok)
             continue;
         abertos.insert(tipo.extension);
         if (std::string(tipo.extension) == "jdr")
             kinds.insert(r.project->slotTexts[329]);
     }
-    EXPECT_GT(validos, 0);
     for (const FileType& t : tipos)
         EXPECT_TRUE(abertos.count(t.extension)) << t.extension << ": no seed opens";
     EXPECT_EQ(kinds, (std::set<std::string>{"0", "1", "2", "3", "4", "5", "6"}));
+}
+
+// The valid seeds of both project targets are those listed, no fewer and no
+// more; each is a file of its listed type that opens, holding its variant's
+// records; the list has a seed of every file type.
+TEST(FuzzSeeds, EveryTypeKindAndVariantHasItsValidSeed)
+{
+    test::TestEnvironment env;
+    std::set<std::string> listadas, tiposListados;
+    for (const test::SementeValida& s : test::kSementesValidas) {
+        EXPECT_TRUE(listadas.insert(s.nome).second) << s.nome << " listed twice";
+        tiposListados.insert(s.tipo);
+    }
+    for (const FileType& t : fileTypes())
+        EXPECT_TRUE(tiposListados.count(t.extension)) << t.extension << ": no valid seed listed";
+    for (const char* alvo : {"fuzz_module_restore", "fuzz_project_file"}) {
+        std::set<std::string> presentes;
+        for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / alvo))
+            if (const std::string nome = e.path().filename().string(); nome.ends_with("-valid"))
+                presentes.insert(nome);
+        for (const std::string& n : listadas)
+            EXPECT_TRUE(presentes.count(n)) << alvo << ": the valid seed " << n << " is missing";
+        for (const std::string& n : presentes)
+            EXPECT_TRUE(listadas.count(n)) << alvo << ": " << n << " is not in the list of valid seeds";
+        for (const test::SementeValida& s : test::kSementesValidas) {
+            std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / alvo / s.nome, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            if (bytes.empty())
+                continue;  // missing: said above
+            const auto tipos = fileTypes();
+            const FileType& tipo = tipos[static_cast<unsigned char>(bytes[0]) % tipos.size()];
+            EXPECT_EQ(std::string(tipo.extension), s.tipo) << alvo << "/" << s.nome;
+            const std::string path = (fs::path(env.root) / (std::string("semente.") + tipo.extension)).string();
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(1);
+            const OpenResult r = prepareOpen(path);
+            EXPECT_EQ(r.status, OpenStatus::Ok) << alvo << "/" << s.nome << ": " << r.motivo;
+            if (r.status != OpenStatus::Ok)
+                continue;
+            for (const test::MarcaVariante& m : s.marcas)
+                EXPECT_EQ(r.project->slotTexts[static_cast<std::size_t>(m.slot)], std::string(m.texto))
+                    << alvo << "/" << s.nome << ": slot " << m.slot;
+        }
+    }
 }
 
 // Every valid seed renamed to each other type is refused before anything
@@ -262,9 +300,9 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
 }
 
 // A ratio search (kind 0) whose first 37 records are those of a hobbing
-// time: the kind, ratio and teeth it reads pass, but its records 9 and 10
-// (the teeth, which records 77 and 78 repeat) hold the hob's starts and tip
-// diameter, so the file is refused naming record 9.
+// time: the kind, ratio and teeth it reads pass, but its record 6 (the
+// pressure angle's unit, 0 to 2) holds the hobbed wheel's 40 teeth, so the
+// file is refused naming record 6.
 TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
 {
     test::TestEnvironment env;
@@ -274,5 +312,66 @@ TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
     std::ofstream(path, std::ios::binary) << tempo + trem.substr(tempo.size());
     const OpenResult r = prepareOpen(path);
     EXPECT_EQ(r.status, OpenStatus::ValuesRefused);
-    EXPECT_TRUE(r.motivo.starts_with("o registro 9 (\"2\")")) << r.motivo;
+    EXPECT_TRUE(r.motivo.starts_with("o registro 6 (\"40\")")) << r.motivo;
+}
+
+// The program's own rack-and-pinion file (pinion z 16, mn 1.989, 15 degrees,
+// x 0.48; the rack's usable tip 0.904 mm over its reference line; crossed
+// axes) opens to the pinion's start of the active profile against the rack:
+// in the normal section the rack's tip line meets the line of action of the
+// virtual pinion (rn 17.655, rbn 16.590) 3.395 mm from its base tangent
+// point, so dNf = 2 sqrt(16.590^2 + 3.395^2) - 35.311 + 32.947 = 31.505 mm,
+// between the base circle (30.831) and the tip (38.261). The pair formula
+// with the rack as a wheel of 2000 teeth gave 408.918.
+TEST(FuzzSeeds, RackSeedOpensToThePinionsActiveProfileAgainstTheRack)
+{
+    test::TestEnvironment env;
+    const std::string path = (fs::path(env.root) / "cremalheira.jdr").string();
+    std::ofstream(path, std::ios::binary) << semente("jdr-kind6-valid");
+    ProjectFiles arquivos;
+    ASSERT_EQ(arquivos.prepareOpen(path), app::FileStatus::Ok);
+    arquivos.commitOpen();
+    ASSERT_EQ(gDadosJogo.gTipoTrem, 6);
+    EXPECT_NEAR(gGeo.gDiamUtilPe1, 31.505, 0.001);
+    EXPECT_LT(gGeo.gDiamUtilPe1, gGeo.gDiamUtilCab1);
+    EXPECT_GT(gGeo.gDiamUtilPe1, 2 * gGeo.gRaioBase1);
+}
+
+// A slot that two records of a file hold keeps the text of the later one: in
+// a ratio search (kind 0) the teeth of the two wheels are records 9 and 10,
+// repeated as records 77 and 78. A value no dialog takes in the later record
+// (teeth below the limits, not a number) is refused naming that record and
+// its text, never the earlier record, which holds a good value.
+TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
+{
+    test::TestEnvironment env;
+    const std::string base = semente("jdr-kind0-valid");
+    ASSERT_FALSE(base.empty());
+    const struct {
+        int registro;
+        std::string texto, nomeado;  // what the refusal names
+    } casos[] = {
+        {77, "1", "o registro 77 (\"1\")"},
+        {77, "abc", "o registro 77 (\"abc\")"},
+        {78, "abc", "o registro 78 (\"abc\")"},
+        // The range of teeth, refused at its first wheel, names the record of the second.
+        {78, "1", "deve formar com o registro 78 uma faixa de dentes"},
+    };
+    ProjectFiles arquivos;
+    for (const auto& c : casos) {
+        const std::string caso = "record " + std::to_string(c.registro) + " = " + c.texto;
+        const std::string path = (fs::path(env.root) / "busca.jdr").string();
+        const std::string bytes = comRegistro(base, c.registro, c.texto);
+        ASSERT_FALSE(bytes.empty()) << caso;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        resetProgramState();
+        env.messages->shown.clear();
+        const app::FileStatus s = arquivos.prepareOpen(path);
+        ASSERT_NE(s, app::FileStatus::Ok) << caso;
+        const std::string mensagem = s == app::FileStatus::NotZarvell ? arquivos.failureText()
+                                     : env.messages->shown.empty()    ? std::string()
+                                                                      : env.messages->shown.back().text;
+        EXPECT_NE(mensagem.find(path), std::string::npos) << caso << ": " << mensagem;
+        EXPECT_NE(mensagem.find(c.nomeado), std::string::npos) << caso << ": " << mensagem;
+    }
 }

@@ -51,7 +51,7 @@ const Slots kParCompleto{{131, "20"},      {132, "41"},     {118, "3"},      {17
 // A load-capacity pair: z 19/53, mn 4, 20 degrees, its setup lines 10 and 23
 // and the material codes.
 const Slots kCapacidade{{131, "19"}, {132, "53"}, {118, "4"},  {17, "0.34906584"}, {12, "0.20943952"},
-                        {220, "0"},  {371, "0"},  {182, "8"}, {183, "8"}};
+                        {220, "0"},  {371, "0"},  {182, "8"}, {183, "8"}, {352, "6"}};
 
 class OpeningChecks : public ::testing::Test {
 protected:

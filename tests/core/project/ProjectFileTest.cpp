@@ -377,8 +377,6 @@ TEST(ProjectOpen, BadFilesLeaveTheWorkInHand)
          nullptr},
         {"unknown_extension", "a.txt", fileBytes(95, {}), false, FileStatus::NotZarvell, nullptr},
         {"missing_file", "nada.cgc", "", true, FileStatus::CannotOpen, nullptr},
-        {"kind_no_module_has", "a.jdr", fileBytes(160, {{1, "7"}}), false, FileStatus::Refused,
-         kTextoSemRestauracao},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.name);

@@ -127,6 +127,7 @@ TEST_F(RestoreCCC, RackMaterialsAndMalformedSettings)
         slots[slot] = texto;
     slots[220] = "0";
     slots[371] = "1";
+    slots[352] = "6";
     slots[182] = "7";
     slots[183] = " 8 ";
     EXPECT_TRUE(project::fValoresCCCAceitos(slots));
@@ -167,4 +168,54 @@ TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleIsRefusedOnOpening)
     EXPECT_NE(texto.find(path + ": o registro 25 (\"100\") deve estar entre "), std::string::npos) << texto;
     EXPECT_EQ(gModulo, "Diametros");
     EXPECT_EQ(gGeo.gNumDentes1, 17);
+}
+
+// The extension of the graphs' abscissae (EAG, record 145) beyond the 1 to 7
+// of the required-life dialog's scroll bar is refused on opening, naming file
+// and record. One that reaches the restore all the same takes the
+// calculation's error path: the sweep's factor of an EAG above 8 would be the
+// power of a negative number, no number at all.
+TEST_F(RestoreCCC, AnExtensionBeyondTheScrollBarIsRefusedAndNeverReachesTheSweep)
+{
+    const std::string path = (fs::path(env.root) / "eag.prj").string();
+    for (const char* eag : {"9", "40", "255", "8", "0", "4.5", ""}) {
+        resetProgramState();
+        frame().reset();
+        enterPair();
+        gDadosProjeto[352] = eag;
+        frame().setFileName(placeholder("prj"));
+        workflow::sHabilitaSalvar();
+        env.files->answers = {path};
+        click(4);
+        ASSERT_TRUE(fs::exists(path)) << eag;
+
+        resetProgramState();
+        frame().reset();
+        gModulo = "Diametros";  // work in hand
+        gGeo.gNumDentes1 = 17;
+        env.messages->shown.clear();
+        env.files->answers = {path};
+        click(3);
+        ASSERT_EQ(env.messages->shown.size(), 1u) << eag;
+        const std::string& texto = env.messages->shown[0].text;
+        EXPECT_TRUE(texto.starts_with(project::kTextoValoresRecusados)) << texto;
+        EXPECT_NE(texto.find(path + ": o registro 145 (\"" + eag + "\") deve ser um número inteiro entre 1 e 7"),
+                  std::string::npos)
+            << texto;
+        EXPECT_EQ(gModulo, "Diametros") << eag;
+        EXPECT_EQ(gGeo.gNumDentes1, 17) << eag;
+    }
+
+    resetProgramState();
+    frame().reset();
+    enterPair();
+    gEntCap.gExtensaoVida = 9;
+    gEntCap.gFatorExtensao = 36;
+    env.messages->shown.clear();
+    project::sRestauraCCC();
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text,
+              "Não é possível calcular a capacidade de carga com estes dados (extensão das abscissas dos gráficos).");
+    EXPECT_EQ(gEntCap.gFatorExtensao, 36);
+    EXPECT_FALSE(frame().menuEnabled("mdiArqSalvar"));
 }

@@ -214,6 +214,19 @@ TEST_F(RelatorioInv, AFigureThatCannotBeDrawnDropsTheJob)
     const auto zero = imprime(false, true, "0");
     EXPECT_FALSE(zero.ok);
     EXPECT_NE(zero.mensagem.find("ampliação"), std::string::npos) << zero.mensagem;
+    // A pitch whose scale no integer holds, either way (a tip diameter near
+    // the single's range, or one of a thousand-billion-billionth of a mm):
+    // no figure at a scale of no number.
+    for (const float da : {3e38f, 1e-24f}) {
+        prepara(4);
+        gDadosInv.gDiamCabDesenho = da;
+        gDadosInv.gModuloDesenho = 0;  // the root diameter
+        const auto res = imprime(true, false);
+        EXPECT_FALSE(res.ok) << da;
+        EXPECT_NE(res.mensagem.find("os diâmetros de cabeça e de pé do dente não formam uma figura"),
+                  std::string::npos)
+            << res.mensagem;
+    }
 }
 
 // The module's whole report prints: a result enables Print, as in every

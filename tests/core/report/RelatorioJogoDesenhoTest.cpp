@@ -12,6 +12,7 @@
 #include "core/drawing/ProfileGeneration.h"
 #include "core/platform/Files.h"
 #include "core/report/ImpressaoRelatorio.h"
+#include "core/report/JanelaRelatorio.h"
 #include "core/report/RelatorioSimples.h"
 #include "core/state/ProgramState.h"
 #include "EstadoSnapshot.h"
@@ -313,4 +314,16 @@ TEST_F(RelatorioDesenho, ScaleFromTheBoxAndAFailedGeneration)
         EXPECT_EQ(l.find("nan"), std::string::npos) << l;
         EXPECT_EQ(l.find("inf"), std::string::npos) << l;
     }
+}
+
+// The largest magnification of a tooth: the pitch chord on the root circle or
+// the height to the tip, whichever is larger, fits the square; a tooth too
+// small for any integer scale gets the largest the drawing keeps.
+TEST(AmpliacaoMaxima, LargestWholeScaleWithinSixteenBits)
+{
+    // z 20, df 70, da 88: chord 70 sin(9 deg) = 10.950 mm, height 9.431 mm; 140 / 10.950 = 12.8.
+    EXPECT_EQ(fAmpliacaoMaxima(20, 70, 88, 140), 12);
+    EXPECT_EQ(fAmpliacaoMaxima(20, 1e-30f, 2e-30f, 140), 32767);
+    EXPECT_EQ(fAmpliacaoMaxima(20, 0.001f, 0.002f, 140), 32767);
+    EXPECT_EQ(fAmpliacaoMaxima(0, 70, 88, 140), 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -281,4 +282,101 @@ TEST(ScriptedMessages, AnswersInOrderAndKeepsEveryBox)
     ASSERT_EQ(env.messages->shown.size(), 2u);
     EXPECT_EQ(env.messages->shown[0].title, "Zarvell");
     EXPECT_EQ(env.messages->shown[1].icon, platform::Icon::Critical);
+}
+
+namespace {
+
+// The names of a folder's entries.
+std::vector<std::string> nomesEm(const std::string& pasta)
+{
+    std::vector<std::string> nomes;
+    for (const auto& e : std::filesystem::directory_iterator(pasta))
+        nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    return nomes;
+}
+
+// A save into `alvo` interrupted after its content went into the temporary
+// file: a process that ends there, as a kill would end the program.
+void salvaInterrompido(const std::string& alvo)
+{
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        platform::AtomicFile f(alvo);
+        ::_exit(f.write("metade") ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+} // namespace
+
+// An interrupted save leaves its temporary file beside the target; the next
+// save into that folder, or the next start, removes it. Only names the
+// program makes are taken: a user's file that looks like one (the
+// program's former pattern, one letter more or less, no leading point), a
+// link or a folder under such a name, and the file of a save still running
+// stay.
+TEST(Files, LeftoversOfInterruptedSavesGoAndAUsersFilesStay)
+{
+    namespace fs = std::filesystem;
+    test::TestEnvironment env;
+    const std::string pasta = platform::joinPath(env.root, "projetos");
+    fs::create_directories(pasta);
+    salvaInterrompido(platform::joinPath(pasta, "t006.prj"));
+    const auto sobras = nomesEm(pasta);
+    ASSERT_EQ(sobras.size(), 1u);
+    EXPECT_TRUE(sobras[0].starts_with(".t006.prj.zarvell-temp-")) << sobras[0];
+    EXPECT_TRUE(platform::isTemporaryFileName(sobras[0])) << sobras[0];
+
+    const std::vector<std::string> doUsuario{".t006.prj.zZVEUx",      ".t006.prj.zarvell-temp-zZVEU",
+                                             ".t006.prj.zarvell-temp-zZVEUxy", "t006.prj.zarvell-temp-zZVEUx",
+                                             ".t006.prj.zarvell-temp-zZ-EUx",  ".zarvell-temp-zZVEUx",
+                                             "t006.prj"};
+    for (const std::string& n : doUsuario)
+        std::ofstream(platform::joinPath(pasta, n)) << "meu";
+    std::ofstream(platform::joinPath(pasta, "meu.txt")) << "meu";
+    fs::create_symlink(platform::joinPath(pasta, "meu.txt"), platform::joinPath(pasta, ".meu.txt.zarvell-temp-Link01"));
+    fs::create_directory(platform::joinPath(pasta, ".pasta.zarvell-temp-Pasta1"));
+    for (const char* n : {".meu.txt.zarvell-temp-Link01", ".pasta.zarvell-temp-Pasta1"})
+        EXPECT_TRUE(platform::isTemporaryFileName(n)) << n;
+    for (const std::string& n : doUsuario)
+        EXPECT_FALSE(platform::isTemporaryFileName(n)) << n;
+
+    platform::AtomicFile emCurso(platform::joinPath(pasta, "outro.prj"));  // a save still running
+    ASSERT_TRUE(emCurso.ok());
+    ASSERT_TRUE(platform::writeFileAtomically(platform::joinPath(pasta, "a.prj"), "novo"));
+
+    auto depois = nomesEm(pasta);
+    EXPECT_EQ(std::count(depois.begin(), depois.end(), sobras[0]), 0) << "the leftover is removed";
+    for (const std::string& n : doUsuario)
+        EXPECT_EQ(*platform::readRegularFile(platform::joinPath(pasta, n), 10), "meu") << n;
+    EXPECT_TRUE(fs::is_symlink(platform::joinPath(pasta, ".meu.txt.zarvell-temp-Link01")));
+    EXPECT_EQ(*platform::readRegularFile(platform::joinPath(pasta, "meu.txt"), 10), "meu");
+    EXPECT_TRUE(fs::is_directory(platform::joinPath(pasta, ".pasta.zarvell-temp-Pasta1")));
+    EXPECT_EQ(std::count_if(depois.begin(), depois.end(), [](const std::string& n) {
+                  return n.starts_with(".outro.prj.zarvell-temp-");
+              }), 1) << "the running save keeps its file";
+    ASSERT_TRUE(emCurso.write("inteiro"));
+    ASSERT_TRUE(emCurso.commit());
+    EXPECT_EQ(*platform::readRegularFile(platform::joinPath(pasta, "outro.prj"), 10), "inteiro");
+    EXPECT_EQ(*platform::readRegularFile(platform::joinPath(pasta, "a.prj"), 10), "novo");
+    EXPECT_EQ(nomesEm(pasta).size(), doUsuario.size() + 5) << "the user's, the link, its file, the folder, two saves";
+
+    // The next start: the data folders and the project folder.
+    salvaInterrompido(platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"));
+    salvaInterrompido(platform::joinPath(platform::projectFolder(), "sem_nome.cgc"));
+    std::ofstream(platform::joinPath(gPastas.gPastaSetup, ".ArqSetup.txt.zZVEUx")) << "meu";
+    auto temporarios = [](const std::string& p) {
+        const auto nomes = nomesEm(p);
+        return std::count_if(nomes.begin(), nomes.end(), [](const std::string& n) { return platform::isTemporaryFileName(n); });
+    };
+    ASSERT_EQ(temporarios(gPastas.gPastaSetup), 1);
+    ASSERT_EQ(temporarios(platform::projectFolder()), 1);
+    ASSERT_TRUE(platform::prepareDataFolders());
+    EXPECT_EQ(temporarios(gPastas.gPastaSetup), 0);
+    EXPECT_EQ(temporarios(platform::projectFolder()), 0);
+    EXPECT_EQ(*platform::readRegularFile(platform::joinPath(gPastas.gPastaSetup, ".ArqSetup.txt.zZVEUx"), 10), "meu");
 }

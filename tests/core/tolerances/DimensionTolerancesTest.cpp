@@ -58,6 +58,32 @@ TEST_F(Dimensoes, QualityEightPairWithDefaultSeries)
     for (const auto& texto : t.roda2) EXPECT_EQ(texto.find("nan"), std::string::npos);
 }
 
+// In a module whose backlash takes the pair's deviations (Ff, fp, F beta) as
+// its deviation window shows them (the load capacity here), the tolerance
+// results compute them before the backlash: the backlash comes out the same
+// whatever deviations were left before (none after a file was opened, or
+// another window's).
+TEST_F(Dimensoes, TheBacklashReadsTheDeviationsComputedJustBeforeIt)
+{
+    gModulo = "cgc";
+    test::carregaParHelicoidal();
+    gDadosTol.gQualidade = 8;
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
+    gModulo = "ccc";
+    sEscolheAa(1);
+    sToleranciaISO();
+    sCalculaResultTol(-1, -1);
+    const auto minimo = gDadosAjuste.gJogoMin, maximo = gDadosAjuste.gJogoMax;
+    ASSERT_TRUE(std::isfinite(maximo[8]) && maximo[8] > minimo[8]);
+    for (const float deixado : {0.0f, 0.5f}) {
+        auto& t = gDadosTol;
+        t.gFf1 = t.gFf2 = t.gFp1 = t.gFp2 = t.gDesvioTotalFlanco1 = t.gDesvioTotalFlanco2 = deixado;
+        sCalculaResultTol(-1, -1);
+        EXPECT_EQ(gDadosAjuste.gJogoMin, minimo) << "deviations left at " << deixado;
+        EXPECT_EQ(gDadosAjuste.gJogoMax, maximo) << "deviations left at " << deixado;
+    }
+}
+
 TEST_F(Dimensoes, OneWheelAnalysisFillsWheelOneOnly)
 {
     test::carregaParHelicoidal();

@@ -92,20 +92,30 @@ TEST_F(ModuloTOL, DefaultFamilyMarksItsRows)
 
 // With a family accepted, the rows no family lists are computed at the
 // toothing quality whatever they held before (a file just opened holds none):
-// fu, Fr and the tangential rows, left at 0 or at a wrong value, come out as
-// after the rows were computed at quality 7.
+// fu, Fr and the tangential rows, left at 0 or at a wrong value, come out at
+// quality 7. Their values for this wheel (z = 20, mn = 2, d = 40 mm), worked
+// by hand from the quality-5 formulas in micrometres, the size classes
+// (m = 1.4, D = 22.4) and the quality steps (each step rounds to the
+// tolerance series, then multiplies by 1.4):
+//   fu  = 5 + 0.4 (m + sqrt(D)/4) = 6.03 -> 6 x 1.4 = 8.4 -> 8 x 1.4 = 11.2 -> 11
+//   Fr  = D^0.25 (1.2 ln m + 2.3) + 2.18 sqrt(m) + 1.68 = 10.14 -> 10 x 1.4
+//         -> 14 x 1.4 = 19.6 -> 20
+//   F'i = 0.8 (Fp + Ff): Fp = 7.25 D^(1/3) / z^(1/7) = 13.32 -> 14, 19.6 -> 20,
+//         28; ff = 1.5 + (m + 9 sqrt(m))/4 = 4.51 -> 4.5, 6.3 -> 6, 8.4 -> 8;
+//         fHa = 2.5 + (m + 3 sqrt(m))/4 = 3.74 -> 3.5, 4.9 -> 5, 7;
+//         Ff = sqrt(8^2 + 7^2) = 10.63 -> 11; 0.8 (28 + 11) = 31.2 -> 32
+//   f'i = 0.7 (fp + Ff): fp = 4 + 0.315 (m + sqrt(D)/4) = 4.81 -> 5, 7,
+//         9.8 -> 10; 0.7 (10 + 11) = 14.7 -> 14
 TEST_F(ModuloTOL, RowsOutsideTheFamiliesTakeTheToothingQualityWhateverTheyHeld)
 {
     gDadosTol.gQualidade = 7;
     gDadosTol.gQualidadeTolerancia = 7;
     for (int linha = 0; linha <= 17; ++linha)
         sCalculaDesvio(linha, 7);
-    const std::array<float, 17> q7 = [] {
-        std::array<float, 17> v{};
-        for (int linha = 0; linha <= 16; ++linha)
-            v[static_cast<std::size_t>(linha)] = fValorDesvio(linha, 1);
-        return v;
-    }();
+    const struct {
+        int linha;
+        float mm;
+    } q7[] = {{5, 0.011f}, {8, 0.020f}, {15, 0.032f}, {16, 0.014f}};
     for (float deixado : {0.0f, 9.0f}) {
         auto& t = gDadosTol;
         t.gFu1 = t.gFr1 = t.gDesvioCompostoTang1 = t.gSaltoTangencial1 = deixado;
@@ -113,8 +123,8 @@ TEST_F(ModuloTOL, RowsOutsideTheFamiliesTakeTheToothingQualityWhateverTheyHeld)
         t.gGrauG = 1;
         t.gFamiliaG = 8;
         const auto m = sMostraTolerancias();
-        for (int linha : {5, 8, 15, 16}) {
-            EXPECT_EQ(fValorDesvio(linha, 1), q7[static_cast<std::size_t>(linha)]) << linha << " left at " << deixado;
+        for (const auto& [linha, mm] : q7) {
+            EXPECT_FLOAT_EQ(fValorDesvio(linha, 1), mm) << linha << " left at " << deixado;
             EXPECT_FALSE(m.rotulos[static_cast<std::size_t>(linha)]) << linha;
         }
         EXPECT_EQ(*m.rotulos[0], "G8B");

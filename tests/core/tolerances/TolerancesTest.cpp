@@ -36,6 +36,8 @@ TEST_F(Tolerancias, ToothThicknessToleranceByClass)
         {"cgc", 9, 9000, 2400},
         {"Espes", 0, 0, 3},    // range index 0: the fixed row
         {"Espes", 9, 10, 2400},  // range index 10: class 11
+        {"Espes", 9, 1e30, 2400},  // beyond the last range: the last class
+        {"Espes", 9, -1e30, 200},  // below the first: the fixed row
     };
     for (const auto& c : casos) {
         gModulo = c.modulo;

@@ -113,6 +113,12 @@ TEST(Epicyclic, NothingFitsGivesAnEmptyTable)
     entradas(100, 5, 0);
     t = fTabelaEpicicloidal();
     EXPECT_TRUE(t.linhas.empty());
+    // A planet circle near the single's range (an opened file's): tooth
+    // sums beyond every integer are no candidates, and never compared as
+    // integers with the next one.
+    entradas(3e38f, 5, 2);
+    t = fTabelaEpicicloidal();
+    EXPECT_TRUE(t.linhas.empty());
 }
 
 TEST(Epicyclic, PlanetCircleAndChoiceFillTheBoxSlotsAndSettings)

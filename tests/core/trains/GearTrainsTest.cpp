@@ -211,4 +211,9 @@ TEST(PairOptions, RackTableByTravelPerRevolution)
     gEntCap.gLarguraContato = 3;
     EXPECT_TRUE(fTabelaCremalheira().linhas.empty());
     EXPECT_EQ(fTabelaCremalheira().linhaAssistente, 0);
+    // So does one whose least number of teeth no integer holds (an opened
+    // travel near the single's range): no row, rather than rows counted
+    // from the far end of the integers.
+    gEntCap.gLarguraContato = 1e36f;
+    EXPECT_TRUE(fTabelaCremalheira().linhas.empty());
 }

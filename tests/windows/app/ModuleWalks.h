@@ -256,6 +256,14 @@ inline void distCen(Ambiente& a)
     resultadoGeral();
 }
 
+// The centre distance of the same pair from the sum of its shifts 0.310.
+inline void distCenSoma(Ambiente& a)
+{
+    a.modulo(13);
+    a.anda(simples(test::simples::distCenSoma));
+    resultadoGeral();
+}
+
 // The diameters of the helical pair (the menu's first option).
 inline void diametros(Ambiente& a)
 {
@@ -570,3 +578,6 @@ inline std::vector<std::string> relatorio()
 using Passeio = void (*)(Ambiente&);
 
 } // namespace zarv::test::modulos
+
+// A walk as a column of a test table.
+Q_DECLARE_METATYPE(zarv::test::modulos::Passeio)

@@ -1,9 +1,12 @@
 #pragma once
 // What the user reads at a result in the window tests: every text of a shown
-// window, and the tabs of the result selector clicked one after another with
-// what each of them shows.
+// window, the state of its controls, and the tabs of the result selector
+// clicked one after another with what each of them shows.
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -15,6 +18,8 @@
 #include <QtTest/QtTest>
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
 
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
@@ -94,9 +99,101 @@ inline QStringList textosDasJanelasMostradas(const QStringList& fora = {})
     return l;
 }
 
+// What a shown window holds beyond its texts ("" while it is not shown):
+// each control the user cannot use ("off"), the position of each scroll bar
+// and slider, the choice of each combo box and list, and the row and cell
+// chosen in each grid with the rows selected. The controls are the window's
+// own, by their names (not the parts of a grid or list, which come and go
+// with its layout).
+inline QStringList estadosVistos(const char* nome)
+{
+    QStringList l;
+    ui::Window* w = janela(nome);
+    if (!w || !w->isVisible())
+        return l;
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisibleTo(w) || c->objectName().isEmpty())
+            continue;
+        QStringList e;
+        if (!c->isEnabled())
+            e << "off";
+        if (const auto* b = qobject_cast<const QAbstractSlider*>(c)) {
+            e << QString("at %1 of %2..%3").arg(b->value()).arg(b->minimum()).arg(b->maximum());
+        } else if (const auto* x = qobject_cast<const QComboBox*>(c)) {
+            e << "chosen " + x->currentText();
+        } else if (const auto* lista = qobject_cast<const QListWidget*>(c)) {
+            e << QString("row %1").arg(lista->currentRow());
+        } else if (const auto* grade = qobject_cast<const QTableWidget*>(c)) {
+            QStringList linhas;
+            for (const QModelIndex& i : grade->selectionModel()->selectedRows())
+                linhas << QString::number(i.row());
+            linhas.sort();
+            e << QString("row %1 column %2, selected [%3]")
+                     .arg(grade->currentRow())
+                     .arg(grade->currentColumn())
+                     .arg(linhas.join(','));
+        }
+        if (!e.isEmpty())
+            l << QString(c->metaObject()->className()) + " " + c->objectName() + ": " + e.join(", ");
+    }
+    return l;
+}
+
+// The states of every shown window but the input dialogs, in name order:
+// each window's name, then the states of its controls.
+inline QStringList estadosDasJanelasMostradas()
+{
+    QStringList nomes = ui::WindowRegistry::instance().loadedNames();
+    nomes.sort();
+    QStringList l;
+    for (const QString& n : nomes) {
+        if (dynamic_cast<ui::InputDialog*>(ui::WindowRegistry::instance().find(n)))
+            continue;
+        const QByteArray b = n.toLatin1();
+        const QStringList t = estadosVistos(b.constData());
+        if (!t.isEmpty())
+            l << "[" + n + "]" << t;
+    }
+    return l;
+}
+
+// Each line that differs between two lists (of QString or std::string), for
+// the reader of a failure; empty when they are alike.
+template <class Lista>
+QStringList diferencas(const Lista& antes, const Lista& depois)
+{
+    QStringList d;
+    auto texto = [](const auto& t) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(t)>, std::string>)
+            return QString::fromStdString(t);
+        else
+            return QString(t);
+    };
+    const auto n = std::min(antes.size(), depois.size());
+    for (decltype(antes.size()) i = 0; i < n; ++i)
+        if (antes[i] != depois[i])
+            d << QString("%1: \"%2\" became \"%3\"").arg(i).arg(texto(antes[i]), texto(depois[i]));
+    if (antes.size() != depois.size())
+        d << QString("%1 lines became %2").arg(antes.size()).arg(depois.size());
+    return d;
+}
+
+// The tab chosen in the result selector ("" while no selector is shown).
+inline QString abaEscolhida()
+{
+    ui::Window* s = janela("frmSelecaoRes");
+    if (!s || !s->isVisible())
+        return {};
+    for (const QRadioButton* o : s->findChildren<QRadioButton*>())
+        if (o->isChecked())
+            return o->objectName();
+    return {};
+}
+
 // Where the result selector is shown: each tab a user can click, clicked in
-// turn, its name and what `ver` reads then; the tab first chosen is chosen
-// again at the end. Empty while no selector is shown.
+// turn, its name and what `ver` reads then; the tab chosen before (whichever
+// it is) is chosen again at the end, and the test fails when it is not.
+// Empty while no selector is shown.
 template <class Ver>
 QStringList porAba(Ver ver)
 {
@@ -104,19 +201,25 @@ QStringList porAba(Ver ver)
     ui::Window* s = janela("frmSelecaoRes");
     if (!s || !s->isVisible())
         return l;
-    QRadioButton* primeira = nullptr;
-    for (QRadioButton* o : s->findChildren<QRadioButton*>()) {
+    const QList<QRadioButton*> opcoes = s->findChildren<QRadioButton*>();
+    QRadioButton* escolhida = nullptr;
+    for (QRadioButton* o : opcoes)
         if (o->isChecked())
-            primeira = o;
+            escolhida = o;
+    for (QRadioButton* o : opcoes) {
         if (!o->isVisibleTo(s) || !o->isEnabled())
             continue;
         QTest::mouseClick(o, Qt::LeftButton);
         esvaziaEventos();
         l << "{" + o->objectName() + "}" << ver();
     }
-    if (primeira) {
-        QTest::mouseClick(primeira, Qt::LeftButton);
+    if (escolhida) {
+        QTest::mouseClick(escolhida, Qt::LeftButton);
         esvaziaEventos();
+        if (!escolhida->isChecked())
+            QTest::qFail(qPrintable("the tab chosen before the look, " + escolhida->objectName()
+                                    + ", is not chosen again"),
+                         __FILE__, __LINE__);
     }
     return l;
 }

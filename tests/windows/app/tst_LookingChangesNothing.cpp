@@ -30,6 +30,7 @@
 
 using namespace zarv;
 using test::janela;
+using test::diferencas;
 using test::textosVistos;
 using test::modulos::Ambiente;
 using test::modulos::Passeio;
@@ -131,29 +132,23 @@ QStringList olhaTudo()
                                         << test::porAba([] { return QStringList{janelasVistas()} << janelasPedidas(); });
 }
 
-// Each line that differs between two lists, for the reader of a failure.
-template <class Lista>
-QString diferencas(const Lista& antes, const Lista& depois)
+// The second tab of the result selector a user can click, clicked (as a
+// user who went on to it before printing): neither the tab a walk leaves
+// chosen nor the one a look through the tabs ends on.
+void clicaSegundaAba()
 {
-    QStringList d;
-    auto texto = [](const auto& t) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(t)>, std::string>)
-            return QString::fromStdString(t);
-        else
-            return QString(t);
-    };
-    const auto n = std::min(antes.size(), depois.size());
-    for (decltype(antes.size()) i = 0; i < n; ++i)
-        if (antes[i] != depois[i])
-            d << QString("%1: \"%2\" became \"%3\"").arg(i).arg(texto(antes[i]), texto(depois[i]));
-    if (antes.size() != depois.size())
-        d << QString("%1 lines became %2").arg(antes.size()).arg(depois.size());
-    return d.join('\n');
+    ui::Window* s = janela("frmSelecaoRes");
+    QVERIFY2(s && s->isVisible(), "the result selector is shown");
+    QList<QRadioButton*> abas;
+    for (QRadioButton* o : s->findChildren<QRadioButton*>())
+        if (o->isVisibleTo(s) && o->isEnabled())
+            abas << o;
+    QVERIFY(abas.size() > 2 && !abas[1]->isChecked());
+    clica(abas[1]);
+    QVERIFY(abas[1]->isChecked());
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Passeio)
 
 class LookingChangesNothingTest : public QObject {
     Q_OBJECT
@@ -173,47 +168,57 @@ private slots:
         using namespace test::modulos;
         QTest::addColumn<Passeio>("modulo");
         // A difference known and being mended elsewhere: the sheet's, the
-        // windows' (empty: none expected).
+        // windows' (empty: none expected); for the windows, the one line
+        // expected to differ as diferencas() writes it without its index
+        // ("\"before\" became \"after\""): every other line is compared.
         QTest::addColumn<QString>("folhaMuda");
         QTest::addColumn<QString>("textosMudam");
+        QTest::addColumn<QString>("linhaQueMuda");
+        // The look started from the selector's second tab instead of the tab
+        // the walk leaves chosen.
+        QTest::addColumn<bool>("daSegundaAba");
         const QString nada;
-        QTest::newRow("cgc") << &parCGC << nada << nada;
-        QTest::newRow("ccc") << &capacidade << nada << nada;
-        QTest::newRow("ccc rack") << &capacidadeCremalheira << nada << nada;
-        QTest::newRow("tol") << &tolerancias << nada << nada;
-        QTest::newRow("Ajuste") << &ajuste << nada << nada;
-        QTest::newRow("Jogo") << &jogo << nada << nada;
-        QTest::newRow("Espes") << &espes << nada << nada;
-        QTest::newRow("DimW") << &dimW << nada << nada;
-        QTest::newRow("DimM") << &dimM << nada << nada;
-        QTest::newRow("DistCen") << &distCen << nada << nada;
-        QTest::newRow("Diametros") << &diametros << nada << nada;
-        QTest::newRow("Angulos") << &angulos << nada << nada;
-        QTest::newRow("DeslPerfil") << &deslPerfil << nada << nada;
-        QTest::newRow("DeslPerfil from a thickness") << &deslPerfilEspessura << nada << nada;
-        QTest::newRow("Recobrim") << &recobrim << nada << nada;
-        QTest::newRow("dce") << &dce << nada << nada;
-        QTest::newRow("agm pair") << &analise << nada << nada;
-        QTest::newRow("agm wheel") << &rodaHelicoidal << nada << nada;
-        QTest::newRow("jdr one stage") << &umEstagio << nada << nada;
-        QTest::newRow("jdr two stages") << &doisEstagios << nada << nada;
-        QTest::newRow("jdr ratio and centre distance") << &relacaoEDistancia << nada << nada;
-        QTest::newRow("jdr change gears") << &trocaDeEngrenagens << nada << nada;
-        QTest::newRow("jdr epicyclic") << &epicicloidal24 << nada << nada;
-        QTest::newRow("jdr variator") << &variador << nada << nada;
-        QTest::newRow("jdr rack and pinion") << &cremalheira << nada << nada;
-        QTest::newRow("Des") << &desenho << nada << nada;
-        QTest::newRow("Tempo") << &tempo << nada << nada;
+        QTest::newRow("cgc") << &parCGC << nada << nada << nada << false;
+        QTest::newRow("ccc") << &capacidade << nada << nada << nada << false;
+        QTest::newRow("ccc from its second tab") << &capacidade << nada << nada << nada << true;
+        QTest::newRow("ccc rack") << &capacidadeCremalheira << nada << nada << nada << false;
+        QTest::newRow("tol") << &tolerancias << nada << nada << nada << false;
+        QTest::newRow("Ajuste") << &ajuste << nada << nada << nada << false;
+        QTest::newRow("Jogo") << &jogo << nada << nada << nada << false;
+        QTest::newRow("Espes") << &espes << nada << nada << nada << false;
+        QTest::newRow("DimW") << &dimW << nada << nada << nada << false;
+        QTest::newRow("DimM") << &dimM << nada << nada << nada << false;
+        QTest::newRow("DistCen") << &distCen << nada << nada << nada << false;
+        QTest::newRow("Diametros") << &diametros << nada << nada << nada << false;
+        QTest::newRow("Angulos") << &angulos << nada << nada << nada << false;
+        QTest::newRow("DeslPerfil") << &deslPerfil << nada << nada << nada << false;
+        QTest::newRow("DeslPerfil from a thickness") << &deslPerfilEspessura << nada << nada << nada << false;
+        QTest::newRow("Recobrim") << &recobrim << nada << nada << nada << false;
+        QTest::newRow("dce") << &dce << nada << nada << nada << false;
+        QTest::newRow("agm pair") << &analise << nada << nada << nada << false;
+        QTest::newRow("agm wheel") << &rodaHelicoidal << nada << nada << nada << false;
+        QTest::newRow("jdr one stage") << &umEstagio << nada << nada << nada << false;
+        QTest::newRow("jdr two stages") << &doisEstagios << nada << nada << nada << false;
+        QTest::newRow("jdr ratio and centre distance") << &relacaoEDistancia << nada << nada << nada << false;
+        QTest::newRow("jdr change gears") << &trocaDeEngrenagens << nada << nada << nada << false;
+        QTest::newRow("jdr epicyclic") << &epicicloidal24 << nada << nada << nada << false;
+        QTest::newRow("jdr variator") << &variador << nada << nada << nada << false;
+        QTest::newRow("jdr rack and pinion") << &cremalheira << nada << nada << nada << false;
+        QTest::newRow("Des") << &desenho << nada << nada << nada << false;
+        QTest::newRow("Tempo") << &tempo << nada << nada << nada << false;
         QTest::newRow("Inv") << &involutometria << nada
                              << "the tooth sheet's print marks the tooth section as the figure drawn last while the "
                                 "window shows the involutometry, so the figure switch's next click draws the "
-                                "involutometry again and the look ends on the tooth section";
+                                "involutometry again and the look ends on the tooth section"
+                             << "\" Involutometria do dente\" became \" Desenho do dente - Seção transversal\"" << false;
     }
     void everyTabLookedAtPrintsAndShowsTheSame()
     {
         QFETCH(Passeio, modulo);
         QFETCH(QString, folhaMuda);
         QFETCH(QString, textosMudam);
+        QFETCH(QString, linhaQueMuda);
+        QFETCH(bool, daSegundaAba);
         test::modulos::programaNovo();
         Ambiente a{*env_};
         modulo(a);
@@ -221,6 +226,11 @@ private slots:
             return;
         test::esvaziaEventos();
         a.semMensagens("walk");
+        if (daSegundaAba) {
+            clicaSegundaAba();
+            if (QTest::currentTestFailed())
+                return;
+        }
 
         const QStringList vistos = janelasVistas();
         QVERIFY(vistos.size() > 4);
@@ -233,14 +243,18 @@ private slots:
         const QStringList olhadosDeNovo = olhaTudo();
         a.semMensagens("second look");
 
-        const QString folha = diferencas(folhas, deNovo);
+        const QString folha = diferencas(folhas, deNovo).join('\n');
         if (!folhaMuda.isEmpty())
             QEXPECT_FAIL("", qPrintable(folhaMuda), Continue);
         QVERIFY2(folha.isEmpty(), qPrintable("printed sheets, before and after the look:\n" + folha));
-        const QString textos = (diferencas(vistos, vistosDeNovo) + "\n" + diferencas(olhados, olhadosDeNovo)).trimmed();
+        // The shown texts: the line known to differ apart, nothing else may.
+        QStringList conhecidas, outras;
+        for (const QString& d : diferencas(vistos, vistosDeNovo) + diferencas(olhados, olhadosDeNovo))
+            (!linhaQueMuda.isEmpty() && d.section(": ", 1) == linhaQueMuda ? conhecidas : outras) << d;
+        QVERIFY2(outras.isEmpty(), qPrintable("shown texts, first look and second:\n" + outras.join('\n')));
         if (!textosMudam.isEmpty())
             QEXPECT_FAIL("", qPrintable(textosMudam), Continue);
-        QVERIFY2(textos.isEmpty(), qPrintable("shown texts, first look and second:\n" + textos));
+        QVERIFY2(conhecidas.isEmpty(), qPrintable("shown texts, first look and second:\n" + conhecidas.join('\n')));
     }
 };
 

@@ -39,6 +39,7 @@
 #include "windows/analysis/AnalysisWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/app/SeenTexts.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/machining/TempoWalk.h"
@@ -75,22 +76,6 @@ QStringList caixaVista(const char* nome)
             l << c->objectName() + "=" + r->text();
     }
     return l;
-}
-
-// The report as the toolbar's Print prints it to PDF (every sheet box as the
-// report window offers it), read back as text.
-QString impressoEmPdf()
-{
-    test::ImpressoraPdf pdf;
-    app::tbrToolbarButtonClick(app::kBotaoPrint);
-    test::esvaziaEventos();
-    ui::Window* w = janela(report::kFrmSelecPrintCCC);
-    if (!w)
-        return "no report window";
-    QTest::mouseClick(w->button("cmdPrintOk"), Qt::LeftButton);
-    if (!pdf.impresso())
-        return "not printed";
-    return pdf.texto();
 }
 
 // Two lists of lines alike, else the first line that differs.
@@ -481,7 +466,10 @@ private slots:
         mesmasLinhas(antes, relatorio(), "before the tabs", "after them");
         if (QTest::currentTestFailed())
             return;
-        const QString pdf = impressoEmPdf();
+        QString pdf;
+        test::imprimePelaBarra(pdf);
+        if (QTest::currentTestFailed())
+            return;
         Ambiente{*env_}.semMensagens("print");
 
         andaEmProgramaNovo(walk);
@@ -497,7 +485,11 @@ private slots:
         mesmasLinhas(antes, relatorio(), "before the tabs", "after them the other way");
         if (QTest::currentTestFailed())
             return;
-        mesmasLinhas(pdf.split('\n'), impressoEmPdf().split('\n'), "PDF after the tabs in order", "the other way");
+        QString deNovo;
+        test::imprimePelaBarra(deNovo);
+        if (QTest::currentTestFailed())
+            return;
+        mesmasLinhas(pdf.split('\n'), deNovo.split('\n'), "PDF after the tabs in order", "the other way");
         Ambiente{*env_}.semMensagens("print");
     }
 

@@ -3,9 +3,11 @@
 // step of the module's own walk answered by keys only (test::passos::
 // andaPeloTeclado: Tab, typed values, arrows, access keys, Enter), through
 // the application's key filter; the result window printed by Ctrl+P and
-// Alt+I ("&Imprimir") into a PDF that holds the module's title.
+// Alt+I ("&Imprimir") into a PDF that holds the module's title and the
+// values the walk typed, each on its line as the report prints it.
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QtTest/QtTest>
 
@@ -131,32 +133,80 @@ struct Modulo {
     std::function<std::vector<Passo>()> passos;
     const char* resultado;                 // the window shown at the end
     const char* titulo;                    // the report's title after "Engrenagens cilíndricas - "
+    // The report's lines of the values the walk typed (the runs of blanks
+    // between the columns read as one).
+    std::vector<const char*> impressos;
     const char* falha = nullptr;           // a known keyboard fault, when there is one
 };
+
+// Lines the walks' pairs print: teeth, module, angles, shifts.
+constexpr const char* kZ2040 = "Número de dentes z qtd 20 - 40";
+constexpr const char* kMn2 = "Módulo normal mn mm - 2.000 -";
+constexpr const char* kMn3 = "Módulo normal mn mm - 3.000 -";
+constexpr const char* kAlfa20 = "Ângulo de perfil normal α gms - 20°00'00\" -";
+constexpr const char* kBeta15 = "Ângulo de hélice sobre d β gms - 15°00'00\" D -";
+constexpr const char* kBeta0 = "Ângulo de hélice sobre d β gms - 00°00'00\" -";
+constexpr const char* kX = "Fator de deslocamento do perfil x - 0.200 - -0.100";
+constexpr const char* kZ25 = "Número de dentes z qtd 25 - -";
+constexpr const char* kX1 = "Fator de deslocamento do perfil x - 0.200 - -";
+constexpr const char* kQualidade7 = "Qualidade do dentado Qd - - 7 -";
 
 const std::vector<Modulo>& modulos()
 {
     namespace s = test::simples;
     static const std::vector<Modulo> m{
-        {"DistCen", "Distância entre centros", s::distCen, "frmResultGeral", "Distância entre centros"},
-        {"Diametros", "Diâmetros", s::diametros, "frmResultGeral", "Diâmetros"},
-        {"Angulos", "Ângulos", s::angulos, "frmResultGeral", "Ângulos"},
-        {"DeslPerfil", "Deslocamento do perfil", s::deslPerfil, "frmResultGeral", "Deslocamento do perfil"},
-        {"Recobrim", "Graus de recobrimento", s::recobrim, "frmResultGeral", "Graus de recobrimento"},
-        {"dce", "Diâmetros conjugados", s::dce, "frmResultGeral", "Diâmetros conjugados"},
-        {"Ajuste", "Ajuste das engrenagens", s::ajuste, "frmResultAjuste", "Ajuste das engrenagens"},
-        {"Espes", "Espessura do dente", s::espes, "frmResultGeral", "Espessura do dente"},
-        {"DimW", "Dimensão W (sobre dentes)", s::dimW, "frmResultGeral", "Dimensão W (sobre dentes)"},
-        {"DimM", "Dimensão M (sobre esferas)", s::dimM, "frmResultGeral", "Dimensão M (sobre esferas)"},
-        {"Jogo", "Jogo entre flancos", s::jogo, "frmResultGeral", "Jogo entre flancos (JEF)"},
-        {"cgc", "Cálculo geométrico completo de um par", cgc, "frmResultGeo", "Cálculo geométrico completo do par"},
-        {"tol", "Tolerâncias do dentado", s::tolerancias, "frmResTol", "Tolerâncias do dentado"},
-        {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Desenho dos dentes"},
-        {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Tempo de usinagem"},
-        {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Involutometria do dente"},
+        {"DistCen", "Distância entre centros", s::distCen, "frmResultGeral", "Distância entre centros",
+         {kZ2040, kMn2, kAlfa20, kBeta15, kX}},
+        {"Diametros", "Diâmetros", s::diametros, "frmResultGeral", "Diâmetros",
+         {"Número de dentes z qtd 20 - -", kMn2, kBeta15}},
+        {"Angulos", "Ângulos", s::angulos, "frmResultGeral", "Ângulos", {kZ2040, kMn2, kAlfa20, kBeta15, kX}},
+        {"DeslPerfil", "Deslocamento do perfil", s::deslPerfil, "frmResultGeral", "Deslocamento do perfil",
+         {kZ2040, kMn2, kAlfa20, kBeta15}},
+        {"Recobrim", "Graus de recobrimento", s::recobrim, "frmResultGeral", "Graus de recobrimento",
+         {kZ2040, kMn2, kAlfa20, "Ângulo de hélice sobre d β gms - 12°00'00\" D -", kX,
+          "Extensão de contato bc mm - 25.000 -"}},
+        {"dce", "Diâmetros conjugados", s::dce, "frmResultGeral", "Diâmetros conjugados",
+         {"Número de dentes z qtd 40 - 73", kMn2, kAlfa20, "Ângulo de hélice sobre d β gms 00°00'00\" - 15°00'00\"D",
+          "Espessura circular normal do dente Sn mm 3.200 - -", "Espessura circular normal do dente Sn0 mm - - 3.100",
+          "Diâmetro de referência dy mm 78.500 - -"}},
+        {"Ajuste", "Ajuste das engrenagens", s::ajuste, "frmResultAjuste", "Ajuste das engrenagens",
+         {kZ2040, kMn2, kAlfa20, kBeta0, kX, "Distância entre centros a mm - 60.100 -",
+          "Extensão de contato bc mm - 20.000 -", "Distância entre mancais L mm - 60.000 -", kQualidade7,
+          "Temperatura máxima das rodas Ts ºC - 50 -"}},
+        {"Espes", "Espessura do dente", s::espes, "frmResultGeral", "Espessura do dente",
+         {kZ25, kMn2, kAlfa20, kBeta15, kX1, "Número k de dentes k qtd 4 - -"}},
+        {"DimW", "Dimensão W (sobre dentes)", s::dimW, "frmResultGeral", "Dimensão W (sobre dentes)",
+         {kZ25, kMn2, kAlfa20, kBeta0, kX1, "Número k de dentes k qtd 4 - -"}},
+        {"DimM", "Dimensão M (sobre esferas)", s::dimM, "frmResultGeral", "Dimensão M (sobre esferas)",
+         {kZ25, kMn2, kAlfa20, kBeta15, kX1, "Afastamento na espes do dente Asne mm 0.050 - -",
+          "Diâmetro das esferas DM mm 3.500 - -"}},
+        {"Jogo", "Jogo entre flancos", s::jogo, "frmResultGeral", "Jogo entre flancos (JEF)",
+         {kZ2040, kMn2, kAlfa20, kBeta0, kX, "Extensão de contato bc mm - 20.000 -",
+          "Distância entre mancais L mm - 60.000 -", kQualidade7, "Temperatura máxima das rodas Ts ºC - 50 -"}},
+        {"cgc", "Cálculo geométrico completo de um par", cgc, "frmResultGeo", "Cálculo geométrico completo do par",
+         {kZ2040, kMn3, kAlfa20, kBeta0, "Fator de deslocamento do perfil x - 0.200 - 0.100",
+          "Desvio de passo individual fp N7B"}},
+        {"tol", "Tolerâncias do dentado", s::tolerancias, "frmResTol", "Tolerâncias do dentado",
+         {"Número de dentes z qtd 20 - -", kMn2, kAlfa20, kBeta0, "Extensão da engrenagem b mm 20.000 - -",
+          "Desvio de passo individual fp N7B"}},
+        {"Des", "Desenho dos dentes", test::des::passos, "frmDesenhoFA", "Desenho dos dentes",
+         {"Número de dentes z qtd 24 - -", kMn3, kAlfa20, kBeta15}},
+        {"Tempo", "Tempo de usinagem", tempo, "frmResultGeral", "Tempo de usinagem",
+         {"Número de dentes z qtd 40 - -", "Módulo normal mn mm 3.000 - -", "Número de entradas z0 qtd - - 1",
+          "Diâmetro externo da fresa da0 mm - - 80.000", "Tempos passivo + manual Tp min - 2.0 -"}},
+        {"Inv", "Involutometria", involutometria, "frmResultPermuta", "Involutometria do dente",
+         {"Número de dentes z qtd 23 - -", "Módulo normal mn mm 2.000 - -",
+          "Ângulo de perfil normal α gms 20°00'00\" - -", "Ângulo de hélice sobre d β gms 15°00'00\" - -",
+          "Espes circ normal do dente acabado Sn mm 3.100 - -", "Altura total do dente h mm - - 4.600",
+          "Ângulo do flanco normal α0 gms - - 22°00'00\""}},
         {"ccc", "Projeto / Comprovação da capacidade de carga", capacidade, "frmResultGeo",
-         "Projeto / Comprovação da capacidade de carga"},
-        {"jdr", "Jogo de rodas", umEstagio, "frmResJDR0", "Jogo de rodas"},
+         "Projeto / Comprovação da capacidade de carga",
+         {"Relação de transmissão u - - 2.000000 -", kMn3, "Rotação rpm 1450 0 0 0 0 0",
+          "Potência kW 10.000 0.000", "Utilização % 100 0 0 0 0 0", "Controle de qualidade metalúrgico CQM - MQ - MQ",
+          "Mínima requerida VR h - 20000 -"}},
+        {"jdr", "Jogo de rodas", umEstagio, "frmResJDR0", "Jogo de rodas",
+         {"Relação de transmissão (u): 2.000000000",
+          "Intervalo de rodas (número de dentes) disponíveis: de 20 a 40 inclusive"}},
     };
     return m;
 }
@@ -245,6 +295,12 @@ private slots:
         const QString texto = pdf.texto();
         const QString titulo = QString::fromUtf8("Engrenagens cilíndricas - ") + QString::fromUtf8(m.titulo);
         QVERIFY2(texto.contains(titulo), qPrintable(titulo + " not in:\n" + texto.left(400)));
+        const QString linhas = QString(texto).replace(QRegularExpression("[ \t]+"), " ");
+        QStringList faltam;
+        for (const char* l : m.impressos)
+            if (!linhas.contains(QString::fromUtf8(l)))
+                faltam << QString::fromUtf8(l);
+        QVERIFY2(faltam.isEmpty(), qPrintable("typed values not in the report:\n" + faltam.join('\n') + "\nin:\n" + linhas));
         QVERIFY2(env_->messages->shown.empty(), qPrintable(mensagens()));
     }
 };

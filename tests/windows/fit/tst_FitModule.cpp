@@ -1,6 +1,7 @@
 // The windows of the gear-fit and backlash modules: an influence dialog, the
 // thermal dialog, the limit centre distance, the fit screen with its
 // verdicts, and the fit results.
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,15 +122,21 @@ private slots:
         QVERIFY(d->frame("fraLimites")->isVisible() && d->frame("fraSugestao")->isVisible());
         QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Inferior"));
         QCOMPARE(d->frame("fraSugestao")->title(), QString("Limite usual (js9) - Inferior"));
-        QTest::keyClick(d->field(0), Qt::Key_Tab);
+        // Crossed limits typed and confirmed: the refusal says what is wrong,
+        // and the upper limit is asked again.
+        QTest::keyClicks(QApplication::focusWidget(), "100.02");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->field(1));
         QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Superior"));
-        d->setFieldText(0, "100.02");
-        d->setFieldText(1, "99.98");
-        d->okAction();
+        QTest::keyClicks(QApplication::focusWidget(), "99.98");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(env->messages->shown.size(), std::size_t(1));
+        QCOMPARE(env->messages->shown[0].text, std::string("O limite inferior é maior que o superior"));
         QVERIFY(harness->routerCalls.isEmpty());
-        d->setFieldText(1, "100.05");
-        d->okAction();
+        QCOMPARE(QApplication::focusWidget(), d->field(1));
+        QVERIFY(d->fieldText(1).isEmpty());
+        QTest::keyClicks(QApplication::focusWidget(), "100.05");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(gDadosAjuste.gDistCentrosMax, 100.05f);
         QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 6"));
     }

@@ -1,6 +1,7 @@
 // The keyboard rules every window shares, met as a user meets them in the
 // main window with real keys and mouse presses (through the application's
-// key filter): a refusal blocks only the press that caused it; the window
+// key filter): a refusal blocks only the press that caused it, and the press
+// right after a refused Tab reaches the dialog; the window
 // shown at the end of a walk has the keyboard for F4 and F5; closing a
 // window gives the keyboard back to the window that opened it.
 #include <QApplication>
@@ -109,6 +110,17 @@ bool ateQualidade()
     return test::showActive("frmQualidade") != nullptr;
 }
 
+// One press on OK as a user gives it: 0 a click on the button, 1 Enter, 2 Alt+O.
+void pressionaOk(InputDialog* d, int acao)
+{
+    switch (acao) {
+    case 0: QTest::mouseClick(d->okButton(), Qt::LeftButton); break;
+    case 1: tecla(Qt::Key_Return); break;
+    default: tecla(Qt::Key_O, Qt::AltModifier); break;
+    }
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class KeyboardRulesTest : public QObject {
@@ -165,15 +177,45 @@ private slots:
         QCOMPARE(foco(), z->field(1));
         QVERIFY(z->fieldText(1).isEmpty());
         digita("40");
-        switch (acao) {
-        case 0: QTest::mouseClick(z->okButton(), Qt::LeftButton); break;
-        case 1: tecla(Qt::Key_Return); break;
-        default: tecla(Qt::Key_O, Qt::AltModifier); break;
-        }
+        pressionaOk(z, acao);
         QCOMPARE(int(env_->messages->shown.size()), 1);
         QVERIFY2(!janela("frmZ"), "one action on OK did not take the pair");
         QCOMPARE(gGeo.gNumDentes2, 40.0f);
         QCOMPARE(test::rotuloCaixa("frmCGC", 2), QString("40"));
+    }
+
+    // The press on OK right after the refused Tab, with no key between (a
+    // click, or its access key; Enter in the emptied field presses nothing:
+    // the window has no default button): it reaches the dialog, which
+    // refuses the emptied field again (a second message, the dialog and the
+    // focus where they were), and 40 typed then is taken by the next press.
+    void aPressRightAfterARefusedTabIsNotLost_data()
+    {
+        QTest::addColumn<int>("acao");  // 0 click on OK, 2 Alt+O
+        QTest::newRow("a click") << 0;
+        QTest::newRow("Alt+O") << 2;
+    }
+    void aPressRightAfterARefusedTabIsNotLost()
+    {
+        QFETCH(int, acao);
+        InputDialog* z = ateNumeroDeDentes();
+        QVERIFY(z);
+        digita("20");
+        tecla(Qt::Key_Tab);
+        digita("2001");
+        tecla(Qt::Key_Tab);
+        QCOMPARE(int(env_->messages->shown.size()), 1);
+        QCOMPARE(foco(), z->field(1));
+        pressionaOk(z, acao);
+        QCOMPARE(int(env_->messages->shown.size()), 2);
+        QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
+        QVERIFY2(janela("frmZ") == z, "OK took an empty field");
+        QCOMPARE(foco(), z->field(1));
+        digita("40");
+        pressionaOk(z, acao);
+        QCOMPARE(int(env_->messages->shown.size()), 2);
+        QVERIFY2(!janela("frmZ"), "one action on OK did not take the pair");
+        QCOMPARE(gGeo.gNumDentes2, 40.0f);
     }
 
     // The geometry walked to its quality and Enter there: the result sheet,

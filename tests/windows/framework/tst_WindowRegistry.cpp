@@ -1,5 +1,6 @@
 // The window framework: named single instances created on first use, load
-// without show, unload with a fresh instance after, deferred deletion, keys
+// without show, unload with a fresh instance after, deferred deletion, the
+// keyboard given back to the opener once the closing handler returned, keys
 // seen by the window first, the range check on leaving a field, option
 // clicks by code running their handler, and the picture box.
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest/QtTest>
+
+#include <functional>
 
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
@@ -26,6 +29,25 @@ namespace {
 
 int gLoads = 0;
 int gActivations = 0;
+int gOpenerActivations = 0;
+
+// A window that opens others: its activations counted, its button's handler
+// set by the test.
+class OpenerWindow : public Window {
+public:
+    OpenerWindow() : Window("frmProbeOpener")
+    {
+        buildControls({{ControlKind::Button, "cmdAbre", -1, "&Abre", 120, 120, 1000, 400}});
+        onClick(button("cmdAbre"), [this] {
+            if (onOpen)
+                onOpen();
+        });
+    }
+    std::function<void()> onOpen;
+
+protected:
+    void onActivate() override { ++gOpenerActivations; }
+};
 
 class ProbeWindow : public Window {
 public:
@@ -60,6 +82,8 @@ public:
                 WindowRegistry::instance().unload("frmProbe");
                 // Still valid here: deletion waits until this handler returned.
                 label("lblCxDados", 3)->setText("after unload");
+                if (afterUnload)
+                    afterUnload();
             }
         });
         onClick(button("cmdLimpar"), [this] { ++clears; });
@@ -72,6 +96,7 @@ public:
     }
     int checks = 0, oks = 0, clears = 0, optionB = 0, keys = 0;
     bool unloadOnOk = false;
+    std::function<void()> afterUnload;  // the rest of the OK handler, after the unload
     int lastKey = 0;
 
 protected:
@@ -93,13 +118,15 @@ private slots:
     void init()
     {
         WindowRegistry::instance().registerWindow("frmProbe", [] { return new ProbeWindow(); });
-        gLoads = gActivations = 0;
+        WindowRegistry::instance().registerWindow("frmProbeOpener", [] { return new OpenerWindow(); });
+        gLoads = gActivations = gOpenerActivations = 0;
     }
     void cleanup()
     {
         WindowRegistry::instance().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         WindowRegistry::instance().unregisterWindow("frmProbe");
+        WindowRegistry::instance().unregisterWindow("frmProbeOpener");
     }
 
     void createdOnFirstUseAndLoadedWithoutShowing()
@@ -145,6 +172,77 @@ private slots:
         QVERIFY(!r.isLoaded("frmProbe"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!guard);
+    }
+
+    // A window that had the keyboard closed by a handler (its own, or the
+    // opener's that showed it and goes on after closing it, as a search
+    // closes its progress window): the window that opened it takes the
+    // keyboard back once the handler has returned, so its activation runs
+    // then, never in the middle of the handler, which may still be working
+    // with what that activation computes again; a handler that shows
+    // another window after the close leaves the keyboard there.
+    void theOpenerTakesTheKeyboardBackOnceTheClosingHandlerReturned_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("its own OK closes it") << 0;
+        QTest::newRow("the opener's handler closes it and goes on") << 1;
+        QTest::newRow("its own OK closes it and shows another") << 2;
+    }
+    void theOpenerTakesTheKeyboardBackOnceTheClosingHandlerReturned()
+    {
+        QFETCH(int, caso);
+        auto& r = WindowRegistry::instance();
+        auto* abridor = static_cast<OpenerWindow*>(r.show("frmProbeOpener"));
+        QVERIFY(abridor);
+        QApplication::setActiveWindow(abridor);
+        QVERIFY(QTest::qWaitForWindowActive(abridor));
+        QTRY_VERIFY(abridor->isActiveInProgram());
+        const auto mostraSonda = [&r] {
+            auto* w = static_cast<ProbeWindow*>(r.show("frmProbe"));
+            return w && w->isActiveInProgram() ? w : nullptr;
+        };
+        int antes = -1, noHandler = -1;
+        if (caso == 1) {
+            abridor->onOpen = [&] {
+                ProbeWindow* w = mostraSonda();
+                if (!w)
+                    return;
+                // The handler yields while the window works (a search and its progress).
+                QApplication::setActiveWindow(w);
+                if (!QTest::qWaitForWindowActive(w))
+                    return;
+                antes = gOpenerActivations;
+                r.unload("frmProbe");
+                noHandler = gOpenerActivations;
+            };
+            abridor->button("cmdAbre")->click();
+        } else {
+            ProbeWindow* w = mostraSonda();
+            QVERIFY(w);
+            QApplication::setActiveWindow(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTRY_VERIFY(w->isActiveInProgram() && !abridor->isActiveInProgram());
+            antes = gOpenerActivations;
+            w->unloadOnOk = true;
+            w->afterUnload = [&] {
+                noHandler = gOpenerActivations;
+                if (caso == 2)
+                    r.show("frmProbe");  // the next step, a fresh instance
+            };
+            w->button("cmdOk")->click();
+        }
+        QVERIFY(antes >= 0);
+        QCOMPARE(noHandler, antes);  // not activated while the handler ran
+        if (caso == 2) {
+            // (A window manager may pass the focus through the opener on its
+            // way: the window shown last ends with it.)
+            Window* outra = r.find("frmProbe");
+            QVERIFY(outra);
+            QTRY_VERIFY(outra->isActiveInProgram() && !abridor->isActiveInProgram());
+        } else {
+            QTRY_COMPARE(gOpenerActivations, antes + 1);
+            QVERIFY(abridor->isActiveInProgram());
+        }
     }
 
     void keysReachTheWindowFirstAndTheFieldFilter()

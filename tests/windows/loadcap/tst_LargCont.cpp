@@ -3,6 +3,7 @@
 // each use and the OK row of each module (data box, step button, slots,
 // next step, the defaults of the later steps), the vibration limit of the
 // load capacity.
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -15,7 +16,9 @@
 #include "support/LoadCapacityPair.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
+#include "windows/ClippedTexts.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
@@ -65,6 +68,7 @@ private slots:
         gModulo = modulo.toStdString();
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(trem);
         gDadosTempo.gDirecaoMesa = static_cast<uint8_t>(direcao);
+        gDadosTempo.gOperacaoTempo = direcao == 2 ? 2 : 0;  // the transversal table: shaving
         gGeo.gDistCentrosRack = 30;
         InputDialog* d = abre();
         QFETCH(QString, inferior);
@@ -164,6 +168,25 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(d->defaultButton(), d->suggestionButton());
         QVERIFY(env->messages->shown.empty());
+    }
+
+    // The note of the overlap-ratio suggestion shows its whole sentence,
+    // clear of its neighbours, in the program's font and layout:
+    // "&Assistente" by its key from the field.
+    void suggestionNoteShowsWhole()
+    {
+        const test::FonteDoPrograma fonte;
+        test::aparenciaPadrao();
+        gModulo = "cgc";
+        gGeo.gAnguloHelice = test::radians(15);
+        InputDialog* d = abre();
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(d->fieldText(0), QString("24.276"));
+        QCOMPARE(d->label("lblNota")->text(),
+                 QString::fromUtf8("O valor sugerido corresponde a um grau de recobrimento de hélice = 1"));
+        QCOMPARE(test::textosQuebradosCortados("frmLargCont"), QStringList{});
+        QCOMPARE(test::controlesSobrepostos("frmLargCont"), QStringList{});
     }
 
     // The OK rows: what each module's data box, slots and next step receive.

@@ -20,7 +20,10 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/NavigationHost.h"
 #include "support/Recording.h"
+#include "windows/BarPoints.h"
 #include "windows/RealWindows.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -82,9 +85,14 @@ private slots:
     }
 
     // The input dialogs of the load capacity are not on this branch: the
-    // helical steel pair's inputs go into the state directly.
+    // helical steel pair's inputs go into the state directly. The result
+    // windows stand in the program's area and take the keys where the
+    // keyboard is, as a user presses them.
     void everyTabShowsItsWindowAndTheDiagramIsDrawn()
     {
+        MainWindow principal;
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
         test::montaParHelicoidalAco();
         gModulo = "ccc";
         gEntCap.gFatorExtensao = 89;
@@ -97,29 +105,56 @@ private slots:
         QCOMPARE(texto("frmResultCS", "lblVUEntAnt", 0), QString());
 
         // F5 steps through FI, Cap and Din; each tab replaces the window before it.
-        QTest::keyClick(janela("frmResultCS"), Qt::Key_F5);
+        test::tecla(Qt::Key_F5);
         QVERIFY(janela("frmResultFI"));
         QVERIFY(!janela("frmResultCS"));
         QVERIFY(texto("frmResultFI", "lblAtual", 0).toDouble() > 0);
-        QTest::keyClick(janela("frmResultFI"), Qt::Key_Right);
+        test::tecla(Qt::Key_Right);
         QVERIFY(janela("frmResultCap"));
         QVERIFY(texto("frmResultCap", "lblEntregTorF").toDouble() > 0);
         QCOMPARE(texto("frmResultCap", "lblCapacTit", 9), QString::fromUtf8("Potência (kW)"));
-        // The EAG: the scroll bar shows its value, "&Ok" reruns and shows the window again.
-        auto* barra = janela("frmResultCap")->ctl<QScrollBar>("hscExtensao");
-        QCOMPARE(barra->value(), 6);
-        barra->setValue(7);
-        QCOMPARE(texto("frmResultCap", "lblExtensao"), QString("7"));
-        janela("frmResultCap")->button("cmdExtensao")->click();
+
+        // The EAG bar clicked at its right arrow moves to 7 and takes the
+        // keyboard (Up and Down move it); Left and Right still go to the
+        // neighbouring windows, and the EAG not confirmed is dropped.
+        const auto clicaSetaDaBarra = [] {
+            auto* barra = janela("frmResultCap")->ctl<QScrollBar>("hscExtensao");
+            QCOMPARE(barra->value(), 6);
+            QTest::mouseClick(barra, Qt::LeftButton, {}, test::pontoDaBarra(barra, QStyle::SC_ScrollBarAddLine));
+            QCOMPARE(barra->value(), 7);
+            QCOMPARE(texto("frmResultCap", "lblExtensao"), QString("7"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+            test::tecla(Qt::Key_Up);  // Up and Down move the bar
+            QCOMPARE(barra->value(), 6);
+            test::tecla(Qt::Key_Down);
+            QCOMPARE(barra->value(), 7);
+        };
+        for (const auto& [seta, vizinha] : {std::pair{Qt::Key_Right, "frmResultDin"}, std::pair{Qt::Key_Left, "frmResultFI"}}) {
+            clicaSetaDaBarra();
+            if (QTest::currentTestFailed())
+                return;
+            test::tecla(seta);
+            QVERIFY2(janela(vizinha), vizinha);
+            QVERIFY(!janela("frmResultCap"));
+            QCOMPARE(gDadosProjeto[352], std::string());
+            test::tecla(seta == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right);
+            QVERIFY(janela("frmResultCap"));
+        }
+
+        // "&Ok" reruns and shows the window again at the EAG chosen.
+        clicaSetaDaBarra();
+        if (QTest::currentTestFailed())
+            return;
+        QTest::mouseClick(janela("frmResultCap")->button("cmdExtensao"), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(gEntCap.gFatorExtensao, int16_t(8));
         QCOMPARE(gDadosProjeto[352], std::string("7"));
         QVERIFY(janela("frmResultCap"));
         QCOMPARE(janela("frmResultCap")->ctl<QScrollBar>("hscExtensao")->value(), 7);
-        QTest::keyClick(janela("frmResultCap"), Qt::Key_F5);
+        test::tecla(Qt::Key_F5);
         QVERIFY(janela("frmResultDin"));
         QVERIFY(texto("frmResultDin", "lblForcaPerif").toDouble() > 0);
-        QTest::keyClick(janela("frmResultDin"), Qt::Key_Left);
+        test::tecla(Qt::Key_Left);
         QVERIFY(janela("frmResultCap"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("2"));
 

@@ -11,8 +11,6 @@
 #include <QtTest/QtTest>
 
 #include "core/app/SetupFiles.h"
-#include "core/workflow/DialogFrame.h"
-#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -50,6 +48,26 @@ void cola(InputDialog* d, int campo, const char* texto)
 }
 
 QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
+
+// The refusals as the user reads them, each an error box titled "Erro".
+const std::string kForaDosLimites = "O valor está fora dos limites permitidos";
+const std::string kRotacaoRecusada =
+    "Rotação fora dos limites permitidos. O Assistente poderá ser utilizado somente com o cursor na primeira linha";
+const std::string kPotenciaRecusada =
+    "Valor de N fora dos limites permitidos. O Assistente poderá ser utilizado somente com o cursor na primeira linha";
+const std::string kTorqueVazio = "Introduza um valor para o Torque";
+
+// The last box shown, "title: text" when it is an error box.
+QString ultimoErro(const test::RealWindows& amb)
+{
+    if (amb.messages->shown.empty())
+        return "no box shown";
+    const auto& b = amb.messages->shown.back();
+    return QString::fromStdString(b.icon == platform::Icon::Critical ? b.title + ": " + b.text
+                                                                     : "not an error box: " + b.text);
+}
+
+QString erro(const std::string& texto) { return QString::fromStdString("Erro: " + texto); }
 
 } // namespace
 
@@ -173,7 +191,7 @@ private slots:
 
         digita(d, 0, "50.5");
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QCOMPARE(amb_->lastMessage(), std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(ultimoErro(*amb_), erro(kForaDosLimites));
         QCOMPARE(gDadosProjeto[210], std::string());
 
         cola(d, 0, "(106/53)");
@@ -297,11 +315,11 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         preenche("txtccc4R", 0, "");
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));  // left with Tab
+        QCOMPARE(ultimoErro(*amb_), erro(kRotacaoRecusada));  // left with Tab
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10001");
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(ultimoErro(*amb_), erro(kPotenciaRecusada));
         QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
         QTest::keyClicks(caixa("txtccc4N", 0), "7");
@@ -355,7 +373,7 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         QTest::mouseClick(caixa("txtccc4N", 0), Qt::LeftButton);
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(ultimoErro(*amb_), erro(kRotacaoRecusada));
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
         QCOMPARE(d->label("lblTexto")->text(), QString("n"));
         QCOMPARE(d->limitText(0), QString("0.100"));
@@ -369,7 +387,7 @@ private slots:
         caixa("txtccc4R", 1)->setFocus();
         QTest::keyClicks(caixa("txtccc4R", 1), "90000");
         QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgRotacao));
+        QCOMPARE(ultimoErro(*amb_), erro(kRotacaoRecusada));
         QCOMPARE(d->limitText(1), QString("50000"));
     }
 
@@ -382,7 +400,7 @@ private slots:
         QVERIFY(d->button("cmdNfT")->isEnabled());
         // An empty power box is checked first: the window does not open.
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgPotencia));
+        QCOMPARE(ultimoErro(*amb_), erro(kPotenciaRecusada));
         QVERIFY(!janela("frmNfT"));
         QTest::keyClicks(caixa("txtccc4N", 0), "1");
         QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
@@ -391,7 +409,7 @@ private slots:
         ativa("frmNfT");
         QCOMPARE(t->label("lblTitPot")->text(), QString::fromUtf8("Potência em kW"));
         t->button("cmdCalcula")->click();
-        QCOMPARE(amb_->lastMessage(), std::string(loadcap::kMsgTorqueVazio));
+        QCOMPARE(ultimoErro(*amb_), erro(kTorqueVazio));
         QTest::keyClicks(t->textBox("txtTorque"), "100");
         t->button("cmdCalcula")->click();
         QCOMPARE(t->label("lblPot")->text(), QString("10.47"));

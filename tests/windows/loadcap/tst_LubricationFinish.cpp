@@ -76,9 +76,8 @@ private slots:
         gResCap.gVelocidade = 13;
         InputDialog* d = test::showDialog("frmViscosidade");
         QCOMPARE(d->limitText(1), QString("30000"));
-        // The lubricant belongs to the pair, not to the driving wheel.
         QVERIFY(d->frame("fraLimites")->isVisible());
-        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo"));
+        QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - Motora"));
         d->suggestionButton()->click();
         QCOMPARE(d->fieldText(), QString("150"));
         QVERIFY(d->option("optTipoLub", 2)->isChecked());  // above 12 m/s: circulation

@@ -6,13 +6,13 @@
 // it the module's own dialogs: the hob starts and the feed dialogs (F9 with
 // a previous feed outside the limits: one message from the platform's box).
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest/QtTest>
 #include <filesystem>
 
@@ -23,13 +23,14 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
+#include "windows/PlatformBoxes.h"
 #include "windows/RealWindows.h"
 #include "windows/app/MainWindow.h"
-#include "windows/app/QtPlatform.h"
 #include "core/platform/Messages.h"
 #include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/app/ToolbarWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -47,6 +48,14 @@ using test::tempo::confirma;
 using test::tempo::Passo;
 
 namespace {
+
+// Where a user clicks an option: on its round mark.
+QPoint pontoDaOpcao(QRadioButton* o)
+{
+    QStyleOptionButton opcoes;
+    opcoes.initFrom(o);
+    return o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcoes, o).center();
+}
 
 QStringList rotulosCaixa(int n)
 {
@@ -105,6 +114,83 @@ private slots:
         QVERIFY(!workflow::mainFrame().buttonPressed(35));
         QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
         QCOMPARE(int(gDadosTempo.gTipoAvanco), 2);
+    }
+
+    // In the program's area, by the mouse: options chosen, "&Voltar", the
+    // module's button again. The next start shows the choices left, with
+    // the groups they enable and the data box they lay out.
+    void voltarKeepsTheChoicesForTheNextStart_data()
+    {
+        QTest::addColumn<QStringList>("cliques");  // options clicked, "name:index", in order
+        QTest::addColumn<QString>("grupoHabilitado");
+        QTest::addColumn<QString>("grupoDesabilitado");
+        QTest::addColumn<QString>("botao7");  // caption of data-box button 7 the choices lay out
+        QTest::newRow("hobbing, tangential feed, bits")
+            << QStringList{"optTFuncao:0", "optTipoAv:2", "optTipoFer:1"} << "fraTipoFerram" << "fraDirecao"
+            << QString::fromUtf8("Nº total de passes");
+        QTest::newRow("shaving, longitudinal table, shaft")
+            << QStringList{"optTFuncao:2", "optDirecao:1", "optFormato:1"} << "fraFormato" << "fraTipoAvanco"
+            << QString::fromUtf8("Velocidade da mesa");
+    }
+    void voltarKeepsTheChoicesForTheNextStart()
+    {
+        QFETCH(QStringList, cliques);
+        QFETCH(QString, grupoHabilitado);
+        QFETCH(QString, grupoDesabilitado);
+        QFETCH(QString, botao7);
+        ui::MainWindow principal;
+        principal.show();
+        QVERIFY(QTest::qWaitForWindowActive(&principal));
+        const auto opcao = [](const QString& clique) {
+            const QStringList p = clique.split(':');
+            return janela("frmTempoFuncao")->option(p[0], p[1].toInt());
+        };
+        test::clicaBarra(principal, 35);
+        QTRY_VERIFY(janela("frmTempoFuncao") && janela("frmTempoFuncao")->isVisible());
+        for (const QString& c : cliques) {
+            QRadioButton* o = opcao(c);
+            QVERIFY2(o && o->isEnabled(), qPrintable(c));
+            QTest::mouseClick(o, Qt::LeftButton, {}, pontoDaOpcao(o));
+            QVERIFY2(o->isChecked(), qPrintable(c));
+        }
+        QTest::mouseClick(janela("frmTempoFuncao")->button("cmdTCancela"), Qt::LeftButton);
+        test::esvaziaEventos();
+        QVERIFY(!janela("frmTempoFuncao"));
+        QVERIFY(!janela("frmTempo"));
+
+        test::clicaBarra(principal, 35);
+        QTRY_VERIFY(janela("frmTempoFuncao") && janela("frmTempoFuncao")->isVisible());
+        Window* f = janela("frmTempoFuncao");
+        for (const QString& c : cliques)
+            QVERIFY2(opcao(c)->isChecked(), qPrintable(c));
+        QVERIFY(f->frame(grupoHabilitado)->isEnabled());
+        QVERIFY(!f->frame(grupoDesabilitado)->isEnabled());
+        QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 7)->text(), botao7);
+    }
+
+    // The width step asks for the shaving width only while shaving with the
+    // transversal table: a hobbing run configured after such a run keeps the
+    // table direction stored, yet asks for the width of its wheels.
+    void widthStepFollowsTheOperationNotTheStoredTable()
+    {
+        app::tbrToolbarButtonClick(35);
+        test::tempo::configura(caminhos()[3]);  // shaving, transversal table
+        ativa("frmLargCont");
+        QCOMPARE(dialogo("frmLargCont")->titleLabel()->text(), QString::fromUtf8("Largura do shaving:"));
+        QTest::mouseClick(janela("frmTempo")->button("cmdTempoAltera", 0), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const Caminho& fresa = caminhos()[0];  // hobbing, axial feed
+        test::tempo::configura(fresa);
+        for (std::size_t k = 0; k < 4; ++k)  // to the width
+            confirma(fresa.passos[k]);
+        QCOMPARE(int(gDadosTempo.gDirecaoMesa), 2);
+        ativa("frmLargCont");
+        InputDialog* d = dialogo("frmLargCont");
+        QVERIFY(d);
+        QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Largura das rodas + espaços entre elas:"));
+        QCOMPARE(d->limitText(0), QString("0.600"));  // 0.2 mn, mn = 3
+        QCOMPARE(d->limitText(1), QString("750.000"));  // 250 mn
+        QVERIFY(d->suggestionButton()->isVisible());
     }
 
     void walkToTheResultsSaveAndOpen_data()
@@ -191,35 +277,16 @@ private slots:
         QCOMPARE(d->limitText(1), QString("0.100"));
         QCOMPARE(d->previousText(), QString("2.500"));
         QCOMPARE(QApplication::focusWidget(), d->field(0));
-        // The platform's own message box, closed by Enter as a user closes it.
-        struct CaixaReal : platform::MessageService {
-            std::vector<std::string> textos;
-            platform::Answer show(const std::string& text, const std::string& title, platform::Icon icon,
-                                  platform::Buttons buttons) override
-            {
-                textos.push_back(text);
-                if (textos.size() > 5)
-                    return platform::Answer::Ok;  // a chain of refusals: the test fails on the count
-                auto box = ui::makeMessageBox(text, title, icon, buttons, QApplication::activeWindow());
-                QTimer::singleShot(0, box.get(), [b = box.get()] {
-                    QWidget* alvo = QApplication::focusWidget();
-                    QTest::keyClick(alvo && b->isAncestorOf(alvo) ? alvo : b, Qt::Key_Return);
-                    if (b->isVisible())
-                        b->done(QMessageBox::Ok);  // Enter went elsewhere: the box is closed all the same
-                });
-                box->exec();
-                return platform::Answer::Ok;
-            }
-            void beep() override {}
-        };
-        auto caixas = std::make_shared<CaixaReal>();
+        // The platform's own message box, closed by Enter as a user closes it
+        // (a box that Enter leaves open is closed by the helper and counted).
+        auto caixas = std::make_shared<test::CaixasDaPlataforma>();
         auto antes = platform::installMessages(caixas);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QCoreApplication::processEvents();
         platform::installMessages(antes);
+        QVERIFY2(caixas->faltas.empty(), caixas->relatoDasFaltas().c_str());
         ativa("frmAvancoD");  // the box closed: the window manager gives the program the keyboard again
-        QCOMPARE(int(caixas->textos.size()), 1);
-        QCOMPARE(caixas->textos.back(), std::string("O valor está fora dos limites permitidos"));
+        QCOMPARE(caixas->textos, std::vector<std::string>{"O valor está fora dos limites permitidos"});
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         QVERIFY2(janela("frmAvancoD") && janela("frmAvancoD")->isVisible(), "OK did not run");

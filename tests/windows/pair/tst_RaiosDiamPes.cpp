@@ -1,6 +1,7 @@
 // The tool tip radius box and the root diameter box: limits per wheel, the
 // suggestion, "r. máx", empty fields, and "&OK" with its test of each tip
 // radius against the root diameter (reduce on Yes, nothing stored on No).
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -121,6 +122,30 @@ private slots:
         QCOMPARE(d->fieldText(1), QString("0.400"));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QCOMPARE(gDadosProjeto[155], std::string("0.4"));
+    }
+
+    // After "&Limpar" the first field left empty stays empty; OK refuses it
+    // asking for a value (read as 0 it would lie within the limits, so no
+    // "outside the limits" there), and stores nothing.
+    void okAfterClearAsksForTheEmptyValue()
+    {
+        InputDialog* d = open("frmRaiosCristas");
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QTest::keyClicks(QApplication::focusWidget(), "0.3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(d->limitText(0), QString("0.000"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->field(1));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QTest::keyClicks(QApplication::focusWidget(), "0.3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QCOMPARE(env->messages->shown.size(), std::size_t(1));
+        QCOMPARE(env->messages->shown[0].text, std::string("Introduza um valor neste campo."));
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QVERIFY(harness->routerCalls.isEmpty());
+        QVERIFY(gDadosProjeto[154].empty());
     }
 
     void tipRadiusOk()

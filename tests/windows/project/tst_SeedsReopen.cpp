@@ -1,5 +1,6 @@
 // The fuzz seeds named "-valid" are files the program's own Save wrote after
-// a walk to a result (one per file type, gear-train kind and module variant).
+// a walk to a result (one per file type, gear-train kind and module variant,
+// as test::kSementesValidas lists them).
 // Each opened through the toolbar's Open in the real main window shows its
 // result with no message, with Save and Print enabled. A file whose values
 // pass every check but whose calculation fails shows its message once and
@@ -17,6 +18,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
+#include "support/ValidSeeds.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/app/MainWindow.h"
@@ -35,16 +37,24 @@ struct Semente {
     std::string bytes;
 };
 
+Semente semente(const std::string& nome)
+{
+    std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / nome, std::ios::binary);
+    return {nome, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+}
+
+// The valid seeds listed, or the seeds named "-failing".
 std::vector<Semente> sementes(bool validas)
 {
     std::vector<Semente> s;
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
-        const std::string nome = e.path().filename().string();
-        if (nome.ends_with("-valid") != validas || (!validas && !nome.ends_with("-failing")))
-            continue;
-        std::ifstream in(e.path(), std::ios::binary);
-        s.push_back({nome, std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});
+    if (validas) {
+        for (const test::SementeValida& v : test::kSementesValidas)
+            s.push_back(semente(v.nome));
+        return s;
     }
+    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore"))
+        if (const std::string nome = e.path().filename().string(); nome.ends_with("-failing"))
+            s.push_back(semente(nome));
     return s;
 }
 
@@ -76,9 +86,8 @@ class SeedsReopenTest : public QObject {
 private slots:
     void everyValidSeedReopensToItsResult()
     {
-        const std::vector<Semente> todas = sementes(true);
-        QVERIFY(todas.size() >= 25);
-        for (const Semente& s : todas) {
+        for (const Semente& s : sementes(true)) {
+            QVERIFY2(!s.bytes.empty(), (s.nome + " is missing").c_str());
             test::RealProjectWindows env;
             workflow::registerStepRouters();
             resetProgramState();
@@ -115,8 +124,15 @@ private slots:
         QVERIFY(!salvarEImprimir());
         ui::Window* caixa = ui::WindowRegistry::instance().find("frmJDR6");
         QVERIFY(caixa && caixa->isVisible());
-        QWidget* ativa = QApplication::activeWindow();
-        QVERIFY(ativa);
+        // The tooth-height factor's step is the window open, with the
+        // keyboard in its field.
+        ui::Window* passo = ui::WindowRegistry::instance().find("frmFatorKa");
+        QVERIFY2(passo && passo->isVisible(), "the tooth-height step is not open");
+        QVERIFY(passo->isActiveInProgram());
+        QTRY_VERIFY2(QApplication::focusWidget() && passo->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable("the keyboard is on " + (QApplication::focusWidget()
+                                                             ? QApplication::focusWidget()->objectName()
+                                                             : QString("nothing"))));
     }
 };
 

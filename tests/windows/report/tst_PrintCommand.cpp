@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QKeySequence>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -82,9 +85,15 @@ void calculaPar()
 // Answers Qt's print dialog while it lives, as a user does: "Imprimir para
 // arquivo (PDF)" with the file typed into its field and the print button, or
 // (no file) the cancel button. Qt's question whether to replace a file that
-// exists is answered yes.
+// exists is answered yes. A dialog still open kPrazo after its answer (the
+// key or the button did not close it, or a box of its own waits over it)
+// would hold its exec() for ever: the guard closes the boxes and the dialog
+// and writes what was answered and what stayed open in `falha`, which each
+// test checks as soon as the print command has returned.
 class Dialogo : public QObject {
 public:
+    static constexpr int kPrazo = 10000;  // ms
+
     // With a key, the first dialog is answered by that key pressed where its
     // focus is (through the application's key filter), the file typed first;
     // any dialog after it is cancelled (and counted).
@@ -96,10 +105,15 @@ public:
         relogio_.start();
     }
     int vistos = 0;  // print dialogs answered
+    QString falha;   // what the guard found, empty when every answer closed its dialog
 
 private:
     void responde()
     {
+        if (respondido_ && respondido_->isVisible() && desde_.elapsed() > kPrazo) {
+            guarda();
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible())
                 continue;
@@ -111,6 +125,7 @@ private:
             if (!d || d == respondido_)
                 continue;
             respondido_ = d;
+            desde_.start();
             ++vistos;
             auto* botoes = d->findChild<QDialogButtonBox*>();
             QPushButton* aceita = nullptr;
@@ -122,6 +137,7 @@ private:
                     cancela = qobject_cast<QPushButton*>(b);
             }
             if (arquivo_.isEmpty() || (tecla_ != Qt::Key_unknown && vistos > 1)) {
+                resposta_ = "its cancel button";
                 clica(cancela);
                 return;
             }
@@ -132,15 +148,39 @@ private:
             if (auto* campo = d->findChild<QLineEdit*>("filename"))
                 campo->setText(arquivo_);
             if (tecla_ != Qt::Key_unknown) {
+                resposta_ = "the key " + QKeySequence(tecla_).toString();
                 QTimer::singleShot(0, d, [d, tecla = tecla_] {
                     QWidget* foco = QApplication::focusWidget();
                     QTest::keyClick(foco && d->isAncestorOf(foco) ? foco : d, tecla);
                 });
                 return;
             }
+            resposta_ = "its print button";
             clica(aceita);
             return;
         }
+    }
+
+    // The dialog outlived its answer: what is open is written down, the
+    // boxes over it closed, then the dialog, so its exec() returns.
+    void guarda()
+    {
+        QStringList abertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->isModal())
+                abertas << QString("%1 \"%2\"").arg(w->metaObject()->className(), w->windowTitle());
+        falha = QString("the print dialog answered by %1 was still open %2 s later (open: %3)")
+                    .arg(resposta_).arg(kPrazo / 1000).arg(abertas.join(", "));
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible())
+                m->reject();
+        QPointer<QPrintDialog> d = respondido_;
+        respondido_ = nullptr;
+        relogio_.stop();  // nothing more is answered: the test fails
+        QTimer::singleShot(0, d, [d] {
+            if (d)
+                d->reject();
+        });
     }
 
     // Clicked once this answer has returned: the dialog's own question (a
@@ -154,7 +194,9 @@ private:
     QString arquivo_;
     Qt::Key tecla_;
     QTimer relogio_;
-    QPrintDialog* respondido_ = nullptr;
+    QPointer<QPrintDialog> respondido_;  // cleared when the dialog is deleted, so a new one at its address is seen
+    QElapsedTimer desde_;                // since the answer
+    QString resposta_;                   // the answer, in words
 };
 
 // A full disk while it lives: no file grows past 2 kB (the write fails with
@@ -216,6 +258,7 @@ private slots:
             DiscoCheio cheio;
             relatorio()->button("cmdPrintOk")->click();
             test::esvaziaEventos();
+            QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
         QCOMPARE(textos(*env_->messages), std::vector<std::string>{"Não foi possível gravar o arquivo \"" +
@@ -230,6 +273,7 @@ private slots:
             Dialogo dialogo(alvo);
             relatorio()->button("cmdPrintOk")->click();
             test::esvaziaEventos();
+            QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
         QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
@@ -254,6 +298,7 @@ private slots:
             Dialogo dialogo(alvo, Qt::Key_Escape);
             QTest::keyClick(relatorio()->button("cmdPrintOk"), Qt::Key_I, Qt::AltModifier);
             test::esvaziaEventos();
+            QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
         QVERIFY2(relatorio(), "Esc in the printer dialog closed the report window");
@@ -262,6 +307,7 @@ private slots:
             Dialogo dialogo(alvo, Qt::Key_Return);
             QTest::keyClick(relatorio()->button("cmdPrintOk"), Qt::Key_I, Qt::AltModifier);
             test::esvaziaEventos();
+            QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
         QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
@@ -289,6 +335,7 @@ private slots:
             Dialogo cancela;
             r->button("cmdPrintOk")->click();
             test::esvaziaEventos();
+            QVERIFY2(cancela.falha.isEmpty(), qPrintable(cancela.falha));
             QCOMPARE(cancela.vistos, 1);
         }
         QVERIFY(env_->messages->shown.empty());
@@ -301,6 +348,7 @@ private slots:
             Dialogo imprime(pdf);
             r->button("cmdPrintOk")->click();
             test::esvaziaEventos();
+            QVERIFY2(imprime.falha.isEmpty(), qPrintable(imprime.falha));
             QCOMPARE(imprime.vistos, 1);
         }
         QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());

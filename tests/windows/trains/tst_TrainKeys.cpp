@@ -3,9 +3,13 @@
 // variator configuration has no F4 and takes the keyboard; a result grid is
 // one Tab stop, its cells reached with the arrows, and Enter or Space there
 // does what a click does (the row chosen, the table sorted); every bar is a
-// Tab stop moved by the arrows.
+// Tab stop moved by the arrows, framed while it has the keyboard. The change
+// gears judge the number of teeth confirmed by Enter; the variator's print
+// and its scheme leave its windows as they were.
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -13,12 +17,17 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest/QtTest>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
+#include "core/state/SolucaoVariador.h"
+#include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
@@ -63,6 +72,23 @@ bool crescente(QTableWidget* g, int coluna)
     return true;
 }
 
+// Waits until the window of that name is shown with the keyboard in it.
+void esperaFoco(const char* nome)
+{
+    QTRY_VERIFY2(visivel(nome), nome);
+    QTRY_VERIFY2(janela(nome)->isAncestorOf(foco()), nome);
+}
+
+// A value typed where the keyboard is, in the window of that name, and a key
+// that confirms it.
+void digitaEConfirma(const char* nome, const char* valor, Qt::Key k = Qt::Key_Return,
+                     Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    esperaFoco(nome);
+    QTest::keyClicks(foco(), valor);
+    tecla(k, m);
+}
+
 } // namespace
 
 class TrainKeysTest : public QObject {
@@ -87,6 +113,26 @@ class TrainKeysTest : public QObject {
         QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
     }
 
+    // A "1x2" variator typed to its results: the type menu's "&OK" clicked,
+    // the configuration's step ratio 1.40 by Enter, 1750 rpm in and out,
+    // module 2.5, 20 degrees, 15 degrees and 110 mm, each confirmed by Enter.
+    void ateResultadosDoVariador()
+    {
+        escolheTipo(5);
+        esperaFoco("frmMenuVarEsc");
+        QTest::mouseClick(janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        esperaFoco("frmVariadConfig");
+        tecla(Qt::Key_Return);
+        esperaFoco("frmRotacoes");
+        QTest::keyClicks(foco(), "1750");
+        tecla(Qt::Key_Tab);
+        digitaEConfirma("frmRotacoes", "1750");
+        digitaEConfirma("frmmodnorm", "2.5");
+        digitaEConfirma("frmAngPressao", "20");
+        digitaEConfirma("frmAngHelice", "15");
+        digitaEConfirma("frmDistC", "110");
+    }
+
 private slots:
     void init()
     {
@@ -100,6 +146,277 @@ private slots:
     {
         env_.reset();
         mw_.reset();
+    }
+
+    // The change gears of the sample hobbing machine: the number of teeth
+    // confirmed by Enter or Alt+O with the keyboard still in its field is
+    // judged as typed, whatever the field showed before. 100 is composite:
+    // the division alone, ratio 24/100 exactly; 101 lies beyond the
+    // division wheels (20 to 100): the differential, the first increment
+    // 1/5 and the ratio 24/101.2; 97 is a prime the list holds: 24/97.
+    void changeGearTeethJudgedAsConfirmed()
+    {
+        escolheTipo(3);
+        Window* maquina = janela("frmMaquina");
+        QVERIFY(maquina);
+        QTest::mouseClick(maquina->button("cmdMaquinaOk"), Qt::LeftButton);
+        digitaEConfirma("frmZ0", "1");
+        struct Caso {
+            const char* dentes;
+            bool tabAntes;  // 100 typed and left by Tab first, then replaced
+            Qt::KeyboardModifiers mods;
+            Qt::Key tecla;
+            const char* status;
+            bool diferencial;
+            const char* incremento;
+            const char* razao;
+        };
+        const Caso casos[] = {
+            {"100", false, Qt::NoModifier, Qt::Key_Return, "Nº composto ", false, "", "0.240000000"},
+            {"101", true, Qt::NoModifier, Qt::Key_Return, "Nº primo indisp. ", true, "Incremento em z = 0.200000",
+             "0.237154150"},
+            {"97", false, Qt::AltModifier, Qt::Key_O, "Nº primo disp. ", false, "", "0.247422680"},
+        };
+        bool primeiro = true;
+        for (const Caso& c : casos) {
+            if (!primeiro) {
+                QTest::mouseClick(janela("frmJDR3")->button("cmdJDRAltera", 3), Qt::LeftButton);
+                QCoreApplication::processEvents();
+            }
+            primeiro = false;
+            esperaFoco("frmZ");
+            InputDialog* z = test::dialogo("frmZ");
+            QCOMPARE(foco(), z->field(0));
+            if (c.tabAntes) {
+                QTest::keyClicks(foco(), "100");
+                tecla(Qt::Key_Tab);
+                QCOMPARE(z->label("lblPrimo")->text(), QString::fromUtf8("Número composto"));
+                tecla(Qt::Key_Backtab);
+                QCOMPARE(foco(), z->field(0));
+                QTest::keyClick(foco(), Qt::Key_A, Qt::ControlModifier);
+            }
+            digitaEConfirma("frmZ", c.dentes, c.tecla, c.mods);
+            QVERIFY2(!janela("frmZ"), c.dentes);
+            QCOMPARE(QString::fromStdString(workflow::mainFrame().panel(3).text),
+                     QString::fromUtf8(" Nº dentes = ") + QString::fromUtf8(c.status));
+            digitaEConfirma("frmAngHelice", "0");
+            digitaEConfirma("frmmodnorm", "3");
+            esperaFoco("frmResultJDR");
+            Window* r = janela("frmResultJDR");
+            QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
+            QTRY_COMPARE(r->button("cmdResultJDROk")->text(), QString("&Processar"));
+            for (const auto& msg : env_->messages->shown)
+                QFAIL(msg.text.c_str());
+            QCOMPARE(r->frame("fraAvanco")->isVisible(), c.diferencial);
+            QCOMPARE(r->label("lblIncremento")->text(), QString::fromUtf8(c.incremento));
+            QCOMPARE(r->label("lblUDiv")->text(), QString(c.razao));
+            auto* div = r->findChild<QTableWidget*>("fxgResDivJDR");
+            QVERIFY2(div->rowCount() > 0, c.dentes);
+            for (const QStringList& linha : celulas(div)) {
+                QCOMPARE(linha.at(5), QString(c.razao));
+                QCOMPARE(linha.at(6), QString("0.000000000"));
+            }
+        }
+    }
+
+    // Every bar of the gear-train result windows, reached by Tab or by a
+    // click, shows that it has the keyboard, and loses the mark with it;
+    // its keys follow the one mapping of the program's bars: Left and Up
+    // one small step toward the left end, Right and Down toward the right
+    // end, Page Up and Page Down a large step alike, Home and End the ends.
+    // "Ampliação máxima" runs from 1.00 at its left end to 0.25 at its
+    // right end, so Down lowers it; its arrows, clicked, move it the way they
+    // point.
+    void barsShowTheKeyboardAndFollowOneMapping()
+    {
+        struct Passo {
+            Qt::Key tecla;
+            const char* mostra;
+        };
+        struct Barra {
+            const char* janela;
+            const char* barra;
+            const char* rotulo;
+            int indice;
+            const char* inicio;
+            std::vector<Passo> passos;
+        };
+        const Barra barras[] = {
+            {"frmResJDR0", "brhNMaxResDiv", "lblNResult", 0, "200",
+             {{Qt::Key_Right, "300"}, {Qt::Key_Down, "400"}, {Qt::Key_Left, "300"}, {Qt::Key_Up, "200"},
+              {Qt::Key_PageDown, "700"}, {Qt::Key_PageUp, "200"}, {Qt::Key_End, "2000"}, {Qt::Key_Home, "100"}}},
+            {"frmResJDR0", "brhRigorDiv", "lblRigor", 0, "5",
+             {{Qt::Key_Right, "6"}, {Qt::Key_Down, "7"}, {Qt::Key_Left, "6"}, {Qt::Key_Up, "5"},
+              {Qt::Key_PageUp, "1"}, {Qt::Key_PageDown, "6"}, {Qt::Key_End, "9"}, {Qt::Key_Home, "1"}}},
+            {"frmResJDR5", "brhRTAmp", "lblRTAmp", -1, "0.50",
+             {{Qt::Key_Down, "0.25"}, {Qt::Key_Up, "0.50"}, {Qt::Key_Left, "0.75"}, {Qt::Key_Right, "0.50"},
+              {Qt::Key_PageUp, "1.00"}, {Qt::Key_PageDown, "0.50"}, {Qt::Key_End, "0.25"}, {Qt::Key_Home, "1.00"}}},
+            {"frmResJDR5", "brhRTRed", "lblRTRed", -1, "4.00",
+             {{Qt::Key_Right, "5.00"}, {Qt::Key_Down, "6.00"}, {Qt::Key_Left, "5.00"}, {Qt::Key_Up, "4.00"},
+              {Qt::Key_PageDown, "6.00"}, {Qt::Key_PageUp, "4.00"}, {Qt::Key_End, "9.00"}, {Qt::Key_Home, "1.00"}}},
+        };
+        int vistas = 0;
+        for (const char* janelaDasBarras : {"frmResJDR0", "frmResJDR5"}) {
+            if (std::string(janelaDasBarras) == "frmResJDR0") {
+                escolheTipo(0);
+                digitaEConfirma("frmRelTransJDR", "2.3456");
+                esperaFoco("frmZ");
+                QTest::keyClicks(foco(), "20");
+                tecla(Qt::Key_Tab);
+                digitaEConfirma("frmZ", "60");
+            } else {
+                ateResultadosDoVariador();
+            }
+            esperaFoco(janelaDasBarras);
+            Window* w = janela(janelaDasBarras);
+            for (const Barra& b : barras) {
+                if (std::string(b.janela) != janelaDasBarras)
+                    continue;
+                auto* barra = w->ctl<QScrollBar>(b.barra);
+                QLabel* rotulo = w->label(b.rotulo, b.indice);
+                QVERIFY(barra->isVisible());
+                if (foco() == barra)
+                    tecla(Qt::Key_Backtab);
+                QVERIFY2(foco() != barra, b.barra);
+                const QImage semFoco = barra->grab().toImage();
+                QVERIFY2(tabAte(barra), b.barra);
+                QVERIFY2(barra->grab().toImage() != semFoco, qPrintable(QString("%1 shows no focus").arg(b.barra)));
+                QCOMPARE(rotulo->text(), QString(b.inicio));
+                for (const Passo& p : b.passos) {
+                    tecla(p.tecla);
+                    QVERIFY2(rotulo->text() == QString(p.mostra),
+                             qPrintable(QString("%1, key %2: %3, not %4")
+                                            .arg(b.barra, QKeySequence(p.tecla).toString(), rotulo->text(), p.mostra)));
+                }
+                const QImage comFoco = barra->grab().toImage();
+                tecla(Qt::Key_Tab);
+                QVERIFY2(foco() != barra, b.barra);
+                QVERIFY2(barra->grab().toImage() != comFoco, qPrintable(QString("%1 keeps its mark").arg(b.barra)));
+                ++vistas;
+            }
+        }
+        QCOMPARE(vistas, 4);
+
+        // The arrows of "Ampliação máxima" clicked: the right one toward 0.25,
+        // the left one toward 1.00; the click gives the bar the keyboard, and
+        // the mark shows it.
+        Window* w = janela("frmResJDR5");
+        auto* amp = w->ctl<QScrollBar>("brhRTAmp");
+        QLabel* rotulo = w->label("lblRTAmp");
+        const QString antes = rotulo->text();
+        const int lado = amp->height() / 2;
+        QTest::mouseClick(amp, Qt::LeftButton, {}, QPoint(amp->width() - lado, lado));
+        QCOMPARE(foco(), static_cast<QWidget*>(amp));
+        const QString depois = rotulo->text();
+        QCOMPARE((QStringList{antes, depois}), (QStringList{"1.00", "0.75"}));
+        const QImage comFoco = amp->grab().toImage();
+        tecla(Qt::Key_Tab);
+        QVERIFY2(amp->grab().toImage() != comFoco, "the mark of a bar clicked goes with the keyboard");
+        QTest::mouseClick(amp, Qt::LeftButton, {}, QPoint(lado, lado));
+        QCOMPARE(rotulo->text(), QString("1.00"));
+    }
+
+    // The stepped variator's sheet printed (Ctrl+P, Alt+I) after a solution
+    // was clicked: the print leaves the band, both grids, the chosen row and
+    // every button as they were, and Save and Print stay enabled.
+    void variatorPrintChangesNothing()
+    {
+        ateResultadosDoVariador();
+        esperaFoco("frmResJDR5");
+        Window* r = janela("frmResJDR5");
+        auto* g = r->ctl<QTableWidget>("fxgResJDR5");
+        auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
+        // The band 0.25 / 5.00, then the search: the ratios 1.00 and 1.25.
+        QVERIFY(tabAte(r->ctl<QScrollBar>("brhRTRed")));
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
+        QVERIFY(tabAte(r->ctl<QScrollBar>("brhRTAmp")));
+        tecla(Qt::Key_Right);
+        QCOMPARE(r->label("lblRTAmp")->text(), QString("0.25"));
+        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        QCOMPARE(g->rowCount(), 1);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 3)).center());
+        QCOMPARE(celulas(v).at(0).at(3), QString("1"));
+        QCOMPARE(celulas(v).at(1).at(3), QString("2"));
+        QVERIFY(r->button("cmdCalcComp")->isEnabled());
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+
+        const QList<QStringList> solucoes = celulas(g), rotacoes = celulas(v);
+        const int linha = g->currentRow();
+        const QStringList faixa{r->label("lblRTAmp")->text(), r->label("lblRTRed")->text()};
+        auto botoes = [r] {
+            QString b;
+            for (const char* n : {"cmdRes5Ok", "cmdPrevio", "cmdCalcComp"})
+                b += r->button(n)->isEnabled() ? "1" : "0";
+            return b;
+        };
+        const QString habilitados = botoes();
+        test::ImpressoraPdf pdf;
+        tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY(janela(report::kFrmSelecPrintCCC));
+        tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        QVERIFY(pdf.impresso());
+        QTRY_VERIFY(!janela(report::kFrmSelecPrintCCC));
+        QTRY_VERIFY(r->isAncestorOf(foco()));
+        QVERIFY2(pdf.texto().contains(QString::fromUtf8("1. Características do variador")), "the variator's sheet");
+        QCOMPARE(celulas(g), solucoes);
+        QCOMPARE(celulas(v), rotacoes);
+        QCOMPARE(g->currentRow(), linha);
+        QCOMPARE(gSolVariador.gLinhaSolucao, int16_t(linha + 1));
+        QCOMPARE((QStringList{r->label("lblRTAmp")->text(), r->label("lblRTRed")->text()}), faixa);
+        QCOMPARE(botoes(), habilitados);
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
+        QVERIFY(env_->messages->shown.empty());
+    }
+
+    // The variator type menu: "3x3" clicked, "&Esquema" shows its scheme
+    // (a window of its own, modal) and its "&Ok" comes back to "3x3" still
+    // chosen, with nothing stored; the menu's "&OK" then stores "3x3".
+    void variatorSchemeKeepsTheChoice()
+    {
+        escolheTipo(5);
+        esperaFoco("frmMenuVarEsc");
+        Window* m = janela("frmMenuVarEsc");
+        QVERIFY(m->option("optVarEsc", 0)->isChecked());  // "1x2", the stored type
+        QTest::mouseClick(m->option("optVarEsc", 6), Qt::LeftButton, {}, QPoint(4, 6));
+        QVERIFY(m->option("optVarEsc", 6)->isChecked());
+        auto projeto = [] {
+            QStringList l;
+            for (const auto& t : gDadosProjeto)
+                l << QString::fromStdString(t);
+            return l;
+        };
+        const QStringList antes = projeto();
+        const auto& j = gDadosJogo;
+        const QStringList valores{QString::number(j.gTipoVariador), QString::fromStdString(j.gTituloVariador),
+                                  QString::fromStdString(j.gTituloVariadorAux), QString::number(j.gLinhaPrevia)};
+        QString legenda;
+        bool ativo = false;
+        QTimer::singleShot(0, [&] {
+            Window* e = janela("frmEsqVraEsc");
+            if (!e)
+                return;
+            ativo = QTest::qWaitForWindowActive(e->window(), 3000);
+            legenda = e->windowTitle();
+            QTest::mouseClick(e->button("cmdEsqVarEsc"), Qt::LeftButton);
+        });
+        QTest::mouseClick(m->button("cmdEsquema"), Qt::LeftButton);
+        QVERIFY2(!janela("frmEsqVraEsc"), "\"&Ok\" closes the scheme");
+        QVERIFY2(ativo, "the scheme shows as the active window");
+        QCOMPARE(legenda, QString::fromUtf8(" Esquema de uma transmissão de 3 eixos e 9 marchas"));
+        QTRY_VERIFY(m->isAncestorOf(foco()));
+        QVERIFY2(m->option("optVarEsc", 6)->isChecked(), "\"3x3\" stays chosen");
+        QCOMPARE(projeto(), antes);
+        QCOMPARE((QStringList{QString::number(j.gTipoVariador), QString::fromStdString(j.gTituloVariador),
+                              QString::fromStdString(j.gTituloVariadorAux), QString::number(j.gLinhaPrevia)}),
+                 valores);
+        QTest::mouseClick(m->button("cmdVarEscOk"), Qt::LeftButton);
+        QCOMPARE(int(gDadosJogo.gTipoVariador), 6);
+        QCOMPARE(gDadosJogo.gTituloVariador, std::string("3x3"));
+        QCOMPARE(gDadosProjeto[267], std::string("6"));
+        QVERIFY(visivel("frmVariadConfig"));
     }
 
     // A fresh module, started from the menu bar by keys or from the toolbar
@@ -222,15 +539,18 @@ private slots:
         ativa("frmResJDR0");
         auto* rigor = r->ctl<QScrollBar>("brhRigorDiv");
         auto* maximo = r->ctl<QScrollBar>("brhNMaxResDiv");
+        // A fresh module: at most 200 results, precision 5; the maximum steps
+        // by 100 from 100 to 2000, the precision by 1 from 1 to 9.
         QVERIFY2(tabAte(maximo), "Tab reaches \"Nº máx de resultados\"");
-        const QString n = r->label("lblNResult", 0)->text();
+        QCOMPARE(r->label("lblNResult", 0)->text(), QString("200"));
         tecla(Qt::Key_Right);
-        QCOMPARE(r->label("lblNResult", 0)->text().toInt(), n.toInt() + maximo->singleStep());
+        QCOMPARE(r->label("lblNResult", 0)->text(), QString("300"));
         tecla(Qt::Key_Left);
-        QCOMPARE(r->label("lblNResult", 0)->text(), n);
+        QCOMPARE(r->label("lblNResult", 0)->text(), QString("200"));
         QVERIFY2(tabAte(rigor), "Tab reaches \"Rigor de precisão\"");
+        QCOMPARE(r->label("lblRigor", 0)->text(), QString("5"));
         tecla(Qt::Key_Home);  // the loosest precision
-        QCOMPARE(r->label("lblRigor", 0)->text(), QString::number(rigor->minimum()));
+        QCOMPARE(r->label("lblRigor", 0)->text(), QString("1"));
         tecla(Qt::Key_P, Qt::AltModifier);
         auto* g = r->ctl<QTableWidget>("fxgResDivJDR");
         QVERIFY(g->rowCount() > 2);

@@ -269,6 +269,8 @@ private slots:
     }
 
     // OK with the field empty: the refusal message, the field keeps the focus.
+    // An empty field read as 0 outside the limits shown is outside them; where
+    // 0 lies within them, the message asks for a value.
     void anEmptyFieldAtOkIsRefusedWithTheMessage_data() { tabela(); }
     void anEmptyFieldAtOkIsRefusedWithTheMessage()
     {
@@ -276,10 +278,16 @@ private slots:
         const Caso& c = casos()[static_cast<std::size_t>(caso)];
         InputDialog* d = abre(c, "");
         d->field(0)->setFocus();
+        const double inferior = d->limitText(0).toDouble(), superior = d->limitText(1).toDouble();
+        QVERIFY(!d->limitText(0).isEmpty() && !d->limitText(1).isEmpty());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QCOMPARE(mensagens(), 1);
         QCOMPARE(env->messages->shown[0].title, std::string(dialogs::kTituloErro));
-        QVERIFY(env->messages->shown[0].text.find("fora dos limites") != std::string::npos);
+        const std::string& texto = env->messages->shown[0].text;
+        if (inferior <= 0 && 0 <= superior)
+            QCOMPARE(texto, std::string("Introduza um valor neste campo."));
+        else
+            QVERIFY2(texto.starts_with("O valor está fora dos limites permitidos"), texto.c_str());
         QCOMPARE(foco(), d->field(0));
         QVERIFY(harness->routerCalls.isEmpty());
     }

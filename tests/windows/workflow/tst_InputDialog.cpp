@@ -193,8 +193,10 @@ private slots:
         QCOMPARE(env->messages->beeps, 0);
     }
 
-    // An empty field is left without a message; OK refuses it with the
-    // refusal message, gives it the focus and stores nothing.
+    // An empty field is left without a message; OK refuses it, gives it the
+    // focus and stores nothing. The message says what is wrong: where 0 lies
+    // within the limits (-3 to 6) the field asks for a value; read as 0 below
+    // a lower limit of 1 it is outside the limits.
     void okRefusesAnEmptyField()
     {
         ProbeDialog* d = open(true);
@@ -207,8 +209,21 @@ private slots:
         QCOMPARE(d->focusWidget(), d->field(0));
         QCOMPARE(env->messages->beeps, 1);
         QCOMPARE(int(env->messages->shown.size()), 1);
-        QCOMPARE(env->messages->shown[0].text, std::string(dialogs::kMsgForaLimites));
+        QCOMPARE(env->messages->shown[0].text, std::string("Introduza um valor neste campo."));
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+
+        d->lower = 1;
+        d->field(1)->setFocus();
+        QTest::keyClick(d->field(1), Qt::Key_Backspace);
+        QTest::keyClick(d->field(1), Qt::Key_Backspace);
+        QTest::keyClick(d->field(1), Qt::Key_Backspace);
+        QTest::keyClicks(d->field(1), "1.5");
+        QCOMPARE(d->fieldText(1), QString("1.5"));
+        d->okButton()->click();
+        QCOMPARE(d->commits, 0);
+        QCOMPARE(d->focusWidget(), d->field(0));
+        QCOMPARE(int(env->messages->shown.size()), 2);
+        QCOMPARE(env->messages->shown[1].text, std::string("O valor está fora dos limites permitidos"));
     }
 
     void clearDoesNotRunTheCheckAndEmptiesBothFields()

@@ -1,0 +1,398 @@
+#include "core/project/RecordLimits.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "core/loadcap/Materiais.h"
+#include "core/numeric/NumberText.h"
+
+namespace zarv::project {
+
+namespace {
+
+using K = RecordKind;
+
+// The widest values the boxes give. Teeth: 3 to 2000 (a rack is a wheel of
+// 2000), an internal gear -350 to -3. Module: above 0 up to 70 mm. A
+// diameter: the tip of 2000 teeth at a helix of 45 degrees shifted by 3 with
+// room for its point. A tooth thickness: below the pitch of the largest
+// module; a tool tip radius: a quarter of it. A ball: 5 modules. A span: over
+// 2000 teeth of the largest pitch.
+constexpr double kPi = 3.141592654;
+constexpr double kDentesMax = 2000, kModuloMax = 70;
+constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
+constexpr double kEspessuraMax = kPi * kModuloMax;
+constexpr double kRaioMax = kEspessuraMax / 4;
+constexpr double kBolaMax = 5 * kModuloMax;
+constexpr double kCotaWMax = kPi * kModuloMax * kDentesMax;
+// The face width box: Int(30 mn). The machining time takes workpieces and
+// feeds up to 1e5 mm.
+constexpr double kLarguraMax = 30 * kModuloMax;
+constexpr double kTempoMax = 1e5;
+// The bearing distance: the load capacity's 150 mn, the fit's 10000 mm.
+constexpr double kMancaisMax = 150 * kModuloMax;
+// The tooth-height factor box: from the pointed tip of a wheel; the heights
+// of a hob's tooth and its stock: some modules.
+constexpr double kKaMax = 10;
+constexpr double kAlturaFerrMax = 10 * kModuloMax;
+// The power of a spectrum row: 10000 kW (as typed in cv: 10000 / 0.735497).
+constexpr double kPotenciaMax = 10000, kPotenciaDigitadaMax = 13600;
+constexpr double kTemperaturaMax = 150;
+
+constexpr RecordLimit num(int16_t slot, double de, double ate, const char* tipos = nullptr)
+{
+    return {slot, K::Number, de, ate, tipos};
+}
+constexpr RecordLimit inteiro(int16_t slot, double de, double ate, const char* tipos = nullptr)
+{
+    return {slot, K::Whole, de, ate, tipos};
+}
+constexpr RecordLimit angulo(int16_t slot, double de, double ate) { return {slot, K::Angle, de, ate}; }
+constexpr RecordLimit unidade(int16_t slot) { return {slot, K::AngleUnit, 0, 2}; }
+constexpr RecordLimit simNao(int16_t slot) { return {slot, K::YesNo, -1, 1}; }
+constexpr RecordLimit texto(int16_t slot) { return {slot, K::Text}; }
+constexpr RecordLimit linha(int16_t slot, double de, double ate) { return {slot, K::SetupLine, de, ate}; }
+constexpr RecordLimit linhaValor(int16_t slot, double de, double ate) { return {slot, K::SetupValue, de, ate}; }
+
+constexpr double kMaterialMax = static_cast<double>(loadcap::kTextosMaterial.size() - 1);
+constexpr double kMaterialFitMax = 13;
+
+// One row per slot of every type's record list (a type-specific row first).
+const auto kLimites = std::to_array<RecordLimit>({
+    // --- the pair: teeth, module, angles and their units, shifts, hand
+    num(131, -350, kDentesMax),
+    num(132, 0, kDentesMax),
+    num(118, 0, kModuloMax),
+    num(119, 0, kModuloMax), num(120, 0, kModuloMax), num(121, 0, kModuloMax),  // variator groups
+    num(303, 0, kModuloMax),  // the tool's own module
+    angulo(17, 0, 45),        // pressure angle: 12 to 45 degrees
+    angulo(18, 0, 45), angulo(19, 0, 45), angulo(20, 0, 45),
+    angulo(12, 0, 45),        // helix angle: 0 to 45 degrees
+    angulo(13, 0, 45), angulo(14, 0, 45), angulo(15, 0, 45),
+    angulo(11, 0, 99),        // chamfer 0 to 90, axes crossing 45 to 99, machine table 1 to 30 degrees
+    angulo(320, 0, 45),       // tool flank angle: 12 to 45 degrees
+    angulo(318, 0, 45),       // protuberance angle: the flank angle less 3 to 10 degrees
+    angulo(374, 0, 45), angulo(375, 0, 45),  // tool flank angles of each wheel
+    angulo(345, 0, 90),       // the complement of a chamfer angle
+    angulo(324, 0, 90),       // helix angle the analysis works out from the measurements
+    angulo(296, -360, 360),   // rotation of the drawn tool
+    unidade(3), unidade(7), unidade(22), unidade(23), unidade(24), unidade(25),
+    unidade(207), unidade(208), unidade(209), unidade(319), unidade(321),
+    num(39, -3, 6, "dec"),                              // the sum of the shifts of "DistCen"
+    num(39, -3, 3), num(40, -3, 3), num(270, -3, 3),  // profile shifts
+    num(173, -3, 6),                                    // their sum
+    inteiro(61, 0, 1), inteiro(399, 0, 1),              // helix hand, hob hand
+    texto(62), texto(63),                               // hand texts
+    inteiro(143, 0, 11),                                // meshing property 1 to 11
+    inteiro(92, 0, 1),
+    // Tip angles, degrees.
+    num(9, 0, 180), num(10, 0, 180),
+
+    // --- diameters, distances, thicknesses, widths, measurements (mm)
+    num(36, 0, kDiametroMax), num(37, 0, kDiametroMax), num(156, 0, kDiametroMax), num(157, 0, kDiametroMax),
+    num(41, 0, kDiametroMax), num(42, 0, kDiametroMax),
+    num(43, 0, kDiametroMax), num(44, 0, kDiametroMax), num(45, 0, kDiametroMax), num(46, 0, kDiametroMax),
+    num(47, 0, kDiametroMax), num(48, 0, kDiametroMax), num(49, 0, kDiametroMax), num(50, 0, kDiametroMax),
+    num(51, 0, kDiametroMax), num(53, 0, kDiametroMax), num(54, 0, kDiametroMax), num(55, 0, kDiametroMax),
+    num(56, 0, kDiametroMax), num(57, 0, kDiametroMax), num(58, 0, kDiametroMax), num(59, 0, kDiametroMax),
+    num(52, 0, 1e4),  // the hob's outside diameter
+    num(111, 0, kDiametroMax), num(112, 0, kDiametroMax), num(113, 0, kDiametroMax),
+    num(271, 0, kDiametroMax), num(272, 0, kDiametroMax),
+    num(346, 0, kDiametroMax), num(347, 0, kDiametroMax),
+    // Values the tooth-height, root and usable-tip boxes work out (a
+    // difference, a height of the rack and pinion): either sign.
+    num(348, -kDiametroMax, kDiametroMax), num(349, -kDiametroMax, kDiametroMax),
+    num(353, -kDiametroMax, kDiametroMax), num(354, -kDiametroMax, kDiametroMax),
+    num(355, -kDiametroMax, kDiametroMax), num(356, -kDiametroMax, kDiametroMax),
+    num(357, -kDiametroMax, kDiametroMax), num(358, -kDiametroMax, kDiametroMax),
+    num(359, -kDiametroMax, kDiametroMax), num(360, -kDiametroMax, kDiametroMax),
+    num(64, 0, kDiametroMax),  // centre distance
+    num(65, 0, kDiametroMax), num(66, 0, kDiametroMax), num(67, 0, kDiametroMax),
+    num(68, 0, 2 * kDiametroMax), num(69, 0, 2 * kDiametroMax),  // its limits: up to twice the working one
+    num(70, 0, kMancaisMax),
+    num(71, 0, kMancaisMax),
+    num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
+    num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
+    num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
+    num(172, 0, kEspessuraMax), num(85, 0, kEspessuraMax), num(86, 0, kEspessuraMax),
+    num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
+    num(101, 0, kEspessuraMax),  // measured backlash
+    num(154, 0, kRaioMax), num(155, 0, kRaioMax),
+    num(83, 0, kBolaMax), num(84, 0, kBolaMax), num(72, 0, kBolaMax), num(73, 0, kBolaMax),
+    num(200, 0, kCotaWMax), num(201, 0, kCotaWMax), num(202, 0, kCotaWMax), num(203, 0, kCotaWMax),
+    num(205, 0, kCotaWMax), num(206, 0, kCotaWMax),
+    inteiro(102, 0, kDentesMax), inteiro(144, 0, kDentesMax), inteiro(297, 0, kDentesMax),
+    inteiro(298, 0, kDentesMax),  // teeth spanned
+    num(103, 0, kTempoMax, "tpo"), num(103, 0, kLarguraMax),
+    num(104, 0, kTempoMax), num(105, 0, kTempoMax),
+    num(344, 0, kLarguraMax),  // contact width
+    num(35, 0, kModuloMax),    // chamfer length: up to a module
+    num(88, 0, 1),             // involute of the profile angle
+    num(140, 0, 0.2),          // instrument precision 0.002 to 0.200
+    // Thickness allowance (mm, within a module); a gear train keeps it in um.
+    num(4, -1000, 1000, "jdr"), num(4, -kModuloMax, kModuloMax),
+    num(187, 0, kModuloMax),  // its tolerance
+    num(411, 0, 1e4),         // tip relief Ca, um
+    // Tooth height factors and what their box works out.
+    num(89, -kKaMax, kKaMax), num(90, -kKaMax, kKaMax), num(373, -kKaMax, kKaMax),
+    num(317, 0, kAlturaFerrMax, "inv"), num(317, -kKaMax, kKaMax),  // stock per flank; first ka of the box
+    // The hob's reference profile (involutometry).
+    num(311, 0, kAlturaFerrMax), num(312, 0, kAlturaFerrMax), num(313, 0, kAlturaFerrMax),
+    num(314, 0, kAlturaFerrMax), num(315, 0, kAlturaFerrMax),
+    num(376, 0, kAlturaFerrMax), num(377, 0, kAlturaFerrMax),  // tool protuberance per wheel
+    inteiro(316, 0, 12), inteiro(300, 0, 2), inteiro(322, 0, 1), inteiro(323, 0, 1),
+    simNao(302),
+    inteiro(362, 0, 2), inteiro(363, 0, 2),  // dedendum profile I or II
+
+    // --- module options
+    inteiro(16, 0, 8), inteiro(21, 0, 2),    // angles
+    inteiro(38, 0, 6),                       // profile shift
+    inteiro(87, 0, 5),                       // thickness
+    inteiro(95, 0, 3), inteiro(178, 0, 2),   // function of the pair, kind of transmission
+    inteiro(96, 0, 2), inteiro(97, 0, 2), inteiro(137, 0, 1),  // conjugate diameters
+    inteiro(100, 0, 3), inteiro(299, 0, 11),  // centre-distance quality group, ISO class
+    inteiro(114, 0, 1), inteiro(168, 0, 1),   // analysis: wheels, system
+    inteiro(122, 0, 4), texto(123),           // over balls, "Ext"/"Int"
+    inteiro(136, 0, 13),                      // diameters
+    inteiro(204, 0, 3),                       // span
+    inteiro(301, 0, 11),                      // thickness deviation series
+    texto(5), texto(6),                       // deviation series letters
+
+    // --- tolerances and involute patterns
+    inteiro(145, 0, 12),  // DIN quality 3 to 12
+    inteiro(277, 0, 1), inteiro(278, 0, 1), inteiro(279, 0, 1),
+    inteiro(280, 0, 2), inteiro(281, 0, 2), inteiro(282, 0, 2),
+    inteiro(283, 0, 12), inteiro(284, 0, 12), inteiro(285, 0, 12),
+    inteiro(286, 0, 30), inteiro(287, 0, 30),  // DIN 3967 series 21 to 30
+    inteiro(288, 0, 255),
+    inteiro(289, -1, 255), inteiro(290, -1, 255), inteiro(291, -1, 255),
+    inteiro(292, 0, 7), inteiro(293, 0, 6), inteiro(294, 0, 255), inteiro(295, 0, 255),
+    inteiro(304, 0, 2), inteiro(305, 0, 2), inteiro(306, 0, 2), inteiro(307, 0, 2),  // check boxes
+    inteiro(308, 0, 7), inteiro(309, 0, 7),
+
+    // --- fit and backlash
+    inteiro(32, 0, 9), inteiro(33, 0, 9),  // thickness tolerance classes 21 to 30 as list indices
+    inteiro(186, 0, 255),
+    num(79, -0.1, 0.1),                    // elasticity
+    num(80, 0, 10), num(81, 0, 10),        // eccentricity, axes crossing error
+    num(110, 0, kTemperaturaMax), num(174, 0, kTemperaturaMax), num(176, 0, kTemperaturaMax),
+    inteiro(175, 0, kTemperaturaMax),
+    inteiro(107, 0, kMaterialFitMax),      // housing material code
+    texto(106), texto(108), texto(109),
+    simNao(378),
+
+    // --- load capacity
+    inteiro(0, 0, 250),                    // flank roughness Rz: the table's largest 250 um
+    inteiro(1, 0, 1000), inteiro(2, 0, 1000),
+    inteiro(8, 0, 1), inteiro(26, 0, 7),
+    inteiro(75, 0, 255), inteiro(76, 0, 255),  // core classes
+    inteiro(77, 0, 1000), inteiro(78, 0, 1000),  // surface hardness in HB, HRc or HV
+    num(91, 0, 3),                         // application factor 1 to 3
+    inteiro(115, 0, 2), inteiro(116, 0, 2), inteiro(117, 0, 1),
+    num(124, 0, kPotenciaMax), num(125, 0, kPotenciaMax), num(126, 0, kPotenciaMax),
+    num(127, 0, kPotenciaMax), num(128, 0, kPotenciaMax), num(129, 0, kPotenciaMax),
+    num(364, 0, kPotenciaDigitadaMax), num(365, 0, kPotenciaDigitadaMax), num(366, 0, kPotenciaDigitadaMax),
+    num(367, 0, kPotenciaDigitadaMax), num(368, 0, kPotenciaDigitadaMax), num(369, 0, kPotenciaDigitadaMax),
+    num(148, 0, 50000), num(149, 0, 50000), num(150, 0, 50000), num(151, 0, 50000), num(152, 0, 50000),
+    num(153, 0, 50000), num(164, 0, 50000), num(165, 0, 50000),  // speeds, rpm
+    num(188, 0, 100), num(189, 0, 100), num(190, 0, 100), num(191, 0, 100), num(192, 0, 100),
+    num(193, 0, 100),  // shares of time, %
+    num(139, 0, 1),
+    num(141, 0, 1e4), num(142, 0, 1e4), num(184, 0, 1e4), num(185, 0, 1e4),  // limit stresses
+    inteiro(146, 0, 2), inteiro(147, 0, 2),
+    num(161, 0, 1e4), num(210, 0, 1e4),  // ratios (a rack's follows from its 2000 teeth)
+    inteiro(181, 0, 2),
+    // Materials: the load capacity's list; the thermal influences' codes
+    // (3 cast iron, 4 steel, 13 light metal) elsewhere.
+    inteiro(182, 0, kMaterialMax, "prj"), inteiro(183, 0, kMaterialMax, "prj"),
+    inteiro(182, 0, kMaterialFitMax), inteiro(183, 0, kMaterialFitMax),
+    inteiro(335, 0, 255), inteiro(336, 0, 255),
+    num(337, 0, 2 * kTempoMax), inteiro(338, -1, 10),  // web width and its row of eleven
+    inteiro(198, 0, 2147483647),           // required life, h
+    inteiro(199, 0, 32767),                // viscosity
+    inteiro(352, 1, 7),                    // life extension
+    simNao(361), simNao(370),
+    // Its configuration, "ArqSetup.txt" lines 1 to 23 (11 is kept as written).
+    linhaValor(211, 0.75, 4), linhaValor(212, 0.75, 4),  // SF min, SH min: 15 to 80 / 20
+    linha(213, 1, 6), linha(214, 1, 8), linha(215, 15, 80), linha(216, 15, 80), linha(217, 1, 6),
+    linha(218, 1, 8), linha(219, 0, 1), linha(220, 0, 1), texto(221), linha(222, 0, 3), linha(223, 0, 2),
+    linha(224, 0, 3), linhaValor(225, 1, 4), linhaValor(226, 1, 4), linha(227, 20, 80), linha(228, 20, 80),
+    linha(229, 1, 4), linha(341, 0, 1), linhaValor(342, -32767, 32767), linha(351, 0, 3), linha(371, 0, 1),
+
+    // --- configuration lines of the other modules
+    linha(230, 0, 3), linha(231, 0, 2), linha(232, 0, 3), linha(233, 0, 3), linha(234, 0, 2),
+    linha(235, 0, 1), linha(236, 1, 4), linha(339, 0, 1),                                    // ".cgc"
+    linha(237, 0, 1), linha(238, 0, 1), linha(239, 0, 3), linha(240, 0, 3), linha(241, 0, 2),
+    linha(242, 0, 1), linha(243, 0, 1),                                                      // ".agm"
+    linha(244, 0, 3), linha(245, 0, 3), linha(246, 0, 2), linha(247, 0, 1),                  // ".jdr"
+    linha(248, 0, 3), linha(249, 0, 2), linha(250, 1, 4),                                    // ".tol"
+    linha(251, 0, 3), linha(252, 0, 3), linha(253, 0, 3), linha(167, 0, 3),                  // ".dec"
+    simNao(340),
+
+    // --- gear trains
+    inteiro(329, 0, 6),
+    num(158, 0, 99),                       // ratio 0.009 to 99
+    num(160, 0, 99),
+    inteiro(327, 0, 255), inteiro(333, 0, 255),
+    inteiro(328, 0, 2000), inteiro(334, 0, 2000),  // results 100 to 2000
+    inteiro(330, 0, 999), inteiro(331, 0, 999),
+    texto(34),                             // machine code (checked as a file name)
+    num(254, 0, 1e6), num(259, 0, 1e6),    // machine constants
+    inteiro(255, 0, 400), inteiro(256, 0, 400), inteiro(260, 0, 400), inteiro(261, 0, 400),
+    inteiro(257, 0, 999), inteiro(258, 0, 999), inteiro(262, 0, 999), inteiro(263, 0, 999),
+    inteiro(412, 0, 2), inteiro(413, 0, 2), inteiro(414, 0, 2), inteiro(415, 0, 2),
+    simNao(400), inteiro(408, -1, 1), inteiro(409, 0, 1), inteiro(410, 0, 11),
+    inteiro(130, 0, 5),                    // hob starts 1 to 5
+    inteiro(269, -kDentesMax, 0),          // ring teeth
+    inteiro(163, 0, 10000), inteiro(166, 0, 80000),  // variator speeds
+    inteiro(82, 0, 4), num(264, 0, 2),     // step ratio 1.12 to 2.00
+    texto(194), texto(265),
+    inteiro(267, 0, 9), inteiro(273, 0, 255), inteiro(274, 0, 255), inteiro(275, 0, 32767),
+    inteiro(276, 0, 7),
+    inteiro(343, 0, 32767),                // row chosen in a result table
+    simNao(350),
+
+    // --- machining time
+    inteiro(138, 0, 2), inteiro(179, 0, 2), inteiro(180, 0, 1), inteiro(60, 0, 2), inteiro(94, 0, 1),
+    num(27, 0, kTempoMax), num(28, 0, kTempoMax), num(29, 0, kTempoMax), num(30, 0, kTempoMax),
+    num(31, 0, kTempoMax), num(195, 0, kTempoMax), num(196, 0, kTempoMax), num(197, 0, kTempoMax),
+    num(74, 0, kTempoMax), num(177, 0, kTempoMax),
+    inteiro(133, 0, 255), inteiro(134, 0, 1), inteiro(135, 0, 3), inteiro(162, 0, 1000),
+
+    // --- records no window reads back (kept empty by the program's Save)
+    texto(98), texto(99), texto(332), texto(372), texto(416),
+});
+
+bool temTipo(const char* tipos, std::string_view ext)
+{
+    std::string_view t = tipos;
+    while (!t.empty()) {
+        const std::size_t fim = t.find(' ');
+        if (t.substr(0, fim) == ext)
+            return true;
+        if (fim == std::string_view::npos)
+            break;
+        t.remove_prefix(fim + 1);
+    }
+    return false;
+}
+
+std::string textoLimite(double v) { return num::generalText(v); }
+
+// A configuration line as the configuration files' readers take it: one
+// number and nothing else (blanks around it), with a point for the decimals.
+std::optional<double> numeroDeLinha(std::string_view s)
+{
+    const std::size_t a = s.find_first_not_of(" \t");
+    if (a == std::string_view::npos)
+        return std::nullopt;
+    const std::size_t b = s.find_last_not_of(" \t");
+    double v = 0;
+    const char* fim = s.data() + b + 1;
+    const auto [p, ec] = std::from_chars(s.data() + a, fim, v);
+    if (ec != std::errc() || p != fim || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+bool ehSimNao(std::string_view t)
+{
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    auto igual = [&](std::string_view palavra) {
+        if (t.size() != palavra.size())
+            return false;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(t[i])) != palavra[i])
+                return false;
+        return true;
+    };
+    if (igual("true") || igual("false"))
+        return true;
+    const auto v = num::parseWholeText(t);
+    return v && (*v == -1 || *v == 0 || *v == 1);
+}
+
+} // namespace
+
+std::span<const RecordLimit> recordLimits() { return kLimites; }
+
+const RecordLimit* recordLimitOf(const FileType& type, int slot)
+{
+    for (const RecordLimit& r : kLimites)
+        if (r.slot == slot && (!r.types || temTipo(r.types, type.extension)))
+            return &r;
+    return nullptr;
+}
+
+bool isNumericKind(RecordKind kind) { return kind != K::Text; }
+
+std::optional<std::string> recordTextRefusal(const RecordLimit& row, const std::string& text)
+{
+    if (text.empty())
+        return std::nullopt;
+    const std::string entre = "deve estar entre " + textoLimite(row.lower) + " e " + textoLimite(row.upper);
+    switch (row.kind) {
+    case K::Text: return std::nullopt;
+    case K::YesNo:
+        if (ehSimNao(text))
+            return std::nullopt;
+        return std::string("deve ser \"True\", \"False\", -1, 0 ou 1");
+    case K::SetupLine:
+    case K::SetupValue: {
+        const auto v = numeroDeLinha(text);
+        const bool inteira = row.kind == K::SetupLine;
+        if (v && *v >= row.lower && *v <= row.upper && (!inteira || *v == std::floor(*v)))
+            return std::nullopt;
+        return "é uma linha de configuração e " +
+               std::string(inteira ? "deve ser um número inteiro entre " : "deve ser um número entre ") +
+               textoLimite(row.lower) + " e " + textoLimite(row.upper);
+    }
+    case K::Angle: {
+        constexpr double kGrau = kPi / 180, kFolga = 1e-6;
+        const double v = num::parseWholeText(text).value_or(std::nan(""));
+        if (std::isfinite(v) && v >= row.lower * kGrau - kFolga && v <= row.upper * kGrau + kFolga)
+            return std::nullopt;
+        return entre + " graus (em radianos no arquivo)";
+    }
+    case K::AngleUnit:
+    case K::Whole: {
+        const double v = num::parseWholeText(text).value_or(std::nan(""));
+        if (std::isfinite(v) && v >= row.lower && v <= row.upper && v == std::floor(v))
+            return std::nullopt;
+        return "deve ser um número inteiro entre " + textoLimite(row.lower) + " e " + textoLimite(row.upper);
+    }
+    case K::Number: {
+        const double v = num::parseWholeText(text).value_or(std::nan(""));
+        if (std::isfinite(v) && v >= row.lower && v <= row.upper)
+            return std::nullopt;
+        return entre;
+    }
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordRefusal> recordsRefusal(const FileType& type, const ProjectSlots& slots)
+{
+    // A slot keeps the text of its last record; an earlier record repeating
+    // it with another text is checked where the twins are read.
+    const auto lista = type.records;
+    for (std::size_t r = 0; r < lista.size(); ++r) {
+        const int slot = lista[r];
+        if (std::find(lista.begin() + static_cast<std::ptrdiff_t>(r) + 1, lista.end(), slot) != lista.end())
+            continue;
+        const RecordLimit* row = recordLimitOf(type, slot);
+        if (!row)
+            return RecordRefusal{static_cast<int>(r + 1), "não tem limites conhecidos"};
+        if (auto recusa = recordTextRefusal(*row, slots[static_cast<std::size_t>(slot)]))
+            return RecordRefusal{static_cast<int>(r + 1), std::move(*recusa)};
+    }
+    return std::nullopt;
+}
+
+} // namespace zarv::project

@@ -1,0 +1,308 @@
+// The limits of every record of every file type: every record has its row,
+// and every numeric record of every valid seed beyond its widest limit, or
+// holding a number no dialog writes, is refused before anything changes,
+// naming the file and the record.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/ProjectFilesHook.h"
+#include "core/project/RecordLimits.h"
+#include "core/project/SlotTable.h"
+#include "core/state/ProgramState.h"
+#include "support/Recording.h"
+
+using namespace zarv;
+using namespace zarv::project;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The setup lines a project keeps as texts, by the configuration file they
+// come from ("ArqSetup.txt" lines 1 to 23 but 11, which is kept as written;
+// the other modules' configuration lines).
+const std::set<int> kLinhasSetup = {211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 222, 223, 224, 225,
+                                    226, 227, 228, 229, 341, 342, 351, 371, 230, 231, 232, 233, 234, 235,
+                                    236, 339, 237, 238, 239, 240, 241, 242, 243, 244, 245, 246, 247, 248,
+                                    249, 250, 251, 252, 253, 167};
+
+bool numerico(SlotKind k) { return k != SlotKind::Text && k != SlotKind::Text2; }
+
+} // namespace
+
+// Every record of every type has its row, a record the program reads as a
+// number (or a configuration line kept as text) has numeric limits, and
+// every row serves some record.
+TEST(RecordLimits, EveryRecordOfEveryTypeHasItsRow)
+{
+    int registros = 0;
+    std::set<const RecordLimit*> usadas;
+    for (const FileType& tipo : fileTypes()) {
+        for (std::size_t r = 0; r < tipo.records.size(); ++r) {
+            const int slot = tipo.records[r];
+            ++registros;
+            const RecordLimit* row = recordLimitOf(tipo, slot);
+            ASSERT_NE(row, nullptr) << tipo.extension << " record " << r + 1 << " (slot " << slot << ") has no row";
+            usadas.insert(row);
+            bool lidoComoNumero = kLinhasSetup.count(slot) > 0;
+            for (const SlotRow& s : slotTable())
+                if (s.slot == slot && numerico(s.kind))
+                    lidoComoNumero = true;
+            if (lidoComoNumero) {
+                EXPECT_TRUE(isNumericKind(row->kind)) << tipo.extension << " record " << r + 1 << " (slot " << slot
+                                                      << ") is read as a number but has no limits";
+                EXPECT_TRUE(std::isfinite(row->lower) && std::isfinite(row->upper) && row->lower < row->upper)
+                    << "slot " << slot;
+            }
+        }
+    }
+    EXPECT_GT(registros, 0);
+    for (const RecordLimit& row : recordLimits())
+        EXPECT_TRUE(usadas.count(&row)) << "the row of slot " << row.slot << " serves no record";
+}
+
+namespace {
+
+// The work in hand as a refused open must leave it: every value of the slot
+// table, the project record and the module.
+struct Trabalho {
+    std::string modulo;
+    RegistroProjeto registro;
+    std::vector<SlotValue> valores;
+
+    static Trabalho agora()
+    {
+        Trabalho t{gModulo, gDadosProjeto, {}};
+        for (const SlotRow& row : slotTable())
+            t.valores.push_back(std::visit(
+                [](auto* p) -> SlotValue {
+                    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(p)>, std::string>)
+                        return *p;
+                    else
+                        return static_cast<double>(*p);
+                },
+                row.target()));
+        return t;
+    }
+    // Whether the program-wide state still holds it (compared in place: the
+    // test opens some 16000 files).
+    bool emVigor() const
+    {
+        if (gModulo != modulo || gDadosProjeto != registro)
+            return false;
+        const auto linhas = slotTable();
+        for (std::size_t i = 0; i < linhas.size(); ++i) {
+            const bool igual = std::visit(
+                [&](auto* p) {
+                    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(p)>, std::string>)
+                        return *p == std::get<std::string>(valores[i]);
+                    else
+                        return static_cast<double>(*p) == std::get<double>(valores[i]);
+                },
+                linhas[i].target());
+            if (!igual)
+                return false;
+        }
+        return true;
+    }
+};
+
+std::string lido(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The file with record r (counted from 1) holding another text.
+std::string comRegistro(std::string bytes, std::size_t r, const std::string& texto)
+{
+    const auto rec = encodeRecord(texto);
+    bytes.replace((r - 1) * kTamanhoRegistro, kTamanhoRegistro, rec.data(), rec.size());
+    return bytes;
+}
+
+// Ten times the widest limit of a row: the limit farther from zero (an
+// angle's in radians, as the file keeps it).
+std::string dezVezes(const RecordLimit& row)
+{
+    double limite = std::fabs(row.upper) >= std::fabs(row.lower) ? row.upper : row.lower;
+    if (row.kind == RecordKind::Angle)
+        limite *= 3.141592654 / 180;
+    return num::generalText(static_cast<float>(10 * limite));
+}
+
+} // namespace
+
+// Every numeric record of every valid seed (one per type, gear-train kind and
+// module variant) at ten times its widest limit, at -1E+30 and 1E+30, NaN,
+// inf and a text without a number: the open is refused, the message names
+// the file and the record with its text, and the work in hand is as it was.
+TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
+{
+    test::TestEnvironment env;
+    resetProgramState();
+    gModulo = "Diametros";  // work in hand
+    gGeo.gNumDentes1 = 17;
+    gDadosProjeto[131] = "17";
+    gEntCap.gExtensaoVida = 3;
+    const Trabalho antes = Trabalho::agora();
+    const auto inicio = std::chrono::steady_clock::now();
+    ProjectFiles arquivos;
+    std::set<std::string> tipos;
+    int sementes = 0, aberturas = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+        const std::string nome = e.path().filename().string();
+        if (!nome.ends_with("-valid"))
+            continue;
+        const std::string semente = lido(e.path());
+        const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
+        const std::string base = semente.substr(1);
+        ++sementes;
+        tipos.insert(tipo.extension);
+        const std::string path = (fs::path(env.root) / ("recusado." + std::string(tipo.extension))).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
+        const std::size_t registros = base.size() / kTamanhoRegistro;
+        for (std::size_t r = 1; r <= registros; ++r) {
+            const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
+            ASSERT_NE(row, nullptr);
+            if (!isNumericKind(row->kind))
+                continue;
+            for (const std::string& texto : {dezVezes(*row), std::string("-1E+30"), std::string("1E+30"),
+                                             std::string("NaN"), std::string("inf"), std::string("abc")}) {
+                const std::string caso = nome + " record " + std::to_string(r) + " = " + texto;
+                // Written over in place: the file keeps its size, so no
+                // truncation makes the file system flush it at every case.
+                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, texto);
+                env.messages->shown.clear();
+                ++aberturas;
+                const app::FileStatus s = arquivos.prepareOpen(path);
+                ASSERT_NE(s, app::FileStatus::Ok) << caso;
+                const std::string mensagem = s == app::FileStatus::NotZarvell ? arquivos.failureText()
+                                             : env.messages->shown.empty()    ? std::string()
+                                                                              : env.messages->shown.back().text;
+                EXPECT_NE(mensagem.find(path), std::string::npos) << caso << ": " << mensagem;
+                EXPECT_NE(mensagem.find("registro " + std::to_string(r) + " (\"" + texto + "\")"), std::string::npos)
+                    << caso << ": " << mensagem;
+                ASSERT_TRUE(antes.emVigor()) << caso << ": the work in hand changed";
+            }
+        }
+    }
+    const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    std::printf("%d seeds, %d refused opens in %.2f s\n", sementes, aberturas, segundos);
+    EXPECT_EQ(tipos.size(), fileTypes().size());
+    EXPECT_GT(sementes, 40);
+}
+
+namespace {
+
+struct Recusa {
+    const char* semente;
+    int registro;
+    std::string texto;
+};
+
+// Opens the seed with one record changed through the open command's hook:
+// the message shown (or the failure text), empty when the file opened.
+std::string recusaDe(test::TestEnvironment& env, const Recusa& c, std::string& path)
+{
+    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / c.semente);
+    const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
+    path = (fs::path(env.root) / ("caso." + std::string(tipo.extension))).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(semente.substr(1), c.registro, c.texto);
+    env.messages->shown.clear();
+    ProjectFiles arquivos;
+    const app::FileStatus s = arquivos.prepareOpen(path);
+    if (s == app::FileStatus::Ok)
+        return {};
+    if (s == app::FileStatus::NotZarvell)
+        return arquivos.failureText();
+    return env.messages->shown.empty() ? std::string("(nenhuma mensagem)") : env.messages->shown.back().text;
+}
+
+} // namespace
+
+// Values no dialog writes that used to open and show absurd results: a
+// ".cgc" of function 1 with x1 = 2.65E+29, an ".agm" with a centre distance
+// of 9.1E+31, an ".aje" with a highest housing temperature of 5E+31. Each is
+// refused with its file, record and limits; the same records within their
+// limits open.
+TEST(RecordLimits, ValuesNoDialogWritesAreRefused)
+{
+    test::TestEnvironment env;
+    const Recusa casos[] = {
+        {"cgc-function1-valid", 10, "2.65E+29"},
+        {"agm-valid", 7, "9.1E+31"},
+        {"aje-valid", 18, "5E+31"},
+    };
+    const char* limites[] = {"deve estar entre -3 e 3", "deve estar entre 0 e ", "deve estar entre 0 e 150"};
+    for (std::size_t i = 0; i < std::size(casos); ++i) {
+        std::string path;
+        const std::string m = recusaDe(env, casos[i], path);
+        EXPECT_EQ(m.rfind("O arquivo contém valores fora dos limites do programa e não foi aberto.\n" + path +
+                              ": o registro " + std::to_string(casos[i].registro) + " (\"" + casos[i].texto + "\") " +
+                              limites[i],
+                          0),
+                  0u)
+            << m;
+    }
+    for (const Recusa& c : {Recusa{"cgc-function1-valid", 10, "0.265"}, Recusa{"agm-valid", 7, "91"},
+                            Recusa{"aje-valid", 18, "50"}}) {
+        std::string path;
+        EXPECT_EQ(recusaDe(env, c, path), "") << c.semente;
+    }
+}
+
+// The load capacity keeps the lines of its configuration file as texts
+// (record 91 is line 4, the driven wheels 1 to 8; record 156 line 23, the
+// power unit 0 or 1): a text that file's reader does not take is refused
+// when the project opens, not later by the calculation.
+TEST(RecordLimits, SetupLinesOfAProjectAreReadAsTheirFileIs)
+{
+    test::TestEnvironment env;
+    for (int registro : {91, 156})
+        for (const std::string texto : {"NaN", "inf", "-inf", "x1", "1,0", "1E+30", "0x1", "1 1", "9"}) {
+            std::string path;
+            const std::string m = recusaDe(env, {"prj-valid", registro, texto}, path);
+            EXPECT_NE(m.find(path + ": o registro " + std::to_string(registro) + " (\"" + texto + "\")"),
+                      std::string::npos)
+                << registro << " = " << texto << ": " << m;
+        }
+    for (const std::string texto : {"1", " 1", "1.0"}) {
+        std::string path;
+        EXPECT_EQ(recusaDe(env, {"prj-valid", 91, texto}, path), "") << texto;
+        EXPECT_EQ(recusaDe(env, {"prj-valid", 156, texto}, path), "") << texto;
+    }
+}
+
+// A gear train whose kind (record 1) is out of range, empty, or a file of
+// zeros is refused naming the file and record 1, as every refusal of a value.
+TEST(RecordLimits, AGearTrainOfNoKindIsRefusedNamingItsRecord)
+{
+    test::TestEnvironment env;
+    // (-1 is no byte: refused as no number the program takes.)
+    for (const std::string texto : {"7", "255", "", "-1", "2.5"}) {
+        std::string path;
+        const std::string m = recusaDe(env, {"jdr-kind2-valid", 1, texto}, path);
+        EXPECT_NE(m.find(path + ": o registro 1 (\"" + texto + "\") "), std::string::npos) << texto << ": " << m;
+    }
+    const std::string path = (fs::path(env.root) / "zeros.jdr").string();
+    std::ofstream(path, std::ios::binary) << std::string(160 * kTamanhoRegistro, '\0');
+    env.messages->shown.clear();
+    ProjectFiles arquivos;
+    EXPECT_EQ(arquivos.prepareOpen(path), app::FileStatus::Refused);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_EQ(env.messages->shown[0].text, valoresRecusadosMessage(path, "o registro 1 (\"\") deve ser um tipo de "
+                                                                         "jogo de rodas de 0 a 6"));
+}

@@ -1,0 +1,129 @@
+// The centre distance from the sum of the shifts through its ".dec" file:
+// the sum is kept in slot 39 (x2 in slot 40); saved with the toolbar's Save,
+// the program started afresh and the file opened, the data box shows the sum
+// and the centre distance is the sum's again. Files written while the
+// results put x1 into slot 39 still open with the sum x1 + x2.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/RecordLimits.h"
+#include "core/project/RestoreCGC.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
+#include "support/NavigationRecording.h"
+#include "support/ProjectShellFixture.h"
+#include "support/ProjectSlots.h"
+#include "support/SpurPair.h"
+
+using namespace zarv;
+namespace fs = std::filesystem;
+
+namespace {
+
+class RestoreDistCen : public test::ProjectShellTest {
+protected:
+    test::ControlModel& label(int i) { return nav.host().ctl("frmA", "lblCxDados", i); }
+
+    // The helical pair 20/40, mn 2, 20 degrees, 15 degrees of helix, by the
+    // function x1 + x2, with slots 39 and 40 as given.
+    void entra(const char* s39, const char* s40)
+    {
+        gModulo = "DistCen";
+        test::spurPair(20, 2);
+        gGeo.gAnguloHelice = test::radians(15);
+        gOpcoes.gFuncaoPar = 1;
+        test::writeSlotsAsDialogs("DistCen");
+        gDadosProjeto[39] = s39;
+        gDadosProjeto[40] = s40;
+    }
+
+    void salvaEAbre()
+    {
+        frame().setFileName(placeholder("dec"));
+        workflow::sHabilitaSalvar();
+        const std::string path = (fs::path(env.root) / "soma.dec").string();
+        env.files->answers = {path};
+        click(4);
+        resetProgramState();
+        frame().reset();
+        env.messages->shown.clear();
+        env.files->answers = {path};
+        click(3);
+    }
+};
+
+} // namespace
+
+// Sum 0.31: a = 62.717 by hand (alpha t 20.6469 degrees, alpha wt 22.056
+// degrees); a sum lost would give 62.117, slot 39 taken for x1 62.868.
+TEST_F(RestoreDistCen, TheSumComesBackFromSlot39AndFromAnOlderFile)
+{
+    struct Caso {
+        const char* nome;
+        const char* s39;
+        const char* s40;
+    };
+    // x1 and x2 of the sum 0.31 split for this pair: 0.229 and 0.081.
+    for (const Caso& c : {Caso{"the sum", "0.31", "0.081"}, Caso{"an older file: x1 and x2", "0.229", "0.081"}}) {
+        SCOPED_TRACE(c.nome);
+        resetProgramState();
+        frame().reset();
+        entra(c.s39, c.s40);
+        salvaEAbre();
+        ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+        EXPECT_EQ(gModulo, "DistCen");
+        EXPECT_EQ(label(6).caption, "0.310");
+        EXPECT_FLOAT_EQ(gGeo.gSomaDesloc, 0.31f);
+        EXPECT_NEAR(gGeo.gDistCentros, 62.717, 6e-4);
+        EXPECT_NEAR(gGeo.gDesloc1 + gGeo.gDesloc2, 0.31, 1e-6);
+        EXPECT_EQ(gDadosProjeto[39], "0.31") << "the sum step's previous value";
+    }
+
+    // Slot 39 that is neither layout's is the sum, as the step keeps it.
+    resetProgramState();
+    frame().reset();
+    entra("0.31", "-0.5");
+    salvaEAbre();
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(label(6).caption, "0.310");
+    EXPECT_NEAR(gGeo.gDistCentros, 62.717, 6e-4);
+}
+
+// The check before the open reads the sum from slot 39, within the sum
+// step's limits -3 to 6; x1 of the function x1 and x2 stays within -3 to 3.
+TEST(RestoreDistCenCheck, TheSumIsCheckedInSlot39)
+{
+    resetProgramState();
+    gModulo = "DistCen";
+    test::spurPair(20, 2);
+    gGeo.gAnguloHelice = test::radians(15);
+    test::writeSlotsAsDialogs("DistCen");
+    project::ProjectSlots slots{};
+    auto valores = [&](const char* funcao, const char* s39) {
+        for (int s = 0; s < kSlotsProjeto; ++s)
+            slots[static_cast<std::size_t>(s)] = gDadosProjeto[static_cast<std::size_t>(s)];
+        slots[95] = funcao;
+        slots[39] = s39;
+        slots[40] = "0.081";
+        slots[173].clear();
+        return project::fValoresDistCenAceitos(slots);
+    };
+    EXPECT_TRUE(valores("1", "0.31"));
+    EXPECT_TRUE(valores("1", "5.5"));
+    EXPECT_TRUE(valores("1", "-3"));
+    EXPECT_FALSE(valores("1", "6.5"));
+    EXPECT_FALSE(valores("1", "-3.1"));
+    EXPECT_TRUE(valores("0", "0.2"));
+    EXPECT_FALSE(valores("0", "5.5"));
+
+    // The record limits let a ".dec" hold the sum there; other types keep x1's.
+    const project::RecordLimit* dec = project::recordLimitOf(*project::fileTypeOf("a.dec"), 39);
+    ASSERT_TRUE(dec);
+    EXPECT_EQ(dec->lower, -3);
+    EXPECT_EQ(dec->upper, 6);
+    const project::RecordLimit* grb = project::recordLimitOf(*project::fileTypeOf("a.grb"), 39);
+    ASSERT_TRUE(grb);
+    EXPECT_EQ(grb->upper, 3);
+}

@@ -1,0 +1,192 @@
+// Printing changes nothing the user sees, and the file saved after a print
+// reopens to the printed sheets: every module of the toolbar (each kind of
+// gear train, and the other variants of the module walks) walked to its
+// result under the main window; then the toolbar's Print with "&Imprimir"
+// in the report window prints the whole report to a PDF. Every text of every
+// shown window, every grid's cells with its chosen row, every control enabled
+// or not, the toolbar's buttons and the menu entries (Save and Print among
+// them) and the status panels are as before the print. The module's Save
+// then writes its file through the save dialog, and a program started
+// afresh opens it through the toolbar's Open and prints the same sheets.
+#include <QString>
+#include <QStringList>
+#include <QtTest/QtTest>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/app/ShellTables.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/app/ModuleWalks.h"
+#include "windows/app/SeenTexts.h"
+#include "windows/app/ToolbarWalk.h"
+#include "windows/report/ReportPdf.h"
+
+using namespace zarv;
+using test::modulos::Ambiente;
+using test::modulos::Passeio;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The main window of a program started afresh, shown.
+std::unique_ptr<ui::MainWindow> programaNovo()
+{
+    test::modulos::programaNovo();
+    auto mw = std::make_unique<ui::MainWindow>();
+    mw->show();
+    return mw;
+}
+
+// Everything the user sees: every shown window's texts and the states of
+// its controls, and the main window's toolbar, menus and status panels.
+QStringList tudoVisto(const ui::MainWindow& mw)
+{
+    return QStringList{test::textosDasJanelasMostradas()} << test::estadosDasJanelasMostradas()
+                                                          << test::barraVista(mw);
+}
+
+// The one message an Open of the epicyclic train says, as its walk does.
+constexpr const char* kFolgaDoPlaneta = "foi alterado para atender uma folga";
+
+} // namespace
+
+class PrintThenSaveTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init()
+    {
+        test::modulos::gOutrosValores = false;
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup()
+    {
+        test::modulos::gOutrosValores = false;
+        env_.reset();
+    }
+
+    void printChangesNothingAndTheFileReopensToTheSameSheets_data()
+    {
+        using namespace test::modulos;
+        QTest::addColumn<Passeio>("modulo");
+        // The walk's other values: an internal gear, another hob profile,
+        // another machining configuration.
+        QTest::addColumn<bool>("outros");
+        QTest::newRow("cgc") << &parCGC << false;
+        QTest::newRow("cgc, family G accepted") << &parCGCFamilia << false;
+        QTest::newRow("ccc") << &capacidade << false;
+        QTest::newRow("ccc, family G accepted") << &capacidadeFamilia << false;
+        QTest::newRow("ccc rack") << &capacidadeCremalheira << false;
+        QTest::newRow("dce") << &dce << false;
+        QTest::newRow("DistCen") << &distCen << false;
+        QTest::newRow("DistCen from the sum") << &distCenSoma << false;
+        QTest::newRow("Diametros") << &diametros << false;
+        QTest::newRow("Angulos") << &angulos << false;
+        QTest::newRow("DeslPerfil") << &deslPerfil << false;
+        QTest::newRow("DeslPerfil from a thickness") << &deslPerfilEspessura << false;
+        QTest::newRow("Recobrim") << &recobrim << false;
+        QTest::newRow("Ajuste") << &ajuste << false;
+        QTest::newRow("Jogo") << &jogo << false;
+        QTest::newRow("Espes") << &espes << false;
+        QTest::newRow("DimW") << &dimW << false;
+        QTest::newRow("DimM") << &dimM << false;
+        QTest::newRow("DimM internal") << &dimM << true;
+        QTest::newRow("agm pair") << &analise << false;
+        QTest::newRow("agm wheel") << &rodaHelicoidal << false;
+        QTest::newRow("jdr 0 one stage") << &umEstagio << false;
+        QTest::newRow("jdr 1 two stages") << &doisEstagios << false;
+        QTest::newRow("jdr 2 ratio and centre distance") << &relacaoEDistancia << false;
+        QTest::newRow("jdr 3 change gears") << &trocaDeEngrenagens << false;
+        QTest::newRow("jdr 4 epicyclic") << &epicicloidal << false;
+        QTest::newRow("jdr 4 epicyclic 24/24/-72") << &epicicloidal24 << false;
+        QTest::newRow("jdr 5 stepped variator") << &variador << false;
+        QTest::newRow("jdr 6 rack and pinion") << &cremalheira << false;
+        QTest::newRow("tol") << &tolerancias << false;
+        QTest::newRow("tol, family G accepted") << &toleranciasFamilia << false;
+        QTest::newRow("Des") << &desenho << false;
+        QTest::newRow("Inv") << &involutometria << false;
+        QTest::newRow("Inv, another profile") << &involutometria << true;
+        QTest::newRow("Tempo") << &tempo << false;
+        QTest::newRow("Tempo, another configuration") << &tempo << true;
+    }
+    void printChangesNothingAndTheFileReopensToTheSameSheets()
+    {
+        QFETCH(Passeio, modulo);
+        QFETCH(bool, outros);
+        std::unique_ptr<ui::MainWindow> mw = programaNovo();
+        QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+        Ambiente a{*env_};
+        test::modulos::gOutrosValores = outros;
+        modulo(a);
+        test::modulos::gOutrosValores = false;
+        if (QTest::currentTestFailed())
+            return;
+        test::esvaziaEventos();
+        a.semMensagens("walk");
+        const std::string chave = gModulo;
+        QVERIFY(mw->toolbarAction(app::kBotaoSalva)->isEnabled());
+        QVERIFY(mw->toolbarAction(app::kBotaoPrint)->isEnabled());
+
+        const QStringList antes = tudoVisto(*mw);
+        const QString aba = test::abaEscolhida();
+        QString impresso;
+        test::imprimePelaBarra(impresso, mw.get());
+        if (QTest::currentTestFailed())
+            return;
+        a.semMensagens("print");
+        // Print opens in turn the result tabs whose values the report prints
+        // and ends on the geometry, as the module's Print always did: the tab
+        // the user had chosen, clicked again, shows what it showed.
+        if (test::abaEscolhida() != aba) {
+            QCOMPARE(test::abaEscolhida(), QString("optResGeo"));
+            test::modulos::aba(qPrintable(aba));
+        }
+        const QString mudou = test::diferencas(antes, tudoVisto(*mw)).join('\n');
+        QVERIFY2(mudou.isEmpty(), qPrintable("what the user sees, before and after the print:\n" + mudou));
+
+        // The module's Save: its file, of the module's own type, through the
+        // save dialog.
+        const QStringList pasta = test::arquivosDoProjeto(env_->root);
+        env_->files->answers = {(fs::path(env_->root) / "impresso").string()};
+        test::clicaBarra(*mw, app::kBotaoSalva);
+        a.semMensagens("save");
+        QStringList novos = test::arquivosDoProjeto(env_->root);
+        for (const QString& n : pasta)
+            novos.removeOne(n);
+        QCOMPARE(novos.size(), 1);
+        QVERIFY2(novos[0].startsWith("impresso."), qPrintable(novos[0]));
+        const std::string arquivo = (fs::path(env_->root) / novos[0].toStdString()).string();
+        QVERIFY(!mw->toolbarAction(app::kBotaoSalva)->isEnabled());
+
+        // A program started afresh opens it through the toolbar's Open.
+        mw.reset();
+        mw = programaNovo();
+        QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+        env_->files->answers = {arquivo};
+        test::clicaBarra(*mw, app::kBotaoAbre);
+        test::esvaziaEventos();  // the variator's search an Open runs by itself
+        a.semMensagens("open", kFolgaDoPlaneta);
+        QCOMPARE(QString::fromStdString(gModulo), QString::fromStdString(chave));
+        QString reaberto;
+        test::imprimePelaBarra(reaberto, mw.get());
+        if (QTest::currentTestFailed())
+            return;
+        a.semMensagens("print of the reopened file");
+        const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n')).join('\n');
+        QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
+    }
+};
+
+ZARV_WINDOW_TEST(PrintThenSave, PrintThenSaveTest);
+
+#include "tst_PrintThenSave.moc"
