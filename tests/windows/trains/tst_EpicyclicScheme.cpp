@@ -72,15 +72,28 @@ private slots:
         test::clica(t->option("optmodifhelice", 1));
         QVERIFY(t->option("optmodifhelice", 1)->isChecked());
 
+        // The scheme is modal: the user's look and click come from the
+        // event loop that runs while it is shown.
         bool visto = false;
-        QTimer::singleShot(0, [&] {
+        int esperas = 0;
+        QTimer olhar;
+        olhar.setInterval(10);
+        QObject::connect(&olhar, &QTimer::timeout, [&] {
             Window* e = janela("frmEsquema");
-            if (!e)
+            if (!e || !e->isVisible()) {
+                if (++esperas > 500)
+                    olhar.stop();
                 return;
+            }
+            olhar.stop();
             visto = QTest::qWaitForWindowActive(e->window(), 3000);
             test::clica(e->button("cmdEsquemaOk"));
+            if (janela("frmEsquema"))  // never left open over a failed click
+                e->close();
         });
+        olhar.start();
         test::clica(t->button("cmdEsquema"));
+        olhar.stop();
         QVERIFY2(visto, "the scheme shows as the active window");
         QVERIFY(!janela("frmEsquema"));
         QTRY_VERIFY(t->isAncestorOf(QApplication::focusWidget()));
