@@ -220,12 +220,18 @@ std::optional<std::string> sValidaFatorJogo(int campo, double v)
         return foraDosLimites(l.superior, l.inferior);
     }
     default: {
+        // The entry is taken as the crossing error (0 or no number gives the
+        // default of the class and quality) and the class limits widen to
+        // hold it: only 0 or a field without a number is refused.
+        auto& aj = gDadosAjuste;
         const auto l = fLimitesCruzamento();
-        if (fCruzamentoAceito(v)) {
-            gDadosAjuste.gErroCruzamento = static_cast<float>(v);
+        const float f = std::isfinite(v) ? static_cast<float>(v) : 0.0f;
+        aj.gErroCruzamento = f == 0 ? l.sugestao : f;
+        aj.gLimiteCruzInf = std::min(l.inferior, aj.gErroCruzamento);
+        aj.gLimiteCruzSup = std::max(l.superior, aj.gErroCruzamento);
+        if (f != 0 && f >= aj.gLimiteCruzInf && f <= aj.gLimiteCruzSup)
             return std::nullopt;
-        }
-        return foraDosLimites(l.superior, l.inferior);
+        return foraDosLimites(aj.gLimiteCruzSup, aj.gLimiteCruzInf);
     }
     }
 }

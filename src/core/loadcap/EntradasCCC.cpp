@@ -230,9 +230,11 @@ LimitesDiamEixo fLimitesDiamEixo()
 
 bool fAroCremalheira() { return modulo("ccc") && gPastas.gSetup[19] == "1"; }
 
-double fDiamAroMax(float a, float mn, float daOutra, float dsh)
+float fDiamAroMax(float a, float mn, float daOutra, float dsh)
 {
-    return fMaximo(std::floor(2.0 * a - 0.4 * mn - daOutra - 6.75 * mn), static_cast<double>(dsh));
+    // Held in single precision, as the shaft diameter it may equal: the
+    // limit shown and checked is then the shaft diameter itself.
+    return static_cast<float>(fMaximo(std::floor(2.0 * a - 0.4 * mn - daOutra - 6.75 * mn), static_cast<double>(dsh)));
 }
 
 std::array<float, 11> fListaBs(float b2)

@@ -121,7 +121,7 @@ void sGravaAjusteEixo(bool deslizante);
 // Pinion and rack in "ccc": only di1 is asked for.
 bool fAroCremalheira();
 // Upper limit of a rim inner diameter: max(Int(2a - 0.4mn - da_other - 6.75mn), dsh).
-double fDiamAroMax(float a, float mn, float daOutra, float dsh);
+float fDiamAroMax(float a, float mn, float daOutra, float dsh);
 // The eleven web thicknesses (0.2 .. 1.2) b2, rounded to 0.1.
 std::array<float, 11> fListaBs(float b2);
 

@@ -157,7 +157,7 @@ protected:
 
 private:
     // Upper limit of di1 (mating tip da2) or di2 (mating tip da1).
-    double maximo(int i) const
+    float maximo(int i) const
     {
         const auto& g = gGeo;
         return dialogs::fDiamAroMax(g.gDistCentros, g.gModuloNormal, i == 0 ? g.gDiamCabeca2 : g.gDiamCabeca1,

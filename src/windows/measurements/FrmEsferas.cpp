@@ -72,6 +72,9 @@ public:
         const std::string titulo = dialogs::fTituloMd();
         setTitle(label("lblMdTitulo"), titulo.c_str());
         addField(textBox("txtMd"));
+        // No dimension over (between) balls is below 1 mm: a text that reads
+        // as 0 empties the field as it is typed.
+        setZeroEmpties(true);
         setButtons(button("cmdMdOk"), nullptr, button("cmdMdLimpar"));
         setDefaultButton(okButton());
         unitLabel()->setText("mm");

@@ -324,6 +324,36 @@ private slots:
         QCOMPARE(test::dataBoxLabel("frmCCC", 34), QString("100.000"));
     }
 
+    // A small pair: the upper limit of a rim diameter is the shaft diameter,
+    // a value no binary fraction holds exactly; the assistant's shaft
+    // diameter passes for both wheels and OK goes on.
+    void rimOfASmallPairTakesTheShaftDiameter()
+    {
+        auto& g = gGeo;
+        g.gDistCentros = 30;
+        g.gModuloNormal = 2;
+        g.gDiamCabeca1 = 40;
+        g.gDiamCabeca2 = 40;
+        g.gLargura2 = 30;
+        gEntCap.gDiamEixo = 47.1f;
+        InputDialog* d = test::showDialog("frmDiamAro");
+        test::ativa("frmDiamAro");
+        QTRY_VERIFY(test::temFoco(d->field(0)));
+        QCOMPARE(d->limitText(0), QString("47.1"));
+        QCOMPARE(d->limitText(1), QString("47.1"));
+        test::clica(d->suggestionButton());
+        QVERIFY2(env->messages->shown.empty(), (env->messages->shown.empty() ? "" : env->messages->shown.back().text.c_str()));
+        QCOMPARE(d->fieldText(0), QString("47.100"));
+        QVERIFY(test::temFoco(d->field(1)));
+        test::clica(d->suggestionButton());
+        QVERIFY2(env->messages->shown.empty(), (env->messages->shown.empty() ? "" : env->messages->shown.back().text.c_str()));
+        QCOMPARE(d->fieldText(1), QString("47.100"));
+        test::clica(d->okButton());
+        QVERIFY2(env->messages->shown.empty(), (env->messages->shown.empty() ? "" : env->messages->shown.back().text.c_str()));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 23"});
+        QCOMPARE(test::dataBoxLabel("frmCCC", 33), QString("47.100"));
+    }
+
     void rimOfAPinionAndRack()
     {
         gPastas.gSetup[19] = "1";

@@ -766,6 +766,28 @@ private slots:
         QVERIFY(!janela("frmSnMd"));
     }
 
+    // The measured dimension over balls is never below 1 mm: a text that
+    // reads as 0 (a first "0", "." or "-") empties the field as it is typed,
+    // and a real dimension typed after it stands as typed.
+    void measuredDimensionEmptiesAZeroAsTyped()
+    {
+        inicia(kEspes, 2);
+        anda({kZ, kMn, kBeta15, kAlfa, kX, kBola});
+        ativa("frmMd");
+        auto* d = static_cast<InputDialog*>(janela("frmMd"));
+        QTRY_COMPARE(QApplication::focusWidget(), d->field(0));
+        for (const char* tecla : {"0", ".", "-"}) {
+            QTest::keyClicks(QApplication::focusWidget(), tecla);
+            QVERIFY2(d->fieldText(0).isEmpty(), tecla);
+        }
+        QTest::keyClicks(QApplication::focusWidget(), "0");
+        QTest::keyClicks(QApplication::focusWidget(), "52.5");
+        QCOMPARE(d->fieldText(0), QString("52.5"));
+        QVERIFY(env_->messages->shown.empty());
+        limpa();
+        gEstado.gCalculoAberto = 0;
+    }
+
     // Values below 1 mm are typed key by key; a zero is refused at the check.
     void smallValuesTypedKeyByKey()
     {

@@ -36,6 +36,7 @@
 #include "support/Recording.h"
 #include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
+#include "windows/WindowWalk.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
@@ -350,6 +351,36 @@ private slots:
         aba("optResGeo");
         QVERIFY(!janela("frmJogoFlancos"));
         QVERIFY(!janela("frmResultTol"));
+    }
+
+    // The axis-crossing error of the backlash factors: a negative or a very
+    // large entry is taken (the limits widen to hold it); 0 is refused with
+    // the limits of the span class around the default.
+    void crossingErrorOfTheBacklashFactors()
+    {
+        parCGC(8);
+        aba("optResTol");
+        test::clica(janela("frmResultTol")->button("cmdJogo"));
+        test::ativa("frmJogoFlancos");
+        QLineEdit* cruz = janela("frmJogoFlancos")->textBox("txtCruzamento");
+        const struct { const char* digitado; float valor; const char* mostrado; } aceitos[] = {
+            {"-0.5", -0.5f, "-0.500"}, {"5", 5.0f, "5.000"}};
+        for (const auto& a : aceitos) {
+            test::digitaEm(cruz, a.digitado);
+            test::tecla(Qt::Key_Tab);
+            QVERIFY2(env_->messages->shown.empty(), a.digitado);
+            QCOMPARE(gDadosAjuste.gErroCruzamento, a.valor);
+            QCOMPARE(cruz->text(), QString(a.mostrado));
+            QVERIFY(!test::temFoco(cruz));
+        }
+        test::digitaEm(cruz, "0");
+        test::tecla(Qt::Key_Tab);
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        const QString msg = QString::fromStdString(env_->messages->shown.back().text);
+        QVERIFY2(msg.startsWith(QString::fromUtf8("O valor está fora dos limites permitidos. Máx. = 0.0")), qPrintable(msg));
+        QVERIFY2(!msg.contains("5.000") && !msg.contains("-0.5"), qPrintable(msg));
+        QVERIFY(cruz->text().isEmpty());
+        QVERIFY(test::temFoco(cruz));
     }
 
     // "ccc": after the load-capacity run the deviation window shows the run's
