@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("dce") << &dce << false;
         QTest::newRow("DistCen") << &distCen << false;
         QTest::newRow("DistCen from the sum") << &distCenSoma << false;
+        QTest::newRow("DistCen from the thicknesses") << &distCenEspessuras << false;
+        QTest::newRow("DistCen from the meshing property") << &distCenPropriedade << false;
         QTest::newRow("Diametros") << &diametros << false;
         QTest::newRow("Angulos") << &angulos << false;
         QTest::newRow("DeslPerfil") << &deslPerfil << false;
