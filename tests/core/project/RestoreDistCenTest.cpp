@@ -4,8 +4,8 @@
 // and the centre distance is the sum's again. Files written while the
 // results put x1 into slot 39 still open with the sum x1 + x2.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/project/ProjectFileTypes.h"
