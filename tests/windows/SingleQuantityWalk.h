@@ -34,6 +34,22 @@ inline std::vector<Passo> distCenSoma()
     return {{"frmAFuncao", {}, {{"optAFuncao", 1}}, "cmdAFuncao"}, kZ2040, alfa(), kMn2, kBeta15, {"frmSomaX", {"0.310"}}};
 }
 
+// The centre distance of the helical pair from the normal tooth thickness of
+// each wheel, the suggestion of each.
+inline std::vector<Passo> distCenEspessuras()
+{
+    return {{"frmAFuncao", {}, {{"optAFuncao", 2}}, "cmdAFuncao"}, kZ2040, alfa(), kMn2, kBeta15,
+            {"frmEspessuras", {"*", "*"}}};
+}
+
+// The centre distance of the helical pair from its meshing property, the
+// property the window proposes.
+inline std::vector<Passo> distCenPropriedade()
+{
+    return {{"frmAFuncao", {}, {{"optAFuncao", 3}}, "cmdAFuncao"}, kZ2040, alfa(), kMn2, kBeta15,
+            {"frmPropriedade", {}, {}, "cmdPropriedadeOk"}};
+}
+
 // The diameters of the helical pair (the menu's first option).
 inline std::vector<Passo> diametros()
 {

@@ -53,14 +53,24 @@ void sEscolheMaquina(const RegistroMaquina& m, const std::array<int, 4>& regras,
     workflow::UiEdits e;
     e.caption("frmJDR3", "lblCxDados", 1, j.gCodMaquina);
     e.enabled("frmJDR3", "cmdJDRAltera", 1, true);
+    workflow::applyEdits(e);
+    const int campos[] = {kZ12Div, kZ34Div, kZ12Dif, kZ34Dif};
+    std::array<bool, 4> livres{};
+    for (int i = 0; i < 4; ++i)
+        livres[static_cast<std::size_t>(i)] = c[static_cast<std::size_t>(campos[i])].empty();
+    sPreencheStatusMaquina(climb, regras, livres);
+}
+
+void sPreencheStatusMaquina(bool climb, const std::array<int, 4>& regras, const std::array<bool, 4>& somasLivres)
+{
+    workflow::UiEdits e;
     e.panelText(2, climb ? " Sist corte: Climb " : " Sist corte: Conven ");
     static const char* const kSomas[] = {"Div.z1+z2", "Div.z3+z4", "Dif.z1+z2", "Dif.z3+z4"};
     static const char* const kRegras[] = {"[=]", "[<]", "[>]"};
-    const int campos[] = {kZ12Div, kZ34Div, kZ12Dif, kZ34Dif};
     for (int i = 0; i < 4; ++i) {
-        const bool vazio = c[static_cast<std::size_t>(campos[i])].empty();
-        const int r = regras[static_cast<std::size_t>(i)];
-        const char* regra = vazio || r < 0 || r > 2 ? "[S/R]" : kRegras[r];
+        const auto k = static_cast<std::size_t>(i);
+        const int r = regras[k];
+        const char* regra = somasLivres[k] || r < 0 || r > 2 ? "[S/R]" : kRegras[r];
         e.panelText(4 + i, std::string(" ") + kSomas[i] + " " + regra + " ");
         e.panelVisible(4 + i, true);
     }

@@ -16,6 +16,11 @@ std::string fTituloMaquina(int atual, int contagem);
 // 1 smaller, 2 larger); climb: the cutting system.
 void sEscolheMaquina(const RegistroMaquina& m, const std::array<int, 4>& regras, bool climb);
 
+// The status panels of the chosen machine: panel 2 the cutting system,
+// panels 4 to 7 the rule of each sum (z1+z2 and z3+z4 of the division, then
+// of the differential; "[S/R]" for a sum the machine leaves free), all shown.
+void sPreencheStatusMaquina(bool climb, const std::array<int, 4>& regras, const std::array<bool, 4>& somasLivres);
+
 // The rules and the cutting system of the previous choice (slots 412 to 415
 // and 408): -1 for a rule whose slot is empty.
 std::array<int, 4> fRegrasPrevias();

@@ -103,10 +103,13 @@ constexpr std::array<int16_t, 25> kLista_dcg{{
 }};
 
 // ".dec": 23 records
-constexpr std::array<int16_t, 23> kLista_dec{{
+// The last two records (the normal tooth thicknesses of the function "Sn1 e
+// Sn2", which its result reads) were added later: a file of 23 records still
+// opens.
+constexpr std::array<int16_t, 25> kLista_dec{{
     95, 167, 100, 131, 132, 17, 22, 6, 12, 7,
     61, 39, 40, 5, 251, 252, 253, 299, 118, 143,
-    64, 173, 300,
+    64, 173, 300, 169, 170,
 }};
 
 // ".dia": 26 records
@@ -192,7 +195,7 @@ const std::array<FileType, 19> kTipos{{
     {"jdr", "jdr", 16, "Zarvell 4  -  Jogo de rodas - ", "Jogo de rodas|*.jdr", 27, kLista_jdr},
     {"tol", "tol", 17, "Zarvell 4  -  Tolerâncias do dentado - ", "Tolerâncias|*.tol", 29, kLista_tol, 2},
     {"dcg", "dce", 18, "Zarvell 4  -  Diâmetros conjugados - ", "Diâm conjugados|*.dcg", 12, kLista_dcg},
-    {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec},
+    {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec, 2},
     {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},
     {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang},
     {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf},

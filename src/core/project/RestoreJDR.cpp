@@ -2,10 +2,13 @@
 // of a file's values and the data box, geometry and search of the kind.
 #include "core/project/RestoreJDR.h"
 
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "core/loadcap/RelacaoTransmissao.h"
 #include "core/machining/ChangeGears.h"
+#include "core/machining/MachineChoice.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/PairDialogs.h"
@@ -212,6 +215,17 @@ void restauraTrocaRodas()
     // and 409); its text, which the status bar and the sheet show, follows
     // from it.
     gDadosJogo.gTextoPrimo = dialogs::fTextoPrimo(gDadosJogo.gPrimo, gDadosJogo.gPrimoDisponivel);
+    // The status bar as the steps left it: the machine's cutting system and
+    // the rule of each of its sums (a sum of 0 is free), and the number of
+    // teeth.
+    const DadosJogoRodas& j = gDadosJogo;
+    machining::sPreencheStatusMaquina(
+        j.gSistemaCorte == 1, {j.gAceitaDiv12, j.gAceitaDiv34, j.gAceitaDif12, j.gAceitaDif34},
+        {j.gZ12Div == 0, j.gZ34Div == 0, j.gZ12Dif == 0, j.gZ34Dif == 0});
+    workflow::UiEdits painel;
+    painel.panelText(3, std::string(" Nº dentes = ") + j.gTextoPrimo);
+    painel.panelVisible(3, true);
+    workflow::applyEdits(painel);
     project::CaixaRestauro c("frmJDR3", kBotoes);
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, gDadosJogo.gCodMaquina);
@@ -438,7 +452,10 @@ project::RestoreView sRestauraJDR()
     dialogs::sDefineGrupoEnsaio();
     const int tipo = gDadosJogo.gTipoTrem;
     workflow::sPreencheStatusJDR();
-    workflow::sPreencheStatusJDRTol();
+    // The change gears have no tolerance options: their panels show the
+    // machine and the number of teeth (restauraTrocaRodas).
+    if (tipo != 3)
+        workflow::sPreencheStatusJDRTol();
     workflow::sMostraTelaJDR(tipo);
     // Every kind but the ratio searches ends with the pair's geometry; its
     // result-window code is then 4 (the epicyclic train's sheet set 9).

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "core/loadcap/EntradasCCC.h"
 #include "core/math/PairDiameters.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/math/RootFillet.h"
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
@@ -21,6 +23,7 @@
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/workflow/NavigationHost.h"
 
 namespace zarv::project {
@@ -56,6 +59,32 @@ void virtuais()
     const double c3 = std::pow(std::cos(static_cast<double>(gGeo.gAnguloHelice)), 3);
     gGeo.gNumDentesVirtual1 = static_cast<float>(gGeo.gNumDentes1 / c3);
     gGeo.gNumDentesVirtual2 = static_cast<float>(gGeo.gNumDentes2 / c3);
+}
+
+// The thickness allowances of a ".dec" of the function "Sn1 e Sn2", which its
+// results add back to each entered thickness: the allowance of the series
+// chosen in the thickness step's list for each wheel (slots 5 and 6 keep its
+// letters), over the wheel's reference diameter, as that list gives it. A
+// wheel whose thickness was typed without a series has none.
+void afastamentosDistCen()
+{
+    const std::string* letras[2] = {&gDadosTol.gSerieAfast1, &gDadosTol.gSerieAfast2};
+    float* afastamentos[2] = {&gGeo.gAfastamento1, &gGeo.gAfastamento2};
+    for (int roda = 0; roda < 2; ++roda) {
+        std::string letra = *letras[roda];
+        letra.erase(std::remove(letra.begin(), letra.end(), ' '), letra.end());
+        const auto* fim = std::end(kSeriesAfastamento);
+        const auto* serie = std::find_if(std::begin(kSeriesAfastamento), fim,
+                                         [&](const char* s) { return !letra.empty() && letra == s; });
+        if (serie == fim) {
+            *afastamentos[roda] = 0;
+            continue;
+        }
+        const auto indice = static_cast<int16_t>(serie - std::begin(kSeriesAfastamento));
+        *afastamentos[roda] = dialogs::provisional([&] {
+            return dialogs::espessuraSerie(roda, indice, dialogs::diametroRefRoda(roda)).afastamento;
+        });
+    }
 }
 
 // The sum of the shifts of a ".dec" of the function x1 + x2, taken as its
@@ -148,6 +177,8 @@ RestoreView sRestauraDistCen()
     sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
     if (gOpcoes.gFuncaoPar == 1)
         somaDistCen();
+    if (gOpcoes.gFuncaoPar == 2)
+        afastamentosDistCen();
     paineis(1, 3);
     workflow::sMontaCaixaDadosDistCen();
     CaixaRestauro c("frmA", "cmdAAltera");

@@ -94,31 +94,21 @@ protected:
         frame("fraLimites")->setTitle(QString::fromStdString(dialogs::fTituloLimites(label(i == 0 ? "lblRaiosCristasTexto1" : "lblRaiosCristasTexto2")->text().toStdString())));
     }
 
-    // An empty field left becomes "0", except the first one left after
-    // "&Limpar". That "0" is the dialog's, not the user's: OK still refuses
-    // the field until a value is typed or proposed there.
+    // An empty field left becomes "0" (no rounding of the tool's tip, a
+    // radius OK takes), except the first one left after "&Limpar".
     void fieldLeft(int i) override
     {
-        if (!cleared_ && fieldText(i).isEmpty()) {
+        if (!cleared_ && fieldText(i).isEmpty())
             setFieldText(i, "0");
-            zeroDeixado_[static_cast<std::size_t>(i)] = true;
-        } else {
+        else
             cleared_ = false;
-        }
         if (i == 0)
             setDefaultButton(suggestionButton());
     }
 
-    bool fieldEmpty(int i) const override
-    {
-        return InputDialog::fieldEmpty(i) || (zeroDeixado_[static_cast<std::size_t>(i)] && fieldText(i) == "0");
-    }
-
-    void fieldChanged(int i) override
-    {
-        if (fieldText(i) != "0")
-            zeroDeixado_[static_cast<std::size_t>(i)] = false;
-    }
+    // OK reads an empty rk1 (the first field left after "&Limpar") as 0;
+    // with rk2 empty it only puts the focus there (commit).
+    bool okNeedsValue(int) const override { return false; }
 
     bool onKeyDown(int key, Qt::KeyboardModifiers mods) override
     {
@@ -198,7 +188,6 @@ private:
     }
 
     std::array<dialogs::TipRadiusLimits, 2> limits_{};
-    std::array<bool, 2> zeroDeixado_{false, false};
     bool cleared_ = false;
 };
 

@@ -143,6 +143,7 @@ protected:
             auto& frame = workflow::mainFrame();
             frame.setPanelMinWidth(1, 100);
             frame.setPanelText(3, std::string(" Nº dentes = ") + gDadosJogo.gTextoPrimo);
+            frame.setPanelVisible(3, true);  // another module may have hidden it
         }
         applyOkRow(row, r1, r2, dialogs::slotText(v.z1), dialogs::slotText(v.z2));
     }

@@ -571,9 +571,10 @@ std::optional<std::string> InputDialog::secondPrevious()
 
 void InputDialog::okAction()
 {
-    // Nothing is stored unless every visible field holds a value within its limits.
+    // Nothing is stored unless every visible field OK needs holds a value, and
+    // every value lies within its limits.
     for (int i = 0; i < fieldCount(); ++i) {
-        if (fieldVisible(i) && fieldRequired(i) && fieldEmpty(i)) {
+        if (fieldVisible(i) && okNeedsValue(i) && fieldEmpty(i)) {
             platform::beep();
             platform::msgBox(emptyFieldMessage(i), dialogs::kTituloErro, platform::Icon::Critical,
                              platform::Buttons::Ok);

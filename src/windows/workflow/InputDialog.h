@@ -189,6 +189,10 @@ protected:
     // Whether OK needs a value in a visible field (a dialog whose rows may
     // stay empty, such as a table of load levels, checks them in its commit).
     virtual bool fieldRequired(int /*i*/) const { return true; }
+    // Whether OK refuses field i empty; by default every required field. A
+    // dialog whose OK reads an empty field as 0 says so here (the keys of
+    // an empty field stay those of a required one).
+    virtual bool okNeedsValue(int i) const { return fieldRequired(i); }
     // The range check of field i; by default the frame's check against the
     // field's limits (an empty field, or one whose limits cannot be worked
     // out yet, passes: OK refuses it).

@@ -4,12 +4,14 @@
 // and the centre distance is the sum's again. Files written while the
 // results put x1 into slot 39 still open with the sum x1 + x2.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/RecordLimits.h"
 #include "core/project/RestoreCGC.h"
+#include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "support/NavigationRecording.h"
@@ -39,19 +41,26 @@ protected:
         gDadosProjeto[40] = s40;
     }
 
-    void salvaEAbre()
+    // Saved with the toolbar's Save; the program started afresh opens the
+    // file, cut to its first `registros` records when given (a file written
+    // before the list grew).
+    void salvaEAbre(std::size_t registros = 0)
     {
         frame().setFileName(placeholder("dec"));
         workflow::sHabilitaSalvar();
         const std::string path = (fs::path(env.root) / "soma.dec").string();
         env.files->answers = {path};
         click(4);
+        tamanho = fs::file_size(path);
+        if (registros)
+            fs::resize_file(path, registros * 14);
         resetProgramState();
         frame().reset();
         env.messages->shown.clear();
         env.files->answers = {path};
         click(3);
     }
+    std::uintmax_t tamanho = 0;
 };
 
 } // namespace
@@ -126,4 +135,68 @@ TEST(RestoreDistCenCheck, TheSumIsCheckedInSlot39)
     const project::RecordLimit* grb = project::recordLimitOf(*project::fileTypeOf("a.grb"), 39);
     ASSERT_TRUE(grb);
     EXPECT_EQ(grb->upper, 3);
+}
+
+// The function "Sn1 e Sn2": the file keeps both thicknesses (records 24 and 25,
+// added to the list) and the series letters of the thickness step (slots 5
+// and 6); reopened, its results add each series' allowance back as the step
+// left it. Wheel 1 of d1 = 40 / cos 15° = 41.41 mm, series c: 65 µm (DIN 3967,
+// 10 < d <= 50 mm), its thickness 3.14159 - 0.065 = 3.077 gives x1 =
+// ((3.077 + 0.065) / 2 - pi / 2) / (2 tan 20°) = 0.0003; wheel 2 typed 3.2
+// without a series: no allowance, x2 = (1.6 - pi / 2) / (2 tan 20°) = 0.0401.
+TEST_F(RestoreDistCen, TheThicknessesComeBackWithTheAllowancesOfTheirSeries)
+{
+    gModulo = "DistCen";
+    test::spurPair(20, 2);
+    gGeo.gAnguloHelice = test::radians(15);
+    gOpcoes.gFuncaoPar = 2;
+    gGeo.gEspessura1 = 3.077f;
+    gGeo.gEspessura2 = 3.2f;
+    gDadosTol.gSerieAfast1 = "c ";
+    gDadosTol.gSerieAfast2 = "  ";
+    test::writeSlotsAsDialogs("DistCen");
+    salvaEAbre();
+    EXPECT_EQ(tamanho, 25u * 14u) << "23 records and the two thicknesses";
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "DistCen");
+    EXPECT_EQ(label(6).caption, "3.077");
+    EXPECT_EQ(label(7).caption, "3.200");
+    EXPECT_FLOAT_EQ(gGeo.gAfastamento1, 65.0f);
+    EXPECT_FLOAT_EQ(gGeo.gAfastamento2, 0.0f);
+    results::sPreencheTela();
+    EXPECT_NEAR(gGeo.gDesloc1, 0.0003, 1e-4);
+    EXPECT_NEAR(gGeo.gDesloc2, 0.0401, 1e-4);
+}
+
+// A file of the 23 records the list had before still opens (the shifts'
+// function); of the thicknesses' function it holds no thickness and is refused,
+// naming the record it lacks.
+TEST_F(RestoreDistCen, AFileOfTheOlderLengthStillOpens)
+{
+    gModulo = "DistCen";
+    test::spurPair(20, 2);
+    gGeo.gAnguloHelice = test::radians(15);
+    gOpcoes.gFuncaoPar = 0;
+    gGeo.gDesloc1 = 0.2f;
+    gGeo.gDesloc2 = -0.1f;
+    test::writeSlotsAsDialogs("DistCen");
+    salvaEAbre(23);
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "DistCen");
+    EXPECT_EQ(label(6).caption, "0.200");
+    EXPECT_EQ(label(7).caption, "-0.100");
+
+    resetProgramState();
+    frame().reset();
+    gModulo = "DistCen";
+    test::spurPair(20, 2);
+    gOpcoes.gFuncaoPar = 2;
+    gGeo.gEspessura1 = 3.077f;
+    gGeo.gEspessura2 = 3.2f;
+    test::writeSlotsAsDialogs("DistCen");
+    salvaEAbre(23);
+    ASSERT_EQ(env.messages->shown.size(), 1u);
+    EXPECT_NE(env.messages->shown[0].text.find("soma.dec"), std::string::npos) << env.messages->shown[0].text;
+    EXPECT_NE(env.messages->shown[0].text.find("registro 24"), std::string::npos) << env.messages->shown[0].text;
+    EXPECT_NE(gModulo, "DistCen") << "nothing of the file restored";
 }

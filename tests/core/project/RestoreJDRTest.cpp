@@ -134,3 +134,54 @@ TEST_F(RestoreJDR, ChangeGearsCreateNoFileAndRunTheSearchAgain)
     const auto q = machining::BaseMaquinas::programa().fQuantidades("SEM-LISTA", machining::Trem::Divisao, 20, 100);
     EXPECT_EQ(q[20] + q[100], 2);
 }
+
+// The status bar of reopened change gears is the one their steps left: the
+// kind, the machine's cutting system, the number of teeth and the rule of
+// each of the machine's four sums (a sum of 0 leaves the search free: no
+// restriction), every panel shown whatever hid it before, none of the
+// tolerance options the change gears do not have.
+TEST_F(RestoreJDR, ChangeGearsShowTheMachineAndTheTeethInTheStatusBar)
+{
+    auto& f = workflow::mainFrame();
+    for (int p = 2; p <= 12; ++p)
+        f.setPanelVisible(p, false);  // as the machining time leaves them
+    gModulo = "jdr";
+    auto& j = gDadosJogo;
+    j.gTipoTrem = 3;
+    j.gCodMaquina = "SEM-LISTA";
+    j.gZMinDiv = 20;
+    j.gZMaxDiv = 100;
+    j.gSistemaCorte = 1;
+    j.gZ12Div = 100;
+    j.gZ34Div = 0;
+    j.gZ12Dif = 90;
+    j.gZ34Dif = 80;
+    j.gAceitaDiv12 = 1;
+    j.gAceitaDiv34 = 0;
+    j.gAceitaDif12 = 2;
+    j.gAceitaDif34 = 1;
+    j.gPrimo = -1;
+    j.gPrimoDisponivel = 0;
+    gPastas.gSetupJDR = {"1", "0", "2", "1"};
+    gGeo.gNumDentes1 = 101;
+    gGeo.gModuloNormal = 3;
+    trains::sRestauraJDR();
+    const char* const esperados[] = {" Dois estágios  ( Variad. com engr. substituíveis ) ",
+                                     " Sist corte: Climb ",
+                                     " Nº dentes = Nº primo indisp. ",
+                                     " Div.z1+z2 [<] ",
+                                     " Div.z3+z4 [S/R] ",
+                                     " Dif.z1+z2 [>] ",
+                                     " Dif.z3+z4 [<] "};
+    for (int p = 1; p <= 7; ++p) {
+        EXPECT_TRUE(f.panel(p).visible) << p;
+        EXPECT_EQ(f.panel(p).text, esperados[p - 1]) << p;
+    }
+    for (int p = 8; p <= 12; ++p)
+        EXPECT_FALSE(f.panel(p).visible) << p;
+
+    // Conventional cutting.
+    j.gSistemaCorte = -1;
+    trains::sRestauraJDR();
+    EXPECT_EQ(f.panel(2).text, " Sist corte: Conven ");
+}

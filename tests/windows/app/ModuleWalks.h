@@ -264,6 +264,22 @@ inline void distCenSoma(Ambiente& a)
     resultadoGeral();
 }
 
+// The centre distance of the same pair from the suggested tooth thicknesses.
+inline void distCenEspessuras(Ambiente& a)
+{
+    a.modulo(13);
+    a.anda(simples(test::simples::distCenEspessuras));
+    resultadoGeral();
+}
+
+// The centre distance of the same pair from the proposed meshing property.
+inline void distCenPropriedade(Ambiente& a)
+{
+    a.modulo(13);
+    a.anda(simples(test::simples::distCenPropriedade));
+    resultadoGeral();
+}
+
 // The diameters of the helical pair (the menu's first option).
 inline void diametros(Ambiente& a)
 {

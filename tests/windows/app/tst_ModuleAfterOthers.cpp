@@ -1,5 +1,6 @@
 // A module started after others in the same run of the program prints the
-// sheet a fresh program prints for the same clicks: every module of the
+// sheet a fresh program prints for the same clicks, and its status bar shows
+// the panels and texts of a fresh program: every module of the
 // toolbar, walked through its own windows in a fresh program and again after
 // three other modules that leave values it also uses were walked to their
 // results (the toolbar's "Sim" to the new calculation, "Não" to saving the
@@ -97,6 +98,17 @@ void mesmasLinhas(const QStringList& a, const QStringList& b, const char* ladoA,
     mesmasLinhas(va, vb, ladoA, ladoB);
 }
 
+// The status panels the main window shows: each shown panel's text.
+QStringList paineisVistos()
+{
+    QStringList l;
+    for (int i = 1; i <= workflow::kPaineis; ++i) {
+        const workflow::PainelStatus& p = workflow::mainFrame().panel(i);
+        l << QString::number(i) + (p.visible ? "=" + QString::fromStdString(p.text) : QString(" (hidden)"));
+    }
+    return l;
+}
+
 // The toolbar's "Novo".
 constexpr int kBotaoNovo = 2;
 
@@ -136,6 +148,8 @@ private slots:
         const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train after analysis, time, wheel")
             << p(modulos::epicicloidal) << QList<void*>{p(modulos::analise), p(modulos::tempo), p(modulos::rodaHelicoidal)};
+        QTest::newRow("change gears after complete geometry, analysis, time")
+            << p(modulos::trocaDeEngrenagens) << QList<void*>{p(modulos::parCGC), p(modulos::analise), p(modulos::tempo)};
         QTest::newRow("train 24/24/-72 after pair geometry, time, analysis")
             << p(modulos::epicicloidal24) << QList<void*>{p(modulos::parCGC), p(modulos::tempo), p(modulos::analise)};
         QTest::newRow("epicyclic train after time, analysis, epicyclic train")
@@ -192,6 +206,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(novo.size() > 20);
+        const QStringList paineisNovo = paineisVistos();
 
         test::modulos::programaNovo();
         Ambiente a{*env_};
@@ -205,6 +220,7 @@ private slots:
             return;
         const std::vector<std::string> depois = relatorio();
         mesmasLinhas(novo, depois, "fresh", "after others");
+        mesmasLinhas(paineisNovo, paineisVistos(), "status bar fresh", "after others");
     }
 
     // A module walked with other values, left by New ("Sim" to the new

@@ -7,7 +7,9 @@
 // or not, the toolbar's buttons and the menu entries (Save and Print among
 // them) and the status panels are as before the print. The module's Save
 // then writes its file through the save dialog, and a program started
-// afresh opens it through the toolbar's Open and prints the same sheets.
+// afresh opens it through the toolbar's Open and prints the same sheets (the
+// change gears also show the same status bar).
+#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QtTest/QtTest>
@@ -53,6 +55,17 @@ QStringList tudoVisto(const ui::MainWindow& mw)
                                                           << test::barraVista(mw);
 }
 
+// The status panels of the main window as the user sees them.
+QStringList paineisVistos(const ui::MainWindow& mw)
+{
+    QStringList l;
+    for (int i = 1; i <= workflow::kPaineis; ++i) {
+        const QLabel* p = mw.statusPanel(i);
+        l << QString::number(i) + (p && p->isVisibleTo(&mw) ? "=" + p->text() : QString(" (hidden)"));
+    }
+    return l;
+}
+
 // The one message an Open of the epicyclic train says, as its walk does.
 constexpr const char* kFolgaDoPlaneta = "foi alterado para atender uma folga";
 
@@ -90,6 +103,8 @@ private slots:
         QTest::newRow("dce") << &dce << false;
         QTest::newRow("DistCen") << &distCen << false;
         QTest::newRow("DistCen from the sum") << &distCenSoma << false;
+        QTest::newRow("DistCen from the thicknesses") << &distCenEspessuras << false;
+        QTest::newRow("DistCen from the meshing property") << &distCenPropriedade << false;
         QTest::newRow("Diametros") << &diametros << false;
         QTest::newRow("Angulos") << &angulos << false;
         QTest::newRow("DeslPerfil") << &deslPerfil << false;
@@ -138,6 +153,7 @@ private slots:
         QVERIFY(mw->toolbarAction(app::kBotaoPrint)->isEnabled());
 
         const QStringList antes = tudoVisto(*mw);
+        const QStringList paineisAntes = paineisVistos(*mw);
         const QString aba = test::abaEscolhida();
         QString impresso;
         test::imprimePelaBarra(impresso, mw.get());
@@ -182,6 +198,13 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         a.semMensagens("print of the reopened file");
+        // The change gears reopen to the status bar of their steps: the kind,
+        // the machine's cutting system, the number of teeth and the rules of
+        // the machine's four sums.
+        if (chave == "jdr" && gDadosJogo.gTipoTrem == 3) {
+            const QString paineis = test::diferencas(paineisAntes, paineisVistos(*mw)).join('\n');
+            QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
+        }
         const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n')).join('\n');
         QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
     }

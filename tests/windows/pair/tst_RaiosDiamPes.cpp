@@ -104,30 +104,35 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());  // the first field left after "&Limpar" stays empty
     }
 
-    // OK refuses an empty field however the other was filled: the "0" a
-    // field shows when left empty is not a value the user gave.
-    void okRefusesAnEmptyField()
+    // Both fields left empty read "0", the lower limit of each wheel: a tool
+    // without tip rounding, which OK takes (the focus moved by Tab, OK
+    // clicked).
+    void okTakesTheZerosOfFieldsLeftEmpty()
     {
         InputDialog* d = open("frmRaiosCristas");
-        d->field(0)->setFocus();
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-        QCOMPARE(d->fieldText(0), QString("0.400"));
-        QCOMPARE(d->focusWidget(), d->field(1));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QVERIFY(gDadosProjeto[155].empty());
-        QVERIFY(harness->routerCalls.isEmpty());
-        QCOMPARE(d->focusWidget(), d->field(1));
-        QVERIFY(env->messages->beeps > 0);
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);  // now for the driven wheel
-        QCOMPARE(d->fieldText(1), QString("0.400"));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
-        QCOMPARE(gDadosProjeto[155], std::string("0.4"));
+        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), d->field(1));
+        QCOMPARE(d->fieldText(0), QString("0"));
+        QCOMPARE(d->limitText(0), QString("0.000"));
+        test::clica(d->okButton());
+        QCOMPARE(d->fieldText(1), QString("0"));
+        QVERIFY2(env->messages->shown.empty(), env->messages->shown.empty() ? "" : env->messages->shown[0].text.c_str());
+        QCOMPARE(env->messages->beeps, 0);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
+        QCOMPARE(gPerfilRef.gRaioCrista1, 0.0f);
+        QCOMPARE(gPerfilRef.gRaioCrista2, 0.0f);
+        QCOMPARE(gDadosProjeto[154], std::string("0"));
+        QCOMPARE(gDadosProjeto[155], std::string("0"));
+        Window* box = WindowRegistry::instance().find("frmCGC");
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 12)), QString("0.000"));
+        QCOMPARE(test::textoVisto(box->label("lblCxDados", 13)), QString("0.000"));
     }
 
-    // After "&Limpar" the first field left empty stays empty; OK refuses it
-    // asking for a value (read as 0 it would lie within the limits, so no
-    // "outside the limits" there), and stores nothing.
-    void okAfterClearAsksForTheEmptyValue()
+    // After "&Limpar" the first field left empty stays empty and OK reads it
+    // as rk1 = 0; with the second field empty too, OK only puts the focus
+    // there.
+    void okAfterClearReadsTheEmptyFirstFieldAsZero()
     {
         InputDialog* d = open("frmRaiosCristas");
         QCOMPARE(QApplication::focusWidget(), d->field(0));
@@ -135,17 +140,20 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         QVERIFY(d->fieldText(0).isEmpty());
-        QCOMPARE(d->limitText(0), QString("0.000"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), d->field(1));
-        QVERIFY(d->fieldText(0).isEmpty());
-        QTest::keyClicks(QApplication::focusWidget(), "0.3");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
-        QCOMPARE(env->messages->shown.size(), std::size_t(1));
-        QCOMPARE(env->messages->shown[0].text, std::string("Introduza um valor neste campo."));
-        QCOMPARE(QApplication::focusWidget(), d->field(0));
+        QTRY_COMPARE(QApplication::focusWidget(), d->field(1));
+        QVERIFY(d->fieldText(0).isEmpty());
         QVERIFY(harness->routerCalls.isEmpty());
         QVERIFY(gDadosProjeto[154].empty());
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(env->messages->beeps, 0);
+        QTest::keyClicks(QApplication::focusWidget(), "0.3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(gPerfilRef.gRaioCrista1, 0.0f);
+        QCOMPARE(gDadosProjeto[154], std::string("0"));
+        QCOMPARE(gDadosProjeto[155], std::string("0.3"));
     }
 
     void tipRadiusOk()

@@ -3,7 +3,8 @@
 // with one the limits now refuse gives the refusal message, empties the field
 // and stores nothing; F9 takes a valid one whatever has the focus;
 // Enter acts as OK once a refused field is corrected; an empty field at OK is
-// refused with the refusal message; the limits show when the dialog opens,
+// refused with the refusal message (the tool tip radius box only puts the
+// focus into an empty rk2); the limits show when the dialog opens,
 // whatever has the focus.
 #include <QApplication>
 #include <QLabel>
@@ -281,6 +282,15 @@ private slots:
         const double inferior = d->limitText(0).toDouble(), superior = d->limitText(1).toDouble();
         QVERIFY(!d->limitText(0).isEmpty() && !d->limitText(1).isEmpty());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        if (std::string(c.dialogo) == "frmRaiosCristas") {
+            // rk1 left empty reads "0", which OK takes; with rk2 empty OK
+            // only puts the focus there.
+            QCOMPARE(mensagens(), 0);
+            QCOMPARE(d->fieldText(0), QString("0"));
+            QCOMPARE(foco(), d->field(1));
+            QVERIFY(harness->routerCalls.isEmpty());
+            return;
+        }
         QCOMPARE(mensagens(), 1);
         QCOMPARE(env->messages->shown[0].title, std::string(dialogs::kTituloErro));
         const std::string& texto = env->messages->shown[0].text;
