@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(g++ cmake ninja-build ccache python3 qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libbenchmark-dev xvfb xauth)
-packages+=(openbox x11-utils xdotool)  # the window tests on X11 under a window manager (scripts/xcb-run.sh)
+packages+=(openbox x11-utils xdotool libxcb1-dev)  # the window tests on X11 under a window manager (scripts/xcb-run.sh)
 packages+=(poppler-utils fonts-liberation)  # the PDF report test and Arial's metrics
 packages+=(clang libclang-rt-dev)  # the sanitizer and fuzz build of .ci/run
 packages+=(python3-ezdxf)  # the DXF exports read back in the tests

@@ -7,41 +7,70 @@
 # Each call has its own server, so tests run in parallel never take each
 # other's focus.
 set -euo pipefail
-for tool in Xvfb openbox; do
-  command -v "$tool" >/dev/null || { echo "xcb-run: $tool is not installed (Debian packages xvfb, openbox)" >&2; exit 2; }
+for tool in Xvfb openbox xprop; do
+  command -v "$tool" >/dev/null || { echo "xcb-run: $tool is not installed (Debian packages xvfb, openbox, x11-utils)" >&2; exit 2; }
 done
 
-fifo_dir=$(mktemp -d)
+work_dir=$(mktemp -d)
 xvfb_pid="" wm_pid=""
-cleanup() {
+stop_display() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$fifo_dir"
+  [ -n "$wm_pid" ] && wait "$wm_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
+  wm_pid="" xvfb_pid=""
+}
+cleanup() {
+  stop_display
+  rm -rf "$work_dir"
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number on the descriptor given.
-mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$fifo_dir/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-display=""
-read -r -t 30 display <"$fifo_dir/display" || true
-[ -n "$display" ] || { echo "xcb-run: Xvfb did not start" >&2; exit 2; }
-export DISPLAY=":$display"
+# One server and its window manager; false (with the reason on stderr) when
+# either does not come up.
+start_display() {
+  # Xvfb picks a free display and writes its number on the descriptor given.
+  rm -f "$work_dir/display"
+  mkfifo "$work_dir/display"
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work_dir/display" >"$work_dir/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local display=""
+  read -r -t 30 display <"$work_dir/display" || true
+  if [ -z "$display" ]; then
+    echo "xcb-run: Xvfb did not start:" >&2; cat "$work_dir/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$display"
+  # The window manager is ready when it owns the screen's manager selection.
+  openbox --sm-disable >"$work_dir/openbox.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 1 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then return 0; fi
+    if ! kill -0 "$wm_pid" 2>/dev/null; then
+      echo "xcb-run: openbox ended at start on $DISPLAY:" >&2; cat "$work_dir/openbox.log" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+  echo "xcb-run: openbox did not take the screen $DISPLAY" >&2
+  return 1
+}
 
-# The window manager is ready when it owns the screen's manager selection.
-openbox --sm-disable >"$fifo_dir/openbox.log" 2>&1 &
-wm_pid=$!
-for _ in $(seq 1 200); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then break; fi
-  kill -0 "$wm_pid" 2>/dev/null || { echo "xcb-run: openbox ended at start on $DISPLAY:" >&2; cat "$fifo_dir/openbox.log" >&2; exit 2; }
-  sleep 0.05
+# A display that does not come up (met once among many started at the same
+# time) is replaced by a fresh one, twice at most.
+started=0
+for attempt in 1 2 3; do
+  if start_display; then started=1; break; fi
+  stop_display
+  [ "$attempt" -lt 3 ] && echo "xcb-run: starting another display" >&2
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "xcb-run: openbox did not take the screen" >&2; exit 2; }
+[ "$started" = 1 ] || exit 2
 
 export QT_QPA_PLATFORM=xcb
+# Windows drawn through the X connection rather than shared-memory segments:
+# the same pictures, with a third less time for the hundreds of windows a
+# test run opens and closes (each new segment costs system calls).
+export QT_XCB_NO_MITSHM=1
 status=0
 "$@" || status=$?
 exit "$status"

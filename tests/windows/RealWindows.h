@@ -71,7 +71,8 @@ public:
     }
 
     // Saves the module's project as `nome` in the data root; then a fresh
-    // program (no windows, clean state) opens it through the toolbar's "Abre".
+    // program (no windows, clean state) opens it through the toolbar's "Abre",
+    // and the windows it shows are mapped and activated.
     // False when the save failed (nothing is opened then).
     bool salvaEAbre(const char* nome, const char* modulo)
     {
@@ -84,7 +85,10 @@ public:
         workflow::mainFrame().reset();
         files->answers = {path};
         app::tbrToolbarButtonClick(3);  // "Abre"
-        QCoreApplication::processEvents();
+        // The windows the Open shows mapped and activated (on a desktop the
+        // window manager does it after the click), and what their
+        // activation runs (the variator's search) done.
+        esperaJanelas();
         return true;
     }
 

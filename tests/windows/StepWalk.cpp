@@ -41,6 +41,7 @@ void responde(const Passo& p)
         QRadioButton* o = w->option(nome, i);
         QVERIFY2(o && o->isEnabled(), qPrintable(QString("%1: %2(%3)").arg(p.janela, nome).arg(i)));
         clica(o);
+        QVERIFY2(o->isChecked(), qPrintable(QString("%1: a click on %2(%3) does not choose it").arg(p.janela, nome).arg(i)));
     }
     for (const char* nome : p.antes) {
         QPushButton* b = w->button(nome);
@@ -214,7 +215,7 @@ QString respondeTeclado(const Passo& p)
             .arg(janelasVistas(), ui::WindowRegistry::instance().loadedNames().join(", "));
     // A window just shown takes the keyboard once the window manager has
     // activated it: the user waits for that before typing.
-    if (!QTest::qWaitFor([&] { return w->isAncestorOf(foco()); }, 5000))
+    if (!QTest::qWaitFor([&] { return janelasAssentadas() && w->isAncestorOf(foco()); }, 5000))
         return QString("does not hold the keyboard; the keyboard is on %1").arg(nomeDoFoco());
     esvazia();
     for (const auto& [nome, i, marcada] : p.marcas) {

@@ -3,20 +3,28 @@
 #include "core/app/Appearance.h"
 #include "core/state/ProgramState.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <QtTest/QtTest>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "windows/pair/AngleDialog.h"
 #include "windows/workflow/InputDialog.h"
@@ -78,23 +86,168 @@ void esvazia()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+bool janelasAssentadas()
+{
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        QWindow* h = t->windowHandle();
+        if (!h || t->windowType() == Qt::ToolTip || t->windowType() == Qt::Desktop)
+            continue;
+        if (t->isVisible() != h->isExposed())
+            return false;
+    }
+    return true;
+}
+
+bool espera(const std::function<bool()>& condicao, int ms)
+{
+    // Woken by every event that comes (the window system's answers), and by
+    // a short timer for a condition that changes without one.
+    QElapsedTimer desde;
+    desde.start();
+    QTimer relogio;
+    relogio.start(20);
+    while (!condicao()) {
+        if (desde.elapsed() >= ms)
+            return condicao();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+namespace {
+
+// A round trip through the window manager on X11: a request it answers in
+// the order of the requests it gets (the frame extents of a window of the
+// test's own, never shown, which it answers by writing them on that window)
+// and the answer awaited. Once it has come, every request sent to the
+// manager before (the activations the program asked, the windows it mapped
+// and unmapped) has been handled, and the focus moves it made have arrived.
+class IdaEVolta : public QAbstractNativeEventFilter {
+public:
+    static IdaEVolta* instancia()
+    {
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+        if (!x11 || !x11->connection())
+            return nullptr;  // no window manager to wait for (offscreen)
+        static IdaEVolta* unica = new IdaEVolta(x11->connection());
+        return unica;
+    }
+
+    // False when the answer does not come within 5 s.
+    bool faz()
+    {
+        xcb_client_message_event_t e{};
+        e.response_type = XCB_CLIENT_MESSAGE;
+        e.format = 32;
+        e.window = janela_;
+        e.type = pedido_;
+        xcb_send_event(c_, 0, raiz_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&e));
+        xcb_flush(c_);
+        const int antes = respostas_;
+        return espera([&] { return respostas_ > antes; }, 5000);
+    }
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override
+    {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        auto* ev = static_cast<xcb_generic_event_t*>(mensagem);
+        if ((ev->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+            auto* p = reinterpret_cast<xcb_property_notify_event_t*>(ev);
+            if (p->window == janela_ && p->atom == extensoes_) {
+                ++respostas_;
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    explicit IdaEVolta(xcb_connection_t* c) : c_(c)
+    {
+        raiz_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        pedido_ = atomo("_NET_REQUEST_FRAME_EXTENTS");
+        extensoes_ = atomo("_NET_FRAME_EXTENTS");
+        janela_ = xcb_generate_id(c);
+        const uint32_t mascara = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, janela_, raiz_, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mascara);
+        xcb_flush(c);
+        qGuiApp->installNativeEventFilter(this);
+    }
+    xcb_atom_t atomo(const char* nome)
+    {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(r);
+        return a;
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t raiz_ = 0, janela_ = 0;
+    xcb_atom_t pedido_ = 0, extensoes_ = 0;
+    int respostas_ = 0;
+};
+
+} // namespace
+
+void esperaGerenciador()
+{
+    if (IdaEVolta* v = IdaEVolta::instancia(); v && !v->faz())
+        qWarning("the window manager did not answer within 5 s");
+    esvazia();
+}
+
+void esperaJanelas()
+{
+    if (!espera(janelasAssentadas, 5000))
+        qWarning("the window system did not map or unmap every window within 5 s");
+    // The activations the program asked for the windows just mapped go to
+    // the window manager as they are mapped: handled before the test goes on.
+    esperaGerenciador();
+}
+
 void ativaJanela(QWidget* w)
 {
     QVERIFY2(w, "a window to activate");
     QVERIFY2(w->isVisible(), qPrintable(QString("%1 is not shown").arg(nomeDe(w))));
     QWidget* topo = w->window();
     QMdiSubWindow* sub = subJanela(w);
-    if (!ativaJa(topo, sub)) {
-        // As a click on it: the window manager raises and activates the
-        // window; the area makes the clicked sub-window its active one.
-        if (!(topo->windowHandle() && QGuiApplication::focusWindow() == topo->windowHandle()))
-            topo->activateWindow();
-        if (sub && sub->mdiArea())
-            sub->mdiArea()->setActiveSubWindow(sub);
-        const bool ativa = QTest::qWaitFor([&] { return ativaJa(topo, sub); }, 5000);
+    // The windows shown and hidden before are mapped and unmapped first: the
+    // activations they bring (a window the manager maps takes the keyboard)
+    // come before this one, as they do for a user who clicks once the screen
+    // has settled.
+    esperaJanelas();
+    for (int vez = 0; vez < 3 && !(ativaJa(topo, sub) && janelasAssentadas()); ++vez) {
+        // As a click on it: the window manager activates the window; the
+        // area makes the clicked sub-window its active one. A request the
+        // manager passed over (another window mapped meanwhile) is made again.
+        QElapsedTimer desde;
+        desde.start();
+        qint64 pedido = -1;
+        const bool ativa = espera(
+            [&] {
+                if (ativaJa(topo, sub))
+                    return true;
+                if (pedido < 0 || desde.elapsed() - pedido > 1000) {
+                    pedido = desde.elapsed();
+                    if (!(topo->windowHandle() && QGuiApplication::focusWindow() == topo->windowHandle()))
+                        topo->activateWindow();
+                    if (sub && sub->mdiArea())
+                        sub->mdiArea()->setActiveSubWindow(sub);
+                }
+                return false;
+            },
+            5000);
         QVERIFY2(ativa, qPrintable(QString("%1 never became the active window; the active one is %2")
                                        .arg(nomeDe(w), nomeDe(QApplication::activeWindow()))));
+        esperaJanelas();
     }
+    QVERIFY2(ativaJa(topo, sub), qPrintable(QString("%1 does not stay the active window; the active one is %2")
+                                                 .arg(nomeDe(w), nomeDe(QApplication::activeWindow()))));
     esvazia();
 }
 
@@ -160,6 +313,10 @@ void clicaNoPonto(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::Keyb
     if (pos.isNull())
         pos = pontoDe(controle);
     QWidget* topo = controle->window();
+    // The user clicks on the screen as it stands once the window manager has
+    // done what the program asked of it (a window it activates later would
+    // take the click's window away).
+    esperaJanelas();
     if (!topo->isActiveWindow() && !QApplication::activePopupWidget()) {
         ativaJanela(topo);
         if (QTest::currentTestFailed())
@@ -176,11 +333,10 @@ void clicaNoPonto(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::Keyb
                             .arg(nomeDe(topo)).arg(topo->width()).arg(topo->height()).arg(nomeDe(achado))));
     QWindow* h = topo->windowHandle();
     QVERIFY2(h, qPrintable(QString("%1 has no window").arg(nomeDe(topo))));
-    const QPoint p = ponto;
     if (duplo)
-        QTest::mouseDClick(h, botao, mods, p);
+        QTest::mouseDClick(h, botao, mods, ponto);
     else
-        QTest::mouseClick(h, botao, mods, p);
+        QTest::mouseClick(h, botao, mods, ponto);
     QCoreApplication::processEvents();
 }
 
@@ -193,8 +349,24 @@ void clica(QWidget* controle, QPoint pos, Qt::MouseButton botao, Qt::KeyboardMod
 
 void clicaDuas(QWidget* controle, QPoint pos) { clicaNoPonto(controle, pos, Qt::LeftButton, {}, true); }
 
+void passaMouse(QWidget* controle, QPoint pos)
+{
+    QVERIFY2(controle && controle->isVisible(), qPrintable(QString("%1 is not shown").arg(nomeDe(controle))));
+    if (pos.isNull())
+        pos = pontoDe(controle);
+    esperaJanelas();  // the window where the window manager put it
+    QWidget* achado = widgetNoPonto(controle, pos);
+    QVERIFY2(achado == controle || controle->isAncestorOf(achado),
+             qPrintable(QString("the point of %1 is covered by %2").arg(nomeDe(controle), nomeDe(achado))));
+    QTest::mouseMove(controle, pos);
+    QVERIFY2(espera([controle] { return controle->underMouse(); }, 5000),
+             qPrintable(QString("the pointer never reaches %1").arg(nomeDe(controle))));
+    esvazia();
+}
+
 void tecla(int key, Qt::KeyboardModifiers mods)
 {
+    esperaJanelas();  // as for a click: the keyboard where the window manager leaves it
     QWidget* alvo = QApplication::activePopupWidget();
     if (alvo && alvo->focusWidget())
         alvo = alvo->focusWidget();

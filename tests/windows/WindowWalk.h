@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <Qt>
 
+#include <functional>
+
 class QLabel;
 class QMdiArea;
 class QWidget;
@@ -36,11 +38,27 @@ bool visivel(const char* nome);
 QString janelasMostradas();
 // The window of the main window's area that is active (after a step opened it).
 ui::Window* janelaAtiva(QMdiArea* area);
+// Waits until the condition holds, at most `ms` milliseconds, the event loop
+// running (woken by each event that comes); whether it holds.
+bool espera(const std::function<bool()>& condicao, int ms = 5000);
+// Whether the window system has caught up with the windows shown and hidden:
+// every top-level window shown is exposed (the window manager has mapped it)
+// and none hidden still is. Until then the window manager may still move the
+// keyboard (to a window it maps, away from one it unmaps).
+bool janelasAssentadas();
+// Waits until it has, and until the window manager has handled what the
+// program asked of it meanwhile (esperaGerenciador); the event loop runs.
+void esperaJanelas();
+// On X11, a round trip through the window manager: every request it got
+// before (activations, maps) handled, the focus moves it made arrived.
+// Nothing to wait for offscreen.
+void esperaGerenciador();
 // The window of a widget made the active one as a click on it makes it: the
-// window manager asked to raise and activate it and, for a window of the main
-// window's area, its sub-window made the area's active one; waits until it is
-// exposed and active, with the posted events delivered. Fails the test
-// (naming the window that is active) when it never becomes so.
+// window manager asked to activate it and, for a window of the main
+// window's area, its sub-window made the area's active one, once the windows
+// shown before are mapped (esperaJanelas); waits until it is exposed and
+// active, with the posted events delivered. Fails the test (naming the window
+// that is active) when it never becomes so.
 void ativaJanela(QWidget* w);
 // The same for a loaded window by name.
 void ativa(const char* nome);
@@ -52,8 +70,9 @@ QPoint pontoDe(QWidget* controle);
 // The widget a mouse meets at a point of a control (pontoDe when `pos` is
 // null); null when the control is not shown.
 QWidget* widgetNoPonto(QWidget* controle, QPoint pos = {});
-// A click at the point of a control as the mouse gives it: its window made
-// active first when it is not (a click activates the window it lands in),
+// A click at the point of a control as the mouse gives it, once the screen
+// has settled (esperaJanelas): its window made active first when it is not
+// (a click activates the window it lands in),
 // then press and release delivered to the window at the control's point
 // (pontoDe, or `pos` in the control's coordinates), which hands them to
 // the widget found there; the event loop runs after. Fails the test when the
@@ -63,9 +82,14 @@ void clica(QWidget* controle, QPoint pos = {}, Qt::MouseButton botao = Qt::LeftB
            Qt::KeyboardModifiers mods = Qt::NoModifier);
 // A double click at the point of a control, the same way.
 void clicaDuas(QWidget* controle, QPoint pos = {});
-// A key pressed where the keyboard is (the focused control, the open menu),
-// as the user presses it, through the application's key filter; the event
-// loop runs after. Fails the test when no window has the keyboard.
+// The mouse pointer moved onto the point of a control (pontoDe, or `pos`), as
+// the user moves it; waits until the control has it (the window system
+// delivers the motion after the move), the event loop running.
+void passaMouse(QWidget* controle, QPoint pos = {});
+// A key pressed where the keyboard is (the focused control, the open menu)
+// once the screen has settled (esperaJanelas), as the user presses it,
+// through the application's key filter; the event loop runs after. Fails the
+// test when no window has the keyboard.
 void tecla(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
 // A text typed where the keyboard is, key by key.
 void digitaNoFoco(const QString& texto);

@@ -90,7 +90,11 @@ QStringList olhaJanela(const QString& nome, test::Vistoria& recusas, test::Visto
     quadro->show();
     w->show();
     reg.activate(nome);
-    QCoreApplication::processEvents();
+    // A window of its own on the desktop (a modal one) has the keyboard once
+    // the window manager has mapped and activated it: a user waits for it.
+    (void)QTest::qWaitFor([&] { return test::janelasAssentadas() && (!reg.find(nome) || reg.find(nome)->isActiveWindow()); },
+                    5000);
+    test::esvazia();
     w = reg.find(nome);
     if (!w || !w->isVisible())
         return {};  // a window that closes itself at once (nothing to show)

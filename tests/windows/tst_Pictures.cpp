@@ -21,6 +21,7 @@
 #include "windows/ClippedTexts.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowCheck.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -276,8 +277,8 @@ private slots:
                 if (QTest::currentTestFailed())
                     return;
             }
-        QTest::mouseMove(d->label("imaFAMotora", 3));
-        QCOMPARE(d->label("lblCaracteristicas")->text(), QString::fromUtf8("Características de trabalho: Choques pesados"));
+        test::passaMouse(d->label("imaFAMotora", 3));
+        QTRY_COMPARE(d->label("lblCaracteristicas")->text(), QString::fromUtf8("Características de trabalho: Choques pesados"));
     }
 
     // The quality dialog of the analysis shows the arrow of "Prévio" that the

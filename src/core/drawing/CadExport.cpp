@@ -512,7 +512,10 @@ EstadoJanelaCad fEstadoJanelaCad(int16_t roda, int desenho, bool dxf)
     e.translacao = desenho != 2 && roda == 2;
     if (gModulo == "Des")
         e.rotacao = e.translacao = false;
-    e.desenho = desenho >= 0 && desenho <= 3 && e.opcao[desenho] ? desenho : 0;
+    // A choice the file type disables stays selected (the complete gear left
+    // chosen under DXF is built by nothing, and OK then just closes); the rack
+    // offers one tooth only.
+    e.desenho = desenho >= 0 && desenho <= 3 && !(cremalheira && roda != 1) ? desenho : 0;
     return e;
 }
 
@@ -553,10 +556,8 @@ ResultadoExportCad sExportaCad(const PedidoExportCad& p)
         return grava(false, [&](const std::string& n) { return fGravaVemor(n, r, 1, 374); },
                      ResultadoExportCad::Encerrado);
     }
-    if (p.desenho == 1 && p.dxf) {
-        falha("A roda dentada completa só é gerada no formato Vemor.");
-        return ResultadoExportCad::Falhou;
-    }
+    if (p.desenho == 1 && p.dxf)
+        return ResultadoExportCad::Encerrado;  // no DXF of the complete gear: nothing is written
     if (p.desenho == 3) {
         const auto ferr = leFerramenta();
         if (!ferr)

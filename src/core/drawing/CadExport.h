@@ -106,7 +106,7 @@ enum class ResultadoExportCad {
     Gravado,    // the file was written: the window closes
     Cancelado,  // save dialog cancelled or "No" to the overwrite question: the window stays
     Falhou,     // the user was told the file and the reason: the window stays
-    Encerrado,  // generation lines: "No" to the overwrite question; nothing written, the window closes
+    Encerrado,  // nothing written, the window closes: "No" for the generation lines, the complete gear under DXF
 };
 
 // Enabling of the window's controls for the wheel, module and choices.
@@ -114,7 +114,7 @@ struct EstadoJanelaCad {
     bool opcao[4] = {true, false, true, true};
     bool rotacao = true;
     bool translacao = false;
-    int desenho = 0;  // the selection, moved to 0 when the type offers no other
+    int desenho = 0;  // the selection, kept even when the file type disables it
 };
 bool fPinhaoCremalheiraCad();
 EstadoJanelaCad fEstadoJanelaCad(int16_t roda, int desenho, bool dxf);

@@ -73,7 +73,8 @@ private:
     bool dxf() const { return option("optTipo", 0)->isChecked(); }
 
     // The enabling of the core for the wheel, module and choices; a drawing
-    // the file type does not offer gives way to one tooth.
+    // the file type disables stays selected (only the rack falls back to one
+    // tooth).
     void aplicaEstado()
     {
         const EstadoJanelaCad e = fEstadoJanelaCad(gEstado.gRodaAtual, desenho(), dxf());

@@ -286,7 +286,7 @@ TEST_F(CadExport, WindowEnablingAndTheDxfTypeNeverKeepsTheCompleteGear)
     for (const Caso c : {Caso{"cgc", 1, 0, true, false, true, true, true, false, 0},
                          Caso{"cgc", 2, 0, true, false, true, true, true, true, 0},
                          Caso{"cgc", 2, 1, false, true, true, true, true, true, 1},
-                         Caso{"cgc", 2, 1, true, false, true, true, true, true, 0},
+                         Caso{"cgc", 2, 1, true, false, true, true, true, true, 1},
                          Caso{"cgc", 2, 2, true, false, true, true, false, false, 2},
                          Caso{"Des", 2, 0, false, true, true, true, false, false, 0}}) {
         SCOPED_TRACE(std::string(c.modulo) + " " + std::to_string(c.roda * 100 + c.desenho * 10 + c.dxf));

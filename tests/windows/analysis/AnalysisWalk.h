@@ -208,7 +208,7 @@ public:
         olha(p.janela);
         // A window just shown has the keyboard once the window manager has
         // activated it: the user waits for that before typing.
-        QVERIFY2(QTest::qWaitFor([&] { return test::temFoco(d->field(0)); }, 5000),
+        QVERIFY2(QTest::qWaitFor([&] { return test::janelasAssentadas() && test::temFoco(d->field(0)); }, 5000),
                  qPrintable(QString("%1: the keyboard is on %2").arg(p.janela, test::ondeEstaOFoco())));
         test::digitaNoFoco(textoDe(d, 0, p.valor0));
         if (!p.valor1.isEmpty()) {
@@ -230,7 +230,8 @@ public:
         if (teclado_) {
             QVERIFY(janela("frmAGMFuncao") && janela("frmAGMFuncao")->isVisible());
             olha("frmAGMFuncao");
-            QVERIFY2(QTest::qWaitFor([] { return janela("frmAGMFuncao")->isActiveWindow(); }, 5000),
+            QVERIFY2(QTest::qWaitFor([] { return test::janelasAssentadas() && janela("frmAGMFuncao")->isActiveWindow(); },
+                                     5000),
                      qPrintable(test::ondeEstaOFoco()));
             test::tecla(par ? Qt::Key_A : Qt::Key_U, Qt::AltModifier);
             QVERIFY(janela("frmAGMFuncao")->option("optAGMFuncao", par ? 1 : 0)->isChecked());

@@ -240,7 +240,7 @@ inline QMap<QString, QStringList> textosDasAbas(bool aoContrario)
     if (aoContrario)
         std::reverse(opcoes.begin(), opcoes.end());
     for (QRadioButton* o : opcoes) {
-        QTest::mouseClick(o, Qt::LeftButton);
+        clica(o);
         esvaziaEventos();
         abas[o->objectName()] = textosDasJanelasMostradas();
     }

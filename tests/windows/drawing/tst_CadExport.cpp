@@ -52,7 +52,8 @@ private slots:
         clica(w->option("optVEMOR", 1));
         clica(w->option("optTipo", 0));
         QVERIFY(!w->option("optVEMOR", 1)->isEnabled());
-        QVERIFY(w->option("optVEMOR", 0)->isChecked());
+        QVERIFY(w->option("optVEMOR", 1)->isChecked());  // kept, though disabled
+        clica(w->option("optVEMOR", 0));
         clica(w->check("chkRotacao"));
         clica(w->option("optVEMOR", 2));
         QVERIFY(!w->check("chkRotacao")->isEnabled());
@@ -62,6 +63,26 @@ private slots:
         QVERIFY(!WindowRegistry::instance().find("frmVemor"));
         w = abre(2);
         QVERIFY(w->check("chkTranslacao")->isEnabled());
+    }
+
+    // The complete gear chosen under the Vemor type, then the type switched
+    // back to DXF: the choice stays selected though disabled, and OK closes
+    // the window without asking for a file or writing one.
+    void completeGearLeftSelectedUnderDxfClosesWithoutAFile()
+    {
+        Window* w = abre(1);
+        clica(w->option("optTipo", 1));
+        clica(w->option("optVEMOR", 1));
+        clica(w->option("optTipo", 0));
+        QVERIFY(!w->option("optVEMOR", 1)->isEnabled());
+        QVERIFY(w->option("optVEMOR", 1)->isChecked());
+        QVERIFY(!w->option("optVEMOR", 0)->isChecked());
+        const auto pedidos = env->files->requests.size();
+        clica(w->button("cmdVemorOK"));
+        QTRY_VERIFY(!WindowRegistry::instance().find("frmVemor"));
+        QCOMPARE(env->files->requests.size(), pedidos);
+        QVERIFY2(env->messages->shown.empty(), env->lastMessage().c_str());
+        QCOMPARE(gDadosDes.gGeraCad, int16_t(0));
     }
 
     void okWritesTheFileAndAFailureKeepsTheWindowOpen()

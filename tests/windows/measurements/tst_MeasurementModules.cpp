@@ -715,7 +715,8 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QVERIFY2(!janela(nome.toUtf8().constData()), qPrintable(nome + " closed by Esc"));
             QVERIFY(caixa->fieldText(0).isEmpty());
-            QCOMPARE(QApplication::focusWidget(), caixa->field(0));
+            // the box's window is activated again by the window manager
+            QTRY_COMPARE(QApplication::focusWidget(), caixa->field(0));
         }
         QVERIFY(env_->messages->shown.empty());
     }

@@ -151,10 +151,8 @@ private slots:
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(" | ")));
         // The box: a number above the count becomes the count when it is left.
         QLineEdit* caixa = w->textBox("txtUltimaPg");
-        caixa->setFocus();
-        caixa->selectAll();
-        QTest::keyClicks(caixa, "9");
-        w->textBox("txtId", 0)->setFocus();
+        test::digitaEm(caixa, "9");
+        test::clica(w->textBox("txtId", 0));
         flush();
         QCOMPARE(caixa->text(), QString("2"));
 
@@ -275,23 +273,17 @@ private slots:
                     sobrepostos << c;
         QVERIFY2(sobrepostos.isEmpty(), qPrintable(sobrepostos.join(" | ")));
         QLineEdit* caixa = w->textBox("txtUltimaPg");
-        caixa->setFocus();
-        caixa->selectAll();
-        QTest::keyClicks(caixa, "9");
-        QTest::mouseClick(w->option("optPrint", 1), Qt::LeftButton);
+        test::digitaEm(caixa, "9");
+        test::clica(w->option("optPrint", 1));
         flush();
         QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("O relatório completo contém 3 páginas"));
         QCOMPARE(caixa->text(), QString("2"));  // left for the option, under the division's count
-        caixa->setFocus();
-        caixa->selectAll();
-        QTest::keyClicks(caixa, "9");
-        w->textBox("txtId", 0)->setFocus();
+        test::digitaEm(caixa, "9");
+        test::clica(w->textBox("txtId", 0));
         flush();
         QCOMPARE(caixa->text(), QString("3"));  // now the differential's
-        caixa->setFocus();
-        caixa->selectAll();
-        QTest::keyClicks(caixa, "0");
-        w->textBox("txtId", 0)->setFocus();
+        test::digitaEm(caixa, "0");
+        test::clica(w->textBox("txtId", 0));
         flush();
         QCOMPARE(caixa->text(), QString("1"));
     }

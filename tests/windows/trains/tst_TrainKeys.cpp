@@ -51,15 +51,6 @@ constexpr int kBotaoJDR = 27;
 
 QWidget* foco() { return QApplication::focusWidget(); }
 
-// A click on the title of a window of the main window's area.
-void clicaNoTitulo(const char* nome)
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(janela(nome)->parentWidget());
-    QVERIFY2(sub, nome);
-    QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, 8));
-    QCoreApplication::processEvents();
-}
-
 using test::tabAte;
 using test::tecla;
 
