@@ -1,10 +1,15 @@
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/WindowService.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DeviationResults.h"
 #include "core/tolerances/InvolutePattern.h"
 #include "core/tolerances/ToleranceFamilies.h"
 
@@ -82,6 +87,26 @@ void sImprimeLinhaTolerancia(PrintCursor& p, const JanelaDesvios& j, int linha)
     else p.printLineAt(166, j.textos.roda2[i]);
 }
 
+// The rows as the deviation window shows them now. The tolerance module's
+// window keeps its ticks in no flag, so while it is loaded its ticks (and the
+// composite values they combine) are read as the user left them; otherwise
+// the rows are those its loading fills.
+JanelaDesvios fJanelaDesviosMostrada()
+{
+    const bool janelaTol = gModulo == "tol" && platform::windows().isLoaded("frmResTol");
+    const std::array<bool, 4> marcas = gDadosTol.gMarcasResTol;
+    JanelaDesvios j = fPreencheJanelaDesvios();
+    if (!janelaTol) return j;
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (marcas[k] == j.textos.marcas[k]) continue;
+        sMarcaDesvioTOL(i, marcas[k]);
+        j.textos.marcas[k] = marcas[k];
+        j.textos.roda1[static_cast<std::size_t>(13 + i)] = fTextosLinhaDesvio(13 + i)[0];
+    }
+    return j;
+}
+
 std::string tituloDesvios()
 {
     const std::string& m = gModulo;
@@ -96,8 +121,7 @@ void tabelaDesvios(Relatorio& r)
 {
     PrintCursor& p = r.p;
     const bool tol = gModulo == "tol";
-    // The window's rows as its loading fills them.
-    const JanelaDesvios j = fPreencheJanelaDesvios();
+    const JanelaDesvios j = fJanelaDesviosMostrada();
 
     p.setFontSize(10);
     p.setBold(true);

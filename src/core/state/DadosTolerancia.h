@@ -95,6 +95,7 @@ struct DadosTolerancia {
     uint8_t gClasseIso = 0;  // ISO tolerance class 5 to 11, or the Aa series of the centre-distance module
     uint8_t gSerieAfastamento = 0;  // index of the tooth-thickness deviation (frmAfastamento)
     std::array<uint8_t, 4> gOpcoesPadraoEv{};  // check boxes 0 to 3 of the tolerance and pattern results
+    std::array<bool, 4> gMarcasResTol{};       // check boxes 0 to 3 as frmResTol shows them (kept in no slot)
     uint8_t gPadraoEv1 = 0;  // involute pattern chosen for wheel 1
     uint8_t gPadraoEv2 = 0;  // involute pattern chosen for wheel 2
     std::array<float, 6> gFamiliaTexto{};  // the six values kept with the involute-profile pattern

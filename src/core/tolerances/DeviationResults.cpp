@@ -106,6 +106,8 @@ void sMarcaDesvio(int i, bool marcado)
 
 void sMarcaDesvioTOL(int i, bool marcado)
 {
+    if (i < 0 || i > 3) return;
+    gDadosTol.gMarcasResTol[static_cast<std::size_t>(i)] = marcado;
     gDadosTol.gQualidadeMaster = fQualidadeMaster(gPastas.gSetupTOL[2]);
     sCombinaComposto(i, marcado, true);
 }
@@ -117,6 +119,7 @@ TextosDesvios sPreencheTolerancias()
     for (int i = 0; i < 4; ++i) {
         const bool marcado = gDadosTol.gOpcoesPadraoEv[static_cast<std::size_t>(i)] == 1;
         r.marcas[static_cast<std::size_t>(i)] = marcado;
+        if (tol) gDadosTol.gMarcasResTol[static_cast<std::size_t>(i)] = marcado;
         if (!marcado) continue;
         if (tol) sMarcaDesvioTOL(i, true);
         else sMarcaDesvio(i, true);

@@ -27,7 +27,8 @@ void sCombinaComposto(int i, bool marcado, bool soRoda1);
 void sMarcaDesvio(int i, bool marcado);
 
 // The tolerance module window's check box i (frmResTol): the master quality of
-// the module's setup, wheel 1 only; the tick is not stored.
+// the module's setup, wheel 1 only; the tick is kept only as the window shows
+// it (gMarcasResTol, which the printed sheet reads), in no flag and no slot.
 void sMarcaDesvioTOL(int i, bool marcado);
 
 // Activation of frmResTol: the master quality of the module's setup (line 3).
