@@ -8,4 +8,4 @@ cd "$(dirname "$0")"
 bash scripts/setup.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 cd build
-ctest --output-on-failure -j"$jobs"
+ctest --output-on-failure -j"$((jobs * 2))"  # the X11 classes wait much of their time

@@ -1,5 +1,6 @@
 #include "core/pair/ToolTipRoot.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/math/Involute.h"
@@ -112,15 +113,27 @@ RootLimits rootDiameterLimits(int wheel)
     }
     const double tip1 = 2 * (g.gDesloc1 + f.gKa1) * mn + d1;
     if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6) {
-        r.rootDefault = static_cast<float>(2 * g.gImagAux1 - 0.5 * mn - tip1);
-        sCalculaDiamPe(g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2), g.gNumDentes2, f.gRaioCrista2, g.gEspessura2,
-                       g.gDiamCabeca1);
-        r.lower = fMinimo(gAux.gLimiteCalc1, g.gDiamPe2);
-    } else {
-        r.rootDefault = static_cast<float>(2 * a - 0.5 * mn - tip1);
-        sCalculaDiamPe(d2, g.gNumDentes2, f.gRaioCrista2, g.gEspessura2, g.gDiamCabeca1);
-        r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
+        // The rack of the rack and pinion: its root line J is set in the
+        // imaginary plane (virtual centre distance and numbers of teeth), as
+        // "&Assistente" proposes it and "&OK" reads it back, so its limits are
+        // offsets in that plane too: from the deepest line the tool with the
+        // rack's tip radius cuts, never above the default line, up to the line
+        // that leaves no clearance to the pinion's virtual tip.
+        const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2, aI = g.gImagAux1;
+        const double dRack = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2);
+        const double linhaPadrao = 2 * aI - 0.5 * mn - (2 * (g.gDesloc1 + f.gKa1) * mn + zn1 * mn);
+        r.rootDefault = static_cast<float>(linhaPadrao);
+        sCalculaDiamPe(dRack, g.gNumDentes2, f.gRaioCrista2, g.gEspessura2, g.gDiamCabeca1);
+        const double corte = gAux.gLimiteCalc1 / 2.0 - dRack / 2;
+        const double cabecaVirtual1 = g.gDiamCabeca1 + zn1 * mn - d1;
+        const double semFolga = aI - cabecaVirtual1 / 2 - zn2 * mn / 2;
+        r.lower = static_cast<float>(std::min(corte, linhaPadrao / 2 - zn2 * mn / 2));
+        r.upper = static_cast<float>(std::max(semFolga, corte));
+        return r;
     }
+    r.rootDefault = static_cast<float>(2 * a - 0.5 * mn - tip1);
+    sCalculaDiamPe(d2, g.gNumDentes2, f.gRaioCrista2, g.gEspessura2, g.gDiamCabeca1);
+    r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
     r.upper = gAux.gLimiteCalc2;
     if (rackSetUp()) {
         const double half = g.gNumDentes2 * mn / std::cos(helixOfWheel2()) / 2;

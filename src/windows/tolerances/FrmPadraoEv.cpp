@@ -140,6 +140,9 @@ public:
         connect(by, &QSlider::valueChanged, this, [this](int p) { runHandler([&] { escalaY(p); }); });
         connect(by, &QSlider::sliderReleased, this,
                 [this] { sGuardaEscalaYPadraoEv(ctl<QSlider>("brhY")->value()); });
+        // Leaving the slider keeps its position, however it was moved (drag,
+        // click on the groove, arrow keys): the next activation shows it again.
+        onFocusOut(by, [this] { sGuardaEscalaYPadraoEv(ctl<QSlider>("brhY")->value()); });
 
         for (int k = 0; k < 7; ++k) {
             option("optPadrao", k)->setToolTip(QString::fromUtf8(" Padrão de limites para o perfil evolvente "));

@@ -96,8 +96,12 @@ public:
             f->setVisible(!f->isVisible());
         });
         onClick(button("cmdEsquema"), [this] {
-            if (grade()->currentRow() >= 0)
-                WindowRegistry::instance().show("frmEsquema");
+            if (grade()->currentRow() < 0)
+                return;
+            // The scheme is looked at before the choice: back from it, the
+            // row, the options and the buttons stay as the user left them.
+            voltaDoEsquema_ = true;
+            WindowRegistry::instance().show("frmEsquema");
         });
     }
 
@@ -130,6 +134,10 @@ protected:
 
     void onActivate() override
     {
+        if (voltaDoEsquema_) {
+            voltaDoEsquema_ = false;
+            return;
+        }
         const Preenchendo p(preenchendo_);
         // The options kept in the settings file, preselected (nothing is stored before OK).
         marcaOpcoesJDR(*this, trains::fOpcoesArquivoJDR());
@@ -221,6 +229,7 @@ private:
 
     trains::TabelaEpicicloidal tabela_;
     bool preenchendo_ = false;
+    bool voltaDoEsquema_ = false;  // the next activation is the return from the scheme
 };
 
 // frmEsquema: the pitch circles of the current row of the options table, to

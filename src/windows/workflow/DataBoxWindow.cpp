@@ -143,12 +143,18 @@ bool DataBoxWindow::onQueryUnload(bool byUser)
 
 bool DataBoxWindow::onKeyDown(int key, Qt::KeyboardModifiers)
 {
-    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !design_.enterClicks)
-        return false;
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     if (!isStepButton(focused))
         return false;
-    focused->click();  // Enter on a step button reopens its step
+    // A step button answers the click and Enter alone, and Enter only in the
+    // boxes whose design says so: the space bar, and Enter elsewhere, leave
+    // the step as it is (taken here, the button never sees them).
+    if (key == Qt::Key_Space)
+        return true;
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    if (design_.enterClicks)
+        focused->click();  // Enter on a step button reopens its step
     return true;
 }
 

@@ -205,6 +205,35 @@ TEST(AnelEpicicloidal, SpanOverThePrintedKFromTheToothOutline)
     }
 }
 
+// The signs the ring keeps: k from the span count of a negative number of
+// teeth is negative (-58 x 20 degrees / 180 + 0.5 = -5.94, so -6) and the ring
+// keeps its negative, 6; the dimension between two balls of the internal
+// toothing is a length, positive (the screen and the sheet show it negated).
+// Ball 3.25: the ideal -116 cos 20 (tan(20 deg - inv 20 - pi/116) - tan 20 deg)
+// = 3.30 is nearest to it.
+TEST(AnelEpicicloidal, SpanCountAndDimensionBetweenBallsKeepTheirSigns)
+{
+    test::TestEnvironment env;
+    platform::installMessages(std::make_shared<test::ScriptedMessages>());
+    carregaEpicicloidal();
+    ASSERT_EQ(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida, SaidaGeometria::Completa);
+    const auto& g = gGeo;
+    EXPECT_EQ(g.gKDentesAnel, 6);
+    EXPECT_EQ(g.gDiamEsferaCalc3, 3.25f);
+    // Between balls of an internal gear, z = -58 (even), d = 116, spur:
+    // inv aM = sn/d + inv at - DM/(d cos at), M = d cos at / cos aM - DM.
+    const double at = 20 * kGrau, d = 116, DM = 3.25, sn = g.gEspessura3;
+    const double alvo = sn / d + (std::tan(at) - at) - DM / (d * std::cos(at));
+    double lo = 0, hi = 1.2;
+    for (int i = 0; i < 200; ++i) {
+        const double m = (lo + hi) / 2;
+        (std::tan(m) - m < alvo ? lo : hi) = m;
+    }
+    const double M = d * std::cos(at) / std::cos(lo) - DM;
+    EXPECT_GT(M, 100);
+    EXPECT_NEAR(g.gDimMd3, M, 2e-3);
+}
+
 TEST(AnelEpicicloidal, NoWarningWhenSuppressed)
 {
     test::TestEnvironment env;

@@ -54,3 +54,65 @@ TEST(ToolTipRoot, WarningNamesTheWheel)
     EXPECT_EQ(rootRadiusWarning(0).substr(0, first.size()), first);
     EXPECT_NE(rootRadiusWarning(1).find("roda 2.\rTente o seguinte:"), std::string::npos);
 }
+
+// The rack of the rack and pinion takes the offset J of its root line from
+// its reference line, set in the imaginary plane: the limits are the offsets
+// of the deepest line the tool cuts (tip radius 0.4, space pi mn - sn2 at the
+// reference line, 20 degrees) and of the line that touches the virtual tip of
+// the pinion (da1 + zn1 mn - d1), whatever root diameter the rack had before.
+TEST(ToolTipRoot, RackAndPinionRootLineLimitsInTheImaginaryPlane)
+{
+    struct Caso {
+        const char* nome;
+        double beta;          // helix angle of the pinion, degrees
+        float zn1, zn2, aI;   // virtual numbers of teeth and centre distance
+        float da1;            // tip of the pinion: d1 + 2 mn
+        float dfAntes;        // root diameter left in wheel 2 by an earlier step
+        double lower, upper;  // offsets, mm
+    };
+    const double an = 20 * 3.14159265358979 / 180;
+    // -(0.4 + (2 pi - pi) / (2 tan an) - 0.4 / sin an)
+    const double corte = -(0.4 + 3.141592654 / (2 * std::tan(an)) - 0.4 / std::sin(an));
+    ASSERT_NEAR(corte, -3.54621, 1e-5);
+    const double d1h = 40 / std::cos(15 * 3.14159265358979 / 180);  // 41.41105
+    const Caso casos[] = {
+        // Spur pinion, straight rack: the virtual plane is the real one. The
+        // tip 44 touches the root line 2020 - 22 - 2000 = -2 mm.
+        {"spur", 0, 20, 2000, 2020, 44, 0, corte, -2.0},
+        {"spur, rack root left by an earlier pair", 0, 20, 2000, 2020, 44, 3990, corte, -2.0},
+        // Helical pinion: virtual tip 44 + 44 - 40/cos 15 = 48, touching the
+        // line 2222 - 24 - 2200 = -2 mm; the default line -2.5 mm lies above
+        // the deepest cut.
+        {"helical", 15, 22, 2200, 2222, static_cast<float>(d1h + 4), 0, corte, -2.0},
+    };
+    for (const Caso& c : casos) {
+        test::TestEnvironment env;
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 6;
+        auto& g = gGeo;
+        g.gModuloNormal = 2;
+        g.gAnguloPressao = g.gAnguloPressaoT = static_cast<float>(an);
+        g.gAnguloHelice = static_cast<float>(c.beta * 3.14159265358979 / 180);
+        g.gAnguloHelice2 = 0;
+        g.gNumDentes1 = 20;
+        g.gNumDentes2 = 2000;
+        g.gNumDentesVirtual1 = c.zn1;
+        g.gNumDentesVirtual2 = c.zn2;
+        g.gImagAux1 = c.aI;
+        g.gDistCentros = 3000;  // a centre distance of the real plane: not used for the rack
+        g.gDiamCabeca1 = c.da1;
+        g.gEspessura2 = static_cast<float>(3.141592654);
+        g.gDiamPe2 = c.dfAntes;
+        gPerfilRef.gKa1 = 1;
+        gPerfilRef.gRaioCrista2 = 0.4f;
+        EXPECT_TRUE(rackSetUp());
+        const RootLimits r = rootDiameterLimits(1);
+        EXPECT_NEAR(r.lower, c.lower, 2e-4) << c.nome;
+        EXPECT_NEAR(r.upper, c.upper, 2e-4) << c.nome;
+        // The profile II line (0.25 mn below that) lies inside them.
+        const float j = rootDiameterSuggestion(1, true);
+        EXPECT_NEAR(j, c.upper - 0.5, 2e-4) << c.nome;
+        EXPECT_GE(j, r.lower) << c.nome;
+        EXPECT_LE(j, r.upper) << c.nome;
+    }
+}

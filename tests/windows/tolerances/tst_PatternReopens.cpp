@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QtTest/QtTest>
 
 #include "core/state/ProgramState.h"
@@ -143,6 +144,40 @@ private slots:
             return;
         QCOMPARE(padraoVisto(), janelaAntes);
         QCOMPARE(gDadosTol.gCa, 25.0f);
+    }
+    // The vertical scale moved with the mouse and the keyboard is kept when
+    // the slider loses the focus: the window coming back active after the
+    // relief dialog shows the scale the user left, not the default.
+    void verticalScaleKeptWhenTheWindowComesBack()
+    {
+        test::modulos::Ambiente a{*env_};
+        test::modulos::tolerancias(a);
+        if (QTest::currentTestFailed())
+            return;
+        abrePadroes(3);  // tip and root relief: pattern 2, "Alterar Ca" enabled
+        if (QTest::currentTestFailed())
+            return;
+        ui::Window* p = janela("frmPadraoEv");
+        auto* barra = p->ctl<QSlider>("brhY");
+        QCOMPARE(barra->value(), 7);  // mn 2, quality 7
+        // A click at the left end of the groove: one step down, and the keyboard.
+        QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(3, barra->height() / 2));
+        test::esvaziaEventos();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+        test::tecla(Qt::Key_Left);
+        test::esvaziaEventos();
+        QCOMPARE(barra->value(), 5);
+        QVERIFY(env_->messages->shown.empty());
+
+        clica(p->button("cmdCa"));
+        QVERIFY(janela("frmCa"));
+        QCOMPARE(gDadosProjeto[295], std::string("5"));
+        test::ativa("frmCa");
+        clica(janela("frmCa")->button("cmdCaCancelar"));
+        QVERIFY(!janela("frmCa"));
+        test::ativa("frmPadraoEv");
+        QCOMPARE(barra->value(), 5);
+        QCOMPARE(gDadosTol.gEscalaPadraoY, 1.0f);
     }
 };
 

@@ -337,6 +337,62 @@ private slots:
         QCOMPARE(tituloDaFerramenta(), ferramenta);
     }
 
+    // The root line of the rack (its offset J from the reference line) of a
+    // helical pinion: the limits the field shows hold the line that
+    // "&Assistente" proposes and stay within a few modules of the reference
+    // line; a line 100 mm above it is refused.
+    void rackRootLineLimits()
+    {
+        escolheTipo(6, "frmJDR6");
+        responde("frmDistC", "60");
+        responde("frmLargCont", "100");
+        respondeAngulo("frmAngPressao", "20");
+        respondeAngulo("frmAngHelice", "15");
+        respondeAngulo("frmAngChanfro", "75");
+        Window* t = janela("frmResJDR2");
+        QVERIFY(t);
+        test::clica(t->button("cmdLegenda"));
+        test::clica(t->button("cmdResultJDROk"));
+        ativa("frmX");
+        InputDialog* x = test::dialogo("frmX");
+        QVERIFY(x);
+        for (int campo : {0, 1}) {
+            test::focaCampo(x->field(campo), "frmX");
+            test::clica(x->suggestionButton());
+        }
+        test::clica(x->okButton());
+        for (const char* p : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas"})
+            sugere(p, 2);
+        semMensagens();
+        ativa("frmDiamPes");
+        InputDialog* d = test::dialogo("frmDiamPes");
+        QVERIFY(d);
+        // Both fields by the dedendum profile, the second one left with the focus.
+        for (int campo : {0, 1}) {
+            test::focaCampo(d->field(campo), "frmDiamPes");
+            test::clica(d->suggestionButton());
+            test::clica(d->button("cmdPerf"));
+        }
+        semMensagens();
+        test::focaCampo(d->field(1), "frmDiamPes J");
+        const double mn = gGeo.gModuloNormal;
+        const double baixo = d->limitText(0).toDouble(), alto = d->limitText(1).toDouble();
+        const double j = d->fieldText(1).toDouble();
+        QVERIFY2(baixo <= j && j <= alto, qPrintable(d->limitText(0) + " " + d->fieldText(1) + " " + d->limitText(1)));
+        QVERIFY2(baixo > -3 * mn && alto < mn, qPrintable(d->limitText(0) + " .. " + d->limitText(1)));
+        const QString proposto = d->fieldText(1);
+        test::digita(d, 1, "100");
+        test::clica(d->okButton());
+        QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
+        QVERIFY(janela("frmDiamPes"));
+        env_->messages->shown.clear();
+        test::digita(d, 1, qPrintable(proposto));
+        test::clica(d->okButton());
+        semMensagens();
+        QVERIFY(!janela("frmDiamPes"));
+        QCOMPARE(test::textoVisto(janela("frmJDR6")->label("lblCxDados", 15)), QString::number(j, 'f', 3));
+    }
+
     // Looking at the drawing of the meshing teeth changes no result: the sheet
     // printed and the geometry shown before the result option "Desenho" and
     // the drawing's commands are printed and shown after them (the rack's tip

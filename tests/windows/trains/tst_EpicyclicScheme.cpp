@@ -1,0 +1,114 @@
+// The scheme of the epicyclic table as a user looks at it before choosing:
+// a row other than the preferred one clicked, "Com Abaulamento (Crown)"
+// ticked, "&Esquema" clicked and its "&OK" clicked; back in the table the
+// clicked row, the option and "&Cálculo completo do sistema" are as they
+// were left, and that button hands over the row looked at with the option.
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest/QtTest>
+
+#include "core/app/Dispatcher.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/Routers.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/Window.h"
+#include "windows/trains/TrainWalk.h"
+
+using namespace zarv;
+using namespace zarv::test::trens;
+using test::janela;
+
+namespace {
+
+constexpr int kBotaoJDR = 27;
+
+} // namespace
+
+class EpicyclicSchemeTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init()
+    {
+        env_ = std::make_unique<test::RealProjectWindows>();
+        workflow::registerStepRouters();
+    }
+    void cleanup() { env_.reset(); }
+
+    void schemeKeepsTheRowAndTheOptionsLookedAt()
+    {
+        ui::MainWindow mw;
+        mw.show();
+        QVERIFY(QTest::qWaitForWindowActive(&mw));
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        Window* m = janela("frmJDRFuncao");
+        QVERIFY(m);
+        test::clica(m->option("optJogoRodas", 4));
+        test::clica(m->button("cmdJDRFuncao"));
+        responde("frmEpicicloidal", "100");
+        responde("frmRelTransJDR", "5");
+        responde("frmmodnorm", "2");
+        respondeAngulo("frmAngPressao", "20");
+        respondeAngulo("frmAngHelice", "0");
+        QVERIFY(env_->messages->shown.empty());
+        Window* t = janela("frmResJDR4");
+        QVERIFY(t);
+        ativa("frmResJDR4");
+        auto* g = t->ctl<QTableWidget>("fxgResJDR4");
+        QVERIFY(g);
+        // The preferred row 020 030 -080 is current; the first row differs from it.
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE((QStringList{g->item(0, 1)->text(), g->item(0, 2)->text(), g->item(0, 3)->text()}),
+                 (QStringList{"020", "029", "-080"}));
+        test::clica(g->viewport(), g->visualItemRect(g->item(0, 2)).center());
+        QCOMPARE(g->currentRow(), 0);
+        test::clica(t->option("optmodifhelice", 1));
+        QVERIFY(t->option("optmodifhelice", 1)->isChecked());
+
+        // The scheme is modal: the user's look and click come from the
+        // event loop that runs while it is shown.
+        bool visto = false;
+        int esperas = 0;
+        QTimer olhar;
+        olhar.setInterval(10);
+        QObject::connect(&olhar, &QTimer::timeout, [&] {
+            Window* e = janela("frmEsquema");
+            if (!e || !e->isVisible()) {
+                if (++esperas > 500)
+                    olhar.stop();
+                return;
+            }
+            olhar.stop();
+            visto = QTest::qWaitForWindowActive(e->window(), 3000);
+            test::clica(e->button("cmdEsquemaOk"));
+            if (janela("frmEsquema"))  // never left open over a failed click
+                e->close();
+        });
+        olhar.start();
+        test::clica(t->button("cmdEsquema"));
+        olhar.stop();
+        QVERIFY2(visto, "the scheme shows as the active window");
+        QVERIFY(!janela("frmEsquema"));
+        QTRY_VERIFY(t->isAncestorOf(QApplication::focusWidget()));
+        test::esvazia();
+
+        QCOMPARE(g->currentRow(), 0);
+        QVERIFY2(t->option("optmodifhelice", 1)->isChecked(), "the option ticked before the scheme stays");
+        QVERIFY2(t->button("cmdResultPZOk")->isEnabled(), "the row looked at can be handed over");
+        test::clica(t->button("cmdResultPZOk"));
+        QCOMPARE(gDadosProjeto[131], std::string("20"));
+        QCOMPARE(gDadosProjeto[132], std::string("29"));
+        QCOMPARE(gPastas.gSetupJDR[0], std::string("1"));  // the flank line: crowning
+    }
+};
+
+ZARV_WINDOW_TEST(EpicyclicScheme, EpicyclicSchemeTest);
+
+#include "tst_EpicyclicScheme.moc"
