@@ -38,6 +38,11 @@ private:
 workflow::UiEdits fPreencheImaginarios()
 {
     const RegistrosGuardados guardados;
+    // The working pitch diameters are those of the calculation's virtual pair,
+    // whose rack wheel has z2 / cos^3 of the pinion's helix angle; the
+    // quantities below take the rack's own helix angle. The rack's pitch line
+    // is measured from the reference line of the virtual wheel dw2 belongs to.
+    const float dn2Primitivo = gGeo.gModuloNormal * gGeo.gNumDentesVirtual2;
     const bool inicioEvolvente = sGrandezasImaginarias();
     const GeometriaPar& g = gGeo;
     std::map<int, std::string> c;
@@ -58,7 +63,7 @@ workflow::UiEdits fPreencheImaginarios()
     c[0] = f(mn * g.gNumDentesVirtual1, m);
     c[8] = f(0, m);
     c[1] = f(gGeo.gDiamPrimitivo1, m);
-    c[9] = f((gGeo.gDiamPrimitivo2 - dn2) / 2, m);
+    c[9] = f((gGeo.gDiamPrimitivo2 - dn2Primitivo) / 2, m);
     c[2] = f(g.gLinhaRack1, m);
     c[10] = "---";
     c[3] = f(g.gDiamCabecaVirtual1, m);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
@@ -611,6 +612,35 @@ TEST_F(ResultGeo, ImaginaryPlaneOfPinionAndRack)
     aplica(fPreencheImaginarios());
     EXPECT_EQ(d(17), "20.000");
     EXPECT_EQ(d(16), "34.000");
+}
+
+// A rack with straight teeth under the helical pinion (axes crossed): the
+// calculation's virtual pair takes the rack wheel with the pinion's helix
+// angle (zn2 = 2000 / cos^3 20 = 2410.308), the window's quantities with the
+// rack's own (zn2 = 2000). The rack's pitch line is still a few tenths over
+// its reference line, not the 411 mm between the two virtual wheels.
+TEST_F(ResultGeo, ImaginaryPlaneOfAStraightRack)
+{
+    test::carregaPinhaoCremalheiraHelicoidal();
+    auto& g = gGeo;
+    g.gAnguloHelice2 = 0;
+    g.gRaioRef2 = 2000;
+    g.gEspessura1 = 3.869533f;  // x1 0.5: mn (pi/2 + 2 x1 tan 20)
+    // The virtual pair as the calculation leaves it, worked out by hand:
+    // zn1 = 24.103080, zn2 = 2410.308023; inv awn = inv 20 + 0.36397 / 2434.411;
+    // aI = 2435.409560, dw1 = 2 aI / (zn2/zn1 + 1) = 48.225932, dw2 = dw1 zn2/zn1.
+    g.gNumDentesVirtual1 = 24.103080f;
+    g.gNumDentesVirtual2 = 2410.308023f;
+    g.gImagAux1 = 2435.409560f;
+    g.gDiamPrimitivo1 = 48.225932f;
+    g.gDiamPrimitivo2 = 4822.593187f;
+    aplica(fPreencheImaginarios());
+    auto d = [&](int i) { return c("lblDiametros", i, kFrmImaginarios).caption; };
+    EXPECT_EQ(d(1), "48.226");
+    // dw2/2 - dn2/2 = 4822.593187/2 - 2410.308023 = 0.988571 (x1 mn = 1 for a
+    // true rack), shown in single precision.
+    EXPECT_NEAR(std::stod(d(9)), 0.988571, 0.0015) << d(9);
+    EXPECT_EQ(d(11), "2.000") << "the tip over the reference line, mn (x2 + ka2)";
 }
 
 // Mend: a value that is not finite is never written into a project slot (a

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest/QtTest>
+#include <cmath>
 #include <filesystem>
 
 #include "core/app/Dispatcher.h"
@@ -439,6 +440,62 @@ private slots:
                                                                               antes[i] + "\" became \"" + depois[i] +
                                                                               "\"")));
         QCOMPARE(depois.size(), antes.size());
+    }
+
+    // The imaginary plane of a helical pinion (15 degrees) on a rack with
+    // straight teeth (axes crossed at 75 degrees), opened from the sheet by its
+    // button: every "diameter" of the rack is a height over its reference line,
+    // a few millimetres. The pair of the table: z1 16, mn 1.989, x1 0.48,
+    // x2 -0.48, tooth-height factor 1, aLR 60 mm, thicknesses without
+    // backlash (sn1 + sn2 = pi mn within 0.001 mm).
+    void rackImaginaryPlane()
+    {
+        app::tbrToolbarButtonClick(kBotaoJDR);
+        cremalheiraAteFolha(*env_, [this](const char*, const char*) { semMensagens(); });
+        if (QTest::currentTestFailed())
+            return;
+        const GeometriaPar& g = gGeo;
+        QCOMPARE(g.gNumDentes1, 16.0f);
+        QCOMPARE(g.gModuloNormal, 1.989f);
+        QCOMPARE(g.gDesloc2, -0.48f);
+        QCOMPARE(gPerfilRef.gKa2, 1.0f);
+        QCOMPARE(g.gDistCentrosRack, 60.0f);
+        QVERIFY(std::fabs(g.gAnguloHelice2) < 1e-6f);  // |15 - (90 - 75)| degrees
+        QStringList celulas;
+        QTimer espera;  // the window is modal: read while the click that opened it waits
+        connect(&espera, &QTimer::timeout, [&] {
+            Window* m = janela("frmImaginarios");
+            if (!m || !m->isVisible())
+                return;
+            espera.stop();
+            for (int i = 0; i <= 23; ++i)
+                celulas << test::textoVisto(m->label("lblDiametros", i));
+            test::clica(m->button("cmdDiamOk", 0));
+        });
+        espera.start(10);
+        test::clica(janela("frmResultGeo")->button("cmdImaginario"));
+        espera.stop();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(celulas.size(), 24);
+        QVERIFY(!janela("frmImaginarios"));
+        QVERIFY2(semNumeroInvalido(celulas), qPrintable(celulas.join('|')));
+        // Worked out by hand: zn1 = 16 / cos^3 15 = 17.7537.
+        QCOMPARE(celulas.at(17), QString("17.754"));
+        // Rack "dWi": its pitch line over its reference line, dw2/2 - dn2/2 of
+        // one virtual pair (inv awn = inv 20 + ((sn1 + sn2)/mn - pi)/(zn1 + zn2),
+        // dw2/2 - dn2/2 = zn2 mn/2 (cos 20 / cos awn - 1) = -0.0009 mm); with
+        // no backlash allowance the rack's pitch line is its reference line.
+        QCOMPARE(celulas.at(9), QString("-0.001"));
+        // "daim": the rack's tip over its reference line, mn (x2 + ka2) = 1.989 x 0.52.
+        QCOMPARE(celulas.at(11), QString("1.034"));
+        // "aim": (zn1 - z1 / cos 15) mn / 2 + aLR = (17.7537 - 16.5645) 0.9945 + 60.
+        QCOMPARE(celulas.at(16), QString("61.183"));
+        // "aLRi": the pinion centre to the rack's reference line, the virtual
+        // pinion's reference radius plus the rack's pitch-line height,
+        // 17.7537 x 0.9945 - 0.0009.
+        QCOMPARE(celulas.at(19), QString("17.655"));
+        // "daCi" - "dCi" is the rack's tip height "daim".
+        QCOMPARE(celulas.at(21).toDouble() - celulas.at(20).toDouble(), 1.034);
     }
 
     // The change gears of the sample machine: the machine, the hob, the wheel,
