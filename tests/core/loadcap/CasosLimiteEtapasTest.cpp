@@ -14,6 +14,7 @@
 #include "core/loadcap/CapacidadeEtapas.h"
 #include "core/loadcap/ParExemplo.h"
 #include "core/loadcap/SecaoCritica.h"
+#include "core/math/FatoresVida.h"
 #include "core/state/ProgramState.h"
 #include "support/Recording.h"
 
@@ -291,4 +292,31 @@ TEST(CasosLimiteFormaDente, ThirtyDegreeTangentThatDoesNotConvergeEndsWithAMessa
     EXPECT_FLOAT_EQ(gResCap.gFatoresInfluencia[6], 1.5f);
     EXPECT_EQ(gEstado.gArquivoCarregado, -1) << "the block did not end: its flag stays set";
     EXPECT_TRUE(env.messages->shown.empty());
+}
+
+TEST(CasosLimiteFatoresVida, BelowTheStaticRangeTheLinesGoOnAboveTheStaticValue)
+{
+    // 10^3 cycles: the lines are not bounded by the routines (the caller
+    // does): material 8 ZNT = e^((7.69897 - 3) / 5.742445) = 2.266615, with
+    // pitting permitted e^((8.543876 - 3) / 5.884475) = 2.565412; grey cast
+    // iron e^((6.30103 - 3) / 4.958869) = 1.945817. Wheel index 0 writes the
+    // static values of wheel 1.
+    test::TestEnvironment env;
+    float znt = 0, pit = 0, est = 0;
+    sFatorVidaFlanco(0, 8, 3, znt, pit, est);
+    EXPECT_NEAR(znt, 2.266615, 2e-6);
+    EXPECT_NEAR(pit, 2.565412, 2e-6);
+    EXPECT_FLOAT_EQ(gResCap.gZNTEstatico1, 1.6f);
+    EXPECT_FLOAT_EQ(gResCap.gZNTEstatico2, 0);
+    pit = -1;
+    sFatorVidaFlanco(0, 0, 3, znt, pit, est);
+    EXPECT_NEAR(znt, 1.945817, 2e-6);
+    EXPECT_EQ(pit, -1);
+    EXPECT_FLOAT_EQ(gResCap.gZNTEstatico1, 1.3f);
+    // Bending: e^((6.477121 - 3) / 2.703423) = 3.618979 above the static 2.5.
+    float inclinacao = 0, yEst = 0;
+    sFatorVidaFlexao(0, 6, inclinacao, yEst);
+    EXPECT_NEAR(std::exp((6.477121 - 3) / inclinacao), 3.618979, 2e-6);
+    EXPECT_FLOAT_EQ(gResCap.gYNTEstatico1, 2.5f);
+    EXPECT_FLOAT_EQ(gResCap.gYNTEstatico2, 0);
 }
