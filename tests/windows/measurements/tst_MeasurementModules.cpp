@@ -737,7 +737,7 @@ private slots:
         WindowRegistry::instance().show("frmEspesMaxMin");
         ativa("frmEspesMaxMin");
         auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
-        d->field(1)->setFocus();
+        test::focaCampo(d->field(1), "the minimum thickness field");
         d->button("cmdfMd")->click();
         ativa("frmSnMd");
         Window* c = janela("frmSnMd");
