@@ -14,7 +14,11 @@ namespace zarv::ui {
 AngleField::AngleField(QWidget* parent) : QLineEdit(parent)
 {
     setText(QString::fromUtf8(dialogs::angleFormat(format_)->blankText));
-    connect(this, &QLineEdit::textChanged, this, [this] { layIn(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!typing_)
+            typed_ = false;  // written by code
+        layIn();
+    });
     setAcceptDrops(false);  // a dropped text would bypass the pattern
 }
 
@@ -80,6 +84,14 @@ void AngleField::setDigits(const std::string& digits)
     placeCursor();
 }
 
+void AngleField::setTypedDigits(const std::string& digits)
+{
+    typing_ = true;
+    setDigits(digits);
+    typing_ = false;
+    typed_ = true;
+}
+
 bool AngleField::pasteText(const QString& text)
 {
     const auto t = dialogs::pastedText(text.toStdString(), format_);
@@ -112,18 +124,31 @@ void AngleField::keyPressEvent(QKeyEvent* event)
     }
     if (t.size() == 1 && t[0].isDigit() && t[0].unicode() < 128) {
         std::string digits = digitsBeforeSelection();
-        // A full field (a converted or suggested angle) starts over with the new digit.
-        if (!hasSelectedText() && static_cast<int>(digits.size()) >= f->digits)
+        if (!hasSelectedText() && static_cast<int>(digits.size()) >= f->digits) {
+            // An entry the user typed full takes no more digits; a full field
+            // written by code (a converted or suggested angle) starts over.
+            if (typed_) {
+                platform::beep();
+                event->accept();
+                return;
+            }
             digits.clear();
-        setDigits(digits + static_cast<char>(t[0].unicode()));
+        }
+        setTypedDigits(digits + static_cast<char>(t[0].unicode()));
         event->accept();
         return;
     }
     if (t == "." || t == ",") {
         std::string digits = digitsBeforeSelection();
-        if (!hasSelectedText() && static_cast<int>(digits.size()) >= f->digits)
+        if (!hasSelectedText() && static_cast<int>(digits.size()) >= f->digits) {
+            if (typed_) {
+                platform::beep();
+                event->accept();
+                return;
+            }
             digits.clear();
-        setDigits(dialogs::digitsAtDecimalMark(digits, format_));
+        }
+        setTypedDigits(dialogs::digitsAtDecimalMark(digits, format_));
         event->accept();
         return;
     }
@@ -133,7 +158,7 @@ void AngleField::keyPressEvent(QKeyEvent* event)
             digits = digitsBeforeSelection();
         else if (!digits.empty())
             digits.pop_back();
-        setDigits(digits);
+        setTypedDigits(digits);
         event->accept();
         return;
     }

@@ -6,7 +6,8 @@
 // place shows a blank; Backspace takes back the last digit, Delete empties
 // the field. A text written by code is laid into the pattern (an angle text
 // of another format is converted, either minute mark is accepted); a digit
-// typed into a full field starts the entry over. Typing over a selection
+// typed into a full field that code wrote starts the entry over, while an
+// entry the user typed full takes no more digits (a beep). Typing over a selection
 // (Ctrl+A selects all) keeps the digits before it; a decimal mark fills the
 // integer places with leading zeros; a pasted text is taken when the
 // pattern holds it exactly and refused (with a beep) otherwise. The
@@ -43,9 +44,12 @@ private:
     // The typed digits that lie before the selection (all of them without one).
     std::string digitsBeforeSelection() const;
     void setDigits(const std::string& digits);
+    void setTypedDigits(const std::string& digits);  // as a key leaves them
 
     int format_ = 1;
     bool laying_ = false;
+    bool typing_ = false;  // a key is laying its digits in
+    bool typed_ = false;   // the text is the one the user's keys left
 };
 
 } // namespace zarv::ui

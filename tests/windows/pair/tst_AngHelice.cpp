@@ -437,6 +437,34 @@ private slots:
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaJDR5 13"});
     }
 
+    // Mend: a digit past an entry the user typed full is refused, so that
+    // one digit too many does not start the angle over (20.123456 gave 6°);
+    // a full field that code wrote (a converted angle) still starts over.
+    void aDigitPastAFullTypedEntryIsRefused()
+    {
+        AngleDialog* d = open();
+        const QPoint onCaption(20, d->formatOption(0)->height() / 2);
+        QTest::mouseClick(d->formatOption(0), Qt::LeftButton, {}, onCaption);
+        QTRY_VERIFY(d->formatOption(0)->isChecked());
+        QTest::mouseClick(d->angleField(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->angleField()));
+        QTest::keyClicks(QApplication::focusWidget(), "20.123456");
+        QCOMPARE(d->angleField()->text(), QString("20.12345"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period);
+        QCOMPARE(d->angleField()->text(), QString("20.12345"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClicks(QApplication::focusWidget(), "9");
+        QCOMPARE(d->angleField()->text(), QString("20.12349"));
+
+        QTest::mouseClick(d->formatOption(2), Qt::LeftButton, {}, onCaption, 800);
+        QTRY_VERIFY(d->formatOption(2)->isChecked());
+        QCOMPARE(d->angleField()->text(), QString("0.351221"));
+        QTest::mouseClick(d->angleField(), Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->angleField()));
+        QTest::keyClicks(QApplication::focusWidget(), "3");
+        QCOMPARE(d->angleField()->typedDigits(), QString("3"));
+    }
+
     void okWithNothingTypedOnlyFocusesTheField()
     {
         gModulo = "ccc";
