@@ -62,10 +62,12 @@ void sLeUltimaPagina(const PedidoImpressao& pedido)
         const double v = std::isfinite(n) ? num::roundHalfEven(n) : 1.0;
         gEstado.gUltimaPagina = static_cast<uint8_t>(std::clamp(v, 1.0, limite));
     }
+    // No tooth at a scale below 1:1: a tooth too large for the drawing area
+    // proposes 0 and its box holds nothing above that.
     else if (gModulo == "Des")
-        gEstado.gAmpliacaoDes = std::max<int16_t>(1, num::toInt16(n));  // no tooth at a scale below 1:1
+        gEstado.gAmpliacaoDes = std::max<int16_t>(1, num::toInt16(n));
     else if (gModulo == "Inv")
-        gEstado.gAmpliacaoInv = num::toInt16(n);
+        gEstado.gAmpliacaoInv = std::max<int16_t>(1, num::toInt16(n));
 }
 
 // The tolerance results the fit and deviation sheets print, as for "ccc".

@@ -275,6 +275,62 @@ private slots:
         QVERIFY(test::textosCortados("frmAltCabCar").isEmpty());
     }
 
+    // A tooth too large for the drawing area: the report window proposes the
+    // magnification 0 and brings a typed 1 back to it; the report still
+    // prints, the involutometry at 1:n and the tooth at 1:1.
+    void toothLargerThanTheSheetPrints()
+    {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QFAIL("pdftotext (poppler-utils) is not installed; scripts/setup.sh installs it");
+        app::tbrToolbarButtonClick(kBotaoInv);
+        ativa("frmProtubFuncao");
+        escolhe({8, false, 0, false});
+        test::clica(janela("frmProtubFuncao")->button("cmdProtubFuncao"));
+        test::esvazia();
+        const std::pair<const char*, const char*> grande[] = {
+            {"frmZ", "6"},           {"frmmodnorm", "70"},        {"frmAngPressao", "20"},
+            {"frmAngHelice", "0"},   {"frmEspessura", "109.956"}, {"frmEspDenteCar", "109.956"},
+            {"frmAltCabCar", "87.5"}, {"frmAltTotal", "157.5"},   {"frmAngFlancoCar", "20"},
+            {"frmRCrista", "17.5"},
+        };
+        for (auto [nome, valor] : grande) {
+            confirma(nome, valor);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(janela("frmResultPermuta"));
+
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("grande.pdf");
+        setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
+        app::tbrToolbarButtonClick(6);  // Print
+        ativa(report::kFrmSelecPrintCCC);
+        Window* w = janela(report::kFrmSelecPrintCCC);
+        QVERIFY(w);
+        QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("Ampliação máx para o desenho do dente 0:1"));
+        QLineEdit* caixaAmpliacao = w->textBox("txtUltimaPg");
+        QCOMPARE(caixaAmpliacao->text(), QString("0"));
+        test::focaCampo(caixaAmpliacao, "txtUltimaPg");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        test::esvazia();
+        QCOMPARE(caixaAmpliacao->text(), QString("0"));
+        test::clica(w->button("cmdPrintOk"));
+        test::esvazia();
+        setReportPrinterSource({});
+        for (const auto& m : env_->messages->shown)
+            QFAIL(("print: " + m.text).c_str());
+        QVERIFY(QFile::exists(pdf));
+        QProcess p;
+        p.start("pdftotext", {"-layout", pdf, "-"});
+        QVERIFY(p.waitForFinished(20000));
+        const QString t = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(t.contains("4. Involutometria - Escala: 1:2"), qPrintable(t));
+        QVERIFY2(t.contains("5. Desenho do dente - Escala: 1:1"), qPrintable(t));
+        QVERIFY(t.contains("Zarvell - Folha 3 de 3"));
+    }
+
     void walkEveryKindSaveAndOpen_data()
     {
         QTest::addColumn<int>("tipo");
