@@ -194,8 +194,7 @@ private slots:
 
         // The animation runs on the timer and stops with End.
         QTest::keyClick(w, Qt::Key_End);
-        QTest::qWait(400);
-        QVERIFY(gDadosDes.gAnguloGiro < 0);
+        QTRY_VERIFY_WITH_TIMEOUT(gDadosDes.gAnguloGiro < 0, 5000);  // the timer's first turns
         QTest::keyClick(w, Qt::Key_End);
         const float parado = gDadosDes.gAnguloGiro;
         QTest::qWait(350);
