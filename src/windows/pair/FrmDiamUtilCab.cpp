@@ -134,6 +134,10 @@ protected:
         return dialogs::previoDiamUtilCab2(r2_);
     }
 
+    // OK reads an empty driving field as 0, and an empty driven field only
+    // takes the focus back (without a message), both in commit.
+    bool okNeedsValue(int) const override { return false; }
+
     void commit() override
     {
         if (fieldText(1).trimmed().isEmpty()) {

@@ -17,6 +17,7 @@
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -141,6 +142,39 @@ private slots:
         d->okButton()->click();
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaW 12"});
         QCOMPARE(gDadosProjeto[301], std::string());
+    }
+
+    // OK with the driven field empty: no message, nothing stored, the focus
+    // in that field; an empty driving field is read as 0.
+    void diamUtilCabOkWithAnEmptyField()
+    {
+        gModulo = "cgc";
+        gPastas.gSetupCGC[7] = "0";
+        gGeo.gDiamUtilCab1 = 41;
+        InputDialog* d = test::showDialog("frmDiamUtilCab");
+        test::confereFoco(d->field(0), "driving field at opening");
+        test::digitaNoFoco("43");
+        test::tecla(Qt::Key_Tab);
+        QTRY_VERIFY(test::temFoco(d->field(1)));
+        const QString caixa = test::dataBoxLabel("frmCGC", 10);
+        test::clica(d->okButton());
+        QVERIFY(env->messages->shown.empty());
+        QTRY_VERIFY(test::temFoco(d->field(1)));
+        QCOMPARE(gGeo.gDiamUtilCab1, 41.0f);
+        QCOMPARE(test::dataBoxLabel("frmCGC", 10), caixa);
+        QVERIFY(harness->routerCalls.isEmpty());
+
+        test::digitaNoFoco("83");
+        test::clica(d->field(0));
+        QTRY_VERIFY(test::temFoco(d->field(0)));
+        test::tecla(Qt::Key_A, Qt::ControlModifier);
+        test::tecla(Qt::Key_Delete);
+        QCOMPARE(d->fieldText(0), QString());
+        test::clica(d->okButton());
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(gGeo.gDiamUtilCab1, 0.0f);
+        QCOMPARE(gGeo.gDiamUtilCab2, 83.0f);
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 8"});
     }
 
     void diamUtilCabLimitsFollowTheFocus()
