@@ -209,11 +209,13 @@ TEST_F(RelatorioInv, AFigureThatCannotBeDrawnDropsTheJob)
     const auto res = imprime(true, false);
     EXPECT_FALSE(res.ok);
     EXPECT_FALSE(res.mensagem.empty());
-    // A tooth magnification of 0 is refused, not drawn onto one point.
+    // A tooth magnification of 0 (a tooth larger than the drawing area
+    // proposes it) is drawn at 1:1, as in the tooth drawing, never onto one
+    // point.
     prepara(4);
     const auto zero = imprime(false, true, "0");
-    EXPECT_FALSE(zero.ok);
-    EXPECT_NE(zero.mensagem.find("ampliação"), std::string::npos) << zero.mensagem;
+    EXPECT_TRUE(zero.ok) << zero.mensagem;
+    EXPECT_EQ(gEstado.gAmpliacaoInv, 1);
     // A pitch whose scale no integer holds, either way (a tip diameter near
     // the single's range, or one of a thousand-billion-billionth of a mm):
     // no figure at a scale of no number.
