@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/Routers.h"
 #include "support/Recording.h"
 #include "windows/InvolutometryWalk.h"
 #include "windows/LoadCapacityWalk.h"
@@ -55,6 +57,16 @@ inline void programaNovo()
     resetProgramState();
     workflow::mainFrame().reset();
     aparenciaPadrao();
+}
+
+// The real windows over project files of their own, the step routers
+// registered and the program started afresh: the set-up of a walk test.
+inline std::unique_ptr<RealProjectWindows> ambienteNovo()
+{
+    auto env = std::make_unique<RealProjectWindows>();
+    workflow::registerStepRouters();
+    programaNovo();
+    return env;
 }
 
 struct Ambiente {

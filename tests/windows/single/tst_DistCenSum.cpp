@@ -8,7 +8,6 @@
 #include <QtTest/QtTest>
 
 #include "core/state/ProgramState.h"
-#include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
 #include "windows/ResultGeralTexts.h"
 #include "windows/WindowTestRegistry.h"
@@ -55,9 +54,7 @@ class DistCenSumTest : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<test::RealProjectWindows>();
-        workflow::registerStepRouters();
-        test::modulos::programaNovo();
+        env_ = test::modulos::ambienteNovo();
     }
     void cleanup() { env_.reset(); }
 

@@ -11,7 +11,6 @@
 #include <QtTest/QtTest>
 
 #include "core/state/ProgramState.h"
-#include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -79,9 +78,7 @@ class PatternReopensTest : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<test::RealProjectWindows>();
-        workflow::registerStepRouters();
-        test::modulos::programaNovo();
+        env_ = test::modulos::ambienteNovo();
     }
     void cleanup() { env_.reset(); }
 

@@ -8,7 +8,6 @@
 #include <QStringList>
 #include <QtTest/QtTest>
 
-#include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -47,9 +46,7 @@ class ResTolTickPrintedTest : public QObject {
 private slots:
     void init()
     {
-        env_ = std::make_unique<test::RealProjectWindows>();
-        workflow::registerStepRouters();
-        test::modulos::programaNovo();
+        env_ = test::modulos::ambienteNovo();
     }
     void cleanup() { env_.reset(); }
 
