@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/involutometry/InvSteps.h"
 #include "core/loadcap/RelacaoTransmissao.h"
 #include "core/machining/ChangeGears.h"
 #include "core/machining/MachineChoice.h"
@@ -13,6 +14,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/pair/PairDialogs.h"
 #include "core/pair/Qualidade.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
 #include "core/platform/WindowService.h"
@@ -403,8 +405,17 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     }
     if (*tipo == 6) {
         // The pinion of the table's range on its rack, module and grade.
-        return dentes(131) && (slots[132] == "2000" || recusaValor(132, "deve ser 2000 (cremalheira)")) && modulo() &&
-               acima(346, 1e6) && qualidade();
+        if (!(dentes(131) && (slots[132] == "2000" || recusaValor(132, "deve ser 2000 (cremalheira)")) && modulo() &&
+              acima(346, 1e6) && qualidade()))
+            return false;
+        // The rack diameter within the limits its box shows after the tooth
+        // heights (the module and the rack's addendum difference).
+        if (slots[347].empty())
+            return true;
+        project::FileValuesScope arquivo(slots);
+        gModulo = "jdr";
+        const auto l = involutometry::fLimitesMembro(involutometry::Membro::AltCabCar);
+        return l && project::dentroDaCaixa(slots, 347, l->lower, l->upper, "jdr", {118, 349});
     }
     if (*tipo == 5) {
         // The type and a network it offers, speeds the dialogs take, a pair of

@@ -14,6 +14,8 @@
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleOkTables.h"
+#include "core/measurements/MeasurementBoxes.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
@@ -880,7 +882,21 @@ bool fValoresDimWAceitos(const ProjectSlots& slots)
     const Leitura l(slots);
     if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.desloc(39))
         return false;
-    return slots[169].empty() || l.espessura(169);
+    if (!slots[169].empty() && !l.espessura(169))
+        return false;
+    // The limit dimensions over balls within the limits their box shows
+    // after the steps before it (the thinnest and thickest tooth the shift
+    // admits, with the ball of the file).
+    if (static_cast<int>(l.v(204)) == 3) {
+        FileValuesScope arquivo(slots);
+        gModulo = "DimW";
+        const auto inferior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 0, 0);
+        if (!dentroDaCaixa(slots, 113, inferior.lower, inferior.upper, "DimW", {131, 118, 12, 17, 39, 83}))
+            return false;
+        const auto superior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 1, l.v(113));
+        return dentroDaCaixa(slots, 112, superior.lower, superior.upper, "DimW", {113});
+    }
+    return true;
 }
 
 bool fValoresDimMAceitos(const ProjectSlots& slots)
