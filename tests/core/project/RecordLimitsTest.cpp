@@ -306,3 +306,44 @@ TEST(RecordLimits, AGearTrainOfNoKindIsRefusedNamingItsRecord)
     EXPECT_EQ(env.messages->shown[0].text, valoresRecusadosMessage(path, "o registro 1 (\"\") deve ser um tipo de "
                                                                          "jogo de rodas de 0 a 6"));
 }
+
+// The records whose dialogs take a value on its own (not from other
+// records), with the limits those dialogs show, worked from their
+// descriptions: the temperature bars of the fit 1 to 150 °C, the axis
+// crossing and eccentricity boxes 0 to 10 mm, the quality 3 to 12, the
+// instrument precision up to 0.200 mm, the circle of the planet centres 9 to
+// 1500 mm. A value just past a limit is refused naming its record; the limit
+// itself opens. Widening a row of the record table fails a case here.
+TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
+{
+    test::TestEnvironment env;
+    const struct {
+        const char* semente;
+        int registro;
+        std::vector<std::string> recusados, aceitos;
+    } casos[] = {
+        {"aje-valid", 17, {"151"}, {"150"}},
+        {"aje-valid", 18, {"151"}, {"150", "1"}},
+        {"aje-valid", 19, {"151"}, {"150", "1"}},
+        {"aje-valid", 20, {"151"}, {"150", "1"}},
+        {"aje-valid", 14, {"10.01", "-0.01"}, {"10", "0"}},
+        {"aje-valid", 15, {"10.01", "-0.01"}, {"10", "0"}},
+        {"aje-valid", 13, {"2", "13"}, {"3", "12"}},
+        {"agm-valid", 15, {"0.201"}, {"0.2", "0.002"}},
+        {"jdr-kind4-valid", 71, {"8.99", "1500.01"}, {"9", "1500"}},
+    };
+    for (const auto& c : casos) {
+        for (const std::string& texto : c.recusados) {
+            std::string path;
+            const std::string m = recusaDe(env, {c.semente, c.registro, texto}, path);
+            EXPECT_NE(m.find(path + ": o registro " + std::to_string(c.registro) + " (\"" + texto + "\") "),
+                      std::string::npos)
+                << c.semente << " record " << c.registro << " = " << texto << ": " << m;
+        }
+        for (const std::string& texto : c.aceitos) {
+            std::string path;
+            EXPECT_EQ(recusaDe(env, {c.semente, c.registro, texto}, path), "")
+                << c.semente << " record " << c.registro << " = " << texto;
+        }
+    }
+}
