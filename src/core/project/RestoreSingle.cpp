@@ -890,6 +890,11 @@ bool fValoresDimWAceitos(const ProjectSlots& slots)
     if (static_cast<int>(l.v(204)) == 3) {
         FileValuesScope arquivo(slots);
         gModulo = "DimW";
+        gOpcoes.gExt = "Ext";  // as the module's start leaves it
+        // The shift's OK as its box leaves it (the lowest shift the thinnest
+        // tooth is measured with).
+        const dialogs::LimitesX foco = dialogs::fLimitesX(0);
+        dialogs::sOkX(nullptr, &foco, gGeo.gDesloc1, gGeo.gDesloc2);
         const auto inferior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 0, 0);
         if (!dentroDaCaixa(slots, 113, inferior.lower, inferior.upper, "DimW", {131, 118, 12, 17, 39, 83}))
             return false;
