@@ -240,7 +240,7 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios)
     return pula(103) || slotAcima(slots, 103, 0, dialogs::fLarguraMaxima(static_cast<float>(mn)));
 }
 
-bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
+bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey)
 {
     // The tip and root diameters of each wheel as their steps leave them (a
     // root below the tip, both above zero).
@@ -254,8 +254,11 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
                recusaValor(pe, "deve ser maior que 0 e menor que o diâmetro de cabeça " +
                                    slots[static_cast<std::size_t>(cabeca)]);
     };
-    if (!diametros(44, 50) || !diametros(45, 51) || !diametros(cabeca2, 51))
+    if (!diametros(44, 50) || !diametros(45, 51))
         return false;
+    // Wheel 2's tip kept apart (the geometry starts from it) stands above its root.
+    if (cabeca2 != 45 && !(std::isfinite(valorSlot(slots, cabeca2)) && valorSlot(slots, cabeca2) > valorSlot(slots, 51)))
+        return recusaValor(cabeca2, "deve ser maior que o diâmetro de pé " + slots[51] + " e menor que 1000000");
     // The usable tip diameter of each wheel as its chamfer step leaves it:
     // above the root and the base circle (the involute starts there), up to
     // the tip (the texts keep three decimals).
@@ -264,6 +267,12 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
     auto utilCabeca = [&](int util, double da, int pe, int dentes) {
         const double dNa = valorSlot(slots, util);
         const double db = valorSlot(slots, dentes) * valorSlot(slots, 118) / std::cos(beta) * std::cos(alfaT);
+        // A base circle at or above the tip: the teeth, module and angles
+        // leave the usable tip no value.
+        if (std::isfinite(db) && std::isfinite(da) && db >= da)
+            return recusaLimitesCruzados(util, moduleKey, {dentes, 118, 17, 12, util == 53 ? 44 : 45},
+                                         num::generalText(static_cast<float>(db)),
+                                         num::generalText(static_cast<float>(da)));
         return (std::isfinite(dNa) && dNa > valorSlot(slots, pe) && dNa > db && dNa <= da + 0.001) ||
                recusaValor(util, "deve ser maior que os diâmetros de pé e de base e no máximo o diâmetro de "
                                  "cabeça " + num::generalText(static_cast<float>(da)));
@@ -304,7 +313,7 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     if (!linhasSetupCGCAceitas(slots) || !funcaoAceita() || !fPerfilParAceito(slots, rack, false))
         return false;
     // The geometry starts from wheel 2's tip kept in slot 271.
-    return fDiametrosParAceitos(slots, 271);
+    return fDiametrosParAceitos(slots, 271, "cgc");
 }
 
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
@@ -327,13 +336,15 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     if (!fDadosParAceitos(slots, par))
         return false;
     // The measured tips and roots of each wheel the analysis covers.
+    // The dimension over roots is measured after the one over tips: a root
+    // at or above the tips is the roots' refusal.
     auto medidas = [&](int cristas, int raizes) {
         const double da = valorSlot(slots, cristas), df = valorSlot(slots, raizes);
-        if (!(std::isfinite(df) && df > 0))
-            return recusaValor(raizes, "deve ser maior que 0");
-        return (std::isfinite(da) && da > df) ||
-               recusaValor(cristas,
-                           "deve ser maior que a dimensão sobre raízes " + slots[static_cast<std::size_t>(raizes)]);
+        if (!(std::isfinite(da) && da > 0))
+            return recusaValor(cristas, "deve ser maior que 0");
+        return (std::isfinite(df) && df > 0 && df < da) ||
+               recusaValor(raizes, "deve ser maior que 0 e menor que a dimensão sobre cristas " +
+                                       slots[static_cast<std::size_t>(cristas)]);
     };
     if (!medidas(36, 156) || (par && !medidas(37, 157)))
         return false;

@@ -262,8 +262,9 @@ bool fValoresJogoAceitos(const ProjectSlots& slots)
         return false;
     // Each wheel's thickness limits: above 0, the lower up to the upper, below the pitch.
     const double passo = 3.141592654 * mn;
-    return slotEntre(slots, 169, 1e-9, passo) && slotEntre(slots, 171, 1e-9, valor(169)) &&
-           slotEntre(slots, 170, 1e-9, passo) && slotEntre(slots, 172, 1e-9, valor(170));
+    // The lower thickness is typed first, the upper from it.
+    return slotEntre(slots, 171, 1e-9, passo) && slotEntre(slots, 169, valor(171), passo) &&
+           slotEntre(slots, 172, 1e-9, passo) && slotEntre(slots, 170, valor(172), passo);
 }
 
 bool fValoresDesAceitos(const ProjectSlots& slots)

@@ -442,16 +442,20 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         // steps as the complete geometry takes them.
         return entre(131, 6, 360) && entre(132, 6, 360) && modulo() && acima(64, 1e6) && qualidade() &&
                project::fDadosParAceitos(slots, true) && project::fPerfilParAceito(slots, false, false) &&
-               project::fDiametrosParAceitos(slots, 45);
+               project::fDiametrosParAceitos(slots, 45, "jdr");
     }
     // The ratio within the limits of its dialog, the tooth range as the
     // tooth-range dialog takes it.
     if (!entre(kSlotRelacao, 0.009, 99) || !presente(131) || !presente(132))
         return false;
     const auto z2 = numero(slots[132]);
-    if (!fFaixaDentes(*z1, *z2).has_value() || *z1 < 3 || *z2 <= *z1)
-        // Slot 132 keeps the text of record 78, the later of its two records.
-        return recusaValor(131, "deve formar com o registro 78 uma faixa de dentes que a janela da faixa aceite");
+    // The range's upper end is typed after its lower end: a range the
+    // window refuses is the upper end's refusal, unless the lower end alone
+    // is below the window's 3.
+    if (*z1 < 3)
+        return recusaValor(131, "deve ser no mínimo 3");
+    if (!fFaixaDentes(*z1, *z2).has_value() || *z2 <= *z1)
+        return recusaValor(132, "deve formar com o registro 77 uma faixa de dentes que a janela da faixa aceite");
     return true;
 }
 

@@ -920,7 +920,8 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
         return false;
     switch (op) {
     case 0: return l.afastamentos();
-    case 1: return l.espessura(169) && l.entre(171, 1e-9, l.v(169));
+    // The lower thickness is typed first, the upper from it.
+    case 1: return l.espessura(171) && l.espessura(169) && l.entre(169, l.v(171), kPi * l.mn());
     case 2:
         return l.inteiro(144, 1, std::fabs(z)) && l.positivo(206, kPi * l.mn() * std::fabs(z)) &&
                l.positivo(205, kPi * l.mn() * std::fabs(z));

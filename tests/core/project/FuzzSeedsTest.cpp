@@ -462,8 +462,8 @@ TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
         {77, "1", "o registro 77 (\"1\")"},
         {77, "abc", "o registro 77 (\"abc\")"},
         {78, "abc", "o registro 78 (\"abc\")"},
-        // The range of teeth, refused at its first wheel, names the record of the second.
-        {78, "1", "deve formar com o registro 78 uma faixa de dentes"},
+        // The range of teeth, typed lower end first, is refused at its upper end.
+        {78, "1", "o registro 78 (\"1\") deve formar com o registro 77 uma faixa de dentes"},
     };
     ProjectFiles arquivos;
     for (const auto& c : casos) {
