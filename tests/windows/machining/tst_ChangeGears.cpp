@@ -211,7 +211,8 @@ private slots:
     // every label, holds its text at the window's shipped size, measured with
     // the fonts the platform gives (three-digit wheels of a 100-tooth wheel;
     // a prime beyond the division list, which fills the differential grid
-    // too), also with the largest maximum of results chosen by the keys.
+    // too), also with the largest maximum of results chosen by the keys and
+    // the precision at both ends of its bar.
     void everySetShowsWhole_data()
     {
         QTest::addColumn<int>("dentes");
@@ -246,7 +247,17 @@ private slots:
         QVERIFY(tresAlgarismos || dentes != 100);
         if (dentes == 101)
             QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
-        const QStringList achados = test::textosLargos(w);
+        QStringList achados = test::textosLargos(w);
+        // The precision at both ends of its bar: the bound "Erro <...mm" and
+        // the note below 5 (the grids empty again, the labels looked at).
+        auto* rigor = w->findChild<QScrollBar*>("brhRigorDif");
+        if (rigor->isVisibleTo(w))
+            for (const int k : {Qt::Key_End, Qt::Key_Home}) {
+                test::clica(rigor, QPoint(rigor->width() / 2, rigor->height() / 2));
+                test::tecla(k);
+                QCOMPARE(w->label("lblRigor")->text(), QString(k == Qt::Key_End ? "9" : "1"));
+                achados << test::textosLargos(w);
+            }
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
