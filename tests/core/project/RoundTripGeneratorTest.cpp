@@ -430,3 +430,70 @@ TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive)
     for (const auto& [k, n] : diferencasConhecidas)
         std::cout << "diferenças conhecidas " << k << ": " << n << "\n";
 }
+
+namespace {
+
+// Inputs whose moving within its limits changes neither the sheet nor the
+// result window in any generated case, each with its reason.
+struct SemEfeito {
+    const char* modulo;
+    int opcao;
+    const char* entrada;
+    const char* motivo;
+};
+const SemEfeito kEntradasSemEfeito[] = {
+    // Known fault mended on another branch: the chamfer start is written to
+    // another variable than the calculation and the sheet read.
+    {"Diametros", 10, "frmDiamCab.da", "início do chanfro gravado na variável errada"},
+    // The angle format only chooses how the box and its data-box row show the
+    // angle (kept in its slot for the box); these sheets and result rows
+    // print the angle in degrees, minutes and seconds whatever it is.
+    {"Diametros", 4, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 5, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+};
+
+} // namespace
+
+TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
+{
+    std::map<std::string, int> mudou, naoMudou;
+    for (const Roteiro& t : roteirosDiametros()) {
+        for (uint64_t semente = 1; semente <= 12; ++semente) {
+            std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
+            const Corrida viva = anda(t, rng, nullptr);
+            if (!viva.parou.empty())
+                continue;
+            for (std::size_t k = 0; k < viva.valores.size(); ++k) {
+                const Oferta& o = viva.ofertas[k];
+                if (o.inferior == o.superior)
+                    continue;  // nothing to move to
+                std::vector<double> fixos = viva.valores;
+                fixos[k] = o.escolha ? (fixos[k] < o.superior ? fixos[k] + 1 : o.inferior)
+                                     : (fixos[k] != o.superior ? o.superior : o.inferior);
+                const Corrida movida = anda(t, rng, &fixos);
+                if (!movida.parou.empty())
+                    continue;
+                const std::string chave = t.modulo + " " + std::to_string(t.opcao) + " " + viva.nomes[k];
+                if (movida.folha == viva.folha && movida.tela == viva.tela)
+                    ++naoMudou[chave];
+                else
+                    ++mudou[chave];
+            }
+        }
+    }
+    for (const auto& [chave, n] : naoMudou) {
+        if (mudou.contains(chave))
+            continue;
+        const bool listada = std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
+            return chave == std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
+        });
+        EXPECT_TRUE(listada) << chave << ": moved within its limits in " << n << " cases, it never changed the sheet "
+                             << "or the result window";
+    }
+    for (const SemEfeito& s : kEntradasSemEfeito) {
+        const std::string chave = std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
+        EXPECT_FALSE(mudou.contains(chave)) << chave << " is listed as changing nothing, but it changes the sheet";
+    }
+}
