@@ -12,6 +12,7 @@
 // registered window is either checked here or stands on the written list of
 // the windows left out, with its reason; a name on either list that the
 // registry no longer has fails.
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,15 +23,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
-#include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/Routers.h"
-#include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
@@ -38,7 +38,6 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
-#include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
 using namespace zarv::ui;
