@@ -4,7 +4,6 @@
 // results; "&Processar" runs the search with its progress, "&Parar" stops it,
 // and the sets found fill the two grids.
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,9 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTableWidget>
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <optional>
@@ -46,7 +43,7 @@ constexpr const char* kCabecalho[] = {"", "z1", "z2", "z3", "z4", "z1/z2 x z3/z4
 // of three-digit teeth, the ratio of the wheels (below 100) and its error
 // (below 1) with nine decimals. Digits share one width in the fonts used, so
 // zeros stand for any digits. Measured with the grid's own font, whatever the
-// platform gives it. The room the grid has beyond that goes to the columns
+// platform gives it (fitColumns). The room the grid has beyond that goes to the columns
 // in the proportions of the headings as the window lays them out (the
 // blanks around a title give its room), which alone would not fit.
 constexpr const char* kCabecalhoLargo[] = {"         ", " z1   ", " z2   ", " z3   ", " z4   ",
@@ -284,32 +281,17 @@ private:
         }
     }
 
-    // Each column as wide as its title and its widest text need (the item
-    // view's text margins on both sides); the visible width left over shared
-    // out in the proportions of the laid-out headings.
+    // Each column as wide as its title and its widest text need; the
+    // visible width left over shared out in the proportions of the laid-out
+    // headings.
     static void larguraColunas(QTableWidget* g)
     {
-        const QFontMetrics texto(g->font());
-        const QFontMetrics titulo(g->horizontalHeader()->font());
-        const int margem = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1) + 2;
-        int larguras[7];
-        int proporcao[7];
-        int soma = 0, somaProporcao = 0;
+        QStringList largos, proporcoes;
         for (int c = 0; c < 7; ++c) {
-            larguras[c] = std::max(titulo.horizontalAdvance(QString::fromUtf8(kCabecalho[c])),
-                                   texto.horizontalAdvance(QString::fromUtf8(kTextoMaisLargo[c])))
-                          + margem;
-            proporcao[c] = titulo.horizontalAdvance(QString::fromUtf8(kCabecalhoLargo[c]));
-            soma += larguras[c];
-            somaProporcao += proporcao[c];
+            largos << QString::fromUtf8(kTextoMaisLargo[c]);
+            proporcoes << QString::fromUtf8(kCabecalhoLargo[c]);
         }
-        const int barra = g->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, g);
-        const int visivel = g->width() - 2 * g->frameWidth() - barra;
-        if (const int sobra = visivel - soma - 1; sobra > 0 && somaProporcao > 0)
-            for (int c = 0; c < 7; ++c)
-                larguras[c] += sobra * proporcao[c] / somaProporcao;
-        for (int c = 0; c < 7; ++c)
-            g->setColumnWidth(c, larguras[c]);
+        fitColumns(g, largos, proporcoes);
     }
 
     static QTableWidgetItem* numero(double v, const QString& texto)
