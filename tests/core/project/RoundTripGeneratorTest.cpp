@@ -117,6 +117,8 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
     resetProgramState();
     t.inicia();
     for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
         Valores v;
         std::vector<bool> sugeridos;
         const int n = p.quantos();
@@ -145,6 +147,12 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
             c.ofertas.push_back(*o);
             c.nomes.push_back(nome);
         }
+        if (p.recusa) {
+            if (const std::optional<std::string> m = p.recusa(v)) {
+                c.parou = p.janela + ": recusado: " + *m;
+                return c;
+            }
+        }
         p.ok(v, sugeridos);
     }
     calculaEImprime(c);
@@ -160,11 +168,20 @@ std::string junta(const std::vector<std::string>& linhas)
     return s;
 }
 
+// The case's name: module, option and, where the option has several, the variant.
+std::string chaveDe(const Roteiro& t)
+{
+    return t.modulo + " " + std::to_string(t.opcao) + (t.variante.empty() ? "" : " (" + t.variante + ")");
+}
+
 std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
 {
     std::ostringstream s;
     s.precision(17);
-    s << "{\"" << t.modulo << "\", " << t.opcao << ", {";
+    s << "{\"" << t.modulo << "\", " << t.opcao << ", ";
+    if (!t.variante.empty())
+        s << "\"" << t.variante << "\", ";
+    s << "{";
     for (std::size_t i = 0; i < v.size(); ++i)
         s << (i ? ", " : "") << v[i];
     s << "}}";
@@ -362,6 +379,9 @@ protected:
         return r;
     }
 
+    void idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
+    void cadaValorConta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
+
     static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
     {
         std::vector<std::string> d;
@@ -378,13 +398,37 @@ protected:
 
 } // namespace
 
-TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive)
+namespace {
+
+// Inputs whose moving within its limits changes neither the sheet nor the
+// result window in any generated case, each with its reason.
+struct SemEfeito {
+    const char* modulo;
+    int opcao;
+    const char* entrada;
+    const char* motivo;
+};
+const SemEfeito kEntradasSemEfeito[] = {
+    // Known fault mended on another branch: the chamfer start is written to
+    // another variable than the calculation and the sheet read.
+    {"Diametros", 10, "frmDiamCab.da", "início do chanfro gravado na variável errada"},
+    // The angle format only chooses how the box and its data-box row show the
+    // angle (kept in its slot for the box); these sheets and result rows
+    // print the angle in degrees, minutes and seconds whatever it is.
+    {"Diametros", 4, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 5, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+};
+
+} // namespace
+
+void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes)
 {
-    const std::vector<Roteiro> roteiros = roteirosDiametros();
     std::map<std::string, int> casos, paradas, recusasConhecidas, diferencasConhecidas;
     for (const Roteiro& t : roteiros) {
-        const std::string chave = t.modulo + " " + std::to_string(t.opcao);
-        for (uint64_t semente = 1; semente <= 100; ++semente) {
+        const std::string chave = chaveDe(t);
+        for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
             const Corrida viva = anda(t, rng, nullptr);
             ++casos[chave];
@@ -431,36 +475,16 @@ TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive)
         std::cout << "diferenças conhecidas " << k << ": " << n << "\n";
 }
 
-namespace {
-
-// Inputs whose moving within its limits changes neither the sheet nor the
-// result window in any generated case, each with its reason.
-struct SemEfeito {
-    const char* modulo;
-    int opcao;
-    const char* entrada;
-    const char* motivo;
-};
-const SemEfeito kEntradasSemEfeito[] = {
-    // Known fault mended on another branch: the chamfer start is written to
-    // another variable than the calculation and the sheet read.
-    {"Diametros", 10, "frmDiamCab.da", "início do chanfro gravado na variável errada"},
-    // The angle format only chooses how the box and its data-box row show the
-    // angle (kept in its slot for the box); these sheets and result rows
-    // print the angle in degrees, minutes and seconds whatever it is.
-    {"Diametros", 4, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 5, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 8, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 8, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
-};
-
-} // namespace
-
-TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
+void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, uint64_t sementes)
 {
+    struct Entrada {
+        const Roteiro* t;
+        std::string nome;
+    };
     std::map<std::string, int> mudou, naoMudou;
-    for (const Roteiro& t : roteirosDiametros()) {
-        for (uint64_t semente = 1; semente <= 12; ++semente) {
+    std::map<std::string, Entrada> entradas;
+    for (const Roteiro& t : roteiros) {
+        for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
             const Corrida viva = anda(t, rng, nullptr);
             if (!viva.parou.empty())
@@ -475,7 +499,8 @@ TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
                 const Corrida movida = anda(t, rng, &fixos);
                 if (!movida.parou.empty())
                     continue;
-                const std::string chave = t.modulo + " " + std::to_string(t.opcao) + " " + viva.nomes[k];
+                const std::string chave = chaveDe(t) + " " + viva.nomes[k];
+                entradas.emplace(chave, Entrada{&t, viva.nomes[k]});
                 if (movida.folha == viva.folha && movida.tela == viva.tela)
                     ++naoMudou[chave];
                 else
@@ -483,17 +508,34 @@ TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
             }
         }
     }
+    auto listada = [](const Roteiro& t, const std::string& nome) {
+        return std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
+            return t.modulo == s.modulo && t.opcao == s.opcao && nome == s.entrada;
+        });
+    };
     for (const auto& [chave, n] : naoMudou) {
         if (mudou.contains(chave))
             continue;
-        const bool listada = std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
-            return chave == std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
-        });
-        EXPECT_TRUE(listada) << chave << ": moved within its limits in " << n << " cases, it never changed the sheet "
-                             << "or the result window";
+        const Entrada& e = entradas.at(chave);
+        EXPECT_TRUE(listada(*e.t, e.nome)) << chave << ": moved within its limits in " << n
+                                           << " cases, it never changed the sheet or the result window";
     }
-    for (const SemEfeito& s : kEntradasSemEfeito) {
-        const std::string chave = std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
-        EXPECT_FALSE(mudou.contains(chave)) << chave << " is listed as changing nothing, but it changes the sheet";
+    for (const auto& [chave, n] : mudou) {
+        const Entrada& e = entradas.at(chave);
+        EXPECT_FALSE(listada(*e.t, e.nome)) << chave << " is listed as changing nothing, but it changes the sheet";
     }
 }
+
+TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive) { idaEVolta(roteirosDiametros(), 100); }
+TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts) { cadaValorConta(roteirosDiametros(), 12); }
+
+TEST_F(RoundTripGenerator, AngulosReopenEqualsLive) { idaEVolta(roteirosAngulos(), 30); }
+TEST_F(RoundTripGenerator, AngulosEveryEnteredValueCounts) { cadaValorConta(roteirosAngulos(), 6); }
+TEST_F(RoundTripGenerator, DeslPerfilReopenEqualsLive) { idaEVolta(roteirosDeslPerfil(), 30); }
+TEST_F(RoundTripGenerator, DeslPerfilEveryEnteredValueCounts) { cadaValorConta(roteirosDeslPerfil(), 6); }
+TEST_F(RoundTripGenerator, RecobrimReopenEqualsLive) { idaEVolta(roteirosRecobrim(), 30); }
+TEST_F(RoundTripGenerator, RecobrimEveryEnteredValueCounts) { cadaValorConta(roteirosRecobrim(), 6); }
+TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(), 30); }
+TEST_F(RoundTripGenerator, DistCenEveryEnteredValueCounts) { cadaValorConta(roteirosDistCen(), 6); }
+TEST_F(RoundTripGenerator, DceReopenEqualsLive) { idaEVolta(roteirosDCE(), 30); }
+TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteirosDCE(), 6); }
