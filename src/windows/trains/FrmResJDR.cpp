@@ -241,8 +241,18 @@ private:
     }
 
     // Each column as wide as its head and its texts, so that every column
-    // shows within the grid.
-    void larguras() { grade()->resizeColumnsToContents(); }
+    // shows within the grid; an empty table still shows its headings whole,
+    // with the room around them of a filled one.
+    void larguras()
+    {
+        QTableWidget* g = grade();
+        g->resizeColumnsToContents();
+        for (int c = 1; c < g->columnCount(); ++c)
+            if (const QTableWidgetItem* h = g->horizontalHeaderItem(c)) {
+                const int titulo = g->horizontalHeader()->fontMetrics().horizontalAdvance(h->text());
+                g->setColumnWidth(c, std::max(g->columnWidth(c), titulo + 12));
+            }
+    }
 
     void fimComum()
     {
