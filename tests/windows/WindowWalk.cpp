@@ -78,10 +78,6 @@ QString nomeDe(const QWidget* w)
     for (const QWidget* o = w; o; o = o->parentWidget())
         if (auto* j = qobject_cast<const ui::Window*>(o))
             return QString("%1 (%2 of %3)").arg(nome, w->metaObject()->className(), j->windowName());
-    // A top-level window that holds a window of the program (a modal one's
-    // frame): named by the window it holds.
-    if (const auto* j = w->findChild<const ui::Window*>(); j && w->isWindow())
-        return QString("%1 (%2 holding %3)").arg(nome, w->metaObject()->className(), j->windowName());
     return QString("%1 (%2)").arg(nome, w->metaObject()->className());
 }
 
@@ -249,10 +245,10 @@ void esperaExposta(QWidget* w)
     const auto exposta = [topo] { return topo->windowHandle() && topo->windowHandle()->isExposed(); };
     QVERIFY2(espera(exposta, kEsperaJanelasMs),
              qPrintable(QString("%1 was shown but not exposed within %2 ms of the window manager's answer; "
-                                "not settled: %3")
+                                "the active window is %3")
                             .arg(nomeDe(topo))
                             .arg(kEsperaJanelasMs)
-                            .arg(janelasPorAssentar().join("; "))));
+                            .arg(nomeDe(QApplication::activeWindow()))));
 }
 
 void ativaJanela(QWidget* w)
