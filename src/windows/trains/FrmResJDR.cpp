@@ -240,18 +240,20 @@ private:
         larguras();
     }
 
-    // Each column as wide as its head and its texts, so that every column
-    // shows within the grid; an empty table still shows its headings whole,
-    // with the room around them of a filled one.
+    // Each column as wide as its head and the widest text the search can
+    // give it, whatever the number of rows (fitColumns): the number of the
+    // last set at the largest maximum of results, wheels of the tooth
+    // range's upper limit (four digits), the ratio (below 100: the ratio
+    // dialog's limit and an error below 1) and its error with nine
+    // decimals. Digits share one width in the fonts used, so zeros stand for
+    // any digits.
     void larguras()
     {
-        QTableWidget* g = grade();
-        g->resizeColumnsToContents();
-        for (int c = 1; c < g->columnCount(); ++c)
-            if (const QTableWidgetItem* h = g->horizontalHeaderItem(c)) {
-                const int titulo = g->horizontalHeader()->fontMetrics().horizontalAdvance(h->text());
-                g->setColumnWidth(c, std::max(g->columnWidth(c), titulo + 12));
-            }
+        QStringList largos{QString::number(trains::kMaxResultadosMax), "0000", "0000"};
+        if (estagios_ == 2)
+            largos << "0000" << "0000";
+        largos << "00.000000000" << "0.000000000";
+        fitColumns(grade(), largos);
     }
 
     void fimComum()
