@@ -180,7 +180,9 @@ private slots:
         QFETCH(Passeio, modulo);
         QFETCH(bool, outros);
         std::unique_ptr<ui::MainWindow> mw = programaNovo();
-        QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+        test::esperaExposta(mw.get());  // mapped by the window manager, however loaded the machine
+        if (QTest::currentTestFailed())
+            return;
         Ambiente a{*env_};
         test::modulos::gOutrosValores = outros;
         modulo(a);
@@ -228,7 +230,9 @@ private slots:
         // A program started afresh opens it through the toolbar's Open.
         mw.reset();
         mw = programaNovo();
-        QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+        test::esperaExposta(mw.get());  // mapped by the window manager, however loaded the machine
+        if (QTest::currentTestFailed())
+            return;
         env_->files->answers = {arquivo};
         test::clicaBarra(*mw, app::kBotaoAbre);
         test::esvazia();  // the variator's search an Open runs by itself
