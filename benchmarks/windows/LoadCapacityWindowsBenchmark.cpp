@@ -14,12 +14,13 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
+#include "../BenchmarkMain.h"
 #include "core/app/Dispatcher.h"
 #include "core/platform/Progress.h"
 #include "core/state/ProgramState.h"
-#include "core/workflow/MainFrame.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/app/ModuleWalks.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -27,12 +28,6 @@
 using namespace zarv;
 
 namespace {
-
-void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The module walked to the required life with the suggestions of every step.
 bool ateVida()
@@ -52,7 +47,7 @@ bool resultadosAbertos()
 
 static void BM_RequiredLifeOk(benchmark::State& state)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     if (!ateVida()) {
         state.SkipWithError("the walk does not reach the required life");
@@ -62,14 +57,14 @@ static void BM_RequiredLifeOk(benchmark::State& state)
     for (auto _ : state) {
         test::ccc::calcula("20000");
         state.PauseTiming();
-        if (!resultadosAbertos() || !amb.messages->shown.empty()) {
+        if (!resultadosAbertos() || !amb->messages->shown.empty()) {
             state.SkipWithError("no results");
             break;
         }
         // Back to the required life through its data-box button, as a user reruns it.
         QTest::mouseClick(qobject_cast<QAbstractButton*>(ui::WindowRegistry::instance().find("frmCCC")->control("cmdCCCAltera", 27)),
                           Qt::LeftButton);
-        esvazia();
+        test::esvazia();
         state.ResumeTiming();
     }
     platform::installProgress(progressoAntes);
@@ -80,13 +75,11 @@ BENCHMARK(BM_RequiredLifeOk)->Unit(benchmark::kMillisecond);
 // window is created on the way.
 static void BM_RequiredLifeOkFirstTime(benchmark::State& state)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     for (auto _ : state) {
         state.PauseTiming();
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
+        test::modulos::programaNovo();
         if (!ateVida()) {
             state.SkipWithError("the walk does not reach the required life");
             break;
@@ -94,7 +87,7 @@ static void BM_RequiredLifeOkFirstTime(benchmark::State& state)
         state.ResumeTiming();
         test::ccc::calcula("20000");
         state.PauseTiming();
-        if (!resultadosAbertos() || !amb.messages->shown.empty()) {
+        if (!resultadosAbertos() || !amb->messages->shown.empty()) {
             state.SkipWithError("no results");
             break;
         }
@@ -106,7 +99,7 @@ BENCHMARK(BM_RequiredLifeOkFirstTime)->Unit(benchmark::kMillisecond)->Iterations
 
 static void BM_OpenPrjWithResults(benchmark::State& state)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     if (!ateVida()) {
         state.SkipWithError("the walk does not reach the required life");
@@ -114,8 +107,8 @@ static void BM_OpenPrjWithResults(benchmark::State& state)
         return;
     }
     test::ccc::calcula("20000");
-    const std::string arquivo = (std::filesystem::path(amb.root) / "redutor.prj").string();
-    amb.files->answers = {arquivo};
+    const std::string arquivo = (std::filesystem::path(amb->root) / "redutor.prj").string();
+    amb->files->answers = {arquivo};
     app::tbrToolbarButtonClick(4);
     if (!resultadosAbertos() || !std::filesystem::exists(arquivo)) {
         state.SkipWithError("the results were not computed and saved");
@@ -124,17 +117,15 @@ static void BM_OpenPrjWithResults(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        ui::WindowRegistry::instance().unloadAll();
-        esvazia();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        amb.files->answers = {arquivo};
+        test::modulos::programaNovo();
+        test::esvazia();
+        amb->files->answers = {arquivo};
         state.ResumeTiming();
         app::tbrToolbarButtonClick(3);
-        esvazia();
+        test::esvazia();
         state.PauseTiming();
         ui::Window* geo = ui::WindowRegistry::instance().find("frmResultGeo");
-        if (!geo || !geo->isVisible() || !amb.messages->shown.empty()) {
+        if (!geo || !geo->isVisible() || !amb->messages->shown.empty()) {
             state.SkipWithError("not opened");
             break;
         }
@@ -148,8 +139,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zarv::bench::runBenchmarks(argc, argv);
 }
