@@ -1,7 +1,11 @@
 // Speed of the load-capacity module on its real windows (offscreen): the OK of
 // the required life (the calculation, the torque sweep with its progress
 // window, the result selector opened) and the Open of a ".prj" with results
-// (read, restored, calculated again, its windows shown).
+// (read, restored, calculated again, its windows shown). Each starts, and
+// each repetition of a walk or an Open starts again, from a program just
+// started as the window tests start one (test::modulos::ambienteNovo and
+// programaNovo: the windows' layout of a first start included, which the
+// walks' clicks need).
 //
 // Figures before this work, for comparison: the OK about 115 ms,
 // the Open about 120 ms. The open-source DIN 3990 program in Python it was

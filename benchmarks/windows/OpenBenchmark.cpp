@@ -1,6 +1,8 @@
 // The toolbar's Open of every project-file type on the real windows
-// (offscreen), as a user meets it in a program just started: no window
-// loaded, the state reset, the file chosen in the Open dialog; the time runs
+// (offscreen), as a user meets it in a program just started (no window
+// loaded, the state reset, the windows' layout of a first start: the window
+// tests' own test::modulos::programaNovo), the file chosen in the Open
+// dialog; the time runs
 // from the click to the module's windows shown (restore and calculation
 // included). Each file is written first by the program's own Save from a
 // pair set up as the module's dialogs leave it, or, for the change gears of
@@ -31,8 +33,8 @@
 #include "support/ProjectSlots.h"
 #include "support/SpurPair.h"
 #include "windows/RealWindows.h"
-#include "windows/app/ModuleWalks.h"
 #include "windows/WindowWalk.h"
+#include "windows/app/ModuleWalks.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -187,7 +189,7 @@ void abre(benchmark::State& state, const Tipo& t)
     if (t.caminha) {
         if (!t.caminha() || !amb->messages->shown.empty() || !t.resultados()) {
             const std::string erro = amb->messages->shown.empty() ? std::string("the walk does not reach the results")
-                                                                 : amb->messages->shown.front().text;
+                                                                  : amb->messages->shown.front().text;
             state.SkipWithError(erro.c_str());
             platform::installProgress(progressoAntes);
             return;
