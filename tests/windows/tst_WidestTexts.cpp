@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -32,12 +34,15 @@
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
+#include "windows/StepWalk.h"
 #include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -129,23 +134,168 @@ QStringList engrenagensDeTroca()
     return test::verificaJanela(w);
 }
 
+
+// A step of a walk to the widest values: the step as test::passos::anda
+// takes it, where a value "^" types the upper limit the field shows when it
+// has the focus and "_" the lower one (as the dialog shows them; a shown
+// limit rounded past the dialog's own and refused is typed again one unit
+// of its last decimal inside).
+using test::passos::Passo;
+
+test::RealProjectWindows* gAmbiente = nullptr;
+
+bool limite(const char* v) { return v && (std::string(v) == "^" || std::string(v) == "_"); }
+
+QString dentroDoLimite(const QString& mostrado, bool superior)
+{
+    const int ponto = mostrado.indexOf('.');
+    const int casas = ponto < 0 ? 0 : static_cast<int>(mostrado.size()) - ponto - 1;
+    const double passo = std::pow(10.0, -casas);
+    return QString::number(ui::InputDialog::num(mostrado) + (superior ? -passo : passo), 'f', casas);
+}
+
+void noLimite(const Passo& p)
+{
+    ui::InputDialog* d = test::dialogo(p.janela);
+    QVERIFY2(d && d->isVisible(), qPrintable(QString("%1 is not shown; shown: %2").arg(p.janela, test::janelasMostradas())));
+    test::ativa(p.janela);
+    for (int tentativa = 0; tentativa < 2 && !QTest::currentTestFailed(); ++tentativa) {
+        for (int i = 0; i < static_cast<int>(p.valores.size()) && !QTest::currentTestFailed(); ++i) {
+            const char* v = p.valores[static_cast<size_t>(i)];
+            if (!d->field(i)->isVisibleTo(d) || std::string(v).empty())
+                continue;
+            test::focaCampo(d->field(i), p.janela);
+            QString texto = QString::fromUtf8(v);
+            if (limite(v)) {
+                const bool superior = texto == "^";
+                texto = d->limitText(superior ? 1 : 0);
+                QVERIFY2(!texto.isEmpty(), qPrintable(QString("%1 shows no limits").arg(p.janela)));
+                if (tentativa > 0)
+                    texto = dentroDoLimite(texto, superior);
+            }
+            test::digitaEm(d->field(i), texto);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const size_t mensagens = gAmbiente->messages->shown.size();
+        test::clica(d->okButton());
+        if (gAmbiente->messages->shown.size() == mensagens)
+            return;  // taken
+        if (test::dialogo(p.janela) != d || !d->isVisible())
+            return;  // a message of the step after it
+    }
+    QFAIL(qPrintable(QString("%1 refuses its own limits: %2").arg(p.janela, QString::fromStdString(gAmbiente->lastMessage()))));
+}
+
+void andaNosLimites(const std::vector<Passo>& passos)
+{
+    for (const Passo& p : passos) {
+        if (QTest::currentTestFailed())
+            return;
+        if (std::any_of(p.valores.begin(), p.valores.end(), limite) && !dynamic_cast<ui::AngleDialog*>(test::janela(p.janela)))
+            noLimite(p);
+        else
+            test::passos::anda({p}, [](const char*) {});
+    }
+}
+
+// A module started from its toolbar button and walked to its result window
+// with the widest values; the result window and the data box are looked at.
+QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const char* caixa,
+                          const char* resultado = "frmResultGeral")
+{
+    app::tbrToolbarButtonClick(botao);
+    andaNosLimites(passos);
+    if (QTest::currentTestFailed())
+        return {QString("the walk to %1 stopped").arg(resultado)};
+    Window* r = test::janela(resultado);
+    if (!r || !r->isVisible())
+        return {QString("%1 did not open; shown: %2").arg(resultado, test::janelasMostradas())};
+    test::ativa(resultado);
+    return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa));
+}
+
+const Passo kZMax{"frmZ", {"^", "^"}};
+const Passo kMnMax{"frmmodnorm", {"^"}};
+const Passo kBetaMax{"frmAngHelice", {"45"}};
+const Passo kAlfaMax{"frmAngPressao", {"25"}};
+
+const Passo kXMax{"frmX", {"^", "^"}};
+
+// The single-quantity modules of the largest pair the dialogs take (the
+// upper limits of the teeth and of the module, the steepest helix and
+// pressure angle, the largest shifts), each through its data box to the
+// common result window.
+QStringList diametros()
+{
+    return ateOResultado(14, {{"frmDFuncao", {}, {{"optDOpcoes", 0}}, "cmdDFuncao"}, kZMax, kMnMax, kBetaMax}, "frmD");
+}
+QStringList distCen()
+{
+    return ateOResultado(13, {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZMax, kAlfaMax, kMnMax, kBetaMax, kXMax},
+                         "frmA");
+}
+QStringList angulos()
+{
+    return ateOResultado(15, {{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"}, {"frmFuncaoAng", {}, {}, "cmdAngFuncao"},
+                              kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax},
+                         "frmAng");
+}
+QStringList deslPerfil()
+{
+    return ateOResultado(16, {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"},
+                              {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZMax, kMnMax, kBetaMax, kAlfaMax,
+                              {"frmDistC", {"^"}}},
+                         "frmDesloc");
+}
+QStringList recobrim()
+{
+    return ateOResultado(17, {kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax, {"frmDiamUtilCab", {"^", "^"}},
+                              {"frmLargCont", {"^"}}},
+                         "frmRecobrim");
+}
+
+// A row of the check: the registered window it covers, the case (a window
+// that serves many modules has a row per module) and the walk that fills it.
 struct Coberta {
     const char* janela;
+    const char* caso;
     std::function<QStringList()> enche;
 };
 
 const std::vector<Coberta>& cobertas()
 {
     static const std::vector<Coberta> c{
-        {"frmResJDR0", [] { return buscaDeRelacao(1); }},
-        {"frmResJDR1", [] { return buscaDeRelacao(2); }},
-        {"frmResultJDR", engrenagensDeTroca},
+        {"frmResJDR0", "", [] { return buscaDeRelacao(1); }},
+        {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
+        {"frmResultJDR", "", engrenagensDeTroca},
+        {"frmResultGeral", "diameters", diametros},
+        {"frmResultGeral", "centre distance", distCen},
+        {"frmResultGeral", "angles", angulos},
+        {"frmResultGeral", "profile shift", deslPerfil},
+        {"frmResultGeral", "contact ratio", recobrim},
     };
     return c;
 }
 
+QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).trimmed(); }
+
 // Windows checked along with another (a data box filled by the same walk).
-const QStringList kJuntoCom{"frmJDR0"};
+const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim"};
+
+// Texts a shipped size cannot hold, kept as the window is laid out, each
+// with its reason. Each must still be found (a mended one comes off).
+struct NaoCabe {
+    const char* linha;  // the row of the check that finds it
+    const char* achado;
+    const char* razao;
+};
+const NaoCabe kNaoCabem[] = {
+    {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(7) text \"34053.129\" wider than the control",
+     "the two-wheel rows of a data box are 735 and 720 twips, as laid out: eight characters; the tip "
+     "diameters of the largest pair the dialogs take (2000 teeth, module 12, 45 degrees) have nine"},
+    {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(8) text \"34053.129\" wider than the control", "as row 7"},
+};
 
 struct Deixadas {
     const char* razao;
@@ -186,10 +336,10 @@ const std::vector<Deixadas>& deixadas()
         // The data boxes' value labels at the widest value of each step:
         // frmJDR0 is checked with the ratio searches; the others not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmA", "frmAGM", "frmAjuste", "frmAng", "frmCCC", "frmCGC", "frmD", "frmDCE",
-             "frmDes", "frmDesloc", "frmEspes", "frmJDR", "frmJDR2", "frmJDR3", "frmJDR4",
+            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDCE",
+             "frmDes", "frmEspes", "frmJDR", "frmJDR2", "frmJDR3", "frmJDR4",
              "frmJDR6", "frmJDRVB1", "frmJDRVB2", "frmJogo", "frmM", "frmPermuta", "frmPermutaDiam",
-             "frmRecobrim", "frmTOL", "frmTempo", "frmW"}},
+             "frmTOL", "frmTempo", "frmW"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
         // and after the load capacity's and the change gears' calculations).
@@ -200,7 +350,7 @@ const std::vector<Deixadas>& deixadas()
              "frmPadraoEv", "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR2", "frmResJDR4",
              "frmResJDR5", "frmResTol", "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap",
              "frmResultDes", "frmResultDin", "frmResultFI", "frmResultGeo", "frmResultGeoAGM",
-             "frmResultGeral", "frmResultPermuta", "frmResultTol", "frmSelecaoRes", "frmSumario",
+             "frmResultPermuta", "frmResultTol", "frmSelecaoRes", "frmSumario",
              "frmTelaAjuste", "frmVemor", "frmccc0"}},
     };
     return d;
@@ -216,6 +366,7 @@ private slots:
     void init()
     {
         env_ = std::make_unique<test::RealProjectWindows>();
+        gAmbiente = env_.get();
         workflow::registerStepRouters();
     }
     void cleanup() { env_.reset(); }
@@ -226,8 +377,11 @@ private slots:
     {
         const QStringList registradas = WindowRegistry::instance().registeredNames();
         std::multiset<QString> listadas;
+        std::set<QString> cobertasUmaVez;
         for (const Coberta& c : cobertas())
-            listadas.insert(QString::fromUtf8(c.janela));
+            cobertasUmaVez.insert(QString::fromUtf8(c.janela));
+        for (const QString& j : cobertasUmaVez)
+            listadas.insert(j);
         for (const QString& j : kJuntoCom)
             listadas.insert(j);
         for (const Deixadas& d : deixadas())
@@ -254,14 +408,19 @@ private slots:
     {
         QTest::addColumn<int>("indice");
         for (size_t i = 0; i < cobertas().size(); ++i)
-            QTest::newRow(cobertas()[i].janela) << static_cast<int>(i);
+            QTest::newRow(qPrintable(linha(cobertas()[i]))) << static_cast<int>(i);
     }
     void widestTexts()
     {
         QFETCH(int, indice);
         test::FonteDoPrograma fonte;
-        const QStringList achados = cobertas()[static_cast<size_t>(indice)].enche();
+        QStringList achados = cobertas()[static_cast<size_t>(indice)].enche();
         QVERIFY(!QTest::currentTestFailed());
+        for (const NaoCabe& n : kNaoCabem) {
+            const QString a = QString::fromUtf8(n.achado);
+            if (QString::fromUtf8(n.linha) == QString::fromUtf8(QTest::currentDataTag()) && !achados.removeAll(a))
+                achados << "kept on the list, no longer found: " + a;
+        }
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
