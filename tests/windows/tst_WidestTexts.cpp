@@ -255,6 +255,44 @@ QStringList recobrim()
                          "frmRecobrim");
 }
 
+QStringList dce()
+{
+    return ateOResultado(12, {{"frmDCfuncao", {}, {{"optDCOpcao", 0}, {"optDCFuncaoR", 0}, {"optDCFuncaoS", 0}}, "cmdDCOK"},
+                              kZMax, kAlfaMax, kMnMax, {"frmAngHelice", {"0"}}, kBetaMax, {"frmEspessura", {"^"}},
+                              {"frmEspessura", {"^"}}, {"frmDiametro", {"^"}}},
+                         "frmDCE");
+}
+
+// The measurement modules of the largest wheel (and of the internal wheel
+// of the most teeth, negative) the dialogs take.
+QStringList espessura()
+{
+    return ateOResultado(21, {{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"^"}}, kMnMax,
+                              kBetaMax, kAlfaMax, {"frmX", {"^"}}, {"frmKdentes", {"^"}}, {"frmWk", {"^"}}},
+                         "frmEspes");
+}
+QStringList dimensaoW()
+{
+    return ateOResultado(22, {{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"^"}}, kMnMax,
+                              {"frmAngHelice", {"0"}}, kAlfaMax, {"frmX", {"^"}}, {"frmEspesMaxMin", {"^", "^"}},
+                              {"frmKdentes", {"^"}}},
+                         "frmW");
+}
+QStringList dimensaoM()
+{
+    return ateOResultado(23, {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"^"}}, kMnMax, kBetaMax,
+                              kAlfaMax, {"frmX", {"^"}}, {"frmAfastamento", {"^"}}, {"frmTolerEsps", {"^"}},
+                              {"frmEsferas", {"^"}}},
+                         "frmM");
+}
+QStringList dimensaoMInterna()
+{
+    return ateOResultado(23, {{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 1}}, "cmdMFuncao"}, {"frmZ", {"_"}},
+                              kMnMax, {"frmAngHelice", {"0"}}, kAlfaMax, {"frmX", {"^"}}, {"frmAfastamento", {"^"}},
+                              {"frmTolerEsps", {"^"}}, {"frmEsferas", {"^"}}},
+                         "frmM");
+}
+
 // A row of the check: the registered window it covers, the case (a window
 // that serves many modules has a row per module) and the walk that fills it.
 struct Coberta {
@@ -274,6 +312,11 @@ const std::vector<Coberta>& cobertas()
         {"frmResultGeral", "angles", angulos},
         {"frmResultGeral", "profile shift", deslPerfil},
         {"frmResultGeral", "contact ratio", recobrim},
+        {"frmResultGeral", "conjugate diameters", dce},
+        {"frmResultGeral", "tooth thickness", espessura},
+        {"frmResultGeral", "span", dimensaoW},
+        {"frmResultGeral", "over balls", dimensaoM},
+        {"frmResultGeral", "over balls internal", dimensaoMInterna},
     };
     return c;
 }
@@ -281,7 +324,8 @@ const std::vector<Coberta>& cobertas()
 QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).trimmed(); }
 
 // Windows checked along with another (a data box filled by the same walk).
-const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim"};
+const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
+                            "frmDCE", "frmEspes", "frmW", "frmM"};
 
 // Texts a shipped size cannot hold, kept as the window is laid out, each
 // with its reason. Each must still be found (a mended one comes off).
@@ -336,10 +380,10 @@ const std::vector<Deixadas>& deixadas()
         // The data boxes' value labels at the widest value of each step:
         // frmJDR0 is checked with the ratio searches; the others not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDCE",
-             "frmDes", "frmEspes", "frmJDR", "frmJDR2", "frmJDR3", "frmJDR4",
-             "frmJDR6", "frmJDRVB1", "frmJDRVB2", "frmJogo", "frmM", "frmPermuta", "frmPermutaDiam",
-             "frmTOL", "frmTempo", "frmW"}},
+            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC",
+             "frmDes", "frmJDR", "frmJDR2", "frmJDR3", "frmJDR4",
+             "frmJDR6", "frmJDRVB1", "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam",
+             "frmTOL", "frmTempo"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
         // and after the load capacity's and the change gears' calculations).
