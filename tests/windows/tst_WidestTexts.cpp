@@ -143,6 +143,19 @@ QStringList engrenagensDeTroca()
 using test::passos::Passo;
 
 test::RealProjectWindows* gAmbiente = nullptr;
+// What the walk found in the input dialogs it answered, each looked at with
+// the limits of every field it shows (the frames rewritten for the field in
+// hand) and the values typed; the names of the dialogs looked at.
+QStringList gAchadosDialogos;
+std::set<QString> gDialogosVistos;
+
+void olhaDialogo(ui::InputDialog* d)
+{
+    gDialogosVistos.insert(d->windowName());
+    for (const QString& a : test::verificaJanela(d))
+        if (!gAchadosDialogos.contains(a))
+            gAchadosDialogos << a;
+}
 
 bool limite(const char* v) { return v && (std::string(v) == "^" || std::string(v) == "_"); }
 
@@ -174,6 +187,7 @@ void noLimite(const Passo& p)
                     texto = dentroDoLimite(texto, superior);
             }
             test::digitaEm(d->field(i), texto);
+            olhaDialogo(d);
         }
         if (QTest::currentTestFailed())
             return;
@@ -194,8 +208,13 @@ void andaNosLimites(const std::vector<Passo>& passos)
             return;
         if (std::any_of(p.valores.begin(), p.valores.end(), limite) && !dynamic_cast<ui::AngleDialog*>(test::janela(p.janela)))
             noLimite(p);
-        else
+        else {
+            if (auto* d = dynamic_cast<ui::InputDialog*>(test::janela(p.janela)); d && d->isVisible()) {
+                test::ativa(p.janela);
+                olhaDialogo(d);
+            }
             test::passos::anda({p}, [](const char*) {});
+        }
     }
 }
 
@@ -205,6 +224,7 @@ QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const cha
                           const char* resultado = "frmResultGeral")
 {
     app::tbrToolbarButtonClick(botao);
+    gAchadosDialogos.clear();
     andaNosLimites(passos);
     if (QTest::currentTestFailed())
         return {QString("the walk to %1 stopped").arg(resultado)};
@@ -212,7 +232,7 @@ QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const cha
     if (!r || !r->isVisible())
         return {QString("%1 did not open; shown: %2").arg(resultado, test::janelasMostradas())};
     test::ativa(resultado);
-    return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa));
+    return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
 }
 
 const Passo kZMax{"frmZ", {"^", "^"}};
@@ -327,6 +347,12 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
                             "frmDCE", "frmEspes", "frmW", "frmM"};
 
+// The input dialogs the walks answer, looked at with the widest limits they
+// show (the largest pair, each field in hand) and the values typed.
+const QStringList kDialogosDasCaminhadas{
+    "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
+    "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmmodnorm"};
+
 // Texts a shipped size cannot hold, kept as the window is laid out, each
 // with its reason. Each must still be found (a mended one comes off).
 struct NaoCabe {
@@ -353,23 +379,21 @@ const std::vector<Deixadas>& deixadas()
         {"the splash: its own tests look at it", {"frmSplash"}},
         // Their value labels are the limit frames and the captions the
         // dialog writes for the wheel in hand; the texts of each as loaded
-        // are measured by windows.EveryWindow. Not yet driven to the widest
-        // limits of every dialog.
+        // are measured by windows.EveryWindow. Those the walks above answer
+        // are looked at with their widest limits (kDialogosDasCaminhadas);
+        // these not yet.
         {"input dialog: limits not yet driven to their widest",
-            {"frmAcabFlancos", "frmAcabRaiz", "frmAfastamento", "frmAltCabCar", "frmAltChanfro",
-             "frmAltProtub", "frmAltTotal", "frmAngChanfro", "frmAngFlancoCar", "frmAngHelice",
-             "frmAngPressao", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS", "frmCompChanf",
-             "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo", "frmDiamHel",
-             "frmDiamPe", "frmDiamPes", "frmDiamUtilCab", "frmDiametro", "frmDimCristas", "frmDimM",
-             "frmDimRaizes", "frmDistC", "frmDistCent", "frmDistCentMaxMin", "frmDistManc", "frmElastic",
-             "frmEpicicloidal", "frmErroCruz", "frmEsferas", "frmEspCab", "frmEspDenteCar", "frmEspesMaxMin",
-             "frmEspessura", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
-             "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmKdentes", "frmLargCont", "frmLargura",
-             "frmMMaxMin", "frmMd", "frmNumDentes", "frmPrecInstr", "frmPropriedade", "frmProtub",
-             "frmQualidade", "frmRCrista", "frmRaiosCristas", "frmRelTransJDR", "frmRotacoes", "frmSnMd",
-             "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura", "frmTolerEsps", "frmVida",
-             "frmViscosidade", "frmWMaxMin", "frmWk", "frmWkMenos1", "frmX", "frmZ", "frmZ0", "frmccc2",
-             "frmccc3", "frmccc4", "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy", "frmmodnorm"}},
+            {"frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
+             "frmAngChanfro", "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
+             "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
+             "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
+             "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmEpicicloidal", "frmErroCruz", "frmEspCab",
+             "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
+             "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
+             "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
+             "frmRelTransJDR", "frmRotacoes", "frmSnMd", "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura",
+             "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc2", "frmccc3", "frmccc4",
+             "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         {"menu, configuration or fixed texts: nothing wider than as loaded",
@@ -426,7 +450,7 @@ private slots:
             cobertasUmaVez.insert(QString::fromUtf8(c.janela));
         for (const QString& j : cobertasUmaVez)
             listadas.insert(j);
-        for (const QString& j : kJuntoCom)
+        for (const QString& j : kJuntoCom + kDialogosDasCaminhadas)
             listadas.insert(j);
         for (const Deixadas& d : deixadas())
             for (const QString& j : d.janelas)
@@ -468,6 +492,27 @@ private slots:
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
+    }
+
+    // The input dialogs the walks answered are each looked at with the
+    // widest limits they showed: those of the list, every one.
+    void walksLookedAtTheirDialogs()
+    {
+        if (gDialogosVistos.empty()) {  // run alone: the walks first
+            test::FonteDoPrograma fonte;
+            for (const Coberta& c : cobertas()) {
+                cleanup();
+                init();
+                c.enche();
+                QVERIFY2(!QTest::currentTestFailed(), qPrintable(linha(c)));
+            }
+        }
+        QStringList vistos;
+        for (const QString& d : gDialogosVistos)
+            vistos << d;
+        QStringList esperados = kDialogosDasCaminhadas;
+        esperados.sort();
+        QCOMPARE(vistos, esperados);
     }
 };
 
