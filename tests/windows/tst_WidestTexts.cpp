@@ -172,6 +172,8 @@ void noLimite(const Passo& p)
     ui::InputDialog* d = test::dialogo(p.janela);
     QVERIFY2(d && d->isVisible(), qPrintable(QString("%1 is not shown; shown: %2").arg(p.janela, test::janelasMostradas())));
     test::ativa(p.janela);
+    for (const char* b : p.antes)
+        test::clica(d->button(b));
     for (int tentativa = 0; tentativa < 2 && !QTest::currentTestFailed(); ++tentativa) {
         for (int i = 0; i < static_cast<int>(p.valores.size()) && !QTest::currentTestFailed(); ++i) {
             const char* v = p.valores[static_cast<size_t>(i)];
@@ -313,6 +315,28 @@ QStringList dimensaoMInterna()
                          "frmM");
 }
 
+// The table of pairs of one stage by ratio and centre distance, at the
+// largest ratio, module and distance its dialogs take.
+QStringList relacaoEDistancia()
+{
+    app::tbrToolbarButtonClick(27);  // "jdr"
+    Window* m = test::janela("frmJDRFuncao");
+    if (!m)
+        return {"frmJDRFuncao did not open"};
+    test::clica(m->option("optJogoRodas", 2));
+    test::clica(m->button("cmdJDRFuncao"));
+    gAchadosDialogos.clear();
+    andaNosLimites({{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
+                    {"frmDistC", {"^"}}, kAlfaMax, kBetaMax});
+    if (QTest::currentTestFailed())
+        return {"the walk to frmResJDR2 stopped"};
+    Window* t = test::janela("frmResJDR2");
+    if (!t || !t->isVisible())
+        return {QString("frmResJDR2 did not open; shown: %1").arg(test::janelasMostradas())};
+    test::ativa("frmResJDR2");
+    return test::verificaJanela(t) + test::verificaJanela(test::janela("frmJDR2")) + gAchadosDialogos;
+}
+
 // A row of the check: the registered window it covers, the case (a window
 // that serves many modules has a row per module) and the walk that fills it.
 struct Coberta {
@@ -327,6 +351,7 @@ const std::vector<Coberta>& cobertas()
         {"frmResJDR0", "", [] { return buscaDeRelacao(1); }},
         {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
         {"frmResultJDR", "", engrenagensDeTroca},
+        {"frmResJDR2", "", relacaoEDistancia},
         {"frmResultGeral", "diameters", diametros},
         {"frmResultGeral", "centre distance", distCen},
         {"frmResultGeral", "angles", angulos},
@@ -345,13 +370,14 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 
 // Windows checked along with another (a data box filled by the same walk).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
-                            "frmDCE", "frmEspes", "frmW", "frmM"};
+                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
 const QStringList kDialogosDasCaminhadas{
     "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
-    "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmmodnorm"};
+    "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
+    "frmmodnorm"};
 
 // Texts a shipped size cannot hold, kept as the window is laid out, each
 // with its reason. Each must still be found (a mended one comes off).
@@ -392,7 +418,7 @@ const std::vector<Deixadas>& deixadas()
              "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
              "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
              "frmRelTransJDR", "frmRotacoes", "frmSnMd", "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura",
-             "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc2", "frmccc3", "frmccc4",
+             "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3", "frmccc4",
              "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
@@ -405,7 +431,7 @@ const std::vector<Deixadas>& deixadas()
         // frmJDR0 is checked with the ratio searches; the others not yet.
         {"data box: steps not yet driven to their widest values",
             {"frmAGM", "frmAjuste", "frmCCC", "frmCGC",
-             "frmDes", "frmJDR", "frmJDR2", "frmJDR3", "frmJDR4",
+             "frmDes", "frmJDR", "frmJDR3", "frmJDR4",
              "frmJDR6", "frmJDRVB1", "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam",
              "frmTOL", "frmTempo"}},
         // Result windows, grids and value labels, whose widest values are
@@ -415,7 +441,7 @@ const std::vector<Deixadas>& deixadas()
             {"frmAHCorrige", "frmAlivios", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
              "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
              "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT",
-             "frmPadraoEv", "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR2", "frmResJDR4",
+             "frmPadraoEv", "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR4",
              "frmResJDR5", "frmResTol", "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap",
              "frmResultDes", "frmResultDin", "frmResultFI", "frmResultGeo", "frmResultGeoAGM",
              "frmResultPermuta", "frmResultTol", "frmSelecaoRes", "frmSumario",
