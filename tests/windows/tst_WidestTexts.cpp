@@ -234,6 +234,8 @@ QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const cha
     if (!r || !r->isVisible())
         return {QString("%1 did not open; shown: %2").arg(resultado, test::janelasMostradas())};
     test::ativa(resultado);
+    if (!test::janela(caixa))
+        return {QString("%1 is not loaded").arg(caixa)};
     return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
 }
 
@@ -315,26 +317,42 @@ QStringList dimensaoMInterna()
                          "frmM");
 }
 
-// The table of pairs of one stage by ratio and centre distance, at the
-// largest ratio, module and distance its dialogs take.
-QStringList relacaoEDistancia()
+// A gear train of the kind chosen in the module's menu, walked to its table
+// with the largest values its dialogs take; the table, the data box and the
+// dialogs are looked at.
+QStringList trem(int tipo, const std::vector<Passo>& passos, const char* tabela, const char* caixa)
 {
     app::tbrToolbarButtonClick(27);  // "jdr"
     Window* m = test::janela("frmJDRFuncao");
     if (!m)
         return {"frmJDRFuncao did not open"};
-    test::clica(m->option("optJogoRodas", 2));
+    test::clica(m->option("optJogoRodas", tipo));
     test::clica(m->button("cmdJDRFuncao"));
     gAchadosDialogos.clear();
-    andaNosLimites({{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
-                    {"frmDistC", {"^"}}, kAlfaMax, kBetaMax});
+    andaNosLimites(passos);
     if (QTest::currentTestFailed())
-        return {"the walk to frmResJDR2 stopped"};
-    Window* t = test::janela("frmResJDR2");
+        return {QString("the walk to %1 stopped").arg(tabela)};
+    Window* t = test::janela(tabela);
     if (!t || !t->isVisible())
-        return {QString("frmResJDR2 did not open; shown: %1").arg(test::janelasMostradas())};
-    test::ativa("frmResJDR2");
-    return test::verificaJanela(t) + test::verificaJanela(test::janela("frmJDR2")) + gAchadosDialogos;
+        return {QString("%1 did not open; shown: %2").arg(tabela, test::janelasMostradas())};
+    test::ativa(tabela);
+    if (!test::janela(caixa))
+        return {QString("%1 is not loaded").arg(caixa)};
+    return test::verificaJanela(t) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
+}
+
+// One stage by ratio and centre distance: the largest ratio, module and distance.
+QStringList relacaoEDistancia()
+{
+    return trem(2, {{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
+                    {"frmDistC", {"^"}}, kAlfaMax, kBetaMax},
+                "frmResJDR2", "frmJDR2");
+}
+// The rack and pinion: the largest centre distance and contact width.
+QStringList cremalheira()
+{
+    return trem(6, {{"frmDistC", {"^"}}, {"frmLargCont", {"^"}}, kAlfaMax, kBetaMax, {"frmAngChanfro", {"75"}}},
+                "frmResJDR2", "frmJDR6");
 }
 
 // A row of the check: the registered window it covers, the case (a window
@@ -352,6 +370,7 @@ const std::vector<Coberta>& cobertas()
         {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
         {"frmResultJDR", "", engrenagensDeTroca},
         {"frmResJDR2", "", relacaoEDistancia},
+        {"frmResJDR2", "rack", cremalheira},
         {"frmResultGeral", "diameters", diametros},
         {"frmResultGeral", "centre distance", distCen},
         {"frmResultGeral", "angles", angulos},
@@ -370,14 +389,14 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 
 // Windows checked along with another (a data box filled by the same walk).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
-                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2"};
+                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
 const QStringList kDialogosDasCaminhadas{
     "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
     "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
-    "frmmodnorm"};
+    "frmmodnorm", "frmAngChanfro"};
 
 // Texts a shipped size cannot hold, kept as the window is laid out, each
 // with its reason. Each must still be found (a mended one comes off).
@@ -410,7 +429,7 @@ const std::vector<Deixadas>& deixadas()
         // these not yet.
         {"input dialog: limits not yet driven to their widest",
             {"frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
-             "frmAngChanfro", "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
+             "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
              "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
              "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
              "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmEpicicloidal", "frmErroCruz", "frmEspCab",
@@ -428,24 +447,24 @@ const std::vector<Deixadas>& deixadas()
              "frmMFuncao", "frmMenuVarEsc", "frmPar7", "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao",
              "frmTempoFuncao", "frmVariadConfig", "frmWFuncao"}},
         // The data boxes' value labels at the widest value of each step:
-        // frmJDR0 is checked with the ratio searches; the others not yet.
+        // the boxes of the walks above are checked with them (kJuntoCom);
+        // these not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC",
-             "frmDes", "frmJDR", "frmJDR3", "frmJDR4",
-             "frmJDR6", "frmJDRVB1", "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam",
-             "frmTOL", "frmTempo"}},
+            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDR4", "frmJDRVB1",
+             "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam", "frmTOL", "frmTempo"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
         // and after the load capacity's and the change gears' calculations).
+        // The epicyclic table lists no row at its dialogs' limits: its
+        // widest rows need inputs of their own.
         {"result window: not yet driven to its widest values",
             {"frmAHCorrige", "frmAlivios", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
              "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
-             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT",
-             "frmPadraoEv", "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR4",
-             "frmResJDR5", "frmResTol", "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap",
-             "frmResultDes", "frmResultDin", "frmResultFI", "frmResultGeo", "frmResultGeoAGM",
-             "frmResultPermuta", "frmResultTol", "frmSelecaoRes", "frmSumario",
-             "frmTelaAjuste", "frmVemor", "frmccc0"}},
+             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
+             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR4", "frmResJDR5", "frmResTol",
+             "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
+             "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
+             "frmSumario", "frmTelaAjuste", "frmVemor", "frmccc0"}},
     };
     return d;
 }
