@@ -127,6 +127,9 @@ RestoreView sRestauraAjuste()
     gDadosProjeto[32] = std::to_string(c1);
     gDadosProjeto[33] = std::to_string(c2);
     gDadosProjeto[186] = std::to_string(std::min<int>(aj.gIndiceAa, 3));
+    // The reference diameter of wheel 1 as the eccentricity step left it,
+    // which the fit screen's stored classes are looked up with.
+    ajuste::sDiamRefRoda1();
     ajuste::TelaAjuste tela;
     tela.ativa();
 
@@ -180,6 +183,9 @@ RestoreView sRestauraJogo()
     p.panelText(6, " Mat caixa: " + aj.gMaterialCaixaTexto + " ");
     workflow::applyEdits(p);
 
+    // The reference diameter of wheel 1 the eccentricity step left: the
+    // thickness steps take the tolerance class of wheel 1 from it.
+    ajuste::sDiamRefRoda1();
     g.gDistCentros = (aj.gDistCentrosMin + aj.gDistCentrosMax) / 2;
     aj.gAfastDistCentros = (aj.gDistCentrosMax - aj.gDistCentrosMin) / 2;
     // The allowances and tolerances in whole micrometres, as the thickness

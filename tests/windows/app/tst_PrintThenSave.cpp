@@ -116,6 +116,12 @@ private slots:
         QTest::newRow("DimW") << &dimW << false;
         QTest::newRow("DimM") << &dimM << false;
         QTest::newRow("DimM internal") << &dimM << true;
+        // The series letters the assistants choose, printed after Asne and Tsn.
+        QTest::newRow("DeslPerfil from a thickness and Asne") << &deslPerfilAsne << false;
+        QTest::newRow("Espes from Asne and Tsn") << &espesAsne << false;
+        QTest::newRow("DimW from Asne and Tsn") << &dimWAsne << false;
+        QTest::newRow("DimM from Asne and Tsn") << &dimMAsne << false;
+        QTest::newRow("DimM internal from Asne and Tsn") << &dimMAsne << true;
         QTest::newRow("agm pair") << &analise << false;
         QTest::newRow("agm wheel") << &rodaHelicoidal << false;
         QTest::newRow("jdr 0 one stage") << &umEstagio << false;
@@ -200,8 +206,9 @@ private slots:
         a.semMensagens("print of the reopened file");
         // The change gears reopen to the status bar of their steps: the kind,
         // the machine's cutting system, the number of teeth and the rules of
-        // the machine's four sums.
-        if (chave == "jdr" && gDadosJogo.gTipoTrem == 3) {
+        // the machine's four sums; the stepped variator to the kind and its
+        // type, as its search left them.
+        if (chave == "jdr" && (gDadosJogo.gTipoTrem == 3 || gDadosJogo.gTipoTrem == 5)) {
             const QString paineis = test::diferencas(paineisAntes, paineisVistos(*mw)).join('\n');
             QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
         }
