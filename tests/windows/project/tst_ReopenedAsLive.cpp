@@ -3,15 +3,18 @@
 // looking at a window of the opened file leaves it unchanged (no question
 // about saving it on New).
 #include <QApplication>
+#include <QByteArray>
+#include <QFile>
 #include <QPushButton>
 #include <QtTest/QtTest>
 
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ShellTables.h"
+#include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
@@ -94,17 +97,45 @@ private slots:
         QCOMPARE(assistenteEmCadaCampo(d, 2), vivo);
     }
 
-    // The tolerances of the pair saved and opened; the involute pattern
-    // window looked at (the stored relief arrangement confirmed, the window
-    // closed with its OK): New asks nothing, the opened file is unchanged.
+    // The tolerances of the pair with their involute pattern looked at
+    // ("Padrões de limites...", "&OK" in the relief window, the pattern
+    // window closed with its OK), saved and opened; the pattern looked at
+    // again the same way: the opened file is unchanged ("Salvar como" writes
+    // the same bytes) and New asks nothing about saving it.
     void lookingAtThePatternLeavesTheFileUnchanged()
     {
         test::modulos::Ambiente a{*env_};
         test::modulos::tolerancias(a);
         if (QTest::currentTestFailed())
             return;
+        olhaPadrao();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(env_->salvaEAbre("olhado.tol", "tol"));
         a.semMensagens("open");
+        const QByteArray salvo = lido("olhado.tol");
+        olhaPadrao();
+        if (QTest::currentTestFailed())
+            return;
+        a.semMensagens("the pattern looked at");
+        QVERIFY(project::saveProjectFile((std::filesystem::path(env_->root) / "de-novo.tol").string(), "tol").status ==
+                project::SaveStatus::Ok);
+        QCOMPARE(lido("de-novo.tol"), salvo);
+
+        env_->messages->answers = {platform::Answer::Yes};
+        app::tbrToolbarButtonClick(app::kBotaoNovo);
+        test::esvaziaEventos();
+        QStringList vistas;
+        for (const auto& m : env_->messages->shown)
+            vistas << QString::fromStdString(m.text);
+        QCOMPARE(vistas, QStringList{QString::fromUtf8("Deseja realmente iniciar um novo cálculo?")});
+    }
+
+private:
+    // The pattern of the deviation window looked at: the relief window's
+    // OK with the arrangement it shows, then the pattern window's OK.
+    void olhaPadrao()
+    {
         QVERIFY(janela("frmResTol"));
         test::ativa("frmResTol");
         test::clica(janela("frmResTol")->button("cmdPadroes"));
@@ -115,16 +146,12 @@ private slots:
         test::ativa("frmPadraoEv");
         test::clica(janela("frmPadraoEv")->button("cmdPadraoOk"));
         QVERIFY(!janela("frmPadraoEv"));
-        a.semMensagens("the pattern looked at");
+    }
 
-        env_->messages->answers = {platform::Answer::Yes};
-        app::tbrToolbarButtonClick(app::kBotaoNovo);
-        test::esvaziaEventos();
-        std::vector<std::string> vistas;
-        for (const auto& m : env_->messages->shown)
-            vistas.push_back(m.text);
-        const std::vector<std::string> esperadas{"Deseja realmente iniciar um novo cálculo?"};
-        QCOMPARE(vistas, esperadas);
+    QByteArray lido(const char* nome)
+    {
+        QFile f(QString::fromStdString((std::filesystem::path(env_->root) / nome).string()));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
 
