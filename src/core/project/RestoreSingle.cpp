@@ -14,6 +14,8 @@
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleOkTables.h"
+#include "core/measurements/MeasurementBoxes.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
@@ -880,7 +882,26 @@ bool fValoresDimWAceitos(const ProjectSlots& slots)
     const Leitura l(slots);
     if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.desloc(39))
         return false;
-    return slots[169].empty() || l.espessura(169);
+    if (!slots[169].empty() && !l.espessura(169))
+        return false;
+    // The limit dimensions over balls within the limits their box shows
+    // after the steps before it (the thinnest and thickest tooth the shift
+    // admits, with the ball of the file).
+    if (static_cast<int>(l.v(204)) == 3) {
+        FileValuesScope arquivo(slots);
+        gModulo = "DimW";
+        gOpcoes.gExt = "Ext";  // as the module's start leaves it
+        // The shift's OK as its box leaves it (the lowest shift the thinnest
+        // tooth is measured with).
+        const dialogs::LimitesX foco = dialogs::fLimitesX(0);
+        dialogs::sOkX(nullptr, &foco, gGeo.gDesloc1, gGeo.gDesloc2);
+        const auto inferior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 0, 0);
+        if (!dentroDaCaixa(slots, 113, inferior.lower, inferior.upper, "DimW", {131, 118, 12, 17, 39, 83}))
+            return false;
+        const auto superior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 1, l.v(113));
+        return dentroDaCaixa(slots, 112, superior.lower, superior.upper, "DimW", {113});
+    }
+    return true;
 }
 
 bool fValoresDimMAceitos(const ProjectSlots& slots)
@@ -899,7 +920,8 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
         return false;
     switch (op) {
     case 0: return l.afastamentos();
-    case 1: return l.espessura(169) && l.entre(171, 1e-9, l.v(169));
+    // The lower thickness is typed first, the upper from it.
+    case 1: return l.espessura(171) && l.espessura(169) && l.entre(169, l.v(171), kPi * l.mn());
     case 2:
         return l.inteiro(144, 1, std::fabs(z)) && l.positivo(206, kPi * l.mn() * std::fabs(z)) &&
                l.positivo(205, kPi * l.mn() * std::fabs(z));

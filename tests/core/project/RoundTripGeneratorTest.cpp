@@ -1,0 +1,499 @@
+// Generated round trips of the single-quantity modules: each case walks the
+// steps of a module's option (tests/support/StepScripts.h) with values drawn
+// from each dialog's own limits and suggestion given the values before it (the
+// lower limit, the upper limit, the suggestion or a seeded value between),
+// computes the result window and prints the report; then Save, a program as
+// at a fresh start, Open as the toolbar's Open does (prepareOpen, the commit
+// and the module's restore), and the reopened result, sheet and program-wide
+// values must be those of the live run. A file the program wrote always
+// opens. Every entered value counts: moving one value within its limits
+// changes the sheet, the result window or a value the module sets.
+// A failing case prints its option and values as a list `Replay` takes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "core/project/ProjectFile.h"
+#include "core/project/RestoreFrame.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/single/ResultGeral.h"
+#include "core/state/ProgramState.h"
+#include "support/FlatSnapshot.h"
+#include "support/NavigationRecording.h"
+#include "support/Recording.h"
+#include "support/StepScripts.h"
+
+using namespace zarv;
+using namespace zarv::test::roteiros;
+namespace fs = std::filesystem;
+
+namespace {
+
+// How a value is drawn from what its dialog offers.
+enum class Sorteio { Inferior, Superior, Sugestao, Entre };
+
+// A value as typed with `casas` decimals, within the limits shown.
+double digitado(double v, const Oferta& o)
+{
+    const double f = std::pow(10.0, o.casas);
+    double r = std::round(v * f) / f;
+    if (r < o.inferior)
+        r = std::ceil(o.inferior * f - 1e-9) / f;
+    if (r > o.superior)
+        r = std::floor(o.superior * f + 1e-9) / f;
+    return r;
+}
+
+double sorteia(Sorteio s, const Oferta& o, std::mt19937_64& rng)
+{
+    switch (s) {
+    case Sorteio::Inferior: return digitado(o.inferior, o);
+    case Sorteio::Superior: return digitado(o.superior, o);
+    case Sorteio::Sugestao:
+        if (o.sugestao && *o.sugestao >= o.inferior && *o.sugestao <= o.superior)
+            return *o.sugestao;
+        [[fallthrough]];
+    case Sorteio::Entre: break;
+    }
+    if (o.escolha)
+        return static_cast<double>(std::uniform_int_distribution<int>(static_cast<int>(o.inferior),
+                                                                      static_cast<int>(o.superior))(rng));
+    return digitado(std::uniform_real_distribution<double>(o.inferior, o.superior)(rng), o);
+}
+
+// What a run of a case leaves: the values typed with their offers, the
+// printed sheet, the result window and the program-wide values.
+struct Corrida {
+    std::string parou;  // the walk could not go on (why)
+    std::vector<double> valores;
+    std::vector<Oferta> ofertas;
+    std::vector<std::string> nomes;
+    std::string folha;
+    std::string tela;
+    test::FotoPlana estado;
+};
+
+std::string textoTela(const results::FolhaGeral& f)
+{
+    std::ostringstream s;
+    s << f.caption << "|" << f.falhou << "\n";
+    for (const auto& l : f.linhas)
+        if (l)
+            s << l->nome << "|" << l->notacao << "|" << l->valor << "|" << l->unidade << "\n";
+    for (const auto& t : f.textos)
+        s << t.value_or("-") << "\n";
+    return s.str();
+}
+
+// The result window's content and the printed report of the current module.
+void calculaEImprime(Corrida& c)
+{
+    c.tela = textoTela(results::sPreencheTela());
+    test::RecordingPrinter pr;
+    report::PedidoImpressao pedido;
+    pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
+    const report::ResultadoImpressao r = report::sImprimeRelatorio(pr, pedido);
+    std::string folha = r.ok ? std::string() : "falhou: " + r.mensagem + "\n";
+    for (const auto& l : pr.log)
+        folha += l + "\n";
+    c.folha = folha;
+}
+
+// The walk: value k is `fixos[k]` when given (held within its new limits),
+// otherwise drawn.
+Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* fixos)
+{
+    Corrida c;
+    resetProgramState();
+    t.inicia();
+    for (const Passo& p : t.passos) {
+        Valores v;
+        std::vector<bool> sugeridos;
+        const int n = p.quantos();
+        for (int i = 0; i < n; ++i) {
+            const std::optional<Oferta> o = p.oferta(i, v);
+            const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
+            if (!o) {
+                c.parou = nome + ": a janela não mostra limites";
+                return c;
+            }
+            if (!std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
+                std::ostringstream s;
+                s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
+                c.parou = s.str();
+                return c;
+            }
+            const std::size_t k = c.valores.size();
+            double x;
+            if (fixos && k < fixos->size())
+                x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
+            else
+                x = sorteia(static_cast<Sorteio>(std::uniform_int_distribution<int>(0, 3)(rng)), *o, rng);
+            v.push_back(x);
+            sugeridos.push_back(o->sugestao && *o->sugestao == x);
+            c.valores.push_back(x);
+            c.ofertas.push_back(*o);
+            c.nomes.push_back(nome);
+        }
+        p.ok(v, sugeridos);
+    }
+    calculaEImprime(c);
+    c.estado = test::FotoPlana::tira();
+    return c;
+}
+
+std::string junta(const std::vector<std::string>& linhas)
+{
+    std::string s;
+    for (const auto& l : linhas)
+        s += "  " + l + "\n";
+    return s;
+}
+
+std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
+{
+    std::ostringstream s;
+    s.precision(17);
+    s << "{\"" << t.modulo << "\", " << t.opcao << ", {";
+    for (std::size_t i = 0; i < v.size(); ++i)
+        s << (i ? ", " : "") << v[i];
+    s << "}}";
+    return s.str();
+}
+
+// Program-wide values a reopened file may give otherwise than the live run,
+// each with its reason.
+struct Admitida {
+    const char* modulo;  // null: every module
+    const char* nome;    // the value (a prefix of its name)
+    const char* motivo;
+};
+const Admitida kDiferencasAdmitidas[] = {
+    {nullptr, "gEstado.gArquivoCarregado", "opening marks the calculation as loaded from a file"},
+    // The setup lines of other modules: the live run never read its setup
+    // files (the test's fresh program has empty lines); the file holds them
+    // as the program reads an empty line, "0".
+    {nullptr, "gPastas.gSetup[", "setup lines of other modules: an empty line comes back as 0"},
+    {nullptr, "gPastas.gSetupCGC[", "setup lines of the complete geometry: an empty line comes back as 0"},
+    // Records of other modules the opening converts from their empty texts to
+    // their start values; the single-quantity diameter calculation, its
+    // result window and sheet read none of them.
+    {"Diametros", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Diametros", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Diametros", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Diametros", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Diametros", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
+    {nullptr, "gEstado.gCaixaAtual", "the dialog last shown, a window state"},
+    // What the dialogs keep between them and the file does not hold; the
+    // diameter calculation, its result window and its sheet read none of them
+    // (each reopened sheet and result agree). The module box's suggestion is
+    // also where the helix box's standard list starts: after Open that box
+    // proposes from a module of 0 (to be mended with the restore of the
+    // dialogs' own values).
+    {"Diametros", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Diametros", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a diameters file"},
+    {"Diametros", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Diametros", "gGeo.gNumDentesVirtual1", "virtual teeth the shift box derives for its limits"},
+    {"Diametros", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
+    {"Diametros", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Diametros", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
+    {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
+};
+bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
+{
+    for (const Admitida& k : kDiferencasAdmitidas)
+        if ((!k.modulo || modulo == k.modulo) && nome.rfind(k.nome, 0) == 0)
+            return true;
+    return false;
+}
+
+// Dialogs that show crossed limits (a lower limit above the upper one) for
+// the values before them, so that no value passes and the walk cannot go on.
+// Each is a fault to mend in its dialog's limits; until then the generator
+// counts these cases apart.
+struct Parada {
+    const char* modulo;
+    int opcao;
+    const char* janela;
+    const char* falha;
+};
+const Parada kParadasConhecidas[] = {
+    // The chamfer angle's lower limit (the regula falsi root) above 45 degrees
+    // at the lower corner ({3, 0.2, 0, 14.75103, 0, 0, 14.11568, -0.899, 0.98, 0}).
+    {"Diametros", 8, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    // No chamfer length fits the tip at the upper chamfer angle
+    // ({1211, 17.323, 2, 45, 1, 2, 20, 0.214, 29749.336, 1, 45}: 0 .. -0.002).
+    {"Diametros", 8, "frmCompChanf", "comprimento do chanfro: limites cruzados"},
+    // The usable root diameter of a negative shift: the lower limit above the
+    // upper ({3, 1, 2, 45, 0, 0, 29.64591, -1.318}: 4.119 .. 1.607).
+    {"Diametros", 10, "frmDiamPe", "diâmetro útil de pé: limites cruzados"},
+    // The mating tip diameter after a centre distance of 3: 4 .. 2.
+    {"Diametros", 11, "frmDiamCab", "diâmetro de cabeça: limites cruzados"},
+    // The root clearance of a large centre distance and a small tip:
+    // max((2a - da2)/3480, 0.05) above min(da2/16, (2a - da2)/16) ({9075.793, 4}: 5.21 .. 0.25).
+    {"Diametros", 11, "frmFolgaRaiz", "folga de raiz: limites cruzados"},
+};
+bool paradaConhecida(const Roteiro& t, const std::string& parou)
+{
+    return std::any_of(std::begin(kParadasConhecidas), std::end(kParadasConhecidas), [&](const Parada& k) {
+        return t.modulo == k.modulo && t.opcao == k.opcao && parou.rfind(std::string(k.janela) + ".", 0) == 0;
+    });
+}
+
+// The known faults being mended on other branches: a case of these options
+// that differs after reopening, or whose file is refused, is counted here
+// until the mends are merged.
+struct Conhecida {
+    const char* modulo;
+    int opcao;
+    const char* falha;
+};
+const Conhecida kDiferencasConhecidas[] = {
+    // The chamfer start of option 10 is written to another variable than the
+    // calculation and the sheet read; the reopened file gives the formulas' figures.
+    {"Diametros", 10, "início do chanfro gravado na variável errada"},
+};
+const Conhecida kRecusasConhecidas[] = {
+    // Record 15 bounded by other limits than the tip-thickness and
+    // dimension-over-tips dialogs show.
+    {"Diametros", 3, "registro 15 com limites de outro diálogo"},
+    {"Diametros", 12, "registro 15 com limites de outro diálogo"},
+};
+// Refusals this generator found that the opening checks of those branches
+// may not yet cover: the record a dialog took, bounded on opening by other
+// limits than the dialog shows. Reported to be mended there (the opening
+// checks of the single-quantity modules); the entry names the record.
+struct RecusaEncontrada {
+    const char* modulo;
+    int opcao;
+    const char* registro;  // the start of the refusal's text
+    const char* falha;
+};
+const RecusaEncontrada kRecusasEncontradas[] = {
+    // The chamfer length up to the longest chamfer the tip carries; the
+    // opening bounds it by the module ({1223, 20, 0, 0, 0, 2, 12, 1.617, 24524.68, 1, 45, 28.264}).
+    {"Diametros", 8, "o registro 23 ", "comprimento do chanfro limitado pelo módulo"},
+    // The tip diameter of option 9 at its shown upper limit is above the
+    // opening's ({2000, 1710, 12, 1, 30.57763, 1, 2, 12, 3, 3, 23987.305}).
+    {"Diametros", 9, "o registro 18 ", "diâmetro de cabeça acima do limite da abertura"},
+    // The chamfer start of a large wheel above 10000 ({1347, 8.595, 2, 45, 1, 0, 12, 0, 16313.489, 16435.236}).
+    {"Diametros", 10, "o registro 19 ", "início do chanfro limitado a 10000"},
+    // The mating tip diameter at the upper limit the dialog shows with three
+    // decimals; the opening rounds that limit to two ({24812.022, 49620.043, 0.25}).
+    {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
+};
+bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
+{
+    return std::any_of(std::begin(kRecusasEncontradas), std::end(kRecusasEncontradas), [&](const RecusaEncontrada& k) {
+        return t.modulo == k.modulo && t.opcao == k.opcao && motivo.rfind(k.registro, 0) == 0;
+    });
+}
+
+bool conhecida(const Conhecida* de, const Conhecida* ate, const Roteiro& t)
+{
+    return std::any_of(de, ate, [&](const Conhecida& k) { return t.modulo == k.modulo && t.opcao == k.opcao; });
+}
+
+class RoundTripGenerator : public ::testing::Test {
+protected:
+    test::TestEnvironment env;
+    test::NavigationScope nav;
+
+    struct Resultado {
+        bool abriu = true;
+        std::string motivo;
+        Corrida reaberta;
+    };
+
+    // The files of the cases: in memory where the system offers it (each Save
+    // waits for the disk), else in the test's folder.
+    fs::path pasta()
+    {
+        if (pasta_.empty()) {
+            std::error_code e;
+            const fs::path shm = "/dev/shm";
+            pasta_ = fs::is_directory(shm, e) ? shm / ("zarv-roundtrip-" + std::to_string(::getpid())) : fs::path(env.root);
+            fs::create_directories(pasta_, e);
+        }
+        return pasta_;
+    }
+    ~RoundTripGenerator() override
+    {
+        std::error_code e;
+        if (!pasta_.empty() && pasta_ != fs::path(env.root))
+            fs::remove_all(pasta_, e);
+    }
+    fs::path pasta_;
+
+    // Save, a fresh program, Open and the module's restore, then the result
+    // window and the sheet again.
+    Resultado reabre(const Roteiro& t)
+    {
+        Resultado r;
+        const std::string path = (pasta() / ("caso." + t.extensao)).string();
+        const project::SaveResult s = project::saveProjectFile(path, t.modulo);
+        if (s.status != project::SaveStatus::Ok) {
+            r.abriu = false;
+            r.motivo = "Salvar falhou";
+            return r;
+        }
+        resetProgramState();
+        const project::OpenResult o = project::prepareOpen(s.fileName);
+        if (o.status != project::OpenStatus::Ok) {
+            r.abriu = false;
+            r.motivo = o.motivo;
+            return r;
+        }
+        project::commitProject(*o.project);
+        project::restoreModule(o.project->type->moduleKey);
+        calculaEImprime(r.reaberta);
+        r.reaberta.estado = test::FotoPlana::tira();
+        return r;
+    }
+
+    static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
+    {
+        std::vector<std::string> d;
+        if (viva.folha != reaberta.folha)
+            d.push_back("a folha impressa");
+        if (viva.tela != reaberta.tela)
+            d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
+        for (const std::string& l : viva.estado.diferencas(reaberta.estado))
+            if (!diferencaAdmitida(modulo, l.substr(0, l.find(':'))))
+                d.push_back(l);
+        return d;
+    }
+};
+
+} // namespace
+
+TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive)
+{
+    const std::vector<Roteiro> roteiros = roteirosDiametros();
+    std::map<std::string, int> casos, paradas, recusasConhecidas, diferencasConhecidas;
+    for (const Roteiro& t : roteiros) {
+        const std::string chave = t.modulo + " " + std::to_string(t.opcao);
+        for (uint64_t semente = 1; semente <= 100; ++semente) {
+            std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
+            const Corrida viva = anda(t, rng, nullptr);
+            ++casos[chave];
+            if (!viva.parou.empty()) {
+                EXPECT_TRUE(paradaConhecida(t, viva.parou))
+                    << chave << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
+                ++paradas[chave + ": " + viva.parou.substr(0, viva.parou.find(':'))];
+                if (getenv("ZARV_PARADAS"))
+                    std::cout << chave << " " << viva.parou << " " << listaReplay(t, viva.valores) << "\n";
+                continue;
+            }
+            const Resultado r = reabre(t);
+            if (!r.abriu) {
+                if (conhecida(std::begin(kRecusasConhecidas), std::end(kRecusasConhecidas), t)) {
+                    ++recusasConhecidas[chave];
+                    continue;
+                }
+                if (recusaEncontrada(t, r.motivo)) {
+                    ++recusasConhecidas[chave + " (" + r.motivo.substr(0, r.motivo.find('(')) + ")"];
+                    continue;
+                }
+                ADD_FAILURE() << chave << ": o arquivo salvo não abre: " << r.motivo << "\n  "
+                              << listaReplay(t, viva.valores);
+                continue;
+            }
+            const std::vector<std::string> d = diferencas(t.modulo, viva, r.reaberta);
+            if (d.empty())
+                continue;
+            if (conhecida(std::begin(kDiferencasConhecidas), std::end(kDiferencasConhecidas), t)) {
+                ++diferencasConhecidas[chave];
+                continue;
+            }
+            ADD_FAILURE() << chave << ": reaberto difere do vivo\n  " << listaReplay(t, viva.valores) << "\n"
+                          << junta(d);
+        }
+    }
+    for (const auto& [k, n] : casos)
+        std::cout << "casos " << k << ": " << n << "\n";
+    for (const auto& [k, n] : paradas)
+        std::cout << "parados " << k << ": " << n << "\n";
+    for (const auto& [k, n] : recusasConhecidas)
+        std::cout << "recusas conhecidas " << k << ": " << n << "\n";
+    for (const auto& [k, n] : diferencasConhecidas)
+        std::cout << "diferenças conhecidas " << k << ": " << n << "\n";
+}
+
+namespace {
+
+// Inputs whose moving within its limits changes neither the sheet nor the
+// result window in any generated case, each with its reason.
+struct SemEfeito {
+    const char* modulo;
+    int opcao;
+    const char* entrada;
+    const char* motivo;
+};
+const SemEfeito kEntradasSemEfeito[] = {
+    // Known fault mended on another branch: the chamfer start is written to
+    // another variable than the calculation and the sheet read.
+    {"Diametros", 10, "frmDiamCab.da", "início do chanfro gravado na variável errada"},
+    // The angle format only chooses how the box and its data-box row show the
+    // angle (kept in its slot for the box); these sheets and result rows
+    // print the angle in degrees, minutes and seconds whatever it is.
+    {"Diametros", 4, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 5, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+};
+
+} // namespace
+
+TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
+{
+    std::map<std::string, int> mudou, naoMudou;
+    for (const Roteiro& t : roteirosDiametros()) {
+        for (uint64_t semente = 1; semente <= 12; ++semente) {
+            std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
+            const Corrida viva = anda(t, rng, nullptr);
+            if (!viva.parou.empty())
+                continue;
+            for (std::size_t k = 0; k < viva.valores.size(); ++k) {
+                const Oferta& o = viva.ofertas[k];
+                if (o.inferior == o.superior)
+                    continue;  // nothing to move to
+                std::vector<double> fixos = viva.valores;
+                fixos[k] = o.escolha ? (fixos[k] < o.superior ? fixos[k] + 1 : o.inferior)
+                                     : (fixos[k] != o.superior ? o.superior : o.inferior);
+                const Corrida movida = anda(t, rng, &fixos);
+                if (!movida.parou.empty())
+                    continue;
+                const std::string chave = t.modulo + " " + std::to_string(t.opcao) + " " + viva.nomes[k];
+                if (movida.folha == viva.folha && movida.tela == viva.tela)
+                    ++naoMudou[chave];
+                else
+                    ++mudou[chave];
+            }
+        }
+    }
+    for (const auto& [chave, n] : naoMudou) {
+        if (mudou.contains(chave))
+            continue;
+        const bool listada = std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
+            return chave == std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
+        });
+        EXPECT_TRUE(listada) << chave << ": moved within its limits in " << n << " cases, it never changed the sheet "
+                             << "or the result window";
+    }
+    for (const SemEfeito& s : kEntradasSemEfeito) {
+        const std::string chave = std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
+        EXPECT_FALSE(mudou.contains(chave)) << chave << " is listed as changing nothing, but it changes the sheet";
+    }
+}
