@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,7 @@ constexpr RecordLimit daLista(int16_t slot, std::span<const char* const> lista, 
 constexpr RecordLimit linha(int16_t slot, double de, double ate) { return {slot, K::SetupLine, de, ate}; }
 constexpr RecordLimit linhaValor(int16_t slot, double de, double ate) { return {slot, K::SetupValue, de, ate}; }
 
+constexpr double kUltimaSerie = static_cast<double>(std::size(kSeriesAfastamento) - 1);
 constexpr double kMaterialMax = static_cast<double>(loadcap::kTextosMaterial.size() - 1);
 constexpr double kMaterialFitMax = 13;
 
@@ -171,7 +173,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     inteiro(301, 0, 11),                      // thickness deviation series
     // The deviation series: the fit keeps the positions in its lists (0 "a"
     // to 10 "h"), the other modules the letters.
-    inteiro(5, 0, 10, "aje"), inteiro(6, 0, 10, "aje"),
+    inteiro(5, 0, kUltimaSerie, "aje"), inteiro(6, 0, kUltimaSerie, "aje"),
     daLista(5, kSeriesAfastamento), daLista(6, kSeriesAfastamento),
     daLista(417, kSeriesAfastamento),  // the series chosen with Asne
 
