@@ -129,9 +129,6 @@ RestoreView sRestauraAjuste()
     gDadosProjeto[32] = std::to_string(c1);
     gDadosProjeto[33] = std::to_string(c2);
     gDadosProjeto[186] = std::to_string(std::min<int>(aj.gIndiceAa, 3));
-    // The reference diameter of wheel 1 as the eccentricity step left it,
-    // which the fit screen's stored classes are looked up with.
-    ajuste::sDiamRefRoda1();
     ajuste::TelaAjuste tela;
     tela.ativa();
 

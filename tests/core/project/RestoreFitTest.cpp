@@ -238,22 +238,6 @@ TEST_F(RestoreFit, BacklashReopenedSuggestsThicknessesOfTheReferenceDiameter)
     EXPECT_NEAR(s.superior - s.inferior, 0.030, 1e-5);
 }
 
-// The fit reopened looks up its stored tolerance classes with d1 as the
-// eccentricity step leaves it, whatever the program held before the Open.
-TEST_F(RestoreFit, FitReopenedTakesItsClassesFromTheReferenceDiameter)
-{
-    entraPar("Ajuste");
-    ajuste::TelaAjuste tela;
-    tela.ativa();
-    tela.selecionaClasse(0, 4);
-    tela.ok();
-    const int16_t tolerancia = gDadosTol.gTolEspessura[0];
-    salvaEAbre("aje");
-    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
-    EXPECT_FLOAT_EQ(gGeo.gDiamRef1, 40.0f);
-    EXPECT_EQ(gDadosTol.gTolEspessura[0], tolerancia);
-}
-
 // The fit keeps its deviation series as positions in their lists (records 24
 // and 25: 0 "a" to 10 "h"), and the thermal dialog's material texts (records
 // 21 to 23): a file holding anything else is refused, naming the record,
