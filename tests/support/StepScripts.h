@@ -41,11 +41,18 @@ struct Passo {
     std::function<void(const Valores& v, const std::vector<bool>& sugeridos)> ok;
     // The names of the values, for the replay list.
     std::vector<std::string> nomes;
+    // The router row's selector set before the dialog shows (the member, the
+    // layout); none by default.
+    std::function<void()> seleciona;
+    // A refusal of OK for values within the limits shown (the dialog's
+    // message); none when OK takes them.
+    std::function<std::optional<std::string>(const Valores& v)> recusa;
 };
 
 struct Roteiro {
     std::string modulo;    // gModulo
     int opcao = 0;         // the option of the module's first window
+    std::string variante;  // the sub-option or the members' quantities, when the option has several
     std::string extensao;  // of its project file
     std::function<void()> inicia;  // the module's button and the first window's OK
     std::vector<Passo> passos;
@@ -53,5 +60,16 @@ struct Roteiro {
 
 // "Diametros": the fourteen options of frmDFuncao.
 std::vector<Roteiro> roteirosDiametros();
+// "Angulos": the nine options of frmAngFuncao, each sub-option of frmFuncaoAng.
+std::vector<Roteiro> roteirosAngulos();
+// "DeslPerfil": the seven options of frmDeslocFuncao.
+std::vector<Roteiro> roteirosDeslPerfil();
+// "Recobrim": its one data box.
+std::vector<Roteiro> roteirosRecobrim();
+// "DistCen": the four functions of frmAFuncao.
+std::vector<Roteiro> roteirosDistCen();
+// "dce": the two options of frmDCfuncao, each pair of quantities given for
+// the wheel and the shaving cutter.
+std::vector<Roteiro> roteirosDCE();
 
 } // namespace zarv::test::roteiros

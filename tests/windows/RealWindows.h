@@ -7,11 +7,14 @@
 // previous services are put back.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QtTest/QtTest>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/app/Dispatcher.h"
+#include "core/app/ShellTables.h"
 #include "core/platform/ProjectFileHook.h"
 #include "core/platform/WindowService.h"
 #include "core/project/ProjectFile.h"
@@ -70,20 +73,48 @@ public:
         workflow::mainFrame().reset();
     }
 
-    // Saves the module's project as `nome` in the data root; then a fresh
-    // program (no windows, clean state) opens it through the toolbar's "Abre",
-    // and the windows it shows are mapped and activated.
-    // False when the save failed (nothing is opened then).
+    // Saves the module's project as the user saves it: "&Salvar" of the File
+    // menu (enabled, as the user finds it), its save dialog answered with
+    // `nome` in the data root; then a fresh program (no windows, clean state)
+    // opens the file written through the toolbar's "Abre", and the windows it
+    // shows are mapped and activated. False, with the test failed and the
+    // reason said, when the module in hand is not `modulo` or the save did
+    // not write the file (nothing is opened then).
     bool salvaEAbre(const char* nome, const char* modulo)
     {
-        const std::string path = (std::filesystem::path(root) / nome).string();
-        if (project::saveProjectFile(path, modulo).status != project::SaveStatus::Ok)
+        const auto falha = [](const std::string& porque) {
+            QTest::qFail(("Save and Open: " + porque).c_str(), __FILE__, __LINE__);
             return false;
+        };
+        if (gModulo != modulo)
+            return falha("the module in hand is \"" + gModulo + "\", not \"" + modulo + "\"");
+        const app::ItemMenu* salvar = nullptr;
+        for (const app::ItemMenu& item : app::itensMenu())
+            if (std::string(item.nome) == "mdiArqSalvar")
+                salvar = &item;
+        if (!salvar)
+            return falha("the File menu has no \"&Salvar\"");
+        if (!workflow::mainFrame().menuEnabled(salvar->nome))
+            return falha("\"&Salvar\" is disabled");
+        const std::string path = (std::filesystem::path(root) / nome).string();
+        const std::size_t mensagens = messages->shown.size();
+        files->answers = {path};
+        app::sItemMenu(*salvar);
+        esvazia();
+        if (!files->answers.empty()) {
+            files->answers.clear();
+            return falha("\"&Salvar\" did not ask where to save");
+        }
+        if (messages->shown.size() != mensagens)
+            return falha("\"&Salvar\" said \"" + messages->shown.back().text + "\"");
+        const std::string escrito = workflow::mainFrame().fileName();
+        if (escrito.empty() || !std::filesystem::exists(escrito))
+            return falha("\"&Salvar\" wrote no file (\"" + escrito + "\")");
         unloadWindows();
         resetProgramState();
         aparenciaPadrao();
         workflow::mainFrame().reset();
-        files->answers = {path};
+        files->answers = {escrito};
         app::tbrToolbarButtonClick(3);  // "Abre"
         // The windows the Open shows mapped and activated (on a desktop the
         // window manager does it after the click), and what their

@@ -239,7 +239,7 @@ private slots:
             test::primoForaDaLista();
             Window* r = WindowRegistry::instance().show("frmResultJDR");
             QVERIFY(r);
-            QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
+            test::clica(r->button("cmdResultJDROk"));
             QVERIFY(r->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
             achados << olhaAsVisiveis("-processado", barras);
         }

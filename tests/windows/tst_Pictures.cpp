@@ -318,9 +318,9 @@ private slots:
             mostraInteira(w->label("imgAGMFuncao", i), figuras[0][i]);
             mostraInteira(w->label("imgAGMSistema", i), figuras[1][i]);
         }
-        QTest::mouseClick(w->label("imgAGMFuncao", 0), Qt::LeftButton);
+        test::clica(w->label("imgAGMFuncao", 0));
         QVERIFY(w->option("optAGMFuncao", 0)->isChecked());
-        QTest::mouseClick(w->label("imgAGMSistema", 1), Qt::LeftButton);
+        test::clica(w->label("imgAGMSistema", 1));
         QVERIFY(w->option("optSistema", 1)->isChecked());
     }
 
@@ -349,9 +349,9 @@ private slots:
                      file.convertToFormat(QImage::Format_RGB32));
             QVERIFY(!o->toolTip().isEmpty());
         }
-        QTest::mouseClick(w->label("imgCGCFuncao", 3), Qt::LeftButton);
+        test::clica(w->label("imgCGCFuncao", 3));
         QVERIFY(w->option("optCGCFuncao", 3)->isChecked());
-        QTest::mouseClick(w->label("Image1", 2), Qt::LeftButton);
+        test::clica(w->label("Image1", 2));
         QVERIFY(w->option("optTipo", 2)->isChecked());
     }
 
@@ -364,7 +364,7 @@ private slots:
         foto(w, "frmAngFuncao");
         for (int i = 0; i < 9; ++i)
             mostraInteira(w->label("Image1", i), QString("AngOpcao%1.bmp").arg(i));
-        QTest::mouseClick(w->label("Image1", 5), Qt::LeftButton);
+        test::clica(w->label("Image1", 5));
         QVERIFY(w->option("optAngOpcoes", 5)->isChecked());
     }
 };

@@ -153,7 +153,7 @@ private slots:
             if (b->fontMetrics().horizontalAdvance(b->text()) + 12 > b->width())
                 achados << QString("frmCCC: %1 cut short").arg(b->text());
         QRadioButton* cs = janela("frmSelecaoRes")->option("optResCS");
-        QTest::mouseClick(cs, Qt::LeftButton, {}, QPoint(8, cs->height() / 2));
+        test::clica(cs, QPoint(8, cs->height() / 2));
         achados << olha("frmResultCS");
         QVERIFY(janela("frmSelecaoRes")->option("optResGer")->isEnabled());  // the tool window is built
         for (const QString& a : achados)
@@ -221,7 +221,7 @@ private slots:
         test::primoForaDaLista();
         Window* r = WindowRegistry::instance().show("frmResultJDR");
         QVERIFY(r);
-        QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(r->button("cmdResultJDROk"));
         QVERIFY(r->label("lblNota")->isVisible());
         QVERIFY2(!r->label("imgDif")->pixmap().isNull(), "the intermediate wheel has no picture");
         achados << olha("frmResultJDR") << linhasCortadas("frmResultJDR");

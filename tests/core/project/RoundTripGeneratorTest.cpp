@@ -117,6 +117,8 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
     resetProgramState();
     t.inicia();
     for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
         Valores v;
         std::vector<bool> sugeridos;
         const int n = p.quantos();
@@ -145,6 +147,12 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
             c.ofertas.push_back(*o);
             c.nomes.push_back(nome);
         }
+        if (p.recusa) {
+            if (const std::optional<std::string> m = p.recusa(v)) {
+                c.parou = p.janela + ": recusado: " + *m;
+                return c;
+            }
+        }
         p.ok(v, sugeridos);
     }
     calculaEImprime(c);
@@ -160,11 +168,20 @@ std::string junta(const std::vector<std::string>& linhas)
     return s;
 }
 
+// The case's name: module, option and, where the option has several, the variant.
+std::string chaveDe(const Roteiro& t)
+{
+    return t.modulo + " " + std::to_string(t.opcao) + (t.variante.empty() ? "" : " (" + t.variante + ")");
+}
+
 std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
 {
     std::ostringstream s;
     s.precision(17);
-    s << "{\"" << t.modulo << "\", " << t.opcao << ", {";
+    s << "{\"" << t.modulo << "\", " << t.opcao << ", ";
+    if (!t.variante.empty())
+        s << "\"" << t.variante << "\", ";
+    s << "{";
     for (std::size_t i = 0; i < v.size(); ++i)
         s << (i ? ", " : "") << v[i];
     s << "}}";
@@ -174,7 +191,7 @@ std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
 // Program-wide values a reopened file may give otherwise than the live run,
 // each with its reason.
 struct Admitida {
-    const char* modulo;  // null: every module
+    const char* modulo;  // null: every module; else the modules, separated by blanks
     const char* nome;    // the value (a prefix of its name)
     const char* motivo;
 };
@@ -188,11 +205,11 @@ const Admitida kDiferencasAdmitidas[] = {
     // Records of other modules the opening converts from their empty texts to
     // their start values; the single-quantity diameter calculation, its
     // result window and sheet read none of them.
-    {"Diametros", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
-    {"Diametros", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
-    {"Diametros", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
-    {"Diametros", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
-    {"Diametros", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Diametros Angulos Recobrim dce", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Diametros Angulos DeslPerfil Recobrim dce", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
     {nullptr, "gEstado.gCaixaAtual", "the dialog last shown, a window state"},
     // What the dialogs keep between them and the file does not hold; the
     // diameter calculation, its result window and its sheet read none of them
@@ -206,14 +223,15 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros", "gGeo.gNumDentesVirtual1", "virtual teeth the shift box derives for its limits"},
     {"Diametros", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
     {"Diametros", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
-    {"Diametros", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
     for (const Admitida& k : kDiferencasAdmitidas)
-        if ((!k.modulo || modulo == k.modulo) && nome.rfind(k.nome, 0) == 0)
+        if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos) &&
+            nome.rfind(k.nome, 0) == 0)
             return true;
     return false;
 }
@@ -243,11 +261,20 @@ const Parada kParadasConhecidas[] = {
     // The root clearance of a large centre distance and a small tip:
     // max((2a - da2)/3480, 0.05) above min(da2/16, (2a - da2)/16) ({9075.793, 4}: 5.21 .. 0.25).
     {"Diametros", 11, "frmFolgaRaiz", "folga de raiz: limites cruzados"},
+    // Found by this generator, to be mended in the dialogs: the span of a
+    // member of "dce" within the limits shown that no whole number of teeth
+    // spans (OK refuses it with its message), and the diameter on the flank
+    // whose pointed tip could not be found after a member given by M.
+    {"dce", 0, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
+    {"dce", 1, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
+    {"dce", 0, "frmDiametro", "diâmetro da ponta não encontrado"},
+    {"dce", 1, "frmDiametro", "diâmetro da ponta não encontrado"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
     return std::any_of(std::begin(kParadasConhecidas), std::end(kParadasConhecidas), [&](const Parada& k) {
-        return t.modulo == k.modulo && t.opcao == k.opcao && parou.rfind(std::string(k.janela) + ".", 0) == 0;
+        return t.modulo == k.modulo && t.opcao == k.opcao &&
+               (parou.rfind(std::string(k.janela) + ".", 0) == 0 || parou.rfind(std::string(k.janela) + ":", 0) == 0);
     });
 }
 
@@ -263,8 +290,47 @@ const Conhecida kDiferencasConhecidas[] = {
     // The chamfer start of option 10 is written to another variable than the
     // calculation and the sheet read; the reopened file gives the formulas' figures.
     {"Diametros", 10, "início do chanfro gravado na variável errada"},
+    // Being mended on other branches: the reopened helix of option 7 a few
+    // seconds of arc off; the series letters after Asne and Tsn lost.
+    {"Angulos", 7, "ângulo reaberto difere alguns segundos"},
+    {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
+    // Found by this generator (the restores of these modules; see the
+    // report of the branch that added them): the helix hand of a left-hand
+    // helix comes back right (gDirecaoHelice 1 -> 0, the sheet's β "E" ->
+    // "D") in every module below; besides, the values the restores leave
+    // unset: the shift box's derived values (virtual teeth, d1, the lowest
+    // shift) in Angulos 1, 2, 4, 5, DeslPerfil 1, 2, Recobrim; the
+    // transmission type and ratio (gTipoTransmissao, gRelacao, slot 178)
+    // in DistCen 1, 3 and DeslPerfil 3, 4, 5; the thickness allowances in
+    // DistCen 2 and DeslPerfil 2; the sum of shifts and centre distance in
+    // DistCen 1 and 3 (sheet and result window differ); the second
+    // member's helix angle, units and k in dce.
+    {"Angulos", 0, "mão da hélice perdida"},
+    {"Angulos", 1, "mão da hélice e valores do deslocamento"},
+    {"Angulos", 2, "mão da hélice e valores do deslocamento"},
+    {"Angulos", 3, "mão da hélice perdida"},
+    {"Angulos", 4, "mão da hélice e valores do deslocamento"},
+    {"Angulos", 5, "mão da hélice e valores do deslocamento"},
+    {"Angulos", 6, "mão da hélice perdida"},
+    {"Angulos", 8, "mão da hélice; gUsaPerfilFerr"},
+    {"DeslPerfil", 0, "séries de afastamento"},
+    {"DeslPerfil", 1, "mão da hélice e valores do deslocamento"},
+    {"DeslPerfil", 2, "afastamentos das espessuras"},
+    {"DeslPerfil", 3, "tipo de transmissão e distância"},
+    {"DeslPerfil", 4, "tipo de transmissão"},
+    {"DeslPerfil", 5, "tipo de transmissão e propriedade"},
+    {"Recobrim", 0, "mão da hélice; valores dos diâmetros úteis"},
+    {"DistCen", 0, "linha 4 do set-up, registros 178, 251 a 253"},
+    {"DistCen", 1, "tipo de transmissão; soma de x e distância"},
+    {"DistCen", 2, "afastamentos das espessuras"},
+    {"DistCen", 3, "tipo de transmissão e propriedade"},
+    {"dce", 0, "hélice do segundo membro, unidades e k"},
+    {"dce", 1, "hélice do segundo membro, unidades e k"},
 };
 const Conhecida kRecusasConhecidas[] = {
+    // Being mended on another branch: slot 47 of option 1 bounded by the
+    // wheel's data.
+    {"dce", 1, "registro 20 limitado pelos dados da roda"},
     // Record 15 bounded by other limits than the tip-thickness and
     // dimension-over-tips dialogs show.
     {"Diametros", 3, "registro 15 com limites de outro diálogo"},
@@ -292,6 +358,27 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // The mating tip diameter at the upper limit the dialog shows with three
     // decimals; the opening rounds that limit to two ({24812.022, 49620.043, 0.25}).
     {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
+    // Found in the modules below (replay lists in the report of the branch
+    // that added them): records bounded on opening by other limits than
+    // their dialogs show. Angulos: the involute function (record 3, 0..5
+    // shown, 0..1 opened) and the helix angle of option 7 (record 7, 1..45
+    // against 0..45). DeslPerfil: thicknesses above the pitch (records 13,
+    // 14), shifts and sums beyond -3..3 (records 12, 20). Recobrim: the
+    // chamfer starts and the contact width (records 10 to 12). DistCen
+    // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
+    // DM (16 to 19) and the diameter of the conjugate (20) of both options.
+    {"Angulos", 0, "o registro 3 ", "involuta limitada a 1 na abertura"},
+    {"Angulos", 7, "o registro 7 ", "ângulo de hélice limitado por outro intervalo"},
+    {"DeslPerfil", 0, "o registro ", "espessura limitada pelo passo na abertura"},
+    {"DeslPerfil", 1, "o registro ", "deslocamento fora de -3..3 na abertura"},
+    {"DeslPerfil", 2, "o registro ", "espessuras e deslocamentos limitados por outros limites"},
+    {"DeslPerfil", 3, "o registro ", "soma de x fora de -3..3 na abertura"},
+    {"DeslPerfil", 4, "o registro ", "soma de x fora de -3..3 na abertura"},
+    {"DeslPerfil", 6, "o registro ", "espessura e deslocamento limitados por outros limites"},
+    {"Recobrim", 0, "o registro ", "diâmetros de início do chanfro e extensão de contato"},
+    {"DistCen", 2, "o registro ", "deslocamentos das espessuras fora de -3..3"},
+    {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
+    {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -362,6 +449,9 @@ protected:
         return r;
     }
 
+    void idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
+    void cadaValorConta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
+
     static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
     {
         std::vector<std::string> d;
@@ -378,13 +468,52 @@ protected:
 
 } // namespace
 
-TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive)
+namespace {
+
+// Inputs whose moving within its limits changes neither the sheet nor the
+// result window in any generated case, each with its reason.
+struct SemEfeito {
+    const char* modulo;  // the modules, separated by blanks
+    int opcao;           // -1: every option
+    const char* entrada;
+    const char* motivo;
+};
+const SemEfeito kEntradasSemEfeito[] = {
+    // Known fault mended on another branch: the chamfer start is written to
+    // another variable than the calculation and the sheet read.
+    {"Diametros", 10, "frmDiamCab.da", "início do chanfro gravado na variável errada"},
+    // The angle format only chooses how the box and its data-box row show the
+    // angle (kept in its slot for the box); these sheets and result rows
+    // print the angle in degrees, minutes and seconds whatever it is.
+    {"Diametros", 4, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 5, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Diametros", 8, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Angulos DeslPerfil Recobrim DistCen dce", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Angulos DeslPerfil Recobrim DistCen dce", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    // The hand of the helix: these sheets print no hand and no quantity
+    // depends on it (the overlap, the shift by the meshing property and the
+    // hob's flank angle).
+    {"Angulos", 8, "frmAngHelice.mão", "nenhuma grandeza da opção depende da mão da hélice"},
+    {"DeslPerfil", 5, "frmAngHelice.mão", "nenhuma grandeza da opção depende da mão da hélice"},
+    {"Recobrim", 0, "frmAngHelice.mão", "nenhuma grandeza do recobrimento depende da mão da hélice"},
+    // The series clicked only fills the deviation label; the thickness typed
+    // is what the calculation takes (the sheet of option 2 prints no series).
+    {"DeslPerfil", 2, "frmEspessuras.série 1", "a série só preenche o rótulo do afastamento"},
+    {"DeslPerfil", 2, "frmEspessuras.série 2", "a série só preenche o rótulo do afastamento"},
+    // The diameter range only chooses the class the suggestion looks up; the
+    // value typed is what the calculation takes.
+    {"DeslPerfil", 6, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+};
+
+} // namespace
+
+void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes)
 {
-    const std::vector<Roteiro> roteiros = roteirosDiametros();
     std::map<std::string, int> casos, paradas, recusasConhecidas, diferencasConhecidas;
     for (const Roteiro& t : roteiros) {
-        const std::string chave = t.modulo + " " + std::to_string(t.opcao);
-        for (uint64_t semente = 1; semente <= 100; ++semente) {
+        const std::string chave = chaveDe(t);
+        for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 7919 + static_cast<uint64_t>(t.opcao));
             const Corrida viva = anda(t, rng, nullptr);
             ++casos[chave];
@@ -431,36 +560,16 @@ TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive)
         std::cout << "diferenças conhecidas " << k << ": " << n << "\n";
 }
 
-namespace {
-
-// Inputs whose moving within its limits changes neither the sheet nor the
-// result window in any generated case, each with its reason.
-struct SemEfeito {
-    const char* modulo;
-    int opcao;
-    const char* entrada;
-    const char* motivo;
-};
-const SemEfeito kEntradasSemEfeito[] = {
-    // Known fault mended on another branch: the chamfer start is written to
-    // another variable than the calculation and the sheet read.
-    {"Diametros", 10, "frmDiamCab.da", "início do chanfro gravado na variável errada"},
-    // The angle format only chooses how the box and its data-box row show the
-    // angle (kept in its slot for the box); these sheets and result rows
-    // print the angle in degrees, minutes and seconds whatever it is.
-    {"Diametros", 4, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 5, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 8, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
-    {"Diametros", 8, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
-};
-
-} // namespace
-
-TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
+void RoundTripGenerator::cadaValorConta(const std::vector<Roteiro>& roteiros, uint64_t sementes)
 {
+    struct Entrada {
+        const Roteiro* t;
+        std::string nome;
+    };
     std::map<std::string, int> mudou, naoMudou;
-    for (const Roteiro& t : roteirosDiametros()) {
-        for (uint64_t semente = 1; semente <= 12; ++semente) {
+    std::map<std::string, Entrada> entradas;
+    for (const Roteiro& t : roteiros) {
+        for (uint64_t semente = 1; semente <= sementes; ++semente) {
             std::mt19937_64 rng(semente * 104729 + static_cast<uint64_t>(t.opcao));
             const Corrida viva = anda(t, rng, nullptr);
             if (!viva.parou.empty())
@@ -475,7 +584,8 @@ TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
                 const Corrida movida = anda(t, rng, &fixos);
                 if (!movida.parou.empty())
                     continue;
-                const std::string chave = t.modulo + " " + std::to_string(t.opcao) + " " + viva.nomes[k];
+                const std::string chave = chaveDe(t) + " " + viva.nomes[k];
+                entradas.emplace(chave, Entrada{&t, viva.nomes[k]});
                 if (movida.folha == viva.folha && movida.tela == viva.tela)
                     ++naoMudou[chave];
                 else
@@ -483,17 +593,42 @@ TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts)
             }
         }
     }
+    auto listada = [](const Roteiro& t, const std::string& nome) {
+        return std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
+            return (" " + std::string(s.modulo) + " ").find(" " + t.modulo + " ") != std::string::npos &&
+                   (s.opcao < 0 || t.opcao == s.opcao) && nome == s.entrada;
+        });
+    };
     for (const auto& [chave, n] : naoMudou) {
         if (mudou.contains(chave))
             continue;
-        const bool listada = std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
-            return chave == std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
-        });
-        EXPECT_TRUE(listada) << chave << ": moved within its limits in " << n << " cases, it never changed the sheet "
-                             << "or the result window";
+        const Entrada& e = entradas.at(chave);
+        EXPECT_TRUE(listada(*e.t, e.nome)) << chave << ": moved within its limits in " << n
+                                           << " cases, it never changed the sheet or the result window";
     }
-    for (const SemEfeito& s : kEntradasSemEfeito) {
-        const std::string chave = std::string(s.modulo) + " " + std::to_string(s.opcao) + " " + s.entrada;
-        EXPECT_FALSE(mudou.contains(chave)) << chave << " is listed as changing nothing, but it changes the sheet";
+    // An entry of every option (-1) may change nothing: a format changes the
+    // sheet only where the typed angle rounds otherwise.
+    auto listadaNaOpcao = [](const Roteiro& t, const std::string& nome) {
+        return std::any_of(std::begin(kEntradasSemEfeito), std::end(kEntradasSemEfeito), [&](const SemEfeito& s) {
+            return t.modulo == s.modulo && t.opcao == s.opcao && nome == s.entrada;
+        });
+    };
+    for (const auto& [chave, n] : mudou) {
+        const Entrada& e = entradas.at(chave);
+        EXPECT_FALSE(listadaNaOpcao(*e.t, e.nome)) << chave << " is listed as changing nothing, but it changes the sheet";
     }
 }
+
+TEST_F(RoundTripGenerator, DiametrosReopenEqualsLive) { idaEVolta(roteirosDiametros(), 100); }
+TEST_F(RoundTripGenerator, DiametrosEveryEnteredValueCounts) { cadaValorConta(roteirosDiametros(), 12); }
+
+TEST_F(RoundTripGenerator, AngulosReopenEqualsLive) { idaEVolta(roteirosAngulos(), 20); }
+TEST_F(RoundTripGenerator, AngulosEveryEnteredValueCounts) { cadaValorConta(roteirosAngulos(), 3); }
+TEST_F(RoundTripGenerator, DeslPerfilReopenEqualsLive) { idaEVolta(roteirosDeslPerfil(), 20); }
+TEST_F(RoundTripGenerator, DeslPerfilEveryEnteredValueCounts) { cadaValorConta(roteirosDeslPerfil(), 3); }
+TEST_F(RoundTripGenerator, RecobrimReopenEqualsLive) { idaEVolta(roteirosRecobrim(), 20); }
+TEST_F(RoundTripGenerator, RecobrimEveryEnteredValueCounts) { cadaValorConta(roteirosRecobrim(), 3); }
+TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(), 20); }
+TEST_F(RoundTripGenerator, DistCenEveryEnteredValueCounts) { cadaValorConta(roteirosDistCen(), 3); }
+TEST_F(RoundTripGenerator, DceReopenEqualsLive) { idaEVolta(roteirosDCE(), 20); }
+TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteirosDCE(), 3); }

@@ -69,7 +69,7 @@ private slots:
         // A click on the last step's button: nothing opens.
         auto* raizes = qobject_cast<QPushButton*>(caixa->control("cmdAGMAltera", 14));
         QVERIFY(raizes);
-        QTest::mouseClick(raizes, Qt::LeftButton);
+        test::clica(raizes);
         QVERIFY(!janela("frmDimRaizes") || !janela("frmDimRaizes")->isVisible());
         QVERIFY(!janela("frmResultAGM"));
         // The configuration's OK opens the first step only.

@@ -48,7 +48,7 @@ class HelixAdjustmentTest : public QObject {
             if (grade->item(r, 1)->text().startsWith("20"))
                 linha = r;
         QVERIFY(linha >= 0);
-        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(linha, 3)).center());
+        test::clica(grade->viewport(), grade->visualItemRect(grade->item(linha, 3)).center());
         QTRY_VERIFY(janela("frmAHCorrige") && janela("frmAHCorrige")->isVisible());
         QCOMPARE(janela("frmAHCorrige")->label("lblAHCorrigido")->text(), grade->item(linha, 7)->text());
     }
@@ -81,7 +81,7 @@ private slots:
 
         // Arrows and trough at their points: up raises the angle.
         const auto clica = [barra](QStyle::SubControl parte) {
-            QTest::mouseClick(barra, Qt::LeftButton, {}, test::pontoDaBarra(barra, parte));
+            test::clica(barra, test::pontoDaBarra(barra, parte));
         };
         clica(QStyle::SC_ScrollBarSubLine);  // the top arrow
         QCOMPARE(angulo(), proprio + 1);
@@ -109,7 +109,7 @@ private slots:
         const QRect sobreGrade = onde.intersected(naTela(grade->viewport()));
         QVERIFY2(!sobreGrade.isEmpty(), "the adjustment stands over the table of options");
         const QPoint ponto = sobreGrade.center();
-        QTest::mouseClick(aj->button("cmdAHCorrigCancelar"), Qt::LeftButton);
+        test::clica(aj->button("cmdAHCorrigCancelar"));
         QWidget* sob = principal.childAt(principal.mapFromGlobal(ponto));
         QCOMPARE(sob, grade->viewport());
         QVERIFY(!aj->frameWidget()->isVisible());
@@ -122,13 +122,13 @@ private slots:
         QTRY_VERIFY(tecladoNaTabela());
         const int linha = grade->rowAt(grade->viewport()->mapFromGlobal(ponto).y());
         QVERIFY(linha >= 0);
-        QTest::mouseClick(sob, Qt::LeftButton, {}, sob->mapFromGlobal(ponto));
+        test::clica(sob, sob->mapFromGlobal(ponto));
         QCOMPARE(grade->currentRow(), linha);
 
         // Esc where the keyboard is, in the adjustment shown again: the same
         // (the row clicked beneath may have opened it for its own angle).
         if (aj->frameWidget()->isVisible())
-            QTest::mouseClick(aj->button("cmdAHCorrigCancelar"), Qt::LeftButton);
+            test::clica(aj->button("cmdAHCorrigCancelar"));
         escolhe20Graus(grade);
         if (QTest::currentTestFailed())
             return;

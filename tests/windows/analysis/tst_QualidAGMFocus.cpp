@@ -11,6 +11,7 @@
 #include "support/SpurPair.h"
 #include "windows/ClippedTexts.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowWalk.h"
 #include "windows/analysis/FitText.h"
 #include "windows/workflow/ControlEdits.h"
 #include "windows/WindowTestRegistry.h"
@@ -47,7 +48,7 @@ private slots:
         QVERIFY(q);
         q->button("cmdQualidade", focado)->setFocus();
         QCOMPARE(QApplication::focusWidget(), q->button("cmdQualidade", focado));
-        QTest::mouseClick(q->button("cmdQualidadeOk"), Qt::LeftButton);
+        test::clica(q->button("cmdQualidadeOk"));
         QCOMPARE(int(gDadosTol.gQualidade), focado + 3);
         QCOMPARE(gDadosProjeto[145], std::to_string(focado + 3));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaAGM 11"});

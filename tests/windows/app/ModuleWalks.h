@@ -166,7 +166,7 @@ inline void aceitaFamiliaG(const char* janelaDesvios)
     ui::Window* w = janela(janelaDesvios);
     QVERIFY2(w && w->isVisible(), janelaDesvios);
     test::clica(w->button("cmdFamiliaTol"));
-    test::esvaziaEventos();
+    test::esvazia();
     ui::Window* f = janela("frmFamilia");
     QVERIFY(f && f->isVisible());
     test::clica(f->check("chkG"));
@@ -175,7 +175,7 @@ inline void aceitaFamiliaG(const char* janelaDesvios)
     test::clica(lista->viewport(), lista->visualItemRect(lista->item(5)).center());
     QCOMPARE(lista->currentItem()->text(), QString("8"));
     test::clica(f->button("cmdFamiliaAplicar"));
-    test::esvaziaEventos();
+    test::esvazia();
     QVERIFY(!janela("frmFamilia"));
     QCOMPARE(w->label("lblFamilia", 0)->text(), QString("G8B"));
 }
@@ -186,7 +186,7 @@ inline void aba(const char* opcao)
     ui::Window* s = janela("frmSelecaoRes");
     QVERIFY(s && s->isVisible());
     test::clica(s->option(opcao));
-    test::esvaziaEventos();
+    test::esvazia();
 }
 
 // The pair of the complete geometry with family G accepted on its
@@ -566,7 +566,7 @@ inline void estagios(Ambiente& a, int tipo)
     const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
     QVERIFY(janela(res));
     test::clica(janela(res)->button("cmdResultJDROk"));
-    test::esvaziaEventos();
+    test::esvazia();
     QVERIFY(janela(res)->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
 }
 inline void umEstagio(Ambiente& a) { estagios(a, 0); }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
@@ -158,7 +159,11 @@ inline QStringList estadosDasJanelasMostradas()
 }
 
 // Each line that differs between two lists (of QString or std::string), for
-// the reader of a failure; empty when they are alike.
+// the reader of a failure; empty when they are alike. Lists of one length
+// are compared line by line ("3: \"a\" became \"b\""); when lines were left
+// out or added, the lines of the longest common run are matched and each
+// other line is said with its place ("- 3: a" only before, "+ 4: b" only
+// after).
 template <class Lista>
 QStringList diferencas(const Lista& antes, const Lista& depois)
 {
@@ -169,12 +174,33 @@ QStringList diferencas(const Lista& antes, const Lista& depois)
         else
             return QString(t);
     };
-    const auto n = std::min(antes.size(), depois.size());
-    for (decltype(antes.size()) i = 0; i < n; ++i)
-        if (antes[i] != depois[i])
-            d << QString("%1: \"%2\" became \"%3\"").arg(i).arg(texto(antes[i]), texto(depois[i]));
-    if (antes.size() != depois.size())
-        d << QString("%1 lines became %2").arg(antes.size()).arg(depois.size());
+    const qsizetype na = qsizetype(antes.size()), nd = qsizetype(depois.size());
+    if (na == nd) {
+        for (qsizetype i = 0; i < na; ++i)
+            if (antes[i] != depois[i])
+                d << QString("%1: \"%2\" became \"%3\"").arg(i).arg(texto(antes[i]), texto(depois[i]));
+        return d;
+    }
+    // Longest common subsequence, from the ends (comum[i][j]: of antes[i..]
+    // and depois[j..]).
+    std::vector<std::vector<int>> comum(na + 1, std::vector<int>(nd + 1, 0));
+    for (qsizetype i = na - 1; i >= 0; --i)
+        for (qsizetype j = nd - 1; j >= 0; --j)
+            comum[i][j] = antes[i] == depois[j] ? comum[i + 1][j + 1] + 1 : std::max(comum[i + 1][j], comum[i][j + 1]);
+    qsizetype i = 0, j = 0;
+    while (i < na || j < nd) {
+        if (i < na && j < nd && antes[i] == depois[j]) {
+            ++i;
+            ++j;
+        } else if (j < nd && (i == na || comum[i][j + 1] >= comum[i + 1][j])) {
+            d << QString("+ %1: %2").arg(j).arg(texto(depois[j]));
+            ++j;
+        } else {
+            d << QString("- %1: %2").arg(i).arg(texto(antes[i]));
+            ++i;
+        }
+    }
+    d << QString("%1 lines became %2").arg(na).arg(nd);
     return d;
 }
 
@@ -206,16 +232,20 @@ QStringList porAba(Ver ver)
     for (QRadioButton* o : opcoes)
         if (o->isChecked())
             escolhida = o;
+    // The tabs are clicked on the buttons themselves, not at their points in
+    // the main window: in the walks that leave and reopen a module the
+    // selector stands partly left of the main window's area, so its first
+    // tab's point is off the screen (an open finding of the click check).
     for (QRadioButton* o : opcoes) {
         if (!o->isVisibleTo(s) || !o->isEnabled())
             continue;
         QTest::mouseClick(o, Qt::LeftButton);
-        esvaziaEventos();
+        esvazia();
         l << "{" + o->objectName() + "}" << ver();
     }
     if (escolhida) {
         QTest::mouseClick(escolhida, Qt::LeftButton);
-        esvaziaEventos();
+        esvazia();
         if (!escolhida->isChecked())
             QTest::qFail(qPrintable("the tab chosen before the look, " + escolhida->objectName()
                                     + ", is not chosen again"),
@@ -241,7 +271,7 @@ inline QMap<QString, QStringList> textosDasAbas(bool aoContrario)
         std::reverse(opcoes.begin(), opcoes.end());
     for (QRadioButton* o : opcoes) {
         clica(o);
-        esvaziaEventos();
+        esvazia();
         abas[o->objectName()] = textosDasJanelasMostradas();
     }
     return abas;

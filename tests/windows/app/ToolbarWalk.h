@@ -33,7 +33,7 @@ inline void clicaBarra(ui::MainWindow& mw, int posicao)
     QWidget* b = mw.toolbar()->widgetForAction(mw.toolbarAction(posicao));
     QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(QString("toolbar button %1").arg(posicao)));
     clica(b);
-    esvaziaEventos();
+    esvazia();
 }
 
 // What the main window shows: its title, each toolbar button and each menu
@@ -73,7 +73,7 @@ inline void imprimePelaBarra(QString& texto, ui::MainWindow* mw = nullptr)
         return;
     QTRY_VERIFY2(janela(report::kFrmSelecPrintCCC) && janela(report::kFrmSelecPrintCCC)->isVisible(),
                  "the report window is not shown");
-    QTest::mouseClick(janela(report::kFrmSelecPrintCCC)->button("cmdPrintOk"), Qt::LeftButton);
+    test::clica(janela(report::kFrmSelecPrintCCC)->button("cmdPrintOk"));
     QVERIFY2(pdf.impresso(), "not printed");
     texto = pdf.texto();
     QVERIFY2(!texto.trimmed().isEmpty(), "an empty PDF");

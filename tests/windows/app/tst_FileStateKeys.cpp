@@ -65,7 +65,7 @@ void f4(const char* nome)
     auto* sub = qobject_cast<QMdiSubWindow*>(janela(nome)->parentWidget());
     QVERIFY2(sub, "the window lives in the main window's area");
     sub->mdiArea()->setActiveSubWindow(sub);
-    QTest::mouseClick(janela(nome), Qt::LeftButton, {}, QPoint(5, 5));
+    test::clica(janela(nome), QPoint(5, 5));
     QWidget* alvo = QApplication::focusWidget();
     QVERIFY2(alvo, "some widget has the keyboard");
     QTest::keyClick(alvo, Qt::Key_F4);

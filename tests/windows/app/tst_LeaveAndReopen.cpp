@@ -111,7 +111,7 @@ void passa(const std::vector<test::Passo>& passos)
             QTest::mouseClick(w->button(p.valor0), Qt::LeftButton);
         else
             QVERIFY2(!test::responde(p).isEmpty(), p.janela);
-        test::esvaziaEventos();
+        test::esvazia();
     }
 }
 
@@ -148,7 +148,7 @@ void caminhoCGC(int funcao)
         QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
     }
     QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
     passa({{"frmEspessuras", "*", "*"},
            {"frmLargCont", "30"},
            {"frmQualidade", "7"}});
@@ -389,18 +389,18 @@ QStringList falta(const char* nome) { return {QString("falta: ") + nome}; }
 QStringList padraoTOL()
 {
     QTest::mouseClick(janela("frmResTol")->button("cmdPadroes"), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
     if (!janela("frmAlivios"))
         return falta("frmAlivios");
     test::ativa("frmAlivios");
     QTest::mouseClick(janela("frmAlivios")->button("cmdAliviosOk"), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
     if (!janela("frmPadraoEv"))
         return falta("frmPadraoEv");
     test::ativa("frmPadraoEv");
     const QStringList l = textosDasJanelas();
     QTest::mouseClick(janela("frmPadraoEv")->button("cmdPadraoOk"), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
     return l;
 }
 
@@ -417,12 +417,12 @@ QStringList diametrosESecaoInv()
         }
     });
     QTest::mouseClick(r->button("cmdNotaveis"), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
     QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
     l << textosDasJanelas();
     QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
     return l;
 }
 
@@ -504,7 +504,7 @@ class LeaveAndReopenTest : public QObject {
             cedo(variante);
             if (QTest::currentTestFailed())
                 return;
-            test::esvaziaEventos();
+            test::esvazia();
             semMensagens();
         } else {
             test::parDeslocado(0);
@@ -643,7 +643,7 @@ private slots:
         caminho(variante);
         if (QTest::currentTestFailed())
             return;
-        test::esvaziaEventos();
+        test::esvazia();
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), modulo);
         QVERIFY(frame().buttonEnabled(kBotaoSalva));
@@ -689,7 +689,7 @@ private slots:
         if (!naoReabertas.isEmpty()) {
             QVERIFY(fora.size() > 3);
             QTest::mouseClick(janela("frmAGM")->button("cmdTabela"), Qt::LeftButton);
-            test::esvaziaEventos();
+            test::esvazia();
             QStringList reconstruidas;
             for (const QString& j : naoReabertas)
                 reconstruidas << textosVistos(j.toLatin1().constData());

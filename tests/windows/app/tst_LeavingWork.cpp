@@ -214,10 +214,10 @@ private slots:
         clicaBarra(mw, kBotaoJDR);
         Window* m = janela("frmJDRFuncao");
         QVERIFY(m);
-        QTest::mouseClick(m->option("optJogoRodas", 3), Qt::LeftButton);
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        test::clica(m->option("optJogoRodas", 3));
+        test::clica(m->button("cmdJDRFuncao"));
         ativa("frmMaquina");
-        QTest::mouseClick(janela("frmMaquina")->button("cmdMaquinaOk"), Qt::LeftButton);
+        test::clica(janela("frmMaquina")->button("cmdMaquinaOk"));
         responde("frmZ0", "1");
         responde("frmZ", "101");
         respondeAngulo("frmAngHelice", "0");
@@ -260,7 +260,7 @@ private slots:
         semMensagens();
         Window* r = janela("frmResJDR5");
         QVERIFY(r && r->isVisible());
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         QVERIFY(g->rowCount() > 0);
         QVERIFY(frame().buttonEnabled(kBotaoSalva));
@@ -269,7 +269,7 @@ private slots:
         QCOMPARE(r->frame("fraBarraProgresso")->title(), QString());
         const int linha = g->rowCount() / 2;
         g->scrollToItem(g->item(linha, 3));
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(linha, 3)).center());
+        test::clica(g->viewport(), g->visualItemRect(g->item(linha, 3)).center());
         semMensagens();
         QVERIFY(frame().buttonEnabled(kBotaoPrint));
         const QList<QStringList> solucoes = celulas(g), rpm = celulas(r->ctl<QTableWidget>("fxgResJDR5R"));

@@ -50,7 +50,7 @@ QAbstractButton* clicavel(const char* janelaNome, const char* botao, int indice 
 void clica(QAbstractButton* b)
 {
     QTest::mouseClick(b, Qt::LeftButton);
-    test::esvaziaEventos();
+    test::esvazia();
 }
 
 QStringList janelasVistas() { return test::textosDasJanelasMostradas(); }
@@ -224,7 +224,7 @@ private slots:
         modulo(a);
         if (QTest::currentTestFailed())
             return;
-        test::esvaziaEventos();
+        test::esvazia();
         a.semMensagens("walk");
         if (daSegundaAba) {
             clicaSegundaAba();

@@ -341,7 +341,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
-        test::esvaziaEventos();  // the variator's search an Open runs by itself
+        test::esvazia();  // the variator's search an Open runs by itself
         Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
         const std::vector<std::string> depois = relatorio();
         mesmasLinhas(antes, depois, "saved", "reopened");
@@ -372,7 +372,7 @@ private slots:
         env_->files->answers.clear();  // the Save dialog cancelled
         env_->messages->answers = {platform::Answer::No};
         app::tbrToolbarButtonClick(botao);
-        test::esvaziaEventos();
+        test::esvazia();
         std::vector<std::string> perguntas;
         for (const auto& m : env_->messages->shown)
             perguntas.push_back(m.text);
@@ -401,7 +401,7 @@ private slots:
         QAction* comoAcao = mw.menuAction("mdiArqSalvarComo");
         QVERIFY(comoAcao && comoAcao->isEnabled());
         comoAcao->trigger();
-        test::esvaziaEventos();
+        test::esvazia();
         Ambiente{*env_}.semMensagens("Save as");
         const std::string escrito = (pasta / "novo.cgc.dim").string();
         QVERIFY(!std::filesystem::exists(pasta / "novo.cgc"));
@@ -414,7 +414,7 @@ private slots:
         workflow::mainFrame().reset();
         env_->files->answers = {escrito};
         app::tbrToolbarButtonClick(3);  // "Abre"
-        test::esvaziaEventos();
+        test::esvazia();
         Ambiente{*env_}.semMensagens("open");
         QCOMPARE(QString::fromStdString(gModulo), QString("DimM"));
         const std::vector<std::string> depois = relatorio();
@@ -448,7 +448,7 @@ private slots:
         const QStringList antes = caixaVista(nome.constData());
         QVERIFY(antes.size() > 6);
         QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
-        test::esvaziaEventos();
+        test::esvazia();
         Ambiente{*env_}.semMensagens("open");
         QCOMPARE(caixaVista(nome.constData()), antes);
     }
@@ -536,7 +536,7 @@ private slots:
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
         env_->files->answers = {std::nullopt};
         app::tbrToolbarButtonClick(outro);
-        test::esvaziaEventos();
+        test::esvazia();
         QVERIFY2(env_->messages->shown.size() == 2 && env_->messages->shown[1].text.rfind("Salvar arquivo", 0) == 0,
                  env_->lastMessage().c_str());
         QCOMPARE(env_->files->requests.size(), std::size_t(1));  // the save dialog, cancelled

@@ -9,7 +9,10 @@
 // then writes its file through the save dialog, and a program started
 // afresh opens it through the toolbar's Open and prints the same sheets (the
 // change gears also show the same status bar).
+#include <QHash>
 #include <QLabel>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QtTest/QtTest>
@@ -64,6 +67,44 @@ QStringList paineisVistos(const ui::MainWindow& mw)
         l << QString::number(i) + (p && p->isVisibleTo(&mw) ? "=" + p->text() : QString(" (hidden)"));
     }
     return l;
+}
+
+// Values of a row's sheets worked by hand from the walk's inputs (the
+// caption of the line and the value it prints), with the standard formulas
+// of involute gears: d = z mn / cos beta, db = d cos alpha_t, tan alpha_t =
+// tan alpha_n / cos beta, inv alpha_wt = inv alpha_t + 2 tan alpha_n (x1 +
+// x2) / (z1 + z2), a = (d1 + d2) / 2 cos alpha_t / cos alpha_wt, the overlap
+// b sin beta / (pi mn).
+QList<QPair<QString, QString>> valoresAMao(const QString& linha)
+{
+    using Par = QPair<QString, QString>;
+    // 20/40, mn 3, spur, x 0.2 / 0.1: db 56.382 / 112.763, a 90.869.
+    const QList<Par> cgc{{"Diâmetro de base", "56.382"}, {"Diâmetro de base", "112.763"},
+                         {"Distância entre centros", "90.869"}};
+    static const QHash<QString, QList<Par>> tabela{
+        {"cgc", cgc},
+        {"cgc, family G accepted", cgc},
+        // 20/40, mn 2, helix 15 degrees, x 0.2 / -0.1: a 62.314; from the
+        // sum 0.310: a 62.717.
+        {"DistCen", {{"Distância entre centros", "62.314"}}},
+        {"DistCen from the sum", {{"Distância entre centros", "62.717"}}},
+        // d1 = 20 x 2 / cos 15 degrees = 41.411.
+        {"Diametros", {{"Diâmetro de referência", "41.411"}}},
+        // b 25, helix 12 degrees, mn 2: 25 sin 12 / (2 pi) = 0.827.
+        {"Recobrim", {{"Grau de recobrimento de hélice", "0.827"}}},
+        // Sun 20, planet 30, mn 2: a = 50, the sun's db = 40 cos 20 = 37.588.
+        {"jdr 4 epicyclic", {{"Distância entre centros", "50.000"}, {"Diâmetro de base", "37.588"}}},
+    };
+    return tabela.value(linha);
+}
+
+// Whether a line of the text holds the caption and the value.
+bool temLinha(const QString& texto, const QString& legenda, const QString& valor)
+{
+    for (const QString& l : texto.split('\n'))
+        if (l.contains(legenda) && l.split(' ', Qt::SkipEmptyParts).contains(valor))
+            return true;
+    return false;
 }
 
 // The one message an Open of the epicyclic train says, as its walk does.
@@ -152,7 +193,7 @@ private slots:
         test::modulos::gOutrosValores = false;
         if (QTest::currentTestFailed())
             return;
-        test::esvaziaEventos();
+        test::esvazia();
         a.semMensagens("walk");
         const std::string chave = gModulo;
         QVERIFY(mw->toolbarAction(app::kBotaoSalva)->isEnabled());
@@ -196,7 +237,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
         env_->files->answers = {arquivo};
         test::clicaBarra(*mw, app::kBotaoAbre);
-        test::esvaziaEventos();  // the variator's search an Open runs by itself
+        test::esvazia();  // the variator's search an Open runs by itself
         a.semMensagens("open", kFolgaDoPlaneta);
         QCOMPARE(QString::fromStdString(gModulo), QString::fromStdString(chave));
         QString reaberto;
@@ -204,16 +245,25 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         a.semMensagens("print of the reopened file");
-        // The change gears reopen to the status bar of their steps: the kind,
-        // the machine's cutting system, the number of teeth and the rules of
-        // the machine's four sums; the stepped variator to the kind and its
-        // type, as its search left them.
-        if (chave == "jdr" && (gDadosJogo.gTipoTrem == 3 || gDadosJogo.gTipoTrem == 5)) {
-            const QString paineis = test::diferencas(paineisAntes, paineisVistos(*mw)).join('\n');
-            QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
-        }
+        // Every module reopens to the status bar of its steps (the change
+        // gears: the kind, the machine's cutting system, the number of teeth
+        // and the rules of the machine's four sums).
+        const QString paineis = test::diferencas(paineisAntes, paineisVistos(*mw)).join('\n');
+        // Not yet so: these reopen with the status bar of another step (or
+        // none hidden); an entry that comes right fails here.
+        for (const char* linha : {"Recobrim", "dce", "Des", "jdr 0 one stage", "jdr 1 two stages",
+                                  "jdr 2 ratio and centre distance", "jdr 4 epicyclic", "jdr 4 epicyclic 24/24/-72",
+                                  "jdr 6 rack and pinion"})
+            if (QString(QTest::currentDataTag()) == linha)
+                QEXPECT_FAIL("", "the status bar after Open differs from the one before Save", Continue);
+        QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
         const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n')).join('\n');
         QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
+        // The sheets printed are the right ones, not only the same twice:
+        // values of the row worked by hand.
+        for (const auto& [legenda, valor] : valoresAMao(QTest::currentDataTag()))
+            QVERIFY2(temLinha(reaberto, legenda, valor),
+                     qPrintable(QString("the sheet has no line \"%1\" with %2").arg(legenda, valor)));
     }
 };
 

@@ -379,7 +379,7 @@ private slots:
             QVERIFY(d);
             test::digita(d, 0, "5");
             clica(d->okButton());
-            test::esvaziaEventos();
+            test::esvazia();
             semMensagens();
             QCOMPARE(gGeo.gModuloNormal, 5.0f);
         }
@@ -475,7 +475,7 @@ private slots:
                 }
             } limite;
             clica(rel->button("cmdPrintOk"));
-            test::esvaziaEventos();
+            test::esvazia();
         }
         QCOMPARE(textos(*env_->messages),
                  std::vector<std::string>{"Não foi possível gravar o arquivo \"" + alvo + "\": Arquivo grande demais."});

@@ -13,6 +13,7 @@
 #include "support/SpurPair.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -28,7 +29,7 @@ class CadExportTest : public QObject {
         sBotaoCad(roda);
         return WindowRegistry::instance().find("frmVemor");
     }
-    static void clica(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, 5)); }
+    static void clica(QAbstractButton* b) { test::clica(b, QPoint(5, 5)); }
 
 private slots:
     void init()

@@ -92,11 +92,11 @@ private slots:
         }
         // Zoom-in presses 1 to 7 magnify (left edge -1.2 pi mn + 0.3 k mn); the eighth says so.
         for (int k = 1; k <= 7; ++k) {
-            QTest::mouseClick(w->button("cmdZoomMais"), Qt::LeftButton);
+            test::clica(w->button("cmdZoomMais"));
             QVERIFY2(env_->messages->shown.empty(), qPrintable(QString::number(k)));
         }
         const float zoom = gDadosDes.gNivelZoom;
-        QTest::mouseClick(w->button("cmdZoomMais"), Qt::LeftButton);
+        test::clica(w->button("cmdZoomMais"));
         QCOMPARE(env_->lastMessage(), std::string("Ampliação máxima"));
         QCOMPARE(gDadosDes.gNivelZoom, zoom);
 
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QString::fromUtf8(" Geração do dente"));
         QVERIFY(w->button("cmdDna")->isEnabled());
         QVERIFY(w->button("cmdDnf")->isEnabled());
-        QTest::mouseClick(w->button("cmdRoda"), Qt::LeftButton);
+        test::clica(w->button("cmdRoda"));
         QCOMPARE(w->label("lblTitulo")->text(), QString("Movida"));
         QCOMPARE(w->button("cmdRoda")->text(), QString("Mo&tora"));
         QVERIFY2(test::textosCortados(kFrmFerramenta).isEmpty(), qPrintable(test::textosCortados(kFrmFerramenta).join("; ")));
@@ -117,7 +117,7 @@ private slots:
         Window* w = mostra();
         QVERIFY(w);
         gDadosProjeto[310] = "7";
-        QTest::mouseClick(w->button("cmdCaractOK"), Qt::LeftButton);
+        test::clica(w->button("cmdCaractOK"));
         Window* c = janela(kFrmCaractFerr);
         QVERIFY(c && c->isVisible());
         QCOMPARE(c->windowTitle(), QString::fromUtf8(" Características da ferramenta geradora"));
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(c->label("lblFerramenta", 8)->text(), QString("---"));
         QCOMPARE(gDadosProjeto[310], std::string("7"));
         QVERIFY2(test::textosCortados(kFrmCaractFerr).isEmpty(), qPrintable(test::textosCortados(kFrmCaractFerr).join("; ")));
-        QTest::mouseClick(c->button("cmdCaractOK"), Qt::LeftButton);
+        test::clica(c->button("cmdCaractOK"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela(kFrmCaractFerr));
     }

@@ -237,9 +237,9 @@ private slots:
         QVERIFY(std::fabs(gDadosDes.gAnguloGiro + 0.8f) < 1e-4f);
         QCOMPARE(inteiro("turned to -0.8 rad"), QString());
         QTest::keyClick(w, Qt::Key_Delete);  // the other way
-        QTest::mouseClick(w->button("cmdGiraContinuo"), Qt::LeftButton);
+        test::clica(w->button("cmdGiraContinuo"));
         QTest::qWait(500);
-        QTest::mouseClick(w->button("cmdGiraContinuo"), Qt::LeftButton);
+        test::clica(w->button("cmdGiraContinuo"));
         QCOMPARE(inteiro("animated"), QString());
         QTest::keyClick(w, Qt::Key_Left);
         QCOMPARE(inteiro("stopped and panned"), QString());

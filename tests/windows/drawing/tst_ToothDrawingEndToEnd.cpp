@@ -172,7 +172,7 @@ private slots:
 
         // "CAD Motora" opens the export window, which will read the wheel's
         // exchange file; then the report is printed while it stays open.
-        QTest::mouseClick(desenho->button("cmdCad1"), Qt::LeftButton);
+        test::clica(desenho->button("cmdCad1"));
         esvazia();
         QVERIFY(janela("frmVemor"));
         const std::string troca = platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat");
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(platform::readRegularFile(troca, 1 << 20), antesTroca);
         const std::string dxf = (std::filesystem::path(amb_->root) / "dente.dxf").string();
         amb_->files->answers = {dxf};
-        QTest::mouseClick(janela("frmVemor")->button("cmdVemorOK"), Qt::LeftButton);
+        test::clica(janela("frmVemor")->button("cmdVemorOK"));
         esvazia();
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QVERIFY(std::filesystem::file_size(dxf) > 1000);

@@ -74,7 +74,7 @@ InputDialog* ateNumeroDeDentes()
     if (!test::showActive("frmCGCFuncao"))
         return nullptr;
     janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
-    QTest::mouseClick(janela("frmCGCFuncao")->button("cmdCGCFuncao"), Qt::LeftButton);
+    test::clica(janela("frmCGCFuncao")->button("cmdCGCFuncao"));
     return test::showDialog("frmZ");
 }
 
@@ -87,14 +87,14 @@ bool ateQualidade()
         return false;
     test::typeInto(z, 0, "20");
     test::typeInto(z, 1, "41");
-    QTest::mouseClick(z->okButton(), Qt::LeftButton);
+    test::clica(z->okButton());
     gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
     workflow::sNavegaCGC(3);
     auto* mn = test::showDialog("frmmodnorm");
     if (!mn)
         return false;
     test::typeInto(mn, 0, "3");
-    QTest::mouseClick(mn->okButton(), Qt::LeftButton);
+    test::clica(mn->okButton());
     gGeo.gAnguloHelice = static_cast<float>(15 * kGrau);
     sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
     workflow::sNavegaCGC(5);
@@ -103,7 +103,7 @@ bool ateQualidade()
         return false;
     test::typeInto(x, 0, "0.3");
     test::typeInto(x, 1, "0.1");
-    QTest::mouseClick(x->okButton(), Qt::LeftButton);
+    test::clica(x->okButton());
     test::completaParComCremalheiraBasica();
     gGeo.gLarguraDentado = 30;
     workflow::sNavegaCGC(12);
@@ -114,7 +114,7 @@ bool ateQualidade()
 void pressionaOk(InputDialog* d, int acao)
 {
     switch (acao) {
-    case 0: QTest::mouseClick(d->okButton(), Qt::LeftButton); break;
+    case 0: test::clica(d->okButton()); break;
     case 1: tecla(Qt::Key_Return); break;
     default: tecla(Qt::Key_O, Qt::AltModifier); break;
     }
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(foco(), z->field(1));
         digita("2001");
         if (recusaPorClique) {
-            QTest::mouseClick(z->okButton(), Qt::LeftButton);
+            test::clica(z->okButton());
             QVERIFY2(janela("frmZ") == z, "the refused click ran OK");
         } else {
             tecla(Qt::Key_Tab);

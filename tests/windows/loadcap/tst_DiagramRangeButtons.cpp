@@ -11,6 +11,7 @@
 #include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -59,7 +60,7 @@ private slots:
         // A press on the picture widens the torque axis as before.
         gResCap.gZoomDiagramaX = 1;
         QPushButton* amplia = w->button("cmdTorque", 1);
-        QTest::mouseClick(amplia, Qt::LeftButton, {}, amplia->rect().center());
+        test::clica(amplia, amplia->rect().center());
         QCOMPARE(gResCap.gZoomDiagramaX, 1.2f);
     }
 

@@ -10,6 +10,7 @@
 #include "support/LoadCapacityPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -78,7 +79,7 @@ private slots:
         QTest::keyClick(slider(d), Qt::Key_Left);
         const int escolhida = slider(d)->value();
         QCOMPARE(gDadosTol.gQualidade, int16_t(escolhida));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 11"});
         WindowRegistry::instance().unload("frmDistCent");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

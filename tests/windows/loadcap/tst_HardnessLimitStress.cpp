@@ -18,6 +18,7 @@
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 
@@ -175,13 +176,13 @@ private slots:
 
         // OK with the driving wheel empty stores nothing either.
         digita(d, 1, aceito2.toUtf8().constData());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         QVERIFY(dados() == antes);
 
         // The limits inclusive; OK stores, fills the rows and goes on.
         digita(d, 0, aceito1.toUtf8().constData());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(rotulo(linha), aceito1);
         QCOMPARE(rotulo(linha + 1), aceito2);
         QVERIFY(botao(linha == 5 ? 4 : linha == 7 ? 5 : 6));
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(d->unitLabel()->isVisible());
         QCOMPARE(d->unitLabel()->text(), QString("HRc"));
         digita(d, 0, "60");
-        QTest::mouseClick(d->option("optDureza1", 0), Qt::LeftButton);
+        test::clica(d->option("optDureza1", 0));
         QCOMPARE(d->limitText(0), QString("568"));
         QCOMPARE(d->limitText(1), QString("786"));
         QCOMPARE(d->fieldText(0), QString("620"));
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(!d->frame("fraccc6Roda1")->isEnabled());
         QVERIFY(d->frame("fraccc6Roda2")->isEnabled());
         QCOMPARE(d->limitText(0), QString("56"));
-        QTest::mouseClick(d->option("OptNucleo2", 1), Qt::LeftButton);
+        test::clica(d->option("OptNucleo2", 1));
         QCOMPARE(d->limitText(0), QString("50"));
         QCOMPARE(d->limitText(1), QString("64"));
         digita(d, 1, "52");
@@ -226,12 +227,12 @@ private slots:
         QVERIFY(d->option("optDureza1", 0)->isChecked());
         // OK checks the driven wheel too: a value beyond 16 bits is refused.
         d->setFieldText(1, "70000");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(amb_->lastMessage(), std::string("O valor para roda movida está fora dos limites permitidos"));
         QVERIFY(d->fieldText(1).isEmpty());
         QVERIFY(dados() == antes);  // nothing stored before OK
         digita(d, 1, "52");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gEntCap.gDurezaSup1, 620);
         QCOMPARE(gEntCap.gUnidadeDureza1, int16_t(0));
         QCOMPARE(gEntCap.gDurezaSup2, int16_t(52));
@@ -244,7 +245,7 @@ private slots:
         workflow::sNavegaCCC(3);
         ativa("frmccc3");
         dialogo("frmccc3")->option("optmat2", 0)->setChecked(true);
-        QTest::mouseClick(dialogo("frmccc3")->okButton(), Qt::LeftButton);
+        test::clica(dialogo("frmccc3")->okButton());
         ativa("frmccc6");
         d = dialogo("frmccc6");
         QVERIFY(!d->option("optDureza2", 1)->isEnabled());
@@ -252,7 +253,7 @@ private slots:
 
         // "&Limpar" (Esc): both empty, the material's units again, wheel 1's limits.
         digita(d, 0, "600");
-        QTest::mouseClick(d->option("optDureza1", 0), Qt::LeftButton);
+        test::clica(d->option("optDureza1", 0));
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY(d->fieldText(0).isEmpty());
         QVERIFY(d->option("optDureza1", 1)->isChecked());
@@ -268,12 +269,12 @@ private slots:
         ateDureza();
         InputDialog* d = dialogo("frmccc6");
         QVERIFY(!d->previousButton()->isEnabled());
-        QTest::mouseClick(d->option("optDureza1", 2), Qt::LeftButton);
+        test::clica(d->option("optDureza1", 2));
         digita(d, 0, "700");
         d->field(1)->setFocus();
-        QTest::mouseClick(d->option("OptNucleo2", 2), Qt::LeftButton);
+        test::clica(d->option("OptNucleo2", 2));
         digita(d, 1, "70");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         ativa("frmccc7");
 
         workflow::sNavegaCCC(4);
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(d->limitText(1), QString("2240"));
         digita(d, 1, "2000");
         digita(d, 0, "300");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gEntCap.gSigmaHlim2, 2000.0f);
         QCOMPARE(rotulo(9), QString("300"));
     }

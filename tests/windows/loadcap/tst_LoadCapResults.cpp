@@ -120,7 +120,7 @@ private slots:
         const auto clicaSetaDaBarra = [] {
             auto* barra = janela("frmResultCap")->ctl<QScrollBar>("hscExtensao");
             QCOMPARE(barra->value(), 6);
-            QTest::mouseClick(barra, Qt::LeftButton, {}, test::pontoDaBarra(barra, QStyle::SC_ScrollBarAddLine));
+            test::clica(barra, test::pontoDaBarra(barra, QStyle::SC_ScrollBarAddLine));
             QCOMPARE(barra->value(), 7);
             QCOMPARE(texto("frmResultCap", "lblExtensao"), QString("7"));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
@@ -145,7 +145,7 @@ private slots:
         clicaSetaDaBarra();
         if (QTest::currentTestFailed())
             return;
-        QTest::mouseClick(janela("frmResultCap")->button("cmdExtensao"), Qt::LeftButton);
+        test::clica(janela("frmResultCap")->button("cmdExtensao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(gEntCap.gFatorExtensao, int16_t(8));
         QCOMPARE(gDadosProjeto[352], std::string("7"));

@@ -51,7 +51,7 @@ void doisNiveisConfirmados()
     preenche("txtccc4N", 1, "5");
     preenche("txtccc4U", 1, "60");
     QCoreApplication::processEvents();
-    QTest::mouseClick(dialogo("frmccc4")->okButton(), Qt::LeftButton);
+    test::clica(dialogo("frmccc4")->okButton());
     QVERIFY(!janela("frmccc4"));
     QCOMPARE(gDadosProjeto[189], std::string("60"));
 }
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(caixa("txtccc4N", 1)->text(), QString("5"));
         QCOMPARE(d->previousText(), QString("OK"));
         if (porOk)
-            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            test::clica(d->okButton());
         else
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -121,13 +121,13 @@ private slots:
         preenche("txtccc4R", 0, "1000");
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
         QTest::keyClicks(caixa("txtccc4N", 0), "1");
-        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        test::clica(d->button("cmdNfT"));
         ativa("frmNfT");
         Window* t = janela("frmNfT");
         QVERIFY(t);
         QTest::keyClicks(t->textBox("txtTorque"), "100");
-        QTest::mouseClick(t->button("cmdCalcula"), Qt::LeftButton);
-        QTest::mouseClick(t->button("cmdNfTOk"), Qt::LeftButton);
+        test::clica(t->button("cmdCalcula"));
+        test::clica(t->button("cmdNfTOk"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmNfT"));
         QCoreApplication::processEvents();
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(d->label("lblLimite", 1)->text().isEmpty(), parcela == "100");
         if (parcela == "100") {
             QVERIFY(d->okButton()->isEnabled());
-            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            test::clica(d->okButton());
             QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
             QCOMPARE(gEntCap.gPotencia[0], 10.47f);
         }
@@ -172,11 +172,11 @@ private slots:
         amb_->messages->shown.clear();
         if (limpar) {
             QTest::keyClicks(d->field(0), "150");
-            QTest::mouseClick(d->clearButton(), Qt::LeftButton);
+            test::clica(d->clearButton());
             QVERIFY(d->fieldText(0).isEmpty());
-            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            test::clica(d->okButton());
         } else {
-            QTest::mouseClick(slider, Qt::LeftButton);
+            test::clica(slider);
         }
         QCOMPARE(amb_->lastMessage(), std::string(dialogs::kMsgForaLimites));
         QCOMPARE(int(amb_->messages->shown.size()), 1);
@@ -185,12 +185,12 @@ private slots:
         QVERIFY(janela("frmDistCent"));
         QCOMPARE(gDadosProjeto[64], std::string());
         // The suggested distance then passes, and the slider is usable.
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        test::clica(d->suggestionButton());
         QVERIFY(!d->fieldText(0).isEmpty());
         QVERIFY(qualidade->isEnabled());
         QVERIFY(slider->isEnabled());
         const QString distancia = d->fieldText(0);
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmDistCent"));
 
@@ -202,7 +202,7 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         amb_->messages->shown.clear();
-        QTest::mouseClick(d->previousButton(), Qt::LeftButton);
+        test::clica(d->previousButton());
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
         QCOMPARE(d->fieldText(0), distancia);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->ctl<QSlider>("sldQualidade")));
@@ -362,11 +362,11 @@ private slots:
     {
         ateRelacao();
         InputDialog* d = dialogo("frmccc2");
-        QTest::mouseClick(d->button("cmdccc2rodamenor"), Qt::LeftButton);
+        test::clica(d->button("cmdccc2rodamenor"));
         QCOMPARE(QApplication::focusWidget(), d->field(0));
         QTest::keyClicks(d->field(0), "(104/19)");
         QCOMPARE(d->fieldText(0), QString("(104/19)"));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
         QCOMPARE(gGeo.gRelacao, 5.4737f);
         QCOMPARE(rotulo(1), QString("5.473700"));
@@ -374,7 +374,7 @@ private slots:
         workflow::sNavegaCCC(1);
         ativa("frmccc2");
         d = dialogo("frmccc2");
-        QTest::mouseClick(d->button("cmdccc2rodamenor"), Qt::LeftButton);
+        test::clica(d->button("cmdccc2rodamenor"));
         QTest::keyClicks(d->field(0), "a2*");
         QCOMPARE(d->fieldText(0), QString("2"));
     }

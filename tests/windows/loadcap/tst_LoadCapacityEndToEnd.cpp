@@ -30,6 +30,7 @@
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPrinter.h"
@@ -38,14 +39,9 @@
 using namespace zarv;
 using namespace zarv::ui;
 using namespace zarv::test::ccc;
+using zarv::test::esvazia;
 
 namespace {
-
-void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Every label of a window, in the order the window holds them.
 QStringList textos(const char* nome)
@@ -86,7 +82,7 @@ bool positivo(float v) { return std::isfinite(v) && v > 0; }
 
 void clicaAba(const char* opcao)
 {
-    QTest::mouseClick(janela("frmSelecaoRes")->option(opcao), Qt::LeftButton);
+    test::clica(janela("frmSelecaoRes")->option(opcao));
     esvazia();
 }
 
@@ -306,6 +302,9 @@ private slots:
         QCOMPARE(reaberto.split('\n'), relatorio.split('\n'));
 
         // The opened project calculated again from its data box: a longer life.
+        // Clicked on the button itself, not at its point in the window: the
+        // 28th step lies below the data box's height as it opens (the user
+        // scrolls down to it first).
         QTest::mouseClick(qobject_cast<QAbstractButton*>(janela("frmCCC")->control("cmdCCCAltera", 27)), Qt::LeftButton);
         esvazia();
         QVERIFY(janela("frmVida") && janela("frmVida")->isVisible());

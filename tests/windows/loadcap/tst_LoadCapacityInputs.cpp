@@ -25,6 +25,7 @@
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -183,19 +184,19 @@ private slots:
 
         cola(d, 0, "(17/53");  // no closing parenthesis
         QVERIFY(d->okButton()->isEnabled());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(amb_->lastMessage(), std::string("Entrada inválida"));
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
         QCOMPARE(gDadosProjeto[210], std::string());
 
         digita(d, 0, "50.5");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(ultimoErro(*amb_), erro(kForaDosLimites));
         QCOMPARE(gDadosProjeto[210], std::string());
 
         cola(d, 0, "(106/53)");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gGeo.gRelacao, 2.0f);
         QCOMPARE(gGeo.gRelacaoPar, 2.0f);
         QCOMPARE(rotulo(1), QString("2.000000"));
@@ -298,7 +299,7 @@ private slots:
         QVERIFY(!caixa("txtccc4R", 2)->isEnabled());
         QVERIFY(caixa("txtccc4U", 0)->isReadOnly());
         QVERIFY(d->label("shpccc4", 1)->isVisibleTo(d));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gDadosProjeto[148], std::string("1000"));
         QCOMPARE(gDadosProjeto[189], std::string("66"));
         QCOMPARE(gEntCap.gRotacaoMedia, 670.0f);
@@ -332,7 +333,7 @@ private slots:
         QVERIFY(d->okButton()->isEnabled());
         QCOMPARE(gEntCap.gRotacoes[0], 0.0f);  // nothing stored before OK
         QCOMPARE(QApplication::focusWidget(), d->okButton());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gEntCap.gRotacoes[0], 1800.0f);
         QCOMPARE(rotulo(2), QString("100%"));
     }
@@ -356,7 +357,7 @@ private slots:
         QTest::keyClicks(caixa("txtccc4N", 1), "5");
 
         amb_->messages->answers.push_back(platform::Answer::No);
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        test::clica(d->suggestionButton());
         QCOMPARE(int(amb_->messages->shown.size()), 1);  // the question, nothing else
         const QStringList tabela{caixa("txtccc4R", 0)->text(), caixa("txtccc4N", 0)->text(),
                                  caixa("txtccc4U", 0)->text(), caixa("txtccc4R", 1)->text(),
@@ -372,7 +373,7 @@ private slots:
     {
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
-        QTest::mouseClick(caixa("txtccc4N", 0), Qt::LeftButton);
+        test::clica(caixa("txtccc4N", 0));
         QCOMPARE(ultimoErro(*amb_), erro(kRotacaoRecusada));
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
         QCOMPARE(d->label("lblTexto")->text(), QString("n"));
@@ -386,7 +387,7 @@ private slots:
         preenche("txtccc4U", 0, "40");
         caixa("txtccc4R", 1)->setFocus();
         QTest::keyClicks(caixa("txtccc4R", 1), "90000");
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        test::clica(d->suggestionButton());
         QCOMPARE(ultimoErro(*amb_), erro(kRotacaoRecusada));
         QCOMPARE(d->limitText(1), QString("50000"));
     }
@@ -399,11 +400,11 @@ private slots:
         Window* d = janela("frmccc4");
         QVERIFY(d->button("cmdNfT")->isEnabled());
         // An empty power box is checked first: the window does not open.
-        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        test::clica(d->button("cmdNfT"));
         QCOMPARE(ultimoErro(*amb_), erro(kPotenciaRecusada));
         QVERIFY(!janela("frmNfT"));
         QTest::keyClicks(caixa("txtccc4N", 0), "1");
-        QTest::mouseClick(d->button("cmdNfT"), Qt::LeftButton);
+        test::clica(d->button("cmdNfT"));
         Window* t = janela("frmNfT");
         QVERIFY(t);
         ativa("frmNfT");

@@ -46,19 +46,19 @@ private slots:
         preenche("txtccc4N", 0, "10");
         caixa("txtccc4U", 0)->setFocus();
         QTest::keyClicks(caixa("txtccc4U", 0), "34");
-        QTest::mouseClick(caixa("txtccc4N", 1), Qt::LeftButton);
+        test::clica(caixa("txtccc4N", 1));
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
         QVERIFY2(d->limitText(0).isEmpty() && d->limitText(1).isEmpty(),
                  (d->limitText(0) + " .. " + d->limitText(1)).toUtf8().constData());
         QTest::keyClicks(caixa("txtccc4N", 1), "5");
         amb_->messages->shown.clear();
-        QTest::mouseClick(caixa("txtccc4U", 1), Qt::LeftButton);
+        test::clica(caixa("txtccc4U", 1));
         QCOMPARE(amb_->lastMessage(), loadcap::fMsgRotacaoFaltando(1));
         QCOMPARE(caixa("txtccc4N", 1)->text(), QString("5"));
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
         // The row's speed is reached with the mouse, the power kept; then its limits.
         amb_->messages->shown.clear();
-        QTest::mouseClick(caixa("txtccc4R", 1), Qt::LeftButton);
+        test::clica(caixa("txtccc4R", 1));
         QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 1));
         QVERIFY(amb_->messages->shown.empty());
         QTest::keyClicks(caixa("txtccc4R", 1), "500");

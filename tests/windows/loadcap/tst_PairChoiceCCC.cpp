@@ -27,6 +27,7 @@
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -174,7 +175,7 @@ private slots:
         InputDialog* d = test::showDialog("frmDistCent");
         test::typeInto(d, 0, "150");
         slider(d)->setValue(7);
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QVERIFY(env->messages->shown.empty());
         QCOMPARE(gGeo.gDistCentros, 150.0f);
         QCOMPARE(gDadosTol.gQualidade, int16_t(7));
@@ -278,7 +279,7 @@ private slots:
         if (linha < 0)
             QTest::keyClick(d, Qt::Key_Return);
         else
-            QTest::mouseClick(d->button("cmdNumDentes", i), Qt::LeftButton);
+            test::clica(d->button("cmdNumDentes", i));
         const auto& o = t.opcoes[static_cast<std::size_t>(i)];
         QCOMPARE(gGeo.gNumDentes1, static_cast<float>(num::parseNumber(o.textoZT)));
         QCOMPARE(gGeo.gNumDentes2, static_cast<float>(num::parseNumber(o.textoZG)));
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(d->fieldText(0), mostra(fator * l.sugestao, "0.000"));
         QVERIFY(env->messages->shown.empty());  // its own check accepts it
         QCOMPARE(d->focusWidget(), static_cast<QWidget*>(d->okButton()));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gGeo.gDesloc1, static_cast<float>(num::roundDecimals(l.sugestao, 3)));
         QCOMPARE(gGeo.gDeslocEmMm, uint8_t(opcao));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 13"});
@@ -388,7 +389,7 @@ private slots:
         InputDialog* d = test::showDialog("frmDeslocPerf");
         QCOMPARE(d->limitText(1), QString("1.200"));
         test::typeInto(d, 0, texto.toUtf8().constData());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         if (!aceito) {
             QCOMPARE(int(env->messages->shown.size()), 1);
             QCOMPARE(d->fieldText(0), QString());
@@ -436,7 +437,7 @@ private slots:
         const float x1 = static_cast<float>(d->label("lblDeslocX1", linha)->text().toDouble());
         const float antes = gGeo.gDistCentros;
         env->messages->answers.push_back(static_cast<platform::Answer>(resposta));
-        QTest::mouseClick(d->button("cmdDeslocPerf", linha), Qt::LeftButton);
+        test::clica(d->button("cmdDeslocPerf", linha));
         QCOMPARE(int(env->messages->shown.size()), mesmaDistancia ? 0 : 1);
         if (!mesmaDistancia && resposta == int(platform::Answer::No)) {
             QVERIFY(!d->frame("fraDeslocPerf")->isVisible());
@@ -466,7 +467,7 @@ private slots:
         QCOMPARE(d->limitText(0), QString("-1.200"));
         QCOMPARE(d->limitText(1), QString("1.200"));
         test::typeInto(d, 0, "0.25");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gGeo.gDesloc2, -0.25f);
         QCOMPARE(gGeo.gDistCentros, 3030.0f);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCCC 13"});

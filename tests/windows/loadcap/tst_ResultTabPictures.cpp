@@ -12,6 +12,7 @@
 #include "core/state/LayoutJanelas.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -98,12 +99,12 @@ private slots:
         QVERIFY(w);
         QRadioButton* tol = w->option("optResTol");
         QVERIFY(tol->width() > tol->iconSize().width() + 20);  // the picture leaves room on both sides
-        QTest::mouseClick(tol, Qt::LeftButton, {}, QPoint(3, tol->height() / 2));
+        test::clica(tol, QPoint(3, tol->height() / 2));
         QVERIFY(tol->isChecked());
         QCOMPARE(gEstado.gJanelaResultado, std::string("6"));
         QVERIFY(WindowRegistry::instance().find("frmResultTol"));
         QRadioButton* geo = w->option("optResGeo");
-        QTest::mouseClick(geo, Qt::LeftButton, {}, QPoint(geo->width() - 3, geo->height() / 2));
+        test::clica(geo, QPoint(geo->width() - 3, geo->height() / 2));
         QVERIFY(geo->isChecked());
         QCOMPARE(gEstado.gJanelaResultado, std::string("4"));
     }

@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QtTest/QtTest>
 #include <filesystem>
 
@@ -48,14 +46,6 @@ using test::tempo::confirma;
 using test::tempo::Passo;
 
 namespace {
-
-// Where a user clicks an option: on its round mark.
-QPoint pontoDaOpcao(QRadioButton* o)
-{
-    QStyleOptionButton opcoes;
-    opcoes.initFrom(o);
-    return o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opcoes, o).center();
-}
 
 QStringList rotulosCaixa(int n)
 {
@@ -107,7 +97,7 @@ private slots:
         f->option("optTFuncao", 0)->click();
         f->option("optTipoAv", 2)->click();
         QVERIFY(f->frame("fraTipoFerram")->isEnabled());
-        QTest::mouseClick(f->button("cmdTCancela"), Qt::LeftButton);
+        test::clica(f->button("cmdTCancela"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmTempoFuncao"));
         QVERIFY(!janela("frmTempo"));
@@ -150,11 +140,11 @@ private slots:
         for (const QString& c : cliques) {
             QRadioButton* o = opcao(c);
             QVERIFY2(o && o->isEnabled(), qPrintable(c));
-            QTest::mouseClick(o, Qt::LeftButton, {}, pontoDaOpcao(o));
+            test::clica(o);
             QVERIFY2(o->isChecked(), qPrintable(c));
         }
-        QTest::mouseClick(janela("frmTempoFuncao")->button("cmdTCancela"), Qt::LeftButton);
-        test::esvaziaEventos();
+        test::clica(janela("frmTempoFuncao")->button("cmdTCancela"));
+        test::esvazia();
         QVERIFY(!janela("frmTempoFuncao"));
         QVERIFY(!janela("frmTempo"));
 
@@ -177,7 +167,7 @@ private slots:
         test::tempo::configura(caminhos()[3]);  // shaving, transversal table
         ativa("frmLargCont");
         QCOMPARE(dialogo("frmLargCont")->titleLabel()->text(), QString::fromUtf8("Largura do shaving:"));
-        QTest::mouseClick(janela("frmTempo")->button("cmdTempoAltera", 0), Qt::LeftButton);
+        test::clica(janela("frmTempo")->button("cmdTempoAltera", 0));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const Caminho& fresa = caminhos()[0];  // hobbing, axial feed
         test::tempo::configura(fresa);
@@ -209,7 +199,7 @@ private slots:
         f->option("optTFuncao", c.operacao)->click();
         if (c.grupo)
             f->option(c.grupo, c.opcao)->click();
-        QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
+        test::clica(f->button("cmdTFuncao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         // The configuration's OK sets the box of the configuration chosen, the
         // default one included (an opened file shows the same captions).

@@ -86,7 +86,7 @@ private slots:
         f->option("optTFuncao", operacao)->click();
         if (!grupo.isEmpty())
             f->option(grupo.toUtf8().constData(), opcao)->click();
-        QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
+        test::clica(f->button("cmdTFuncao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QString& a : antes) {
             const QStringList partes = a.split(':');
@@ -115,11 +115,11 @@ private slots:
         QVERIFY(std::abs((d->okButton()->y() - assistente->y()) * kTwipsPerPixel - 472) < kTwipsPerPixel);
         QVERIFY(std::abs((d->okButton()->y() - d->clearButton()->y()) * kTwipsPerPixel - 944) < kTwipsPerPixel);
 
-        QTest::mouseClick(assistente, Qt::LeftButton);
+        test::clica(assistente);
         QCOMPARE(d->fieldText(0), sugestao);
         QCOMPARE(QApplication::focusWidget(), d->okButton());
         QVERIFY(env_->messages->shown.empty());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmKdentes"));
         QVERIFY2(janela(depois.toUtf8().constData()), depois.toUtf8().constData());

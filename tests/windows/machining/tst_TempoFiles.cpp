@@ -40,12 +40,12 @@ void confirma(const Passo& p)
     for (std::size_t i = 0; i < p.valores.size(); ++i) {
         if (std::string(p.valores[i]) == "*") {
             d->field(static_cast<int>(i))->setFocus();
-            QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+            test::clica(d->suggestionButton());
         } else {
             test::digita(d, static_cast<int>(i), p.valores[i]);
         }
     }
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    test::clica(d->okButton());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -70,7 +70,7 @@ class TempoFilesTest : public QObject {
         Window* f = janela("frmTempoFuncao");
         f->option("optTFuncao", 2)->click();
         f->option("optDirecao", 1)->click();
-        QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
+        test::clica(f->button("cmdTFuncao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const Passo& p : {Passo{"frmZ", {"40", "61"}}, Passo{"frmLargura", {"20", "25"}},
                                Passo{"frmAngHelice", {"15"}}, Passo{"frmAngHelice", {"25"}},

@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(test::showActive("frmTempoFuncao"), f);
         QVERIFY(f->option("optTFuncao", 1)->isChecked());
         linhasDoAplainamento(true);
-        QTest::mouseClick(f->button("cmdTFuncao"), Qt::LeftButton);
+        test::clica(f->button("cmdTFuncao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(janela("frmZ"));  // the first step of shaping
         linhasDoAplainamento(true);

@@ -131,10 +131,12 @@ private slots:
         d->angleField()->setFocus();
         test::typeDigits(d, "01");
         const QPoint onCaption(20, d->formatOption(0)->height() / 2);  // the option's caption, not the empty room beside it
-        QTest::mouseClick(d->formatOption(0), Qt::LeftButton, {}, onCaption);
+        test::clica(d->formatOption(0), onCaption);
         QCOMPARE(int(env->messages->shown.size()), 1);
         QVERIFY(d->formatOption(1)->isChecked());
-        QTest::mouseClick(d->formatOption(0), Qt::LeftButton, {}, onCaption, 800);  // not a double click
+        // A second click, not a double click: the mouse's clock moves past the
+        // double-click time after each click.
+        test::clica(d->formatOption(0), onCaption);
         QCOMPARE(int(env->messages->shown.size()), 1);
         QVERIFY(d->formatOption(0)->isChecked());
     }
@@ -154,7 +156,7 @@ private slots:
         d->formatOption(0)->click();
         QCOMPARE(gGeo.gModuloNormal, 2.00004f);
         QListWidget* l = d->list("lstAngNorm");
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(3)).center());
+        test::clica(l->viewport(), l->visualItemRect(l->item(3)).center());
         QCOMPARE(d->angleField()->wholeText(), QString("10.07865"));
         QCOMPARE(gGeo.gModuloNormal, 2.0f);
         QVERIFY(d->frame("fraShaperAH")->isVisible());
@@ -444,9 +446,9 @@ private slots:
     {
         AngleDialog* d = open();
         const QPoint onCaption(20, d->formatOption(0)->height() / 2);
-        QTest::mouseClick(d->formatOption(0), Qt::LeftButton, {}, onCaption);
+        test::clica(d->formatOption(0), onCaption);
         QTRY_VERIFY(d->formatOption(0)->isChecked());
-        QTest::mouseClick(d->angleField(), Qt::LeftButton);
+        test::clica(d->angleField());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->angleField()));
         QTest::keyClicks(QApplication::focusWidget(), "20.123456");
         QCOMPARE(d->angleField()->text(), QString("20.12345"));
@@ -456,10 +458,10 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "9");
         QCOMPARE(d->angleField()->text(), QString("20.12349"));
 
-        QTest::mouseClick(d->formatOption(2), Qt::LeftButton, {}, onCaption, 800);
+        test::clica(d->formatOption(2), onCaption);
         QTRY_VERIFY(d->formatOption(2)->isChecked());
         QCOMPARE(d->angleField()->text(), QString("0.351221"));
-        QTest::mouseClick(d->angleField(), Qt::LeftButton);
+        test::clica(d->angleField());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(d->angleField()));
         QTest::keyClicks(QApplication::focusWidget(), "3");
         QCOMPARE(d->angleField()->typedDigits(), QString("3"));

@@ -287,7 +287,7 @@ private slots:
         QFETCH(double, graus);
         AngleDialog* d = open();
         QRadioButton* opcao = d->formatOption(format);
-        QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(8, opcao->height() / 2));
+        test::clica(opcao, QPoint(8, opcao->height() / 2));
         test::typeDigits(d, antes.toLatin1().constData());
         const QString cheio = d->angleField()->wholeText();
         QVERIFY2(!cheio.contains(' '), qPrintable(cheio));
@@ -309,7 +309,7 @@ private slots:
             QCOMPARE(env->messages->beeps, 1);
             return;
         }
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QVERIFY(env->messages->shown.empty());
         QVERIFY(std::fabs(gGeo.gAnguloPressao - graus * 3.141592654 / 180) < 2e-6);
     }

@@ -20,6 +20,7 @@
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -40,7 +41,7 @@ class ConjugateMembersMeasuredTest : public test::DialogTestCase {
         QTest::keyClicks(d->field(0), m);
         d->field(1)->setFocus();
         QTest::keyClicks(d->field(1), dm);
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         WindowRegistry::instance().unload("frmDimM");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -138,7 +139,7 @@ private slots:
         const auto f = dialogs::fFaixaWk();
         d->field(0)->setFocus();
         QTest::keyClicks(d->field(0), QByteArray::number(f.inferior + 0.1, 'f', 2));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDC 7"});
         QCOMPARE(gDadosProjeto[297], std::to_string(f.kMin));
         asReopened({169, 201, 297});

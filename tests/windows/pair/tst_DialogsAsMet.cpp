@@ -241,7 +241,7 @@ private slots:
         QVERIFY(z->fieldText(0).isEmpty());
         tecla(Qt::Key_Tab);
         tecla(Qt::Key_L, Qt::AltModifier);
-        QTest::mouseClick(z->field(0), Qt::LeftButton);
+        test::clica(z->field(0));
         tecla(Qt::Key_F9);
         QCOMPARE(int(env_->messages->shown.size()), 1);
         z->frameWidget()->close();

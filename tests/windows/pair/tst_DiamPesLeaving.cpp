@@ -13,6 +13,7 @@
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/workflow/QtNavigationHost.h"
 
@@ -91,8 +92,8 @@ private slots:
         gPerfilRef.gPerfilDedendum1 = 1;
         InputDialog* d = test::showDialog("frmDiamPes");
         d->field(0)->setFocus();
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-        QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
+        test::clica(d->suggestionButton());
+        test::clica(d->button("cmdPerf"));
         QCOMPARE(d->fieldText(0), QString("35.000"));
         QCOMPARE(gDadosProjeto[362], std::string("1"));
         QVERIFY(env->messages->shown.empty());

@@ -15,6 +15,7 @@
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(d->fieldText(0).isEmpty());
         QVERIFY(harness->routerCalls.isEmpty());
         env->messages->shown.clear();
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(env->messages->shown.size(), std::size_t(1));  // the refusal of the empty field
         QVERIFY(env->messages->beeps > 0);
@@ -218,15 +219,15 @@ private slots:
         gGeo.gDiamUtilCab1 = 43.5f;
         InputDialog* d = test::showDialog("frmDiamPe");
         d->field(0)->setFocus();
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        test::clica(d->suggestionButton());
         QVERIFY(d->frame("fraPerfil")->isVisible());
         QRadioButton* perfil2 = d->option("optPerfil", 1);
-        QTest::mouseClick(perfil2, Qt::LeftButton, {}, QPoint(8, perfil2->height() / 2));
+        test::clica(perfil2, QPoint(8, perfil2->height() / 2));
         QVERIFY(perfil2->isChecked());
-        QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
+        test::clica(d->button("cmdPerf"));
         QCOMPARE(d->fieldText(0), QString("35.000"));
         QVERIFY(d->okButton()->isEnabled());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gGeo.gDiamPe1, 35.0f);
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaDes 9"});
     }

@@ -19,6 +19,7 @@
 #include "windows/AngleTestSupport.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/pair/AngleDialog.h"
 
@@ -38,8 +39,8 @@ class HelixHandsOfMembersTest : public QObject {
         QVERIFY(d);
         d->formatOption(0)->click();
         test::typeDigits(d, degrees);
-        QTest::mouseClick(d->option("optDirecao", hand), Qt::LeftButton);
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->option("optDirecao", hand));
+        test::clica(d->okButton());
         WindowRegistry::instance().unload("frmAngHelice");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

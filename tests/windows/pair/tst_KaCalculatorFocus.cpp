@@ -13,6 +13,7 @@
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
@@ -41,7 +42,7 @@ class KaCalculatorFocusTest : public test::DialogTestCase {
     {
         InputDialog* d = test::showDialog("frmFatorKa");
         d->field(0)->setFocus();
-        QTest::mouseClick(d->button(botao), Qt::LeftButton);
+        test::clica(d->button(botao));
         return test::showActive(calculadora);
     }
 
@@ -103,7 +104,7 @@ private slots:
     {
         InputDialog* d = test::showDialog("frmFatorKa");
         d->field(1)->setFocus();
-        QTest::mouseClick(d->button("cmdCalcu"), Qt::LeftButton);
+        test::clica(d->button("cmdCalcu"));
         Window* c = test::showActive("frmkafdy");
         QVERIFY(c);
         QLineEdit* dy = c->textBox("txtDf2");

@@ -14,6 +14,7 @@
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
@@ -46,7 +47,7 @@ private slots:
         const double limite =
             (3 * test::kPiLiteral / 2 * std::cos(an) / 2 - 3.75 * std::sin(an)) / (1 - std::sin(an));
         QCOMPARE(d->limitText(1), QString::fromStdString(num::formatMask(limite, "#0.000")));
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        test::clica(d->suggestionButton());
         QCOMPARE(d->fieldText(0), QString("0.600"));  // 0.2 mn of the same module
     }
 

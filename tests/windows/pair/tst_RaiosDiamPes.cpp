@@ -95,10 +95,10 @@ private slots:
         QVERIFY(d->check("Check2")->isChecked());
         QCOMPARE(d->fieldText(1), QString::fromStdString(num::formatMask(num::parseNumber(d->limitText(1).toStdString()), "#0.###")));
         QVERIFY(!d->label("lblNota")->text().isEmpty());
-        QTest::mouseClick(d->check("Check2"), Qt::LeftButton);  // cleared: field 1 emptied
+        test::clica(d->check("Check2"));  // cleared: field 1 emptied
         QVERIFY(!d->check("Check2")->isChecked());
         QVERIFY(d->label("lblNota")->text().isEmpty());
-        QTest::mouseClick(d->clearButton(), Qt::LeftButton);
+        test::clica(d->clearButton());
         QVERIFY(d->fieldText(0).isEmpty() && d->fieldText(1).isEmpty());
         d->field(1)->setFocus();
         QVERIFY(d->fieldText(0).isEmpty());  // the first field left after "&Limpar" stays empty
@@ -186,7 +186,7 @@ private slots:
         QTest::keyClicks(d->field(0), "0.3");
         d->field(1)->setFocus();
         QTest::keyClicks(d->field(1), "0.3");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaCGC 9"});
         const double c = std::cos(kPi / 9);
         QVERIFY(std::fabs(gPerfilRef.gFatorRaioCrista1 - 0.21 / c) < 1e-5);

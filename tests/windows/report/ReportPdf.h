@@ -2,8 +2,6 @@
 // Printing a report to a PDF in the window tests: the report window's printer
 // becomes a PDF file in a temporary folder while the object lives, and the
 // PDF is read back with pdftotext.
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,13 +17,6 @@
 #include "windows/report/FrmSelecPrintCCC.h"
 
 namespace zarv::test {
-
-// Delivers the posted events and the deletions of closed windows.
-inline void esvaziaEventos()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The text of a PDF as pdftotext lays it out (empty when it does not finish).
 inline QString textoPdf(const QString& pdf)
@@ -89,7 +80,7 @@ public:
     // when the report window closed and the PDF was written.
     bool impresso()
     {
-        esvaziaEventos();
+        esvazia();
         ui::setReportPrinterSource({});
         return janela(report::kFrmSelecPrintCCC) == nullptr && QFile::exists(pdf_);
     }

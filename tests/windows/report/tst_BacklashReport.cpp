@@ -33,11 +33,10 @@
 using namespace zarv;
 using namespace zarv::ui;
 using test::ativa;
+using test::esvazia;
 using test::janela;
 
 namespace {
-
-void esvazia() { test::esvaziaEventos(); }
 
 // Captions and values of the result window's ten rows.
 QStringList resultado()
@@ -75,7 +74,7 @@ class BacklashReportTest : public QObject {
             if (!c->isVisible())
                 return "sheet box " + QString::number(k) + " hidden";
             if (c->isChecked() != folhas[k])
-                QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(5, c->height() / 2));
+                test::clica(c, QPoint(5, c->height() / 2));
         }
         w->button("cmdPrintOk")->click();
         if (!impressora.impresso())

@@ -44,7 +44,7 @@ namespace {
 constexpr int kBotaoJDR = 27;
 constexpr int kBotaoPrint = 6;
 
-void flush() { test::esvaziaEventos(); }
+void flush() { test::esvazia(); }
 
 // Types the value(s) of a dialog and presses OK.
 void responde(const char* nome, const char* v0, const char* v1 = nullptr)
@@ -106,7 +106,7 @@ class GearTrainReportsTest : public QObject {
     QString imprime(Window* w, std::vector<test::PalavraPdf>* palavras = nullptr)
     {
         test::ImpressoraPdf pdf;
-        QTest::mouseClick(w->button("cmdPrintOk"), Qt::LeftButton);
+        test::clica(w->button("cmdPrintOk"));
         if (!pdf.impresso())
             return {};
         if (palavras)
@@ -232,7 +232,7 @@ private slots:
         const QString primeiro = g->item(0, 1)->text() + "/" + g->item(0, 2)->text();
         QVERIFY(g->item(0, 4)->text() != "0.000000000");  // the exact 15/10 is not found first
         // A click in the error column sorts the rows by it: 15/10 comes first.
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 4)).center());
+        test::clica(g->viewport(), g->visualItemRect(g->item(0, 4)).center());
         QCOMPARE(g->item(0, 1)->text() + "/" + g->item(0, 2)->text(), QString("15/10"));
         QVERIFY(primeiro != "15/10");
         const QString t = imprime(abreRelatorio());

@@ -48,7 +48,7 @@ namespace {
 
 constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 
-void flush() { test::esvaziaEventos(); }
+void flush() { test::esvazia(); }
 
 QString u8(const char* s) { return QString::fromUtf8(s); }
 
@@ -206,7 +206,7 @@ private slots:
         const QString semX = imprime([] {
             app::tbrToolbarButtonClick(6);
             Window* j = janela(report::kFrmSelecPrintCCC);
-            QTest::mouseClick(j->check("chkImprimeX"), Qt::LeftButton);
+            test::clica(j->check("chkImprimeX"));
         });
         confere(semX, {u8("Soma dos fatores de desloc do perfil"), "Zarvell - Folha 1 de 1"});
         QCOMPARE(semX.count(u8("Fator de deslocamento do perfil")), 1);

@@ -42,6 +42,7 @@
 #include "core/state/ProgramState.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/platform/QtPrinter.h"
@@ -257,7 +258,7 @@ private slots:
             Dialogo dialogo(alvo);
             DiscoCheio cheio;
             relatorio()->button("cmdPrintOk")->click();
-            test::esvaziaEventos();
+            test::esvazia();
             QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
@@ -272,7 +273,7 @@ private slots:
         {
             Dialogo dialogo(alvo);
             relatorio()->button("cmdPrintOk")->click();
-            test::esvaziaEventos();
+            test::esvazia();
             QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
@@ -297,7 +298,7 @@ private slots:
         {
             Dialogo dialogo(alvo, Qt::Key_Escape);
             QTest::keyClick(relatorio()->button("cmdPrintOk"), Qt::Key_I, Qt::AltModifier);
-            test::esvaziaEventos();
+            test::esvazia();
             QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
@@ -306,7 +307,7 @@ private slots:
         {
             Dialogo dialogo(alvo, Qt::Key_Return);
             QTest::keyClick(relatorio()->button("cmdPrintOk"), Qt::Key_I, Qt::AltModifier);
-            test::esvaziaEventos();
+            test::esvazia();
             QVERIFY2(dialogo.falha.isEmpty(), qPrintable(dialogo.falha));
             QCOMPARE(dialogo.vistos, 1);
         }
@@ -334,7 +335,7 @@ private slots:
         {
             Dialogo cancela;
             r->button("cmdPrintOk")->click();
-            test::esvaziaEventos();
+            test::esvazia();
             QVERIFY2(cancela.falha.isEmpty(), qPrintable(cancela.falha));
             QCOMPARE(cancela.vistos, 1);
         }
@@ -347,7 +348,7 @@ private slots:
         {
             Dialogo imprime(pdf);
             r->button("cmdPrintOk")->click();
-            test::esvaziaEventos();
+            test::esvazia();
             QVERIFY2(imprime.falha.isEmpty(), qPrintable(imprime.falha));
             QCOMPARE(imprime.vistos, 1);
         }

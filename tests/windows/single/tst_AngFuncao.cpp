@@ -83,9 +83,9 @@ private slots:
     void symbolsAndPicturesSelectTheirRow()
     {
         Window* w = open();
-        QTest::mouseClick(w->label("Label1", 8), Qt::LeftButton);  // "Ph"
+        test::clica(w->label("Label1", 8));  // "Ph"
         QVERIFY(w->option("optAngOpcoes", 7)->isChecked());
-        QTest::mouseClick(w->label("Label1", 10), Qt::LeftButton);  // "αw"
+        test::clica(w->label("Label1", 10));  // "αw"
         QVERIFY(w->option("optAngOpcoes", 1)->isChecked());
         QCOMPARE(int(gOpcoes.gOpcaoAngulos), 0);
     }
@@ -93,7 +93,7 @@ private slots:
     void aDoubleClickOnAPictureGoesStraightOn()
     {
         Window* w = open();
-        QTest::mouseDClick(w->label("Image1", 5), Qt::LeftButton);
+        test::clicaDuas(w->label("Image1", 5));
         QCOMPARE(int(gOpcoes.gOpcaoAngulos), 5);
         QCOMPARE(gDadosProjeto[16], std::string("5"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaAng 2"});

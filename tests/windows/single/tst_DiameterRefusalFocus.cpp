@@ -80,7 +80,7 @@ private slots:
         std::shared_ptr<platform::MessageService> antes;
         if (caixaDaPlataforma)
             antes = platform::installMessages(caixas);
-        QTest::mouseClick(alvo->lineEdit(), Qt::LeftButton);
+        test::clica(alvo->lineEdit());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(alvo));
         digitaNoFoco(recusado);
         test::tecla(Qt::Key_Tab);

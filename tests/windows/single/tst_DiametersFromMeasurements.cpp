@@ -54,8 +54,8 @@ class DiametersFromMeasurementsTest : public QObject {
     {
         app::tbrToolbarButtonClick(14);
         ativa("frmDFuncao");
-        QTest::mouseClick(janela("frmDFuncao")->option("optDOpcoes", opcao), Qt::LeftButton);
-        QTest::mouseClick(janela("frmDFuncao")->button("cmdDFuncao"), Qt::LeftButton);
+        test::clica(janela("frmDFuncao")->option("optDOpcoes", opcao));
+        test::clica(janela("frmDFuncao")->button("cmdDFuncao"));
         QCOMPARE(int(gOpcoes.gOpcaoDiametros), opcao);
     }
 
@@ -71,7 +71,7 @@ class DiametersFromMeasurementsTest : public QObject {
         } else {
             test::digita(d, 0, texto);
         }
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         for (const auto& m : env_->messages->shown)
             QFAIL((std::string(nome) + ": " + m.text).c_str());
     }
@@ -106,7 +106,7 @@ class DiametersFromMeasurementsTest : public QObject {
         Window* w = janela(report::kFrmSelecPrintCCC);
         if (!w)
             return {};
-        QTest::mouseClick(w->button("cmdPrintOk"), Qt::LeftButton);
+        test::clica(w->button("cmdPrintOk"));
         return pdf.impresso() ? pdf.texto() : QString();
     }
 

@@ -37,8 +37,8 @@ ui::InputDialog* passoDaSoma()
     if (!a)
         return nullptr;
     test::ativa("frmA");
-    QTest::mouseClick(a->control("cmdAAltera", 5), Qt::LeftButton);
-    test::esvaziaEventos();
+    test::clica(a->control("cmdAAltera", 5));
+    test::esvazia();
     if (!janela("frmSomaX"))
         return nullptr;
     test::ativa("frmSomaX");
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(d->label("lblPrevio")->text(), QString("0.310"));
         // F9 takes it and confirms: the same results.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        test::esvaziaEventos();
+        test::esvazia();
         test::modulos::resultadoGeral();
         QCOMPARE(test::textosResultado(), resultado);
         QCOMPARE(caixa(), dados);
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(d);
         QCOMPARE(d->label("lblPrevio")->text(), QString("0.310"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        test::esvaziaEventos();
+        test::esvazia();
         test::modulos::resultadoGeral();
         QCOMPARE(test::textosResultado(), resultado);
         QCOMPARE(caixa(), dados);

@@ -48,9 +48,9 @@ private slots:
         Window* w = test::janela("frmFuncaoAng");
         QVERIFY(w);
         QRadioButton* opcao = w->option("optDeslocTipo", tipo);
-        QTest::mouseClick(opcao, Qt::LeftButton, {}, QPoint(6, opcao->height() / 2));  // on its circle
+        test::clica(opcao, QPoint(6, opcao->height() / 2));  // on its circle
         QVERIFY(opcao->isChecked());
-        QTest::mouseClick(w->label(qPrintable(figura)), Qt::LeftButton);
+        test::clica(w->label(qPrintable(figura)));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(!test::janela("frmFuncaoAng"), "the OK's router closed the window");
         QCOMPARE(gGeo.gRelacao, relacao);

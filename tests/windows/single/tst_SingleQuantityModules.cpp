@@ -163,7 +163,7 @@ private slots:
         ativa("frmDFuncao");
         Window* w = janela("frmDFuncao");
         QVERIFY(w->option("optDOpcoes", 0)->isChecked());  // empty slot 136
-        QTest::mouseDClick(w->label("Label1", 9), Qt::LeftButton);
+        test::clicaDuas(w->label("Label1", 9));
         QCOMPARE(int(gOpcoes.gOpcaoDiametros), 9);
         QCOMPARE(gDadosProjeto[136], std::string("9"));
         QVERIFY(!janela("frmDFuncao"));

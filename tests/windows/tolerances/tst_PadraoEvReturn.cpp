@@ -18,6 +18,7 @@
 #include "core/tolerances/GearDeviations.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -30,7 +31,7 @@ Window* janela(const char* nome) { return WindowRegistry::instance().find(nome);
 
 void clica(QAbstractButton* b)
 {
-    QTest::mouseClick(b, Qt::LeftButton);
+    test::clica(b);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -15,6 +15,7 @@
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/ModuleWalks.h"
+#include "windows/app/SeenTexts.h"
 #include "windows/framework/Window.h"
 
 using namespace zarv;
@@ -22,12 +23,12 @@ using test::janela;
 
 namespace {
 
-// A click at the middle of a control, then the posted events delivered.
+// A click on a control (enabled), then the closed windows deleted.
 void clica(QWidget* w)
 {
-    QVERIFY2(w && w->isVisible() && w->isEnabled(), "the control can be clicked");
-    QTest::mouseClick(w, Qt::LeftButton);
-    test::esvaziaEventos();
+    QVERIFY2(w && w->isEnabled(), "the control can be clicked");
+    test::clica(w);
+    test::esvazia();
 }
 
 // "Padrões de limites para o perfil evolvente" of the deviation window, the
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(janela("frmCa")->textBox("txtCa")));
         QTest::keyClicks(QApplication::focusWidget(), "25");
         test::tecla(Qt::Key_Return);
-        test::esvaziaEventos();
+        test::esvazia();
         QVERIFY2(!janela("frmCa"), "Enter with a typed value confirms the relief");
         QCOMPARE(gDadosTol.gCa, 25.0f);
         test::ativa("frmPadraoEv");
@@ -134,7 +135,8 @@ private slots:
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
         QVERIFY(janela("frmResTol"));
-        QCOMPARE(relatorioImpresso(), relatorioAntes);
+        const QString folhas = test::diferencas(relatorioAntes, relatorioImpresso()).join('\n');
+        QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
 
         abrePadroes(-1);  // the arrangement as stored
         if (QTest::currentTestFailed())
@@ -158,11 +160,11 @@ private slots:
         auto* barra = p->ctl<QSlider>("brhY");
         QCOMPARE(barra->value(), 7);  // mn 2, quality 7
         // A click at the left end of the groove: one step down, and the keyboard.
-        QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(3, barra->height() / 2));
-        test::esvaziaEventos();
+        test::clica(barra, QPoint(3, barra->height() / 2));
+        test::esvazia();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
         test::tecla(Qt::Key_Left);
-        test::esvaziaEventos();
+        test::esvazia();
         QCOMPARE(barra->value(), 5);
         QVERIFY(env_->messages->shown.empty());
 

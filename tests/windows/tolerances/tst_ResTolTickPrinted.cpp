@@ -32,9 +32,9 @@ QString linhaImpressa(const QString& texto)
 // A click at the point of the check box, then the posted events delivered.
 void clicaCaixa(QCheckBox* c)
 {
-    QVERIFY2(c && c->isVisible() && c->isEnabled(), "the check box can be clicked");
-    QTest::mouseClick(c, Qt::LeftButton, {}, c->rect().center());
-    test::esvaziaEventos();
+    QVERIFY2(c && c->isEnabled(), "the check box can be clicked");
+    test::clica(c);
+    test::esvazia();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -61,12 +62,12 @@ private slots:
         auto* barra = w->ctl<QScrollBar>("brhMaster");
         const auto seta = [barra](bool direita) {
             const int x = direita ? barra->width() - 3 : 3;
-            QTest::mouseClick(barra, Qt::LeftButton, {}, QPoint(x, barra->height() / 2));
+            test::clica(barra, QPoint(x, barra->height() / 2));
         };
         QCOMPARE(w->label("lblMaster")->text(), QString("2"));
         seta(true);
         QCOMPARE(w->label("lblMaster")->text(), QString("3"));
-        QTest::mouseClick(w->button("cmdTOLPadrao"), Qt::LeftButton);
+        test::clica(w->button("cmdTOLPadrao"));
         QCOMPARE(w->label("lblMaster")->text(), QString("4"));
         seta(false);
         QCOMPARE(w->label("lblMaster")->text(), QString("3"));
@@ -78,7 +79,7 @@ private slots:
         QCOMPARE(w->label("lblMaster")->text(), QString("2"));
         QTest::keyClick(barra, Qt::Key_Right);
         QCOMPARE(w->label("lblMaster")->text(), QString("3"));
-        QTest::mouseClick(w->button("cmdTOLFuncao"), Qt::LeftButton);
+        test::clica(w->button("cmdTOLFuncao"));
         const auto linhas = platform::readLines(platform::joinPath(gPastas.gPastaSetup, "ArqSetupTOL.txt"));
         QVERIFY(linhas.has_value() && linhas->size() == 3);
         QCOMPARE((*linhas)[2], std::string("3"));

@@ -134,14 +134,14 @@ class TrainBoxShownTest : public QObject {
         switch (p.tipo) {
         case Passo::Valor: test::trens::responde(p.janela, p.v0, p.v1); break;
         case Passo::Angulo: respondeAngulo(p.janela, p.v0); break;
-        case Passo::Ok: QTest::mouseClick(w->button(p.v0), Qt::LeftButton); break;
+        case Passo::Ok: test::clica(w->button(p.v0)); break;
         case Passo::Opcao: {
             const QStringList o = QString(p.v0).split(' ');
             if (o.size() == 2) {
-                QTest::mouseClick(w->option(o[0], o[1].toInt()), Qt::LeftButton);
-                QTest::mouseClick(w->button(p.v1), Qt::LeftButton);
+                test::clica(w->option(o[0], o[1].toInt()));
+                test::clica(w->button(p.v1));
             } else {  // a button, then the value typed
-                QTest::mouseClick(w->button(p.v0), Qt::LeftButton);
+                test::clica(w->button(p.v0));
                 test::trens::responde(p.janela, p.v1);
             }
             break;
@@ -190,7 +190,7 @@ private slots:
             // The complete geometry configured, so its calculation is open.
             app::tbrToolbarButtonClick(11);
             QVERIFY(test::janela("frmCGCFuncao"));
-            QTest::mouseClick(test::janela("frmCGCFuncao")->button("cmdCGCFuncao"), Qt::LeftButton);
+            test::clica(test::janela("frmCGCFuncao")->button("cmdCGCFuncao"));
             QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
         }
         // A new calculation: yes; save the one in hand: no.
@@ -199,8 +199,8 @@ private slots:
         env_->messages->shown.clear();
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
-        QTest::mouseClick(m->option("optJogoRodas", k.tipo), Qt::LeftButton);
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        test::clica(m->option("optJogoRodas", k.tipo));
+        test::clica(m->button("cmdJDRFuncao"));
         semMensagens();
         const char* primeira = k.tipo == 5 ? "frmJDRVB1" : k.caixa;
         soACaixa(primeira, {Passo::Ok, "", nullptr, nullptr, 0, "Barra de Status"}, "kind menu");

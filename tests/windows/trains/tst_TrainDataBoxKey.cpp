@@ -68,8 +68,8 @@ private slots:
         app::tbrToolbarButtonClick(kBotaoJDR);  // the module switch
         ui::Window* menu = janela("frmJDRFuncao");
         QVERIFY(menu);
-        QTest::mouseClick(menu->option("optJogoRodas", tipo), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(menu->button("cmdJDRFuncao"), Qt::LeftButton);
+        test::clica(menu->option("optJogoRodas", tipo), QPoint(4, 6));
+        test::clica(menu->button("cmdJDRFuncao"));
         QCoreApplication::processEvents();
         QVERIFY2(visivel(box), box.constData());
         QVERIFY2(!visivel("frmJDR") || caixa == "frmJDR", "the three-group box is not shown for this kind");
@@ -82,7 +82,7 @@ private slots:
         auto* sub = qobject_cast<QMdiSubWindow*>(passo->parentWidget());
         QVERIFY(sub);
         area->setActiveSubWindow(sub);
-        QTest::mouseClick(passo, Qt::LeftButton, {}, QPoint(5, 5));
+        test::clica(passo, QPoint(5, 5));
         QWidget* alvo = QApplication::focusWidget();
         QVERIFY2(alvo, "some widget has the keyboard");
         QTest::keyClick(alvo, Qt::Key_F4);

@@ -42,7 +42,7 @@ void voltaA(const char* outra, const char* nome)
     for (const char* n : {outra, nome}) {
         auto* sub = qobject_cast<QMdiSubWindow*>(janela(n)->parentWidget());
         QVERIFY2(sub, n);
-        QTest::mouseClick(sub, Qt::LeftButton, {}, QPoint(sub->width() / 2, 8));
+        test::clica(sub, QPoint(sub->width() / 2, 8));
         QCoreApplication::processEvents();
     }
 }

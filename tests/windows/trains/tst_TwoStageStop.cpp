@@ -87,8 +87,8 @@ class TwoStageStopTest : public QObject {
         Window* m = janela("frmJDRFuncao");
         if (!m)
             return nullptr;
-        QTest::mouseClick(m->option("optJogoRodas", 1), Qt::LeftButton);
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        test::clica(m->option("optJogoRodas", 1));
+        test::clica(m->button("cmdJDRFuncao"));
         responde("frmRelTransJDR", "3.14159265");
         responde("frmZ", "8", "2000");
         Window* w = janela("frmResJDR1");
@@ -146,7 +146,7 @@ private slots:
 
         // The whole search: the first yield before any step, then a yield
         // after at most kPassosPorConsulta steps, to the end.
-        QTest::mouseClick(b, Qt::LeftButton);
+        test::clica(b);
         QVERIFY(yields_->passos.size() > 1993u);  // once per z1 (8 to 2000), and more
         QCOMPARE(yields_->passos.front(), int64_t{0});
         // The steps are counted (a search that counts none would pass the next check).
@@ -177,9 +177,9 @@ private slots:
                 naParada = yields_->passos.back();
                 yieldsNaParada = yields_->passos.size();
                 QCOMPARE(b->text(), QString("&Parar"));
-                QTest::mouseClick(b, Qt::LeftButton);
+                test::clica(b);
             };
-            QTest::mouseClick(b, Qt::LeftButton);
+            test::clica(b);
             yields_->acao = nullptr;
             QVERIFY2(naParada >= 0, p.quando);
             // No yield and no step after the click: the search ended there.

@@ -26,6 +26,7 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
+using test::esvazia;
 using test::janela;
 using test::visivel;
 using test::janelaAtiva;
@@ -50,13 +51,6 @@ const Modulo kModulos[] = {
     {13, "frmAFuncao", "cmdAFuncao", "frmA", "cmdAAltera", "frmZ"},
 };
 
-// Delivers the posted events and the deletions of closed windows.
-void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 
 
 QPushButton* passo(const Modulo& m, int i) { return janela(m.caixa)->button(m.botoes, i); }
@@ -68,14 +62,14 @@ void confirmaPasso1(const Modulo& m)
     ui::InputDialog* d = test::dialogo(m.passo1);
     QVERIFY2(d && d->isVisible(), m.passo1);
     if (QString(m.passo1) == "frmccc2") {
-        QTest::mouseClick(d->button("cmdccc2rodamenor"), Qt::LeftButton);
+        test::clica(d->button("cmdccc2rodamenor"));
         test::digita(d, 0, "2");
     } else {
         test::digita(d, 0, "20");
         if (d->field(1) && d->field(1)->isVisible())
             test::digita(d, 1, "40");
     }
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    test::clica(d->okButton());
     esvazia();
 }
 
@@ -93,11 +87,11 @@ class DataBoxActivationTest : public QObject {
     {
         QWidget* b = mw_->toolbar()->widgetForAction(mw_->toolbarAction(m.botao));
         QVERIFY(b && b->isEnabled());
-        QTest::mouseClick(b, Qt::LeftButton);
+        test::clica(b);
         esvazia();
         ui::Window* cfg = janela(m.configuracao);
         QVERIFY2(cfg && cfg->isVisible(), m.configuracao);
-        QTest::mouseClick(cfg->button(m.ok), Qt::LeftButton);
+        test::clica(cfg->button(m.ok));
         esvazia();
         confirmaPasso1(m);
         for (const auto& msg : env_->messages->shown)
@@ -149,7 +143,7 @@ private slots:
         // else changes, and the keyboard is on the last confirmed step.
         ui::Window* dialogo = janelaAtiva(area_);
         QVERIFY(dialogo && dialogo != janela(m.caixa));
-        QTest::mouseClick(passo(m, 4), Qt::LeftButton);
+        test::clica(passo(m, 4));
         esvazia();
         QCOMPARE(janelaAtiva(area_), janela(m.caixa));
         QVERIFY2(dialogo->isVisible() && !visivel(m.configuracao), "nothing reopened by the click");
@@ -190,7 +184,7 @@ private slots:
         QVERIFY(sub);
         area_->setActiveSubWindow(sub);
         QVERIFY(janelaAtiva(area_) == espectro);
-        QTest::mouseClick(passo(m, 0), Qt::LeftButton);
+        test::clica(passo(m, 0));
         esvazia();
         QVERIFY2(visivel(m.configuracao), "step button 0 reopens the configuration");
         QVERIFY(test::rotuloCaixa(m.caixa, 0).isEmpty());

@@ -41,14 +41,14 @@ class DataBoxFirstRowTest : public QObject {
         ui::Window* w = test::janela(p.janela);
         QVERIFY2(w, p.janela);
         if (p.ok) {
-            QTest::mouseClick(w->button(p.ok), Qt::LeftButton);
+            test::clica(w->button(p.ok));
             return;
         }
         ui::InputDialog* z = test::dialogo(p.janela);
         test::digita(z, 0, "20");
         if (z->field(1)->isVisible())
             test::digita(z, 1, "40");
-        QTest::mouseClick(z->okButton(), Qt::LeftButton);
+        test::clica(z->okButton());
     }
 
 private slots:
@@ -105,7 +105,7 @@ private slots:
         QVERIFY2(w, j.constData());
         if (!opcao.isEmpty()) {
             const QStringList partes = opcao.split(' ');
-            QTest::mouseClick(w->option(partes[0], partes[1].toInt()), Qt::LeftButton);
+            test::clica(w->option(partes[0], partes[1].toInt()));
         }
         responde({j.constData(), ok.isEmpty() ? nullptr : o.constData()});
         for (const auto& msg : env_->messages->shown)

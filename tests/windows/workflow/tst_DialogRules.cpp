@@ -20,6 +20,7 @@
 #include "support/SpurPair.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -229,7 +230,7 @@ private slots:
         if (teclaDeAcesso)
             QTest::keyClick(d->field(0), Qt::Key_O, Qt::AltModifier);
         else
-            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            test::clica(d->okButton());
         QCOMPARE(mensagens(), 1);
         QCOMPARE(foco(), d->field(0));
         QVERIFY(harness->routerCalls.isEmpty());
@@ -281,7 +282,7 @@ private slots:
         d->field(0)->setFocus();
         const double inferior = d->limitText(0).toDouble(), superior = d->limitText(1).toDouble();
         QVERIFY(!d->limitText(0).isEmpty() && !d->limitText(1).isEmpty());
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         if (std::string(c.dialogo) == "frmRaiosCristas") {
             // rk1 left empty reads "0", which OK takes; with rk2 empty OK
             // only puts the focus there.

@@ -77,7 +77,7 @@ void confirma(const char* nome, const char* ok)
 {
     ui::Window* w = janela(nome);
     QVERIFY2(w, nome);
-    QTest::mouseClick(w->button(ok), Qt::LeftButton);
+    test::clica(w->button(ok));
     QCoreApplication::processEvents();
 }
 

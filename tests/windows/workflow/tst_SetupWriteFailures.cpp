@@ -10,6 +10,7 @@
 #include "support/Recording.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -45,7 +46,7 @@ private slots:
         gPastas.gPastaSetup = bloqueio;
         gModulo = modulo.toStdString();
         Window* w = WindowRegistry::instance().show(janela);
-        QTest::mouseClick(w->button(ok), Qt::LeftButton);
+        test::clica(w->button(ok));
         QCOMPARE(int(env->messages->shown.size()), 1);
         const test::ShownBox& m = env->messages->shown.front();
         const std::string caminho = platform::joinPath(bloqueio, arquivo.toStdString());
