@@ -37,7 +37,7 @@ ui::InputDialog* reabrePasso(const char* caixa, const char* botoes, int indice, 
         return nullptr;
     }
     test::clica(c->button(botoes, indice));
-    test::esvaziaEventos();
+    test::esvazia();
     if (!test::espera([dialogo] { return test::visivel(dialogo); })) {
         QTest::qFail(qPrintable(QString("%1 is not shown; shown: %2").arg(dialogo, test::janelasMostradas())),
                      __FILE__, __LINE__);
@@ -87,8 +87,12 @@ private slots:
         const QStringList vivo = assistenteEmCadaCampo(d, 2);
         QCOMPARE(vivo, (QStringList{"3.373", "3.403"}));
         test::clica(d->okButton());
-        test::esvaziaEventos();
+        test::esvazia();
         a.semMensagens("the thickness of wheel 1 confirmed");
+        // The step of wheel 2 follows, as in the walk: the calculation complete again.
+        a.anda({{"frmEspesMaxMin", {"<", ">"}}});
+        if (QTest::currentTestFailed())
+            return;
 
         QVERIFY(env_->salvaEAbre("jogo.jef", "Jogo"));
         a.semMensagens("open");
@@ -124,7 +128,7 @@ private slots:
 
         env_->messages->answers = {platform::Answer::Yes};
         app::tbrToolbarButtonClick(app::kBotaoNovo);
-        test::esvaziaEventos();
+        test::esvazia();
         QStringList vistas;
         for (const auto& m : env_->messages->shown)
             vistas << QString::fromStdString(m.text);
