@@ -305,11 +305,14 @@ void restauraVariador()
         for (int i = 0; i <= ultimo; ++i)
             c.edits().visible(caixa, kBotoes, i, true);
         c.habilita(ultimo);
+        // The status bar as the type menu leaves it: the kind and the type.
+        // The tolerance options of the pairs come with the pair chosen.
         workflow::UiEdits& s = c.edits();
         s.panelText(2, " " + std::string(kVariadores[fTipoVariadorValido(j.gTipoVariador)].descricao) + " ");
         s.panelVisible(2, true);
+        for (int p = 3; p <= 12; ++p)
+            s.panelVisible(p, false);
         c.aplica();
-        workflow::sPreencheStatusJDRTol();
         platform::windows().show("frmResJDR5");
         return;
     }
@@ -468,8 +471,9 @@ project::RestoreView sRestauraJDR()
     const int tipo = gDadosJogo.gTipoTrem;
     workflow::sPreencheStatusJDR();
     // The change gears have no tolerance options: their panels show the
-    // machine and the number of teeth (restauraTrocaRodas).
-    if (tipo != 3)
+    // machine and the number of teeth (restauraTrocaRodas). A variator saved
+    // before a pair was chosen has none yet either (restauraVariador).
+    if (tipo != 3 && !(tipo == 5 && semParVariador(gDadosProjeto)))
         workflow::sPreencheStatusJDRTol();
     workflow::sMostraTelaJDR(tipo);
     // Every kind but the ratio searches ends with the pair's geometry; its

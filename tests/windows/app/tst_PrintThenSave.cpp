@@ -157,6 +157,12 @@ private slots:
         QTest::newRow("DimW") << &dimW << false;
         QTest::newRow("DimM") << &dimM << false;
         QTest::newRow("DimM internal") << &dimM << true;
+        // The series letters the assistants choose, printed after Asne and Tsn.
+        QTest::newRow("DeslPerfil from a thickness and Asne") << &deslPerfilAsne << false;
+        QTest::newRow("Espes from Asne and Tsn") << &espesAsne << false;
+        QTest::newRow("DimW from Asne and Tsn") << &dimWAsne << false;
+        QTest::newRow("DimM from Asne and Tsn") << &dimMAsne << false;
+        QTest::newRow("DimM internal from Asne and Tsn") << &dimMAsne << true;
         QTest::newRow("agm pair") << &analise << false;
         QTest::newRow("agm wheel") << &rodaHelicoidal << false;
         QTest::newRow("jdr 0 one stage") << &umEstagio << false;
@@ -251,7 +257,7 @@ private slots:
         // none hidden); an entry that comes right fails here.
         for (const char* linha : {"Recobrim", "dce", "Des", "jdr 0 one stage", "jdr 1 two stages",
                                   "jdr 2 ratio and centre distance", "jdr 4 epicyclic", "jdr 4 epicyclic 24/24/-72",
-                                  "jdr 5 stepped variator", "jdr 6 rack and pinion"})
+                                  "jdr 6 rack and pinion"})
             if (QString(QTest::currentDataTag()) == linha)
                 QEXPECT_FAIL("", "the status bar after Open differs from the one before Save", Continue);
         QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
