@@ -59,7 +59,9 @@ void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList
         somaProporcao += proporcao[static_cast<size_t>(c)];
     }
     const int barra = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
-    const int visivel = grid->width() - 2 * grid->frameWidth() - barra;
+    // The viewport's width without scroll bars (the frame and a row header
+    // left out), less the vertical bar a long list shows.
+    const int visivel = grid->maximumViewportSize().width() - barra;
     if (const int sobra = visivel - soma - 1; sobra > 0 && somaProporcao > 0)
         for (int c = 0; c < colunas; ++c)
             larguras[static_cast<size_t>(c)] += sobra * proporcao[static_cast<size_t>(c)] / somaProporcao;
