@@ -673,6 +673,7 @@ CaixaDiamCab caixaDiamCab()
         sup = (g.gDistCentros - 2) * 2.0;
         inf = 4.0;
         c.slot = 46;
+        c.alterar = "a distância entre centros (o diâmetro de cabeça vai até 2 (a - 2))";
         break;
     default: break;
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,7 @@ struct CasoAberto {
     const char* nome;
     const char* ext;
     std::function<void()> entradas;
+    friend void PrintTo(const CasoAberto& c, std::ostream* os) { *os << c.nome; }
 };
 
 class ReopenSingleOpens : public ReopenSingle, public ::testing::WithParamInterface<CasoAberto> {};
