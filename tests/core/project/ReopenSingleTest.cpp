@@ -187,6 +187,15 @@ TEST_F(ReopenSingle, ReliefLimitDiametersTakeTheEnteredChamferStart)
     const std::string dnk = linhaImpressa(vivo.relatorio, "Diâmetro de início do chanfro");
     EXPECT_NE(dnk.find("45.000"), std::string::npos) << dnk;
     reabreIgual("dia");
+
+    // The entered value counts: the chamfer start moved down by a hundredth
+    // of its box's range moves the start of the tip relief.
+    dialogs::caixaDiamCab();
+    const float dnk2 = 45 - (caixa.limites.superior - caixa.limites.inferior) / 100;
+    dialogs::guardaDiamCab(caixa.caso, dnk2);
+    dialogs::sGravaSlotsOk(*dialogs::okDiamCab(), dialogs::slotText(dnk2), {});
+    const Visto movido = ve();
+    EXPECT_NE(movido.folha.at(2), vivo.folha.at(2)) << "dea";
 }
 
 // Files the program wrote with a value in the middle of (or at) the limits
