@@ -12,6 +12,7 @@
 #include "core/state/ProgramState.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
 #include "core/math/ThicknessAllowance.h"
+#include "core/workflow/ProvisionalState.h"
 
 namespace zarv::dialogs {
 
@@ -356,6 +357,14 @@ Limites2 fLimitesDimMaxMin(DimMaxMin qual)
     l.inferior = num::roundDecimals(l.inferior, 3);
     l.superior = num::roundDecimals(l.superior, 3);
     return l;
+}
+
+ShownLimits fLimitesCampoDimMaxMin(DimMaxMin qual, int campo, double inferior)
+{
+    const Limites2 l = provisional([qual] { return fLimitesDimMaxMin(qual); });
+    if (campo == 0)
+        return showLimits(l.inferior, l.superior, "##0.000");
+    return showLimits(inferior, l.superior < inferior ? inferior : l.superior, "##0.000");
 }
 
 void sArmazenaDimMaxMin(DimMaxMin qual, float inferior, float superior)

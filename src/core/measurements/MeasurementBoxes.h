@@ -95,6 +95,11 @@ std::string fTituloMMaxMin();
 // The dimensions of the thinnest and thickest tooth the profile shift
 // admits (also into the dialog's scratch values), rounded to 3 decimals.
 Limites2 fLimitesDimMaxMin(DimMaxMin qual);
+// The limits field `campo` of the box shows: the lower value between the
+// dimensions of the thinnest and the thickest tooth; the upper one from the
+// lower value typed (`inferior`) up to the thickest tooth's (the lower value
+// when it lies above it). Worked out in a provisional scope.
+ShownLimits fLimitesCampoDimMaxMin(DimMaxMin qual, int campo, double inferior);
 // The two values of "&OK" (W: gWMax lower, slot 206 / gWMin upper, slot 205;
 // M: gMMax lower, slot 113 / gMMin upper, slot 112).
 void sArmazenaDimMaxMin(DimMaxMin qual, float inferior, float superior);

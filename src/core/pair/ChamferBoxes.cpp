@@ -117,6 +117,12 @@ const OkRow* okDiamPe()
     return r ? r : &kOkDiamPeDiametros;
 }
 
+void sOkDiamPe(float diametro)
+{
+    caixaDiamPe();
+    (gModulo == "Des" ? gGeo.gDiamPe1 : gGeo.gDiamPeUtil) = diametro;
+}
+
 // ---------------------------------------------------------------------------
 // Involute function
 

@@ -52,6 +52,10 @@ CaixaDiamPe caixaDiamPe();
 // at most the reference-line diameter cut down to 0.001.
 float dedendumDiamPe(bool perfilII);
 const OkRow* okDiamPe();
+// What "&OK" stores: what the activation writes (the transverse angle and d1),
+// for good, then the diameter typed: the root diameter gDiamPe1 in "Des", the
+// usable root diameter gDiamPeUtil otherwise. The slot follows okDiamPe().
+void sOkDiamPe(float diametro);
 
 // ---------------------------------------------------------------------------
 // Involute function (frmEvoluta): limits 0 and 5, suggestion inv 20°.

@@ -387,4 +387,16 @@ float sOkKa(int roda, std::optional<float> ka, bool cremalheira)
     return k;
 }
 
+int fRodaAtualKa(std::string_view tituloLimites)
+{
+    return tituloLimites == "Limites para cálculo - Motora" ? 0 : 1;
+}
+
+RespostaKa sOkKaDy(std::string_view tituloLimites, std::optional<float> ka)
+{
+    sOkKa(1, ka, false);
+    const int roda = fRodaAtualKa(tituloLimites);
+    return {roda, roda == 0 ? gPerfilRef.gKa1 : gPerfilRef.gKa2};
+}
+
 } // namespace zarv::dialogs

@@ -8,6 +8,7 @@
 // library's own scratch values, which are restored.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarv::dialogs {
 
@@ -96,5 +97,20 @@ void acceptToothHeights(const ToothHeightEntry& e);
 // in the tip calculator, that the mating member is a rack. The factor now in
 // force.
 float sOkKa(int roda, std::optional<float> ka, bool cremalheira);
+
+// The wheel the box has current, as its limits frame names it: exactly
+// "Limites para cálculo - Motora" is wheel 1 (0), any other caption wheel 2 (1).
+int fRodaAtualKa(std::string_view tituloLimites);
+
+// What "&Ok" of the dy calculator does: the factor it calculated stays
+// wheel 2's (none: the factor in force stays), and the box's field that
+// receives an answer follows the limits frame: the current wheel's, with
+// that wheel's factor in force. So with wheel 1 made current meanwhile,
+// the first field gets wheel 1's factor, not the wheel-2 answer.
+struct RespostaKa {
+    int roda;  // the field written: 0 wheel 1, 1 wheel 2
+    float ka;  // the factor written there
+};
+RespostaKa sOkKaDy(std::string_view tituloLimites, std::optional<float> ka);
 
 } // namespace zarv::dialogs

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <span>
 
-#include "core/math/PairDiameters.h"
 #include "core/platform/FileFailures.h"
 #include "core/platform/Files.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
 
@@ -75,12 +75,6 @@ std::vector<SetupSlot> setupSlotsOf(const FileType& type)
     }
     return v;
 }
-
-// An opened file starts from the start values: nothing of the work before it
-// (a tip diameter kept for the next run, a flag, a computed value) reaches the
-// file's results. The folders and setup lines, the window layout and the
-// session's help topic, report identification and open-calculation flag stay.
-void startValues() { resetCalculationState(); }
 
 } // namespace
 
@@ -208,11 +202,7 @@ OpenResult prepareOpen(const std::string& fileName)
 
 void commitProject(const StagedProject& project)
 {
-    startValues();
-    gDadosProjeto = project.slotTexts;
-    for (const auto& [row, value] : project.values)
-        storeSlotValue(row->target(), value);
-    gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
+    setFileValues(project.slotTexts);
     gEstado.gArquivoCarregado = -1;
 }
 

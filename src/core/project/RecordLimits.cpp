@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/fit/BacklashInfluences.h"
 #include "core/loadcap/Materiais.h"
 #include "core/numeric/NumberText.h"
 
@@ -42,7 +43,8 @@ constexpr double kKaMax = 10;
 constexpr double kAlturaFerrMax = 10 * kModuloMax;
 // The power of a spectrum row: 10000 kW (as typed in cv: 10000 / 0.735497).
 constexpr double kPotenciaMax = 10000, kPotenciaDigitadaMax = 13600;
-constexpr double kTemperaturaMax = 150;
+// The temperature bars of the fit.
+constexpr double kTemperaturaMax = ajuste::TemperaturasJogo::kMax;
 
 constexpr RecordLimit num(int16_t slot, double de, double ate, const char* tipos = nullptr)
 {

@@ -1,5 +1,6 @@
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
+#include "core/project/FileValuesScope.h"
 
 #include "core/loadcap/Durezas.h"
 
@@ -75,6 +76,12 @@ bool fDiamUtilCabAceitos(const ProjectSlots& slots)
         const double da = slotNumero(slots, slotCabeca), dNa = slotNumero(slots, slotUtil);
         const double inicio = std::fmax((2 * x + z / cb) * mn, z * mn * std::cos(alfaT) / cb);
         const double menor = abaixo > 0 ? std::fmin(da - 0.001, inicio) - abaixo : std::fabs(inicio);
+        // A lower limit above the tip: the teeth, shift, module and angles
+        // leave the box no value.
+        if (std::isfinite(menor) && std::isfinite(da) && menor > da + kFolga)
+            return recusaLimitesCruzados(slotUtil, "ccc", {slotDentes, slotDesloc, 118, 17, 12, slotCabeca},
+                                         num::generalText(static_cast<float>(menor)),
+                                         num::generalText(static_cast<float>(da)));
         return (std::isfinite(da) && std::isfinite(dNa) && std::isfinite(menor) && dNa <= da + kFolga &&
                 dNa >= menor - kFolga) ||
                recusaValor(slotUtil,
@@ -120,7 +127,7 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
                 return false;
         return slots[static_cast<std::size_t>(pe)].empty() || slots[static_cast<std::size_t>(cabeca)].empty() ||
                slotNumero(slots, cabeca) > slotNumero(slots, pe) ||
-               recusaValor(cabeca, "deve ser maior que o diâmetro de pé " + slots[static_cast<std::size_t>(pe)]);
+               recusaValor(pe, "deve ser menor que o diâmetro de cabeça " + slots[static_cast<std::size_t>(cabeca)]);
     };
     if (!diametros(44, 50) || (!cremalheira && !diametros(45, 51)))
         return false;

@@ -12,7 +12,11 @@
 #include "core/math/PairGeometry.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/PairDialogs.h"
 #include "core/pair/SetupCGC.h"
+#include "core/project/FileValuesScope.h"
+#include "core/workflow/ProvisionalState.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/pair/ToothHeight.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DataBoxes.h"
@@ -191,14 +195,13 @@ bool anguloEntre(const ProjectSlots& slots, int slot, double menorGraus, double 
 // of the values the configuration window offers.
 bool linhasSetupCGCAceitas(const ProjectSlots& slots)
 {
-    std::array<std::string, 8> linhas;
-    for (std::size_t i = 0; i < 7; ++i)
-        linhas[i] = slots[230 + i];
-    linhas[7] = slots[339];
-    dialogs::ConfigCGC lida;
-    return dialogs::lerLinhasSetupCGC(linhas, lida) ||
-           recusaValor(230, "não é uma configuração que a janela de configuração ofereça "
-                            "(registros 36 a 42 e 80)");
+    // Each line on its own, so that the refusal names the line's record.
+    for (std::size_t i = 0; i < 8; ++i) {
+        const int slot = i < 7 ? 230 + static_cast<int>(i) : 339;
+        if (!dialogs::fLinhaSetupCGCAceita(i, slots[static_cast<std::size_t>(slot)]))
+            return recusaValor(slot, "não é um valor que a janela de configuração ofereça");
+    }
+    return true;
 }
 
 } // namespace
@@ -237,20 +240,25 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios)
     return pula(103) || slotAcima(slots, 103, 0, dialogs::fLarguraMaxima(static_cast<float>(mn)));
 }
 
-bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
+bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey)
 {
     // The tip and root diameters of each wheel as their steps leave them (a
     // root below the tip, both above zero).
+    // The tip's step comes first: a root at or above the tip is the root's
+    // refusal.
     auto diametros = [&](int cabeca, int pe) {
         const double da = valorSlot(slots, cabeca), df = valorSlot(slots, pe);
-        if (!(std::isfinite(df) && df > 0 && df < 1e6))
-            return recusaValor(pe, "deve ser maior que 0 e menor que 1000000");
-        return (std::isfinite(da) && da > df && da < 1e6) ||
-               recusaValor(cabeca, "deve ser maior que o diâmetro de pé " + slots[static_cast<std::size_t>(pe)] +
-                                       " e menor que 1000000");
+        if (!(std::isfinite(da) && da > 0 && da < 1e6))
+            return recusaValor(cabeca, "deve ser maior que 0 e menor que 1000000");
+        return (std::isfinite(df) && df > 0 && df < da) ||
+               recusaValor(pe, "deve ser maior que 0 e menor que o diâmetro de cabeça " +
+                                   slots[static_cast<std::size_t>(cabeca)]);
     };
-    if (!diametros(44, 50) || !diametros(45, 51) || !diametros(cabeca2, 51))
+    if (!diametros(44, 50) || !diametros(45, 51))
         return false;
+    // Wheel 2's tip kept apart (the geometry starts from it) stands above its root.
+    if (cabeca2 != 45 && !(std::isfinite(valorSlot(slots, cabeca2)) && valorSlot(slots, cabeca2) > valorSlot(slots, 51)))
+        return recusaValor(cabeca2, "deve ser maior que o diâmetro de pé " + slots[51] + " e menor que 1000000");
     // The usable tip diameter of each wheel as its chamfer step leaves it:
     // above the root and the base circle (the involute starts there), up to
     // the tip (the texts keep three decimals).
@@ -259,6 +267,12 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2)
     auto utilCabeca = [&](int util, double da, int pe, int dentes) {
         const double dNa = valorSlot(slots, util);
         const double db = valorSlot(slots, dentes) * valorSlot(slots, 118) / std::cos(beta) * std::cos(alfaT);
+        // A base circle at or above the tip: the teeth, module and angles
+        // leave the usable tip no value.
+        if (std::isfinite(db) && std::isfinite(da) && db >= da)
+            return recusaLimitesCruzados(util, moduleKey, {dentes, 118, 17, 12, util == 53 ? 44 : 45},
+                                         num::generalText(static_cast<float>(db)),
+                                         num::generalText(static_cast<float>(da)));
         return (std::isfinite(dNa) && dNa > valorSlot(slots, pe) && dNa > db && dNa <= da + 0.001) ||
                recusaValor(util, "deve ser maior que os diâmetros de pé e de base e no máximo o diâmetro de "
                                  "cabeça " + num::generalText(static_cast<float>(da)));
@@ -299,7 +313,7 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     if (!linhasSetupCGCAceitas(slots) || !funcaoAceita() || !fPerfilParAceito(slots, rack, false))
         return false;
     // The geometry starts from wheel 2's tip kept in slot 271.
-    return fDiametrosParAceitos(slots, 271);
+    return fDiametrosParAceitos(slots, 271, "cgc");
 }
 
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
@@ -322,13 +336,15 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
     if (!fDadosParAceitos(slots, par))
         return false;
     // The measured tips and roots of each wheel the analysis covers.
+    // The dimension over roots is measured after the one over tips: a root
+    // at or above the tips is the roots' refusal.
     auto medidas = [&](int cristas, int raizes) {
         const double da = valorSlot(slots, cristas), df = valorSlot(slots, raizes);
-        if (!(std::isfinite(df) && df > 0))
-            return recusaValor(raizes, "deve ser maior que 0");
-        return (std::isfinite(da) && da > df) ||
-               recusaValor(cristas,
-                           "deve ser maior que a dimensão sobre raízes " + slots[static_cast<std::size_t>(raizes)]);
+        if (!(std::isfinite(da) && da > 0))
+            return recusaValor(cristas, "deve ser maior que 0");
+        return (std::isfinite(df) && df > 0 && df < da) ||
+               recusaValor(raizes, "deve ser maior que 0 e menor que a dimensão sobre cristas " +
+                                       slots[static_cast<std::size_t>(cristas)]);
     };
     if (!medidas(36, 156) || (par && !medidas(37, 157)))
         return false;
@@ -353,6 +369,26 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
             return false;
     if (!vazioOu(44, diametro) || !vazioOu(53, diametro))
         return false;
+    // The centre distance and the dimensions over tips within the limits
+    // their boxes show after the steps before them (the tips of wheel 2
+    // follow from the centre distance through the sum of the shifts).
+    {
+        FileValuesScope arquivo(slots);
+        gModulo = "agm";
+        if (par) {
+            const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
+            const dialogs::ShownLimits l = dialogs::showLimits(a.inferior, a.superior, a.mascara);
+            if (!dentroDaCaixa(slots, 64, l.lower, l.upper, "agm", {131, 132, 12}))
+                return false;
+        }
+        if (!analysis::fRecusaDivisaoAGM(true))
+            for (int roda = 0; roda < (par ? 2 : 1); ++roda) {
+                const analysis::Limites c = dialogs::provisional([roda] { return analysis::fLimitesCristas(roda); });
+                const dialogs::ShownLimits l = dialogs::showLimits(c.inferior, c.superior, "###0.000");
+                if (!dentroDaCaixa(slots, 36 + roda, l.lower, l.upper, "agm", {131, 132, 12, 64, 102, 200, 101}))
+                    return false;
+            }
+    }
     return slots[53].empty() || slots[44].empty() || valorSlot(slots, 53) <= valorSlot(slots, 44) + 0.001 ||
            recusaValor(53, "deve ser no máximo o diâmetro de cabeça " + slots[44]);
 }

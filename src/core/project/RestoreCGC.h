@@ -1,5 +1,7 @@
 #pragma once
 // Restore of the complete-geometry module (".cgc" files).
+#include <string_view>
+
 #include "core/project/ProjectRecords.h"
 #include "core/project/RestoreFrame.h"
 
@@ -36,7 +38,7 @@ bool fDadosParAceitos(const ProjectSlots& slots, bool roda2);
 bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios);
 // The tip and root diameters of each wheel (wheel 2's tip also in slot
 // `cabeca2`) and the usable tips above the root and the base circle, up to the tip.
-bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2);
+bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey);
 
 // Centre distance ("DistCen") and geometric analysis ("agm"): a file whose
 // values no dialog of the module accepts is refused before anything changes.

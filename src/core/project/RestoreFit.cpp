@@ -13,7 +13,9 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/pair/PairDialogs.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/state/ProgramState.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/workflow/ModuleSetup.h"
@@ -260,8 +262,9 @@ bool fValoresJogoAceitos(const ProjectSlots& slots)
         return false;
     // Each wheel's thickness limits: above 0, the lower up to the upper, below the pitch.
     const double passo = 3.141592654 * mn;
-    return slotEntre(slots, 169, 1e-9, passo) && slotEntre(slots, 171, 1e-9, valor(169)) &&
-           slotEntre(slots, 170, 1e-9, passo) && slotEntre(slots, 172, 1e-9, valor(170));
+    // The lower thickness is typed first, the upper from it.
+    return slotEntre(slots, 171, 1e-9, passo) && slotEntre(slots, 169, valor(171), passo) &&
+           slotEntre(slots, 172, 1e-9, passo) && slotEntre(slots, 170, valor(172), passo);
 }
 
 bool fValoresDesAceitos(const ProjectSlots& slots)
@@ -277,8 +280,20 @@ bool fValoresDesAceitos(const ProjectSlots& slots)
     if (!slots[320].empty() && !angulo(320, 12, 45))
         return false;
     const double mn = valor(118);
-    return entre(169, 1e-6, 4 * mn) && entre(44, 1e-6, 1e5) && entre(53, 1e-6, valor(44)) &&
-           entre(50, 1e-6, valor(53)) && entre(154, 0, mn);
+    if (!entre(169, 1e-6, 4 * mn))
+        return false;
+    // The tip diameter within the limits its box shows after the steps
+    // before it: the pointed tip of the profile shift the thickness gives.
+    {
+        FileValuesScope arquivo(slots);
+        gModulo = "Des";
+        gEstado.gModoDiamCab = 0;
+        dialogs::sOkEspessura(gGeo.gEspessura1);
+        const dialogs::CaixaDiamCab caixa = dialogs::caixaDiamCab();
+        if (!dentroDaCaixa(slots, 44, caixa.limites.texto0, caixa.limites.texto1, "Des", {131, 118, 17, 12, 169}))
+            return false;
+    }
+    return entre(53, 1e-6, valor(44)) && entre(50, 1e-6, valor(53)) && entre(154, 0, mn);
 }
 
 RestoreView sRestauraDes()

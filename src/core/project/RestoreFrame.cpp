@@ -16,8 +16,6 @@
 #include "core/project/RestoreTOL.h"
 #include "core/state/ProgramState.h"
 #include "core/project/RestoreJDR.h"
-#include "core/project/SlotTable.h"
-#include "core/workflow/DialogFrame.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/NavigationHost.h"
@@ -235,90 +233,6 @@ bool slotAcima(const ProjectSlots& slots, int slot, double acima, double ate)
     const double v = slotNumero(slots, slot);
     return (std::isfinite(v) && v > acima && v <= ate) ||
            recusaValor(slot, "deve ser maior que " + textoLimite(acima) + " e no máximo " + textoLimite(ate));
-}
-
-bool slotNosLimitesMostrados(const ProjectSlots& slots, int slot, const std::string& inferior,
-                             const std::string& superior)
-{
-    const double de = num::parseNumber(inferior), ate = num::parseNumber(superior);
-    if (!(de <= ate))
-        return recusaValor(slot, "não pode ser aceito: com os valores antes dele o limite inferior " + inferior +
-                                     " é maior que o superior " + superior);
-    const std::string& texto = slots[static_cast<std::size_t>(slot)];
-    return (std::isfinite(slotNumero(slots, slot)) && !texto.empty() &&
-            dialogs::withinDisplayedLimits(inferior, superior, texto)) ||
-           recusaValor(slot, "deve estar entre " + inferior + " e " + superior);
-}
-
-// What the scope keeps of the values in hand: every record the slot table
-// writes, the records the limit functions write beside them, the module key
-// and the project record.
-struct ValoresDoArquivo::Guardados {
-    GeometriaPar geo = gGeo;
-    PerfilReferencia perfil = gPerfilRef;
-    EntradasCapacidade entCap = gEntCap;
-    ResultadosGerais resGer = gResGer;
-    DadosTolerancia tol = gDadosTol;
-    DadosAjuste ajuste = gDadosAjuste;
-    DadosJogoRodas jogo = gDadosJogo;
-    DadosTempo tempo = gDadosTempo;
-    DadosDesenho des = gDadosDes;
-    DadosInvolutometria inv = gDadosInv;
-    OpcoesModulo opcoes = gOpcoes;
-    UnidadesAngulos unid = gUnidAng;
-    PastasSetup pastas = gPastas;
-    EstadoPrograma estado = gEstado;
-    AuxiliaresCalculo aux = gAux;
-    std::string modulo = gModulo;
-    RegistroProjeto projeto = gDadosProjeto;
-};
-
-ValoresDoArquivo::ValoresDoArquivo(const ProjectSlots& slots, std::string_view moduleKey)
-    : guardados_(std::make_unique<Guardados>())
-{
-    // The clean state of a fresh start (the folders kept), as the open
-    // starts from; the load-capacity results, which no slot holds, stay.
-    gGeo = {};
-    gPerfilRef = {};
-    gEntCap = {};
-    gResGer = {};
-    gDadosTol = {};
-    gDadosAjuste = {};
-    gDadosJogo = {};
-    gDadosTempo = {};
-    gDadosDes = {};
-    gDadosInv = {};
-    gOpcoes = {};
-    gUnidAng = {};
-    gEstado = {};
-    gAux = {};
-    gModulo = std::string(moduleKey);
-    gDadosProjeto = slots;
-    for (const SlotRow& row : slotTable())
-        if (const auto v = convertSlotText(row.kind, slots[static_cast<std::size_t>(row.slot)]))
-            storeSlotValue(row.target(), *v);
-}
-
-ValoresDoArquivo::~ValoresDoArquivo()
-{
-    Guardados& g = *guardados_;
-    gGeo = g.geo;
-    gPerfilRef = g.perfil;
-    gEntCap = g.entCap;
-    gResGer = g.resGer;
-    gDadosTol = g.tol;
-    gDadosAjuste = g.ajuste;
-    gDadosJogo = g.jogo;
-    gDadosTempo = g.tempo;
-    gDadosDes = g.des;
-    gDadosInv = g.inv;
-    gOpcoes = g.opcoes;
-    gUnidAng = g.unid;
-    gPastas = g.pastas;
-    gEstado = g.estado;
-    gAux = g.aux;
-    gModulo = g.modulo;
-    gDadosProjeto = g.projeto;
 }
 
 bool slotUmDe(const ProjectSlots& slots, int slot, std::initializer_list<const char*> textos)

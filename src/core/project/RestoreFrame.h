@@ -14,7 +14,6 @@
 #include "core/workflow/InputUtilities.h"
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -119,29 +118,6 @@ double slotNumero(const ProjectSlots& slots, int slot);
 bool slotEntre(const ProjectSlots& slots, int slot, double de, double ate);
 bool slotInteiroEntre(const ProjectSlots& slots, int slot, double de, double ate);
 bool slotAnguloEntre(const ProjectSlots& slots, int slot, double deGraus, double ateGraus);
-// The program-wide values as an Open of the file leaves them for its restore
-// (the clean state of a fresh start, every slot of the file converted into
-// its value, the module key), for as long as the scope lives; the values in
-// hand come back when it ends. An opening check runs a dialog's own limit
-// function on them, so that the file is held to the limits its dialogs
-// showed: one source for the dialog and the check.
-class ValoresDoArquivo {
-public:
-    ValoresDoArquivo(const ProjectSlots& slots, std::string_view moduleKey);
-    ~ValoresDoArquivo();
-    ValoresDoArquivo(const ValoresDoArquivo&) = delete;
-    ValoresDoArquivo& operator=(const ValoresDoArquivo&) = delete;
-
-private:
-    struct Guardados;
-    std::unique_ptr<Guardados> guardados_;
-};
-// A slot within the limits a dialog showed (texts, both included, as the
-// dialog's check compares them); a refusal names them, and limits that cross
-// are said to leave no value.
-bool slotNosLimitesMostrados(const ProjectSlots& slots, int slot, const std::string& inferior,
-                             const std::string& superior);
-
 // An angle's display unit as the angle boxes offer it: 0 decimal degrees,
 // 1 degrees-minutes-seconds, 2 radians (an empty slot is 0).
 bool slotUnidadeAngulo(const ProjectSlots& slots, int slot);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/involutometry/InvSteps.h"
 #include "core/loadcap/RelacaoTransmissao.h"
 #include "core/machining/ChangeGears.h"
 #include "core/machining/MachineChoice.h"
@@ -13,6 +14,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/pair/PairDialogs.h"
 #include "core/pair/Qualidade.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/RestoreFrame.h"
 #include "core/platform/WindowService.h"
@@ -403,8 +405,17 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     }
     if (*tipo == 6) {
         // The pinion of the table's range on its rack, module and grade.
-        return dentes(131) && (slots[132] == "2000" || recusaValor(132, "deve ser 2000 (cremalheira)")) && modulo() &&
-               acima(346, 1e6) && qualidade();
+        if (!(dentes(131) && (slots[132] == "2000" || recusaValor(132, "deve ser 2000 (cremalheira)")) && modulo() &&
+              acima(346, 1e6) && qualidade()))
+            return false;
+        // The rack diameter within the limits its box shows after the tooth
+        // heights (the module and the rack's addendum difference).
+        if (slots[347].empty())
+            return true;
+        project::FileValuesScope arquivo(slots);
+        gModulo = "jdr";
+        const auto l = involutometry::fLimitesMembro(involutometry::Membro::AltCabCar);
+        return l && project::dentroDaCaixa(slots, 347, l->lower, l->upper, "jdr", {118, 349});
     }
     if (*tipo == 5) {
         // The type and a network it offers, speeds the dialogs take, a pair of
@@ -431,16 +442,20 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         // steps as the complete geometry takes them.
         return entre(131, 6, 360) && entre(132, 6, 360) && modulo() && acima(64, 1e6) && qualidade() &&
                project::fDadosParAceitos(slots, true) && project::fPerfilParAceito(slots, false, false) &&
-               project::fDiametrosParAceitos(slots, 45);
+               project::fDiametrosParAceitos(slots, 45, "jdr");
     }
     // The ratio within the limits of its dialog, the tooth range as the
     // tooth-range dialog takes it.
     if (!entre(kSlotRelacao, 0.009, 99) || !presente(131) || !presente(132))
         return false;
     const auto z2 = numero(slots[132]);
-    if (!fFaixaDentes(*z1, *z2).has_value() || *z1 < 3 || *z2 <= *z1)
-        // Slot 132 keeps the text of record 78, the later of its two records.
-        return recusaValor(131, "deve formar com o registro 78 uma faixa de dentes que a janela da faixa aceite");
+    // The range's upper end is typed after its lower end: a range the
+    // window refuses is the upper end's refusal, unless the lower end alone
+    // is below the window's 3.
+    if (*z1 < 3)
+        return recusaValor(131, "deve ser no mínimo 3");
+    if (!fFaixaDentes(*z1, *z2).has_value() || *z2 <= *z1)
+        return recusaValor(132, "deve formar com o registro 77 uma faixa de dentes que a janela da faixa aceite");
     return true;
 }
 

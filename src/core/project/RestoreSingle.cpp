@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/loadcap/EntradasCCC.h"
-#include "core/measurements/MeasurementBoxes.h"
 #include "core/analysis/AnalysisInputs.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/ThicknessAllowance.h"
@@ -16,6 +15,8 @@
 #include "core/math/TipMeasurements.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleOkTables.h"
+#include "core/measurements/MeasurementBoxes.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/DiameterBoxes.h"
@@ -715,33 +716,37 @@ bool opcao(const Leitura& l, int slot, int ultima) { return l.inteiro(slot, 0, u
 // the members' thicknesses.
 bool diametroDCEAceito(const ProjectSlots& slots)
 {
-    const ValoresDoArquivo arquivo(slots, "dce");
+    FileValuesScope arquivo(slots);
+    gModulo = "dce";
     membrosDCEPorM();
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
-    return slotNosLimitesMostrados(slots, 47, c.limites.texto0, c.limites.texto1);
+    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "dce", {131, 132, 118, 13, 14, 169, 170, 137});
 }
 
 // "Diametros" options 3 and 12: the tip thickness from 0 up to the box's
 // limit (the thickness at the base circle, or by the dimension over tips).
 bool espessuraCabecaAceita(const ProjectSlots& slots)
 {
-    const ValoresDoArquivo arquivo(slots, "Diametros");
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
     const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(0));
     if (!superior)
         return recusaValor(85, "não pode ser aceito: os valores antes dele não deixam espessura de cabeça");
-    return slotNosLimitesMostrados(slots, 85, "0.000", dialogs::showLimits(0, *superior, "##0.000").upper);
+    return dentroDaCaixa(slots, 85, "0.000", dialogs::showLimits(0, *superior, "##0.000").upper, "Diametros",
+                         {131, 118, 12, 17, 169, 36});
 }
 
 // "Diametros" option 10: the usable root diameter, then the chamfer start,
 // within their boxes.
 bool diametrosAlivioAceitos(const ProjectSlots& slots)
 {
-    const ValoresDoArquivo arquivo(slots, "Diametros");
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
     const dialogs::CaixaDiamPe pe = dialogs::caixaDiamPe();
-    if (!slotNosLimitesMostrados(slots, 56, pe.limites.texto0, pe.limites.texto1))
+    if (!dentroDaCaixa(slots, 56, pe.limites.texto0, pe.limites.texto1, "Diametros", {131, 118, 12, 17, 39}))
         return false;
     const dialogs::CaixaDiamCab cab = dialogs::caixaDiamCab();
-    return slotNosLimitesMostrados(slots, 52, cab.limites.texto0, cab.limites.texto1);
+    return dentroDaCaixa(slots, 52, cab.limites.texto0, cab.limites.texto1, "Diametros", {131, 118, 12, 17, 39});
 }
 
 // "Angulos" option 7: slot 12 keeps the reference helix angle; the angle
@@ -749,7 +754,8 @@ bool diametrosAlivioAceitos(const ProjectSlots& slots)
 // and dy within the diameter box that angle gave.
 bool helicePorDiametroAceita(const ProjectSlots& slots)
 {
-    const ValoresDoArquivo arquivo(slots, "Angulos");
+    FileValuesScope arquivo(slots);
+    gModulo = "Angulos";
     GeometriaPar& g = gGeo;
     g.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
     const double graus = g.gAnguloHelice * 180 / kPi;
@@ -757,19 +763,20 @@ bool helicePorDiametroAceita(const ProjectSlots& slots)
         return recusaValor(12, "deve dar, com o diâmetro dy do arquivo, um ângulo de hélice medido entre 1 e 45 "
                                "graus (dá " + num::generalText(static_cast<float>(graus)) + " graus)");
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
-    return slotNosLimitesMostrados(slots, 47, c.limites.texto0, c.limites.texto1);
+    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
 }
 
 // The ball (pin) diameter of a measurement over balls in its box's limits;
 // the rack of "DimM" is a wheel of 2000 teeth there, as its menu makes it.
 bool bolaAceita(const ProjectSlots& slots, std::string_view modulo, int slot, bool cremalheira)
 {
-    const ValoresDoArquivo arquivo(slots, modulo);
+    FileValuesScope arquivo(slots);
+    gModulo = std::string(modulo);
     if (cremalheira)
         gGeo.gNumDentes1 = 2000;
     const dialogs::Limites2 l = dialogs::fLimitesEsferas();
     const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "###0.000");
-    return slotNosLimitesMostrados(slots, slot, t.lower, t.upper);
+    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, {131, 118, 12, 17, 39});
 }
 
 } // namespace
@@ -956,7 +963,26 @@ bool fValoresDimWAceitos(const ProjectSlots& slots)
     const Leitura l(slots);
     if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.desloc(39))
         return false;
-    return slots[169].empty() || l.espessura(169);
+    if (!slots[169].empty() && !l.espessura(169))
+        return false;
+    // The limit dimensions over balls within the limits their box shows
+    // after the steps before it (the thinnest and thickest tooth the shift
+    // admits, with the ball of the file).
+    if (static_cast<int>(l.v(204)) == 3) {
+        FileValuesScope arquivo(slots);
+        gModulo = "DimW";
+        gOpcoes.gExt = "Ext";  // as the module's start leaves it
+        // The shift's OK as its box leaves it (the lowest shift the thinnest
+        // tooth is measured with).
+        const dialogs::LimitesX foco = dialogs::fLimitesX(0);
+        dialogs::sOkX(nullptr, &foco, gGeo.gDesloc1, gGeo.gDesloc2);
+        const auto inferior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 0, 0);
+        if (!dentroDaCaixa(slots, 113, inferior.lower, inferior.upper, "DimW", {131, 118, 12, 17, 39, 83}))
+            return false;
+        const auto superior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 1, l.v(113));
+        return dentroDaCaixa(slots, 112, superior.lower, superior.upper, "DimW", {113});
+    }
+    return true;
 }
 
 bool fValoresDimMAceitos(const ProjectSlots& slots)
@@ -975,7 +1001,8 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
         return false;
     switch (op) {
     case 0: return l.afastamentos();
-    case 1: return l.espessura(169) && l.entre(171, 1e-9, l.v(169));
+    // The lower thickness is typed first, the upper from it.
+    case 1: return l.espessura(171) && l.espessura(169) && l.entre(169, l.v(171), kPi * l.mn());
     case 2:
         return l.inteiro(144, 1, std::fabs(z)) && l.positivo(206, kPi * l.mn() * std::fabs(z)) &&
                l.positivo(205, kPi * l.mn() * std::fabs(z));

@@ -1,8 +1,14 @@
 #include "windows/framework/Grid.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableWidget>
+#include <QTableWidgetItem>
+
+#include <algorithm>
+#include <vector>
 
 namespace zarv::ui {
 
@@ -29,6 +35,36 @@ std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Q
         return std::nullopt;
     grid->setCurrentCell(row, column);  // selected as a click selects it
     return std::pair{row, column};
+}
+
+void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList& shares)
+{
+    if (!grid)
+        return;
+    const QFontMetrics texto(grid->font());
+    const QFontMetrics titulo(grid->horizontalHeader()->font());
+    const int margem = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    const int colunas = grid->columnCount();
+    std::vector<int> larguras(static_cast<size_t>(colunas));
+    std::vector<int> proporcao(static_cast<size_t>(colunas), 0);
+    int soma = 0, somaProporcao = 0;
+    for (int c = 0; c < colunas; ++c) {
+        const QTableWidgetItem* h = grid->horizontalHeaderItem(c);
+        const int cabeca = h ? titulo.horizontalAdvance(h->text()) : 0;
+        const int valor = c < widest.size() ? texto.horizontalAdvance(widest[c]) : 0;
+        larguras[static_cast<size_t>(c)] = std::max(cabeca, valor) + margem;
+        if (c < shares.size())
+            proporcao[static_cast<size_t>(c)] = titulo.horizontalAdvance(shares[c]);
+        soma += larguras[static_cast<size_t>(c)];
+        somaProporcao += proporcao[static_cast<size_t>(c)];
+    }
+    const int barra = grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    const int visivel = grid->width() - 2 * grid->frameWidth() - barra;
+    if (const int sobra = visivel - soma - 1; sobra > 0 && somaProporcao > 0)
+        for (int c = 0; c < colunas; ++c)
+            larguras[static_cast<size_t>(c)] += sobra * proporcao[static_cast<size_t>(c)] / somaProporcao;
+    for (int c = 0; c < colunas; ++c)
+        grid->setColumnWidth(c, larguras[static_cast<size_t>(c)]);
 }
 
 } // namespace zarv::ui

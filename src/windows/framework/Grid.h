@@ -3,6 +3,7 @@
 // place: read-only cells, no row heads, and one Tab stop as in the platform's
 // grid: the arrows move from cell to cell, Tab and Shift+Tab leave the grid
 // for the window's next or previous control.
+#include <QStringList>
 #include <Qt>
 #include <optional>
 #include <utility>
@@ -21,5 +22,16 @@ QTableWidget* newGrid(QWidget* parent, int rows = 0, int columns = 0);
 // come back. Nothing for another key, with Alt or Ctrl held, for a grid
 // without the keyboard or without a current cell.
 std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Qt::KeyboardModifiers mods);
+
+// Each column as wide as its heading and the widest text it can ever hold
+// (`widest`, one text per column, given by the window from its module's
+// limits and formats) need, both measured with the grid's own fonts, whatever
+// the platform gives it, with the item view's text margins on both sides. So
+// a column holds every value its module gives, however many rows the grid
+// has. With `shares` (one text per column, measured with the heading's font),
+// the grid's visible width left over goes to the columns in those
+// proportions (the blanks around a title give its room); without, it stays
+// at the right.
+void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList& shares = {});
 
 } // namespace zarv::ui

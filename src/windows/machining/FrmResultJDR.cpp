@@ -38,7 +38,17 @@ namespace zarv::ui {
 namespace {
 
 constexpr const char* kCabecalho[] = {"", "z1", "z2", "z3", "z4", "z1/z2 x z3/z4", "Erro de u"};
-constexpr int kLarguraColunas[] = {450, 345, 345, 345, 345, 1170, 1170};  // twips, whole within the grid
+// The width each column needs: its title and the widest text it holds: the
+// number of the last set at the largest maximum of results (2000), wheels
+// of three-digit teeth, the ratio of the wheels (below 100) and its error
+// (below 1) with nine decimals. Digits share one width in the fonts used, so
+// zeros stand for any digits. Measured with the grid's own font, whatever the
+// platform gives it (fitColumns). The room the grid has beyond that goes to the columns
+// in the proportions of the headings as the window lays them out (the
+// blanks around a title give its room), which alone would not fit.
+constexpr const char* kCabecalhoLargo[] = {"         ", " z1   ", " z2   ", " z3   ", " z4   ",
+                                           " z1/z2 x z3/z4    ", " Erro de u             "};
+constexpr const char* kTextoMaisLargo[] = {"2000", "000", "000", "000", "000", "00.000000000", "0.000000000"};
 
 // A ratio as its label shows it; nothing for a ratio that cannot be computed.
 QString razao(double v)
@@ -267,9 +277,21 @@ private:
             for (const char* c : kCabecalho)
                 h << QString::fromUtf8(c);
             g->setHorizontalHeaderLabels(h);
-            for (int c = 0; c < 7; ++c)
-                g->setColumnWidth(c, kLarguraColunas[c] / 15);
+            larguraColunas(g);
         }
+    }
+
+    // Each column as wide as its title and its widest text need; the
+    // visible width left over shared out in the proportions of the laid-out
+    // headings.
+    static void larguraColunas(QTableWidget* g)
+    {
+        QStringList largos, proporcoes;
+        for (int c = 0; c < 7; ++c) {
+            largos << QString::fromUtf8(kTextoMaisLargo[c]);
+            proporcoes << QString::fromUtf8(kCabecalhoLargo[c]);
+        }
+        fitColumns(g, largos, proporcoes);
     }
 
     static QTableWidgetItem* numero(double v, const QString& texto)

@@ -76,12 +76,7 @@ protected:
 
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        const DimMaxMin q = qual_;
-        const auto l = dialogs::provisional([q] { return dialogs::fLimitesDimMaxMin(q); });
-        if (i == 0)
-            return dialogs::showLimits(l.inferior, l.superior, "##0.000");
-        const double inferior = fieldValue(0);
-        return dialogs::showLimits(inferior, l.superior < inferior ? inferior : l.superior, "##0.000");
+        return dialogs::fLimitesCampoDimMaxMin(qual_, i, i == 0 ? 0.0 : fieldValue(0));
     }
 
     void fieldFocused(int) override { frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo")); }

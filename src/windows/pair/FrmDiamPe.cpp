@@ -109,8 +109,7 @@ protected:
     void commit() override
     {
         const float v = static_cast<float>(fieldValue(0));
-        dialogs::caixaDiamPe();  // the transverse angle and d1 of the activation, for good
-        (des_ ? gGeo.gDiamPe1 : gGeo.gDiamPeUtil) = v;
+        dialogs::sOkDiamPe(v);
         applyOkRow(dialogs::okDiamPe(), fmt(v, "####0.000"), {}, dialogs::slotText(v), {});
     }
 

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include <optional>
+#include <string>
 
 #include "core/numeric/NumberText.h"
 #include "core/platform/Messages.h"
@@ -186,19 +187,31 @@ private:
         field()->setFocus();
     }
 
-    QLineEdit* boxField() const
+    QLineEdit* boxField(int wheel) const
     {
         Window* box = WindowRegistry::instance().find("frmFatorKa");
-        return box ? box->textBox("txtKa", context_.wheel) : nullptr;
+        return box ? box->textBox("txtKa", wheel) : nullptr;
     }
+    QLineEdit* boxField() const { return boxField(context_.wheel); }
 
     void ok()
     {
         // The factor is stored when it is confirmed; without a calculation the
-        // factor in force is written back.
-        const float ka =
-            dialogs::sOkKa(context_.wheel, result_, spec_.kind == Kind::Tip && check("chkCrema")->isChecked());
-        if (QLineEdit* f = boxField()) {
+        // factor in force is written back. The dy answer goes to the wheel the
+        // box's limits frame names current (the first field once wheel 1 was
+        // made current, with wheel 1's factor).
+        int wheel = context_.wheel;
+        float ka = 0;
+        if (spec_.kind == Kind::Diameter) {
+            Window* box = WindowRegistry::instance().find("frmFatorKa");
+            const QGroupBox* limites = box ? box->frame("fraLimites") : nullptr;
+            const auto r = dialogs::sOkKaDy(limites ? limites->title().toStdString() : std::string(), result_);
+            wheel = r.roda;
+            ka = r.ka;
+        } else {
+            ka = dialogs::sOkKa(wheel, result_, spec_.kind == Kind::Tip && check("chkCrema")->isChecked());
+        }
+        if (QLineEdit* f = boxField(wheel)) {
             f->setText(QString::fromStdString(num::formatMask(ka, "0.000")));
             f->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             f->setFocus();

@@ -2,9 +2,11 @@
 // The three calculators of the tooth-height factor box: ka from the tip
 // diameter (frmKafda), from the root diameter of the mating wheel (frmkafdf)
 // and from a diameter to be reached on the mating wheel (frmkafdy). Each
-// learns its wheel and the pair's data when it is opened and keeps them, so
-// its answer goes to the field of that wheel whatever happens in the box
-// meanwhile; it stays open when the input windows are closed.
+// learns its wheel and the pair's data when it is opened and keeps them; the
+// tip and root calculators answer into the field of that wheel whatever
+// happens in the box meanwhile, the dy calculator (always wheel 2's factor)
+// into the field of the wheel the box's limits frame names current when
+// "&Ok" is pressed. A calculator stays open when the input windows close.
 #include <QString>
 
 #include "core/pair/ToothHeight.h"

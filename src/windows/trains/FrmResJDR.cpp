@@ -240,9 +240,21 @@ private:
         larguras();
     }
 
-    // Each column as wide as its head and its texts, so that every column
-    // shows within the grid.
-    void larguras() { grade()->resizeColumnsToContents(); }
+    // Each column as wide as its head and the widest text the search can
+    // give it, whatever the number of rows (fitColumns): the number of the
+    // last set at the largest maximum of results, wheels of the tooth
+    // range's upper limit (four digits), the ratio (below 100: the ratio
+    // dialog's limit and an error below 1) and its error with nine
+    // decimals. Digits share one width in the fonts used, so zeros stand for
+    // any digits.
+    void larguras()
+    {
+        QStringList largos{QString::number(trains::kMaxResultadosMax), "0000", "0000"};
+        if (estagios_ == 2)
+            largos << "0000" << "0000";
+        largos << "00.000000000" << "0.000000000";
+        fitColumns(grade(), largos);
+    }
 
     void fimComum()
     {

@@ -299,6 +299,114 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
     EXPECT_EQ(tipos.size(), fileTypes().size());
 }
 
+// A record within the widest limits of its kind but beyond what its dialog
+// shows after the steps before it: the opening asks the dialog's own limit
+// function with the file's earlier records as the program's values, and names
+// the record (or the record whose limits the damaged one moved) with its
+// limits in order. The limits are worked by hand: the tooth drawing's tip of
+// z 24, mn 3, 20 degrees, 15 degrees of helix and Sn 4.712 lies from 2.1 rb
+// (73.240) to the pointed tip (84.236) (a lower tip is refused before its
+// usable tip 80.16 could be); the analysis pair of z 20/40 takes a
+// centre distance of 15 to 2100 mm, but ten times its 90.8693 leaves no
+// shift of wheel 2 that its dimension over tips 126.6 fits; the rack of the
+// rack and pinion (mn 1.989, addendum difference 44.561234) takes a rack
+// diameter from -mn/4 to 2 (10 mn + 44.561234) = 128.902.
+TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
+{
+    test::TestEnvironment env;
+    const struct {
+        const char* semente;
+        int registro;
+        const char* texto;
+        int nomeado;            // 0: the file opens
+        double inferior = 0, superior = 0;  // the limits named, when both are given
+    } casos[] = {
+        {"des-valid", 7, "80.75", 0},
+        {"des-valid", 7, "84.2", 0},
+        {"des-valid", 7, "807.5", 7, 73.240, 84.236},
+        {"des-valid", 7, "84.3", 7, 73.240, 84.236},
+        {"des-valid", 7, "73.2", 7, 73.240, 84.236},
+        {"agm-valid", 7, "90.8693", 0},
+        {"agm-valid", 7, "2101", 7, 15, 2100},
+        {"agm-valid", 7, "908.693", 17},
+        {"diw-option3-valid", 18, "68.066", 0},
+        {"diw-option3-valid", 18, "680.66", 18},
+        {"diw-option3-valid", 19, "6.8", 19},
+        {"jdr-kind6-valid", 135, "90.97", 0},
+        {"jdr-kind6-valid", 135, "909.7", 135, -0.497, 128.902},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;
+        const std::string ext = std::string(c.semente).substr(0, std::string(c.semente).find('-'));
+        const std::string path = (fs::path(env.root) / ("limite." + ext)).string();
+        const std::string bytes = comRegistro(semente(c.semente), c.registro, c.texto);
+        ASSERT_FALSE(bytes.empty()) << caso;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        resetProgramState();
+        gModulo = "Diametros";  // work in hand
+        gGeo.gNumDentes1 = 17;
+        gGeo.gDistCentros = 55;
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(gModulo, "Diametros") << caso;
+        EXPECT_EQ(gGeo.gNumDentes1, 17) << caso;
+        EXPECT_EQ(gGeo.gDistCentros, 55) << caso;
+        if (c.nomeado == 0) {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << caso << ": " << r.motivo;
+            continue;
+        }
+        ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << caso;
+        EXPECT_TRUE(r.motivo.starts_with("o registro " + std::to_string(c.nomeado) + " (")) << caso << ": " << r.motivo;
+        // "deve estar entre A e B", A below B.
+        const auto entre = r.motivo.find("deve estar entre ");
+        ASSERT_NE(entre, std::string::npos) << caso << ": " << r.motivo;
+        const std::string limites = r.motivo.substr(entre + 17);
+        const double a = std::stod(limites), b = std::stod(limites.substr(limites.find(" e ") + 3));
+        EXPECT_LE(a, b) << caso << ": " << r.motivo;
+        if (c.inferior != c.superior) {
+            EXPECT_NEAR(a, c.inferior, 0.002) << caso << ": " << r.motivo;
+            EXPECT_NEAR(b, c.superior, 0.002) << caso << ": " << r.motivo;
+        }
+    }
+}
+
+// A refusal names the record whose value its dialog would refuse given the
+// records before it, not a later one whose limits the damage moved: the
+// root of a rack pair above its tip is the root's (the tip's step comes
+// first); a missing configuration line is its own record; ten times the
+// teeth of wheel 2 leave its usable tip no admissible value, and the
+// refusal says so, naming the records its limits come from (the teeth
+// among them) with the crossed limits in the order they stand.
+TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
+{
+    test::TestEnvironment env;
+    const struct {
+        const char* semente;
+        int registro;
+        const char* texto;
+        const char* inicio;  // the refusal starts so
+        const char* contem;  // and says this
+    } casos[] = {
+        {"prj-rack-valid", 28, "560.55", "o registro 28 (\"560.55\")", "menor que o diâmetro de cabeça 69.837"},
+        {"prj-valid", 28, "597.92", "o registro 28 (\"597.92\")", "menor que o diâmetro de cabeça"},
+        {"prj-valid", 16, "440", "o registro 25 (\"143.878\")", "registros 10, 11, 12, 16, 19 e 23 não deixam"},
+        {"cgc-valid", 37, "", "o registro 37 (\"\")", "janela de configuração"},
+        {"cgc-valid", 42, "9", "o registro 42 (\"9\")", "entre 1 e 4"},
+        {"cgc-valid", 80, "", "o registro 80 (\"\")", "janela de configuração"},
+    };
+    for (const auto& c : casos) {
+        const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;
+        const std::string ext = std::string(c.semente).substr(0, std::string(c.semente).find('-'));
+        const std::string path = (fs::path(env.root) / ("registro." + ext)).string();
+        const std::string bytes = comRegistro(semente(c.semente), c.registro, c.texto);
+        ASSERT_FALSE(bytes.empty()) << caso;
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        const OpenResult r = prepareOpen(path);
+        ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << caso;
+        EXPECT_TRUE(r.motivo.starts_with(c.inicio)) << caso << ": " << r.motivo;
+        EXPECT_NE(r.motivo.find(c.contem), std::string::npos) << caso << ": " << r.motivo;
+    }
+}
+
 // A ratio search (kind 0) whose first 37 records are those of a hobbing
 // time: the kind, ratio and teeth it reads pass, but its record 6 (the
 // pressure angle's unit, 0 to 2) holds the hobbed wheel's 40 teeth, so the
@@ -354,8 +462,8 @@ TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
         {77, "1", "o registro 77 (\"1\")"},
         {77, "abc", "o registro 77 (\"abc\")"},
         {78, "abc", "o registro 78 (\"abc\")"},
-        // The range of teeth, refused at its first wheel, names the record of the second.
-        {78, "1", "deve formar com o registro 78 uma faixa de dentes"},
+        // The range of teeth, typed lower end first, is refused at its upper end.
+        {78, "1", "o registro 78 (\"1\") deve formar com o registro 77 uma faixa de dentes"},
     };
     ProjectFiles arquivos;
     for (const auto& c : casos) {

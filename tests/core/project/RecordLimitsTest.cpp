@@ -4,7 +4,10 @@
 // naming the file and the record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -305,4 +308,180 @@ TEST(RecordLimits, AGearTrainOfNoKindIsRefusedNamingItsRecord)
     ASSERT_EQ(env.messages->shown.size(), 1u);
     EXPECT_EQ(env.messages->shown[0].text, valoresRecusadosMessage(path, "o registro 1 (\"\") deve ser um tipo de "
                                                                          "jogo de rodas de 0 a 6"));
+}
+
+// The records whose dialogs take a value on its own (not from other
+// records), with the limits those dialogs show, worked from their
+// descriptions: the temperature bars of the fit 1 to 150 °C, the axis
+// crossing and eccentricity boxes 0 to 10 mm, the quality 3 to 12, the
+// instrument precision up to 0.200 mm, the circle of the planet centres 9 to
+// 1500 mm. A value just past a limit is refused naming its record; the limit
+// itself opens. Widening a row of the record table fails a case here.
+TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
+{
+    test::TestEnvironment env;
+    const struct {
+        const char* semente;
+        int registro;
+        std::vector<std::string> recusados, aceitos;
+    } casos[] = {
+        {"aje-valid", 17, {"151"}, {"150"}},
+        {"aje-valid", 18, {"151"}, {"150", "1"}},
+        {"aje-valid", 19, {"151"}, {"150", "1"}},
+        {"aje-valid", 20, {"151"}, {"150", "1"}},
+        {"aje-valid", 14, {"10.01", "-0.01"}, {"10", "0"}},
+        {"aje-valid", 15, {"10.01", "-0.01"}, {"10", "0"}},
+        {"aje-valid", 13, {"2", "13"}, {"3", "12"}},
+        {"agm-valid", 15, {"0.201"}, {"0.2", "0.002"}},
+        {"jdr-kind4-valid", 71, {"8.99", "1500.01"}, {"9", "1500"}},
+    };
+    for (const auto& c : casos) {
+        for (const std::string& texto : c.recusados) {
+            std::string path;
+            const std::string m = recusaDe(env, {c.semente, c.registro, texto}, path);
+            EXPECT_NE(m.find(path + ": o registro " + std::to_string(c.registro) + " (\"" + texto + "\") "),
+                      std::string::npos)
+                << c.semente << " record " << c.registro << " = " << texto << ": " << m;
+        }
+        for (const std::string& texto : c.aceitos) {
+            std::string path;
+            EXPECT_EQ(recusaDe(env, {c.semente, c.registro, texto}, path), "")
+                << c.semente << " record " << c.registro << " = " << texto;
+        }
+    }
+}
+
+namespace {
+
+// Whether a refusal names record r: as the record refused ("o registro r ("),
+// or among the records whose values leave a later one no admissible value.
+bool nomeiaRegistro(const std::string& motivo, std::size_t r)
+{
+    const std::string n = std::to_string(r);
+    if (motivo.starts_with("o registro " + n + " ("))
+        return true;
+    const auto lista = motivo.find(" registros ");
+    if (lista == std::string::npos)
+        return motivo.find(" registro " + n + " não deixa") != std::string::npos;
+    const std::string resto = motivo.substr(lista + 11, motivo.find(" não deixam") - lista - 11);
+    std::size_t at = 0;
+    while (at < resto.size()) {
+        const std::size_t fim = resto.find_first_of(", e", at);
+        const std::string item = resto.substr(at, fim == std::string::npos ? std::string::npos : fim - at);
+        if (item == n)
+            return true;
+        if (fim == std::string::npos)
+            break;
+        at = resto.find_first_of("0123456789", fim);
+        if (at == std::string::npos)
+            break;
+    }
+    return false;
+}
+
+// The text of record r (counted from 1): a length of two bytes, then the text.
+std::string textoDoRegistro(const std::string& bytes, std::size_t r)
+{
+    const std::size_t at = (r - 1) * kTamanhoRegistro;
+    const std::size_t n = static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return bytes.substr(at + 2, std::min(n, kTamanhoRegistro - 2));
+}
+
+// Records whose dialog comes after that of an earlier-listed record in the
+// module's steps, so that damaging the later-listed one moves the limits of
+// the earlier-listed: the refusal rightly names the one its dialog refuses.
+struct Dependencia {
+    const char* tipo;
+    std::size_t nomeado, danificado;
+    const char* porque;
+};
+constexpr Dependencia kDependencias[] = {
+    {"des", 7, 11, "the tip's box follows the thickness, whose shift gives its pointed tip"},
+    {"jdr", 135, 137, "the rack diameter's box follows the tooth heights, whose addendum difference bounds it"},
+    {"jdr", 15, 79, "the tooth-height factor of wheel 1 follows the shifts, which bound it"},
+    {"jdr", 16, 78, "the tooth-height factor of wheel 2 follows the teeth, which bound it"},
+};
+
+bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado, std::set<const Dependencia*>& vistas)
+{
+    for (const Dependencia& d : kDependencias)
+        if (tipo.extension == std::string_view(d.tipo) && d.nomeado == nomeado && d.danificado == danificado) {
+            vistas.insert(&d);
+            return true;
+        }
+    return false;
+}
+
+// The record a refusal names first ("o registro N (...").
+std::size_t registroNomeado(const std::string& motivo)
+{
+    constexpr std::string_view inicio = "o registro ";
+    if (!motivo.starts_with(inicio))
+        return 0;
+    return static_cast<std::size_t>(std::atoi(motivo.c_str() + inicio.size()));
+}
+
+} // namespace
+
+// Every numeric record of every valid seed damaged to ten times, a tenth and
+// the negative of its value, NaN and a text: the file opens, or its refusal
+// names the damaged record (or a later record whose limits the damage moved,
+// or the damaged one among the records that leave a later one no admissible
+// value), its limits stand in order, and the work in hand is as it was. An
+// earlier record is never blamed for a later one's damage.
+TEST(RecordLimits, EveryDamagedRecordIsNamedOrOpens)
+{
+    test::TestEnvironment env;
+    resetProgramState();
+    gModulo = "Diametros";  // work in hand
+    gGeo.gNumDentes1 = 17;
+    gDadosProjeto[131] = "17";
+    const Trabalho antes = Trabalho::agora();
+    int casos = 0, falhas = 0;
+    std::set<const Dependencia*> vistas;
+    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+        const std::string nome = e.path().filename().string();
+        if (!nome.ends_with("-valid"))
+            continue;
+        const std::string semente = lido(e.path());
+        const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
+        const std::string base = semente.substr(1);
+        const std::string path = (fs::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
+        const std::size_t registros = base.size() / kTamanhoRegistro;
+        for (std::size_t r = 1; r <= registros; ++r) {
+            const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
+            if (!row || !isNumericKind(row->kind) || row->kind == RecordKind::YesNo)
+                continue;
+            const std::string original = textoDoRegistro(base, r);
+            const double v = num::parseNumber(original);
+            if (original.empty() || !std::isfinite(v) || v == 0)
+                continue;
+            for (const std::string& texto :
+                 {num::generalText(static_cast<float>(10 * v)), num::generalText(static_cast<float>(v / 10)),
+                  num::generalText(static_cast<float>(-v)), std::string("NaN"), std::string("abc")}) {
+                ++casos;
+                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, texto);
+                const OpenResult aberto = prepareOpen(path);
+                ASSERT_TRUE(antes.emVigor()) << nome << " record " << r << " = " << texto;
+                if (aberto.status == OpenStatus::Ok || aberto.status == OpenStatus::NoRestore)
+                    continue;
+                const std::string& m = aberto.motivo;
+                bool certo = nomeiaRegistro(m, r) || registroNomeado(m) > r ||
+                             dependeDe(tipo, registroNomeado(m), r, vistas);
+                if (const auto entre = m.find("deve estar entre "); certo && entre != std::string::npos) {
+                    const std::string limites = m.substr(entre + 17);
+                    certo = num::parseNumber(limites.substr(0, limites.find(" e "))) <=
+                            num::parseNumber(limites.substr(limites.find(" e ") + 3));
+                }
+                if (!certo && ++falhas <= 40)
+                    ADD_FAILURE() << nome << " record " << r << " (\"" << original << "\") = " << texto << ": " << m;
+            }
+        }
+    }
+    EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
+    for (const Dependencia& d : kDependencias)
+        EXPECT_TRUE(vistas.count(&d)) << "no damaged file met the listed dependency: ." << d.tipo << " record "
+                                      << d.nomeado << " on record " << d.danificado;
+    EXPECT_GT(casos, 1000);
 }

@@ -20,4 +20,14 @@ inline void primoForaDaLista()
     gDadosJogo.gPrimo = -1;
 }
 
+// The first machine of the program's base ("HM-250"), a single-start hob and
+// a spur wheel of 100 teeth, module 3: the division train alone, its sets
+// with three-digit wheels.
+inline void cemDentes()
+{
+    primoForaDaLista();
+    gGeo.gNumDentes1 = 100;
+    gDadosJogo.gPrimoDisponivel = 1;
+}
+
 } // namespace zarv::test

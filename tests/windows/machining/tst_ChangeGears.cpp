@@ -21,6 +21,7 @@
 #include "core/machining/ChangeGearState.h"
 #include "core/state/ProgramState.h"
 #include "windows/RealWindows.h"
+#include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
@@ -204,6 +205,62 @@ private slots:
         QVERIFY(w->frame("fraNResMax")->isEnabled());
         QVERIFY(w->frame("fraAvanco")->isEnabled());
         QCOMPARE(gDadosProjeto[410], std::string("7"));
+    }
+
+    // Every set found shows whole: each cell and heading of both grids, and
+    // every label, holds its text at the window's shipped size, measured with
+    // the fonts the platform gives (three-digit wheels of a 100-tooth wheel;
+    // a prime beyond the division list, which fills the differential grid
+    // too), also with the largest maximum of results chosen by the keys and
+    // the precision at both ends of its bar.
+    void everySetShowsWhole_data()
+    {
+        QTest::addColumn<int>("dentes");
+        QTest::newRow("z 100") << 100;
+        QTest::newRow("z 101 prime") << 101;
+    }
+    void everySetShowsWhole()
+    {
+        QFETCH(int, dentes);
+        test::aparenciaPadrao();
+        test::FonteDoPrograma fonte;
+        if (dentes == 100)
+            test::cemDentes();
+        else
+            test::primoForaDaLista();
+        WindowRegistry::instance().show("frmResultJDR");
+        ativa("frmResultJDR");
+        Window* w = janela("frmResultJDR");
+        auto* maximo = w->findChild<QScrollBar*>("brhNMaxResDiv");
+        test::clica(maximo, QPoint(maximo->width() / 2, maximo->height() / 2));
+        test::tecla(Qt::Key_End);
+        QCOMPARE(w->label("lblNResult", 0)->text(), QString("2000"));
+        test::clica(w->button("cmdResultJDROk"));
+        QVERIFY(test::espera([&] { return w->button("cmdResultJDROk")->text() == "&Processar"; }));
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+        QTableWidget* div = grade("fxgResDivJDR");
+        QVERIFY(div->rowCount() > 0);
+        bool tresAlgarismos = false;
+        for (int r = 0; r < div->rowCount(); ++r)
+            for (int c = 1; c <= 4; ++c)
+                tresAlgarismos = tresAlgarismos || div->item(r, c)->text().size() == 3;
+        QVERIFY(tresAlgarismos || dentes != 100);
+        if (dentes == 101)
+            QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
+        QStringList achados = test::textosLargos(w);
+        // The precision at both ends of its bar: the bound "Erro <...mm" and
+        // the note below 5 (the grids empty again, the labels looked at).
+        auto* rigor = w->findChild<QScrollBar*>("brhRigorDif");
+        if (rigor->isVisibleTo(w))
+            for (const int k : {Qt::Key_End, Qt::Key_Home}) {
+                test::clica(rigor, QPoint(rigor->width() / 2, rigor->height() / 2));
+                test::tecla(k);
+                QCOMPARE(w->label("lblRigor")->text(), QString(k == Qt::Key_End ? "9" : "1"));
+                achados << test::textosLargos(w);
+            }
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join('\n'), QString());
     }
 
     // "&Parar" stops a division search; a composite tooth number without a

@@ -1,7 +1,8 @@
 // The tooth-height factor box and its calculators: the wheel that follows the
 // focus, limits and suggestion, the proposed protuberance angle, "&OK" with
 // the tip diameters and the slots, Prévio in three presses, and the
-// calculators that keep the wheel they were opened for.
+// calculators: the tip one keeps the wheel it was opened for, the dy one
+// answers the wheel the box has current.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,28 +172,53 @@ private slots:
         QCOMPARE(gPerfilRef.gKa1, 1.0f);
     }
 
-    // Mend: the dy calculator knows wheel 2 from its opening and answers only
-    // after a calculation succeeded.
-    void diameterCalculatorKeepsWheelTwo()
+    // The dy calculator answers only after a calculation succeeded; its
+    // "&Ok" writes the field of the wheel the box's limits frame names
+    // current: wheel 2's with the factor it calculated, and, once the user
+    // has made wheel 1 current in the box meanwhile, the first field with
+    // wheel 1's factor in force (the calculated factor stays wheel 2's).
+    void diameterCalculatorAnswersTheCurrentWheel()
     {
-        InputDialog* d = open();
-        d->field(1)->setFocus();
-        d->button("cmdCalcu")->click();
-        Window* c = WindowRegistry::instance().find("frmkafdy");
-        QVERIFY(c);
-        QVERIFY(!c->button("cmdKafDaOk")->isEnabled());
-        c->textBox("txtDf2")->setText("30");  // below the base circle of wheel 1
-        c->button("cmdCalcula")->click();
-        QVERIFY(env->messages->shown.back().text.rfind("Entrada inválida. Valor mínimo =", 0) == 0);
-        QVERIFY(!c->button("cmdKafDaOk")->isEnabled());
-        c->textBox("txtDf2")->setText("38");
-        c->button("cmdCalcula")->click();
-        QVERIFY(c->button("cmdKafDaOk")->isEnabled());
-        const QString ka = c->label("lblKa")->text();
-        d->field(0)->setFocus();  // the box's wheel changes meanwhile
-        c->button("cmdKafDaOk")->click();
-        QCOMPARE(d->fieldText(1), ka);
-        QVERIFY(d->fieldText(0).isEmpty());
+        for (const bool trocaRoda : {false, true}) {
+            gPerfilRef.gKa1 = 1.25f;
+            gPerfilRef.gKa2 = 0.5f;
+            InputDialog* d = open();
+            test::clica(d->field(1));
+            QCOMPARE(limitsCaption(d), QString::fromUtf8("Limites para cálculo - Movida"));
+            const QString antes0 = d->fieldText(0), antes1 = d->fieldText(1);
+            test::clica(d->button("cmdCalcu"));
+            Window* c = WindowRegistry::instance().find("frmkafdy");
+            QVERIFY(c);
+            QVERIFY(!c->button("cmdKafDaOk")->isEnabled());
+            test::digitaEm(c->textBox("txtDf2"), "30");  // below the base circle of wheel 1
+            test::clica(c->button("cmdCalcula"));
+            QVERIFY(env->messages->shown.back().text.rfind("Entrada inválida. Valor mínimo =", 0) == 0);
+            QVERIFY(!c->button("cmdKafDaOk")->isEnabled());
+            test::digitaEm(c->textBox("txtDf2"), "38");
+            test::clica(c->button("cmdCalcula"));
+            QVERIFY(c->button("cmdKafDaOk")->isEnabled());
+            const QString ka = c->label("lblKa")->text();
+            QVERIFY(!ka.isEmpty() && ka != "0.500" && ka != "1.250");
+            if (trocaRoda) {
+                test::clica(d->field(0));  // the box's wheel 1 made current meanwhile
+                QCOMPARE(limitsCaption(d), QString::fromUtf8("Limites para cálculo - Motora"));
+            }
+            test::clica(c->button("cmdKafDaOk"));
+            QVERIFY(!WindowRegistry::instance().find("frmkafdy"));
+            QCOMPARE(gPerfilRef.gKa2, ka.toFloat());
+            QCOMPARE(gPerfilRef.gKa1, 1.25f);
+            if (trocaRoda) {
+                QCOMPARE(d->fieldText(0), QString("1.250"));
+                QCOMPARE(d->fieldText(1), antes1);
+                test::confereFoco(d->field(0), "after the dy answer with wheel 1 current");
+            } else {
+                QCOMPARE(d->fieldText(1), ka);
+                QCOMPARE(d->fieldText(0), antes0);
+                test::confereFoco(d->field(1), "after the dy answer");
+            }
+            WindowRegistry::instance().unload("frmFatorKa");
+            test::esvazia();
+        }
     }
 
     void cancelLeavesTheFactorAsItWas()

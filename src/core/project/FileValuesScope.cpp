@@ -1,0 +1,111 @@
+#include "core/project/FileValuesScope.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/math/PairDiameters.h"
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/RestoreFrame.h"
+#include "core/project/SlotTable.h"
+#include "core/workflow/DialogFrame.h"
+
+namespace zarv::project {
+
+// An opened file starts from the start values: nothing of the work before it
+// (a tip diameter kept for the next run, a flag, a computed value) reaches the
+// file's results. The folders and setup lines, the window layout and the
+// session's help topic, report identification and open-calculation flag stay.
+void setFileValues(const ProjectSlots& slots)
+{
+    resetCalculationState();
+    gDadosProjeto = slots;
+    for (const SlotRow& row : slotTable())
+        if (auto value = convertSlotText(row.kind, slots[static_cast<std::size_t>(row.slot)]))
+            storeSlotValue(row.target(), *value);
+    gGeo.gRackInclinado = fRackInclinado(gGeo.gDentesCremalheiraRetos);
+}
+
+FileValuesScope::FileValuesScope(const ProjectSlots& slots)
+    : geo_(gGeo), perfil_(gPerfilRef), entCap_(gEntCap), resCap_(gResCap), resGer_(gResGer), tol_(gDadosTol),
+      ajuste_(gDadosAjuste), jogo_(gDadosJogo), tempo_(gDadosTempo), des_(gDadosDes), inv_(gDadosInv),
+      opcoes_(gOpcoes), unidades_(gUnidAng), layout_(gLayoutJan), pastas_(gPastas), estado_(gEstado), aux_(gAux),
+      modulo_(gModulo), moduloAnterior_(gModuloAnterior), projeto_(gDadosProjeto), dxf_(gLinhasDxf)
+{
+    setFileValues(slots);
+}
+
+FileValuesScope::~FileValuesScope()
+{
+    gGeo = geo_;
+    gPerfilRef = perfil_;
+    gEntCap = entCap_;
+    gResCap = resCap_;
+    gResGer = resGer_;
+    gDadosTol = tol_;
+    gDadosAjuste = ajuste_;
+    gDadosJogo = jogo_;
+    gDadosTempo = tempo_;
+    gDadosDes = des_;
+    gDadosInv = inv_;
+    gOpcoes = opcoes_;
+    gUnidAng = unidades_;
+    gLayoutJan = layout_;
+    gPastas = pastas_;
+    gEstado = estado_;
+    gAux = aux_;
+    gModulo = modulo_;
+    gModuloAnterior = moduloAnterior_;
+    gDadosProjeto = projeto_;
+    gLinhasDxf = dxf_;
+}
+
+namespace {
+
+// "registro 3", "registros 1, 2 e 5": the records of the module's file type
+// that hold the slots.
+std::string registrosDe(std::string_view moduleKey, std::initializer_list<int> origem)
+{
+    std::vector<int> registros;
+    if (const FileType* tipo = fileTypeOfModule(moduleKey))
+        for (int slot : origem) {
+            const auto& lista = tipo->records;
+            const auto at = std::find(lista.rbegin(), lista.rend(), slot);
+            if (at != lista.rend())
+                registros.push_back(static_cast<int>(lista.rend() - at));
+        }
+    std::sort(registros.begin(), registros.end());
+    registros.erase(std::unique(registros.begin(), registros.end()), registros.end());
+    std::string texto = registros.size() == 1 ? "registro " : "registros ";
+    for (std::size_t i = 0; i < registros.size(); ++i) {
+        if (i > 0)
+            texto += i + 1 == registros.size() ? " e " : ", ";
+        texto += std::to_string(registros[i]);
+    }
+    return texto;
+}
+
+} // namespace
+
+bool recusaLimitesCruzados(int slot, std::string_view moduleKey, std::initializer_list<int> origem,
+                           const std::string& inferior, const std::string& superior)
+{
+    return recusaValor(slot, "não pode ser aceito: os valores dos " + registrosDe(moduleKey, origem) +
+                                 " não deixam nenhum valor admissível (limite inferior " + inferior +
+                                 " acima do superior " + superior + ")");
+}
+
+bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
+                   std::string_view moduleKey, std::initializer_list<int> origem)
+{
+    const std::string& valor = slots[static_cast<std::size_t>(slot)];
+    const double de = num::parseNumber(inferior), ate = num::parseNumber(superior);
+    if (!std::isfinite(de) || !std::isfinite(ate) || de > ate)
+        return recusaLimitesCruzados(slot, moduleKey, origem, inferior, superior);
+    if (!valor.empty() && std::isfinite(num::parseNumber(valor)) &&
+        dialogs::withinDisplayedLimits(inferior, superior, valor))
+        return true;
+    return recusaValor(slot, "deve estar entre " + inferior + " e " + superior);
+}
+
+} // namespace zarv::project

@@ -1,0 +1,67 @@
+#pragma once
+// The values of a file being opened, set as the opening would set them, for
+// the time a check asks the dialogs' own limit functions about them. The
+// scope keeps the whole program state and puts it back when it ends: a file
+// refused, or accepted and not yet opened, leaves the work in hand as it was.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/project/ProjectRecords.h"
+#include "core/state/ProgramState.h"
+
+namespace zarv::project {
+
+// What the opening sets from a file: the start values, the record texts and
+// every value the slot table converts (a text it cannot convert leaves the
+// start value; the opening refuses such a file before it commits).
+void setFileValues(const ProjectSlots& slots);
+
+class FileValuesScope {
+public:
+    // Keeps the program state, then sets the file's values (setFileValues).
+    explicit FileValuesScope(const ProjectSlots& slots);
+    ~FileValuesScope();
+    FileValuesScope(const FileValuesScope&) = delete;
+    FileValuesScope& operator=(const FileValuesScope&) = delete;
+
+private:
+    GeometriaPar geo_;
+    PerfilReferencia perfil_;
+    EntradasCapacidade entCap_;
+    ResultadosCapacidade resCap_;
+    ResultadosGerais resGer_;
+    DadosTolerancia tol_;
+    DadosAjuste ajuste_;
+    DadosJogoRodas jogo_;
+    DadosTempo tempo_;
+    DadosDesenho des_;
+    DadosInvolutometria inv_;
+    OpcoesModulo opcoes_;
+    UnidadesAngulos unidades_;
+    LayoutJanelas layout_;
+    PastasSetup pastas_;
+    EstadoPrograma estado_;
+    AuxiliaresCalculo aux_;
+    std::string modulo_;
+    std::string moduloAnterior_;
+    RegistroProjeto projeto_;
+    std::vector<std::string> dxf_;
+};
+
+// Whether a record lies within the limits its dialog shows (the texts of its
+// limit labels, both included, checked as the dialog checks them). When it
+// does not, records the refusal of the slot with its limits in order or,
+// when the records before it leave no value admissible (a lower limit above
+// the upper), names the records those limits come from (`origem`: slots of
+// the module's file type).
+// Records the refusal of a slot whose limits the records before it crossed
+// (`inferior` above `superior`, as shown): names those records (`origem`)
+// and says no value is admissible. Returns false.
+bool recusaLimitesCruzados(int slot, std::string_view moduleKey, std::initializer_list<int> origem,
+                           const std::string& inferior, const std::string& superior);
+bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
+                   std::string_view moduleKey, std::initializer_list<int> origem);
+
+} // namespace zarv::project

@@ -1,0 +1,1052 @@
+#include "support/StepScripts.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/analysis/AnalysisInputs.h"
+#include "core/loadcap/LarguraContato.h"
+#include "core/loadcap/OkEntradasCCC.h"
+#include "core/math/ChamferBall.h"
+#include "core/math/ProfileShift.h"
+#include "core/math/ThicknessAllowance.h"
+#include "core/measurements/SpanTeethBoxes.h"
+#include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleFormats.h"
+#include "core/pair/AngleOkTables.h"
+#include "core/pair/ChamferBoxes.h"
+#include "core/pair/DiameterBoxes.h"
+#include "core/pair/HelixOkTable.h"
+#include "core/pair/HelixStandards.h"
+#include "core/pair/ModuloNormal.h"
+#include "core/pair/OkTables.h"
+#include "core/pair/PairDialogs.h"
+#include "core/single/ModuleConfig.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/workflow/ProvisionalState.h"
+
+namespace zarv::test::roteiros {
+
+namespace {
+
+using dialogs::slotText;
+
+// The limits as the dialog's range check reads them: the texts shown.
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas)
+{
+    Oferta o;
+    o.inferior = num::parseNumber(inferior);
+    o.superior = num::parseNumber(superior);
+    o.casas = casas;
+    return o;
+}
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas)
+{
+    const dialogs::ShownLimits s = dialogs::showLimits(inferior, superior, mascara);
+    return mostrada(s.lower, s.upper, casas);
+}
+
+Oferta escolha(int de, int ate)
+{
+    Oferta o;
+    o.inferior = de;
+    o.superior = ate;
+    o.casas = 0;
+    o.escolha = true;
+    return o;
+}
+
+// An angle step: value 0 its format (0 decimal degrees, 1 degrees-minutes-
+// seconds, 2 radians), value 1 the angle in degrees within the limits shown in
+// decimal degrees; the angle is typed in the chosen format.
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao)
+{
+    const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, 0);
+    Oferta o = mostrada(t.lower, t.upper, 5);
+    o.sugestao = sugestao;
+    return o;
+}
+
+// The angle as the field holds it after it was typed in format f: the radians
+// OK stores.
+std::optional<float> anguloDigitado(int formato, double graus)
+{
+    const std::string texto = dialogs::angleTextFromDegrees(graus, formato);
+    return dialogs::storedAngle(formato, texto, texto);
+}
+
+// ---- the dialogs ------------------------------------------------------------------
+
+Passo numeroDentes()
+{
+    Passo p;
+    p.janela = "frmZ";
+    p.nomes = {"z1", "z2"};
+    p.quantos = [] { return dialogs::fZDoisValores() ? 2 : 1; };
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
+        const dialogs::LimitesCampo l = dialogs::fLimitesZ(i, i == 0 ? 0.0 : v[0]);
+        return mostrada(l.inferior, l.superior, l.mascara, 0);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const double z2 = v.size() > 1 ? v[1] : 0.0;
+        const dialogs::ValoresZ z = dialogs::sOkZ(dialogs::fAtivacaoZ().transmissaoIgual, v[0], z2, {});
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableZ(), gModulo))
+            dialogs::sGravaSlotsOk(*row, slotText(z.z1), slotText(z.z2));
+    };
+    return p;
+}
+
+Passo moduloNormal()
+{
+    Passo p;
+    p.janela = "frmmodnorm";
+    p.nomes = {"mn"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+        Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
+        o.sugestao = num::parseNumber(num::formatMask(l.sugestao, "#0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+        const float mn = static_cast<float>(v[0]);
+        dialogs::sOkModuloNormal(l, mn);
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableModulo(), gModulo))
+            dialogs::sGravaSlotsOk(*row, slotText(mn), {});
+    };
+    return p;
+}
+
+Passo distanciaCentros()
+{
+    Passo p;
+    p.janela = "frmDistC";
+    p.nomes = {"a"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::LimitesCampo l = dialogs::fLimitesDistC();
+        Oferta o = mostrada(l.inferior, l.superior, l.mascara, 3);
+        if (!dialogs::fDistCSemSugestao())
+            o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoDistC().valor, "#####0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>& s) {
+        std::optional<dialogs::SugestaoDistC> sug;
+        if (s[0])
+            sug = dialogs::fSugestaoDistC();
+        const float a = static_cast<float>(v[0]);
+        dialogs::sOkDistC(sug ? &*sug : nullptr, a, false);
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableDistC(), gModulo))
+            dialogs::sGravaSlotsOk(*row, slotText(a), {});
+    };
+    return p;
+}
+
+dialogs::HelixCase casoHelice()
+{
+    return {gModulo, gDadosJogo.gTipoTrem, gOpcoes.gOpcaoAngulos, gEstado.gEditaMembro2 != 0};
+}
+
+// The helix angle: format, angle, hand (0 right, 1 left). The suggestion is
+// the nearest standard angle of the shaper window where the module offers the
+// standard list.
+Passo anguloHelice()
+{
+    Passo p;
+    p.janela = "frmAngHelice";
+    p.nomes = {"formato beta", "beta", "mão"};
+    p.quantos = [] { return gPastas.gSetup[9] == "1" ? 2 : 3; };  // herringbone: no hand
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        if (i == 0)
+            return escolha(0, 2);
+        if (i == 2)
+            return escolha(0, 1);
+        const dialogs::HelixCase c = casoHelice();
+        // The modules with the standard list look up the shaper window first.
+        const std::string& m = gModulo;
+        float maisProximo = 0;
+        if (m != "jdr" && m != "agm" && m != "dce" && m != "Angulos" && m != "DimM" && m != "DimW" && m != "Tempo") {
+            const float sugerido = dialogs::helixSuggestedAngle(gEntCap.gMaxEspectro, gGeo.gModuloSugerido);
+            float normal = gGeo.gModuloNormal;
+            maisProximo = dialogs::sJanelaShaper(gGeo.gModuloSugerido, sugerido, normal, gModulo).nearestAngle;
+        }
+        return ofertaAngulo(dialogs::helixAngleLimits(c),
+                            dialogs::helixAssistantDegrees(c, maisProximo, gGeo.gAnguloHelice1));
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int formato = static_cast<int>(v[0]);
+        const float angulo = anguloDigitado(formato, v[1]).value_or(gGeo.gAnguloHelice);
+        const bool crema = gGeo.gDentesCremalheiraRetos == 0 && angulo != 0;
+        const bool direita = v.size() < 3 || v[2] == 0;
+        dialogs::sOkAnguloHelice({angulo, formato, crema, direita});
+    };
+    return p;
+}
+
+Passo anguloPressao()
+{
+    Passo p;
+    p.janela = "frmAngPressao";
+    p.nomes = {"formato alfa", "alfa"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        if (i == 0)
+            return escolha(0, 2);
+        return ofertaAngulo(dialogs::pressureAngleLimits(gModulo, gDadosJogo.gTipoTrem),
+                            dialogs::kPressureAngleSuggestionDegrees);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int formato = static_cast<int>(v[0]);
+        dialogs::sOkAngPressao(anguloDigitado(formato, v[1]), formato);
+    };
+    return p;
+}
+
+// The profile shifts: the range check of each field is fLimitesX(i); OK keeps
+// the limits of the last field in focus (with x1 for x2 of a pair) and the
+// last suggestion asked.
+Passo deslocamento()
+{
+    Passo p;
+    p.janela = "frmX";
+    p.nomes = {"x1", "x2"};
+    p.quantos = [] { return dialogs::fXDoisValores() ? 2 : 1; };
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
+        const dialogs::LimitesX l = dialogs::fLimitesX(i);
+        Oferta o = mostrada(l.calculo.inferior, l.calculo.superior, l.calculo.mascara, 3);
+        o.sugestao = num::parseNumber(dialogs::fSugestaoX(i, i == 0 ? std::string() : num::formatMask(v[0], "0.000")).texto);
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>& s) {
+        const int n = static_cast<int>(v.size());
+        std::optional<dialogs::SugestaoX> sug;
+        for (int i = 0; i < n; ++i)
+            if (s[static_cast<std::size_t>(i)])
+                sug = dialogs::fSugestaoX(i, num::formatMask(v[0], "0.000"));
+        const std::optional<double> x1 = n == 2 ? std::optional<double>(v[0]) : std::nullopt;
+        const dialogs::LimitesX foco = dialogs::fLimitesX(n - 1, x1);
+        dialogs::sOkX(sug ? &*sug : nullptr, &foco, v[0], n > 1 ? v[1] : 0.0);
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableX(), gModulo))
+            dialogs::sGravaSlotsOk(*row, {}, {});
+    };
+    return p;
+}
+
+Passo espessura()
+{
+    Passo p;
+    p.janela = "frmEspessura";
+    p.nomes = {"sn"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+        o.inferior = std::max(o.inferior, 0.001);  // a thickness must be positive
+        o.sugestao = num::parseNumber(num::formatMask(dialogs::sugestaoEspessura(gGeo.gDesloc1, c.limites), "##0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        gEstado.gCaixaAtual = 1;
+        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+        if (c.rodaAtual >= 0)
+            gEstado.gRodaAtual = c.rodaAtual;
+        const dialogs::OkRow* row = dialogs::okEspessura();
+        if (!row)
+            return;
+        const float sn = static_cast<float>(v[0]);
+        dialogs::sOkEspessura(sn);
+        dialogs::sGravaSlotsOk(*row, slotText(sn), {});
+    };
+    return p;
+}
+
+// The tip thickness of wheel 1 outside the analysis: 0 up to the pointed tip.
+Passo espessuraCabeca()
+{
+    Passo p;
+    p.janela = "frmEspCab";
+    p.nomes = {"Snca"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(0));
+        if (!superior)
+            return std::nullopt;
+        return mostrada("0.000", dialogs::showLimits(0, *superior, "##0.000").upper, 3);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const float s = static_cast<float>(v[0]);
+        analysis::sOkEspCab(s, 0);
+        dialogs::sGravaSlotsOk(*analysis::okEspCab(), slotText(s), {});
+    };
+    return p;
+}
+
+Passo diametroCabeca()
+{
+    Passo p;
+    p.janela = "frmDiamCab";
+    p.nomes = {"da"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
+        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+        if (c.temSugestao)
+            o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "####0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int caso = dialogs::casoDiamCab();
+        const float d = static_cast<float>(v[0]);
+        const dialogs::OkRow* row = dialogs::okDiamCab();
+        dialogs::caixaDiamCab();
+        dialogs::guardaDiamCab(caso, d);
+        const std::string slot1 = slotText(caso == 1 ? gGeo.gDiamCabeca1 : d);
+        const std::string slot2 = caso == 5 ? slotText(gGeo.gAngCabeca1) : std::string();
+        if (row)
+            dialogs::sGravaSlotsOk(*row, slot1, slot2);
+    };
+    return p;
+}
+
+Passo anguloChanfro()
+{
+    Passo p;
+    p.janela = "frmAngChanfro";
+    p.nomes = {"formato chanfro", "ângulo do chanfro"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        if (i == 0)
+            return escolha(0, 2);
+        double raiz = 0;
+        if (gModulo == "Diametros")
+            raiz = dialogs::chamferAngleRoot([](double x) { return fAngChanfro(x); });
+        const dialogs::TableAngle mesa =
+            dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
+        const dialogs::ChamferSetup s = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
+                                                              gDadosDes.gDiamCabDesenho, raiz, mesa);
+        return ofertaAngulo(s.limits, s.suggestionDegrees);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int formato = static_cast<int>(v[0]);
+        const dialogs::TableAngle mesa =
+            dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
+        dialogs::sOkAngChanfro(anguloDigitado(formato, v[1]), formato, mesa.usefulWidth);
+    };
+    return p;
+}
+
+// The usable root diameter (the Diametros variant offers no suggestion).
+Passo diametroPe()
+{
+    Passo p;
+    p.janela = "frmDiamPe";
+    p.nomes = {"dNf"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
+        return mostrada(c.limites.texto0, c.limites.texto1, 3);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const float d = static_cast<float>(v[0]);
+        dialogs::sOkDiamPe(d);
+        dialogs::sGravaSlotsOk(*dialogs::okDiamPe(), slotText(d), {});
+    };
+    return p;
+}
+
+Passo folgaRaiz()
+{
+    Passo p;
+    p.janela = "frmFolgaRaiz";
+    p.nomes = {"folga"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::Limites l = dialogs::limitesFolgaRaiz();
+        return mostrada(l.texto0, l.texto1, 2);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkFolgaRaiz(static_cast<float>(v[0])); };
+    return p;
+}
+
+Passo comprimentoChanfro()
+{
+    Passo p;
+    p.janela = "frmCompChanf";
+    p.nomes = {"comprimento do chanfro"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::CompChanfro c = dialogs::compChanfro();
+        if (!c.ok)
+            return std::nullopt;
+        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+        o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "#0.0"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const float c = static_cast<float>(v[0]);
+        dialogs::sOkCompChanfro(c);
+        dialogs::sGravaSlotsOk(*dialogs::okCompChanfro(), slotText(c), {});
+    };
+    return p;
+}
+
+Passo dimensaoCristas()
+{
+    Passo p;
+    p.janela = "frmDimCristas";
+    p.nomes = {"Ma"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesCristas(0); });
+        return mostrada(l.inferior, l.superior, "###0.000", 3);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const float m = static_cast<float>(v[0]);
+        analysis::sOkCristas(m, 0);
+        dialogs::sGravaSlotsOk(*analysis::okCristas(), slotText(m), slotText(0));
+    };
+    return p;
+}
+
+Passo dimensaoRaizes()
+{
+    Passo p;
+    p.janela = "frmDimRaizes";
+    p.nomes = {"Mf"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const auto l = dialogs::provisional([] { return analysis::fLimitesRaizes(0); });
+        if (!l)
+            return std::nullopt;
+        return mostrada(l->inferior, l->superior, "###0.0", 1);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const float m = static_cast<float>(v[0]);
+        analysis::sOkRaizes(m, 0);
+        dialogs::sGravaSlotsOk(*analysis::okRaizes(), slotText(m), {});
+    };
+    return p;
+}
+
+// ---- the dialogs of the angle, shift, overlap, centre-distance and conjugate modules
+
+Passo somaDeslocamentos()
+{
+    Passo p;
+    p.janela = "frmSomaX";
+    p.nomes = {"x1+x2"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::LimitesCampo l = dialogs::fLimitesSomaX();
+        Oferta o = mostrada(l.inferior, l.superior, l.mascara, 3);
+        o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoSomaX(), "###0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>& s) {
+        std::optional<float> padrao;
+        if (s[0])
+            padrao = dialogs::fSugestaoSomaX();
+        dialogs::sOkSomaX(padrao, v[0]);
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableSomaX(), gModulo))
+            dialogs::sGravaSlotsOk(*row, slotText(gGeo.gSomaDesloc), {});
+    };
+    return p;
+}
+
+// The diameter on the flank: of the conjugate ("dce"), of an angle ("Angulos").
+Passo diametroFlanco()
+{
+    Passo p;
+    p.janela = "frmDiametro";
+    p.nomes = {"d"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+        if (!c.ok)
+            return std::nullopt;
+        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+        if (c.sugestao)
+            o.sugestao = num::parseNumber(num::formatMask(*c.sugestao, "##0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+        const dialogs::OkRow* row = dialogs::okDiametro();
+        const float d = static_cast<float>(v[0]);
+        dialogs::sOkDiametro(d, c);
+        if (row)
+            dialogs::sGravaSlotsOk(*row, slotText(d), {});
+    };
+    return p;
+}
+
+Passo evoluta()
+{
+    Passo p;
+    p.janela = "frmEvoluta";
+    p.nomes = {"ev"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        Oferta o = mostrada(0, 5, "0.000", 7);
+        o.sugestao = num::parseNumber(num::formatMask(dialogs::kSugestaoEvoluta, "0.0000000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const float e = static_cast<float>(v[0]);
+        dialogs::sOkEvoluta(e);
+        if (const dialogs::OkRow* row = dialogs::okEvoluta())
+            dialogs::sGravaSlotsOk(*row, slotText(e), {});
+    };
+    return p;
+}
+
+// The flank angle of the hob's reference profile: format, angle.
+Passo anguloFlancoCaracol()
+{
+    Passo p;
+    p.janela = "frmAngFlancoCar";
+    p.nomes = {"formato alfa0", "alfa0"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        if (i == 0)
+            return escolha(0, 2);
+        return ofertaAngulo(dialogs::flankAngleLimits(), gGeo.gAnguloPressao * 180.0 / 3.141592654);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int formato = static_cast<int>(v[0]);
+        dialogs::sOkAngFlanco(anguloDigitado(formato, v[1]), formato);
+    };
+    return p;
+}
+
+// The thickness deviation Asne: the series chosen in the list (11 none: the
+// value typed), the diameter range (where the module offers ranges; 11 none)
+// and Asne, whose suggestion is the allowance of the series chosen.
+Passo afastamento()
+{
+    Passo p;
+    p.janela = "frmAfastamento";
+    p.nomes = {"série", "faixa", "Asne"};
+    p.quantos = [] { return 3; };
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
+        if (i == 0)
+            return escolha(0, 11);
+        if (i == 1)
+            return dialogs::afastamentoPorFaixa() ? escolha(0, 11) : escolha(11, 11);
+        const dialogs::CaixaAfastamento c = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
+        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+        if (v[0] < 11) {
+            const int faixa = v[1] < 11 ? static_cast<int>(v[1]) : -1;
+            const float a = dialogs::provisional([&] {
+                return dialogs::afastamentoConsulta(static_cast<int16_t>(v[0]), dialogs::classeConsulta(c, faixa));
+            });
+            o.sugestao = num::parseNumber(num::formatMask(a / 1000, "#0.000"));
+        }
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const dialogs::CaixaAfastamento c = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
+        const float asne = static_cast<float>(v[2]);
+        const std::string indice = v[0] < 11 ? kSeriesAfastamento[static_cast<int>(v[0])] : "";
+        const int faixa = dialogs::afastamentoPorFaixa() && v[1] < 11 ? static_cast<int>(v[1]) : -1;
+        dialogs::sOkAfastamento(asne, indice, faixa, c);
+        if (const dialogs::OkRow* row = dialogs::okAfastamento())
+            dialogs::sGravaSlotsOk(*row, slotText(asne), {});
+    };
+    return p;
+}
+
+// The meshing property: a row of the table (the fifth has the focus).
+Passo propriedade()
+{
+    Passo p;
+    p.janela = "frmPropriedade";
+    p.nomes = {"propriedade"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        Oferta o = escolha(0, 10);
+        o.sugestao = 4;
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
+        const int i = static_cast<int>(v[0]);
+        const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
+        dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
+                                 num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
+    };
+    return p;
+}
+
+// The maximum thicknesses of both wheels in the layout with the deviation
+// lists: for each wheel the series clicked in its list (11 none) and the
+// thickness; the suggestion takes the series of the list (the module's
+// default when none was clicked).
+Passo espessurasDesvio()
+{
+    Passo p;
+    p.janela = "frmEspessuras";
+    p.nomes = {"série 1", "sn1", "série 2", "sn2"};
+    p.seleciona = [] { gEstado.gEspessurasLayout = 0; };
+    p.quantos = [] { return 4; };
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
+        if (i == 0 || i == 2)
+            return escolha(0, 11);
+        const int roda = i / 2;
+        const float campo0 = roda == 0 ? 0.0f : static_cast<float>(v[1]);
+        const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
+        Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
+        const int16_t serie = v[static_cast<std::size_t>(i - 1)] < 11 ? static_cast<int16_t>(v[static_cast<std::size_t>(i - 1)])
+                                                                     : fSeriePadraoModulo();
+        const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
+        const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
+        o.sugestao = num::parseNumber(num::formatMask(e.espessura, "##0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>& s) {
+        gEstado.gCaixaAtual = 2;
+        gEstado.gRodaAtual = 1;  // the last field in focus
+        dialogs::OkEspessuras ok;
+        ok.sn1 = static_cast<float>(v[1]);
+        ok.sn2 = static_cast<float>(v[3]);
+        ok.par = false;
+        for (int roda = 0; roda < 2; ++roda) {
+            const double clicada = v[static_cast<std::size_t>(2 * roda)];
+            int16_t serie = -1;
+            if (clicada < 11)
+                serie = static_cast<int16_t>(clicada);
+            else if (s[static_cast<std::size_t>(2 * roda + 1)])
+                serie = fSeriePadraoModulo();  // the suggestion selects the default in the list
+            float a = -1;
+            if (serie >= 0)
+                a = dialogs::provisional(
+                        [&] { return dialogs::espessuraSerie(roda, serie, dialogs::diametroRefRoda(roda)); })
+                        .afastamento;
+            (roda == 0 ? ok.serie1 : ok.serie2) = serie;
+            (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
+        }
+        dialogs::sOkEspessuras(ok);
+    };
+    return p;
+}
+
+// The chamfer-start diameters of both wheels (the chamfer angles computed).
+Passo diametrosUteisCabeca()
+{
+    Passo p;
+    p.janela = "frmDiamUtilCab";
+    p.nomes = {"dNa1", "dNa2"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        const auto l = dialogs::provisional([i] { return dialogs::limitesDiamUtilCab(i); });
+        Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
+        const float r2 = i == 1 ? l.r2 : dialogs::raioRefMovida();
+        const auto s = dialogs::provisional(
+            [&] { return dialogs::sugestaoDiamUtilCab(i, r2, l.limites.texto0, l.limites.texto1); });
+        if (s.ok)
+            o.sugestao = num::parseNumber(num::formatMask(s.valor, "###0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        gEstado.gRodaAtual = 1;  // the last field in focus
+        const float r2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); }).r2;
+        const float semAngulo = static_cast<float>(num::parseNumber(""));
+        dialogs::guardaDiamUtilCab(static_cast<float>(v[0]), static_cast<float>(v[1]), semAngulo, semAngulo, r2);
+        dialogs::concluiDiamUtilCab();
+    };
+    return p;
+}
+
+Passo extensaoContato()
+{
+    Passo p;
+    p.janela = "frmLargCont";
+    p.nomes = {"b"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::PreProjetoLargura pre;
+        const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre);
+        Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
+        if (const auto s = dialogs::fSugestaoLargCont(pre, ""))
+            o.sugestao = num::parseNumber(s->texto);
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        dialogs::sOkLargCont(static_cast<float>(v[0]), dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
+    };
+    return p;
+}
+
+// The span of a member of "dce"; OK refuses a span that no whole number of
+// teeth spans.
+Passo dimensaoW()
+{
+    Passo p;
+    p.janela = "frmWk";
+    p.nomes = {"W"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        const dialogs::FaixaWk f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
+        return mostrada(f.inferior, f.superior, "##0.000", 3);
+    };
+    p.recusa = [](const Valores& v) -> std::optional<std::string> {
+        if (dialogs::provisional([&] { return dialogs::sArmazenaWk(static_cast<float>(v[0])); }))
+            return std::nullopt;
+        return std::string(dialogs::kMsgSemKInteiro);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const float W = static_cast<float>(v[0]);
+        const dialogs::OkRow* row = dialogs::okWk();
+        dialogs::sArmazenaWk(W);
+        const int16_t k = dialogs::fWkRoda() ? gGeo.gZ1AGM : gGeo.gZ2AGM;
+        if (row)
+            dialogs::sGravaSlotsOk(*row, slotText(W), std::to_string(k));
+    };
+    return p;
+}
+
+// M and DM of a member of "dce" (both positive).
+Passo dimensaoM()
+{
+    Passo p;
+    p.janela = "frmDimM";
+    p.nomes = {"M", "DM"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        const dialogs::CaixaDimM c = dialogs::provisional([] { return dialogs::caixaDimM(); });
+        Oferta o = i == 0 ? mostrada(c.mInferior, c.mSuperior, "###0.000", 3)
+                          : mostrada(c.dmInferior, c.dmSuperior, "###0.000", 3);
+        o.inferior = std::max(o.inferior, 0.001);
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const dialogs::OkRow* row = dialogs::okDimM();
+        const float M = static_cast<float>(v[0]);
+        const float DM = static_cast<float>(v[1]);
+        dialogs::sGuardaMembroDimM(dialogs::caixaDimM(), M, DM);
+        if (row)
+            dialogs::sGravaSlotsOk(*row, slotText(M), slotText(DM));
+    };
+    return p;
+}
+
+// frmFuncaoAng in "DeslPerfil": the transmission type (0 slower, 1 faster).
+Passo tipoTransmissao()
+{
+    Passo p;
+    p.janela = "frmFuncaoAng";
+    p.nomes = {"tipo"};
+    p.quantos = [] { return 1; };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> { return escolha(0, 1); };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int e = static_cast<int>(v[0]);
+        modules::sOkFuncaoAng(e);
+        modules::sConcluiFuncaoAng(e);
+    };
+    return p;
+}
+
+// frmAFuncao's lists: the quality group, the class of the centre-distance
+// allowance and, where the function has it, the transmission type.
+Passo configuracaoA(int funcao)
+{
+    Passo p;
+    p.janela = "frmAFuncao";
+    p.nomes = {"qualidade", "classe Aa", "tipo"};
+    p.quantos = [funcao] { return modules::fTipoTransmissaoAplica(funcao) ? 3 : 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> { return i == 2 ? escolha(0, 1) : escolha(0, 3); };
+    p.ok = [funcao](const Valores& v, const std::vector<bool>&) {
+        modules::EscolhaA e;
+        e.funcao = funcao;
+        e.qualidade = static_cast<int>(v[0]);
+        e.posicaoAa = static_cast<int>(v[1]);
+        e.tipo = v.size() > 2 ? static_cast<int>(v[2]) : 0;
+        modules::sOkAFuncao(e);
+    };
+    return p;
+}
+
+Passo comSeletor(Passo p, std::function<void()> seleciona)
+{
+    p.seleciona = std::move(seleciona);
+    return p;
+}
+
+// The dialog of each router step of "Diametros" (sNavegaD).
+Passo passoDiametros(int passo)
+{
+    switch (passo) {
+    case 1: return numeroDentes();
+    case 2: return moduloNormal();
+    case 3: return distanciaCentros();
+    case 4: return anguloHelice();
+    case 5: return anguloPressao();
+    case 6: return deslocamento();
+    case 7: return espessura();
+    case 8:
+    case 15: return espessuraCabeca();
+    case 9: return diametroCabeca();
+    case 10: return anguloChanfro();
+    case 11: return diametroPe();
+    case 12: return folgaRaiz();
+    case 13: return comprimentoChanfro();
+    case 14: return dimensaoCristas();
+    case 16: return dimensaoRaizes();
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::vector<Roteiro> roteirosDiametros()
+{
+    // The router steps of each option's data box, in its order (the step
+    // table of the data box, DataBoxes.cpp).
+    static const std::vector<std::vector<int>> kPassos = {
+        {1, 2, 4},                      // 0
+        {1, 2, 4, 5},                   // 1
+        {1, 2, 4, 5, 6},                // 2
+        {1, 2, 4, 5, 7, 8},             // 3
+        {1, 2, 4, 5, 6},                // 4
+        {1, 2, 4, 5},                   // 5
+        {1, 2, 4, 5, 6},                // 6
+        {1, 3},                         // 7
+        {1, 2, 4, 5, 6, 9, 10, 13},     // 8
+        {1, 2, 4, 5, 6, 9},             // 9
+        {1, 2, 4, 5, 6, 11, 9},         // 10
+        {3, 9, 12},                     // 11
+        {1, 14, 15},                    // 12
+        {1, 16},                        // 13
+    };
+    std::vector<Roteiro> r;
+    for (int op = 0; op < static_cast<int>(kPassos.size()); ++op) {
+        Roteiro t;
+        t.modulo = "Diametros";
+        t.opcao = op;
+        t.extensao = "dia";
+        t.inicia = [op] {
+            gModulo = "Diametros";
+            modules::sSelecionaDiametro(op);
+            modules::sOkDFuncao(op);
+        };
+        for (int passo : kPassos[static_cast<std::size_t>(op)])
+            t.passos.push_back(passoDiametros(passo));
+        r.push_back(std::move(t));
+    }
+    return r;
+}
+
+// ---- "Angulos" ------------------------------------------------------------------
+
+namespace {
+
+// The dialog of each router step of "Angulos" (sNavegaAng); step 1, the
+// calculation option, is part of the start.
+Passo passoAngulos(int passo)
+{
+    switch (passo) {
+    case 2: return numeroDentes();
+    case 3: return anguloPressao();
+    case 4: return moduloNormal();
+    case 5: return anguloHelice();
+    case 6: return deslocamento();
+    case 7: return somaDeslocamentos();
+    case 8: return distanciaCentros();
+    case 9: return diametroFlanco();
+    case 10: return evoluta();
+    case 11: return anguloFlancoCaracol();
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::vector<Roteiro> roteirosAngulos()
+{
+    // Option, sub-option of frmFuncaoAng (-1: the option has none) and the
+    // router steps of its data box after that window, in the box's order.
+    struct Caso {
+        int opcao, sub;
+        std::vector<int> passos;
+        const char* variante;
+    };
+    static const std::vector<Caso> kCasos = {
+        {0, 0, {5, 3}, "ângulo de pressão"},
+        {0, 1, {10}, "evoluta"},
+        {1, 0, {2, 4, 5, 3, 6}, "x1 e x2"},
+        {1, 1, {2, 4, 5, 3, 7}, "x1 + x2"},
+        {1, 2, {2, 4, 5, 3, 8}, "distância entre centros"},
+        {2, -1, {2, 4, 5, 3, 6, 9}, ""},
+        {3, 0, {5, 3}, "diâmetro de base correto"},
+        {3, 1, {2, 4, 5, 9}, "diâmetro de base aproximado"},
+        {4, -1, {2, 4, 5, 6}, ""},
+        {5, -1, {2, 4, 5, 3, 6, 9}, ""},
+        {6, -1, {2, 4, 5, 3, 9}, ""},
+        {7, -1, {2, 4, 5, 9}, ""},
+        {8, -1, {5, 3, 11}, ""},
+    };
+    std::vector<Roteiro> r;
+    for (const Caso& c : kCasos) {
+        Roteiro t;
+        t.modulo = "Angulos";
+        t.opcao = c.opcao;
+        t.variante = c.variante;
+        t.extensao = "ang";
+        t.inicia = [op = c.opcao, sub = c.sub] {
+            gModulo = "Angulos";
+            modules::sMostraPassosAngulos(op);
+            modules::sOkAngFuncao(op);
+            if (sub < 0)
+                return;
+            if (sub != modules::fLayoutFuncaoAng().escolha)
+                modules::sSelecionaFuncaoAng(sub);
+            modules::sOkFuncaoAng(sub);
+            modules::sConcluiFuncaoAng(sub);
+        };
+        for (int passo : c.passos)
+            t.passos.push_back(passoAngulos(passo));
+        r.push_back(std::move(t));
+    }
+    return r;
+}
+
+// ---- "DeslPerfil" ----------------------------------------------------------------
+
+namespace {
+
+Passo passoDeslPerfil(int passo)
+{
+    switch (passo) {
+    case 1: return tipoTransmissao();
+    case 2: return numeroDentes();
+    case 3: return anguloPressao();
+    case 4: return moduloNormal();
+    case 5: return anguloHelice();
+    case 6: return afastamento();
+    case 7: return distanciaCentros();
+    case 8: return propriedade();
+    case 9: return espessura();
+    case 10: return deslocamento();
+    case 11: return espessurasDesvio();
+    case 12: return somaDeslocamentos();
+    default: return {};
+    }
+}
+
+} // namespace
+
+std::vector<Roteiro> roteirosDeslPerfil()
+{
+    // The router steps of each option's data box, in its order.
+    static const std::vector<std::vector<int>> kPassos = {
+        {4, 3, 9},              // 0
+        {2, 4, 5, 3, 10, 7},    // 1
+        {2, 4, 5, 3, 11, 7},    // 2
+        {1, 2, 4, 5, 3, 12},    // 3
+        {1, 2, 4, 5, 3, 7},     // 4
+        {1, 2, 4, 5, 3, 8},     // 5
+        {4, 3, 9, 6},           // 6
+    };
+    std::vector<Roteiro> r;
+    for (int op = 0; op < static_cast<int>(kPassos.size()); ++op) {
+        Roteiro t;
+        t.modulo = "DeslPerfil";
+        t.opcao = op;
+        t.extensao = "dpf";
+        t.inicia = [op] {
+            gModulo = "DeslPerfil";
+            modules::sLayoutInicialDesloc();
+            if (op != modules::fOpcaoDesloc())
+                modules::sSelecionaDesloc(op);
+            modules::sOkDeslocFuncao(op);
+        };
+        for (int passo : kPassos[static_cast<std::size_t>(op)])
+            t.passos.push_back(passoDeslPerfil(passo));
+        r.push_back(std::move(t));
+    }
+    return r;
+}
+
+// ---- "Recobrim" ------------------------------------------------------------------
+
+std::vector<Roteiro> roteirosRecobrim()
+{
+    Roteiro t;
+    t.modulo = "Recobrim";
+    t.opcao = 0;
+    t.extensao = "grb";
+    t.inicia = [] { gModulo = "Recobrim"; };
+    t.passos = {numeroDentes(),  moduloNormal(),         anguloHelice(),    anguloPressao(),
+                deslocamento(),  diametrosUteisCabeca(), extensaoContato()};
+    return {t};
+}
+
+// ---- "DistCen" -------------------------------------------------------------------
+
+std::vector<Roteiro> roteirosDistCen()
+{
+    std::vector<Roteiro> r;
+    for (int funcao = 0; funcao <= 3; ++funcao) {
+        Roteiro t;
+        t.modulo = "DistCen";
+        t.opcao = funcao;
+        t.extensao = "dec";
+        t.inicia = [] { gModulo = "DistCen"; };
+        t.passos = {configuracaoA(funcao), numeroDentes(), anguloPressao(), moduloNormal(), anguloHelice()};
+        switch (funcao) {
+        case 0: t.passos.push_back(deslocamento()); break;
+        case 1: t.passos.push_back(somaDeslocamentos()); break;
+        case 2: t.passos.push_back(espessurasDesvio()); break;
+        default: t.passos.push_back(propriedade()); break;
+        }
+        r.push_back(std::move(t));
+    }
+    return r;
+}
+
+// ---- "dce" -----------------------------------------------------------------------
+
+namespace {
+
+// The quantity given for a member (0 thickness, 1 span, 2 over balls), with
+// the member (1 the wheel, 2 the shaving cutter) set as the router does.
+Passo medidaMembro(int funcao, uint8_t membro)
+{
+    Passo p = funcao == 0 ? espessura() : funcao == 1 ? dimensaoW() : dimensaoM();
+    return comSeletor(std::move(p), [membro] { gEstado.gEtapaShaving = membro; });
+}
+
+} // namespace
+
+std::vector<Roteiro> roteirosDCE()
+{
+    static const char* const kQuantidade[] = {"Sn", "W", "M"};
+    std::vector<Roteiro> r;
+    for (int op = 0; op <= 1; ++op)
+        for (int roda = 0; roda <= 2; ++roda)
+            for (int shaving = 0; shaving <= 2; ++shaving) {
+                Roteiro t;
+                t.modulo = "dce";
+                t.opcao = op;
+                t.variante = std::string("roda ") + kQuantidade[roda] + ", shaving " + kQuantidade[shaving];
+                t.extensao = "dcg";
+                t.inicia = [op, roda, shaving] {
+                    gModulo = "dce";
+                    modules::sOkDCfuncao({op, roda, shaving});
+                };
+                t.passos = {numeroDentes(),
+                            anguloPressao(),
+                            moduloNormal(),
+                            comSeletor(anguloHelice(), [] { gEstado.gEditaMembro2 = 0; }),
+                            comSeletor(anguloHelice(), [] { gEstado.gEditaMembro2 = -1; }),
+                            medidaMembro(roda, 1),
+                            medidaMembro(shaving, 2),
+                            diametroFlanco()};
+                r.push_back(std::move(t));
+            }
+    return r;
+}
+
+} // namespace zarv::test::roteiros

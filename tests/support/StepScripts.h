@@ -1,0 +1,75 @@
+#pragma once
+// The step scripts of the single-quantity modules as data: for a module and an
+// option of its first window, the steps in the order its data box runs them.
+// Each step names, for every value it takes, the limits its dialog shows
+// (through the same core functions the dialog calls, read back from the texts
+// shown as the dialog's range check reads them) and its suggestion, and runs
+// the dialog's OK effect: the core OK function and the slot writes of its
+// commit. A generator draws each value from those limits given the values
+// before it (see tests/core/project/RoundTripGeneratorTest.cpp).
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zarv::test::roteiros {
+
+// What a dialog offers for one value: the limits as shown and the suggestion
+// ("&Assistente"), and how the value is typed: `casas` decimals; an angle in
+// degrees (typed in the angle format chosen by the value before it); a choice
+// of whole numbers (a format, a hand) that is no typed number.
+struct Oferta {
+    double inferior = 0;
+    double superior = 0;
+    std::optional<double> sugestao;
+    int casas = 3;
+    bool escolha = false;
+};
+
+// The values of one step so far (the dialog's fields in the order typed).
+using Valores = std::vector<double>;
+
+struct Passo {
+    std::string janela;  // the dialog ("frmZ")
+    // The values the step takes (fields, then the choices), as the dialog shows them now.
+    std::function<int()> quantos;
+    // What the dialog shows for value i given the values typed before it; no
+    // value when the dialog shows no limits (the walk cannot go on).
+    std::function<std::optional<Oferta>(int i, const Valores& antes)> oferta;
+    // The OK effect of the dialog with the values typed; `sugeridos[i]` when
+    // value i was the dialog's suggestion (the assistant's effects are kept by OK).
+    std::function<void(const Valores& v, const std::vector<bool>& sugeridos)> ok;
+    // The names of the values, for the replay list.
+    std::vector<std::string> nomes;
+    // The router row's selector set before the dialog shows (the member, the
+    // layout); none by default.
+    std::function<void()> seleciona;
+    // A refusal of OK for values within the limits shown (the dialog's
+    // message); none when OK takes them.
+    std::function<std::optional<std::string>(const Valores& v)> recusa;
+};
+
+struct Roteiro {
+    std::string modulo;    // gModulo
+    int opcao = 0;         // the option of the module's first window
+    std::string variante;  // the sub-option or the members' quantities, when the option has several
+    std::string extensao;  // of its project file
+    std::function<void()> inicia;  // the module's button and the first window's OK
+    std::vector<Passo> passos;
+};
+
+// "Diametros": the fourteen options of frmDFuncao.
+std::vector<Roteiro> roteirosDiametros();
+// "Angulos": the nine options of frmAngFuncao, each sub-option of frmFuncaoAng.
+std::vector<Roteiro> roteirosAngulos();
+// "DeslPerfil": the seven options of frmDeslocFuncao.
+std::vector<Roteiro> roteirosDeslPerfil();
+// "Recobrim": its one data box.
+std::vector<Roteiro> roteirosRecobrim();
+// "DistCen": the four functions of frmAFuncao.
+std::vector<Roteiro> roteirosDistCen();
+// "dce": the two options of frmDCfuncao, each pair of quantities given for
+// the wheel and the shaving cutter.
+std::vector<Roteiro> roteirosDCE();
+
+} // namespace zarv::test::roteiros
