@@ -56,6 +56,36 @@ inline std::vector<Passo> diametros()
     return {{"frmDFuncao", {}, {{"optDOpcoes", 0}}, "cmdDFuncao"}, kZ2040, kMn2, kBeta15};
 }
 
+// The limit diameters of the tip and root reliefs (the menu's eleventh
+// option) of a wheel of 20 teeth, mn 2, helix 10 degrees, x 0.2: the usable
+// root diameter 39, the chamfer start 45.
+inline std::vector<Passo> diametrosAlivios()
+{
+    return {{"frmDFuncao", {}, {{"optDOpcoes", 10}}, "cmdDFuncao"},
+            {"frmZ", {"20"}},
+            kMn2,
+            {"frmAngHelice", {"10"}},
+            alfa(),
+            {"frmX", {"0.2"}},
+            {"frmDiamPe", {"39"}},
+            {"frmDiamCab", {"45"}}};
+}
+
+// The tip diameter from the tip thickness (the menu's fourth option) of a
+// spur wheel of 1000 teeth, mn 1: the thickness by the suggestion, the tip
+// thickness in the middle of its limits (up to the thickness at the base
+// circle, far above the thickness at the reference circle).
+inline std::vector<Passo> diametrosEspCab()
+{
+    return {{"frmDFuncao", {}, {{"optDOpcoes", 3}}, "cmdDFuncao"},
+            {"frmZ", {"1000"}},
+            {"frmmodnorm", {"1"}},
+            kBeta0,
+            alfa(),
+            {"frmEspessura", {"*"}},
+            {"frmEspCab", {"="}}};
+}
+
 // The angles of the helical pair (the menu's second option, its function as
 // the menu proposes it).
 inline std::vector<Passo> angulos()
@@ -118,6 +148,16 @@ inline std::vector<Passo> dce()
             {"frmEspessura", {"3.2"}},
             {"frmEspessura", {"3.1"}},
             {"frmDiametro", {"78.5"}}};
+}
+
+// The same wheel and shaving cutter, the diameter on the cutter's flank
+// (the menu's second option) at its box's suggestion: above the wheel's tip.
+inline std::vector<Passo> dceNoShaving()
+{
+    std::vector<Passo> p = dce();
+    p.front().opcoes = {{"optDCOpcao", 1}, {"optDCFuncaoR", 0}, {"optDCFuncaoS", 0}};
+    p.back() = {"frmDiametro", {"*"}};
+    return p;
 }
 
 // The fit of the spur pair 20/40, quality 7 (the fifth button), the

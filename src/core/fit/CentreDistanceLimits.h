@@ -3,6 +3,7 @@
 // (frmDistCentMaxMin): the working centre distance of the pair, the usual
 // limits from its js9 allowance, the accepted range 1 % outside them, and
 // the storing of the two limits.
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/UiEdits.h"
 
 namespace zarv::ajuste {
@@ -29,7 +30,7 @@ SugestaoDistCent fSugestaoDistCentMaxMin();
 // A pair of limits "&OK" stores: the lower not above the upper; the refusal
 // of a pair that crosses.
 inline bool fDistCentMaxMinAceita(double inferior, double superior) { return inferior <= superior; }
-inline constexpr const char* kMsgLimitesCruzados = "O limite inferior é maior que o superior";
+inline constexpr const char* kMsgLimitesCruzados = dialogs::kMsgLimitesCruzados;
 
 // "&OK": the limits, their mean and half range, slots 69 and 68, and the
 // data-box labels 7 and 8 with step button 5 of frmJogo.

@@ -110,7 +110,10 @@ ChamferSetup chamferSetup(const std::string& modulo, float anguloPressao, float 
         const double tip = fArcCos(2.0 * raioBase1 / diamCabDesenho) * 180.0 / kPi;
         const double lower = std::isfinite(tip) ? fMaximo(45.0, tip) : 45.0;
         const double upper = fMaximo(45.0, chamferRootRad * 180.0 / kPi);
-        return {"Ângulo do chanfro de cabeça normal:", "AngChanfro.bmp", 17500, "aA", {lower, upper}, halfPlus45};
+        // The lower limit is the profile angle at the tip: a tip diameter
+        // too near the pointed tip leaves no chamfer angle.
+        return {"Ângulo do chanfro de cabeça normal:", "AngChanfro.bmp", 17500, "aA", {lower, upper}, halfPlus45,
+                "o diâmetro de cabeça ou os dados da roda"};
     }
     if (modulo == "Inv")
         return {"Ângulo do chanfro do caracol:", "CaracolAngChanfro.bmp", 17500, "aA",

@@ -54,6 +54,8 @@ struct ChamferSetup {
     const char* symbol;   // "aA" (αA) or "d" (δ)
     AngleLimits limits;
     float suggestionDegrees;
+    // What to change when the limits cross.
+    const char* alterar = "os valores dos passos anteriores";
 };
 // The zero (rad) of the chamfer-angle residual by regula falsi from π/10 and
 // π/2.1, |r| < 1e-5; a search that does not converge within 50 steps gives 1.5 rad.

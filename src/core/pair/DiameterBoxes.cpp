@@ -673,6 +673,7 @@ CaixaDiamCab caixaDiamCab()
         sup = (g.gDistCentros - 2) * 2.0;
         inf = 4.0;
         c.slot = 46;
+        c.alterar = "a distância entre centros (o diâmetro de cabeça vai até 2 (a - 2))";
         break;
     default: break;
     }
@@ -729,7 +730,7 @@ void guardaDiamCab(int n, float v)
     case 4: g.gDiamCabeca1 = v; break;
     case 5: g.gDiamUtilCab1 = v; break;
     case 7: g.gDiamInicioChanfro = v; break;
-    case 8: g.gDiamInicioChanfroNk = v; break;
+    case 8: gPerfilRef.gDiamExtHob = v; break;  // what the limit diameters, the sheet and slot 52 read
     case 9: g.gDiamCabInformado = v; break;
     default: break;
     }

@@ -209,6 +209,7 @@ struct CaixaDiamCab {
     bool definicao = false;     // frame "Definição" shown
     int slot = -1;              // previous value
     bool ok = true;             // false: a chamfer solver did not converge (case 5)
+    const char* alterar = "os valores dos passos anteriores";  // what to change when the limits cross
 };
 // Runs the activation of the case: writes the program-wide values the case
 // derives (gAnguloPressaoT, reference diameters and base radii, the chamfer

@@ -82,6 +82,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(303, 0, kModuloMax),  // the tool's own module
     angulo(17, 0, 45),        // pressure angle: 12 to 45 degrees
     angulo(18, 0, 45), angulo(19, 0, 45), angulo(20, 0, 45),
+    // The angle module's option 7 keeps there the reference helix angle its
+    // result works out from the one measured on dy: up to 90 degrees.
+    {12, K::Angle, 0, 90, "ang"},
     angulo(12, 0, 45),        // helix angle: 0 to 45 degrees
     angulo(13, 0, 45), angulo(14, 0, 45), angulo(15, 0, 45),
     angulo(11, 0, 99),        // chamfer 0 to 90, axes crossing 45 to 99, machine table 1 to 30 degrees
@@ -110,7 +113,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(47, 0, kDiametroMax), num(48, 0, kDiametroMax), num(49, 0, kDiametroMax), num(50, 0, kDiametroMax),
     num(51, 0, kDiametroMax), num(53, 0, kDiametroMax), num(54, 0, kDiametroMax), num(55, 0, kDiametroMax),
     num(56, 0, kDiametroMax), num(57, 0, kDiametroMax), num(58, 0, kDiametroMax), num(59, 0, kDiametroMax),
-    num(52, 0, 1e4),  // the hob's outside diameter
+    num(52, 0, kDiametroMax),  // the chamfer start of the diameter module's option 10: up to the pointed tip
     num(111, 0, kDiametroMax), num(112, 0, kDiametroMax), num(113, 0, kDiametroMax),
     num(271, 0, kDiametroMax), num(272, 0, kDiametroMax),
     num(346, 0, kDiametroMax), num(347, 0, kDiametroMax),
@@ -129,6 +132,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
     num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
+    // The tip thickness of the diameter module: up to the thickness at the
+    // base circle, db (s / d + inv αt), with s / d below π / 3 and inv αt
+    // below 0.46 at the widest angles: below 1.6 db; or by the dimension over
+    // the tips, up to a fraction of it.
+    num(85, 0, 1.6 * kDiametroMax, "dia"),
     num(172, 0, kEspessuraMax), num(85, 0, kEspessuraMax), num(86, 0, kEspessuraMax),
     num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
     num(101, 0, kEspessuraMax),  // measured backlash

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/loadcap/EntradasCCC.h"
+#include "core/analysis/AnalysisInputs.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/math/RootFillet.h"
@@ -17,11 +18,13 @@
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
 #include "core/platform/WindowService.h"
+#include "core/single/ResultBranches.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
@@ -112,13 +115,10 @@ void somaDistCen()
     dialogs::sOkSomaX(std::nullopt, s39);
 }
 
-} // namespace
-
-RestoreView sRestauraDCE()
+// A member of "dce" given by its dimension over balls has no thickness in
+// the file: the M box's work is done again from the kept M and DM.
+void membrosDCEPorM()
 {
-    gModulo = "dce";
-    // A member given by its dimension over balls has no thickness in the file:
-    // the M box's work is done again from the kept M and DM.
     for (const uint8_t etapa : {uint8_t(1), uint8_t(2)}) {
         if ((etapa == 1 ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving) != 2)
             continue;
@@ -129,6 +129,14 @@ RestoreView sRestauraDCE()
         dialogs::sGuardaMembroDimM(caixa, etapa == 1 ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
                                    etapa == 1 ? gGeo.gDimM1 : gGeo.gDimM2);
     }
+}
+
+} // namespace
+
+RestoreView sRestauraDCE()
+{
+    gModulo = "dce";
+    membrosDCEPorM();
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
     paineis(1, 3);
@@ -290,6 +298,10 @@ RestoreView sRestauraAngulos()
     gModulo = "Angulos";
     const GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoAngulos, sub = gOpcoes.gOpcaoCalculoAng;
+    // Option 7: slot 12 keeps the reference helix angle its result wrote; the
+    // angle measured on dy, which the step entered, is taken back from it.
+    if (op == 7)
+        gGeo.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     workflow::sPreencheStatusAngulos();
@@ -696,6 +708,77 @@ constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = kPi * kModuloMax * kDent
 
 bool opcao(const Leitura& l, int slot, int ultima) { return l.inteiro(slot, 0, ultima); }
 
+// The checks below hold a value to the limits its dialog showed, worked out
+// by the dialog's own function on the values the file holds before it.
+
+// "dce": the diameter on the flank within the tip of the member the option
+// names (the wheel or the shaving cutter), as its box worked it out from
+// the members' thicknesses.
+bool diametroDCEAceito(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "dce";
+    membrosDCEPorM();
+    const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
+    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "dce", {131, 132, 118, 13, 14, 169, 170, 137});
+}
+
+// "Diametros" options 3 and 12: the tip thickness from 0 up to the box's
+// limit (the thickness at the base circle, or by the dimension over tips).
+bool espessuraCabecaAceita(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(0));
+    if (!superior)
+        return recusaValor(85, "não pode ser aceito: os valores antes dele não deixam espessura de cabeça");
+    return dentroDaCaixa(slots, 85, "0.000", dialogs::showLimits(0, *superior, "##0.000").upper, "Diametros",
+                         {131, 118, 12, 17, 169, 36});
+}
+
+// "Diametros" option 10: the usable root diameter, then the chamfer start,
+// within their boxes.
+bool diametrosAlivioAceitos(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const dialogs::CaixaDiamPe pe = dialogs::caixaDiamPe();
+    if (!dentroDaCaixa(slots, 56, pe.limites.texto0, pe.limites.texto1, "Diametros", {131, 118, 12, 17, 39}))
+        return false;
+    const dialogs::CaixaDiamCab cab = dialogs::caixaDiamCab();
+    return dentroDaCaixa(slots, 52, cab.limites.texto0, cab.limites.texto1, "Diametros", {131, 118, 12, 17, 39});
+}
+
+// "Angulos" option 7: slot 12 keeps the reference helix angle; the angle
+// measured on dy taken back from it lies within its box (1 to 45 degrees)
+// and dy within the diameter box that angle gave.
+bool helicePorDiametroAceita(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Angulos";
+    GeometriaPar& g = gGeo;
+    g.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+    const double graus = g.gAnguloHelice * 180 / kPi;
+    if (!(graus >= 1 - 1e-4 && graus <= 45 + 1e-4))
+        return recusaValor(12, "deve dar, com o diâmetro dy do arquivo, um ângulo de hélice medido entre 1 e 45 "
+                               "graus (dá " + num::generalText(static_cast<float>(graus)) + " graus)");
+    const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
+    return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
+}
+
+// The ball (pin) diameter of a measurement over balls in its box's limits;
+// the rack of "DimM" is a wheel of 2000 teeth there, as its menu makes it.
+bool bolaAceita(const ProjectSlots& slots, std::string_view modulo, int slot, bool cremalheira)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = std::string(modulo);
+    if (cremalheira)
+        gGeo.gNumDentes1 = 2000;
+    const dialogs::Limites2 l = dialogs::fLimitesEsferas();
+    const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "###0.000");
+    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, {131, 118, 12, 17, 39});
+}
+
 } // namespace
 
 bool fValoresDCEAceitos(const ProjectSlots& slots)
@@ -727,8 +810,7 @@ bool fValoresDCEAceitos(const ProjectSlots& slots)
         }
     };
     return membro(static_cast<int>(l.v(96)), l.v(131), 13, 169, 201, 297, 58, 72) &&
-           membro(static_cast<int>(l.v(97)), l.v(132), 14, 170, 202, 298, 59, 73) &&
-           l.positivo(47, (l.v(131) / std::cos(l.v(13)) + 12) * l.mn());
+           membro(static_cast<int>(l.v(97)), l.v(132), 14, 170, 202, 298, 59, 73) && diametroDCEAceito(slots);
 }
 
 bool fValoresDiametrosAceitos(const ProjectSlots& slots)
@@ -755,13 +837,12 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
         return false;
     switch (op) {
     case 3:
-        // The tip thickness lies between 0 and the tooth's thickness.
-        return l.espessura(169) && l.entre(85, 0, l.v(169));
+        return l.espessura(169) && espessuraCabecaAceita(slots);
     case 7: return l.positivo(64);
     case 8:
         return l.diametro(43, z1, beta) && slotAnguloEntre(slots, 11, 0, 90) && l.entre(35, 0, l.mn());
     case 9: return l.desloc(40) && l.diametro(55, l.v(132), beta);
-    case 10: return l.diametro(56, z1, beta) && l.positivo(52, 1e4);
+    case 10: return diametrosAlivioAceitos(slots);
     case 11: {
         // The mating wheel's tip from 4 to 2 (a - 2), the clearance within
         // the root-clearance box's limits, to two decimals.
@@ -772,7 +853,7 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
         const double maior = std::min(da2 / 16, (2 * a - da2) / 16);
         return l.entre(93, menor - 0.005, maior + 0.005);
     }
-    case 12: return l.positivo(36) && l.entre(85, 0, l.v(36));
+    case 12: return l.positivo(36) && espessuraCabecaAceita(slots);
     case 13: return l.positivo(156);
     default: return true;
     }
@@ -802,7 +883,7 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
     case 3: return sub != 0 ? roda() && l.helice(12) && dY() : l.helice(12) && l.pressao();
     case 4: return roda() && l.helice(12) && l.desloc(39);
     case 6: return roda() && l.helice(12) && l.pressao() && dY();
-    case 7: return roda() && l.helice(12, 1) && dY();
+    case 7: return roda() && helicePorDiametroAceita(slots);
     default: return l.helice(12) && l.pressao() && l.pressao(320);
     }
 }
@@ -848,7 +929,7 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
     switch (op) {
     case 1: return l.inteiro(102, 1, std::fabs(z)) && l.positivo(200, kPi * l.mn() * std::fabs(z));
     case 2:
-    case 5: return l.positivo(83, 5 * l.mn()) && l.diametro(111, z, beta);
+    case 5: return bolaAceita(slots, "Espes", 83, false) && l.diametro(111, z, beta);
     case 3: return l.espessura(169) && l.diametro(47, z, beta);
     default: return l.espessura(169) && l.diametro(43, z, beta);
     }
@@ -909,14 +990,14 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
     const Leitura l(slots);
     const std::string& ext = slots[123];
     if (!opcao(l, 122, 4) || !l.unidades({7, 22}) || !(ext.empty() || slotUmDe(slots, 123, {"Ext", "Int"})) ||
-        !l.modulo() || !l.pressao() || !l.positivo(83, 5 * l.mn()))
+        !l.modulo() || !l.pressao())
         return false;
     const int op = static_cast<int>(l.v(122));
-    // A rack: its thickness and the shaft the instrument rests on.
+    // A rack: its thickness, the ball and the shaft the instrument rests on.
     if (op == 4)
-        return l.espessura(169) && l.positivo(48, 1e4);
+        return l.espessura(169) && bolaAceita(slots, "DimM", 83, true) && l.positivo(48, 1e4);
     const double z = l.v(131), beta = l.v(12);
-    if (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39))
+    if (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39) || !bolaAceita(slots, "DimM", 83, false))
         return false;
     switch (op) {
     case 0: return l.afastamentos();
@@ -925,7 +1006,7 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
     case 2:
         return l.inteiro(144, 1, std::fabs(z)) && l.positivo(206, kPi * l.mn() * std::fabs(z)) &&
                l.positivo(205, kPi * l.mn() * std::fabs(z));
-    default: return l.positivo(84, 5 * l.mn()) && l.diametro(113, z, beta) && l.diametro(112, z, beta);
+    default: return bolaAceita(slots, "DimM", 84, false) && l.diametro(113, z, beta) && l.diametro(112, z, beta);
     }
 }
 

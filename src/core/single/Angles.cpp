@@ -41,6 +41,29 @@ constexpr OpcaoAngulo kOpcoes[9] = {
 
 } // namespace
 
+float fHeliceReferenciaOp7(float betaY, float z1, float mn, float dy)
+{
+    return static_cast<float>(fArcSen(std::tan(betaY) * z1 * mn / dy));
+}
+
+float fHeliceMedidaOp7(float R, float z1, float mn, float dy)
+{
+    const float aproximado = static_cast<float>(std::atan(std::sin(static_cast<double>(R)) * dy / (z1 * mn)));
+    if (!std::isfinite(aproximado))
+        return aproximado;
+    // The singles next to it, nearest first: the first the branch maps onto R.
+    float abaixo = aproximado, acima = aproximado;
+    for (int passo = 0; passo < 64; ++passo) {
+        if (fHeliceReferenciaOp7(acima, z1, mn, dy) == R)
+            return acima;
+        if (fHeliceReferenciaOp7(abaixo, z1, mn, dy) == R)
+            return abaixo;
+        acima = std::nextafter(acima, 1.0f);
+        abaixo = std::nextafter(abaixo, 0.0f);
+    }
+    return aproximado;
+}
+
 void sRamoAngulos(FolhaGeral& f)
 {
     GeometriaPar& g = gGeo;
@@ -92,9 +115,7 @@ void sRamoAngulos(FolhaGeral& f)
         R = std::sqrt((dy / 2.0) * (dy / 2.0) - (db / 2) * (db / 2)) / (db / 2);
         gResGer.gAngDesenvolvimento = static_cast<float>(db / 2 * R);
         break;
-    case 7:
-        R = fArcSen(std::tan(b) * z1 * mn / dy);
-        break;
+    case 7: R = fHeliceReferenciaOp7(b, z1, mn, dy); break;
     case 8: R = fArcSen(std::sin(b) * std::cos(an) / std::cos(gPerfilRef.gAnguloPressaoFerr)); break;
     default: break;
     }
@@ -103,8 +124,10 @@ void sRamoAngulos(FolhaGeral& f)
         return;
     }
     gResGer.gAnguloResultado = static_cast<float>(R);
+    // Slot 12 keeps R in every digit of the single: the restore takes the
+    // measured angle back from it (fHeliceMedidaOp7).
     if (op == 7)
-        gDadosProjeto[12] = num::generalText(gResGer.gAnguloResultado);
+        gDadosProjeto[12] = num::exactText(gResGer.gAnguloResultado);
     geral::linha(f, 0, "Formato decimal", o.notacao, R * 180 / kPi, "#0.00000", "dec", o.fonte);
     geral::linhaGMS(f, 1, "Formato sexagesimal", o.notacao, R, o.fonte);
     geral::linha(f, 2, "Formato radianos", o.notacao, R, "#0.000000", "rad", o.fonte);

@@ -16,6 +16,15 @@ void sRamoDistCen(results::FolhaGeral& f);
 void sRamoDiametros(results::FolhaGeral& f, const results::ControlesDiametros& c);
 // "Angulos": one of the nine angles of gOpcaoAngulos.
 void sRamoAngulos(results::FolhaGeral& f);
+// Option 7 of "Angulos": the reference helix angle R (rad) of a wheel of z1
+// teeth, module mn, whose helix angle betaY was measured on the diameter dy,
+// in single precision as the branch works it out.
+float fHeliceReferenciaOp7(float betaY, float z1, float mn, float dy);
+// The measured angle back from R, as a reopened ".ang" of option 7 needs it
+// (its slot 12 keeps R, as the branch writes it): a single the branch maps
+// onto R again when one lies within 64 steps of the inverse formula, else
+// the inverse formula's own.
+float fHeliceMedidaOp7(float R, float z1, float mn, float dy);
 // "DeslPerfil": the profile shifts of gOpcaoDesloc.
 void sRamoDeslPerfil(results::FolhaGeral& f);
 // "Recobrim": the contact ratios and the length of the path of contact.

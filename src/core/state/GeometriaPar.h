@@ -254,7 +254,6 @@ struct GeometriaPar {
     // --- diameter, thickness and chamfer dialogs
     float gDiametroY = 0;            // dy: diameter on the flank for a conjugate, a thickness Sny or an angle, mm
     float gFatorAlturaMax = 0;       // largest addendum factor below the pointed tip ("Espes"), hundredths
-    float gDiamInicioChanfroNk = 0;  // dNk: chamfer start of wheel 1 entered in "Diametros" option 10, mm
     double gDiamUtilCalc = 0;        // chamfer start (usable tip) diameter found by the chamfer solvers, mm
     float gAnguloChanfro1 = 0;       // chamfer profile angle of the driving wheel, rad
     float gAnguloChanfro2 = 0;       // chamfer profile angle of the driven wheel, rad

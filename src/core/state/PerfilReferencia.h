@@ -21,7 +21,7 @@ struct PerfilReferencia {
     float gAnguloProtuberancia = 0;  // alpha pr: flank angle of the protuberance, rad
 
     // --- project files: values kept in the project record (slot table)
-    float gDiamExtHob = 0;  // outside diameter of the hob entered in frmDiamCab
+    float gDiamExtHob = 0;  // dNk: chamfer-start diameter entered in "Diametros" option 10 (frmDiamCab), mm; slot 52
     float gKa1 = 0;  // tooth height factor ka of wheel 1
     float gKa2 = 0;  // tooth height factor ka of wheel 2
     uint8_t gEntradasFerramenta = 0;  // number of starts of the hob

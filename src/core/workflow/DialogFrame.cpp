@@ -26,6 +26,17 @@ bool withinDisplayedLimits(std::string_view lowerText, std::string_view upperTex
     return lower <= v && v <= upper;
 }
 
+std::string mensagemLimitesCruzados(std::string_view oQueAlterar)
+{
+    return std::string(kMsgLimitesCruzados) + ": nenhum valor pode ser aceito com os dados anteriores. Altere " +
+           std::string(oQueAlterar) + ".";
+}
+
+bool limitesCruzados(std::string_view lowerText, std::string_view upperText)
+{
+    return num::parseNumber(lowerText) > num::parseNumber(upperText);
+}
+
 ShownLimits showLimits(double lower, double upper, std::string_view mask)
 {
     return {num::formatMask(lower, mask), num::formatMask(upper, mask)};

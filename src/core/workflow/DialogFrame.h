@@ -18,6 +18,12 @@ inline constexpr const char* kMsgForaLimites = "O valor está fora dos limites p
 // OK with an empty field that, read as 0, would lie within its limits.
 inline constexpr const char* kMsgCampoVazio = "Introduza um valor neste campo.";
 inline constexpr const char* kTituloErro = "Erro";
+// Limits that cross leave no value a check can take: the refusal says so and
+// names the earlier value to change ("o diâmetro de cabeça").
+inline constexpr const char* kMsgLimitesCruzados = "O limite inferior é maior que o superior";
+std::string mensagemLimitesCruzados(std::string_view oQueAlterar);
+// Whether limits shown as these texts cross (the lower above the upper).
+bool limitesCruzados(std::string_view lowerText, std::string_view upperText);
 
 // The caption of a dialog's limits frame (and of its recommended-limits
 // frame): "Limites para cálculo - " and the wheel's name; without a wheel

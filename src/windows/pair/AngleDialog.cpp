@@ -139,8 +139,9 @@ bool AngleDialog::rangeCheck(int)
                                                     field_->wholeText().toStdString());
     if (dialogs::angleWithinLimits(text, limitText(0).toStdString(), limitText(1).toStdString(), format_))
         return true;
-    platform::msgBox(dialogs::kMsgForaLimites, dialogs::kTituloErro, platform::Icon::Critical,
-                     platform::Buttons::Ok);
+    const bool cruzados = limits_.lowerDegrees > limits_.upperDegrees;
+    platform::msgBox(cruzados ? dialogs::mensagemLimitesCruzados(crossedLimitsAdvice(0)) : dialogs::kMsgForaLimites,
+                     dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
     if (const auto* f = dialogs::angleFormat(format_))
         field_->setText(QString::fromUtf8(f->blankText));
     field_->setFocus();

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <string>
+
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/AngleOkTables.h"
 #include "core/math/ChamferBall.h"
@@ -48,6 +50,8 @@ protected:
         setAngleLimits(setup_.limits);
         activateAngle(11, 3);
     }
+
+    std::string crossedLimitsAdvice(int) const override { return setup_.alterar; }
 
     // Not clamped: a suggestion outside the limits is refused by the check.
     std::optional<double> suggestionDegrees() override { return setup_.suggestionDegrees; }

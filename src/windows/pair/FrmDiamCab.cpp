@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <string>
+
 #include "core/pair/DiameterBoxes.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/numeric/NumberText.h"
@@ -85,6 +87,8 @@ protected:
             return std::nullopt;
         return fmt(caixa_.sugestao, "####0.000");
     }
+
+    std::string crossedLimitsAdvice(int) const override { return caixa_.alterar; }
 
     void commit() override
     {

@@ -451,6 +451,8 @@ bool InputDialog::rangeCheck(int i)
         return true;  // they depend on a field still empty: OK checks again
     if (dialogs::withinDisplayedLimits(lim->lower, lim->upper, fieldText(i).toStdString()))
         return true;
+    if (dialogs::limitesCruzados(lim->lower, lim->upper))
+        return refuse(i, dialogs::mensagemLimitesCruzados(crossedLimitsAdvice(i)).c_str());
     return refuse(i);
 }
 

@@ -194,6 +194,9 @@ protected:
     // field's limits (an empty field, or one whose limits cannot be worked
     // out yet, passes: OK refuses it).
     virtual bool rangeCheck(int i);
+    // What to change when the limits of field i cross (no value passes its
+    // check): the refusal names it. By default the earlier steps.
+    virtual std::string crossedLimitsAdvice(int /*i*/) const { return "os valores dos passos anteriores"; }
     // The refusal of the range check: the frames show the field's limits,
     // the message, the field emptied and focused, gErroValidacao set. Returns
     // false (the check's answer). A refusal asked while one is in hand

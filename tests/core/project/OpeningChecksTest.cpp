@@ -9,8 +9,12 @@
 #include <map>
 #include <string>
 
+#include "core/math/Measurements.h"
+#include "core/pair/ChamferBoxes.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/project/ProjectFile.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/ProvisionalState.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
 
@@ -334,6 +338,15 @@ const Calculo kCalculos[] = {
          gOpcoes.gOpcaoConjugado = 1;
          gOpcoes.gFuncaoRoda = 1;
          gOpcoes.gFuncaoShaving = 2;
+         // The cutter by the M its thickness 3.0 gives over balls of 3.5, the
+         // diameter on its flank the box's suggestion.
+         gModulo = "dce";
+         gEstado.gEtapaShaving = 2;
+         const dialogs::CaixaDimM m = dialogs::caixaDimM();
+         const auto M = static_cast<float>(fDimM(gGeo.gAnguloHelice2, 3.0, 40, m.d, 3.5, "Ext"));
+         dialogs::sGuardaMembroDimM(m, M, 3.5f);
+         gEstado.gEtapaShaving = 0;
+         gGeo.gDiametroY = *dialogs::caixaDiametro().sugestao;
      }},
     {"dce, M and W", "dce", "c.dcg", [] { gOpcoes.gFuncaoRoda = 2, gOpcoes.gFuncaoShaving = 1; }},
     {"recobrim", "Recobrim", "r.grb", [] {}},
@@ -348,7 +361,14 @@ struct Opcoes {
     void (*define)(int);
 };
 const Opcoes kOpcoes[] = {
-    {"Diametros", "d.dia", 13, [](int o) { gOpcoes.gOpcaoDiametros = static_cast<int16_t>(o); }},
+    {"Diametros", "d.dia", 13, [](int o) {
+         gOpcoes.gOpcaoDiametros = static_cast<int16_t>(o);
+         if (o == 10) {  // the usable root and the chamfer start, each its box's suggestion
+             gModulo = "Diametros";
+             gGeo.gDiamPeUtil = dialogs::provisional([] { return dialogs::caixaDiamPe().sugestao; });
+             gPerfilRef.gDiamExtHob = dialogs::provisional([] { return dialogs::caixaDiamCab().sugestao; });
+         }
+     }},
     {"Angulos", "a.ang", 8, [](int o) { gOpcoes.gOpcaoAngulos = static_cast<uint8_t>(o); }},
     {"Espes", "e.esp", 5, [](int o) {
          gOpcoes.gOpcaoEspes = static_cast<uint8_t>(o);
@@ -391,7 +411,8 @@ TEST_F(SingleOpeningChecks, FilesOfEveryOptionOpen)
     for (const Calculo& c : kCalculos) {
         parDosModulos();
         c.opcao();
-        EXPECT_EQ(prepareOpen(salva(c.modulo, c.arquivo)).status, OpenStatus::Ok) << c.nome;
+        const OpenResult r = prepareOpen(salva(c.modulo, c.arquivo));
+        EXPECT_EQ(r.status, OpenStatus::Ok) << c.nome << ": " << r.motivo;
     }
     for (const Opcoes& o : kOpcoes)
         for (int op = 0; op <= o.ultima; ++op)
@@ -406,8 +427,8 @@ TEST_F(SingleOpeningChecks, FilesOfEveryOptionOpen)
                     gOpcoes.gExt = "Int", gGeo.gNumDentes1 = -40;
                 else if (sub == 2)
                     gOpcoes.gExt = "Ext";
-                EXPECT_EQ(prepareOpen(salva(o.modulo, o.arquivo)).status, OpenStatus::Ok)
-                    << o.modulo << " option " << op << " sub " << sub;
+                const OpenResult r = prepareOpen(salva(o.modulo, o.arquivo));
+                EXPECT_EQ(r.status, OpenStatus::Ok) << o.modulo << " option " << op << " sub " << sub << ": " << r.motivo;
             }
 }
 

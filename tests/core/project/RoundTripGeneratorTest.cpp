@@ -287,12 +287,12 @@ struct Conhecida {
     const char* falha;
 };
 const Conhecida kDiferencasConhecidas[] = {
-    // The chamfer start of option 10 is written to another variable than the
-    // calculation and the sheet read; the reopened file gives the formulas' figures.
-    {"Diametros", 10, "início do chanfro gravado na variável errada"},
-    // Being mended on other branches: the reopened helix of option 7 a few
-    // seconds of arc off; the series letters after Asne and Tsn lost.
-    {"Angulos", 7, "ângulo reaberto difere alguns segundos"},
+    // Option 7 keeps the reference helix angle in slot 12 and the restore
+    // takes the measured one back from it: a single the result maps onto the
+    // same reference angle, which may differ from the typed one in the last
+    // places; besides, the helix hand and the tool module below. Being
+    // mended on other branches: the series letters after Asne and Tsn lost.
+    {"Angulos", 7, "ângulo medido de volta do de referência nas últimas casas; mão da hélice"},
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
     // Found by this generator (the restores of these modules; see the
     // report of the branch that added them): the helix hand of a left-hand
@@ -353,8 +353,6 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // The tip diameter of option 9 at its shown upper limit is above the
     // opening's ({2000, 1710, 12, 1, 30.57763, 1, 2, 12, 3, 3, 23987.305}).
     {"Diametros", 9, "o registro 18 ", "diâmetro de cabeça acima do limite da abertura"},
-    // The chamfer start of a large wheel above 10000 ({1347, 8.595, 2, 45, 1, 0, 12, 0, 16313.489, 16435.236}).
-    {"Diametros", 10, "o registro 19 ", "início do chanfro limitado a 10000"},
     // The mating tip diameter at the upper limit the dialog shows with three
     // decimals; the opening rounds that limit to two ({24812.022, 49620.043, 0.25}).
     {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
@@ -368,7 +366,6 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
     // DM (16 to 19) and the diameter of the conjugate (20) of both options.
     {"Angulos", 0, "o registro 3 ", "involuta limitada a 1 na abertura"},
-    {"Angulos", 7, "o registro 7 ", "ângulo de hélice limitado por outro intervalo"},
     {"DeslPerfil", 0, "o registro ", "espessura limitada pelo passo na abertura"},
     {"DeslPerfil", 1, "o registro ", "deslocamento fora de -3..3 na abertura"},
     {"DeslPerfil", 2, "o registro ", "espessuras e deslocamentos limitados por outros limites"},
@@ -479,9 +476,6 @@ struct SemEfeito {
     const char* motivo;
 };
 const SemEfeito kEntradasSemEfeito[] = {
-    // Known fault mended on another branch: the chamfer start is written to
-    // another variable than the calculation and the sheet read.
-    {"Diametros", 10, "frmDiamCab.da", "início do chanfro gravado na variável errada"},
     // The angle format only chooses how the box and its data-box row show the
     // angle (kept in its slot for the box); these sheets and result rows
     // print the angle in degrees, minutes and seconds whatever it is.

@@ -25,6 +25,7 @@
 #include "windows/InvolutometryWalk.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/ResultGeralTexts.h"
 #include "windows/SingleQuantityWalk.h"
 #include "windows/StepWalk.h"
 #include "windows/WindowWalk.h"
@@ -300,6 +301,33 @@ inline void diametros(Ambiente& a)
     resultadoGeral();
 }
 
+// The limit diameters of the tip and root reliefs of a wheel of 20 teeth,
+// helix 10 degrees, x 0.2, from the usable root diameter 39 and the chamfer
+// start 45. The window shows the figures worked out by hand (d 40.617,
+// db 38.098, roll lengths at 19.5 and 22.5 mm of radius): def 40.262,
+// dea 42.692, Ldef 6.510, Ldea 9.633, 19°34'55" and 28°58'21" (a chamfer
+// start lost gives those of a diameter 0: 38.543, 38.180, 2.918, 1.251).
+inline void diametrosAlivios(Ambiente& a)
+{
+    a.modulo(14);
+    a.anda(simples(test::simples::diametrosAlivios));
+    resultadoGeral();
+    if (gOutrosValores)
+        return;
+    const QStringList vistos = test::textosResultado();
+    for (const char* v : {"40.262", "42.692", "6.510", "9.633", "19°34'55\"", "28°58'21\""})
+        QVERIFY2(vistos.contains(QString::fromUtf8(v)), qPrintable(QString::fromUtf8(v) + " not in: " + vistos.join(" | ")));
+}
+
+// The tip diameter from the tip thickness of a wheel of 1000 teeth, mn 1,
+// the tip thickness in the middle of its limits.
+inline void diametrosEspCab(Ambiente& a)
+{
+    a.modulo(14);
+    a.anda(simples(test::simples::diametrosEspCab));
+    resultadoGeral();
+}
+
 // The angles of the helical pair 20/40, x 0.2 / -0.1 (the menu's second
 // option, its function as the menu proposes it).
 inline void angulos(Ambiente& a)
@@ -349,6 +377,14 @@ inline void dce(Ambiente& a)
 {
     a.modulo(12);
     a.anda(simples(test::simples::dce));
+    resultadoGeral();
+}
+
+// The same pair, the diameter on the shaving cutter's flank at its box's suggestion.
+inline void dceNoShaving(Ambiente& a)
+{
+    a.modulo(12);
+    a.anda(simples(test::simples::dceNoShaving));
     resultadoGeral();
 }
 

@@ -142,11 +142,14 @@ private slots:
         QTest::newRow("ccc, family G accepted") << &capacidadeFamilia << false;
         QTest::newRow("ccc rack") << &capacidadeCremalheira << false;
         QTest::newRow("dce") << &dce << false;
+        QTest::newRow("dce, on the shaving cutter") << &dceNoShaving << false;
         QTest::newRow("DistCen") << &distCen << false;
         QTest::newRow("DistCen from the sum") << &distCenSoma << false;
         QTest::newRow("DistCen from the thicknesses") << &distCenEspessuras << false;
         QTest::newRow("DistCen from the meshing property") << &distCenPropriedade << false;
         QTest::newRow("Diametros") << &diametros << false;
+        QTest::newRow("Diametros, relief limits from the chamfer start") << &diametrosAlivios << false;
+        QTest::newRow("Diametros, tip from the tip thickness") << &diametrosEspCab << false;
         QTest::newRow("Angulos") << &angulos << false;
         QTest::newRow("DeslPerfil") << &deslPerfil << false;
         QTest::newRow("DeslPerfil from a thickness") << &deslPerfilEspessura << false;
