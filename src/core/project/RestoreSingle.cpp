@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/loadcap/EntradasCCC.h"
+#include "core/loadcap/LarguraContato.h"
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/math/RootFillet.h"
@@ -15,8 +17,11 @@
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleOkTables.h"
 #include "core/measurements/MeasurementBoxes.h"
+#include "core/measurements/SpanTeethBoxes.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/pair/ModuloNormal.h"
@@ -54,6 +59,19 @@ std::string mao(float angulo, const std::string& sentido)
     if (angulo == 0 || sentido.empty())
         return {};
     return " \\ " + sentido.substr(0, 1);
+}
+
+// The shift box's OK with the file's shifts, as the box leaves them: the
+// limits of its last field in focus (the transverse angle, d1, the lowest
+// shift) and the virtual teeth.
+void okDeslocamentos()
+{
+    const bool dois = dialogs::fXDoisValores();
+    // x1 as typed (the record's text), which the lower limit of x2 reads.
+    const std::optional<double> x1 =
+        dois ? std::optional<double>(num::parseNumber(gDadosProjeto[39])) : std::nullopt;
+    const dialogs::LimitesX foco = dialogs::fLimitesX(dois ? 1 : 0, x1);
+    dialogs::sOkX(nullptr, &foco, gGeo.gDesloc1, gGeo.gDesloc2);
 }
 
 void virtuais()
@@ -117,18 +135,32 @@ void somaDistCen()
 RestoreView sRestauraDCE()
 {
     gModulo = "dce";
-    // A member given by its dimension over balls has no thickness in the file:
-    // the M box's work is done again from the kept M and DM.
-    for (const uint8_t etapa : {uint8_t(1), uint8_t(2)}) {
-        if ((etapa == 1 ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving) != 2)
-            continue;
-        const uint8_t antes = gEstado.gEtapaShaving;
-        gEstado.gEtapaShaving = etapa;
-        const dialogs::CaixaDimM caixa = dialogs::caixaDimM();
-        gEstado.gEtapaShaving = antes;
-        dialogs::sGuardaMembroDimM(caixa, etapa == 1 ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
-                                   etapa == 1 ? gGeo.gDimM1 : gGeo.gDimM2);
+    // The helix of each member as its step's OK takes it, the wheel's then the
+    // shaving cutter's, as the data box runs them: the common helix angle, its
+    // format, the hand and the transverse angle are the cutter's, as live.
+    for (const bool segundo : {false, true}) {
+        gEstado.gEditaMembro2 = segundo ? int16_t(-1) : int16_t(0);
+        dialogs::HelixOk ok;
+        ok.angle = segundo ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1;
+        ok.format = segundo ? gUnidAng.gUnidadeAngHeliceVB2 : gUnidAng.gUnidadeAngHeliceVB1;
+        ok.inclinedRack = gGeo.gDentesCremalheiraRetos == 0;
+        ok.right = dialogs::memberHand(segundo) != "Esquerda";
+        dialogs::sOkAnguloHelice(ok);
     }
+    // A member given by its span over k teeth or its dimension over balls: the
+    // box's work is done again from the kept W, or M and DM (the thickness, the
+    // k found, the member's reference diameter and base helix).
+    for (const uint8_t etapa : {uint8_t(1), uint8_t(2)}) {
+        const uint8_t funcao = etapa == 1 ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving;
+        gEstado.gEtapaShaving = etapa;
+        if (funcao == 1)
+            dialogs::sArmazenaWk(etapa == 1 ? gGeo.gWk1 : gGeo.gWk2);
+        if (funcao == 2)
+            dialogs::sGuardaMembroDimM(dialogs::caixaDimM(), etapa == 1 ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                       etapa == 1 ? gGeo.gDimM1 : gGeo.gDimM2);
+    }
+    // The diameter step's OK (the transverse angle of the member it is on).
+    dialogs::sOkDiametro(gGeo.gDiametroY, dialogs::caixaDiametro());
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
     paineis(1, 3);
@@ -290,6 +322,16 @@ RestoreView sRestauraAngulos()
     gModulo = "Angulos";
     const GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoAngulos, sub = gOpcoes.gOpcaoCalculoAng;
+    // The last steps' OKs again with the file's values: the shifts, their
+    // sum or the centre distance of option 1, the shift of options 2, 4, 5.
+    if ((op == 1 && sub == 0) || op == 2 || op == 4 || op == 5)
+        okDeslocamentos();
+    else if (op == 1 && sub == 1)
+        dialogs::sOkSomaX(std::nullopt, g.gSomaDesloc);
+    else if (op == 1 && sub == 2)
+        dialogs::sOkDistC(nullptr, g.gDistCentros, false);
+    else if (op == 8)  // whether the hob's flank angle is the profile's
+        dialogs::sOkAngFlanco(gPerfilRef.gAnguloPressaoFerr, gUnidAng.gUnidadeAngFlanco);
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     workflow::sPreencheStatusAngulos();
@@ -383,6 +425,11 @@ RestoreView sRestauraDeslPerfil()
     gModulo = "DeslPerfil";
     const GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoDesloc;
+    // The shift's and the centre distance's OKs again with the file's values.
+    if (op == 1) {
+        okDeslocamentos();
+        dialogs::sOkDistC(nullptr, g.gDistCentros, false);
+    }
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     CaixaRestauro c("frmDesloc", "cmdDeslocAltera");
@@ -435,6 +482,16 @@ RestoreView sRestauraRecobrim()
 {
     gModulo = "Recobrim";
     const GeometriaPar& g = gGeo;
+    // The teeth's, the shifts', the chamfer starts' and the contact width's
+    // OKs again with the file's values.
+    dialogs::sOkZ(dialogs::fAtivacaoZ().transmissaoIgual, g.gNumDentes1, g.gNumDentes2, {});
+    okDeslocamentos();
+    gEstado.gRodaAtual = 1;  // the chamfer-start box's last field in focus
+    const float r2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); }).r2;
+    dialogs::guardaDiamUtilCab(g.gDiamUtilCab1, g.gDiamUtilCab2, g.gAnguloChanfro1 * 180 / 3.141592654F,
+                               g.gAnguloChanfro2 * 180 / 3.141592654F, r2);
+    dialogs::concluiDiamUtilCab();
+    dialogs::sOkLargCont(g.gLarguraDentado, dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
     CaixaRestauro c("frmRecobrim", "cmdRecobrimAltera");
     c.habilita(6);
     c.limpa(9);
@@ -789,8 +846,9 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
     auto dY = [&] { return l.diametro(47, z1, beta); };
     switch (op) {
     case 0:
-        // The involute of the profile angle, or the normal angles.
-        return sub != 0 ? l.positivo(88, 1) : l.helice(12) && l.pressao();
+        // The involute of the profile angle within its box's limits, or the normal angles.
+        return sub != 0 ? l.entre(88, dialogs::kEvolutaInferior, dialogs::kEvolutaSuperior)
+                        : l.helice(12) && l.pressao();
     case 1:
         if (!roda() || !l.dentesConjugada(132, z1) || !l.helice(12) || !l.pressao())
             return false;

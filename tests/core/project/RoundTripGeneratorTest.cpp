@@ -211,18 +211,19 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
     {nullptr, "gEstado.gCaixaAtual", "the dialog last shown, a window state"},
+    {"DeslPerfil Recobrim dce", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
     // What the dialogs keep between them and the file does not hold; the
     // diameter calculation, its result window and its sheet read none of them
     // (each reopened sheet and result agree). The module box's suggestion is
     // also where the helix box's standard list starts: after Open that box
     // proposes from a module of 0 (to be mended with the restore of the
     // dialogs' own values).
-    {"Diametros", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
-    {"Diametros", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a diameters file"},
-    {"Diametros", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a diameters file"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
     {"Diametros", "gGeo.gNumDentesVirtual1", "virtual teeth the shift box derives for its limits"},
     {"Diametros", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
-    {"Diametros", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Diametros Angulos DeslPerfil Recobrim", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
@@ -294,38 +295,25 @@ const Conhecida kDiferencasConhecidas[] = {
     // seconds of arc off; the series letters after Asne and Tsn lost.
     {"Angulos", 7, "ângulo reaberto difere alguns segundos"},
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
-    // Found by this generator (the restores of these modules; see the
-    // report of the branch that added them): the helix hand of a left-hand
-    // helix comes back right (gDirecaoHelice 1 -> 0, the sheet's β "E" ->
-    // "D") in every module below; besides, the values the restores leave
-    // unset: the shift box's derived values (virtual teeth, d1, the lowest
-    // shift) in Angulos 1, 2, 4, 5, DeslPerfil 1, 2, Recobrim; the
-    // transmission type and ratio (gTipoTransmissao, gRelacao, slot 178)
-    // in DistCen 1, 3 and DeslPerfil 3, 4, 5; the thickness allowances in
-    // DistCen 2 and DeslPerfil 2; the sum of shifts and centre distance in
-    // DistCen 1 and 3 (sheet and result window differ); the second
-    // member's helix angle, units and k in dce.
-    {"Angulos", 0, "mão da hélice perdida"},
-    {"Angulos", 1, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 2, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 3, "mão da hélice perdida"},
-    {"Angulos", 4, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 5, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 6, "mão da hélice perdida"},
-    {"Angulos", 8, "mão da hélice; gUsaPerfilFerr"},
+    // Found by this generator: the shift suggestion of option 4 takes a
+    // pressure angle of 20 degrees the file does not hold (the option reads
+    // none); the empty series letters of option 1 come back as two blanks;
+    // the values the restores leave unset: the transmission type and ratio
+    // (gTipoTransmissao, gRelacao, slot 178) in DistCen 1, 3 and DeslPerfil
+    // 3, 4, 5; the thickness allowances in DistCen 2 and DeslPerfil 2; the
+    // sum of shifts and centre distance in DistCen 1 and 3 (sheet and result
+    // window differ).
+    {"Angulos", 4, "ângulo de pressão de 20° da sugestão do deslocamento, fora do arquivo"},
     {"DeslPerfil", 0, "séries de afastamento"},
-    {"DeslPerfil", 1, "mão da hélice e valores do deslocamento"},
+    {"DeslPerfil", 1, "letras de série vazias voltam como dois espaços"},
     {"DeslPerfil", 2, "afastamentos das espessuras"},
     {"DeslPerfil", 3, "tipo de transmissão e distância"},
     {"DeslPerfil", 4, "tipo de transmissão"},
     {"DeslPerfil", 5, "tipo de transmissão e propriedade"},
-    {"Recobrim", 0, "mão da hélice; valores dos diâmetros úteis"},
     {"DistCen", 0, "linha 4 do set-up, registros 178, 251 a 253"},
     {"DistCen", 1, "tipo de transmissão; soma de x e distância"},
     {"DistCen", 2, "afastamentos das espessuras"},
     {"DistCen", 3, "tipo de transmissão e propriedade"},
-    {"dce", 0, "hélice do segundo membro, unidades e k"},
-    {"dce", 1, "hélice do segundo membro, unidades e k"},
 };
 const Conhecida kRecusasConhecidas[] = {
     // Being mended on another branch: slot 47 of option 1 bounded by the
@@ -367,7 +355,6 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // chamfer starts and the contact width (records 10 to 12). DistCen
     // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
     // DM (16 to 19) and the diameter of the conjugate (20) of both options.
-    {"Angulos", 0, "o registro 3 ", "involuta limitada a 1 na abertura"},
     {"Angulos", 7, "o registro 7 ", "ângulo de hélice limitado por outro intervalo"},
     {"DeslPerfil", 0, "o registro ", "espessura limitada pelo passo na abertura"},
     {"DeslPerfil", 1, "o registro ", "deslocamento fora de -3..3 na abertura"},
