@@ -871,18 +871,29 @@ bool fValoresRecobrimAceitos(const ProjectSlots& slots)
     if (!l.unidades({7, 22}) || !l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.modulo() ||
         !l.helice(12) || !l.pressao() || !l.desloc(39) || !l.desloc(40))
         return false;
-    // The usable tip diameters: the box's lower limit lies at most 0.1 mm
-    // below the base circle, its upper one at the pointed tip.
-    const double beta = l.v(12), mn = l.mn();
-    const double alfaT = std::atan(std::tan(l.v(17)) / std::cos(beta));
-    auto util = [&](int slot, double z) {
-        const double db = z * mn * std::cos(alfaT) / std::cos(beta);
-        return l.diametro(slot, z, beta) &&
-               (l.v(slot) >= db - 0.1 - kFolgaTexto ||
-                recusaValor(slot, "deve ser no mínimo o diâmetro de base " +
-                                      num::generalText(static_cast<float>(db - 0.1))));
+    // The chamfer starts and the contact width within the limits their boxes
+    // show after the steps before them (the shifts' OK as the box leaves it).
+    FileValuesScope arquivo(slots);
+    gModulo = "Recobrim";
+    okDeslocamentos();
+    const std::initializer_list<int> roda = {131, 132, 118, 12, 17, 39, 40};
+    // A value typed at a limit is kept as a single-precision number, whose
+    // text may lie a digit past the limit's: the limits as such a number.
+    auto gravado = [](const std::string& texto, bool inferior) {
+        const double v = num::parseNumber(texto), f = static_cast<float>(v);
+        const double limite = inferior ? std::min(v, num::parseNumber(dialogs::slotText(static_cast<float>(f))))
+                                       : std::max(v, num::parseNumber(dialogs::slotText(static_cast<float>(f))));
+        return limite == v ? texto : dialogs::slotText(static_cast<float>(f));
     };
-    return util(53, l.v(131)) && util(54, l.v(132)) && l.positivo(103, dialogs::fLarguraMaxima(static_cast<float>(mn)));
+    for (int i = 0; i < 2; ++i) {
+        const auto c = dialogs::limitesDiamUtilCab(i);
+        if (!dentroDaCaixa(slots, i == 0 ? 53 : 54, gravado(c.limites.texto0, true), gravado(c.limites.texto1, false),
+                           "Recobrim", roda))
+            return false;
+    }
+    const dialogs::LimitesLargCont b = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
+    const dialogs::ShownLimits t = dialogs::showLimits(b.inferior, b.superior, "###0.000");
+    return dentroDaCaixa(slots, 103, t.lower, t.upper, "Recobrim", {131, 132, 118, 12, 17});
 }
 
 bool fValoresEspesAceitos(const ProjectSlots& slots)

@@ -351,8 +351,7 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // their dialogs show. Angulos: the involute function (record 3, 0..5
     // shown, 0..1 opened) and the helix angle of option 7 (record 7, 1..45
     // against 0..45). DeslPerfil: thicknesses above the pitch (records 13,
-    // 14), shifts and sums beyond -3..3 (records 12, 20). Recobrim: the
-    // chamfer starts and the contact width (records 10 to 12). DistCen
+    // 14), shifts and sums beyond -3..3 (records 12, 20). DistCen
     // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
     // DM (16 to 19) and the diameter of the conjugate (20) of both options.
     {"Angulos", 7, "o registro 7 ", "ângulo de hélice limitado por outro intervalo"},
@@ -362,7 +361,6 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     {"DeslPerfil", 3, "o registro ", "soma de x fora de -3..3 na abertura"},
     {"DeslPerfil", 4, "o registro ", "soma de x fora de -3..3 na abertura"},
     {"DeslPerfil", 6, "o registro ", "espessura e deslocamento limitados por outros limites"},
-    {"Recobrim", 0, "o registro ", "diâmetros de início do chanfro e extensão de contato"},
     {"DistCen", 2, "o registro ", "deslocamentos das espessuras fora de -3..3"},
     {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
     {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
