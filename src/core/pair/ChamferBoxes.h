@@ -59,6 +59,7 @@ void sOkDiamPe(float diametro);
 
 // ---------------------------------------------------------------------------
 // Involute function (frmEvoluta): limits 0 and 5, suggestion inv 20°.
+inline constexpr double kEvolutaInferior = 0, kEvolutaSuperior = 5;
 inline constexpr float kSugestaoEvoluta = 0.0149044f;
 const OkRow* okEvoluta();
 // What "&OK" stores: the involute function value.

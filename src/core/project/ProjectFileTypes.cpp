@@ -120,24 +120,28 @@ constexpr std::array<int16_t, 26> kLista_dia{{
 }};
 
 // ".ang": 17 records
-constexpr std::array<int16_t, 17> kLista_ang{{
+// The last record (the helix hand, which the sheets print after the helix
+// angle) was added later: a file of 17 records still opens, right-handed.
+constexpr std::array<int16_t, 18> kLista_ang{{
     16, 21, 88, 131, 132, 118, 12, 7, 17, 22,
-    39, 40, 173, 64, 47, 320, 321,
+    39, 40, 173, 64, 47, 320, 321, 61,
 }};
 
-// ".dpf": 20 records
-// The last record (the deviation series chosen with Asne) was added later:
-// a file of 20 records still opens.
-constexpr std::array<int16_t, 21> kLista_dpf{{
+// ".dpf": 22 records
+// The last two records (the deviation series chosen with Asne, the helix
+// hand) were added later: a file of 20 records still opens, right-handed.
+constexpr std::array<int16_t, 22> kLista_dpf{{
     38, 178, 118, 17, 22, 169, 4, 131, 132, 12,
     7, 39, 169, 170, 5, 6, 64, 143, 173, 40,
-    417,
+    417, 61,
 }};
 
 // ".grb": 12 records
-constexpr std::array<int16_t, 12> kLista_grb{{
+// The last record (the helix hand) was added later: a file of 12 records
+// still opens, right-handed.
+constexpr std::array<int16_t, 13> kLista_grb{{
     131, 132, 118, 12, 7, 17, 22, 39, 40, 53,
-    54, 103,
+    54, 103, 61,
 }};
 
 // ".esp": 18 records
@@ -207,9 +211,9 @@ const std::array<FileType, 19> kTipos{{
     {"dcg", "dce", 18, "Zarvell 4  -  Diâmetros conjugados - ", "Diâm conjugados|*.dcg", 12, kLista_dcg},
     {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec, 2},
     {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},
-    {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang},
-    {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 1},
-    {"grb", "Recobrim", 23, "Zarvell 4  -  Grau de recobrimento - ", "Grau de recobrimento|*.grb", 17, kLista_grb},
+    {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang, 1},
+    {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 2},
+    {"grb", "Recobrim", 23, "Zarvell 4  -  Grau de recobrimento - ", "Grau de recobrimento|*.grb", 17, kLista_grb, 1},
     {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp, 2},
     {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw, 2},
     {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim, 2},

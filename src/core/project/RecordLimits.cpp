@@ -12,6 +12,7 @@
 #include "core/fit/BacklashInfluences.h"
 #include "core/loadcap/Materiais.h"
 #include "core/math/ThicknessAllowance.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
 
@@ -150,7 +151,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(104, 0, kTempoMax), num(105, 0, kTempoMax),
     num(344, 0, kLarguraMax),  // contact width
     num(35, 0, kModuloMax),    // chamfer length: up to a module
-    num(88, 0, 1),             // involute of the profile angle
+    num(88, dialogs::kEvolutaInferior, dialogs::kEvolutaSuperior),  // involute of the profile angle, as its box
     num(140, 0, 0.2),          // instrument precision 0.002 to 0.200
     // Thickness allowance (mm, within a module); a gear train keeps it in um.
     num(4, -1000, 1000, "jdr"), num(4, -kModuloMax, kModuloMax),

@@ -9,6 +9,8 @@
 
 #include "core/loadcap/EntradasCCC.h"
 #include "core/analysis/AnalysisInputs.h"
+#include "core/loadcap/LarguraContato.h"
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/math/RootFillet.h"
@@ -16,6 +18,8 @@
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleOkTables.h"
 #include "core/measurements/MeasurementBoxes.h"
+#include "core/measurements/SpanTeethBoxes.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/ChamferBoxes.h"
@@ -57,6 +61,19 @@ std::string mao(float angulo, const std::string& sentido)
     if (angulo == 0 || sentido.empty())
         return {};
     return " \\ " + sentido.substr(0, 1);
+}
+
+// The shift box's OK with the file's shifts, as the box leaves them: the
+// limits of its last field in focus (the transverse angle, d1, the lowest
+// shift) and the virtual teeth.
+void okDeslocamentos()
+{
+    const bool dois = dialogs::fXDoisValores();
+    // x1 as typed (the record's text), which the lower limit of x2 reads.
+    const std::optional<double> x1 =
+        dois ? std::optional<double>(num::parseNumber(gDadosProjeto[39])) : std::nullopt;
+    const dialogs::LimitesX foco = dialogs::fLimitesX(dois ? 1 : 0, x1);
+    dialogs::sOkX(nullptr, &foco, gGeo.gDesloc1, gGeo.gDesloc2);
 }
 
 void virtuais()
@@ -115,19 +132,20 @@ void somaDistCen()
     dialogs::sOkSomaX(std::nullopt, s39);
 }
 
-// A member of "dce" given by its dimension over balls has no thickness in
-// the file: the M box's work is done again from the kept M and DM.
+// A member of "dce" given by its span over k teeth or its dimension over
+// balls has no thickness in the file: the box's work is done again from the
+// kept W, or M and DM (the thickness, the k found, the member's reference
+// diameter and base helix).
 void membrosDCEPorM()
 {
     for (const uint8_t etapa : {uint8_t(1), uint8_t(2)}) {
-        if ((etapa == 1 ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving) != 2)
-            continue;
-        const uint8_t antes = gEstado.gEtapaShaving;
+        const uint8_t funcao = etapa == 1 ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving;
         gEstado.gEtapaShaving = etapa;
-        const dialogs::CaixaDimM caixa = dialogs::caixaDimM();
-        gEstado.gEtapaShaving = antes;
-        dialogs::sGuardaMembroDimM(caixa, etapa == 1 ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
-                                   etapa == 1 ? gGeo.gDimM1 : gGeo.gDimM2);
+        if (funcao == 1)
+            dialogs::sArmazenaWk(etapa == 1 ? gGeo.gWk1 : gGeo.gWk2);
+        if (funcao == 2)
+            dialogs::sGuardaMembroDimM(dialogs::caixaDimM(), etapa == 1 ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                       etapa == 1 ? gGeo.gDimM1 : gGeo.gDimM2);
     }
 }
 
@@ -136,7 +154,21 @@ void membrosDCEPorM()
 RestoreView sRestauraDCE()
 {
     gModulo = "dce";
+    // The helix of each member as its step's OK takes it, the wheel's then the
+    // shaving cutter's, as the data box runs them: the common helix angle, its
+    // format, the hand and the transverse angle are the cutter's, as live.
+    for (const bool segundo : {false, true}) {
+        gEstado.gEditaMembro2 = segundo ? int16_t(-1) : int16_t(0);
+        dialogs::HelixOk ok;
+        ok.angle = segundo ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice1;
+        ok.format = segundo ? gUnidAng.gUnidadeAngHeliceVB2 : gUnidAng.gUnidadeAngHeliceVB1;
+        ok.inclinedRack = gGeo.gDentesCremalheiraRetos == 0;
+        ok.right = dialogs::memberHand(segundo) != "Esquerda";
+        dialogs::sOkAnguloHelice(ok);
+    }
     membrosDCEPorM();
+    // The diameter step's OK (the transverse angle of the member it is on).
+    dialogs::sOkDiametro(gGeo.gDiametroY, dialogs::caixaDiametro());
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
     paineis(1, 3);
@@ -302,6 +334,16 @@ RestoreView sRestauraAngulos()
     // angle measured on dy, which the step entered, is taken back from it.
     if (op == 7)
         gGeo.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
+    // The last steps' OKs again with the file's values: the shifts, their
+    // sum or the centre distance of option 1, the shift of options 2, 4, 5.
+    if ((op == 1 && sub == 0) || op == 2 || op == 4 || op == 5)
+        okDeslocamentos();
+    else if (op == 1 && sub == 1)
+        dialogs::sOkSomaX(std::nullopt, g.gSomaDesloc);
+    else if (op == 1 && sub == 2)
+        dialogs::sOkDistC(nullptr, g.gDistCentros, false);
+    else if (op == 8)  // whether the hob's flank angle is the profile's
+        dialogs::sOkAngFlanco(gPerfilRef.gAnguloPressaoFerr, gUnidAng.gUnidadeAngFlanco);
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     workflow::sPreencheStatusAngulos();
@@ -395,6 +437,11 @@ RestoreView sRestauraDeslPerfil()
     gModulo = "DeslPerfil";
     const GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoDesloc;
+    // The shift's and the centre distance's OKs again with the file's values.
+    if (op == 1) {
+        okDeslocamentos();
+        dialogs::sOkDistC(nullptr, g.gDistCentros, false);
+    }
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     CaixaRestauro c("frmDesloc", "cmdDeslocAltera");
@@ -447,6 +494,16 @@ RestoreView sRestauraRecobrim()
 {
     gModulo = "Recobrim";
     const GeometriaPar& g = gGeo;
+    // The teeth's, the shifts', the chamfer starts' and the contact width's
+    // OKs again with the file's values.
+    dialogs::sOkZ(dialogs::fAtivacaoZ().transmissaoIgual, g.gNumDentes1, g.gNumDentes2, {});
+    okDeslocamentos();
+    gEstado.gRodaAtual = 1;  // the chamfer-start box's last field in focus
+    const float r2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); }).r2;
+    dialogs::guardaDiamUtilCab(g.gDiamUtilCab1, g.gDiamUtilCab2, g.gAnguloChanfro1 * 180 / 3.141592654F,
+                               g.gAnguloChanfro2 * 180 / 3.141592654F, r2);
+    dialogs::concluiDiamUtilCab();
+    dialogs::sOkLargCont(g.gLarguraDentado, dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
     CaixaRestauro c("frmRecobrim", "cmdRecobrimAltera");
     c.habilita(6);
     c.limpa(9);
@@ -870,8 +927,9 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
     auto dY = [&] { return l.diametro(47, z1, beta); };
     switch (op) {
     case 0:
-        // The involute of the profile angle, or the normal angles.
-        return sub != 0 ? l.positivo(88, 1) : l.helice(12) && l.pressao();
+        // The involute of the profile angle within its box's limits, or the normal angles.
+        return sub != 0 ? l.entre(88, dialogs::kEvolutaInferior, dialogs::kEvolutaSuperior)
+                        : l.helice(12) && l.pressao();
     case 1:
         if (!roda() || !l.dentesConjugada(132, z1) || !l.helice(12) || !l.pressao())
             return false;
@@ -894,18 +952,29 @@ bool fValoresRecobrimAceitos(const ProjectSlots& slots)
     if (!l.unidades({7, 22}) || !l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.modulo() ||
         !l.helice(12) || !l.pressao() || !l.desloc(39) || !l.desloc(40))
         return false;
-    // The usable tip diameters: the box's lower limit lies at most 0.1 mm
-    // below the base circle, its upper one at the pointed tip.
-    const double beta = l.v(12), mn = l.mn();
-    const double alfaT = std::atan(std::tan(l.v(17)) / std::cos(beta));
-    auto util = [&](int slot, double z) {
-        const double db = z * mn * std::cos(alfaT) / std::cos(beta);
-        return l.diametro(slot, z, beta) &&
-               (l.v(slot) >= db - 0.1 - kFolgaTexto ||
-                recusaValor(slot, "deve ser no mínimo o diâmetro de base " +
-                                      num::generalText(static_cast<float>(db - 0.1))));
+    // The chamfer starts and the contact width within the limits their boxes
+    // show after the steps before them (the shifts' OK as the box leaves it).
+    FileValuesScope arquivo(slots);
+    gModulo = "Recobrim";
+    okDeslocamentos();
+    const std::initializer_list<int> roda = {131, 132, 118, 12, 17, 39, 40};
+    // A value typed at a limit is kept as a single-precision number, whose
+    // text may lie a digit past the limit's: the limits as such a number.
+    auto gravado = [](const std::string& texto, bool inferior) {
+        const double v = num::parseNumber(texto), f = static_cast<float>(v);
+        const double limite = inferior ? std::min(v, num::parseNumber(dialogs::slotText(static_cast<float>(f))))
+                                       : std::max(v, num::parseNumber(dialogs::slotText(static_cast<float>(f))));
+        return limite == v ? texto : dialogs::slotText(static_cast<float>(f));
     };
-    return util(53, l.v(131)) && util(54, l.v(132)) && l.positivo(103, dialogs::fLarguraMaxima(static_cast<float>(mn)));
+    for (int i = 0; i < 2; ++i) {
+        const auto c = dialogs::limitesDiamUtilCab(i);
+        if (!dentroDaCaixa(slots, i == 0 ? 53 : 54, gravado(c.limites.texto0, true), gravado(c.limites.texto1, false),
+                           "Recobrim", roda))
+            return false;
+    }
+    const dialogs::LimitesLargCont b = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
+    const dialogs::ShownLimits t = dialogs::showLimits(b.inferior, b.superior, "###0.000");
+    return dentroDaCaixa(slots, 103, t.lower, t.upper, "Recobrim", {131, 132, 118, 12, 17});
 }
 
 bool fValoresEspesAceitos(const ProjectSlots& slots)

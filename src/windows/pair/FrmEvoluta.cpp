@@ -40,7 +40,7 @@ protected:
     void onActivate() override
     {
         gEstado.gContextoAjuda = kAjuda;
-        showLimits(0, 0, 5, "0.000");
+        showLimits(0, dialogs::kEvolutaInferior, dialogs::kEvolutaSuperior, "0.000");
         field(0)->setFocus();
         showPrevious(dialogs::previousValue(88, "0.0000000"));
     }

@@ -457,7 +457,7 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         // Contact ratio.
         {"a usable tip inside the base circle", "Recobrim", "r.grb", -1, {{53, "30"}}},
         {"a usable tip of 1E+30", "Recobrim", "r.grb", -1, {{54, "1E+30"}}},
-        {"a width above 30 modules", "Recobrim", "r.grb", -1, {{103, "61"}}},
+        {"a width above 50 modules, its box's limit", "Recobrim", "r.grb", -1, {{103, "150.1"}}},
         {"a shift of 4", "Recobrim", "r.grb", -1, {{40, "4"}}},
         {"a pressure angle of 0", "Recobrim", "r.grb", -1, {{17, "0"}}},
         // Backlash.

@@ -165,12 +165,14 @@ TEST(ProjectSave, GrbFileIsByteExact)
     gDadosProjeto[103] = "20";
     gDadosProjeto[17] = "0.3490659";
     gDadosProjeto[98] = "";
+    gDadosProjeto[61] = "1";  // a left-hand helix
     const std::string path = platform::joinPath(env.root, "rec.grb");
     const SaveResult r = saveProjectFile(path, "Recobrim");
     ASSERT_EQ(r.status, SaveStatus::Ok);
     EXPECT_EQ(r.caption, "Zarvell 4  -  Grau de recobrimento - " + path);
 
-    // Records: 131, 132, 118, 12, 7, 17, 22, 39, 40, 53, 54, 103; zeros as padding.
+    // Records: 131, 132, 118, 12, 7, 17, 22, 39, 40, 53, 54, 103 and the helix
+    // hand 61 (added later); zeros as padding.
     std::string expected;
     auto rec = [&](const std::string& t) {
         expected.push_back(static_cast<char>(t.size()));
@@ -178,10 +180,10 @@ TEST(ProjectSave, GrbFileIsByteExact)
         expected += t;
         expected.append(12 - t.size(), '\0');
     };
-    for (const char* t : {"23", "", "", "", "", "0.3490659", "", "", "", "", "", "20"})
+    for (const char* t : {"23", "", "", "", "", "0.3490659", "", "", "", "", "", "20", "1"})
         rec(t);
     EXPECT_EQ(readBytes(path), expected);
-    EXPECT_EQ(fs::file_size(path), 168u);
+    EXPECT_EQ(fs::file_size(path), 182u);
 }
 
 // A new calculation keeps the texts of the one before as previous values:

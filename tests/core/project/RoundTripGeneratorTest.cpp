@@ -211,18 +211,19 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
     {nullptr, "gEstado.gCaixaAtual", "the dialog last shown, a window state"},
+    {"DeslPerfil Recobrim dce", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
     // What the dialogs keep between them and the file does not hold; the
     // diameter calculation, its result window and its sheet read none of them
     // (each reopened sheet and result agree). The module box's suggestion is
     // also where the helix box's standard list starts: after Open that box
     // proposes from a module of 0 (to be mended with the restore of the
     // dialogs' own values).
-    {"Diametros", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
-    {"Diametros", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a diameters file"},
-    {"Diametros", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a diameters file"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
     {"Diametros", "gGeo.gNumDentesVirtual1", "virtual teeth the shift box derives for its limits"},
     {"Diametros", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
-    {"Diametros", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Diametros Angulos DeslPerfil Recobrim", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
@@ -294,38 +295,25 @@ const Conhecida kDiferencasConhecidas[] = {
     // mended on other branches: the series letters after Asne and Tsn lost.
     {"Angulos", 7, "ângulo medido de volta do de referência nas últimas casas; mão da hélice"},
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
-    // Found by this generator (the restores of these modules; see the
-    // report of the branch that added them): the helix hand of a left-hand
-    // helix comes back right (gDirecaoHelice 1 -> 0, the sheet's β "E" ->
-    // "D") in every module below; besides, the values the restores leave
-    // unset: the shift box's derived values (virtual teeth, d1, the lowest
-    // shift) in Angulos 1, 2, 4, 5, DeslPerfil 1, 2, Recobrim; the
-    // transmission type and ratio (gTipoTransmissao, gRelacao, slot 178)
-    // in DistCen 1, 3 and DeslPerfil 3, 4, 5; the thickness allowances in
-    // DistCen 2 and DeslPerfil 2; the sum of shifts and centre distance in
-    // DistCen 1 and 3 (sheet and result window differ); the second
-    // member's helix angle, units and k in dce.
-    {"Angulos", 0, "mão da hélice perdida"},
-    {"Angulos", 1, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 2, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 3, "mão da hélice perdida"},
-    {"Angulos", 4, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 5, "mão da hélice e valores do deslocamento"},
-    {"Angulos", 6, "mão da hélice perdida"},
-    {"Angulos", 8, "mão da hélice; gUsaPerfilFerr"},
+    // Found by this generator: the shift suggestion of option 4 takes a
+    // pressure angle of 20 degrees the file does not hold (the option reads
+    // none); the empty series letters of option 1 come back as two blanks;
+    // the values the restores leave unset: the transmission type and ratio
+    // (gTipoTransmissao, gRelacao, slot 178) in DistCen 1, 3 and DeslPerfil
+    // 3, 4, 5; the thickness allowances in DistCen 2 and DeslPerfil 2; the
+    // sum of shifts and centre distance in DistCen 1 and 3 (sheet and result
+    // window differ).
+    {"Angulos", 4, "ângulo de pressão de 20° da sugestão do deslocamento, fora do arquivo"},
     {"DeslPerfil", 0, "séries de afastamento"},
-    {"DeslPerfil", 1, "mão da hélice e valores do deslocamento"},
+    {"DeslPerfil", 1, "letras de série vazias voltam como dois espaços"},
     {"DeslPerfil", 2, "afastamentos das espessuras"},
     {"DeslPerfil", 3, "tipo de transmissão e distância"},
     {"DeslPerfil", 4, "tipo de transmissão"},
     {"DeslPerfil", 5, "tipo de transmissão e propriedade"},
-    {"Recobrim", 0, "mão da hélice; valores dos diâmetros úteis"},
     {"DistCen", 0, "linha 4 do set-up, registros 178, 251 a 253"},
     {"DistCen", 1, "tipo de transmissão; soma de x e distância"},
     {"DistCen", 2, "afastamentos das espessuras"},
     {"DistCen", 3, "tipo de transmissão e propriedade"},
-    {"dce", 0, "hélice do segundo membro, unidades e k"},
-    {"dce", 1, "hélice do segundo membro, unidades e k"},
 };
 const Conhecida kRecusasConhecidas[] = {
     // Being mended on another branch: slot 47 of option 1 bounded by the
@@ -358,21 +346,16 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
     // Found in the modules below (replay lists in the report of the branch
     // that added them): records bounded on opening by other limits than
-    // their dialogs show. Angulos: the involute function (record 3, 0..5
-    // shown, 0..1 opened) and the helix angle of option 7 (record 7, 1..45
-    // against 0..45). DeslPerfil: thicknesses above the pitch (records 13,
-    // 14), shifts and sums beyond -3..3 (records 12, 20). Recobrim: the
-    // chamfer starts and the contact width (records 10 to 12). DistCen
+    // their dialogs show. DeslPerfil: thicknesses above the pitch (records 13,
+    // 14), shifts and sums beyond -3..3 (records 12, 20). DistCen
     // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
     // DM (16 to 19) and the diameter of the conjugate (20) of both options.
-    {"Angulos", 0, "o registro 3 ", "involuta limitada a 1 na abertura"},
     {"DeslPerfil", 0, "o registro ", "espessura limitada pelo passo na abertura"},
     {"DeslPerfil", 1, "o registro ", "deslocamento fora de -3..3 na abertura"},
     {"DeslPerfil", 2, "o registro ", "espessuras e deslocamentos limitados por outros limites"},
     {"DeslPerfil", 3, "o registro ", "soma de x fora de -3..3 na abertura"},
     {"DeslPerfil", 4, "o registro ", "soma de x fora de -3..3 na abertura"},
     {"DeslPerfil", 6, "o registro ", "espessura e deslocamento limitados por outros limites"},
-    {"Recobrim", 0, "o registro ", "diâmetros de início do chanfro e extensão de contato"},
     {"DistCen", 2, "o registro ", "deslocamentos das espessuras fora de -3..3"},
     {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
     {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},

@@ -67,10 +67,8 @@ Window* janela(const char* nome) { return WindowRegistry::instance().find(nome);
 InputDialog* dialogo(const char* nome)
 {
     auto* d = static_cast<InputDialog*>(janela(nome));
-    if (d) {
-        QApplication::setActiveWindow(d->window());
-        (void)QTest::qWaitForWindowActive(d->window(), 1000);
-    }
+    if (d)
+        test::ativaJanela(d);
     return d;
 }
 

@@ -34,6 +34,7 @@
 #include "windows/ResultGeralTexts.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/pair/AngleDialog.h"
 #include "windows/pair/AngleField.h"
 #include "windows/workflow/InputDialog.h"
@@ -54,13 +55,9 @@ Window* janela(const char* nome) { return WindowRegistry::instance().find(nome);
 constexpr double kPiRef = 3.14159265358979;
 constexpr double kGrau = kPiRef / 180;
 
-void ativa(const char* nome)
-{
-    Window* w = janela(nome);
-    QVERIFY2(w, nome);
-    QApplication::setActiveWindow(w->window());
-    QVERIFY(QTest::qWaitForWindowActive(w->window(), 1000));
-}
+// A window made active as a click on it makes it, through the window
+// manager, failing the test by name when it never becomes so.
+using test::ativa;
 
 using test::Passo;
 using test::responde;

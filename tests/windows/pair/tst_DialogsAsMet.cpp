@@ -63,8 +63,7 @@ InputDialog* ativo(const char* nome)
     Window* w = janela(nome);
     if (!w)
         return nullptr;
-    QApplication::setActiveWindow(w->window());
-    (void)QTest::qWaitForWindowActive(w->window(), 1000);
+    test::ativaJanela(w);
     return dynamic_cast<InputDialog*>(w);
 }
 
