@@ -6,7 +6,11 @@ A source whose leading includes (the #include lines before its first line of
 code) name one of the heavy headers below is compiled with that header
 precompiled and put in front: the file includes it itself before any code of
 its own, so what the file's code sees is the same, and the headers it
-includes before it are each checked alone too. Every other source is
+includes before it are each checked alone too. Besides the test frameworks,
+the program-wide records (core/state/ProgramState.h, with the standard
+headers it includes) are the heaviest read of half the sources; the
+precompiled header saves about a second of each such source, more than the
+light headers those sources no longer cover cost (below). Every other source is
 compiled as it is. A header is compiled alone through a file of its own,
 unless a source compiled as it is (no header put in front) includes it
 first: that source already compiles it with nothing before it.
@@ -25,6 +29,7 @@ HEAVY = {
     "qttest": ("QtTest/QtTest", "QtTest"),
     "gtest": ("gtest/gtest.h",),
     "benchmark": ("benchmark/benchmark.h",),
+    "state": ("core/state/ProgramState.h",),
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -69,7 +74,7 @@ def main(files):
         if not f.endswith(".cpp"):
             continue
         includes = leading_includes(f)
-        names = {name for kind, name in includes if kind == "<"}
+        names = {name for kind, name in includes}
         group = "plain"
         for g, spellings in HEAVY.items():
             if any(s in names for s in spellings):

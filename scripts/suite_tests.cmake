@@ -1,8 +1,12 @@
 # Writes the CTest entries of a GoogleTest executable, one per test suite:
-#   cmake -D EXE=<executable> -D PREFIX=<name prefix> -D OUT=<file> -P suite_tests.cmake
+#   cmake -D EXE=<executable> -D PREFIX=<name prefix> -D OUT=<file> [-D LONG=<suites>] -P suite_tests.cmake
 # Each entry runs the suite's tests in one process (--gtest_filter=Suite.*),
 # so a suite of fifty tests starts the executable once, not fifty times
 # (under the sanitizers the start of a process costs more than most tests).
+# The suites of LONG (a list; each must exist) get a CTest COST that starts
+# them among the first in a parallel run, the others the cost of a short one
+# (the window tests' COST in CMakeLists.txt says why).
+cmake_minimum_required(VERSION 3.25)  # if(IN_LIST)
 execute_process(COMMAND ${EXE} --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
@@ -12,14 +16,25 @@ string(REPLACE ";" "" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(content "")
 set(count 0)
+set(found)
 foreach(line IN LISTS lines)
   # A suite's line starts at the margin: "Suite." or "Prefix/Suite.  # TypeParam = ...".
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.")
     set(suite ${CMAKE_MATCH_1})
+    set(cost 1)
+    if(suite IN_LIST LONG)
+      set(cost 60)
+      list(APPEND found ${suite})
+    endif()
     string(APPEND content
       "add_test([=[${PREFIX}${suite}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-      "set_tests_properties([=[${PREFIX}${suite}]=] PROPERTIES TIMEOUT 300)\n")
+      "set_tests_properties([=[${PREFIX}${suite}]=] PROPERTIES TIMEOUT 300 COST ${cost})\n")
     math(EXPR count "${count} + 1")
+  endif()
+endforeach()
+foreach(suite IN LISTS LONG)
+  if(NOT suite IN_LIST found)
+    message(FATAL_ERROR "LONG names the suite ${suite}, which ${EXE} does not list")
   endif()
 endforeach()
 if(count EQUAL 0)

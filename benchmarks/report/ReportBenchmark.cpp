@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include "../BenchmarkMain.h"
 #include "../tests/core/loadcap/ParExemplo.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/report/ImpressaoRelatorio.h"
@@ -150,8 +151,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zarv::bench::runBenchmarks(argc, argv);
 }

@@ -1,7 +1,11 @@
 // Speed of the load-capacity module on its real windows (offscreen): the OK of
 // the required life (the calculation, the torque sweep with its progress
 // window, the result selector opened) and the Open of a ".prj" with results
-// (read, restored, calculated again, its windows shown).
+// (read, restored, calculated again, its windows shown). Each starts, and
+// each repetition of a walk or an Open starts again, from a program just
+// started as the window tests start one (test::modulos::ambienteNovo and
+// programaNovo: the windows' layout of a first start included, which the
+// walks' clicks need).
 //
 // Figures before this work, for comparison: the OK about 115 ms,
 // the Open about 120 ms. The open-source DIN 3990 program in Python it was
@@ -14,12 +18,13 @@
 #include <QtTest/QtTest>
 #include <filesystem>
 
+#include "../BenchmarkMain.h"
 #include "core/app/Dispatcher.h"
 #include "core/platform/Progress.h"
 #include "core/state/ProgramState.h"
-#include "core/workflow/MainFrame.h"
 #include "windows/LoadCapacityWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/app/ModuleWalks.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -27,12 +32,6 @@
 using namespace zarv;
 
 namespace {
-
-void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The module walked to the required life with the suggestions of every step.
 bool ateVida()
@@ -52,7 +51,7 @@ bool resultadosAbertos()
 
 static void BM_RequiredLifeOk(benchmark::State& state)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     if (!ateVida()) {
         state.SkipWithError("the walk does not reach the required life");
@@ -62,14 +61,14 @@ static void BM_RequiredLifeOk(benchmark::State& state)
     for (auto _ : state) {
         test::ccc::calcula("20000");
         state.PauseTiming();
-        if (!resultadosAbertos() || !amb.messages->shown.empty()) {
+        if (!resultadosAbertos() || !amb->messages->shown.empty()) {
             state.SkipWithError("no results");
             break;
         }
         // Back to the required life through its data-box button, as a user reruns it.
         QTest::mouseClick(qobject_cast<QAbstractButton*>(ui::WindowRegistry::instance().find("frmCCC")->control("cmdCCCAltera", 27)),
                           Qt::LeftButton);
-        esvazia();
+        test::esvazia();
         state.ResumeTiming();
     }
     platform::installProgress(progressoAntes);
@@ -80,13 +79,11 @@ BENCHMARK(BM_RequiredLifeOk)->Unit(benchmark::kMillisecond);
 // window is created on the way.
 static void BM_RequiredLifeOkFirstTime(benchmark::State& state)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     for (auto _ : state) {
         state.PauseTiming();
-        test::RealWindows::unloadWindows();
-        resetProgramState();
-        workflow::mainFrame().reset();
+        test::modulos::programaNovo();
         if (!ateVida()) {
             state.SkipWithError("the walk does not reach the required life");
             break;
@@ -94,7 +91,7 @@ static void BM_RequiredLifeOkFirstTime(benchmark::State& state)
         state.ResumeTiming();
         test::ccc::calcula("20000");
         state.PauseTiming();
-        if (!resultadosAbertos() || !amb.messages->shown.empty()) {
+        if (!resultadosAbertos() || !amb->messages->shown.empty()) {
             state.SkipWithError("no results");
             break;
         }
@@ -106,7 +103,7 @@ BENCHMARK(BM_RequiredLifeOkFirstTime)->Unit(benchmark::kMillisecond)->Iterations
 
 static void BM_OpenPrjWithResults(benchmark::State& state)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     if (!ateVida()) {
         state.SkipWithError("the walk does not reach the required life");
@@ -114,8 +111,8 @@ static void BM_OpenPrjWithResults(benchmark::State& state)
         return;
     }
     test::ccc::calcula("20000");
-    const std::string arquivo = (std::filesystem::path(amb.root) / "redutor.prj").string();
-    amb.files->answers = {arquivo};
+    const std::string arquivo = (std::filesystem::path(amb->root) / "redutor.prj").string();
+    amb->files->answers = {arquivo};
     app::tbrToolbarButtonClick(4);
     if (!resultadosAbertos() || !std::filesystem::exists(arquivo)) {
         state.SkipWithError("the results were not computed and saved");
@@ -124,17 +121,15 @@ static void BM_OpenPrjWithResults(benchmark::State& state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        ui::WindowRegistry::instance().unloadAll();
-        esvazia();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        amb.files->answers = {arquivo};
+        test::modulos::programaNovo();
+        test::esvazia();
+        amb->files->answers = {arquivo};
         state.ResumeTiming();
         app::tbrToolbarButtonClick(3);
-        esvazia();
+        test::esvazia();
         state.PauseTiming();
         ui::Window* geo = ui::WindowRegistry::instance().find("frmResultGeo");
-        if (!geo || !geo->isVisible() || !amb.messages->shown.empty()) {
+        if (!geo || !geo->isVisible() || !amb->messages->shown.empty()) {
             state.SkipWithError("not opened");
             break;
         }
@@ -148,8 +143,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zarv::bench::runBenchmarks(argc, argv);
 }

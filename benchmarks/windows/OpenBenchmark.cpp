@@ -1,6 +1,8 @@
 // The toolbar's Open of every project-file type on the real windows
-// (offscreen), as a user meets it in a program just started: no window
-// loaded, the state reset, the file chosen in the Open dialog; the time runs
+// (offscreen), as a user meets it in a program just started (no window
+// loaded, the state reset, the windows' layout of a first start: the window
+// tests' own test::modulos::programaNovo), the file chosen in the Open
+// dialog; the time runs
 // from the click to the module's windows shown (restore and calculation
 // included). Each file is written first by the program's own Save from a
 // pair set up as the module's dialogs leave it, or, for the change gears of
@@ -28,12 +30,11 @@
 #include "core/project/ProjectFileTypes.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/ToleranceModule.h"
-#include "core/workflow/MainFrame.h"
-#include "core/workflow/Routers.h"
 #include "support/ProjectSlots.h"
 #include "support/SpurPair.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowWalk.h"
+#include "windows/app/ModuleWalks.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -43,12 +44,6 @@
 using namespace zarv;
 
 namespace {
-
-void esvazia()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // One file type: the name of the case, the extension, what the module's
 // dialogs set beyond the helical pair z 20 / 41 (a set-up of the state, or
@@ -188,17 +183,13 @@ std::string angulo(double graus) { return num::formatMask(graus * 3.141592654 / 
 
 void abre(benchmark::State& state, const Tipo& t)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
     const project::FileType* tipo = project::fileTypeOf(std::string("a.") + t.extensao);
-    resetProgramState();
     if (t.caminha) {
-        static const bool roteadores = (workflow::registerStepRouters(), true);
-        (void)roteadores;
-        workflow::mainFrame().reset();
-        if (!t.caminha() || !amb.messages->shown.empty() || !t.resultados()) {
-            const std::string erro = amb.messages->shown.empty() ? std::string("the walk does not reach the results")
-                                                                 : amb.messages->shown.front().text;
+        if (!t.caminha() || !amb->messages->shown.empty() || !t.resultados()) {
+            const std::string erro = amb->messages->shown.empty() ? std::string("the walk does not reach the results")
+                                                                  : amb->messages->shown.front().text;
             state.SkipWithError(erro.c_str());
             platform::installProgress(progressoAntes);
             return;
@@ -211,7 +202,7 @@ void abre(benchmark::State& state, const Tipo& t)
             gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
         test::writeSlotsAsDialogs(tipo->moduleKey);
     }
-    const std::string arquivo = (std::filesystem::path(amb.root) / (std::string("projeto.") + t.extensao)).string();
+    const std::string arquivo = (std::filesystem::path(amb->root) / (std::string("projeto.") + t.extensao)).string();
     if (project::saveProjectFile(arquivo, tipo->moduleKey).status != project::SaveStatus::Ok) {
         state.SkipWithError("not saved");
         platform::installProgress(progressoAntes);
@@ -220,18 +211,16 @@ void abre(benchmark::State& state, const Tipo& t)
     std::string erro;
     for (auto _ : state) {
         state.PauseTiming();
-        ui::WindowRegistry::instance().unloadAll();
-        esvazia();
-        resetProgramState();
-        workflow::mainFrame().reset();
-        amb.files->answers = {arquivo};
-        amb.messages->shown.clear();
+        test::modulos::programaNovo();
+        test::esvazia();
+        amb->files->answers = {arquivo};
+        amb->messages->shown.clear();
         state.ResumeTiming();
         app::tbrToolbarButtonClick(3);
-        esvazia();
+        test::esvazia();
         state.PauseTiming();
-        if (!amb.messages->shown.empty() || gModulo != tipo->moduleKey || (t.resultados && !t.resultados())) {
-            erro = !amb.messages->shown.empty() ? amb.messages->shown.front().text
+        if (!amb->messages->shown.empty() || gModulo != tipo->moduleKey || (t.resultados && !t.resultados())) {
+            erro = !amb->messages->shown.empty() ? amb->messages->shown.front().text
                    : gModulo != tipo->moduleKey ? "another module"
                                                 : "the results are not shown";
             state.SkipWithError(erro.c_str());
@@ -339,18 +328,14 @@ namespace {
 // plane), and closed.
 void BM_ImaginaryPlaneWindow(benchmark::State& state)
 {
-    test::RealProjectWindows amb;
+    const auto amb = test::modulos::ambienteNovo();
     const auto progressoAntes = platform::installProgress(ui::makeQtProgress());
-    resetProgramState();
-    static const bool roteadores = (workflow::registerStepRouters(), true);
-    (void)roteadores;
-    workflow::mainFrame().reset();
-    if (!caminhaCremalheira() || !amb.messages->shown.empty() || !resultadoCremalheira()) {
+    if (!caminhaCremalheira() || !amb->messages->shown.empty() || !resultadoCremalheira()) {
         state.SkipWithError("the walk does not reach the rack and pinion's sheet");
         platform::installProgress(progressoAntes);
         return;
     }
-    esvazia();
+    test::esvazia();
     for (auto _ : state) {
         ui::Window* w = ui::WindowRegistry::instance().get("frmImaginarios");
         benchmark::DoNotOptimize(w);
@@ -360,7 +345,7 @@ void BM_ImaginaryPlaneWindow(benchmark::State& state)
             break;
         }
         ui::WindowRegistry::instance().unload("frmImaginarios");
-        esvazia();
+        test::esvazia();
         state.ResumeTiming();
     }
     platform::installProgress(progressoAntes);

@@ -90,6 +90,14 @@ inline std::vector<Passo> deslPerfilEspessura()
             {"frmEspessura", {"3.3"}}};
 }
 
+// The shift of a wheel from its normal tooth thickness 3.3 mm and the
+// allowance Asne of the module's series (the menu's seventh option).
+inline std::vector<Passo> deslPerfilAsne()
+{
+    return {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 6}}, "cmdDeslocFuncao"}, kMn2, alfa(),
+            {"frmEspessura", {"3.3"}}, {"frmAfastamento", {"*"}}};
+}
+
 // The contact ratio of the pair, helical 12 degrees, tips by the suggestion,
 // 25 mm wide.
 inline std::vector<Passo> recobrim()
@@ -152,6 +160,14 @@ inline std::vector<Passo> espes()
             {"frmX", {"0.2"}}, {"frmKdentes", {"4"}}, {"frmWk", {"="}}};
 }
 
+// The thickness of a wheel with the shift 0.2 from the allowance and the
+// tolerance of their series (the menu's first function).
+inline std::vector<Passo> espesAsne()
+{
+    return {{"frmEspFuncao", {}, {{"optEspesOpcoes", 0}}, "cmdEspesFuncao"}, kMn2, alfa(), {"frmX", {"0.2"}},
+            {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}}};
+}
+
 // The span of a spur wheel of 25 teeth from its thickness limits.
 inline std::vector<Passo> dimW()
 {
@@ -159,11 +175,32 @@ inline std::vector<Passo> dimW()
             {"frmX", {"0.2"}}, {"frmEspesMaxMin", {"=", "="}}, {"frmKdentes", {"4"}}};
 }
 
+// The span of a spur wheel of 25 teeth over 4 teeth from the allowance and
+// the tolerance of their series (the menu's first option).
+inline std::vector<Passo> dimWAsne()
+{
+    return {{"frmWFuncao", {}, {{"optWOpcoes", 0}}, "cmdWFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta0, alfa(),
+            {"frmX", {"0.2"}}, {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}}, {"frmKdentes", {"4"}}};
+}
+
 // The dimension over balls of a helical wheel of 25 teeth, theoretical.
 inline std::vector<Passo> dimM()
 {
     return {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
             {"frmX", {"0.2"}}, {"frmAfastamento", {"0.05"}}, {"frmTolerEsps", {"="}}, {"frmEsferas", {"3.5"}}};
+}
+
+// The dimension over balls of a helical wheel of 25 teeth (an internal
+// gear of 60, spur, between balls) from the allowance and the tolerance of
+// their series.
+inline std::vector<Passo> dimMAsne(bool interna)
+{
+    if (interna)
+        return {{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 1}}, "cmdMFuncao"}, {"frmZ", {"-60"}}, kMn2,
+                kBeta0, alfa(), {"frmX", {"0.2"}}, {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}},
+                {"frmEsferas", {"3.5"}}};
+    return {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"25"}}, kMn2, kBeta15, alfa(),
+            {"frmX", {"0.2"}}, {"frmAfastamento", {"*"}}, {"frmTolerEsps", {"*"}}, {"frmEsferas", {"3.5"}}};
 }
 
 // The tolerances of the pair 20/40, mn 2, quality 7.

@@ -24,6 +24,9 @@ QString janelasVistas() { return janelasMostradas(); }
 
 namespace {
 
+// The share of the way between the limits a value "=", "<" or ">" stands for.
+double fracaoDe(const std::string& v) { return v == "=" ? 0.5 : v == "<" ? 0.25 : 0.75; }
+
 void responde(const Passo& p)
 {
     ui::Window* w = janela(p.janela);
@@ -76,10 +79,10 @@ void responde(const Passo& p)
                 }
             } else if (v == "=" || v == "<" || v == ">") {
                 focaCampo(d->field(i), p.janela);
-                const double a = ui::InputDialog::num(d->limitText(0)), b = ui::InputDialog::num(d->limitText(1));
-                QVERIFY2(!d->limitText(1).isEmpty(), qPrintable(QString("%1 shows no limits").arg(p.janela)));
-                const double t = v == "=" ? 0.5 : v == "<" ? 0.25 : 0.75;
-                digita(d, i, qPrintable(QString::number(a + (b - a) * t, 'f', 3)));
+                const QString texto = valorEntreLimites(d, fracaoDe(v));
+                if (QTest::currentTestFailed())
+                    return;
+                digitaEm(d->field(i), texto);
             } else {
                 digita(d, i, v.c_str());
             }
@@ -270,11 +273,10 @@ QString respondeTeclado(const Passo& p)
                         return QString("choice %1: %2").arg(p.escolha, e);
                 }
             } else if (v == "=" || v == "<" || v == ">") {
-                const double lo = ui::InputDialog::num(d->limitText(0)), hi = ui::InputDialog::num(d->limitText(1));
-                if (d->limitText(1).isEmpty())
+                const QString texto = valorEntreLimites(d, fracaoDe(v));
+                if (QTest::currentTestFailed())
                     return QString("field %1 shows no limits").arg(i);
-                const double t = v == "=" ? 0.5 : v == "<" ? 0.25 : 0.75;
-                digitaNoFoco(QString::number(lo + (hi - lo) * t, 'f', 3));
+                digitaNoFoco(texto);
             } else {
                 digitaNoFoco(QString::fromStdString(v));
             }

@@ -323,24 +323,37 @@ struct Vistoria {
 // stop moved by the arrows: it takes the focus by Tab, and Right (Down on a
 // vertical bar) reaches it as a step (the window's rules may still refuse the
 // value: a fresh start holds no data); a moved bar is put back with the other
-// arrow. Real keys; each line "window: finding"; each bar checked or passed
-// by is counted in the Vistoria.
+// arrow. Real keys; each line "window: finding"; each bar checked, or passed
+// by with the reason (hidden, disabled, out of the Tab order on purpose, one
+// position only, the focus kept elsewhere), is counted in the Vistoria.
 inline QStringList barraParadaTab(ui::Window* w, Vistoria& vistoria)
 {
     QStringList achados;
     for (QAbstractSlider* b : w->findChildren<QAbstractSlider*>()) {
-        if (!b->isVisibleTo(w) || !b->isEnabled() || b->objectName().isEmpty())
+        if (b->objectName().isEmpty())
             continue;
         bool daGrade = false;  // the bars of a grid or a list scroll it: not the window's own
         for (QWidget* p = b->parentWidget(); p && p != w; p = p->parentWidget())
             daGrade = daGrade || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        if (daGrade)
+            continue;
+        const QString barra = w->windowName() + " " + b->objectName();
         bool foraDoTab = false;
         for (const Empilhado& e : kBarrasForaDoTab)
             foraDoTab = foraDoTab || (w->windowName() == QString::fromUtf8(e.janela)
                                       && b->objectName() == QString::fromUtf8(e.par));
-        if (daGrade || foraDoTab)
+        if (foraDoTab) {
+            vistoria.passadas << barra + ": out of the Tab order on purpose";
             continue;
-        const QString barra = w->windowName() + " " + b->objectName();
+        }
+        if (!b->isVisibleTo(w)) {
+            vistoria.passadas << barra + ": hidden";
+            continue;
+        }
+        if (!b->isEnabled()) {
+            vistoria.passadas << barra + ": disabled";
+            continue;
+        }
         if (!(b->focusPolicy() & Qt::TabFocus)) {
             achados << QString("%1: Tab never reaches the bar %2").arg(w->windowName(), b->objectName());
             continue;

@@ -23,6 +23,7 @@
 #include <QtTest/QtTest>
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,6 +61,15 @@ QMdiSubWindow* subJanela(QWidget* w)
     return nullptr;
 }
 
+bool ativaJa(QWidget* topo, QMdiSubWindow* sub)
+{
+    QWindow* h = topo->windowHandle();
+    return h && h->isExposed() && topo->isActiveWindow() && QGuiApplication::focusWindow() == h
+           && (!sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub);
+}
+
+} // namespace
+
 QString nomeDe(const QWidget* w)
 {
     if (!w)
@@ -71,32 +81,28 @@ QString nomeDe(const QWidget* w)
     return QString("%1 (%2)").arg(nome, w->metaObject()->className());
 }
 
-bool ativaJa(QWidget* topo, QMdiSubWindow* sub)
-{
-    QWindow* h = topo->windowHandle();
-    return h && h->isExposed() && topo->isActiveWindow() && QGuiApplication::focusWindow() == h
-           && (!sub || !sub->mdiArea() || sub->mdiArea()->activeSubWindow() == sub);
-}
-
-} // namespace
-
 void esvazia()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-bool janelasAssentadas()
+QStringList janelasPorAssentar()
 {
+    QStringList l;
     for (QWidget* t : QApplication::topLevelWidgets()) {
         QWindow* h = t->windowHandle();
         if (!h || t->windowType() == Qt::ToolTip || t->windowType() == Qt::Desktop)
             continue;
-        if (t->isVisible() != h->isExposed())
-            return false;
+        if (t->isVisible() && !h->isExposed())
+            l << nomeDe(t) + ": shown, not exposed";
+        else if (!t->isVisible() && h->isExposed())
+            l << nomeDe(t) + ": hidden, still exposed";
     }
-    return true;
+    return l;
 }
+
+bool janelasAssentadas() { return janelasPorAssentar().isEmpty(); }
 
 bool espera(const std::function<bool()>& condicao, int ms)
 {
@@ -134,7 +140,7 @@ public:
         return unica;
     }
 
-    // False when the answer does not come within 5 s.
+    // False when the answer does not come within kEsperaJanelasMs.
     bool faz()
     {
         xcb_client_message_event_t e{};
@@ -146,7 +152,7 @@ public:
                        reinterpret_cast<const char*>(&e));
         xcb_flush(c_);
         const int antes = respostas_;
-        return espera([&] { return respostas_ > antes; }, 5000);
+        return espera([&] { return respostas_ > antes; }, kEsperaJanelasMs);
     }
 
     bool nativeEventFilter(const QByteArray& tipo, void* mensagem, qintptr*) override
@@ -196,18 +202,53 @@ private:
 
 void esperaGerenciador()
 {
-    if (IdaEVolta* v = IdaEVolta::instancia(); v && !v->faz())
-        qWarning("the window manager did not answer within 5 s");
+    // A test that has failed waits no more: it ends at its next check, not
+    // after a wait of every step that follows.
+    if (QTest::currentTestFailed()) {
+        esvazia();
+        return;
+    }
+    IdaEVolta* v = IdaEVolta::instancia();
+    const bool respondeu = !v || v->faz();
     esvazia();
+    QVERIFY2(respondeu, qPrintable(QString("the window manager did not answer a round trip within %1 ms "
+                                           "(activations and maps asked before it); shown: %2; active: %3")
+                                       .arg(kEsperaJanelasMs)
+                                       .arg(janelasMostradas(), nomeDe(QApplication::activeWindow()))));
 }
 
 void esperaJanelas()
 {
-    if (!espera(janelasAssentadas, 5000))
-        qWarning("the window system did not map or unmap every window within 5 s");
+    if (QTest::currentTestFailed()) {
+        esvazia();  // as in esperaGerenciador
+        return;
+    }
+    QVERIFY2(espera(janelasAssentadas, kEsperaJanelasMs),
+             qPrintable(QString("the window system did not map or unmap these windows within %1 ms: %2")
+                            .arg(kEsperaJanelasMs)
+                            .arg(janelasPorAssentar().join("; "))));
     // The activations the program asked for the windows just mapped go to
     // the window manager as they are mapped: handled before the test goes on.
     esperaGerenciador();
+}
+
+void esperaExposta(QWidget* w)
+{
+    QVERIFY2(w && w->isVisible(), qPrintable(QString("%1 is not shown").arg(nomeDe(w))));
+    QWidget* topo = w->window();
+    // The window manager maps a window it is asked to show: once it has
+    // answered a round trip asked after the window was shown, the map is
+    // done and its exposure on its way.
+    esperaGerenciador();
+    if (QTest::currentTestFailed())
+        return;
+    const auto exposta = [topo] { return topo->windowHandle() && topo->windowHandle()->isExposed(); };
+    QVERIFY2(espera(exposta, kEsperaJanelasMs),
+             qPrintable(QString("%1 was shown but not exposed within %2 ms of the window manager's answer; "
+                                "the active window is %3")
+                            .arg(nomeDe(topo))
+                            .arg(kEsperaJanelasMs)
+                            .arg(nomeDe(QApplication::activeWindow()))));
 }
 
 void ativaJanela(QWidget* w)
@@ -493,10 +534,9 @@ QString digitaValor(ui::InputDialog* d, int campo, const char* valor)
         return d->fieldText(campo);
     }
     if (texto == "=") {
-        const double a = ui::InputDialog::num(d->limitText(0)), b = ui::InputDialog::num(d->limitText(1));
-        if (d->limitText(1).isEmpty())
-            qWarning("%s shows no limits", d->windowName().toUtf8().constData());
-        texto = QString::number((a + b) / 2, 'f', 3);
+        texto = valorEntreLimites(d, 0.5);
+        if (QTest::currentTestFailed())
+            return {};
     }
     digitaEm(d->field(campo), texto);
     return texto;
@@ -504,17 +544,44 @@ QString digitaValor(ui::InputDialog* d, int campo, const char* valor)
 
 } // namespace
 
+QString valorEntreLimites(ui::InputDialog* d, double fracao)
+{
+    QString falta;
+    if (!d)
+        falta = QStringLiteral("no dialog shows limits");
+    else if (d->limitText(1).isEmpty())
+        falta = QString("%1 shows no limits (\"%2\" .. \"%3\"); the keyboard is on %4")
+                    .arg(d->windowName(), d->limitText(0), d->limitText(1), ondeEstaOFoco());
+    if (!falta.isEmpty()) {
+        QTest::qFail(qPrintable(falta), __FILE__, __LINE__);
+        return {};
+    }
+    const double a = ui::InputDialog::num(d->limitText(0)), b = ui::InputDialog::num(d->limitText(1));
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        QTest::qFail(qPrintable(QString("%1 shows limits that are not numbers: \"%2\" .. \"%3\"")
+                                    .arg(d->windowName(), d->limitText(0), d->limitText(1))),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    return QString::number(a + (b - a) * fracao, 'f', 3);
+}
+
 QStringList responde(const Passo& p)
 {
     QStringList digitado;
     ui::Window* w = janela(p.janela);
     if (!w) {
-        qWarning("%s is not open", p.janela);
+        QTest::qFail(qPrintable(QString("%1 is not open to answer; shown: %2").arg(p.janela, janelasMostradas())),
+                     __FILE__, __LINE__);
+        return digitado;
+    }
+    auto* d = dynamic_cast<ui::InputDialog*>(w);
+    if (!d) {
+        QTest::qFail(qPrintable(QString("%1 is not an input dialog to answer").arg(p.janela)), __FILE__, __LINE__);
         return digitado;
     }
     ativaJanela(w);
-    auto* d = dynamic_cast<ui::InputDialog*>(w);
-    if (!d || QTest::currentTestFailed())
+    if (QTest::currentTestFailed())
         return digitado;
     if (auto* a = dynamic_cast<ui::AngleDialog*>(d)) {
         digitaEm(a->angleField(), QString::fromUtf8(p.valor0));
@@ -527,6 +594,53 @@ QStringList responde(const Passo& p)
     if (!QTest::currentTestFailed())
         clica(d->okButton());
     return digitado;
+}
+
+void respondeModal(const char* nome, const std::function<void()>& abre,
+                   const std::function<void(ui::Window*)>& resposta)
+{
+    bool respondida = false;
+    QString falta;
+    QElapsedTimer desde;
+    QTimer olhar;
+    olhar.setInterval(10);
+    QObject::connect(&olhar, &QTimer::timeout, [&] {
+        if (ui::Window* w = janela(nome); w && w->isVisible()) {
+            olhar.stop();
+            respondida = true;
+            resposta(w);
+            // Never left open over an answer that failed: the modal wait ends.
+            if (ui::Window* aberta = janela(nome); aberta && aberta->isVisible()) {
+                falta = QString("%1 stays open after its answer; the keyboard is on %2").arg(nome, ondeEstaOFoco());
+                ui::WindowRegistry::instance().hide(nome);
+            }
+            return;
+        }
+        if (desde.elapsed() < kEsperaJanelasMs)
+            return;
+        olhar.stop();
+        QStringList modais;
+        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
+            QWidget* m = QApplication::activeModalWidget();
+            modais << nomeDe(m);
+            m->hide();
+        }
+        falta = QString("%1 was not shown within %2 ms; shown: %3; modal windows hidden so the step returns: %4")
+                    .arg(nome)
+                    .arg(kEsperaJanelasMs)
+                    .arg(janelasMostradas(), modais.isEmpty() ? QStringLiteral("none") : modais.join(", "));
+    });
+    desde.start();
+    olhar.start();
+    abre();
+    // A window shown later, from the events after the step: waited for the same.
+    espera([&] { return respondida || !falta.isEmpty(); }, kEsperaJanelasMs + 1000);
+    olhar.stop();
+    esvazia();
+    if (!respondida && falta.isEmpty())
+        falta = QString("%1 was not shown; shown: %2").arg(nome, janelasMostradas());
+    if (!falta.isEmpty())
+        QTest::qFail(qPrintable(falta), __FILE__, __LINE__);
 }
 
 void aparenciaPadrao()

@@ -41,18 +41,36 @@ ui::Window* janelaAtiva(QMdiArea* area);
 // Waits until the condition holds, at most `ms` milliseconds, the event loop
 // running (woken by each event that comes); whether it holds.
 bool espera(const std::function<bool()>& condicao, int ms = 5000);
+// How long the window system (the X server and its window manager) may take
+// over one answer on a machine loaded by a build. A wait for it that misses
+// this time fails the test, naming the window and what it waited for; a wait
+// that is answered takes only the time the answer takes.
+inline constexpr int kEsperaJanelasMs = 10000;
 // Whether the window system has caught up with the windows shown and hidden:
 // every top-level window shown is exposed (the window manager has mapped it)
 // and none hidden still is. Until then the window manager may still move the
 // keyboard (to a window it maps, away from one it unmaps).
 bool janelasAssentadas();
+// The top-level windows it has not caught up with, for a failure's message:
+// "name (class of window): shown, not exposed" or "...: hidden, still exposed".
+QStringList janelasPorAssentar();
 // Waits until it has, and until the window manager has handled what the
 // program asked of it meanwhile (esperaGerenciador); the event loop runs.
+// Fails the test, naming the windows not mapped or not unmapped, when the
+// window system has not caught up within kEsperaJanelasMs.
 void esperaJanelas();
 // On X11, a round trip through the window manager: every request it got
 // before (activations, maps) handled, the focus moves it made arrived.
-// Nothing to wait for offscreen.
+// Nothing to wait for offscreen. Fails the test, naming the windows shown
+// and the active one, when the manager does not answer within
+// kEsperaJanelasMs.
 void esperaGerenciador();
+// The window of a widget just shown, once the window manager has mapped it
+// (its round trip answered) and the window system has exposed it; fails the
+// test naming the window when it is not exposed within kEsperaJanelasMs.
+void esperaExposta(QWidget* w);
+// A widget named for a failure's message: "name (class of window)".
+QString nomeDe(const QWidget* w);
 // The window of a widget made the active one as a click on it makes it: the
 // window manager asked to activate it and, for a window of the main
 // window's area, its sub-window made the area's active one, once the windows
@@ -129,8 +147,25 @@ struct Passo {
     const char* valor1 = nullptr;
 };
 // Makes the step's dialog active, types its values and presses OK; returns
-// the texts typed (none when the dialog was not open to answer).
+// the texts typed. Fails the test, naming the step's window and the windows
+// shown, when that window is not open or is not an input dialog.
 QStringList responde(const Passo& p);
+// The text of a value a share of the way from the lower to the upper limit
+// the dialog shows for its focused field (0.5: the middle), to three
+// decimals (an empty lower limit reads 0). Fails the test, naming the
+// dialog, when it shows no upper limit or a limit that is not a number;
+// empty then.
+QString valorEntreLimites(ui::InputDialog* d, double fracao);
+// A modal window answered as the user answers it: `abre` opens it (and
+// returns once it is closed); from the event loop that runs while it is
+// shown, as soon as the window of that name is shown, `resposta(janela)`
+// looks at it and closes it. Fails the test within kEsperaJanelasMs, naming
+// the window and the windows shown instead, when it is not shown (a modal
+// window shown in its place is hidden, so `abre` returns), and naming it when
+// `resposta` leaves it open (it is hidden then); never hangs on a window
+// that does not come.
+void respondeModal(const char* nome, const std::function<void()>& abre,
+                   const std::function<void(ui::Window*)>& resposta);
 // The program's default appearance of a first start: the lines of its
 // appearance file (which the main window's activation applies) and the
 // dialog width and height, the button row and the two frame positions.

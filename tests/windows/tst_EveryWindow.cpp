@@ -16,6 +16,9 @@
 //
 // With ZARV_SCREENSHOT_DIR set, every window looked at is saved there as
 // "<name>.png".
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QApplication>
 #include <QDir>
 #include <QTableWidget>
 #include <QTimer>
@@ -68,49 +71,131 @@ struct SemEsperaModal {
 // Findings that a window's own rule makes right, each with its reason. The
 // capacity window takes Left and Right before its controls (the neighbouring
 // result windows), also while its EAG bar has the keyboard; Up and Down move
-// that bar (windows.LoadCapResults).
+// that bar (windows.LoadCapResults). An entry no look meets any more fails
+// the test (it would hide a finding come back).
 const QStringList kAchadosDaRegra{"frmResultCap: the arrows do not reach the bar hscExtensao"};
 
-QStringList semAchadosDaRegra(QStringList achados)
+QStringList semAchadosDaRegra(QStringList achados, QStringList& encontrados)
 {
     for (const QString& a : kAchadosDaRegra)
-        achados.removeAll(a);
+        if (achados.removeAll(a) > 0 && !encontrados.contains(a))
+            encontrados << a;
     return achados;
 }
 
+// Fails the test, naming them, when entries of the findings a window's own
+// rule makes right are no longer met.
+void confereAchadosDaRegra(const QStringList& encontrados)
+{
+    QStringList semUso;
+    for (const QString& a : kAchadosDaRegra)
+        if (!encontrados.contains(a))
+            semUso << a;
+    QVERIFY2(semUso.isEmpty(),
+             qPrintable("findings allowed by a window's own rule that no look meets any more: " + semUso.join("; ")));
+}
+
+// The registered windows the look of a fresh start leaves out, each with its
+// reason. An entry that names no registered window fails the test.
+const QStringList kForaDaVista{
+    "frmSplash: the start-up picture, shown before the main window; its own tests look at it",
+};
+
+// Windows that close themselves at once over a fresh start's data, and the
+// data each one needs to stay open for the look, with the reason: the ratio
+// searches refuse a range of teeth that cannot give the ratio (none, at a
+// fresh start); teeth 10 to 100 and u = 3 give it in one stage and in two.
+struct Preparo {
+    const char* janela;
+    void (*prepara)();
+};
+void faixaDeDentes()
+{
+    gGeo.gNumDentes1 = 10;
+    gGeo.gNumDentes2 = 100;
+    gDadosJogo.gRelacaoJDR = 3;
+}
+constexpr Preparo kPreparos[] = {{"frmResJDR0", faixaDeDentes}, {"frmResJDR1", faixaDeDentes}};
+
+// The named bars of a window a user may meet (not a grid's or a list's own
+// scroll bars), "window bar", whether shown or not: each one must come out
+// of the bar check as checked or as passed by with its reason.
+QStringList barrasDe(Window* w)
+{
+    QStringList l;
+    for (QAbstractSlider* b : w->findChildren<QAbstractSlider*>()) {
+        bool daGrade = false;
+        for (QWidget* p = b->parentWidget(); p && p != w; p = p->parentWidget())
+            daGrade = daGrade || qobject_cast<QAbstractScrollArea*>(p) != nullptr;
+        if (!daGrade && !b->objectName().isEmpty())
+            l << w->windowName() + " " + b->objectName();
+    }
+    return l;
+}
+
+// The names in a list of "name: reason" lines.
+QStringList nomesDe(const QStringList& linhas)
+{
+    QStringList l;
+    for (const QString& a : linhas)
+        l << a.section(':', 0, 0);
+    return l;
+}
+
+// What the look of one window met beside its findings: the dialogs and bars
+// it holds, which the keyboard checks must each check or pass by.
+struct Encontro {
+    QStringList dialogos;
+    QStringList barras;
+    QStringList achadosDaRegra;
+};
+
 // Loads the window (not through a modal wait), shows and activates it, and
-// looks at it.
-QStringList olhaJanela(const QString& nome, test::Vistoria& recusas, test::Vistoria& barras)
+// looks at it. A window that is not built, not shown active within the window
+// system's time or closes itself at once is a finding that names it.
+QStringList olhaJanela(const QString& nome, test::Vistoria& recusas, test::Vistoria& barras, Encontro& encontro)
 {
     WindowRegistry& reg = WindowRegistry::instance();
     Window* w = reg.get(nome);
     if (!w)
-        return {};
+        return {nome + ": registered, but no window is built"};
     QWidget* quadro = w->frameWidget();
     quadro->show();
     w->show();
     reg.activate(nome);
     // A window of its own on the desktop (a modal one) has the keyboard once
     // the window manager has mapped and activated it: a user waits for it.
-    (void)QTest::qWaitFor([&] { return test::janelasAssentadas() && (!reg.find(nome) || reg.find(nome)->isActiveWindow()); },
-                    5000);
+    const bool ativa = test::espera(
+        [&] { return test::janelasAssentadas() && (!reg.find(nome) || reg.find(nome)->isActiveWindow()); },
+        test::kEsperaJanelasMs);
     test::esvazia();
+    if (!ativa)
+        return {QString("%1: not shown active within %2 ms; the active window is %3; not settled: %4")
+                    .arg(nome)
+                    .arg(test::kEsperaJanelasMs)
+                    .arg(test::nomeDe(QApplication::activeWindow()), test::janelasPorAssentar().join("; "))};
     w = reg.find(nome);
     if (!w || !w->isVisible())
-        return {};  // a window that closes itself at once (nothing to show)
+        return {QString("%1: closes itself at once (%2); shown: %3")
+                    .arg(nome, w ? "hidden" : "unloaded", test::janelasMostradas())};
     foto(w);
+    encontro.barras << barrasDe(w);
     QStringList achados = test::verificaJanela(w) + test::tecladoAoAbrir(w);
     if (auto* d = dynamic_cast<InputDialog*>(w)) {
+        encontro.dialogos << nome;
         achados << test::focoETab(d);
         if (reg.find(nome) == d && d->isVisible())
             achados << test::cliqueAposRecusa(d, recusas);
+        else
+            achados << nome + ": closed by the focus and Tab checks before the refused Tab";
     }
-    achados << test::gradeUmaParadaTab(w) << semAchadosDaRegra(test::barraParadaTab(w, barras));
+    achados << test::gradeUmaParadaTab(w)
+            << semAchadosDaRegra(test::barraParadaTab(w, barras), encontro.achadosDaRegra);
     return achados;
 }
 
 // Every window shown at the moment, looked at (and saved when asked).
-QStringList olhaAsVisiveis(const QString& sufixo, test::Vistoria& barras)
+QStringList olhaAsVisiveis(const QString& sufixo, test::Vistoria& barras, QStringList& achadosDaRegra)
 {
     QCoreApplication::processEvents();
     QStringList achados;
@@ -120,7 +205,7 @@ QStringList olhaAsVisiveis(const QString& sufixo, test::Vistoria& barras)
             continue;
         foto(w, sufixo);
         achados << test::verificaJanela(w) << test::gradeUmaParadaTab(w)
-                << semAchadosDaRegra(test::barraParadaTab(w, barras));
+                << semAchadosDaRegra(test::barraParadaTab(w, barras), achadosDaRegra);
     }
     return achados;
 }
@@ -130,7 +215,10 @@ QStringList olhaAsVisiveis(const QString& sufixo, test::Vistoria& barras)
 // range check or whose limits, worked out from nothing, take any number; the
 // end of the inspection diameters, which takes the focus only after an
 // accepted start; the bar of the exact module, with one position before a
-// calculation. At least this many dialogs and bars are checked to the end.
+// calculation; the finish's bar, moved with the mouse only; the quality bar
+// of the load capacity's centre distance, disabled while there is no centre
+// distance to take (none at a fresh start). Every other dialog and bar of
+// the registered windows is checked to the end.
 const QStringList kRecusasPassadas = {
     "frmDeslocPerf: 999999999 taken by Tab",
     "frmDiamContr: the last field does not take the focus",
@@ -143,9 +231,42 @@ const QStringList kRecusasPassadas = {
     "frmccc3: no last field with a range check",
     "frmmodnorm: no last field with a range check",
 };
-const QStringList kBarrasPassadas = {"frmResultAGM brhRigor: the bar has one position only"};
-constexpr int kRecusasVerificadas = 71;
-constexpr int kBarrasVerificadas = 30;
+const QStringList kBarrasPassadas = {
+    "frmAcabFlancos vsbAcabamento: out of the Tab order on purpose",
+    "frmDistCent sldQualidade: disabled",
+    "frmResultAGM brhRigor: the bar has one position only",
+};
+
+// Fails the test when a list differs from the one expected, naming the
+// entries met and not expected and those expected and not met.
+void confereLista(const QStringList& vistas, const QStringList& esperadas, const char* oque)
+{
+    QStringList d;
+    for (const QString& v : vistas)
+        if (!esperadas.contains(v))
+            d << "met, not listed: " + v;
+    for (const QString& e : esperadas)
+        if (!vistas.contains(e))
+            d << "listed, not met: " + e;
+    if (d.isEmpty() && vistas != esperadas)
+        d << "the same entries in another order or count: " + vistas.join("; ");
+    QVERIFY2(d.isEmpty(), qPrintable(QString("%1:\n%2").arg(oque, d.join('\n'))));
+}
+
+// The names of `todos` that are neither in `verificados` nor among the names
+// of `passados` ("name: reason"), and the names checked or passed by twice.
+QStringList semDestino(const QStringList& todos, const QStringList& verificados, const QStringList& passados)
+{
+    QStringList faltam;
+    const QStringList comDestino = verificados + nomesDe(passados);
+    for (const QString& n : todos)
+        if (comDestino.count(n) != 1)
+            faltam << QString("%1 (%2 times checked or passed by)").arg(n).arg(comDestino.count(n));
+    for (const QString& n : comDestino)
+        if (!todos.contains(n))
+            faltam << n + " (checked, but not met in a window)";
+    return faltam;
+}
 
 } // namespace
 
@@ -159,12 +280,18 @@ private slots:
         test::FonteDoPrograma fonte;
         QStringList achados;
         test::Vistoria recusas, barras;
+        Encontro encontro;
         int vistas = 0;
         const QStringList nomes = WindowRegistry::instance().registeredNames();
-        QVERIFY(nomes.size() > 150);
+        const QStringList foraDaVista = nomesDe(kForaDaVista);
+        for (const QString& n : foraDaVista)
+            QVERIFY2(nomes.contains(n), qPrintable(n + " is left out of the look but is not registered any more"));
+        for (const Preparo& p : kPreparos)
+            QVERIFY2(nomes.contains(QString::fromUtf8(p.janela)),
+                     qPrintable(QString("%1 has its data prepared but is not registered any more").arg(p.janela)));
         for (const QString& nome : nomes) {
-            if (nome == "MDIForm1" || nome == "frmSplash")
-                continue;  // the shell: its own tests look at it
+            if (foraDaVista.contains(nome))
+                continue;
             test::RealWindows amb;
             MainWindow principal;  // child windows in its area, with their frames
             principal.show();
@@ -173,8 +300,11 @@ private slots:
             QApplication::setActiveWindow(&principal);
             QVERIFY(principal.isActiveWindow());
             test::aparenciaPadrao();
+            for (const Preparo& p : kPreparos)
+                if (nome == QString::fromUtf8(p.janela))
+                    p.prepara();
             SemEsperaModal semEspera;
-            achados << olhaJanela(nome, recusas, barras);
+            achados << olhaJanela(nome, recusas, barras, encontro);
             ++vistas;
         }
         qInfo("%d windows looked at", vistas);
@@ -185,10 +315,17 @@ private slots:
         QCOMPARE(achados.join('\n'), QString());
         // The dialogs and bars the keyboard checks pass by, each for its
         // reason; any other was passed by where it should have been checked.
-        QCOMPARE(recusas.passadas, kRecusasPassadas);
-        QCOMPARE(barras.passadas, kBarrasPassadas);
-        QVERIFY2(recusas.verificadas.size() >= kRecusasVerificadas, qPrintable(recusas.verificadas.join(", ")));
-        QVERIFY2(barras.verificadas.size() >= kBarrasVerificadas, qPrintable(barras.verificadas.join(", ")));
+        confereLista(recusas.passadas, kRecusasPassadas, "dialogs the refused-Tab check passed by");
+        confereLista(barras.passadas, kBarrasPassadas, "bars the arrow check passed by");
+        // Every dialog and every bar of the registered windows is checked
+        // to the end or passed by for a reason listed above.
+        const QStringList dialogosSemDestino = semDestino(encontro.dialogos, recusas.verificadas, recusas.passadas);
+        QVERIFY2(dialogosSemDestino.isEmpty(),
+                 qPrintable("dialogs the refused-Tab check neither checked nor passed by:\n" + dialogosSemDestino.join('\n')));
+        const QStringList barrasSemDestino = semDestino(encontro.barras, barras.verificadas, barras.passadas);
+        QVERIFY2(barrasSemDestino.isEmpty(),
+                 qPrintable("bars the arrow check neither checked nor passed by:\n" + barrasSemDestino.join('\n')));
+        confereAchadosDaRegra(encontro.achadosDaRegra);
     }
 
     // The windows that fill only after a calculation: the load capacity's
@@ -197,13 +334,15 @@ private slots:
     {
         test::FonteDoPrograma fonte;
         QStringList achados;
+        QStringList achadosDaRegra;
         test::Vistoria barras;
         {
             test::RealWindows amb;
             MainWindow principal;
             principal.show();
             QApplication::setActiveWindow(&principal);
-            QVERIFY(QTest::qWaitForWindowActive(&principal, 1000));  // the bars take the keyboard only then
+            QVERIFY2(QTest::qWaitForWindowActive(&principal, test::kEsperaJanelasMs),  // the bars take the keyboard only then
+                     qPrintable("the main window is not active; the active one is " + test::nomeDe(QApplication::activeWindow())));
             test::aparenciaPadrao();
             test::ccc::iniciaModulo();
             test::ccc::ateEtapa(27);
@@ -214,7 +353,7 @@ private slots:
                 if (a.aba == loadcap::AbaResultado::Desenho)
                     continue;  // the tooth drawing: its own tests look at it
                 loadcap::sClicaAbaResultado(a.aba);
-                achados << olhaAsVisiveis("-" + QString::fromUtf8(a.opcao), barras);
+                achados << olhaAsVisiveis("-" + QString::fromUtf8(a.opcao), barras, achadosDaRegra);
             }
             loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
             for (int d = 0; d < 4; ++d) {  // S x T and life x T of both wheels
@@ -222,7 +361,7 @@ private slots:
                 QVERIFY(cs);
                 cs->button("cmdDiagrama", d)->click();
                 QVERIFY(WindowRegistry::instance().find("frmDiagrama"));
-                achados << olhaAsVisiveis(QString("-diagrama%1").arg(d), barras);
+                achados << olhaAsVisiveis(QString("-diagrama%1").arg(d), barras, achadosDaRegra);
                 WindowRegistry::instance().find("frmDiagrama")->button("cmdDiagramaOk")->click();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
@@ -232,7 +371,8 @@ private slots:
             MainWindow principal;
             principal.show();
             QApplication::setActiveWindow(&principal);
-            QVERIFY(QTest::qWaitForWindowActive(&principal, 1000));  // the bars take the keyboard only then
+            QVERIFY2(QTest::qWaitForWindowActive(&principal, test::kEsperaJanelasMs),  // the bars take the keyboard only then
+                     qPrintable("the main window is not active; the active one is " + test::nomeDe(QApplication::activeWindow())));
             test::aparenciaPadrao();
             gModulo = "jdr";
             gDadosJogo.gTipoTrem = 3;
@@ -241,7 +381,7 @@ private slots:
             QVERIFY(r);
             test::clica(r->button("cmdResultJDROk"));
             QVERIFY(r->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
-            achados << olhaAsVisiveis("-processado", barras);
+            achados << olhaAsVisiveis("-processado", barras, achadosDaRegra);
         }
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
@@ -249,10 +389,12 @@ private slots:
         // Every bar of these windows moved by the arrows: the extension of
         // the load capacity's results, the cutter's entries and blades, the
         // change gears' three bars.
-        QCOMPARE(barras.passadas, QStringList());
-        QCOMPARE(barras.verificadas, (QStringList{"frmResultCap hscExtensao", "frmFerramenta brhEntradas",
-                                                  "frmFerramenta brhLaminas", "frmResultJDR brhNMaxResDiv",
-                                                  "frmResultJDR brhNMaxResDif", "frmResultJDR brhRigorDif"}));
+        confereLista(barras.passadas, {}, "bars the arrow check passed by");
+        confereAchadosDaRegra(achadosDaRegra);
+        confereLista(barras.verificadas,
+                     {"frmResultCap hscExtensao", "frmFerramenta brhEntradas", "frmFerramenta brhLaminas",
+                      "frmResultJDR brhNMaxResDiv", "frmResultJDR brhNMaxResDif", "frmResultJDR brhRigorDif"},
+                     "bars moved by the arrows");
     }
 };
 

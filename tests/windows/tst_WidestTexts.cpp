@@ -19,6 +19,8 @@
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -32,12 +34,15 @@
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
+#include "windows/StepWalk.h"
 #include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
+#include "windows/pair/AngleDialog.h"
+#include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
 using namespace zarv::ui;
@@ -129,23 +134,283 @@ QStringList engrenagensDeTroca()
     return test::verificaJanela(w);
 }
 
+
+// A step of a walk to the widest values: the step as test::passos::anda
+// takes it, where a value "^" types the upper limit the field shows when it
+// has the focus and "_" the lower one (as the dialog shows them; a shown
+// limit rounded past the dialog's own and refused is typed again one unit
+// of its last decimal inside).
+using test::passos::Passo;
+
+test::RealProjectWindows* gAmbiente = nullptr;
+// What the walk found in the input dialogs it answered, each looked at with
+// the limits of every field it shows (the frames rewritten for the field in
+// hand) and the values typed; the names of the dialogs looked at.
+QStringList gAchadosDialogos;
+std::set<QString> gDialogosVistos;
+
+void olhaDialogo(ui::InputDialog* d)
+{
+    gDialogosVistos.insert(d->windowName());
+    for (const QString& a : test::verificaJanela(d))
+        if (!gAchadosDialogos.contains(a))
+            gAchadosDialogos << a;
+}
+
+bool limite(const char* v) { return v && (std::string(v) == "^" || std::string(v) == "_"); }
+
+QString dentroDoLimite(const QString& mostrado, bool superior)
+{
+    const int ponto = mostrado.indexOf('.');
+    const int casas = ponto < 0 ? 0 : static_cast<int>(mostrado.size()) - ponto - 1;
+    const double passo = std::pow(10.0, -casas);
+    return QString::number(ui::InputDialog::num(mostrado) + (superior ? -passo : passo), 'f', casas);
+}
+
+void noLimite(const Passo& p)
+{
+    ui::InputDialog* d = test::dialogo(p.janela);
+    QVERIFY2(d && d->isVisible(), qPrintable(QString("%1 is not shown; shown: %2").arg(p.janela, test::janelasMostradas())));
+    test::ativa(p.janela);
+    for (const char* b : p.antes)
+        test::clica(d->button(b));
+    for (int tentativa = 0; tentativa < 2 && !QTest::currentTestFailed(); ++tentativa) {
+        for (int i = 0; i < static_cast<int>(p.valores.size()) && !QTest::currentTestFailed(); ++i) {
+            const char* v = p.valores[static_cast<size_t>(i)];
+            if (!d->field(i)->isVisibleTo(d) || std::string(v).empty())
+                continue;
+            test::focaCampo(d->field(i), p.janela);
+            QString texto = QString::fromUtf8(v);
+            if (limite(v)) {
+                const bool superior = texto == "^";
+                texto = d->limitText(superior ? 1 : 0);
+                QVERIFY2(!texto.isEmpty(), qPrintable(QString("%1 shows no limits").arg(p.janela)));
+                if (tentativa > 0)
+                    texto = dentroDoLimite(texto, superior);
+            }
+            test::digitaEm(d->field(i), texto);
+            olhaDialogo(d);
+        }
+        if (QTest::currentTestFailed())
+            return;
+        const size_t mensagens = gAmbiente->messages->shown.size();
+        test::clica(d->okButton());
+        if (gAmbiente->messages->shown.size() == mensagens)
+            return;  // taken
+        if (test::dialogo(p.janela) != d || !d->isVisible())
+            return;  // a message of the step after it
+    }
+    QFAIL(qPrintable(QString("%1 refuses its own limits: %2").arg(p.janela, QString::fromStdString(gAmbiente->lastMessage()))));
+}
+
+void andaNosLimites(const std::vector<Passo>& passos)
+{
+    for (const Passo& p : passos) {
+        if (QTest::currentTestFailed())
+            return;
+        if (std::any_of(p.valores.begin(), p.valores.end(), limite) && !dynamic_cast<ui::AngleDialog*>(test::janela(p.janela)))
+            noLimite(p);
+        else {
+            if (auto* d = dynamic_cast<ui::InputDialog*>(test::janela(p.janela)); d && d->isVisible()) {
+                test::ativa(p.janela);
+                olhaDialogo(d);
+            }
+            test::passos::anda({p}, [](const char*) {});
+        }
+    }
+}
+
+// A module started from its toolbar button and walked to its result window
+// with the widest values; the result window and the data box are looked at.
+QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const char* caixa,
+                          const char* resultado = "frmResultGeral")
+{
+    app::tbrToolbarButtonClick(botao);
+    gAchadosDialogos.clear();
+    andaNosLimites(passos);
+    if (QTest::currentTestFailed())
+        return {QString("the walk to %1 stopped").arg(resultado)};
+    Window* r = test::janela(resultado);
+    if (!r || !r->isVisible())
+        return {QString("%1 did not open; shown: %2").arg(resultado, test::janelasMostradas())};
+    test::ativa(resultado);
+    if (!test::janela(caixa))
+        return {QString("%1 is not loaded").arg(caixa)};
+    return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
+}
+
+const Passo kZMax{"frmZ", {"^", "^"}};
+const Passo kMnMax{"frmmodnorm", {"^"}};
+const Passo kBetaMax{"frmAngHelice", {"45"}};
+const Passo kAlfaMax{"frmAngPressao", {"25"}};
+
+const Passo kXMax{"frmX", {"^", "^"}};
+
+// The single-quantity modules of the largest pair the dialogs take (the
+// upper limits of the teeth and of the module, the steepest helix and
+// pressure angle, the largest shifts), each through its data box to the
+// common result window.
+QStringList diametros()
+{
+    return ateOResultado(14, {{"frmDFuncao", {}, {{"optDOpcoes", 0}}, "cmdDFuncao"}, kZMax, kMnMax, kBetaMax}, "frmD");
+}
+QStringList distCen()
+{
+    return ateOResultado(13, {{"frmAFuncao", {}, {{"optAFuncao", 0}}, "cmdAFuncao"}, kZMax, kAlfaMax, kMnMax, kBetaMax, kXMax},
+                         "frmA");
+}
+QStringList angulos()
+{
+    return ateOResultado(15, {{"frmAngFuncao", {}, {{"optAngOpcoes", 1}}, "cmdAngFuncao"}, {"frmFuncaoAng", {}, {}, "cmdAngFuncao"},
+                              kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax},
+                         "frmAng");
+}
+QStringList deslPerfil()
+{
+    return ateOResultado(16, {{"frmDeslocFuncao", {}, {{"optDeslocOpcoes", 4}}, "cmdDeslocFuncao"},
+                              {"frmFuncaoAng", {}, {}, "cmdAngFuncao"}, kZMax, kMnMax, kBetaMax, kAlfaMax,
+                              {"frmDistC", {"^"}}},
+                         "frmDesloc");
+}
+QStringList recobrim()
+{
+    return ateOResultado(17, {kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax, {"frmDiamUtilCab", {"^", "^"}},
+                              {"frmLargCont", {"^"}}},
+                         "frmRecobrim");
+}
+
+QStringList dce()
+{
+    return ateOResultado(12, {{"frmDCfuncao", {}, {{"optDCOpcao", 0}, {"optDCFuncaoR", 0}, {"optDCFuncaoS", 0}}, "cmdDCOK"},
+                              kZMax, kAlfaMax, kMnMax, {"frmAngHelice", {"0"}}, kBetaMax, {"frmEspessura", {"^"}},
+                              {"frmEspessura", {"^"}}, {"frmDiametro", {"^"}}},
+                         "frmDCE");
+}
+
+// The measurement modules of the largest wheel (and of the internal wheel
+// of the most teeth, negative) the dialogs take.
+QStringList espessura()
+{
+    return ateOResultado(21, {{"frmEspFuncao", {}, {{"optEspesOpcoes", 1}}, "cmdEspesFuncao"}, {"frmZ", {"^"}}, kMnMax,
+                              kBetaMax, kAlfaMax, {"frmX", {"^"}}, {"frmKdentes", {"^"}}, {"frmWk", {"^"}}},
+                         "frmEspes");
+}
+QStringList dimensaoW()
+{
+    return ateOResultado(22, {{"frmWFuncao", {}, {{"optWOpcoes", 1}}, "cmdWFuncao"}, {"frmZ", {"^"}}, kMnMax,
+                              {"frmAngHelice", {"0"}}, kAlfaMax, {"frmX", {"^"}}, {"frmEspesMaxMin", {"^", "^"}},
+                              {"frmKdentes", {"^"}}},
+                         "frmW");
+}
+QStringList dimensaoM()
+{
+    return ateOResultado(23, {{"frmMFuncao", {}, {{"optMOpcoes", 0}}, "cmdMFuncao"}, {"frmZ", {"^"}}, kMnMax, kBetaMax,
+                              kAlfaMax, {"frmX", {"^"}}, {"frmAfastamento", {"^"}}, {"frmTolerEsps", {"^"}},
+                              {"frmEsferas", {"^"}}},
+                         "frmM");
+}
+QStringList dimensaoMInterna()
+{
+    return ateOResultado(23, {{"frmMFuncao", {}, {{"optMOpcoes", 0}, {"optMTipo", 1}}, "cmdMFuncao"}, {"frmZ", {"_"}},
+                              kMnMax, {"frmAngHelice", {"0"}}, kAlfaMax, {"frmX", {"^"}}, {"frmAfastamento", {"^"}},
+                              {"frmTolerEsps", {"^"}}, {"frmEsferas", {"^"}}},
+                         "frmM");
+}
+
+// A gear train of the kind chosen in the module's menu, walked to its table
+// with the largest values its dialogs take; the table, the data box and the
+// dialogs are looked at.
+QStringList trem(int tipo, const std::vector<Passo>& passos, const char* tabela, const char* caixa)
+{
+    app::tbrToolbarButtonClick(27);  // "jdr"
+    Window* m = test::janela("frmJDRFuncao");
+    if (!m)
+        return {"frmJDRFuncao did not open"};
+    test::clica(m->option("optJogoRodas", tipo));
+    test::clica(m->button("cmdJDRFuncao"));
+    gAchadosDialogos.clear();
+    andaNosLimites(passos);
+    if (QTest::currentTestFailed())
+        return {QString("the walk to %1 stopped").arg(tabela)};
+    Window* t = test::janela(tabela);
+    if (!t || !t->isVisible())
+        return {QString("%1 did not open; shown: %2").arg(tabela, test::janelasMostradas())};
+    test::ativa(tabela);
+    if (!test::janela(caixa))
+        return {QString("%1 is not loaded").arg(caixa)};
+    return test::verificaJanela(t) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
+}
+
+// One stage by ratio and centre distance: the largest ratio, module and distance.
+QStringList relacaoEDistancia()
+{
+    return trem(2, {{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
+                    {"frmDistC", {"^"}}, kAlfaMax, kBetaMax},
+                "frmResJDR2", "frmJDR2");
+}
+// The rack and pinion: the largest centre distance and contact width.
+QStringList cremalheira()
+{
+    return trem(6, {{"frmDistC", {"^"}}, {"frmLargCont", {"^"}}, kAlfaMax, kBetaMax, {"frmAngChanfro", {"75"}}},
+                "frmResJDR2", "frmJDR6");
+}
+
+// A row of the check: the registered window it covers, the case (a window
+// that serves many modules has a row per module) and the walk that fills it.
 struct Coberta {
     const char* janela;
+    const char* caso;
     std::function<QStringList()> enche;
 };
 
 const std::vector<Coberta>& cobertas()
 {
     static const std::vector<Coberta> c{
-        {"frmResJDR0", [] { return buscaDeRelacao(1); }},
-        {"frmResJDR1", [] { return buscaDeRelacao(2); }},
-        {"frmResultJDR", engrenagensDeTroca},
+        {"frmResJDR0", "", [] { return buscaDeRelacao(1); }},
+        {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
+        {"frmResultJDR", "", engrenagensDeTroca},
+        {"frmResJDR2", "", relacaoEDistancia},
+        {"frmResJDR2", "rack", cremalheira},
+        {"frmResultGeral", "diameters", diametros},
+        {"frmResultGeral", "centre distance", distCen},
+        {"frmResultGeral", "angles", angulos},
+        {"frmResultGeral", "profile shift", deslPerfil},
+        {"frmResultGeral", "contact ratio", recobrim},
+        {"frmResultGeral", "conjugate diameters", dce},
+        {"frmResultGeral", "tooth thickness", espessura},
+        {"frmResultGeral", "span", dimensaoW},
+        {"frmResultGeral", "over balls", dimensaoM},
+        {"frmResultGeral", "over balls internal", dimensaoMInterna},
     };
     return c;
 }
 
+QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).trimmed(); }
+
 // Windows checked along with another (a data box filled by the same walk).
-const QStringList kJuntoCom{"frmJDR0"};
+const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
+                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6"};
+
+// The input dialogs the walks answer, looked at with the widest limits they
+// show (the largest pair, each field in hand) and the values typed.
+const QStringList kDialogosDasCaminhadas{
+    "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
+    "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
+    "frmmodnorm", "frmAngChanfro"};
+
+// Texts a shipped size cannot hold, kept as the window is laid out, each
+// with its reason. Each must still be found (a mended one comes off).
+struct NaoCabe {
+    const char* linha;  // the row of the check that finds it
+    const char* achado;
+    const char* razao;
+};
+const NaoCabe kNaoCabem[] = {
+    {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(7) text \"34053.129\" wider than the control",
+     "the two-wheel rows of a data box are 735 and 720 twips, as laid out: eight characters; the tip "
+     "diameters of the largest pair the dialogs take (2000 teeth, module 12, 45 degrees) have nine"},
+    {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(8) text \"34053.129\" wider than the control", "as row 7"},
+};
 
 struct Deixadas {
     const char* razao;
@@ -159,23 +424,21 @@ const std::vector<Deixadas>& deixadas()
         {"the splash: its own tests look at it", {"frmSplash"}},
         // Their value labels are the limit frames and the captions the
         // dialog writes for the wheel in hand; the texts of each as loaded
-        // are measured by windows.EveryWindow. Not yet driven to the widest
-        // limits of every dialog.
+        // are measured by windows.EveryWindow. Those the walks above answer
+        // are looked at with their widest limits (kDialogosDasCaminhadas);
+        // these not yet.
         {"input dialog: limits not yet driven to their widest",
-            {"frmAcabFlancos", "frmAcabRaiz", "frmAfastamento", "frmAltCabCar", "frmAltChanfro",
-             "frmAltProtub", "frmAltTotal", "frmAngChanfro", "frmAngFlancoCar", "frmAngHelice",
-             "frmAngPressao", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS", "frmCompChanf",
-             "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo", "frmDiamHel",
-             "frmDiamPe", "frmDiamPes", "frmDiamUtilCab", "frmDiametro", "frmDimCristas", "frmDimM",
-             "frmDimRaizes", "frmDistC", "frmDistCent", "frmDistCentMaxMin", "frmDistManc", "frmElastic",
-             "frmEpicicloidal", "frmErroCruz", "frmEsferas", "frmEspCab", "frmEspDenteCar", "frmEspesMaxMin",
-             "frmEspessura", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
-             "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmKdentes", "frmLargCont", "frmLargura",
-             "frmMMaxMin", "frmMd", "frmNumDentes", "frmPrecInstr", "frmPropriedade", "frmProtub",
-             "frmQualidade", "frmRCrista", "frmRaiosCristas", "frmRelTransJDR", "frmRotacoes", "frmSnMd",
-             "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura", "frmTolerEsps", "frmVida",
-             "frmViscosidade", "frmWMaxMin", "frmWk", "frmWkMenos1", "frmX", "frmZ", "frmZ0", "frmccc2",
-             "frmccc3", "frmccc4", "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy", "frmmodnorm"}},
+            {"frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
+             "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
+             "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
+             "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
+             "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmEpicicloidal", "frmErroCruz", "frmEspCab",
+             "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
+             "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
+             "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
+             "frmRelTransJDR", "frmRotacoes", "frmSnMd", "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura",
+             "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3", "frmccc4",
+             "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         {"menu, configuration or fixed texts: nothing wider than as loaded",
@@ -184,24 +447,24 @@ const std::vector<Deixadas>& deixadas()
              "frmMFuncao", "frmMenuVarEsc", "frmPar7", "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao",
              "frmTempoFuncao", "frmVariadConfig", "frmWFuncao"}},
         // The data boxes' value labels at the widest value of each step:
-        // frmJDR0 is checked with the ratio searches; the others not yet.
+        // the boxes of the walks above are checked with them (kJuntoCom);
+        // these not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmA", "frmAGM", "frmAjuste", "frmAng", "frmCCC", "frmCGC", "frmD", "frmDCE",
-             "frmDes", "frmDesloc", "frmEspes", "frmJDR", "frmJDR2", "frmJDR3", "frmJDR4",
-             "frmJDR6", "frmJDRVB1", "frmJDRVB2", "frmJogo", "frmM", "frmPermuta", "frmPermutaDiam",
-             "frmRecobrim", "frmTOL", "frmTempo", "frmW"}},
+            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDR4", "frmJDRVB1",
+             "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam", "frmTOL", "frmTempo"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
         // and after the load capacity's and the change gears' calculations).
+        // The epicyclic table lists no row at its dialogs' limits: its
+        // widest rows need inputs of their own.
         {"result window: not yet driven to its widest values",
             {"frmAHCorrige", "frmAlivios", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
              "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
-             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT",
-             "frmPadraoEv", "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR2", "frmResJDR4",
-             "frmResJDR5", "frmResTol", "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap",
-             "frmResultDes", "frmResultDin", "frmResultFI", "frmResultGeo", "frmResultGeoAGM",
-             "frmResultGeral", "frmResultPermuta", "frmResultTol", "frmSelecaoRes", "frmSumario",
-             "frmTelaAjuste", "frmVemor", "frmccc0"}},
+             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
+             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR4", "frmResJDR5", "frmResTol",
+             "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
+             "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
+             "frmSumario", "frmTelaAjuste", "frmVemor", "frmccc0"}},
     };
     return d;
 }
@@ -216,6 +479,7 @@ private slots:
     void init()
     {
         env_ = std::make_unique<test::RealProjectWindows>();
+        gAmbiente = env_.get();
         workflow::registerStepRouters();
     }
     void cleanup() { env_.reset(); }
@@ -226,9 +490,12 @@ private slots:
     {
         const QStringList registradas = WindowRegistry::instance().registeredNames();
         std::multiset<QString> listadas;
+        std::set<QString> cobertasUmaVez;
         for (const Coberta& c : cobertas())
-            listadas.insert(QString::fromUtf8(c.janela));
-        for (const QString& j : kJuntoCom)
+            cobertasUmaVez.insert(QString::fromUtf8(c.janela));
+        for (const QString& j : cobertasUmaVez)
+            listadas.insert(j);
+        for (const QString& j : kJuntoCom + kDialogosDasCaminhadas)
             listadas.insert(j);
         for (const Deixadas& d : deixadas())
             for (const QString& j : d.janelas)
@@ -254,17 +521,43 @@ private slots:
     {
         QTest::addColumn<int>("indice");
         for (size_t i = 0; i < cobertas().size(); ++i)
-            QTest::newRow(cobertas()[i].janela) << static_cast<int>(i);
+            QTest::newRow(qPrintable(linha(cobertas()[i]))) << static_cast<int>(i);
     }
     void widestTexts()
     {
         QFETCH(int, indice);
         test::FonteDoPrograma fonte;
-        const QStringList achados = cobertas()[static_cast<size_t>(indice)].enche();
+        QStringList achados = cobertas()[static_cast<size_t>(indice)].enche();
         QVERIFY(!QTest::currentTestFailed());
+        for (const NaoCabe& n : kNaoCabem) {
+            const QString a = QString::fromUtf8(n.achado);
+            if (QString::fromUtf8(n.linha) == QString::fromUtf8(QTest::currentDataTag()) && !achados.removeAll(a))
+                achados << "kept on the list, no longer found: " + a;
+        }
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
+    }
+
+    // The input dialogs the walks answered are each looked at with the
+    // widest limits they showed: those of the list, every one.
+    void walksLookedAtTheirDialogs()
+    {
+        if (gDialogosVistos.empty()) {  // run alone: the walks first
+            test::FonteDoPrograma fonte;
+            for (const Coberta& c : cobertas()) {
+                cleanup();
+                init();
+                c.enche();
+                QVERIFY2(!QTest::currentTestFailed(), qPrintable(linha(c)));
+            }
+        }
+        QStringList vistos;
+        for (const QString& d : gDialogosVistos)
+            vistos << d;
+        QStringList esperados = kDialogosDasCaminhadas;
+        esperados.sort();
+        QCOMPARE(vistos, esperados);
     }
 };
 

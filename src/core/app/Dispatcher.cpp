@@ -285,9 +285,13 @@ bool fResultadoNaoSalvo()
 {
     if (!mainFrame().buttonEnabled(kBotaoSalva) || gEstado.gResultadoDesatualizado != 0)
         return false;
-    // A shown result: unsaved unless it is a file opened or saved and unchanged since.
+    // A shown result: unsaved unless it is a file opened or saved and unchanged
+    // since: the records its file keeps as they were (what the windows write
+    // into slots the file does not keep, a view looked at, is no change).
     const std::string& nome = mainFrame().fileName();
-    return !(!workflow::fEntradasAlteradas() && !nome.empty() && !fNomeProvisorio(nome));
+    const project::FileType* tipo = project::fileTypeOf(nome);
+    const bool alterado = tipo ? workflow::fEntradasAlteradas(tipo->records) : workflow::fEntradasAlteradas();
+    return !(!alterado && !nome.empty() && !fNomeProvisorio(nome));
 }
 
 bool fTrabalhoNaoSalvo()

@@ -78,20 +78,12 @@ void TemperaturasJogo::ativa(std::optional<double> rMd, std::optional<double> cM
     defineTCmax(posicao(cMax, 0.9));
 }
 
-int fCodigoMaterial(int indice)
-{
-    constexpr int codigos[3] = {3, 4, 13};
-    return indice >= 0 && indice < 3 ? codigos[indice] : 0;
-}
+int fCodigoMaterial(int indice) { return indice >= 0 && indice < 3 ? kCodigosMaterialAjuste[indice] : 0; }
 
 std::string fTextoMaterial(int codigo)
 {
-    switch (codigo) {
-    case 3: return "F°F°";
-    case 4: return "Aço";
-    case 13: return "Metal leve";
-    default: return "";
-    }
+    const int i = fIndiceMaterial(codigo);
+    return i >= 0 ? kTextosMaterialAjuste[i] : "";
 }
 
 int fIndiceMaterial(int codigo)

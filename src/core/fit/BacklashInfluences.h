@@ -56,8 +56,12 @@ private:
 // Default temperature: f T in whole degrees (halves to even), in 1..150.
 int fTemperaturaPadrao(double fator, int T);
 
-// Material code (3 cast iron, 4 steel, 13 light metal) of an option index
-// 0..2, and its text; the index of a code (-1 for another code).
+// The materials the thermal dialog offers, by option index: their codes
+// (3 cast iron, 4 steel, 13 light metal) and texts.
+inline constexpr int kCodigosMaterialAjuste[3] = {3, 4, 13};
+inline constexpr const char* kTextosMaterialAjuste[3] = {"F°F°", "Aço", "Metal leve"};
+// Material code of an option index 0..2, and its text (empty for another
+// code); the index of a code (-1 for another code).
 int fCodigoMaterial(int indice);
 std::string fTextoMaterial(int codigo);
 int fIndiceMaterial(int codigo);

@@ -68,11 +68,16 @@ LimitesInfluencia fLimitesDistManc()
             static_cast<float>(num::intFloor(2.0 * gGeo.gLarguraDentado))};
 }
 
+void sDiamRefRoda1()
+{
+    gGeo.gDiamRef1 = static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 /
+                                        std::cos(static_cast<double>(gGeo.gAnguloHelice)));
+}
+
 LimitesInfluencia fAtivaExcentricidade()
 {
     auto& aj = gDadosAjuste;
-    gGeo.gDiamRef1 = static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 /
-                                        std::cos(static_cast<double>(gGeo.gAnguloHelice)));
+    sDiamRefRoda1();
     float sugestao = aj.gExcentricidade;
     sExcentricidade(sugestao, aj.gAuxAjuste1, aj.gAuxAjuste2);
     return {aj.gAuxAjuste1, aj.gAuxAjuste2, sugestao};

@@ -32,8 +32,13 @@ LimitesInfluencia fLimitesElasticidade();
 // Bearing distance: from Int(1.07 b) to 10000 mm, suggestion Int(2 b).
 LimitesInfluencia fLimitesDistManc();
 
-// Eccentricity: gDiamRef1 from the pair, then its suggestion (the stored
-// value, or the default for the quality when none) and limits.
+// The reference diameter of wheel 1 as the eccentricity step leaves it in
+// gDiamRef1: d1 = mn z1 / cos beta. The later steps of the fit and backlash
+// modules read it (the thickness tolerance class of wheel 1).
+void sDiamRefRoda1();
+
+// Eccentricity: gDiamRef1 from the pair (sDiamRefRoda1), then its suggestion
+// (the stored value, or the default for the quality when none) and limits.
 LimitesInfluencia fAtivaExcentricidade();
 
 std::span<const dialogs::OkRow> okTableDistManc();

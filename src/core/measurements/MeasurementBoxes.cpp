@@ -89,6 +89,7 @@ void sArmazenaTolerEsps(float valor, int serie)
 {
     gDadosTol.gTolerEspes = valor;
     gDadosTol.gClasseTolerancia1 = static_cast<uint8_t>(serie >= 0 && serie <= 9 ? 21 + serie : 0);
+    gDadosProjeto[286] = std::to_string(gDadosTol.gClasseTolerancia1);  // printed after Tsn
 }
 
 namespace {

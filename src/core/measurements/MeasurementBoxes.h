@@ -38,7 +38,7 @@ int fFaixaTolerInicial();
 // The tolerance of list index 0..9 (series 21..30), mm: "Espes" by the range
 // index, the other modules by |gDiamRef1| rounded to whole millimetres.
 float fTolerSugerida(int serie, int faixa);
-// OK: gTolerEspes, gClasseTolerancia1 (21 + index, 0 for none).
+// OK: gTolerEspes, gClasseTolerancia1 (21 + index, 0 for none) and its slot 286.
 void sArmazenaTolerEsps(float valor, int serie);
 const OkRow* okTolerEsps();
 

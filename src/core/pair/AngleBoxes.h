@@ -34,6 +34,8 @@ float helixAssistantDegrees(const HelixCase& c, float nearestStandardAngle, floa
 // The hand proposed for the shaving cutter or tool from the wheel's angle and
 // hand: the same below 15° (0.2618 rad), the opposite from there on.
 std::string proposedSecondMemberHand(float wheelAngle, const std::string& wheelHand);
+// The hands the helix dialogs offer, by option index.
+inline constexpr const char* kTextosMao[2] = {"Direita", "Esquerda"};
 // "Direita" or "Esquerda" of a hand option index, and back.
 const char* handText(int optionIndex);
 int handOption(const std::string& text);

@@ -207,6 +207,7 @@ void sOkAfastamento(float asne, const std::string& indice, int faixa, const Caix
     gDadosTol.gAfastamentoSup = asne * 1000;
     gGeo.gAfastamento1 = asne * 1000;
     gDadosTol.gIndiceAfast1 = indice;
+    gDadosProjeto[417] = indice;  // the sheets print it after Asne and Tsn
     if (afastamentoPorFaixa()) {
         gDadosTol.gSerieAfastamento = static_cast<uint8_t>(faixa >= 0 ? faixa : 11);
         gDadosProjeto[301] = num::generalText(static_cast<int>(gDadosTol.gSerieAfastamento));

@@ -93,7 +93,7 @@ int16_t classeConsulta(const CaixaAfastamento& c, int faixaSelecionada);
 float afastamentoConsulta(int16_t serie, int16_t classe);
 const OkRow* okAfastamento();
 // What "&OK" stores: Asne (mm) and the allowances in µm, the series' text
-// chosen in the list, the range chosen ("Espes", "DeslPerfil": 11 none, slot
+// chosen in the list (also slot 417), the range chosen ("Espes", "DeslPerfil": 11 none, slot
 // 301) and the diameter D of the box as d1.
 void sOkAfastamento(float asne, const std::string& indice, int faixa, const CaixaAfastamento& c);
 

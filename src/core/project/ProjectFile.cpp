@@ -124,9 +124,13 @@ OpenResult readProject(const std::string& fileName)
     if (decoded.error != RecordError::None)
         return naoProjeto("o registro " + std::to_string(decoded.record) +
                           " tem um comprimento maior do que os 12 bytes que um registro guarda");
-    if (!safeForFileName(decoded.slotTexts[kSlotCodMaquina]))
-        return naoProjeto("o código da máquina \"" + decoded.slotTexts[kSlotCodMaquina] +
-                          "\" não pode ser um nome de arquivo");
+    if (!safeForFileName(decoded.slotTexts[kSlotCodMaquina])) {
+        // The record whose text the slot keeps: the last one of the slot.
+        const auto lst = std::span<const int16_t>(type->records).first(registros);
+        const auto at = std::find(lst.rbegin(), lst.rend(), kSlotCodMaquina);
+        return naoProjeto("o registro " + std::to_string(lst.rend() - at) + " (o código da máquina \"" +
+                          decoded.slotTexts[kSlotCodMaquina] + "\") não pode ser um nome de arquivo");
+    }
 
     StagedProject staged;
     staged.type = type;

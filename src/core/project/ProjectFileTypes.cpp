@@ -126,9 +126,12 @@ constexpr std::array<int16_t, 17> kLista_ang{{
 }};
 
 // ".dpf": 20 records
-constexpr std::array<int16_t, 20> kLista_dpf{{
+// The last record (the deviation series chosen with Asne) was added later:
+// a file of 20 records still opens.
+constexpr std::array<int16_t, 21> kLista_dpf{{
     38, 178, 118, 17, 22, 169, 4, 131, 132, 12,
     7, 39, 169, 170, 5, 6, 64, 143, 173, 40,
+    417,
 }};
 
 // ".grb": 12 records
@@ -138,22 +141,29 @@ constexpr std::array<int16_t, 12> kLista_grb{{
 }};
 
 // ".esp": 18 records
-constexpr std::array<int16_t, 18> kLista_esp{{
+// The last two records (the deviation series chosen with Asne, the series of
+// Tsn) were added later: a file of 18 records still opens.
+constexpr std::array<int16_t, 20> kLista_esp{{
     87, 118, 17, 22, 39, 4, 187, 131, 12, 7,
-    102, 83, 200, 111, 169, 47, 43, 301,
+    102, 83, 200, 111, 169, 47, 43, 301, 417, 286,
 }};
 
 // ".diw": 20 records
-constexpr std::array<int16_t, 20> kLista_diw{{
+// The last two records (the deviation series chosen with Asne, the series of
+// Tsn) were added later: a file of 20 records still opens.
+constexpr std::array<int16_t, 22> kLista_diw{{
     204, 131, 118, 12, 7, 17, 22, 39, 171, 169,
     4, 187, 102, 206, 205, 102, 83, 113, 112, 144,
+    417, 286,
 }};
 
 // ".dim": 21 records
-constexpr std::array<int16_t, 21> kLista_dim{{
+// The last two records (the deviation series chosen with Asne, the series of
+// Tsn) were added later: a file of 21 records still opens.
+constexpr std::array<int16_t, 23> kLista_dim{{
     122, 131, 118, 12, 7, 17, 22, 39, 171, 169,
     4, 187, 144, 206, 205, 84, 83, 113, 112, 123,
-    48,
+    48, 417, 286,
 }};
 
 // ".jef": 28 records
@@ -198,11 +208,11 @@ const std::array<FileType, 19> kTipos{{
     {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec, 2},
     {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},
     {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang},
-    {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf},
+    {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 1},
     {"grb", "Recobrim", 23, "Zarvell 4  -  Grau de recobrimento - ", "Grau de recobrimento|*.grb", 17, kLista_grb},
-    {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp},
-    {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw},
-    {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim},
+    {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp, 2},
+    {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw, 2},
+    {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim, 2},
     {"jef", "Jogo", 27, "Zarvell 4  -  Jogo entre flancos - ", "Jogo entre flancos|*.jef", 20, kLista_jef},
     {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des, 2},
     {"tpo", "Tempo", 29, "Zarvell 4  -  Tempo de usinagem - ", "Tempo de usinagem|*.tpo", 35, kLista_tpo},

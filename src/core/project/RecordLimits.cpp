@@ -5,12 +5,15 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <string_view>
 
 #include "core/fit/BacklashInfluences.h"
 #include "core/loadcap/Materiais.h"
+#include "core/math/ThicknessAllowance.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
 
 namespace zarv::project {
 
@@ -58,9 +61,14 @@ constexpr RecordLimit angulo(int16_t slot, double de, double ate) { return {slot
 constexpr RecordLimit unidade(int16_t slot) { return {slot, K::AngleUnit, 0, 2}; }
 constexpr RecordLimit simNao(int16_t slot) { return {slot, K::YesNo, -1, 1}; }
 constexpr RecordLimit texto(int16_t slot) { return {slot, K::Text}; }
+constexpr RecordLimit daLista(int16_t slot, std::span<const char* const> lista, const char* tipos = nullptr)
+{
+    return {slot, K::Listed, 0, 0, tipos, lista};
+}
 constexpr RecordLimit linha(int16_t slot, double de, double ate) { return {slot, K::SetupLine, de, ate}; }
 constexpr RecordLimit linhaValor(int16_t slot, double de, double ate) { return {slot, K::SetupValue, de, ate}; }
 
+constexpr double kUltimaSerie = static_cast<double>(std::size(kSeriesAfastamento) - 1);
 constexpr double kMaterialMax = static_cast<double>(loadcap::kTextosMaterial.size() - 1);
 constexpr double kMaterialFitMax = 13;
 
@@ -89,7 +97,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(39, -3, 3), num(40, -3, 3), num(270, -3, 3),  // profile shifts
     num(173, -3, 6),                                    // their sum
     inteiro(61, 0, 1), inteiro(399, 0, 1),              // helix hand, hob hand
-    texto(62), texto(63),                               // hand texts
+    daLista(62, dialogs::kTextosMao), daLista(63, dialogs::kTextosMao), // hand texts
     inteiro(143, 0, 11),                                // meshing property 1 to 11
     inteiro(92, 0, 1),
     // Tip angles, degrees.
@@ -163,7 +171,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     inteiro(136, 0, 13),                      // diameters
     inteiro(204, 0, 3),                       // span
     inteiro(301, 0, 11),                      // thickness deviation series
-    texto(5), texto(6),                       // deviation series letters
+    // The deviation series: the fit keeps the positions in its lists (0 "a"
+    // to 10 "h"), the other modules the letters.
+    inteiro(5, 0, kUltimaSerie, "aje"), inteiro(6, 0, kUltimaSerie, "aje"),
+    daLista(5, kSeriesAfastamento), daLista(6, kSeriesAfastamento),
+    daLista(417, kSeriesAfastamento),  // the series chosen with Asne
 
     // --- tolerances and involute patterns
     inteiro(145, 0, 12),  // DIN quality 3 to 12
@@ -185,7 +197,8 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(110, 0, kTemperaturaMax), num(174, 0, kTemperaturaMax), num(176, 0, kTemperaturaMax),
     inteiro(175, 0, kTemperaturaMax),
     inteiro(107, 0, kMaterialFitMax),      // housing material code
-    texto(106), texto(108), texto(109),
+    daLista(106, ajuste::kTextosMaterialAjuste), daLista(108, ajuste::kTextosMaterialAjuste),
+    daLista(109, ajuste::kTextosMaterialAjuste),  // their texts
     simNao(378),
 
     // --- load capacity
@@ -332,7 +345,7 @@ const RecordLimit* recordLimitOf(const FileType& type, int slot)
     return nullptr;
 }
 
-bool isNumericKind(RecordKind kind) { return kind != K::Text; }
+bool isNumericKind(RecordKind kind) { return kind != K::Text && kind != K::Listed; }
 
 std::optional<std::string> recordTextRefusal(const RecordLimit& row, const std::string& text)
 {
@@ -341,6 +354,15 @@ std::optional<std::string> recordTextRefusal(const RecordLimit& row, const std::
     const std::string entre = "deve estar entre " + textoLimite(row.lower) + " e " + textoLimite(row.upper);
     switch (row.kind) {
     case K::Text: return std::nullopt;
+    case K::Listed: {
+        std::string_view t = text;
+        while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+        if (t.empty() || std::find(row.list.begin(), row.list.end(), t) != row.list.end())
+            return std::nullopt;
+        std::string oferecidos;
+        for (const char* o : row.list) oferecidos += (oferecidos.empty() ? "" : ", ") + std::string(o);
+        return "deve ser um dos valores que a janela oferece: " + oferecidos;
+    }
     case K::YesNo:
         if (ehSimNao(text))
             return std::nullopt;

@@ -28,7 +28,8 @@ enum class RecordKind : uint8_t {
     Angle,       // an angle kept in radians; `lower` and `upper` in degrees
     AngleUnit,   // the display unit of an angle: 0 decimal, 1 sexagesimal, 2 radians
     YesNo,       // "True" or "False" (any case), or -1, 0, 1
-    Text,        // a text the program keeps as it is (a name, a letter, a caption)
+    Text,        // a text the program keeps as it is (a name, a caption)
+    Listed,      // a text of the list its dialog offers (`list`), blanks after it allowed
     SetupLine,   // a configuration line: a whole number from `lower` to `upper`, read as
                  // the configuration file's reader reads it
     SetupValue,  // a configuration line holding a decimal number from `lower` to `upper`
@@ -42,6 +43,8 @@ struct RecordLimit {
     // The types this row serves, as their extensions separated by blanks
     // ("jdr"); null for every type whose list holds the slot.
     const char* types = nullptr;
+    // The texts a Listed record may hold: the list its dialog offers.
+    std::span<const char* const> list{};
 };
 
 // Every row. A type-specific row of a slot comes before the row for every type.

@@ -182,6 +182,9 @@ RestoreView sRestauraJogo()
     p.panelText(6, " Mat caixa: " + aj.gMaterialCaixaTexto + " ");
     workflow::applyEdits(p);
 
+    // The reference diameter of wheel 1 the eccentricity step left: the
+    // thickness steps take the tolerance class of wheel 1 from it.
+    ajuste::sDiamRefRoda1();
     g.gDistCentros = (aj.gDistCentrosMin + aj.gDistCentrosMax) / 2;
     aj.gAfastDistCentros = (aj.gDistCentrosMax - aj.gDistCentrosMin) / 2;
     // The allowances and tolerances in whole micrometres, as the thickness

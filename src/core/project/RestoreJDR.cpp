@@ -306,11 +306,14 @@ void restauraVariador()
         for (int i = 0; i <= ultimo; ++i)
             c.edits().visible(caixa, kBotoes, i, true);
         c.habilita(ultimo);
+        // The status bar as the type menu leaves it: the kind and the type.
+        // The tolerance options of the pairs come with the pair chosen.
         workflow::UiEdits& s = c.edits();
         s.panelText(2, " " + std::string(kVariadores[fTipoVariadorValido(j.gTipoVariador)].descricao) + " ");
         s.panelVisible(2, true);
+        for (int p = 3; p <= 12; ++p)
+            s.panelVisible(p, false);
         c.aplica();
-        workflow::sPreencheStatusJDRTol();
         platform::windows().show("frmResJDR5");
         return;
     }

@@ -18,7 +18,7 @@ template <class T>
 SlotTarget at(T& value) { return &value; }
 
 // Setup arrays: line n of a configuration file is element n - 1.
-// Slots 98, 99, 332, 343, 372, 379..398, 401..407 and 416..450 have no row:
+// Slots 98, 99, 332, 343, 372, 379..398, 401..407, 416 and 418..450 have no row:
 // no window writes them or they are not read back.
 const auto kLinhas = std::to_array<SlotRow>({
     {0, K::Int16, "gRugosidadeFlanco", [] { return at(gEntCap.gRugosidadeFlanco); }},
@@ -409,6 +409,9 @@ const auto kLinhas = std::to_array<SlotRow>({
     {413, K::Byte, "gAceitaDiv34", [] { return at(gDadosJogo.gAceitaDiv34); }},
     {414, K::Byte, "gAceitaDif12", [] { return at(gDadosJogo.gAceitaDif12); }},
     {415, K::Byte, "gAceitaDif34", [] { return at(gDadosJogo.gAceitaDif34); }},
+    // The deviation series chosen in the allowance dialog's list ("" when the
+    // allowance was typed), which the sheets print after Asne and Tsn.
+    {417, K::Text, "gIndiceAfast1", [] { return at(gDadosTol.gIndiceAfast1); }},
 });
 
 // Slots whose yes/no value is written as "True"/"False" (the others as "-1"/"0").

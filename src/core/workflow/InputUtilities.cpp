@@ -99,6 +99,17 @@ RegistroProjeto gProjetoGuardado{};
 void sGuardaEntradas() { gProjetoGuardado = gDadosProjeto; }
 bool fEntradasAlteradas() { return gDadosProjeto != gProjetoGuardado; }
 
+bool fEntradasAlteradas(std::span<const int16_t> slots)
+{
+    for (const int16_t s : slots) {
+        const auto i = static_cast<std::size_t>(s);
+        if (i < gDadosProjeto.size() &&
+            static_cast<const std::string&>(gDadosProjeto[i]) != static_cast<const std::string&>(gProjetoGuardado[i]))
+            return true;
+    }
+    return false;
+}
+
 void sHabilitaImprimir() { setPrintEnabled(true); }
 void sDesabilitaImprimir() { setPrintEnabled(false); }
 

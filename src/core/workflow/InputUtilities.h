@@ -4,6 +4,7 @@
 // disabling of Save, Save as and Print, and help at the topic of the window
 // in front.
 #include <cstdint>
+#include <span>
 
 namespace zarv::workflow {
 
@@ -36,6 +37,9 @@ void sDesabilitaImprimir();
 void sGuardaEntradas();
 // Entries were made since then: the project record differs from it.
 bool fEntradasAlteradas();
+// The same for the given slots only (the records of a file type): what a
+// window writes into slots its file does not keep is no change of the file.
+bool fEntradasAlteradas(std::span<const int16_t> slots);
 
 // Opens the help file "Ajuda2.chm" of the help folder at gContextoAjuda
 // (598, the general topic, when it is 0; the value stays).

@@ -61,6 +61,12 @@ void WindowRegistry::installFilters()
         Window* w = owningWindow(from);
         if (!w || w != owningWindow(to) || !w->hasValidation(from))
             return;
+        // The window's own frame or body (a click on a disabled button, on
+        // the frame in the main window's area) is no move to a control: it
+        // checks nothing. Refused there, the field taking the focus back from
+        // the frame would hand it to the frame again, without end.
+        if (to == w || !w->isAncestorOf(to))
+            return;
         for (QObject* p = to->parent(); p; p = p->parent())
             if (p == from)
                 return;  // the field's own list opened: nothing is left

@@ -142,7 +142,6 @@ public:
         addField(textBox("txtAcabRaiz", 1));
         setButtons(button("cmdAcabROk"), button("cmdAcabRPadrao"), button("cmdAcabRLimpar"));
         setTwoValuePrevious(2, "##0");
-        setRefusalKeepsText(true);  // a refused roughness stays in its field
         setHelpTopic(7200);
     }
 

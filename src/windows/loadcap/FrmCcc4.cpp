@@ -171,13 +171,7 @@ protected:
     void onActivate() override
     {
         okButton()->setEnabled(false);
-        const std::string& s139 = gDadosProjeto[139];
-        if (!s139.empty()) {
-            label("lblPrevio")->setText(QString::fromStdString(num::formatMask(num::parseNumber(s139), "##0%")));
-            previousButton()->setEnabled(true);
-        } else {
-            previousButton()->setEnabled(false);
-        }
+        mostraPrevio();
         calculaLimites();
         caixa(0, Rotacao)->setFocus();
     }
@@ -227,11 +221,7 @@ protected:
         if (coluna == Potencia && semRotacao(linha)) {
             if (fieldEmpty(f) || validationTarget() == caixa(linha, Rotacao))
                 return true;
-            platform::msgBox(loadcap::fMsgRotacaoFaltando(linha), dialogs::kTituloErro, platform::Icon::Critical,
-                             platform::Buttons::Ok);
-            field(f)->setFocus();
-            gEstado.gErroValidacao = -1;
-            return false;
+            return refuse(f, loadcap::fMsgRotacaoFaltando(linha).c_str(), false);
         }
         const float v = valor(linha, coluna);
         const loadcap::LimitesCaixa& l = limites_[static_cast<std::size_t>(f)];
@@ -331,7 +321,27 @@ protected:
         previousButton()->setFocus();
     }
 
-    void clearAction() override { limpaTabela(); }
+    // "&Limpar" (Esc): an emptied table has nothing "&OK" could take, and
+    // Enter goes back to the assistant, as in every dialog.
+    void clearAction() override
+    {
+        limpaTabela();
+        okButton()->setEnabled(false);
+        segundaVez_ = false;  // "Prévio" starts over from the stored spectrum
+        mostraPrevio();
+        setDefaultButton(suggestionButton());
+    }
+
+    void mostraPrevio()
+    {
+        const std::string& s139 = gDadosProjeto[139];
+        if (!s139.empty()) {
+            label("lblPrevio")->setText(QString::fromStdString(num::formatMask(num::parseNumber(s139), "##0%")));
+            previousButton()->setEnabled(true);
+        } else {
+            previousButton()->setEnabled(false);
+        }
+    }
 
     void commit() override
     {
@@ -441,12 +451,10 @@ private:
         const loadcap::VerificacaoUtilizacao v = loadcap::fVerificaUtilizacao(espectro(), r);
         k_ = v.k;
         if (v.recusada >= 0) {
-            platform::msgBox(loadcap::kMsgUtilizacao, dialogs::kTituloErro, platform::Icon::Critical,
-                             platform::Buttons::Ok);
+            // The share that broke the sum is emptied (it may be an earlier
+            // row's); the box being left keeps the focus.
             caixa(v.recusada, Utilizacao)->clear();
-            u->setFocus();
-            gEstado.gErroValidacao = -1;
-            return false;
+            return refuse(f(r, Utilizacao), loadcap::kMsgUtilizacao, v.recusada == r);
         }
         if (v.atingiu100) {
             okButton()->setEnabled(true);

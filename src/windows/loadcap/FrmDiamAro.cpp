@@ -44,7 +44,6 @@ public:
         addField(textBox("txtDiamAro", 0));
         addField(textBox("txtDiamAro", 1));
         setButtons(button("cmdDiamAroOk"), button("cmdDiamAroPadrao"), button("cmdDiamAroLimpar"));
-        setRefusalKeepsText(true);  // a refused diameter stays in its field
         setHelpTopic(6800);
     }
 

@@ -9,7 +9,6 @@
 #include "core/pair/PairDialogs.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/ProfileShift.h"
-#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
@@ -113,12 +112,7 @@ protected:
     {
         if (!fieldText(i).trimmed().isEmpty())
             return InputDialog::rangeCheck(i);
-        platform::msgBox(emptyFieldMessage(i), dialogs::kTituloErro, platform::Icon::Critical,
-                         platform::Buttons::Ok);
-        setAlignment(i, true);
-        field(i)->setFocus();
-        gEstado.gErroValidacao = -1;
-        return false;
+        return refuse(i, emptyFieldMessage(i));
     }
 
     std::optional<QString> suggestedText(int i) override

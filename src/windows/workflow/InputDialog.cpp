@@ -12,6 +12,7 @@
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
+#include "core/workflow/KeyRules.h"
 #include "windows/workflow/ModuleLinks.h"
 #include "windows/framework/ValidationTarget.h"
 #include "windows/framework/WindowRegistry.h"
@@ -134,6 +135,7 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
     const int i = fieldCount();
     fields_.push_back(w);
     shown_.emplace_back();
+    frames_.emplace_back();
     if (QLineEdit* e = editOf(w)) {
         setKeyPressFilter(e, [](int code) { return links::filterKey(code); });
         connect(e, &QLineEdit::textChanged, this, [this, e, i](const QString& t) {
@@ -157,6 +159,11 @@ void InputDialog::registerField(QWidget* w, QWidget* focusTarget)
         fieldFocused(i);
     });
     onFocusOut(focusTarget, [this, i] {
+        // What the frames show for this field as the user leaves it, shown
+        // again while a refusal of it is up.
+        frames_[static_cast<std::size_t>(i)] = {frame("fraLimites")->title(), label("lblLimite", 0)->text(),
+                                                label("lblLimite", 1)->text(), label("lblTexto")->text(),
+                                                unitLabel()->text()};
         if (alignOnFocus_)
             setAlignment(i, false);
         fieldLeft(i);
@@ -300,42 +307,47 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
         return true;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        QWidget* f = focusWidget();
-        auto* focused = qobject_cast<QPushButton*>(f);
-        QPushButton* target = focused && focused->window() == window() ? focused : defaultButton();
-        // Enter after typing a value accepts it, in every dialog and also
-        // after a refusal: the suggestion runs only from an empty field, never
-        // over what was typed. While another field still waits for its value,
-        // or OK is not yet available, the focus moves on, which checks the value.
-        // The same holds with the focus on another control of the dialog (a
-        // bar, a list) once a field holds a typed value: the empty field that
-        // waits gets the focus.
-        const int inField = focused ? -1 : focusedField();
-        const int typed = inField >= 0 || focused ? inField : firstTypedField();
-        if ((!target || target == suggestion_) && typed >= 0 && !fieldEmpty(typed)) {
-            int waiting = -1;
-            for (int i = 0; i < fieldCount() && waiting < 0; ++i)
-                if (i != typed && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i))
-                    waiting = i;
-            if (waiting < 0 && ok_ && ok_->isVisible() && ok_->isEnabled())
-                ok_->click();
-            else if (inField < 0 && waiting >= 0 && field(waiting)->isEnabled())
+        // Enter on a push button of the dialog presses it (every window does);
+        // elsewhere the key rules decide (core/workflow/KeyRules.h).
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        if (focused && focused->window() == window())
+            return false;  // the framework presses the focused button
+        const int inField = focusedField();
+        // With the focus on another control of the dialog (a bar, a list),
+        // the first field holding a typed value stands for the field in hand.
+        const int typed = inField >= 0 ? (fieldEmpty(inField) ? -1 : inField) : firstTypedField();
+        const int inHand = inField >= 0 ? inField : typed;
+        QPushButton* def = defaultButton();
+        dialogs::keys::Shape shape;
+        shape.suggestion = suggestion_ && suggestion_->isVisible() && suggestion_->isEnabled();
+        shape.defaultButton = def && def->isVisible() && def->isEnabled();
+        shape.ownDefault = shape.defaultButton && def != suggestion_ && def != ok_;
+        shape.okDefault = shape.defaultButton && def == ok_;
+        shape.required = inHand < 0 || fieldRequired(inHand);
+        shape.okAvailable = ok_ && ok_->isVisible() && ok_->isEnabled();
+        int waiting = -1;
+        for (int i = 0; i < fieldCount() && waiting < 0; ++i)
+            if (i != inHand && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i))
+                waiting = i;
+        shape.otherFieldWaiting = typed >= 0 && waiting >= 0;
+        const bool suggested = typed >= 0 && def && def == ok_;
+        switch (dialogs::keys::enterAction(typed >= 0, suggested, shape)) {
+        case dialogs::keys::Acts::Ok: ok_->click(); return true;
+        case dialogs::keys::Acts::Suggestion: suggestion_->click(); return true;
+        case dialogs::keys::Acts::Default: def->click(); return true;
+        case dialogs::keys::Acts::MoveOn:
+            // The move checks the value being left.
+            if (inField < 0 && waiting >= 0 && field(waiting)->isEnabled())
                 field(waiting)->setFocus(Qt::TabFocusReason);
             else
                 focusNextChild();
             return true;
-        }
-        // Enter in an empty field runs the suggestion, as in a fresh dialog,
-        // also once "&OK" has become the default (after the suggestion of
-        // the other wheel): the empty field is never refused by Enter.
-        if (!focused && inField >= 0 && fieldEmpty(inField) && fieldRequired(inField) && suggestion_
-            && suggestion_->isVisible() && suggestion_->isEnabled()) {
-            suggestion_->click();
+        case dialogs::keys::Acts::Beep:
+            if (inField < 0)
+                return false;  // another control (a list, a bar) keeps its own Enter
+            platform::beep();
             return true;
-        }
-        if (target && target->isVisible() && target->isEnabled()) {
-            target->click();
-            return true;
+        default: return true;
         }
     }
     if (key == Qt::Key_Escape && clear_ && clear_->isVisible()) {
@@ -444,13 +456,35 @@ bool InputDialog::rangeCheck(int i)
 
 bool InputDialog::refuse(int i) { return refuse(i, rangeMessage_); }
 
-bool InputDialog::refuse(int i, const char* message)
+bool InputDialog::refuse(int i, const char* message, bool empty)
 {
-    platform::msgBox(message, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
-    if (!refusalKeepsText_) {
-        setFieldText(i, QString());
-        setAlignment(i, true);
+    // A refusal never runs inside another one: whatever answers its message
+    // (a box that gives the focus back at once), the focus moves it makes
+    // find the field already refused.
+    if (refusing_)
+        return false;
+    refusing_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{refusing_};
+    // The check runs once the focus has moved on (Tab, a click on another
+    // field), and the next field has already shown its limits: while the
+    // message is up the frames show the limits of the field refused.
+    if (i != activeField_) {
+        showFieldLimits(i);
+        if (const auto& f = frames_[static_cast<std::size_t>(i)]) {
+            frame("fraLimites")->setTitle(f->caption);
+            label("lblLimite", 0)->setText(f->lower);
+            label("lblLimite", 1)->setText(f->upper);
+            label("lblTexto")->setText(f->symbol);
+            unitLabel()->setText(f->unit);
+        }
     }
+    platform::msgBox(message, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+    if (empty)
+        setFieldText(i, QString());
+    setAlignment(i, true);
     field(i)->setFocus();
     gEstado.gErroValidacao = -1;
     return false;

@@ -114,9 +114,6 @@ protected:
     void setRangeMessage(const char* text) { rangeMessage_ = text; }
     // The fields whose refusal empties them and whose alignment follows the focus.
     void setAlignOnFocus(bool on) { alignOnFocus_ = on; }
-    // A refused value stays in its field (which keeps the focus), instead of
-    // being emptied.
-    void setRefusalKeepsText(bool on) { refusalKeepsText_ = on; }
     // A field whose text reads as 0 is emptied as it is typed (a zero, a lone
     // minus sign or a lone point disappears at once).
     void setZeroEmpties(bool on) { zeroEmpties_ = on; }
@@ -197,11 +194,15 @@ protected:
     // field's limits (an empty field, or one whose limits cannot be worked
     // out yet, passes: OK refuses it).
     virtual bool rangeCheck(int i);
-    // The refusal of the range check: the message, the field emptied and
-    // focused, gErroValidacao set. Returns false (the check's answer).
+    // The refusal of the range check: the frames show the field's limits,
+    // the message, the field emptied and focused, gErroValidacao set. Returns
+    // false (the check's answer). A refusal asked while one is in hand
+    // (its focus moves) refuses at once, without a second message.
     bool refuse(int i);
-    // The same refusal with a message of the dialog's own.
-    bool refuse(int i, const char* message);
+    bool refusing() const { return refusing_; }
+    // The same refusal with a message of the dialog's own; `empty` false
+    // keeps the text (a value that waits for another field, not refused).
+    bool refuse(int i, const char* message, bool empty = true);
     // The refusal of an empty field i: read as 0 it lies outside its limits
     // (the range message), or, where 0 lies within them, it asks for a value.
     const char* emptyFieldMessage(int i);
@@ -239,6 +240,11 @@ private:
     QLabel* title_ = nullptr;
     std::vector<QWidget*> fields_;
     std::vector<std::optional<dialogs::ShownLimits>> shown_;
+    // The frames as a field last had the focus: caption, limits, symbol, unit.
+    struct Frames {
+        QString caption, lower, upper, symbol, unit;
+    };
+    std::vector<std::optional<Frames>> frames_;
     QPushButton* ok_ = nullptr;
     QPushButton* suggestion_ = nullptr;
     QPushButton* clear_ = nullptr;
@@ -249,7 +255,7 @@ private:
     const char* previousMask2_ = "0.000";
     const char* rangeMessage_ = dialogs::kMsgForaLimites;
     bool alignOnFocus_ = true;
-    bool refusalKeepsText_ = false;
+    bool refusing_ = false;  // a refusal's message is up
     bool zeroEmpties_ = false;
     bool emptyReadsAsZero_ = false;
     bool suggestionFocusesField_ = false;

@@ -6,6 +6,8 @@
 #include "core/math/PairGeometryFixture.h"
 #include "support/ProjectSlots.h"
 #include "core/platform/Files.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/InputUtilities.h"
 
 using namespace zarv;
 using namespace zarv::app;
@@ -257,6 +259,23 @@ TEST_F(Dispatcher, SavePromptAsksOnlyWhileAResultIsUnsaved)
     sPerguntaSalvar(r);
     EXPECT_EQ(r, 7);
     EXPECT_TRUE(env.messages->shown.empty());
+}
+
+// An opened file is unsaved work once a record its file keeps changed; a
+// window that writes slots the file does not keep (the pattern window's
+// view of the wheel not shown) changes nothing of it.
+TEST_F(Dispatcher, AnOpenedFileIsChangedByTheRecordsItKeeps)
+{
+    moduloComResultado(29);  // "tol"
+    const std::string nome = env.root + "/zarvdata/aberto.tol";
+    frame().setFileName(nome);
+    workflow::sGuardaEntradas();
+    EXPECT_FALSE(fResultadoNaoSalvo());
+    gDadosProjeto[309] = "0";  // the pattern of wheel 2 and a level of the
+    gDadosProjeto[355] = " 24.303";  // chart: no records of a ".tol"
+    EXPECT_FALSE(fResultadoNaoSalvo());
+    gDadosProjeto[308] = "0";  // the pattern of wheel 1: record 32
+    EXPECT_TRUE(fResultadoNaoSalvo());
 }
 
 // Mend: Open runs the save prompt first and changes nothing for a bad file.

@@ -274,7 +274,9 @@ TEST_F(CadExport, OkWritesTheChosenFileOrNamesTheFailure)
     EXPECT_EQ(env.files->requests.size(), pedidos);
 }
 
-TEST_F(CadExport, WindowEnablingAndTheDxfTypeNeverKeepsTheCompleteGear)
+// Under DXF the complete gear is disabled but, once chosen, stays the
+// selection (OK then closes the window, building nothing).
+TEST_F(CadExport, WindowEnablingUnderDxfDisablesTheCompleteGearAndKeepsItChosen)
 {
     struct Caso {
         const char* modulo;

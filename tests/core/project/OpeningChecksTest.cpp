@@ -169,6 +169,47 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
     }
 }
 
+// The texts a file keeps are those its dialogs offer: the deviation series
+// letters (".prj" records 61 and 62, written two characters wide), the helix
+// hands; the machine code of the change gears becomes a file name. A refusal
+// names the record.
+TEST_F(OpeningChecks, TextsAreThoseTheirDialogsOffer)
+{
+    struct Texto {
+        const char* arquivo;
+        const char* modulo;
+        const Slots* base;
+        int slot;
+        const char* texto;
+        const char* registro;  // the record named; null: the file opens
+    };
+    const Texto casos[] = {
+        {"c.prj", "ccc", &kCapacidade, 5, "cd", nullptr},
+        {"c.prj", "ccc", &kCapacidade, 5, "e ", nullptr},
+        {"c.prj", "ccc", &kCapacidade, 6, "  ", nullptr},
+        {"c.prj", "ccc", &kCapacidade, 5, "NaN", "o registro 61 (\"NaN\")"},
+        {"c.prj", "ccc", &kCapacidade, 6, "7", "o registro 62 (\"7\")"},
+        {"c.prj", "ccc", &kCapacidade, 5, "E", "o registro 61 (\"E\")"},
+        {"c.prj", "ccc", &kCapacidade, 5, "i", "o registro 61 (\"i\")"},
+        {"h.tpo", "Tempo", &kFresamento, 63, "Esquerda", nullptr},
+        {"h.tpo", "Tempo", &kFresamento, 63, "direita", "o registro 32 (\"direita\")"},
+        {"h.tpo", "Tempo", &kFresamento, 62, "NaN", "o registro 29 (\"NaN\")"},
+        {"t.jdr", "jdr", &kTrocaRodas, 34, "HM/250", "o registro 2 (o código da máquina \"HM/250\")"},
+    };
+    for (const Texto& c : casos) {
+        const std::string path = salva(c.arquivo, c.modulo, *c.base, {{c.slot, c.texto}});
+        gGeo.gNumDentes1 = 17;  // work in hand
+        const OpenResult r = prepareOpen(path);
+        if (!c.registro) {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << c.texto << ": " << r.motivo;
+            continue;
+        }
+        EXPECT_NE(r.status, OpenStatus::Ok) << c.texto;
+        EXPECT_NE(r.motivo.find(c.registro), std::string::npos) << c.texto << ": " << r.motivo;
+        EXPECT_EQ(gGeo.gNumDentes1, 17) << c.texto << ": nothing changes before the check";
+    }
+}
+
 // Another type's file renamed, or a good file with bytes or a record after its records.
 TEST_F(OpeningChecks, FilesLongerThanTheirTypeAreRefused)
 {

@@ -13,8 +13,8 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
     const Row rows[] = {
         {"prj", "ccc", 169, 9},  {"cgc", "cgc", 95, 11},      {"aje", "Ajuste", 31, 19},   {"agm", "agm", 83, 25},
         {"jdr", "jdr", 160, 27}, {"tol", "tol", 33, 29},      {"dcg", "dce", 25, 12},      {"dec", "DistCen", 25, 13},
-        {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 17, 15}, {"dpf", "DeslPerfil", 20, 16},
-        {"grb", "Recobrim", 12, 17}, {"esp", "Espes", 18, 21}, {"diw", "DimW", 20, 22}, {"dim", "DimM", 21, 23},
+        {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 17, 15}, {"dpf", "DeslPerfil", 21, 16},
+        {"grb", "Recobrim", 12, 17}, {"esp", "Espes", 20, 21}, {"diw", "DimW", 22, 22}, {"dim", "DimM", 23, 23},
         {"jef", "Jogo", 28, 20}, {"des", "Des", 16, 31},      {"tpo", "Tempo", 37, 35},   {"inv", "Inv", 26, 33},
     };
     ASSERT_EQ(fileTypes().size(), 19u);
@@ -66,11 +66,13 @@ TEST(ProjectFileTypes, RecordListsPlaceSlotsWhereTheFormatSays)
         {"prj", 41, 182}, {"prj", 158, 182}, {"prj", 42, 183}, {"prj", 159, 183}, {"jdr", 11, 64},  {"jdr", 55, 64},
         {"jdr", 9, 131},  {"jdr", 77, 131}, {"tpo", 18, 31},  {"tpo", 36, 31},  {"dec", 15, 251}, {"dec", 17, 253},
         {"cgc", 1, 95},   {"cgc", 95, 411}, {"cgc", 80, 339}, {"prj", 169, 416},
+        {"dpf", 21, 417}, {"esp", 19, 417}, {"esp", 20, 286}, {"diw", 21, 417}, {"diw", 22, 286}, {"dim", 22, 417},
+        {"dim", 23, 286},
     };
     for (const Place& p : places)
         EXPECT_EQ(list(p.ext)[p.record - 1], p.slot) << p.ext << " record " << p.record;
     // No type stores the slots that are not used at all.
     for (const FileType& t : fileTypes())
         for (int16_t s : t.records)
-            EXPECT_FALSE((s >= 379 && s <= 398) || (s >= 401 && s <= 407) || s >= 417) << t.extension << " " << s;
+            EXPECT_FALSE((s >= 379 && s <= 398) || (s >= 401 && s <= 407) || s >= 418) << t.extension << " " << s;
 }

@@ -12,6 +12,8 @@
 #include "core/fit/BacklashInfluences.h"
 #include "core/fit/FitResults.h"
 #include "core/fit/FitScreen.h"
+#include "core/fit/InfluenceDialogs.h"
+#include "core/measurements/MeasurementBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFit.h"
@@ -210,4 +212,71 @@ TEST_F(RestoreFit, BacklashSavedAndReopened)
     EXPECT_EQ(frame().panel(1).text, " Tr no IMD: 40°C ");
     EXPECT_EQ(frame().panel(6).text, " Mat caixa: F°F° ");
     EXPECT_EQ(gEntCap.gClasseMaterial[1], 13);
+}
+
+// The thickness step of wheel 1 reopened from the data box: its assistant
+// takes the tolerance from the class of d1 = 20 x 2 = 40 mm (30 um for the
+// quality's series 25, DIN 3967), as it does when the step follows the
+// eccentricity step, not from a diameter left by the program's start.
+TEST_F(RestoreFit, BacklashReopenedSuggestsThicknessesOfTheReferenceDiameter)
+{
+    entraPar("Jogo");
+    gDadosAjuste.gDistCentrosMin = 99.95f;
+    gDadosAjuste.gDistCentrosMax = 100.05f;
+    gGeo.gEspessura1 = 3.4f;
+    gGeo.gEspessuraMin1 = 3.37f;
+    gGeo.gEspessura2 = 3.1f;
+    gGeo.gEspessuraMin2 = 3.07f;
+    for (int s : {68, 69, 169, 170, 171, 172}) gDadosProjeto[s].clear();
+    test::writeSlotsAsDialogs("Jogo");
+    salvaEAbre("jef");
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    ASSERT_EQ(gModulo, "Jogo");
+    EXPECT_FLOAT_EQ(gGeo.gDiamRef1, 40.0f);
+    gEstado.gRodaMaxMin = 1;
+    const dialogs::Limites2 s = dialogs::fSugestaoEspMaxMin();
+    EXPECT_NEAR(s.superior - s.inferior, 0.030, 1e-5);
+}
+
+// The fit keeps its deviation series as positions in their lists (records 24
+// and 25: 0 "a" to 10 "h"), and the thermal dialog's material texts (records
+// 21 to 23): a file holding anything else is refused, naming the record,
+// before anything of the work in hand changes.
+TEST_F(RestoreFit, FitRecordsHoldWhatTheirDialogsOffer)
+{
+    struct Caso {
+        int slot;
+        const char* texto;
+        const char* registro;  // the record named; null: the file opens
+    };
+    const Caso casos[] = {
+        {5, "0", nullptr},          {5, "10", nullptr},        {6, "7", nullptr},
+        {5, "NaN", "registro 24"},  {5, "inf", "registro 24"}, {5, "-1E+30", "registro 24"},
+        {5, "1E+30", "registro 24"}, {5, "7E+30", "registro 24"}, {5, "0x1p99", "registro 24"},
+        {5, "abc", "registro 24"},  {5, "7,5", "registro 24"}, {5, "7.5", "registro 24"},
+        {5, "11", "registro 24"},   {5, "-1", "registro 24"},  {6, "70", "registro 25"},
+        {6, "e", "registro 25"},    {106, "Aço", nullptr},     {106, "Ferro", "registro 21"},
+        {108, "NaN", "registro 22"}, {109, "Metal leve", nullptr},
+    };
+    entraPar("Ajuste");
+    ajuste::TelaAjuste tela;
+    tela.ativa();
+    tela.ok();
+    const project::ProjectSlots feitos = gDadosProjeto;
+    const std::string path = (fs::path(env.root) / "serie.aje").string();
+    for (const Caso& c : casos) {
+        gDadosProjeto = feitos;
+        gDadosProjeto[static_cast<std::size_t>(c.slot)] = c.texto;
+        ASSERT_EQ(project::saveProjectFile(path, "Ajuste").status, project::SaveStatus::Ok) << c.texto;
+        gGeo.gNumDentes1 = 17;  // work in hand
+        const project::OpenResult r = project::prepareOpen(path);
+        if (!c.registro) {
+            EXPECT_EQ(r.status, project::OpenStatus::Ok) << c.slot << " " << c.texto << ": " << r.motivo;
+            continue;
+        }
+        EXPECT_EQ(r.status, project::OpenStatus::ValuesRefused) << c.slot << " " << c.texto;
+        EXPECT_NE(r.motivo.find(std::string("o ") + c.registro + " (\"" + c.texto + "\")"), std::string::npos)
+            << c.texto << ": " << r.motivo;
+        EXPECT_EQ(gGeo.gNumDentes1, 17.0f) << c.texto;
+    }
 }

@@ -96,7 +96,7 @@ TEST(SlotTable, EverySlotThatIsReadBackHasItsRow)
     std::set<int> unread{98, 99, 332, 343, 372, 416};
     for (int s = 379; s <= 398; ++s) unread.insert(s);
     for (int s = 401; s <= 407; ++s) unread.insert(s);
-    for (int s = 417; s <= 450; ++s) unread.insert(s);
+    for (int s = 418; s <= 450; ++s) unread.insert(s);
 
     std::multiset<int> slots;
     int previous = -1;

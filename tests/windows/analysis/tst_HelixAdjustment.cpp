@@ -95,7 +95,7 @@ private slots:
         clica(QStyle::SC_ScrollBarAddPage);  // below it: back
         QCOMPARE(angulo(), proprio);
         // The clicked bar has the keyboard: Up raises, Down lowers, Home is the upper limit.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(barra));
+        test::confereFoco(barra, "the bar after its clicks");
         test::tecla(Qt::Key_Up);
         QCOMPARE(angulo(), proprio + 1);
         test::tecla(Qt::Key_Down);
@@ -111,7 +111,9 @@ private slots:
         const QPoint ponto = sobreGrade.center();
         test::clica(aj->button("cmdAHCorrigCancelar"));
         QWidget* sob = principal.childAt(principal.mapFromGlobal(ponto));
-        QCOMPARE(sob, grade->viewport());
+        QVERIFY2(sob == grade->viewport(),
+                 qPrintable(QString("where the adjustment stood, %1 is met in place of the table of options (%2)")
+                                .arg(test::nomeDe(sob), test::nomeDe(grade->viewport()))));
         QVERIFY(!aj->frameWidget()->isVisible());
         QVERIFY(!janela("frmResultAGM")->button("cmdResultAGMOk")->isEnabled());
         // The keyboard goes back to the table, never stays in the hidden window.
@@ -136,7 +138,10 @@ private slots:
         test::tecla(Qt::Key_Escape);
         QVERIFY(!aj->frameWidget()->isVisible());
         QTRY_VERIFY(tecladoNaTabela());
-        QCOMPARE(principal.childAt(principal.mapFromGlobal(ponto)), grade->viewport());
+        sob = principal.childAt(principal.mapFromGlobal(ponto));
+        QVERIFY2(sob == grade->viewport(),
+                 qPrintable(QString("after Esc, where the adjustment stood, %1 is met in place of the table of options (%2)")
+                                .arg(test::nomeDe(sob), test::nomeDe(grade->viewport()))));
     }
 };
 

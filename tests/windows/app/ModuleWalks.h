@@ -327,6 +327,15 @@ inline void deslPerfilEspessura(Ambiente& a)
     resultadoGeral();
 }
 
+// The shift of a wheel from its thickness 3.3 mm and the allowance of the
+// module's series, chosen by the assistant (the menu's seventh option).
+inline void deslPerfilAsne(Ambiente& a)
+{
+    a.modulo(16);
+    a.anda(simples(test::simples::deslPerfilAsne));
+    resultadoGeral();
+}
+
 // The contact ratio of the pair, helical 12°, tips by the suggestion, 25 mm.
 inline void recobrim(Ambiente& a)
 {
@@ -376,6 +385,35 @@ inline void dimW(Ambiente& a)
 {
     a.modulo(22);
     a.anda(simples(test::simples::dimW));
+    resultadoGeral();
+}
+
+// The thickness of a wheel from the allowance and the tolerance of the
+// series the assistants choose (the menu's first function).
+inline void espesAsne(Ambiente& a)
+{
+    a.modulo(21);
+    a.anda(simples(test::simples::espesAsne));
+    resultadoGeral();
+}
+
+// The span of a spur wheel of 25 teeth from the allowance and the tolerance
+// of the series the assistants choose (the menu's first option).
+inline void dimWAsne(Ambiente& a)
+{
+    a.modulo(22);
+    a.anda(simples(test::simples::dimWAsne));
+    resultadoGeral();
+}
+
+// The dimension over balls of a helical wheel of 25 teeth (the other values:
+// an internal gear of 60 teeth) from the allowance and the tolerance of the
+// series the assistants choose (the menu's first option).
+inline void dimMAsne(Ambiente& a)
+{
+    a.modulo(23);
+    test::simples::gAlfa = gOutrosValores ? "22" : "20";
+    a.anda(test::simples::dimMAsne(gOutrosValores));
     resultadoGeral();
 }
 

@@ -170,6 +170,12 @@ private slots:
         QTest::newRow("DimW") << &dimW << false;
         QTest::newRow("DimM") << &dimM << false;
         QTest::newRow("DimM internal") << &dimM << true;
+        // The series letters the assistants choose, printed after Asne and Tsn.
+        QTest::newRow("DeslPerfil from a thickness and Asne") << &deslPerfilAsne << false;
+        QTest::newRow("Espes from Asne and Tsn") << &espesAsne << false;
+        QTest::newRow("DimW from Asne and Tsn") << &dimWAsne << false;
+        QTest::newRow("DimM from Asne and Tsn") << &dimMAsne << false;
+        QTest::newRow("DimM internal from Asne and Tsn") << &dimMAsne << true;
         QTest::newRow("agm pair") << &analise << false;
         QTest::newRow("agm wheel") << &rodaHelicoidal << false;
         QTest::newRow("jdr 0 one stage") << &umEstagio << false;
@@ -193,7 +199,9 @@ private slots:
         QFETCH(Passeio, modulo);
         QFETCH(bool, outros);
         std::unique_ptr<ui::MainWindow> mw = programaNovo();
-        QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+        test::esperaExposta(mw.get());  // mapped by the window manager, however loaded the machine
+        if (QTest::currentTestFailed())
+            return;
         Ambiente a{*env_};
         test::modulos::gOutrosValores = outros;
         modulo(a);
@@ -241,7 +249,9 @@ private slots:
         // A program started afresh opens it through the toolbar's Open.
         mw.reset();
         mw = programaNovo();
-        QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+        test::esperaExposta(mw.get());  // mapped by the window manager, however loaded the machine
+        if (QTest::currentTestFailed())
+            return;
         env_->files->answers = {arquivo};
         test::clicaBarra(*mw, app::kBotaoAbre);
         test::esvazia();  // the variator's search an Open runs by itself
@@ -259,11 +269,6 @@ private slots:
         // where the opening shows another on purpose.
         const QString paineis =
             test::diferencas(paineisAbertos(QTest::currentDataTag(), paineisAntes), paineisVistos(*mw)).join('\n');
-        // Not yet so: these reopen with the status bar of another step; an
-        // entry that comes right fails here.
-        for (const char* linha : {"jdr 5 stepped variator"})
-            if (QString(QTest::currentDataTag()) == linha)
-                QEXPECT_FAIL("", "the status bar after Open differs from the one before Save", Continue);
         QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
         const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n')).join('\n');
         QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));

@@ -166,9 +166,8 @@ private slots:
         test::typeInto(d, 0, "0");
         test::typeInto(d, 1, "");
         QCOMPARE(env->messages->shown.size(), std::size_t(1));
-        QCOMPARE(d->fieldText(0), QString("0"));  // the refused text stays
+        QCOMPARE(d->fieldText(0), QString());  // refused: emptied, as in every dialog
         QCOMPARE(d->focusWidget(), d->field(0));
-        static_cast<QLineEdit*>(d->field(0))->clear();
         d->suggestionButton()->click();
         QCOMPARE(d->fieldText(0), QString("17"));
         QCOMPARE(d->focusWidget(), d->field(1));

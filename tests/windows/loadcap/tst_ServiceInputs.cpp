@@ -304,10 +304,9 @@ private slots:
         test::typeInto(d, 0, "32");
         test::typeInto(d, 1, "");
         QCOMPARE(env->messages->shown.size(), std::size_t(1));
-        QCOMPARE(d->fieldText(0), QString("32"));
+        QCOMPARE(d->fieldText(0), QString());  // refused: emptied, as in every dialog
         QCOMPARE(d->focusWidget(), d->field(0));
         QCOMPARE(d->limitText(1), QString("31"));
-        static_cast<QLineEdit*>(d->field(0))->clear();
         QTest::keyClicks(d->field(0), "31");
         test::typeInto(d, 1, "100");
         QCOMPARE(d->limitText(1), QString("131"));

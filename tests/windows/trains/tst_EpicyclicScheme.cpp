@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest/QtTest>
 
 #include "core/app/Dispatcher.h"
@@ -75,25 +74,14 @@ private slots:
         // The scheme is modal: the user's look and click come from the
         // event loop that runs while it is shown.
         bool visto = false;
-        int esperas = 0;
-        QTimer olhar;
-        olhar.setInterval(10);
-        QObject::connect(&olhar, &QTimer::timeout, [&] {
-            Window* e = janela("frmEsquema");
-            if (!e || !e->isVisible()) {
-                if (++esperas > 500)
-                    olhar.stop();
-                return;
-            }
-            olhar.stop();
-            visto = QTest::qWaitForWindowActive(e->window(), 3000);
-            test::clica(e->button("cmdEsquemaOk"));
-            if (janela("frmEsquema"))  // never left open over a failed click
-                e->close();
-        });
-        olhar.start();
-        test::clica(t->button("cmdEsquema"));
-        olhar.stop();
+        test::respondeModal(
+            "frmEsquema", [&] { test::clica(t->button("cmdEsquema")); },
+            [&](Window* e) {
+                visto = QTest::qWaitForWindowActive(e->window(), test::kEsperaJanelasMs);
+                test::clica(e->button("cmdEsquemaOk"));
+            });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(visto, "the scheme shows as the active window");
         QVERIFY(!janela("frmEsquema"));
         QTRY_VERIFY(t->isAncestorOf(QApplication::focusWidget()));

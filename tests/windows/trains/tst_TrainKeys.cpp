@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QTimer>
 #include <QtTest/QtTest>
 #include <memory>
 #include <string>
@@ -32,6 +31,7 @@
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/app/SeenTexts.h"
 #include "windows/app/ToolbarWalk.h"
 #include "windows/app/MainWindow.h"
 #include "windows/framework/Window.h"
@@ -61,6 +61,16 @@ bool crescente(QTableWidget* g, int coluna)
         if (g->item(r, coluna)->text().toDouble() < g->item(r - 1, coluna)->text().toDouble())
             return false;
     return true;
+}
+
+// The rows of a grid, the cells of each joined, for a comparison whose
+// failure names the rows that differ (test::diferencas).
+QStringList linhas(QTableWidget* g)
+{
+    QStringList l;
+    for (const QStringList& r : celulas(g))
+        l << r.join(" | ");
+    return l;
 }
 
 // Waits until the window of that name is shown with the keyboard in it.
@@ -333,7 +343,7 @@ private slots:
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
 
-        const QList<QStringList> solucoes = celulas(g), rotacoes = celulas(v);
+        const QStringList solucoes = linhas(g), rotacoes = linhas(v);
         const int linha = g->currentRow();
         const QStringList faixa{r->label("lblRTAmp")->text(), r->label("lblRTRed")->text()};
         auto botoes = [r] {
@@ -351,8 +361,10 @@ private slots:
         QTRY_VERIFY(!janela(report::kFrmSelecPrintCCC));
         QTRY_VERIFY(r->isAncestorOf(foco()));
         QVERIFY2(pdf.texto().contains(QString::fromUtf8("1. Características do variador")), "the variator's sheet");
-        QCOMPARE(celulas(g), solucoes);
-        QCOMPARE(celulas(v), rotacoes);
+        const QString solucoesMudadas = test::diferencas(solucoes, linhas(g)).join('\n');
+        QVERIFY2(solucoesMudadas.isEmpty(), qPrintable("the solutions' rows, before and after the print:\n" + solucoesMudadas));
+        const QString rotacoesMudadas = test::diferencas(rotacoes, linhas(v)).join('\n');
+        QVERIFY2(rotacoesMudadas.isEmpty(), qPrintable("the speeds' rows, before and after the print:\n" + rotacoesMudadas));
         QCOMPARE(g->currentRow(), linha);
         QCOMPARE(gSolVariador.gLinhaSolucao, int16_t(linha + 1));
         QCOMPARE((QStringList{r->label("lblRTAmp")->text(), r->label("lblRTRed")->text()}), faixa);
@@ -385,21 +397,22 @@ private slots:
                                   QString::fromStdString(j.gTituloVariadorAux), QString::number(j.gLinhaPrevia)};
         QString legenda;
         bool ativo = false;
-        QTimer::singleShot(0, [&] {
-            Window* e = janela("frmEsqVraEsc");
-            if (!e)
-                return;
-            ativo = QTest::qWaitForWindowActive(e->window(), 3000);
-            legenda = e->windowTitle();
-            QTest::mouseClick(e->button("cmdEsqVarEsc"), Qt::LeftButton);
-        });
-        QTest::mouseClick(m->button("cmdEsquema"), Qt::LeftButton);
+        test::respondeModal(
+            "frmEsqVraEsc", [&] { test::clica(m->button("cmdEsquema")); },
+            [&](Window* e) {
+                ativo = QTest::qWaitForWindowActive(e->window(), test::kEsperaJanelasMs);
+                legenda = e->windowTitle();
+                test::clica(e->button("cmdEsqVarEsc"));
+            });
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(!janela("frmEsqVraEsc"), "\"&Ok\" closes the scheme");
         QVERIFY2(ativo, "the scheme shows as the active window");
         QCOMPARE(legenda, QString::fromUtf8(" Esquema de uma transmissão de 3 eixos e 9 marchas"));
         QTRY_VERIFY(m->isAncestorOf(foco()));
         QVERIFY2(m->option("optVarEsc", 6)->isChecked(), "\"3x3\" stays chosen");
-        QCOMPARE(projeto(), antes);
+        const QString projetoMudado = test::diferencas(antes, projeto()).join('\n');
+        QVERIFY2(projetoMudado.isEmpty(), qPrintable("the project's slots, before and after the scheme:\n" + projetoMudado));
         QCOMPARE((QStringList{QString::number(j.gTipoVariador), QString::fromStdString(j.gTituloVariador),
                               QString::fromStdString(j.gTituloVariadorAux), QString::number(j.gLinhaPrevia)}),
                  valores);

@@ -1,0 +1,93 @@
+// The table of the key rules: every key, state and shape finds a row of its
+// own key, and the rows the faults met by users turned on say what the rules
+// say, written here by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/workflow/KeyRules.h"
+
+using namespace zarv::dialogs::keys;
+
+namespace {
+
+constexpr Key kKeys[] = {Key::Enter, Key::KeypadEnter, Key::AltO, Key::ClickOk, Key::Esc,
+                         Key::Tab,   Key::ShiftTab,    Key::F9,   Key::F4};
+constexpr State kStates[] = {State::FreshEmpty, State::EmptyAfterRefusal, State::BelowLower,
+                             State::AboveUpper, State::AtLower,           State::AtUpper,
+                             State::Within,     State::AfterClear,        State::AfterSuggestion};
+
+Shape shapeOf(unsigned bits)
+{
+    Shape s;
+    s.suggestion = bits & 1;
+    s.defaultButton = bits & 2;
+    s.ownDefault = (bits & 2) && (bits & 4);
+    s.okDefault = (bits & 2) && !(bits & 4) && (bits & 8);
+    s.otherFieldWaiting = bits & 16;
+    s.required = bits & 32;
+    s.okAvailable = bits & 64;
+    s.emptyIsZero = bits & 128;
+    s.previous = bits & 256;
+    s.okNeedsValue = !(bits & 128) || (bits & 8);
+    return s;
+}
+
+Key own(Key k) { return k == Key::KeypadEnter ? Key::Enter : k == Key::ClickOk ? Key::AltO : k; }
+
+} // namespace
+
+TEST(KeyRulesTest, EveryKeyStateAndShapeHasARowOfItsKey)
+{
+    for (Key k : kKeys)
+        for (State s : kStates)
+            for (unsigned bits = 0; bits < 512; ++bits) {
+                const Row& r = keyRule(k, s, shapeOf(bits));
+                EXPECT_EQ(r.key, own(k)) << keyName(k) << " / " << stateName(s) << " / shape " << bits;
+                EXPECT_NE(std::string(r.why), "no rule") << keyName(k) << " / " << stateName(s) << " / shape " << bits;
+                // A message is only ever the refusal of the field in hand, and it
+                // leaves the field empty unless another field is asked for.
+                if (r.outcome.message == Message::Refusal)
+                    EXPECT_EQ(r.outcome.text, Text::Emptied) << r.why;
+            }
+}
+
+TEST(KeyRulesTest, EnterAsTheUserMeetsIt)
+{
+    Shape semAssistente;  // the planet circle, the number of teeth: no suggestion, no default
+    EXPECT_EQ(keyRule(Key::Enter, State::FreshEmpty, semAssistente).outcome.acts, Acts::Beep);
+    EXPECT_EQ(keyRule(Key::KeypadEnter, State::EmptyAfterRefusal, semAssistente).outcome.acts, Acts::Beep);
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, semAssistente).outcome.acts, Acts::Ok);
+    EXPECT_EQ(keyRule(Key::ClickOk, State::FreshEmpty, semAssistente).outcome.message, Message::EmptyField);
+
+    Shape comAssistente;
+    comAssistente.suggestion = comAssistente.defaultButton = true;
+    EXPECT_EQ(keyRule(Key::Enter, State::AfterClear, comAssistente).outcome.acts, Acts::Suggestion);
+    EXPECT_EQ(keyRule(Key::Enter, State::BelowLower, comAssistente).outcome.message, Message::Refusal);
+    EXPECT_EQ(keyRule(Key::Enter, State::AfterSuggestion, comAssistente).outcome.acts, Acts::Ok);
+
+    Shape duasRodas = comAssistente;
+    duasRodas.otherFieldWaiting = true;
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, duasRodas).outcome.acts, Acts::MoveOn);
+    EXPECT_EQ(keyRule(Key::Tab, State::AboveUpper, duasRodas).outcome.focus, Focus::Stays);
+
+    // The load spectrum after "&Limpar": "&OK" not available, the assistant the default.
+    Shape tabela = comAssistente;
+    tabela.required = false;
+    tabela.okAvailable = false;
+    EXPECT_EQ(keyRule(Key::Enter, State::Within, tabela).outcome.acts, Acts::MoveOn);
+    EXPECT_EQ(keyRule(Key::Enter, State::AfterClear, tabela).outcome.acts, Acts::Default);
+    EXPECT_EQ(keyRule(Key::AltO, State::Within, tabela).outcome.acts, Acts::Nothing);
+}
+
+TEST(KeyRulesTest, TheBaseDecidesEnterByTheTable)
+{
+    Shape s;
+    EXPECT_EQ(enterAction(false, false, s), Acts::Beep);
+    EXPECT_EQ(enterAction(true, false, s), Acts::Ok);
+    s.suggestion = s.defaultButton = true;
+    EXPECT_EQ(enterAction(false, false, s), Acts::Suggestion);
+    s.okDefault = true;
+    EXPECT_EQ(enterAction(true, true, s), Acts::Ok);
+    EXPECT_EQ(enterAction(false, false, s), Acts::Suggestion);  // the other wheel's field, still empty
+}

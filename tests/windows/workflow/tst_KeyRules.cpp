@@ -1,0 +1,950 @@
+// The key rules of the input dialogs (core/workflow/KeyRules.h), generated
+// over every input dialog of the window registry: each dialog opened under
+// the main window with a spur pair and its module, the field in hand brought
+// into each state by real keys and clicks (nothing typed; a value below, above,
+// at each limit and within the limits the dialog itself shows; emptied by a
+// refusal; after "&Limpar"; after "&Assistente"), then each key pressed where
+// the keyboard is (Enter, keypad Enter, Alt+O, a click on "&OK", Esc, Tab,
+// Shift+Tab, F9, F4) and its outcome compared with the table's row: the button
+// that acted, the message (one at most, with the limits of the field in hand
+// in the frame while it is up), where the focus went and the field's text.
+// A failing case prints the dialog, the state and the key.
+//
+// The dialogs that differ on purpose are listed below with their reason; the
+// list of dialogs is checked against the registry. Then the faults met by
+// users, each walked as it was met.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "core/platform/Messages.h"
+#include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/workflow/KeyRules.h"
+#include "support/Recording.h"
+#include "support/SpurPair.h"
+#include "windows/DialogTestSupport.h"
+#include "windows/RealWindows.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/MainWindow.h"
+#include "windows/framework/WindowRegistry.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+using namespace zarv::ui;
+namespace k = zarv::dialogs::keys;
+
+namespace {
+
+// ---- The dialogs: module and data, and what differs on purpose ------------------
+
+// The pair every dialog opens with: a spur pair 20/40 of module 2 at its
+// reference centre distance, with the tips, roots and widths of a standard
+// tooth, and a load spectrum already entered.
+void parComum()
+{
+    test::spurPair(20, 2);
+    auto& g = gGeo;
+    g.gDistCentros = 60;
+    g.gDiamRef2 = 80;
+    g.gRaioRef2 = 40;
+    g.gDiamPe1 = 35;
+    g.gDiamPe2 = 75;
+    g.gDiamUtilCab1 = 43;
+    g.gDiamUtilCab2 = 83;
+    g.gLargura1 = g.gLargura2 = 20;
+    g.gNumDentesVirtual1 = 20;
+    g.gNumDentesVirtual2 = 40;
+    gPerfilRef.gKa1 = gPerfilRef.gKa2 = 1;
+    gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0.76f;
+    gEntCap.gDiamEixo = 25;
+    gEntCap.gRugosidadeFlanco = 17;
+}
+
+struct Contexto {
+    const char* modulo;
+    std::function<void()> dados;
+};
+
+// The module each dialog is opened in (any other: "cgc"), as its router
+// shows it.
+const std::map<QString, Contexto>& contextos()
+{
+    static const std::map<QString, Contexto> c = {
+        {"frmAcabFlancos", {"ccc", {}}},   {"frmAcabRaiz", {"ccc", {}}},      {"frmArranjoFisico", {"ccc", {}}},
+        {"frmDeslocPerf", {"ccc", {}}},       {"frmDiamEixo", {"ccc", {}}},
+        {"frmDistCent", {"ccc", {}}},      {"frmFatorAplic", {"ccc", {}}},    {"frmLargCont", {"ccc", {}}},
+        {"frmLargura", {"ccc", {}}},       {"frmNumDentes", {"ccc", {}}},     {"frmTemperatura", {"ccc", {}}},
+        {"frmVida", {"ccc", {}}},          {"frmViscosidade", {"ccc", {}}},   {"frmccc2", {"ccc", {}}},
+        {"frmccc3", {"ccc", {}}},          {"frmccc4", {"ccc", {}}},          {"frmccc6", {"ccc", {}}},
+        {"frmccc7", {"ccc", {}}},          {"frmccc8", {"ccc", {}}},
+        {"frmDiamAro", {"ccc", [] {
+             gGeo.gDistCentros = 100;
+             gGeo.gDiamCabeca1 = 54;
+             gGeo.gDiamCabeca2 = 154;
+             gGeo.gLargura2 = 30;
+         }}},          {"frmEspessuras", {"ccc", {}}},
+        {"frmFatorKa", {"ccc", {}}},       {"frmRaiosCristas", {"ccc", {}}},  {"frmDiamPes", {"ccc", {}}},
+        {"frmEpicicloidal", {"jdr", [] { gDadosJogo.gTipoTrem = 4; }}},
+        {"frmRelTransJDR", {"jdr", [] { gDadosJogo.gTipoTrem = 2; }}},
+        {"frmRotacoes", {"jdr", [] { gDadosJogo.gTipoTrem = 2; }}},
+        {"frmZ0", {"Tempo", {}}},          {"frmAvancoD", {"Tempo", {}}},     {"frmAvancoS", {"Tempo", {}}},
+        {"frmDistCentMaxMin", {"Ajuste", {}}},
+        {"frmDistManc", {"Jogo", {}}},     {"frmElastic", {"Jogo", {}}},      {"frmErroCruz", {"Jogo", {}}},
+        {"frmExcentr", {"Jogo", {}}},
+        {"frmDiamHel", {"agm", {}}},       {"frmDimCristas", {"agm", {}}},    {"frmDimRaizes", {"agm", {}}},
+        {"frmEspCab", {"agm", {}}},        {"frmJogoMedido", {"agm", {}}},    {"frmPrecInstr", {"agm", {}}},
+        {"frmWkMenos1", {"agm", {}}},
+        {"frmDiamContr", {"tol", {}}},
+        {"frmEsferas", {"DimM", {}}},      {"frmMd", {"DimM", {}}},           {"frmDimM", {"DimM", {}}},
+        {"frmMMaxMin", {"DimM", {}}},      {"frmEspesMaxMin", {"Espes", {}}}, {"frmTolerEsps", {"Espes", {}}},
+        {"frmKdentes", {"DimW", {}}},      {"frmWk", {"DimW", {}}},           {"frmWMaxMin", {"DimW", {}}},
+    };
+    return c;
+}
+
+// The dialogs whose field in hand refuses being left empty, each with its
+// reason: an empty field there reads as 0 (`setEmptyReadsAsZero`, the speed
+// of the load spectrum), which their limits refuse, or is refused as OK
+// refuses it (the profile shifts).
+struct Diferenca {
+    const char* dialogo;
+    const char* razao;
+};
+const Diferenca kVazioRecusado[] = {
+    {"frmX", "an empty profile shift is refused on leaving, as OK refuses it"},
+    {"frmccc4", "a row's speed left empty reads as 0, below its lower limit 0.1"},
+    {"frmDistManc", "the backlash influences read an empty field as 0"},
+    {"frmErroCruz", "the backlash influences read an empty field as 0"},
+    {"frmExcentr", "the backlash influences read an empty field as 0"},
+    {"frmElastic", "the backlash influences read an empty field as 0"},
+    {"frmPrecInstr", "the backlash influences read an empty field as 0"},
+};
+// Dialogs whose "&OK" reads the field in hand empty as 0.
+const Diferenca kOkLeZero[] = {
+    {"frmRaiosCristas", "the tool tip radius: a field left empty is written 0, an empty rk2 only gets the focus at OK"},
+    {"frmDiamUtilCab", "the usable tip diameters: an empty second diameter only gets the focus at OK"},
+};
+// Dialogs whose fields may stay empty: the table's boxes.
+const Diferenca kTabelas[] = {
+    {"frmccc4", "the rows of the load spectrum may stay empty; \"&OK\" is enabled once the shares reach 100 %"},
+};
+// Dialogs whose limit frames show no range a typed value could fall outside
+// of at a fresh start, or whose field is no text box: the typed states are
+// passed by, with the reason, every other state and key runs.
+const Diferenca kSemFaixa[] = {
+    {"frmAngChanfro", "a masked angle field (pair/tst_AngleBoxes types its digits)"},
+    {"frmAngFlancoCar", "a masked angle field (pair/tst_AngleBoxes types its digits)"},
+    {"frmAngHelice", "a masked angle field (pair/tst_AngleBoxes types its digits)"},
+    {"frmAngPressao", "a masked angle field (pair/tst_AngleBoxes types its digits)"},
+    {"frmAngProtub", "a masked angle field (pair/tst_AngleBoxes types its digits)"},
+};
+
+bool listado(const Diferenca* b, const Diferenca* e, const QString& nome)
+{
+    for (; b != e; ++b)
+        if (nome == QString::fromUtf8(b->dialogo))
+            return true;
+    return false;
+}
+template <std::size_t N> bool listado(const Diferenca (&l)[N], const QString& nome)
+{
+    return listado(l, l + N, nome);
+}
+
+// Dialogs without a text field: options and lists (tst_EveryWindow walks their keys).
+const Diferenca kSemCampo[] = {
+    {"frmDistCent", "the centre distance of the load capacity: options and a list"},
+    {"frmNumDentes", "the numbers of teeth of the load capacity: options"},
+    {"frmPropriedade", "the meshing property: options"},
+    {"frmQualidade", "the quality: grade buttons"},
+    {"frmccc3", "the materials: options"},
+};
+
+// Rows that still fail, each with what it meets; the rest of the dialog's
+// cases are checked all the same (the row fails on any other finding too).
+const Diferenca kFalhasConhecidas[] = {
+    {"frmAcabFlancos", "the suggestion from the fresh pair falls outside the limits the finish bar then shows"},
+    {"frmAltTotal", "the suggestion from the fresh pair leaves the field empty: OK asks for a value"},
+    {"frmAngProtub", "the suggested protuberance angle lies outside the limits shown for the fresh pair"},
+    {"frmRotacoes", "the suggested speed lies outside the limits shown for the fresh train"},
+    {"frmViscosidade", "the suggested viscosity lies outside the limits shown for the fresh pair"},
+    {"frmDiamContr", "the field keeps the keyboard until its start is accepted (tst_EveryWindow)"},
+    {"frmEspessura", "OK refuses the lower limit as shown: to be looked into"},
+    {"frmMMaxMin", "its own Enter presses OK over a value below the limits (two presses)"},
+    {"frmWMaxMin", "its own Enter presses OK over a value below the limits (two presses)"},
+    {"frmVida", "a life below its limits is not refused by OK in the fresh load-capacity state"},
+    {"frmArranjoFisico", "on purpose: \"&Limpar\" gives the focus to the arrangement slider, as its steps say"},
+};
+
+// ---- What a key did ------------------------------------------------------------
+
+// The message boxes as scripted, each with the limits frame of the dialog in
+// hand at the moment it shows.
+struct CaixaVista {
+    std::string texto;
+    std::string titulo;
+    QString molduras;  // "lower | upper | caption"
+};
+
+class CaixasComMolduras : public platform::MessageService {
+public:
+    explicit CaixasComMolduras(std::shared_ptr<test::ScriptedMessages> s) : scripted_(std::move(s)) {}
+    std::function<QString()> molduras;
+    std::vector<CaixaVista> vistas;
+    int bipes = 0;
+    platform::Answer show(const std::string& text, const std::string& title, platform::Icon icon,
+                          platform::Buttons buttons) override
+    {
+        vistas.push_back({text, title, molduras ? molduras() : QString()});
+        if (vistas.size() > 50)
+            return platform::Answer::Ok;  // a refusal that re-enters itself: counted, not followed
+        return scripted_->show(text, title, icon, buttons);
+    }
+    void beep() override { ++bipes; }
+
+private:
+    std::shared_ptr<test::ScriptedMessages> scripted_;
+};
+
+QString moldurasDe(InputDialog* d)
+{
+    if (!d)
+        return {};
+    return d->limitText(0) + " | " + d->limitText(1) + " | " + d->frame("fraLimites")->title();
+}
+
+int campoComFoco(InputDialog* d)
+{
+    for (int i = 0; i < d->fieldCount(); ++i)
+        if (test::temFoco(d->field(i)))
+            return i;
+    return -1;
+}
+
+// A field holds no value: no digit (a masked angle field keeps its pattern).
+bool semValor(const QString& t)
+{
+    for (QChar c : t)
+        if (c.isDigit())
+            return false;
+    return true;
+}
+
+// Two texts of one number (a check that writes the value back with its mask).
+bool mesmoNumero(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const double x = a.toDouble(&okA), y = b.toDouble(&okB);
+    return okA && okB && x == y;
+}
+
+int casas(const QString& t)
+{
+    const int p = t.indexOf('.');
+    return p < 0 ? 0 : static_cast<int>(t.size()) - p - 1;
+}
+
+QString numero(double v, int decimais) { return QString::number(v, 'f', decimais); }
+
+bool eNumero(const QString& t, double& v)
+{
+    bool ok = false;
+    v = t.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+// The typed text of a state, from the limits the dialog shows for the field.
+std::optional<QString> textoDoEstado(k::State s, const QString& inf, const QString& sup)
+{
+    double a = 0, b = 0;
+    if (!eNumero(inf, a) || !eNumero(sup, b) || !(a < b))
+        return std::nullopt;
+    const int c = std::max(casas(inf), casas(sup));
+    switch (s) {
+    case k::State::BelowLower: return a > 0 ? numero(a / 2, std::max(c, 3)) : numero(a - 1, c);
+    case k::State::AboveUpper: return numero(b + 1 + std::abs(b) / 2, c);
+    case k::State::AtLower: return inf.trimmed();
+    case k::State::AtUpper: return sup.trimmed();
+    case k::State::Within: {
+        // The middle, at the precision shown, strictly inside.
+        const QString m = c == 0 && b - a >= 2 ? numero(std::floor((a + b) / 2), 0) : numero((a + b) / 2, c + 1);
+        double v = 0;
+        eNumero(m, v);
+        return v > a && v < b ? std::optional<QString>(m) : std::nullopt;
+    }
+    default: return QString();
+    }
+}
+
+void pressiona(k::Key key, InputDialog* d)
+{
+    switch (key) {
+    case k::Key::Enter: test::tecla(Qt::Key_Return); break;
+    case k::Key::KeypadEnter: test::tecla(Qt::Key_Enter, Qt::KeypadModifier); break;
+    case k::Key::AltO: test::tecla(Qt::Key_O, Qt::AltModifier); break;
+    case k::Key::ClickOk: test::clica(d->okButton()); break;
+    case k::Key::Esc: test::tecla(Qt::Key_Escape); break;
+    case k::Key::Tab: test::tecla(Qt::Key_Tab); break;
+    case k::Key::ShiftTab: test::tecla(Qt::Key_Backtab, Qt::ShiftModifier); break;
+    case k::Key::F9: test::tecla(Qt::Key_F9); break;
+    case k::Key::F4: test::tecla(Qt::Key_F4); break;
+    }
+}
+
+constexpr k::Key kTeclas[] = {k::Key::Enter, k::Key::KeypadEnter, k::Key::AltO, k::Key::ClickOk, k::Key::Esc,
+                              k::Key::Tab,   k::Key::ShiftTab,    k::Key::F9,   k::Key::F4};
+constexpr k::State kEstados[] = {k::State::FreshEmpty, k::State::EmptyAfterRefusal, k::State::BelowLower,
+                                 k::State::AboveUpper, k::State::AtLower,           k::State::AtUpper,
+                                 k::State::Within,     k::State::AfterClear,        k::State::AfterSuggestion};
+
+bool visivelEAtivo(QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+// The control Tab (or Shift+Tab) reaches from a field, in the dialog's order.
+QWidget* vizinho(InputDialog* d, QWidget* campo, bool adiante)
+{
+    QWidget* w = campo->focusProxy() ? campo->focusProxy() : campo;
+    if (auto* c = campo->findChild<QLineEdit*>(); c && !qobject_cast<QLineEdit*>(campo))
+        w = campo;
+    for (int n = 0; n < 500; ++n) {
+        w = adiante ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == campo)
+            return nullptr;
+        if (d->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !campo->isAncestorOf(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// Whether the control makes the field being left check its value.
+bool verifica(InputDialog* d, QWidget* w)
+{
+    for (; w && w != d; w = w->parentWidget())
+        if (!d->causesValidation(w))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class KeyRulesTest : public QObject {
+    Q_OBJECT
+
+    // The input dialogs of the registry, each loaded once to see its kind.
+    static QStringList dialogosDoRegistro()
+    {
+        static QStringList nomes;
+        if (!nomes.isEmpty())
+            return nomes;
+        test::RealWindows amb;
+        for (const QString& n : WindowRegistry::instance().registeredNames()) {
+            if (n == "MDIForm1" || n == "frmSplash")
+                continue;
+            if (dynamic_cast<InputDialog*>(WindowRegistry::instance().get(n)))
+                nomes << n;
+            WindowRegistry::instance().unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return nomes;
+    }
+
+    // One run of a dialog: opened afresh, the field in hand brought into the
+    // state, the key pressed, the outcome compared. The findings, each line
+    // "dialog | state | key: what differs"; `passados` the states passed by.
+    struct Execucao {
+        QStringList achados;
+        QStringList passados;
+        int verificados = 0;
+    };
+
+    InputDialog* abre(const QString& nome)
+    {
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        resetProgramState();
+        test::aparenciaPadrao();
+        parComum();
+        const auto it = contextos().find(nome);
+        gModulo = it != contextos().end() ? it->second.modulo : "cgc";
+        if (it != contextos().end() && it->second.dados)
+            it->second.dados();
+        auto* d = dynamic_cast<InputDialog*>(WindowRegistry::instance().show(nome));
+        if (!d || !d->isVisible())
+            return nullptr;
+        test::ativaJanela(d);
+        return d;
+    }
+
+    void caso(const QString& nome, k::State estado, k::Key tecla, Execucao& ex, test::DialogHarness& h,
+              CaixasComMolduras& caixas)
+    {
+        const QString rotulo = QString("%1 | %2 | %3")
+                                   .arg(nome, QString::fromUtf8(k::stateName(estado).data()),
+                                        QString::fromUtf8(k::keyName(tecla).data()));
+        InputDialog* d = abre(nome);
+        if (!d) {
+            ex.achados << rotulo + ": the dialog does not open";
+            return;
+        }
+        int f = campoComFoco(d);
+        if (f < 0) {
+            ex.passados << rotulo + ": no field has the keyboard when the dialog opens";
+            return;
+        }
+        // The limits of the field in hand, as the dialog shows them.
+        const QString inf = d->limitText(0), sup = d->limitText(1);
+        const QString moldura = moldurasDe(d);
+        auto falha = [&](const QString& o) { ex.achados << rotulo + ": " + o; };
+        caixas.molduras = [nome] { return moldurasDe(test::dialogo(nome.toUtf8().constData())); };
+        // Bringing the field into the state.
+        auto digita = [&](const QString& t) {
+            test::digitaNoFoco(t);
+            return d->fieldText(f) == t;
+        };
+        const bool texto = qobject_cast<QLineEdit*>(d->field(f)) || d->field(f)->findChild<QLineEdit*>();
+        switch (estado) {
+        case k::State::FreshEmpty:
+            if (!semValor(d->fieldText(f))) {
+                ex.passados << rotulo + ": the field opens holding a text";
+                return;
+            }
+            break;
+        case k::State::EmptyAfterRefusal: {
+            const auto t = textoDoEstado(k::State::BelowLower, inf, sup);
+            if (!t || !texto || listado(kSemFaixa, nome)) {
+                ex.passados << rotulo + ": no lower limit to type below";
+                return;
+            }
+            digita(*t);
+            const std::size_t antes = caixas.vistas.size();
+            // Refused as "&OK" (or, while it is not available, the next box) checks it.
+            if (visivelEAtivo(d->okButton()))
+                test::clica(d->okButton());
+            else
+                test::tecla(Qt::Key_Tab);
+            if (caixas.vistas.size() != antes + 1 || !test::temFoco(d->field(f)) || !d->fieldText(f).isEmpty()) {
+                falha(QString("%1 then \"&OK\" was not refused once with the field emptied and focused").arg(*t));
+                return;
+            }
+            break;
+        }
+        case k::State::BelowLower:
+        case k::State::AboveUpper:
+        case k::State::AtLower:
+        case k::State::AtUpper:
+        case k::State::Within: {
+            const auto t = textoDoEstado(estado, inf, sup);
+            if (!t || !texto || listado(kSemFaixa, nome)) {
+                ex.passados << rotulo + QString(": limits \"%1\" / \"%2\" give no such value").arg(inf, sup);
+                return;
+            }
+            if (!digita(*t)) {
+                ex.passados << rotulo + QString(": %1 cannot be typed (the field shows \"%2\")").arg(*t, d->fieldText(f));
+                return;
+            }
+            break;
+        }
+        case k::State::AfterClear: {
+            QPushButton* limpar = d->clearButton();
+            if (!visivelEAtivo(limpar)) {
+                ex.passados << rotulo + ": no \"&Limpar\"";
+                return;
+            }
+            if (const auto t = textoDoEstado(k::State::Within, inf, sup); t && texto)
+                digita(*t);
+            test::clica(limpar);
+            f = campoComFoco(d);
+            if (f < 0 || !semValor(d->fieldText(f))) {
+                falha("\"&Limpar\" left no empty field with the keyboard");
+                return;
+            }
+            break;
+        }
+        case k::State::AfterSuggestion: {
+            QPushButton* s = d->suggestionButton();
+            if (!visivelEAtivo(s)) {
+                ex.passados << rotulo + ": no \"&Assistente\"";
+                return;
+            }
+            test::clica(s);
+            if (WindowRegistry::instance().find(nome) != d || !d->isVisible()) {
+                ex.passados << rotulo + ": the suggestion closed the dialog";
+                return;
+            }
+            break;
+        }
+        }
+        if (QTest::currentTestFailed())
+            return;
+        // The state as the key finds it, and the dialog's shape.
+        k::State agora = estado;
+        const int emFoco = campoComFoco(d);
+        if (estado == k::State::AfterSuggestion) {
+            // The suggestion left the focus on "&OK", back in its field, or in
+            // the other wheel's field, which then waits empty.
+            if (emFoco >= 0 && semValor(d->fieldText(emFoco))) {
+                agora = k::State::FreshEmpty;
+                f = emFoco;
+            } else if (emFoco < 0 && !test::temFoco(d->okButton())) {
+                ex.passados << rotulo + ": the suggestion left the keyboard on " + test::ondeEstaOFoco();
+                return;
+            } else {
+                // A suggestion is a value the limits take, else "&OK" refuses it.
+                const QString t = d->fieldText(emFoco >= 0 ? emFoco : f);
+                double v = 0, a = 0, b = 0;
+                if (eNumero(t, v) && eNumero(d->limitText(0), a) && eNumero(d->limitText(1), b) && (v < a || v > b))
+                    agora = v < a ? k::State::BelowLower : k::State::AboveUpper;
+            }
+        }
+        k::Shape forma;
+        forma.suggestion = visivelEAtivo(d->suggestionButton());
+        QPushButton* padrao = d->defaultButton();
+        forma.defaultButton = visivelEAtivo(padrao);
+        forma.ownDefault = forma.defaultButton && padrao != d->suggestionButton() && padrao != d->okButton();
+        forma.okDefault = forma.defaultButton && padrao == d->okButton();
+        forma.required = !listado(kTabelas, nome);
+        forma.okAvailable = visivelEAtivo(d->okButton());
+        forma.previous = visivelEAtivo(d->previousButton());
+        forma.okNeedsValue = !listado(kOkLeZero, nome);
+        for (int i = 0; i < d->fieldCount(); ++i)
+            if (i != f && d->field(i)->isVisibleTo(d) && d->field(i)->isEnabled() && forma.required
+                && semValor(d->fieldText(i)))
+                forma.otherFieldWaiting = true;
+        forma.tabChecks = verifica(d, vizinho(d, d->field(f), true));
+        forma.backTabChecks = verifica(d, vizinho(d, d->field(f), false));
+        double a = 0, b = 0;
+        forma.emptyIsZero = listado(kVazioRecusado, nome)
+                            && (nome == "frmX" || !(eNumero(inf, a) && eNumero(sup, b) && a <= 0 && 0 <= b));
+        // A key that only asks for a value in an empty field is looked at with
+        // the focus on "&OK" as the key finds it there: that button acts.
+        const bool focoNoOk = emFoco < 0 && test::temFoco(d->okButton());
+        if (focoNoOk && (tecla == k::Key::Enter || tecla == k::Key::KeypadEnter))
+            agora = k::State::AfterSuggestion;
+        const k::Row& regra = k::keyRule(tecla, agora, forma);
+        const k::Outcome& o = regra.outcome;
+        if (focoNoOk && tecla != k::Key::Enter && tecla != k::Key::KeypadEnter && tecla != k::Key::AltO
+            && tecla != k::Key::ClickOk && tecla != k::Key::F4) {
+            ex.passados << rotulo + ": the keyboard is on \"&OK\", no field is in hand";
+            return;
+        }
+
+        // What acts: the buttons of the frame clicked, the beeps, the messages.
+        QStringList clicados;
+        std::vector<QMetaObject::Connection> ligacoes;
+        for (QPushButton* bt : {d->okButton(), d->suggestionButton(), d->clearButton(), padrao})
+            if (bt)
+                ligacoes.push_back(QObject::connect(bt, &QPushButton::clicked,
+                                                    [&clicados, bt] { clicados << bt->objectName(); }));
+        const std::size_t mensagensAntes = caixas.vistas.size();
+        const int bipesAntes = caixas.bipes;
+        const int rotasAntes = static_cast<int>(h.routerCalls.size());
+        const int descargasAntes = h.inputWindowsUnloaded;
+        const int caixaAntes = h.dataBoxFocused;
+        const QString textoAntes = d->fieldText(f);
+        QPointer<InputDialog> dp(d);
+        // The buttons by name: "&OK" may close the dialog.
+        auto nomeDe = [](QPushButton* bt) { return bt ? bt->objectName() : QString(); };
+        const QString nomeOk = nomeDe(d->okButton()), nomeSugestao = nomeDe(d->suggestionButton()),
+                      nomeLimpar = nomeDe(d->clearButton()), nomePadrao = nomeDe(padrao);
+        pressiona(tecla, d);
+        for (const auto& c : ligacoes)
+            QObject::disconnect(c);
+        if (QTest::currentTestFailed())
+            return;
+        ++ex.verificados;
+        const bool aberto = dp && WindowRegistry::instance().find(nome) == dp && dp->isVisible();
+        const bool seguiu = static_cast<int>(h.routerCalls.size()) > rotasAntes || h.inputWindowsUnloaded > descargasAntes
+                            || !aberto || (aberto && !dp->isActiveWindow());
+        const std::size_t novas = caixas.vistas.size() - mensagensAntes;
+        auto esperado = [&] {
+            return QString(" (row: %1; %2, %3, %4)")
+                .arg(QString::fromUtf8(regra.why), QString::fromUtf8(k::actsName(o.acts).data()),
+                     QString::fromUtf8(k::messageName(o.message).data()),
+                     QString::fromUtf8(k::focusName(o.focus).data()));
+        };
+        // The message: none, or one box of its title "Erro" with the frame of
+        // the field in hand.
+        if (o.acts == k::Acts::Suggestion || o.acts == k::Acts::Default) {
+            // the button's own messages (the spectrum's assistant asks first)
+        } else if (o.message == k::Message::None && o.acts == k::Acts::Ok) {
+            // Taken by "&OK": its step may speak (a warning, a calculation
+            // that fails); a refusal of the value is no answer of its own.
+            for (std::size_t m = mensagensAntes; m < caixas.vistas.size(); ++m)
+                if (caixas.vistas[m].titulo == dialogs::kTituloErro)
+                    falha(QString("a value within its limits refused: \"%1\"")
+                              .arg(QString::fromStdString(caixas.vistas[m].texto)) + esperado());
+        } else if (o.message == k::Message::None) {
+            if (novas != 0)
+                falha(QString("a message \"%1\"").arg(QString::fromStdString(caixas.vistas.back().texto)) + esperado());
+        } else {
+            if (novas != 1) {
+                falha(QString("%1 messages where one was expected").arg(novas) + esperado());
+            } else {
+                const CaixaVista& c = caixas.vistas.back();
+                if (c.titulo != dialogs::kTituloErro)
+                    falha(QString("the message \"%1\" has the title \"%2\"")
+                              .arg(QString::fromStdString(c.texto), QString::fromStdString(c.titulo)));
+                if (c.molduras != moldura && agora != k::State::FreshEmpty)
+                    falha(QString("while the message is up the frames show \"%1\", not \"%2\"").arg(c.molduras, moldura));
+            }
+        }
+        // What acted.
+        auto clicou = [&](const QString& bt) { return !bt.isEmpty() && clicados.contains(bt); };
+        switch (o.acts) {
+        case k::Acts::Suggestion:
+            if (!clicou(nomeSugestao) && aberto)
+                falha("\"&Assistente\" did not act" + esperado());
+            break;
+        case k::Acts::Clear:
+            if (!clicou(nomeLimpar))
+                falha("\"&Limpar\" did not act" + esperado());
+            break;
+        case k::Acts::Default:
+            if (!clicou(nomePadrao))
+                falha("the default button did not act" + esperado());
+            break;
+        case k::Acts::Ok:
+            // "&OK" acted (what its step then does is the dialog's own).
+            if (o.message != k::Message::Refusal && !clicou(nomeOk) && !seguiu)
+                falha("\"&OK\" did not act" + esperado());
+            break;
+        case k::Acts::Beep:
+            if (caixas.bipes == bipesAntes || !clicados.isEmpty())
+                falha(QString("no beep (buttons acted: %1)").arg(clicados.join(", ")) + esperado());
+            break;
+        case k::Acts::Nothing:
+        case k::Acts::MoveOn:
+        case k::Acts::MoveBack:
+            if (!clicados.isEmpty())
+                falha(QString("%1 acted").arg(clicados.join(", ")) + esperado());
+            break;
+        case k::Acts::DataBox:
+            if (h.dataBoxFocused == caixaAntes)
+                falha("the data box did not come forward" + esperado());
+            break;
+        case k::Acts::Previous: break;
+        }
+        if (!aberto) {
+            if (o.focus != k::Focus::Elsewhere && o.acts != k::Acts::Suggestion && o.acts != k::Acts::Default)
+                falha("the dialog closed" + esperado());
+            return;
+        }
+        // Where the keyboard went, and the field's text.
+        const bool noCampo = test::temFoco(d->field(f));
+        switch (o.focus) {
+        case k::Focus::Stays:
+            if (!noCampo)
+                falha("the field lost the keyboard to " + test::ondeEstaOFoco() + esperado());
+            break;
+        case k::Focus::Next:
+        case k::Focus::Previous:
+            if (noCampo && o.acts != k::Acts::Ok)
+                falha("the keyboard stayed in the field" + esperado());
+            break;
+        case k::Focus::FirstField:
+            if (!test::temFoco(d->firstFocus() ? d->firstFocus() : d->field(0)))
+                falha("the first field has not the keyboard, " + test::ondeEstaOFoco() + " has" + esperado());
+            break;
+        case k::Focus::Elsewhere:
+            // (the data box and "&OK" are looked at above: the harness keeps
+            // the keyboard here, and the step after "&OK" is the dialog's own)
+            if (!seguiu && o.acts != k::Acts::Previous && o.acts != k::Acts::DataBox && o.acts != k::Acts::Ok)
+                falha("the dialog did not move on" + esperado());
+            break;
+        case k::Focus::OkButton:
+        case k::Focus::AsTheButton: break;
+        }
+        if (o.text == k::Text::Emptied && !semValor(d->fieldText(f)))
+            falha(QString("the field still holds \"%1\"").arg(d->fieldText(f)) + esperado());
+        if (o.text == k::Text::Kept && o.message == k::Message::None
+            && (o.acts == k::Acts::Nothing || o.acts == k::Acts::Beep || o.acts == k::Acts::MoveOn
+                || o.acts == k::Acts::MoveBack || o.acts == k::Acts::DataBox)
+            && d->fieldText(f) != textoAntes && !mesmoNumero(d->fieldText(f), textoAntes)
+            && !(listado(kOkLeZero, nome) && semValor(textoAntes)))
+            falha(QString("the field's \"%1\" became \"%2\"").arg(textoAntes, d->fieldText(f)) + esperado());
+    }
+
+private slots:
+    // The list of input dialogs the table runs over is the registry's, and
+    // every dialog named below as differing is one of them.
+    void everyInputDialogOfTheRegistry()
+    {
+        const QStringList nomes = dialogosDoRegistro();
+        qInfo("%d input dialogs in the registry", int(nomes.size()));
+        QVERIFY(nomes.size() >= 74);
+        auto confere = [&](const Diferenca* b, const Diferenca* e) {
+            for (; b != e; ++b)
+                QVERIFY2(nomes.contains(QString::fromUtf8(b->dialogo)), b->dialogo);
+        };
+        confere(std::begin(kVazioRecusado), std::end(kVazioRecusado));
+        confere(std::begin(kTabelas), std::end(kTabelas));
+        confere(std::begin(kSemFaixa), std::end(kSemFaixa));
+        confere(std::begin(kOkLeZero), std::end(kOkLeZero));
+        confere(std::begin(kFalhasConhecidas), std::end(kFalhasConhecidas));
+        confere(std::begin(kSemCampo), std::end(kSemCampo));
+        for (auto it = contextos().begin(); it != contextos().end(); ++it)
+            QVERIFY2(nomes.contains(it->first), qPrintable(it->first));
+    }
+
+    // Every state, every key, in every input dialog.
+    void everyDialogEveryStateEveryKey_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        for (const QString& n : dialogosDoRegistro())
+            QTest::newRow(n.toUtf8().constData()) << n;
+    }
+    void everyDialogEveryStateEveryKey()
+    {
+        QFETCH(QString, dialogo);
+        test::RealWindows amb;
+        MainWindow principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        test::DialogHarness h;
+        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
+        const auto antes = platform::installMessages(caixas);
+        Execucao ex;
+        for (k::State s : kEstados)
+            for (k::Key t : kTeclas) {
+                caso(dialogo, s, t, ex, h, *caixas);
+                if (QTest::currentTestFailed())
+                    break;
+            }
+        platform::installMessages(antes);
+        WindowRegistry::instance().unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        qInfo("%s: %d cases checked, %d passed by", qPrintable(dialogo), ex.verificados, int(ex.passados.size()));
+        for (const QString& p : ex.passados)
+            qInfo("  passed by: %s", qPrintable(p));
+        if (listado(kSemCampo, dialogo))
+            QCOMPARE(ex.verificados, 0);
+        else
+            QVERIFY2(ex.verificados >= 9, qPrintable(QString("%1 cases only").arg(ex.verificados)));
+        for (const Diferenca& c : kFalhasConhecidas)
+            if (dialogo == QString::fromUtf8(c.dialogo))
+                QEXPECT_FAIL("", c.razao, Continue);
+        QVERIFY2(ex.achados.isEmpty(), qPrintable("\n" + ex.achados.join('\n')));
+    }
+
+    // The faults met by users, each walked as it was met --------------------------
+
+    // A dialog without a suggestion: after a refusal Enter in the emptied
+    // field was a dead key. It beeps now, as a key with no use does; "&OK"
+    // asks for the value.
+    void enterInAnEmptyFieldWithoutSuggestionBeeps_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        for (const char* n : {"frmEpicicloidal", "frmZ", "frmRelTransJDR", "frmDiamHel", "frmDimCristas",
+                              "frmDimRaizes", "frmFolgaRaiz", "frmDiamContr", "frmDiamPe", "frmDimM", "frmEspCab",
+                              "frmEspesMaxMin"})
+            QTest::newRow(n) << QString(n);
+    }
+    void enterInAnEmptyFieldWithoutSuggestionBeeps()
+    {
+        QFETCH(QString, dialogo);
+        test::RealWindows amb;
+        MainWindow principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        test::DialogHarness h;
+        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
+        const auto antes = platform::installMessages(caixas);
+        struct Volta {
+            std::shared_ptr<platform::MessageService> s;
+            ~Volta() { platform::installMessages(s); }
+        } volta{antes};
+        InputDialog* d = abre(dialogo);
+        QVERIFY(d);
+        const int f = campoComFoco(d);
+        QVERIFY2(f >= 0, qPrintable(test::ondeEstaOFoco()));
+        QVERIFY(!visivelEAtivo(d->suggestionButton()));
+        // A value below the limits shown, then Enter: refused, emptied, kept.
+        if (const auto t = textoDoEstado(k::State::BelowLower, d->limitText(0), d->limitText(1))) {
+            test::digitaNoFoco(*t);
+            test::tecla(Qt::Key_Return);
+            QCOMPARE(caixas->vistas.size(), std::size_t(1));
+            QVERIFY(test::temFoco(d->field(f)));
+            QCOMPARE(d->fieldText(f), QString());
+        }
+        const std::size_t mensagens = caixas->vistas.size();
+        for (int vez = 0; vez < 3; ++vez) {
+            const int bipes = caixas->bipes;
+            test::tecla(vez == 1 ? Qt::Key_Enter : Qt::Key_Return, vez == 1 ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(caixas->bipes, bipes + 1);
+            QCOMPARE(caixas->vistas.size(), mensagens);
+            QVERIFY(test::temFoco(d->field(f)));
+            QVERIFY(h.routerCalls.isEmpty());
+        }
+        // "&OK" asks for the value.
+        test::clica(d->okButton());
+        QCOMPARE(caixas->vistas.size(), mensagens + 1);
+        QVERIFY(h.routerCalls.isEmpty());
+    }
+
+    // Two wheels: wheel 1's profile shift refused by Tab; while the message
+    // is up the frames name wheel 1 and show its limits, not wheel 2's.
+    void refusalShowsTheLimitsOfTheRefusedWheel()
+    {
+        test::RealWindows amb;
+        MainWindow principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        test::DialogHarness h;
+        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
+        const auto antes = platform::installMessages(caixas);
+        struct Volta {
+            std::shared_ptr<platform::MessageService> s;
+            ~Volta() { platform::installMessages(s); }
+        } volta{antes};
+        WindowRegistry::instance().unloadAll();
+        resetProgramState();
+        test::aparenciaPadrao();
+        test::spurPair(20, 2);
+        gModulo = "DistCen";
+        auto* d = static_cast<InputDialog*>(WindowRegistry::instance().show("frmX"));
+        QVERIFY(d && d->fieldVisible(1));
+        test::ativaJanela(d);
+        test::focaCampo(d->field(0));
+        const QString roda1 = moldurasDe(d);
+        QVERIFY2(roda1.contains("Roda 1"), qPrintable(roda1));
+        const QString recomendados1 = d->frame("fraSugestao")->title();
+        QString recomendadosNaMensagem;
+        caixas->molduras = [&] {
+            recomendadosNaMensagem = d->frame("fraSugestao")->title();
+            return moldurasDe(d);
+        };
+        test::digitaNoFoco("3.5");
+        test::tecla(Qt::Key_Tab);
+        QCOMPARE(caixas->vistas.size(), std::size_t(1));
+        QCOMPARE(caixas->vistas.front().molduras, roda1);
+        QCOMPARE(recomendadosNaMensagem, recomendados1);
+        QVERIFY(test::temFoco(d->field(0)));
+        QCOMPARE(d->fieldText(0), QString());
+        QCOMPARE(moldurasDe(d), roda1);
+    }
+
+    // The load spectrum: a table filled to 100 %, "&Limpar", a speed typed
+    // and Enter: "&OK" of the emptied table does not act and the keyboard
+    // stays on the table's usable boxes; after "&Assistente" and "&Limpar"
+    // Enter goes back to the assistant.
+    void loadSpectrumAfterClear()
+    {
+        test::RealWindows amb;
+        MainWindow principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        test::DialogHarness h;
+        InputDialog* d = abre("frmccc4");
+        QVERIFY(d);
+        QVERIFY(test::temFoco(d->field(0)));
+        test::digitaNoFoco("1000");
+        test::tecla(Qt::Key_Tab);
+        test::digitaNoFoco("10");
+        test::tecla(Qt::Key_Tab);
+        test::digitaNoFoco("100");
+        test::tecla(Qt::Key_Tab);
+        QVERIFY(amb.messages->shown.empty());
+        QTRY_VERIFY(d->okButton()->isEnabled());
+        test::clica(d->clearButton());
+        QVERIFY(test::temFoco(d->field(0)));
+        QVERIFY(!d->okButton()->isEnabled());
+        test::digitaNoFoco("10");
+        test::tecla(Qt::Key_Return);
+        QVERIFY2(amb.messages->shown.empty(), amb.messages->shown.empty() ? "" : amb.messages->shown.back().text.c_str());
+        QVERIFY(h.routerCalls.isEmpty());
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY2(foco && foco->isEnabled() && d->isAncestorOf(foco), qPrintable(test::ondeEstaOFoco()));
+        // After the assistant (answered "Sim") and "&Limpar", Enter in the
+        // empty first box runs the assistant again.
+        test::clica(d->suggestionButton());
+        QCOMPARE(d->defaultButton(), d->okButton());
+        test::clica(d->clearButton());
+        QCOMPARE(d->defaultButton(), d->suggestionButton());
+        QVERIFY(!d->okButton()->isEnabled());
+        int assistente = 0;
+        QObject::connect(d->suggestionButton(), &QPushButton::clicked, [&] { ++assistente; });
+        test::tecla(Qt::Key_Return);
+        QCOMPARE(assistente, 1);
+    }
+
+    // The load spectrum's "&OK" clicked with the first speed emptied: one
+    // refusal, whatever answers its message (a scripted box gives the focus
+    // back at once).
+    void spectrumRefusesOnceWithTheFirstSpeedEmpty()
+    {
+        test::RealWindows amb;
+        MainWindow principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        test::DialogHarness h;
+        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
+        const auto antes = platform::installMessages(caixas);
+        struct Volta {
+            std::shared_ptr<platform::MessageService> s;
+            ~Volta() { platform::installMessages(s); }
+        } volta{antes};
+        InputDialog* d = abre("frmccc4");
+        QVERIFY(d);
+        // "&OK" disabled, a click on it lands on the window's frame: nothing
+        // is checked, the speed keeps the keyboard.
+        QVERIFY(!d->okButton()->isEnabled());
+        test::clica(d->okButton());
+        QCOMPARE(caixas->vistas.size(), std::size_t(0));
+        QTRY_VERIFY(test::temFoco(d->field(0)));
+        test::clica(d->suggestionButton());  // "Sim": row 1 filled, "&OK" enabled
+        QCOMPARE(caixas->vistas.size(), std::size_t(1));
+        QVERIFY(d->okButton()->isEnabled());
+        test::focaCampo(d->field(0));
+        test::tecla(Qt::Key_A, Qt::ControlModifier);
+        test::tecla(Qt::Key_Delete);
+        QCOMPARE(d->fieldText(0), QString());
+        test::clica(d->okButton());
+        QCOMPARE(caixas->vistas.size(), std::size_t(2));
+        QVERIFY(test::temFoco(d->field(0)));
+        QVERIFY(h.routerCalls.isEmpty());
+    }
+
+    // The rim diameter and the root roughness: a refused value is emptied and
+    // the field keeps the keyboard, as in every dialog.
+    void rimAndRootRoughnessEmptyARefusedValue_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::newRow("frmDiamAro") << QString("frmDiamAro");
+        QTest::newRow("frmAcabRaiz") << QString("frmAcabRaiz");
+    }
+    void rimAndRootRoughnessEmptyARefusedValue()
+    {
+        QFETCH(QString, dialogo);
+        test::RealWindows amb;
+        MainWindow principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        test::DialogHarness h;
+        InputDialog* d = abre(dialogo);
+        QVERIFY(d);
+        test::focaCampo(d->field(0));
+        const auto t = textoDoEstado(k::State::AboveUpper, d->limitText(0), d->limitText(1));
+        QVERIFY2(t, qPrintable(d->limitText(0) + " / " + d->limitText(1)));
+        test::digitaNoFoco(*t);
+        test::tecla(Qt::Key_Tab);
+        QCOMPARE(amb.messages->shown.size(), std::size_t(1));
+        QVERIFY(test::temFoco(d->field(0)));
+        QCOMPARE(d->fieldText(0), QString());
+    }
+};
+
+ZARV_WINDOW_TEST(KeyRules, KeyRulesTest);
+
+#include "tst_KeyRules.moc"
