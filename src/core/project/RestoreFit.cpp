@@ -305,6 +305,9 @@ RestoreView sRestauraDes()
     v.moduleKey = "Des";
     v.toolbarButton = 31;
     gModulo = "Des";
+    // No configuration step, no status panel: all hidden, as the module's
+    // start hides them.
+    hideStatusPanels(1, 12);
     auto& g = gGeo;
     // What the module's dialogs work out on the way and the file does not
     // hold: the transverse pressure angle, the reference and base circles.

@@ -143,6 +143,14 @@ void preparePanels(workflow::UiEdits& edits, int first, int last)
     }
 }
 
+void hideStatusPanels(int first, int last)
+{
+    workflow::UiEdits edits;
+    for (int p = first; p <= last; ++p)
+        edits.panelVisible(p, false);
+    workflow::applyEdits(edits);
+}
+
 std::optional<AngleRow> angleRow(float angle, int unit, const std::string& stem)
 {
     switch (unit) {

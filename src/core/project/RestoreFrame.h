@@ -71,6 +71,9 @@ bool restoreModule(std::string_view moduleKey);
 
 // The status panels a module uses: 100 twips minimum width, visible.
 void preparePanels(workflow::UiEdits& edits, int first, int last);
+// The status panels a module does not use, hidden now as its start from the
+// toolbar hides them.
+void hideStatusPanels(int first, int last);
 
 // An angle row of a data box by its display unit: the step button's caption
 // (the stem and " (dec)", " (sex)" or " (rad)") and the label's text (decimal

@@ -21,6 +21,7 @@
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
+#include "core/trains/SetupJDR.h"
 #include "core/trains/Variators.h"
 #include "core/trains/VariatorSearch.h"
 #include "core/workflow/InputUtilities.h"
@@ -470,11 +471,14 @@ project::RestoreView sRestauraJDR()
     dialogs::sDefineGrupoEnsaio();
     const int tipo = gDadosJogo.gTipoTrem;
     workflow::sPreencheStatusJDR();
-    // The change gears have no tolerance options: their panels show the
-    // machine and the number of teeth (restauraTrocaRodas). A variator saved
-    // before a pair was chosen has none yet either (restauraVariador).
-    if (tipo != 3 && !(tipo == 5 && semParVariador(gDadosProjeto)))
-        workflow::sPreencheStatusJDRTol();
+    // The status bar as the kind's last step left it. The ratio searches
+    // show the kind alone; the pair tables of kinds 2 and 6 and the
+    // epicyclic table wrote the four options of the pair's calculation, kept
+    // in the file, into panels 2 to 5. The change gears show the machine and
+    // the number of teeth (restauraTrocaRodas), the variators their type and
+    // the options of their pair (restauraVariador).
+    if (tipo == 2 || tipo == 4 || tipo == 6)
+        trains::sMostraOpcoesJDR(trains::fOpcoesDasLinhas(gPastas.gSetupJDR));
     workflow::sMostraTelaJDR(tipo);
     // Every kind but the ratio searches ends with the pair's geometry; its
     // result-window code is then 4 (the epicyclic train's sheet set 9).

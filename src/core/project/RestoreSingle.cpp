@@ -171,7 +171,10 @@ RestoreView sRestauraDCE()
     dialogs::sOkDiametro(gGeo.gDiametroY, dialogs::caixaDiametro());
     const GeometriaPar& g = gGeo;
     const UnidadesAngulos& u = gUnidAng;
+    // Panels 1 to 3 shown without a text (the configuration's names are not
+    // written again); the others hidden, as the module's start hides them.
     paineis(1, 3);
+    hideStatusPanels(4, 12);
     CaixaRestauro c("frmDCE", "cmdDCEAltera");
     c.rotulo(0, "Barra de Status");
     c.rotulo(1, g.gNumDentes1, "##0");
@@ -493,6 +496,9 @@ RestoreView sRestauraDeslPerfil()
 RestoreView sRestauraRecobrim()
 {
     gModulo = "Recobrim";
+    // No configuration step, no status panel: all hidden, as the module's
+    // start hides them.
+    hideStatusPanels(1, 12);
     const GeometriaPar& g = gGeo;
     // The teeth's, the shifts', the chamfer starts' and the contact width's
     // OKs again with the file's values.

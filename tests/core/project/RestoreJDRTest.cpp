@@ -185,3 +185,43 @@ TEST_F(RestoreJDR, ChangeGearsShowTheMachineAndTheTeethInTheStatusBar)
     trains::sRestauraJDR();
     EXPECT_EQ(f.panel(2).text, " Sist corte: Conven ");
 }
+
+// A reopened train shows the status bar its last step left: the gear pairs
+// (kinds 2, 4 and 6) the options of the pair's calculation that their table
+// wrote into panels 2 to 5, the ratio searches (kinds 0 and 1) the kind
+// alone, whatever a fresh program showed before.
+TEST_F(RestoreJDR, PairsReopenToTheOptionsOfTheirCalculationAndSearchesToTheKindAlone)
+{
+    auto& f = workflow::mainFrame();
+    auto abreComTudoVisivel = [&] {
+        for (int p = 1; p <= 12; ++p) {
+            f.setPanelVisible(p, true);
+            f.setPanelText(p, "");
+        }
+        gPastas.gSetupJDR = {"1", "3", "0", "1"};
+        trains::sRestauraJDR();
+    };
+    for (const int tipo : {0, 1}) {
+        SCOPED_TRACE(tipo);
+        gDadosJogo.gTipoTrem = tipo;
+        gDadosJogo.gRelacaoJDR = 2.5;
+        gGeo.gNumDentes1 = 20;
+        gGeo.gNumDentes2 = 50;
+        abreComTudoVisivel();
+        EXPECT_TRUE(f.panel(1).visible);
+        for (int p = 2; p <= 12; ++p)
+            EXPECT_FALSE(f.panel(p).visible) << p;
+    }
+    const char* const opcoes[] = {"LF: Crown", "Gr Funç: G", "Gr Ens: A", "Protub: Sim"};
+    for (void (*carrega)() : {&test::carregaParEpicicloidal, &test::carregaPinhaoCremalheiraHelicoidal}) {
+        carrega();
+        SCOPED_TRACE(int(gDadosJogo.gTipoTrem));
+        abreComTudoVisivel();
+        for (int p = 1; p <= 5; ++p)
+            EXPECT_TRUE(f.panel(p).visible) << p;
+        for (int p = 2; p <= 5; ++p)
+            EXPECT_EQ(f.panel(p).text, opcoes[p - 2]) << p;
+        for (int p = 6; p <= 12; ++p)
+            EXPECT_FALSE(f.panel(p).visible) << p;
+    }
+}

@@ -69,6 +69,19 @@ QStringList paineisVistos(const ui::MainWindow& mw)
     return l;
 }
 
+// The status bar an Open shows, from the one the steps left: the same, but
+// for the conjugate diameters, whose panels 1 to 3 (the choices of the
+// configuration window) are shown without their texts, since the opening
+// writes no text into them; the configuration window writes them again
+// when it is passed through.
+QStringList paineisAbertos(const QString& linha, QStringList antes)
+{
+    if (linha == "dce")
+        for (int i = 0; i < 3; ++i)
+            antes[i] = QString::number(i + 1) + "=";
+    return antes;
+}
+
 // Values of a row's sheets worked by hand from the walk's inputs (the
 // caption of the line and the value it prints), with the standard formulas
 // of involute gears: d = z mn / cos beta, db = d cos alpha_t, tan alpha_t =
@@ -254,15 +267,11 @@ private slots:
         a.semMensagens("print of the reopened file");
         // Every module reopens to the status bar of its steps (the change
         // gears: the kind, the machine's cutting system, the number of teeth
-        // and the rules of the machine's four sums).
-        const QString paineis = test::diferencas(paineisAntes, paineisVistos(*mw)).join('\n');
-        // Not yet so: these reopen with the status bar of another step (or
-        // none hidden); an entry that comes right fails here.
-        for (const char* linha : {"Recobrim", "dce", "Des", "jdr 0 one stage", "jdr 1 two stages",
-                                  "jdr 2 ratio and centre distance", "jdr 4 epicyclic", "jdr 4 epicyclic 24/24/-72",
-                                  "jdr 6 rack and pinion"})
-            if (QString(QTest::currentDataTag()) == linha)
-                QEXPECT_FAIL("", "the status bar after Open differs from the one before Save", Continue);
+        // and the rules of the machine's four sums; the gear pairs of the
+        // trains: the kind and the options of the pair's calculation), but
+        // where the opening shows another on purpose.
+        const QString paineis =
+            test::diferencas(paineisAbertos(QTest::currentDataTag(), paineisAntes), paineisVistos(*mw)).join('\n');
         QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
         const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n')).join('\n');
         QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
