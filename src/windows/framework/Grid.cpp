@@ -43,7 +43,8 @@ void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList
         return;
     const QFontMetrics texto(grid->font());
     const QFontMetrics titulo(grid->horizontalHeader()->font());
-    const int margem = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+    // The item view's text margin on each side (the focus frame's and one).
+    const int margem = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
     const int colunas = grid->columnCount();
     std::vector<int> larguras(static_cast<size_t>(colunas));
     std::vector<int> proporcao(static_cast<size_t>(colunas), 0);

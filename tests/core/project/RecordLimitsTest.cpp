@@ -122,6 +122,18 @@ struct Trabalho {
     }
 };
 
+// The work in hand a refused open must leave as it was: a diameters
+// calculation of 17 teeth.
+Trabalho trabalhoEmMaos()
+{
+    resetProgramState();
+    gModulo = "Diametros";
+    gGeo.gNumDentes1 = 17;
+    gDadosProjeto[131] = "17";
+    gEntCap.gExtensaoVida = 3;
+    return Trabalho::agora();
+}
+
 std::string lido(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
@@ -155,12 +167,7 @@ std::string dezVezes(const RecordLimit& row)
 TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
 {
     test::TestEnvironment env;
-    resetProgramState();
-    gModulo = "Diametros";  // work in hand
-    gGeo.gNumDentes1 = 17;
-    gDadosProjeto[131] = "17";
-    gEntCap.gExtensaoVida = 3;
-    const Trabalho antes = Trabalho::agora();
+    const Trabalho antes = trabalhoEmMaos();
     const auto inicio = std::chrono::steady_clock::now();
     ProjectFiles arquivos;
     std::set<std::string> tipos;
@@ -432,11 +439,7 @@ std::size_t registroNomeado(const std::string& motivo)
 TEST(RecordLimits, EveryDamagedRecordIsNamedOrOpens)
 {
     test::TestEnvironment env;
-    resetProgramState();
-    gModulo = "Diametros";  // work in hand
-    gGeo.gNumDentes1 = 17;
-    gDadosProjeto[131] = "17";
-    const Trabalho antes = Trabalho::agora();
+    const Trabalho antes = trabalhoEmMaos();
     int casos = 0, falhas = 0;
     std::set<const Dependencia*> vistas;
     for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {

@@ -337,6 +337,30 @@ bool verifica(InputDialog* d, QWidget* w)
     return true;
 }
 
+// A dialog's stage: the real windows under the main window, shown and
+// active, the router recorded and, with `molduras`, the message boxes that
+// note the frames shown while they are up (put back when the stage ends).
+struct Cena {
+    test::RealWindows amb;
+    MainWindow principal;
+    bool mostrada = (principal.show(), QApplication::setActiveWindow(&principal), true);
+    test::DialogHarness h;
+    std::shared_ptr<CaixasComMolduras> caixas;
+    std::shared_ptr<platform::MessageService> antes;
+    explicit Cena(bool molduras = true)
+    {
+        if (molduras) {
+            caixas = std::make_shared<CaixasComMolduras>(amb.messages);
+            antes = platform::installMessages(caixas);
+        }
+    }
+    ~Cena()
+    {
+        if (antes)
+            platform::installMessages(antes);
+    }
+};
+
 } // namespace
 
 class KeyRulesTest : public QObject {
@@ -708,13 +732,9 @@ private slots:
     void everyDialogEveryStateEveryKey()
     {
         QFETCH(QString, dialogo);
-        test::RealWindows amb;
-        MainWindow principal;
-        principal.show();
-        QApplication::setActiveWindow(&principal);
-        test::DialogHarness h;
-        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
-        const auto antes = platform::installMessages(caixas);
+        Cena cena;
+        auto& h = cena.h;
+        auto& caixas = cena.caixas;
         Execucao ex;
         for (k::State s : kEstados)
             for (k::Key t : kTeclas) {
@@ -722,7 +742,7 @@ private slots:
                 if (QTest::currentTestFailed())
                     break;
             }
-        platform::installMessages(antes);
+        platform::installMessages(cena.antes);
         WindowRegistry::instance().unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         qInfo("%s: %d cases checked, %d passed by", qPrintable(dialogo), ex.verificados, int(ex.passados.size()));
@@ -754,17 +774,9 @@ private slots:
     void enterInAnEmptyFieldWithoutSuggestionBeeps()
     {
         QFETCH(QString, dialogo);
-        test::RealWindows amb;
-        MainWindow principal;
-        principal.show();
-        QApplication::setActiveWindow(&principal);
-        test::DialogHarness h;
-        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
-        const auto antes = platform::installMessages(caixas);
-        struct Volta {
-            std::shared_ptr<platform::MessageService> s;
-            ~Volta() { platform::installMessages(s); }
-        } volta{antes};
+        Cena cena;
+        auto& h = cena.h;
+        auto& caixas = cena.caixas;
         InputDialog* d = abre(dialogo);
         QVERIFY(d);
         const int f = campoComFoco(d);
@@ -797,17 +809,8 @@ private slots:
     // is up the frames name wheel 1 and show its limits, not wheel 2's.
     void refusalShowsTheLimitsOfTheRefusedWheel()
     {
-        test::RealWindows amb;
-        MainWindow principal;
-        principal.show();
-        QApplication::setActiveWindow(&principal);
-        test::DialogHarness h;
-        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
-        const auto antes = platform::installMessages(caixas);
-        struct Volta {
-            std::shared_ptr<platform::MessageService> s;
-            ~Volta() { platform::installMessages(s); }
-        } volta{antes};
+        Cena cena;
+        auto& caixas = cena.caixas;
         WindowRegistry::instance().unloadAll();
         resetProgramState();
         test::aparenciaPadrao();
@@ -841,11 +844,9 @@ private slots:
     // Enter goes back to the assistant.
     void loadSpectrumAfterClear()
     {
-        test::RealWindows amb;
-        MainWindow principal;
-        principal.show();
-        QApplication::setActiveWindow(&principal);
-        test::DialogHarness h;
+        Cena cena(false);
+        auto& amb = cena.amb;
+        auto& h = cena.h;
         InputDialog* d = abre("frmccc4");
         QVERIFY(d);
         QVERIFY(test::temFoco(d->field(0)));
@@ -884,17 +885,9 @@ private slots:
     // back at once).
     void spectrumRefusesOnceWithTheFirstSpeedEmpty()
     {
-        test::RealWindows amb;
-        MainWindow principal;
-        principal.show();
-        QApplication::setActiveWindow(&principal);
-        test::DialogHarness h;
-        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
-        const auto antes = platform::installMessages(caixas);
-        struct Volta {
-            std::shared_ptr<platform::MessageService> s;
-            ~Volta() { platform::installMessages(s); }
-        } volta{antes};
+        Cena cena;
+        auto& h = cena.h;
+        auto& caixas = cena.caixas;
         InputDialog* d = abre("frmccc4");
         QVERIFY(d);
         // "&OK" disabled, a click on it lands on the window's frame: nothing
@@ -927,11 +920,8 @@ private slots:
     void rimAndRootRoughnessEmptyARefusedValue()
     {
         QFETCH(QString, dialogo);
-        test::RealWindows amb;
-        MainWindow principal;
-        principal.show();
-        QApplication::setActiveWindow(&principal);
-        test::DialogHarness h;
+        Cena cena(false);
+        auto& amb = cena.amb;
         InputDialog* d = abre(dialogo);
         QVERIFY(d);
         test::focaCampo(d->field(0));
