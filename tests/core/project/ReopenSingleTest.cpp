@@ -21,6 +21,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/DiameterBoxes.h"
+#include "core/pair/HelixOkTable.h"
 #include "core/project/RestoreFrame.h"
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultBranches.h"
@@ -264,8 +265,13 @@ INSTANTIATE_TEST_SUITE_P(
                        gModulo = "dce";
                        test::spurPair(40, 2);
                        gGeo.gNumDentes2 = 73;
-                       gGeo.gAnguloHelice1 = 0;
-                       gGeo.gAnguloHelice2 = test::radians(15);
+                       // Each member's helix as its step's OK takes it (angle, format, hand).
+                       for (const bool segundo : {false, true}) {
+                           gEstado.gEditaMembro2 = segundo ? int16_t(-1) : int16_t(0);
+                           dialogs::HelixOk ok;
+                           ok.angle = segundo ? test::radians(15) : 0.0f;
+                           dialogs::sOkAnguloHelice(ok);
+                       }
                        gGeo.gEspessura1 = 3.2f;
                        gGeo.gEspessura2 = 3.1f;
                        gOpcoes.gOpcaoConjugado = 1;
