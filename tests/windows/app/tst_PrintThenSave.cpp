@@ -121,6 +121,18 @@ QList<QPair<QString, QString>> valoresAMao(const QString& linha)
         // + sn / (mn z) - pi / z + DM / (mn z cos alpha_n), M = db cos(90 / z)
         // / cos alpha_Mt + DM: 57.286; sn less 0.050: 57.175.
         {"DimM", {{"Dimensão M teórica", "57.286"}, {"Dimensão M superior", "57.175"}}},
+        // The internal gear -60, mn 2, spur, 22 degrees, x 0.2, balls 3.5
+        // between them: sn = mn (pi / 2 + 2 x tan alpha), inv alpha_M = inv
+        // alpha + (pi mn - sn) / (mn |z|) - DM / (mn |z| cos alpha), M = db /
+        // cos alpha_M - DM = 113.955.
+        {"DimM internal", {{"Dimensão M teórica", "113.955"}}},
+        // The first row of the search, 40/20: u = 2.
+        {"jdr 0 one stage", {{"040    020", "2.000000000"}}},
+        // The first gears of the search, 20/22 x 24/92 = 0.237154150.
+        {"jdr 3 change gears", {{"020    022   024     092", "0.237154150"}}},
+        // The pinion 16, the mn 1.989 shown, helix 15 degrees: d = 32.947, db
+        // = d cos alpha_t = 30.831.
+        {"jdr 6 rack and pinion", {{"Diâmetro de referência", "32.947"}, {"Diâmetro de base", "30.831"}}},
         // The proposed pair 28/72 (z1 + z2 = 2 a / mn = 100), mn 2, 20
         // degrees: db 52.623 / 135.316.
         {"jdr 2 ratio and centre distance",
