@@ -81,9 +81,24 @@ QList<QPair<QString, QString>> valoresAMao(const QString& linha)
     // 20/40, mn 3, spur, x 0.2 / 0.1: db 56.382 / 112.763, a 90.869.
     const QList<Par> cgc{{"Diâmetro de base", "56.382"}, {"Diâmetro de base", "112.763"},
                          {"Distância entre centros", "90.869"}};
+    // The load capacity's pair 22/44, mn 3, the helix 13°00'10" shown: d =
+    // 67.737 / 135.474, db 63.454 / 126.908.
+    const QList<Par> ccc{{"Diâmetro de referência", "67.737"}, {"Diâmetro de referência", "135.474"},
+                         {"Diâmetro de base", "63.454"}, {"Diâmetro de base", "126.908"}};
     static const QHash<QString, QList<Par>> tabela{
         {"cgc", cgc},
         {"cgc, family G accepted", cgc},
+        {"ccc", ccc},
+        {"ccc, family G accepted", ccc},
+        // The rack's pinion 20, mn 3, the helix 08°37'37" shown: d 60.687,
+        // db 56.950.
+        {"ccc rack", {{"Diâmetro de referência", "60.687"}, {"Diâmetro de base", "56.950"}}},
+        // The measured pair is the pair of cgc: d 60 / 120.
+        {"agm pair",
+         {{"Diâmetro de referência", "60.000"}, {"Diâmetro de referência", "120.000"},
+          {"Diâmetro de base", "56.382"}, {"Distância entre centros", "90.869"}}},
+        // The wheel 24, mn 3, helix 15 degrees: d 74.540, db 69.752.
+        {"agm wheel", {{"Diâmetro de referência", "74.540"}, {"Diâmetro de base", "69.752"}}},
         // 20/40, mn 2, helix 15 degrees, x 0.2 / -0.1: a 62.314; from the
         // sum 0.310: a 62.717.
         {"DistCen", {{"Distância entre centros", "62.314"}}},
