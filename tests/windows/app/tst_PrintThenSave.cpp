@@ -148,6 +148,11 @@ QList<QPair<QString, QString>> valoresAMao(const QString& linha)
         // The pinion 16, the mn 1.989 shown, helix 15 degrees: d = 32.947, db
         // = d cos alpha_t = 30.831.
         {"jdr 6 rack and pinion", {{"Diâmetro de referência", "32.947"}, {"Diâmetro de base", "30.831"}}},
+        // The spur pair 20/40, mn 2, x 0.2 / -0.1: a 60.198; the limits by
+        // js 8 (IT 8 over 50 to 80 mm is 46 um): 60.175 / 60.221.
+        {"Jogo", {{"Distância entre centros inferior", "60.175"}, {"Distância entre centros superior", "60.221"}}},
+        // Sun 24, planet 24, mn 3: a = 72, the sun's db = 72 cos 20 = 67.658.
+        {"jdr 4 epicyclic 24/24/-72", {{"Distância entre centros", "72.000"}, {"Diâmetro de base", "67.658"}}},
         // The proposed pair 28/72 (z1 + z2 = 2 a / mn = 100), mn 2, 20
         // degrees: db 52.623 / 135.316.
         {"jdr 2 ratio and centre distance",
