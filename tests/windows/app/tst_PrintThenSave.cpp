@@ -143,6 +143,8 @@ QList<QPair<QString, QString>> valoresAMao(const QString& linha)
         {"DimM internal", {{"Dimensão M teórica", "113.955"}}},
         // The first row of the search, 40/20: u = 2.
         {"jdr 0 one stage", {{"040    020", "2.000000000"}}},
+        // The first row of the two stages, 20/20 x 20/20: u = 1.
+        {"jdr 1 two stages", {{"020    020   020   020", "1.000000000"}}},
         // The first gears of the search, 20/22 x 24/92 = 0.237154150.
         {"jdr 3 change gears", {{"020    022   024     092", "0.237154150"}}},
         // The pinion 16, the mn 1.989 shown, helix 15 degrees: d = 32.947, db
