@@ -94,17 +94,84 @@ QList<QPair<QString, QString>> valoresAMao(const QString& linha)
     // 20/40, mn 3, spur, x 0.2 / 0.1: db 56.382 / 112.763, a 90.869.
     const QList<Par> cgc{{"Diâmetro de base", "56.382"}, {"Diâmetro de base", "112.763"},
                          {"Distância entre centros", "90.869"}};
+    // The load capacity's pair 22/44, mn 3, the helix 13°00'10" shown: d =
+    // 67.737 / 135.474, db 63.454 / 126.908.
+    const QList<Par> ccc{{"Diâmetro de referência", "67.737"}, {"Diâmetro de referência", "135.474"},
+                         {"Diâmetro de base", "63.454"}, {"Diâmetro de base", "126.908"}};
     static const QHash<QString, QList<Par>> tabela{
         {"cgc", cgc},
         {"cgc, family G accepted", cgc},
+        {"ccc", ccc},
+        {"ccc, family G accepted", ccc},
+        // The rack's pinion 20, mn 3, the helix 08°37'37" shown: d 60.687,
+        // db 56.950.
+        {"ccc rack", {{"Diâmetro de referência", "60.687"}, {"Diâmetro de base", "56.950"}}},
+        // The measured pair is the pair of cgc: d 60 / 120.
+        {"agm pair",
+         {{"Diâmetro de referência", "60.000"}, {"Diâmetro de referência", "120.000"},
+          {"Diâmetro de base", "56.382"}, {"Distância entre centros", "90.869"}}},
+        // The wheel 24, mn 3, helix 15 degrees: d 74.540, db 69.752.
+        {"agm wheel", {{"Diâmetro de referência", "74.540"}, {"Diâmetro de base", "69.752"}}},
         // 20/40, mn 2, helix 15 degrees, x 0.2 / -0.1: a 62.314; from the
         // sum 0.310: a 62.717.
         {"DistCen", {{"Distância entre centros", "62.314"}}},
         {"DistCen from the sum", {{"Distância entre centros", "62.717"}}},
+        // The thicknesses 3.112 / 3.102 shown: x = (sn / mn - pi / 2) / (2
+        // tan alpha_n) = -0.020 / -0.027, and a" from them 62.021.
+        {"DistCen from the thicknesses", {{"Distância entre centros sem jogo", "62.021"}}},
+        // The shifts 0.263 / 0.137 the property proposes: a 62.884.
+        {"DistCen from the meshing property", {{"Distância entre centros", "62.884"}}},
         // d1 = 20 x 2 / cos 15 degrees = 41.411.
         {"Diametros", {{"Diâmetro de referência", "41.411"}}},
-        // b 25, helix 12 degrees, mn 2: 25 sin 12 / (2 pi) = 0.827.
-        {"Recobrim", {{"Grau de recobrimento de hélice", "0.827"}}},
+        // alpha_wt of 20/40, mn 2, helix 15, x 0.2 / -0.1: 21.1243 degrees.
+        {"Angulos", {{"Âng de perfil transv", "21°07'28\""}}},
+        // a 64.538: cos alpha_wt = a0 cos alpha_t / a, sum x = (inv alpha_wt
+        // - inv alpha_t) (z1 + z2) / (2 tan alpha_n) = 1.359.
+        {"DeslPerfil", {{"Soma dos fatores de desloc do perfil", "1.359"}}},
+        // x = (3.3 / 2 - pi / 2) / (2 tan 20) = 0.109.
+        {"DeslPerfil from a thickness", {{"Fator de desloc do perfil de prod", "0.109"}}},
+        // b 25, helix 12 degrees, mn 2: 25 sin 12 / (2 pi) = 0.827; the tips
+        // 45.694 / 85.387 shown: g_alpha = sum sqrt(ra^2 - rb^2) - a sin
+        // alpha_wt = 9.298, over pbt = pi mn cos alpha_t / cos beta 1.544,
+        // the total 2.372.
+        {"Recobrim",
+         {{"Grau de recobrimento de hélice", "0.827"},
+          {"Grau de recobrimento de perfil", "1.544"},
+          {"Comprimento de contato", "9.298"},
+          {"Grau de recobrimento total", "2.372"}}},
+        // z 25, mn 2, helix 15, k 4: sn = W / cos alpha_n - mn ((k - 1) pi
+        // + z inv alpha_t) from W 22.340 = 4.102.
+        {"Espes", {{"Espessura circular normal do dente", "4.102"}}},
+        // z 25, mn 2, spur, k 4: W = mn cos alpha ((k - 1) pi + z inv alpha)
+        // + sn cos alpha, from the limits 3.325 / 3.379 shown.
+        {"DimW", {{"Dimensão Wk inferior", "21.538"}, {"Dimensão Wk superior", "21.588"}}},
+        // z 25, mn 2, helix 15, x 0.2, balls 3.5: inv alpha_Mt = inv alpha_t
+        // + sn / (mn z) - pi / z + DM / (mn z cos alpha_n), M = db cos(90 / z)
+        // / cos alpha_Mt + DM: 57.286; sn less 0.050: 57.175.
+        {"DimM", {{"Dimensão M teórica", "57.286"}, {"Dimensão M superior", "57.175"}}},
+        // The internal gear -60, mn 2, spur, 22 degrees, x 0.2, balls 3.5
+        // between them: sn = mn (pi / 2 + 2 x tan alpha), inv alpha_M = inv
+        // alpha + (pi mn - sn) / (mn |z|) - DM / (mn |z| cos alpha), M = db /
+        // cos alpha_M - DM = 113.955.
+        {"DimM internal", {{"Dimensão M teórica", "113.955"}}},
+        // The first row of the search, 40/20: u = 2.
+        {"jdr 0 one stage", {{"040    020", "2.000000000"}}},
+        // The first row of the two stages, 20/20 x 20/20: u = 1.
+        {"jdr 1 two stages", {{"020    020   020   020", "1.000000000"}}},
+        // The first gears of the search, 20/22 x 24/92 = 0.237154150.
+        {"jdr 3 change gears", {{"020    022   024     092", "0.237154150"}}},
+        // The pinion 16, the mn 1.989 shown, helix 15 degrees: d = 32.947, db
+        // = d cos alpha_t = 30.831.
+        {"jdr 6 rack and pinion", {{"Diâmetro de referência", "32.947"}, {"Diâmetro de base", "30.831"}}},
+        // The spur pair 20/40, mn 2, x 0.2 / -0.1: a 60.198; the limits by
+        // js 8 (IT 8 over 50 to 80 mm is 46 um): 60.175 / 60.221.
+        {"Jogo", {{"Distância entre centros inferior", "60.175"}, {"Distância entre centros superior", "60.221"}}},
+        // Sun 24, planet 24, mn 3: a = 72, the sun's db = 72 cos 20 = 67.658.
+        {"jdr 4 epicyclic 24/24/-72", {{"Distância entre centros", "72.000"}, {"Diâmetro de base", "67.658"}}},
+        // The proposed pair 28/72 (z1 + z2 = 2 a / mn = 100), mn 2, 20
+        // degrees: db 52.623 / 135.316.
+        {"jdr 2 ratio and centre distance",
+         {{"Distância entre centros", "100.000"}, {"Diâmetro de base", "52.623"}, {"Diâmetro de base", "135.316"}}},
         // Sun 20, planet 30, mn 2: a = 50, the sun's db = 40 cos 20 = 37.588.
         {"jdr 4 epicyclic", {{"Distância entre centros", "50.000"}, {"Diâmetro de base", "37.588"}}},
     };
