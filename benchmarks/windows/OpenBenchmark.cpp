@@ -248,7 +248,9 @@ const std::vector<Tipo>& tipos()
     static const std::vector<Tipo> t = {
         {"cgc", "cgc", nada, {}},
         {"aje", "aje", nada, {}},
-        {"agm", "agm", nada, par({{114, "1"}, {36, "68.5"}, {156, "52"}, {37, "134"}, {157, "118"}})},
+        // The pair's working centre distance of x1 + x2 = 0.4, as its step takes it.
+        {"agm", "agm", nada,
+         par({{114, "1"}, {64, "95.880"}, {36, "68.5"}, {156, "52"}, {37, "134"}, {157, "118"}})},
         {"jdr-simples", "jdr", nada, {{329, "0"}, {158, "2"}, {131, "20"}, {132, "40"}, {327, "5"}, {328, "200"}}},
         {"jdr-composto", "jdr", nada,
          {{329, "1"}, {158, "1"}, {131, "20"}, {132, "22"}, {327, "9"}, {328, "200"}, {330, "41"}}},

@@ -76,7 +76,7 @@ QStringList paineisVistos(const ui::MainWindow& mw)
 // when it is passed through.
 QStringList paineisAbertos(const QString& linha, QStringList antes)
 {
-    if (linha == "dce")
+    if (linha == "dce" || linha.startsWith("dce,"))
         for (int i = 0; i < 3; ++i)
             antes[i] = QString::number(i + 1) + "=";
     return antes;
