@@ -181,7 +181,6 @@ const Diferenca kFalhasConhecidas[] = {
     {"frmRotacoes", "the suggested speed lies outside the limits shown for the fresh train"},
     {"frmViscosidade", "the suggested viscosity lies outside the limits shown for the fresh pair"},
     {"frmDiamContr", "the field keeps the keyboard until its start is accepted (tst_EveryWindow)"},
-    {"frmEspessura", "OK refuses the lower limit as shown: to be looked into"},
     {"frmMMaxMin", "its own Enter presses OK over a value below the limits (two presses)"},
     {"frmWMaxMin", "its own Enter presses OK over a value below the limits (two presses)"},
     {"frmVida", "a life below its limits is not refused by OK in the fresh load-capacity state"},
@@ -273,7 +272,17 @@ std::optional<QString> textoDoEstado(k::State s, const QString& inf, const QStri
         return std::nullopt;
     const int c = std::max(casas(inf), casas(sup));
     switch (s) {
-    case k::State::BelowLower: return a > 0 ? numero(a / 2, std::max(c, 3)) : numero(a - 1, c);
+    case k::State::BelowLower: {
+        if (!(a > 0))
+            return numero(a - 1, c);
+        // Half the lower limit, with one decimal more where the rounding
+        // would give the limit itself back (0.001 / 2).
+        QString t = numero(a / 2, std::max(c, 3));
+        double v = 0;
+        if (!eNumero(t, v) || !(v < a))
+            t = numero(a / 2, std::max(c, 3) + 1);
+        return t;
+    }
     case k::State::AboveUpper: return numero(b + 1 + std::abs(b) / 2, c);
     case k::State::AtLower: return inf.trimmed();
     case k::State::AtUpper: return sup.trimmed();
