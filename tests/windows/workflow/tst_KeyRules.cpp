@@ -181,8 +181,6 @@ const Diferenca kFalhasConhecidas[] = {
     {"frmRotacoes", "the suggested speed lies outside the limits shown for the fresh train"},
     {"frmViscosidade", "the suggested viscosity lies outside the limits shown for the fresh pair"},
     {"frmDiamContr", "the field keeps the keyboard until its start is accepted (tst_EveryWindow)"},
-    {"frmMMaxMin", "its own Enter presses OK over a value below the limits (two presses)"},
-    {"frmWMaxMin", "its own Enter presses OK over a value below the limits (two presses)"},
     {"frmVida", "a life below its limits is not refused by OK in the fresh load-capacity state"},
     {"frmArranjoFisico", "on purpose: \"&Limpar\" gives the focus to the arrangement slider, as its steps say"},
 };
@@ -799,6 +797,45 @@ private slots:
         // "&OK" asks for the value.
         test::clica(d->okButton());
         QCOMPARE(caixas->vistas.size(), mensagens + 1);
+        QVERIFY(h.routerCalls.isEmpty());
+    }
+
+    // The lower and upper dimension: a lower value below its limits and
+    // Enter. "&OK" is the dialog's default from the start, not after a
+    // suggestion: Enter moves on to the upper field, whose move refuses the
+    // value once, empties it and keeps the focus (it used to press "&OK", twice).
+    void enterOverARefusedLowerDimensionRefusesOnce_data()
+    {
+        QTest::addColumn<QString>("dialogo");
+        QTest::newRow("frmWMaxMin") << QString("frmWMaxMin");
+        QTest::newRow("frmMMaxMin") << QString("frmMMaxMin");
+    }
+    void enterOverARefusedLowerDimensionRefusesOnce()
+    {
+        QFETCH(QString, dialogo);
+        test::RealWindows amb;
+        MainWindow principal;
+        principal.show();
+        QApplication::setActiveWindow(&principal);
+        test::DialogHarness h;
+        auto caixas = std::make_shared<CaixasComMolduras>(amb.messages);
+        const auto antes = platform::installMessages(caixas);
+        struct Volta {
+            std::shared_ptr<platform::MessageService> s;
+            ~Volta() { platform::installMessages(s); }
+        } volta{antes};
+        InputDialog* d = abre(dialogo);
+        QVERIFY(d);
+        QVERIFY(test::temFoco(d->field(0)));
+        const auto t = textoDoEstado(k::State::BelowLower, d->limitText(0), d->limitText(1));
+        QVERIFY2(t, qPrintable(d->limitText(0) + " / " + d->limitText(1)));
+        test::digitaNoFoco(*t);
+        QSignalSpy ok(d->okButton(), &QPushButton::clicked);
+        test::tecla(Qt::Key_Return);
+        QCOMPARE(ok.count(), 0);
+        QCOMPARE(caixas->vistas.size(), std::size_t(1));
+        QVERIFY2(test::temFoco(d->field(0)), qPrintable(test::ondeEstaOFoco()));
+        QCOMPARE(d->fieldText(0), QString());
         QVERIFY(h.routerCalls.isEmpty());
     }
 
