@@ -181,7 +181,6 @@ const Diferenca kFalhasConhecidas[] = {
     {"frmRotacoes", "the suggested speed lies outside the limits shown for the fresh train"},
     {"frmViscosidade", "the suggested viscosity lies outside the limits shown for the fresh pair"},
     {"frmDiamContr", "the field keeps the keyboard until its start is accepted (tst_EveryWindow)"},
-    {"frmVida", "a life below its limits is not refused by OK in the fresh load-capacity state"},
     {"frmArranjoFisico", "on purpose: \"&Limpar\" gives the focus to the arrangement slider, as its steps say"},
 };
 
@@ -434,7 +433,12 @@ class KeyRulesTest : public QObject {
                 ex.passados << rotulo + ": no lower limit to type below";
                 return;
             }
-            digita(*t);
+            // A field of whole numbers takes no "0.5": nothing below a lower
+            // limit of 1 can be typed there (frmVida), and no refusal comes.
+            if (!digita(*t)) {
+                ex.passados << rotulo + QString(": %1 cannot be typed (the field shows \"%2\")").arg(*t, d->fieldText(f));
+                return;
+            }
             const std::size_t antes = caixas.vistas.size();
             // Refused as "&OK" (or, while it is not available, the next box) checks it.
             if (visivelEAtivo(d->okButton()))
