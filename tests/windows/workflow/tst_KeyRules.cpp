@@ -82,11 +82,17 @@ struct Contexto {
 const std::map<QString, Contexto>& contextos()
 {
     static const std::map<QString, Contexto> c = {
-        {"frmAcabFlancos", {"ccc", {}}},   {"frmAcabRaiz", {"ccc", {}}},      {"frmArranjoFisico", {"ccc", {}}},
+        // The quality step comes before the flank finish in the module.
+        {"frmAcabFlancos", {"ccc", [] { gDadosTol.gQualidade = 7; }}},   {"frmAcabRaiz", {"ccc", {}}},      {"frmArranjoFisico", {"ccc", {}}},
         {"frmDeslocPerf", {"ccc", {}}},       {"frmDiamEixo", {"ccc", {}}},
         {"frmDistCent", {"ccc", {}}},      {"frmFatorAplic", {"ccc", {}}},    {"frmLargCont", {"ccc", {}}},
         {"frmLargura", {"ccc", {}}},       {"frmNumDentes", {"ccc", {}}},     {"frmTemperatura", {"ccc", {}}},
-        {"frmVida", {"ccc", {}}},          {"frmViscosidade", {"ccc", {}}},   {"frmccc2", {"ccc", {}}},
+        {"frmVida", {"ccc", {}}},          {"frmViscosidade", {"ccc", [] {
+             // The centre distance, the ratio and the load spectrum come first.
+             gGeo.gDistCentros = 60;
+             gGeo.gRelacao = 2;
+             gEntCap.gMaxEspectro = 1500;
+         }}},   {"frmccc2", {"ccc", {}}},
         {"frmccc3", {"ccc", {}}},          {"frmccc4", {"ccc", {}}},          {"frmccc6", {"ccc", {}}},
         {"frmccc7", {"ccc", {}}},          {"frmccc8", {"ccc", {}}},
         {"frmDiamAro", {"ccc", [] {
@@ -175,11 +181,9 @@ const Diferenca kSemCampo[] = {
 // Rows that still fail, each with what it meets; the rest of the dialog's
 // cases are checked all the same (the row fails on any other finding too).
 const Diferenca kFalhasConhecidas[] = {
-    {"frmAcabFlancos", "the suggestion from the fresh pair falls outside the limits the finish bar then shows"},
     {"frmAltTotal", "the suggestion from the fresh pair leaves the field empty: OK asks for a value"},
     {"frmAngProtub", "the suggested protuberance angle lies outside the limits shown for the fresh pair"},
     {"frmRotacoes", "the suggested speed lies outside the limits shown for the fresh train"},
-    {"frmViscosidade", "the suggested viscosity lies outside the limits shown for the fresh pair"},
     {"frmDiamContr", "the field keeps the keyboard until its start is accepted (tst_EveryWindow)"},
     {"frmArranjoFisico", "on purpose: \"&Limpar\" gives the focus to the arrangement slider, as its steps say"},
 };
