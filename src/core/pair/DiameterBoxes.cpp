@@ -65,7 +65,10 @@ CaixaEspessura caixaEspessura()
         sLimitesAngMedicao(inferior, superior);  // the thickness range of the profile-shift range
     }
     c.limites = limites(inferior, superior, "##0.000");
-    c.limites.texto0 = num::formatMask(0, "##0.000");  // any thickness from 0 up passes the check
+    // Any thickness above 0 passes the check; the lower limit shown is the
+    // smallest one the three-decimal field holds, so that the value shown is
+    // itself accepted (a thickness of 0 is no tooth).
+    c.limites.texto0 = num::formatMask(kEspessuraMinimaMostrada, "##0.000");
     c.titulo = "Espessura circular normal do dente:";
     if (c.shaving) {
         c.rodaAtual = 1;

@@ -45,8 +45,11 @@ struct CaixaEspessura {
     const char* titulo = "";     // lblEspesTitulo
     int slot = 169;              // slot of the previous value
     int32_t contexto = 7700;     // help topic
-    Limites limites;             // lower shown as 0.000; the computed lower bounds only the suggestion
+    Limites limites;             // lower shown as 0.001; the computed lower bounds only the suggestion
 };
+// The lower limit the thickness box shows: the smallest positive thickness
+// of three decimals.
+inline constexpr double kEspessuraMinimaMostrada = 0.001;
 CaixaEspessura caixaEspessura();
 
 // Module "Des": the profile shift the suggestion is based on, from z1:

@@ -330,7 +330,10 @@ bool InputDialog::onKeyDown(int key, Qt::KeyboardModifiers)
             if (i != inHand && fieldVisible(i) && fieldRequired(i) && fieldEmpty(i))
                 waiting = i;
         shape.otherFieldWaiting = typed >= 0 && waiting >= 0;
-        const bool suggested = typed >= 0 && def && def == ok_;
+        // "&OK" as the default stands for an accepted suggestion only where the
+        // dialog has one; a dialog that makes "&OK" its default from the start
+        // (the two dimensions of frmWMaxMin) still moves on to a field that waits.
+        const bool suggested = typed >= 0 && def && def == ok_ && shape.suggestion;
         switch (dialogs::keys::enterAction(typed >= 0, suggested, shape)) {
         case dialogs::keys::Acts::Ok: ok_->click(); return true;
         case dialogs::keys::Acts::Suggestion: suggestion_->click(); return true;

@@ -55,7 +55,8 @@ TEST(EspessuraBox, TitlesSlotsAndWheelByModule)
         EXPECT_STREQ(e.titulo, c.titulo);
         EXPECT_EQ(e.slot, c.slot);
         EXPECT_EQ(e.contexto, c.contexto);
-        EXPECT_EQ(e.limites.texto0, "0.000") << c.modulo;  // the computed lower limit is not shown
+        // The computed lower limit is not shown: the smallest thickness the check takes is.
+        EXPECT_EQ(e.limites.texto0, "0.001") << c.modulo;
     }
 }
 
@@ -91,7 +92,8 @@ TEST(EspessuraBox, DrawingModuleShiftOfTheSuggestion)
     EXPECT_NEAR(deslocDeEspessura(static_cast<float>(2 * (kPi / 2 + 2 * 0.31 * std::tan(rad(20))))), 0.31, 1e-5);
 }
 
-// A thickness of zero or less is refused, whatever the limits shown.
+// A thickness of zero or less is refused, whatever the limits shown; each
+// limit the box shows is itself accepted.
 TEST(EspessuraBox, ZeroOrNegativeThicknessIsRefused)
 {
     for (const char* v : {"0", "", "-1", "0.000"})
@@ -99,6 +101,13 @@ TEST(EspessuraBox, ZeroOrNegativeThicknessIsRefused)
     EXPECT_TRUE(espessuraAceita("0.000", "6.053", "0.001"));
     EXPECT_TRUE(espessuraAceita("0.000", "6.053", "6.053"));
     EXPECT_FALSE(espessuraAceita("0.000", "6.053", "6.0531"));
+    resetProgramState();
+    spurPair(20);
+    gModulo = "Des";
+    const auto l = caixaEspessura().limites;
+    EXPECT_TRUE(espessuraAceita(l.texto0, l.texto1, l.texto0)) << l.texto0;
+    EXPECT_TRUE(espessuraAceita(l.texto0, l.texto1, l.texto1)) << l.texto1;
+    EXPECT_FALSE(espessuraAceita(l.texto0, l.texto1, "0.0009"));
 }
 
 TEST(EspessuraBox, OkTableByModule)

@@ -15,6 +15,7 @@
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/DialogTestSupport.h"
+#include "windows/WindowWalk.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
 
@@ -90,7 +91,7 @@ private slots:
     {
         gModulo = "Espes";
         InputDialog* d = test::showDialog("frmEspessura");
-        QCOMPARE(d->limitText(0), QString("0.000"));
+        QCOMPARE(d->limitText(0), QString("0.001"));
         d->field(0)->setFocus();
         d->setFieldText(0, "0");
         d->okButton()->click();
@@ -101,6 +102,28 @@ private slots:
         QVERIFY(harness->routerCalls.isEmpty());
         QCOMPARE(gDadosProjeto[169], std::string());
         QCOMPARE(gEstado.gErroValidacao, int16_t(-1));
+    }
+
+    // Each limit the box shows is taken, typed and confirmed as a user does:
+    // the lower one once read "0.000" and "&OK" refused it.
+    void espessuraTakesTheLimitsItShows_data()
+    {
+        QTest::addColumn<int>("limite");
+        QTest::newRow("lower") << 0;
+        QTest::newRow("upper") << 1;
+    }
+    void espessuraTakesTheLimitsItShows()
+    {
+        QFETCH(int, limite);
+        gModulo = "Espes";
+        InputDialog* d = test::showDialog("frmEspessura");
+        test::confereFoco(d->field(0), "thickness field at opening");
+        const QString valor = d->limitText(limite);
+        test::digitaNoFoco(valor);
+        test::clica(d->okButton());
+        QVERIFY2(env->messages->shown.empty(), qPrintable(valor));
+        QCOMPARE(harness->routerCalls, QStringList{"sNavegaEspes 10"});
+        QCOMPARE(QString::fromStdString(gDadosProjeto[169]).toDouble(), valor.toDouble());
     }
 
     // "Des": the suggestion rests on a shift from z1 but the program-wide
