@@ -449,6 +449,12 @@ QString ondeEstaOFoco() { return nomeDe(QApplication::focusWidget()); }
 
 void confereFoco(const QWidget* controle, const char* onde)
 {
+    // The keyboard comes back once the window manager has activated the
+    // window again (after another window closed): waited for, bounded.
+    QElapsedTimer espera;
+    espera.start();
+    while (!temFoco(controle) && espera.elapsed() < kEsperaJanelasMs)
+        QTest::qWait(10);
     QVERIFY2(temFoco(controle), qPrintable(QString("%1: %2 has not the keyboard; it is on %3")
                                                .arg(QString::fromUtf8(onde), nomeDe(controle), ondeEstaOFoco())));
 }

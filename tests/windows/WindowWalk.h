@@ -115,8 +115,9 @@ void digitaNoFoco(const QString& texto);
 bool temFoco(const QWidget* controle);
 // What has the keyboard, for a failure's message: "name (class of window)".
 QString ondeEstaOFoco();
-// Checks that the control has the keyboard, failing the test with `onde`
-// and the control that has it instead.
+// Checks that the control has the keyboard (waiting, up to kEsperaJanelasMs,
+// for the window manager to give it back), failing the test with `onde` and
+// the control that has it instead.
 void confereFoco(const QWidget* controle, const char* onde);
 // A field given the keyboard as a user gives it, by a click on it; checked.
 void focaCampo(QWidget* campo, const char* onde = "");
