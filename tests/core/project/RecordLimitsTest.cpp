@@ -140,6 +140,25 @@ std::string lido(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The "-valid" seeds of the restore target: name, type and the file's bytes.
+struct Semente {
+    std::string nome;
+    const FileType* tipo;
+    std::string base;
+};
+std::vector<Semente> sementesValidas()
+{
+    std::vector<Semente> v;
+    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+        const std::string nome = e.path().filename().string();
+        if (!nome.ends_with("-valid"))
+            continue;
+        const std::string semente = lido(e.path());
+        v.push_back({nome, &fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()], semente.substr(1)});
+    }
+    return v;
+}
+
 // The file with record r (counted from 1) holding another text.
 std::string comRegistro(std::string bytes, std::size_t r, const std::string& texto)
 {
@@ -172,13 +191,8 @@ TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
     ProjectFiles arquivos;
     std::set<std::string> tipos;
     int sementes = 0, aberturas = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
-        const std::string nome = e.path().filename().string();
-        if (!nome.ends_with("-valid"))
-            continue;
-        const std::string semente = lido(e.path());
-        const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
-        const std::string base = semente.substr(1);
+    for (const auto& [nome, tipoLido, base] : sementesValidas()) {
+        const FileType& tipo = *tipoLido;
         ++sementes;
         tipos.insert(tipo.extension);
         const std::string path = (fs::path(env.root) / ("recusado." + std::string(tipo.extension))).string();
@@ -442,13 +456,8 @@ TEST(RecordLimits, EveryDamagedRecordIsNamedOrOpens)
     const Trabalho antes = trabalhoEmMaos();
     int casos = 0, falhas = 0;
     std::set<const Dependencia*> vistas;
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
-        const std::string nome = e.path().filename().string();
-        if (!nome.ends_with("-valid"))
-            continue;
-        const std::string semente = lido(e.path());
-        const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
-        const std::string base = semente.substr(1);
+    for (const auto& [nome, tipoLido, base] : sementesValidas()) {
+        const FileType& tipo = *tipoLido;
         const std::string path = (fs::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
         const std::size_t registros = base.size() / kTamanhoRegistro;
