@@ -1010,24 +1010,97 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
     }
 }
 
+namespace {
+
+// A field of one of the pair's boxes (limits and mask) within the limits it
+// shows.
+bool dentroDoCampo(const ProjectSlots& slots, int slot, const dialogs::LimitesCampo& c, std::string_view modulo,
+                   std::initializer_list<int> origem)
+{
+    const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, origem);
+}
+
+// The maximum thicknesses of both wheels in the layout with the deviation
+// lists, each within the limits its field shows (wheel 2's after wheel 1's).
+bool espessurasDesvioAceitas(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem)
+{
+    for (int roda = 0; roda < 2; ++roda) {
+        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(slotNumero(slots, 169));
+        const dialogs::LimitesEspessuras l =
+            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
+        if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo, origem))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots);
     if (!opcao(l, 38, 6) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao())
         return false;
     const int op = static_cast<int>(l.v(38));
-    // The shift of a basic rack from a tooth thickness (and its allowance):
-    // one tooth, asked no teeth and no helix.
-    if (op == 0 || op == 6)
-        return l.espessura(169) && (op == 0 || l.entre(4, -l.mn(), l.mn()));
-    if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.helice(12))
+    if (op != 0 && op != 6 && (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.helice(12)))
         return false;
+    // Each value the option enters within the limits its box shows after the
+    // steps before it (the file's teeth, module and angles). The thickness
+    // boxes start from the lowest shift the shift box last admitted, a value
+    // the program keeps from any calculation before: taken at the lowest
+    // that box shows, so that a file written after any of them opens.
+    FileValuesScope arquivo(slots);
+    gModulo = "DeslPerfil";
+    gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
+    const std::initializer_list<int> par = {131, 132, 118, 12, 17};
     switch (op) {
-    case 1: return l.desloc(39) && l.positivo(64);
-    case 2: return l.espessura(169) && l.espessura(170) && l.positivo(64);
-    case 3: return l.entre(173, -3, 6);
-    case 4: return l.positivo(64);
+    case 0:
+    case 6: {
+        // The shift of a basic rack from a tooth thickness (and its
+        // allowance): one tooth, asked no teeth and no helix.
+        const dialogs::CaixaEspessura e = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+        if (!dentroDaCaixa(slots, 169, e.limites.texto0, e.limites.texto1, "DeslPerfil", {118, 17}))
+            return false;
+        if (op == 0)
+            return true;
+        const dialogs::CaixaAfastamento a = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
+        return dentroDaCaixa(slots, 4, a.limites.texto0, a.limites.texto1, "DeslPerfil", {118});
+    }
+    case 1:
+        return dentroDoCampo(slots, 39, dialogs::fLimitesX(0).calculo, "DeslPerfil", par) &&
+               dentroDoCampo(slots, 64, dialogs::fLimitesDistC(), "DeslPerfil", par);
+    case 2:
+        return espessurasDesvioAceitas(slots, "DeslPerfil", par) &&
+               dentroDoCampo(slots, 64, dialogs::fLimitesDistC(), "DeslPerfil", par);
+    case 3: return dentroDoCampo(slots, 173, dialogs::fLimitesSomaX(), "DeslPerfil", par);
+    case 4: return dentroDoCampo(slots, 64, dialogs::fLimitesDistC(), "DeslPerfil", par);
     default: return l.entre(143, 1, 11);
+    }
+}
+
+bool fValoresDistCenAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}))
+        return false;
+    const int funcao = static_cast<int>(l.v(95));
+    if (funcao < 0 || funcao > 3 || funcao != l.v(95))
+        return recusaValor(95, "deve ser 0, 1, 2 ou 3");
+    if (funcao == 3)
+        return l.entre(143, 1, 11);
+    // The value of the function's last step within the limits its box shows
+    // after the pair's steps: the shifts (each field's range check), their
+    // sum (kept in slot 39) or the thicknesses.
+    FileValuesScope arquivo(slots);
+    gModulo = "DistCen";
+    const std::initializer_list<int> par = {131, 132, 118, 12, 17};
+    switch (funcao) {
+    case 0:
+        return dentroDoCampo(slots, 39, dialogs::fLimitesX(0).calculo, "DistCen", par) &&
+               dentroDoCampo(slots, 40, dialogs::fLimitesX(1).calculo, "DistCen", par);
+    case 1: return dentroDoCampo(slots, 39, dialogs::fLimitesSomaX(), "DistCen", par);
+    default: return espessurasDesvioAceitas(slots, "DistCen", par);
     }
 }
 

@@ -382,6 +382,8 @@ const Opcoes kOpcoes[] = {
              gGeo.gNumDentes1 = gGeo.gNumDentes2 = 0;
          if (o == 5)  // the row of the meshing property chosen
              gGeo.gPropriedade = 3;
+         if (o == 6)  // Asne as its box takes it: 0 up to the series "a" allowance
+             gDadosTol.gAfastamentoAsne = 0.08f;
      }},
 };
 

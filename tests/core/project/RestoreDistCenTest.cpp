@@ -10,7 +10,10 @@
 
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/RecordLimits.h"
-#include "core/project/RestoreCGC.h"
+#include "core/numeric/NumberText.h"
+#include "core/pair/PairDialogs.h"
+#include "core/project/RestoreSingle.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
@@ -100,17 +103,21 @@ TEST_F(RestoreDistCen, TheSumComesBackFromSlot39AndFromAnOlderFile)
     EXPECT_NEAR(gGeo.gDistCentros, 62.717, 6e-4);
 }
 
-// The check before the open reads the sum from slot 39, within the sum
-// step's limits -3 to 6; x1 of the function x1 and x2 stays within -3 to 3.
+// The check before the open reads the sum from slot 39, within the limits
+// the sum step shows for the pair (-3 raised to the lowest sum the pair
+// meshes with, up to 6); x1 of the function x1 and x2 within the shift
+// step's limits (up to 3).
 TEST(RestoreDistCenCheck, TheSumIsCheckedInSlot39)
 {
     resetProgramState();
     gModulo = "DistCen";
     test::spurPair(20, 2);
     gGeo.gAnguloHelice = test::radians(15);
+    const dialogs::LimitesCampo soma = dialogs::fLimitesSomaX();
+    ASSERT_GT(soma.inferior, -3) << "the pair raises the lowest sum";
     test::writeSlotsAsDialogs("DistCen");
     project::ProjectSlots slots{};
-    auto valores = [&](const char* funcao, const char* s39) {
+    auto valores = [&](const char* funcao, const std::string& s39) {
         for (int s = 0; s < kSlotsProjeto; ++s)
             slots[static_cast<std::size_t>(s)] = gDadosProjeto[static_cast<std::size_t>(s)];
         slots[95] = funcao;
@@ -119,19 +126,24 @@ TEST(RestoreDistCenCheck, TheSumIsCheckedInSlot39)
         slots[173].clear();
         return project::fValoresDistCenAceitos(slots);
     };
+    const dialogs::ShownLimits t = dialogs::showLimits(soma.inferior, soma.superior, soma.mascara);
     EXPECT_TRUE(valores("1", "0.31"));
     EXPECT_TRUE(valores("1", "5.5"));
-    EXPECT_TRUE(valores("1", "-3"));
+    EXPECT_TRUE(valores("1", t.lower));
+    EXPECT_TRUE(valores("1", t.upper));
     EXPECT_FALSE(valores("1", "6.5"));
-    EXPECT_FALSE(valores("1", "-3.1"));
+    EXPECT_FALSE(valores("1", num::formatMask(num::parseNumber(t.lower) - 0.001, "0.000")));
+    EXPECT_FALSE(valores("1", "-3"));
     EXPECT_TRUE(valores("0", "0.2"));
     EXPECT_FALSE(valores("0", "5.5"));
 
-    // The record limits let a ".dec" hold the sum there; other types keep x1's.
+    // The record limits let a ".dec" hold in slot 39 the sum or the shift
+    // its thicknesses give (the check above bounds what a step enters);
+    // other types keep x1's.
     const project::RecordLimit* dec = project::recordLimitOf(*project::fileTypeOf("a.dec"), 39);
     ASSERT_TRUE(dec);
-    EXPECT_EQ(dec->lower, -3);
-    EXPECT_EQ(dec->upper, 6);
+    EXPECT_LE(dec->lower, -3);
+    EXPECT_GE(dec->upper, 6);
     const project::RecordLimit* grb = project::recordLimitOf(*project::fileTypeOf("a.grb"), 39);
     ASSERT_TRUE(grb);
     EXPECT_EQ(grb->upper, 3);

@@ -346,17 +346,8 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
     // Found in the modules below (replay lists in the report of the branch
     // that added them): records bounded on opening by other limits than
-    // their dialogs show. DeslPerfil: thicknesses above the pitch (records 13,
-    // 14), shifts and sums beyond -3..3 (records 12, 20). DistCen
-    // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
-    // DM (16 to 19) and the diameter of the conjugate (20) of both options.
-    {"DeslPerfil", 0, "o registro ", "espessura limitada pelo passo na abertura"},
-    {"DeslPerfil", 1, "o registro ", "deslocamento fora de -3..3 na abertura"},
-    {"DeslPerfil", 2, "o registro ", "espessuras e deslocamentos limitados por outros limites"},
-    {"DeslPerfil", 3, "o registro ", "soma de x fora de -3..3 na abertura"},
-    {"DeslPerfil", 4, "o registro ", "soma de x fora de -3..3 na abertura"},
-    {"DeslPerfil", 6, "o registro ", "espessura e deslocamento limitados por outros limites"},
-    {"DistCen", 2, "o registro ", "deslocamentos das espessuras fora de -3..3"},
+    // their dialogs show. dce: thicknesses (12, 13), M and DM (16 to 19) and
+    // the diameter of the conjugate (20) of both options.
     {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
     {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
 };
