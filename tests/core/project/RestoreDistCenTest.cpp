@@ -168,7 +168,7 @@ TEST_F(RestoreDistCen, TheThicknessesComeBackWithTheAllowancesOfTheirSeries)
     gDadosTol.gSerieAfast2 = "  ";
     test::writeSlotsAsDialogs("DistCen");
     salvaEAbre();
-    EXPECT_EQ(tamanho, 25u * 14u) << "23 records and the two thicknesses";
+    EXPECT_EQ(tamanho, 26u * 14u) << "23 records, the two thicknesses and the kind of transmission";
     ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
     EXPECT_EQ(gModulo, "DistCen");
     EXPECT_EQ(label(6).caption, "3.077");
