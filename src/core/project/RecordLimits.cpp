@@ -106,10 +106,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     angulo(296, -360, 360),   // rotation of the drawn tool
     unidade(3), unidade(7), unidade(22), unidade(23), unidade(24), unidade(25),
     unidade(207), unidade(208), unidade(209), unidade(319), unidade(321),
-    // "DistCen" keeps the sum entered in slot 39 (function 1) or the shifts
-    // its results work out; "DeslPerfil" the shifts its results work out in
-    // slots 39 and 40 (x1 entered in option 1, checked by the shift box's
-    // limits on opening).
+    // "DistCen" and "DeslPerfil" keep in slots 39, 40 (and "DistCen" in 173)
+    // the shifts and sums their results work out from thicknesses, a centre
+    // distance or a sum. What a step enters there (x1 and x2, the sum of
+    // "DistCen" in slot 39, x1 of "DeslPerfil" option 1) the module's check
+    // holds to the limits its box shows.
     num(39, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf"),
     num(40, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf"),
     num(173, -kDeslocResultadoMax, kDeslocResultadoMax, "dec"),

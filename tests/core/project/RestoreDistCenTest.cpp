@@ -6,13 +6,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "core/math/RootFillet.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/RecordLimits.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/PairDialogs.h"
 #include "core/project/RestoreSingle.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/single/ModuleConfig.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
@@ -20,6 +24,7 @@
 #include "support/NavigationRecording.h"
 #include "support/ProjectShellFixture.h"
 #include "support/ProjectSlots.h"
+#include "support/Recording.h"
 #include "support/SpurPair.h"
 
 using namespace zarv;
@@ -211,4 +216,60 @@ TEST_F(RestoreDistCen, AFileOfTheOlderLengthStillOpens)
     EXPECT_NE(env.messages->shown[0].text.find("soma.dec"), std::string::npos) << env.messages->shown[0].text;
     EXPECT_NE(env.messages->shown[0].text.find("registro 24"), std::string::npos) << env.messages->shown[0].text;
     EXPECT_NE(gModulo, "DistCen") << "nothing of the file restored";
+}
+
+namespace {
+
+// The printed sheet of the calculation in hand.
+std::string folhaImpressa()
+{
+    results::sPreencheTela();
+    test::RecordingPrinter pr;
+    report::PedidoImpressao pedido;
+    pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
+    report::sImprimeRelatorio(pr, pedido);
+    std::string folha;
+    for (const auto& l : pr.log)
+        folha += l + "\n";
+    return folha;
+}
+
+} // namespace
+
+// The function x1 + x2 of a pair chosen "Para mais veloz" in the function's
+// window, the sum 0.5 entered: its sheet says so and splits the sum for an
+// increasing pair. Saved and opened, the sheet is the same (the kind is
+// record 26). A file written before that record (25 records) opens as a
+// reduction, as the window starts.
+TEST_F(RestoreDistCen, AnIncreasingPairComesBackAsOne)
+{
+    auto entraVeloz = [] {
+        gModulo = "DistCen";
+        test::spurPair(20, 2);
+        gGeo.gAnguloHelice = test::radians(15);
+        // The transverse angle as the helix step's OK leaves it.
+        gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+        modules::EscolhaA e;
+        e.funcao = 1;
+        e.tipo = 1;
+        modules::sOkAFuncao(e);
+        dialogs::sOkSomaX(std::nullopt, 0.5);
+        gDadosProjeto[39] = dialogs::slotText(gGeo.gSomaDesloc);
+        test::writeSlotsAsDialogs("DistCen");
+    };
+    entraVeloz();
+    const std::string viva = folhaImpressa();
+    EXPECT_NE(viva.find("Transmissão para mais veloz"), std::string::npos) << viva;
+    salvaEAbre();
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gOpcoes.gTipoTransmissao, 1);
+    EXPECT_EQ(folhaImpressa(), viva);
+
+    resetProgramState();
+    frame().reset();
+    entraVeloz();
+    salvaEAbre(25);
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gOpcoes.gTipoTransmissao, 0);
+    EXPECT_NE(folhaImpressa().find("Transmissão para mais lento"), std::string::npos);
 }

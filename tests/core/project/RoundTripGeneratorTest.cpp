@@ -302,12 +302,7 @@ const Conhecida kDiferencasConhecidas[] = {
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
     // Found by this generator: the shift suggestion of option 4 takes a
     // pressure angle of 20 degrees the file does not hold (the option reads
-    // none); the empty series letters of option 1 come back as two blanks;
-    // the values the restores leave unset: the transmission type and ratio
-    // (gTipoTransmissao, gRelacao, slot 178) in DistCen 1, 3 and DeslPerfil
-    // 3, 4, 5; the thickness allowances in DistCen 2 and DeslPerfil 2; the
-    // sum of shifts and centre distance in DistCen 1 and 3 (sheet and result
-    // window differ).
+    // none).
     {"Angulos", 4, "ângulo de pressão de 20° da sugestão do deslocamento, fora do arquivo"},
 };
 const Conhecida kRecusasConhecidas[] = {
