@@ -96,9 +96,9 @@ std::string textoTela(const results::FolhaGeral& f)
 }
 
 // The result window's content and the printed report of the current module.
-void calculaEImprime(Corrida& c)
+void calculaEImprime(const Roteiro& t, Corrida& c)
 {
-    c.tela = textoTela(results::sPreencheTela());
+    c.tela = t.tela ? t.tela() : textoTela(results::sPreencheTela());
     test::RecordingPrinter pr;
     report::PedidoImpressao pedido;
     pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
@@ -155,7 +155,7 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
         }
         p.ok(v, sugeridos);
     }
-    calculaEImprime(c);
+    calculaEImprime(t, c);
     c.estado = test::FotoPlana::tira();
     return c;
 }
@@ -227,6 +227,43 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
+    // The fit and the backlash: the same values of the pair's boxes as above,
+    // none read by their results or sheets (each reopened sheet and result agree).
+    {"Ajuste Jogo", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Ajuste Jogo", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Ajuste Jogo", "gGeo.gNumDentesVirtual", "virtual teeth the helix box derives for the shift box's limits"},
+    {"Ajuste Jogo", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
+    {"Ajuste Jogo", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Ajuste Jogo", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Ajuste Jogo", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in these files"},
+    {"Ajuste Jogo", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Ajuste Jogo", "gDadosTol.gSerieAaTexto", "centre-distance series of the tolerance module, empty record as 0"},
+    {"Ajuste Jogo", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Ajuste Jogo", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in these files"},
+    // The wheel materials of the thermal box are kept as codes in records
+    // 182 and 183, which every opening reads into the load capacity's
+    // materials too; the fit and the backlash read gClasseMaterial.
+    {"Ajuste Jogo", "gEntCap.gMaterial[", "the thermal box's material codes open into the load capacity's materials too"},
+    // What the influence boxes work out for their own limits, again each
+    // time they show (the crossing limits of the class and quality, the
+    // eccentricity's limits); the results read the values typed.
+    {"Ajuste Jogo", "gDadosAjuste.gLimiteCruz", "the crossing box's limits, worked out again when it shows"},
+    {"Ajuste Jogo", "gDadosAjuste.gAuxAjuste", "the eccentricity box's limits, worked out again when it shows"},
+    {"Ajuste Jogo", "gDadosTol.gAfastTabela", "the formula value of the last allowance lookup, read by none"},
+    // The fit screen's OK keeps the series chosen as list positions, the
+    // restore as the letters the data box shows (so the program does); the
+    // fit sheets print the deviations, not these texts.
+    {"Ajuste", "gDadosTol.gIndiceAfast1", "the fit screen's OK keeps the position, the restore the letters"},
+    {"Ajuste", "gDadosAjuste.gIndiceAfast2", "the fit screen's OK keeps the position, the restore the letters"},
+    // The backlash file holds no material texts: the restore writes them
+    // from the codes into the values the panels and sheets read, not into
+    // their records.
+    {"Jogo", "gDadosProjeto[106]", "material text rebuilt from its code on opening, not in a .jef"},
+    {"Jogo", "gDadosProjeto[108]", "material text rebuilt from its code on opening, not in a .jef"},
+    {"Jogo", "gDadosProjeto[109]", "material text rebuilt from its code on opening, not in a .jef"},
+    {"Jogo", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Jogo", "gEstado.gRodaMaxMin", "the wheel of the thickness box last shown, a window state"},
+    {"Jogo", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
@@ -424,7 +461,7 @@ protected:
         }
         project::commitProject(*o.project);
         project::restoreModule(o.project->type->moduleKey);
-        calculaEImprime(r.reaberta);
+        calculaEImprime(t, r.reaberta);
         r.reaberta.estado = test::FotoPlana::tira();
         return r;
     }
@@ -435,8 +472,15 @@ protected:
     static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
     {
         std::vector<std::string> d;
-        if (viva.folha != reaberta.folha)
-            d.push_back("a folha impressa");
+        if (viva.folha != reaberta.folha) {
+            // The first line that differs, to point at the value.
+            std::istringstream a(viva.folha), b(reaberta.folha);
+            std::string la, lb;
+            int n = 1;
+            while (std::getline(a, la) && std::getline(b, lb) && la == lb)
+                ++n;
+            d.push_back("a folha impressa, linha " + std::to_string(n) + ": " + la + "  ->  " + lb);
+        }
         if (viva.tela != reaberta.tela)
             d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
         for (const std::string& l : viva.estado.diferencas(reaberta.estado))
@@ -481,6 +525,10 @@ const SemEfeito kEntradasSemEfeito[] = {
     // The diameter range only chooses the class the suggestion looks up; the
     // value typed is what the calculation takes.
     {"DeslPerfil", 6, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+    // The fit and the backlash print the angles in degrees, minutes and
+    // seconds whatever format they were typed in.
+    {"Ajuste Jogo", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Ajuste Jogo", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
 };
 
 } // namespace
@@ -609,3 +657,7 @@ TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(
 TEST_F(RoundTripGenerator, DistCenEveryEnteredValueCounts) { cadaValorConta(roteirosDistCen(), 3); }
 TEST_F(RoundTripGenerator, DceReopenEqualsLive) { idaEVolta(roteirosDCE(), 20); }
 TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteirosDCE(), 3); }
+TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(), 20); }
+TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
+TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
+TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 8); }
