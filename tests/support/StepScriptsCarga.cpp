@@ -16,11 +16,17 @@
 #include "core/math/PairGeometry.h"
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/PairBoxTables.h"
+#include "core/pair/ResultGeo.h"
+#include "core/pair/SetupCGC.h"
+#include "core/pair/ToolTipRoot.h"
+#include "core/pair/ToothHeight.h"
 #include "core/pair/Qualidade.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/ProvisionalState.h"
+#include "core/workflow/UiEdits.h"
 #include "support/StepScripts.h"
 
 namespace zarv::test::roteiros {
@@ -275,6 +281,161 @@ Passo espessuraMaxMin(int roda)
     return p;
 }
 
+
+// ---- "cgc" ------------------------------------------------------------------------
+
+// frmCGCFuncao: the function (line 1 of the setup, the option of the case),
+// then the other seven lines in the order of the setup file: the
+// transmission type, the flank-line modification, the function group, the
+// test group, the protuberance, the master gear's quality and the system
+// (gear pair or pinion and rack). The rack is offered with function 0 only
+// (the window then disables the others), the type with functions 1 to 3 of
+// a gear pair only (function 0 holds type 0).
+Passo configuracaoCGC(int funcao)
+{
+    Passo p;
+    p.janela = "frmCGCFuncao";
+    p.nomes = {"cremalheira", "tipo", "modificação da hélice", "grupo de função", "grupo de ensaio", "protuberância",
+               "qualidade master"};
+    p.quantos = [] { return 7; };
+    p.oferta = [funcao](int i, const Valores& v) -> std::optional<Oferta> {
+        const dialogs::ConfigCGC padrao = dialogs::kPadraoCGC;
+        switch (i) {
+        case 0: return lista(0, funcao == 0 ? 1 : 0, padrao.cremalheira);
+        case 1: return lista(0, funcao == 0 || v[0] == 1 ? 0 : 2, padrao.tipo);
+        case 2: return lista(0, 3, padrao.modifHelice);
+        case 3: return lista(0, 3, padrao.grupoFuncao);
+        case 4: return lista(0, 2, padrao.grupoEnsaio);
+        case 5: return lista(0, 1, padrao.protuberancia);
+        default: return lista(1, 4, padrao.master);
+        }
+    };
+    p.ok = [funcao](const Valores& v, const std::vector<bool>&) {
+        dialogs::ConfigCGC c;
+        c.funcao = funcao;
+        c.cremalheira = static_cast<int>(v[0]);
+        c.tipo = static_cast<int>(v[1]);
+        c.modifHelice = static_cast<int>(v[2]);
+        c.grupoFuncao = static_cast<int>(v[3]);
+        c.grupoEnsaio = static_cast<int>(v[4]);
+        c.protuberancia = static_cast<int>(v[5]);
+        c.master = static_cast<int>(v[6]);
+        dialogs::sGravaSetupCGC(c);
+        workflow::sMontaCaixaDadosCGC();
+    };
+    return p;
+}
+
+// The tooth-height factors of both wheels (the protuberance fields take
+// their empty value: no finishing allowance, the angle of the pressure angle).
+Passo fatorKa()
+{
+    Passo p;
+    p.janela = "frmFatorKa";
+    p.nomes = {"ka1", "ka2"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        const dialogs::KaLimits k = dialogs::provisional([i] {
+            const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
+            return i == 0 ? dialogs::kaLimitsWheel1(par) : dialogs::kaLimitsWheel2(par);
+        });
+        Oferta o = faixa(k.lower, k.upper, "0.000", 3);
+        o.sugestao = num::parseNumber(num::formatMask(k.suggestion, "0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
+        dialogs::ToothHeightEntry e;
+        e.wheel1 = dialogs::kaLimitsWheel1(par);
+        e.wheel2 = dialogs::kaLimitsWheel2(par);
+        e.ka1 = static_cast<float>(v[0]);
+        e.ka2 = static_cast<float>(v[1]);
+        dialogs::acceptToothHeights(e);
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::toothHeightOkTable(), gModulo))
+            dialogs::sGravaSlotsOk(*row, {}, {});
+    };
+    return p;
+}
+
+// The tool's tip radii of both wheels, then the "largest" boxes of each
+// (ticked: the field takes the upper limit).
+Passo raiosCrista()
+{
+    Passo p;
+    p.janela = "frmRaiosCristas";
+    p.nomes = {"rk1", "rk2", "máximo rk1", "máximo rk2"};
+    p.quantos = [] { return 4; };
+    auto limites = [](int i) {
+        const float anterior = static_cast<float>(num::parseNumber(gDadosProjeto[i == 0 ? 154 : 155]));
+        return dialogs::provisional([&] { return dialogs::tipRadiusLimits(i, anterior); });
+    };
+    p.oferta = [limites](int i, const Valores&) -> std::optional<Oferta> {
+        if (i >= 2)
+            return lista(0, 1, 0);
+        const dialogs::TipRadiusLimits l = limites(i);
+        Oferta o = faixa(l.lower, l.upper, "0.000", 3);
+        o.sugestao = num::parseNumber(num::formatMask(dialogs::tipRadiusSuggestion(gGeo.gModuloNormal, l.largest), "#0.000"));
+        return o;
+    };
+    p.ok = [limites](const Valores& v, const std::vector<bool>&) {
+        const dialogs::TipRadiusLimits l1 = limites(0), l2 = limites(1);
+        const bool max1 = v[2] == 1, max2 = v[3] == 1;
+        const double rk1 = max1 ? num::parseNumber(num::formatMask(l1.upper, "#0.###")) : v[0];
+        const double rk2 = max2 ? num::parseNumber(num::formatMask(l2.upper, "#0.###")) : v[1];
+        dialogs::sOkRaiosCrista(rk1, rk2, max1, max2, l1.upper, l2.upper);
+        const auto& f = gPerfilRef;
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::tipRadiusOkTable(), gModulo))
+            dialogs::sGravaSlotsOk(*row, dialogs::slotText(f.gRaioCrista1), dialogs::slotText(f.gRaioCrista2));
+    };
+    return p;
+}
+
+// The root diameters (of the rack: the offset of its root line). A radius
+// that does not cut the root is changed to the largest that does, as the
+// box's question offers ("Sim").
+Passo diametrosPe()
+{
+    Passo p;
+    p.janela = "frmDiamPes";
+    p.nomes = {"df1", "df2"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        const dialogs::RootLimits r = dialogs::provisional([i] { return dialogs::rootDiameterLimits(i); });
+        Oferta o = faixa(r.lower, r.upper, "####0.000", 3);
+        o.sugestao = num::parseNumber(
+            num::formatMask(dialogs::provisional([i] { return dialogs::rootDiameterSuggestion(i, false); }), "####0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const double df1 = v[0], second = v[1];
+        const bool rack = dialogs::rackSetUp();
+        const dialogs::RackRoot rr = dialogs::rackRootFromOffset(static_cast<float>(second));
+        const double df2 = rack ? rr.df2 : second;
+        std::array<float, 2> radius{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
+        for (int w = 0; w < 2; ++w) {
+            const float maior = dialogs::largestRadiusForRoot(w, w == 0 ? df1 : df2);
+            if (!dialogs::radiusFits(radius[static_cast<std::size_t>(w)], maior))
+                radius[static_cast<std::size_t>(w)] = maior;
+        }
+        dialogs::sOkDiamPes(df1, second, rack, rr, radius);
+        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::rootDiameterOkTable(), gModulo))
+            dialogs::sGravaSlotsOk(*row, num::exactText(gGeo.gDiamPe1), num::exactText(gGeo.gDiamPe2));
+    };
+    return p;
+}
+
+// The geometry's result window as its edits fill it.
+std::string telaCGC()
+{
+    workflow::UiEdits e;
+    results::sPreencheResultGeo(e);
+    std::ostringstream s;
+    for (const workflow::ControlEdit& c : e.controls)
+        if (c.caption)
+            s << c.control << "(" << c.index << ")=" << *c.caption << "\n";
+    return s.str();
+}
+
 std::string linhas(const auto& textos)
 {
     std::string s;
@@ -339,6 +500,32 @@ std::vector<Roteiro> roteirosJogo()
     return {t};
 }
 
-std::vector<Roteiro> roteirosCGC() { return {}; }
+std::vector<Roteiro> roteirosCGC()
+{
+    // The function of step 5 by the function of frmCGCFuncao.
+    static const char* const kPasso5[] = {"frmX", "frmSomaX", "frmDistC", "frmPropriedade"};
+    std::vector<Roteiro> r;
+    for (int funcao = 0; funcao < 4; ++funcao) {
+        Roteiro t;
+        t.modulo = "cgc";
+        t.opcao = funcao;
+        t.extensao = "cgc";
+        t.inicia = [] { gModulo = "cgc"; };
+        t.passos.push_back(configuracaoCGC(funcao));
+        for (const char* j : {"frmZ", "frmAngPressao", "frmmodnorm", "frmAngHelice"})
+            t.passos.push_back(passoComum(j));
+        t.passos.push_back(passoComum(kPasso5[funcao]));
+        t.passos.push_back(fatorKa());
+        t.passos.push_back(passoComum("frmDiamUtilCab"));
+        t.passos.push_back(raiosCrista());
+        t.passos.push_back(diametrosPe());
+        t.passos.push_back(passoComum("frmEspessuras"));
+        t.passos.push_back(passoComum("frmLargCont"));
+        t.passos.push_back(qualidade());
+        t.tela = telaCGC;
+        r.push_back(std::move(t));
+    }
+    return r;
+}
 
 } // namespace zarv::test::roteiros

@@ -28,6 +28,9 @@
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
+#include "core/pair/SetupCGC.h"
+#include "core/workflow/Routers.h"
+#include "core/workflow/StepRouter.h"
 #include "support/FlatSnapshot.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
@@ -307,6 +310,12 @@ const Parada kParadasConhecidas[] = {
     {"dce", 1, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
     {"dce", 0, "frmDiametro", "diâmetro da ponta não encontrado"},
     {"dce", 1, "frmDiametro", "diâmetro da ponta não encontrado"},
+    // The complete geometry with the driving wheel the larger (type 2): the
+    // teeth box offers z1 down to 3, then z2 from 3 up to z1 - 1
+    // ({0, 2, 0, 3, 2, 1, 1, 3}: 3 .. 2). To be mended in the teeth box's limits.
+    {"cgc", 1, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
+    {"cgc", 2, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
+    {"cgc", 3, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
@@ -351,6 +360,19 @@ const Conhecida kDiferencasConhecidas[] = {
     {"DistCen", 1, "tipo de transmissão; soma de x e distância"},
     {"DistCen", 2, "afastamentos das espessuras"},
     {"DistCen", 3, "tipo de transmissão e propriedade"},
+    // Found by this generator in the complete geometry, not yet mended (a
+    // case's replay list prints once its entry is taken out): the restore rebuilds the
+    // geometry otherwise than the steps left it: many records of the
+    // geometry (slots the steps write as they go) differ, the limits and
+    // differences the tooth-height, tip-radius and root boxes keep (gKaDif,
+    // gFatorAlturaMin/Max, gLimiteRaioCrista, gDiamPeAux, gDiamUtilCab2Ant),
+    // the tip radii where a root diameter changed them (gRaioCrista,
+    // gRaioCristaMax), and in a few cases the sheet: the working pressure
+    // angle (line 89) and rows of the tool (lines 190 to 192).
+    {"cgc", 0, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
 };
 const Conhecida kRecusasConhecidas[] = {
     // Being mended on another branch: slot 47 of option 1 bounded by the
@@ -396,6 +418,18 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     {"DistCen", 2, "o registro ", "deslocamentos das espessuras fora de -3..3"},
     {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
     {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
+    // The complete geometry, not yet mended: the tool tip radii (records 20,
+    // 21) bounded on opening by a quarter pitch while their box offers up to
+    // the largest radius the geometry allows or the radius stored before;
+    // the thicknesses (24, 25) above 0 and below the pitch while the
+    // thickness box offers its own limits; with the centre distance given
+    // (function 2) the shifts (10, 11) and their sum (12) the distance leads
+    // to, beyond -3..3 and -3..6; a tooth-height factor (15) and a root
+    // diameter (22) bounded otherwise than their boxes.
+    {"cgc", 0, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
+    {"cgc", 1, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
+    {"cgc", 2, "o registro ", "raios, espessuras; x e soma de x vindos da distância fora de -3..3, -3..6"},
+    {"cgc", 3, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -661,3 +695,49 @@ TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(),
 TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
 TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
 TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 8); }
+// A walk of the complete geometry takes about a quarter of a second (the
+// usable-tip solves of its boxes): six cases of each function here; the
+// every-value check of this module (some thirty walks a case) is left out
+// until those solves are faster.
+TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
+
+// None of the steps or functions of the fit, backlash and complete-geometry
+// modules is left out: each script walks the windows of its module's step
+// router in the router's order (for "cgc" the rows of its function), and
+// "cgc" has a script for every function its configuration file takes.
+TEST(RoundTripScripts, FitBacklashAndCompleteGeometryWalkEveryStepOfTheirRouters)
+{
+    auto janelas = [](const Roteiro& t) {
+        std::vector<std::string> j;
+        for (const Passo& p : t.passos)
+            j.push_back(p.janela);
+        return j;
+    };
+    auto doRouter = [](const char* nome, int funcao) {
+        std::vector<std::string> j;
+        const workflow::RouterSpec* r = workflow::routerByName(nome);
+        if (!r)
+            return j;
+        for (const workflow::Route& rota : r->routes)
+            if (rota.window && (rota.condition == workflow::Condition::Always ||
+                                (rota.condition == workflow::Condition::FuncaoPar && rota.conditionValue == funcao)))
+                j.push_back(rota.window);
+        return j;
+    };
+    const std::vector<Roteiro> ajuste = roteirosAjuste(), jogo = roteirosJogo(), cgc = roteirosCGC();
+    ASSERT_EQ(ajuste.size(), 1u);
+    ASSERT_EQ(jogo.size(), 1u);
+    EXPECT_EQ(janelas(ajuste[0]), doRouter("sNavegaAjuste", -1));
+    EXPECT_EQ(janelas(jogo[0]), doRouter("sNavegaJogo", -1));
+    std::set<int> funcoes;
+    for (int f = -1; f <= 9; ++f)
+        if (dialogs::fLinhaSetupCGCAceita(0, std::to_string(f)))
+            funcoes.insert(f);
+    ASSERT_FALSE(funcoes.empty());
+    std::set<int> cobertas;
+    for (const Roteiro& t : cgc) {
+        cobertas.insert(t.opcao);
+        EXPECT_EQ(janelas(t), doRouter("sNavegaCGC", t.opcao)) << "função " << t.opcao;
+    }
+    EXPECT_EQ(cobertas, funcoes);
+}
