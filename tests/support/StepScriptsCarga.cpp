@@ -3,9 +3,13 @@
 // round-trip generator (see StepScripts.h): each step reads the limits its
 // dialog shows and its suggestion through the core functions the dialog
 // calls, and runs the dialog's OK effect.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/fit/BacklashInfluences.h"
 #include "core/fit/CentreDistanceLimits.h"

@@ -1,5 +1,6 @@
 #include "core/project/RestoreCGC.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
