@@ -239,12 +239,12 @@ QStringList porAba(Ver ver)
     for (QRadioButton* o : opcoes) {
         if (!o->isVisibleTo(s) || !o->isEnabled())
             continue;
-        QTest::mouseClick(o, Qt::LeftButton);
+        test::clica(o);
         esvazia();
         l << "{" + o->objectName() + "}" << ver();
     }
     if (escolhida) {
-        QTest::mouseClick(escolhida, Qt::LeftButton);
+        test::clica(escolhida);
         esvazia();
         if (!escolhida->isChecked())
             QTest::qFail(qPrintable("the tab chosen before the look, " + escolhida->objectName()
