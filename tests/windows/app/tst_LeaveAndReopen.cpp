@@ -478,6 +478,7 @@ class LeaveAndReopenTest : public QObject {
     {
         test::RealWindows::unloadWindows();
         resetProgramState();
+        test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
         frame().reset();
         env_->files->answers = {arquivo};
         clicaBarra(mw, kBotaoAbre);
@@ -489,6 +490,7 @@ class LeaveAndReopenTest : public QObject {
     {
         test::RealWindows::unloadWindows();
         resetProgramState();
+        test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
         frame().reset();
         env_->messages->shown.clear();
         env_->files->requests.clear();

@@ -313,7 +313,7 @@ private slots:
     {
         test::RealWindows env;
         platform::writeLinesAtomically(app::fCaminhoAparencia(),
-                                       {" 0", "7750", "8900", "8000", "7520", "6520", "11250", "8000"});  // the test screen is 800 px wide
+                                       {" 0", "7750", "8900", "8000", "7520", "6520", "11250", "10700"});  // the test screen is 800 px wide; the shipped height, under which the configuration's buttons lie
         MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));

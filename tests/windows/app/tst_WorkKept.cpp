@@ -234,6 +234,7 @@ class WorkKeptTest : public QObject {
         const std::string par = caminho("par.cgc");
         QVERIFY(project::saveProjectFile(par, "cgc").status == project::SaveStatus::Ok);
         resetProgramState();
+        test::aparenciaPadrao();  // as the program has it from its appearance file
         env_->files->answers = {par};
         clicaBarra(mw, kBotaoAbre);
         semMensagens();
