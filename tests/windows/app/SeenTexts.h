@@ -232,10 +232,6 @@ QStringList porAba(Ver ver)
     for (QRadioButton* o : opcoes)
         if (o->isChecked())
             escolhida = o;
-    // The tabs are clicked on the buttons themselves, not at their points in
-    // the main window: in the walks that leave and reopen a module the
-    // selector stands partly left of the main window's area, so its first
-    // tab's point is off the screen (an open finding of the click check).
     for (QRadioButton* o : opcoes) {
         if (!o->isVisibleTo(s) || !o->isEnabled())
             continue;
