@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -313,7 +315,7 @@ private slots:
     {
         test::RealWindows env;
         platform::writeLinesAtomically(app::fCaminhoAparencia(),
-                                       {" 0", "7750", "8900", "8000", "7520", "6520", "11250", "10700"});  // the test screen is 800 px wide; the shipped height, under which the configuration's buttons lie
+                                       {" 0", "7750", "8900", "8000", "7520", "6520", "11250", "8000"});  // the test screen is 800 px wide
         MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
@@ -323,6 +325,13 @@ private slots:
         flush();
         Window* cfg = WindowRegistry::instance().find("frmccc0");
         QVERIFY(cfg && cfg->isVisible());
+        // The main window is lower than the configuration: its buttons lie
+        // below the area until the user scrolls down to them.
+        QScrollBar* rolagem = mw.area()->verticalScrollBar();
+        QVERIFY2(rolagem->isVisible(), "the area offers no way down to the configuration's buttons");
+        for (int i = 0; i < 40 && rolagem->value() < rolagem->maximum(); ++i)
+            test::clica(rolagem, QPoint(rolagem->width() / 2, rolagem->height() - rolagem->width() - 2));
+        QCOMPARE(rolagem->value(), rolagem->maximum());
         test::clica(cfg->button("cmdsetuppadrao"));
         test::clica(cfg->button("cmdsetupok"));
         flush();
