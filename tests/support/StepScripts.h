@@ -72,4 +72,36 @@ std::vector<Roteiro> roteirosDistCen();
 // the wheel and the shaving cutter.
 std::vector<Roteiro> roteirosDCE();
 
+// "agm": the complete geometry of one wheel and of a pair, each option of
+// frmAGMFuncao (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosAGM();
+// "jdr": the seven train kinds of frmJDRFuncao, the stepped variator with
+// each of its types (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosJDR();
+// "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
+// tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosTempo();
+
+// The dialogs several module families walk (defined in StepScripts.cpp).
+namespace comuns {
+Passo numeroDentes();
+Passo moduloNormal();
+Passo distanciaCentros();
+Passo anguloHelice();
+Passo anguloPressao();
+Passo deslocamento();
+Passo diametroCabeca();
+Passo anguloChanfro();
+Passo extensaoContato();
+Passo espessuraCabeca();
+Passo dimensaoCristas();
+Passo dimensaoRaizes();
+Passo diametrosUteisCabeca();
+Passo espessurasDesvio();
+Passo comSeletor(Passo p, std::function<void()> seleciona);
+Oferta escolha(int de, int ate);
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
+} // namespace comuns
+
 } // namespace zarv::test::roteiros

@@ -421,6 +421,8 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 135, 137, "the rack diameter's box follows the tooth heights, whose addendum difference bounds it"},
     {"jdr", 15, 79, "the tooth-height factor of wheel 1 follows the shifts, which bound it"},
     {"jdr", 16, 78, "the tooth-height factor of wheel 2 follows the teeth, which bound it"},
+    {"tpo", 14, 25, "the shaping speeds' box follows the hardness, which bounds it"},
+    {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado, std::set<const Dependencia*>& vistas)

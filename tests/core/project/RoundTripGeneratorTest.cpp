@@ -227,6 +227,39 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
+    // The machining time: records of other modules the opening converts from
+    // their empty texts, the dialogs' own values and the router's selectors;
+    // its result window and sheet read none of them (each reopened sheet and
+    // result agree).
+    {"Tempo", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Tempo", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Tempo", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Tempo", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Tempo", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a machining-time file"},
+    {"Tempo", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Tempo", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a machining-time file"},
+    {"Tempo", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Tempo", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Tempo", "gOpcoes.gTipoTransmissao", "the teeth box's transmission type; no quantity of the machining time"},
+    {"Tempo", "gEstado.gEditaMembro2", "the helix box's member, the router's selector (a window state)"},
+    {"Tempo", "gEstado.gModoKdentes", "the count box's use, the router's selector (a window state)"},
+    {"Tempo", "gDadosTempo.gEtapaAvanco", "the feed box's use, the router's selector (a window state)"},
+    {"Tempo", "gDadosTempo.gModoAvancoS", "the single-feed box's use, the router's selector (a window state)"},
+    // The helix box's own slot and hand of the last member typed: the file
+    // keeps each member's angle (13, 14) and hand, which the sheet prints.
+    {"Tempo", "gDadosProjeto[12]", "the helix box's slot of the last member; each member's angle is in 13 and 14"},
+    {"Tempo", "gGeo.gDirecaoHelice", "the hand of the last helix typed; each member's hand is kept apart"},
+    // The hob's hand: kept in slot 399 for the change gears only.
+    {"Tempo", "gPerfilRef.gDirecaoHob", "the hob's hand, kept for the change gears only (slot 399 not in a .tpo)"},
+    // The width-of-cut box also writes wheel 1's face width; hobbing,
+    // shaping and transversal shaving compute with the width of cut.
+    {"Tempo", "gGeo.gLargura1", "written by the width-of-cut box; these configurations read the width of cut"},
+    // The tip-diameter box of shaving works its limits out with a module of
+    // 70 and 20 degrees (the workpiece's module is not asked).
+    {"Tempo", "gDadosDes.gDiamCabDesenho", "written by the tip-diameter box for its limits"},
+    {"Tempo", "gGeo.gAnguloPressaoT", "written by the tip-diameter box for its limits"},
+    {"Tempo", "gGeo.gDiamRef1", "written by the tip-diameter box for its limits"},
+    {"Tempo", "gGeo.gRaioBase1", "written by the tip-diameter box for its limits"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
@@ -481,6 +514,14 @@ const SemEfeito kEntradasSemEfeito[] = {
     // The diameter range only chooses the class the suggestion looks up; the
     // value typed is what the calculation takes.
     {"DeslPerfil", 6, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+    // The machining time: its sheet prints the angles in degrees, minutes
+    // and seconds; shaping prints no hand and none of its times depends on
+    // it; the hob's hand serves the change gears only (slot 399 is of the
+    // gear trains).
+    {"Tempo", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Tempo", -1, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Tempo", 1, "frmAngHelice.mão", "o aplainamento não imprime a mão e nenhum tempo depende dela"},
+    {"Tempo", 0, "frmZ0.mão do hob", "a mão do hob só serve às rodas de troca (registro 399 do jogo de rodas)"},
 };
 
 } // namespace
@@ -609,3 +650,6 @@ TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(
 TEST_F(RoundTripGenerator, DistCenEveryEnteredValueCounts) { cadaValorConta(roteirosDistCen(), 3); }
 TEST_F(RoundTripGenerator, DceReopenEqualsLive) { idaEVolta(roteirosDCE(), 20); }
 TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteirosDCE(), 3); }
+
+TEST_F(RoundTripGenerator, TempoReopenEqualsLive) { idaEVolta(roteirosTempo(), 20); }
+TEST_F(RoundTripGenerator, TempoEveryEnteredValueCounts) { cadaValorConta(roteirosTempo(), 3); }
