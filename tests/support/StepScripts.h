@@ -56,6 +56,9 @@ struct Roteiro {
     std::string extensao;  // of its project file
     std::function<void()> inicia;  // the module's button and the first window's OK
     std::vector<Passo> passos;
+    // What the windows the module's restore shows do by themselves after
+    // Open (the ratio table of a gear train searches again); none by default.
+    std::function<void()> aoReabrir;
 };
 
 // "Diametros": the fourteen options of frmDFuncao.

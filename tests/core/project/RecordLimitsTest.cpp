@@ -355,6 +355,9 @@ TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
         {"aje-valid", 13, {"2", "13"}, {"3", "12"}},
         {"agm-valid", 15, {"0.201"}, {"0.2", "0.002"}},
         {"jdr-kind4-valid", 71, {"8.99", "1500.01"}, {"9", "1500"}},
+        // The tooth sums of the two-stage search, as its boxes take them.
+        {"jdr-kind1-valid", 115, {"32768", "-1"}, {"32767", "1303", "0"}},
+        {"jdr-kind1-valid", 116, {"32768", "-1"}, {"32767", "4000", "0"}},
     };
     for (const auto& c : casos) {
         for (const std::string& texto : c.recusados) {

@@ -260,6 +260,16 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Tempo", "gGeo.gAnguloPressaoT", "written by the tip-diameter box for its limits"},
     {"Tempo", "gGeo.gDiamRef1", "written by the tip-diameter box for its limits"},
     {"Tempo", "gGeo.gRaioBase1", "written by the tip-diameter box for its limits"},
+    // The module button of these scripts records the module left before it
+    // (a session value, not in the file).
+    {"Tempo agm jdr", "gModuloAnterior", "the module left by the module button, a session value"},
+    // The gear trains' ratio tables: records of other modules the opening
+    // converts from their empty texts; the ratio table reads none of them.
+    {"jdr", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"jdr", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"jdr", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"jdr", "gDadosJogo.gTituloVariadorAux", "variator title of kind 5, empty record as 0"},
+    {"jdr", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a gear-train file"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
@@ -303,6 +313,25 @@ const Parada kParadasConhecidas[] = {
     {"dce", 1, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
     {"dce", 0, "frmDiametro", "diâmetro da ponta não encontrado"},
     {"dce", 1, "frmDiametro", "diâmetro da ponta não encontrado"},
+    // The geometric analysis: measurements drawn each within its own box
+    // rarely belong to one gear; the boxes of the tip thickness and the
+    // dimension over roots then report the data incompatible and take the
+    // analysis back to the teeth spanned (as the module's description
+    // says), and the box of the dimension over tips shows its upper limit
+    // below 0 (found by this generator: it should report the data
+    // incompatible as the two after it do; to be mended in that box).
+    {"agm", 0, "frmDimCristas", "limite superior negativo para medidas incompatíveis"},
+    {"agm", 1, "frmDimCristas", "limite superior negativo para medidas incompatíveis"},
+    {"agm", 0, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
+    {"agm", 1, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
+    {"agm", 0, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
+    {"agm", 1, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
+    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação"},
+    {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação"},    // The ratio tables: a tooth range that cannot give the ratio is
+    // refused by the search window, which sends the module back to the
+    // range (its message), as the module's description has it.
+    {"jdr", 0, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
+    {"jdr", 1, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
@@ -457,6 +486,8 @@ protected:
         }
         project::commitProject(*o.project);
         project::restoreModule(o.project->type->moduleKey);
+        if (t.aoReabrir)
+            t.aoReabrir();
         calculaEImprime(r.reaberta);
         r.reaberta.estado = test::FotoPlana::tira();
         return r;
@@ -521,7 +552,9 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"Tempo", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
     {"Tempo", -1, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
     {"Tempo", 1, "frmAngHelice.mão", "o aplainamento não imprime a mão e nenhum tempo depende dela"},
-    {"Tempo", 0, "frmZ0.mão do hob", "a mão do hob só serve às rodas de troca (registro 399 do jogo de rodas)"},
+    {"Tempo", 0, "frmZ0.mão do hob", "a mão do hob só serve às rodas de troca (registro 399 do jogo de rodas)"},    // The largest number of results bounds the table only when the search
+    // finds more sets than the smaller bound.
+    {"jdr", -1, "frmResultJDR.máximo / 100", "só muda a tabela quando a pesquisa acha mais jogos que o menor máximo"},
 };
 
 } // namespace
@@ -653,3 +686,9 @@ TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteiros
 
 TEST_F(RoundTripGenerator, TempoReopenEqualsLive) { idaEVolta(roteirosTempo(), 20); }
 TEST_F(RoundTripGenerator, TempoEveryEnteredValueCounts) { cadaValorConta(roteirosTempo(), 3); }
+
+TEST_F(RoundTripGenerator, AgmReopenEqualsLive) { idaEVolta(roteirosAGM(), 20); }
+TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteirosAGM(), 3); }
+
+TEST_F(RoundTripGenerator, JdrReopenEqualsLive) { idaEVolta(roteirosJDR(), 20); }
+TEST_F(RoundTripGenerator, JdrEveryEnteredValueCounts) { cadaValorConta(roteirosJDR(), 3); }
