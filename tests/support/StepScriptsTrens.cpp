@@ -446,7 +446,16 @@ Passo raizesAGM()
     return p;
 }
 
-// frmResultAGM: a row of the table of options (refused when the row lies
+// The rows of the table of options as "&Classifica Erro" shows them (the
+// smallest error first).
+std::vector<analysis::LinhaTabelaAGM> linhasPorErro()
+{
+    auto linhas = analysis::fLinhasTabelaAGM();
+    analysis::sOrdenaLinhasAGM(linhas, 8);
+    return linhas;
+}
+
+// frmResultAGM: a row of the table of options (sorted by error) (refused when the row lies
 // outside the acceptance index or the shifts), confirmed with the row's own
 // helix angle (the adjustment window's starting position).
 Passo opcaoAGM()
@@ -456,13 +465,13 @@ Passo opcaoAGM()
     p.nomes = {"opção"};
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto linhas = analysis::fLinhasTabelaAGM();
+        const auto linhas = linhasPorErro();
         if (linhas.empty())
             return std::nullopt;
         return escolha(0, static_cast<int>(linhas.size()) - 1);
     };
     p.recusa = [](const Valores& v) -> std::optional<std::string> {
-        const auto linhas = analysis::fLinhasTabelaAGM();
+        const auto linhas = linhasPorErro();
         const auto& linha = linhas[static_cast<std::size_t>(v[0])];
         const analysis::EscolhaAGM e =
             dialogs::provisional([&] { return analysis::fEscolheLinhaAGM(linha, false); });
@@ -471,7 +480,7 @@ Passo opcaoAGM()
         return std::string(analysis::fMensagemEscolhaAGM(e));
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const auto linhas = analysis::fLinhasTabelaAGM();
+        const auto linhas = linhasPorErro();
         const auto& linha = linhas[static_cast<std::size_t>(v[0])];
         analysis::fEscolheLinhaAGM(linha, false);
         std::optional<std::string> helice;
