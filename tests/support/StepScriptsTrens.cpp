@@ -27,6 +27,7 @@
 #include "core/workflow/DataBoxes.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/ProvisionalState.h"
+#include "core/workflow/Routers.h"
 
 namespace zarv::test::roteiros {
 
@@ -39,6 +40,9 @@ namespace {
 // and its resets, its data box and its first window.
 void botaoModulo(const char* modulo)
 {
+    // The step routers the program starts with (each OK's next step runs its
+    // module's router, which marks the calculation open).
+    workflow::registerStepRouters();
     const app::LinhaModulo* m = app::fModuloDaChave(modulo);
     app::sTrocaModulo(*m, m->botao);
 }

@@ -269,6 +269,9 @@ const Admitida kDiferencasAdmitidas[] = {
     // The module button of these scripts records the module left before it
     // (a session value, not in the file).
     {"Tempo agm jdr", "gModuloAnterior", "the module left by the module button, a session value"},
+    // The open-calculation flag: the steps' routers raise it as the walk goes;
+    // a file just opened is a calculation nothing has changed yet.
+    {"Tempo agm jdr", "gEstado.gCalculoAberto", "raised by the steps' routers; an opened file is unchanged"},
     // The gear trains' ratio tables: records of other modules the opening
     // converts from their empty texts; the ratio table reads none of them.
     {"jdr", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
