@@ -31,6 +31,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
+#include "core/numeric/NumberText.h"
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
@@ -341,12 +342,90 @@ QStringList trem(int tipo, const std::vector<Passo>& passos, const char* tabela,
     return test::verificaJanela(t) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
 }
 
+// The bounds of the values a column of a table can show and the format it
+// writes them with, as the table's search keeps them.
+struct Faixa {
+    double menor, maior;
+    const char* mascara;
+};
+
+// The widest text of each column, generated from its bounds: the wider of
+// the two ends as the format writes them (digits share one width in the
+// fonts used, so the end with more digits and its sign is the widest of the
+// range), measured with the grid's font; each column must hold it with the
+// item view's margins. `faixas` from the grid's second column on (the first
+// holds the row's picture).
+QStringList colunasEstreitas(Window* w, const char* nome, const std::vector<Faixa>& faixas)
+{
+    QStringList achados;
+    auto* g = w ? w->findChild<QTableWidget*>(nome) : nullptr;
+    if (!g)
+        return {QString("%1 has no grid %2").arg(w ? w->windowName() : "the window", nome)};
+    const QFontMetrics fm(g->font());
+    const int margem = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
+    for (size_t i = 0; i < faixas.size(); ++i) {
+        const int col = static_cast<int>(i) + 1;
+        const QString a = QString::fromStdString(num::formatMask(faixas[i].menor, faixas[i].mascara));
+        const QString b = QString::fromStdString(num::formatMask(faixas[i].maior, faixas[i].mascara));
+        const QString largo = fm.horizontalAdvance(a) >= fm.horizontalAdvance(b) ? a : b;
+        if (fm.horizontalAdvance(largo) + margem > g->columnWidth(col))
+            achados << QString("%1: %2 column %3 (\"%4\") cannot hold \"%5\" (%6 px)")
+                           .arg(w->windowName(), nome).arg(col)
+                           .arg(g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString(), largo)
+                           .arg(g->columnWidth(col));
+    }
+    return achados;
+}
+
+// The pairs' table keeps wheels of 6 to 360 teeth, a sum of shifts within
+// -2 .. 4 and each shift within -1 .. 2; the ratio of such wheels is at most
+// 360 / 6 and its error (the rounding of a wheel's teeth) below one.
+const std::vector<Faixa> kFaixasPares{{6, 360, "000"},       {6, 360, "000"},         {-2, 4, "0.000"},
+                                      {-1, 2, "0.000"},      {-1, 2, "0.000"},        {1.0 / 60, 60, "0.000000"},
+                                      {0, 0.999999, "0.000000"}};
+// The epicyclic table keeps sun and planet of 6 to 360 teeth; the ring
+// (negative) has the sun's teeth and twice the planet's, a few more for the
+// shifts; the sums within -2 .. 4, the shifts within -1 .. 2; the ratio
+// within the dialog's 3 .. 12 (and the rounding of the ring's teeth), its
+// error below one.
+const std::vector<Faixa> kFaixasEpicicloidal{
+    {6, 360, "000"},   {6, 360, "000"},   {-(360 + 2 * 360 + 10), -18, "000"}, {-2, 4, "0.000"},
+    {-2, 4, "0.000"},  {-1, 2, "0.000"},  {-1, 2, "0.000"},                     {-1, 2, "0.000"},
+    {3, 12.1, "0.000000"}, {0, 0.999999, "0.000000"}};
+
+// The epicyclic train at the largest distance and ratio its dialogs take, a
+// module in the middle of its limits (the upper limit leaves no sun of six
+// teeth), the steepest angles; the table, its columns at the widest values
+// its search keeps, the data box and the dialogs are looked at.
+QStringList epicicloidal()
+{
+    QStringList achados = trem(4, {{"frmEpicicloidal", {"^"}}, {"frmRelTransJDR", {"^"}}, {"frmmodnorm", {"<"}}, kAlfaMax,
+                                   {"frmAngHelice", {"30"}}},
+                               "frmResJDR4", "frmJDR4");
+    Window* t = test::janela("frmResJDR4");
+    if (!t || t->findChild<QTableWidget*>("fxgResJDR4")->rowCount() == 0)
+        return achados << "frmResJDR4 lists no row: " + QString::fromStdString(gAmbiente->lastMessage());
+    return achados + colunasEstreitas(t, "fxgResJDR4", kFaixasEpicicloidal);
+}
+
 // One stage by ratio and centre distance: the largest ratio, module and distance.
 QStringList relacaoEDistancia()
 {
-    return trem(2, {{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
+    QStringList achados = trem(2, {{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
                     {"frmDistC", {"^"}}, kAlfaMax, kBetaMax},
                 "frmResJDR2", "frmJDR2");
+    return achados + colunasEstreitas(test::janela("frmResJDR2"), "fxgResJDR2", kFaixasPares);
+}
+// The same table at a common ratio (2) and inputs well inside the dialogs'
+// limits: its columns hold the widest values of the search whatever rows the
+// inputs give.
+QStringList relacaoEDistanciaAoMeio()
+{
+    QStringList achados = trem(2, {{"frmccc2", {"2"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}},
+                                   {"frmmodnorm", {"<"}}, {"frmDistC", {"="}}, {"frmAngPressao", {"20"}},
+                                   {"frmAngHelice", {"0"}}},
+                               "frmResJDR2", "frmJDR2");
+    return achados + colunasEstreitas(test::janela("frmResJDR2"), "fxgResJDR2", kFaixasPares);
 }
 // The rack and pinion: the largest centre distance and contact width.
 QStringList cremalheira()
@@ -370,7 +449,9 @@ const std::vector<Coberta>& cobertas()
         {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
         {"frmResultJDR", "", engrenagensDeTroca},
         {"frmResJDR2", "", relacaoEDistancia},
+        {"frmResJDR2", "middle inputs", relacaoEDistanciaAoMeio},
         {"frmResJDR2", "rack", cremalheira},
+        {"frmResJDR4", "", epicicloidal},
         {"frmResultGeral", "diameters", diametros},
         {"frmResultGeral", "centre distance", distCen},
         {"frmResultGeral", "angles", angulos},
@@ -389,14 +470,14 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 
 // Windows checked along with another (a data box filled by the same walk).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
-                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6"};
+                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6", "frmJDR4"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
 const QStringList kDialogosDasCaminhadas{
     "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
     "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
-    "frmmodnorm", "frmAngChanfro"};
+    "frmmodnorm", "frmAngChanfro", "frmEpicicloidal", "frmRelTransJDR"};
 
 // Texts a shipped size cannot hold, kept as the window is laid out, each
 // with its reason. Each must still be found (a mended one comes off).
@@ -432,11 +513,11 @@ const std::vector<Deixadas>& deixadas()
              "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
              "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
              "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
-             "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmEpicicloidal", "frmErroCruz", "frmEspCab",
+             "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmErroCruz", "frmEspCab",
              "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
              "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
              "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
-             "frmRelTransJDR", "frmRotacoes", "frmSnMd", "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura",
+             "frmRotacoes", "frmSnMd", "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura",
              "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3", "frmccc4",
              "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy"}},
         // Options, buttons and fixed captions: no value is written into
@@ -450,7 +531,7 @@ const std::vector<Deixadas>& deixadas()
         // the boxes of the walks above are checked with them (kJuntoCom);
         // these not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDR4", "frmJDRVB1",
+            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1",
              "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam", "frmTOL", "frmTempo"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
@@ -461,7 +542,7 @@ const std::vector<Deixadas>& deixadas()
             {"frmAHCorrige", "frmAlivios", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
              "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
              "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
-             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR4", "frmResJDR5", "frmResTol",
+             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5", "frmResTol",
              "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
              "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
              "frmSumario", "frmTelaAjuste", "frmVemor", "frmccc0"}},
