@@ -14,6 +14,7 @@
 // registry no longer has fails.
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -479,6 +480,106 @@ const QStringList kDialogosDasCaminhadas{
     "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
     "frmmodnorm", "frmAngChanfro", "frmEpicicloidal", "frmRelTransJDR"};
 
+// The input dialogs no walk answers, each shown over the largest pair the
+// dialogs take and driven to its widest limits (dialogosNosLimites).
+const QStringList kDialogosDaVarredura{
+    "frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
+    "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
+    "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
+    "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
+    "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmErroCruz", "frmEspCab",
+    "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
+    "frmFolgaRaiz", "frmJogoMedido", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
+    "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
+    "frmRotacoes", "frmSobremetal", "frmSomaX", "frmTemperatura",
+    "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3", "frmccc4",
+    "frmccc6", "frmccc7", "frmccc8"};
+
+// Each dialog of the sweep shown, as its module's router shows it, over the
+// largest pair the dialogs take (the contact ratio's walk leaves it: 2000
+// teeth, the largest module, the steepest angles, the largest shifts, tip
+// diameters and width); each field given the keyboard by a click (the
+// dialog frames that field's limits), looked at, then the upper and the
+// lower limit it shows typed into it, each looked at. The dialog is left
+// without its OK, so nothing of the pair changes between dialogs.
+QStringList dialogosNosLimites()
+{
+    recobrim();  // its findings belong to its own row
+    if (QTest::currentTestFailed())
+        return {"the walk to the largest pair stopped"};
+    QStringList achados;
+    auto junta = [&](const QStringList& novos) {
+        for (const QString& a : novos)
+            if (!achados.contains(a))
+                achados << a;
+    };
+    for (const QString& nome : kDialogosDaVarredura) {
+        const QByteArray n = nome.toUtf8();
+        Window* w = WindowRegistry::instance().show(nome);
+        test::esvazia();
+        auto* d = dynamic_cast<ui::InputDialog*>(w);
+        if (!d) {
+            achados << nome + " is not an input dialog";
+            WindowRegistry::instance().unload(nome);
+            continue;
+        }
+        if (!d->isVisible()) {
+            achados << nome + " did not stay open over the largest pair: " + QString::fromStdString(gAmbiente->lastMessage());
+            WindowRegistry::instance().unload(nome);
+            continue;
+        }
+        test::ativa(n.constData());
+        junta(test::verificaJanela(d));
+        // The value each field is left with, tried in turn until the next
+        // field takes the keyboard: the middle of its limits, then each
+        // limit (a field's limits may hang on the one before).
+        QStringList saidas;
+        QLineEdit* anterior = nullptr;
+        for (int i = 0; i < d->fieldCount() && !QTest::currentTestFailed(); ++i) {
+            if (!d->field(i)->isVisibleTo(d) || !d->field(i)->isEnabled())
+                continue;
+            bool chegou = false;
+            for (int t = 0; t <= saidas.size() && !chegou && !QTest::currentTestFailed(); ++t) {
+                if (t > 0 && anterior)
+                    test::digitaEm(anterior, saidas[t - 1]);
+                test::clica(d->field(i));
+                chegou = test::espera([&] { return test::temFoco(d->field(i)); }, 1000);
+            }
+            if (!chegou) {
+                achados << QString("%1: field %2 not reached: %3").arg(nome).arg(i).arg(QString::fromStdString(gAmbiente->lastMessage()));
+                break;
+            }
+            junta(test::verificaJanela(d));
+            auto* campo = qobject_cast<QLineEdit*>(d->field(i));
+            anterior = nullptr;
+            saidas.clear();
+            if (!campo || campo->isReadOnly())
+                continue;
+            const QString inferior = d->limitText(0), superior = d->limitText(1);
+            if (superior.isEmpty())
+                continue;
+            for (const QString& limite : {inferior, superior})
+                if (!limite.isEmpty() && !QTest::currentTestFailed()) {
+                    test::digitaEm(campo, limite);
+                    junta(test::verificaJanela(d));
+                }
+            const double a = ui::InputDialog::num(inferior.isEmpty() ? "0" : inferior), b = ui::InputDialog::num(superior);
+            if (std::isfinite(a) && std::isfinite(b))
+                saidas << QString::number((a + b) / 2, 'f', 3);
+            saidas << superior;
+            if (!inferior.isEmpty())
+                saidas << inferior;
+            anterior = campo;
+            test::digitaEm(campo, saidas.takeFirst());
+        }
+        WindowRegistry::instance().unload(nome);
+        test::esvazia();
+        if (QTest::currentTestFailed())
+            return achados << nome + ": the sweep stopped";
+    }
+    return achados;
+}
+
 // Texts a shipped size cannot hold, kept as the window is laid out, each
 // with its reason. Each must still be found (a mended one comes off).
 struct NaoCabe {
@@ -493,6 +594,15 @@ const NaoCabe kNaoCabem[] = {
     {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(8) text \"34053.129\" wider than the control", "as row 7"},
 };
 
+// Fields of the sweep's dialogs the keyboard cannot reach over the largest
+// pair, each with its reason. Each must still be found.
+const QStringList kCamposNaoAlcancados{
+    // The second width's lower limit passes its upper one at the largest
+    // pair: the dialog says so and keeps the keyboard on the first width.
+    QString::fromUtf8("frmLargura: field 1 not reached: O limite inferior é maior que o superior: nenhum valor pode ser "
+                      "aceito com os dados anteriores. Altere os valores dos passos anteriores."),
+};
+
 struct Deixadas {
     const char* razao;
     QStringList janelas;
@@ -503,36 +613,23 @@ const std::vector<Deixadas>& deixadas()
 {
     static const std::vector<Deixadas> d{
         {"the splash: its own tests look at it", {"frmSplash"}},
-        // Their value labels are the limit frames and the captions the
-        // dialog writes for the wheel in hand; the texts of each as loaded
-        // are measured by windows.EveryWindow. Those the walks above answer
-        // are looked at with their widest limits (kDialogosDasCaminhadas);
-        // these not yet.
-        {"input dialog: limits not yet driven to their widest",
-            {"frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
-             "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
-             "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
-             "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
-             "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmErroCruz", "frmEspCab",
-             "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
-             "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
-             "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
-             "frmRotacoes", "frmSnMd", "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura",
-             "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3", "frmccc4",
-             "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy"}},
+        // Calculators a dialog opens beside it: their value labels show what
+        // they work out from the texts typed into them.
+        {"calculator of a dialog: its typed values not yet driven to their widest",
+            {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         {"menu, configuration or fixed texts: nothing wider than as loaded",
             {"frmAFuncao", "frmAGMFuncao", "frmAbout", "frmAngFuncao", "frmAparencia", "frmCGCFuncao",
-             "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmFuncaoAng", "frmJDRFuncao",
-             "frmMFuncao", "frmMenuVarEsc", "frmPar7", "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao",
-             "frmTempoFuncao", "frmVariadConfig", "frmWFuncao"}},
+    "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmFuncaoAng", "frmJDRFuncao",
+    "frmMFuncao", "frmMenuVarEsc", "frmPar7", "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao",
+    "frmTempoFuncao", "frmVariadConfig", "frmWFuncao"}},
         // The data boxes' value labels at the widest value of each step:
         // the boxes of the walks above are checked with them (kJuntoCom);
         // these not yet.
         {"data box: steps not yet driven to their widest values",
             {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1",
-             "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam", "frmTOL", "frmTempo"}},
+    "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam", "frmTOL", "frmTempo"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
         // and after the load capacity's and the change gears' calculations).
@@ -540,12 +637,12 @@ const std::vector<Deixadas>& deixadas()
         // widest rows need inputs of their own.
         {"result window: not yet driven to its widest values",
             {"frmAHCorrige", "frmAlivios", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
-             "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
-             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
-             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5", "frmResTol",
-             "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
-             "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
-             "frmSumario", "frmTelaAjuste", "frmVemor", "frmccc0"}},
+    "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
+    "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
+    "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5", "frmResTol",
+    "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
+    "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
+    "frmSumario", "frmTelaAjuste", "frmVemor", "frmccc0"}},
     };
     return d;
 }
@@ -576,7 +673,7 @@ private slots:
             cobertasUmaVez.insert(QString::fromUtf8(c.janela));
         for (const QString& j : cobertasUmaVez)
             listadas.insert(j);
-        for (const QString& j : kJuntoCom + kDialogosDasCaminhadas)
+        for (const QString& j : kJuntoCom + kDialogosDasCaminhadas + kDialogosDaVarredura)
             listadas.insert(j);
         for (const Deixadas& d : deixadas())
             for (const QString& j : d.janelas)
@@ -615,6 +712,21 @@ private slots:
             if (QString::fromUtf8(n.linha) == QString::fromUtf8(QTest::currentDataTag()) && !achados.removeAll(a))
                 achados << "kept on the list, no longer found: " + a;
         }
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join('\n'), QString());
+    }
+
+    // Every input dialog no walk answers, at the widest limits it shows for
+    // the largest pair (dialogosNosLimites).
+    void dialogsAtTheirLimits()
+    {
+        test::FonteDoPrograma fonte;
+        QStringList achados = dialogosNosLimites();
+        QVERIFY(!QTest::currentTestFailed());
+        for (const QString& a : kCamposNaoAlcancados)
+            if (!achados.removeAll(a))
+                achados << "kept on the list, no longer found: " + a;
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
