@@ -216,6 +216,13 @@ void andaNosLimites(const std::vector<Passo>& passos)
             if (auto* d = dynamic_cast<ui::InputDialog*>(test::janela(p.janela)); d && d->isVisible()) {
                 test::ativa(p.janela);
                 olhaDialogo(d);
+            } else if (Window* w = test::janela(p.janela); w && w->isVisible()) {
+                // A window of the walk that shows what the steps before gave
+                // (the thermal dialog, the fit screen), as they left it.
+                test::ativa(p.janela);
+                for (const QString& a : test::verificaJanela(w))
+                    if (!gAchadosDialogos.contains(a))
+                        gAchadosDialogos << a;
             }
             test::passos::anda({p}, [](const char*) {});
         }
@@ -234,7 +241,7 @@ QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const cha
         return {QString("the walk to %1 stopped").arg(resultado)};
     Window* r = test::janela(resultado);
     if (!r || !r->isVisible())
-        return {QString("%1 did not open; shown: %2").arg(resultado, test::janelasMostradas())};
+        return {QString("%1 did not open; shown: %2 (%3)").arg(resultado, test::janelasMostradas(), QString::fromStdString(gAmbiente->lastMessage()))};
     test::ativa(resultado);
     if (!test::janela(caixa))
         return {QString("%1 is not loaded").arg(caixa)};
@@ -317,6 +324,63 @@ QStringList dimensaoMInterna()
                               kMnMax, {"frmAngHelice", {"0"}}, kAlfaMax, {"frmX", {"^"}}, {"frmAfastamento", {"^"}},
                               {"frmTolerEsps", {"^"}}, {"frmEsferas", {"^"}}},
                          "frmM");
+}
+
+// The coarsest quality the dialog offers (12, its last button): the widest tolerances.
+const Passo kQualMax{"frmQualidade", {}, {}, "cmdQualidade", 9};
+
+// The backlash of the largest pair the dialogs take: the centre-distance
+// limits, width, bearing distance and every influence at their upper limits,
+// each wheel's thickness limits at their lower ones (the largest backlash).
+QStringList jogo()
+{
+    return ateOResultado(20, {kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax, {"frmDistCentMaxMin", {"^", "^"}},
+                              {"frmLargCont", {"^"}}, {"frmDistManc", {"^"}}, kQualMax, {"frmErroCruz", {"^"}},
+                              {"frmExcentr", {"^"}}, {"frmElastic", {"^"}}, {"frmTemperatura", {"^"}},
+                              {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmEspesMaxMin", {"_", "_"}},
+                              {"frmEspesMaxMin", {"_", "_"}}},
+                         "frmJogo");
+}
+
+// The fit of the largest pair the dialogs take, every input at its upper
+// limit, through the thermal dialog and the fit screen to its result window.
+QStringList ajuste()
+{
+    return ateOResultado(19, {kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax, {"frmDistC", {"^"}}, {"frmLargCont", {"^"}},
+                              {"frmDistManc", {"^"}}, kQualMax, {"frmErroCruz", {"^"}}, {"frmExcentr", {"^"}},
+                              {"frmElastic", {"^"}}, {"frmTemperatura", {"^"}},
+                              {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}},
+                         "frmAjuste", "frmResultAjuste");
+}
+
+// The tolerances at the edge of their tables (a module of 70 mm and
+// diameters of 10000 mm at most: 142 teeth of the largest module, spur) at
+// the coarsest quality.
+QStringList tolerancias()
+{
+    QStringList achados = ateOResultado(29, {{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, {"frmZ", {"142", "142"}}, kAlfaMax,
+                              {"frmmodnorm", {"70"}}, {"frmAngHelice", {"0"}},
+                              {"frmDiamContr", {"^", "^"}}, {"frmLargura", {"^"}}, kQualMax},
+                         "frmTOL", "frmResTol");
+    Window* r = test::janela("frmResTol");
+    if (!r || !r->isVisible())
+        return achados;
+    // Every deviation of the optional rows shown; then the family of
+    // tolerances and the patterns of the involute's limits from the buttons.
+    for (int i = 0; i < 4; ++i)
+        if (r->check("Check1", i)->isVisible() && !r->check("Check1", i)->isChecked())
+            test::clica(r->check("Check1", i));
+    achados << test::verificaJanela(r);
+    for (const auto& [botao, janela] : {std::pair{"cmdFamiliaTol", "frmFamilia"}, std::pair{"cmdPadroes", "frmAlivios"}}) {
+        test::ativa("frmResTol");
+        test::clica(r->button(botao));
+        Window* j = test::janela(janela);
+        if (!j || !j->isVisible())
+            achados << QString("%1 did not open from %2").arg(janela, botao);
+        else
+            achados << test::verificaJanela(j);
+    }
+    return achados;
 }
 
 // A gear train of the kind chosen in the module's menu, walked to its table
@@ -463,6 +527,9 @@ const std::vector<Coberta>& cobertas()
         {"frmResultGeral", "span", dimensaoW},
         {"frmResultGeral", "over balls", dimensaoM},
         {"frmResultGeral", "over balls internal", dimensaoMInterna},
+        {"frmResultGeral", "backlash", jogo},
+        {"frmResultAjuste", "", ajuste},
+        {"frmResTol", "", tolerancias},
     };
     return c;
 }
@@ -471,29 +538,29 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 
 // Windows checked along with another (a data box filled by the same walk).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
-                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6", "frmJDR4"};
+                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6", "frmJDR4",
+                            "frmJogo", "frmAjuste", "frmTOL", "frmFamilia", "frmAlivios", "frmDifTemperat",
+                            "frmTelaAjuste"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
 const QStringList kDialogosDasCaminhadas{
     "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
     "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
-    "frmmodnorm", "frmAngChanfro", "frmEpicicloidal", "frmRelTransJDR"};
+    "frmmodnorm", "frmAngChanfro", "frmEpicicloidal", "frmRelTransJDR", "frmDiamContr", "frmDistCentMaxMin",
+    "frmDistManc", "frmElastic", "frmErroCruz", "frmExcentr", "frmLargura", "frmQualidade", "frmTemperatura"};
 
 // The input dialogs no walk answers, each shown over the largest pair the
 // dialogs take and driven to its widest limits (dialogosNosLimites).
 const QStringList kDialogosDaVarredura{
     "frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
-    "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
-    "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
-    "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
-    "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmErroCruz", "frmEspCab",
-    "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
-    "frmFolgaRaiz", "frmJogoMedido", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
-    "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
-    "frmRotacoes", "frmSobremetal", "frmSomaX", "frmTemperatura",
-    "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3", "frmccc4",
-    "frmccc6", "frmccc7", "frmccc8"};
+    "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS", "frmCompChanf",
+    "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamEixo", "frmDiamHel", "frmDiamPe", "frmDiamPes",
+    "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent", "frmEspCab", "frmEspDenteCar", "frmEspessuras",
+    "frmEvoluta", "frmFatorAplic", "frmFatorKa", "frmFolgaRaiz", "frmJogoMedido", "frmMMaxMin", "frmMd",
+    "frmNumDentes", "frmPrecInstr", "frmPropriedade", "frmProtub", "frmRCrista", "frmRaiosCristas", "frmRotacoes",
+    "frmSobremetal", "frmSomaX", "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3",
+    "frmccc4", "frmccc6", "frmccc7", "frmccc8"};
 
 // Each dialog of the sweep shown, as its module's router shows it, over the
 // largest pair the dialogs take (the contact ratio's walk leaves it: 2000
@@ -594,15 +661,6 @@ const NaoCabe kNaoCabem[] = {
     {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(8) text \"34053.129\" wider than the control", "as row 7"},
 };
 
-// Fields of the sweep's dialogs the keyboard cannot reach over the largest
-// pair, each with its reason. Each must still be found.
-const QStringList kCamposNaoAlcancados{
-    // The second width's lower limit passes its upper one at the largest
-    // pair: the dialog says so and keeps the keyboard on the first width.
-    QString::fromUtf8("frmLargura: field 1 not reached: O limite inferior é maior que o superior: nenhum valor pode ser "
-                      "aceito com os dados anteriores. Altere os valores dos passos anteriores."),
-};
-
 struct Deixadas {
     const char* razao;
     QStringList janelas;
@@ -621,28 +679,28 @@ const std::vector<Deixadas>& deixadas()
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         {"menu, configuration or fixed texts: nothing wider than as loaded",
             {"frmAFuncao", "frmAGMFuncao", "frmAbout", "frmAngFuncao", "frmAparencia", "frmCGCFuncao",
-    "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmFuncaoAng", "frmJDRFuncao",
-    "frmMFuncao", "frmMenuVarEsc", "frmPar7", "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao",
-    "frmTempoFuncao", "frmVariadConfig", "frmWFuncao"}},
+             "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmFuncaoAng", "frmJDRFuncao",
+             "frmMFuncao", "frmMenuVarEsc", "frmPar7", "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao",
+             "frmTempoFuncao", "frmVariadConfig", "frmWFuncao"}},
         // The data boxes' value labels at the widest value of each step:
         // the boxes of the walks above are checked with them (kJuntoCom);
         // these not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1",
-    "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam", "frmTOL", "frmTempo"}},
+            {"frmAGM", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1", "frmJDRVB2", "frmPermuta",
+             "frmPermutaDiam", "frmTempo"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
         // and after the load capacity's and the change gears' calculations).
         // The epicyclic table lists no row at its dialogs' limits: its
         // widest rows need inputs of their own.
         {"result window: not yet driven to its widest values",
-            {"frmAHCorrige", "frmAlivios", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
-    "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
-    "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
-    "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5", "frmResTol",
-    "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
-    "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
-    "frmSumario", "frmTelaAjuste", "frmVemor", "frmccc0"}},
+            {"frmAHCorrige", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
+             "frmDiagrama", "frmEsqVraEsc", "frmEsquema", "frmFerramenta",
+             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
+             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5",
+             "frmResultAGM", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
+             "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
+             "frmSumario", "frmVemor", "frmccc0"}},
     };
     return d;
 }
@@ -722,11 +780,8 @@ private slots:
     void dialogsAtTheirLimits()
     {
         test::FonteDoPrograma fonte;
-        QStringList achados = dialogosNosLimites();
+        const QStringList achados = dialogosNosLimites();
         QVERIFY(!QTest::currentTestFailed());
-        for (const QString& a : kCamposNaoAlcancados)
-            if (!achados.removeAll(a))
-                achados << "kept on the list, no longer found: " + a;
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());
