@@ -43,6 +43,7 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
+#include "windows/machining/TempoWalk.h"
 #include "windows/pair/AngleDialog.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -205,11 +206,29 @@ void noLimite(const Passo& p)
     QFAIL(qPrintable(QString("%1 refuses its own limits: %2").arg(p.janela, QString::fromStdString(gAmbiente->lastMessage()))));
 }
 
+void umPasso(const Passo& p);
+
+// The steps in order; a step the widest values repeat (another cut of a
+// larger number of cuts) is answered as the step before it, while that
+// window stands in place of the next one (a few times at most).
 void andaNosLimites(const std::vector<Passo>& passos)
 {
+    const Passo* anterior = nullptr;
     for (const Passo& p : passos) {
+        for (int k = 0; k < 30 && anterior && !QTest::currentTestFailed() && std::string(anterior->janela) != p.janela
+                            && !test::visivel(p.janela) && test::visivel(anterior->janela);
+             ++k)
+            umPasso(*anterior);
         if (QTest::currentTestFailed())
             return;
+        umPasso(p);
+        anterior = &p;
+    }
+}
+
+void umPasso(const Passo& p)
+{
+    {
         if (std::any_of(p.valores.begin(), p.valores.end(), limite) && !dynamic_cast<ui::AngleDialog*>(test::janela(p.janela)))
             noLimite(p);
         else {
@@ -383,6 +402,29 @@ QStringList tolerancias()
     return achados;
 }
 
+// The angle dialogs: they show no limits to type.
+const QStringList kDialogosDeAngulo{"frmAngHelice", "frmAngChanfro", "frmAngPressao", "frmAngFlancoCar", "frmAngProtub"};
+
+// The machining time along each of its module's paths (test::tempo::caminhos),
+// widened: every value (a suggestion too) typed at the upper limit its
+// field shows; the angles (an angle dialog shows no limits to type) as the
+// path takes them.
+QStringList tempo(size_t caminho)
+{
+    const test::tempo::Caminho& c = test::tempo::caminhos()[caminho];
+    std::vector<Passo> passos{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}}, "cmdTFuncao"}};
+    if (c.grupo)
+        passos.front().opcoes.push_back({c.grupo, c.opcao});
+    for (const test::tempo::Passo& p : c.passos) {
+        Passo largo{p.janela, p.valores};
+        if (!kDialogosDeAngulo.contains(QString::fromUtf8(p.janela)))
+            for (const char*& v : largo.valores)
+                v = "^";
+        passos.push_back(largo);
+    }
+    return ateOResultado(35, passos, "frmTempo");
+}
+
 // A gear train of the kind chosen in the module's menu, walked to its table
 // with the largest values its dialogs take; the table, the data box and the
 // dialogs are looked at.
@@ -529,6 +571,12 @@ const std::vector<Coberta>& cobertas()
         {"frmResultGeral", "over balls internal", dimensaoMInterna},
         {"frmResultGeral", "backlash", jogo},
         {"frmResultAjuste", "", ajuste},
+        {"frmResultGeral", "machining time, hobbing axial", [] { return tempo(0); }},
+        {"frmResultGeral", "machining time, hobbing tangential", [] { return tempo(1); }},
+        {"frmResultGeral", "machining time, hobbing radial", [] { return tempo(2); }},
+        {"frmResultGeral", "machining time, shaving transversal", [] { return tempo(3); }},
+        {"frmResultGeral", "machining time, shaping", [] { return tempo(4); }},
+        {"frmResultGeral", "machining time, shaving diagonal", [] { return tempo(5); }},
         {"frmResTol", "", tolerancias},
     };
     return c;
@@ -540,7 +588,7 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
                             "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6", "frmJDR4",
                             "frmJogo", "frmAjuste", "frmTOL", "frmFamilia", "frmAlivios", "frmDifTemperat",
-                            "frmTelaAjuste"};
+                            "frmTelaAjuste", "frmTempo"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -548,19 +596,19 @@ const QStringList kDialogosDasCaminhadas{
     "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
     "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
     "frmmodnorm", "frmAngChanfro", "frmEpicicloidal", "frmRelTransJDR", "frmDiamContr", "frmDistCentMaxMin",
-    "frmDistManc", "frmElastic", "frmErroCruz", "frmExcentr", "frmLargura", "frmQualidade", "frmTemperatura"};
+    "frmDistManc", "frmElastic", "frmErroCruz", "frmExcentr", "frmLargura", "frmQualidade", "frmTemperatura",
+    "frmAvancoD", "frmAvancoS", "frmDiamCab", "frmVida", "frmZ0"};
 
 // The input dialogs no walk answers, each shown over the largest pair the
 // dialogs take and driven to its widest limits (dialogosNosLimites).
 const QStringList kDialogosDaVarredura{
     "frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
-    "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS", "frmCompChanf",
-    "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamEixo", "frmDiamHel", "frmDiamPe", "frmDiamPes",
-    "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent", "frmEspCab", "frmEspDenteCar", "frmEspessuras",
-    "frmEvoluta", "frmFatorAplic", "frmFatorKa", "frmFolgaRaiz", "frmJogoMedido", "frmMMaxMin", "frmMd",
-    "frmNumDentes", "frmPrecInstr", "frmPropriedade", "frmProtub", "frmRCrista", "frmRaiosCristas", "frmRotacoes",
-    "frmSobremetal", "frmSomaX", "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3",
-    "frmccc4", "frmccc6", "frmccc7", "frmccc8"};
+    "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmCompChanf", "frmDeslocPerf", "frmDiamAro",
+    "frmDiamEixo", "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes",
+    "frmDistCent", "frmEspCab", "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmFatorAplic", "frmFatorKa",
+    "frmFolgaRaiz", "frmJogoMedido", "frmMMaxMin", "frmMd", "frmNumDentes", "frmPrecInstr", "frmPropriedade",
+    "frmProtub", "frmRCrista", "frmRaiosCristas", "frmRotacoes", "frmSobremetal", "frmSomaX", "frmViscosidade",
+    "frmWMaxMin", "frmWkMenos1", "frmccc3", "frmccc4", "frmccc6", "frmccc7", "frmccc8"};
 
 // Each dialog of the sweep shown, as its module's router shows it, over the
 // largest pair the dialogs take (the contact ratio's walk leaves it: 2000
@@ -687,7 +735,7 @@ const std::vector<Deixadas>& deixadas()
         // these not yet.
         {"data box: steps not yet driven to their widest values",
             {"frmAGM", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1", "frmJDRVB2", "frmPermuta",
-             "frmPermutaDiam", "frmTempo"}},
+             "frmPermutaDiam"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
         // and after the load capacity's and the change gears' calculations).
