@@ -14,8 +14,10 @@
 // registry no longer has fails.
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest/QtTest>
@@ -425,6 +427,87 @@ QStringList tempo(size_t caminho)
     return ateOResultado(35, passos, "frmTempo");
 }
 
+// The result selector's options and the windows they show.
+const std::pair<const char*, const char*> kResultados[] = {
+    {"optResGeo", "frmResultGeo"}, {"optResDes", "frmResultDes"}, {"optResTol", "frmResultTol"},
+    {"optResCS", "frmResultCS"},   {"optResFI", "frmResultFI"},   {"optResCap", "frmResultCap"},
+    {"optResDin", "frmResultDin"}};
+
+// Each result window the selector offers (its enabled options), shown by a
+// click on its option and looked at; `vistos` gets their names.
+QStringList resultadosDoSeletor(QStringList& vistos)
+{
+    QStringList achados;
+    Window* s = test::janela("frmSelecaoRes");
+    if (!s || !s->isVisible())
+        return {"frmSelecaoRes is not shown; shown: " + test::janelasMostradas()};
+    achados << test::verificaJanela(s);
+    for (const auto& [opcao, janela] : kResultados) {
+        QRadioButton* o = s->findChild<QRadioButton*>(opcao);
+        if (!o || !o->isVisible() || !o->isEnabled())
+            continue;
+        test::ativa("frmSelecaoRes");
+        const size_t mensagens = gAmbiente->messages->shown.size();
+        test::clica(o);
+        Window* r = test::janela(janela);
+        if (!r || !r->isVisible()) {
+            // Refused with its reason (a pair beyond the tolerance tables).
+            if (gAmbiente->messages->shown.size() == mensagens)
+                achados << QString("%1 did not show %2, and said nothing").arg(opcao, janela);
+            continue;
+        }
+        test::ativa(janela);
+        vistos << janela;
+        achados << test::verificaJanela(r);
+    }
+    return achados;
+}
+
+// The complete geometry of the largest pair the dialogs take, every step of
+// the tooth form at its upper limits, the coarsest quality; the data box and
+// each result the selector offers.
+// At the edge of the tolerance tables (142 teeth of a module of 70 mm,
+// spur: diameters up to 10000 mm) the selector offers the deviations and the
+// tolerances as well.
+QStringList geometriaCompleta(bool bordaDasTabelas)
+{
+    const Passo z = bordaDasTabelas ? Passo{"frmZ", {"142", "142"}} : kZMax;
+    const Passo mn = bordaDasTabelas ? Passo{"frmmodnorm", {"70"}} : kMnMax;
+    const Passo beta = bordaDasTabelas ? Passo{"frmAngHelice", {"0"}} : kBetaMax;
+    QStringList achados = ateOResultado(11, {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"}, z,
+                                             kAlfaMax, mn, beta, kXMax, {"frmFatorKa", {"^", "^"}},
+                                             {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
+                                             {"frmDiamPes", {"^", "^"}}, {"frmEspessuras", {"^", "^"}},
+                                             {"frmLargCont", {"^"}}, kQualMax},
+                                        "frmCGC", "frmResultGeo");
+    QStringList vistos;
+    achados << resultadosDoSeletor(vistos);
+    if (!bordaDasTabelas)
+        return achados;
+    if (!vistos.contains("frmResultTol"))
+        return achados << "the selector did not offer the tolerances at the edge of their tables";
+    // The tolerances with the last (coarsest) entry of each list chosen by a
+    // click, then the backlash factors from their button.
+    Window* t = test::janela("frmResultTol");
+    test::ativa("frmResultTol");
+    for (const char* nome : {"lstClasse1", "lstClasse2", "lstAa"}) {
+        QListWidget* l = t->list(nome);
+        if (!l || !l->isVisible() || l->count() == 0)
+            continue;
+        l->scrollToItem(l->item(l->count() - 1));
+        test::clica(l->viewport(), l->visualItemRect(l->item(l->count() - 1)).center());
+        if (l->currentRow() != l->count() - 1)
+            achados << QString("frmResultTol: the click did not choose the last entry of %1").arg(nome);
+    }
+    achados << test::verificaJanela(t);
+    test::clica(t->button("cmdJogo"));
+    Window* j = test::janela("frmJogoFlancos");
+    if (!j || !j->isVisible())
+        return achados << "frmJogoFlancos did not open from cmdJogo";
+    test::ativa("frmJogoFlancos");
+    return achados << test::verificaJanela(j);
+}
+
 // A gear train of the kind chosen in the module's menu, walked to its table
 // with the largest values its dialogs take; the table, the data box and the
 // dialogs are looked at.
@@ -571,6 +654,8 @@ const std::vector<Coberta>& cobertas()
         {"frmResultGeral", "over balls internal", dimensaoMInterna},
         {"frmResultGeral", "backlash", jogo},
         {"frmResultAjuste", "", ajuste},
+        {"frmResultGeo", "", [] { return geometriaCompleta(false); }},
+        {"frmResultGeo", "tolerance tables' edge", [] { return geometriaCompleta(true); }},
         {"frmResultGeral", "machining time, hobbing axial", [] { return tempo(0); }},
         {"frmResultGeral", "machining time, hobbing tangential", [] { return tempo(1); }},
         {"frmResultGeral", "machining time, hobbing radial", [] { return tempo(2); }},
@@ -588,7 +673,8 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
                             "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6", "frmJDR4",
                             "frmJogo", "frmAjuste", "frmTOL", "frmFamilia", "frmAlivios", "frmDifTemperat",
-                            "frmTelaAjuste", "frmTempo"};
+                            "frmTelaAjuste", "frmTempo", "frmCGC", "frmSelecaoRes", "frmResultDes", "frmResultTol",
+                            "frmJogoFlancos"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -597,18 +683,19 @@ const QStringList kDialogosDasCaminhadas{
     "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
     "frmmodnorm", "frmAngChanfro", "frmEpicicloidal", "frmRelTransJDR", "frmDiamContr", "frmDistCentMaxMin",
     "frmDistManc", "frmElastic", "frmErroCruz", "frmExcentr", "frmLargura", "frmQualidade", "frmTemperatura",
-    "frmAvancoD", "frmAvancoS", "frmDiamCab", "frmVida", "frmZ0"};
+    "frmAvancoD", "frmAvancoS", "frmDiamCab", "frmVida", "frmZ0", "frmFatorKa", "frmRaiosCristas", "frmDiamPes",
+    "frmEspessuras"};
 
 // The input dialogs no walk answers, each shown over the largest pair the
 // dialogs take and driven to its widest limits (dialogosNosLimites).
 const QStringList kDialogosDaVarredura{
     "frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
     "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmCompChanf", "frmDeslocPerf", "frmDiamAro",
-    "frmDiamEixo", "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes",
-    "frmDistCent", "frmEspCab", "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmFatorAplic", "frmFatorKa",
-    "frmFolgaRaiz", "frmJogoMedido", "frmMMaxMin", "frmMd", "frmNumDentes", "frmPrecInstr", "frmPropriedade",
-    "frmProtub", "frmRCrista", "frmRaiosCristas", "frmRotacoes", "frmSobremetal", "frmSomaX", "frmViscosidade",
-    "frmWMaxMin", "frmWkMenos1", "frmccc3", "frmccc4", "frmccc6", "frmccc7", "frmccc8"};
+    "frmDiamEixo", "frmDiamHel", "frmDiamPe", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
+    "frmEspCab", "frmEspDenteCar", "frmEvoluta", "frmFatorAplic", "frmFolgaRaiz", "frmJogoMedido", "frmMMaxMin",
+    "frmMd", "frmNumDentes", "frmPrecInstr", "frmPropriedade", "frmProtub", "frmRCrista", "frmRotacoes",
+    "frmSobremetal", "frmSomaX", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmccc3", "frmccc4", "frmccc6",
+    "frmccc7", "frmccc8"};
 
 // Each dialog of the sweep shown, as its module's router shows it, over the
 // largest pair the dialogs take (the contact ratio's walk leaves it: 2000
@@ -707,6 +794,20 @@ const NaoCabe kNaoCabem[] = {
      "the two-wheel rows of a data box are 735 and 720 twips, as laid out: eight characters; the tip "
      "diameters of the largest pair the dialogs take (2000 teeth, module 12, 45 degrees) have nine"},
     {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(8) text \"34053.129\" wider than the control", "as row 7"},
+    // The complete geometry's box: the tip diameters (labels 10 and 11) and
+    // the root form diameters (14 and 15) of the pairs checked.
+    {"frmResultGeo", "frmCGC: lblCxDados(10) text \"34049.605\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(11) text \"34049.582\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(14) text \"101853.664\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(15) text \"101853.641\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(10) text \"10523.240\" wider than the control",
+     "as frmRecobrim's row 7: five integer digits already at 142 teeth of 70 mm"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(11) text \"10523.100\" wider than the control",
+     "as frmRecobrim's row 7"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(14) text \"10133.221\" wider than the control",
+     "as frmRecobrim's row 7"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(15) text \"10133.080\" wider than the control",
+     "as frmRecobrim's row 7"},
 };
 
 struct Deixadas {
@@ -734,7 +835,7 @@ const std::vector<Deixadas>& deixadas()
         // the boxes of the walks above are checked with them (kJuntoCom);
         // these not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmAGM", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1", "frmJDRVB2", "frmPermuta",
+            {"frmAGM", "frmCCC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1", "frmJDRVB2", "frmPermuta",
              "frmPermutaDiam"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
@@ -744,10 +845,10 @@ const std::vector<Deixadas>& deixadas()
         {"result window: not yet driven to its widest values",
             {"frmAHCorrige", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
              "frmDiagrama", "frmEsqVraEsc", "frmEsquema", "frmFerramenta",
-             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
+             "frmGraficoJn", "frmImaginarios", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
              "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5",
-             "frmResultAGM", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
-             "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
+             "frmResultAGM", "frmResultCS", "frmResultCap", "frmResultDin",
+             "frmResultFI", "frmResultGeoAGM", "frmResultPermuta",
              "frmSumario", "frmVemor", "frmccc0"}},
     };
     return d;
