@@ -553,6 +553,11 @@ QStringList colunasEstreitas(Window* w, const char* nome, const std::vector<Faix
         return {QString("%1 has no grid %2").arg(w ? w->windowName() : "the window", nome)};
     const QFontMetrics fm(g->font());
     const int margem = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
+    // The first column shows each row's picture whole.
+    if (g->rowCount() > 0 && g->item(0, 0) && !g->item(0, 0)->icon().isNull()
+        && g->columnWidth(0) < g->iconSize().width() + margem)
+        achados << QString("%1: %2 column 0 (%3 px) cannot hold its %4 px picture")
+                       .arg(w->windowName(), nome).arg(g->columnWidth(0)).arg(g->iconSize().width());
     for (size_t i = 0; i < faixas.size(); ++i) {
         const int col = static_cast<int>(i) + 1;
         const QString a = QString::fromStdString(num::formatMask(faixas[i].menor, faixas[i].mascara));

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QIcon>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -53,13 +52,7 @@ void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList
     for (int c = 0; c < colunas; ++c) {
         const QTableWidgetItem* h = grid->horizontalHeaderItem(c);
         const int cabeca = h ? titulo.horizontalAdvance(h->text()) : 0;
-        int valor = c < widest.size() ? texto.horizontalAdvance(widest[c]) : 0;
-        // A column of pictures (the first row's cell tells) holds the icon beside its text.
-        if (const QTableWidgetItem* it = grid->rowCount() > 0 ? grid->item(0, c) : nullptr; it && !it->icon().isNull()) {
-            const int icone = grid->iconSize().isValid() ? grid->iconSize().width()
-                                                         : grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid);
-            valor += icone + (valor > 0 ? margem : 0);
-        }
+        const int valor = c < widest.size() ? texto.horizontalAdvance(widest[c]) : 0;
         larguras[static_cast<size_t>(c)] = std::max(cabeca, valor) + margem;
         if (c < shares.size())
             proporcao[static_cast<size_t>(c)] = titulo.horizontalAdvance(shares[c]);

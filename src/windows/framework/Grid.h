@@ -28,8 +28,7 @@ std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Q
 // limits and formats) need, both measured with the grid's own fonts, whatever
 // the platform gives it, with the item view's text margins on both sides. So
 // a column holds every value its module gives, however many rows the grid
-// has. A column whose cells hold pictures (as its first row's does) is as
-// wide as the icon besides. With `shares` (one text per column, measured with the heading's font),
+// has. With `shares` (one text per column, measured with the heading's font),
 // the grid's visible width left over goes to the columns in those
 // proportions (the blanks around a title give its room); without, it stays
 // at the right.
