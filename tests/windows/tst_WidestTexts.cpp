@@ -8,6 +8,11 @@
 // stands for every other). test::textosLargos then measures every label,
 // button, cell and heading with the control's own font.
 //
+// Grid columns are also held against the widest row their search keeps,
+// generated from the bounds of each column's values in the column's own
+// format (colunasEstreitas). Every input dialog no walk answers is shown over
+// the largest pair and driven to the limits it shows (dialogosNosLimites).
+//
 // The windows checked are compared with the window registry: every
 // registered window is either checked here or stands on the written list of
 // the windows left out, with its reason; a name on either list that the
@@ -844,9 +849,10 @@ const std::vector<Deixadas>& deixadas()
              "frmPermutaDiam"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
-        // and after the load capacity's and the change gears' calculations).
-        // The epicyclic table lists no row at its dialogs' limits: its
-        // widest rows need inputs of their own.
+        // and after the load capacity's and the change gears' calculations):
+        // the load capacity's sheets (its walk takes typical values), the
+        // analysis, the drawing, the involutometry, the variator and the
+        // planetary geometry.
         {"result window: not yet driven to its widest values",
             {"frmAHCorrige", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
              "frmDiagrama", "frmEsqVraEsc", "frmEsquema", "frmFerramenta",
