@@ -1049,4 +1049,29 @@ std::vector<Roteiro> roteirosDCE()
     return r;
 }
 
+// ---- the dialogs other script files share ---------------------------------------
+
+namespace comuns {
+Passo numeroDentes() { return roteiros::numeroDentes(); }
+Passo moduloNormal() { return roteiros::moduloNormal(); }
+Passo anguloHelice() { return roteiros::anguloHelice(); }
+Passo anguloPressao() { return roteiros::anguloPressao(); }
+Passo deslocamento() { return roteiros::deslocamento(); }
+Passo espessura() { return roteiros::espessura(); }
+Passo diametroCabeca() { return roteiros::diametroCabeca(); }
+Passo diametroFlanco() { return roteiros::diametroFlanco(); }
+Passo afastamento() { return roteiros::afastamento(); }
+Passo dimensaoW() { return roteiros::dimensaoW(); }
+Passo comSeletor(Passo p, std::function<void()> seleciona) { return roteiros::comSeletor(std::move(p), std::move(seleciona)); }
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas)
+{
+    return roteiros::mostrada(inferior, superior, casas);
+}
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas)
+{
+    return roteiros::mostrada(inferior, superior, mascara, casas);
+}
+Oferta escolha(int de, int ate) { return roteiros::escolha(de, ate); }
+} // namespace comuns
+
 } // namespace zarv::test::roteiros

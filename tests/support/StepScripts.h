@@ -72,4 +72,31 @@ std::vector<Roteiro> roteirosDistCen();
 // the wheel and the shaving cutter.
 std::vector<Roteiro> roteirosDCE();
 
+// "Espes": the six functions of frmEspFuncao.
+std::vector<Roteiro> roteirosEspes();
+// "DimW": the four options of frmWFuncao.
+std::vector<Roteiro> roteirosDimW();
+// "DimM": the five options of frmMFuncao, options 0 to 3 for external and
+// internal teeth.
+std::vector<Roteiro> roteirosDimM();
+
+// The dialogs the script files share (tests/support/StepScripts.cpp).
+namespace comuns {
+Passo numeroDentes();
+Passo moduloNormal();
+Passo anguloHelice();
+Passo anguloPressao();
+Passo deslocamento();
+Passo espessura();
+Passo diametroCabeca();
+Passo diametroFlanco();
+Passo afastamento();
+Passo dimensaoW();
+Passo comSeletor(Passo p, std::function<void()> seleciona);
+// The limits as the dialog's range check reads them (the texts shown).
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
+Oferta escolha(int de, int ate);
+} // namespace comuns
+
 } // namespace zarv::test::roteiros

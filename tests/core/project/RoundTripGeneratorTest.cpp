@@ -26,6 +26,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFrame.h"
 #include "core/report/ImpressaoRelatorio.h"
+#include "core/single/ModuleConfig.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "support/FlatSnapshot.h"
@@ -372,6 +373,21 @@ bool conhecida(const Conhecida* de, const Conhecida* ate, const Roteiro& t)
     return std::any_of(de, ate, [&](const Conhecida& k) { return t.modulo == k.modulo && t.opcao == k.opcao; });
 }
 
+// The first line where two sheets differ, as "live -> reopened".
+std::string primeiraDiferenca(const std::string& a, const std::string& b)
+{
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    while (true) {
+        const bool temL = static_cast<bool>(std::getline(x, l));
+        const bool temM = static_cast<bool>(std::getline(y, m));
+        if (!temL && !temM)
+            return {};
+        if (!temL || !temM || l != m)
+            return (temL ? l : "(fim)") + " -> " + (temM ? m : "(fim)");
+    }
+}
+
 class RoundTripGenerator : public ::testing::Test {
 protected:
     test::TestEnvironment env;
@@ -436,7 +452,7 @@ protected:
     {
         std::vector<std::string> d;
         if (viva.folha != reaberta.folha)
-            d.push_back("a folha impressa");
+            d.push_back("a folha impressa: " + primeiraDiferenca(viva.folha, reaberta.folha));
         if (viva.tela != reaberta.tela)
             d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
         for (const std::string& l : viva.estado.diferencas(reaberta.estado))
@@ -609,3 +625,36 @@ TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(
 TEST_F(RoundTripGenerator, DistCenEveryEnteredValueCounts) { cadaValorConta(roteirosDistCen(), 3); }
 TEST_F(RoundTripGenerator, DceReopenEqualsLive) { idaEVolta(roteirosDCE(), 20); }
 TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteirosDCE(), 3); }
+
+TEST_F(RoundTripGenerator, EspesReopenEqualsLive) { idaEVolta(roteirosEspes(), 20); }
+TEST_F(RoundTripGenerator, EspesEveryEnteredValueCounts) { cadaValorConta(roteirosEspes(), 3); }
+TEST_F(RoundTripGenerator, DimWReopenEqualsLive) { idaEVolta(roteirosDimW(), 20); }
+TEST_F(RoundTripGenerator, DimWEveryEnteredValueCounts) { cadaValorConta(roteirosDimW(), 3); }
+TEST_F(RoundTripGenerator, DimMReopenEqualsLive) { idaEVolta(roteirosDimM(), 20); }
+TEST_F(RoundTripGenerator, DimMEveryEnteredValueCounts) { cadaValorConta(roteirosDimM(), 3); }
+
+// The scripts of the measurement modules cover every option their first
+// window lists (the menus' own option tables).
+TEST(RoundTripGeneratorScripts, MeasurementScriptsCoverEveryOption)
+{
+    auto opcoes = [](const std::vector<Roteiro>& r) {
+        std::set<int> s;
+        for (const Roteiro& t : r)
+            s.insert(t.opcao);
+        return s;
+    };
+    auto todas = [](std::size_t n) {
+        std::set<int> s;
+        for (int i = 0; i < static_cast<int>(n); ++i)
+            s.insert(i);
+        return s;
+    };
+    EXPECT_EQ(opcoes(roteirosEspes()), todas(modules::kEspesOpcoes.size()));
+    EXPECT_EQ(opcoes(roteirosDimW()), todas(modules::kWOpcoes.size()));
+    EXPECT_EQ(opcoes(roteirosDimM()), todas(modules::kMOpcoes.size()));
+    // Options 0 to 3 of the over-ball module for both toothings.
+    std::set<std::string> dimM;
+    for (const Roteiro& t : roteirosDimM())
+        dimM.insert(chaveDe(t));
+    EXPECT_EQ(dimM.size(), 9u);
+}
