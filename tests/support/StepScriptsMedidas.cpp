@@ -12,6 +12,7 @@
 #include "core/single/ModuleConfig.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
+#include "core/workflow/ModuleSetup.h"
 #include "core/workflow/ProvisionalState.h"
 #include "support/StepScripts.h"
 
@@ -216,6 +217,7 @@ std::vector<Roteiro> roteirosEspes()
         t.extensao = "esp";
         t.inicia = [op] {
             gModulo = "Espes";
+            workflow::sMontaCaixaDadosEspes(op);  // the click on the option
             modules::sOkEspFuncao(op);
         };
         switch (op) {

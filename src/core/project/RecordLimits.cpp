@@ -34,6 +34,8 @@ constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModulo
 constexpr double kEspessuraMax = kPi * kModuloMax;
 constexpr double kRaioMax = kEspessuraMax / 4;
 constexpr double kBolaMax = 5 * kModuloMax;
+constexpr double kEspessuraMedidaMax = kModuloMax * (kPi / 2 + 8);
+constexpr double kBolaMedidaMax = 1e4;
 constexpr double kCotaWMax = kPi * kModuloMax * kDentesMax;
 // The face width box: Int(30 mn). The machining time takes workpieces and
 // feeds up to 1e5 mm.
@@ -132,6 +134,14 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(71, 0, kMancaisMax),
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
+    // The thickness, span and over-ball modules: a thickness box of theirs
+    // offers the thickness range of shifts -3 to 3, up to mn (pi / 2 + 6 tan
+    // 45 degrees), and an internal space's upper limit adds the allowance and
+    // the tolerance, each within a module; the lower and upper thickness
+    // their results write may be below 0 (an allowance above the tooth);
+    // their own checks hold a typed thickness to its box.
+    num(169, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
+    num(171, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
     num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
     // The tip thickness of the diameter module: up to the thickness at the
     // base circle, db (s / d + inv αt), with s / d below π / 3 and inv αt
@@ -142,7 +152,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
     num(101, 0, kEspessuraMax),  // measured backlash
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
-    num(83, 0, kBolaMax), num(84, 0, kBolaMax), num(72, 0, kBolaMax), num(73, 0, kBolaMax),
+    // The ball box of the measurements: up to three times the largest ball
+    // of the wheel's range (their own checks hold it to the box).
+    num(83, 0, kBolaMedidaMax), num(84, 0, kBolaMedidaMax), num(72, 0, kBolaMax), num(73, 0, kBolaMax),
     num(200, 0, kCotaWMax), num(201, 0, kCotaWMax), num(202, 0, kCotaWMax), num(203, 0, kCotaWMax),
     num(205, 0, kCotaWMax), num(206, 0, kCotaWMax),
     inteiro(102, 0, kDentesMax), inteiro(144, 0, kDentesMax), inteiro(297, 0, kDentesMax),

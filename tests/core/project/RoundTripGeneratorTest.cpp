@@ -228,6 +228,29 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
+    // The thickness, span and over-ball modules: the same records of other
+    // modules and values the dialogs keep between them (their calculations,
+    // result windows and sheets read none of them: each reopened sheet and
+    // result agree).
+    {"Espes DimW DimM", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Espes DimW DimM", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Espes DimW DimM", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Espes DimW DimM", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Espes DimW DimM", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Espes DimW DimM", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in these files"},
+    {"Espes DimW DimM", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Espes DimW DimM", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Espes DimW DimM", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
+    {"Espes DimW DimM", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Espes DimW DimM", "gGeo.gNumDentesVirtual1", "virtual teeth the shift box derives for its limits"},
+    {"Espes DimW DimM", "gDadosProjeto[40]", "x2 the shift box's OK writes; a file of one wheel holds no x2"},
+    {"Espes DimW DimM", "gEstado.gRodaEsferas", "the router's ball selector, set again before its step shows"},
+    {"Espes DimW DimM", "gEstado.gRodaKdentes", "the router's teeth-spanned selector, set again before its step shows"},
+    {"DimW DimM", "gEstado.gRodaAtual", "the field of the limit-thickness box last in focus, a window state"},
+    // The toothing: the thickness data box writes it for the over-ball
+    // options 2 and 5, which alone read it (restored there).
+    {"Espes", "gOpcoes.gExt", "written and read by the over-ball options only"},
+    {"Espes", "gGeo.gFatorAlturaMax", "set by the diameter box's OK for the diameter module's combo"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
@@ -271,6 +294,27 @@ const Parada kParadasConhecidas[] = {
     {"dce", 1, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
     {"dce", 0, "frmDiametro", "diâmetro da ponta não encontrado"},
     {"dce", 1, "frmDiametro", "diâmetro da ponta não encontrado"},
+    // The measurement modules, found by this generator, to be mended in the
+    // dialogs' limits: the shift box admits a shift whose tooth (or whose
+    // ball range) has no positive size, so the box after it shows crossed
+    // limits. The limit thicknesses at x = -3 and 45 degrees
+    // ({1748, 14, 2, 15.4009, 0, 0, 45, -3}: 0.001 .. -62.009); the ball of a
+    // wheel of 3 teeth at x = 3 and 45 degrees ({3, 1, 2, 45, 0, 0, 45, 3, ...}:
+    // 0.17 .. -2.134); the internal wheel's dimension over balls
+    // ({-3, 15.462, 0, 0, 0, 2, 45, -1.288, 156.069}: 0.001 .. -127.663).
+    {"DimW", 1, "frmEspesMaxMin", "espessura inferior: limites cruzados"},
+    {"DimM", 1, "frmEspesMaxMin", "espessura inferior: limites cruzados"},
+    {"DimM", 0, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 1, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 2, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 3, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimW", 3, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"Espes", 2, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"Espes", 5, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 3, "frmMMaxMin", "dimensão M inferior: limites cruzados"},
+    // The dimension between balls of an internal wheel of few teeth and a
+    // large ball ({-5, 70, 1, 0, 0, 2, 45, 0.316, 315.975}: 0.001 .. -45.6).
+    {"Espes", 5, "frmMd", "dimensão entre esferas: limites cruzados"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
@@ -497,6 +541,12 @@ const SemEfeito kEntradasSemEfeito[] = {
     // The diameter range only chooses the class the suggestion looks up; the
     // value typed is what the calculation takes.
     {"DeslPerfil", 6, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+    // The thickness, span and over-ball modules print the angles in
+    // degrees, minutes and seconds whatever their format; the diameter range
+    // of the allowance box only chooses the class of its suggestion.
+    {"Espes DimW DimM", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Espes DimW DimM", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Espes", 0, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
 };
 
 } // namespace
