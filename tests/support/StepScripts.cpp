@@ -1072,6 +1072,13 @@ Oferta mostrada(double inferior, double superior, const char* mascara, int casas
     return roteiros::mostrada(inferior, superior, mascara, casas);
 }
 Oferta escolha(int de, int ate) { return roteiros::escolha(de, ate); }
+Passo anguloChanfro() { return roteiros::anguloChanfro(); }
+Passo anguloFlancoCaracol() { return roteiros::anguloFlancoCaracol(); }
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao)
+{
+    return roteiros::ofertaAngulo(l, sugestao);
+}
+std::optional<float> anguloDigitado(int formato, double graus) { return roteiros::anguloDigitado(formato, graus); }
 } // namespace comuns
 
 } // namespace zarv::test::roteiros

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/pair/AngleFormats.h"
+
 namespace zarv::test::roteiros {
 
 // What a dialog offers for one value: the limits as shown and the suggestion
@@ -56,6 +58,9 @@ struct Roteiro {
     std::string extensao;  // of its project file
     std::function<void()> inicia;  // the module's button and the first window's OK
     std::vector<Passo> passos;
+    // The result window's content where it is not frmResultGeral (a figure);
+    // none: frmResultGeral's.
+    std::function<std::string()> resultado;
 };
 
 // "Diametros": the fourteen options of frmDFuncao.
@@ -79,6 +84,9 @@ std::vector<Roteiro> roteirosDimW();
 // "DimM": the five options of frmMFuncao, options 0 to 3 for external and
 // internal teeth.
 std::vector<Roteiro> roteirosDimM();
+// "Inv": the twelve profile kinds of frmProtubFuncao (chamfer, protuberance
+// none, tangent or parallel, stock).
+std::vector<Roteiro> roteirosInv();
 
 // The dialogs the script files share (tests/support/StepScripts.cpp).
 namespace comuns {
@@ -97,6 +105,12 @@ Passo comSeletor(Passo p, std::function<void()> seleciona);
 Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
 Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
 Oferta escolha(int de, int ate);
+Passo anguloChanfro();
+Passo anguloFlancoCaracol();
+// An angle's limits shown in decimal degrees, and the angle as the field
+// holds it after it was typed in format f (the radians OK stores).
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao);
+std::optional<float> anguloDigitado(int formato, double graus);
 } // namespace comuns
 
 } // namespace zarv::test::roteiros

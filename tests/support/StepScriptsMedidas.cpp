@@ -1,19 +1,25 @@
-// The step scripts of the tooth-thickness ("Espes"), span ("DimW") and
-// over-ball ("DimM") modules: each option's steps in the order its data box
+// The step scripts of the tooth-thickness ("Espes"), span ("DimW"),
+// over-ball ("DimM") and involutometry ("Inv") modules: each option's steps in the order its data box
 // runs them, with the dialogs of the measurements room.
 #include <string>
 #include <vector>
 
+#include "core/involutometry/InvResult.h"
+#include "core/involutometry/InvSteps.h"
 #include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/measurements/SpanTeethBoxes.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleOkTables.h"
+#include "core/pair/RCrista.h"
 #include "core/single/ModuleConfig.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/ProvisionalState.h"
+#include "support/Recording.h"
 #include "support/StepScripts.h"
 
 namespace zarv::test::roteiros {
@@ -327,6 +333,146 @@ std::vector<Roteiro> roteirosDimM()
             t.passos.push_back(comRodaEsferas(1));
             r.push_back(std::move(t));
         }
+    return r;
+}
+
+} // namespace zarv::test::roteiros
+
+// ---- "Inv" -----------------------------------------------------------------------
+
+namespace zarv::test::roteiros {
+
+namespace {
+
+using involutometry::Membro;
+
+// A dialog of the hob's reference profile: its activation sets its working
+// values, then the limits, the suggestion and OK of the member.
+Passo membroCaracol(Membro m)
+{
+    Passo p;
+    p.janela = involutometry::fTextosMembro(m).janela;
+    p.nomes = {involutometry::fTextosMembro(m).simbolo};
+    p.quantos = [] { return 1; };
+    p.seleciona = [m] { involutometry::sAtivaMembro(m); };
+    p.oferta = [m](int, const Valores&) -> std::optional<Oferta> {
+        const auto l = involutometry::fLimitesMembro(m);
+        if (!l)
+            return std::nullopt;
+        Oferta o = mostrada(l->lower, l->upper, 3);
+        if (const auto s = involutometry::fSugestaoMembro(m))
+            o.sugestao = num::parseNumber(*s);
+        return o;
+    };
+    p.ok = [m](const Valores& v, const std::vector<bool>&) {
+        const involutometry::OkMembro r = involutometry::sOkMembro(m, v[0]);
+        dialogs::sGravaSlotsOk(r.linha, r.slot, {});
+        if (r.depois)
+            r.depois();
+    };
+    return p;
+}
+
+Passo anguloProtuberancia()
+{
+    Passo p;
+    p.janela = "frmAngProtub";
+    p.nomes = {"formato protuberância", "ângulo da protuberância"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        if (i == 0)
+            return escolha(0, 2);
+        const dialogs::ProtuberanceSetup s = dialogs::protuberanceAngleSetup(gPerfilRef.gAnguloPressaoFerr);
+        return ofertaAngulo(s.limits, s.suggestion * 180.0 / 3.141592654);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const int formato = static_cast<int>(v[0]);
+        dialogs::sOkAngProtub(anguloDigitado(formato, v[1]), formato);
+    };
+    return p;
+}
+
+Passo raioCrista()
+{
+    Passo p;
+    p.janela = "frmRCrista";
+    p.nomes = {"rk0"};
+    p.quantos = [] { return 1; };
+    p.seleciona = [] { dialogs::sAtivaRCrista(); };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        Oferta o = mostrada(0, dialogs::fLimiteRCrista(), "#0.000", 3);
+        o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoRCrista(o.superior), "#0.000"));
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkRCrista(v[0], false); };
+    return p;
+}
+
+// The figure the result window draws when it loads and the notable diameters.
+std::string resultadoInv()
+{
+    test::RecordingSurface tela;
+    std::string r = involutometry::sCarregaResultadoInv(tela) ? "desenhou\n" : "não desenhou\n";
+    for (const auto& l : tela.log)
+        r += l + "\n";
+    if (involutometry::sCalculaNotaveisInv())
+        for (const std::string& l : involutometry::fTextosNotaveis().linhas)
+            r += l + "\n";
+    return r;
+}
+
+} // namespace
+
+std::vector<Roteiro> roteirosInv()
+{
+    std::vector<Roteiro> r;
+    for (int chanfrar = 1; chanfrar >= 0; --chanfrar)
+        for (int protuberancia = 0; protuberancia <= 2; ++protuberancia)
+            for (int sobremetal = 1; sobremetal >= 0; --sobremetal) {
+                involutometry::EscolhaPerfil e;
+                e.chanfrar = chanfrar != 0;
+                e.protuberancia = protuberancia;
+                e.sobremetal = sobremetal != 0;
+                // The kind the choices give, as the window's clicks set it.
+                resetProgramState();
+                gModulo = "Inv";
+                involutometry::sEscolhePerfil(e);
+                const int tipo = gDadosInv.gTipoPerfilFerr;
+                Roteiro t;
+                t.modulo = "Inv";
+                t.opcao = tipo;
+                t.extensao = "inv";
+                t.inicia = [e] {
+                    gModulo = "Inv";
+                    involutometry::sCarregaProtubFuncao();
+                    involutometry::sEscolhePerfil(e);
+                    involutometry::sOkProtubFuncao(e);
+                };
+                t.passos = {numeroDentes(),
+                            moduloNormal(),
+                            anguloPressao(),
+                            anguloHelice(),
+                            espessura(),
+                            membroCaracol(Membro::EspDenteCar),
+                            membroCaracol(Membro::AltCabCar),
+                            membroCaracol(Membro::AltTotal),
+                            anguloFlancoCaracol()};
+                if (involutometry::fKindChanfra(tipo)) {
+                    t.passos.push_back(membroCaracol(Membro::AltChanfro));
+                    t.passos.push_back(anguloChanfro());
+                }
+                if (involutometry::fKindTangente(tipo) || involutometry::fKindParalela(tipo)) {
+                    t.passos.push_back(membroCaracol(Membro::Protub));
+                    t.passos.push_back(membroCaracol(Membro::AltProtub));
+                    t.passos.push_back(anguloProtuberancia());
+                }
+                t.passos.push_back(raioCrista());
+                if (involutometry::fKindSobremetal(tipo))
+                    t.passos.push_back(membroCaracol(Membro::Sobremetal));
+                t.resultado = resultadoInv;
+                r.push_back(std::move(t));
+            }
+    resetProgramState();
     return r;
 }
 

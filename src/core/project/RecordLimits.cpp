@@ -141,6 +141,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     // their results write may be below 0 (an allowance above the tooth);
     // their own checks hold a typed thickness to its box.
     num(169, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
+    num(169, 0, kEspessuraMedidaMax, "inv"),  // the involutometry's thickness box, as theirs
     num(171, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
     num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
     // The tip thickness of the diameter module: up to the thickness at the
@@ -151,6 +152,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(172, 0, kEspessuraMax), num(85, 0, kEspessuraMax), num(86, 0, kEspessuraMax),
     num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
     num(101, 0, kEspessuraMax),  // measured backlash
+    num(154, 0, kAlturaFerrMax, "inv"),  // the hob's tip radius: from the hob's data, within ten modules
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
     // The ball box of the measurements: up to three times the largest ball
     // of the wheel's range (their own checks hold it to the box).
@@ -173,7 +175,10 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(89, -kKaMax, kKaMax), num(90, -kKaMax, kKaMax), num(373, -kKaMax, kKaMax),
     num(317, 0, kAlturaFerrMax, "inv"), num(317, -kKaMax, kKaMax),  // stock per flank; first ka of the box
     // The hob's reference profile (involutometry).
-    num(311, 0, kAlturaFerrMax), num(312, 0, kAlturaFerrMax), num(313, 0, kAlturaFerrMax),
+    // The hob of the involutometry: its addendum box starts at -0.25 mn and
+    // its useful height may be below 0; the module's check holds them within
+    // ten modules.
+    num(311, -0.25 * kModuloMax, kAlturaFerrMax), num(312, -kAlturaFerrMax, kAlturaFerrMax), num(313, 0, kAlturaFerrMax),
     num(314, 0, kAlturaFerrMax), num(315, 0, kAlturaFerrMax),
     num(376, 0, kAlturaFerrMax), num(377, 0, kAlturaFerrMax),  // tool protuberance per wheel
     inteiro(316, 0, 12), inteiro(300, 0, 2), inteiro(322, 0, 1), inteiro(323, 0, 1),

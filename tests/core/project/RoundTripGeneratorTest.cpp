@@ -97,9 +97,9 @@ std::string textoTela(const results::FolhaGeral& f)
 }
 
 // The result window's content and the printed report of the current module.
-void calculaEImprime(Corrida& c)
+void calculaEImprime(Corrida& c, const Roteiro& t)
 {
-    c.tela = textoTela(results::sPreencheTela());
+    c.tela = t.resultado ? t.resultado() : textoTela(results::sPreencheTela());
     test::RecordingPrinter pr;
     report::PedidoImpressao pedido;
     pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
@@ -156,7 +156,7 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
         }
         p.ok(v, sugeridos);
     }
-    calculaEImprime(c);
+    calculaEImprime(c, t);
     c.estado = test::FotoPlana::tira();
     return c;
 }
@@ -251,6 +251,21 @@ const Admitida kDiferencasAdmitidas[] = {
     // options 2 and 5, which alone read it (restored there).
     {"Espes", "gOpcoes.gExt", "written and read by the over-ball options only"},
     {"Espes", "gGeo.gFatorAlturaMax", "set by the diameter box's OK for the diameter module's combo"},
+    // The involutometry: the same records of other modules and values the
+    // dialogs keep; its sheet and figure print no helix hand.
+    {"Inv", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Inv", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Inv", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Inv", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Inv", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Inv", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in the file"},
+    {"Inv", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Inv", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Inv", "gGeo.gNumDentesVirtual1", "virtual teeth the helix box derives"},
+    {"Inv", "gOpcoes.gExt", "the over-ball toothing, not in the file; the module reads it not"},
+    {"Inv", "gGeo.gDirecaoHelice", "the sheet and the figure of the involutometry print no hand"},
+    {"Inv", "gPerfilRef.gAuxSobremetal", "working values of the stock box, set again on its activation"},
+    {"Inv", "gPerfilRef.gAuxKa1", "the stock's record also fills the tooth-height box's first value on opening"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
@@ -315,6 +330,14 @@ const Parada kParadasConhecidas[] = {
     // The dimension between balls of an internal wheel of few teeth and a
     // large ball ({-5, 70, 1, 0, 0, 2, 45, 0.316, 315.975}: 0.001 .. -45.6).
     {"Espes", 5, "frmMd", "dimensão entre esferas: limites cruzados"},
+    // The chamfer angle of the hob in the involutometry: the lower limit
+    // (from the useful height) above 45 degrees (46 .. 45).
+    {"Inv", 1, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 2, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 3, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 4, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 5, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 6, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
@@ -484,7 +507,7 @@ protected:
         }
         project::commitProject(*o.project);
         project::restoreModule(o.project->type->moduleKey);
-        calculaEImprime(r.reaberta);
+        calculaEImprime(r.reaberta, t);
         r.reaberta.estado = test::FotoPlana::tira();
         return r;
     }
@@ -547,6 +570,18 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"Espes DimW DimM", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
     {"Espes DimW DimM", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
     {"Espes", 0, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+    // The involutometry prints no helix hand and its angles in degrees; for
+    // the tangent protuberance (kinds 3, 9, 10; kind 4 prints it) the height
+    // typed is replaced by the one the flank and protuberance angles give.
+    {"Inv", -1, "frmAngHelice.mão", "a folha e a figura não mostram a mão da hélice"},
+    {"Inv", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngFlancoCar.formato alfa0", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngProtub.formato protuberância", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", 3, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
+    {"Inv", 9, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
+    {"Inv", 10, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
 };
 
 } // namespace
@@ -682,6 +717,8 @@ TEST_F(RoundTripGenerator, DimWReopenEqualsLive) { idaEVolta(roteirosDimW(), 20)
 TEST_F(RoundTripGenerator, DimWEveryEnteredValueCounts) { cadaValorConta(roteirosDimW(), 3); }
 TEST_F(RoundTripGenerator, DimMReopenEqualsLive) { idaEVolta(roteirosDimM(), 20); }
 TEST_F(RoundTripGenerator, DimMEveryEnteredValueCounts) { cadaValorConta(roteirosDimM(), 3); }
+TEST_F(RoundTripGenerator, InvReopenEqualsLive) { idaEVolta(roteirosInv(), 10); }
+TEST_F(RoundTripGenerator, InvEveryEnteredValueCounts) { cadaValorConta(roteirosInv(), 2); }
 
 // The scripts of the measurement modules cover every option their first
 // window lists (the menus' own option tables).
@@ -702,6 +739,11 @@ TEST(RoundTripGeneratorScripts, MeasurementScriptsCoverEveryOption)
     EXPECT_EQ(opcoes(roteirosEspes()), todas(modules::kEspesOpcoes.size()));
     EXPECT_EQ(opcoes(roteirosDimW()), todas(modules::kWOpcoes.size()));
     EXPECT_EQ(opcoes(roteirosDimM()), todas(modules::kMOpcoes.size()));
+    // The involutometry's kinds 1 to 12, one for each combination of its choices.
+    std::set<int> tipos;
+    for (int t = 1; t <= 12; ++t)
+        tipos.insert(t);
+    EXPECT_EQ(opcoes(roteirosInv()), tipos);
     // Options 0 to 3 of the over-ball module for both toothings.
     std::set<std::string> dimM;
     for (const Roteiro& t : roteirosDimM())
