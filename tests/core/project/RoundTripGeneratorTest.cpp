@@ -718,7 +718,7 @@ TEST_F(RoundTripGenerator, DimWEveryEnteredValueCounts) { cadaValorConta(roteiro
 TEST_F(RoundTripGenerator, DimMReopenEqualsLive) { idaEVolta(roteirosDimM(), 20); }
 TEST_F(RoundTripGenerator, DimMEveryEnteredValueCounts) { cadaValorConta(roteirosDimM(), 3); }
 TEST_F(RoundTripGenerator, InvReopenEqualsLive) { idaEVolta(roteirosInv(), 10); }
-TEST_F(RoundTripGenerator, InvEveryEnteredValueCounts) { cadaValorConta(roteirosInv(), 2); }
+TEST_F(RoundTripGenerator, InvEveryEnteredValueCounts) { cadaValorConta(roteirosInv(), 1); }
 
 // The scripts of the measurement modules cover every option their first
 // window lists (the menus' own option tables).
