@@ -82,7 +82,7 @@ TEST_P(HelixHandRecord, OlderFilesOpenRightHanded)
     const Modulo m = GetParam();
     const project::FileType* tipo = project::fileTypeOfModule(m.chave);
     ASSERT_NE(tipo, nullptr);
-    for (const std::size_t faltam : {tipo->newestRecords, tipo->laterRecords}) {
+    for (const std::size_t faltam : {tipo->laterRecords, tipo->laterRecords + tipo->earlierLaterRecords}) {
         esquerda(m);
         const std::string path = (fs::path(env.root) / (std::string("antigo.") + m.extensao)).string();
         ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
@@ -95,7 +95,7 @@ TEST_P(HelixHandRecord, OlderFilesOpenRightHanded)
     esquerda(m);
     const std::string path = (fs::path(env.root) / (std::string("curto.") + m.extensao)).string();
     ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
-    fs::resize_file(path, (tipo->records.size() - tipo->laterRecords - 1) * 14);
+    fs::resize_file(path, (tipo->records.size() - tipo->laterRecords - tipo->earlierLaterRecords - 1) * 14);
     EXPECT_FALSE(abre(path));
 }
 
