@@ -1,6 +1,9 @@
 // The step scripts of the tooth-thickness ("Espes"), span ("DimW"),
 // over-ball ("DimM") and involutometry ("Inv") modules: each option's steps in the order its data box
 // runs them, with the dialogs of the measurements room.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
