@@ -315,15 +315,8 @@ const Conhecida kDiferencasConhecidas[] = {
     {"DistCen", 2, "afastamentos das espessuras"},
     {"DistCen", 3, "tipo de transmissão e propriedade"},
 };
-const Conhecida kRecusasConhecidas[] = {
-    // Being mended on another branch: slot 47 of option 1 bounded by the
-    // wheel's data.
-    {"dce", 1, "registro 20 limitado pelos dados da roda"},
-    // Record 15 bounded by other limits than the tip-thickness and
-    // dimension-over-tips dialogs show.
-    {"Diametros", 3, "registro 15 com limites de outro diálogo"},
-    {"Diametros", 12, "registro 15 com limites de outro diálogo"},
-};
+// (none now: a file the program wrote always opens)
+const std::vector<Conhecida> kRecusasConhecidas;
 // Refusals this generator found that the opening checks of those branches
 // may not yet cover: the record a dialog took, bounded on opening by other
 // limits than the dialog shows. Reported to be mended there (the opening
@@ -335,21 +328,11 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const RecusaEncontrada kRecusasEncontradas[] = {
-    // The chamfer length up to the longest chamfer the tip carries; the
-    // opening bounds it by the module ({1223, 20, 0, 0, 0, 2, 12, 1.617, 24524.68, 1, 45, 28.264}).
-    {"Diametros", 8, "o registro 23 ", "comprimento do chanfro limitado pelo módulo"},
-    // The tip diameter of option 9 at its shown upper limit is above the
-    // opening's ({2000, 1710, 12, 1, 30.57763, 1, 2, 12, 3, 3, 23987.305}).
-    {"Diametros", 9, "o registro 18 ", "diâmetro de cabeça acima do limite da abertura"},
-    // The mating tip diameter at the upper limit the dialog shows with three
-    // decimals; the opening rounds that limit to two ({24812.022, 49620.043, 0.25}).
-    {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
     // Found in the modules below (replay lists in the report of the branch
     // that added them): records bounded on opening by other limits than
     // their dialogs show. DeslPerfil: thicknesses above the pitch (records 13,
     // 14), shifts and sums beyond -3..3 (records 12, 20). DistCen
-    // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
-    // DM (16 to 19) and the diameter of the conjugate (20) of both options.
+    // function 2: shifts (records 13, 22).
     {"DeslPerfil", 0, "o registro ", "espessura limitada pelo passo na abertura"},
     {"DeslPerfil", 1, "o registro ", "deslocamento fora de -3..3 na abertura"},
     {"DeslPerfil", 2, "o registro ", "espessuras e deslocamentos limitados por outros limites"},
@@ -357,8 +340,6 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     {"DeslPerfil", 4, "o registro ", "soma de x fora de -3..3 na abertura"},
     {"DeslPerfil", 6, "o registro ", "espessura e deslocamento limitados por outros limites"},
     {"DistCen", 2, "o registro ", "deslocamentos das espessuras fora de -3..3"},
-    {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
-    {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -504,7 +485,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
             }
             const Resultado r = reabre(t);
             if (!r.abriu) {
-                if (conhecida(std::begin(kRecusasConhecidas), std::end(kRecusasConhecidas), t)) {
+                if (conhecida(kRecusasConhecidas.data(), kRecusasConhecidas.data() + kRecusasConhecidas.size(), t)) {
                     ++recusasConhecidas[chave];
                     continue;
                 }
