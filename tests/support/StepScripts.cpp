@@ -707,7 +707,8 @@ Passo dimensaoW()
     return p;
 }
 
-// M and DM of a member of "dce" (both positive).
+// M and DM of a member of "dce" (both positive); OK refuses a pair that
+// gives no thickness of the range the limits come from.
 Passo dimensaoM()
 {
     Passo p;
@@ -720,6 +721,11 @@ Passo dimensaoM()
                           : mostrada(c.dmInferior, c.dmSuperior, "###0.000", 3);
         o.inferior = std::max(o.inferior, 0.001);
         return o;
+    };
+    p.recusa = [](const Valores& v) {
+        return dialogs::provisional([&] {
+            return dialogs::recusaDimM(dialogs::caixaDimM(), static_cast<float>(v[0]), static_cast<float>(v[1]));
+        });
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const dialogs::OkRow* row = dialogs::okDimM();

@@ -826,6 +826,10 @@ bool diametroDCEAceito(const ProjectSlots& slots)
             if (!dentroDaCaixa(slots, roda ? 58 : 59, m.lower, m.upper, "dce", origem) ||
                 !dentroDaCaixa(slots, roda ? 72 : 73, dm.lower, dm.upper, "dce", origem))
                 return false;
+            if (dialogs::recusaDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                    roda ? gGeo.gDimM1 : gGeo.gDimM2))
+                return recusaValor(roda ? 58 : 59, "não dá, com o diâmetro das esferas do arquivo, uma espessura "
+                                                   "de dente da faixa de que vêm os limites");
             dialogs::sGuardaMembroDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
                                        roda ? gGeo.gDimM1 : gGeo.gDimM2);
             break;

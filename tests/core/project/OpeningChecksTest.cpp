@@ -334,13 +334,14 @@ struct Calculo {
     void (*opcao)();
 };
 
-// A member of "dce" (1 the wheel, 2 the cutter) by the M its thickness sn
-// gives over balls of 3.5.
-void membroPorM(uint8_t etapa, double sn)
+// A member of "dce" (1 the wheel, 2 the cutter) by the M that the middle
+// of its box's thickness range gives over balls of 3.5.
+void membroPorM(uint8_t etapa)
 {
     gModulo = "dce";
     gEstado.gEtapaShaving = etapa;
     const dialogs::CaixaDimM m = dialogs::caixaDimM();
+    const double sn = (m.snMin + m.snMax) / 2;
     const double z = etapa == 1 ? gGeo.gNumDentes1 : gGeo.gNumDentes2;
     const double beta = etapa == 1 ? gGeo.gAnguloHelice1 : gGeo.gAnguloHelice2;
     const auto M = static_cast<float>(fDimM(beta, sn, z, m.d, 3.5, "Ext"));
@@ -369,15 +370,15 @@ const Calculo kCalculos[] = {
          gOpcoes.gOpcaoConjugado = 1;
          gOpcoes.gFuncaoRoda = 1;
          gOpcoes.gFuncaoShaving = 2;
-         // The wheel by a span its box takes; the cutter by the M its
-         // thickness 3.0 gives; the diameter on its flank the box's suggestion.
+         // The wheel by a span its box takes; the cutter by an M its box
+         // takes; the diameter on its flank the box's suggestion.
          membroPorW(1);
-         membroPorM(2, 3.0);
+         membroPorM(2);
          gGeo.gDiametroY = *dialogs::caixaDiametro().sugestao;
      }},
     {"dce, M and W", "dce", "c.dcg", [] {
          gOpcoes.gFuncaoRoda = 2, gOpcoes.gFuncaoShaving = 1;
-         membroPorM(1, gGeo.gEspessura1);
+         membroPorM(1);
          membroPorW(2);
      }},
     {"recobrim", "Recobrim", "r.grb", [] {}},

@@ -121,34 +121,46 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
             p.seleciona();
         Valores v;
         std::vector<bool> sugeridos;
-        const int n = p.quantos();
-        for (int i = 0; i < n; ++i) {
-            const std::optional<Oferta> o = p.oferta(i, v);
-            const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
-            if (!o) {
-                c.parou = nome + ": a janela não mostra limites";
-                return c;
+        // A refusal of OK with the dialog's message (values within the limits
+        // that no tooth takes): the user types other values, drawn again
+        // (a bounded number of times; a given value is not drawn again).
+        const std::size_t antes = c.valores.size();
+        for (int tentativa = 0;; ++tentativa) {
+            v.clear();
+            sugeridos.clear();
+            c.valores.resize(antes);
+            c.ofertas.resize(antes);
+            c.nomes.resize(antes);
+            const int n = p.quantos();
+            for (int i = 0; i < n; ++i) {
+                const std::optional<Oferta> o = p.oferta(i, v);
+                const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
+                if (!o) {
+                    c.parou = nome + ": a janela não mostra limites";
+                    return c;
+                }
+                if (!std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
+                    std::ostringstream s;
+                    s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
+                    c.parou = s.str();
+                    return c;
+                }
+                const std::size_t k = c.valores.size();
+                double x;
+                if (fixos && k < fixos->size())
+                    x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
+                else
+                    x = sorteia(static_cast<Sorteio>(std::uniform_int_distribution<int>(0, 3)(rng)), *o, rng);
+                v.push_back(x);
+                sugeridos.push_back(o->sugestao && *o->sugestao == x);
+                c.valores.push_back(x);
+                c.ofertas.push_back(*o);
+                c.nomes.push_back(nome);
             }
-            if (!std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
-                std::ostringstream s;
-                s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
-                c.parou = s.str();
-                return c;
-            }
-            const std::size_t k = c.valores.size();
-            double x;
-            if (fixos && k < fixos->size())
-                x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
-            else
-                x = sorteia(static_cast<Sorteio>(std::uniform_int_distribution<int>(0, 3)(rng)), *o, rng);
-            v.push_back(x);
-            sugeridos.push_back(o->sugestao && *o->sugestao == x);
-            c.valores.push_back(x);
-            c.ofertas.push_back(*o);
-            c.nomes.push_back(nome);
-        }
-        if (p.recusa) {
-            if (const std::optional<std::string> m = p.recusa(v)) {
+            const std::optional<std::string> m = p.recusa ? p.recusa(v) : std::nullopt;
+            if (!m)
+                break;
+            if ((fixos && antes < fixos->size()) || tentativa == 20) {
                 c.parou = p.janela + ": recusado: " + *m;
                 return c;
             }
@@ -262,14 +274,6 @@ const Parada kParadasConhecidas[] = {
     // The root clearance of a large centre distance and a small tip:
     // max((2a - da2)/3480, 0.05) above min(da2/16, (2a - da2)/16) ({9075.793, 4}: 5.21 .. 0.25).
     {"Diametros", 11, "frmFolgaRaiz", "folga de raiz: limites cruzados"},
-    // Found by this generator, to be mended in the dialogs: the span of a
-    // member of "dce" within the limits shown that no whole number of teeth
-    // spans (OK refuses it with its message), and the diameter on the flank
-    // whose pointed tip could not be found after a member given by M.
-    {"dce", 0, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
-    {"dce", 1, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
-    {"dce", 0, "frmDiametro", "diâmetro da ponta não encontrado"},
-    {"dce", 1, "frmDiametro", "diâmetro da ponta não encontrado"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
