@@ -5,6 +5,8 @@
 // 11 at the upper limit shown with three decimals (49093.129, kept as the
 // single "49093.13"); the wheel of the conjugate diameters thicker than its
 // pitch (7 mm for mn 2, below the box's 2 mn (π/4 + 3 tan 20°) = 7.509 mm).
+// And an M and a ball each within its limits that give no tooth of the
+// range: OK refuses them with its message.
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -109,6 +111,44 @@ private slots:
         QVERIFY(env_->salvaEAbre("grossa.dcg", "dce"));
         a.semMensagens("open");
         QCOMPARE(test::rotuloCaixa("frmDCE", 7), QString("7.000"));
+    }
+
+    // The wheel of the conjugate diameters by its M: the lowest M the box
+    // shows with the largest ball it shows gives a tooth thinner than the
+    // range the limits come from. OK says so and names both values; nothing
+    // is stored and the box stays (the diameter box after it found no
+    // pointed tip: no limits, no way on).
+    void overBallPairOfNoToothOfTheRangeIsRefused()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(12);
+        std::vector<test::passos::Passo> passos = test::simples::dce();
+        passos.front().opcoes = {{"optDCOpcao", 0}, {"optDCFuncaoR", 2}, {"optDCFuncaoS", 0}};
+        passos.resize(6);
+        a.anda(passos);
+        if (QTest::currentTestFailed())
+            return;
+        test::ativa("frmDimM");
+        ui::InputDialog* d = test::dialogo("frmDimM");
+        QVERIFY(d);
+        test::focaCampo(d->field(0), "M");
+        const QString mInferior = d->limitText(0);
+        test::focaCampo(d->field(1), "DM");
+        const QString dmSuperior = d->limitText(1);
+        const float antes = gGeo.gDiamEsferaPar1;
+        env_->messages->shown.clear();
+        test::digita(d, 0, qPrintable(mInferior));
+        test::digita(d, 1, qPrintable(dmSuperior));
+        test::clica(d->okButton());
+        test::esvazia();
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        const QString vista = QString::fromStdString(env_->messages->shown.front().text);
+        QVERIFY2(vista.startsWith(QString::fromUtf8("A dimensão M e o diâmetro das esferas, embora dentro dos limites, "
+                                                    "dão uma espessura de dente de ")) &&
+                     vista.endsWith(QString::fromUtf8("Altere a dimensão M ou o diâmetro das esferas.")),
+                 qPrintable(vista));
+        QVERIFY(test::visivel("frmDimM"));
+        QCOMPARE(gGeo.gDiamEsferaPar1, antes);
     }
 };
 
