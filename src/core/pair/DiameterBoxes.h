@@ -235,6 +235,10 @@ inline constexpr const char* kMsgDiamCabMenor = "O diâmetro introduzido é meno
 // Root clearance (frmFolgaRaiz): lower max((2a - da2)/3480, 0.05) to two
 // decimals, upper min(da2/16, (2a - da2)/16), both shown with "#0.00".
 Limites limitesFolgaRaiz();
+// What to change when those limits cross (a mating tip small for the centre
+// distance: (2a - da2)/3480 above da2/16).
+inline constexpr const char* kAlterarFolgaRaiz =
+    "o diâmetro de cabeça da roda conjugada ou a distância entre centros (a folga vai de (2a - da2) / 3480 até da2 / 16)";
 // What "&OK" stores: the clearance (slot 93).
 void sOkFolgaRaiz(float folga);
 

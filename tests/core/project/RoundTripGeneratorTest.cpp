@@ -75,6 +75,7 @@ double sorteia(Sorteio s, const Oferta& o, std::mt19937_64& rng)
 // printed sheet, the result window and the program-wide values.
 struct Corrida {
     std::string parou;  // the walk could not go on (why)
+    std::string alterar;  // limits crossed: what the dialog's refusal names to change
     std::vector<double> valores;
     std::vector<Oferta> ofertas;
     std::vector<std::string> nomes;
@@ -143,6 +144,7 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
                     std::ostringstream s;
                     s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
                     c.parou = s.str();
+                    c.alterar = o->alterar;
                     return c;
                 }
                 const std::size_t k = c.valores.size();
@@ -257,24 +259,38 @@ struct Parada {
     const char* modulo;
     int opcao;
     const char* janela;
-    const char* falha;
+    const char* falha;  // in kParadasAvisadas: the start of what the dialog names to change
 };
-const Parada kParadasConhecidas[] = {
-    // The chamfer angle's lower limit (the regula falsi root) above 45 degrees
-    // at the lower corner ({3, 0.2, 0, 14.75103, 0, 0, 14.11568, -0.899, 0.98, 0}).
-    {"Diametros", 8, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
-    // No chamfer length fits the tip at the upper chamfer angle
-    // ({1211, 17.323, 2, 45, 1, 2, 20, 0.214, 29749.336, 1, 45}: 0 .. -0.002).
-    {"Diametros", 8, "frmCompChanf", "comprimento do chanfro: limites cruzados"},
-    // The usable root diameter of a negative shift: the lower limit above the
-    // upper ({3, 1, 2, 45, 0, 0, 29.64591, -1.318}: 4.119 .. 1.607).
-    {"Diametros", 10, "frmDiamPe", "diâmetro útil de pé: limites cruzados"},
-    // The mating tip diameter after a centre distance of 3: 4 .. 2.
-    {"Diametros", 11, "frmDiamCab", "diâmetro de cabeça: limites cruzados"},
-    // The root clearance of a large centre distance and a small tip:
-    // max((2a - da2)/3480, 0.05) above min(da2/16, (2a - da2)/16) ({9075.793, 4}: 5.21 .. 0.25).
-    {"Diametros", 11, "frmFolgaRaiz", "folga de raiz: limites cruzados"},
+// (none now)
+const std::vector<Parada> kParadasConhecidas;
+// Limits the dialog's own formulas cross for values its earlier dialogs
+// take: no value passes, and OK refuses with the crossed-limits message that
+// names the earlier values to change. The walk ends there as the user's
+// would; the case counts only when the dialog names something of its own.
+const Parada kParadasAvisadas[] = {
+    // The chamfer angle from the profile angle at the tip to the longest
+    // chamfer angle (at least 45): a tip near the pointed tip passes the
+    // second ({3, 0.2, 0, 14.75103, 0, 0, 14.11568, -0.899, 0.98, 0}).
+    {"Diametros", 8, "frmAngChanfro", "o diâmetro de cabeça ou os dados da roda"},
+    // The chamfer angle box takes 45 degrees where the longest chamfer angle
+    // is below it: no chamfer length fits ({1211, 17.323, 2, 45, 1, 2, 20, 0.214, 29749.336, 1, 45}: 0 .. -0.002).
+    {"Diametros", 8, "frmCompChanf", "o ângulo do chanfro ou o diâmetro de cabeça"},
+    // A shift the shift box takes so negative that (z / cos β + 2x) mn lies
+    // below the base circle ({3, 1, 2, 45, 0, 0, 29.64591, -1.318}: 4.119 .. 1.607).
+    {"Diametros", 10, "frmDiamPe", "o deslocamento de perfil ou os dados da roda"},
+    // The mating tip from 4 to 2 (a - 2) after a centre distance below 4.
+    {"Diametros", 11, "frmDiamCab", "a distância entre centros"},
+    // The root clearance of a large centre distance and a small mating tip:
+    // (2a - da2)/3480 above da2/16 ({9075.793, 4}: 5.21 .. 0.25).
+    {"Diametros", 11, "frmFolgaRaiz", "o diâmetro de cabeça da roda conjugada ou a distância entre centros"},
 };
+bool paradaAvisada(const Roteiro& t, const Corrida& c)
+{
+    return std::any_of(std::begin(kParadasAvisadas), std::end(kParadasAvisadas), [&](const Parada& k) {
+        return t.modulo == k.modulo && t.opcao == k.opcao && c.parou.rfind(std::string(k.janela) + ".", 0) == 0 &&
+               c.parou.find(": limites cruzados ") != std::string::npos && c.alterar.rfind(k.falha, 0) == 0;
+    });
+}
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
     return std::any_of(std::begin(kParadasConhecidas), std::end(kParadasConhecidas), [&](const Parada& k) {
@@ -480,8 +496,9 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
             const Corrida viva = anda(t, rng, nullptr);
             ++casos[chave];
             if (!viva.parou.empty()) {
-                EXPECT_TRUE(paradaConhecida(t, viva.parou))
-                    << chave << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
+                EXPECT_TRUE(paradaConhecida(t, viva.parou) || paradaAvisada(t, viva))
+                    << chave << ": " << viva.parou << (viva.alterar.empty() ? "" : "; a janela diz: Altere " + viva.alterar)
+                    << "\n  " << listaReplay(t, viva.valores);
                 ++paradas[chave + ": " + viva.parou.substr(0, viva.parou.find(':'))];
                 if (getenv("ZARV_PARADAS"))
                     std::cout << chave << " " << viva.parou << " " << listaReplay(t, viva.valores) << "\n";
