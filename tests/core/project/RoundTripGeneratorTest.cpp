@@ -205,7 +205,7 @@ std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
 // Program-wide values a reopened file may give otherwise than the live run,
 // each with its reason.
 struct Admitida {
-    const char* modulo;  // null: every module; else the modules, separated by blanks
+    const char* modulo;  // null: every module; else the modules ("Angulos:4": its option 4 only), separated by blanks
     const char* nome;    // the value (a prefix of its name)
     const char* motivo;
 };
@@ -241,11 +241,22 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
+    // The shift box's suggestion takes 20 degrees while no pressure angle was
+    // given, and OK keeps it; option 4 asks no pressure angle and its angle
+    // atan(tan β (2 x mn + d) / d) reads none (the file holds none).
+    {"Angulos:4", "gGeo.gAnguloPressao", "taken by the shift suggestion; option 4 reads no pressure angle"},
+    // Option 7 keeps the reference helix angle in full; the measured angle is
+    // taken back from it, one of the singles that give that same reference
+    // angle, which may differ from the typed one in the last place; the
+    // result, the sheet and the data box are the same.
+    {"Angulos:7", "gGeo.gAnguloHelice", "the measured angle taken back from the reference one, in its last place"},
 };
-bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
+bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
     for (const Admitida& k : kDiferencasAdmitidas)
-        if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos) &&
+        if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos ||
+             (" " + std::string(k.modulo) + " ").find(" " + modulo + ":" + std::to_string(opcao) + " ") !=
+                 std::string::npos) &&
             nome.rfind(k.nome, 0) == 0)
             return true;
     return false;
@@ -308,22 +319,14 @@ struct Conhecida {
     const char* falha;
 };
 const Conhecida kDiferencasConhecidas[] = {
-    // Option 7 keeps the reference helix angle in slot 12 and the restore
-    // takes the measured one back from it: a single the result maps onto the
-    // same reference angle, which may differ from the typed one in the last
-    // places; besides, the helix hand and the tool module below. Being
-    // mended on other branches: the series letters after Asne and Tsn lost.
-    {"Angulos", 7, "ângulo medido de volta do de referência nas últimas casas; mão da hélice"},
+    // Being mended on other branches: the series letters after Asne and Tsn lost.
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
-    // Found by this generator: the shift suggestion of option 4 takes a
-    // pressure angle of 20 degrees the file does not hold (the option reads
-    // none); the empty series letters of option 1 come back as two blanks;
+    // Found by this generator: the empty series letters of option 1 come back as two blanks;
     // the values the restores leave unset: the transmission type and ratio
     // (gTipoTransmissao, gRelacao, slot 178) in DistCen 1, 3 and DeslPerfil
     // 3, 4, 5; the thickness allowances in DistCen 2 and DeslPerfil 2; the
     // sum of shifts and centre distance in DistCen 1 and 3 (sheet and result
     // window differ).
-    {"Angulos", 4, "ângulo de pressão de 20° da sugestão do deslocamento, fora do arquivo"},
     {"DeslPerfil", 0, "séries de afastamento"},
     {"DeslPerfil", 1, "letras de série vazias voltam como dois espaços"},
     {"DeslPerfil", 2, "afastamentos das espessuras"},
@@ -433,7 +436,7 @@ protected:
     void idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
     void cadaValorConta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
 
-    static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
+    static std::vector<std::string> diferencas(const Roteiro& t, const Corrida& viva, const Corrida& reaberta)
     {
         std::vector<std::string> d;
         if (viva.folha != reaberta.folha)
@@ -441,7 +444,7 @@ protected:
         if (viva.tela != reaberta.tela)
             d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
         for (const std::string& l : viva.estado.diferencas(reaberta.estado))
-            if (!diferencaAdmitida(modulo, l.substr(0, l.find(':'))))
+            if (!diferencaAdmitida(t.modulo, t.opcao, l.substr(0, l.find(':'))))
                 d.push_back(l);
         return d;
     }
@@ -518,7 +521,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
                               << listaReplay(t, viva.valores);
                 continue;
             }
-            const std::vector<std::string> d = diferencas(t.modulo, viva, r.reaberta);
+            const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
             if (d.empty())
                 continue;
             if (conhecida(std::begin(kDiferencasConhecidas), std::end(kDiferencasConhecidas), t)) {
