@@ -1,5 +1,6 @@
 #include "core/involutometry/InvSteps.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -288,7 +289,18 @@ std::optional<std::string> fSugestaoMembro(Membro m)
             p.gAuxSobremetal2 = 0;
         v = r3(p.gAuxSobremetal2 / std::sin(an) + 1.25 * mn);
         break;
-    case Membro::AltTotal: v = 2.25 * mn; break;
+    case Membro::AltTotal: {
+        // 2.25 mn, the standard tooth; a thin hob tooth (or a wide pressure
+        // angle) keeps h below it: then the nearest height the limits shown
+        // take, so "&Assistente" never writes a value its own check refuses.
+        v = 2.25 * mn;
+        if (const auto l = fLimitesMembro(m)) {
+            const double lo = num::parseNumber(l->lower), hi = num::parseNumber(l->upper);
+            if (finito(lo) && finito(hi) && lo <= hi)
+                v = std::clamp(v, lo, hi);
+        }
+        break;
+    }
     case Membro::AltChanfro: v = 0.92 * inv.gAltTotal; break;
     case Membro::Protub: v = 0.0212 * std::pow(mn, 0.56); break;
     case Membro::AltProtub: v = fAlturaProtubSugerida(); break;

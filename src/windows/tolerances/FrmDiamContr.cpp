@@ -37,6 +37,11 @@ public:
         // A diameter is never 0: a text that reads as 0 ("0", "-", ".")
         // empties its box as it is typed.
         setZeroEmpties(true);
+        // A box left empty reads as 0, below its lower limit (the base
+        // diameter, the start plus 2 mn): refused with the message, so Tab in
+        // an empty start says why the end box cannot be entered yet (its
+        // limits are worked out from an accepted start).
+        setEmptyReadsAsZero(true);
     }
 
 protected:

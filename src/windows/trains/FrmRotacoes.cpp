@@ -64,6 +64,16 @@ protected:
     // The input: 1750 rpm; the output: the input speed.
     std::optional<QString> suggestedText(int i) override { return i == 0 ? QString("1750") : fieldText(0); }
 
+    // "&OK" becomes the default; the input's suggestion takes the keyboard on
+    // to the output field, whose limits then follow from 1750 rpm, the
+    // output's to "&OK".
+    void suggestionAction() override
+    {
+        const int i = activeField();
+        if (auto text = suggestedText(i))
+            putPairSuggestion(i, *text);
+    }
+
     void commit() override { trains::sOkRotacoes(fieldValue(0), fieldValue(1)); }
 };
 

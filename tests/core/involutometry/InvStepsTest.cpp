@@ -122,6 +122,21 @@ TEST_F(InvSteps, HobLimitsAndSuggestions)
     EXPECT_EQ(limites(Membro::AltTotal), dialogs::showLimits(3.142 / t20 / 4, 3.142 / t20, "##0.000").lower + ".." +
                                              dialogs::showLimits(3.142 / t20 / 4, 3.142 / t20, "##0.000").upper);
     EXPECT_EQ(fSugestaoMembro(Membro::AltTotal).value(), "4.500");
+    // A thin hob tooth, 0.5 mm (its limits take it): h within 0.5 / tan 20 / 4
+    // = 0.343 and 0.5 / tan 20 = 1.374; 2.25 mn = 4.5 lies above, the
+    // suggestion is the upper limit shown. A wide pressure angle of 36
+    // degrees with the tooth 3.142: h up to 3.142 / tan 36 = 4.325.
+    {
+        const float sn0 = gDadosInv.gEspessuraFerr, an = gGeo.gAnguloPressao;
+        gDadosInv.gEspessuraFerr = 0.5f;
+        EXPECT_EQ(limites(Membro::AltTotal), "0.343..1.374");
+        EXPECT_EQ(fSugestaoMembro(Membro::AltTotal).value(), "1.374");
+        gDadosInv.gEspessuraFerr = 3.142f;
+        gGeo.gAnguloPressao = static_cast<float>(36 * kGrau);
+        EXPECT_EQ(fSugestaoMembro(Membro::AltTotal).value(), "4.325");
+        gDadosInv.gEspessuraFerr = sn0;
+        gGeo.gAnguloPressao = an;
+    }
     gDadosInv.gAltTotal = 4.5f;
     EXPECT_EQ(limites(Membro::AltChanfro), "2.500..4.500");
     EXPECT_EQ(fSugestaoMembro(Membro::AltChanfro).value(), "4.140");

@@ -174,6 +174,77 @@ QList<QPair<QString, QString>> valoresAMao(const QString& linha)
          {{"Distância entre centros", "100.000"}, {"Diâmetro de base", "52.623"}, {"Diâmetro de base", "135.316"}}},
         // Sun 20, planet 30, mn 2: a = 50, the sun's db = 40 cos 20 = 37.588.
         {"jdr 4 epicyclic", {{"Distância entre centros", "50.000"}, {"Diâmetro de base", "37.588"}}},
+        // The wheel 40 (spur) and the shaving cutter 73 (helix 15), mn 2, 20
+        // degrees, sn 3.2 / 3.1, crossed: each member in its normal plane (zn
+        // = z / cos beta / cos^2 beta_b, dn = mn zn, dbn = dn cos alpha_n),
+        // inv alpha_w = ((sn1 + sn2) / mn - pi) / (zn1 + zn2) + inv alpha_n,
+        // the roll lengths on the line between the base circles, tan alpha_w
+        // (dbn1 + dbn2) / 2, shared at the given circle. From 78.5 on the
+        // wheel: 152.889 on the cutter, rolled sqrt((dy0/2)^2 - rb2^2) =
+        // 29.022, over rb2 23.5129 degrees.
+        {"dce",
+         {{"Diâmetro conjugado", "152.889"},
+          {"Valor de desenvolvimento linear", "29.022"},
+          {"Valor de desenvolvimento angular", "23°30'46\""}}},
+        // From the cutter's reference diameter 146 / cos 15 = 151.150: 80.047
+        // on the wheel, rolled 13.749, over rb1 20.9575 degrees.
+        {"dce, on the shaving cutter",
+         {{"Diâmetro de referência", "151.150"},
+          {"Diâmetro conjugado", "80.047"},
+          {"Valor de desenvolvimento linear", "13.749"},
+          {"Valor de desenvolvimento angular", "20°57'27\""}}},
+        // The spur pair 20/40, mn 2, x 0.2 / -0.1: sn = mn (pi / 2 + 2 x tan
+        // alpha) = 3.433 / 2.996; a 60.1 by js 8, IT 8 over 50 to 80 mm is 46
+        // um: +-0.023.
+        {"Ajuste",
+         {{"Espessura circular normal teórica", "3.433"},
+          {"Espessura circular normal teórica", "2.996"},
+          {"Tolerância para dist entre centros", "±0.023"}}},
+        // The wheel 20, mn 2 (class 1.4), d 40 (class 22.4), quality 7: the
+        // quality-5 values ff = 1.5 + (m + 9 sqrt m) / 4, fp = 4 + 0.315 (m +
+        // sqrt D / 4), Fp = 7.25 D^(1/3) / z^(1/7), each rounded to the
+        // tolerance series and times 1.4 per grade: 8, 10 and 28 um.
+        {"tol",
+         {{"Desvio de forma no perfil evolvente", "0.008"},
+          {"Desvio de passo individual", "0.010"},
+          {"Erro de passo total", "0.028"}}},
+        // Family G8B accepted for the profile: ff and fHalpha = 2.5 + (m + 3
+        // sqrt m) / 4 at quality 8, 11 and 10 um; the pitch stays N7B.
+        {"tol, family G accepted",
+         {{"Desvio de forma no perfil evolvente", "0.011"},
+          {"Desvio angular no perfil evolvente", "0.010"},
+          {"Desvio de passo individual", "0.010"},
+          {"Erro de passo total", "0.028"}}},
+        // The wheel 24, mn 3, helix 15: sn = pi mn / 2 = 4.712 shown, so x =
+        // (sn / mn - pi / 2) / (2 tan 20) = -0.00018; the root by a dedendum
+        // of 5/4 mn: (z / cos beta - 5/2 + 2 x) mn = 67.039; the tip radius
+        // 0.2 mn = 0.6.
+        {"Des",
+         {{"Espessura circular normal do dente", "4.712"},
+          {"Diâmetro de pé", "67.039"},
+          {"Raio na cabeça da ferramenta", "0.600"}}},
+        // mn 2, 20 degrees, a hob with stock: Sn0 = pi mn / 2 = 3.142; hk =
+        // s0 / sin alpha_n + 1.25 mn with the stock 0.03 of 1.9 < mn <= 3:
+        // 2.588; hq = 0.92 h of the h 4.6 typed: 4.232; rk0 = 0.2 mn.
+        {"Inv",
+         {{"Espessura do dente", "3.142"},
+          {"Altura da cabeça", "2.588"},
+          {"Altura útil do caracol", "4.232"},
+          {"Raio na cabeça da ferramenta", "0.400"}}},
+        // Without stock: hk = 1.25 mn = 2.500.
+        {"Inv, another profile",
+         {{"Espessura do dente", "3.142"},
+          {"Altura da cabeça", "2.500"},
+          {"Altura útil do caracol", "4.232"}}},
+        // Radial hobbing, z 40, mn 3, da0 80, one start, feed 0.42, 70 m/min,
+        // 2 min passive: h = 2.25 mn, n = 70000 / (80 pi) = 278.52 rpm, t =
+        // (h + 2) z / f / n = 2.992, with Tp 4.992 min, 299.5 s.
+        {"Tempo", {{"Tempo (decimal)", "4.992"}, {"Tempo (sexagesimal)", "00°05'00\""}}},
+        // Axial hobbing, two starts, two pieces, b 30, feeds 3 / 1 at 70 / 90
+        // m/min: L = sqrt(r0^2 - (r0 - h)^2) + 6 + b = 58.236, t = L z da0
+        // pi / f / i / V / 1000 per pass, (1.394 + 3.253) / 2 + 2 = 4.323
+        // min, 259.4 s.
+        {"Tempo, another configuration", {{"Tempo (decimal)", "4.323"}, {"Tempo (sexagesimal)", "00°04'19\""}}},
     };
     return tabela.value(linha);
 }

@@ -275,6 +275,40 @@ private slots:
         QVERIFY(test::textosCortados("frmAltCabCar").isEmpty());
     }
 
+    // A thin hob tooth: 0.5 mm typed at step 6 (its limits take 0 to 3.142)
+    // keeps the total height within 0.5 / tan 20 / 4 = 0.343 and 0.5 / tan 20
+    // = 1.374, below 2.25 mn = 4.5. "&Assistente" proposed 4.5 there, which
+    // its own check refused and emptied, and "&OK" then asked for a value:
+    // it proposes the nearest height the limits take, and Enter goes on.
+    void thinHobToothSuggestsAHeightWithinItsLimits()
+    {
+        app::tbrToolbarButtonClick(kBotaoInv);
+        ativa("frmProtubFuncao");
+        QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
+        for (auto [nome, valor] : passos(kTipos[2], false)) {
+            if (std::string(nome) == "frmAltTotal")
+                break;
+            confirma(nome, std::string(nome) == "frmEspDenteCar" ? "0.5" : valor);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        ativa("frmAltTotal");
+        InputDialog* d = dialogo("frmAltTotal");
+        QVERIFY(d);
+        QCOMPARE(d->limitText(0), QString("0.343"));
+        QCOMPARE(d->limitText(1), QString("1.374"));
+        const std::size_t mensagens = env_->messages->shown.size();
+        test::clica(d->suggestionButton());
+        QCOMPARE(env_->messages->shown.size(), mensagens);
+        QCOMPARE(d->fieldText(0), QString("1.374"));
+        test::tecla(Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(env_->messages->shown.size(), mensagens);
+        QVERIFY(!janela("frmAltTotal"));
+        QCOMPARE(gDadosInv.gAltTotal, 1.374f);
+        ativa("frmAngFlancoCar");
+    }
+
     // A tooth too large for the drawing area: the report window proposes the
     // magnification 0 and brings a typed 1 back to it; the report still
     // prints, the involutometry at 1:n and the tooth at 1:1.

@@ -118,15 +118,17 @@ private slots:
         d->field(0)->setFocus();
         QCOMPARE(d->limitText(0), QString("37.6"));
         QCOMPARE(d->limitText(1), QString("48.0"));
-        // The end box without an accepted start: an empty start shows no
-        // message and the end's limits are not worked out from it.
-        d->field(1)->setFocus();
-        QVERIFY(env->messages->shown.empty());
-        QVERIFY(d->limitText(0) != QString("42.000"));
-        d->field(0)->setFocus();
-        d->setFieldText(0, "37.59");  // below the limit as displayed
+        // The end box without an accepted start: an empty start reads as 0,
+        // below its limits, and is refused with the message; the start keeps
+        // the keyboard and the end's limits are not worked out from it.
         d->field(1)->setFocus();
         QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(env->messages->shown.back().text, std::string("O valor está fora dos limites permitidos"));
+        QCOMPARE(d->focusWidget(), d->field(0));
+        QVERIFY(d->limitText(0) != QString("42.000"));
+        d->setFieldText(0, "37.59");  // below the limit as displayed
+        d->field(1)->setFocus();
+        QCOMPARE(int(env->messages->shown.size()), 2);
         QCOMPARE(d->focusWidget(), d->field(0));
         QVERIFY(d->fieldText(0).isEmpty());
         d->setFieldText(0, "38");

@@ -149,6 +149,38 @@ private slots:
         mw_.reset();
     }
 
+    // The variator's speeds: "&Assistente" in the input field writes 1750 and
+    // takes the keyboard on to the output field, whose limits follow from it
+    // (one group: 1750 / 4 = 437.5 to the even 438, 1750 / 0.5 = 3500). It
+    // used to give the keyboard to "&OK": Enter then refused the empty output
+    // as 0 rpm. Enter in the empty output runs the assistant (the input
+    // speed), Enter again is "&OK".
+    void variatorSpeedsByTheAssistant()
+    {
+        escolheTipo(5);
+        esperaFoco("frmMenuVarEsc");
+        QTest::mouseClick(janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        esperaFoco("frmVariadConfig");
+        tecla(Qt::Key_Return);
+        esperaFoco("frmRotacoes");
+        InputDialog* d = test::dialogo("frmRotacoes");
+        QVERIFY(d);
+        QCOMPARE(foco(), d->field(0));
+        test::clica(d->suggestionButton());
+        QCOMPARE(d->fieldText(0), QString("1750"));
+        QVERIFY2(foco() == d->field(1), qPrintable(test::ondeEstaOFoco()));
+        QCOMPARE(d->limitText(0), QString("438"));
+        QCOMPARE(d->limitText(1), QString("3500"));
+        tecla(Qt::Key_Return);
+        QCOMPARE(d->fieldText(1), QString("1750"));
+        QVERIFY(env_->messages->shown.empty());
+        tecla(Qt::Key_Return);
+        esperaFoco("frmmodnorm");
+        QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
+        QCOMPARE(int(gDadosJogo.gRotacaoEntrada), 1750);
+        QCOMPARE(int(gDadosJogo.gRotacaoSaidaMax), 1750);
+    }
+
     // The change gears of the sample hobbing machine: the number of teeth
     // confirmed by Enter or Alt+O with the keyboard still in its field is
     // judged as typed, whatever the field showed before. 100 is composite:

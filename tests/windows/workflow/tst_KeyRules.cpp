@@ -104,7 +104,17 @@ const std::map<QString, Contexto>& contextos()
         {"frmFatorKa", {"ccc", {}}},       {"frmRaiosCristas", {"ccc", {}}},  {"frmDiamPes", {"ccc", {}}},
         {"frmEpicicloidal", {"jdr", [] { gDadosJogo.gTipoTrem = 4; }}},
         {"frmRelTransJDR", {"jdr", [] { gDadosJogo.gTipoTrem = 2; }}},
-        {"frmRotacoes", {"jdr", [] { gDadosJogo.gTipoTrem = 2; }}},
+        // The stepped variators, the type "1x2" chosen in the step before.
+        {"frmRotacoes", {"jdr", [] {
+             gDadosJogo.gTipoTrem = 5;
+             gDadosJogo.gTipoVariador = 0;
+         }}},
+        // The involutometry: the hob tooth thickness (step 6) by its
+        // assistant, pi mn / 2, comes before the total height; the tool's
+        // flank angle (step 9), 20 degrees within its fixed 12 to 45, before
+        // the protuberance angle.
+        {"frmAltTotal", {"Inv", [] { gDadosInv.gEspessuraFerr = 3.142f; }}},
+        {"frmAngProtub", {"Inv", [] { gPerfilRef.gAnguloPressaoFerr = static_cast<float>(20 * 3.141592654 / 180); }}},
         {"frmZ0", {"Tempo", {}}},          {"frmAvancoD", {"Tempo", {}}},     {"frmAvancoS", {"Tempo", {}}},
         {"frmDistCentMaxMin", {"Ajuste", {}}},
         {"frmDistManc", {"Jogo", {}}},     {"frmElastic", {"Jogo", {}}},      {"frmErroCruz", {"Jogo", {}}},
@@ -136,6 +146,8 @@ const Diferenca kVazioRecusado[] = {
     {"frmExcentr", "the backlash influences read an empty field as 0"},
     {"frmElastic", "the backlash influences read an empty field as 0"},
     {"frmPrecInstr", "the backlash influences read an empty field as 0"},
+    {"frmDiamContr", "an inspection diameter left empty reads as 0, below its lower limit (the base diameter); "
+                     "the end's limits are worked out from an accepted start"},
 };
 // Dialogs whose "&OK" reads the field in hand empty as 0.
 const Diferenca kOkLeZero[] = {
@@ -181,10 +193,6 @@ const Diferenca kSemCampo[] = {
 // Rows that still fail, each with what it meets; the rest of the dialog's
 // cases are checked all the same (the row fails on any other finding too).
 const Diferenca kFalhasConhecidas[] = {
-    {"frmAltTotal", "the suggestion from the fresh pair leaves the field empty: OK asks for a value"},
-    {"frmAngProtub", "the suggested protuberance angle lies outside the limits shown for the fresh pair"},
-    {"frmRotacoes", "the suggested speed lies outside the limits shown for the fresh train"},
-    {"frmDiamContr", "the field keeps the keyboard until its start is accepted (tst_EveryWindow)"},
     {"frmArranjoFisico", "on purpose: \"&Limpar\" gives the focus to the arrangement slider, as its steps say"},
 };
 
