@@ -294,6 +294,7 @@ Passo diametroCabeca()
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         if (c.temSugestao)
             o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "####0.000"));
+        o.alterar = c.alterar;
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -326,7 +327,9 @@ Passo anguloChanfro()
             dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
         const dialogs::ChamferSetup s = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
                                                               gDadosDes.gDiamCabDesenho, raiz, mesa);
-        return ofertaAngulo(s.limits, s.suggestionDegrees);
+        Oferta o = ofertaAngulo(s.limits, s.suggestionDegrees);
+        o.alterar = s.alterar;
+        return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
@@ -346,7 +349,9 @@ Passo diametroPe()
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
-        return mostrada(c.limites.texto0, c.limites.texto1, 3);
+        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+        o.alterar = c.alterar;
+        return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const float d = static_cast<float>(v[0]);
@@ -364,7 +369,9 @@ Passo folgaRaiz()
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const dialogs::Limites l = dialogs::limitesFolgaRaiz();
-        return mostrada(l.texto0, l.texto1, 2);
+        Oferta o = mostrada(l.texto0, l.texto1, 2);
+        o.alterar = dialogs::kAlterarFolgaRaiz;
+        return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkFolgaRaiz(static_cast<float>(v[0])); };
     return p;
@@ -382,6 +389,7 @@ Passo comprimentoChanfro()
             return std::nullopt;
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "#0.0"));
+        o.alterar = c.alterar;
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -707,7 +715,8 @@ Passo dimensaoW()
     return p;
 }
 
-// M and DM of a member of "dce" (both positive).
+// M and DM of a member of "dce" (both positive); OK refuses a pair that
+// gives no thickness of the range the limits come from.
 Passo dimensaoM()
 {
     Passo p;
@@ -720,6 +729,11 @@ Passo dimensaoM()
                           : mostrada(c.dmInferior, c.dmSuperior, "###0.000", 3);
         o.inferior = std::max(o.inferior, 0.001);
         return o;
+    };
+    p.recusa = [](const Valores& v) {
+        return dialogs::provisional([&] {
+            return dialogs::recusaDimM(dialogs::caixaDimM(), static_cast<float>(v[0]), static_cast<float>(v[1]));
+        });
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const dialogs::OkRow* row = dialogs::okDimM();

@@ -26,6 +26,9 @@ struct Oferta {
     std::optional<double> sugestao;
     int casas = 3;
     bool escolha = false;
+    // What the dialog's refusal names to change when its limits cross (empty:
+    // the dialog names nothing of its own).
+    std::string alterar;
 };
 
 // The values of one step so far (the dialog's fields in the order typed).

@@ -32,6 +32,10 @@ constexpr double kPi = 3.141592654;
 constexpr double kDentesMax = 2000, kModuloMax = 70;
 constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
 constexpr double kEspessuraMax = kPi * kModuloMax;
+// The thickness box of one gear: up to the thickness of a shift of 3 at a
+// pressure angle of 45 degrees, 2 mn (π/4 + 3 tan αn)
+// (its upper limit shown to three decimals).
+constexpr double kEspessuraCaixaMax = 2 * kModuloMax * (kPi / 4 + 3) + 0.001;
 constexpr double kRaioMax = kEspessuraMax / 4;
 // The maximum thicknesses of a pair, the profile-shift module's thickness
 // box and the backlash's thickness limits: up to the theoretical thickness of
@@ -170,7 +174,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(169, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
     num(169, 0, kEspessuraMedidaMax, "inv"),  // the involutometry's thickness box, as theirs
     num(171, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
-    num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax),
+    num(169, 0, kEspessuraCaixaMax), num(170, 0, kEspessuraCaixaMax),
     // The tip thickness of the diameter module: up to the thickness at the
     // base circle, db (s / d + inv αt), with s / d below π / 3 and inv αt
     // below 0.46 at the widest angles: below 1.6 db; or by the dimension over
@@ -183,7 +187,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
     // The ball box of the measurements: up to three times the largest ball
     // of the wheel's range (their own checks hold it to the box).
-    num(83, 0, kBolaMedidaMax), num(84, 0, kBolaMedidaMax), num(72, 0, kBolaMax), num(73, 0, kBolaMax),
+    num(83, 0, kBolaMedidaMax), num(84, 0, kBolaMedidaMax),
+    // The balls of the members of "dce": their box works its upper limit out
+    // from the member's data, with no bound of its own; the module's check
+    // holds each to its box.
+    num(72, 0, kDiametroMax), num(73, 0, kDiametroMax),
     num(200, 0, kCotaWMax), num(201, 0, kCotaWMax), num(202, 0, kCotaWMax), num(203, 0, kCotaWMax),
     num(205, 0, kCotaWMax), num(206, 0, kCotaWMax),
     inteiro(102, 0, kDentesMax), inteiro(144, 0, kDentesMax), inteiro(297, 0, kDentesMax),
@@ -191,7 +199,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(103, 0, kTempoMax, "tpo"), num(103, 0, kLarguraMax),
     num(104, 0, kTempoMax), num(105, 0, kTempoMax),
     num(344, 0, kLarguraMax),  // contact width
-    num(35, 0, kModuloMax),    // chamfer length: up to a module
+    num(35, 0, kDiametroMax / 2),  // chamfer length: up to the longest the tip carries
     num(88, dialogs::kEvolutaInferior, dialogs::kEvolutaSuperior),  // involute of the profile angle, as its box
     num(140, 0, 0.2),          // instrument precision 0.002 to 0.200
     // Thickness allowance (mm, within a module); a gear train keeps it in um.

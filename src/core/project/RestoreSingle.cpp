@@ -11,6 +11,7 @@
 #include "core/analysis/AnalysisInputs.h"
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
+#include "core/math/ChamferBall.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/ProfileShift.h"
 #include "core/math/ThicknessAllowance.h"
@@ -21,6 +22,7 @@
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/measurements/SpanTeethBoxes.h"
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleFormats.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/ChamferBoxes.h"
@@ -173,14 +175,11 @@ void membrosDCEPorM()
     }
 }
 
-} // namespace
-
-RestoreView sRestauraDCE()
+// The helix of each member as its step's OK takes it, the wheel's then the
+// shaving cutter's, as the data box runs them: the common helix angle, its
+// format, the hand and the transverse angle are the cutter's, as live.
+void heliceMembrosDCE()
 {
-    gModulo = "dce";
-    // The helix of each member as its step's OK takes it, the wheel's then the
-    // shaving cutter's, as the data box runs them: the common helix angle, its
-    // format, the hand and the transverse angle are the cutter's, as live.
     for (const bool segundo : {false, true}) {
         gEstado.gEditaMembro2 = segundo ? int16_t(-1) : int16_t(0);
         dialogs::HelixOk ok;
@@ -190,6 +189,14 @@ RestoreView sRestauraDCE()
         ok.right = dialogs::memberHand(segundo) != "Esquerda";
         dialogs::sOkAnguloHelice(ok);
     }
+}
+
+} // namespace
+
+RestoreView sRestauraDCE()
+{
+    gModulo = "dce";
+    heliceMembrosDCE();
     membrosDCEPorM();
     // The diameter step's OK (the transverse angle of the member it is on).
     dialogs::sOkDiametro(gGeo.gDiametroY, dialogs::caixaDiametro());
@@ -840,7 +847,55 @@ bool diametroDCEAceito(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
     gModulo = "dce";
-    membrosDCEPorM();
+    heliceMembrosDCE();
+    // Each member within the box of how its thickness is given, the wheel's
+    // then the shaving cutter's, each box worked out after the OKs before it:
+    // the thickness, the span W (which a whole number of teeth must span), or
+    // the dimension M over balls of diameter DM.
+    for (const uint8_t etapa : {uint8_t(1), uint8_t(2)}) {
+        const bool roda = etapa == 1;
+        const std::initializer_list<int> origem = {131, 132, 118, 17, 13, 14};
+        gEstado.gEtapaShaving = etapa;
+        switch (roda ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving) {
+        case 0: {
+            const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+            if (!dentroDaCaixa(slots, roda ? 169 : 170, c.limites.texto0, c.limites.texto1, "dce", origem))
+                return false;
+            break;
+        }
+        case 1: {
+            const int slot = roda ? 201 : 202;
+            const dialogs::FaixaWk f = dialogs::fFaixaWk();
+            const dialogs::ShownLimits t = dialogs::showLimits(f.inferior, f.superior, "##0.000");
+            if (!dentroDaCaixa(slots, slot, t.lower, t.upper, "dce", origem))
+                return false;
+            if (!dialogs::sArmazenaWk(roda ? gGeo.gWk1 : gGeo.gWk2))
+                return recusaValor(slot, "não permite um número inteiro de dentes para verificá-lo");
+            // The teeth spanned the OK kept beside the span: those its search finds.
+            const int16_t k = roda ? gGeo.gZ1AGM : gGeo.gZ2AGM;
+            if (slotNumero(slots, roda ? 297 : 298) != k)
+                return recusaValor(roda ? 297 : 298, "deve ser o número de dentes que a medida W abrange (" +
+                                                         std::to_string(k) + ")");
+            break;
+        }
+        case 2: {
+            const dialogs::CaixaDimM c = dialogs::caixaDimM();
+            const dialogs::ShownLimits m = dialogs::showLimits(c.mInferior, c.mSuperior, "###0.000");
+            const dialogs::ShownLimits dm = dialogs::showLimits(c.dmInferior, c.dmSuperior, "###0.000");
+            if (!dentroDaCaixa(slots, roda ? 58 : 59, m.lower, m.upper, "dce", origem) ||
+                !dentroDaCaixa(slots, roda ? 72 : 73, dm.lower, dm.upper, "dce", origem))
+                return false;
+            if (dialogs::recusaDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                    roda ? gGeo.gDimM1 : gGeo.gDimM2))
+                return recusaValor(roda ? 58 : 59, "não dá, com o diâmetro das esferas do arquivo, uma espessura "
+                                                   "de dente da faixa de que vêm os limites");
+            dialogs::sGuardaMembroDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                       roda ? gGeo.gDimM1 : gGeo.gDimM2);
+            break;
+        }
+        default: break;
+        }
+    }
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
     return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "dce", {131, 132, 118, 13, 14, 169, 170, 137});
 }
@@ -856,6 +911,71 @@ bool espessuraCabecaAceita(const ProjectSlots& slots)
         return recusaValor(85, "não pode ser aceito: os valores antes dele não deixam espessura de cabeça");
     return dentroDaCaixa(slots, 85, "0.000", dialogs::showLimits(0, *superior, "##0.000").upper, "Diametros",
                          {131, 118, 12, 17, 169, 36});
+}
+
+// An angle (radians in the slot) within the limits its angle box shows in
+// the format the file keeps for it, compared as the box compares them.
+bool anguloNaCaixa(const ProjectSlots& slots, int slot, int formato, const dialogs::AngleLimits& l,
+                   std::string_view modulo, std::initializer_list<int> origem)
+{
+    const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, formato);
+    if (!(l.lowerDegrees <= l.upperDegrees))
+        return recusaLimitesCruzados(slot, modulo, origem, t.lower, t.upper);
+    const double v = slotNumero(slots, slot);
+    if (std::isfinite(v) &&
+        dialogs::angleWithinLimits(dialogs::angleTextFromRadians(v, formato), t.lower, t.upper, formato))
+        return true;
+    return recusaValor(slot, "deve estar entre " + t.lower + " e " + t.upper + " (em radianos no arquivo)");
+}
+
+// "Diametros" option 3: the thickness within its box.
+bool espessuraDiametrosAceita(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+    return dentroDaCaixa(slots, 169, c.limites.texto0, c.limites.texto1, "Diametros", {131, 118, 12, 17});
+}
+
+// "Diametros" option 8: the tip diameter, the chamfer angle and the chamfer
+// length, each within the box its step worked out after the OKs before it.
+bool chanfroCabecaAceito(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const dialogs::CaixaDiamCab cab = dialogs::caixaDiamCab();
+    if (!dentroDaCaixa(slots, 43, cab.limites.texto0, cab.limites.texto1, "Diametros", {131, 118, 12, 17, 39}))
+        return false;
+    const double raiz = dialogs::chamferAngleRoot([](double x) { return fAngChanfro(x); });
+    const dialogs::TableAngle mesa =
+        dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
+    const dialogs::ChamferSetup angulo = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
+                                                               gDadosDes.gDiamCabDesenho, raiz, mesa);
+    if (!anguloNaCaixa(slots, 11, gUnidAng.gUnidadeAngChanfro, angulo.limits, "Diametros",
+                       {131, 118, 12, 17, 39, 43}))
+        return false;
+    const dialogs::CompChanfro comprimento = dialogs::compChanfro();
+    if (!comprimento.ok)
+        return recusaValor(35, "não pode ser aceito: os valores antes dele não deixam chanfro na cabeça");
+    return dentroDaCaixa(slots, 35, comprimento.limites.texto0, comprimento.limites.texto1, "Diametros",
+                         {131, 118, 12, 17, 39, 43, 11});
+}
+
+// "Diametros" options 9 and 11: the tip (or chamfer start) diameter of the
+// mating wheel within its box; in option 11 then the root clearance within
+// its box (two decimals).
+bool diametroConjugadaAceito(const ProjectSlots& slots, int op)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const dialogs::CaixaDiamCab cab = dialogs::caixaDiamCab();
+    if (op == 9)
+        return dentroDaCaixa(slots, 55, cab.limites.texto0, cab.limites.texto1, "Diametros",
+                             {131, 132, 118, 12, 17, 39, 40});
+    if (!dentroDaCaixa(slots, 46, cab.limites.texto0, cab.limites.texto1, "Diametros", {64}))
+        return false;
+    const dialogs::Limites folga = dialogs::limitesFolgaRaiz();
+    return dentroDaCaixa(slots, 93, folga.texto0, folga.texto1, "Diametros", {64, 46});
 }
 
 // "Diametros" option 10: the usable root diameter, then the chamfer start,
@@ -1071,26 +1191,17 @@ bool fValoresDCEAceitos(const ProjectSlots& slots)
     for (int slot : {201, 202})
         if (!l.outraOpcao(slot, 0, kCotaWMax))
             return false;
-    for (int slot : {58, 59})
+    // The balls' box works its upper limit out from the member's data, with
+    // no bound of its own: the diameters' widest bound holds them here.
+    for (int slot : {58, 59, 72, 73})
         if (!l.outraOpcao(slot, 0, kDiametroMax))
-            return false;
-    for (int slot : {72, 73})
-        if (!l.outraOpcao(slot, 0, kBolaMax))
             return false;
     if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.pressao() || !l.modulo() || !l.helice(13) ||
         !l.helice(14))
         return false;
-    // Each member by how its thickness is given: the thickness, the span W
-    // over k teeth, or the dimension M over balls of diameter DM.
-    auto membro = [&](int funcao, double z, int helice, int espessura, int w, int k, int m, int bola) {
-        switch (funcao) {
-        case 0: return l.espessura(espessura);
-        case 1: return l.inteiro(k, 1, z) && l.positivo(w, kPi * l.mn() * z);
-        default: return l.positivo(bola, 5 * l.mn()) && l.diametro(m, z, l.v(helice));
-        }
-    };
-    return membro(static_cast<int>(l.v(96)), l.v(131), 13, 169, 201, 297, 58, 72) &&
-           membro(static_cast<int>(l.v(97)), l.v(132), 14, 170, 202, 298, 59, 73) && diametroDCEAceito(slots);
+    // Each member by how its thickness is given, then the diameter on the
+    // flank, within their boxes (the k the span's OK finds is found again).
+    return diametroDCEAceito(slots);
 }
 
 bool fValoresDiametrosAceitos(const ProjectSlots& slots)
@@ -1099,7 +1210,7 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
     if (!opcao(l, 136, 13) || !l.unidades({7, 22, 3}))
         return false;
     const int op = static_cast<int>(l.v(136));
-    const double z1 = l.v(131), beta = l.v(12);
+    const double z1 = l.v(131);
     // The angles, the wheel and its profile shift by option, as the data box asks them.
     const bool semAngulos = op == 7 || op == 11 || op == 12 || op == 13;
     if (!semAngulos && !l.helice(12))
@@ -1116,23 +1227,12 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
     if ((op == 2 || op == 4 || op == 6 || op == 8 || op == 9 || op == 10) && !l.desloc(39))
         return false;
     switch (op) {
-    case 3:
-        return l.espessura(169) && espessuraCabecaAceita(slots);
+    case 3: return espessuraDiametrosAceita(slots) && espessuraCabecaAceita(slots);
     case 7: return l.positivo(64);
-    case 8:
-        return l.diametro(43, z1, beta) && slotAnguloEntre(slots, 11, 0, 90) && l.entre(35, 0, l.mn());
-    case 9: return l.desloc(40) && l.diametro(55, l.v(132), beta);
+    case 8: return chanfroCabecaAceito(slots);
+    case 9: return l.desloc(40) && diametroConjugadaAceito(slots, 9);
     case 10: return diametrosAlivioAceitos(slots);
-    case 11: {
-        // The mating wheel's tip from 4 to 2 (a - 2), the clearance within
-        // the root-clearance box's limits, to two decimals.
-        const double a = l.v(64), da2 = l.v(46);
-        if (!l.positivo(64) || !l.entre(46, 4, (a - 2) * 2))
-            return false;
-        const double menor = std::max((2 * a - da2) / 3480, 0.05);
-        const double maior = std::min(da2 / 16, (2 * a - da2) / 16);
-        return l.entre(93, menor - 0.005, maior + 0.005);
-    }
+    case 11: return l.positivo(64) && diametroConjugadaAceito(slots, 11);
     case 12: return l.positivo(36) && espessuraCabecaAceita(slots);
     case 13: return l.positivo(156);
     default: return true;

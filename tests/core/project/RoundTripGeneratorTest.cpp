@@ -85,6 +85,7 @@ double sorteia(Sorteio s, const Oferta& o, std::mt19937_64& rng)
 // printed sheet, the result window and the program-wide values.
 struct Corrida {
     std::string parou;  // the walk could not go on (why)
+    std::string alterar;  // limits crossed: what the dialog's refusal names to change
     std::vector<double> valores;
     std::vector<Oferta> ofertas;
     std::vector<std::string> nomes;
@@ -131,34 +132,47 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
             p.seleciona();
         Valores v;
         std::vector<bool> sugeridos;
-        const int n = p.quantos();
-        for (int i = 0; i < n; ++i) {
-            const std::optional<Oferta> o = p.oferta(i, v);
-            const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
-            if (!o) {
-                c.parou = nome + ": a janela não mostra limites";
-                return c;
+        // A refusal of OK with the dialog's message (values within the limits
+        // that no tooth takes): the user types other values, drawn again
+        // (a bounded number of times; a given value is not drawn again).
+        const std::size_t antes = c.valores.size();
+        for (int tentativa = 0;; ++tentativa) {
+            v.clear();
+            sugeridos.clear();
+            c.valores.resize(antes);
+            c.ofertas.resize(antes);
+            c.nomes.resize(antes);
+            const int n = p.quantos();
+            for (int i = 0; i < n; ++i) {
+                const std::optional<Oferta> o = p.oferta(i, v);
+                const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
+                if (!o) {
+                    c.parou = nome + ": a janela não mostra limites";
+                    return c;
+                }
+                if (!std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
+                    std::ostringstream s;
+                    s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
+                    c.parou = s.str();
+                    c.alterar = o->alterar;
+                    return c;
+                }
+                const std::size_t k = c.valores.size();
+                double x;
+                if (fixos && k < fixos->size())
+                    x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
+                else
+                    x = sorteia(static_cast<Sorteio>(std::uniform_int_distribution<int>(0, 3)(rng)), *o, rng);
+                v.push_back(x);
+                sugeridos.push_back(o->sugestao && *o->sugestao == x);
+                c.valores.push_back(x);
+                c.ofertas.push_back(*o);
+                c.nomes.push_back(nome);
             }
-            if (!std::isfinite(o->inferior) || !std::isfinite(o->superior) || o->inferior > o->superior) {
-                std::ostringstream s;
-                s << nome << ": limites cruzados " << o->inferior << " .. " << o->superior;
-                c.parou = s.str();
-                return c;
-            }
-            const std::size_t k = c.valores.size();
-            double x;
-            if (fixos && k < fixos->size())
-                x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
-            else
-                x = sorteia(static_cast<Sorteio>(std::uniform_int_distribution<int>(0, 3)(rng)), *o, rng);
-            v.push_back(x);
-            sugeridos.push_back(o->sugestao && *o->sugestao == x);
-            c.valores.push_back(x);
-            c.ofertas.push_back(*o);
-            c.nomes.push_back(nome);
-        }
-        if (p.recusa) {
-            if (const std::optional<std::string> m = p.recusa(v)) {
+            const std::optional<std::string> m = p.recusa ? p.recusa(v) : std::nullopt;
+            if (!m)
+                break;
+            if ((fixos && antes < fixos->size()) || tentativa == 20) {
                 c.parou = p.janela + ": recusado: " + *m;
                 return c;
             }
@@ -201,7 +215,7 @@ std::string listaReplay(const Roteiro& t, const std::vector<double>& v)
 // Program-wide values a reopened file may give otherwise than the live run,
 // each with its reason.
 struct Admitida {
-    const char* modulo;  // null: every module; else the modules, separated by blanks
+    const char* modulo;  // null: every module; else the modules ("Angulos:4": its option 4 only), separated by blanks
     const char* nome;    // the value (a prefix of its name)
     const char* motivo;
 };
@@ -362,11 +376,22 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Inv", "gGeo.gDirecaoHelice", "the sheet and the figure of the involutometry print no hand"},
     {"Inv", "gPerfilRef.gAuxSobremetal", "working values of the stock box, set again on its activation"},
     {"Inv", "gPerfilRef.gAuxKa1", "the stock's record also fills the tooth-height box's first value on opening"},
+    // The shift box's suggestion takes 20 degrees while no pressure angle was
+    // given, and OK keeps it; option 4 asks no pressure angle and its angle
+    // atan(tan β (2 x mn + d) / d) reads none (the file holds none).
+    {"Angulos:4", "gGeo.gAnguloPressao", "taken by the shift suggestion; option 4 reads no pressure angle"},
+    // Option 7 keeps the reference helix angle in full; the measured angle is
+    // taken back from it, one of the singles that give that same reference
+    // angle, which may differ from the typed one in the last place; the
+    // result, the sheet and the data box are the same.
+    {"Angulos:7", "gGeo.gAnguloHelice", "the measured angle taken back from the reference one, in its last place"},
 };
-bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
+bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
     for (const Admitida& k : kDiferencasAdmitidas)
-        if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos) &&
+        if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos ||
+             (" " + std::string(k.modulo) + " ").find(" " + modulo + ":" + std::to_string(opcao) + " ") !=
+                 std::string::npos) &&
             nome.rfind(k.nome, 0) == 0)
             return true;
     return false;
@@ -380,31 +405,9 @@ struct Parada {
     const char* modulo;
     int opcao;
     const char* janela;
-    const char* falha;
+    const char* falha;  // in kParadasAvisadas: the start of what the dialog names to change
 };
-const Parada kParadasConhecidas[] = {
-    // The chamfer angle's lower limit (the regula falsi root) above 45 degrees
-    // at the lower corner ({3, 0.2, 0, 14.75103, 0, 0, 14.11568, -0.899, 0.98, 0}).
-    {"Diametros", 8, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
-    // No chamfer length fits the tip at the upper chamfer angle
-    // ({1211, 17.323, 2, 45, 1, 2, 20, 0.214, 29749.336, 1, 45}: 0 .. -0.002).
-    {"Diametros", 8, "frmCompChanf", "comprimento do chanfro: limites cruzados"},
-    // The usable root diameter of a negative shift: the lower limit above the
-    // upper ({3, 1, 2, 45, 0, 0, 29.64591, -1.318}: 4.119 .. 1.607).
-    {"Diametros", 10, "frmDiamPe", "diâmetro útil de pé: limites cruzados"},
-    // The mating tip diameter after a centre distance of 3: 4 .. 2.
-    {"Diametros", 11, "frmDiamCab", "diâmetro de cabeça: limites cruzados"},
-    // The root clearance of a large centre distance and a small tip:
-    // max((2a - da2)/3480, 0.05) above min(da2/16, (2a - da2)/16) ({9075.793, 4}: 5.21 .. 0.25).
-    {"Diametros", 11, "frmFolgaRaiz", "folga de raiz: limites cruzados"},
-    // Found by this generator, to be mended in the dialogs: the span of a
-    // member of "dce" within the limits shown that no whole number of teeth
-    // spans (OK refuses it with its message), and the diameter on the flank
-    // whose pointed tip could not be found after a member given by M.
-    {"dce", 0, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
-    {"dce", 1, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
-    {"dce", 0, "frmDiametro", "diâmetro da ponta não encontrado"},
-    {"dce", 1, "frmDiametro", "diâmetro da ponta não encontrado"},
+const std::vector<Parada> kParadasConhecidas = {
     // The complete geometry with the driving wheel the larger (type 2): the
     // teeth box offers z1 down to 3, then z2 from 3 up to z1 - 1
     // ({0, 2, 0, 3, 2, 1, 1, 3}: 3 .. 2). To be mended in the teeth box's limits.
@@ -461,6 +464,34 @@ const Parada kParadasConhecidas[] = {
     {"Inv", 5, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
     {"Inv", 6, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
 };
+// Limits the dialog's own formulas cross for values its earlier dialogs
+// take: no value passes, and OK refuses with the crossed-limits message that
+// names the earlier values to change. The walk ends there as the user's
+// would; the case counts only when the dialog names something of its own.
+const Parada kParadasAvisadas[] = {
+    // The chamfer angle from the profile angle at the tip to the longest
+    // chamfer angle (at least 45): a tip near the pointed tip passes the
+    // second ({3, 0.2, 0, 14.75103, 0, 0, 14.11568, -0.899, 0.98, 0}).
+    {"Diametros", 8, "frmAngChanfro", "o diâmetro de cabeça ou os dados da roda"},
+    // The chamfer angle box takes 45 degrees where the longest chamfer angle
+    // is below it: no chamfer length fits ({1211, 17.323, 2, 45, 1, 2, 20, 0.214, 29749.336, 1, 45}: 0 .. -0.002).
+    {"Diametros", 8, "frmCompChanf", "o ângulo do chanfro ou o diâmetro de cabeça"},
+    // A shift the shift box takes so negative that (z / cos β + 2x) mn lies
+    // below the base circle ({3, 1, 2, 45, 0, 0, 29.64591, -1.318}: 4.119 .. 1.607).
+    {"Diametros", 10, "frmDiamPe", "o deslocamento de perfil ou os dados da roda"},
+    // The mating tip from 4 to 2 (a - 2) after a centre distance below 4.
+    {"Diametros", 11, "frmDiamCab", "a distância entre centros"},
+    // The root clearance of a large centre distance and a small mating tip:
+    // (2a - da2)/3480 above da2/16 ({9075.793, 4}: 5.21 .. 0.25).
+    {"Diametros", 11, "frmFolgaRaiz", "o diâmetro de cabeça da roda conjugada ou a distância entre centros"},
+};
+bool paradaAvisada(const Roteiro& t, const Corrida& c)
+{
+    return std::any_of(std::begin(kParadasAvisadas), std::end(kParadasAvisadas), [&](const Parada& k) {
+        return t.modulo == k.modulo && t.opcao == k.opcao && c.parou.rfind(std::string(k.janela) + ".", 0) == 0 &&
+               c.parou.find(": limites cruzados ") != std::string::npos && c.alterar.rfind(k.falha, 0) == 0;
+    });
+}
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
     return std::any_of(std::begin(kParadasConhecidas), std::end(kParadasConhecidas), [&](const Parada& k) {
@@ -478,17 +509,8 @@ struct Conhecida {
     const char* falha;
 };
 const Conhecida kDiferencasConhecidas[] = {
-    // Option 7 keeps the reference helix angle in slot 12 and the restore
-    // takes the measured one back from it: a single the result maps onto the
-    // same reference angle, which may differ from the typed one in the last
-    // places; besides, the helix hand and the tool module below. Being
-    // mended on other branches: the series letters after Asne and Tsn lost.
-    {"Angulos", 7, "ângulo medido de volta do de referência nas últimas casas; mão da hélice"},
+    // Being mended on other branches: the series letters after Asne and Tsn lost.
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
-    // Found by this generator: the shift suggestion of option 4 takes a
-    // pressure angle of 20 degrees the file does not hold (the option reads
-    // none).
-    {"Angulos", 4, "ângulo de pressão de 20° da sugestão do deslocamento, fora do arquivo"},
     // Found by this generator in the complete geometry, not yet mended (a
     // case's replay list prints once its entry is taken out): the restore rebuilds the
     // geometry otherwise than the steps left it: many records of the
@@ -503,15 +525,8 @@ const Conhecida kDiferencasConhecidas[] = {
     {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
 };
-const Conhecida kRecusasConhecidas[] = {
-    // Being mended on another branch: slot 47 of option 1 bounded by the
-    // wheel's data.
-    {"dce", 1, "registro 20 limitado pelos dados da roda"},
-    // Record 15 bounded by other limits than the tip-thickness and
-    // dimension-over-tips dialogs show.
-    {"Diametros", 3, "registro 15 com limites de outro diálogo"},
-    {"Diametros", 12, "registro 15 com limites de outro diálogo"},
-};
+// (none now: a file the program wrote always opens)
+const std::vector<Conhecida> kRecusasConhecidas;
 // Refusals this generator found that the opening checks of those branches
 // may not yet cover: the record a dialog took, bounded on opening by other
 // limits than the dialog shows. Reported to be mended there (the opening
@@ -522,22 +537,7 @@ struct RecusaEncontrada {
     const char* registro;  // the start of the refusal's text
     const char* falha;
 };
-const RecusaEncontrada kRecusasEncontradas[] = {
-    // The chamfer length up to the longest chamfer the tip carries; the
-    // opening bounds it by the module ({1223, 20, 0, 0, 0, 2, 12, 1.617, 24524.68, 1, 45, 28.264}).
-    {"Diametros", 8, "o registro 23 ", "comprimento do chanfro limitado pelo módulo"},
-    // The tip diameter of option 9 at its shown upper limit is above the
-    // opening's ({2000, 1710, 12, 1, 30.57763, 1, 2, 12, 3, 3, 23987.305}).
-    {"Diametros", 9, "o registro 18 ", "diâmetro de cabeça acima do limite da abertura"},
-    // The mating tip diameter at the upper limit the dialog shows with three
-    // decimals; the opening rounds that limit to two ({24812.022, 49620.043, 0.25}).
-    {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
-    // Found in the modules below (replay lists in the report of the branch
-    // that added them): records bounded on opening by other limits than
-    // their dialogs show. dce: thicknesses (12, 13), M and DM (16 to 19) and
-    // the diameter of the conjugate (20) of both options.
-    {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
-    {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
+const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     // The complete geometry, not yet mended: the tool tip radii (records 20,
     // 21) bounded on opening by a quarter pitch while their box offers up to
     // the largest radius the geometry allows or the radius stored before;
@@ -553,7 +553,7 @@ const RecusaEncontrada kRecusasEncontradas[] = {
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
-    return std::any_of(std::begin(kRecusasEncontradas), std::end(kRecusasEncontradas), [&](const RecusaEncontrada& k) {
+    return std::any_of(kRecusasEncontradas.begin(), kRecusasEncontradas.end(), [&](const RecusaEncontrada& k) {
         return t.modulo == k.modulo && t.opcao == k.opcao && motivo.rfind(k.registro, 0) == 0;
     });
 }
@@ -641,7 +641,7 @@ protected:
     void idaEVolta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
     void cadaValorConta(const std::vector<Roteiro>& roteiros, uint64_t sementes);
 
-    static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
+    static std::vector<std::string> diferencas(const Roteiro& t, const Corrida& viva, const Corrida& reaberta)
     {
         std::vector<std::string> d;
         if (viva.folha != reaberta.folha)
@@ -649,7 +649,7 @@ protected:
         if (viva.tela != reaberta.tela)
             d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
         for (const std::string& l : viva.estado.diferencas(reaberta.estado))
-            if (!diferencaAdmitida(modulo, l.substr(0, l.find(':'))))
+            if (!diferencaAdmitida(t.modulo, t.opcao, l.substr(0, l.find(':'))))
                 d.push_back(l);
         return d;
     }
@@ -737,8 +737,9 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
             const Corrida viva = anda(t, rng, nullptr);
             ++casos[chave];
             if (!viva.parou.empty()) {
-                EXPECT_TRUE(paradaConhecida(t, viva.parou))
-                    << chave << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
+                EXPECT_TRUE(paradaConhecida(t, viva.parou) || paradaAvisada(t, viva))
+                    << chave << ": " << viva.parou << (viva.alterar.empty() ? "" : "; a janela diz: Altere " + viva.alterar)
+                    << "\n  " << listaReplay(t, viva.valores);
                 ++paradas[chave + ": " + viva.parou.substr(0, viva.parou.find(':'))];
                 if (getenv("ZARV_PARADAS"))
                     std::cout << chave << " " << viva.parou << " " << listaReplay(t, viva.valores) << "\n";
@@ -746,7 +747,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
             }
             const Resultado r = reabre(t);
             if (!r.abriu) {
-                if (conhecida(std::begin(kRecusasConhecidas), std::end(kRecusasConhecidas), t)) {
+                if (conhecida(kRecusasConhecidas.data(), kRecusasConhecidas.data() + kRecusasConhecidas.size(), t)) {
                     ++recusasConhecidas[chave];
                     continue;
                 }
@@ -758,7 +759,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
                               << listaReplay(t, viva.valores);
                 continue;
             }
-            const std::vector<std::string> d = diferencas(t.modulo, viva, r.reaberta);
+            const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
             if (d.empty())
                 continue;
             if (conhecida(std::begin(kDiferencasConhecidas), std::end(kDiferencasConhecidas), t)) {
@@ -1078,7 +1079,7 @@ TEST_F(RoundTripGenerator, AgmMeasuredGearsReopenEqualsLive)
                                  << listaReplay(t, viva.valores);
             if (!r.abriu)
                 continue;
-            std::vector<std::string> d = diferencas(t.modulo, viva, r.reaberta);
+            std::vector<std::string> d = diferencas(t, viva, r.reaberta);
             std::erase_if(d, [](const std::string& l) {
                 return std::any_of(std::begin(kAnaliseReaberta), std::end(kAnaliseReaberta),
                                    [&](const Admitida& k) { return l.rfind(k.nome, 0) == 0; });
