@@ -1,0 +1,528 @@
+// Generated damage of every numeric record of every valid seed: ten times its
+// value, a tenth, the negative, just past each limit its dialog shows (the
+// dialog's own limit function given the records before it, from the module's
+// step script, never from the opening check), NaN and a text. Each damaged
+// file is either refused, naming the damaged record or one it depends on,
+// with its limits in order and the work in hand unchanged; or it opens, and
+// then every record its dialogs read lies within the limits those dialogs
+// would show for it given the records before it (the step script replayed
+// on the file's values, in step order). Opened cases outside their dialogs'
+// limits that stay for now are listed per module with the reason; an entry
+// that no longer occurs fails as stale.
+//
+// A failing case prints the seed, the record, the damage and its text, and
+// the reason; ZARV_DANO="seed record text" runs that case alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/ProjectRecords.h"
+#include "core/project/RecordLimits.h"
+#include "core/state/ProgramState.h"
+#include "support/FlatSnapshot.h"
+#include "support/Recording.h"
+#include "support/StepScripts.h"
+#include "support/ValidSeeds.h"
+
+using namespace zarv;
+using namespace zarv::project;
+using namespace zarv::test::roteiros;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// ---- the oracle: the module's step script ------------------------------------------
+
+// Where a value of a step is kept: its slot, in radians when the dialog takes
+// degrees; no slot when the step keeps it in no record (an angle's format).
+struct Campo {
+    int slot = -1;
+    bool radianos = false;
+};
+
+// A step script with the slots of its values, found by walking it once with
+// values drawn within each dialog's limits and reading the slots each OK wrote.
+struct Mapeado {
+    const Roteiro* roteiro = nullptr;
+    std::map<int, std::string> slotsInicio;   // what the module's first window writes
+    std::vector<std::vector<Campo>> campos;  // per step, per value
+    std::vector<std::vector<double>> andados;  // the walk's values (for a value kept in no slot)
+};
+
+bool perto(double a, double b) { return std::fabs(a - b) <= 2e-6 * std::max(1.0, std::fabs(b)); }
+
+std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
+{
+    std::mt19937_64 rng(semente);
+    Mapeado m;
+    m.roteiro = &t;
+    resetProgramState();
+    const ProjectSlots zero = gDadosProjeto;
+    t.inicia();
+    for (std::size_t s = 0; s < zero.size(); ++s)
+        if (gDadosProjeto[s] != zero[s])
+            m.slotsInicio[static_cast<int>(s)] = gDadosProjeto[s];
+    for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
+        Valores v;
+        const int n = p.quantos();
+        for (int i = 0; i < n; ++i) {
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o || !(o->inferior <= o->superior))
+                return std::nullopt;
+            double x;
+            if (o->escolha) {
+                x = std::uniform_int_distribution<int>(static_cast<int>(o->inferior), static_cast<int>(o->superior))(rng);
+            } else {
+                const double f = std::pow(10.0, o->casas);
+                x = std::round(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng) * f) / f;
+                x = std::clamp(x, o->inferior, o->superior);
+            }
+            v.push_back(x);
+        }
+        if (p.recusa && p.recusa(v))
+            return std::nullopt;
+        const ProjectSlots antes = gDadosProjeto;
+        p.ok(v, std::vector<bool>(v.size(), false));
+        std::vector<Campo> campos(v.size());
+        std::set<int> tomados;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t s = 0; s < antes.size(); ++s) {
+                if (gDadosProjeto[s] == antes[s] || tomados.count(static_cast<int>(s)))
+                    continue;
+                const double lido = num::parseNumber(gDadosProjeto[s]);
+                if (!std::isfinite(lido))
+                    continue;
+                if (perto(lido, v[i]) || perto(lido, v[i] * kPi / 180)) {
+                    campos[i] = {static_cast<int>(s), !perto(lido, v[i])};
+                    tomados.insert(static_cast<int>(s));
+                    break;
+                }
+            }
+        m.campos.push_back(campos);
+        m.andados.push_back(v);
+    }
+    return m;
+}
+
+// The scripts of the modules that have them, each mapped once.
+const std::vector<Mapeado>& mapeados()
+{
+    static const std::vector<Roteiro> roteiros = [] {
+        std::vector<Roteiro> r;
+        for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
+                           roteirosDCE})
+            for (Roteiro& t : fonte())
+                r.push_back(std::move(t));
+        return r;
+    }();
+    static const std::vector<Mapeado> m = [] {
+        std::vector<Mapeado> v;
+        for (const Roteiro& t : roteiros)
+            for (unsigned semente = 1; semente <= 4; ++semente)
+                if (auto x = mapeia(t, semente)) {
+                    v.push_back(std::move(*x));
+                    break;
+                }
+        return v;
+    }();
+    return m;
+}
+
+// The value of a step's field as the file holds it (in degrees for an angle).
+std::optional<double> valorDoArquivo(const ProjectSlots& f, const Campo& c)
+{
+    const std::string& texto = f[static_cast<std::size_t>(c.slot)];
+    const double x = num::parseNumber(texto);
+    if (texto.empty() || !std::isfinite(x))
+        return std::nullopt;
+    return c.radianos ? x * 180 / kPi : x;
+}
+
+// A field of the replay: its slot, and the limits its dialog showed.
+struct Visto {
+    Campo campo;
+    Oferta oferta;
+    std::string nome;
+};
+
+// The replay of a script on a file's values: the first field outside the
+// limits its dialog shows given the fields before it ("" when none), and the
+// fields seen with their limits.
+std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>& guardados,
+                   std::vector<Visto>* vistos)
+{
+    const Roteiro& t = *m.roteiro;
+    resetProgramState();
+    t.inicia();
+    for (std::size_t k = 0; k < t.passos.size(); ++k) {
+        const Passo& p = t.passos[k];
+        if (p.seleciona)
+            p.seleciona();
+        Valores v;
+        const int n = p.quantos();
+        if (static_cast<std::size_t>(n) != m.campos[k].size())
+            return p.janela + ": a janela pede " + std::to_string(n) + " valores, o roteiro mapeou " +
+                   std::to_string(m.campos[k].size());
+        for (int i = 0; i < n; ++i) {
+            const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o)
+                return nome + ": a janela não mostra limites";
+            const Campo& c = m.campos[k][static_cast<std::size_t>(i)];
+            std::ostringstream s;
+            s.precision(9);
+            if (!(o->inferior <= o->superior)) {
+                s << nome << " (slot " << c.slot << "): limites cruzados " << o->inferior << " .. " << o->superior;
+                return s.str();
+            }
+            double x;
+            if (c.slot < 0 || !guardados.count(c.slot)) {
+                // Kept in no record of the file (an older file without its
+                // later records): the dialog's suggestion, else its lower limit.
+                x = o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior ? *o->sugestao
+                                                                                               : o->inferior;
+            } else {
+                const std::optional<double> lido = valorDoArquivo(f, c);
+                if (!lido)
+                    return nome + " (slot " + std::to_string(c.slot) + "): \"" + f[static_cast<std::size_t>(c.slot)] +
+                           "\" não é um número";
+                x = *lido;
+                if (vistos)
+                    vistos->push_back({c, *o, nome});
+                const double folga = (c.radianos ? 1e-5 : 2e-6) * std::max(1.0, std::fabs(x));
+                if (x < o->inferior - folga || x > o->superior + folga) {
+                    s << nome << " (slot " << c.slot << ") = " << x << " fora de " << o->inferior << " .. "
+                      << o->superior;
+                    return s.str();
+                }
+            }
+            v.push_back(x);
+        }
+        if (p.recusa)
+            if (const std::optional<std::string> r = p.recusa(v))
+                return p.janela + ": o OK recusaria: " + *r;
+        p.ok(v, std::vector<bool>(v.size(), false));
+    }
+    return {};
+}
+
+// The script of a file: of its module, whose first window wrote what the file
+// holds, and whose walk reaches the end with the file's values; the first
+// that does, else the first of its module (its replay then says why not).
+const Mapeado* roteiroDe(const FileType& tipo, const ProjectSlots& f, const std::set<int>& guardados)
+{
+    const Mapeado* primeiro = nullptr;
+    for (const Mapeado& m : mapeados()) {
+        if (m.roteiro->extensao != tipo.extension)
+            continue;
+        bool igual = true;
+        for (const auto& [slot, texto] : m.slotsInicio)
+            igual = igual && f[static_cast<std::size_t>(slot)] == texto;
+        if (!igual)
+            continue;
+        if (!primeiro)
+            primeiro = &m;
+        if (repete(m, f, guardados, nullptr).empty())
+            return &m;
+    }
+    return primeiro;
+}
+
+// ---- the seeds and their damage --------------------------------------------------------
+
+std::string lido(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string comRegistro(std::string bytes, std::size_t r, const std::string& texto)
+{
+    const auto rec = encodeRecord(texto);
+    bytes.replace((r - 1) * kTamanhoRegistro, kTamanhoRegistro, rec.data(), rec.size());
+    return bytes;
+}
+
+std::string textoDoRegistro(const std::string& bytes, std::size_t r)
+{
+    const std::size_t at = (r - 1) * kTamanhoRegistro;
+    const std::size_t n = static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return bytes.substr(at + 2, std::min(n, kTamanhoRegistro - 2));
+}
+
+// The record (counted from 1) that holds a slot: the last that names it.
+std::size_t registroDoSlot(const FileType& tipo, int slot)
+{
+    for (std::size_t r = tipo.records.size(); r > 0; --r)
+        if (tipo.records[r - 1] == slot)
+            return r;
+    return 0;
+}
+
+// Whether a refusal names record r: as the record refused, or among the
+// records whose values leave a later one no admissible value.
+bool nomeiaRegistro(const std::string& motivo, std::size_t r)
+{
+    const std::string n = std::to_string(r);
+    if (motivo.starts_with("o registro " + n + " ("))
+        return true;
+    const auto lista = motivo.find(" registros ");
+    if (lista == std::string::npos)
+        return motivo.find(" registro " + n + " não deixa") != std::string::npos;
+    std::string resto = motivo.substr(lista + 11, motivo.find(" não deixam") - lista - 11);
+    for (char& ch : resto)
+        if (ch == ',')
+            ch = ' ';
+    std::istringstream s(resto);
+    for (std::string item; s >> item;)
+        if (item == n)
+            return true;
+    return false;
+}
+
+std::size_t registroNomeado(const std::string& motivo)
+{
+    constexpr std::string_view inicio = "o registro ";
+    return motivo.starts_with(inicio) ? static_cast<std::size_t>(std::atoi(motivo.c_str() + inicio.size())) : 0;
+}
+
+// Records whose dialog comes after that of an earlier-listed record in the
+// module's steps: damaging the later-listed one moves the limits of the
+// earlier-listed, and the refusal rightly names the one its dialog refuses.
+struct Dependencia {
+    const char* tipo;
+    std::size_t nomeado, danificado;
+};
+constexpr Dependencia kDependencias[] = {
+    {"des", 7, 11},   // the tip's box follows the thickness, whose shift gives its pointed tip
+    {"jdr", 135, 137},  // the rack diameter's box follows the tooth heights
+    {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
+    {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
+};
+
+bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
+{
+    for (const Dependencia& d : kDependencias)
+        if (tipo.extension == std::string_view(d.tipo) && d.nomeado == nomeado && d.danificado == danificado)
+            return true;
+    return false;
+}
+
+struct Dano {
+    std::string rotulo;  // "x10", "/10", "-x", "abaixo", "acima", "NaN", "texto"
+    std::string texto;
+};
+
+// ---- the opened cases left for now ---------------------------------------------------
+
+// An opened damaged file whose values lie outside their dialogs' limits,
+// left for a later change: seed, record, damage, and why.
+struct Pendente {
+    const char* semente;
+    std::size_t registro;
+    const char* dano;
+    const char* motivo;
+};
+const std::vector<Pendente> kPendentes = {
+    // DistCen: its check holds the shifts and the module to their widest
+    // limits (-3 to 3, above 0); the shift box's lower limit rises with the
+    // wheel and the module box starts at 0.2. The check is being rewritten
+    // to take its boxes' limits (the shifts, their sum, the thicknesses) in
+    // another branch; the module box goes with it.
+    {"dec-valid", 12, "abaixo", "x1 below the shift box's lower limit for z1"},
+    {"dec-valid", 12, "acima", "x1 above the shift box's 3 (function 0 keeps the sum's -3 to 6 row)"},
+    {"dec-valid", 13, "abaixo", "x2 below the shift box's lower limit"},
+    {"dec-valid", 19, "abaixo", "module below the module box's 0.2"},
+    // DeslPerfil: the allowance and the thickness are held to a module
+    // (-mn to mn) and to the pitch, wider than their boxes (0 to the
+    // allowance list's 0.45; the thickness box's 6.053): the check taking
+    // those boxes is in another branch.
+    {"dpf-valid", 7, "x10", "allowance above its box's upper limit"},
+    {"dpf-valid", 7, "-x", "allowance below its box's 0"},
+    {"dpf-valid", 7, "abaixo", "allowance below its box's 0"},
+    {"dpf-valid", 7, "acima", "allowance above its box's upper limit"},
+    {"dpf-valid", 13, "acima", "thickness above its box's upper limit"},
+    {"dpf-thickness-valid", 13, "acima", "thickness above its box's upper limit"},
+};
+
+std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
+{
+    return std::string(semente) + " " + std::to_string(r) + " " + std::string(dano);
+}
+
+// The work in hand a refused open must leave as it was.
+void trabalhoEmMaos()
+{
+    resetProgramState();
+    gModulo = "Diametros";
+    gGeo.gNumDentes1 = 17;
+    gDadosProjeto[131] = "17";
+    gEntCap.gExtensaoVida = 3;
+}
+
+} // namespace
+
+TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsLimits)
+{
+    test::TestEnvironment env;
+    const char* unico = std::getenv("ZARV_DANO");
+    trabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+
+    struct PorModulo {
+        int casos = 0, recusados = 0, abertos = 0, conferidos = 0, semRoteiro = 0, fora = 0;
+    };
+    std::map<std::string, PorModulo> figuras;
+    std::set<std::string> pendentes, vistosPendentes;
+    for (const Pendente& p : kPendentes)
+        EXPECT_TRUE(pendentes.insert(chave(p.semente, p.registro, p.dano)).second)
+            << "listed twice: " << chave(p.semente, p.registro, p.dano);
+    int falhas = 0;
+    auto falha = [&](const std::string& texto) {
+        if (++falhas <= 60)
+            ADD_FAILURE() << texto;
+    };
+
+    for (const test::SementeValida& sv : test::kSementesValidas) {
+        const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / sv.nome);
+        ASSERT_FALSE(bytes.empty()) << sv.nome;
+        const FileType& tipo = fileTypes()[static_cast<unsigned char>(bytes[0]) % fileTypes().size()];
+        const std::string base = bytes.substr(1);
+        const std::string path = (fs::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
+        PorModulo& fig = figuras[std::string(tipo.moduleKey)];
+
+        // The seed itself opens, and its script (if its module has one)
+        // replays it within every limit: the oracle reads the file right.
+        // The slots the file keeps (an older file lacks the later records).
+        std::set<int> guardados;
+        for (std::size_t r = 0; r < base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
+            guardados.insert(tipo.records[r]);
+        const OpenResult valido = prepareOpen(path);
+        ASSERT_EQ(valido.status, OpenStatus::Ok) << sv.nome << ": " << valido.motivo;
+        const Mapeado* roteiro = roteiroDe(tipo, valido.project->slotTexts, guardados);
+        std::map<std::size_t, std::vector<Dano>> noLimite;
+        if (roteiro) {
+            std::vector<Visto> vistos;
+            const std::string r = repete(*roteiro, valido.project->slotTexts, guardados, &vistos);
+            EXPECT_EQ(r, "") << sv.nome << ": the valid seed replays outside its dialogs' limits";
+            for (const Visto& v : vistos) {
+                const std::size_t reg = registroDoSlot(tipo, v.campo.slot);
+                if (reg == 0)
+                    continue;
+                const double passo = v.oferta.escolha ? 1 : std::pow(10.0, -v.oferta.casas);
+                for (const auto& [rotulo, graus] : {std::pair<const char*, double>{"abaixo", v.oferta.inferior - passo},
+                                                    std::pair<const char*, double>{"acima", v.oferta.superior + passo}}) {
+                    const double x = v.campo.radianos ? graus * kPi / 180 : graus;
+                    noLimite[reg].push_back({rotulo, num::generalText(static_cast<float>(x))});
+                }
+            }
+        }
+        trabalhoEmMaos();
+
+        const std::size_t registros = base.size() / kTamanhoRegistro;
+        for (std::size_t r = 1; r <= registros; ++r) {
+            const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
+            if (!row || !isNumericKind(row->kind))
+                continue;
+            const std::string original = textoDoRegistro(base, r);
+            const double v = num::parseNumber(original);
+            std::vector<Dano> danos;
+            if (!original.empty() && std::isfinite(v) && v != 0 && row->kind != RecordKind::YesNo)
+                danos = {{"x10", num::generalText(static_cast<float>(10 * v))},
+                         {"/10", num::generalText(static_cast<float>(v / 10))},
+                         {"-x", num::generalText(static_cast<float>(-v))}};
+            for (const Dano& d : noLimite[r])
+                danos.push_back(d);
+            danos.push_back({"NaN", "NaN"});
+            danos.push_back({"texto", "abc"});
+            for (const Dano& d : danos) {
+                const std::string caso =
+                    std::string(sv.nome) + " " + std::to_string(r) + " " + d.texto;
+                if (unico && caso != unico)
+                    continue;
+                const std::string descricao = std::string(sv.nome) + " record " + std::to_string(r) + " (\"" +
+                                              original + "\") " + d.rotulo + " = \"" + d.texto + "\" [ZARV_DANO=\"" +
+                                              caso + "\"]";
+                ++fig.casos;
+                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, d.texto);
+                const OpenResult aberto = prepareOpen(path);
+                if (!antes.emVigor()) {
+                    const auto dif = antes.diferencas(test::FotoPlana::tira());
+                    falha(descricao + ": the work in hand changed: " +
+                          (dif.empty() ? std::string("?") : dif.front()));
+                    trabalhoEmMaos();
+                }
+                if (aberto.status != OpenStatus::Ok && aberto.status != OpenStatus::NoRestore) {
+                    ++fig.recusados;
+                    const std::string& m = aberto.motivo;
+                    bool certo = nomeiaRegistro(m, r) || registroNomeado(m) > r ||
+                                 dependeDe(tipo, registroNomeado(m), r);
+                    if (!certo)
+                        falha(descricao + ": refused naming another record: " + m);
+                    if (const auto entre = m.find("deve estar entre "); entre != std::string::npos) {
+                        const std::string limites = m.substr(entre + 17);
+                        const auto e = limites.find(" e ");
+                        if (!(num::parseNumber(limites.substr(0, e)) <= num::parseNumber(limites.substr(e + 3))))
+                            falha(descricao + ": refused with limits out of order: " + m);
+                    }
+                    continue;
+                }
+                ++fig.abertos;
+                if (aberto.status != OpenStatus::Ok || !roteiro) {
+                    ++fig.semRoteiro;
+                    continue;
+                }
+                ++fig.conferidos;
+                const std::string motivo = repete(*roteiro, aberto.project->slotTexts, guardados, nullptr);
+                trabalhoEmMaos();
+                if (motivo.empty())
+                    continue;
+                ++fig.fora;
+                const std::string k = chave(sv.nome, r, d.rotulo);
+                if (pendentes.count(k)) {
+                    vistosPendentes.insert(k);
+                    continue;
+                }
+                falha(descricao + ": opened outside its dialogs' limits: " + motivo);
+            }
+        }
+    }
+
+    int casos = 0;
+    for (const auto& [modulo, f] : figuras) {
+        casos += f.casos;
+        std::printf("%-10s %5d cases: %5d refused, %5d opened (%d replayed, %d without a step script), "
+                    "%d open outside their dialogs' limits\n",
+                    modulo.c_str(), f.casos, f.recusados, f.abertos, f.conferidos, f.semRoteiro, f.fora);
+    }
+    EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
+    if (!unico) {
+        for (const Pendente& p : kPendentes)
+            EXPECT_TRUE(vistosPendentes.count(chave(p.semente, p.registro, p.dano)))
+                << "stale entry of the list: " << p.semente << " record " << p.registro << " " << p.dano
+                << " no longer opens outside its dialogs' limits";
+    }
+    EXPECT_GT(casos, 5000);
+}
