@@ -392,6 +392,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
 
     struct PorModulo {
         int casos = 0, recusados = 0, abertos = 0, conferidos = 0, semRoteiro = 0, fora = 0;
+        std::set<std::string> dezVezes;  // records (of a seed) that open at ten times their value
     };
     std::map<std::string, PorModulo> figuras;
     std::set<std::string> pendentes, vistosPendentes;
@@ -490,8 +491,12 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                     continue;
                 }
                 ++fig.abertos;
+                if (d.rotulo == "x10")
+                    fig.dezVezes.insert(chave(sv.nome, r, ""));
                 if (aberto.status != OpenStatus::Ok || !roteiro) {
                     ++fig.semRoteiro;
+                    if (std::getenv("ZARV_DANO_ABERTOS"))
+                        std::printf("opened without a step script: %s\n", descricao.c_str());
                     continue;
                 }
                 ++fig.conferidos;
@@ -514,8 +519,9 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
     for (const auto& [modulo, f] : figuras) {
         casos += f.casos;
         std::printf("%-10s %5d cases: %5d refused, %5d opened (%d replayed, %d without a step script), "
-                    "%d open outside their dialogs' limits\n",
-                    modulo.c_str(), f.casos, f.recusados, f.abertos, f.conferidos, f.semRoteiro, f.fora);
+                    "%d open outside their dialogs' limits; %zu records open at ten times their value\n",
+                    modulo.c_str(), f.casos, f.recusados, f.abertos, f.conferidos, f.semRoteiro, f.fora,
+                    f.dezVezes.size());
     }
     EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
     if (!unico) {
