@@ -319,6 +319,7 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 135, 137},  // the rack diameter's box follows the tooth heights
     {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
     {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
+    {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
@@ -531,4 +532,34 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                 << " no longer opens outside its dialogs' limits";
     }
     EXPECT_GT(casos, 5000);
+}
+
+// The module of an epicyclic train (kind 4) within the limits its box shows
+// after the ratio and the circle of the planet centres: for the seed's ratio
+// 5 and circle 100 mm, at module 1 the sun has 2 x 100 / 5 = 40 teeth, the
+// ring 4 x 40 = 160 and the planet (160 - 40) / 2 = 60, so the box takes 0.5
+// to 60 / 10 = 6 mm. Ten times the seed's module 2 (20 mm) used to open.
+TEST(DamagedRecords, TheEpicyclicModuleIsHeldToItsBox)
+{
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "jdr-kind4-valid");
+    ASSERT_FALSE(bytes.empty());
+    const std::string base = bytes.substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 7), "2");
+    const std::string path = (fs::path(env.root) / "epicicloidal.jdr").string();
+    const struct {
+        const char* texto;
+        bool abre;
+    } casos[] = {{"20", false}, {"6.001", false}, {"0.499", false}, {"6", true}, {"0.5", true}, {"2", true}};
+    for (const auto& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 7, c.texto);
+        const OpenResult r = prepareOpen(path);
+        if (c.abre) {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << c.texto << ": " << r.motivo;
+            continue;
+        }
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << c.texto;
+        EXPECT_EQ(r.motivo, "o registro 7 (\"" + std::string(c.texto) + "\") deve estar entre 0.500 e 6.000")
+            << c.texto;
+    }
 }
