@@ -366,7 +366,7 @@ LimitesX fLimitesX(int campo, std::optional<double> x1)
     r.d1 = static_cast<float>(mn * gGeo.gNumDentes1 / std::cos(beta));
     const double d1 = std::fabs(static_cast<double>(r.d1));
     double l = ((d1 * std::cos(static_cast<double>(r.alfaT)) - d1) / mn - 1.7) / 2 + 0.001;
-    l = fMaximo(l, -3.0);
+    l = fMaximo(l, kDeslocMinimo);
     if (campo == 1 && x1)
         l = fMaximo(l, fSomaDeslocMinima() - *x1);
     r.calculo = {l, u, "###0.000"};

@@ -102,6 +102,8 @@ ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const Entra
 // Profile shift (frmX).
 
 bool fXDoisValores();
+// The lowest shift the shift box ever shows as its lower limit.
+inline constexpr double kDeslocMinimo = -3;
 struct LimitesX {
     LimitesCampo calculo;     // the range check
     LimitesCampo recomendado; // shown only

@@ -109,15 +109,19 @@ OpenResult readProject(const std::string& fileName)
         return result;
     }
     const std::size_t registros = bytes->size() / kTamanhoRegistro;
-    const std::size_t lista = type->records.size(), antiga = lista - type->laterRecords;
-    const std::string contagem =
-        std::to_string(lista) + (antiga != lista ? " ou " + std::to_string(antiga) : std::string());
+    const std::size_t lista = type->records.size(), antiga = lista - type->laterRecords,
+                      maisAntiga = antiga - type->earlierLaterRecords;
+    std::string contagem = std::to_string(lista);
+    if (maisAntiga != antiga)
+        contagem += ", " + std::to_string(antiga) + " ou " + std::to_string(maisAntiga);
+    else if (antiga != lista)
+        contagem += " ou " + std::to_string(antiga);
     if (bytes->size() > tamanho)
         return naoProjeto("o arquivo tem mais registros que um arquivo " + extensaoDe(*type) + " (" + contagem + ")");
     if (bytes->size() % kTamanhoRegistro != 0)
         return naoProjeto("o arquivo termina no meio de um registro (" + std::to_string(bytes->size()) +
                           " bytes; cada registro tem 14)");
-    if (registros != lista && registros != antiga)
+    if (registros != lista && registros != antiga && registros != maisAntiga)
         return naoProjeto("o arquivo tem " + std::to_string(registros) + " registros; um arquivo " +
                           extensaoDe(*type) + " tem " + contagem);
     DecodedRecords decoded = decodeRecords(*bytes, std::span<const int16_t>(type->records).first(registros));

@@ -103,13 +103,15 @@ constexpr std::array<int16_t, 25> kLista_dcg{{
 }};
 
 // ".dec": 23 records
-// The last two records (the normal tooth thicknesses of the function "Sn1 e
+// Records 24 and 25 (the normal tooth thicknesses of the function "Sn1 e
 // Sn2", which its result reads) were added later: a file of 23 records still
-// opens.
-constexpr std::array<int16_t, 25> kLista_dec{{
+// opens. Record 26 (the kind of transmission of the functions "x1 + x2" and
+// "Propriedade", which splits their shifts and which their sheet prints) was
+// added after them: a file of 25 records opens too, as a reduction.
+constexpr std::array<int16_t, 26> kLista_dec{{
     95, 167, 100, 131, 132, 17, 22, 6, 12, 7,
     61, 39, 40, 5, 251, 252, 253, 299, 118, 143,
-    64, 173, 300, 169, 170,
+    64, 173, 300, 169, 170, 178,
 }};
 
 // ".dia": 26 records
@@ -209,7 +211,7 @@ const std::array<FileType, 19> kTipos{{
     {"jdr", "jdr", 16, "Zarvell 4  -  Jogo de rodas - ", "Jogo de rodas|*.jdr", 27, kLista_jdr},
     {"tol", "tol", 17, "Zarvell 4  -  Tolerâncias do dentado - ", "Tolerâncias|*.tol", 29, kLista_tol, 2},
     {"dcg", "dce", 18, "Zarvell 4  -  Diâmetros conjugados - ", "Diâm conjugados|*.dcg", 12, kLista_dcg},
-    {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec, 2},
+    {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec, 1, 2},
     {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},
     {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang, 1},
     {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 2},

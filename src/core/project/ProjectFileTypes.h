@@ -22,6 +22,9 @@ struct FileType {
     // Records a file may lack: the last ones of the list, added after files
     // of the type were written; an older file ends before them and opens.
     std::size_t laterRecords = 0;
+    // Records added in an earlier growth, just before the later ones: a
+    // file older still ends before them too and opens.
+    std::size_t earlierLaterRecords = 0;
 };
 
 // The table, in the order the types are recognised.

@@ -33,6 +33,15 @@ constexpr double kDentesMax = 2000, kModuloMax = 70;
 constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
 constexpr double kEspessuraMax = kPi * kModuloMax;
 constexpr double kRaioMax = kEspessuraMax / 4;
+// The maximum thicknesses of a pair and the profile-shift module's thickness
+// box: up to the thickness of a shift of 3 at a pressure angle of 45 degrees
+// (mn (pi/2 + 2 x tan an)), above the pitch.
+constexpr double kEspessuraDeslocMax = kModuloMax * (kPi / 2 + 2 * 3);
+// A shift the results work out and keep in the file (from a thickness and
+// its allowance, a centre distance or a sum): no box bounds it, and the
+// restore works it out again from the values entered; the row keeps it a
+// number of the size a profile shift can have.
+constexpr double kDeslocResultadoMax = 100;
 constexpr double kBolaMax = 5 * kModuloMax;
 constexpr double kCotaWMax = kPi * kModuloMax * kDentesMax;
 // The face width box: Int(30 mn). The machining time takes workpieces and
@@ -97,7 +106,14 @@ const auto kLimites = std::to_array<RecordLimit>({
     angulo(296, -360, 360),   // rotation of the drawn tool
     unidade(3), unidade(7), unidade(22), unidade(23), unidade(24), unidade(25),
     unidade(207), unidade(208), unidade(209), unidade(319), unidade(321),
-    num(39, -3, 6, "dec"),                              // the sum of the shifts of "DistCen"
+    // "DistCen" and "DeslPerfil" keep in slots 39, 40 (and "DistCen" in 173)
+    // the shifts and sums their results work out from thicknesses, a centre
+    // distance or a sum. What a step enters there (x1 and x2, the sum of
+    // "DistCen" in slot 39, x1 of "DeslPerfil" option 1) the module's check
+    // holds to the limits its box shows.
+    num(39, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf"),
+    num(40, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf"),
+    num(173, -kDeslocResultadoMax, kDeslocResultadoMax, "dec"),
     num(39, -3, 3), num(40, -3, 3), num(270, -3, 3),  // profile shifts
     num(173, -3, 6),                                    // their sum
     inteiro(61, 0, 1), inteiro(399, 0, 1),              // helix hand, hob hand
@@ -132,6 +148,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(71, 0, kMancaisMax),
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
+    num(169, 0, kEspessuraDeslocMax, "dec dpf"), num(170, 0, kEspessuraDeslocMax, "dec dpf"),
     num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
     // The tip thickness of the diameter module: up to the thickness at the
     // base circle, db (s / d + inv αt), with s / d below π / 3 and inv αt

@@ -316,20 +316,6 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     return fDiametrosParAceitos(slots, 271, "cgc");
 }
 
-bool fValoresDistCenAceitos(const ProjectSlots& slots)
-{
-    if (!fDadosParAceitos(slots, true))
-        return false;
-    // The sum of the shifts is kept in slot 39 (x2 in slot 40).
-    switch (static_cast<int>(valorSlot(slots, 95))) {
-    case 0: return entre(slots, 39, -3, 3) && entre(slots, 40, -3, 3);
-    case 1: return entre(slots, 39, -3, 6);
-    case 2: return slotAcima(slots, 169, 0, 1e6) && slotAcima(slots, 170, 0, 1e6);
-    case 3: return entre(slots, 143, 1, 11);
-    default: return recusaValor(95, "deve ser 0, 1, 2 ou 3");
-    }
-}
-
 bool fValoresAGMAceitos(const ProjectSlots& slots)
 {
     const bool par = valorSlot(slots, 114) != 0;

@@ -40,9 +40,8 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios);
 // `cabeca2`) and the usable tips above the root and the base circle, up to the tip.
 bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey);
 
-// Centre distance ("DistCen") and geometric analysis ("agm"): a file whose
-// values no dialog of the module accepts is refused before anything changes.
-bool fValoresDistCenAceitos(const ProjectSlots& slots);
+// Geometric analysis ("agm"): a file whose values no dialog of the module
+// accepts is refused before anything changes.
 bool fValoresAGMAceitos(const ProjectSlots& slots);
 
 } // namespace zarv::project

@@ -13,6 +13,7 @@
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/math/PairDiameters.h"
+#include "core/math/ProfileShift.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/math/RootFillet.h"
 #include "core/math/TipMeasurements.h"
@@ -29,6 +30,7 @@
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
 #include "core/platform/WindowService.h"
+#include "core/single/ModuleConfig.h"
 #include "core/single/ResultBranches.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
@@ -84,30 +86,52 @@ void virtuais()
     gGeo.gNumDentesVirtual2 = static_cast<float>(gGeo.gNumDentes2 / c3);
 }
 
-// The thickness allowances of a ".dec" of the function "Sn1 e Sn2", which its
-// results add back to each entered thickness: the allowance of the series
-// chosen in the thickness step's list for each wheel (slots 5 and 6 keep its
-// letters), over the wheel's reference diameter, as that list gives it. A
-// wheel whose thickness was typed without a series has none.
-void afastamentosDistCen()
+// The maximum thicknesses step of the layout with the deviation lists, its
+// OK again with the file's thicknesses and series: for each wheel the series
+// chosen in its list (slots 5 and 6 keep its letters) gives the allowance
+// its results add back to the thickness entered, over the wheel's reference
+// diameter, as that list gives it. A wheel whose thickness was typed
+// without a series keeps none.
+void okEspessurasDesvio()
 {
-    const std::string* letras[2] = {&gDadosTol.gSerieAfast1, &gDadosTol.gSerieAfast2};
-    float* afastamentos[2] = {&gGeo.gAfastamento1, &gGeo.gAfastamento2};
+    const std::string letras[2] = {gDadosTol.gSerieAfast1, gDadosTol.gSerieAfast2};
+    dialogs::OkEspessuras ok;
+    ok.sn1 = gGeo.gEspessura1;
+    ok.sn2 = gGeo.gEspessura2;
+    ok.par = false;
     for (int roda = 0; roda < 2; ++roda) {
-        std::string letra = *letras[roda];
+        std::string letra = letras[roda];
         letra.erase(std::remove(letra.begin(), letra.end(), ' '), letra.end());
         const auto* fim = std::end(kSeriesAfastamento);
         const auto* serie = std::find_if(std::begin(kSeriesAfastamento), fim,
                                          [&](const char* s) { return !letra.empty() && letra == s; });
-        if (serie == fim) {
-            *afastamentos[roda] = 0;
+        if (serie == fim)
             continue;
-        }
         const auto indice = static_cast<int16_t>(serie - std::begin(kSeriesAfastamento));
-        *afastamentos[roda] = dialogs::provisional([&] {
+        const float a = dialogs::provisional([&] {
             return dialogs::espessuraSerie(roda, indice, dialogs::diametroRefRoda(roda)).afastamento;
         });
+        (roda == 0 ? ok.serie1 : ok.serie2) = indice;
+        (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
     }
+    dialogs::sOkEspessuras(ok);
+}
+
+// The meshing property's OK again: the row of the file's property in the
+// table the step showed (the virtual teeth and the kind of transmission
+// split its shifts), with the sum, the shifts and the centre distance as
+// that row shows them.
+void okPropriedade()
+{
+    const int i = gGeo.gPropriedade - 1;
+    if (i < 0 || i > 10)
+        return;
+    // The table's work (the operating angle, the split's slope and mean
+    // virtual teeth) stays as the step leaves it: those of its last row.
+    const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
+    const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
+    dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
+                             num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
 }
 
 // The sum of the shifts of a ".dec" of the function x1 + x2, taken as its
@@ -219,12 +243,22 @@ RestoreView sRestauraDistCen()
 {
     gModulo = "DistCen";
     GeometriaPar& g = gGeo;
+    // The kind of transmission frmAFuncao's OK set (record 26; a file
+    // written before it opens as a reduction), then the last step's OK.
+    modules::sTipoTransmissaoA(gOpcoes.gFuncaoPar, gOpcoes.gTipoTransmissao);
+    // The centre distance is the last step's (the shifts', the sum's, the
+    // property's) or, of the thicknesses, the results'.
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
-    sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
-    if (gOpcoes.gFuncaoPar == 1)
-        somaDistCen();
-    if (gOpcoes.gFuncaoPar == 2)
-        afastamentosDistCen();
+    switch (gOpcoes.gFuncaoPar) {
+    case 0: okDeslocamentos(); break;
+    case 1: somaDistCen(); break;
+    case 2: okEspessurasDesvio(); break;
+    case 3:
+        virtuais();
+        okPropriedade();
+        break;
+    default: break;
+    }
     paineis(1, 3);
     workflow::sMontaCaixaDadosDistCen();
     CaixaRestauro c("frmA", "cmdAAltera");
@@ -441,11 +475,25 @@ RestoreView sRestauraDeslPerfil()
     gModulo = "DeslPerfil";
     const GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoDesloc;
-    // The shift's and the centre distance's OKs again with the file's values.
-    if (op == 1) {
+    // The steps' OKs again with the file's values: the kind of transmission
+    // (options 3 to 5), the shift, the thicknesses, the sum, the meshing
+    // property and the centre distance.
+    if (op >= 3 && op <= 5)
+        modules::sOkFuncaoAng(gOpcoes.gTipoTransmissao);
+    if (op == 1)
         okDeslocamentos();
-        dialogs::sOkDistC(nullptr, g.gDistCentros, false);
+    if (op == 2) {
+        virtuais();
+        okEspessurasDesvio();
     }
+    if (op == 3)
+        dialogs::sOkSomaX(std::nullopt, g.gSomaDesloc);
+    if (op == 5) {
+        virtuais();
+        okPropriedade();
+    }
+    if (op == 1 || op == 2 || op == 4)
+        dialogs::sOkDistC(nullptr, g.gDistCentros, false);
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     CaixaRestauro c("frmDesloc", "cmdDeslocAltera");
@@ -1041,24 +1089,97 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
     }
 }
 
+namespace {
+
+// A field of one of the pair's boxes (limits and mask) within the limits it
+// shows.
+bool dentroDoCampo(const ProjectSlots& slots, int slot, const dialogs::LimitesCampo& c, std::string_view modulo,
+                   std::initializer_list<int> origem)
+{
+    const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, origem);
+}
+
+// The maximum thicknesses of both wheels in the layout with the deviation
+// lists, each within the limits its field shows (wheel 2's after wheel 1's).
+bool espessurasDesvioAceitas(const ProjectSlots& slots, std::string_view modulo, std::initializer_list<int> origem)
+{
+    for (int roda = 0; roda < 2; ++roda) {
+        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(slotNumero(slots, 169));
+        const dialogs::LimitesEspessuras l =
+            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
+        if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo, origem))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 {
     const Leitura l(slots);
     if (!opcao(l, 38, 6) || !l.unidades({7, 22}) || !l.modulo() || !l.pressao())
         return false;
     const int op = static_cast<int>(l.v(38));
-    // The shift of a basic rack from a tooth thickness (and its allowance):
-    // one tooth, asked no teeth and no helix.
-    if (op == 0 || op == 6)
-        return l.espessura(169) && (op == 0 || l.entre(4, -l.mn(), l.mn()));
-    if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.helice(12))
+    if (op != 0 && op != 6 && (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.helice(12)))
         return false;
+    // Each value the option enters within the limits its box shows after the
+    // steps before it (the file's teeth, module and angles). The thickness
+    // boxes start from the lowest shift the shift box last admitted, a value
+    // the program keeps from any calculation before: taken at the lowest
+    // that box shows, so that a file written after any of them opens.
+    FileValuesScope arquivo(slots);
+    gModulo = "DeslPerfil";
+    gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
+    const std::initializer_list<int> par = {131, 132, 118, 12, 17};
     switch (op) {
-    case 1: return l.desloc(39) && l.positivo(64);
-    case 2: return l.espessura(169) && l.espessura(170) && l.positivo(64);
-    case 3: return l.entre(173, -3, 6);
-    case 4: return l.positivo(64);
+    case 0:
+    case 6: {
+        // The shift of a basic rack from a tooth thickness (and its
+        // allowance): one tooth, asked no teeth and no helix.
+        const dialogs::CaixaEspessura e = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+        if (!dentroDaCaixa(slots, 169, e.limites.texto0, e.limites.texto1, "DeslPerfil", {118, 17}))
+            return false;
+        if (op == 0)
+            return true;
+        const dialogs::CaixaAfastamento a = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
+        return dentroDaCaixa(slots, 4, a.limites.texto0, a.limites.texto1, "DeslPerfil", {118});
+    }
+    case 1:
+        return dentroDoCampo(slots, 39, dialogs::fLimitesX(0).calculo, "DeslPerfil", par) &&
+               dentroDoCampo(slots, 64, dialogs::fLimitesDistC(), "DeslPerfil", par);
+    case 2:
+        return espessurasDesvioAceitas(slots, "DeslPerfil", par) &&
+               dentroDoCampo(slots, 64, dialogs::fLimitesDistC(), "DeslPerfil", par);
+    case 3: return dentroDoCampo(slots, 173, dialogs::fLimitesSomaX(), "DeslPerfil", par);
+    case 4: return dentroDoCampo(slots, 64, dialogs::fLimitesDistC(), "DeslPerfil", par);
     default: return l.entre(143, 1, 11);
+    }
+}
+
+bool fValoresDistCenAceitos(const ProjectSlots& slots)
+{
+    const Leitura l(slots);
+    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}))
+        return false;
+    const int funcao = static_cast<int>(l.v(95));
+    if (funcao < 0 || funcao > 3 || funcao != l.v(95))
+        return recusaValor(95, "deve ser 0, 1, 2 ou 3");
+    if (funcao == 3)
+        return l.entre(143, 1, 11);
+    // The value of the function's last step within the limits its box shows
+    // after the pair's steps: the shifts (each field's range check), their
+    // sum (kept in slot 39) or the thicknesses.
+    FileValuesScope arquivo(slots);
+    gModulo = "DistCen";
+    const std::initializer_list<int> par = {131, 132, 118, 12, 17};
+    switch (funcao) {
+    case 0:
+        return dentroDoCampo(slots, 39, dialogs::fLimitesX(0).calculo, "DistCen", par) &&
+               dentroDoCampo(slots, 40, dialogs::fLimitesX(1).calculo, "DistCen", par);
+    case 1: return dentroDoCampo(slots, 39, dialogs::fLimitesSomaX(), "DistCen", par);
+    default: return espessurasDesvioAceitas(slots, "DistCen", par);
     }
 }
 

@@ -30,6 +30,7 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots);
 bool fValoresRecobrimAceitos(const ProjectSlots& slots);
 bool fValoresEspesAceitos(const ProjectSlots& slots);
 bool fValoresDeslPerfilAceitos(const ProjectSlots& slots);
+bool fValoresDistCenAceitos(const ProjectSlots& slots);
 bool fValoresDimMAceitos(const ProjectSlots& slots);
 bool fValoresDimWAceitos(const ProjectSlots& slots);
 

@@ -104,20 +104,25 @@ void sEscolheClasseAa(int classe)
     if (const auto c = num::wholeInRange<uint8_t>(classe, 5, 11)) gDadosTol.gClasseIso = *c;
 }
 
-bool sOkAFuncao(const EscolhaA& c)
+void sTipoTransmissaoA(int funcao, int tipo)
 {
     gOpcoes.gTipoTransmissao = 0;
-    if (fTipoTransmissaoAplica(c.funcao)) {
-        gGeo.gRelacao = c.tipo == 0 ? 2.0f : 0.5f;
-        gOpcoes.gTipoTransmissao = static_cast<uint8_t>(c.tipo == 0 ? 0 : 1);
+    if (fTipoTransmissaoAplica(funcao)) {
+        gGeo.gRelacao = tipo == 0 ? 2.0f : 0.5f;
+        gOpcoes.gTipoTransmissao = static_cast<uint8_t>(tipo == 0 ? 0 : 1);
     }
+    gPastas.gSetupA[3] = texto(gOpcoes.gTipoTransmissao);
+}
+
+bool sOkAFuncao(const EscolhaA& c)
+{
+    sTipoTransmissaoA(c.funcao, c.tipo);
     auto& s = gPastas.gSetupA;
     const int anterior = indice(gDadosProjeto[95], 255);  // an empty slot reads as 0
     gOpcoes.gFuncaoPar = static_cast<uint8_t>(c.funcao);
     s[0] = texto(c.funcao);
     gDadosTol.gGrupoQualidadeA = static_cast<uint8_t>(c.qualidade);
     s[1] = texto(c.qualidade);
-    s[3] = texto(gOpcoes.gTipoTransmissao);
     gDadosTol.gSerieAaTexto = texto(c.posicaoAa);
     gDadosTol.gClasseIso = static_cast<uint8_t>(fClassesAa(c.qualidade)[static_cast<std::size_t>(c.posicaoAa & 3)]);
     s[2] = gDadosTol.gSerieAaTexto;

@@ -42,6 +42,10 @@ EscolhaA fEscolhaA();
 std::array<int, 4> fClassesAa(int qualidade);
 // Whether the transmission types apply to a "Função de..." option.
 bool fTipoTransmissaoAplica(int funcao);
+// The kind of transmission chosen (0 slower, 1 faster): gTipoTransmissao (0
+// for a function without kinds), the ratio it stands for (2 or 0.5) and setup
+// line 4. OK sets it; a reopened ".dec" sets it again from its record.
+void sTipoTransmissaoA(int funcao, int tipo);
 // A class clicked in the list: gClasseIso (OK stores the rest).
 void sEscolheClasseAa(int classe);
 // OK: stores the choice, writes "ArqSetupA.txt" atomically, sets up the data

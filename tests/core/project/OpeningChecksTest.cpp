@@ -4,6 +4,8 @@
 // before anything changes; the files the dialogs leave open.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,8 +13,12 @@
 
 #include "core/math/Measurements.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/numeric/NumberText.h"
 #include "core/pair/DiameterBoxes.h"
+#include "core/pair/PairDialogs.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/project/ProjectFile.h"
+#include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ProvisionalState.h"
 #include "support/ProjectSlots.h"
@@ -382,6 +388,8 @@ const Opcoes kOpcoes[] = {
              gGeo.gNumDentes1 = gGeo.gNumDentes2 = 0;
          if (o == 5)  // the row of the meshing property chosen
              gGeo.gPropriedade = 3;
+         if (o == 6)  // Asne as its box takes it: 0 up to the series "a" allowance
+             gDadosTol.gAfastamentoAsne = 0.08f;
      }},
 };
 
@@ -430,6 +438,59 @@ TEST_F(SingleOpeningChecks, FilesOfEveryOptionOpen)
                 const OpenResult r = prepareOpen(salva(o.modulo, o.arquivo));
                 EXPECT_EQ(r.status, OpenStatus::Ok) << o.modulo << " option " << op << " sub " << sub << ": " << r.motivo;
             }
+}
+
+// Values the profile-shift and centre-distance steps take at their limits,
+// and the shifts their results work out from them, open: the pair 20/40, mn
+// 2, 20 degrees, 15 of helix. The thickness box of the profile shift goes
+// up to mn (pi/2 + 4 tan an), at 45 degrees 2 (1.5708 + 4) = 11.142, above
+// the pitch 6.283; the centre distance at the upper limit of its box (the
+// sum 6) with x1 = -1 leaves x2 = 7; the thicknesses of a ".dec" go up to
+// the thickness of a shift of 3, 2 (pi/4 + 3 tan 20) 2 = 7.509, and with
+// the allowance of series "a" added back give x2 above 3.
+TEST_F(SingleOpeningChecks, ValuesTheShiftStepsTakeAtTheirLimitsOpen)
+{
+    const struct {
+        const char* nome;
+        const char* modulo;
+        const char* arquivo;
+        bool deslocAcimaDe3;  // the results work out a shift above 3
+        void (*define)();
+    } casos[] = {
+        {"a thickness of 11.142 at 45 degrees", "DeslPerfil", "p.dpf", false, [] {
+             gOpcoes.gOpcaoDesloc = 0;
+             gGeo.gAnguloPressao = 45 * 3.141592654f / 180;
+             gGeo.gEspessura1 = 11.142f;
+         }},
+        {"x1 = -1 and the largest centre distance", "DeslPerfil", "p.dpf", true, [] {
+             gOpcoes.gOpcaoDesloc = 1;
+             gGeo.gDesloc1 = -1;
+             const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
+             gGeo.gDistCentros = static_cast<float>(
+                 num::parseNumber(dialogs::showLimits(a.inferior, a.superior, a.mascara).upper));
+         }},
+        {"thicknesses of shifts 3 and 3 with series a", "DistCen", "d.dec", true, [] {
+             gOpcoes.gFuncaoPar = 2;
+             gGeo.gEspessura1 = gGeo.gEspessura2 = 7.509f;
+             gDadosTol.gSerieAfast2 = "a ";
+         }},
+    };
+    for (const auto& c : casos) {
+        parDosModulos();
+        gModulo = c.modulo;
+        c.define();
+        test::writeSlotsAsDialogs(c.modulo);
+        if (std::string(c.modulo) == "DistCen")
+            gGeo.gAfastamento2 = dialogs::provisional(
+                [] { return dialogs::espessuraSerie(1, 0, dialogs::diametroRefRoda(1)).afastamento; });
+        EXPECT_FALSE(results::sPreencheTela().falhou) << c.nome;  // the results write the shifts they work out
+        if (c.deslocAcimaDe3)
+            EXPECT_GT(std::max(gGeo.gDesloc1, gGeo.gDesloc2), 3.0f) << c.nome;
+        const std::string path = (std::filesystem::path(env.root) / c.arquivo).string();
+        ASSERT_EQ(saveProjectFile(path, c.modulo).status, SaveStatus::Ok) << c.nome;
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::Ok) << c.nome << ": " << r.motivo;
+    }
 }
 
 // A value the module's dialogs do not take for the file's option is refused

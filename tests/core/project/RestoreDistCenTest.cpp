@@ -6,17 +6,25 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "core/math/RootFillet.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/RecordLimits.h"
-#include "core/project/RestoreCGC.h"
+#include "core/numeric/NumberText.h"
+#include "core/pair/PairDialogs.h"
+#include "core/project/RestoreSingle.h"
+#include "core/report/ImpressaoRelatorio.h"
+#include "core/single/ModuleConfig.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/InputUtilities.h"
 #include "support/NavigationRecording.h"
 #include "support/ProjectShellFixture.h"
 #include "support/ProjectSlots.h"
+#include "support/Recording.h"
 #include "support/SpurPair.h"
 
 using namespace zarv;
@@ -100,17 +108,21 @@ TEST_F(RestoreDistCen, TheSumComesBackFromSlot39AndFromAnOlderFile)
     EXPECT_NEAR(gGeo.gDistCentros, 62.717, 6e-4);
 }
 
-// The check before the open reads the sum from slot 39, within the sum
-// step's limits -3 to 6; x1 of the function x1 and x2 stays within -3 to 3.
+// The check before the open reads the sum from slot 39, within the limits
+// the sum step shows for the pair (-3 raised to the lowest sum the pair
+// meshes with, up to 6); x1 of the function x1 and x2 within the shift
+// step's limits (up to 3).
 TEST(RestoreDistCenCheck, TheSumIsCheckedInSlot39)
 {
     resetProgramState();
     gModulo = "DistCen";
     test::spurPair(20, 2);
     gGeo.gAnguloHelice = test::radians(15);
+    const dialogs::LimitesCampo soma = dialogs::fLimitesSomaX();
+    ASSERT_GT(soma.inferior, -3) << "the pair raises the lowest sum";
     test::writeSlotsAsDialogs("DistCen");
     project::ProjectSlots slots{};
-    auto valores = [&](const char* funcao, const char* s39) {
+    auto valores = [&](const char* funcao, const std::string& s39) {
         for (int s = 0; s < kSlotsProjeto; ++s)
             slots[static_cast<std::size_t>(s)] = gDadosProjeto[static_cast<std::size_t>(s)];
         slots[95] = funcao;
@@ -119,19 +131,24 @@ TEST(RestoreDistCenCheck, TheSumIsCheckedInSlot39)
         slots[173].clear();
         return project::fValoresDistCenAceitos(slots);
     };
+    const dialogs::ShownLimits t = dialogs::showLimits(soma.inferior, soma.superior, soma.mascara);
     EXPECT_TRUE(valores("1", "0.31"));
     EXPECT_TRUE(valores("1", "5.5"));
-    EXPECT_TRUE(valores("1", "-3"));
+    EXPECT_TRUE(valores("1", t.lower));
+    EXPECT_TRUE(valores("1", t.upper));
     EXPECT_FALSE(valores("1", "6.5"));
-    EXPECT_FALSE(valores("1", "-3.1"));
+    EXPECT_FALSE(valores("1", num::formatMask(num::parseNumber(t.lower) - 0.001, "0.000")));
+    EXPECT_FALSE(valores("1", "-3"));
     EXPECT_TRUE(valores("0", "0.2"));
     EXPECT_FALSE(valores("0", "5.5"));
 
-    // The record limits let a ".dec" hold the sum there; other types keep x1's.
+    // The record limits let a ".dec" hold in slot 39 the sum or the shift
+    // its thicknesses give (the check above bounds what a step enters);
+    // other types keep x1's.
     const project::RecordLimit* dec = project::recordLimitOf(*project::fileTypeOf("a.dec"), 39);
     ASSERT_TRUE(dec);
-    EXPECT_EQ(dec->lower, -3);
-    EXPECT_EQ(dec->upper, 6);
+    EXPECT_LE(dec->lower, -3);
+    EXPECT_GE(dec->upper, 6);
     const project::RecordLimit* grb = project::recordLimitOf(*project::fileTypeOf("a.grb"), 39);
     ASSERT_TRUE(grb);
     EXPECT_EQ(grb->upper, 3);
@@ -156,7 +173,7 @@ TEST_F(RestoreDistCen, TheThicknessesComeBackWithTheAllowancesOfTheirSeries)
     gDadosTol.gSerieAfast2 = "  ";
     test::writeSlotsAsDialogs("DistCen");
     salvaEAbre();
-    EXPECT_EQ(tamanho, 25u * 14u) << "23 records and the two thicknesses";
+    EXPECT_EQ(tamanho, 26u * 14u) << "23 records, the two thicknesses and the kind of transmission";
     ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
     EXPECT_EQ(gModulo, "DistCen");
     EXPECT_EQ(label(6).caption, "3.077");
@@ -199,4 +216,60 @@ TEST_F(RestoreDistCen, AFileOfTheOlderLengthStillOpens)
     EXPECT_NE(env.messages->shown[0].text.find("soma.dec"), std::string::npos) << env.messages->shown[0].text;
     EXPECT_NE(env.messages->shown[0].text.find("registro 24"), std::string::npos) << env.messages->shown[0].text;
     EXPECT_NE(gModulo, "DistCen") << "nothing of the file restored";
+}
+
+namespace {
+
+// The printed sheet of the calculation in hand.
+std::string folhaImpressa()
+{
+    results::sPreencheTela();
+    test::RecordingPrinter pr;
+    report::PedidoImpressao pedido;
+    pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
+    report::sImprimeRelatorio(pr, pedido);
+    std::string folha;
+    for (const auto& l : pr.log)
+        folha += l + "\n";
+    return folha;
+}
+
+} // namespace
+
+// The function x1 + x2 of a pair chosen "Para mais veloz" in the function's
+// window, the sum 0.5 entered: its sheet says so and splits the sum for an
+// increasing pair. Saved and opened, the sheet is the same (the kind is
+// record 26). A file written before that record (25 records) opens as a
+// reduction, as the window starts.
+TEST_F(RestoreDistCen, AnIncreasingPairComesBackAsOne)
+{
+    auto entraVeloz = [] {
+        gModulo = "DistCen";
+        test::spurPair(20, 2);
+        gGeo.gAnguloHelice = test::radians(15);
+        // The transverse angle as the helix step's OK leaves it.
+        gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+        modules::EscolhaA e;
+        e.funcao = 1;
+        e.tipo = 1;
+        modules::sOkAFuncao(e);
+        dialogs::sOkSomaX(std::nullopt, 0.5);
+        gDadosProjeto[39] = dialogs::slotText(gGeo.gSomaDesloc);
+        test::writeSlotsAsDialogs("DistCen");
+    };
+    entraVeloz();
+    const std::string viva = folhaImpressa();
+    EXPECT_NE(viva.find("Transmissão para mais veloz"), std::string::npos) << viva;
+    salvaEAbre();
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gOpcoes.gTipoTransmissao, 1);
+    EXPECT_EQ(folhaImpressa(), viva);
+
+    resetProgramState();
+    frame().reset();
+    entraVeloz();
+    salvaEAbre(25);
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gOpcoes.gTipoTransmissao, 0);
+    EXPECT_NE(folhaImpressa().find("Transmissão para mais lento"), std::string::npos);
 }

@@ -33,8 +33,9 @@ class RestoreSeriesChosen : public ::testing::TestWithParam<Modulo> {
 protected:
     test::TestEnvironment env;
 
-    // The pair's first wheel, the allowance of series "e" and the tolerance
-    // of series 26 as their dialogs' OK leave them.
+    // The pair's first wheel, the allowance of series "e" (within its box,
+    // 0 up to the series "a" allowance) and the tolerance of series 26 as
+    // their dialogs' OK leave them.
     void escolhe(const Modulo& m)
     {
         resetProgramState();
@@ -55,7 +56,7 @@ protected:
         gGeo.gKDimW = 4;
         gGeo.gKMedido = 4;
         gGeo.gDiamEsfera = 3.5f;
-        dialogs::sOkAfastamento(-0.022f, "e", -1, dialogs::caixaAfastamento());
+        dialogs::sOkAfastamento(0.022f, "e", -1, dialogs::caixaAfastamento());
         EXPECT_EQ(gDadosProjeto[417], "e") << "the allowance's OK keeps the series chosen";
         if (m.tolerancia) {
             dialogs::sArmazenaTolerEsps(0.030f, 5);
@@ -88,7 +89,7 @@ TEST_P(RestoreSeriesChosen, TheSeriesComeBackWithTheFile)
     ASSERT_TRUE(salvaEAbre(path)) << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
     EXPECT_EQ(gModulo, m.chave);
     EXPECT_EQ(gDadosTol.gIndiceAfast1, "e");
-    EXPECT_FLOAT_EQ(gDadosTol.gAfastamentoAsne, -0.022f);
+    EXPECT_FLOAT_EQ(gDadosTol.gAfastamentoAsne, 0.022f);
     if (m.tolerancia) {
         EXPECT_EQ(gDadosTol.gClasseTolerancia1, 26);
         EXPECT_FLOAT_EQ(gDadosTol.gTolerEspes, 0.030f);
@@ -113,7 +114,7 @@ TEST_P(RestoreSeriesChosen, AnOlderFileOpensWithoutThem)
     arquivos.commitOpen();
     EXPECT_EQ(gDadosTol.gIndiceAfast1, "");
     EXPECT_EQ(gDadosTol.gClasseTolerancia1, 0);
-    EXPECT_FLOAT_EQ(gDadosTol.gAfastamentoAsne, -0.022f);
+    EXPECT_FLOAT_EQ(gDadosTol.gAfastamentoAsne, 0.022f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, RestoreSeriesChosen,

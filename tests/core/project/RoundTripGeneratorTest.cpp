@@ -206,12 +206,17 @@ const Admitida kDiferencasAdmitidas[] = {
     // their start values; the single-quantity diameter calculation, its
     // result window and sheet read none of them.
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
-    {"Diametros Angulos Recobrim dce", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
     {"Diametros Angulos DeslPerfil Recobrim dce", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
     {nullptr, "gEstado.gCaixaAtual", "the dialog last shown, a window state"},
-    {"DeslPerfil Recobrim dce", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
+    {"DeslPerfil Recobrim DistCen dce", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
+    // The setup lines of "DistCen" (gSetupA) a save writes into records 15
+    // to 17; the live run keeps them in the setup lines, which come back.
+    {"DistCen", "gDadosProjeto[251]", "setup line 1 of the centre distance, written into its record by the save"},
+    {"DistCen", "gDadosProjeto[252]", "setup line 2 of the centre distance, written into its record by the save"},
+    {"DistCen", "gDadosProjeto[253]", "setup line 3 of the centre distance, written into its record by the save"},
     // What the dialogs keep between them and the file does not hold; the
     // diameter calculation, its result window and its sheet read none of them
     // (each reopened sheet and result agree). The module box's suggestion is
@@ -223,7 +228,7 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
     {"Diametros", "gGeo.gNumDentesVirtual1", "virtual teeth the shift box derives for its limits"},
     {"Diametros", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
-    {"Diametros Angulos DeslPerfil Recobrim", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Diametros Angulos DeslPerfil Recobrim DistCen", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
@@ -297,23 +302,8 @@ const Conhecida kDiferencasConhecidas[] = {
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
     // Found by this generator: the shift suggestion of option 4 takes a
     // pressure angle of 20 degrees the file does not hold (the option reads
-    // none); the empty series letters of option 1 come back as two blanks;
-    // the values the restores leave unset: the transmission type and ratio
-    // (gTipoTransmissao, gRelacao, slot 178) in DistCen 1, 3 and DeslPerfil
-    // 3, 4, 5; the thickness allowances in DistCen 2 and DeslPerfil 2; the
-    // sum of shifts and centre distance in DistCen 1 and 3 (sheet and result
-    // window differ).
+    // none).
     {"Angulos", 4, "ângulo de pressão de 20° da sugestão do deslocamento, fora do arquivo"},
-    {"DeslPerfil", 0, "séries de afastamento"},
-    {"DeslPerfil", 1, "letras de série vazias voltam como dois espaços"},
-    {"DeslPerfil", 2, "afastamentos das espessuras"},
-    {"DeslPerfil", 3, "tipo de transmissão e distância"},
-    {"DeslPerfil", 4, "tipo de transmissão"},
-    {"DeslPerfil", 5, "tipo de transmissão e propriedade"},
-    {"DistCen", 0, "linha 4 do set-up, registros 178, 251 a 253"},
-    {"DistCen", 1, "tipo de transmissão; soma de x e distância"},
-    {"DistCen", 2, "afastamentos das espessuras"},
-    {"DistCen", 3, "tipo de transmissão e propriedade"},
 };
 const Conhecida kRecusasConhecidas[] = {
     // Being mended on another branch: slot 47 of option 1 bounded by the
@@ -346,17 +336,8 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     {"Diametros", 11, "o registro 17 ", "limite superior arredondado a duas casas na abertura"},
     // Found in the modules below (replay lists in the report of the branch
     // that added them): records bounded on opening by other limits than
-    // their dialogs show. DeslPerfil: thicknesses above the pitch (records 13,
-    // 14), shifts and sums beyond -3..3 (records 12, 20). DistCen
-    // function 2: shifts (records 13, 22). dce: thicknesses (12, 13), M and
-    // DM (16 to 19) and the diameter of the conjugate (20) of both options.
-    {"DeslPerfil", 0, "o registro ", "espessura limitada pelo passo na abertura"},
-    {"DeslPerfil", 1, "o registro ", "deslocamento fora de -3..3 na abertura"},
-    {"DeslPerfil", 2, "o registro ", "espessuras e deslocamentos limitados por outros limites"},
-    {"DeslPerfil", 3, "o registro ", "soma de x fora de -3..3 na abertura"},
-    {"DeslPerfil", 4, "o registro ", "soma de x fora de -3..3 na abertura"},
-    {"DeslPerfil", 6, "o registro ", "espessura e deslocamento limitados por outros limites"},
-    {"DistCen", 2, "o registro ", "deslocamentos das espessuras fora de -3..3"},
+    // their dialogs show. dce: thicknesses (12, 13), M and DM (16 to 19) and
+    // the diameter of the conjugate (20) of both options.
     {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
     {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
 };
