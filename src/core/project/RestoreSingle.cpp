@@ -1160,8 +1160,8 @@ bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
-    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}))
+    const Leitura l(slots, "DistCen");
+    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}) || !l.modulo())
         return false;
     const int funcao = static_cast<int>(l.v(95));
     if (funcao < 0 || funcao > 3 || funcao != l.v(95))

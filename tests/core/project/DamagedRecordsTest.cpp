@@ -66,6 +66,10 @@ struct Mapeado {
     std::map<int, std::string> slotsInicio;   // what the module's first window writes
     std::vector<std::vector<Campo>> campos;  // per step, per value
     std::vector<std::vector<double>> andados;  // the walk's values (for a value kept in no slot)
+    ProjectSlots fim{};                        // what the walk wrote
+    // The records the script writes whatever the values drawn (its option,
+    // its function): a file of the script holds them so.
+    std::map<int, std::string> slotsFixos;
 };
 
 bool perto(double a, double b) { return std::fabs(a - b) <= 2e-6 * std::max(1.0, std::fabs(b)); }
@@ -122,6 +126,7 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
         m.campos.push_back(campos);
         m.andados.push_back(v);
     }
+    m.fim = gDadosProjeto;
     return m;
 }
 
@@ -138,12 +143,28 @@ const std::vector<Mapeado>& mapeados()
     }();
     static const std::vector<Mapeado> m = [] {
         std::vector<Mapeado> v;
-        for (const Roteiro& t : roteiros)
-            for (unsigned semente = 1; semente <= 4; ++semente)
-                if (auto x = mapeia(t, semente)) {
-                    v.push_back(std::move(*x));
-                    break;
-                }
+        resetProgramState();
+        const ProjectSlots zero = gDadosProjeto;
+        for (const Roteiro& t : roteiros) {
+            // Two walks of other values: the first gives the slots, both the
+            // records written alike.
+            std::vector<Mapeado> andados;
+            for (unsigned semente = 1; semente <= 8 && andados.size() < 2; ++semente)
+                if (auto x = mapeia(t, semente))
+                    andados.push_back(std::move(*x));
+            if (andados.empty())
+                continue;
+            Mapeado& m = andados.front();
+            std::set<int> campos;
+            for (const auto& passo : m.campos)
+                for (const Campo& c : passo)
+                    campos.insert(c.slot);
+            if (andados.size() == 2)
+                for (std::size_t s = 0; s < zero.size(); ++s)
+                    if (m.fim[s] != zero[s] && m.fim[s] == andados[1].fim[s] && !campos.count(static_cast<int>(s)))
+                        m.slotsFixos[static_cast<int>(s)] = m.fim[s];
+            v.push_back(std::move(m));
+        }
         return v;
     }();
     return m;
@@ -197,9 +218,10 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
                 return s.str();
             }
             double x;
-            if (c.slot < 0 || !guardados.count(c.slot)) {
+            if (c.slot < 0 || !guardados.count(c.slot) || f[static_cast<std::size_t>(c.slot)].empty()) {
                 // Kept in no record of the file (an older file without its
-                // later records): the dialog's suggestion, else its lower limit.
+                // later records, a setup line the file leaves empty): the
+                // dialog's suggestion, else its lower limit.
                 x = o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior ? *o->sugestao
                                                                                                : o->inferior;
             } else {
@@ -228,25 +250,45 @@ std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>&
 }
 
 // The script of a file: of its module, whose first window wrote what the file
-// holds, and whose walk reaches the end with the file's values; the first
-// that does, else the first of its module (its replay then says why not).
+// holds, whose records written alike by every walk the file holds so, and
+// whose walk reaches the end with the file's values; of those, the one that
+// holds most such records (function 0 of "DistCen" writes its 0 where the
+// start value already was). Else the first of its module (its replay then
+// says why not).
 const Mapeado* roteiroDe(const FileType& tipo, const ProjectSlots& f, const std::set<int>& guardados)
 {
     const Mapeado* primeiro = nullptr;
+    const Mapeado* melhor = nullptr;
+    std::size_t fixos = 0;
     for (const Mapeado& m : mapeados()) {
         if (m.roteiro->extensao != tipo.extension)
             continue;
         bool igual = true;
         for (const auto& [slot, texto] : m.slotsInicio)
             igual = igual && f[static_cast<std::size_t>(slot)] == texto;
+        std::size_t n = 0;
+        for (const auto& [slot, texto] : m.slotsFixos)
+            if (guardados.count(slot)) {
+                igual = igual && f[static_cast<std::size_t>(slot)] == texto;
+                ++n;
+            }
         if (!igual)
             continue;
         if (!primeiro)
             primeiro = &m;
-        if (repete(m, f, guardados, nullptr).empty())
-            return &m;
+        if (std::getenv("ZARV_DANO_ROTEIROS")) {
+            std::string fx;
+            for (const auto& [slot, texto] : m.slotsFixos)
+                fx += " " + std::to_string(slot) + "=" + texto;
+            std::printf("%s %d: fixed%s; replay: %s\n", m.roteiro->modulo.c_str(), m.roteiro->opcao, fx.c_str(),
+                        repete(m, f, guardados, nullptr).c_str());
+        }
+        if ((!melhor || n > fixos) && repete(m, f, guardados, nullptr).empty()) {
+            melhor = &m;
+            fixos = n;
+        }
     }
-    return primeiro;
+    return melhor ? melhor : primeiro;
 }
 
 // ---- the seeds and their damage --------------------------------------------------------
@@ -346,25 +388,13 @@ struct Pendente {
     const char* motivo;
 };
 const std::vector<Pendente> kPendentes = {
-    // DistCen: its check holds the shifts and the module to their widest
-    // limits (-3 to 3, above 0); the shift box's lower limit rises with the
-    // wheel and the module box starts at 0.2. The check is being rewritten
-    // to take its boxes' limits (the shifts, their sum, the thicknesses) in
-    // another branch; the module box goes with it.
-    {"dec-valid", 12, "abaixo", "x1 below the shift box's lower limit for z1"},
-    {"dec-valid", 12, "acima", "x1 above the shift box's 3 (function 0 keeps the sum's -3 to 6 row)"},
-    {"dec-valid", 13, "abaixo", "x2 below the shift box's lower limit"},
-    {"dec-valid", 19, "abaixo", "module below the module box's 0.2"},
-    // DeslPerfil: the allowance and the thickness are held to a module
-    // (-mn to mn) and to the pitch, wider than their boxes (0 to the
-    // allowance list's 0.45; the thickness box's 6.053): the check taking
-    // those boxes is in another branch.
-    {"dpf-valid", 7, "x10", "allowance above its box's upper limit"},
-    {"dpf-valid", 7, "-x", "allowance below its box's 0"},
-    {"dpf-valid", 7, "abaixo", "allowance below its box's 0"},
-    {"dpf-valid", 7, "acima", "allowance above its box's upper limit"},
-    {"dpf-valid", 13, "acima", "thickness above its box's upper limit"},
-    {"dpf-thickness-valid", 13, "acima", "thickness above its box's upper limit"},
+    // DistCen: the file keeps the helix angle to seven digits (0.2617994 for
+    // 15 degrees), the box's limit worked from the angle as typed. The sum's
+    // lower limit, floored to three decimals, falls on -1.228 from 15
+    // degrees and on -1.229 from the file's 0.2617994: a sum of -1.229, one
+    // thousandth past what the box showed, opens. The opening reads the
+    // records as the file holds them; a file the program wrote always opens.
+    {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
