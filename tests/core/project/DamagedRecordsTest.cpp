@@ -67,8 +67,11 @@ struct Mapeado {
     std::vector<std::vector<Campo>> campos;  // per step, per value
     std::vector<std::vector<double>> andados;  // the walk's values (for a value kept in no slot)
     ProjectSlots fim{};                        // what the walk wrote
-    // The records the script writes whatever the values drawn (its option,
-    // its function): a file of the script holds them so.
+    std::vector<std::vector<std::map<int, bool>>> candidatos;  // per step, per value: the slots that held it
+    std::set<int> primeiroPasso;                                // the slots the first step's OK wrote
+    // The records the module's first window or the first step writes
+    // whatever the values drawn (its option, its function): a file of the
+    // script holds them so.
     std::map<int, std::string> slotsFixos;
 };
 
@@ -108,7 +111,19 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
             return std::nullopt;
         const ProjectSlots antes = gDadosProjeto;
         p.ok(v, std::vector<bool>(v.size(), false));
+        if (m.campos.empty())
+            for (std::size_t s = 0; s < antes.size(); ++s)
+                if (gDadosProjeto[s] != antes[s])
+                    m.primeiroPasso.insert(static_cast<int>(s));
         std::vector<Campo> campos(v.size());
+        std::vector<std::map<int, bool>> candidatos(v.size());  // every slot that holds the value (in radians?)
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t s = 0; s < antes.size(); ++s) {
+                const double lido = num::parseNumber(gDadosProjeto[s]);
+                if (gDadosProjeto[s] != antes[s] && std::isfinite(lido) &&
+                    (perto(lido, v[i]) || perto(lido, v[i] * kPi / 180)))
+                    candidatos[i][static_cast<int>(s)] = !perto(lido, v[i]);
+            }
         std::set<int> tomados;
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t s = 0; s < antes.size(); ++s) {
@@ -125,18 +140,24 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
             }
         m.campos.push_back(campos);
         m.andados.push_back(v);
+        m.candidatos.push_back(candidatos);
     }
     m.fim = gDadosProjeto;
     return m;
 }
 
-// The scripts of the modules that have them, each mapped once.
+// The scripts of the modules that have them, each mapped once. Not yet
+// those of "Jogo" and "cgc": their valid seeds do not replay within their
+// limits (".jef": the lowest thickness 3 below the box's 3.218; ".cgc": the
+// usable tip 70.3 above the box's 68.55, and function 2's record of the
+// function found as a choice), which needs looking at before they judge
+// damaged files.
 const std::vector<Mapeado>& mapeados()
 {
     static const std::vector<Roteiro> roteiros = [] {
         std::vector<Roteiro> r;
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
-                           roteirosDCE})
+                           roteirosDCE, roteirosAjuste})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
@@ -149,20 +170,49 @@ const std::vector<Mapeado>& mapeados()
             // Two walks of other values: the first gives the slots, both the
             // records written alike.
             std::vector<Mapeado> andados;
-            for (unsigned semente = 1; semente <= 8 && andados.size() < 2; ++semente)
+            for (unsigned semente = 1; semente <= 12 && andados.size() < 5; ++semente)
                 if (auto x = mapeia(t, semente))
                     andados.push_back(std::move(*x));
-            if (andados.empty())
+            if (andados.empty()) {
+                if (std::getenv("ZARV_DANO_ROTEIROS"))
+                    std::printf("%s %d %s: no walk reaches the end\n", t.modulo.c_str(), t.opcao, t.variante.c_str());
                 continue;
+            }
             Mapeado& m = andados.front();
+            // A value's slot is one that held it in every walk of the same
+            // number of values (a choice may equal a record the step writes
+            // whatever is chosen in one walk, hardly in five).
+            for (std::size_t k = 0; k < m.campos.size(); ++k) {
+                std::set<int> tomados;
+                for (std::size_t i = 0; i < m.campos[k].size(); ++i) {
+                    m.campos[k][i] = {};
+                    for (const auto& [slot, radianos] : m.candidatos[k][i]) {
+                        bool sempre = !tomados.count(slot);
+                        for (const Mapeado& outro : andados)
+                            if (outro.candidatos.size() == m.candidatos.size() &&
+                                outro.candidatos[k].size() == m.candidatos[k].size())
+                                sempre = sempre && outro.candidatos[k][i].count(slot) > 0;
+                        if (sempre) {
+                            m.campos[k][i] = {slot, radianos};
+                            tomados.insert(slot);
+                            break;
+                        }
+                    }
+                }
+            }
             std::set<int> campos;
             for (const auto& passo : m.campos)
                 for (const Campo& c : passo)
                     campos.insert(c.slot);
-            if (andados.size() == 2)
-                for (std::size_t s = 0; s < zero.size(); ++s)
-                    if (m.fim[s] != zero[s] && m.fim[s] == andados[1].fim[s] && !campos.count(static_cast<int>(s)))
+            if (andados.size() >= 2)
+                for (std::size_t s = 0; s < zero.size(); ++s) {
+                    bool fixo = m.fim[s] != zero[s] && !campos.count(static_cast<int>(s)) &&
+                                (m.slotsInicio.count(static_cast<int>(s)) || m.primeiroPasso.count(static_cast<int>(s)));
+                    for (const Mapeado& outro : andados)
+                        fixo = fixo && outro.fim[s] == m.fim[s];
+                    if (fixo)
                         m.slotsFixos[static_cast<int>(s)] = m.fim[s];
+                }
             v.push_back(std::move(m));
         }
         return v;
@@ -272,6 +322,13 @@ const Mapeado* roteiroDe(const FileType& tipo, const ProjectSlots& f, const std:
                 igual = igual && f[static_cast<std::size_t>(slot)] == texto;
                 ++n;
             }
+        if (!igual && std::getenv("ZARV_DANO_ROTEIROS")) {
+            std::string fx;
+            for (const auto& [slot, texto] : m.slotsFixos)
+                if (guardados.count(slot) && f[static_cast<std::size_t>(slot)] != texto)
+                    fx += " " + std::to_string(slot) + "=" + texto + " (\"" + f[static_cast<std::size_t>(slot)] + "\")";
+            std::printf("%s %d: other records:%s\n", m.roteiro->modulo.c_str(), m.roteiro->opcao, fx.c_str());
+        }
         if (!igual)
             continue;
         if (!primeiro)
@@ -395,6 +452,44 @@ const std::vector<Pendente> kPendentes = {
     // thousandth past what the box showed, opens. The opening reads the
     // records as the file holds them; a file the program wrote always opens.
     {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
+    // Ajuste: its check keeps, for each value, the bounds the fit's files
+    // opened with before (so that no earlier Save is refused), wider than
+    // what the boxes show; the influences' boxes are worked from the pair
+    // and the quality.
+    {"aje-valid", 8, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-valid", 9, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-valid", 10, "abaixo", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-valid", 10, "acima", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-valid", 11, "abaixo", "width keeps the bounds older files opened with (above 0), below the box's 0.2 mn"},
+    {"aje-valid", 12, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "x10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "/10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "abaixo", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 15, "x10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 15, "/10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 15, "abaixo", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 15, "acima", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 20, "abaixo", "housing temperature 0 is taken; its box starts at 1"},
+    {"aje-valid", 28, "x10", "the allowance list position is clamped to 3 on reopening instead of refused"},
+    {"aje-valid", 28, "acima", "the allowance list position is clamped to 3 on reopening instead of refused"},
+    {"aje-lists-valid", 8, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-lists-valid", 9, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-lists-valid", 10, "abaixo", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-lists-valid", 10, "acima", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-lists-valid", 11, "abaixo", "width keeps the bounds older files opened with (above 0), below the box's 0.2 mn"},
+    {"aje-lists-valid", 12, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "x10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "/10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "abaixo", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 15, "x10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 15, "/10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 15, "abaixo", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 15, "acima", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 20, "abaixo", "housing temperature 0 is taken; its box starts at 1"},
+    {"aje-lists-valid", 28, "x10", "the allowance list position is clamped to 3 on reopening instead of refused"},
+    {"aje-lists-valid", 28, "acima", "the allowance list position is clamped to 3 on reopening instead of refused"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
@@ -432,7 +527,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
             << "listed twice: " << chave(p.semente, p.registro, p.dano);
     int falhas = 0;
     auto falha = [&](const std::string& texto) {
-        if (++falhas <= 60)
+        if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
             ADD_FAILURE() << texto;
     };
 
