@@ -1061,4 +1061,34 @@ std::vector<Roteiro> roteirosDCE()
     return r;
 }
 
+
+// ---- the dialogs the pair-family scripts share (StepScriptsTrens.cpp) --------------
+
+namespace comuns {
+Passo numeroDentes() { return roteiros::numeroDentes(); }
+Passo moduloNormal() { return roteiros::moduloNormal(); }
+Passo distanciaCentros() { return roteiros::distanciaCentros(); }
+Passo anguloHelice() { return roteiros::anguloHelice(); }
+Passo anguloPressao() { return roteiros::anguloPressao(); }
+Passo deslocamento() { return roteiros::deslocamento(); }
+Passo diametroCabeca() { return roteiros::diametroCabeca(); }
+Passo anguloChanfro() { return roteiros::anguloChanfro(); }
+Passo extensaoContato() { return roteiros::extensaoContato(); }
+Passo espessuraCabeca() { return roteiros::espessuraCabeca(); }
+Passo dimensaoCristas() { return roteiros::dimensaoCristas(); }
+Passo dimensaoRaizes() { return roteiros::dimensaoRaizes(); }
+Passo diametrosUteisCabeca() { return roteiros::diametrosUteisCabeca(); }
+Passo espessurasDesvio() { return roteiros::espessurasDesvio(); }
+Passo comSeletor(Passo p, std::function<void()> seleciona) { return roteiros::comSeletor(std::move(p), std::move(seleciona)); }
+Oferta escolha(int de, int ate) { return roteiros::escolha(de, ate); }
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas)
+{
+    return roteiros::mostrada(inferior, superior, casas);
+}
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas)
+{
+    return roteiros::mostrada(inferior, superior, mascara, casas);
+}
+} // namespace comuns
+
 } // namespace zarv::test::roteiros

@@ -59,6 +59,9 @@ struct Roteiro {
     // The module's own result window, for a module outside the common one
     // (its texts, computed as the window computes them); none by default.
     std::function<std::string()> tela;
+    // What the windows the module's restore shows do by themselves after
+    // Open (the ratio table of a gear train searches again); none by default.
+    std::function<void()> aoReabrir;
 };
 
 // The script of a dialog several modules share, by its window name
@@ -86,5 +89,36 @@ std::vector<Roteiro> roteirosDCE();
 std::vector<Roteiro> roteirosAjuste();
 std::vector<Roteiro> roteirosJogo();
 std::vector<Roteiro> roteirosCGC();
+// "agm": the complete geometry of one wheel and of a pair, each option of
+// frmAGMFuncao (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosAGM();
+// "jdr": the seven train kinds of frmJDRFuncao, the stepped variator with
+// each of its types (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosJDR();
+// "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
+// tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosTempo();
+
+// The dialogs several module families walk (defined in StepScripts.cpp).
+namespace comuns {
+Passo numeroDentes();
+Passo moduloNormal();
+Passo distanciaCentros();
+Passo anguloHelice();
+Passo anguloPressao();
+Passo deslocamento();
+Passo diametroCabeca();
+Passo anguloChanfro();
+Passo extensaoContato();
+Passo espessuraCabeca();
+Passo dimensaoCristas();
+Passo dimensaoRaizes();
+Passo diametrosUteisCabeca();
+Passo espessurasDesvio();
+Passo comSeletor(Passo p, std::function<void()> seleciona);
+Oferta escolha(int de, int ate);
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
+} // namespace comuns
 
 } // namespace zarv::test::roteiros

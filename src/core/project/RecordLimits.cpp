@@ -291,7 +291,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(160, 0, 99),
     inteiro(327, 0, 255), inteiro(333, 0, 255),
     inteiro(328, 0, 2000), inteiro(334, 0, 2000),  // results 100 to 2000
-    inteiro(330, 0, 999), inteiro(331, 0, 999),
+    // The tooth sums of the two-stage search: any whole number its boxes take
+    // (fCondicaoSoma keeps 0 to 32767; a sum of two wheels reaches 4000).
+    inteiro(330, 0, 32767), inteiro(331, 0, 32767),
     texto(34),                             // machine code (checked as a file name)
     num(254, 0, 1e6), num(259, 0, 1e6),    // machine constants
     inteiro(255, 0, 400), inteiro(256, 0, 400), inteiro(260, 0, 400), inteiro(261, 0, 400),

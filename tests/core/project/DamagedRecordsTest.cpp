@@ -419,6 +419,8 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
     {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
     {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
+    {"tpo", 14, 25},  // the shaping speeds' box follows the hardness
+    {"tpo", 14, 37},  // the shaping speeds' box follows the width of cut
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)

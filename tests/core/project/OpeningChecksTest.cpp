@@ -40,9 +40,17 @@ const Slots kTrocaRodas{{329, "3"}, {34, "HM-250"}, {254, "24"},  {255, "20"}, {
 const Slots kFresamento{{138, "0"}, {179, "0"},  {180, "0"}, {60, "0"},   {94, "0"},   {131, "40"}, {118, "3"},
                         {130, "2"}, {43, "80"},  {103, "30"}, {29, "3"},  {30, "1"},   {195, "70"}, {196, "90"},
                         {162, "2"}, {177, "2"}};
-// Shaving across the table: face width 20, helices 15 and 25 degrees.
+// Shaving across the table: face width 20, helices 15 and 25 degrees, a
+// table speed of 10 mm/min (its box offers 3 to 20 for a disc).
 const Slots kRasqueteamento{{138, "2"},         {179, "0"}, {180, "0"},   {60, "2"}, {94, "0"}, {103, "20"},
-                            {13, "0.2617994"},  {14, "0.4363323"},        {133, "2"}, {31, "0.5"}, {177, "2"}};
+                            {13, "0.2617994"},  {14, "0.4363323"},        {133, "2"}, {31, "10"}, {177, "2"}};
+// Diagonal shaving of two wheels of 2000 teeth, the cutter at 45 degrees: the
+// tip-diameter box offers up to 2000 x 70 / cos 45 mm, and with so large a
+// tip the table-speed box down to 0.
+const Slots kRasqueteamentoGrande{{138, "2"},   {179, "0"},  {180, "0"},          {60, "0"},  {94, "0"},
+                                  {131, "2000"}, {132, "2000"}, {104, "796.953"},  {105, "1000"}, {13, "0"},
+                                  {14, "0.7853982"}, {44, "110954.67"}, {133, "6"}, {11, "1"}, {31, "0"},
+                                  {177, "0"}};
 // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3).
 const Slots kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17, "0.3490659"}, {12, "0"},
                             {169, "4.712"},    {310, "4.712"}, {311, "3.75"}, {313, "6.75"},   {312, "6"},
@@ -127,6 +135,10 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
          OpenStatus::ValuesRefused},
         {"shaving no piece", "s.tpo", "Tempo", &kRasqueteamento, {{133, "0"}}, OpenStatus::ValuesRefused},
         {"a table direction 3", "s.tpo", "Tempo", &kRasqueteamento, {{60, "3"}}, OpenStatus::ValuesRefused},
+        // What the boxes offer opens: a file the program wrote is never lost.
+        {"shaving at the tip its box offers", "g.tpo", "Tempo", &kRasqueteamentoGrande, {}, OpenStatus::Ok},
+        {"shaving below its box's tip", "g.tpo", "Tempo", &kRasqueteamentoGrande, {{44, "1000"}},
+         OpenStatus::ValuesRefused},
         {"a complete pair", "p.cgc", "cgc", &kParCompleto, {}, OpenStatus::Ok},
         {"a pair without wheel 2's tip", "p.cgc", "cgc", &kParCompleto, {{271, ""}}, OpenStatus::ValuesRefused},
         {"a pair whose root is above the tip", "p.cgc", "cgc", &kParCompleto, {{50, "70"}},
