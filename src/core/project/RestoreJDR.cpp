@@ -465,6 +465,10 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     // tooth-range dialog takes it.
     if (!entre(kSlotRelacao, 0.009, 99) || !presente(131) || !presente(132))
         return false;
+    // The precision of the search as its window's bar takes it (a file saved
+    // before a search keeps none).
+    if (!slots[327].empty() && !inteiro(327, kRigorMin, kRigorMax))
+        return false;
     const auto z2 = numero(slots[132]);
     // The range's upper end is typed after its lower end: a range the
     // window refuses is the upper end's refusal, unless the lower end alone

@@ -157,7 +157,7 @@ const std::vector<Mapeado>& mapeados()
     static const std::vector<Roteiro> roteiros = [] {
         std::vector<Roteiro> r;
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
-                           roteirosDCE, roteirosAjuste})
+                           roteirosDCE, roteirosAjuste, roteirosAGM, roteirosJDR, roteirosTempo})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
@@ -454,6 +454,28 @@ const std::vector<Pendente> kPendentes = {
     // thousandth past what the box showed, opens. The opening reads the
     // records as the file holds them; a file the program wrote always opens.
     {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
+    // Tempo: the counts, feeds, hardness and widths are held to wide bounds
+    // of their kind, not to the limits their boxes show after the steps
+    // before them.
+    {"tpo-hobbing-valid", 16, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-hobbing-tangential-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-hobbing-tangential-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaping-valid", 14, "abaixo", "the double feed's values are held to 0..100000; its box starts from the machine's lowest speed"},
+    {"tpo-shaping-valid", 15, "abaixo", "the double feed's values are held to 0..100000; its box starts from the machine's lowest speed"},
+    {"tpo-shaping-valid", 16, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaping-valid", 25, "/10", "the hardness is held to 0..100000; its box takes 100 to 450 HB"},
+    {"tpo-shaping-valid", 25, "abaixo", "the hardness is held to 0..100000; its box takes 100 to 450 HB"},
+    {"tpo-shaving-valid", 11, "abaixo", "the widths of a shaving are held above 0; the width box starts at 1 mm"},
+    {"tpo-shaving-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaving-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaving-valid", 28, "abaixo", "the widths of a shaving are held above 0; the width box starts at 1 mm"},
+    {"tpo-shaving-transversal-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaving-transversal-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    // jdr: the ratio searches (kinds 0 and 1).
+    {"jdr-kind0-valid", 8, "/10", "a ratio the seed's tooth range cannot give: the ratio window refuses its search, the opening takes the ratio alone"},
+    {"jdr-kind1-valid", 8, "/10", "a ratio the seed's tooth range cannot give: the ratio window refuses its search, the opening takes the ratio alone"},
+    {"jdr-kind1-valid", 115, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
+    {"jdr-kind1-valid", 116, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
     // Ajuste: its check keeps, for each value, the bounds the fit's files
     // opened with before (so that no earlier Save is refused), wider than
     // what the boxes show; the influences' boxes are worked from the pair
