@@ -1062,7 +1062,7 @@ std::vector<Roteiro> roteirosDCE()
 }
 
 
-// ---- the dialogs the pair-family scripts share (StepScriptsTrens.cpp) --------------
+// ---- the dialogs other script files share ---------------------------------------
 
 namespace comuns {
 Passo numeroDentes() { return roteiros::numeroDentes(); }
@@ -1081,6 +1081,11 @@ Passo diametrosUteisCabeca() { return roteiros::diametrosUteisCabeca(); }
 Passo espessurasDesvio() { return roteiros::espessurasDesvio(); }
 Passo comSeletor(Passo p, std::function<void()> seleciona) { return roteiros::comSeletor(std::move(p), std::move(seleciona)); }
 Oferta escolha(int de, int ate) { return roteiros::escolha(de, ate); }
+Passo espessura() { return roteiros::espessura(); }
+Passo diametroFlanco() { return roteiros::diametroFlanco(); }
+Passo afastamento() { return roteiros::afastamento(); }
+Passo dimensaoW() { return roteiros::dimensaoW(); }
+Passo anguloFlancoCaracol() { return roteiros::anguloFlancoCaracol(); }
 Oferta mostrada(const std::string& inferior, const std::string& superior, int casas)
 {
     return roteiros::mostrada(inferior, superior, casas);
@@ -1089,6 +1094,11 @@ Oferta mostrada(double inferior, double superior, const char* mascara, int casas
 {
     return roteiros::mostrada(inferior, superior, mascara, casas);
 }
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao)
+{
+    return roteiros::ofertaAngulo(l, sugestao);
+}
+std::optional<float> anguloDigitado(int formato, double graus) { return roteiros::anguloDigitado(formato, graus); }
 } // namespace comuns
 
 } // namespace zarv::test::roteiros

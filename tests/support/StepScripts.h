@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/pair/AngleFormats.h"
+
 namespace zarv::test::roteiros {
 
 // What a dialog offers for one value: the limits as shown and the suggestion
@@ -99,26 +101,48 @@ std::vector<Roteiro> roteirosJDR();
 // tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosTempo();
 
-// The dialogs several module families walk (defined in StepScripts.cpp).
+
+// "Espes": the six functions of frmEspFuncao.
+std::vector<Roteiro> roteirosEspes();
+// "DimW": the four options of frmWFuncao.
+std::vector<Roteiro> roteirosDimW();
+// "DimM": the five options of frmMFuncao, options 0 to 3 for external and
+// internal teeth.
+std::vector<Roteiro> roteirosDimM();
+// "Inv": the twelve profile kinds of frmProtubFuncao (chamfer, protuberance
+// none, tangent or parallel, stock).
+std::vector<Roteiro> roteirosInv();
+
+// The dialogs the script files share (tests/support/StepScripts.cpp).
 namespace comuns {
 Passo numeroDentes();
 Passo moduloNormal();
-Passo distanciaCentros();
 Passo anguloHelice();
 Passo anguloPressao();
 Passo deslocamento();
+Passo espessura();
 Passo diametroCabeca();
+Passo diametroFlanco();
+Passo afastamento();
+Passo dimensaoW();
+Passo comSeletor(Passo p, std::function<void()> seleciona);
+// The limits as the dialog's range check reads them (the texts shown).
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
+Oferta escolha(int de, int ate);
 Passo anguloChanfro();
+Passo anguloFlancoCaracol();
+// An angle's limits shown in decimal degrees, and the angle as the field
+// holds it after it was typed in format f (the radians OK stores).
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao);
+std::optional<float> anguloDigitado(int formato, double graus);
+Passo distanciaCentros();
 Passo extensaoContato();
 Passo espessuraCabeca();
 Passo dimensaoCristas();
 Passo dimensaoRaizes();
 Passo diametrosUteisCabeca();
 Passo espessurasDesvio();
-Passo comSeletor(Passo p, std::function<void()> seleciona);
-Oferta escolha(int de, int ate);
-Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
-Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
 } // namespace comuns
 
 } // namespace zarv::test::roteiros

@@ -44,6 +44,8 @@ constexpr double kEspessuraTeoricaMax = kModuloMax * (kPi / 2 + 2 * 3);
 // number of the size a profile shift can have.
 constexpr double kDeslocResultadoMax = 100;
 constexpr double kBolaMax = 5 * kModuloMax;
+constexpr double kEspessuraMedidaMax = kModuloMax * (kPi / 2 + 8);
+constexpr double kBolaMedidaMax = 1e4;
 constexpr double kCotaWMax = kPi * kModuloMax * kDentesMax;
 // The face width boxes: Int(30 mn) in the load capacity, 50 mn in the
 // contact-width box of the fit and backlash modules. The machining time
@@ -159,7 +161,16 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "jef"),
     num(171, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "jef"),
     num(172, -kEspessuraTeoricaMax, kEspessuraTeoricaMax),  // only in the backlash files
-    num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
+    // The thickness, span and over-ball modules: a thickness box of theirs
+    // offers the thickness range of shifts -3 to 3, up to mn (pi / 2 + 6 tan
+    // 45 degrees), and an internal space's upper limit adds the allowance and
+    // the tolerance, each within a module; the lower and upper thickness
+    // their results write may be below 0 (an allowance above the tooth);
+    // their own checks hold a typed thickness to its box.
+    num(169, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
+    num(169, 0, kEspessuraMedidaMax, "inv"),  // the involutometry's thickness box, as theirs
+    num(171, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
+    num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax),
     // The tip thickness of the diameter module: up to the thickness at the
     // base circle, db (s / d + inv αt), with s / d below π / 3 and inv αt
     // below 0.46 at the widest angles: below 1.6 db; or by the dimension over
@@ -168,8 +179,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(85, 0, kEspessuraMax), num(86, 0, kEspessuraMax),
     num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
     num(101, 0, kEspessuraMax),  // measured backlash
+    num(154, 0, kAlturaFerrMax, "inv"),  // the hob's tip radius: from the hob's data, within ten modules
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
-    num(83, 0, kBolaMax), num(84, 0, kBolaMax), num(72, 0, kBolaMax), num(73, 0, kBolaMax),
+    // The ball box of the measurements: up to three times the largest ball
+    // of the wheel's range (their own checks hold it to the box).
+    num(83, 0, kBolaMedidaMax), num(84, 0, kBolaMedidaMax), num(72, 0, kBolaMax), num(73, 0, kBolaMax),
     num(200, 0, kCotaWMax), num(201, 0, kCotaWMax), num(202, 0, kCotaWMax), num(203, 0, kCotaWMax),
     num(205, 0, kCotaWMax), num(206, 0, kCotaWMax),
     inteiro(102, 0, kDentesMax), inteiro(144, 0, kDentesMax), inteiro(297, 0, kDentesMax),
@@ -188,7 +202,10 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(89, -kKaMax, kKaMax), num(90, -kKaMax, kKaMax), num(373, -kKaMax, kKaMax),
     num(317, 0, kAlturaFerrMax, "inv"), num(317, -kKaMax, kKaMax),  // stock per flank; first ka of the box
     // The hob's reference profile (involutometry).
-    num(311, 0, kAlturaFerrMax), num(312, 0, kAlturaFerrMax), num(313, 0, kAlturaFerrMax),
+    // The hob of the involutometry: its addendum box starts at -0.25 mn and
+    // its useful height may be below 0; the module's check holds them within
+    // ten modules.
+    num(311, -0.25 * kModuloMax, kAlturaFerrMax), num(312, -kAlturaFerrMax, kAlturaFerrMax), num(313, 0, kAlturaFerrMax),
     num(314, 0, kAlturaFerrMax), num(315, 0, kAlturaFerrMax),
     num(376, 0, kAlturaFerrMax), num(377, 0, kAlturaFerrMax),  // tool protuberance per wheel
     inteiro(316, 0, 12), inteiro(300, 0, 2), inteiro(322, 0, 1), inteiro(323, 0, 1),

@@ -695,6 +695,10 @@ RestoreView sRestauraDimW()
     workflow::sMontaCaixaDadosDimW(op);
     workflow::sPreencheStatusDimW();
     afastamentoDerivado();
+    // The limit thicknesses' OK: the wheel's theoretical thickness, allowance
+    // and tolerance from the two thicknesses of the file.
+    if (op == 1)
+        sCalculaEspessuraMaxMin();
     CaixaRestauro c("frmW", "cmdWAltera");
     c.habilita(8);
     c.limpa(9);
@@ -717,6 +721,10 @@ RestoreView sRestauraDimM()
     workflow::sMontaCaixaDadosDimM(op);
     workflow::sPreencheStatusDimM();
     afastamentoDerivado();
+    // The limit thicknesses' OK: the wheel's theoretical thickness, allowance
+    // and tolerance from the two thicknesses of the file.
+    if (op == 1)
+        sCalculaEspessuraMaxMin();
     CaixaRestauro c("frmM", "cmdMAltera");
     c.habilita(8);
     c.limpa(9);
@@ -847,6 +855,9 @@ private:
 constexpr double kModuloMax = dialogs::LimitesModulo{}.superior, kDentesMax = 2000;
 const double kDiametroMax = (kDentesMax / std::cos(kPi / 4) + 12) * kModuloMax;
 constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = kPi * kModuloMax * kDentesMax;
+// The ball box of the measurements: up to three times the largest ball of
+// the wheel's range.
+constexpr double kBolaMedidaMax = 1e4;
 
 bool opcao(const Leitura& l, int slot, int ultima) { return l.inteiro(slot, 0, ultima); }
 
@@ -908,17 +919,175 @@ bool helicePorDiametroAceita(const ProjectSlots& slots)
     return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
 }
 
-// The ball (pin) diameter of a measurement over balls in its box's limits;
-// the rack of "DimM" is a wheel of 2000 teeth there, as its menu makes it.
-bool bolaAceita(const ProjectSlots& slots, std::string_view modulo, int slot, bool cremalheira)
+// A record within the limits its box shows; a value typed at a limit is
+// kept as a single-precision number, whose text may lie a digit past the
+// limit's: the limits as such a number.
+bool naCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
+             std::string_view modulo, std::initializer_list<int> origem)
+{
+    auto gravado = [](const std::string& texto, bool baixo) {
+        const double v = num::parseNumber(texto);
+        const double f = num::parseNumber(dialogs::slotText(static_cast<float>(v)));
+        if (!std::isfinite(v) || !std::isfinite(f))
+            return texto;
+        return (baixo ? f < v : f > v) ? dialogs::slotText(static_cast<float>(v)) : texto;
+    };
+    return dentroDaCaixa(slots, slot, gravado(inferior, true), gravado(superior, false), modulo, origem);
+}
+bool naCaixa(const ProjectSlots& slots, int slot, double inferior, double superior, const char* mascara,
+             std::string_view modulo, std::initializer_list<int> origem)
+{
+    const dialogs::ShownLimits t = dialogs::showLimits(inferior, superior, mascara);
+    return naCaixa(slots, slot, t.lower, t.upper, modulo, origem);
+}
+
+// The thickness, span and over-ball modules: each value the option asks
+// within the limits its box shows after the steps before it, worked out by
+// the box's own function on the values of the file (the shift's OK as its
+// box leaves it; the member's selector as the router sets it).
+bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op)
 {
     FileValuesScope arquivo(slots);
-    gModulo = std::string(modulo);
-    if (cremalheira)
-        gGeo.gNumDentes1 = 2000;
-    const dialogs::Limites2 l = dialogs::fLimitesEsferas();
-    const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "###0.000");
-    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, {131, 118, 12, 17, 39});
+    gModulo = modulo;
+    GeometriaPar& g = gGeo;
+    const bool espes = modulo == "Espes", dimW = modulo == "DimW";
+    const std::string_view m = modulo;
+    if (espes) {
+        gOpcoes.gOpcaoEspes = static_cast<uint8_t>(op);
+        gOpcoes.gExt = op == 5 ? "Int" : "Ext";  // as the option's data box leaves it
+    } else if (dimW) {
+        gOpcoes.gOpcaoDimW = static_cast<uint8_t>(op);
+        gOpcoes.gExt = "Ext";  // as the module's start leaves it
+    } else {
+        gOpcoes.gOpcaoDimM = static_cast<uint8_t>(op);
+        gOpcoes.gExt = slots[123].empty() ? "Ext" : slots[123];
+        if (op == 4)
+            g.gNumDentes1 = 2000;  // the rack, as its menu makes it
+    }
+    if (op == 1 && !espes)
+        gEstado.gRodaMaxMin = 1;
+    const std::initializer_list<int> roda = {131, 118, 12, 17, 39};
+    // What the opening took before it asked the boxes: a file it opened
+    // opens still (the balls and the limits of a dimension over balls of
+    // "DimW" were their boxes' then too).
+    const double mn = num::parseNumber(slots[118]), z = std::fabs(num::parseNumber(slots[131]));
+    const double passo = kPi * mn;
+    const double diametro = (z / std::cos(num::parseNumber(slots[12])) + 12) * mn + kFolgaTexto;
+    auto antes = [&](int slot) {
+        const double x = num::parseNumber(slots[static_cast<std::size_t>(slot)]);
+        if (!std::isfinite(x))
+            return false;
+        const bool inteiro = x == std::round(x);
+        switch (slot) {
+        case 4: return x >= -mn && x <= mn;
+        case 187: return x >= 0 && x <= mn;
+        case 102: return !espes || (inteiro && x >= 1 && x <= z);
+        case 144: return dimW || (inteiro && x >= 1 && x <= z);
+        case 200:
+        case 205:
+        case 206: return dimW || (x > 0 && x <= passo * z);
+        case 47:
+        case 43:
+        case 111: return x > 0 && x <= diametro;
+        case 112:
+        case 113: return !dimW && x > 0 && x <= diametro;
+        case 171: return dimW || (x > 0 && x < passo);
+        case 169:  // the upper thickness of "DimM" not below the lower
+            return x > 0 && x < passo && (dimW || espes || op != 1 || x >= num::parseNumber(slots[171]));
+        case 48: return x > 0 && x <= 1e4;
+        default: return false;
+        }
+    };
+    auto bola = [&](int slot, int qual) {
+        gEstado.gRodaEsferas = static_cast<uint8_t>(qual);
+        const dialogs::Limites2 b = dialogs::fLimitesEsferas();
+        return antes(slot) || naCaixa(slots, slot, b.inferior, b.superior, "###0.000", m, roda);
+    };
+    auto kDentes = [&](int slot, int qual) {
+        gEstado.gRodaKdentes = static_cast<uint8_t>(qual);
+        const dialogs::LimitesKdentes k = dialogs::fLimitesKdentes();
+        return antes(slot) || naCaixa(slots, slot, k.inferior, k.superior, "##0", m, roda);
+    };
+    auto afastamentos = [&] {
+        const dialogs::CaixaAfastamento a = dialogs::caixaAfastamento();
+        if (!antes(4) && !naCaixa(slots, 4, a.limites.texto0, a.limites.texto1, m, roda))
+            return false;
+        const dialogs::LimitesTolerEsps t = dialogs::fLimitesTolerEsps();
+        return antes(187) || naCaixa(slots, 187, t.inferior, t.superior, "0.000", m, roda);
+    };
+    auto espessura = [&] {
+        const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+        if (!antes(169) && !naCaixa(slots, 169, c.limites.texto0, c.limites.texto1, m, roda))
+            return false;
+        dialogs::sOkEspessura(g.gEspessura1);
+        return true;
+    };
+    auto maxMin = [&] {
+        const dialogs::Limites2 i = dialogs::fLimitesEspMaxMinInferior();
+        if (!antes(171) && !naCaixa(slots, 171, i.inferior, i.superior, "##0.000", m, roda))
+            return false;
+        const dialogs::Limites2 s = dialogs::fLimitesEspMaxMinSuperior(num::parseNumber(slots[171]));
+        return antes(169) || naCaixa(slots, 169, s.inferior, s.superior, "##0.000", m, {171});
+    };
+    auto dimMaxMin = [&](dialogs::DimMaxMin qual, int inferior, int superior) {
+        const dialogs::ShownLimits i = dialogs::fLimitesCampoDimMaxMin(qual, 0, 0);
+        if (!antes(inferior) && !naCaixa(slots, inferior, i.lower, i.upper, m, roda))
+            return false;
+        const dialogs::ShownLimits s = dialogs::fLimitesCampoDimMaxMin(qual, 1, num::parseNumber(slots[inferior]));
+        return antes(superior) || naCaixa(slots, superior, s.lower, s.upper, m, {inferior});
+    };
+    const bool cremalheira = !espes && !dimW && op == 4;
+    if (!cremalheira)
+        okDeslocamentos();
+    if (espes) {
+        switch (op) {
+        case 0: return afastamentos();
+        case 1: {
+            if (!kDentes(102, 1))
+                return false;
+            const dialogs::FaixaWk f = dialogs::fFaixaWk();
+            return antes(200) || naCaixa(slots, 200, f.inferior, f.superior, "##0.000", m, {131, 118, 12, 17, 39, 102});
+        }
+        case 2:
+        case 5: {
+            if (!bola(83, 1))
+                return false;
+            const dialogs::Limites2 md = dialogs::fLimitesMd();
+            return antes(111) || naCaixa(slots, 111, md.inferior, md.superior, "##0.000", m, {131, 118, 12, 17, 39, 83});
+        }
+        case 3: {
+            if (!espessura())
+                return false;
+            const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
+            return antes(47) || naCaixa(slots, 47, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
+        }
+        default: {
+            if (!espessura())
+                return false;
+            const dialogs::CaixaDiamCab c = dialogs::caixaDiamCab();
+            return antes(43) || naCaixa(slots, 43, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
+        }
+        }
+    }
+    if (cremalheira) {
+        if (!espessura() || !bola(83, 1))
+            return false;
+        const dialogs::LimitesDiamEixo e = dialogs::fLimitesDiamEixo();
+        return antes(48) || naCaixa(slots, 48, e.inferior, e.superior, "#####0.000", m, {118});
+    }
+    bool passos = true;
+    switch (op) {
+    case 0: passos = afastamentos(); break;
+    case 1: passos = maxMin(); break;
+    case 2: passos = kDentes(144, 2) && dimMaxMin(dialogs::DimMaxMin::W, 206, 205); break;
+    default:
+        passos = dimW ? bola(83, 1) && dimMaxMin(dialogs::DimMaxMin::M, 113, 112)
+                     : bola(84, 2) && dimMaxMin(dialogs::DimMaxMin::M, 113, 112);
+        break;
+    }
+    if (!passos)
+        return false;
+    return dimW ? kDentes(102, 1) : bola(83, 1);
 }
 
 } // namespace
@@ -1070,23 +1239,14 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
     // The values of the other options (the allowance and its tolerance, the
     // ball, the span, the over-ball dimension, the tip).
     if (!l.outraOpcao(4, -kModuloMax, kModuloMax) || !l.outraOpcao(187, 0, kModuloMax) ||
-        !l.outraOpcao(83, 0, kBolaMax) || !l.outraOpcao(200, 0, kCotaWMax) || !l.outraOpcao(111, 0, kDiametroMax) ||
-        !l.outraOpcao(43, 0, kDiametroMax))
+        !l.outraOpcao(83, 0, kBolaMedidaMax) || !l.outraOpcao(200, 0, kCotaWMax) ||
+        !l.outraOpcao(111, 0, kDiametroMax) || !l.outraOpcao(43, 0, kDiametroMax))
         return false;
     const int op = static_cast<int>(l.v(87));
-    if (op == 0)
-        return l.afastamentos();
     // Option 5 measures the space of an internal gear: its teeth are negative.
-    const double z = l.v(131), beta = l.v(12);
-    if (!l.dentes(131, op == 5) || !l.helice(12))
+    if (op != 0 && (!l.dentes(131, op == 5) || !l.helice(12)))
         return false;
-    switch (op) {
-    case 1: return l.inteiro(102, 1, std::fabs(z)) && l.positivo(200, kPi * l.mn() * std::fabs(z));
-    case 2:
-    case 5: return bolaAceita(slots, "Espes", 83, false) && l.diametro(111, z, beta);
-    case 3: return l.espessura(169) && l.diametro(47, z, beta);
-    default: return l.espessura(169) && l.diametro(43, z, beta);
-    }
+    return medidasNaCaixa(slots, "Espes", op);
 }
 
 namespace {
@@ -1185,31 +1345,12 @@ bool fValoresDistCenAceitos(const ProjectSlots& slots)
 
 bool fValoresDimWAceitos(const ProjectSlots& slots)
 {
-    // The wheel as the pair's first steps take it, its option, its shift and
-    // (when the file holds it) its tooth thickness.
+    // The wheel as the pair's first steps take it, its option and its shift;
+    // then each value of the option within its box.
     const Leitura l(slots);
     if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.desloc(39))
         return false;
-    if (!slots[169].empty() && !l.espessura(169))
-        return false;
-    // The limit dimensions over balls within the limits their box shows
-    // after the steps before it (the thinnest and thickest tooth the shift
-    // admits, with the ball of the file).
-    if (static_cast<int>(l.v(204)) == 3) {
-        FileValuesScope arquivo(slots);
-        gModulo = "DimW";
-        gOpcoes.gExt = "Ext";  // as the module's start leaves it
-        // The shift's OK as its box leaves it (the lowest shift the thinnest
-        // tooth is measured with).
-        const dialogs::LimitesX foco = dialogs::fLimitesX(0);
-        dialogs::sOkX(nullptr, &foco, gGeo.gDesloc1, gGeo.gDesloc2);
-        const auto inferior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 0, 0);
-        if (!dentroDaCaixa(slots, 113, inferior.lower, inferior.upper, "DimW", {131, 118, 12, 17, 39, 83}))
-            return false;
-        const auto superior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 1, l.v(113));
-        return dentroDaCaixa(slots, 112, superior.lower, superior.upper, "DimW", {113});
-    }
-    return true;
+    return medidasNaCaixa(slots, "DimW", static_cast<int>(l.v(204)));
 }
 
 bool fValoresDimMAceitos(const ProjectSlots& slots)
@@ -1220,21 +1361,9 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
         !l.modulo() || !l.pressao())
         return false;
     const int op = static_cast<int>(l.v(122));
-    // A rack: its thickness, the ball and the shaft the instrument rests on.
-    if (op == 4)
-        return l.espessura(169) && bolaAceita(slots, "DimM", 83, true) && l.positivo(48, 1e4);
-    const double z = l.v(131), beta = l.v(12);
-    if (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39) || !bolaAceita(slots, "DimM", 83, false))
+    if (op != 4 && (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39)))
         return false;
-    switch (op) {
-    case 0: return l.afastamentos();
-    // The lower thickness is typed first, the upper from it.
-    case 1: return l.espessura(171) && l.espessura(169) && l.entre(169, l.v(171), kPi * l.mn());
-    case 2:
-        return l.inteiro(144, 1, std::fabs(z)) && l.positivo(206, kPi * l.mn() * std::fabs(z)) &&
-               l.positivo(205, kPi * l.mn() * std::fabs(z));
-    default: return bolaAceita(slots, "DimM", 84, false) && l.diametro(113, z, beta) && l.diametro(112, z, beta);
-    }
+    return medidasNaCaixa(slots, "DimM", op);
 }
 
 } // namespace zarv::project

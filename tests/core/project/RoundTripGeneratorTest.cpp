@@ -29,6 +29,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFrame.h"
 #include "core/report/ImpressaoRelatorio.h"
+#include "core/single/ModuleConfig.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/pair/SetupCGC.h"
@@ -314,9 +315,8 @@ const Admitida kDiferencasAdmitidas[] = {
     // The module button of these scripts records the module left before it
     // (a session value, not in the file).
     {"Tempo agm jdr", "gModuloAnterior", "the module left by the module button, a session value"},
-    // The open-calculation flag: the steps' routers raise it as the walk goes;
-    // a file just opened is a calculation nothing has changed yet.
-    {"Tempo agm jdr", "gEstado.gCalculoAberto", "raised by the steps' routers; an opened file is unchanged"},
+    // The open-calculation flag (see its reason).
+    {nullptr, "gEstado.gCalculoAberto", "raised by the steps' routers and by the menu's Open (comandoAbre), which this generator's Open bypasses"},
     // The gear trains' ratio tables: records of other modules the opening
     // converts from their empty texts; the ratio table reads none of them.
     {"jdr", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
@@ -324,6 +324,44 @@ const Admitida kDiferencasAdmitidas[] = {
     {"jdr", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
     {"jdr", "gDadosJogo.gTituloVariadorAux", "variator title of kind 5, empty record as 0"},
     {"jdr", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a gear-train file"},
+    // The thickness, span and over-ball modules: the same records of other
+    // modules and values the dialogs keep between them (their calculations,
+    // result windows and sheets read none of them: each reopened sheet and
+    // result agree).
+    {"Espes DimW DimM", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Espes DimW DimM", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Espes DimW DimM", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Espes DimW DimM", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Espes DimW DimM", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Espes DimW DimM", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in these files"},
+    {"Espes DimW DimM", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Espes DimW DimM", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Espes DimW DimM", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
+    {"Espes DimW DimM", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Espes DimW DimM", "gGeo.gNumDentesVirtual1", "virtual teeth the shift box derives for its limits"},
+    {"Espes DimW DimM", "gDadosProjeto[40]", "x2 the shift box's OK writes; a file of one wheel holds no x2"},
+    {"Espes DimW DimM", "gEstado.gRodaEsferas", "the router's ball selector, set again before its step shows"},
+    {"Espes DimW DimM", "gEstado.gRodaKdentes", "the router's teeth-spanned selector, set again before its step shows"},
+    {"DimW DimM", "gEstado.gRodaAtual", "the field of the limit-thickness box last in focus, a window state"},
+    // The toothing: the thickness data box writes it for the over-ball
+    // options 2 and 5, which alone read it (restored there).
+    {"Espes", "gOpcoes.gExt", "written and read by the over-ball options only"},
+    {"Espes", "gGeo.gFatorAlturaMax", "set by the diameter box's OK for the diameter module's combo"},
+    // The involutometry: the same records of other modules and values the
+    // dialogs keep; its sheet and figure print no helix hand.
+    {"Inv", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Inv", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Inv", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Inv", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Inv", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Inv", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in the file"},
+    {"Inv", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Inv", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Inv", "gGeo.gNumDentesVirtual1", "virtual teeth the helix box derives"},
+    {"Inv", "gOpcoes.gExt", "the over-ball toothing, not in the file; the module reads it not"},
+    {"Inv", "gGeo.gDirecaoHelice", "the sheet and the figure of the involutometry print no hand"},
+    {"Inv", "gPerfilRef.gAuxSobremetal", "working values of the stock box, set again on its activation"},
+    {"Inv", "gPerfilRef.gAuxKa1", "the stock's record also fills the tooth-height box's first value on opening"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
@@ -393,6 +431,35 @@ const Parada kParadasConhecidas[] = {
     // range (its message), as the module's description has it.
     {"jdr", 0, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
     {"jdr", 1, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
+    // The measurement modules, found by this generator, to be mended in the
+    // dialogs' limits: the shift box admits a shift whose tooth (or whose
+    // ball range) has no positive size, so the box after it shows crossed
+    // limits. The limit thicknesses at x = -3 and 45 degrees
+    // ({1748, 14, 2, 15.4009, 0, 0, 45, -3}: 0.001 .. -62.009); the ball of a
+    // wheel of 3 teeth at x = 3 and 45 degrees ({3, 1, 2, 45, 0, 0, 45, 3, ...}:
+    // 0.17 .. -2.134); the internal wheel's dimension over balls
+    // ({-3, 15.462, 0, 0, 0, 2, 45, -1.288, 156.069}: 0.001 .. -127.663).
+    {"DimW", 1, "frmEspesMaxMin", "espessura inferior: limites cruzados"},
+    {"DimM", 1, "frmEspesMaxMin", "espessura inferior: limites cruzados"},
+    {"DimM", 0, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 1, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 2, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 3, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimW", 3, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"Espes", 2, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"Espes", 5, "frmEsferas", "diâmetro das esferas: limites cruzados"},
+    {"DimM", 3, "frmMMaxMin", "dimensão M inferior: limites cruzados"},
+    // The dimension between balls of an internal wheel of few teeth and a
+    // large ball ({-5, 70, 1, 0, 0, 2, 45, 0.316, 315.975}: 0.001 .. -45.6).
+    {"Espes", 5, "frmMd", "dimensão entre esferas: limites cruzados"},
+    // The chamfer angle of the hob in the involutometry: the lower limit
+    // (from the useful height) above 45 degrees (46 .. 45).
+    {"Inv", 1, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 2, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 3, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 4, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 5, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
+    {"Inv", 6, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
@@ -496,6 +563,21 @@ bool conhecida(const Conhecida* de, const Conhecida* ate, const Roteiro& t)
     return std::any_of(de, ate, [&](const Conhecida& k) { return t.modulo == k.modulo && t.opcao == k.opcao; });
 }
 
+// The first line where two sheets differ, as "live -> reopened".
+std::string primeiraDiferenca(const std::string& a, const std::string& b)
+{
+    std::istringstream x(a), y(b);
+    std::string l, m;
+    while (true) {
+        const bool temL = static_cast<bool>(std::getline(x, l));
+        const bool temM = static_cast<bool>(std::getline(y, m));
+        if (!temL && !temM)
+            return {};
+        if (!temL || !temM || l != m)
+            return (temL ? l : "(fim)") + " -> " + (temM ? m : "(fim)");
+    }
+}
+
 class RoundTripGenerator : public ::testing::Test {
 protected:
     test::TestEnvironment env;
@@ -562,15 +644,8 @@ protected:
     static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
     {
         std::vector<std::string> d;
-        if (viva.folha != reaberta.folha) {
-            // The first line that differs, to point at the value.
-            std::istringstream a(viva.folha), b(reaberta.folha);
-            std::string la, lb;
-            int n = 1;
-            while (std::getline(a, la) && std::getline(b, lb) && la == lb)
-                ++n;
-            d.push_back("a folha impressa, linha " + std::to_string(n) + ": " + la + "  ->  " + lb);
-        }
+        if (viva.folha != reaberta.folha)
+            d.push_back("a folha impressa: " + primeiraDiferenca(viva.folha, reaberta.folha));
         if (viva.tela != reaberta.tela)
             d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
         for (const std::string& l : viva.estado.diferencas(reaberta.estado))
@@ -630,6 +705,24 @@ const SemEfeito kEntradasSemEfeito[] = {
     // The largest number of results bounds the table only when the search
     // finds more sets than the smaller bound.
     {"jdr", -1, "frmResultJDR.máximo / 100", "só muda a tabela quando a pesquisa acha mais jogos que o menor máximo"},
+    // The thickness, span and over-ball modules print the angles in
+    // degrees, minutes and seconds whatever their format; the diameter range
+    // of the allowance box only chooses the class of its suggestion.
+    {"Espes DimW DimM", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Espes DimW DimM", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Espes", 0, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+    // The involutometry prints no helix hand and its angles in degrees; for
+    // the tangent protuberance (kinds 3, 9, 10; kind 4 prints it) the height
+    // typed is replaced by the one the flank and protuberance angles give.
+    {"Inv", -1, "frmAngHelice.mão", "a folha e a figura não mostram a mão da hélice"},
+    {"Inv", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngFlancoCar.formato alfa0", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", -1, "frmAngProtub.formato protuberância", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Inv", 3, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
+    {"Inv", 9, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
+    {"Inv", 10, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
 };
 
 } // namespace
@@ -1098,4 +1191,44 @@ TEST_F(RoundTripGenerator, EveryOptionOfTheTrainFamilyHasItsScript)
                 << "jdr: tipo " << tipo << ", variador " << v
                 << (roteiro ? " tem roteiro e está em kTremSemRoteiro" : " sem roteiro nem motivo listado");
         }
+}
+
+TEST_F(RoundTripGenerator, EspesReopenEqualsLive) { idaEVolta(roteirosEspes(), 20); }
+TEST_F(RoundTripGenerator, EspesEveryEnteredValueCounts) { cadaValorConta(roteirosEspes(), 3); }
+TEST_F(RoundTripGenerator, DimWReopenEqualsLive) { idaEVolta(roteirosDimW(), 20); }
+TEST_F(RoundTripGenerator, DimWEveryEnteredValueCounts) { cadaValorConta(roteirosDimW(), 3); }
+TEST_F(RoundTripGenerator, DimMReopenEqualsLive) { idaEVolta(roteirosDimM(), 20); }
+TEST_F(RoundTripGenerator, DimMEveryEnteredValueCounts) { cadaValorConta(roteirosDimM(), 3); }
+TEST_F(RoundTripGenerator, InvReopenEqualsLive) { idaEVolta(roteirosInv(), 10); }
+TEST_F(RoundTripGenerator, InvEveryEnteredValueCounts) { cadaValorConta(roteirosInv(), 2); }
+
+// The scripts of the measurement modules cover every option their first
+// window lists (the menus' own option tables).
+TEST(RoundTripGeneratorScripts, MeasurementScriptsCoverEveryOption)
+{
+    auto opcoes = [](const std::vector<Roteiro>& r) {
+        std::set<int> s;
+        for (const Roteiro& t : r)
+            s.insert(t.opcao);
+        return s;
+    };
+    auto todas = [](std::size_t n) {
+        std::set<int> s;
+        for (int i = 0; i < static_cast<int>(n); ++i)
+            s.insert(i);
+        return s;
+    };
+    EXPECT_EQ(opcoes(roteirosEspes()), todas(modules::kEspesOpcoes.size()));
+    EXPECT_EQ(opcoes(roteirosDimW()), todas(modules::kWOpcoes.size()));
+    EXPECT_EQ(opcoes(roteirosDimM()), todas(modules::kMOpcoes.size()));
+    // The involutometry's kinds 1 to 12, one for each combination of its choices.
+    std::set<int> tipos;
+    for (int t = 1; t <= 12; ++t)
+        tipos.insert(t);
+    EXPECT_EQ(opcoes(roteirosInv()), tipos);
+    // Options 0 to 3 of the over-ball module for both toothings.
+    std::set<std::string> dimM;
+    for (const Roteiro& t : roteirosDimM())
+        dimM.insert(chaveDe(t));
+    EXPECT_EQ(dimM.size(), 9u);
 }
