@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/loadcap/EntradasCCC.h"
 #include "core/analysis/AnalysisInputs.h"
@@ -765,7 +766,9 @@ constexpr double kFolgaTexto = 0.001;
 // The values every check reads, by slot.
 class Leitura {
 public:
-    explicit Leitura(const ProjectSlots& s) : s_(s) {}
+    // `modulo`: the module whose boxes the module and the profile shifts are
+    // held to (none: their widest limits).
+    explicit Leitura(const ProjectSlots& s, std::string_view modulo = {}) : s_(s), modulo_(modulo) {}
 
     double v(int slot) const { return slotNumero(s_, slot); }
     bool entre(int slot, double de, double ate) const { return slotEntre(s_, slot, de, ate); }
@@ -793,12 +796,39 @@ public:
         const double menor = std::max(std::round(z1 / 250), 3.0), maior = std::min(std::round(250 * z1), 2000.0);
         return entre(slot, menor, maior);
     }
-    bool modulo() const { return positivo(118, 70); }
+    // The module within the limits its box shows after the steps before it
+    // (the teeth and the option cap its upper limit).
+    bool modulo() const
+    {
+        if (!positivo(118, 70))
+            return false;
+        if (modulo_.empty())
+            return true;
+        FileValuesScope arquivo(s_);
+        gModulo = std::string(modulo_);
+        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+        return dentroDaCaixa(s_, 118, t.lower, t.upper, modulo_, {131, 132});
+    }
     double mn() const { return v(118); }
     bool pressao(int slot = 17) const { return slotAnguloEntre(s_, slot, 12, 45); }
     bool helice(int slot, double de = 0) const { return slotAnguloEntre(s_, slot, de, 45); }
     // The profile-shift box: above -3 (the limit rises with the wheel) up to 3.
-    bool desloc(int slot) const { return entre(slot, -3, 3); }
+    // Then, for a module given, within the limits the shift box's range
+    // check shows for the field (x1 in slot 39, x2 in 40) after the steps
+    // before it: its lower limit rises with the wheel.
+    bool desloc(int slot) const
+    {
+        if (!entre(slot, -3, 3))
+            return false;
+        if (modulo_.empty())
+            return true;
+        FileValuesScope arquivo(s_);
+        gModulo = std::string(modulo_);
+        const dialogs::LimitesCampo c = dialogs::fLimitesX(slot == 40 ? 1 : 0).calculo;
+        const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+        return dentroDaCaixa(s_, slot, t.lower, t.upper, modulo_, {131, 118, 12, 17});
+    }
     // A normal thickness above 0 and below the pitch (an internal gear's space likewise).
     bool espessura(int slot) const
     {
@@ -824,6 +854,7 @@ public:
 
 private:
     const ProjectSlots& s_;
+    std::string_view modulo_;
 };
 
 // The widest limits the boxes give: the module box's upper limit, 2000
@@ -1206,7 +1237,7 @@ bool fValoresDCEAceitos(const ProjectSlots& slots)
 
 bool fValoresDiametrosAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "Diametros");
     if (!opcao(l, 136, 13) || !l.unidades({7, 22, 3}))
         return false;
     const int op = static_cast<int>(l.v(136));
@@ -1241,7 +1272,7 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
 
 bool fValoresAngulosAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "Angulos");
     if (!opcao(l, 16, 8) || !opcao(l, 21, 2) || !l.unidades({7, 22, 321}))
         return false;
     const int op = static_cast<int>(l.v(16)), sub = static_cast<int>(l.v(21));
@@ -1271,7 +1302,7 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
 
 bool fValoresRecobrimAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "Recobrim");
     if (!l.unidades({7, 22}) || !l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.modulo() ||
         !l.helice(12) || !l.pressao() || !l.desloc(39) || !l.desloc(40))
         return false;
@@ -1389,8 +1420,8 @@ bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
-    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}))
+    const Leitura l(slots, "DistCen");
+    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}) || !l.modulo())
         return false;
     const int funcao = static_cast<int>(l.v(95));
     if (funcao < 0 || funcao > 3 || funcao != l.v(95))

@@ -5,11 +5,13 @@
 #include "core/pair/AngleFormats.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/machining/TempoDialogs.h"
 #include "core/platform/WindowService.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 #include "core/workflow/ProvisionalState.h"
@@ -234,7 +236,16 @@ bool fValoresTempoAceitos(const project::ProjectSlots& slots)
         if (!slotEntre(slots, slot, 0, kMaior))
             return false;
     auto dentes = [&](int slot) { return slotInteiroEntre(slots, slot, 3, 2000); };
-    auto modulo = [&] { return project::slotAcima(slots, 118, 0, 70); };
+    // The module within the limits its box shows after the teeth.
+    auto modulo = [&] {
+        if (!project::slotAcima(slots, 118, 0, 70))
+            return false;
+        project::FileValuesScope arquivo(slots);
+        gModulo = "Tempo";
+        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+        return project::dentroDaCaixa(slots, 118, t.lower, t.upper, "Tempo", {131, 132});
+    };
     auto positivo = [&](int slot) { return project::slotAcima(slots, slot, 0, kMaior); };
     auto pecas = [&](int slot) { return slotInteiroEntre(slots, slot, 1, 255); };
     const int operacao = static_cast<int>(project::slotNumero(slots, 138));
