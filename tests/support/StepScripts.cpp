@@ -1020,6 +1020,18 @@ Passo medidaMembro(int funcao, uint8_t membro)
 
 } // namespace
 
+Passo passoComum(const std::string& janela)
+{
+    static const std::map<std::string, Passo (*)()> kComuns = {
+        {"frmZ", numeroDentes},           {"frmmodnorm", moduloNormal},     {"frmDistC", distanciaCentros},
+        {"frmAngHelice", anguloHelice},   {"frmAngPressao", anguloPressao}, {"frmX", deslocamento},
+        {"frmEspessura", espessura},      {"frmSomaX", somaDeslocamentos},  {"frmPropriedade", propriedade},
+        {"frmEspessuras", espessurasDesvio}, {"frmDiamUtilCab", diametrosUteisCabeca},
+        {"frmLargCont", extensaoContato},
+    };
+    return kComuns.at(janela)();
+}
+
 std::vector<Roteiro> roteirosDCE()
 {
     static const char* const kQuantidade[] = {"Sn", "W", "M"};

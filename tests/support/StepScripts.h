@@ -56,7 +56,15 @@ struct Roteiro {
     std::string extensao;  // of its project file
     std::function<void()> inicia;  // the module's button and the first window's OK
     std::vector<Passo> passos;
+    // The module's own result window, for a module outside the common one
+    // (its texts, computed as the window computes them); none by default.
+    std::function<std::string()> tela;
 };
+
+// The script of a dialog several modules share, by its window name
+// ("frmZ", "frmmodnorm", ...): the same for every module, the module read
+// from gModulo when the step runs.
+Passo passoComum(const std::string& janela);
 
 // "Diametros": the fourteen options of frmDFuncao.
 std::vector<Roteiro> roteirosDiametros();
@@ -71,5 +79,12 @@ std::vector<Roteiro> roteirosDistCen();
 // "dce": the two options of frmDCfuncao, each pair of quantities given for
 // the wheel and the shaving cutter.
 std::vector<Roteiro> roteirosDCE();
+
+// The modules of load capacity and fit (tests/support/StepScriptsCarga.cpp):
+// "Ajuste" (its one data box), "Jogo" (its one data box), "cgc" (the four
+// functions of frmCGCFuncao) and "ccc".
+std::vector<Roteiro> roteirosAjuste();
+std::vector<Roteiro> roteirosJogo();
+std::vector<Roteiro> roteirosCGC();
 
 } // namespace zarv::test::roteiros

@@ -45,11 +45,13 @@ constexpr std::array<int16_t, 95> kLista_cgc{{
 }};
 
 // ".aje": 31 records
-constexpr std::array<int16_t, 31> kLista_aje{{
+// The last record (the helix hand, which the sheets print after the helix
+// angle) was added later: a file of 31 records still opens, right-handed.
+constexpr std::array<int16_t, 32> kLista_aje{{
     131, 132, 118, 12, 7, 17, 22, 39, 40, 64,
     103, 70, 145, 81, 80, 79, 175, 174, 176, 110,
     106, 108, 109, 5, 6, 32, 33, 186, 107, 182,
-    183,
+    183, 61,
 }};
 
 // ".agm": 83 records
@@ -173,10 +175,12 @@ constexpr std::array<int16_t, 23> kLista_dim{{
 }};
 
 // ".jef": 28 records
-constexpr std::array<int16_t, 28> kLista_jef{{
+// The last record (the helix hand) was added later: a file of 28 records
+// still opens, right-handed.
+constexpr std::array<int16_t, 29> kLista_jef{{
     131, 132, 118, 12, 7, 17, 22, 39, 40, 69,
     103, 70, 145, 81, 80, 79, 175, 174, 176, 110,
-    107, 182, 183, 171, 169, 172, 170, 68,
+    107, 182, 183, 171, 169, 172, 170, 68, 61,
 }};
 
 // ".des": 14 records
@@ -206,7 +210,7 @@ constexpr std::array<int16_t, 26> kLista_inv{{
 const std::array<FileType, 19> kTipos{{
     {"prj", "ccc", 12, "Zarvell 4  -  Projeto / Comprovação - ", "Projeto\\Comprovação|*.prj", 9, kLista_prj},
     {"cgc", "cgc", 13, "Zarvell 4  -  Cálculo completo de um par - ", "Cálculo geom completo|*.cgc", 11, kLista_cgc},
-    {"aje", "Ajuste", 14, "Zarvell 4  -  Ajuste das engrenagens - ", "Ajuste|*.aje", 19, kLista_aje},
+    {"aje", "Ajuste", 14, "Zarvell 4  -  Ajuste das engrenagens - ", "Ajuste|*.aje", 19, kLista_aje, 1},
     {"agm", "agm", 15, "Zarvell 4  -  Análise geométrica - ", "Análise geométrica|*.agm", 25, kLista_agm},
     {"jdr", "jdr", 16, "Zarvell 4  -  Jogo de rodas - ", "Jogo de rodas|*.jdr", 27, kLista_jdr},
     {"tol", "tol", 17, "Zarvell 4  -  Tolerâncias do dentado - ", "Tolerâncias|*.tol", 29, kLista_tol, 2},
@@ -219,7 +223,7 @@ const std::array<FileType, 19> kTipos{{
     {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp, 2},
     {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw, 2},
     {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim, 2},
-    {"jef", "Jogo", 27, "Zarvell 4  -  Jogo entre flancos - ", "Jogo entre flancos|*.jef", 20, kLista_jef},
+    {"jef", "Jogo", 27, "Zarvell 4  -  Jogo entre flancos - ", "Jogo entre flancos|*.jef", 20, kLista_jef, 1},
     {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des, 2},
     {"tpo", "Tempo", 29, "Zarvell 4  -  Tempo de usinagem - ", "Tempo de usinagem|*.tpo", 35, kLista_tpo},
     {"inv", "Inv", 30, "Zarvell 4  -  Involutometria do dente - ", "Involutometria|*.inv", 33, kLista_inv},

@@ -32,6 +32,7 @@ constexpr double kPi = 3.141592654;
 constexpr double kDentesMax = 2000, kModuloMax = 70;
 constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
 constexpr double kEspessuraMax = kPi * kModuloMax;
+constexpr double kEspessuraTeoricaMax = (6 + kPi / 2) * kModuloMax;
 constexpr double kRaioMax = kEspessuraMax / 4;
 // The maximum thicknesses of a pair and the profile-shift module's thickness
 // box: up to the thickness of a shift of 3 at a pressure angle of 45 degrees
@@ -44,9 +45,10 @@ constexpr double kEspessuraDeslocMax = kModuloMax * (kPi / 2 + 2 * 3);
 constexpr double kDeslocResultadoMax = 100;
 constexpr double kBolaMax = 5 * kModuloMax;
 constexpr double kCotaWMax = kPi * kModuloMax * kDentesMax;
-// The face width box: Int(30 mn). The machining time takes workpieces and
-// feeds up to 1e5 mm.
-constexpr double kLarguraMax = 30 * kModuloMax;
+// The face width boxes: Int(30 mn) in the load capacity, 50 mn in the
+// contact-width box of the fit and backlash modules. The machining time
+// takes workpieces and feeds up to 1e5 mm.
+constexpr double kLarguraMax = 50 * kModuloMax;
 constexpr double kTempoMax = 1e5;
 // The bearing distance: the load capacity's 150 mn, the fit's 10000 mm.
 constexpr double kMancaisMax = 150 * kModuloMax;
@@ -149,13 +151,21 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
     num(169, 0, kEspessuraDeslocMax, "dec dpf"), num(170, 0, kEspessuraDeslocMax, "dec dpf"),
+    // The thickness limits of the backlash: the boxes offer from below the
+    // theoretical thickness (2 x tan αn + π/2) mn, which the most negative
+    // shifts make negative and the largest (x 3, αn 45 degrees) take to
+    // (6 + π/2) mn; the module's own check takes the boxes' limits.
+    num(169, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "jef"),
+    num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "jef"),
+    num(171, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "jef"),
+    num(172, -kEspessuraTeoricaMax, kEspessuraTeoricaMax),  // only in the backlash files
     num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
     // The tip thickness of the diameter module: up to the thickness at the
     // base circle, db (s / d + inv αt), with s / d below π / 3 and inv αt
     // below 0.46 at the widest angles: below 1.6 db; or by the dimension over
     // the tips, up to a fraction of it.
     num(85, 0, 1.6 * kDiametroMax, "dia"),
-    num(172, 0, kEspessuraMax), num(85, 0, kEspessuraMax), num(86, 0, kEspessuraMax),
+    num(85, 0, kEspessuraMax), num(86, 0, kEspessuraMax),
     num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
     num(101, 0, kEspessuraMax),  // measured backlash
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
@@ -221,7 +231,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(79, -0.1, 0.1),                    // elasticity
     num(80, 0, 10), num(81, 0, 10),        // eccentricity, axes crossing error
     num(110, 0, kTemperaturaMax), num(174, 0, kTemperaturaMax), num(176, 0, kTemperaturaMax),
-    inteiro(175, 0, kTemperaturaMax),
+    inteiro(175, -25, kTemperaturaMax),  // the wheel temperature box: -25 to 150 degrees
     inteiro(107, 0, kMaterialFitMax),      // housing material code
     daLista(106, ajuste::kTextosMaterialAjuste), daLista(108, ajuste::kTextosMaterialAjuste),
     daLista(109, ajuste::kTextosMaterialAjuste),  // their texts

@@ -1,5 +1,6 @@
 #include "core/project/RestoreCGC.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -210,7 +211,7 @@ bool linhasSetupCGCAceitas(const ProjectSlots& slots)
 // a tool tip radius from 0 to a quarter pitch, a tooth thickness above 0 and
 // below the pitch, and a contact width above 0 up to the width dialog's upper
 // limit.
-bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios)
+bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool larguraContato)
 {
     auto pula = [&](int slot) { return vazios && slots[static_cast<std::size_t>(slot)].empty(); };
     const double mn = valorSlot(slots, 118), passo = 3.141592654 * mn;
@@ -237,7 +238,11 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios)
         if (!pula(roda == 1 ? 169 : 170) && (!std::isfinite(s) || s <= 0 || s >= passo))
             return recusaValor(roda == 1 ? 169 : 170, limitesEspessura(passo));
     }
-    return pula(103) || slotAcima(slots, 103, 0, dialogs::fLarguraMaxima(static_cast<float>(mn)));
+    // The contact-width box offers up to 50 modules (to the tenth); files of
+    // the face width's Int(30 mn) open as before.
+    const double largura = dialogs::fLarguraMaxima(static_cast<float>(mn));
+    const double contato = num::roundDecimals(50 * mn, 1);
+    return pula(103) || slotAcima(slots, 103, 0, larguraContato ? std::max(largura, contato) : largura);
 }
 
 bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey)
@@ -310,7 +315,7 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
         default: return recusaValor(95, "deve ser 0, 1, 2 ou 3");
         }
     };
-    if (!linhasSetupCGCAceitas(slots) || !funcaoAceita() || !fPerfilParAceito(slots, rack, false))
+    if (!linhasSetupCGCAceitas(slots) || !funcaoAceita() || !fPerfilParAceito(slots, rack, false, true))
         return false;
     // The geometry starts from wheel 2's tip kept in slot 271.
     return fDiametrosParAceitos(slots, 271, "cgc");

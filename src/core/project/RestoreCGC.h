@@ -35,7 +35,9 @@ bool fDadosParAceitos(const ProjectSlots& slots, bool roda2);
 // width of a pair as the tooth-height, tip-radius, thickness and width steps
 // take them (a rack's system: `rack`); with `vazios`, a value the file leaves
 // empty (a step not reached) passes.
-bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios);
+// `larguraContato`: the width is the contact width of frmLargCont (0.2 to
+// 50 modules), as in the complete geometry, not the face width of frmLargura.
+bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool larguraContato = false);
 // The tip and root diameters of each wheel (wheel 2's tip also in slot
 // `cabeca2`) and the usable tips above the root and the base circle, up to the tip.
 bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey);

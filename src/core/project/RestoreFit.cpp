@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <string_view>
 
 #include "core/pair/AngleBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
@@ -10,6 +12,8 @@
 #include "core/fit/FitScreen.h"
 #include "core/fit/InfluenceDialogs.h"
 #include "core/loadcap/EntradasCCC.h"
+#include "core/loadcap/LarguraContato.h"
+#include "core/measurements/MeasurementBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/pair/PairDialogs.h"
@@ -78,6 +82,8 @@ RestoreView sRestauraAjuste()
     v.moduleKey = "Ajuste";
     v.toolbarButton = 19;
     gModulo = "Ajuste";
+    // The quality box's OK also leaves the grade of the tolerance tables.
+    gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     materiaisDoArquivo();
     paineisTermicos();
     workflow::sPreencheStatusAjuste();
@@ -142,6 +148,8 @@ RestoreView sRestauraJogo()
     v.moduleKey = "Jogo";
     v.toolbarButton = 20;
     gModulo = "Jogo";
+    // The quality box's OK also leaves the grade of the tolerance tables.
+    gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
 
     auto& g = gGeo;
     auto& aj = gDadosAjuste;
@@ -217,25 +225,70 @@ bool influenciasAceitas(const ProjectSlots& slots)
 
 } // namespace
 
+namespace {
+
+// A record within the limits its box shows (the limits as numbers, shown
+// with the box's mask) for the file's values before it. A value within the
+// bounds these files were opened with before (`antes`, both included) opens
+// as it did: what an earlier Save wrote is never refused.
+struct Faixa {
+    double de, ate;
+};
+bool naCaixa(const ProjectSlots& slots, int slot, double inferior, double superior, std::string_view mascara,
+             std::string_view moduleKey, std::initializer_list<int> origem, Faixa antes)
+{
+    const double v = slotNumero(slots, slot);
+    if (std::isfinite(v) && v >= antes.de && v <= antes.ate)
+        return true;
+    const dialogs::ShownLimits s = dialogs::showLimits(inferior, superior, mascara);
+    return dentroDaCaixa(slots, slot, s.lower, s.upper, moduleKey, origem);
+}
+
+// The face width within the contact-width box of the fit and backlash
+// modules (0.2 to 50 modules), or up to Int(30 mn).
+bool larguraNaCaixa(const ProjectSlots& slots, std::string_view moduleKey)
+{
+    const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
+    return naCaixa(slots, 103, l.inferior, l.superior, "###0.000", moduleKey, {118},
+                   {1e-9, dialogs::fLarguraMaxima(gGeo.gModuloNormal)});
+}
+
+// The wheel temperature as its box takes it: whole degrees, -25 to 150.
+bool temperaturaAceita(const ProjectSlots& slots) { return slotInteiroEntre(slots, 175, -25, 150); }
+
+} // namespace
+
 bool fValoresAjusteAceitos(const ProjectSlots& slots)
 {
-    // The pair, its shifts within the shift box, the working centre distance
-    // within the centre-distance box (the sums of shifts -3 to 6 of the pair),
-    // the quality, the bearing distance and the influences.
+    // The pair, its shifts within the shift box, the quality, then the boxes
+    // of the steps that follow as they show their limits for the file's
+    // values: the working centre distance, the face width; the bearing
+    // distance, the influences and the wheel temperature.
     if (!fDadosParAceitos(slots, true) || !slotEntre(slots, 39, -3, 3) || !slotEntre(slots, 40, -3, 3) ||
         !slotInteiroEntre(slots, 145, 3, 12))
         return false;
-    const double alfaN = slotNumero(slots, 17), beta = slotNumero(slots, 12);
-    const double alfaT = std::atan(std::tan(alfaN) / std::cos(beta));
-    auto a = [&](double soma) {
-        return static_cast<double>(dialogs::fDistCentrosDaSoma(soma, slotNumero(slots, 131), slotNumero(slots, 132),
-                                                               slotNumero(slots, 118), alfaN, alfaT, beta));
-    };
-    constexpr double kFolgaTexto = 0.001;  // the texts keep three decimals
-    if (!slotEntre(slots, 64, a(dialogs::kLimitesSomaX.inferior) - kFolgaTexto,
-                   a(dialogs::kLimitesSomaX.superior) + kFolgaTexto))
-        return false;
-    return influenciasAceitas(slots);
+    {
+        FileValuesScope arquivo(slots);
+        gModulo = "Ajuste";
+        // Before, the sums of shifts -3 to 6 of the pair in double precision,
+        // with the texts' three decimals.
+        const double alfaN = slotNumero(slots, 17), beta = slotNumero(slots, 12);
+        const double alfaT = std::atan(std::tan(alfaN) / std::cos(beta));
+        auto a = [&](double soma) {
+            return static_cast<double>(dialogs::fDistCentrosDaSoma(soma, slotNumero(slots, 131),
+                                                                   slotNumero(slots, 132), slotNumero(slots, 118),
+                                                                   alfaN, alfaT, beta));
+        };
+        constexpr double kFolgaTexto = 0.001;
+        const Faixa antes{a(dialogs::kLimitesSomaX.inferior) - kFolgaTexto,
+                          a(dialogs::kLimitesSomaX.superior) + kFolgaTexto};
+        const dialogs::LimitesCampo caixa = dialogs::fLimitesDistC();
+        if (!naCaixa(slots, 64, caixa.inferior, caixa.superior, caixa.mascara, "Ajuste", {131, 132, 118, 17, 12},
+                     antes) ||
+            !larguraNaCaixa(slots, "Ajuste"))
+            return false;
+    }
+    return influenciasAceitas(slots) && temperaturaAceita(slots);
 }
 
 bool fValoresJogoAceitos(const ProjectSlots& slots)
@@ -254,20 +307,38 @@ bool fValoresJogoAceitos(const ProjectSlots& slots)
     const double a0 = (z1 + z2) * mn / 2 / std::cos(beta);
     if (!slotEntre(slots, 69, 0.5 * a0, 2 * a0) || !slotEntre(slots, 68, valor(69), 2 * a0))
         return false;
-    // The face width up to 30 modules, the bearing distance from 1.07 b, the
-    // influences, the temperatures on their bars.
-    if (!slotEntre(slots, 103, 1e-9, dialogs::fLarguraMaxima(static_cast<float>(mn))) || !influenciasAceitas(slots))
+    // The bearing distance from 1.07 b, the influences, the temperatures on
+    // their bars.
+    if (!influenciasAceitas(slots) || !temperaturaAceita(slots))
         return false;
     for (int slot : {174, 176, 110})
         if (!slotEntre(slots, slot, ajuste::TemperaturasJogo::kMin, ajuste::TemperaturasJogo::kMax))
             return false;
-    if (!slotEntre(slots, 175, 0, ajuste::TemperaturasJogo::kMax))
+    // The face width and each wheel's thickness limits within their boxes as
+    // they show them for the file's pair: the lower limit, then the upper
+    // from the lower.
+    FileValuesScope arquivo(slots);
+    gModulo = "Jogo";
+    if (!larguraNaCaixa(slots, "Jogo"))
         return false;
-    // Each wheel's thickness limits: above 0, the lower up to the upper, below the pitch.
+    struct Espessuras {
+        int16_t roda;
+        int inferior, superior;
+    };
+    // Before: above 0 and below the pitch, the upper from the lower.
     const double passo = 3.141592654 * mn;
-    // The lower thickness is typed first, the upper from it.
-    return slotEntre(slots, 171, 1e-9, passo) && slotEntre(slots, 169, valor(171), passo) &&
-           slotEntre(slots, 172, 1e-9, passo) && slotEntre(slots, 170, valor(172), passo);
+    for (const Espessuras e : {Espessuras{1, 171, 169}, Espessuras{2, 172, 170}}) {
+        gEstado.gRodaMaxMin = e.roda;
+        const dialogs::Limites2 i = dialogs::fLimitesEspMaxMinInferior();
+        if (!naCaixa(slots, e.inferior, i.inferior, i.superior, "##0.000", "Jogo", {131, 132, 118, 17, 12, 39, 40, 145},
+                     {1e-9, passo}))
+            return false;
+        const dialogs::Limites2 s = dialogs::fLimitesEspMaxMinSuperior(valor(e.inferior));
+        if (!naCaixa(slots, e.superior, s.inferior, s.superior, "##0.000", "Jogo",
+                     {131, 132, 118, 17, 12, 39, 40, 145, e.inferior}, {std::max(valor(e.inferior), 1e-9), passo}))
+            return false;
+    }
+    return true;
 }
 
 bool fValoresDesAceitos(const ProjectSlots& slots)

@@ -125,10 +125,12 @@ const auto kLinhas = std::to_array<SlotRow>({
     {103, K::Real4, "gLarguraDentado", [] { return at(gGeo.gLarguraDentado); }},
     {104, K::Real4, "gLargura1", [] { return at(gGeo.gLargura1); }},
     {105, K::Real4, "gLargura2", [] { return at(gGeo.gLargura2); }},
-    {106, K::Text, "gMaterialRoda1Texto", [] { return at(gDadosAjuste.gMaterialRoda1Texto); }},
+    // The thermal dialog's OK writes the housing's text into slot 106, the
+    // driving wheel's into 108 and the driven wheel's into 109.
+    {106, K::Text, "gMaterialCaixaTexto", [] { return at(gDadosAjuste.gMaterialCaixaTexto); }},
     {107, K::Byte, "gMaterialCaixa", [] { return at(gDadosAjuste.gMaterialCaixa); }},
-    {108, K::Text, "gMaterialRoda2Texto", [] { return at(gDadosAjuste.gMaterialRoda2Texto); }},
-    {109, K::Text, "gMaterialCaixaTexto", [] { return at(gDadosAjuste.gMaterialCaixaTexto); }},
+    {108, K::Text, "gMaterialRoda1Texto", [] { return at(gDadosAjuste.gMaterialRoda1Texto); }},
+    {109, K::Text, "gMaterialRoda2Texto", [] { return at(gDadosAjuste.gMaterialRoda2Texto); }},
     {110, K::Real4, "gTempCaixaMedia", [] { return at(gDadosAjuste.gTempCaixaMedia); }},
     {111, K::Real4, "gMMedido", [] { return at(gGeo.gMMedido); }},
     {112, K::Real4, "gMMin", [] { return at(gGeo.gMMin); }},

@@ -136,16 +136,18 @@ TEST(ProjectOpen, ExactlyTheTypesRecordsAndTextsComeFromWindows1252)
     writeBytes(path, bytes);
     EXPECT_EQ(readProject(path).status, OpenStatus::NotProjectFile);
 
-    // A record more than the type's list: another type's file or bytes appended.
-    writeBytes(path, fileBytes(31, {{21, "A\xE7o"}, {22, "Ferro fund."}, {31, "7"}}) + fileBytes(1, {}));
+    // A record more than the type's list (32 with the later hand record):
+    // another type's file or bytes appended.
+    writeBytes(path, fileBytes(32, {{21, "A\xE7o"}, {22, "Ferro fund."}, {31, "7"}}) + fileBytes(1, {}));
     EXPECT_EQ(readProject(path).status, OpenStatus::NotProjectFile);
 
     writeBytes(path, fileBytes(31, {{21, "A\xE7o"}, {22, "Ferro fund."}, {31, "7"}}));
     OpenResult read = readProject(path);
     ASSERT_EQ(read.status, OpenStatus::Ok) << "upper-case extension";
     commitProject(*read.project);
-    EXPECT_EQ(gDadosAjuste.gMaterialRoda1Texto, "Aço");
-    EXPECT_EQ(gDadosAjuste.gMaterialRoda2Texto, "Ferro fund.");
+    // Slot 106 holds the housing's text, 108 the driving wheel's.
+    EXPECT_EQ(gDadosAjuste.gMaterialCaixaTexto, "Aço");
+    EXPECT_EQ(gDadosAjuste.gMaterialRoda1Texto, "Ferro fund.");
     EXPECT_EQ(gEntCap.gMaterial[1], 7);
 
     // A byte with no character in Windows-1252 opens, and saves back unchanged.

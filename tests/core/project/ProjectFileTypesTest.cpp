@@ -11,11 +11,11 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
 {
     struct Row { const char* ext; const char* key; std::size_t count; int button; };
     const Row rows[] = {
-        {"prj", "ccc", 169, 9},  {"cgc", "cgc", 95, 11},      {"aje", "Ajuste", 31, 19},   {"agm", "agm", 83, 25},
+        {"prj", "ccc", 169, 9},  {"cgc", "cgc", 95, 11},      {"aje", "Ajuste", 32, 19},   {"agm", "agm", 83, 25},
         {"jdr", "jdr", 160, 27}, {"tol", "tol", 33, 29},      {"dcg", "dce", 25, 12},      {"dec", "DistCen", 26, 13},
         {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 18, 15}, {"dpf", "DeslPerfil", 22, 16},
         {"grb", "Recobrim", 13, 17}, {"esp", "Espes", 20, 21}, {"diw", "DimW", 22, 22}, {"dim", "DimM", 23, 23},
-        {"jef", "Jogo", 28, 20}, {"des", "Des", 16, 31},      {"tpo", "Tempo", 37, 35},   {"inv", "Inv", 26, 33},
+        {"jef", "Jogo", 29, 20}, {"des", "Des", 16, 31},      {"tpo", "Tempo", 37, 35},   {"inv", "Inv", 26, 33},
     };
     ASSERT_EQ(fileTypes().size(), 19u);
     for (const Row& r : rows) {

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/pair/AngleBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
@@ -15,6 +17,8 @@
 #include "core/fit/InfluenceDialogs.h"
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/HelixOkTable.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFit.h"
 #include "core/project/ProjectFilesHook.h"
@@ -278,5 +282,74 @@ TEST_F(RestoreFit, FitRecordsHoldWhatTheirDialogsOffer)
         EXPECT_NE(r.motivo.find(std::string("o ") + c.registro + " (\"" + c.texto + "\")"), std::string::npos)
             << c.texto << ": " << r.motivo;
         EXPECT_EQ(gGeo.gNumDentes1, 17.0f) << c.texto;
+    }
+}
+
+// Reopened, the fit keeps what its thermal and helix boxes took: the
+// material texts of the driving wheel, the driven wheel and the housing
+// (the thermal box writes them into records 108, 109 and 106) and the
+// helix hand, which the sheet prints after the helix angle.
+TEST_F(RestoreFit, FitReopenedKeepsTheMaterialTextsAndTheHand)
+{
+    entraPar("Ajuste");
+    ajuste::TemperaturasJogo t(50);
+    t.ativa({}, {}, {});
+    ajuste::sOkDifTemperat(t, 1, 2, 0);  // steel, light metal, cast iron
+    dialogs::sOkAnguloHelice({0.2f, 0, false, false});  // left-handed
+    ajuste::TelaAjuste tela;
+    tela.ativa();
+    tela.ok();
+    salvaEAbre("aje");
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    const auto& aj = gDadosAjuste;
+    EXPECT_EQ(aj.gMaterialRoda1Texto, "Aço");
+    EXPECT_EQ(aj.gMaterialRoda2Texto, "Metal leve");
+    EXPECT_EQ(aj.gMaterialCaixaTexto, "F°F°");
+    EXPECT_EQ(gGeo.gDirecaoHelice, 1);
+    EXPECT_FLOAT_EQ(gGeo.gAnguloHelice, 0.2f);
+}
+
+// A backlash file holding what its boxes take opens: a wheel temperature of
+// -25 degrees (the box's lower limit), a face width of 50 modules (the
+// contact-width box's upper limit), and thickness limits of a wheel shifted
+// by -3, whose theoretical thickness (pi/2 - 6 tan 20°) 2 = -1.226 mm the
+// box offers as the upper limit, below 0.
+TEST_F(RestoreFit, BacklashRecordsWithinTheirBoxesOpen)
+{
+    entraPar("Jogo");
+    gDadosAjuste.gDistCentrosMin = 99.95f;
+    gDadosAjuste.gDistCentrosMax = 100.05f;
+    gGeo.gEspessura1 = 3.0625f;
+    gGeo.gEspessuraMin1 = 3;
+    gGeo.gEspessura2 = 3.125f;
+    gGeo.gEspessuraMin2 = 3;
+    for (int s : {68, 69, 169, 170, 171, 172}) gDadosProjeto[s].clear();
+    test::writeSlotsAsDialogs("Jogo");
+    const project::ProjectSlots feitos = gDadosProjeto;
+
+    // The thickness box of wheel 2 after a shift of -3, as it shows its limits.
+    gGeo.gDesloc2 = -3;
+    gEstado.gRodaMaxMin = 2;
+    const dialogs::Limites2 l = dialogs::fLimitesEspMaxMinInferior();
+    const dialogs::ShownLimits mostrado = dialogs::showLimits(l.inferior, l.superior, "##0.000");
+    ASSERT_EQ(mostrado.upper, "-1.226");
+
+    struct Caso {
+        std::vector<std::pair<int, std::string>> registros;
+        const char* oQue;
+    };
+    const Caso casos[] = {
+        {{{175, "-25"}}, "temperatura de -25"},
+        {{{103, "100"}, {70, "110"}}, "largura de 50 módulos"},  // the bearings from 1.07 b
+        {{{40, "-3"}, {172, mostrado.lower}, {170, mostrado.upper}}, "espessuras abaixo de 0"},
+    };
+    const std::string path = (fs::path(env.root) / "caixas.jef").string();
+    for (const Caso& c : casos) {
+        gDadosProjeto = feitos;
+        for (const auto& [slot, texto] : c.registros)
+            gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+        ASSERT_EQ(project::saveProjectFile(path, "Jogo").status, project::SaveStatus::Ok) << c.oQue;
+        const project::OpenResult r = project::prepareOpen(path);
+        EXPECT_EQ(r.status, project::OpenStatus::Ok) << c.oQue << ": " << r.motivo;
     }
 }

@@ -28,6 +28,9 @@
 #include "core/report/ImpressaoRelatorio.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
+#include "core/pair/SetupCGC.h"
+#include "core/workflow/Routers.h"
+#include "core/workflow/StepRouter.h"
 #include "support/FlatSnapshot.h"
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
@@ -96,9 +99,9 @@ std::string textoTela(const results::FolhaGeral& f)
 }
 
 // The result window's content and the printed report of the current module.
-void calculaEImprime(Corrida& c)
+void calculaEImprime(const Roteiro& t, Corrida& c)
 {
-    c.tela = textoTela(results::sPreencheTela());
+    c.tela = t.tela ? t.tela() : textoTela(results::sPreencheTela());
     test::RecordingPrinter pr;
     report::PedidoImpressao pedido;
     pedido.id = {"Pinhão", "Coroa", "", "", "", ""};
@@ -155,7 +158,7 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
         }
         p.ok(v, sugeridos);
     }
-    calculaEImprime(c);
+    calculaEImprime(t, c);
     c.estado = test::FotoPlana::tira();
     return c;
 }
@@ -232,6 +235,43 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"Diametros", "gGeo.gDiamRef2", "written by the tip-diameter box's activation for its limits"},
     {"Diametros", "gGeo.gRaioBase1", "written by the tip-diameter box's activation for its limits"},
+    // The fit and the backlash: the same values of the pair's boxes as above,
+    // none read by their results or sheets (each reopened sheet and result agree).
+    {"Ajuste Jogo", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Ajuste Jogo", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Ajuste Jogo", "gGeo.gNumDentesVirtual", "virtual teeth the helix box derives for the shift box's limits"},
+    {"Ajuste Jogo", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
+    {"Ajuste Jogo", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion"},
+    {"Ajuste Jogo", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Ajuste Jogo", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in these files"},
+    {"Ajuste Jogo", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Ajuste Jogo", "gDadosTol.gSerieAaTexto", "centre-distance series of the tolerance module, empty record as 0"},
+    {"Ajuste Jogo", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Ajuste Jogo", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in these files"},
+    // The wheel materials of the thermal box are kept as codes in records
+    // 182 and 183, which every opening reads into the load capacity's
+    // materials too; the fit and the backlash read gClasseMaterial.
+    {"Ajuste Jogo", "gEntCap.gMaterial[", "the thermal box's material codes open into the load capacity's materials too"},
+    // What the influence boxes work out for their own limits, again each
+    // time they show (the crossing limits of the class and quality, the
+    // eccentricity's limits); the results read the values typed.
+    {"Ajuste Jogo", "gDadosAjuste.gLimiteCruz", "the crossing box's limits, worked out again when it shows"},
+    {"Ajuste Jogo", "gDadosAjuste.gAuxAjuste", "the eccentricity box's limits, worked out again when it shows"},
+    {"Ajuste Jogo", "gDadosTol.gAfastTabela", "the formula value of the last allowance lookup, read by none"},
+    // The fit screen's OK keeps the series chosen as list positions, the
+    // restore as the letters the data box shows (so the program does); the
+    // fit sheets print the deviations, not these texts.
+    {"Ajuste", "gDadosTol.gIndiceAfast1", "the fit screen's OK keeps the position, the restore the letters"},
+    {"Ajuste", "gDadosAjuste.gIndiceAfast2", "the fit screen's OK keeps the position, the restore the letters"},
+    // The backlash file holds no material texts: the restore writes them
+    // from the codes into the values the panels and sheets read, not into
+    // their records.
+    {"Jogo", "gDadosProjeto[106]", "material text rebuilt from its code on opening, not in a .jef"},
+    {"Jogo", "gDadosProjeto[108]", "material text rebuilt from its code on opening, not in a .jef"},
+    {"Jogo", "gDadosProjeto[109]", "material text rebuilt from its code on opening, not in a .jef"},
+    {"Jogo", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Jogo", "gEstado.gRodaMaxMin", "the wheel of the thickness box last shown, a window state"},
+    {"Jogo", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
 };
 bool diferencaAdmitida(const std::string& modulo, const std::string& nome)
 {
@@ -275,6 +315,12 @@ const Parada kParadasConhecidas[] = {
     {"dce", 1, "frmWk", "W dentro dos limites recusado por não haver k inteiro"},
     {"dce", 0, "frmDiametro", "diâmetro da ponta não encontrado"},
     {"dce", 1, "frmDiametro", "diâmetro da ponta não encontrado"},
+    // The complete geometry with the driving wheel the larger (type 2): the
+    // teeth box offers z1 down to 3, then z2 from 3 up to z1 - 1
+    // ({0, 2, 0, 3, 2, 1, 1, 3}: 3 .. 2). To be mended in the teeth box's limits.
+    {"cgc", 1, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
+    {"cgc", 2, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
+    {"cgc", 3, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
@@ -304,6 +350,19 @@ const Conhecida kDiferencasConhecidas[] = {
     // pressure angle of 20 degrees the file does not hold (the option reads
     // none).
     {"Angulos", 4, "ângulo de pressão de 20° da sugestão do deslocamento, fora do arquivo"},
+    // Found by this generator in the complete geometry, not yet mended (a
+    // case's replay list prints once its entry is taken out): the restore rebuilds the
+    // geometry otherwise than the steps left it: many records of the
+    // geometry (slots the steps write as they go) differ, the limits and
+    // differences the tooth-height, tip-radius and root boxes keep (gKaDif,
+    // gFatorAlturaMin/Max, gLimiteRaioCrista, gDiamPeAux, gDiamUtilCab2Ant),
+    // the tip radii where a root diameter changed them (gRaioCrista,
+    // gRaioCristaMax), and in a few cases the sheet: the working pressure
+    // angle (line 89) and rows of the tool (lines 190 to 192).
+    {"cgc", 0, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
 };
 const Conhecida kRecusasConhecidas[] = {
     // Being mended on another branch: slot 47 of option 1 bounded by the
@@ -340,6 +399,18 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // the diameter of the conjugate (20) of both options.
     {"dce", 0, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
     {"dce", 1, "o registro ", "espessuras, M, DM e diâmetro com limites de outro diálogo"},
+    // The complete geometry, not yet mended: the tool tip radii (records 20,
+    // 21) bounded on opening by a quarter pitch while their box offers up to
+    // the largest radius the geometry allows or the radius stored before;
+    // the thicknesses (24, 25) above 0 and below the pitch while the
+    // thickness box offers its own limits; with the centre distance given
+    // (function 2) the shifts (10, 11) and their sum (12) the distance leads
+    // to, beyond -3..3 and -3..6; a tooth-height factor (15) and a root
+    // diameter (22) bounded otherwise than their boxes.
+    {"cgc", 0, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
+    {"cgc", 1, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
+    {"cgc", 2, "o registro ", "raios, espessuras; x e soma de x vindos da distância fora de -3..3, -3..6"},
+    {"cgc", 3, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -405,7 +476,7 @@ protected:
         }
         project::commitProject(*o.project);
         project::restoreModule(o.project->type->moduleKey);
-        calculaEImprime(r.reaberta);
+        calculaEImprime(t, r.reaberta);
         r.reaberta.estado = test::FotoPlana::tira();
         return r;
     }
@@ -416,8 +487,15 @@ protected:
     static std::vector<std::string> diferencas(const std::string& modulo, const Corrida& viva, const Corrida& reaberta)
     {
         std::vector<std::string> d;
-        if (viva.folha != reaberta.folha)
-            d.push_back("a folha impressa");
+        if (viva.folha != reaberta.folha) {
+            // The first line that differs, to point at the value.
+            std::istringstream a(viva.folha), b(reaberta.folha);
+            std::string la, lb;
+            int n = 1;
+            while (std::getline(a, la) && std::getline(b, lb) && la == lb)
+                ++n;
+            d.push_back("a folha impressa, linha " + std::to_string(n) + ": " + la + "  ->  " + lb);
+        }
         if (viva.tela != reaberta.tela)
             d.push_back("a janela de resultado:\n" + viva.tela + "  ->\n" + reaberta.tela);
         for (const std::string& l : viva.estado.diferencas(reaberta.estado))
@@ -462,6 +540,10 @@ const SemEfeito kEntradasSemEfeito[] = {
     // The diameter range only chooses the class the suggestion looks up; the
     // value typed is what the calculation takes.
     {"DeslPerfil", 6, "frmAfastamento.faixa", "a faixa só escolhe a classe da sugestão"},
+    // The fit and the backlash print the angles in degrees, minutes and
+    // seconds whatever format they were typed in.
+    {"Ajuste Jogo", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"Ajuste Jogo", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
 };
 
 } // namespace
@@ -590,3 +672,53 @@ TEST_F(RoundTripGenerator, DistCenReopenEqualsLive) { idaEVolta(roteirosDistCen(
 TEST_F(RoundTripGenerator, DistCenEveryEnteredValueCounts) { cadaValorConta(roteirosDistCen(), 3); }
 TEST_F(RoundTripGenerator, DceReopenEqualsLive) { idaEVolta(roteirosDCE(), 20); }
 TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteirosDCE(), 3); }
+TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(), 20); }
+TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
+TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
+TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 8); }
+// A walk of the complete geometry takes about a quarter of a second (the
+// usable-tip solves of its boxes): six cases of each function here; the
+// every-value check of this module (some thirty walks a case) is left out
+// until those solves are faster.
+TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
+
+// None of the steps or functions of the fit, backlash and complete-geometry
+// modules is left out: each script walks the windows of its module's step
+// router in the router's order (for "cgc" the rows of its function), and
+// "cgc" has a script for every function its configuration file takes.
+TEST(RoundTripScripts, FitBacklashAndCompleteGeometryWalkEveryStepOfTheirRouters)
+{
+    auto janelas = [](const Roteiro& t) {
+        std::vector<std::string> j;
+        for (const Passo& p : t.passos)
+            j.push_back(p.janela);
+        return j;
+    };
+    auto doRouter = [](const char* nome, int funcao) {
+        std::vector<std::string> j;
+        const workflow::RouterSpec* r = workflow::routerByName(nome);
+        if (!r)
+            return j;
+        for (const workflow::Route& rota : r->routes)
+            if (rota.window && (rota.condition == workflow::Condition::Always ||
+                                (rota.condition == workflow::Condition::FuncaoPar && rota.conditionValue == funcao)))
+                j.push_back(rota.window);
+        return j;
+    };
+    const std::vector<Roteiro> ajuste = roteirosAjuste(), jogo = roteirosJogo(), cgc = roteirosCGC();
+    ASSERT_EQ(ajuste.size(), 1u);
+    ASSERT_EQ(jogo.size(), 1u);
+    EXPECT_EQ(janelas(ajuste[0]), doRouter("sNavegaAjuste", -1));
+    EXPECT_EQ(janelas(jogo[0]), doRouter("sNavegaJogo", -1));
+    std::set<int> funcoes;
+    for (int f = -1; f <= 9; ++f)
+        if (dialogs::fLinhaSetupCGCAceita(0, std::to_string(f)))
+            funcoes.insert(f);
+    ASSERT_FALSE(funcoes.empty());
+    std::set<int> cobertas;
+    for (const Roteiro& t : cgc) {
+        cobertas.insert(t.opcao);
+        EXPECT_EQ(janelas(t), doRouter("sNavegaCGC", t.opcao)) << "função " << t.opcao;
+    }
+    EXPECT_EQ(cobertas, funcoes);
+}
