@@ -681,6 +681,7 @@ TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteiro
 // every-value check of this module (some thirty walks a case) is left out
 // until those solves are faster.
 TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
+TEST_F(RoundTripGenerator, CccReopenEqualsLive) { idaEVolta(roteirosCCC(), 4); }
 
 // None of the steps or functions of the fit, backlash and complete-geometry
 // modules is left out: each script walks the windows of its module's step
