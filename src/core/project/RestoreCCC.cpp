@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
 #include "core/pair/ToolTipRoot.h"
 #include "core/loadcap/CapacidadeCarga.h"
@@ -70,7 +71,10 @@ bool fDiamUtilCabAceitos(const ProjectSlots& slots)
     const double cb = std::cos(beta), alfaT = std::atan(std::tan(slotNumero(slots, 17)) / cb);
     constexpr double kFolga = 0.001;  // the texts keep three decimals
     auto util = [&](int slotUtil, int slotCabeca, int slotDentes, int slotDesloc, double abaixo) {
-        if (slots[static_cast<std::size_t>(slotCabeca)].empty())
+        // No step of the module asks for the usable tip: a file whose
+        // calculation did not work it out leaves it empty, as the tip of a
+        // step not reached.
+        if (slots[static_cast<std::size_t>(slotCabeca)].empty() || slots[static_cast<std::size_t>(slotUtil)].empty())
             return true;
         const double z = slotNumero(slots, slotDentes), x = slotNumero(slots, slotDesloc);
         const double da = slotNumero(slots, slotCabeca), dNa = slotNumero(slots, slotUtil);
@@ -108,8 +112,8 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     if (!slotInteiroEntre(slots, 352, 1, 7))
         return false;
     // The pair as the first steps of the module take it: teeth of both
-    // wheels, module, pressure and helix angles.
-    if (!fDadosParAceitos(slots, true))
+    // wheels, module (up to the pre-design's largest), pressure and helix angles.
+    if (!fDadosParAceitos(slots, true, dialogs::kModuloMaximoPreProjeto))
         return false;
     // The values of the Geo tab's steps the file holds (a step not reached
     // leaves its slots empty): the shifts, the tooth-height factors, tip

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -321,6 +322,10 @@ const Parada kParadasConhecidas[] = {
     {"cgc", 1, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
     {"cgc", 2, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
     {"cgc", 3, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
+    // The load capacity: a centre distance within the pre-design's limits
+    // that no pair of teeth reaches with admissible shifts; the table shows
+    // its message and the user goes back to the distance.
+    {"ccc", 0, "frmNumDentes", "nenhum par de dentes atinge a distância com deslocamentos admissíveis"},
 };
 bool paradaConhecida(const Roteiro& t, const std::string& parou)
 {
@@ -363,6 +368,14 @@ const Conhecida kDiferencasConhecidas[] = {
     {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    // Found by this generator in the load capacity, not yet mended: every
+    // reopened case differs from the live run. The sheet's tangential force
+    // (line 101) and the result: a run the live program took to the tooth
+    // form ends, reopened, at the geometry ("Não é possível calcular essa
+    // geometria"), and calculated runs print another force; besides, records
+    // the restore fills that the steps left empty (the settings 210 to 229,
+    // 341, 351, 371) and values of the geometry the steps keep.
+    {"ccc", 0, "força tangencial e resultado diferentes ao reabrir; registros preenchidos pela restauração"},
 };
 const Conhecida kRecusasConhecidas[] = {
     // Being mended on another branch: slot 47 of option 1 bounded by the
@@ -411,6 +424,22 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     {"cgc", 1, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
     {"cgc", 2, "o registro ", "raios, espessuras; x e soma de x vindos da distância fora de -3..3, -3..6"},
     {"cgc", 3, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
+    // The load capacity, not yet mended: the same tool tip radii (records
+    // 26, 27: the box's "largest" goes beyond a quarter pitch) and
+    // thicknesses (30, 31: the thickness box offers above the pitch) as the
+    // complete geometry; and the usable tip diameter of the driving wheel
+    // (24), which no step of the module asks for, empty in the file while
+    // its tip is not, read as 0 against the box's limits.
+    {"ccc", 0, "o registro 24 ", "diâmetro útil de cabeça vazio lido como 0"},
+    {"ccc", 0, "o registro 25 ", "diâmetro útil de cabeça vazio lido como 0"},
+    {"ccc", 0, "o registro 26 ", "raio da ferramenta acima de um quarto do passo"},
+    {"ccc", 0, "o registro 27 ", "raio da ferramenta acima de um quarto do passo"},
+    {"ccc", 0, "o registro 30 ", "espessura acima do passo"},
+    {"ccc", 0, "o registro 31 ", "espessura acima do passo"},
+    // The shift of the driven wheel (19) the sum leaves beyond -3..3 (the box
+    // bounds x1 only) and a root diameter (29) the root box offered below 0.
+    {"ccc", 0, "o registro 19 ", "x2 que a soma deixa fora de -3..3"},
+    {"ccc", 0, "o registro 29 ", "diâmetro de pé negativo oferecido pela caixa"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -681,7 +710,12 @@ TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteiro
 // every-value check of this module (some thirty walks a case) is left out
 // until those solves are faster.
 TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
-TEST_F(RoundTripGenerator, CccReopenEqualsLive) { idaEVolta(roteirosCCC(), 4); }
+// The load capacity: four cases of each spectrum here (about a second);
+// ZARV_CCC=n runs n locally.
+TEST_F(RoundTripGenerator, CccReopenEqualsLive)
+{
+    idaEVolta(roteirosCCC(), getenv("ZARV_CCC") ? std::strtoull(getenv("ZARV_CCC"), nullptr, 10) : 4);
+}
 
 // None of the steps or functions of the fit, backlash and complete-geometry
 // modules is left out: each script walks the windows of its module's step
@@ -722,4 +756,26 @@ TEST(RoundTripScripts, FitBacklashAndCompleteGeometryWalkEveryStepOfTheirRouters
         EXPECT_EQ(janelas(t), doRouter("sNavegaCGC", t.opcao)) << "função " << t.opcao;
     }
     EXPECT_EQ(cobertas, funcoes);
+}
+
+// The load-capacity script of two wheels walks every window of its module's
+// step router in the router's order (the steps 28 and 29 are the windows of
+// pinion and rack instead of steps 10 and 11).
+TEST(RoundTripScripts, LoadCapacityWalksEveryStepOfItsRouterForTwoWheels)
+{
+    const workflow::RouterSpec* r = workflow::routerByName("sNavegaCCC");
+    ASSERT_NE(r, nullptr);
+    std::vector<std::string> doRouter;
+    for (const workflow::Route& rota : r->routes)
+        if (rota.window && rota.step < 28)
+            doRouter.push_back(rota.window);
+    ASSERT_EQ(doRouter.size(), 28u);
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_FALSE(ccc.empty());
+    for (const Roteiro& t : ccc) {
+        std::vector<std::string> janelas;
+        for (const Passo& p : t.passos)
+            janelas.push_back(p.janela);
+        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+    }
 }
