@@ -427,11 +427,7 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // The load capacity, not yet mended: the same tool tip radii (records
     // 26, 27: the box's "largest" goes beyond a quarter pitch) and
     // thicknesses (30, 31: the thickness box offers above the pitch) as the
-    // complete geometry; and the usable tip diameter of the driving wheel
-    // (24), which no step of the module asks for, empty in the file while
-    // its tip is not, read as 0 against the box's limits.
-    {"ccc", 0, "o registro 24 ", "diâmetro útil de cabeça vazio lido como 0"},
-    {"ccc", 0, "o registro 25 ", "diâmetro útil de cabeça vazio lido como 0"},
+    // complete geometry.
     {"ccc", 0, "o registro 26 ", "raio da ferramenta acima de um quarto do passo"},
     {"ccc", 0, "o registro 27 ", "raio da ferramenta acima de um quarto do passo"},
     {"ccc", 0, "o registro 30 ", "espessura acima do passo"},
@@ -715,6 +711,49 @@ TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
 TEST_F(RoundTripGenerator, CccReopenEqualsLive)
 {
     idaEVolta(roteirosCCC(), getenv("ZARV_CCC") ? std::strtoull(getenv("ZARV_CCC"), nullptr, 10) : 4);
+}
+
+// Load-capacity files the steps wrote open: a module the pre-design's box
+// offers above the series' 70 (its upper limit 1.3 x 70 = 91, and 84.539
+// with the tip radii, thicknesses and bearing distance that grow with it),
+// and a time share the spectrum's single-precision sum leaves at 1.0000001.
+// Each was refused on opening (record 11, record 43).
+TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    struct Caso {
+        std::size_t variante;
+        std::vector<double> valores;
+        const char* modulo;  // as the file keeps it
+    };
+    const Caso casos[] = {
+        {0, {28, 15, 80, 33, 6, 1, 4, 0, 0, 1, 0, 0, 3, 0, 1, 0.9852, 0.1, 1, 100, 2, 0, 0, 1, 0, 0, 283, 0, 0, 280, 134,
+             220, 537, 260, 1, 12, 91, 2, 45, 0, 5886.917, 8, 3, 1, 141.05, 2.078, 2.325, 0, 0, 0, 0, 5604.076, 5163.311,
+             11, 234.738, 7, 258.998, 11.5, 2730, 11.5, 1, 1, 13650, 2, 561.8, 1, 3183.687, 4542, -1, -6, 1258, 1, 6,
+             320, 214, 148343, 7},
+         "91"},
+        {1, {15, 20, 25, 30, 6, 1, 4, 1, 0, 2, 0, 0, 0, 0, 0, 1.0001, 1800, 1, 1, 0.1, 0.01, 98, 0.1, 26.18, 1, 0, 12, 2,
+             0, 0, 0, 280, 0, 0, 288, 192, 230, 530, 650, 0, 45, 84.539, 1, 45, 1, 425.87, 6, 0, 0, 0.039, 0.743, -0.3,
+             7.764, 0, 0, 0, 532.253, 213.119, 11, 132.794, 0, 145.992, 2536, 2536, 2536, 3, 7, 8947, 3273, 122.28, 0,
+             122.28, 122.28, -1, 62, 8822, -1, 16, 30, 1, 974705, 1},
+         "84.539"},
+        {0, {28, 80, 36, 80, 6, 5, 4, 1, 0, 0, 3, 2, 0, 0, 1, 0.6519, 1800, 4270.41, 100, 2, 2, 2, 2, 0, 0, 140, 0, 0, 300,
+             500, 124, 393, 700, 1, 20, 7, 2, 45, 1, 917.999, 8, 3, 0, -1.2, -0.3, 1.281, 1.4, 3.696, 0, 0, 1067.084,
+             728.739, 8, 10.996, 8, 15.806, 210, 210, 210, 1.5, 7, 224, 2, 108.1, 1, 108.1, 108.1, -1, 150, 30000, 2, 29,
+             283, 29, 999999, 1},
+         "7"},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = ccc[c.variante];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        ASSERT_EQ(gDadosProjeto[118], c.modulo);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << c.modulo << ": " << r.motivo;
+    }
 }
 
 // None of the steps or functions of the fit, backlash and complete-geometry
