@@ -150,12 +150,12 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(68, 0, 2 * kDiametroMax), num(69, 0, 2 * kDiametroMax),  // its limits: up to twice the working one
     // The load capacity's pre-design offers modules up to 1.3 x 70: the
     // lengths of its boxes that grow with the module grow with it.
-    num(70, 0, 150 * dialogs::kModuloMaximoPreProjeto, "prj"), num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto, "prj"),
+    num(70, 0, 150 * dialogs::kModuloMaximoPreProjeto, "prj"),
     num(154, 0, kPi * dialogs::kModuloMaximoPreProjeto / 4, "prj"),
     num(155, 0, kPi * dialogs::kModuloMaximoPreProjeto / 4, "prj"),
     num(169, 0, kPi * dialogs::kModuloMaximoPreProjeto, "prj"), num(170, 0, kPi * dialogs::kModuloMaximoPreProjeto, "prj"),
     num(70, 0, kMancaisMax),
-    num(71, 0, kMancaisMax),
+    num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
     num(169, 0, kEspessuraDeslocMax, "dec dpf"), num(170, 0, kEspessuraDeslocMax, "dec dpf"),
