@@ -368,14 +368,13 @@ const Conhecida kDiferencasConhecidas[] = {
     {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    // Found by this generator in the load capacity, not yet mended: every
-    // reopened case differs from the live run. The sheet's tangential force
-    // (line 101) and the result: a run the live program took to the tooth
-    // form ends, reopened, at the geometry ("Não é possível calcular essa
-    // geometria"), and calculated runs print another force; besides, records
-    // the restore fills that the steps left empty (the settings 210 to 229,
-    // 341, 351, 371) and values of the geometry the steps keep.
-    {"ccc", 0, "força tangencial e resultado diferentes ao reabrir; registros preenchidos pela restauração"},
+    // Found by this generator in the load capacity, not yet mended: reopened
+    // cases differ from the live run in the sheet's centre-distance
+    // tolerance (line 358, "js 8 ±0.115" back as "js 0 ±0.000"), two values
+    // of lines 279 and 280, the lives and the diagram's series; besides,
+    // records the restore fills that the steps left empty (the settings 210
+    // to 229, 341, 351, 371) and the limits the geometry boxes keep.
+    {"ccc", 0, "tolerância da distância, linhas 279 e 280, vidas e diagrama ao reabrir; registros da restauração"},
 };
 const Conhecida kRecusasConhecidas[] = {
     // Being mended on another branch: slot 47 of option 1 bounded by the
@@ -435,6 +434,11 @@ const RecusaEncontrada kRecusasEncontradas[] = {
     // The shift of the driven wheel (19) the sum leaves beyond -3..3 (the box
     // bounds x1 only) and a root diameter (29) the root box offered below 0.
     {"ccc", 0, "o registro 19 ", "x2 que a soma deixa fora de -3..3"},
+    // The tooth-height box's lower factors leave a tip inside the base
+    // circle: the usable tip (24, 25) the step works out has no admissible
+    // value (the live calculation fails on the tooth form).
+    {"ccc", 0, "o registro 24 ", "cabeça dentro do círculo de base pelo fator ka"},
+    {"ccc", 0, "o registro 25 ", "cabeça dentro do círculo de base pelo fator ka"},
     {"ccc", 0, "o registro 29 ", "diâmetro de pé negativo oferecido pela caixa"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
@@ -717,7 +721,9 @@ TEST_F(RoundTripGenerator, CccReopenEqualsLive)
 // offers above the series' 70 (its upper limit 1.3 x 70 = 91, and 84.539
 // with the tip radii, thicknesses and bearing distance that grow with it),
 // and a time share the spectrum's single-precision sum leaves at 1.0000001.
-// Each was refused on opening (record 11, record 43).
+// Each was refused on opening (record 11, record 43); reopened, each keeps
+// the usable tips the tooth-height step worked out (no later step asks for
+// them; the file kept none and the restore's geometry failed).
 TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
@@ -751,8 +757,14 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         ASSERT_EQ(gDadosProjeto[118], c.modulo);
+        const float util1 = gGeo.gDiamUtilCab1, util2 = gGeo.gDiamUtilCab2;
         const Resultado r = reabre(t);
         EXPECT_TRUE(r.abriu) << c.modulo << ": " << r.motivo;
+        // The usable tips the tooth-height step worked out come back, and the
+        // calculation ends as the live one did.
+        EXPECT_EQ(gGeo.gDiamUtilCab1, util1) << c.modulo;
+        EXPECT_EQ(gGeo.gDiamUtilCab2, util2) << c.modulo;
+        EXPECT_EQ(r.reaberta.tela, viva.tela) << c.modulo;
     }
 }
 
