@@ -32,6 +32,17 @@ public:
         return f;
     }
 
+    // Whether the program-wide values are still those of the snapshot,
+    // compared in place (nothing built: for generators that check the work
+    // in hand after thousands of cases; `diferencas` then names them).
+    bool emVigor() const
+    {
+        std::size_t i = 0;
+        bool igual = true;
+        visitaGlobais([&](const char*, const auto& v) { igual = igual && confere(i, v); });
+        return igual && i == folhas_.size();
+    }
+
     // "name: before -> after" for each value that differs (or whose place differs).
     std::vector<std::string> diferencas(const FotoPlana& depois) const
     {
@@ -106,6 +117,35 @@ private:
                 grava(k, nullptr, static_cast<long>(i), v[i]);
         } else {
             visitaCampos(v, [&](const char* c, const auto& m) { grava(k, c, -1, m); });
+        }
+    }
+
+    template <class T> bool confere(std::size_t& i, const T& v) const
+    {
+        constexpr bool folha = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                               std::is_same_v<T, TextoProjeto> || Sequencia<T>::value;
+        if (folhas_.empty() || (folha && i >= folhas_.size()))
+            return false;
+        const Folha& f = folhas_[folha ? i++ : 0];
+        if constexpr (std::is_same_v<T, float>) {
+            return f.tipo == Tipo::Float && f.bits == std::bit_cast<uint32_t>(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return f.tipo == Tipo::Double && f.bits == std::bit_cast<uint64_t>(v);
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            return f.tipo == Tipo::Inteiro && f.bits == static_cast<uint64_t>(static_cast<long long>(v));
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, TextoProjeto>) {
+            return f.tipo == Tipo::Texto && f.texto == static_cast<const std::string&>(v);
+        } else if constexpr (Sequencia<T>::value) {
+            if (f.tipo != Tipo::Inteiro || f.bits != v.size())
+                return false;
+            for (std::size_t k = 0; k < v.size(); ++k)
+                if (!confere(i, v[k]))
+                    return false;
+            return true;
+        } else {
+            bool igual = true;
+            visitaCampos(v, [&](const char*, const auto& m) { igual = igual && confere(i, m); });
+            return igual;
         }
     }
 

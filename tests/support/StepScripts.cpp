@@ -294,6 +294,7 @@ Passo diametroCabeca()
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         if (c.temSugestao)
             o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "####0.000"));
+        o.alterar = c.alterar;
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -326,7 +327,9 @@ Passo anguloChanfro()
             dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
         const dialogs::ChamferSetup s = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
                                                               gDadosDes.gDiamCabDesenho, raiz, mesa);
-        return ofertaAngulo(s.limits, s.suggestionDegrees);
+        Oferta o = ofertaAngulo(s.limits, s.suggestionDegrees);
+        o.alterar = s.alterar;
+        return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
@@ -346,7 +349,9 @@ Passo diametroPe()
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
-        return mostrada(c.limites.texto0, c.limites.texto1, 3);
+        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+        o.alterar = c.alterar;
+        return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const float d = static_cast<float>(v[0]);
@@ -364,7 +369,9 @@ Passo folgaRaiz()
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const dialogs::Limites l = dialogs::limitesFolgaRaiz();
-        return mostrada(l.texto0, l.texto1, 2);
+        Oferta o = mostrada(l.texto0, l.texto1, 2);
+        o.alterar = dialogs::kAlterarFolgaRaiz;
+        return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkFolgaRaiz(static_cast<float>(v[0])); };
     return p;
@@ -382,6 +389,7 @@ Passo comprimentoChanfro()
             return std::nullopt;
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "#0.0"));
+        o.alterar = c.alterar;
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -707,7 +715,8 @@ Passo dimensaoW()
     return p;
 }
 
-// M and DM of a member of "dce" (both positive).
+// M and DM of a member of "dce" (both positive); OK refuses a pair that
+// gives no thickness of the range the limits come from.
 Passo dimensaoM()
 {
     Passo p;
@@ -720,6 +729,11 @@ Passo dimensaoM()
                           : mostrada(c.dmInferior, c.dmSuperior, "###0.000", 3);
         o.inferior = std::max(o.inferior, 0.001);
         return o;
+    };
+    p.recusa = [](const Valores& v) {
+        return dialogs::provisional([&] {
+            return dialogs::recusaDimM(dialogs::caixaDimM(), static_cast<float>(v[0]), static_cast<float>(v[1]));
+        });
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const dialogs::OkRow* row = dialogs::okDimM();
@@ -1060,5 +1074,45 @@ std::vector<Roteiro> roteirosDCE()
             }
     return r;
 }
+
+
+// ---- the dialogs other script files share ---------------------------------------
+
+namespace comuns {
+Passo numeroDentes() { return roteiros::numeroDentes(); }
+Passo moduloNormal() { return roteiros::moduloNormal(); }
+Passo distanciaCentros() { return roteiros::distanciaCentros(); }
+Passo anguloHelice() { return roteiros::anguloHelice(); }
+Passo anguloPressao() { return roteiros::anguloPressao(); }
+Passo deslocamento() { return roteiros::deslocamento(); }
+Passo diametroCabeca() { return roteiros::diametroCabeca(); }
+Passo anguloChanfro() { return roteiros::anguloChanfro(); }
+Passo extensaoContato() { return roteiros::extensaoContato(); }
+Passo espessuraCabeca() { return roteiros::espessuraCabeca(); }
+Passo dimensaoCristas() { return roteiros::dimensaoCristas(); }
+Passo dimensaoRaizes() { return roteiros::dimensaoRaizes(); }
+Passo diametrosUteisCabeca() { return roteiros::diametrosUteisCabeca(); }
+Passo espessurasDesvio() { return roteiros::espessurasDesvio(); }
+Passo comSeletor(Passo p, std::function<void()> seleciona) { return roteiros::comSeletor(std::move(p), std::move(seleciona)); }
+Oferta escolha(int de, int ate) { return roteiros::escolha(de, ate); }
+Passo espessura() { return roteiros::espessura(); }
+Passo diametroFlanco() { return roteiros::diametroFlanco(); }
+Passo afastamento() { return roteiros::afastamento(); }
+Passo dimensaoW() { return roteiros::dimensaoW(); }
+Passo anguloFlancoCaracol() { return roteiros::anguloFlancoCaracol(); }
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas)
+{
+    return roteiros::mostrada(inferior, superior, casas);
+}
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas)
+{
+    return roteiros::mostrada(inferior, superior, mascara, casas);
+}
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao)
+{
+    return roteiros::ofertaAngulo(l, sugestao);
+}
+std::optional<float> anguloDigitado(int formato, double graus) { return roteiros::anguloDigitado(formato, graus); }
+} // namespace comuns
 
 } // namespace zarv::test::roteiros

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/pair/AngleFormats.h"
+
 namespace zarv::test::roteiros {
 
 // What a dialog offers for one value: the limits as shown and the suggestion
@@ -24,6 +26,9 @@ struct Oferta {
     std::optional<double> sugestao;
     int casas = 3;
     bool escolha = false;
+    // What the dialog's refusal names to change when its limits cross (empty:
+    // the dialog names nothing of its own).
+    std::string alterar;
 };
 
 // The values of one step so far (the dialog's fields in the order typed).
@@ -59,6 +64,9 @@ struct Roteiro {
     // The module's own result window, for a module outside the common one
     // (its texts, computed as the window computes them); none by default.
     std::function<std::string()> tela;
+    // What the windows the module's restore shows do by themselves after
+    // Open (the ratio table of a gear train searches again); none by default.
+    std::function<void()> aoReabrir;
 };
 
 // The script of a dialog several modules share, by its window name
@@ -95,5 +103,58 @@ Passo passoTemperatura();
 // "ccc" (tests/support/StepScriptsCCC.cpp): the steps of its data box for
 // two wheels, with a load spectrum of one and of three rows.
 std::vector<Roteiro> roteirosCCC();
+// "agm": the complete geometry of one wheel and of a pair, each option of
+// frmAGMFuncao (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosAGM();
+// "jdr": the seven train kinds of frmJDRFuncao, the stepped variator with
+// each of its types (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosJDR();
+// "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
+// tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
+std::vector<Roteiro> roteirosTempo();
+
+
+// "Espes": the six functions of frmEspFuncao.
+std::vector<Roteiro> roteirosEspes();
+// "DimW": the four options of frmWFuncao.
+std::vector<Roteiro> roteirosDimW();
+// "DimM": the five options of frmMFuncao, options 0 to 3 for external and
+// internal teeth.
+std::vector<Roteiro> roteirosDimM();
+// "Inv": the twelve profile kinds of frmProtubFuncao (chamfer, protuberance
+// none, tangent or parallel, stock).
+std::vector<Roteiro> roteirosInv();
+
+// The dialogs the script files share (tests/support/StepScripts.cpp).
+namespace comuns {
+Passo numeroDentes();
+Passo moduloNormal();
+Passo anguloHelice();
+Passo anguloPressao();
+Passo deslocamento();
+Passo espessura();
+Passo diametroCabeca();
+Passo diametroFlanco();
+Passo afastamento();
+Passo dimensaoW();
+Passo comSeletor(Passo p, std::function<void()> seleciona);
+// The limits as the dialog's range check reads them (the texts shown).
+Oferta mostrada(const std::string& inferior, const std::string& superior, int casas);
+Oferta mostrada(double inferior, double superior, const char* mascara, int casas);
+Oferta escolha(int de, int ate);
+Passo anguloChanfro();
+Passo anguloFlancoCaracol();
+// An angle's limits shown in decimal degrees, and the angle as the field
+// holds it after it was typed in format f (the radians OK stores).
+Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugestao);
+std::optional<float> anguloDigitado(int formato, double graus);
+Passo distanciaCentros();
+Passo extensaoContato();
+Passo espessuraCabeca();
+Passo dimensaoCristas();
+Passo dimensaoRaizes();
+Passo diametrosUteisCabeca();
+Passo espessurasDesvio();
+} // namespace comuns
 
 } // namespace zarv::test::roteiros

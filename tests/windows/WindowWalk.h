@@ -96,6 +96,10 @@ QWidget* widgetNoPonto(QWidget* controle, QPoint pos = {});
 // the widget found there; the event loop runs after. Fails the test when the
 // control is not shown or another widget covers that point (with
 // ZARV_SCREENSHOT_DIR set, the window is saved there as "missed-<control>.png").
+// The event loop runs before the press too: a click that opens a modal window
+// goes inside respondeModal's `abre`, and an action meant for the middle of
+// the click's work (a search's first yield) is armed by the button's
+// `pressed` signal, never by a timer started before the click.
 void clica(QWidget* controle, QPoint pos = {}, Qt::MouseButton botao = Qt::LeftButton,
            Qt::KeyboardModifiers mods = Qt::NoModifier);
 // A double click at the point of a control, the same way.

@@ -168,6 +168,10 @@ QStringList olhaJanela(const QString& nome, test::Vistoria& recusas, test::Visto
     const bool ativa = test::espera(
         [&] { return test::janelasAssentadas() && (!reg.find(nome) || reg.find(nome)->isActiveWindow()); },
         test::kEsperaJanelasMs);
+    // The keyboard follows the activation: under load its focus-in event
+    // may come a moment after (a window that never takes it is a finding below).
+    if (ativa)
+        test::espera([] { return QApplication::focusWidget() != nullptr; }, test::kEsperaJanelasMs);
     test::esvazia();
     if (!ativa)
         return {QString("%1: not shown active within %2 ms; the active window is %3; not settled: %4")

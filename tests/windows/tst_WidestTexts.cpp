@@ -8,13 +8,21 @@
 // stands for every other). test::textosLargos then measures every label,
 // button, cell and heading with the control's own font.
 //
+// Grid columns are also held against the widest row their search keeps,
+// generated from the bounds of each column's values in the column's own
+// format (colunasEstreitas). Every input dialog no walk answers is shown over
+// the largest pair and driven to the limits it shows (dialogosNosLimites).
+//
 // The windows checked are compared with the window registry: every
 // registered window is either checked here or stands on the written list of
 // the windows left out, with its reason; a name on either list that the
 // registry no longer has fails.
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest/QtTest>
@@ -31,6 +39,7 @@
 #include "core/app/Dispatcher.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
+#include "core/numeric/NumberText.h"
 #include "core/trains/RatioSearch.h"
 #include "core/workflow/Routers.h"
 #include "windows/RealWindows.h"
@@ -41,6 +50,7 @@
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
+#include "windows/machining/TempoWalk.h"
 #include "windows/pair/AngleDialog.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -203,17 +213,42 @@ void noLimite(const Passo& p)
     QFAIL(qPrintable(QString("%1 refuses its own limits: %2").arg(p.janela, QString::fromStdString(gAmbiente->lastMessage()))));
 }
 
+void umPasso(const Passo& p);
+
+// The steps in order; a step the widest values repeat (another cut of a
+// larger number of cuts) is answered as the step before it, while that
+// window stands in place of the next one (a few times at most).
 void andaNosLimites(const std::vector<Passo>& passos)
 {
+    const Passo* anterior = nullptr;
     for (const Passo& p : passos) {
+        for (int k = 0; k < 30 && anterior && !QTest::currentTestFailed() && std::string(anterior->janela) != p.janela
+                            && !test::visivel(p.janela) && test::visivel(anterior->janela);
+             ++k)
+            umPasso(*anterior);
         if (QTest::currentTestFailed())
             return;
+        umPasso(p);
+        anterior = &p;
+    }
+}
+
+void umPasso(const Passo& p)
+{
+    {
         if (std::any_of(p.valores.begin(), p.valores.end(), limite) && !dynamic_cast<ui::AngleDialog*>(test::janela(p.janela)))
             noLimite(p);
         else {
             if (auto* d = dynamic_cast<ui::InputDialog*>(test::janela(p.janela)); d && d->isVisible()) {
                 test::ativa(p.janela);
                 olhaDialogo(d);
+            } else if (Window* w = test::janela(p.janela); w && w->isVisible()) {
+                // A window of the walk that shows what the steps before gave
+                // (the thermal dialog, the fit screen), as they left it.
+                test::ativa(p.janela);
+                for (const QString& a : test::verificaJanela(w))
+                    if (!gAchadosDialogos.contains(a))
+                        gAchadosDialogos << a;
             }
             test::passos::anda({p}, [](const char*) {});
         }
@@ -232,7 +267,7 @@ QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const cha
         return {QString("the walk to %1 stopped").arg(resultado)};
     Window* r = test::janela(resultado);
     if (!r || !r->isVisible())
-        return {QString("%1 did not open; shown: %2").arg(resultado, test::janelasMostradas())};
+        return {QString("%1 did not open; shown: %2 (%3)").arg(resultado, test::janelasMostradas(), QString::fromStdString(gAmbiente->lastMessage()))};
     test::ativa(resultado);
     if (!test::janela(caixa))
         return {QString("%1 is not loaded").arg(caixa)};
@@ -317,6 +352,167 @@ QStringList dimensaoMInterna()
                          "frmM");
 }
 
+// The coarsest quality the dialog offers (12, its last button): the widest tolerances.
+const Passo kQualMax{"frmQualidade", {}, {}, "cmdQualidade", 9};
+
+// The backlash of the largest pair the dialogs take: the centre-distance
+// limits, width, bearing distance and every influence at their upper limits,
+// each wheel's thickness limits at their lower ones (the largest backlash).
+QStringList jogo()
+{
+    return ateOResultado(20, {kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax, {"frmDistCentMaxMin", {"^", "^"}},
+                              {"frmLargCont", {"^"}}, {"frmDistManc", {"^"}}, kQualMax, {"frmErroCruz", {"^"}},
+                              {"frmExcentr", {"^"}}, {"frmElastic", {"^"}}, {"frmTemperatura", {"^"}},
+                              {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmEspesMaxMin", {"_", "_"}},
+                              {"frmEspesMaxMin", {"_", "_"}}},
+                         "frmJogo");
+}
+
+// The fit of the largest pair the dialogs take, every input at its upper
+// limit, through the thermal dialog and the fit screen to its result window.
+QStringList ajuste()
+{
+    return ateOResultado(19, {kZMax, kMnMax, kBetaMax, kAlfaMax, kXMax, {"frmDistC", {"^"}}, {"frmLargCont", {"^"}},
+                              {"frmDistManc", {"^"}}, kQualMax, {"frmErroCruz", {"^"}}, {"frmExcentr", {"^"}},
+                              {"frmElastic", {"^"}}, {"frmTemperatura", {"^"}},
+                              {"frmDifTemperat", {}, {}, "cmdJogoOk"}, {"frmTelaAjuste", {}, {}, "cmdTelaAjOk"}},
+                         "frmAjuste", "frmResultAjuste");
+}
+
+// The tolerances at the edge of their tables (a module of 70 mm and
+// diameters of 10000 mm at most: 142 teeth of the largest module, spur) at
+// the coarsest quality.
+QStringList tolerancias()
+{
+    QStringList achados = ateOResultado(29, {{"frmTOLFuncao", {}, {}, "cmdTOLFuncao"}, {"frmZ", {"142", "142"}}, kAlfaMax,
+                              {"frmmodnorm", {"70"}}, {"frmAngHelice", {"0"}},
+                              {"frmDiamContr", {"^", "^"}}, {"frmLargura", {"^"}}, kQualMax},
+                         "frmTOL", "frmResTol");
+    Window* r = test::janela("frmResTol");
+    if (!r || !r->isVisible())
+        return achados;
+    // Every deviation of the optional rows shown; then the family of
+    // tolerances and the patterns of the involute's limits from the buttons.
+    for (int i = 0; i < 4; ++i)
+        if (r->check("Check1", i)->isVisible() && !r->check("Check1", i)->isChecked())
+            test::clica(r->check("Check1", i));
+    achados << test::verificaJanela(r);
+    for (const auto& [botao, janela] : {std::pair{"cmdFamiliaTol", "frmFamilia"}, std::pair{"cmdPadroes", "frmAlivios"}}) {
+        test::ativa("frmResTol");
+        test::clica(r->button(botao));
+        Window* j = test::janela(janela);
+        if (!j || !j->isVisible())
+            achados << QString("%1 did not open from %2").arg(janela, botao);
+        else
+            achados << test::verificaJanela(j);
+    }
+    return achados;
+}
+
+// The angle dialogs: they show no limits to type.
+const QStringList kDialogosDeAngulo{"frmAngHelice", "frmAngChanfro", "frmAngPressao", "frmAngFlancoCar", "frmAngProtub"};
+
+// The machining time along each of its module's paths (test::tempo::caminhos),
+// widened: every value (a suggestion too) typed at the upper limit its
+// field shows; the angles (an angle dialog shows no limits to type) as the
+// path takes them.
+QStringList tempo(size_t caminho)
+{
+    const test::tempo::Caminho& c = test::tempo::caminhos()[caminho];
+    std::vector<Passo> passos{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}}, "cmdTFuncao"}};
+    if (c.grupo)
+        passos.front().opcoes.push_back({c.grupo, c.opcao});
+    for (const test::tempo::Passo& p : c.passos) {
+        Passo largo{p.janela, p.valores};
+        if (!kDialogosDeAngulo.contains(QString::fromUtf8(p.janela)))
+            for (const char*& v : largo.valores)
+                v = "^";
+        passos.push_back(largo);
+    }
+    return ateOResultado(35, passos, "frmTempo");
+}
+
+// The result selector's options and the windows they show.
+const std::pair<const char*, const char*> kResultados[] = {
+    {"optResGeo", "frmResultGeo"}, {"optResDes", "frmResultDes"}, {"optResTol", "frmResultTol"},
+    {"optResCS", "frmResultCS"},   {"optResFI", "frmResultFI"},   {"optResCap", "frmResultCap"},
+    {"optResDin", "frmResultDin"}};
+
+// Each result window the selector offers (its enabled options), shown by a
+// click on its option and looked at; `vistos` gets their names.
+QStringList resultadosDoSeletor(QStringList& vistos)
+{
+    QStringList achados;
+    Window* s = test::janela("frmSelecaoRes");
+    if (!s || !s->isVisible())
+        return {"frmSelecaoRes is not shown; shown: " + test::janelasMostradas()};
+    achados << test::verificaJanela(s);
+    for (const auto& [opcao, janela] : kResultados) {
+        QRadioButton* o = s->findChild<QRadioButton*>(opcao);
+        if (!o || !o->isVisible() || !o->isEnabled())
+            continue;
+        test::ativa("frmSelecaoRes");
+        const size_t mensagens = gAmbiente->messages->shown.size();
+        test::clica(o);
+        Window* r = test::janela(janela);
+        if (!r || !r->isVisible()) {
+            // Refused with its reason (a pair beyond the tolerance tables).
+            if (gAmbiente->messages->shown.size() == mensagens)
+                achados << QString("%1 did not show %2, and said nothing").arg(opcao, janela);
+            continue;
+        }
+        test::ativa(janela);
+        vistos << janela;
+        achados << test::verificaJanela(r);
+    }
+    return achados;
+}
+
+// The complete geometry of the largest pair the dialogs take, every step of
+// the tooth form at its upper limits, the coarsest quality; the data box and
+// each result the selector offers.
+// At the edge of the tolerance tables (142 teeth of a module of 70 mm,
+// spur: diameters up to 10000 mm) the selector offers the deviations and the
+// tolerances as well.
+QStringList geometriaCompleta(bool bordaDasTabelas)
+{
+    const Passo z = bordaDasTabelas ? Passo{"frmZ", {"142", "142"}} : kZMax;
+    const Passo mn = bordaDasTabelas ? Passo{"frmmodnorm", {"70"}} : kMnMax;
+    const Passo beta = bordaDasTabelas ? Passo{"frmAngHelice", {"0"}} : kBetaMax;
+    QStringList achados = ateOResultado(11, {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"}, z,
+                                             kAlfaMax, mn, beta, kXMax, {"frmFatorKa", {"^", "^"}},
+                                             {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
+                                             {"frmDiamPes", {"^", "^"}}, {"frmEspessuras", {"^", "^"}},
+                                             {"frmLargCont", {"^"}}, kQualMax},
+                                        "frmCGC", "frmResultGeo");
+    QStringList vistos;
+    achados << resultadosDoSeletor(vistos);
+    if (!bordaDasTabelas)
+        return achados;
+    if (!vistos.contains("frmResultTol"))
+        return achados << "the selector did not offer the tolerances at the edge of their tables";
+    // The tolerances with the last (coarsest) entry of each list chosen by a
+    // click, then the backlash factors from their button.
+    Window* t = test::janela("frmResultTol");
+    test::ativa("frmResultTol");
+    for (const char* nome : {"lstClasse1", "lstClasse2", "lstAa"}) {
+        QListWidget* l = t->list(nome);
+        if (!l || !l->isVisible() || l->count() == 0)
+            continue;
+        l->scrollToItem(l->item(l->count() - 1));
+        test::clica(l->viewport(), l->visualItemRect(l->item(l->count() - 1)).center());
+        if (l->currentRow() != l->count() - 1)
+            achados << QString("frmResultTol: the click did not choose the last entry of %1").arg(nome);
+    }
+    achados << test::verificaJanela(t);
+    test::clica(t->button("cmdJogo"));
+    Window* j = test::janela("frmJogoFlancos");
+    if (!j || !j->isVisible())
+        return achados << "frmJogoFlancos did not open from cmdJogo";
+    test::ativa("frmJogoFlancos");
+    return achados << test::verificaJanela(j);
+}
+
 // A gear train of the kind chosen in the module's menu, walked to its table
 // with the largest values its dialogs take; the table, the data box and the
 // dialogs are looked at.
@@ -341,12 +537,95 @@ QStringList trem(int tipo, const std::vector<Passo>& passos, const char* tabela,
     return test::verificaJanela(t) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
 }
 
+// The bounds of the values a column of a table can show and the format it
+// writes them with, as the table's search keeps them.
+struct Faixa {
+    double menor, maior;
+    const char* mascara;
+};
+
+// The widest text of each column, generated from its bounds: the wider of
+// the two ends as the format writes them (digits share one width in the
+// fonts used, so the end with more digits and its sign is the widest of the
+// range), measured with the grid's font; each column must hold it with the
+// item view's margins. `faixas` from the grid's second column on (the first
+// holds the row's picture).
+QStringList colunasEstreitas(Window* w, const char* nome, const std::vector<Faixa>& faixas)
+{
+    QStringList achados;
+    auto* g = w ? w->findChild<QTableWidget*>(nome) : nullptr;
+    if (!g)
+        return {QString("%1 has no grid %2").arg(w ? w->windowName() : "the window", nome)};
+    const QFontMetrics fm(g->font());
+    const int margem = 2 * g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 2;
+    // The first column shows each row's picture whole.
+    if (g->rowCount() > 0 && g->item(0, 0) && !g->item(0, 0)->icon().isNull()
+        && g->columnWidth(0) < g->iconSize().width() + margem)
+        achados << QString("%1: %2 column 0 (%3 px) cannot hold its %4 px picture")
+                       .arg(w->windowName(), nome).arg(g->columnWidth(0)).arg(g->iconSize().width());
+    for (size_t i = 0; i < faixas.size(); ++i) {
+        const int col = static_cast<int>(i) + 1;
+        const QString a = QString::fromStdString(num::formatMask(faixas[i].menor, faixas[i].mascara));
+        const QString b = QString::fromStdString(num::formatMask(faixas[i].maior, faixas[i].mascara));
+        const QString largo = fm.horizontalAdvance(a) >= fm.horizontalAdvance(b) ? a : b;
+        if (fm.horizontalAdvance(largo) + margem > g->columnWidth(col))
+            achados << QString("%1: %2 column %3 (\"%4\") cannot hold \"%5\" (%6 px)")
+                           .arg(w->windowName(), nome).arg(col)
+                           .arg(g->horizontalHeaderItem(col) ? g->horizontalHeaderItem(col)->text() : QString(), largo)
+                           .arg(g->columnWidth(col));
+    }
+    return achados;
+}
+
+// The pairs' table keeps wheels of 6 to 360 teeth, a sum of shifts within
+// -2 .. 4 and each shift within -1 .. 2; the ratio of such wheels is at most
+// 360 / 6 and its error (the rounding of a wheel's teeth) below one.
+const std::vector<Faixa> kFaixasPares{{6, 360, "000"},       {6, 360, "000"},         {-2, 4, "0.000"},
+                                      {-1, 2, "0.000"},      {-1, 2, "0.000"},        {1.0 / 60, 60, "0.000000"},
+                                      {0, 0.999999, "0.000000"}};
+// The epicyclic table keeps sun and planet of 6 to 360 teeth; the ring
+// (negative) has the sun's teeth and twice the planet's, a few more for the
+// shifts; the sums within -2 .. 4, the shifts within -1 .. 2; the ratio
+// within the dialog's 3 .. 12 (and the rounding of the ring's teeth), its
+// error below one.
+const std::vector<Faixa> kFaixasEpicicloidal{
+    {6, 360, "000"},   {6, 360, "000"},   {-(360 + 2 * 360 + 10), -18, "000"}, {-2, 4, "0.000"},
+    {-2, 4, "0.000"},  {-1, 2, "0.000"},  {-1, 2, "0.000"},                     {-1, 2, "0.000"},
+    {3, 12.1, "0.000000"}, {0, 0.999999, "0.000000"}};
+
+// The epicyclic train at the largest distance and ratio its dialogs take, a
+// module in the middle of its limits (the upper limit leaves no sun of six
+// teeth), the steepest angles; the table, its columns at the widest values
+// its search keeps, the data box and the dialogs are looked at.
+QStringList epicicloidal()
+{
+    QStringList achados = trem(4, {{"frmEpicicloidal", {"^"}}, {"frmRelTransJDR", {"^"}}, {"frmmodnorm", {"<"}}, kAlfaMax,
+                                   {"frmAngHelice", {"30"}}},
+                               "frmResJDR4", "frmJDR4");
+    Window* t = test::janela("frmResJDR4");
+    if (!t || t->findChild<QTableWidget*>("fxgResJDR4")->rowCount() == 0)
+        return achados << "frmResJDR4 lists no row: " + QString::fromStdString(gAmbiente->lastMessage());
+    return achados + colunasEstreitas(t, "fxgResJDR4", kFaixasEpicicloidal);
+}
+
 // One stage by ratio and centre distance: the largest ratio, module and distance.
 QStringList relacaoEDistancia()
 {
-    return trem(2, {{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
+    QStringList achados = trem(2, {{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}, kMnMax,
                     {"frmDistC", {"^"}}, kAlfaMax, kBetaMax},
                 "frmResJDR2", "frmJDR2");
+    return achados + colunasEstreitas(test::janela("frmResJDR2"), "fxgResJDR2", kFaixasPares);
+}
+// The same table at a common ratio (2) and inputs well inside the dialogs'
+// limits: its columns hold the widest values of the search whatever rows the
+// inputs give.
+QStringList relacaoEDistanciaAoMeio()
+{
+    QStringList achados = trem(2, {{"frmccc2", {"2"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}},
+                                   {"frmmodnorm", {"<"}}, {"frmDistC", {"="}}, {"frmAngPressao", {"20"}},
+                                   {"frmAngHelice", {"0"}}},
+                               "frmResJDR2", "frmJDR2");
+    return achados + colunasEstreitas(test::janela("frmResJDR2"), "fxgResJDR2", kFaixasPares);
 }
 // The rack and pinion: the largest centre distance and contact width.
 QStringList cremalheira()
@@ -370,7 +649,9 @@ const std::vector<Coberta>& cobertas()
         {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
         {"frmResultJDR", "", engrenagensDeTroca},
         {"frmResJDR2", "", relacaoEDistancia},
+        {"frmResJDR2", "middle inputs", relacaoEDistanciaAoMeio},
         {"frmResJDR2", "rack", cremalheira},
+        {"frmResJDR4", "", epicicloidal},
         {"frmResultGeral", "diameters", diametros},
         {"frmResultGeral", "centre distance", distCen},
         {"frmResultGeral", "angles", angulos},
@@ -381,6 +662,17 @@ const std::vector<Coberta>& cobertas()
         {"frmResultGeral", "span", dimensaoW},
         {"frmResultGeral", "over balls", dimensaoM},
         {"frmResultGeral", "over balls internal", dimensaoMInterna},
+        {"frmResultGeral", "backlash", jogo},
+        {"frmResultAjuste", "", ajuste},
+        {"frmResultGeo", "", [] { return geometriaCompleta(false); }},
+        {"frmResultGeo", "tolerance tables' edge", [] { return geometriaCompleta(true); }},
+        {"frmResultGeral", "machining time, hobbing axial", [] { return tempo(0); }},
+        {"frmResultGeral", "machining time, hobbing tangential", [] { return tempo(1); }},
+        {"frmResultGeral", "machining time, hobbing radial", [] { return tempo(2); }},
+        {"frmResultGeral", "machining time, shaving transversal", [] { return tempo(3); }},
+        {"frmResultGeral", "machining time, shaping", [] { return tempo(4); }},
+        {"frmResultGeral", "machining time, shaving diagonal", [] { return tempo(5); }},
+        {"frmResTol", "", tolerancias},
     };
     return c;
 }
@@ -389,14 +681,116 @@ QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).
 
 // Windows checked along with another (a data box filled by the same walk).
 const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "frmRecobrim",
-                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6"};
+                            "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6", "frmJDR4",
+                            "frmJogo", "frmAjuste", "frmTOL", "frmFamilia", "frmAlivios", "frmDifTemperat",
+                            "frmTelaAjuste", "frmTempo", "frmCGC", "frmSelecaoRes", "frmResultDes", "frmResultTol",
+                            "frmJogoFlancos"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
 const QStringList kDialogosDasCaminhadas{
     "frmAfastamento", "frmAngHelice", "frmAngPressao", "frmDiamUtilCab", "frmDiametro", "frmDistC", "frmEsferas",
     "frmEspesMaxMin", "frmEspessura", "frmKdentes", "frmLargCont", "frmTolerEsps", "frmWk", "frmX", "frmZ", "frmccc2",
-    "frmmodnorm", "frmAngChanfro"};
+    "frmmodnorm", "frmAngChanfro", "frmEpicicloidal", "frmRelTransJDR", "frmDiamContr", "frmDistCentMaxMin",
+    "frmDistManc", "frmElastic", "frmErroCruz", "frmExcentr", "frmLargura", "frmQualidade", "frmTemperatura",
+    "frmAvancoD", "frmAvancoS", "frmDiamCab", "frmVida", "frmZ0", "frmFatorKa", "frmRaiosCristas", "frmDiamPes",
+    "frmEspessuras"};
+
+// The input dialogs no walk answers, each shown over the largest pair the
+// dialogs take and driven to its widest limits (dialogosNosLimites).
+const QStringList kDialogosDaVarredura{
+    "frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
+    "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmCompChanf", "frmDeslocPerf", "frmDiamAro",
+    "frmDiamEixo", "frmDiamHel", "frmDiamPe", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
+    "frmEspCab", "frmEspDenteCar", "frmEvoluta", "frmFatorAplic", "frmFolgaRaiz", "frmJogoMedido", "frmMMaxMin",
+    "frmMd", "frmNumDentes", "frmPrecInstr", "frmPropriedade", "frmProtub", "frmRCrista", "frmRotacoes",
+    "frmSobremetal", "frmSomaX", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmccc3", "frmccc4", "frmccc6",
+    "frmccc7", "frmccc8"};
+
+// Each dialog of the sweep shown, as its module's router shows it, over the
+// largest pair the dialogs take (the contact ratio's walk leaves it: 2000
+// teeth, the largest module, the steepest angles, the largest shifts, tip
+// diameters and width); each field given the keyboard by a click (the
+// dialog frames that field's limits), looked at, then the upper and the
+// lower limit it shows typed into it, each looked at. The dialog is left
+// without its OK, so nothing of the pair changes between dialogs.
+QStringList dialogosNosLimites()
+{
+    recobrim();  // its findings belong to its own row
+    if (QTest::currentTestFailed())
+        return {"the walk to the largest pair stopped"};
+    QStringList achados;
+    auto junta = [&](const QStringList& novos) {
+        for (const QString& a : novos)
+            if (!achados.contains(a))
+                achados << a;
+    };
+    for (const QString& nome : kDialogosDaVarredura) {
+        const QByteArray n = nome.toUtf8();
+        Window* w = WindowRegistry::instance().show(nome);
+        test::esvazia();
+        auto* d = dynamic_cast<ui::InputDialog*>(w);
+        if (!d) {
+            achados << nome + " is not an input dialog";
+            WindowRegistry::instance().unload(nome);
+            continue;
+        }
+        if (!d->isVisible()) {
+            achados << nome + " did not stay open over the largest pair: " + QString::fromStdString(gAmbiente->lastMessage());
+            WindowRegistry::instance().unload(nome);
+            continue;
+        }
+        test::ativa(n.constData());
+        junta(test::verificaJanela(d));
+        // The value each field is left with, tried in turn until the next
+        // field takes the keyboard: the middle of its limits, then each
+        // limit (a field's limits may hang on the one before).
+        QStringList saidas;
+        QLineEdit* anterior = nullptr;
+        for (int i = 0; i < d->fieldCount() && !QTest::currentTestFailed(); ++i) {
+            if (!d->field(i)->isVisibleTo(d) || !d->field(i)->isEnabled())
+                continue;
+            bool chegou = false;
+            for (int t = 0; t <= saidas.size() && !chegou && !QTest::currentTestFailed(); ++t) {
+                if (t > 0 && anterior)
+                    test::digitaEm(anterior, saidas[t - 1]);
+                test::clica(d->field(i));
+                chegou = test::espera([&] { return test::temFoco(d->field(i)); }, 1000);
+            }
+            if (!chegou) {
+                achados << QString("%1: field %2 not reached: %3").arg(nome).arg(i).arg(QString::fromStdString(gAmbiente->lastMessage()));
+                break;
+            }
+            junta(test::verificaJanela(d));
+            auto* campo = qobject_cast<QLineEdit*>(d->field(i));
+            anterior = nullptr;
+            saidas.clear();
+            if (!campo || campo->isReadOnly())
+                continue;
+            const QString inferior = d->limitText(0), superior = d->limitText(1);
+            if (superior.isEmpty())
+                continue;
+            for (const QString& limite : {inferior, superior})
+                if (!limite.isEmpty() && !QTest::currentTestFailed()) {
+                    test::digitaEm(campo, limite);
+                    junta(test::verificaJanela(d));
+                }
+            const double a = ui::InputDialog::num(inferior.isEmpty() ? "0" : inferior), b = ui::InputDialog::num(superior);
+            if (std::isfinite(a) && std::isfinite(b))
+                saidas << QString::number((a + b) / 2, 'f', 3);
+            saidas << superior;
+            if (!inferior.isEmpty())
+                saidas << inferior;
+            anterior = campo;
+            test::digitaEm(campo, saidas.takeFirst());
+        }
+        WindowRegistry::instance().unload(nome);
+        test::esvazia();
+        if (QTest::currentTestFailed())
+            return achados << nome + ": the sweep stopped";
+    }
+    return achados;
+}
 
 // Texts a shipped size cannot hold, kept as the window is laid out, each
 // with its reason. Each must still be found (a mended one comes off).
@@ -410,6 +804,20 @@ const NaoCabe kNaoCabem[] = {
      "the two-wheel rows of a data box are 735 and 720 twips, as laid out: eight characters; the tip "
      "diameters of the largest pair the dialogs take (2000 teeth, module 12, 45 degrees) have nine"},
     {"frmResultGeral contact ratio", "frmRecobrim: lblCxDados(8) text \"34053.129\" wider than the control", "as row 7"},
+    // The complete geometry's box: the tip diameters (labels 10 and 11) and
+    // the root form diameters (14 and 15) of the pairs checked.
+    {"frmResultGeo", "frmCGC: lblCxDados(10) text \"34049.605\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(11) text \"34049.582\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(14) text \"101853.664\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo", "frmCGC: lblCxDados(15) text \"101853.641\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(10) text \"10523.240\" wider than the control",
+     "as frmRecobrim's row 7: five integer digits already at 142 teeth of 70 mm"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(11) text \"10523.100\" wider than the control",
+     "as frmRecobrim's row 7"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(14) text \"10133.221\" wider than the control",
+     "as frmRecobrim's row 7"},
+    {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(15) text \"10133.080\" wider than the control",
+     "as frmRecobrim's row 7"},
 };
 
 struct Deixadas {
@@ -422,23 +830,10 @@ const std::vector<Deixadas>& deixadas()
 {
     static const std::vector<Deixadas> d{
         {"the splash: its own tests look at it", {"frmSplash"}},
-        // Their value labels are the limit frames and the captions the
-        // dialog writes for the wheel in hand; the texts of each as loaded
-        // are measured by windows.EveryWindow. Those the walks above answer
-        // are looked at with their widest limits (kDialogosDasCaminhadas);
-        // these not yet.
-        {"input dialog: limits not yet driven to their widest",
-            {"frmAcabFlancos", "frmAcabRaiz", "frmAltCabCar", "frmAltChanfro", "frmAltProtub", "frmAltTotal",
-             "frmAngFlancoCar", "frmAngProtub", "frmArranjoFisico", "frmAvancoD", "frmAvancoS",
-             "frmCompChanf", "frmDeslocPerf", "frmDiamAro", "frmDiamCab", "frmDiamContr", "frmDiamEixo",
-             "frmDiamHel", "frmDiamPe", "frmDiamPes", "frmDimCristas", "frmDimM", "frmDimRaizes", "frmDistCent",
-             "frmDistCentMaxMin", "frmDistManc", "frmElastic", "frmEpicicloidal", "frmErroCruz", "frmEspCab",
-             "frmEspDenteCar", "frmEspessuras", "frmEvoluta", "frmExcentr", "frmFatorAplic", "frmFatorKa",
-             "frmFolgaRaiz", "frmJogoMedido", "frmKafda", "frmLargura", "frmMMaxMin", "frmMd", "frmNumDentes",
-             "frmPrecInstr", "frmPropriedade", "frmProtub", "frmQualidade", "frmRCrista", "frmRaiosCristas",
-             "frmRelTransJDR", "frmRotacoes", "frmSnMd", "frmSnWk", "frmSobremetal", "frmSomaX", "frmTemperatura",
-             "frmVida", "frmViscosidade", "frmWMaxMin", "frmWkMenos1", "frmZ0", "frmccc3", "frmccc4",
-             "frmccc6", "frmccc7", "frmccc8", "frmkafdf", "frmkafdy"}},
+        // Calculators a dialog opens beside it: their value labels show what
+        // they work out from the texts typed into them.
+        {"calculator of a dialog: its typed values not yet driven to their widest",
+            {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         {"menu, configuration or fixed texts: nothing wider than as loaded",
@@ -450,21 +845,22 @@ const std::vector<Deixadas>& deixadas()
         // the boxes of the walks above are checked with them (kJuntoCom);
         // these not yet.
         {"data box: steps not yet driven to their widest values",
-            {"frmAGM", "frmAjuste", "frmCCC", "frmCGC", "frmDes", "frmJDR", "frmJDR3", "frmJDR4", "frmJDRVB1",
-             "frmJDRVB2", "frmJogo", "frmPermuta", "frmPermutaDiam", "frmTOL", "frmTempo"}},
+            {"frmAGM", "frmCCC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1", "frmJDRVB2", "frmPermuta",
+             "frmPermutaDiam"}},
         // Result windows, grids and value labels, whose widest values are
         // not yet driven here (windows.EveryWindow measures them as loaded
-        // and after the load capacity's and the change gears' calculations).
-        // The epicyclic table lists no row at its dialogs' limits: its
-        // widest rows need inputs of their own.
+        // and after the load capacity's and the change gears' calculations):
+        // the load capacity's sheets (its walk takes typical values), the
+        // analysis, the drawing, the involutometry, the variator and the
+        // planetary geometry.
         {"result window: not yet driven to its widest values",
-            {"frmAHCorrige", "frmAlivios", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
-             "frmDiagrama", "frmDifTemperat", "frmEsqVraEsc", "frmEsquema", "frmFamilia", "frmFerramenta",
-             "frmGraficoJn", "frmImaginarios", "frmJogoFlancos", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
-             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR4", "frmResJDR5", "frmResTol",
-             "frmResultAGM", "frmResultAjuste", "frmResultCS", "frmResultCap", "frmResultDes", "frmResultDin",
-             "frmResultFI", "frmResultGeo", "frmResultGeoAGM", "frmResultPermuta", "frmResultTol", "frmSelecaoRes",
-             "frmSumario", "frmTelaAjuste", "frmVemor", "frmccc0"}},
+            {"frmAHCorrige", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
+             "frmDiagrama", "frmEsqVraEsc", "frmEsquema", "frmFerramenta",
+             "frmGraficoJn", "frmImaginarios", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
+             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5",
+             "frmResultAGM", "frmResultCS", "frmResultCap", "frmResultDin",
+             "frmResultFI", "frmResultGeoAGM", "frmResultPermuta",
+             "frmSumario", "frmVemor", "frmccc0"}},
     };
     return d;
 }
@@ -495,7 +891,7 @@ private slots:
             cobertasUmaVez.insert(QString::fromUtf8(c.janela));
         for (const QString& j : cobertasUmaVez)
             listadas.insert(j);
-        for (const QString& j : kJuntoCom + kDialogosDasCaminhadas)
+        for (const QString& j : kJuntoCom + kDialogosDasCaminhadas + kDialogosDaVarredura)
             listadas.insert(j);
         for (const Deixadas& d : deixadas())
             for (const QString& j : d.janelas)
@@ -534,6 +930,18 @@ private slots:
             if (QString::fromUtf8(n.linha) == QString::fromUtf8(QTest::currentDataTag()) && !achados.removeAll(a))
                 achados << "kept on the list, no longer found: " + a;
         }
+        for (const QString& a : achados)
+            qInfo("%s", qPrintable(a));
+        QCOMPARE(achados.join('\n'), QString());
+    }
+
+    // Every input dialog no walk answers, at the widest limits it shows for
+    // the largest pair (dialogosNosLimites).
+    void dialogsAtTheirLimits()
+    {
+        test::FonteDoPrograma fonte;
+        const QStringList achados = dialogosNosLimites();
+        QVERIFY(!QTest::currentTestFailed());
         for (const QString& a : achados)
             qInfo("%s", qPrintable(a));
         QCOMPARE(achados.join('\n'), QString());

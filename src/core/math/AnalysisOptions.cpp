@@ -189,14 +189,16 @@ void sAplicaOpcaoAGM(const std::array<std::string, 7>& colunas)
     if (!(gModulo == "agm" && gOpcoes.gOpcaoAGM == 0)) {
         g.gDesloc2 = static_cast<float>(num::parseNumber(colunas[4]));
         g.gEspessura2 = static_cast<float>(num::parseNumber(colunas[6]));
-        gDadosProjeto[40] = num::generalText(g.gDesloc2);
-        gDadosProjeto[170] = num::generalText(g.gEspessura2);
+        gDadosProjeto[40] = num::exactText(g.gDesloc2);
+        gDadosProjeto[170] = num::exactText(g.gEspessura2);
     }
-    gDadosProjeto[17] = num::generalText(g.gValorOpcaoAGM);
+    // Each record as the float it keeps, within its 12 bytes: a small shift
+    // ("-0.0002364677" at seven digits) would not fit and Save would refuse it.
+    gDadosProjeto[17] = num::exactText(g.gValorOpcaoAGM);
     gDadosProjeto[22].assign(1, '0');
-    gDadosProjeto[118] = num::generalText(g.gModuloNormal);
-    gDadosProjeto[39] = num::generalText(g.gDesloc1);
-    gDadosProjeto[169] = num::generalText(g.gEspessura1);
+    gDadosProjeto[118] = num::exactText(g.gModuloNormal);
+    gDadosProjeto[39] = num::exactText(g.gDesloc1);
+    gDadosProjeto[169] = num::exactText(g.gEspessura1);
 }
 
 } // namespace zarv

@@ -85,6 +85,8 @@ CaixaDiamPe caixaDiamPe()
         superior = g.gDiamUtilCab1 - mn;
     } else {
         c.titulo = "Diâmetro útil de pé (Início do perfil ativo):";
+        c.alterar = "o deslocamento de perfil ou os dados da roda (o diâmetro útil de pé vai até (z / cos β + 2 x) mn, "
+                    "que não pode ficar abaixo do diâmetro de base)";
     }
     c.limites.inferior = static_cast<float>(inferior);
     c.limites.superior = static_cast<float>(superior);

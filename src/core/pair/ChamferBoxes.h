@@ -25,6 +25,9 @@ struct CompChanfro {
     Limites limites;        // "0.000" and the upper limit with "#0.000"
     bool ok = true;         // false: the flank point was not found (the limit is then 0)
     int64_t iteracoes = 0;
+    // What to change when the limits cross: the chamfer angle box takes 45
+    // degrees even where the longest chamfer angle is below it.
+    const char* alterar = "o ângulo do chanfro ou o diâmetro de cabeça (nenhum chanfro cabe na cabeça com esse ângulo)";
 };
 // Regula falsi (Illinois) on the tip-chamfer residual from 0 and cos β / z1,
 // single precision, |F| < 1e-4, at most 500 iterations, stopping on a
@@ -45,6 +48,9 @@ struct CaixaDiamPe {
     int slot = 56;
     Limites limites;        // "#####0.000"
     float sugestao = 0;     // the Diametros variant's suggestion
+    // What to change when the limits cross: in "Diametros" a shift so negative
+    // that (z/cos β + 2x) mn lies below the base circle.
+    const char* alterar = "os valores dos passos anteriores";
 };
 // Writes gAnguloPressaoT and gDiamRef1 as every activation does.
 CaixaDiamPe caixaDiamPe();

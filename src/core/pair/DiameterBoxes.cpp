@@ -183,8 +183,14 @@ PontaDente sCalculaDiamPonta(float sn, float z, float beta)
     const double psi = 2 * (std::atan(1.0) + x * std::tan(an)) / z;
     p.alfaT = fAngTransversal(an, beta);
     const float s = static_cast<float>(fInv(p.alfaT) + psi);
-    // Newton from above the root: the iterates descend towards it.
+    // Newton from above the root: the iterates descend towards it. The start
+    // 1.35 s^0.318 lies above the root up to s of about 1.6 and passes π/2
+    // beyond (a thick tooth of few teeth given by its M or W); there the
+    // start is atan(s + π/2), above the root (its involute is s + π/2 less
+    // an angle below π/2) and below π/2.
     float alfa = static_cast<float>(1.35 * std::pow(static_cast<double>(s), 0.318));
+    if (!(alfa < meioPi) || !(fInv(alfa) > s))
+        alfa = static_cast<float>(std::atan(static_cast<double>(s) + meioPi));
     bool convergiu = false;
     for (int passo = 0; passo < 200 && std::isfinite(alfa); ++passo) {
         const double r = fInv(alfa) - s;
@@ -281,6 +287,8 @@ CaixaDimM caixaDimM()
     const double beta = c.roda ? g.gAnguloHelice1 : g.gAnguloHelice2;
     double xMin = 0, xMax = 0, snMin = 0, snMax = 0;
     sDadosMedicao(c.zv, z, beta, c.d, c.betaB, c.alfaT, xMin, xMax, snMin, snMax);
+    c.snMin = snMin;
+    c.snMax = snMax;
     double dma1 = 0, dmb1 = 0, dma2 = 0, dmb2 = 0;
     sFaixaDiamEsfera(c.zv, xMin, dma1, dmb1);
     sFaixaDiamEsfera(c.zv, xMax, dma2, dmb2);
@@ -305,6 +313,21 @@ float espessuraDeDimM(const CaixaDimM& c, float M, float DM)
     const float d = static_cast<float>(c.d);
     const double beta = c.roda ? g.gAnguloHelice1 : g.gAnguloHelice2;
     return static_cast<float>(fSnDeM(M, DM, beta, static_cast<float>(c.alfaT), z, d, "Ext"));
+}
+
+std::optional<std::string> recusaDimM(const CaixaDimM& c, float M, float DM)
+{
+    // Room for the three decimals of M at its limits.
+    constexpr double kFolga = 0.002;
+    const double sn = espessuraDeDimM(c, M, DM);
+    const std::string faixa =
+        num::formatMask(c.snMin, "##0.000") + " a " + num::formatMask(c.snMax, "##0.000") + " mm";
+    if (std::isfinite(sn) && sn >= c.snMin - kFolga && sn <= c.snMax + kFolga)
+        return std::nullopt;
+    const std::string da = std::isfinite(sn) ? "dão uma espessura de dente de " + num::formatMask(sn, "##0.000") + " mm"
+                                             : "não dão uma espessura de dente";
+    return "A dimensão M e o diâmetro das esferas, embora dentro dos limites, " + da +
+           ", fora da faixa de " + faixa + " de que vêm os limites. Altere a dimensão M ou o diâmetro das esferas.";
 }
 
 void sGuardaMembroDimM(const CaixaDimM& c, float M, float DM)

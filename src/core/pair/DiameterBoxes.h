@@ -113,10 +113,17 @@ struct CaixaDimM {
     float mInferior = 0, mSuperior = 0, dmInferior = 0, dmSuperior = 0;
     // What activation derives for the member (written on OK).
     double alfaT = 0, betaB = 0, d = 0, zv = 0;
+    // The thickness range the limits come from.
+    double snMin = 0, snMax = 0;
 };
 CaixaDimM caixaDimM();
 // The member's normal thickness from M and DM (fSnDeM, external teeth).
 float espessuraDeDimM(const CaixaDimM& c, float M, float DM);
+// The two fields' limits are taken apart, so M and DM each within its limits
+// may give a thickness outside the range the limits come from (no tooth, or
+// none whose pointed tip the diameter box can find). OK refuses such a pair
+// with this message; nothing when the pair gives a thickness of the range.
+std::optional<std::string> recusaDimM(const CaixaDimM& c, float M, float DM);
 // What "&OK" keeps for the member: M (gDiamEsferaPar1/2), DM (gDimM1/2), what
 // activation derived and the member's thickness. A reopened file runs it again
 // from the kept M and DM, since the file holds no thickness of such a member.
@@ -228,6 +235,10 @@ inline constexpr const char* kMsgDiamCabMenor = "O diâmetro introduzido é meno
 // Root clearance (frmFolgaRaiz): lower max((2a - da2)/3480, 0.05) to two
 // decimals, upper min(da2/16, (2a - da2)/16), both shown with "#0.00".
 Limites limitesFolgaRaiz();
+// What to change when those limits cross (a mating tip small for the centre
+// distance: (2a - da2)/3480 above da2/16).
+inline constexpr const char* kAlterarFolgaRaiz =
+    "o diâmetro de cabeça da roda conjugada ou a distância entre centros (a folga vai de (2a - da2) / 3480 até da2 / 16)";
 // What "&OK" stores: the clearance (slot 93).
 void sOkFolgaRaiz(float folga);
 

@@ -184,7 +184,8 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
         slot(340, std::to_string(gGeo.gDentesCremalheiraRetos));
     } else if (m == "DistCen" || m == "Diametros" || jdrKind(3)) {
         slot(61, std::to_string(gGeo.gDirecaoHelice));
-    } else if (m == "Angulos" || m == "DeslPerfil" || m == "Recobrim" || m == "Ajuste" || m == "Jogo") {
+    } else if (m == "Angulos" || m == "DeslPerfil" || m == "Recobrim" || m == "Ajuste" || m == "Jogo" || m == "Espes" || m == "DimW" ||
+               m == "DimM") {
         // Their sheets print the hand after the helix angle: the file keeps it.
         slot(61, std::to_string(gGeo.gDirecaoHelice));
     } else if (m == "agm") {

@@ -176,6 +176,11 @@ LimitesCampo fLimitesZ(int campo, double z1)
             return {5, 2000, "##0.000"};
         if (modulo("Inv"))
             return {3, 200, "##0.000"};
+        // The smallest wheel of a gear train's tooth range leaves room for
+        // the largest after it (at least one more): 2000 would cross the
+        // second field's limits and no range could be entered.
+        if (modulo("jdr") && (gDadosJogo.gTipoTrem == 0 || gDadosJogo.gTipoTrem == 1))
+            return {3, 1999, "##0.000"};
         return {3, 2000, "##0.000"};
     }
     const double menor = rnd(fMaximo(z1 / 250, 3.0));

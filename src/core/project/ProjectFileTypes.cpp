@@ -149,29 +149,33 @@ constexpr std::array<int16_t, 13> kLista_grb{{
 }};
 
 // ".esp": 18 records
-// The last two records (the deviation series chosen with Asne, the series of
-// Tsn) were added later: a file of 18 records still opens.
-constexpr std::array<int16_t, 20> kLista_esp{{
+// The last three records (the deviation series chosen with Asne, the series
+// of Tsn; then the helix hand, which the sheets print after the helix angle)
+// were added later: a file of 18 or 20 records still opens, right-handed.
+constexpr std::array<int16_t, 21> kLista_esp{{
     87, 118, 17, 22, 39, 4, 187, 131, 12, 7,
     102, 83, 200, 111, 169, 47, 43, 301, 417, 286,
+    61,
 }};
 
 // ".diw": 20 records
-// The last two records (the deviation series chosen with Asne, the series of
-// Tsn) were added later: a file of 20 records still opens.
-constexpr std::array<int16_t, 22> kLista_diw{{
+// The last three records (the deviation series chosen with Asne, the series
+// of Tsn; then the helix hand, which the sheets print after the helix angle)
+// were added later: a file of 20 or 22 records still opens, right-handed.
+constexpr std::array<int16_t, 23> kLista_diw{{
     204, 131, 118, 12, 7, 17, 22, 39, 171, 169,
     4, 187, 102, 206, 205, 102, 83, 113, 112, 144,
-    417, 286,
+    417, 286, 61,
 }};
 
 // ".dim": 21 records
-// The last two records (the deviation series chosen with Asne, the series of
-// Tsn) were added later: a file of 21 records still opens.
-constexpr std::array<int16_t, 23> kLista_dim{{
+// The last three records (the deviation series chosen with Asne, the series
+// of Tsn; then the helix hand, which the sheets print after the helix angle)
+// were added later: a file of 21 or 23 records still opens, right-handed.
+constexpr std::array<int16_t, 24> kLista_dim{{
     122, 131, 118, 12, 7, 17, 22, 39, 171, 169,
     4, 187, 144, 206, 205, 84, 83, 113, 112, 123,
-    48, 417, 286,
+    48, 417, 286, 61,
 }};
 
 // ".jef": 28 records
@@ -220,9 +224,9 @@ const std::array<FileType, 19> kTipos{{
     {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang, 1},
     {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 2},
     {"grb", "Recobrim", 23, "Zarvell 4  -  Grau de recobrimento - ", "Grau de recobrimento|*.grb", 17, kLista_grb, 1},
-    {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp, 2},
-    {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw, 2},
-    {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim, 2},
+    {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp, 1, 2},
+    {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw, 1, 2},
+    {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim, 1, 2},
     {"jef", "Jogo", 27, "Zarvell 4  -  Jogo entre flancos - ", "Jogo entre flancos|*.jef", 20, kLista_jef, 1},
     {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des, 2},
     {"tpo", "Tempo", 29, "Zarvell 4  -  Tempo de usinagem - ", "Tempo de usinagem|*.tpo", 35, kLista_tpo},

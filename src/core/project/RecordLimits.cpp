@@ -33,18 +33,24 @@ constexpr double kPi = 3.141592654;
 constexpr double kDentesMax = 2000, kModuloMax = 70;
 constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
 constexpr double kEspessuraMax = kPi * kModuloMax;
-constexpr double kEspessuraTeoricaMax = (6 + kPi / 2) * kModuloMax;
+// The thickness box of one gear: up to the thickness of a shift of 3 at a
+// pressure angle of 45 degrees, 2 mn (π/4 + 3 tan αn)
+// (its upper limit shown to three decimals).
+constexpr double kEspessuraCaixaMax = 2 * kModuloMax * (kPi / 4 + 3) + 0.001;
 constexpr double kRaioMax = kEspessuraMax / 4;
-// The maximum thicknesses of a pair and the profile-shift module's thickness
-// box: up to the thickness of a shift of 3 at a pressure angle of 45 degrees
-// (mn (pi/2 + 2 x tan an)), above the pitch.
-constexpr double kEspessuraDeslocMax = kModuloMax * (kPi / 2 + 2 * 3);
+// The maximum thicknesses of a pair, the profile-shift module's thickness
+// box and the backlash's thickness limits: up to the theoretical thickness of
+// a shift of 3 at a pressure angle of 45 degrees (mn (pi/2 + 2 x tan an)),
+// above the pitch.
+constexpr double kEspessuraTeoricaMax = kModuloMax * (kPi / 2 + 2 * 3);
 // A shift the results work out and keep in the file (from a thickness and
 // its allowance, a centre distance or a sum): no box bounds it, and the
 // restore works it out again from the values entered; the row keeps it a
 // number of the size a profile shift can have.
 constexpr double kDeslocResultadoMax = 100;
 constexpr double kBolaMax = 5 * kModuloMax;
+constexpr double kEspessuraMedidaMax = kModuloMax * (kPi / 2 + 8);
+constexpr double kBolaMedidaMax = 1e4;
 constexpr double kCotaWMax = kPi * kModuloMax * kDentesMax;
 // The face width boxes: Int(30 mn) in the load capacity, 50 mn in the
 // contact-width box of the fit and backlash modules. The machining time
@@ -158,7 +164,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
-    num(169, 0, kEspessuraDeslocMax, "dec dpf"), num(170, 0, kEspessuraDeslocMax, "dec dpf"),
+    num(169, 0, kEspessuraTeoricaMax, "dec dpf"), num(170, 0, kEspessuraTeoricaMax, "dec dpf"),
     // The thickness limits of the backlash: the boxes offer from below the
     // theoretical thickness (2 x tan αn + π/2) mn, which the most negative
     // shifts make negative and the largest (x 3, αn 45 degrees) take to
@@ -167,7 +173,16 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "jef"),
     num(171, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "jef"),
     num(172, -kEspessuraTeoricaMax, kEspessuraTeoricaMax),  // only in the backlash files
-    num(169, 0, kEspessuraMax), num(170, 0, kEspessuraMax), num(171, 0, kEspessuraMax),
+    // The thickness, span and over-ball modules: a thickness box of theirs
+    // offers the thickness range of shifts -3 to 3, up to mn (pi / 2 + 6 tan
+    // 45 degrees), and an internal space's upper limit adds the allowance and
+    // the tolerance, each within a module; the lower and upper thickness
+    // their results write may be below 0 (an allowance above the tooth);
+    // their own checks hold a typed thickness to its box.
+    num(169, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
+    num(169, 0, kEspessuraMedidaMax, "inv"),  // the involutometry's thickness box, as theirs
+    num(171, -kEspessuraMedidaMax, kEspessuraMedidaMax, "esp diw dim"),
+    num(169, 0, kEspessuraCaixaMax), num(170, 0, kEspessuraCaixaMax),
     // The tip thickness of the diameter module: up to the thickness at the
     // base circle, db (s / d + inv αt), with s / d below π / 3 and inv αt
     // below 0.46 at the widest angles: below 1.6 db; or by the dimension over
@@ -176,8 +191,15 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(85, 0, kEspessuraMax), num(86, 0, kEspessuraMax),
     num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
     num(101, 0, kEspessuraMax),  // measured backlash
+    num(154, 0, kAlturaFerrMax, "inv"),  // the hob's tip radius: from the hob's data, within ten modules
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
-    num(83, 0, kBolaMax), num(84, 0, kBolaMax), num(72, 0, kBolaMax), num(73, 0, kBolaMax),
+    // The ball box of the measurements: up to three times the largest ball
+    // of the wheel's range (their own checks hold it to the box).
+    num(83, 0, kBolaMedidaMax), num(84, 0, kBolaMedidaMax),
+    // The balls of the members of "dce": their box works its upper limit out
+    // from the member's data, with no bound of its own; the module's check
+    // holds each to its box.
+    num(72, 0, kDiametroMax), num(73, 0, kDiametroMax),
     num(200, 0, kCotaWMax), num(201, 0, kCotaWMax), num(202, 0, kCotaWMax), num(203, 0, kCotaWMax),
     num(205, 0, kCotaWMax), num(206, 0, kCotaWMax),
     inteiro(102, 0, kDentesMax), inteiro(144, 0, kDentesMax), inteiro(297, 0, kDentesMax),
@@ -185,7 +207,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(103, 0, kTempoMax, "tpo"), num(103, 0, kLarguraMax),
     num(104, 0, kTempoMax), num(105, 0, kTempoMax),
     num(344, 0, kLarguraMax),  // contact width
-    num(35, 0, kModuloMax),    // chamfer length: up to a module
+    num(35, 0, kDiametroMax / 2),  // chamfer length: up to the longest the tip carries
     num(88, dialogs::kEvolutaInferior, dialogs::kEvolutaSuperior),  // involute of the profile angle, as its box
     num(140, 0, 0.2),          // instrument precision 0.002 to 0.200
     // Thickness allowance (mm, within a module); a gear train keeps it in um.
@@ -196,7 +218,10 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(89, -kKaMax, kKaMax), num(90, -kKaMax, kKaMax), num(373, -kKaMax, kKaMax),
     num(317, 0, kAlturaFerrMax, "inv"), num(317, -kKaMax, kKaMax),  // stock per flank; first ka of the box
     // The hob's reference profile (involutometry).
-    num(311, 0, kAlturaFerrMax), num(312, 0, kAlturaFerrMax), num(313, 0, kAlturaFerrMax),
+    // The hob of the involutometry: its addendum box starts at -0.25 mn and
+    // its useful height may be below 0; the module's check holds them within
+    // ten modules.
+    num(311, -0.25 * kModuloMax, kAlturaFerrMax), num(312, -kAlturaFerrMax, kAlturaFerrMax), num(313, 0, kAlturaFerrMax),
     num(314, 0, kAlturaFerrMax), num(315, 0, kAlturaFerrMax),
     num(376, 0, kAlturaFerrMax), num(377, 0, kAlturaFerrMax),  // tool protuberance per wheel
     inteiro(316, 0, 12), inteiro(300, 0, 2), inteiro(322, 0, 1), inteiro(323, 0, 1),
@@ -301,7 +326,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(160, 0, 99),
     inteiro(327, 0, 255), inteiro(333, 0, 255),
     inteiro(328, 0, 2000), inteiro(334, 0, 2000),  // results 100 to 2000
-    inteiro(330, 0, 999), inteiro(331, 0, 999),
+    // The tooth sums of the two-stage search: any whole number its boxes take
+    // (fCondicaoSoma keeps 0 to 32767; a sum of two wheels reaches 4000).
+    inteiro(330, 0, 32767), inteiro(331, 0, 32767),
     texto(34),                             // machine code (checked as a file name)
     num(254, 0, 1e6), num(259, 0, 1e6),    // machine constants
     inteiro(255, 0, 400), inteiro(256, 0, 400), inteiro(260, 0, 400), inteiro(261, 0, 400),

@@ -1,7 +1,12 @@
 #include "core/project/RestoreInv.h"
 
+#include <cmath>
+
 #include "core/involutometry/InvSteps.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleBoxes.h"
+#include "core/pair/DiameterBoxes.h"
+#include "core/project/FileValuesScope.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
@@ -27,7 +32,17 @@ bool fValoresInvAceitos(const project::ProjectSlots& slots)
     // hob's addendum within -0.25 mn to 4.25 mn, and no height, stock or
     // radius of the hob beyond ten modules; its angles below a right angle.
     const double mn = slotNumero(slots, 118), passo = 3.141592654 * mn;
-    if (!slotEntre(slots, 169, 0, passo) || !slotEntre(slots, 310, 0, passo) ||
+    // The wheel's thickness within a pitch, as the opening took it before, or
+    // within the limits its box shows (the thickness range of the shifts).
+    const double sn = slotNumero(slots, 169);
+    if (!(std::isfinite(sn) && sn >= 0 && sn <= passo)) {
+        project::FileValuesScope arquivo(slots);
+        gModulo = "Inv";
+        const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+        if (!project::dentroDaCaixa(slots, 169, c.limites.texto0, c.limites.texto1, "Inv", {131, 118, 17, 12}))
+            return false;
+    }
+    if (!slotEntre(slots, 310, 0, passo) ||
         !slotEntre(slots, 311, -0.25 * mn - 5e-4, 4.25 * mn + 5e-4))
         return false;
     for (int slot : {313, 312, 314, 315, 154, 317})
@@ -56,6 +71,8 @@ project::RestoreView sRestauraInv()
     escolha.chanfrar = inv.gComChanfro != 0;
     escolha.protuberancia = inv.gProtuberancia;
     escolha.sobremetal = inv.gComSobremetal != 0;
+    // Whether the hob's flank angle is the profile's, as its box's OK sets it.
+    gPerfilRef.gUsaPerfilFerr = dialogs::usesToolProfile(gGeo.gAnguloPressao, gPerfilRef.gAnguloPressaoFerr);
     inv.gComChanfro = escolha.chanfrar ? 1 : 0;
     inv.gComSobremetal = escolha.sobremetal ? 1 : 0;
     sEscolhePerfil(escolha);

@@ -12,6 +12,7 @@
 #include "core/machining/MachineChoice.h"
 #include "core/math/PairGeometry.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/pair/PairDialogs.h"
 #include "core/pair/Qualidade.h"
 #include "core/project/FileValuesScope.h"
@@ -24,6 +25,7 @@
 #include "core/trains/SetupJDR.h"
 #include "core/trains/Variators.h"
 #include "core/trains/VariatorSearch.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
@@ -404,8 +406,19 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     if (*tipo == 4) {
         // The planet circle and the ratio within their dialogs' limits; sun,
         // planet and (negative) ring of the table's range; module and grade.
+        // The module within the limits its box shows after the ratio and the
+        // planet circle (up to a tenth of the planet's teeth at module 1).
+        auto moduloEpicicloidal = [&] {
+            if (!modulo())
+                return false;
+            project::FileValuesScope arquivo(slots);
+            gModulo = "jdr";
+            const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+            const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+            return project::dentroDaCaixa(slots, 118, t.lower, t.upper, "jdr", {266, kSlotRelacao});
+        };
         return entre(266, 9, 1500) && entre(kSlotRelacao, 3, 12) && dentes(131) && dentes(132) &&
-               inteiro(269, -1e9, -1) && modulo() && qualidade();
+               inteiro(269, -1e9, -1) && moduloEpicicloidal() && qualidade();
     }
     if (*tipo == 6) {
         // The pinion of the table's range on its rack, module and grade.
@@ -451,6 +464,10 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     // The ratio within the limits of its dialog, the tooth range as the
     // tooth-range dialog takes it.
     if (!entre(kSlotRelacao, 0.009, 99) || !presente(131) || !presente(132))
+        return false;
+    // The precision of the search as its window's bar takes it (a file saved
+    // before a search keeps none).
+    if (!slots[327].empty() && !inteiro(327, kRigorMin, kRigorMax))
         return false;
     const auto z2 = numero(slots[132]);
     // The range's upper end is typed after its lower end: a range the

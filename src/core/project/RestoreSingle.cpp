@@ -6,11 +6,13 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/loadcap/EntradasCCC.h"
 #include "core/analysis/AnalysisInputs.h"
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
+#include "core/math/ChamferBall.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/ProfileShift.h"
 #include "core/math/ThicknessAllowance.h"
@@ -21,6 +23,7 @@
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/measurements/SpanTeethBoxes.h"
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleFormats.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/ChamferBoxes.h"
@@ -173,14 +176,11 @@ void membrosDCEPorM()
     }
 }
 
-} // namespace
-
-RestoreView sRestauraDCE()
+// The helix of each member as its step's OK takes it, the wheel's then the
+// shaving cutter's, as the data box runs them: the common helix angle, its
+// format, the hand and the transverse angle are the cutter's, as live.
+void heliceMembrosDCE()
 {
-    gModulo = "dce";
-    // The helix of each member as its step's OK takes it, the wheel's then the
-    // shaving cutter's, as the data box runs them: the common helix angle, its
-    // format, the hand and the transverse angle are the cutter's, as live.
     for (const bool segundo : {false, true}) {
         gEstado.gEditaMembro2 = segundo ? int16_t(-1) : int16_t(0);
         dialogs::HelixOk ok;
@@ -190,6 +190,14 @@ RestoreView sRestauraDCE()
         ok.right = dialogs::memberHand(segundo) != "Esquerda";
         dialogs::sOkAnguloHelice(ok);
     }
+}
+
+} // namespace
+
+RestoreView sRestauraDCE()
+{
+    gModulo = "dce";
+    heliceMembrosDCE();
     membrosDCEPorM();
     // The diameter step's OK (the transverse angle of the member it is on).
     dialogs::sOkDiametro(gGeo.gDiametroY, dialogs::caixaDiametro());
@@ -694,6 +702,10 @@ RestoreView sRestauraDimW()
     workflow::sMontaCaixaDadosDimW(op);
     workflow::sPreencheStatusDimW();
     afastamentoDerivado();
+    // The limit thicknesses' OK: the wheel's theoretical thickness, allowance
+    // and tolerance from the two thicknesses of the file.
+    if (op == 1)
+        sCalculaEspessuraMaxMin();
     CaixaRestauro c("frmW", "cmdWAltera");
     c.habilita(8);
     c.limpa(9);
@@ -716,6 +728,10 @@ RestoreView sRestauraDimM()
     workflow::sMontaCaixaDadosDimM(op);
     workflow::sPreencheStatusDimM();
     afastamentoDerivado();
+    // The limit thicknesses' OK: the wheel's theoretical thickness, allowance
+    // and tolerance from the two thicknesses of the file.
+    if (op == 1)
+        sCalculaEspessuraMaxMin();
     CaixaRestauro c("frmM", "cmdMAltera");
     c.habilita(8);
     c.limpa(9);
@@ -750,7 +766,9 @@ constexpr double kFolgaTexto = 0.001;
 // The values every check reads, by slot.
 class Leitura {
 public:
-    explicit Leitura(const ProjectSlots& s) : s_(s) {}
+    // `modulo`: the module whose boxes the module and the profile shifts are
+    // held to (none: their widest limits).
+    explicit Leitura(const ProjectSlots& s, std::string_view modulo = {}) : s_(s), modulo_(modulo) {}
 
     double v(int slot) const { return slotNumero(s_, slot); }
     bool entre(int slot, double de, double ate) const { return slotEntre(s_, slot, de, ate); }
@@ -778,12 +796,39 @@ public:
         const double menor = std::max(std::round(z1 / 250), 3.0), maior = std::min(std::round(250 * z1), 2000.0);
         return entre(slot, menor, maior);
     }
-    bool modulo() const { return positivo(118, 70); }
+    // The module within the limits its box shows after the steps before it
+    // (the teeth and the option cap its upper limit).
+    bool modulo() const
+    {
+        if (!positivo(118, 70))
+            return false;
+        if (modulo_.empty())
+            return true;
+        FileValuesScope arquivo(s_);
+        gModulo = std::string(modulo_);
+        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+        return dentroDaCaixa(s_, 118, t.lower, t.upper, modulo_, {131, 132});
+    }
     double mn() const { return v(118); }
     bool pressao(int slot = 17) const { return slotAnguloEntre(s_, slot, 12, 45); }
     bool helice(int slot, double de = 0) const { return slotAnguloEntre(s_, slot, de, 45); }
     // The profile-shift box: above -3 (the limit rises with the wheel) up to 3.
-    bool desloc(int slot) const { return entre(slot, -3, 3); }
+    // Then, for a module given, within the limits the shift box's range
+    // check shows for the field (x1 in slot 39, x2 in 40) after the steps
+    // before it: its lower limit rises with the wheel.
+    bool desloc(int slot) const
+    {
+        if (!entre(slot, -3, 3))
+            return false;
+        if (modulo_.empty())
+            return true;
+        FileValuesScope arquivo(s_);
+        gModulo = std::string(modulo_);
+        const dialogs::LimitesCampo c = dialogs::fLimitesX(slot == 40 ? 1 : 0).calculo;
+        const dialogs::ShownLimits t = dialogs::showLimits(c.inferior, c.superior, c.mascara);
+        return dentroDaCaixa(s_, slot, t.lower, t.upper, modulo_, {131, 118, 12, 17});
+    }
     // A normal thickness above 0 and below the pitch (an internal gear's space likewise).
     bool espessura(int slot) const
     {
@@ -809,6 +854,7 @@ public:
 
 private:
     const ProjectSlots& s_;
+    std::string_view modulo_;
 };
 
 // The widest limits the boxes give: the module box's upper limit, 2000
@@ -816,6 +862,9 @@ private:
 constexpr double kModuloMax = dialogs::LimitesModulo{}.superior, kDentesMax = 2000;
 const double kDiametroMax = (kDentesMax / std::cos(kPi / 4) + 12) * kModuloMax;
 constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = kPi * kModuloMax * kDentesMax;
+// The ball box of the measurements: up to three times the largest ball of
+// the wheel's range.
+constexpr double kBolaMedidaMax = 1e4;
 
 bool opcao(const Leitura& l, int slot, int ultima) { return l.inteiro(slot, 0, ultima); }
 
@@ -829,7 +878,55 @@ bool diametroDCEAceito(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
     gModulo = "dce";
-    membrosDCEPorM();
+    heliceMembrosDCE();
+    // Each member within the box of how its thickness is given, the wheel's
+    // then the shaving cutter's, each box worked out after the OKs before it:
+    // the thickness, the span W (which a whole number of teeth must span), or
+    // the dimension M over balls of diameter DM.
+    for (const uint8_t etapa : {uint8_t(1), uint8_t(2)}) {
+        const bool roda = etapa == 1;
+        const std::initializer_list<int> origem = {131, 132, 118, 17, 13, 14};
+        gEstado.gEtapaShaving = etapa;
+        switch (roda ? gOpcoes.gFuncaoRoda : gOpcoes.gFuncaoShaving) {
+        case 0: {
+            const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+            if (!dentroDaCaixa(slots, roda ? 169 : 170, c.limites.texto0, c.limites.texto1, "dce", origem))
+                return false;
+            break;
+        }
+        case 1: {
+            const int slot = roda ? 201 : 202;
+            const dialogs::FaixaWk f = dialogs::fFaixaWk();
+            const dialogs::ShownLimits t = dialogs::showLimits(f.inferior, f.superior, "##0.000");
+            if (!dentroDaCaixa(slots, slot, t.lower, t.upper, "dce", origem))
+                return false;
+            if (!dialogs::sArmazenaWk(roda ? gGeo.gWk1 : gGeo.gWk2))
+                return recusaValor(slot, "não permite um número inteiro de dentes para verificá-lo");
+            // The teeth spanned the OK kept beside the span: those its search finds.
+            const int16_t k = roda ? gGeo.gZ1AGM : gGeo.gZ2AGM;
+            if (slotNumero(slots, roda ? 297 : 298) != k)
+                return recusaValor(roda ? 297 : 298, "deve ser o número de dentes que a medida W abrange (" +
+                                                         std::to_string(k) + ")");
+            break;
+        }
+        case 2: {
+            const dialogs::CaixaDimM c = dialogs::caixaDimM();
+            const dialogs::ShownLimits m = dialogs::showLimits(c.mInferior, c.mSuperior, "###0.000");
+            const dialogs::ShownLimits dm = dialogs::showLimits(c.dmInferior, c.dmSuperior, "###0.000");
+            if (!dentroDaCaixa(slots, roda ? 58 : 59, m.lower, m.upper, "dce", origem) ||
+                !dentroDaCaixa(slots, roda ? 72 : 73, dm.lower, dm.upper, "dce", origem))
+                return false;
+            if (dialogs::recusaDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                    roda ? gGeo.gDimM1 : gGeo.gDimM2))
+                return recusaValor(roda ? 58 : 59, "não dá, com o diâmetro das esferas do arquivo, uma espessura "
+                                                   "de dente da faixa de que vêm os limites");
+            dialogs::sGuardaMembroDimM(c, roda ? gGeo.gDiamEsferaPar1 : gGeo.gDiamEsferaPar2,
+                                       roda ? gGeo.gDimM1 : gGeo.gDimM2);
+            break;
+        }
+        default: break;
+        }
+    }
     const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
     return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "dce", {131, 132, 118, 13, 14, 169, 170, 137});
 }
@@ -845,6 +942,71 @@ bool espessuraCabecaAceita(const ProjectSlots& slots)
         return recusaValor(85, "não pode ser aceito: os valores antes dele não deixam espessura de cabeça");
     return dentroDaCaixa(slots, 85, "0.000", dialogs::showLimits(0, *superior, "##0.000").upper, "Diametros",
                          {131, 118, 12, 17, 169, 36});
+}
+
+// An angle (radians in the slot) within the limits its angle box shows in
+// the format the file keeps for it, compared as the box compares them.
+bool anguloNaCaixa(const ProjectSlots& slots, int slot, int formato, const dialogs::AngleLimits& l,
+                   std::string_view modulo, std::initializer_list<int> origem)
+{
+    const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, formato);
+    if (!(l.lowerDegrees <= l.upperDegrees))
+        return recusaLimitesCruzados(slot, modulo, origem, t.lower, t.upper);
+    const double v = slotNumero(slots, slot);
+    if (std::isfinite(v) &&
+        dialogs::angleWithinLimits(dialogs::angleTextFromRadians(v, formato), t.lower, t.upper, formato))
+        return true;
+    return recusaValor(slot, "deve estar entre " + t.lower + " e " + t.upper + " (em radianos no arquivo)");
+}
+
+// "Diametros" option 3: the thickness within its box.
+bool espessuraDiametrosAceita(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+    return dentroDaCaixa(slots, 169, c.limites.texto0, c.limites.texto1, "Diametros", {131, 118, 12, 17});
+}
+
+// "Diametros" option 8: the tip diameter, the chamfer angle and the chamfer
+// length, each within the box its step worked out after the OKs before it.
+bool chanfroCabecaAceito(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const dialogs::CaixaDiamCab cab = dialogs::caixaDiamCab();
+    if (!dentroDaCaixa(slots, 43, cab.limites.texto0, cab.limites.texto1, "Diametros", {131, 118, 12, 17, 39}))
+        return false;
+    const double raiz = dialogs::chamferAngleRoot([](double x) { return fAngChanfro(x); });
+    const dialogs::TableAngle mesa =
+        dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
+    const dialogs::ChamferSetup angulo = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
+                                                               gDadosDes.gDiamCabDesenho, raiz, mesa);
+    if (!anguloNaCaixa(slots, 11, gUnidAng.gUnidadeAngChanfro, angulo.limits, "Diametros",
+                       {131, 118, 12, 17, 39, 43}))
+        return false;
+    const dialogs::CompChanfro comprimento = dialogs::compChanfro();
+    if (!comprimento.ok)
+        return recusaValor(35, "não pode ser aceito: os valores antes dele não deixam chanfro na cabeça");
+    return dentroDaCaixa(slots, 35, comprimento.limites.texto0, comprimento.limites.texto1, "Diametros",
+                         {131, 118, 12, 17, 39, 43, 11});
+}
+
+// "Diametros" options 9 and 11: the tip (or chamfer start) diameter of the
+// mating wheel within its box; in option 11 then the root clearance within
+// its box (two decimals).
+bool diametroConjugadaAceito(const ProjectSlots& slots, int op)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "Diametros";
+    const dialogs::CaixaDiamCab cab = dialogs::caixaDiamCab();
+    if (op == 9)
+        return dentroDaCaixa(slots, 55, cab.limites.texto0, cab.limites.texto1, "Diametros",
+                             {131, 132, 118, 12, 17, 39, 40});
+    if (!dentroDaCaixa(slots, 46, cab.limites.texto0, cab.limites.texto1, "Diametros", {64}))
+        return false;
+    const dialogs::Limites folga = dialogs::limitesFolgaRaiz();
+    return dentroDaCaixa(slots, 93, folga.texto0, folga.texto1, "Diametros", {64, 46});
 }
 
 // "Diametros" option 10: the usable root diameter, then the chamfer start,
@@ -877,17 +1039,175 @@ bool helicePorDiametroAceita(const ProjectSlots& slots)
     return dentroDaCaixa(slots, 47, c.limites.texto0, c.limites.texto1, "Angulos", {131, 118, 12});
 }
 
-// The ball (pin) diameter of a measurement over balls in its box's limits;
-// the rack of "DimM" is a wheel of 2000 teeth there, as its menu makes it.
-bool bolaAceita(const ProjectSlots& slots, std::string_view modulo, int slot, bool cremalheira)
+// A record within the limits its box shows; a value typed at a limit is
+// kept as a single-precision number, whose text may lie a digit past the
+// limit's: the limits as such a number.
+bool naCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
+             std::string_view modulo, std::initializer_list<int> origem)
+{
+    auto gravado = [](const std::string& texto, bool baixo) {
+        const double v = num::parseNumber(texto);
+        const double f = num::parseNumber(dialogs::slotText(static_cast<float>(v)));
+        if (!std::isfinite(v) || !std::isfinite(f))
+            return texto;
+        return (baixo ? f < v : f > v) ? dialogs::slotText(static_cast<float>(v)) : texto;
+    };
+    return dentroDaCaixa(slots, slot, gravado(inferior, true), gravado(superior, false), modulo, origem);
+}
+bool naCaixa(const ProjectSlots& slots, int slot, double inferior, double superior, const char* mascara,
+             std::string_view modulo, std::initializer_list<int> origem)
+{
+    const dialogs::ShownLimits t = dialogs::showLimits(inferior, superior, mascara);
+    return naCaixa(slots, slot, t.lower, t.upper, modulo, origem);
+}
+
+// The thickness, span and over-ball modules: each value the option asks
+// within the limits its box shows after the steps before it, worked out by
+// the box's own function on the values of the file (the shift's OK as its
+// box leaves it; the member's selector as the router sets it).
+bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op)
 {
     FileValuesScope arquivo(slots);
-    gModulo = std::string(modulo);
-    if (cremalheira)
-        gGeo.gNumDentes1 = 2000;
-    const dialogs::Limites2 l = dialogs::fLimitesEsferas();
-    const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "###0.000");
-    return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, {131, 118, 12, 17, 39});
+    gModulo = modulo;
+    GeometriaPar& g = gGeo;
+    const bool espes = modulo == "Espes", dimW = modulo == "DimW";
+    const std::string_view m = modulo;
+    if (espes) {
+        gOpcoes.gOpcaoEspes = static_cast<uint8_t>(op);
+        gOpcoes.gExt = op == 5 ? "Int" : "Ext";  // as the option's data box leaves it
+    } else if (dimW) {
+        gOpcoes.gOpcaoDimW = static_cast<uint8_t>(op);
+        gOpcoes.gExt = "Ext";  // as the module's start leaves it
+    } else {
+        gOpcoes.gOpcaoDimM = static_cast<uint8_t>(op);
+        gOpcoes.gExt = slots[123].empty() ? "Ext" : slots[123];
+        if (op == 4)
+            g.gNumDentes1 = 2000;  // the rack, as its menu makes it
+    }
+    if (op == 1 && !espes)
+        gEstado.gRodaMaxMin = 1;
+    const std::initializer_list<int> roda = {131, 118, 12, 17, 39};
+    // What the opening took before it asked the boxes: a file it opened
+    // opens still (the balls and the limits of a dimension over balls of
+    // "DimW" were their boxes' then too).
+    const double mn = num::parseNumber(slots[118]), z = std::fabs(num::parseNumber(slots[131]));
+    const double passo = kPi * mn;
+    const double diametro = (z / std::cos(num::parseNumber(slots[12])) + 12) * mn + kFolgaTexto;
+    auto antes = [&](int slot) {
+        const double x = num::parseNumber(slots[static_cast<std::size_t>(slot)]);
+        if (!std::isfinite(x))
+            return false;
+        const bool inteiro = x == std::round(x);
+        switch (slot) {
+        case 4: return x >= -mn && x <= mn;
+        case 187: return x >= 0 && x <= mn;
+        case 102: return !espes || (inteiro && x >= 1 && x <= z);
+        case 144: return dimW || (inteiro && x >= 1 && x <= z);
+        case 200:
+        case 205:
+        case 206: return dimW || (x > 0 && x <= passo * z);
+        case 47:
+        case 43:
+        case 111: return x > 0 && x <= diametro;
+        case 112:
+        case 113: return !dimW && x > 0 && x <= diametro;
+        case 171: return dimW || (x > 0 && x < passo);
+        case 169:  // the upper thickness of "DimM" not below the lower
+            return x > 0 && x < passo && (dimW || espes || op != 1 || x >= num::parseNumber(slots[171]));
+        case 48: return x > 0 && x <= 1e4;
+        default: return false;
+        }
+    };
+    auto bola = [&](int slot, int qual) {
+        gEstado.gRodaEsferas = static_cast<uint8_t>(qual);
+        const dialogs::Limites2 b = dialogs::fLimitesEsferas();
+        return antes(slot) || naCaixa(slots, slot, b.inferior, b.superior, "###0.000", m, roda);
+    };
+    auto kDentes = [&](int slot, int qual) {
+        gEstado.gRodaKdentes = static_cast<uint8_t>(qual);
+        const dialogs::LimitesKdentes k = dialogs::fLimitesKdentes();
+        return antes(slot) || naCaixa(slots, slot, k.inferior, k.superior, "##0", m, roda);
+    };
+    auto afastamentos = [&] {
+        const dialogs::CaixaAfastamento a = dialogs::caixaAfastamento();
+        if (!antes(4) && !naCaixa(slots, 4, a.limites.texto0, a.limites.texto1, m, roda))
+            return false;
+        const dialogs::LimitesTolerEsps t = dialogs::fLimitesTolerEsps();
+        return antes(187) || naCaixa(slots, 187, t.inferior, t.superior, "0.000", m, roda);
+    };
+    auto espessura = [&] {
+        const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+        if (!antes(169) && !naCaixa(slots, 169, c.limites.texto0, c.limites.texto1, m, roda))
+            return false;
+        dialogs::sOkEspessura(g.gEspessura1);
+        return true;
+    };
+    auto maxMin = [&] {
+        const dialogs::Limites2 i = dialogs::fLimitesEspMaxMinInferior();
+        if (!antes(171) && !naCaixa(slots, 171, i.inferior, i.superior, "##0.000", m, roda))
+            return false;
+        const dialogs::Limites2 s = dialogs::fLimitesEspMaxMinSuperior(num::parseNumber(slots[171]));
+        return antes(169) || naCaixa(slots, 169, s.inferior, s.superior, "##0.000", m, {171});
+    };
+    auto dimMaxMin = [&](dialogs::DimMaxMin qual, int inferior, int superior) {
+        const dialogs::ShownLimits i = dialogs::fLimitesCampoDimMaxMin(qual, 0, 0);
+        if (!antes(inferior) && !naCaixa(slots, inferior, i.lower, i.upper, m, roda))
+            return false;
+        const dialogs::ShownLimits s = dialogs::fLimitesCampoDimMaxMin(qual, 1, num::parseNumber(slots[inferior]));
+        return antes(superior) || naCaixa(slots, superior, s.lower, s.upper, m, {inferior});
+    };
+    const bool cremalheira = !espes && !dimW && op == 4;
+    if (!cremalheira)
+        okDeslocamentos();
+    if (espes) {
+        switch (op) {
+        case 0: return afastamentos();
+        case 1: {
+            if (!kDentes(102, 1))
+                return false;
+            const dialogs::FaixaWk f = dialogs::fFaixaWk();
+            return antes(200) || naCaixa(slots, 200, f.inferior, f.superior, "##0.000", m, {131, 118, 12, 17, 39, 102});
+        }
+        case 2:
+        case 5: {
+            if (!bola(83, 1))
+                return false;
+            const dialogs::Limites2 md = dialogs::fLimitesMd();
+            return antes(111) || naCaixa(slots, 111, md.inferior, md.superior, "##0.000", m, {131, 118, 12, 17, 39, 83});
+        }
+        case 3: {
+            if (!espessura())
+                return false;
+            const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
+            return antes(47) || naCaixa(slots, 47, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
+        }
+        default: {
+            if (!espessura())
+                return false;
+            const dialogs::CaixaDiamCab c = dialogs::caixaDiamCab();
+            return antes(43) || naCaixa(slots, 43, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
+        }
+        }
+    }
+    if (cremalheira) {
+        if (!espessura() || !bola(83, 1))
+            return false;
+        const dialogs::LimitesDiamEixo e = dialogs::fLimitesDiamEixo();
+        return antes(48) || naCaixa(slots, 48, e.inferior, e.superior, "#####0.000", m, {118});
+    }
+    bool passos = true;
+    switch (op) {
+    case 0: passos = afastamentos(); break;
+    case 1: passos = maxMin(); break;
+    case 2: passos = kDentes(144, 2) && dimMaxMin(dialogs::DimMaxMin::W, 206, 205); break;
+    default:
+        passos = dimW ? bola(83, 1) && dimMaxMin(dialogs::DimMaxMin::M, 113, 112)
+                     : bola(84, 2) && dimMaxMin(dialogs::DimMaxMin::M, 113, 112);
+        break;
+    }
+    if (!passos)
+        return false;
+    return dimW ? kDentes(102, 1) : bola(83, 1);
 }
 
 } // namespace
@@ -902,35 +1222,26 @@ bool fValoresDCEAceitos(const ProjectSlots& slots)
     for (int slot : {201, 202})
         if (!l.outraOpcao(slot, 0, kCotaWMax))
             return false;
-    for (int slot : {58, 59})
+    // The balls' box works its upper limit out from the member's data, with
+    // no bound of its own: the diameters' widest bound holds them here.
+    for (int slot : {58, 59, 72, 73})
         if (!l.outraOpcao(slot, 0, kDiametroMax))
-            return false;
-    for (int slot : {72, 73})
-        if (!l.outraOpcao(slot, 0, kBolaMax))
             return false;
     if (!l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.pressao() || !l.modulo() || !l.helice(13) ||
         !l.helice(14))
         return false;
-    // Each member by how its thickness is given: the thickness, the span W
-    // over k teeth, or the dimension M over balls of diameter DM.
-    auto membro = [&](int funcao, double z, int helice, int espessura, int w, int k, int m, int bola) {
-        switch (funcao) {
-        case 0: return l.espessura(espessura);
-        case 1: return l.inteiro(k, 1, z) && l.positivo(w, kPi * l.mn() * z);
-        default: return l.positivo(bola, 5 * l.mn()) && l.diametro(m, z, l.v(helice));
-        }
-    };
-    return membro(static_cast<int>(l.v(96)), l.v(131), 13, 169, 201, 297, 58, 72) &&
-           membro(static_cast<int>(l.v(97)), l.v(132), 14, 170, 202, 298, 59, 73) && diametroDCEAceito(slots);
+    // Each member by how its thickness is given, then the diameter on the
+    // flank, within their boxes (the k the span's OK finds is found again).
+    return diametroDCEAceito(slots);
 }
 
 bool fValoresDiametrosAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "Diametros");
     if (!opcao(l, 136, 13) || !l.unidades({7, 22, 3}))
         return false;
     const int op = static_cast<int>(l.v(136));
-    const double z1 = l.v(131), beta = l.v(12);
+    const double z1 = l.v(131);
     // The angles, the wheel and its profile shift by option, as the data box asks them.
     const bool semAngulos = op == 7 || op == 11 || op == 12 || op == 13;
     if (!semAngulos && !l.helice(12))
@@ -947,23 +1258,12 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
     if ((op == 2 || op == 4 || op == 6 || op == 8 || op == 9 || op == 10) && !l.desloc(39))
         return false;
     switch (op) {
-    case 3:
-        return l.espessura(169) && espessuraCabecaAceita(slots);
+    case 3: return espessuraDiametrosAceita(slots) && espessuraCabecaAceita(slots);
     case 7: return l.positivo(64);
-    case 8:
-        return l.diametro(43, z1, beta) && slotAnguloEntre(slots, 11, 0, 90) && l.entre(35, 0, l.mn());
-    case 9: return l.desloc(40) && l.diametro(55, l.v(132), beta);
+    case 8: return chanfroCabecaAceito(slots);
+    case 9: return l.desloc(40) && diametroConjugadaAceito(slots, 9);
     case 10: return diametrosAlivioAceitos(slots);
-    case 11: {
-        // The mating wheel's tip from 4 to 2 (a - 2), the clearance within
-        // the root-clearance box's limits, to two decimals.
-        const double a = l.v(64), da2 = l.v(46);
-        if (!l.positivo(64) || !l.entre(46, 4, (a - 2) * 2))
-            return false;
-        const double menor = std::max((2 * a - da2) / 3480, 0.05);
-        const double maior = std::min(da2 / 16, (2 * a - da2) / 16);
-        return l.entre(93, menor - 0.005, maior + 0.005);
-    }
+    case 11: return l.positivo(64) && diametroConjugadaAceito(slots, 11);
     case 12: return l.positivo(36) && espessuraCabecaAceita(slots);
     case 13: return l.positivo(156);
     default: return true;
@@ -972,7 +1272,7 @@ bool fValoresDiametrosAceitos(const ProjectSlots& slots)
 
 bool fValoresAngulosAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "Angulos");
     if (!opcao(l, 16, 8) || !opcao(l, 21, 2) || !l.unidades({7, 22, 321}))
         return false;
     const int op = static_cast<int>(l.v(16)), sub = static_cast<int>(l.v(21));
@@ -1002,7 +1302,7 @@ bool fValoresAngulosAceitos(const ProjectSlots& slots)
 
 bool fValoresRecobrimAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
+    const Leitura l(slots, "Recobrim");
     if (!l.unidades({7, 22}) || !l.dentes(131) || !l.dentesConjugada(132, l.v(131)) || !l.modulo() ||
         !l.helice(12) || !l.pressao() || !l.desloc(39) || !l.desloc(40))
         return false;
@@ -1039,23 +1339,14 @@ bool fValoresEspesAceitos(const ProjectSlots& slots)
     // The values of the other options (the allowance and its tolerance, the
     // ball, the span, the over-ball dimension, the tip).
     if (!l.outraOpcao(4, -kModuloMax, kModuloMax) || !l.outraOpcao(187, 0, kModuloMax) ||
-        !l.outraOpcao(83, 0, kBolaMax) || !l.outraOpcao(200, 0, kCotaWMax) || !l.outraOpcao(111, 0, kDiametroMax) ||
-        !l.outraOpcao(43, 0, kDiametroMax))
+        !l.outraOpcao(83, 0, kBolaMedidaMax) || !l.outraOpcao(200, 0, kCotaWMax) ||
+        !l.outraOpcao(111, 0, kDiametroMax) || !l.outraOpcao(43, 0, kDiametroMax))
         return false;
     const int op = static_cast<int>(l.v(87));
-    if (op == 0)
-        return l.afastamentos();
     // Option 5 measures the space of an internal gear: its teeth are negative.
-    const double z = l.v(131), beta = l.v(12);
-    if (!l.dentes(131, op == 5) || !l.helice(12))
+    if (op != 0 && (!l.dentes(131, op == 5) || !l.helice(12)))
         return false;
-    switch (op) {
-    case 1: return l.inteiro(102, 1, std::fabs(z)) && l.positivo(200, kPi * l.mn() * std::fabs(z));
-    case 2:
-    case 5: return bolaAceita(slots, "Espes", 83, false) && l.diametro(111, z, beta);
-    case 3: return l.espessura(169) && l.diametro(47, z, beta);
-    default: return l.espessura(169) && l.diametro(43, z, beta);
-    }
+    return medidasNaCaixa(slots, "Espes", op);
 }
 
 namespace {
@@ -1129,8 +1420,8 @@ bool fValoresDeslPerfilAceitos(const ProjectSlots& slots)
 
 bool fValoresDistCenAceitos(const ProjectSlots& slots)
 {
-    const Leitura l(slots);
-    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}))
+    const Leitura l(slots, "DistCen");
+    if (!fDadosParAceitos(slots, true) || !l.unidades({7, 22}) || !l.modulo())
         return false;
     const int funcao = static_cast<int>(l.v(95));
     if (funcao < 0 || funcao > 3 || funcao != l.v(95))
@@ -1154,31 +1445,12 @@ bool fValoresDistCenAceitos(const ProjectSlots& slots)
 
 bool fValoresDimWAceitos(const ProjectSlots& slots)
 {
-    // The wheel as the pair's first steps take it, its option, its shift and
-    // (when the file holds it) its tooth thickness.
+    // The wheel as the pair's first steps take it, its option and its shift;
+    // then each value of the option within its box.
     const Leitura l(slots);
     if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.desloc(39))
         return false;
-    if (!slots[169].empty() && !l.espessura(169))
-        return false;
-    // The limit dimensions over balls within the limits their box shows
-    // after the steps before it (the thinnest and thickest tooth the shift
-    // admits, with the ball of the file).
-    if (static_cast<int>(l.v(204)) == 3) {
-        FileValuesScope arquivo(slots);
-        gModulo = "DimW";
-        gOpcoes.gExt = "Ext";  // as the module's start leaves it
-        // The shift's OK as its box leaves it (the lowest shift the thinnest
-        // tooth is measured with).
-        const dialogs::LimitesX foco = dialogs::fLimitesX(0);
-        dialogs::sOkX(nullptr, &foco, gGeo.gDesloc1, gGeo.gDesloc2);
-        const auto inferior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 0, 0);
-        if (!dentroDaCaixa(slots, 113, inferior.lower, inferior.upper, "DimW", {131, 118, 12, 17, 39, 83}))
-            return false;
-        const auto superior = dialogs::fLimitesCampoDimMaxMin(dialogs::DimMaxMin::M, 1, l.v(113));
-        return dentroDaCaixa(slots, 112, superior.lower, superior.upper, "DimW", {113});
-    }
-    return true;
+    return medidasNaCaixa(slots, "DimW", static_cast<int>(l.v(204)));
 }
 
 bool fValoresDimMAceitos(const ProjectSlots& slots)
@@ -1189,21 +1461,9 @@ bool fValoresDimMAceitos(const ProjectSlots& slots)
         !l.modulo() || !l.pressao())
         return false;
     const int op = static_cast<int>(l.v(122));
-    // A rack: its thickness, the ball and the shaft the instrument rests on.
-    if (op == 4)
-        return l.espessura(169) && bolaAceita(slots, "DimM", 83, true) && l.positivo(48, 1e4);
-    const double z = l.v(131), beta = l.v(12);
-    if (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39) || !bolaAceita(slots, "DimM", 83, false))
+    if (op != 4 && (!l.dentes(131, ext == "Int") || !l.helice(12) || !l.desloc(39)))
         return false;
-    switch (op) {
-    case 0: return l.afastamentos();
-    // The lower thickness is typed first, the upper from it.
-    case 1: return l.espessura(171) && l.espessura(169) && l.entre(169, l.v(171), kPi * l.mn());
-    case 2:
-        return l.inteiro(144, 1, std::fabs(z)) && l.positivo(206, kPi * l.mn() * std::fabs(z)) &&
-               l.positivo(205, kPi * l.mn() * std::fabs(z));
-    default: return bolaAceita(slots, "DimM", 84, false) && l.diametro(113, z, beta) && l.diametro(112, z, beta);
-    }
+    return medidasNaCaixa(slots, "DimM", op);
 }
 
 } // namespace zarv::project

@@ -1,13 +1,20 @@
 #include "core/project/RestoreTempo.h"
 
+#include "core/loadcap/LarguraContato.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/AngleFormats.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/HelixOkTable.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/machining/TempoDialogs.h"
 #include "core/platform/WindowService.h"
+#include "core/project/FileValuesScope.h"
+#include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
+#include "core/workflow/ProvisionalState.h"
 
 namespace zarv::machining {
 
@@ -152,6 +159,66 @@ void derivados()
 
 } // namespace
 
+namespace {
+
+// The records the data box's dialogs took, each within the limits its dialog
+// shows after the steps before it (the file's values set as the opening sets
+// them): the tool's or the workpiece's tip diameter, the width of cut, the
+// feeds and speeds of the configuration. A file the program wrote from
+// values a dialog accepted always opens.
+bool dentroDosDialogos(const project::ProjectSlots& slots, int operacao, int avanco, int direcao)
+{
+    project::FileValuesScope arquivo(slots);
+    gModulo = "Tempo";
+    // The helix angle in force as the helix steps left it (the restore
+    // derives it so): the tip diameter and the speeds depend on it.
+    derivados();
+    auto caixa = [&](int slot, const dialogs::ShownLimits& l, std::initializer_list<int> origem) {
+        return project::dentroDaCaixa(slots, slot, l.lower, l.upper, "Tempo", origem);
+    };
+    auto semLimites = [&](int slot, std::initializer_list<int> origem) {
+        return project::recusaLimitesCruzados(slot, "Tempo", origem, "", "");
+    };
+    auto diametroCabeca = [&](int slot) {
+        const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
+        return caixa(slot, {c.limites.texto0, c.limites.texto1}, {131, 132, 118, 13, 14});
+    };
+    auto larguraCorte = [&] {
+        const dialogs::LimitesLargCont l =
+            dialogs::provisional([] { return dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{}); });
+        return caixa(103, dialogs::showLimits(l.inferior, l.superior, "###0.000"), {131, 132, 118, 13});
+    };
+    auto avancoDuplo = [&](uint8_t etapa, int slot1, int slot2) {
+        gDadosTempo.gEtapaAvanco = etapa;
+        const SugestoesAvancoD s = fSugestoesAvancoD();
+        for (int campo = 0; campo < 2; ++campo) {
+            const int slot = campo == 0 ? slot1 : slot2;
+            const auto l = fLimitesAvancoD(campo, s);
+            if (!(l ? caixa(slot, *l, {131, 132, 118}) : semLimites(slot, {131, 132, 118})))
+                return false;
+        }
+        return true;
+    };
+    auto avancoSimples = [&](int16_t modo, int slot) {
+        gDadosTempo.gModoAvancoS = modo;
+        const auto f = fFaixaAvancoS();
+        return f ? caixa(slot, dialogs::showLimits(f->inferior, f->superior, f->mascara), {131, 118, 43, 44})
+                 : semLimites(slot, {131, 118, 43, 44});
+    };
+    switch (operacao) {
+    case 0:
+        if (!diametroCabeca(43))
+            return false;
+        if (avanco == 0)
+            return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(1, 195, 196);
+        return avancoSimples(0, 31) && avancoSimples(-1, 197);
+    case 1: return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(1, 195, 196);
+    default: return (direcao == 2 ? larguraCorte() : diametroCabeca(44)) && avancoSimples(0, 31);
+    }
+}
+
+} // namespace
+
 bool fValoresTempoAceitos(const project::ProjectSlots& slots)
 {
     using project::slotAnguloEntre;
@@ -161,38 +228,46 @@ bool fValoresTempoAceitos(const project::ProjectSlots& slots)
     if (!slotInteiroEntre(slots, 138, 0, 2) || !slotInteiroEntre(slots, 179, 0, 2) ||
         !slotInteiroEntre(slots, 180, 0, 1) || !slotInteiroEntre(slots, 60, 0, 2) || !slotInteiroEntre(slots, 94, 0, 1))
         return false;
-    // No dialog of the module takes a length, feed, speed, count or time
-    // beyond these, nor a negative one.
+    // No dialog of the module takes a feed, speed, count or time beyond
+    // these, nor a negative one (the tip diameters and the width of cut are
+    // checked by their dialogs' limits below).
     constexpr double kMaior = 1e5;
-    for (int slot : {29, 30, 195, 196, 31, 197, 177, 74, 28, 27, 43, 44, 103, 104, 105})
+    for (int slot : {29, 30, 195, 196, 31, 197, 177, 74, 28, 27, 104, 105})
         if (!slotEntre(slots, slot, 0, kMaior))
             return false;
     auto dentes = [&](int slot) { return slotInteiroEntre(slots, slot, 3, 2000); };
-    auto modulo = [&] { return project::slotAcima(slots, 118, 0, 70); };
+    // The module within the limits its box shows after the teeth.
+    auto modulo = [&] {
+        if (!project::slotAcima(slots, 118, 0, 70))
+            return false;
+        project::FileValuesScope arquivo(slots);
+        gModulo = "Tempo";
+        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+        return project::dentroDaCaixa(slots, 118, t.lower, t.upper, "Tempo", {131, 132});
+    };
     auto positivo = [&](int slot) { return project::slotAcima(slots, slot, 0, kMaior); };
     auto pecas = [&](int slot) { return slotInteiroEntre(slots, slot, 1, 255); };
     const int operacao = static_cast<int>(project::slotNumero(slots, 138));
+    const int avanco = static_cast<int>(project::slotNumero(slots, 179));
+    const int direcao = static_cast<int>(project::slotNumero(slots, 60));
+    bool dados = false;
     switch (operacao) {
-    case 0:  // hobbing: the wheel, the hob's starts and tip diameter, the feeds of the kind
-        if (!dentes(131) || !modulo() || !slotInteiroEntre(slots, 130, 1, 5) || !positivo(43))
-            return false;
-        if (project::slotNumero(slots, 179) == 0)
-            return positivo(103) && positivo(29) && positivo(195) && slotInteiroEntre(slots, 162, 1, 1000);
-        return positivo(31) && positivo(197) && (project::slotNumero(slots, 179) == 1 || pecas(133));
-    case 1:  // shaping: both wheels, the helix, the passes and their feeds
-        return dentes(131) && dentes(132) && modulo() && slotAnguloEntre(slots, 13, 0, 45) && positivo(103) &&
-               slotInteiroEntre(slots, 135, 0, 3) && positivo(29) && positivo(30) && positivo(195) &&
-               positivo(196) && slotInteiroEntre(slots, 162, 1, 1000);
-    default: {  // shaving: the helices, the pieces and the table speed; the wheels but across the table
-        if (!slotAnguloEntre(slots, 13, 0, 45) || !slotAnguloEntre(slots, 14, 0, 45) || !pecas(133) || !positivo(31))
-            return false;
-        if (project::slotNumero(slots, 60) == 2)
-            return positivo(103);
-        const bool diagonal = project::slotNumero(slots, 60) == 0;
-        return dentes(131) && dentes(132) && positivo(104) && positivo(105) && positivo(44) &&
-               (!diagonal || slotAnguloEntre(slots, 11, 0, 90));
+    case 0:  // hobbing: the wheel, the hob's starts, the pieces or passes of the kind
+        dados = dentes(131) && modulo() && slotInteiroEntre(slots, 130, 1, 5) &&
+                (avanco == 0 ? slotInteiroEntre(slots, 162, 1, 1000) : avanco == 1 || pecas(133));
+        break;
+    case 1:  // shaping: both wheels, the helix, the passes
+        dados = dentes(131) && dentes(132) && modulo() && slotAnguloEntre(slots, 13, 0, 45) &&
+                slotInteiroEntre(slots, 135, 0, 3) && slotInteiroEntre(slots, 162, 1, 1000);
+        break;
+    default:  // shaving: the helices, the pieces; the wheels and widths but across the table
+        dados = slotAnguloEntre(slots, 13, 0, 45) && slotAnguloEntre(slots, 14, 0, 45) && pecas(133) &&
+                (direcao == 2 || (dentes(131) && dentes(132) && positivo(104) && positivo(105) &&
+                                  (direcao != 0 || slotAnguloEntre(slots, 11, 0, 90))));
+        break;
     }
-    }
+    return dados && dentroDosDialogos(slots, operacao, avanco, direcao);
 }
 
 project::RestoreView sRestauraTempo()

@@ -132,6 +132,17 @@ std::vector<std::string> fTextosEpicicloidal(const OpcaoEpicicloidal& o)
             num::formatMask(o.erro, "0.000000")};
 }
 
+std::vector<std::string> fTextosEpicicloidalMaisLargos()
+{
+    OpcaoEpicicloidal o;
+    o.zZ = 360, o.zP = 360, o.zH = -1999;
+    o.somaZP = o.somaPH = -2;
+    o.xZ = o.xP = o.xH = -1;
+    o.razao = 99.999999;  // two digits: below the dialog's upper limit of 12 and the rounding of zH
+    o.erro = 0.999999;
+    return fTextosEpicicloidal(o);
+}
+
 bool sOkOpcaoEpicicloidal(const OpcaoEpicicloidal& o, int linha, const OpcoesJDR& opcoes)
 {
     workflow::UiEdits e;

@@ -45,6 +45,13 @@ TabelaEpicicloidal fTabelaEpicicloidal();
 // The texts of a row: the picture name, then zZ, zP, zH, B, H, xZ, xP, xH, u
 // efetivo, error.
 std::vector<std::string> fTextosEpicicloidal(const OpcaoEpicicloidal& o);
+// The widest texts each column of the table can show, as written: the
+// search keeps sun and planet of 6 to 360 teeth, so the ring has at most
+// zZ + 2 zP (and a few for the shifts), four digits and its sign; the sums
+// within -2 .. 4 and the shifts within -1 .. 2 at their negative ends; the
+// ratio at the dialog's upper limit (12, two digits) and its error, the
+// rounding of the ring's teeth, below one.
+std::vector<std::string> fTextosEpicicloidalMaisLargos();
 
 inline constexpr const char* kMsgSemEpicicloidal =
     "Não existe nenhum jogo de rodas que satisfaça as condições exigidas!";

@@ -150,6 +150,17 @@ std::vector<std::string> fTextosOpcaoPar(const OpcaoPar& o)
             num::formatMask(o.erro, "0.000000")};
 }
 
+std::vector<std::string> fTextosOpcaoParMaisLargos()
+{
+    OpcaoPar o;
+    o.z1 = o.z2 = 360;
+    o.somaX = -2;
+    o.x1 = o.x2 = -1;
+    o.razao = 99.999999;  // two digits: 360 / 6 at most
+    o.erro = 0.999999;
+    return fTextosOpcaoPar(o);
+}
+
 std::optional<int> fLinhaGuardada(int linhas)
 {
     const std::string& s = gDadosProjeto[343];

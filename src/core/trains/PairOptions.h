@@ -45,6 +45,11 @@ TabelaPares fTabelaPares();
 
 // The texts of a row: the picture name, then z1, z2, x1+x2, x1, x2, z2/z1, error.
 std::vector<std::string> fTextosOpcaoPar(const OpcaoPar& o);
+// The widest texts each column of the table can show, as written: wheels of
+// 6 to 360 teeth (three digits), the sum within -2 .. 4 and the shifts within
+// -1 .. 2 at their negative ends, the ratio of such wheels (at most 60, two
+// digits) and its error, the rounding of a wheel's teeth, below one.
+std::vector<std::string> fTextosOpcaoParMaisLargos();
 
 // The row that slot 343 names when it lies within 1..linhas; no value otherwise.
 std::optional<int> fLinhaGuardada(int linhas);

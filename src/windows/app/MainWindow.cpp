@@ -48,6 +48,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
     setObjectName("MDIForm1");
     setWindowTitle("Zarvell 4");
     setCentralWidget(area_);
+    // A window reaching past the area (a main window made lower or narrower
+    // than the dialogs in the appearance window, a small screen) is scrolled
+    // into view: without the bars its lower buttons could not be reached.
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     resize(px(12000), px(9000));
     auto& registry = WindowRegistry::instance();
     registry.setChildHost(

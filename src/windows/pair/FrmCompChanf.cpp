@@ -62,6 +62,7 @@ protected:
     }
 
     std::optional<QString> suggestedText(int) override { return fmt(calc_.sugestao, "#0.0"); }
+    std::string crossedLimitsAdvice(int) const override { return calc_.alterar; }
 
     void commit() override
     {

@@ -95,6 +95,8 @@ protected:
         showLimitsText(0, caixa_.limites.texto0, caixa_.limites.texto1);
     }
 
+    std::string crossedLimitsAdvice(int) const override { return caixa_.alterar; }
+
     // An accepted value is written back with "#0.000".
     bool rangeCheck(int i) override
     {

@@ -7,6 +7,7 @@
 #include "core/pair/DiameterBoxes.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/numeric/NumberText.h"
+#include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "windows/workflow/InputDialog.h"
 #include "windows/framework/WindowRegistry.h"
@@ -79,6 +80,12 @@ protected:
         const dialogs::OkRow* row = dialogs::okDimM();
         const float M = static_cast<float>(fieldValue(0));
         const float DM = static_cast<float>(fieldValue(1));
+        // A pair that gives no thickness of the range is refused; nothing is stored.
+        if (const auto recusa = dialogs::provisional([&] { return dialogs::recusaDimM(dialogs::caixaDimM(), M, DM); })) {
+            platform::msgBox(*recusa, dialogs::kTituloErro, platform::Icon::Critical, platform::Buttons::Ok);
+            withoutValidation([this] { field(0)->setFocus(); });
+            return;
+        }
         // What activation derived for the member is written now.
         dialogs::sGuardaMembroDimM(dialogs::caixaDimM(), M, DM);
         applyOkRow(row, fmt(M, "####0.000"), fmt(DM, "#0.000"), dialogs::slotText(M), dialogs::slotText(DM));

@@ -42,6 +42,8 @@ protected:
         showPrevious(dialogs::previousValue(93, "#0.000"));
     }
 
+    std::string crossedLimitsAdvice(int) const override { return dialogs::kAlterarFolgaRaiz; }
+
     void commit() override
     {
         const float v = static_cast<float>(fieldValue(0));

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTableWidget>
 
 #include "core/platform/Files.h"
@@ -146,7 +147,13 @@ protected:
                 g->setItem(r, c, item);
             }
         }
-        g->resizeColumnsToContents();  // every column in view within the grid's width
+        // Each column as wide as the widest text the search can give it
+        // (fitColumns), so the columns stand the same for any inputs.
+        QStringList largos;
+        for (const std::string& t : trains::fTextosOpcaoParMaisLargos())
+            largos << QString::fromStdString(t);
+        largos[0].clear();  // the picture's column
+        fitColumns(g, largos);
         const int linha = trains::fLinhaGuardada(g->rowCount()).value_or(tabela_.linhaAssistente);
         if (linha > 0)
             g->setCurrentCell(linha - 1, 0);
@@ -188,7 +195,14 @@ private:
                 g->setItem(r, c, item);
             }
         }
-        g->resizeColumnsToContents();
+        // The listed rows are every row the width gives (the table never
+        // grows): the columns as wide as the widest of them, through fitColumns.
+        QStringList largos{"", "", ""};
+        for (int r = 0; r < g->rowCount(); ++r)
+            for (int c = 1; c < 3; ++c)
+                if (g->fontMetrics().horizontalAdvance(g->item(r, c)->text()) > g->fontMetrics().horizontalAdvance(largos[c]))
+                    largos[c] = g->item(r, c)->text();
+        fitColumns(g, largos);
         if (g->rowCount() > 0)
             g->setCurrentCell(g->rowCount() - 1, 0);
         g->setFocus();  // the arrows and Enter choose at once

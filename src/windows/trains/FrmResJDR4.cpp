@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTableWidget>
 
 #include "core/platform/Files.h"
@@ -165,11 +166,13 @@ protected:
                 g->setItem(r, c, item);
             }
         }
-        g->resizeColumnsToContents();
-        for (int c = 1; c < kColunas; ++c) {  // an empty table still shows its headings whole
-            const int titulo = g->horizontalHeader()->fontMetrics().horizontalAdvance(g->horizontalHeaderItem(c)->text());
-            g->setColumnWidth(c, std::max(g->columnWidth(c), titulo + 12));
-        }
+        // Each column as wide as its heading and the widest text the search
+        // can give it (fitColumns): an empty table still shows its headings whole.
+        QStringList largos;
+        for (const std::string& t : trains::fTextosEpicicloidalMaisLargos())
+            largos << QString::fromStdString(t);
+        largos[0].clear();  // the picture's column
+        fitColumns(g, largos);
         QApplication::restoreOverrideCursor();
         g->setCurrentCell(-1, -1);
         if (tabela_.linhaPreferida > 0)

@@ -224,8 +224,49 @@ TEST(DiametroBox, PointedTipSearchIsBounded)
     EXPECT_FALSE(inf.ok);
 }
 
+// The pointed tip of the thickest tooth the thickness box takes for a wheel
+// of 3 teeth, mn 1 at 45 degrees: sn = 2 (π/4 + 3 tan 45°) = 7.5708, a shift
+// of 3, so the flanks meet where inv α = inv 45° + 2 (π/4 + 3)/3 = 2.7382.
+// The search starts above that root and below 90 degrees; the tip found is
+// the diameter db / cos α of that α (db = 3 cos 45° = 2.1213).
+TEST(DiametroBox, PointedTipOfAThickToothOfFewTeeth)
+{
+    test::TestEnvironment env;
+    spurPair();
+    gGeo.gModuloNormal = 1;
+    gGeo.gAnguloPressao = rad(45);
+    const PontaDente p = sCalculaDiamPonta(static_cast<float>(2 * (kPi / 4 + 3)), 3, 0);
+    ASSERT_TRUE(p.ok);
+    EXPECT_NEAR(p.inferior, 2.12132, 1e-4);
+    const double alfa = std::acos(p.inferior / p.superior);
+    EXPECT_NEAR(std::tan(alfa) - alfa, 1 - kPi / 4 + 2 * (kPi / 4 + 3) / 3, 2e-5);
+}
+
 // ---------------------------------------------------------------------------
 // Dimension over balls
+
+// M and DM each within its field's limits, yet giving a thickness outside
+// the range the limits come from: OK refuses the pair with a message that
+// names both values; a pair from a thickness of the range passes.
+TEST(DimMBox, OkRefusesAPairThatGivesNoThicknessOfTheRange)
+{
+    test::TestEnvironment env;
+    spurPair();
+    gOpcoes.gExt = "Ext";
+    gEstado.gEtapaShaving = 1;
+    gModulo = "dce";
+    const CaixaDimM c = provisional([] { return caixaDimM(); });
+    gGeo.gAnguloPressaoT = static_cast<float>(c.alfaT);
+    const double meio = (c.snMin + c.snMax) / 2;
+    const float dm = (c.dmInferior + c.dmSuperior) / 2;
+    const auto M = static_cast<float>(fDimM(gGeo.gAnguloHelice1, meio, 20, c.d, dm, "Ext"));
+    EXPECT_FALSE(recusaDimM(c, M, dm));
+    // The lowest M with the largest ball: a thickness below the range.
+    const auto recusa = recusaDimM(c, c.mInferior, c.dmSuperior);
+    ASSERT_TRUE(recusa);
+    EXPECT_NE(recusa->find("Altere a dimensão M ou o diâmetro das esferas"), std::string::npos) << *recusa;
+    EXPECT_LT(espessuraDeDimM(c, c.mInferior, c.dmSuperior), c.snMin);
+}
 
 TEST(DimMBox, LimitsFollowTheThicknessRangeAndOkInvertsTheMeasurement)
 {

@@ -88,6 +88,21 @@ TEST(Teeth, InternalToothingAndGearTrainSearchRange)
     EXPECT_EQ(mostra(l.superior, l.mascara), "2000");
 }
 
+// The tooth range of a gear train's ratio table: every smallest wheel the
+// first field takes leaves the second field a largest wheel to take.
+TEST(PairDialogs, TheTrainsToothRangeAlwaysLeavesALargestWheel)
+{
+    test::TestEnvironment env;
+    gModulo = "jdr";
+    for (int tipo : {0, 1}) {
+        gDadosJogo.gTipoTrem = static_cast<uint8_t>(tipo);
+        const LimitesCampo primeiro = fLimitesZ(0, 0);
+        const double menor = primeiro.superior;
+        const LimitesCampo segundo = fLimitesZ(1, menor);
+        EXPECT_LE(segundo.inferior, segundo.superior) << "kind " << tipo << ", smallest wheel " << menor;
+    }
+}
+
 TEST(Teeth, OneAndTwoValueModulesAndTheirCaptions)
 {
     test::TestEnvironment env;

@@ -214,7 +214,10 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
         // Span over teeth: shift and thickness.
         {"diw-valid", {8, 10}, {}},
         {"diw-valid", {8}, {"-3.5"}},
-        {"diw-valid", {10}, {"9.5"}},
+        // Record 10 (the thickness) is the result of option 0: up to the
+        // thickness of a shift of 3 at 45 degrees (7.57 mn), below 0 with an
+        // allowance above the tooth; beyond the widest of any module it is refused.
+        {"diw-valid", {10}, {"700"}},
         // Tolerances: the inspection's end and the configuration lines.
         {"tol-valid", {9}, {}},
         {"tol-valid", {9}, {"0"}},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/math/Measurements.h"
+#include "core/measurements/SpanTeethBoxes.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/DiameterBoxes.h"
@@ -40,9 +41,17 @@ const Slots kTrocaRodas{{329, "3"}, {34, "HM-250"}, {254, "24"},  {255, "20"}, {
 const Slots kFresamento{{138, "0"}, {179, "0"},  {180, "0"}, {60, "0"},   {94, "0"},   {131, "40"}, {118, "3"},
                         {130, "2"}, {43, "80"},  {103, "30"}, {29, "3"},  {30, "1"},   {195, "70"}, {196, "90"},
                         {162, "2"}, {177, "2"}};
-// Shaving across the table: face width 20, helices 15 and 25 degrees.
+// Shaving across the table: face width 20, helices 15 and 25 degrees, a
+// table speed of 10 mm/min (its box offers 3 to 20 for a disc).
 const Slots kRasqueteamento{{138, "2"},         {179, "0"}, {180, "0"},   {60, "2"}, {94, "0"}, {103, "20"},
-                            {13, "0.2617994"},  {14, "0.4363323"},        {133, "2"}, {31, "0.5"}, {177, "2"}};
+                            {13, "0.2617994"},  {14, "0.4363323"},        {133, "2"}, {31, "10"}, {177, "2"}};
+// Diagonal shaving of two wheels of 2000 teeth, the cutter at 45 degrees: the
+// tip-diameter box offers up to 2000 x 70 / cos 45 mm, and with so large a
+// tip the table-speed box down to 0.
+const Slots kRasqueteamentoGrande{{138, "2"},   {179, "0"},  {180, "0"},          {60, "0"},  {94, "0"},
+                                  {131, "2000"}, {132, "2000"}, {104, "796.953"},  {105, "1000"}, {13, "0"},
+                                  {14, "0.7853982"}, {44, "110954.67"}, {133, "6"}, {11, "1"}, {31, "0"},
+                                  {177, "0"}};
 // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3).
 const Slots kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17, "0.3490659"}, {12, "0"},
                             {169, "4.712"},    {310, "4.712"}, {311, "3.75"}, {313, "6.75"},   {312, "6"},
@@ -127,6 +136,10 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
          OpenStatus::ValuesRefused},
         {"shaving no piece", "s.tpo", "Tempo", &kRasqueteamento, {{133, "0"}}, OpenStatus::ValuesRefused},
         {"a table direction 3", "s.tpo", "Tempo", &kRasqueteamento, {{60, "3"}}, OpenStatus::ValuesRefused},
+        // What the boxes offer opens: a file the program wrote is never lost.
+        {"shaving at the tip its box offers", "g.tpo", "Tempo", &kRasqueteamentoGrande, {}, OpenStatus::Ok},
+        {"shaving below its box's tip", "g.tpo", "Tempo", &kRasqueteamentoGrande, {{44, "1000"}},
+         OpenStatus::ValuesRefused},
         {"a complete pair", "p.cgc", "cgc", &kParCompleto, {}, OpenStatus::Ok},
         {"a pair without wheel 2's tip", "p.cgc", "cgc", &kParCompleto, {{271, ""}}, OpenStatus::ValuesRefused},
         {"a pair whose root is above the tip", "p.cgc", "cgc", &kParCompleto, {{50, "70"}},
@@ -339,23 +352,53 @@ struct Calculo {
     void (*opcao)();
 };
 
+// A member of "dce" (1 the wheel, 2 the cutter) by the M that the middle
+// of its box's thickness range gives over balls of 3.5.
+void membroPorM(uint8_t etapa)
+{
+    gModulo = "dce";
+    gEstado.gEtapaShaving = etapa;
+    const dialogs::CaixaDimM m = dialogs::caixaDimM();
+    const double sn = (m.snMin + m.snMax) / 2;
+    const double z = etapa == 1 ? gGeo.gNumDentes1 : gGeo.gNumDentes2;
+    const double beta = etapa == 1 ? gGeo.gAnguloHelice1 : gGeo.gAnguloHelice2;
+    const auto M = static_cast<float>(fDimM(beta, sn, z, m.d, 3.5, "Ext"));
+    dialogs::sGuardaMembroDimM(m, M, 3.5f);
+    gEstado.gEtapaShaving = 0;
+}
+
+// A member of "dce" by a span from the middle of its box up that a whole
+// number of teeth spans, as its OK keeps it.
+void membroPorW(uint8_t etapa)
+{
+    gModulo = "dce";
+    gEstado.gEtapaShaving = etapa;
+    const dialogs::FaixaWk f = dialogs::fFaixaWk();
+    for (double W = std::round((f.inferior + f.superior) / 2 * 100) / 100; W <= f.superior; W += 0.01)
+        if (dialogs::fProcuraKDce(f, W)) {
+            dialogs::sArmazenaWk(static_cast<float>(W));
+            break;
+        }
+    gEstado.gEtapaShaving = 0;
+}
+
 const Calculo kCalculos[] = {
     {"dce on the wheel, thicknesses", "dce", "c.dcg", [] {}},
     {"dce on the cutter, W and M", "dce", "c.dcg", [] {
          gOpcoes.gOpcaoConjugado = 1;
          gOpcoes.gFuncaoRoda = 1;
          gOpcoes.gFuncaoShaving = 2;
-         // The cutter by the M its thickness 3.0 gives over balls of 3.5, the
-         // diameter on its flank the box's suggestion.
-         gModulo = "dce";
-         gEstado.gEtapaShaving = 2;
-         const dialogs::CaixaDimM m = dialogs::caixaDimM();
-         const auto M = static_cast<float>(fDimM(gGeo.gAnguloHelice2, 3.0, 40, m.d, 3.5, "Ext"));
-         dialogs::sGuardaMembroDimM(m, M, 3.5f);
-         gEstado.gEtapaShaving = 0;
+         // The wheel by a span its box takes; the cutter by an M its box
+         // takes; the diameter on its flank the box's suggestion.
+         membroPorW(1);
+         membroPorM(2);
          gGeo.gDiametroY = *dialogs::caixaDiametro().sugestao;
      }},
-    {"dce, M and W", "dce", "c.dcg", [] { gOpcoes.gFuncaoRoda = 2, gOpcoes.gFuncaoShaving = 1; }},
+    {"dce, M and W", "dce", "c.dcg", [] {
+         gOpcoes.gFuncaoRoda = 2, gOpcoes.gFuncaoShaving = 1;
+         membroPorM(1);
+         membroPorW(2);
+     }},
     {"recobrim", "Recobrim", "r.grb", [] {}},
     {"backlash", "Jogo", "j.jef", [] {}},
 };
@@ -509,7 +552,8 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         {"a cutter of 1E+30 teeth", "dce", "c.dcg", -1, {{132, "1E+30"}}},
         {"a cutter of 20000 teeth", "dce", "c.dcg", -1, {{132, "20000"}}},
         {"a cutter helix of 60 degrees", "dce", "c.dcg", -1, {{14, "1.0471976"}}},
-        {"a wheel thickness of a pitch", "dce", "c.dcg", -1, {{169, "6.3"}}},
+        {"a wheel thickness above its box", "dce", "c.dcg", -1, {{169, "60"}}},
+        {"a wheel span no whole number of teeth spans", "dce", "c.dcg", 1, {{201, "15.3"}}},
         {"a span over 0 teeth", "dce", "c.dcg", 1, {{297, "0"}}},
         {"a ball of 0", "dce", "c.dcg", 1, {{73, "0"}}},
         {"an M of 1E+30", "dce", "c.dcg", 1, {{59, "1E+30"}}},

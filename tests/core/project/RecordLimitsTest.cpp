@@ -354,7 +354,12 @@ TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
         {"aje-valid", 15, {"10.01", "-0.01"}, {"10", "0"}},
         {"aje-valid", 13, {"2", "13"}, {"3", "12"}},
         {"agm-valid", 15, {"0.201"}, {"0.2", "0.002"}},
-        {"jdr-kind4-valid", 71, {"8.99", "1500.01"}, {"9", "1500"}},
+        // (At the lower limit 9 the circle is taken, but the module box that
+        // follows it then ends at 1 mm: the seed's module 2 is refused.)
+        {"jdr-kind4-valid", 71, {"8.99", "1500.01"}, {"1500"}},
+        // The tooth sums of the two-stage search, as its boxes take them.
+        {"jdr-kind1-valid", 115, {"32768", "-1"}, {"32767", "1303", "0"}},
+        {"jdr-kind1-valid", 116, {"32768", "-1"}, {"32767", "4000", "0"}},
     };
     for (const auto& c : casos) {
         for (const std::string& texto : c.recusados) {
@@ -421,6 +426,9 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 135, 137, "the rack diameter's box follows the tooth heights, whose addendum difference bounds it"},
     {"jdr", 15, 79, "the tooth-height factor of wheel 1 follows the shifts, which bound it"},
     {"jdr", 16, 78, "the tooth-height factor of wheel 2 follows the teeth, which bound it"},
+    {"jdr", 7, 71, "an epicyclic train's module box follows the planet circle, which caps it"},
+    {"tpo", 14, 25, "the shaping speeds' box follows the hardness, which bounds it"},
+    {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
 };
 
 bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado, std::set<const Dependencia*>& vistas)

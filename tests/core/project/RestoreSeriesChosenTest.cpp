@@ -106,7 +106,7 @@ TEST_P(RestoreSeriesChosen, AnOlderFileOpensWithoutThem)
     ASSERT_NE(tipo, nullptr);
     const std::string path = (fs::path(env.root) / (std::string("antigo.") + m.extensao)).string();
     ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
-    fs::resize_file(path, (tipo->records.size() - tipo->laterRecords) * 14);
+    fs::resize_file(path, (tipo->records.size() - tipo->laterRecords - tipo->earlierLaterRecords) * 14);
     resetProgramState();
     project::ProjectFiles arquivos;
     ASSERT_EQ(arquivos.prepareOpen(path), app::FileStatus::Ok)

@@ -232,19 +232,15 @@ QStringList porAba(Ver ver)
     for (QRadioButton* o : opcoes)
         if (o->isChecked())
             escolhida = o;
-    // The tabs are clicked on the buttons themselves, not at their points in
-    // the main window: in the walks that leave and reopen a module the
-    // selector stands partly left of the main window's area, so its first
-    // tab's point is off the screen (an open finding of the click check).
     for (QRadioButton* o : opcoes) {
         if (!o->isVisibleTo(s) || !o->isEnabled())
             continue;
-        QTest::mouseClick(o, Qt::LeftButton);
+        test::clica(o);
         esvazia();
         l << "{" + o->objectName() + "}" << ver();
     }
     if (escolhida) {
-        QTest::mouseClick(escolhida, Qt::LeftButton);
+        test::clica(escolhida);
         esvazia();
         if (!escolhida->isChecked())
             QTest::qFail(qPrintable("the tab chosen before the look, " + escolhida->objectName()

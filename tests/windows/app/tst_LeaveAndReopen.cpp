@@ -106,9 +106,9 @@ void passa(const std::vector<test::Passo>& passos)
         ui::Window* w = janela(p.janela);
         const QString valor = QString::fromUtf8(p.valor0);
         if (std::string(p.janela) == "frmQualidade")
-            QTest::mouseClick(w->button("cmdQualidade", valor.toInt() - 3), Qt::LeftButton);
+            test::clica(w->button("cmdQualidade", valor.toInt() - 3));
         else if (valor.startsWith("cmd"))
-            QTest::mouseClick(w->button(p.valor0), Qt::LeftButton);
+            test::clica(w->button(p.valor0));
         else
             QVERIFY2(!test::responde(p).isEmpty(), p.janela);
         test::esvazia();
@@ -144,10 +144,10 @@ void caminhoCGC(int funcao)
     QVERIFY(d);
     d->field(0)->setFocus();
     for (int roda = 0; roda < 2; ++roda) {
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
-        QTest::mouseClick(d->button("cmdPerf"), Qt::LeftButton);
+        test::clica(d->suggestionButton());
+        test::clica(d->button("cmdPerf"));
     }
-    QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    test::clica(d->okButton());
     test::esvazia();
     passa({{"frmEspessuras", "*", "*"},
            {"frmLargCont", "30"},
@@ -388,18 +388,18 @@ QStringList falta(const char* nome) { return {QString("falta: ") + nome}; }
 // its OK keeps the pattern chosen.
 QStringList padraoTOL()
 {
-    QTest::mouseClick(janela("frmResTol")->button("cmdPadroes"), Qt::LeftButton);
+    test::clica(janela("frmResTol")->button("cmdPadroes"));
     test::esvazia();
     if (!janela("frmAlivios"))
         return falta("frmAlivios");
     test::ativa("frmAlivios");
-    QTest::mouseClick(janela("frmAlivios")->button("cmdAliviosOk"), Qt::LeftButton);
+    test::clica(janela("frmAlivios")->button("cmdAliviosOk"));
     test::esvazia();
     if (!janela("frmPadraoEv"))
         return falta("frmPadraoEv");
     test::ativa("frmPadraoEv");
     const QStringList l = textosDasJanelas();
-    QTest::mouseClick(janela("frmPadraoEv")->button("cmdPadraoOk"), Qt::LeftButton);
+    test::clica(janela("frmPadraoEv")->button("cmdPadraoOk"));
     test::esvazia();
     return l;
 }
@@ -410,18 +410,17 @@ QStringList diametrosESecaoInv()
 {
     QStringList l = falta("frmPermutaDiam");
     ui::Window* r = janela("frmResultPermuta");
-    QTimer::singleShot(0, [&l] {
-        if (ui::Window* d = janela("frmPermutaDiam")) {
+    test::respondeModal(
+        "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
+        [&l](ui::Window* d) {
             l = textosVistos("frmPermutaDiam");
-            QTest::mouseClick(d->button("cmdDiamOk"), Qt::LeftButton);
-        }
-    });
-    QTest::mouseClick(r->button("cmdNotaveis"), Qt::LeftButton);
+            test::clica(d->button("cmdDiamOk"));
+        });
     test::esvazia();
-    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::clica(r->button("cmdInvolutoOk"));
     test::esvazia();
     l << textosDasJanelas();
-    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::clica(r->button("cmdInvolutoOk"));
     test::esvazia();
     return l;
 }
@@ -479,6 +478,7 @@ class LeaveAndReopenTest : public QObject {
     {
         test::RealWindows::unloadWindows();
         resetProgramState();
+        test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
         frame().reset();
         env_->files->answers = {arquivo};
         clicaBarra(mw, kBotaoAbre);
@@ -490,6 +490,7 @@ class LeaveAndReopenTest : public QObject {
     {
         test::RealWindows::unloadWindows();
         resetProgramState();
+        test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
         frame().reset();
         env_->messages->shown.clear();
         env_->files->requests.clear();
@@ -688,7 +689,7 @@ private slots:
         // waits for a row to be chosen again.
         if (!naoReabertas.isEmpty()) {
             QVERIFY(fora.size() > 3);
-            QTest::mouseClick(janela("frmAGM")->button("cmdTabela"), Qt::LeftButton);
+            test::clica(janela("frmAGM")->button("cmdTabela"));
             test::esvazia();
             QStringList reconstruidas;
             for (const QString& j : naoReabertas)

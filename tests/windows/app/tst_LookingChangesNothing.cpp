@@ -49,7 +49,7 @@ QAbstractButton* clicavel(const char* janelaNome, const char* botao, int indice 
 
 void clica(QAbstractButton* b)
 {
-    QTest::mouseClick(b, Qt::LeftButton);
+    test::clica(b);
     test::esvazia();
 }
 
@@ -60,13 +60,12 @@ QStringList janelasVistas() { return test::textosDasJanelasMostradas(); }
 QStringList modal(QAbstractButton* abre, const char* nome, const char* fecha, int indice = -1)
 {
     QStringList l{QString("not opened: ") + nome};
-    QTimer::singleShot(0, [&l, nome, fecha, indice] {
-        if (ui::Window* d = janela(nome)) {
+    test::respondeModal(
+        nome, [abre] { clica(abre); },
+        [&l, nome, fecha, indice](ui::Window* d) {
             l = textosVistos(nome);
-            QTest::mouseClick(d->button(fecha, indice), Qt::LeftButton);
-        }
-    });
-    clica(abre);
+            test::clica(d->button(fecha, indice));
+        });
     return l;
 }
 

@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMdiArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -32,6 +34,7 @@
 #include "support/RecordingServices.h"
 #include "windows/RealWindows.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/app/FrmBarraProgressao.h"
 #include "windows/app/FrmSplash.h"
 #include "windows/app/MainWindow.h"
@@ -192,6 +195,8 @@ private slots:
     {
         test::TestEnvironment env;
         MainWindow mw;
+        mw.show();  // the appearance window stands in it, where its OK is clicked
+        QVERIFY(QTest::qWaitForWindowExposed(&mw));
         const std::string bloqueio = platform::joinPath(env.root, "bloqueio");
         std::ofstream(bloqueio) << "x";
         gPastas.gPastaAparencia = bloqueio;
@@ -201,7 +206,7 @@ private slots:
         QVERIFY(w);
         w->textBox("TxtApar", 0)->setText("7000");
         env.messages->shown.clear();
-        QTest::mouseClick(w->button("cmdOk"), Qt::LeftButton);
+        test::clica(w->button("cmdOk"));
         QCOMPARE(env.messages->shown.size(), std::size_t(1));
         const std::string& falha = env.messages->shown[0].text;
         const std::string caminho = platform::joinPath(bloqueio, "ArqAparencia.txt");
@@ -316,12 +321,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
         mw.activateProgram();
         QCOMPARE(mw.width(), px(11250));
-        QTest::mouseClick(mw.toolbar()->widgetForAction(mw.toolbarAction(9)), Qt::LeftButton);
+        test::clica(mw.toolbar()->widgetForAction(mw.toolbarAction(9)));
         flush();
         Window* cfg = WindowRegistry::instance().find("frmccc0");
         QVERIFY(cfg && cfg->isVisible());
-        QTest::mouseClick(cfg->button("cmdsetuppadrao"), Qt::LeftButton);
-        QTest::mouseClick(cfg->button("cmdsetupok"), Qt::LeftButton);
+        // The main window is lower than the configuration: its buttons lie
+        // below the area until the user scrolls down to them.
+        QScrollBar* rolagem = mw.area()->verticalScrollBar();
+        QVERIFY2(rolagem->isVisible(), "the area offers no way down to the configuration's buttons");
+        for (int i = 0; i < 40 && rolagem->value() < rolagem->maximum(); ++i)
+            test::clica(rolagem, QPoint(rolagem->width() / 2, rolagem->height() - rolagem->width() - 2));
+        QCOMPARE(rolagem->value(), rolagem->maximum());
+        test::clica(cfg->button("cmdsetuppadrao"));
+        test::clica(cfg->button("cmdsetupok"));
         flush();
         QCOMPARE(mw.width(), px(11250));
         QStatusBar* bar = mw.statusBar();

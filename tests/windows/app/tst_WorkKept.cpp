@@ -66,7 +66,7 @@ workflow::MainFrame& frame() { return workflow::mainFrame(); }
 void clica(QAbstractButton* b)
 {
     QVERIFY(b && b->isEnabled());
-    QTest::mouseClick(b, Qt::LeftButton);
+    test::clica(b);
 }
 
 std::string bytes(const std::string& path)
@@ -112,7 +112,7 @@ Moldura moldura()
 void clicaCelula(QTableWidget* g, int r, int c)
 {
     g->scrollToItem(g->item(r, c));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(r, c)).center());
+    test::clica(g->viewport(), g->visualItemRect(g->item(r, c)).center());
 }
 
 } // namespace
@@ -234,6 +234,7 @@ class WorkKeptTest : public QObject {
         const std::string par = caminho("par.cgc");
         QVERIFY(project::saveProjectFile(par, "cgc").status == project::SaveStatus::Ok);
         resetProgramState();
+        test::aparenciaPadrao();  // as the program has it from its appearance file
         env_->files->answers = {par};
         clicaBarra(mw, kBotaoAbre);
         semMensagens();

@@ -48,12 +48,18 @@ void trocaRodasLarga()
 bool fechaDuranteAPesquisa(QPushButton* b, const std::function<void()>& fecha)
 {
     bool rodando = false;
-    QTimer::singleShot(0, [&] {
-        rodando = b->text() == "&Parar";
-        fecha();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
-    QTest::mouseClick(b, Qt::LeftButton);
+    // Armed by the press, so the events run before the click do not take it.
+    QObject::connect(
+        b, &QAbstractButton::pressed, qApp,
+        [&] {
+            QTimer::singleShot(0, [&] {
+                rodando = b->text() == "&Parar";
+                fecha();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            });
+        },
+        Qt::SingleShotConnection);
+    test::clica(b);
     return rodando;
 }
 
@@ -113,7 +119,7 @@ private slots:
         WindowRegistry::instance().show("frmResultJDR");
         test::ativa("frmResultJDR");
         Window* f = janela("frmResultJDR");
-        QTest::mouseClick(f->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(f->button("cmdResultJDROk"));
         QVERIFY(f->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
         QCOMPARE(f->button("cmdResultJDROk")->text(), QString("&Processar"));
     }

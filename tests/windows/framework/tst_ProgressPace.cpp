@@ -43,10 +43,17 @@ Contagem conta(QPushButton* b, const QList<QProgressBar*>& barras)
     QObject::connect(&volta, &QTimer::timeout, [&] { ++c.voltas; });
     for (QProgressBar* p : barras)
         QObject::connect(p, &QProgressBar::valueChanged, &volta, [&] { ++c.barra; });
-    volta.start();
+    // Counted from the press: the events run before the click (the window
+    // made active, the screen settled) are not the search's.
     QElapsedTimer relogio;
-    relogio.start();
-    QTest::mouseClick(b, Qt::LeftButton);
+    QObject::connect(
+        b, &QAbstractButton::pressed, &volta,
+        [&] {
+            volta.start();
+            relogio.start();
+        },
+        Qt::SingleShotConnection);
+    test::clica(b);
     c.ms = relogio.elapsed();
     return c;
 }

@@ -101,16 +101,14 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
 
     // The notable diameters, modal: read and closed from inside.
     QStringList diametros;
-    QTimer::singleShot(0, [&diametros] {
-        Window* d = janela("frmPermutaDiam");
-        if (!d)
-            return;
-        foto("frmPermutaDiam");
-        for (int i = 0; i < 6; ++i)
-            diametros << d->label("lblDiametros", i)->text();
-        QTest::mouseClick(d->button("cmdDiamOk"), Qt::LeftButton);
-    });
-    QTest::mouseClick(r->button("cmdNotaveis"), Qt::LeftButton);
+    test::respondeModal(
+        "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
+        [&diametros](Window* d) {
+            foto("frmPermutaDiam");
+            for (int i = 0; i < 6; ++i)
+                diametros << d->label("lblDiametros", i)->text();
+            test::clica(d->button("cmdDiamOk"));
+        });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(diametros.size(), 6);
     const bool chanfroAcabado = t.tipo == 1 || t.tipo == 3 || t.tipo == 6;
@@ -126,7 +124,7 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
     QVERIFY(!janela("frmPermutaDiam"));
 
     // The tooth section and back; the keys of the view.
-    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::clica(r->button("cmdInvolutoOk"));
     QCOMPARE(r->windowTitle(), QString::fromUtf8(" Desenho do dente - Seção transversal"));
     foto("frmResultPermuta", t.tipo == 3 ? "-dente" : "-dente-outro");
     QCOMPARE(int(gDadosInv.gDesenhoDente), -1);
@@ -136,14 +134,14 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
     QTest::keyClick(r->textBox("txtDiametro"), Qt::Key_Home);
     QCOMPARE(gDadosDes.gNivelZoom, 0.0f);
     QCOMPARE(gDadosDes.gPanEsquerda, 0.0f);
-    QTest::mouseClick(r->button("cmdInvolutoOk"), Qt::LeftButton);
+    test::clica(r->button("cmdInvolutoOk"));
     QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
 
     // DXF on ten layers, read back.
     static int n = 0;
     const std::string dxf = (std::filesystem::path(env.root) / ("dente" + std::to_string(++n) + ".dxf")).string();
     env.files->answers = {dxf};
-    QTest::mouseClick(r->button("cmdInvolutoDXF", 0), Qt::LeftButton);
+    test::clica(r->button("cmdInvolutoDXF", 0));
     for (const auto& m : env.messages->shown)
         QFAIL(("DXF: " + m.text).c_str());
     QVERIFY(std::filesystem::exists(dxf));
@@ -212,7 +210,7 @@ private slots:
         QCOMPARE(f->control("pctProtub", 2)->palette().color(QPalette::Window), QColor(128, 128, 0));
         QVERIFY(test::textosCortados("frmProtubFuncao").isEmpty());
 
-        QTest::mouseClick(f->button("cmdProtubCancela"), Qt::LeftButton);
+        test::clica(f->button("cmdProtubCancela"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmProtubFuncao"));
         QVERIFY(!janela("frmPermuta"));
@@ -227,7 +225,7 @@ private slots:
     {
         app::tbrToolbarButtonClick(kBotaoInv);
         ativa("frmProtubFuncao");
-        QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
+        test::clica(janela("frmProtubFuncao")->button("cmdProtubFuncao"));
         for (auto [nome, valor] : passos(kTipos[2], false)) {
             if (std::string(nome) == "frmEspDenteCar")
                 break;
@@ -241,12 +239,12 @@ private slots:
         QCOMPARE(d->limitText(1), QString("3.142"));
         QVERIFY(!d->previousButton()->isEnabled());
         digita(d, 0, "9");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
         QVERIFY(d->fieldText(0).isEmpty());
         QVERIFY(janela("frmEspDenteCar")->isVisible());
         digita(d, 0, "3.1");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmEspDenteCar"));
         QCOMPARE(gDadosInv.gEspessuraFerr, 3.1f);
@@ -257,7 +255,7 @@ private slots:
 
         // Reopening step 6: buttons 6 on disabled, labels 6 on cleared, the
         // dialog shows its previous value and F9 takes it.
-        QTest::mouseClick(caixa->button("cmdPermutaAltera", 6), Qt::LeftButton);
+        test::clica(caixa->button("cmdPermutaAltera", 6));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!caixa->button("cmdPermutaAltera", 6)->isEnabled());
         QVERIFY(test::textoVisto(caixa->label("lblCxDados", 6)).isEmpty());
@@ -382,7 +380,7 @@ private slots:
         escolhe(t);
         foto("frmProtubFuncao");
         QCOMPARE(int(gDadosInv.gTipoPerfilFerr), t.tipo);
-        QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
+        test::clica(janela("frmProtubFuncao")->button("cmdProtubFuncao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QString::fromStdString(workflow::mainFrame().panel(1).text),
                  QString::fromUtf8(t.chanfrar ? " Caracol para chanfrar: Sim " : " Caracol para chanfrar: Não "));

@@ -136,6 +136,7 @@ void salvaEAbre(test::RealWindows& amb, const char* nome)
     WindowRegistry::instance().unloadAll();
     esvazia();
     resetProgramState();
+    test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
     workflow::mainFrame().reset();
     amb.files->answers = {arquivo};
     app::tbrToolbarButtonClick(3);
@@ -302,10 +303,7 @@ private slots:
         QCOMPARE(reaberto.split('\n'), relatorio.split('\n'));
 
         // The opened project calculated again from its data box: a longer life.
-        // Clicked on the button itself, not at its point in the window: the
-        // 28th step lies below the data box's height as it opens (the user
-        // scrolls down to it first).
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(janela("frmCCC")->control("cmdCCCAltera", 27)), Qt::LeftButton);
+        test::clica(janela("frmCCC")->control("cmdCCCAltera", 27));
         esvazia();
         QVERIFY(janela("frmVida") && janela("frmVida")->isVisible());
         calcula("40000");

@@ -86,9 +86,9 @@ private slots:
         Window* w = janela("frmMaquina");
         QCOMPARE(w->textBox("txtCod")->text(), QString("HM-250"));
         QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  1 de  1:"));
-        QTest::mouseClick(w->button("cmdProximo"), Qt::LeftButton);
+        test::clica(w->button("cmdProximo"));
         QCOMPARE(env_->lastMessage(), std::string("Fim do arquivo"));
-        QTest::mouseClick(w->button("cmdAdicionar"), Qt::LeftButton);
+        test::clica(w->button("cmdAdicionar"));
         QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  2 de  2:"));
         w->textBox("txtCod")->setFocus();
         QTest::keyClicks(w->textBox("txtCod"), "X/1");  // "/" names no file: refused by the key filter
@@ -100,8 +100,7 @@ private slots:
         sai(w->textBox("txtMaxDiv"));
         QCOMPARE(w->list("lstDiv")->count(), 11);
         w->list("lstDiv")->setCurrentRow(2);
-        QTest::mouseClick(w->list("lstDiv")->viewport(), Qt::LeftButton, {},
-                          w->list("lstDiv")->visualItemRect(w->list("lstDiv")->item(2)).center());
+        test::clica(w->list("lstDiv")->viewport(), w->list("lstDiv")->visualItemRect(w->list("lstDiv")->item(2)).center());
         w->textBox("txtQtdDiv")->setFocus();
         w->textBox("txtQtdDiv")->selectAll();
         QTest::keyClicks(w->textBox("txtQtdDiv"), "3");
@@ -112,9 +111,9 @@ private slots:
         const auto lista = machining::BaseMaquinas::programa().fLeLista("X1", machining::Trem::Divisao);
         QCOMPARE(int(lista.size()), 9);
         QCOMPARE(lista[0].quantidade, '3');  // wheel 22 kept its quantity
-        QTest::mouseClick(w->option("optAceitaDiv12", 2), Qt::LeftButton);
-        QTest::mouseClick(w->option("optSistema", 0), Qt::LeftButton);
-        QTest::mouseClick(w->button("cmdMaquinaOk"), Qt::LeftButton);
+        test::clica(w->option("optAceitaDiv12", 2));
+        test::clica(w->option("optSistema", 0));
+        test::clica(w->button("cmdMaquinaOk"));
         QCOMPARE(rotas_, QStringList{"sNavegaJDR3 2"});
         QCOMPARE(gDadosJogo.gCodMaquina, std::string("X1"));
         QCOMPARE(gDadosJogo.gZMinDiv, int16_t(22));
@@ -133,11 +132,11 @@ private slots:
         WindowRegistry::instance().show("frmMaquina");
         ativa("frmMaquina");
         Window* w = janela("frmMaquina");
-        QTest::mouseClick(w->button("cmdAnterior"), Qt::LeftButton);
+        test::clica(w->button("cmdAnterior"));
         QCOMPARE(env_->lastMessage(), std::string("Início do arquivo"));
         QCOMPARE(env_->messages->beeps, 1);
         env_->messages->answers = {platform::Answer::Yes};
-        QTest::mouseClick(w->button("cmdExcluir"), Qt::LeftButton);
+        test::clica(w->button("cmdExcluir"));
         QCOMPARE(w->textBox("txtCod")->text(), QString());
         QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  1 de  1:"));
         const machining::BaseMaquinas base = machining::BaseMaquinas::programa();
@@ -158,7 +157,7 @@ private slots:
         digita(d, 0, "0");
         QCOMPARE(d->fieldText(0), QString());
         digita(d, 0, "6");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
         QTest::keyClick(d, Qt::Key_F9);
         QCOMPARE(gPerfilRef.gEntradasFerramenta, uint8_t(3));
@@ -172,7 +171,7 @@ private slots:
         ativa("frmZ0");
         d = dialogo("frmZ0");
         digita(d, 0, "2.5");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gPerfilRef.gEntradasFerramenta, uint8_t(2));
         QCOMPARE(rotas_, QStringList{"sNavegaTempo 5"});
     }
@@ -187,7 +186,7 @@ private slots:
         Window* w = janela("frmResultJDR");
         QVERIFY(w->frame("fraAvanco")->isVisible());
         QVERIFY(w->option("optAvAxial", 7)->isChecked());
-        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(w->button("cmdResultJDROk"));
         QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
         QTableWidget* div = grade("fxgResDivJDR");
         QTableWidget* dif = grade("fxgResDifJDR");
@@ -279,11 +278,18 @@ private slots:
         Window* w = janela("frmResultJDR");
         QPushButton* b = w->button("cmdResultJDROk");
         bool desabilitado = false;
-        QTimer::singleShot(0, b, [&] {
-            desabilitado = !w->frame("fraAvanco")->isEnabled() && b->text() == "&Parar";
-            b->click();
-        });
-        QTest::mouseClick(b, Qt::LeftButton);
+        // At the search's first yield (armed by the press, so the events run
+        // before the click do not take it), "&Parar" pressed.
+        QObject::connect(
+            b, &QAbstractButton::pressed, b,
+            [&] {
+                QTimer::singleShot(0, b, [&] {
+                    desabilitado = !w->frame("fraAvanco")->isEnabled() && b->text() == "&Parar";
+                    b->click();
+                });
+            },
+            Qt::SingleShotConnection);
+        test::clica(b);
         QVERIFY(desabilitado);  // no second run can start or change the feed meanwhile
         QCOMPARE(grade("fxgResDivJDR")->rowCount(), 0);
         QCOMPARE(b->text(), QString("&Processar"));
@@ -297,7 +303,7 @@ private slots:
         WindowRegistry::instance().show("frmResultJDR");
         ativa("frmResultJDR");
         w = janela("frmResultJDR");
-        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(w->button("cmdResultJDROk"));
         QCOMPARE(int(env_->messages->shown.size()), 1);
         QVERIFY(env_->lastMessage().find("Não existe nenhum jogo de rodas") == 0);
         QCOMPARE(w->button("cmdResultJDROk")->text(), QString("&Processar"));
@@ -343,7 +349,7 @@ private slots:
         WindowRegistry::instance().show("frmResultJDR");
         ativa("frmResultJDR");
         Window* w = janela("frmResultJDR");
-        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(w->button("cmdResultJDROk"));
         const auto& m = env_->messages->shown;
         QCOMPARE(int(m.size()), 2);
         QVERIFY(m[0].text.find("avanço axial de 1.41 mm/rot.") != std::string::npos);
@@ -377,7 +383,7 @@ private slots:
         QCOMPARE(w->label("lblErroMax")->text(), QString("Erro <0.001mm"));
         QVERIFY(w->label("NotaPrecisão")->isVisible());
         QVERIFY(!w->frame("fraAvanco")->isVisible());  // a composite number: the feed plays no part
-        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(w->button("cmdResultJDROk"));
         QVERIFY(grade("fxgResDivJDR")->rowCount() > 0);
         QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
         QCOMPARE(gDadosProjeto[328], std::string("250"));
@@ -435,7 +441,7 @@ private slots:
                 vistas << v;
         });
         amostra.start(0);
-        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(w->button("cmdResultJDROk"));
         amostra.stop();
         ProgressPace::setIntervalMs(ritmo);
         QVERIFY(grade("fxgResDifJDR")->rowCount() > 0);
@@ -460,11 +466,11 @@ private slots:
         QVERIFY(d->frame("fraLimites")->isVisible());
         QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - 1º passe"));
         digita(d, 0, "0");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QVERIFY(rotas_.isEmpty());
         QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(0));
         digita(d, 0, "4");
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+        test::clica(d->okButton());
         QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(3));
         QCOMPARE(rotas_, QStringList{"sNavegaTempo 17"});
         // Next visit: F9 takes the previous total (roughing passes + 1), F9 again confirms it.
@@ -489,9 +495,9 @@ private slots:
         d = dialogo("frmAvancoS");
         QCOMPARE(d->limitText(0), QString("0.400"));
         QCOMPARE(d->limitText(1), QString("4.000"));
-        QTest::mouseClick(d->okButton(), Qt::LeftButton);  // empty: nothing happens
+        test::clica(d->okButton());  // empty: nothing happens
         QCOMPARE(gDadosTempo.gAvancoTempoS, 0.0f);
-        QTest::mouseClick(d->suggestionButton(), Qt::LeftButton);
+        test::clica(d->suggestionButton());
         QCOMPARE(d->fieldText(0), QString("1.410"));
     }
 };

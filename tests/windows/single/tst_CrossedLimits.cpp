@@ -4,7 +4,9 @@
 // the chamfer start's option a tip diameter at the pointed tip (its
 // suggestion) of a wheel of 20 teeth, mn 50, at 45 degrees leaves the
 // chamfer angle from the profile angle at the tip (48.91 degrees) to a
-// lower one (48.84 degrees at the pointed tip itself). Whatever
+// lower one (48.84 degrees at the pointed tip itself); a centre distance of
+// 9075.793 and a mating tip of 4 leave the root clearance from 5.21 to
+// 0.25. Whatever
 // is typed, OK is refused with a message that says the limits cross and
 // names what to change; nothing is stored and the dialog stays.
 #include <QtTest/QtTest>
@@ -87,6 +89,36 @@ private slots:
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));
         QVERIFY(test::visivel("frmAngChanfro"));
         QCOMPARE(gPerfilRef.gAngChanfro, antes);
+    }
+
+    // The root clearance after a centre distance of 9075.793 and the mating
+    // tip 4: from (2a - da2)/3480 = 5.21 to da2/16 = 0.25.
+    void rootClearanceAfterASmallMateTip()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(14);
+        a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 11}}, "cmdDFuncao"}, {"frmDistC", {"9075.793"}},
+                {"frmDiamCab", {"4"}}});
+        if (QTest::currentTestFailed())
+            return;
+        test::ativa("frmFolgaRaiz");
+        ui::InputDialog* d = test::dialogo("frmFolgaRaiz");
+        QVERIFY(d);
+        QCOMPARE(d->limitText(0), QString("5.21"));
+        QCOMPARE(d->limitText(1), QString("0.25"));
+        env_->messages->shown.clear();
+        test::digita(d, 0, "1");
+        test::clica(d->okButton());
+        test::esvazia();
+        std::vector<std::string> vistas;
+        for (const auto& m : env_->messages->shown)
+            vistas.push_back(m.text);
+        QCOMPARE(vistas, std::vector<std::string>{
+                             "O limite inferior é maior que o superior: nenhum valor pode ser aceito com os dados "
+                             "anteriores. Altere o diâmetro de cabeça da roda conjugada ou a distância entre centros "
+                             "(a folga vai de (2a - da2) / 3480 até da2 / 16)."});
+        QVERIFY(test::visivel("frmFolgaRaiz"));
+        QCOMPARE(gGeo.gFolgaRaiz, 0.0f);
     }
 };
 

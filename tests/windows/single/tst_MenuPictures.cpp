@@ -12,6 +12,7 @@
 #include "support/Recording.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -61,6 +62,7 @@ private slots:
         harness = std::make_unique<test::DialogHarness>();
         oldWindows = platform::installWindows(makeQtWindowService());
         oldHost = workflow::installNavigationHost(makeQtNavigationHost());
+        test::aparenciaPadrao();  // the windows at the size the user meets, each picture where it is clicked
     }
     void cleanup()
     {
@@ -95,7 +97,7 @@ private slots:
                     QLabel* img = w->label(g.imagem, i);
                     QVERIFY2(img, qPrintable(QString("%1 %2(%3)").arg(m.janela, g.imagem).arg(i)));
                     mostraInteira(img, QString("%1%2.bmp").arg(g.arquivo).arg(i));
-                    QTest::mouseClick(img, Qt::LeftButton);
+                    test::clica(img);
                     QVERIFY2(w->option(g.opcao, i)->isChecked(), qPrintable(QString("%1 %2(%3)").arg(m.janela, g.opcao).arg(i)));
                 }
             WindowRegistry::instance().unloadAll();

@@ -13,6 +13,7 @@
 #include "support/Recording.h"
 #include "windows/tolerances/PadraoEvWheel.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/QtWindowService.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -61,10 +62,11 @@ private slots:
         gPastas.gSetupCGC[7] = "0";
         test::carregaRodaPadraoEv();
         gDadosTol.gArranjoAlivios = 7;  // every pattern offered
+        test::aparenciaPadrao();  // the window at the size the user meets, the pattern pictures in it
         Window* w = WindowRegistry::instance().show("frmPadraoEv");
         QVERIFY(w);
         QRadioButton* o = w->option("optPadrao", padrao);
-        if (!o->isChecked()) QTest::mouseClick(o, Qt::LeftButton);
+        if (!o->isChecked()) test::clica(o);
         QVERIFY(o->isChecked());
         const auto& t = gDadosTol;
         const double W = t.gTopoPadraoEv - t.gBasePadraoEv;

@@ -68,7 +68,7 @@ QString tituloDaFerramenta()
     Window* s = janela("frmSelecaoRes");
     if (!s || !s->option("optResGer") || !s->option("optResGer")->isEnabled())
         return "optResGer is not offered";
-    QTest::mouseClick(s->option("optResGer"), Qt::LeftButton);
+    test::clica(s->option("optResGer"));
     QCoreApplication::processEvents();
     Window* f = janela("frmFerramenta");
     return f && f->isVisible() ? f->windowTitle() : QString();
@@ -156,7 +156,7 @@ private slots:
         for (const Caso& c : {Caso{"8.999", true}, Caso{"1500.001", true}, Caso{"", false}}) {
             env_->messages->shown.clear();
             test::digita(d, 0, c.texto);
-            QTest::mouseClick(d->okButton(), Qt::LeftButton);
+            test::clica(d->okButton());
             if (c.mensagem)
                 QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
             QVERIFY2(janela("frmEpicicloidal"), c.texto);
@@ -206,12 +206,12 @@ private slots:
                               g->item(g->currentRow(), 3)->text(), g->item(g->currentRow(), 9)->text(),
                               g->item(g->currentRow(), 10)->text()}),
                  (QStringList{"020", "030", "-080", "5.000000", "0.000000"}));
-        QTest::mouseClick(t->button("cmdLegenda"), Qt::LeftButton);
+        test::clica(t->button("cmdLegenda"));
         QVERIFY(t->frame("fraLegendaJDR")->isVisible());
-        QTest::mouseClick(t->button("cmdLegenda"), Qt::LeftButton);
+        test::clica(t->button("cmdLegenda"));
         QVERIFY(!t->frame("fraLegendaJDR")->isVisible());
         ativa("frmResJDR4");
-        QTest::mouseClick(t->button("cmdAssistente"), Qt::LeftButton);
+        test::clica(t->button("cmdAssistente"));
         QVERIFY(t->button("cmdResultPZOk")->isEnabled());
         QVERIFY(t->frame("fraModifLinhaFlanco")->isVisible());
         QCOMPARE(QApplication::focusWidget(), t->button("cmdResultPZOk"));
@@ -219,14 +219,12 @@ private slots:
         QVERIFY2(test::textosCortados("frmResJDR4").isEmpty(), qPrintable(test::textosCortados("frmResJDR4").join('|')));
         // The scheme: the three planets in the ring, its OK closes it.
         QImage esquema;
-        QTimer::singleShot(0, [&esquema] {
-            Window* e = janela("frmEsquema");
-            if (!e)
-                return;
-            esquema = e->ctl<PictureBox>("picEsquema")->image();
-            QTest::mouseClick(e->button("cmdEsquemaOk"), Qt::LeftButton);
-        });
-        QTest::mouseClick(t->button("cmdEsquema"), Qt::LeftButton);
+        test::respondeModal(
+            "frmEsquema", [t] { test::clica(t->button("cmdEsquema")); },
+            [&esquema](Window* e) {
+                esquema = e->ctl<PictureBox>("picEsquema")->image();
+                test::clica(e->button("cmdEsquemaOk"));
+            });
         QVERIFY(!janela("frmEsquema"));
         QVERIFY(!esquema.isNull());
         QCOMPARE(gDadosDes.gJanelaXMax, 96.0f);
@@ -235,7 +233,7 @@ private slots:
         // Crowning and group G chosen, the system taken.
         t->option("optmodifhelice", 1)->click();
         t->option("optgrf", 3)->click();
-        QTest::mouseClick(t->button("cmdResultPZOk"), Qt::LeftButton);
+        test::clica(t->button("cmdResultPZOk"));
         semMensagens();
         QCOMPARE(gGeo.gNumDentesAnel, int16_t(-80));
         QCOMPARE(gPastas.gSetupJDR[0], std::string("1"));
@@ -274,7 +272,7 @@ private slots:
         // "Tabela" of the data box: the same rows again, the train chosen
         // before current, nothing offered until the user picks a row.
         const int linha = std::stoi(gDadosProjeto[343]);
-        QTest::mouseClick(janela("frmJDR4")->button("cmdTabela"), Qt::LeftButton);
+        test::clica(janela("frmJDR4")->button("cmdTabela"));
         semMensagens();
         t = janela("frmResJDR4");
         QVERIFY(t && t->isVisible());
@@ -306,9 +304,9 @@ private slots:
         InputDialog* x = test::dialogo("frmX");
         for (int campo : {0, 1}) {
             x->field(campo)->setFocus();
-            QTest::mouseClick(x->suggestionButton(), Qt::LeftButton);
+            test::clica(x->suggestionButton());
         }
-        QTest::mouseClick(x->okButton(), Qt::LeftButton);
+        test::clica(x->okButton());
         semMensagens();
         QVERIFY(!janela("frmX"));
         QCOMPARE(test::textoVisto(janela("frmJDR6")->label("lblCxDados", 6)).isEmpty(), false);
@@ -423,15 +421,15 @@ private slots:
         QVERIFY(!vistos.at(17).isEmpty());
         Window* s = janela("frmSelecaoRes");
         QVERIFY(s && s->isVisible());
-        QTest::mouseClick(s->option("optResDesenho"), Qt::LeftButton);
+        test::clica(s->option("optResDesenho"));
         Window* d = janela("frmDesenhoFA");
         QVERIFY(d && d->isVisible());
         // Its commands too: a pan that generates pinion and rack anew, one that
         // only redraws, a circle.
         for (const char* b : {"cmdAcima", "cmdPanEsq", "cmdDB"})
-            QTest::mouseClick(d->button(b), Qt::LeftButton);
+            test::clica(d->button(b));
         semMensagens();
-        QTest::mouseClick(s->option("optResGeo"), Qt::LeftButton);
+        test::clica(s->option("optResGeo"));
         QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
         QCOMPARE(geometria(), vistos);
         const std::vector<std::string> depois = imprime();
@@ -508,7 +506,7 @@ private slots:
         Window* m = janela("frmMaquina");
         QVERIFY(m);
         QCOMPARE(m->textBox("txtCod")->text(), QString("HM-250"));
-        QTest::mouseClick(m->button("cmdMaquinaOk"), Qt::LeftButton);
+        test::clica(m->button("cmdMaquinaOk"));
         semMensagens();
         responde("frmZ0", "1");
         semMensagens();
@@ -520,7 +518,7 @@ private slots:
         semMensagens();
         Window* w = janela("frmResultJDR");
         QVERIFY(w);
-        QTest::mouseClick(w->button("cmdResultJDROk"), Qt::LeftButton);
+        test::clica(w->button("cmdResultJDROk"));
         semMensagens();
         auto* div = w->findChild<QTableWidget*>("fxgResDivJDR");
         QVERIFY(div && div->rowCount() > 0);

@@ -358,7 +358,7 @@ void retrato(Window* w, const char* nome)
 void clicaCelula(QTableWidget* g, int r, int c)
 {
     g->scrollToItem(g->item(r, c));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(r, c)).center());
+    test::clica(g->viewport(), g->visualItemRect(g->item(r, c)).center());
 }
 
 } // namespace
@@ -410,7 +410,7 @@ private slots:
         QCOMPARE(v->rowCount(), 12);
         QVERIFY(!r->button("cmdCalcComp")->isEnabled());
         QVERIFY(!r->button("cmdPrevio")->isEnabled());
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         semMensagens();
         QVERIFY(g->rowCount() > 0);
         QVERIFY(!r->button("cmdRes5Ok")->isEnabled());
@@ -451,7 +451,7 @@ private slots:
             Window* rel = janela(report::kFrmSelecPrintCCC);
             QVERIFY(rel);
             QVERIFY(!rel->frame("fraSelecPrintCCC")->isVisible());
-            QTest::mouseClick(rel->button("cmdPrintOk"), Qt::LeftButton);
+            test::clica(rel->button("cmdPrintOk"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             setReportPrinterSource({});
             semMensagens();
@@ -471,7 +471,7 @@ private slots:
         }
 
         // The pair menu: pair 6 (third group) with options; the teeth of the row.
-        QTest::mouseClick(r->button("cmdCalcComp"), Qt::LeftButton);
+        test::clica(r->button("cmdCalcComp"));
         Window* m = janela("frmPar7");
         QVERIFY(m && m->isVisible());
         QVERIFY(!r->isVisible());
@@ -490,7 +490,7 @@ private slots:
         m->option("optgre", 2)->click();
         m->check("chkProtuber")->click();
         QVERIFY(!m->option("optPar7", 0)->isChecked());
-        QTest::mouseClick(m->button("cmdPar7Ok"), Qt::LeftButton);
+        test::clica(m->button("cmdPar7Ok"));
         semMensagens();
         QCOMPARE(gDadosJogo.gNumeroPar, uint8_t(6));
         QCOMPARE(gDadosJogo.gParVariador, int16_t(6));
@@ -549,7 +549,7 @@ private slots:
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
         QCOMPARE(g->columnCount(), 11);
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         semMensagens();
         QCOMPARE(g->rowCount(), 1);
         clicaCelula(g, 0, 1);
@@ -568,7 +568,7 @@ private slots:
         r->ctl<QScrollBar>("brhRTAmp")->setValue(4);
         r->ctl<QScrollBar>("brhRTRed")->setValue(1);
         QCOMPARE(r->label("lblRTAmp")->text(), QString("1.00"));
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         QCOMPARE(env_->messages->shown.size(), size_t(1));
         QCOMPARE(env_->messages->shown[0].text,
                  std::string("Não existe nenhum jogo de rodas que satisfaça as condições exigidas!"));
@@ -578,18 +578,18 @@ private slots:
         // Back to the default band, a solution, the pair menu, "&Cancelar".
         r->ctl<QScrollBar>("brhRTAmp")->setValue(2);
         r->ctl<QScrollBar>("brhRTRed")->setValue(4);
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         clicaCelula(g, 0, 1);
-        QTest::mouseClick(r->button("cmdCalcComp"), Qt::LeftButton);
+        test::clica(r->button("cmdCalcComp"));
         Window* m = janela("frmPar7");
         QVERIFY(m);
         QVERIFY(m->option("optPar7", 1)->isVisible());
         QVERIFY(!m->option("optPar7", 2)->isVisible());
         QCOMPARE(gDadosJogo.gLinhaPrevia, int16_t(1));
         m->option("optmodifhelice", 3)->click();
-        QTest::mouseClick(m->option("optPar7", 1), Qt::LeftButton);
+        test::clica(m->option("optPar7", 1));
         QVERIFY(m->option("optPar7", 1)->isChecked());
-        QTest::mouseClick(m->button("cmdPar7Cancela"), Qt::LeftButton);
+        test::clica(m->button("cmdPar7Cancela"));
         QVERIFY(!janela("frmPar7"));
         // A pair chosen and cancelled is not the current pair: Print keeps the variator's own sheet.
         QCOMPARE(gDadosJogo.gParVariador, int16_t(0));
@@ -598,9 +598,9 @@ private slots:
         QCOMPARE(r->label("lblRTRed")->text(), QString("4.00"));
         QVERIFY(!r->button("cmdPrevio")->isEnabled());  // no row yet
         QCOMPARE(gPastas.gSetupJDR[0], std::string("0"));  // the cancelled option was not stored
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         QVERIFY(r->button("cmdPrevio")->isEnabled());
-        QTest::mouseClick(r->button("cmdPrevio"), Qt::LeftButton);
+        test::clica(r->button("cmdPrevio"));
         QCOMPARE(g->currentRow(), 0);
         QVERIFY(r->button("cmdCalcComp")->isEnabled());
         QCOMPARE(celulas(v).at(0).at(0), QString("2"));
@@ -627,9 +627,9 @@ private slots:
         QVERIFY(!m->option("optPar7", 1)->isEnabled());
         QVERIFY(m->option("optPar7", 0)->isChecked());
         QCOMPARE(gDadosJogo.gLinhaPrevia, int16_t(3));
-        QTest::mouseClick(m->option("optPar7", 1), Qt::LeftButton);
+        test::clica(m->option("optPar7", 1));
         QVERIFY(m->option("optPar7", 0)->isChecked());
-        QTest::mouseDClick(m->option("optPar7", 0), Qt::LeftButton);
+        test::clicaDuas(m->option("optPar7", 0));
         semMensagens();
         QCOMPARE(gDadosJogo.gNumeroPar, uint8_t(1));
         QCOMPARE(gDadosJogo.gParVariador, int16_t(1));
@@ -648,11 +648,18 @@ private slots:
         Window* r = janela("frmResJDR5");
         QPushButton* b = r->button("cmdRes5Ok");
         QString legenda;
-        QTimer::singleShot(0, r, [&] {
-            legenda = b->text();
-            b->click();
-        });
-        QTest::mouseClick(b, Qt::LeftButton);
+        // At the search's first yield (armed by the press, so the events run
+        // before the click do not take it), "&Parar" pressed.
+        QObject::connect(
+            b, &QAbstractButton::pressed, r,
+            [&] {
+                QTimer::singleShot(0, r, [&] {
+                    legenda = b->text();
+                    b->click();
+                });
+            },
+            Qt::SingleShotConnection);
+        test::clica(b);
         QCOMPARE(legenda, QString("&Parar"));
         QCOMPARE(b->text(), QString("&Processar"));
         QVERIFY(r->ctl<QScrollBar>("brhRTAmp")->isEnabled());
@@ -669,7 +676,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         Window* r = janela("frmResJDR5");
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         QCOMPARE(env_->messages->shown.size(), size_t(1));
         QCOMPARE(env_->messages->shown[0].text, std::string(trains::kMsgSaidaZero));
         QCOMPARE(r->ctl<QTableWidget>("fxgResJDR5")->rowCount(), 0);

@@ -110,8 +110,8 @@ class TrainKeysTest : public QObject {
         abreMenu();
         Window* m = janela("frmJDRFuncao");
         QVERIFY(m);
-        QTest::mouseClick(m->option("optJogoRodas", tipo), Qt::LeftButton, {}, QPoint(4, 6));
-        QTest::mouseClick(m->button("cmdJDRFuncao"), Qt::LeftButton);
+        test::clica(m->option("optJogoRodas", tipo));
+        test::clica(m->button("cmdJDRFuncao"));
     }
 
     // A "1x2" variator typed to its results: the type menu's "&OK" clicked,
@@ -121,7 +121,7 @@ class TrainKeysTest : public QObject {
     {
         escolheTipo(5);
         esperaFoco("frmMenuVarEsc");
-        QTest::mouseClick(janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        test::clica(janela("frmMenuVarEsc")->button("cmdVarEscOk"));  // "1x2"
         esperaFoco("frmVariadConfig");
         tecla(Qt::Key_Return);
         esperaFoco("frmRotacoes");
@@ -192,7 +192,7 @@ private slots:
         escolheTipo(3);
         Window* maquina = janela("frmMaquina");
         QVERIFY(maquina);
-        QTest::mouseClick(maquina->button("cmdMaquinaOk"), Qt::LeftButton);
+        test::clica(maquina->button("cmdMaquinaOk"));
         digitaEConfirma("frmZ0", "1");
         struct Caso {
             const char* dentes;
@@ -213,7 +213,7 @@ private slots:
         bool primeiro = true;
         for (const Caso& c : casos) {
             if (!primeiro) {
-                QTest::mouseClick(janela("frmJDR3")->button("cmdJDRAltera", 3), Qt::LeftButton);
+                test::clica(janela("frmJDR3")->button("cmdJDRAltera", 3));
                 QCoreApplication::processEvents();
             }
             primeiro = false;
@@ -236,7 +236,7 @@ private slots:
             digitaEConfirma("frmmodnorm", "3");
             esperaFoco("frmResultJDR");
             Window* r = janela("frmResultJDR");
-            QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);
+            test::clica(r->button("cmdResultJDROk"));
             QTRY_COMPARE(r->button("cmdResultJDROk")->text(), QString("&Processar"));
             for (const auto& msg : env_->messages->shown)
                 QFAIL(msg.text.c_str());
@@ -338,14 +338,14 @@ private slots:
         QLabel* rotulo = w->label("lblRTAmp");
         const QString antes = rotulo->text();
         const int lado = amp->height() / 2;
-        QTest::mouseClick(amp, Qt::LeftButton, {}, QPoint(amp->width() - lado, lado));
+        test::clica(amp, QPoint(amp->width() - lado, lado));
         QCOMPARE(foco(), static_cast<QWidget*>(amp));
         const QString depois = rotulo->text();
         QCOMPARE((QStringList{antes, depois}), (QStringList{"1.00", "0.75"}));
         const QImage comFoco = amp->grab().toImage();
         tecla(Qt::Key_Tab);
         QVERIFY2(amp->grab().toImage() != comFoco, "the mark of a bar clicked goes with the keyboard");
-        QTest::mouseClick(amp, Qt::LeftButton, {}, QPoint(lado, lado));
+        test::clica(amp, QPoint(lado, lado));
         QCOMPARE(rotulo->text(), QString("1.00"));
     }
 
@@ -366,9 +366,9 @@ private slots:
         QVERIFY(tabAte(r->ctl<QScrollBar>("brhRTAmp")));
         tecla(Qt::Key_Right);
         QCOMPARE(r->label("lblRTAmp")->text(), QString("0.25"));
-        QTest::mouseClick(r->button("cmdRes5Ok"), Qt::LeftButton);
+        test::clica(r->button("cmdRes5Ok"));
         QCOMPARE(g->rowCount(), 1);
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 3)).center());
+        test::clica(g->viewport(), g->visualItemRect(g->item(0, 3)).center());
         QCOMPARE(celulas(v).at(0).at(3), QString("1"));
         QCOMPARE(celulas(v).at(1).at(3), QString("2"));
         QVERIFY(r->button("cmdCalcComp")->isEnabled());
@@ -415,7 +415,7 @@ private slots:
         esperaFoco("frmMenuVarEsc");
         Window* m = janela("frmMenuVarEsc");
         QVERIFY(m->option("optVarEsc", 0)->isChecked());  // "1x2", the stored type
-        QTest::mouseClick(m->option("optVarEsc", 6), Qt::LeftButton, {}, QPoint(4, 6));
+        test::clica(m->option("optVarEsc", 6));
         QVERIFY(m->option("optVarEsc", 6)->isChecked());
         auto projeto = [] {
             QStringList l;
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE((QStringList{QString::number(j.gTipoVariador), QString::fromStdString(j.gTituloVariador),
                               QString::fromStdString(j.gTituloVariadorAux), QString::number(j.gLinhaPrevia)}),
                  valores);
-        QTest::mouseClick(m->button("cmdVarEscOk"), Qt::LeftButton);
+        test::clica(m->button("cmdVarEscOk"));
         QCOMPARE(int(gDadosJogo.gTipoVariador), 6);
         QCOMPARE(gDadosJogo.gTituloVariador, std::string("3x3"));
         QCOMPARE(gDadosProjeto[267], std::string("6"));
@@ -548,13 +548,13 @@ private slots:
         escolheTipo(5);
         Window* tipo = janela("frmMenuVarEsc");
         QVERIFY(tipo);
-        QTest::mouseClick(tipo->button("cmdVarEscOk"), Qt::LeftButton);
+        test::clica(tipo->button("cmdVarEscOk"));
         Window* c = janela("frmVariadConfig");
         QVERIFY(c);
         janela("frmJDRVB1")->close();
         QVERIFY(!visivel("frmJDRVB1"));
         ativa("frmVariadConfig");
-        QTest::mouseClick(c->option("optEscalon", 0), Qt::LeftButton, {}, QPoint(4, 6));
+        test::clica(c->option("optEscalon", 0));
         QVERIFY(c->isAncestorOf(foco()));
         tecla(Qt::Key_F4);
         QVERIFY2(!visivel("frmJDRVB1"), "F4 does not bring the data box back");
@@ -614,7 +614,7 @@ private slots:
         escolheTipo(5);
         Window* tipo = janela("frmMenuVarEsc");
         QVERIFY(tipo);
-        QTest::mouseClick(tipo->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        test::clica(tipo->button("cmdVarEscOk"));  // "1x2"
         Window* c = janela("frmVariadConfig");
         QVERIFY(c);
         QVERIFY2(c->isAncestorOf(foco()), "the configuration has the keyboard");
@@ -737,11 +737,11 @@ private slots:
         responde("frmZ", "20", "60");
         Window* r = janela("frmResJDR0");
         QVERIFY(r);
-        QTest::mouseClick(r->button("cmdResultJDROk"), Qt::LeftButton);  // "&Processar"
+        test::clica(r->button("cmdResultJDROk"));  // "&Processar"
         auto* g = r->ctl<QTableWidget>("fxgResDivJDR");
         QVERIFY(g->rowCount() > 2);
         ativa("frmResJDR0");
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(0, 1)).center());
+        test::clica(g->viewport(), g->visualItemRect(g->item(0, 1)).center());
         QCOMPARE(foco(), static_cast<QWidget*>(g));
         const int linha = g->currentRow();
         tecla(Qt::Key_Down);

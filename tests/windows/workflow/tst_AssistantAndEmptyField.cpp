@@ -17,6 +17,7 @@
 #include "support/Recording.h"
 #include "windows/DialogTestSupport.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
 
@@ -158,10 +159,11 @@ private slots:
     void previoClickedFromTheEmptyFieldTakesTheStoredValue()
     {
         gDadosProjeto[70] = "60";
+        test::aparenciaPadrao();  // the dialog at the size the user meets, Prévio clear of the buttons
         InputDialog* d = abre(casos()[0]);  // frmDistManc, limits 26 .. 10000
         QVERIFY(d);
         QCOMPARE(foco(), d->field(0));
-        QTest::mouseClick(d->previousButton(), Qt::LeftButton);
+        test::clica(d->previousButton());
         QCOMPARE(mensagens(), 0);
         QCOMPARE(harness->routerCalls.size(), 1);
         QCOMPARE(gDadosAjuste.gDistMancais, 60.0f);

@@ -1,0 +1,873 @@
+// Generated damage of every numeric record of every valid seed: ten times its
+// value, a tenth, the negative, just past each limit its dialog shows (the
+// dialog's own limit function given the records before it, from the module's
+// step script, never from the opening check), NaN and a text. Each damaged
+// file is either refused, naming the damaged record or one it depends on,
+// with its limits in order and the work in hand unchanged; or it opens, and
+// then every record its dialogs read lies within the limits those dialogs
+// would show for it given the records before it (the step script replayed
+// on the file's values, in step order). Opened cases outside their dialogs'
+// limits that stay for now are listed per module with the reason; an entry
+// that no longer occurs fails as stale.
+//
+// A failing case prints the seed, the record, the damage and its text, and
+// the reason; ZARV_DANO="seed record text" runs that case alone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/numeric/NumberText.h"
+#include "core/project/ProjectFile.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/ProjectRecords.h"
+#include "core/project/RecordLimits.h"
+#include "core/state/ProgramState.h"
+#include "support/FlatSnapshot.h"
+#include "support/Recording.h"
+#include "support/StepScripts.h"
+#include "support/ValidSeeds.h"
+
+using namespace zarv;
+using namespace zarv::project;
+using namespace zarv::test::roteiros;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// ---- the oracle: the module's step script ------------------------------------------
+
+// Where a value of a step is kept: its slot, in radians when the dialog takes
+// degrees; no slot when the step keeps it in no record (an angle's format).
+struct Campo {
+    int slot = -1;
+    bool radianos = false;
+};
+
+// A step script with the slots of its values, found by walking it once with
+// values drawn within each dialog's limits and reading the slots each OK wrote.
+struct Mapeado {
+    const Roteiro* roteiro = nullptr;
+    std::map<int, std::string> slotsInicio;   // what the module's first window writes
+    std::vector<std::vector<Campo>> campos;  // per step, per value
+    std::vector<std::vector<double>> andados;  // the walk's values (for a value kept in no slot)
+    ProjectSlots fim{};                        // what the walk wrote
+    std::vector<std::vector<std::map<int, bool>>> candidatos;  // per step, per value: the slots that held it
+    std::set<int> primeiroPasso;                                // the slots the first step's OK wrote
+    // The records the module's first window or the first step writes
+    // whatever the values drawn (its option, its function): a file of the
+    // script holds them so.
+    std::map<int, std::string> slotsFixos;
+};
+
+bool perto(double a, double b) { return std::fabs(a - b) <= 2e-6 * std::max(1.0, std::fabs(b)); }
+
+std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
+{
+    std::mt19937_64 rng(semente);
+    Mapeado m;
+    m.roteiro = &t;
+    resetProgramState();
+    const ProjectSlots zero = gDadosProjeto;
+    t.inicia();
+    for (std::size_t s = 0; s < zero.size(); ++s)
+        if (gDadosProjeto[s] != zero[s])
+            m.slotsInicio[static_cast<int>(s)] = gDadosProjeto[s];
+    for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
+        Valores v;
+        const int n = p.quantos();
+        for (int i = 0; i < n; ++i) {
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o || !(o->inferior <= o->superior))
+                return std::nullopt;
+            double x;
+            if (o->escolha) {
+                x = std::uniform_int_distribution<int>(static_cast<int>(o->inferior), static_cast<int>(o->superior))(rng);
+            } else {
+                const double f = std::pow(10.0, o->casas);
+                x = std::round(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng) * f) / f;
+                x = std::clamp(x, o->inferior, o->superior);
+            }
+            v.push_back(x);
+        }
+        if (p.recusa && p.recusa(v))
+            return std::nullopt;
+        const ProjectSlots antes = gDadosProjeto;
+        p.ok(v, std::vector<bool>(v.size(), false));
+        if (m.campos.empty())
+            for (std::size_t s = 0; s < antes.size(); ++s)
+                if (gDadosProjeto[s] != antes[s])
+                    m.primeiroPasso.insert(static_cast<int>(s));
+        std::vector<Campo> campos(v.size());
+        std::vector<std::map<int, bool>> candidatos(v.size());  // every slot that holds the value (in radians?)
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t s = 0; s < antes.size(); ++s) {
+                const double lido = num::parseNumber(gDadosProjeto[s]);
+                if (gDadosProjeto[s] != antes[s] && std::isfinite(lido) &&
+                    (perto(lido, v[i]) || perto(lido, v[i] * kPi / 180)))
+                    candidatos[i][static_cast<int>(s)] = !perto(lido, v[i]);
+            }
+        std::set<int> tomados;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            for (std::size_t s = 0; s < antes.size(); ++s) {
+                if (gDadosProjeto[s] == antes[s] || tomados.count(static_cast<int>(s)))
+                    continue;
+                const double lido = num::parseNumber(gDadosProjeto[s]);
+                if (!std::isfinite(lido))
+                    continue;
+                if (perto(lido, v[i]) || perto(lido, v[i] * kPi / 180)) {
+                    campos[i] = {static_cast<int>(s), !perto(lido, v[i])};
+                    tomados.insert(static_cast<int>(s));
+                    break;
+                }
+            }
+        m.campos.push_back(campos);
+        m.andados.push_back(v);
+        m.candidatos.push_back(candidatos);
+    }
+    m.fim = gDadosProjeto;
+    return m;
+}
+
+// The scripts of the modules that have them, each mapped once. Not yet
+// those of "Jogo" and "cgc": their valid seeds do not replay within their
+// limits (".jef": the lowest thickness 3 below the box's 3.218; ".cgc": the
+// usable tip 70.3 above the box's 68.55, and function 2's record of the
+// function found as a choice), which needs looking at before they judge
+// damaged files.
+const std::vector<Mapeado>& mapeados()
+{
+    static const std::vector<Roteiro> roteiros = [] {
+        std::vector<Roteiro> r;
+        for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
+                           roteirosDCE, roteirosAjuste, roteirosAGM, roteirosJDR, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv})
+            for (Roteiro& t : fonte())
+                r.push_back(std::move(t));
+        return r;
+    }();
+    static const std::vector<Mapeado> m = [] {
+        std::vector<Mapeado> v;
+        resetProgramState();
+        const ProjectSlots zero = gDadosProjeto;
+        for (const Roteiro& t : roteiros) {
+            // Two walks of other values: the first gives the slots, both the
+            // records written alike.
+            std::vector<Mapeado> andados;
+            for (unsigned semente = 1; semente <= 12 && andados.size() < 5; ++semente)
+                if (auto x = mapeia(t, semente))
+                    andados.push_back(std::move(*x));
+            if (andados.empty()) {
+                if (std::getenv("ZARV_DANO_ROTEIROS"))
+                    std::printf("%s %d %s: no walk reaches the end\n", t.modulo.c_str(), t.opcao, t.variante.c_str());
+                continue;
+            }
+            Mapeado& m = andados.front();
+            // A value's slot is one that held it in every walk of the same
+            // number of values (a choice may equal a record the step writes
+            // whatever is chosen in one walk, hardly in five).
+            for (std::size_t k = 0; k < m.campos.size(); ++k) {
+                std::set<int> tomados;
+                for (std::size_t i = 0; i < m.campos[k].size(); ++i) {
+                    m.campos[k][i] = {};
+                    for (const auto& [slot, radianos] : m.candidatos[k][i]) {
+                        bool sempre = !tomados.count(slot);
+                        for (const Mapeado& outro : andados)
+                            if (outro.candidatos.size() == m.candidatos.size() &&
+                                outro.candidatos[k].size() == m.candidatos[k].size())
+                                sempre = sempre && outro.candidatos[k][i].count(slot) > 0;
+                        if (sempre) {
+                            m.campos[k][i] = {slot, radianos};
+                            tomados.insert(slot);
+                            break;
+                        }
+                    }
+                }
+            }
+            std::set<int> campos;
+            for (const auto& passo : m.campos)
+                for (const Campo& c : passo)
+                    campos.insert(c.slot);
+            if (andados.size() >= 2)
+                for (std::size_t s = 0; s < zero.size(); ++s) {
+                    bool fixo = m.fim[s] != zero[s] && !campos.count(static_cast<int>(s)) &&
+                                (m.slotsInicio.count(static_cast<int>(s)) || m.primeiroPasso.count(static_cast<int>(s)));
+                    for (const Mapeado& outro : andados)
+                        fixo = fixo && outro.fim[s] == m.fim[s];
+                    if (fixo)
+                        m.slotsFixos[static_cast<int>(s)] = m.fim[s];
+                }
+            v.push_back(std::move(m));
+        }
+        return v;
+    }();
+    return m;
+}
+
+// The value of a step's field as the file holds it (in degrees for an angle).
+std::optional<double> valorDoArquivo(const ProjectSlots& f, const Campo& c)
+{
+    const std::string& texto = f[static_cast<std::size_t>(c.slot)];
+    const double x = num::parseNumber(texto);
+    if (texto.empty() || !std::isfinite(x))
+        return std::nullopt;
+    return c.radianos ? x * 180 / kPi : x;
+}
+
+// A field of the replay: its slot, and the limits its dialog showed.
+struct Visto {
+    Campo campo;
+    Oferta oferta;
+    std::string nome;
+};
+
+// The replay of a script on a file's values: the first field outside the
+// limits its dialog shows given the fields before it ("" when none), and the
+// fields seen with their limits.
+std::string repete(const Mapeado& m, const ProjectSlots& f, const std::set<int>& guardados,
+                   std::vector<Visto>* vistos)
+{
+    const Roteiro& t = *m.roteiro;
+    resetProgramState();
+    t.inicia();
+    for (std::size_t k = 0; k < t.passos.size(); ++k) {
+        const Passo& p = t.passos[k];
+        if (p.seleciona)
+            p.seleciona();
+        Valores v;
+        const int n = p.quantos();
+        if (static_cast<std::size_t>(n) != m.campos[k].size())
+            return p.janela + ": a janela pede " + std::to_string(n) + " valores, o roteiro mapeou " +
+                   std::to_string(m.campos[k].size());
+        for (int i = 0; i < n; ++i) {
+            const std::string nome = p.janela + "." + p.nomes[static_cast<std::size_t>(i)];
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o)
+                return nome + ": a janela não mostra limites";
+            const Campo& c = m.campos[k][static_cast<std::size_t>(i)];
+            std::ostringstream s;
+            s.precision(9);
+            if (!(o->inferior <= o->superior)) {
+                s << nome << " (slot " << c.slot << "): limites cruzados " << o->inferior << " .. " << o->superior;
+                return s.str();
+            }
+            double x;
+            if (c.slot < 0 || !guardados.count(c.slot) || f[static_cast<std::size_t>(c.slot)].empty()) {
+                // Kept in no record of the file (an older file without its
+                // later records, a setup line the file leaves empty): the
+                // dialog's suggestion, else its lower limit.
+                x = o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior ? *o->sugestao
+                                                                                               : o->inferior;
+            } else {
+                const std::optional<double> lido = valorDoArquivo(f, c);
+                if (!lido)
+                    return nome + " (slot " + std::to_string(c.slot) + "): \"" + f[static_cast<std::size_t>(c.slot)] +
+                           "\" não é um número";
+                x = *lido;
+                if (vistos)
+                    vistos->push_back({c, *o, nome});
+                const double folga = (c.radianos ? 1e-5 : 2e-6) * std::max(1.0, std::fabs(x));
+                if (x < o->inferior - folga || x > o->superior + folga) {
+                    s << nome << " (slot " << c.slot << ") = " << x << " fora de " << o->inferior << " .. "
+                      << o->superior;
+                    return s.str();
+                }
+            }
+            v.push_back(x);
+        }
+        if (p.recusa)
+            if (const std::optional<std::string> r = p.recusa(v))
+                return p.janela + ": o OK recusaria: " + *r;
+        p.ok(v, std::vector<bool>(v.size(), false));
+    }
+    return {};
+}
+
+// The script of a file: of its module, whose first window wrote what the file
+// holds, whose records written alike by every walk the file holds so, and
+// whose walk reaches the end with the file's values; of those, the one that
+// holds most such records (function 0 of "DistCen" writes its 0 where the
+// start value already was). Else the first of its module (its replay then
+// says why not).
+const Mapeado* roteiroDe(const FileType& tipo, const ProjectSlots& f, const std::set<int>& guardados)
+{
+    const Mapeado* primeiro = nullptr;
+    const Mapeado* melhor = nullptr;
+    std::size_t fixos = 0;
+    for (const Mapeado& m : mapeados()) {
+        if (m.roteiro->extensao != tipo.extension)
+            continue;
+        bool igual = true;
+        for (const auto& [slot, texto] : m.slotsInicio)
+            igual = igual && f[static_cast<std::size_t>(slot)] == texto;
+        std::size_t n = 0;
+        for (const auto& [slot, texto] : m.slotsFixos)
+            if (guardados.count(slot)) {
+                igual = igual && f[static_cast<std::size_t>(slot)] == texto;
+                ++n;
+            }
+        if (!igual && std::getenv("ZARV_DANO_ROTEIROS")) {
+            std::string fx;
+            for (const auto& [slot, texto] : m.slotsFixos)
+                if (guardados.count(slot) && f[static_cast<std::size_t>(slot)] != texto)
+                    fx += " " + std::to_string(slot) + "=" + texto + " (\"" + f[static_cast<std::size_t>(slot)] + "\")";
+            std::printf("%s %d: other records:%s\n", m.roteiro->modulo.c_str(), m.roteiro->opcao, fx.c_str());
+        }
+        if (!igual)
+            continue;
+        if (!primeiro)
+            primeiro = &m;
+        if (std::getenv("ZARV_DANO_ROTEIROS")) {
+            std::string fx;
+            for (const auto& [slot, texto] : m.slotsFixos)
+                fx += " " + std::to_string(slot) + "=" + texto;
+            std::printf("%s %d: fixed%s; replay: %s\n", m.roteiro->modulo.c_str(), m.roteiro->opcao, fx.c_str(),
+                        repete(m, f, guardados, nullptr).c_str());
+        }
+        if ((!melhor || n > fixos) && repete(m, f, guardados, nullptr).empty()) {
+            melhor = &m;
+            fixos = n;
+        }
+    }
+    return melhor ? melhor : primeiro;
+}
+
+// ---- the seeds and their damage --------------------------------------------------------
+
+std::string lido(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string comRegistro(std::string bytes, std::size_t r, const std::string& texto)
+{
+    const auto rec = encodeRecord(texto);
+    bytes.replace((r - 1) * kTamanhoRegistro, kTamanhoRegistro, rec.data(), rec.size());
+    return bytes;
+}
+
+std::string textoDoRegistro(const std::string& bytes, std::size_t r)
+{
+    const std::size_t at = (r - 1) * kTamanhoRegistro;
+    const std::size_t n = static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
+    return bytes.substr(at + 2, std::min(n, kTamanhoRegistro - 2));
+}
+
+// The record (counted from 1) that holds a slot: the last that names it.
+std::size_t registroDoSlot(const FileType& tipo, int slot)
+{
+    for (std::size_t r = tipo.records.size(); r > 0; --r)
+        if (tipo.records[r - 1] == slot)
+            return r;
+    return 0;
+}
+
+// Whether a refusal names record r: as the record refused, or among the
+// records whose values leave a later one no admissible value.
+bool nomeiaRegistro(const std::string& motivo, std::size_t r)
+{
+    const std::string n = std::to_string(r);
+    if (motivo.starts_with("o registro " + n + " ("))
+        return true;
+    const auto lista = motivo.find(" registros ");
+    if (lista == std::string::npos)
+        return motivo.find(" registro " + n + " não deixa") != std::string::npos;
+    std::string resto = motivo.substr(lista + 11, motivo.find(" não deixam") - lista - 11);
+    for (char& ch : resto)
+        if (ch == ',')
+            ch = ' ';
+    std::istringstream s(resto);
+    for (std::string item; s >> item;)
+        if (item == n)
+            return true;
+    return false;
+}
+
+std::size_t registroNomeado(const std::string& motivo)
+{
+    constexpr std::string_view inicio = "o registro ";
+    return motivo.starts_with(inicio) ? static_cast<std::size_t>(std::atoi(motivo.c_str() + inicio.size())) : 0;
+}
+
+// Records whose dialog comes after that of an earlier-listed record in the
+// module's steps: damaging the later-listed one moves the limits of the
+// earlier-listed, and the refusal rightly names the one its dialog refuses.
+struct Dependencia {
+    const char* tipo;
+    std::size_t nomeado, danificado;
+};
+constexpr Dependencia kDependencias[] = {
+    {"des", 7, 11},   // the tip's box follows the thickness, whose shift gives its pointed tip
+    {"jdr", 135, 137},  // the rack diameter's box follows the tooth heights
+    {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
+    {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
+    {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
+    {"tpo", 14, 25},  // the shaping speeds' box follows the hardness
+    {"tpo", 14, 37},  // the shaping speeds' box follows the width of cut
+};
+
+bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado)
+{
+    for (const Dependencia& d : kDependencias)
+        if (tipo.extension == std::string_view(d.tipo) && d.nomeado == nomeado && d.danificado == danificado)
+            return true;
+    return false;
+}
+
+struct Dano {
+    std::string rotulo;  // "x10", "/10", "-x", "abaixo", "acima", "NaN", "texto"
+    std::string texto;
+};
+
+// ---- the opened cases left for now ---------------------------------------------------
+
+// An opened damaged file whose values lie outside their dialogs' limits,
+// left for a later change: seed, record, damage, and why.
+struct Pendente {
+    const char* semente;
+    std::size_t registro;
+    const char* dano;
+    const char* motivo;
+};
+const std::vector<Pendente> kPendentes = {
+    // DistCen: the file keeps the helix angle to seven digits (0.2617994 for
+    // 15 degrees), the box's limit worked from the angle as typed. The sum's
+    // lower limit, floored to three decimals, falls on -1.228 from 15
+    // degrees and on -1.229 from the file's 0.2617994: a sum of -1.229, one
+    // thousandth past what the box showed, opens. The opening reads the
+    // records as the file holds them; a file the program wrote always opens.
+    {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
+    // Tempo: the counts, feeds, hardness and widths are held to wide bounds
+    // of their kind, not to the limits their boxes show after the steps
+    // before them.
+    {"tpo-hobbing-valid", 16, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-hobbing-tangential-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-hobbing-tangential-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaping-valid", 14, "abaixo", "the double feed's values are held to 0..100000; its box starts from the machine's lowest speed"},
+    {"tpo-shaping-valid", 15, "abaixo", "the double feed's values are held to 0..100000; its box starts from the machine's lowest speed"},
+    {"tpo-shaping-valid", 16, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaping-valid", 25, "/10", "the hardness is held to 0..100000; its box takes 100 to 450 HB"},
+    {"tpo-shaping-valid", 25, "abaixo", "the hardness is held to 0..100000; its box takes 100 to 450 HB"},
+    {"tpo-shaving-valid", 11, "abaixo", "the widths of a shaving are held above 0; the width box starts at 1 mm"},
+    {"tpo-shaving-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaving-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaving-valid", 28, "abaixo", "the widths of a shaving are held above 0; the width box starts at 1 mm"},
+    {"tpo-shaving-transversal-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    {"tpo-shaving-transversal-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
+    // jdr: the ratio searches (kinds 0 and 1).
+    {"jdr-kind0-valid", 8, "/10", "a ratio the seed's tooth range cannot give: the ratio window refuses its search, the opening takes the ratio alone"},
+    {"jdr-kind1-valid", 8, "/10", "a ratio the seed's tooth range cannot give: the ratio window refuses its search, the opening takes the ratio alone"},
+    {"jdr-kind1-valid", 115, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
+    {"jdr-kind1-valid", 116, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
+    // Espes: the span and its teeth, the over-ball dimension, the tip and
+    // the shift are held to their rows' widest limits or to the records'
+    // own, not to the boxes their steps show after the teeth, module, helix
+    // and shift (a damaged earlier record leaves a later one outside).
+    {"esp-valid", 2, "x10", "frmWk.W (slot 200) outside its box after the steps before it"},
+    {"esp-valid", 5, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"esp-valid", 5, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"esp-valid", 8, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"esp-valid", 9, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"esp-valid", 11, "abaixo", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"esp-valid", 11, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"esp-valid", 13, "/10", "frmWk.W (slot 200) outside its box after the steps before it"},
+    {"esp-valid", 13, "abaixo", "frmWk.W (slot 200) outside its box after the steps before it"},
+    {"esp-valid", 13, "acima", "frmWk.W (slot 200) outside its box after the steps before it"},
+    {"esp-option2-valid", 2, "x10", "frmMd.Md (slot 111) outside its box after the steps before it"},
+    {"esp-option2-valid", 5, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"esp-option2-valid", 8, "x10", "frmMd.Md (slot 111) outside its box after the steps before it"},
+    {"esp-option2-valid", 9, "acima", "frmMd.Md (slot 111) outside its box after the steps before it"},
+    {"esp-option2-valid", 12, "/10", "frmMd.Md (slot 111) outside its box after the steps before it"},
+    {"esp-option2-valid", 14, "/10", "frmMd.Md (slot 111) outside its box after the steps before it"},
+    {"esp-option2-valid", 14, "abaixo", "frmMd.Md (slot 111) outside its box after the steps before it"},
+    {"esp-option2-valid", 14, "acima", "frmMd.Md (slot 111) outside its box after the steps before it"},
+    {"esp-option4-valid", 2, "x10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    {"esp-option4-valid", 5, "x10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    {"esp-option4-valid", 5, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"esp-option4-valid", 8, "x10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    {"esp-option4-valid", 9, "/10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    {"esp-option4-valid", 9, "acima", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    {"esp-option4-valid", 17, "/10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    {"esp-option4-valid", 17, "abaixo", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    {"esp-option4-valid", 17, "acima", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
+    // DimW: the teeth spanned, the allowance and its tolerance, the limit
+    // spans and the shift likewise.
+    {"diw-valid", 2, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-valid", 3, "abaixo", "frmmodnorm.mn (slot 118) outside its box after the steps before it"},
+    {"diw-valid", 4, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-valid", 8, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"diw-valid", 11, "x10", "frmAfastamento.Asne (slot 4) outside its box after the steps before it"},
+    {"diw-valid", 11, "-x", "frmAfastamento.Asne (slot 4) outside its box after the steps before it"},
+    {"diw-valid", 11, "abaixo", "frmAfastamento.Asne (slot 4) outside its box after the steps before it"},
+    {"diw-valid", 11, "acima", "frmAfastamento.Asne (slot 4) outside its box after the steps before it"},
+    {"diw-valid", 12, "x10", "frmTolerEsps.Tsn (slot 187) outside its box after the steps before it"},
+    {"diw-valid", 12, "abaixo", "frmTolerEsps.Tsn (slot 187) outside its box after the steps before it"},
+    {"diw-valid", 12, "acima", "frmTolerEsps.Tsn (slot 187) outside its box after the steps before it"},
+    {"diw-valid", 16, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-valid", 16, "abaixo", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-valid", 16, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-option2-valid", 2, "x10", "frmKdentes.k (slot 144) outside its box after the steps before it"},
+    {"diw-option2-valid", 3, "x10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
+    {"diw-option2-valid", 3, "/10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
+    {"diw-option2-valid", 3, "abaixo", "frmmodnorm.mn (slot 118) outside its box after the steps before it"},
+    {"diw-option2-valid", 4, "acima", "frmKdentes.k (slot 144) outside its box after the steps before it"},
+    {"diw-option2-valid", 8, "x10", "frmKdentes.k (slot 144) outside its box after the steps before it"},
+    {"diw-option2-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"diw-option2-valid", 14, "x10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
+    {"diw-option2-valid", 14, "/10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
+    {"diw-option2-valid", 14, "abaixo", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
+    {"diw-option2-valid", 14, "acima", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
+    {"diw-option2-valid", 15, "x10", "frmWMaxMin.superior (slot 205) outside its box after the steps before it"},
+    {"diw-option2-valid", 15, "/10", "frmWMaxMin.superior (slot 205) outside its box after the steps before it"},
+    {"diw-option2-valid", 15, "abaixo", "frmWMaxMin.superior (slot 205) outside its box after the steps before it"},
+    {"diw-option2-valid", 15, "acima", "frmWMaxMin.superior (slot 205) outside its box after the steps before it"},
+    {"diw-option2-valid", 16, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-option2-valid", 16, "abaixo", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-option2-valid", 16, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-option2-valid", 20, "x10", "frmKdentes.k (slot 144) outside its box after the steps before it"},
+    {"diw-option2-valid", 20, "abaixo", "frmKdentes.k (slot 144) outside its box after the steps before it"},
+    {"diw-option2-valid", 20, "acima", "frmKdentes.k (slot 144) outside its box after the steps before it"},
+    {"diw-option3-valid", 8, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-option3-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"diw-option3-valid", 16, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-option3-valid", 16, "abaixo", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    {"diw-option3-valid", 16, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
+    // DimM: the limit thicknesses and dimensions over balls, the shaft's
+    // distance and the shift likewise.
+    {"dim-valid", 3, "x10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-valid", 8, "x10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-valid", 8, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-valid", 8, "-x", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"dim-valid", 9, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-valid", 9, "abaixo", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-valid", 10, "acima", "frmEspesMaxMin.Sn superior (slot 169) outside its box after the steps before it"},
+    {"dim-internal1-valid", 3, "x10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-internal1-valid", 8, "x10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-internal1-valid", 8, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-internal1-valid", 8, "-x", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-internal1-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"dim-internal1-valid", 9, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-internal1-valid", 9, "abaixo", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
+    {"dim-internal1-valid", 10, "acima", "frmEspesMaxMin.Sn superior (slot 169) outside its box after the steps before it"},
+    {"dim-option3-valid", 2, "x10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-option3-valid", 3, "x10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-option3-valid", 4, "acima", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-option3-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"dim-option3-valid", 16, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-option3-valid", 18, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-option3-valid", 18, "abaixo", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-option3-valid", 18, "acima", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-option3-valid", 19, "/10", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
+    {"dim-option3-valid", 19, "abaixo", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
+    {"dim-option3-valid", 19, "acima", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
+    {"dim-internal3-valid", 3, "x10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-internal3-valid", 4, "/10", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
+    {"dim-internal3-valid", 4, "acima", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-internal3-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
+    {"dim-internal3-valid", 16, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-internal3-valid", 18, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-internal3-valid", 18, "abaixo", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-internal3-valid", 18, "acima", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
+    {"dim-internal3-valid", 19, "/10", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
+    {"dim-internal3-valid", 19, "abaixo", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
+    {"dim-internal3-valid", 19, "acima", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
+    {"dim-option4-valid", 3, "x10", "frmDiamEixo.distância (slot 48) outside its box after the steps before it"},
+    {"dim-option4-valid", 21, "/10", "frmDiamEixo.distância (slot 48) outside its box after the steps before it"},
+    {"dim-option4-valid", 21, "abaixo", "frmDiamEixo.distância (slot 48) outside its box after the steps before it"},
+    {"dim-option4-valid", 21, "acima", "frmDiamEixo.distância (slot 48) outside its box after the steps before it"},
+    // Inv: the tool's heights, angles, protuberance and stock likewise.
+    {"inv-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
+    {"inv-valid", 9, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-valid", 9, "acima", "frmEspDenteCar.Sn0 (slot 310) outside its box after the steps before it"},
+    {"inv-valid", 11, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-valid", 11, "abaixo", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-valid", 11, "acima", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-valid", 12, "/10", "frmAngFlancoCar.alfa0 (slot 320) outside its box after the steps before it"},
+    {"inv-valid", 14, "/10", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
+    {"inv-valid", 14, "-x", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
+    {"inv-valid", 14, "abaixo", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
+    {"inv-valid", 14, "acima", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
+    {"inv-valid", 15, "/10", "frmAngChanfro.ângulo do chanfro (slot 11) outside its box after the steps before it"},
+    {"inv-valid", 17, "/10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
+    {"inv-valid", 17, "acima", "frmProtub.p (slot 314) outside its box after the steps before it"},
+    {"inv-valid", 18, "acima", "frmAltProtub.hp (slot 315) outside its box after the steps before it"},
+    {"inv-valid", 22, "x10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
+    {"inv-valid", 22, "acima", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
+    {"inv-kind8-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
+    {"inv-kind8-valid", 9, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind8-valid", 9, "acima", "frmEspDenteCar.Sn0 (slot 310) outside its box after the steps before it"},
+    {"inv-kind8-valid", 11, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind8-valid", 11, "abaixo", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind8-valid", 11, "acima", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind8-valid", 12, "/10", "frmAngFlancoCar.alfa0 (slot 320) outside its box after the steps before it"},
+    {"inv-kind12-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
+    {"inv-kind12-valid", 9, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind12-valid", 9, "acima", "frmEspDenteCar.Sn0 (slot 310) outside its box after the steps before it"},
+    {"inv-kind12-valid", 11, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind12-valid", 11, "abaixo", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind12-valid", 11, "acima", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
+    {"inv-kind12-valid", 12, "/10", "frmAngFlancoCar.alfa0 (slot 320) outside its box after the steps before it"},
+    {"inv-kind12-valid", 12, "abaixo", "frmAngProtub.ângulo da protuberância (slot 318) outside its box after the steps before it"},
+    {"inv-kind12-valid", 12, "acima", "frmAngProtub.ângulo da protuberância (slot 318) outside its box after the steps before it"},
+    {"inv-kind12-valid", 17, "/10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
+    {"inv-kind12-valid", 17, "acima", "frmProtub.p (slot 314) outside its box after the steps before it"},
+    {"inv-kind12-valid", 18, "x10", "frmAltProtub.hp (slot 315) outside its box after the steps before it"},
+    {"inv-kind12-valid", 18, "acima", "frmAltProtub.hp (slot 315) outside its box after the steps before it"},
+    {"inv-kind12-valid", 19, "/10", "frmAngProtub.ângulo da protuberância (slot 318) outside its box after the steps before it"},
+    {"inv-kind12-valid", 22, "x10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
+    {"inv-kind12-valid", 22, "acima", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
+    // Ajuste: its check keeps, for each value, the bounds the fit's files
+    // opened with before (so that no earlier Save is refused), wider than
+    // what the boxes show; the influences' boxes are worked from the pair
+    // and the quality.
+    {"aje-valid", 8, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-valid", 9, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-valid", 10, "abaixo", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-valid", 10, "acima", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-valid", 11, "abaixo", "width keeps the bounds older files opened with (above 0), below the box's 0.2 mn"},
+    {"aje-valid", 12, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "x10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "/10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "abaixo", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 14, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-valid", 15, "x10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 15, "/10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 15, "abaixo", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 15, "acima", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-valid", 20, "abaixo", "housing temperature 0 is taken; its box starts at 1"},
+    {"aje-valid", 28, "x10", "the allowance list position is clamped to 3 on reopening instead of refused"},
+    {"aje-valid", 28, "acima", "the allowance list position is clamped to 3 on reopening instead of refused"},
+    {"aje-lists-valid", 8, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-lists-valid", 9, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
+    {"aje-lists-valid", 10, "abaixo", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-lists-valid", 10, "acima", "centre distance keeps the bounds older files opened with, wider than its box"},
+    {"aje-lists-valid", 11, "abaixo", "width keeps the bounds older files opened with (above 0), below the box's 0.2 mn"},
+    {"aje-lists-valid", 12, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "x10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "/10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "abaixo", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 14, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
+    {"aje-lists-valid", 15, "x10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 15, "/10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 15, "abaixo", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 15, "acima", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
+    {"aje-lists-valid", 20, "abaixo", "housing temperature 0 is taken; its box starts at 1"},
+    {"aje-lists-valid", 28, "x10", "the allowance list position is clamped to 3 on reopening instead of refused"},
+    {"aje-lists-valid", 28, "acima", "the allowance list position is clamped to 3 on reopening instead of refused"},
+};
+
+std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
+{
+    return std::string(semente) + " " + std::to_string(r) + " " + std::string(dano);
+}
+
+// The work in hand a refused open must leave as it was.
+void trabalhoEmMaos()
+{
+    resetProgramState();
+    gModulo = "Diametros";
+    gGeo.gNumDentes1 = 17;
+    gDadosProjeto[131] = "17";
+    gEntCap.gExtensaoVida = 3;
+}
+
+} // namespace
+
+TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsLimits)
+{
+    test::TestEnvironment env;
+    const char* unico = std::getenv("ZARV_DANO");
+    trabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+
+    struct PorModulo {
+        int casos = 0, recusados = 0, abertos = 0, conferidos = 0, semRoteiro = 0, fora = 0;
+        std::set<std::string> dezVezes;  // records (of a seed) that open at ten times their value
+    };
+    std::map<std::string, PorModulo> figuras;
+    std::set<std::string> pendentes, vistosPendentes;
+    for (const Pendente& p : kPendentes)
+        EXPECT_TRUE(pendentes.insert(chave(p.semente, p.registro, p.dano)).second)
+            << "listed twice: " << chave(p.semente, p.registro, p.dano);
+    int falhas = 0;
+    auto falha = [&](const std::string& texto) {
+        if (++falhas <= (std::getenv("ZARV_DANO_TODOS") ? 100000 : 60))
+            ADD_FAILURE() << texto;
+    };
+
+    for (const test::SementeValida& sv : test::kSementesValidas) {
+        const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / sv.nome);
+        ASSERT_FALSE(bytes.empty()) << sv.nome;
+        const FileType& tipo = fileTypes()[static_cast<unsigned char>(bytes[0]) % fileTypes().size()];
+        const std::string base = bytes.substr(1);
+        const std::string path = (fs::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
+        PorModulo& fig = figuras[std::string(tipo.moduleKey)];
+
+        // The seed itself opens, and its script (if its module has one)
+        // replays it within every limit: the oracle reads the file right.
+        // The slots the file keeps (an older file lacks the later records).
+        std::set<int> guardados;
+        for (std::size_t r = 0; r < base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
+            guardados.insert(tipo.records[r]);
+        const OpenResult valido = prepareOpen(path);
+        ASSERT_EQ(valido.status, OpenStatus::Ok) << sv.nome << ": " << valido.motivo;
+        const Mapeado* roteiro = roteiroDe(tipo, valido.project->slotTexts, guardados);
+        std::map<std::size_t, std::vector<Dano>> noLimite;
+        if (roteiro) {
+            std::vector<Visto> vistos;
+            const std::string r = repete(*roteiro, valido.project->slotTexts, guardados, &vistos);
+            EXPECT_EQ(r, "") << sv.nome << ": the valid seed replays outside its dialogs' limits";
+            for (const Visto& v : vistos) {
+                const std::size_t reg = registroDoSlot(tipo, v.campo.slot);
+                if (reg == 0)
+                    continue;
+                const double passo = v.oferta.escolha ? 1 : std::pow(10.0, -v.oferta.casas);
+                for (const auto& [rotulo, graus] : {std::pair<const char*, double>{"abaixo", v.oferta.inferior - passo},
+                                                    std::pair<const char*, double>{"acima", v.oferta.superior + passo}}) {
+                    const double x = v.campo.radianos ? graus * kPi / 180 : graus;
+                    noLimite[reg].push_back({rotulo, num::generalText(static_cast<float>(x))});
+                }
+            }
+        }
+        trabalhoEmMaos();
+
+        const std::size_t registros = base.size() / kTamanhoRegistro;
+        for (std::size_t r = 1; r <= registros; ++r) {
+            const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
+            if (!row || !isNumericKind(row->kind))
+                continue;
+            const std::string original = textoDoRegistro(base, r);
+            const double v = num::parseNumber(original);
+            std::vector<Dano> danos;
+            if (!original.empty() && std::isfinite(v) && v != 0 && row->kind != RecordKind::YesNo)
+                danos = {{"x10", num::generalText(static_cast<float>(10 * v))},
+                         {"/10", num::generalText(static_cast<float>(v / 10))},
+                         {"-x", num::generalText(static_cast<float>(-v))}};
+            for (const Dano& d : noLimite[r])
+                danos.push_back(d);
+            danos.push_back({"NaN", "NaN"});
+            danos.push_back({"texto", "abc"});
+            for (const Dano& d : danos) {
+                const std::string caso =
+                    std::string(sv.nome) + " " + std::to_string(r) + " " + d.texto;
+                if (unico && caso != unico)
+                    continue;
+                const std::string descricao = std::string(sv.nome) + " record " + std::to_string(r) + " (\"" +
+                                              original + "\") " + d.rotulo + " = \"" + d.texto + "\" [ZARV_DANO=\"" +
+                                              caso + "\"]";
+                ++fig.casos;
+                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, d.texto);
+                const OpenResult aberto = prepareOpen(path);
+                if (!antes.emVigor()) {
+                    const auto dif = antes.diferencas(test::FotoPlana::tira());
+                    falha(descricao + ": the work in hand changed: " +
+                          (dif.empty() ? std::string("?") : dif.front()));
+                    trabalhoEmMaos();
+                }
+                if (aberto.status != OpenStatus::Ok && aberto.status != OpenStatus::NoRestore) {
+                    ++fig.recusados;
+                    const std::string& m = aberto.motivo;
+                    bool certo = nomeiaRegistro(m, r) || registroNomeado(m) > r ||
+                                 dependeDe(tipo, registroNomeado(m), r);
+                    if (!certo)
+                        falha(descricao + ": refused naming another record: " + m);
+                    if (const auto entre = m.find("deve estar entre "); entre != std::string::npos) {
+                        const std::string limites = m.substr(entre + 17);
+                        const auto e = limites.find(" e ");
+                        if (!(num::parseNumber(limites.substr(0, e)) <= num::parseNumber(limites.substr(e + 3))))
+                            falha(descricao + ": refused with limits out of order: " + m);
+                    }
+                    continue;
+                }
+                ++fig.abertos;
+                if (d.rotulo == "x10")
+                    fig.dezVezes.insert(chave(sv.nome, r, ""));
+                if (aberto.status != OpenStatus::Ok || !roteiro) {
+                    ++fig.semRoteiro;
+                    if (std::getenv("ZARV_DANO_ABERTOS"))
+                        std::printf("opened without a step script: %s\n", descricao.c_str());
+                    continue;
+                }
+                ++fig.conferidos;
+                const std::string motivo = repete(*roteiro, aberto.project->slotTexts, guardados, nullptr);
+                trabalhoEmMaos();
+                if (motivo.empty())
+                    continue;
+                ++fig.fora;
+                const std::string k = chave(sv.nome, r, d.rotulo);
+                if (pendentes.count(k)) {
+                    vistosPendentes.insert(k);
+                    continue;
+                }
+                falha(descricao + ": opened outside its dialogs' limits: " + motivo);
+            }
+        }
+    }
+
+    int casos = 0;
+    for (const auto& [modulo, f] : figuras) {
+        casos += f.casos;
+        std::printf("%-10s %5d cases: %5d refused, %5d opened (%d replayed, %d without a step script), "
+                    "%d open outside their dialogs' limits; %zu records open at ten times their value\n",
+                    modulo.c_str(), f.casos, f.recusados, f.abertos, f.conferidos, f.semRoteiro, f.fora,
+                    f.dezVezes.size());
+    }
+    EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
+    if (!unico) {
+        for (const Pendente& p : kPendentes)
+            EXPECT_TRUE(vistosPendentes.count(chave(p.semente, p.registro, p.dano)))
+                << "stale entry of the list: " << p.semente << " record " << p.registro << " " << p.dano
+                << " no longer opens outside its dialogs' limits";
+    }
+    EXPECT_GT(casos, 5000);
+}
+
+// The module of an epicyclic train (kind 4) within the limits its box shows
+// after the ratio and the circle of the planet centres: for the seed's ratio
+// 5 and circle 100 mm, at module 1 the sun has 2 x 100 / 5 = 40 teeth, the
+// ring 4 x 40 = 160 and the planet (160 - 40) / 2 = 60, so the box takes 0.5
+// to 60 / 10 = 6 mm. Ten times the seed's module 2 (20 mm) used to open.
+TEST(DamagedRecords, TheEpicyclicModuleIsHeldToItsBox)
+{
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "jdr-kind4-valid");
+    ASSERT_FALSE(bytes.empty());
+    const std::string base = bytes.substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 7), "2");
+    const std::string path = (fs::path(env.root) / "epicicloidal.jdr").string();
+    const struct {
+        const char* texto;
+        bool abre;
+    } casos[] = {{"20", false}, {"6.001", false}, {"0.499", false}, {"6", true}, {"0.5", true}, {"2", true}};
+    for (const auto& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 7, c.texto);
+        const OpenResult r = prepareOpen(path);
+        if (c.abre) {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << c.texto << ": " << r.motivo;
+            continue;
+        }
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << c.texto;
+        EXPECT_EQ(r.motivo, "o registro 7 (\"" + std::string(c.texto) + "\") deve estar entre 0.500 e 6.000")
+            << c.texto;
+    }
+}

@@ -1,0 +1,157 @@
+// Values a dialog shows as its limits, typed by the user, saved and opened:
+// the file opens as it was saved, with no refusal. The chamfer length of the
+// diameter module's option 8 up to the longest chamfer the tip carries (3.1 of
+// 3.186 for a wheel of 100 teeth, mn 2, tip 200: above the module); the mating tip of option
+// 11 at the upper limit shown with three decimals (49093.129, kept as the
+// single "49093.13"); the wheel of the conjugate diameters thicker than its
+// pitch (7 mm for mn 2, below the box's 2 mn (π/4 + 3 tan 20°) = 7.509 mm).
+// And an M and a ball each within its limits that give no tooth of the
+// range: OK refuses them with its message.
+#include <QtTest/QtTest>
+
+#include <memory>
+#include <vector>
+
+#include "core/state/ProgramState.h"
+#include "windows/RealWindows.h"
+#include "windows/SingleQuantityWalk.h"
+#include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
+#include "windows/app/ModuleWalks.h"
+#include "windows/workflow/InputDialog.h"
+
+using namespace zarv;
+
+namespace {
+
+// The step's dialog active, its upper limit typed as shown, OK: the text typed.
+QString noLimiteSuperior(const char* janela)
+{
+    test::ativa(janela);
+    ui::InputDialog* d = test::dialogo(janela);
+    if (!d) {
+        QTest::qFail(qPrintable(QString("%1 is not shown; shown: %2").arg(janela, test::janelasMostradas())),
+                     __FILE__, __LINE__);
+        return {};
+    }
+    const QString superior = d->limitText(1);
+    test::digita(d, 0, qPrintable(superior));
+    test::clica(d->okButton());
+    test::esvazia();
+    return superior;
+}
+
+} // namespace
+
+class SavedAtTheLimitsTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::RealProjectWindows> env_;
+
+private slots:
+    void init() { env_ = test::modulos::ambienteNovo(); }
+    void cleanup() { env_.reset(); }
+
+    void chamferLengthAtItsUpperLimit()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(14);
+        a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 8}}, "cmdDFuncao"},
+                {"frmZ", {"100"}},
+                {"frmmodnorm", {"2"}},
+                {"frmAngHelice", {"0"}},
+                {"frmAngPressao", {"20"}},
+                {"frmX", {"0"}},
+                {"frmDiamCab", {"200"}},
+                {"frmAngChanfro", {"45"}}});
+        if (QTest::currentTestFailed())
+            return;
+        test::ativa("frmCompChanf");
+        ui::InputDialog* d = test::dialogo("frmCompChanf");
+        QVERIFY(d);
+        QCOMPARE(d->limitText(1), QString("3.186"));
+        a.anda({{"frmCompChanf", {"3.1"}}});
+        if (QTest::currentTestFailed())
+            return;
+        test::modulos::resultadoGeral();
+        QVERIFY(env_->salvaEAbre("chanfro.dia", "Diametros"));
+        a.semMensagens("open");
+        QCOMPARE(test::rotuloCaixa("frmD", 8), QString("3.100"));
+    }
+
+    void mateTipAtItsUpperLimit()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(14);
+        a.anda({{"frmDFuncao", {}, {{"optDOpcoes", 11}}, "cmdDFuncao"}, {"frmDistC", {"24548.565"}}});
+        if (QTest::currentTestFailed())
+            return;
+        const QString cabeca = noLimiteSuperior("frmDiamCab");
+        QCOMPARE(cabeca, QString("49093.129"));
+        a.semMensagens("the mating tip");
+        a.anda({{"frmFolgaRaiz", {"0.11"}}});
+        if (QTest::currentTestFailed())
+            return;
+        test::modulos::resultadoGeral();
+        QVERIFY(env_->salvaEAbre("conjugada.dia", "Diametros"));
+        a.semMensagens("open");
+        QCOMPARE(test::rotuloCaixa("frmD", 2), cabeca);
+    }
+
+    void conjugateWheelThickerThanItsPitch()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(12);
+        std::vector<test::passos::Passo> passos = test::simples::dce();
+        passos[6] = {"frmEspessura", {"7"}};
+        passos.back() = {"frmDiametro", {"="}};
+        a.anda(passos);
+        if (QTest::currentTestFailed())
+            return;
+        test::modulos::resultadoGeral();
+        QVERIFY(env_->salvaEAbre("grossa.dcg", "dce"));
+        a.semMensagens("open");
+        QCOMPARE(test::rotuloCaixa("frmDCE", 7), QString("7.000"));
+    }
+
+    // The wheel of the conjugate diameters by its M: the lowest M the box
+    // shows with the largest ball it shows gives a tooth thinner than the
+    // range the limits come from. OK says so and names both values; nothing
+    // is stored and the box stays (the diameter box after it found no
+    // pointed tip: no limits, no way on).
+    void overBallPairOfNoToothOfTheRangeIsRefused()
+    {
+        test::modulos::Ambiente a{*env_};
+        a.modulo(12);
+        std::vector<test::passos::Passo> passos = test::simples::dce();
+        passos.front().opcoes = {{"optDCOpcao", 0}, {"optDCFuncaoR", 2}, {"optDCFuncaoS", 0}};
+        passos.resize(6);
+        a.anda(passos);
+        if (QTest::currentTestFailed())
+            return;
+        test::ativa("frmDimM");
+        ui::InputDialog* d = test::dialogo("frmDimM");
+        QVERIFY(d);
+        test::focaCampo(d->field(0), "M");
+        const QString mInferior = d->limitText(0);
+        test::focaCampo(d->field(1), "DM");
+        const QString dmSuperior = d->limitText(1);
+        const float antes = gGeo.gDiamEsferaPar1;
+        env_->messages->shown.clear();
+        test::digita(d, 0, qPrintable(mInferior));
+        test::digita(d, 1, qPrintable(dmSuperior));
+        test::clica(d->okButton());
+        test::esvazia();
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        const QString vista = QString::fromStdString(env_->messages->shown.front().text);
+        QVERIFY2(vista.startsWith(QString::fromUtf8("A dimensão M e o diâmetro das esferas, embora dentro dos limites, "
+                                                    "dão uma espessura de dente de ")) &&
+                     vista.endsWith(QString::fromUtf8("Altere a dimensão M ou o diâmetro das esferas.")),
+                 qPrintable(vista));
+        QVERIFY(test::visivel("frmDimM"));
+        QCOMPARE(gGeo.gDiamEsferaPar1, antes);
+    }
+};
+
+ZARV_WINDOW_TEST(SavedAtTheLimits, SavedAtTheLimitsTest);
+
+#include "tst_SavedAtTheLimits.moc"
