@@ -94,6 +94,15 @@ std::vector<Roteiro> roteirosDCE();
 std::vector<Roteiro> roteirosAjuste();
 std::vector<Roteiro> roteirosJogo();
 std::vector<Roteiro> roteirosCGC();
+// The pair's dialogs "cgc" and "ccc" share (tests/support/StepScriptsCarga.cpp):
+// frmFatorKa, frmRaiosCristas, frmDiamPes and frmTemperatura.
+Passo passoFatorKa();
+Passo passoRaiosCrista();
+Passo passoDiametrosPe();
+Passo passoTemperatura();
+// "ccc" (tests/support/StepScriptsCCC.cpp): the steps of its data box for
+// two wheels, with a load spectrum of one and of three rows.
+std::vector<Roteiro> roteirosCCC();
 // "agm": the complete geometry of one wheel and of a pair, each option of
 // frmAGMFuncao (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosAGM();

@@ -460,6 +460,11 @@ std::string telaAjusteResultados()
 
 } // namespace
 
+Passo passoFatorKa() { return fatorKa(); }
+Passo passoRaiosCrista() { return raiosCrista(); }
+Passo passoDiametrosPe() { return diametrosPe(); }
+Passo passoTemperatura() { return temperatura(); }
+
 std::vector<Roteiro> roteirosAjuste()
 {
     Roteiro t;

@@ -25,6 +25,11 @@ struct LimitesModulo {
     float estaticoVidaSug = 0;     // gEstaticoVidaSug
 };
 
+// The largest module the box offers: in "ccc" the pre-design's upper limit
+// is 1.3 times a module of the series, which ends at 70.
+inline constexpr double kModuloMaximoSerie = 70;
+inline constexpr double kModuloMaximoPreProjeto = 1.3 * kModuloMaximoSerie;
+
 // Limits rule sLimitesModulo for one helix estimate (double beta, rad).
 LimitesModulo sLimitesModulo(double beta, double betaB, double alfaT);
 // The limits and suggestion of the current module: the epicyclic rule for

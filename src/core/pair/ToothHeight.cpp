@@ -354,6 +354,10 @@ void acceptToothHeights(const ToothHeightEntry& e)
         if (option == "1") { chamfer1(); plain2(); }
         if (option == "2") { plain1(); chamfer2(); }
         if (option == "3") { chamfer1(); chamfer2(); }
+        // No later step of the module asks for the usable tips: the file
+        // keeps them from here, and the restore's geometry reads them back.
+        gDadosProjeto[53] = num::exactText(g.gDiamUtilCab1);
+        gDadosProjeto[54] = num::exactText(g.gDiamUtilCab2);
     }
     g.gDiamCabeca2Ant = g.gDiamCabeca2;
     g.gDiamUtilCab2Ant = g.gDiamUtilCab2;

@@ -13,6 +13,7 @@
 #include "core/loadcap/Materiais.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
 
@@ -95,6 +96,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     // --- the pair: teeth, module, angles and their units, shifts, hand
     num(131, -350, kDentesMax),
     num(132, 0, kDentesMax),
+    num(118, 0, dialogs::kModuloMaximoPreProjeto, "prj"),  // the load capacity's pre-design: up to 1.3 x 70
     num(118, 0, kModuloMax),
     num(119, 0, kModuloMax), num(120, 0, kModuloMax), num(121, 0, kModuloMax),  // variator groups
     num(303, 0, kModuloMax),  // the tool's own module
@@ -152,8 +154,14 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(64, 0, kDiametroMax),  // centre distance
     num(65, 0, kDiametroMax), num(66, 0, kDiametroMax), num(67, 0, kDiametroMax),
     num(68, 0, 2 * kDiametroMax), num(69, 0, 2 * kDiametroMax),  // its limits: up to twice the working one
+    // The load capacity's pre-design offers modules up to 1.3 x 70: the
+    // lengths of its boxes that grow with the module grow with it.
+    num(70, 0, 150 * dialogs::kModuloMaximoPreProjeto, "prj"),
+    num(154, 0, kPi * dialogs::kModuloMaximoPreProjeto / 4, "prj"),
+    num(155, 0, kPi * dialogs::kModuloMaximoPreProjeto / 4, "prj"),
+    num(169, 0, kPi * dialogs::kModuloMaximoPreProjeto, "prj"), num(170, 0, kPi * dialogs::kModuloMaximoPreProjeto, "prj"),
     num(70, 0, kMancaisMax),
-    num(71, 0, kMancaisMax),
+    num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
     num(169, 0, kEspessuraTeoricaMax, "dec dpf"), num(170, 0, kEspessuraTeoricaMax, "dec dpf"),
@@ -278,7 +286,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(153, 0, 50000), num(164, 0, 50000), num(165, 0, 50000),  // speeds, rpm
     num(188, 0, 100), num(189, 0, 100), num(190, 0, 100), num(191, 0, 100), num(192, 0, 100),
     num(193, 0, 100),  // shares of time, %
-    num(139, 0, 1),
+    // The time share of the determining level: the spectrum's shares summed
+    // in single precision may leave it a last place above 1 (1.0000001).
+    num(139, 0, 1.000001),
     num(141, 0, 1e4), num(142, 0, 1e4), num(184, 0, 1e4), num(185, 0, 1e4),  // limit stresses
     inteiro(146, 0, 2), inteiro(147, 0, 2),
     num(161, 0, 1e4), num(210, 0, 1e4),  // ratios (a rack's follows from its 2000 teeth)

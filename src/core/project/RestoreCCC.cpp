@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
 #include "core/pair/ToolTipRoot.h"
 #include "core/loadcap/CapacidadeCarga.h"
@@ -61,25 +62,26 @@ std::string material(const std::string& codigo, const std::string& grau)
 
 bool fDiamUtilCabAceitos(const ProjectSlots& slots)
 {
-    // The usable tip diameter of each wheel whose tip the file holds, within
-    // the usable-tip box's limits: up to the tip, and no lower than the box's
-    // lower limit, which starts at the larger of the shifted reference and
-    // the base diameter (0.1 mm below it for the driving wheel, whose chamfer
-    // scan only raises it). A rack's driven member is a height: not read here.
+    // The usable tip diameter of each wheel whose tip the file holds. No box
+    // of the module asks for it: the tooth-height step works it out from the
+    // tip and the semi-topping chosen in the configuration, between the base
+    // circle (the involute starts there) and the tip. A rack's driven member
+    // is a height: not read here.
     const double mn = slotNumero(slots, 118), beta = slotNumero(slots, 12);
     const double cb = std::cos(beta), alfaT = std::atan(std::tan(slotNumero(slots, 17)) / cb);
     constexpr double kFolga = 0.001;  // the texts keep three decimals
-    auto util = [&](int slotUtil, int slotCabeca, int slotDentes, int slotDesloc, double abaixo) {
-        if (slots[static_cast<std::size_t>(slotCabeca)].empty())
+    auto util = [&](int slotUtil, int slotCabeca, int slotDentes) {
+        // A file whose steps did not work it out leaves it empty, as the
+        // tip of a step not reached.
+        if (slots[static_cast<std::size_t>(slotCabeca)].empty() || slots[static_cast<std::size_t>(slotUtil)].empty())
             return true;
-        const double z = slotNumero(slots, slotDentes), x = slotNumero(slots, slotDesloc);
+        const double z = slotNumero(slots, slotDentes);
         const double da = slotNumero(slots, slotCabeca), dNa = slotNumero(slots, slotUtil);
-        const double inicio = std::fmax((2 * x + z / cb) * mn, z * mn * std::cos(alfaT) / cb);
-        const double menor = abaixo > 0 ? std::fmin(da - 0.001, inicio) - abaixo : std::fabs(inicio);
-        // A lower limit above the tip: the teeth, shift, module and angles
-        // leave the box no value.
+        const double menor = std::fabs(z * mn * std::cos(alfaT) / cb);
+        // A base circle above the tip: the teeth, module and angles leave the
+        // usable tip no value.
         if (std::isfinite(menor) && std::isfinite(da) && menor > da + kFolga)
-            return recusaLimitesCruzados(slotUtil, "ccc", {slotDentes, slotDesloc, 118, 17, 12, slotCabeca},
+            return recusaLimitesCruzados(slotUtil, "ccc", {slotDentes, 118, 17, 12, slotCabeca},
                                          num::generalText(static_cast<float>(menor)),
                                          num::generalText(static_cast<float>(da)));
         return (std::isfinite(da) && std::isfinite(dNa) && std::isfinite(menor) && dNa <= da + kFolga &&
@@ -88,7 +90,7 @@ bool fDiamUtilCabAceitos(const ProjectSlots& slots)
                            std::isfinite(menor) && std::isfinite(da) ? limitesEntre(menor, da) : "não é um número");
     };
     const bool cremalheira = slotNumero(slots, 341) == 1;
-    return util(53, 44, 131, 39, 0.1) && (cremalheira || util(54, 45, 132, 40, 0));
+    return util(53, 44, 131) && (cremalheira || util(54, 45, 132));
 }
 
 } // namespace
@@ -108,8 +110,8 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     if (!slotInteiroEntre(slots, 352, 1, 7))
         return false;
     // The pair as the first steps of the module take it: teeth of both
-    // wheels, module, pressure and helix angles.
-    if (!fDadosParAceitos(slots, true))
+    // wheels, module (up to the pre-design's largest), pressure and helix angles.
+    if (!fDadosParAceitos(slots, true, dialogs::kModuloMaximoPreProjeto))
         return false;
     // The values of the Geo tab's steps the file holds (a step not reached
     // leaves its slots empty): the shifts, the tooth-height factors, tip

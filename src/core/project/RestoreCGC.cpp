@@ -286,12 +286,13 @@ bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_vi
            utilCabeca(54, std::fmin(valorSlot(slots, 45), valorSlot(slots, cabeca2)), 51, 132);
 }
 
-bool fDadosParAceitos(const ProjectSlots& slots, bool roda2)
+bool fDadosParAceitos(const ProjectSlots& slots, bool roda2, double moduloMaximo)
 {
     if (!entre(slots, 131, 3, 2000) || (roda2 && !entre(slots, 132, 3, 2000)))
         return false;
-    if (!entre(slots, 118, 0, 70) ||
-        (valorSlot(slots, 118) <= 0 && !recusaValor(118, "deve ser maior que 0 e no máximo 70")))
+    if (!entre(slots, 118, 0, moduloMaximo) ||
+        (valorSlot(slots, 118) <= 0 &&
+         !recusaValor(118, "deve ser maior que 0 e no máximo " + num::generalText(moduloMaximo))))
         return false;
     return anguloEntre(slots, 17, 12, 45) && anguloEntre(slots, 12, 0, 45);
 }

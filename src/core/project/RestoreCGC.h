@@ -29,7 +29,9 @@ bool fValoresCGCAceitos(const ProjectSlots& slots);
 
 // The pair data every pair module's dialogs ask first: teeth (wheel 2 when
 // roda2), module and the pressure and helix angles within the dialogs' limits.
-bool fDadosParAceitos(const ProjectSlots& slots, bool roda2);
+// moduloMaximo: the module box's largest (the load capacity's pre-design
+// offers up to 1.3 times the series' 70).
+bool fDadosParAceitos(const ProjectSlots& slots, bool roda2, double moduloMaximo = 70);
 
 // The tooth-height factors, tool tip radii, tooth thicknesses and contact
 // width of a pair as the tooth-height, tip-radius, thickness and width steps

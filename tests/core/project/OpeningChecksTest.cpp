@@ -645,8 +645,11 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
     }
 }
 
-// The usable tip diameters of a ".prj" within their box: up to each wheel's
-// tip and no lower than where the box starts (the driving wheel 0.1 mm lower).
+// The usable tip diameters of a ".prj" as the tooth-height step works them
+// out (no box of the module asks for them): up to each wheel's tip and not
+// inside its base circle; a semi-topping chamfer leaves them below the
+// shifted reference (base circle of wheel 2: 41 x 3 / cos 15° x cos 20.65° =
+// 119.17 mm).
 TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
 {
     const Slots tips{{39, "0.3"}, {40, "0.1"}, {44, "69.917"}, {45, "133.941"}, {53, "69.917"}, {54, "133.941"}};
@@ -664,7 +667,8 @@ TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
         {"the driving wheel's at the box's lower limit", {{53, "63.82"}}, OpenStatus::Ok},
         {"the driving wheel's above its tip", {{53, "70"}}, OpenStatus::ValuesRefused},
         {"the driving wheel's in the base circle", {{53, "50"}}, OpenStatus::ValuesRefused},
-        {"the driven wheel's below the shifted reference", {{54, "127"}}, OpenStatus::ValuesRefused},
+        {"the driven wheel's below the shifted reference", {{54, "127"}}, OpenStatus::Ok},
+        {"the driven wheel's in the base circle", {{54, "119"}}, OpenStatus::ValuesRefused},
         {"the driven wheel's of 1E+30", {{54, "1E+30"}}, OpenStatus::ValuesRefused},
         {"the driven wheel's of a rack, a height", {{54, "3"}, {341, "1"}}, OpenStatus::Ok},
     };

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <random>
@@ -414,6 +415,10 @@ const std::vector<Parada> kParadasConhecidas = {
     {"cgc", 1, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
     {"cgc", 2, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
     {"cgc", 3, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
+    // The load capacity: a centre distance within the pre-design's limits
+    // that no pair of teeth reaches with admissible shifts; the table shows
+    // its message and the user goes back to the distance.
+    {"ccc", 0, "frmNumDentes", "nenhum par de dentes atinge a distância com deslocamentos admissíveis"},
     // The geometric analysis: measurements drawn each within its own box
     // rarely belong to one gear; the boxes of the tip thickness and the
     // dimension over roots then report the data incompatible and take the
@@ -524,6 +529,13 @@ const Conhecida kDiferencasConhecidas[] = {
     {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
+    // Found by this generator in the load capacity, not yet mended: reopened
+    // cases differ from the live run in the sheet's centre-distance
+    // tolerance (line 358, "js 8 ±0.115" back as "js 0 ±0.000"), two values
+    // of lines 279 and 280, the lives and the diagram's series; besides,
+    // records the restore fills that the steps left empty (the settings 210
+    // to 229, 341, 351, 371) and the limits the geometry boxes keep.
+    {"ccc", 0, "tolerância da distância, linhas 279 e 280, vidas e diagrama ao reabrir; registros da restauração"},
 };
 // (none now: a file the program wrote always opens)
 const std::vector<Conhecida> kRecusasConhecidas;
@@ -550,6 +562,23 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"cgc", 1, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
     {"cgc", 2, "o registro ", "raios, espessuras; x e soma de x vindos da distância fora de -3..3, -3..6"},
     {"cgc", 3, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
+    // The load capacity, not yet mended: the same tool tip radii (records
+    // 26, 27: the box's "largest" goes beyond a quarter pitch) and
+    // thicknesses (30, 31: the thickness box offers above the pitch) as the
+    // complete geometry.
+    {"ccc", 0, "o registro 26 ", "raio da ferramenta acima de um quarto do passo"},
+    {"ccc", 0, "o registro 27 ", "raio da ferramenta acima de um quarto do passo"},
+    {"ccc", 0, "o registro 30 ", "espessura acima do passo"},
+    {"ccc", 0, "o registro 31 ", "espessura acima do passo"},
+    // The shift of the driven wheel (19) the sum leaves beyond -3..3 (the box
+    // bounds x1 only) and a root diameter (29) the root box offered below 0.
+    {"ccc", 0, "o registro 19 ", "x2 que a soma deixa fora de -3..3"},
+    // The tooth-height box's lower factors leave a tip inside the base
+    // circle: the usable tip (24, 25) the step works out has no admissible
+    // value (the live calculation fails on the tooth form).
+    {"ccc", 0, "o registro 24 ", "cabeça dentro do círculo de base pelo fator ka"},
+    {"ccc", 0, "o registro 25 ", "cabeça dentro do círculo de base pelo fator ka"},
+    {"ccc", 0, "o registro 29 ", "diâmetro de pé negativo oferecido pela caixa"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -861,6 +890,63 @@ TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteiro
 // every-value check of this module (some thirty walks a case) is left out
 // until those solves are faster.
 TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
+// The load capacity: four cases of each spectrum here (about a second);
+// ZARV_CCC=n runs n locally.
+TEST_F(RoundTripGenerator, CccReopenEqualsLive)
+{
+    idaEVolta(roteirosCCC(), getenv("ZARV_CCC") ? std::strtoull(getenv("ZARV_CCC"), nullptr, 10) : 4);
+}
+
+// Load-capacity files the steps wrote open: a module the pre-design's box
+// offers above the series' 70 (its upper limit 1.3 x 70 = 91, and 84.539
+// with the tip radii, thicknesses and bearing distance that grow with it),
+// and a time share the spectrum's single-precision sum leaves at 1.0000001.
+// Each was refused on opening (record 11, record 43); reopened, each keeps
+// the usable tips the tooth-height step worked out (no later step asks for
+// them; the file kept none and the restore's geometry failed).
+TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    struct Caso {
+        std::size_t variante;
+        std::vector<double> valores;
+        const char* modulo;  // as the file keeps it
+    };
+    const Caso casos[] = {
+        {0, {28, 15, 80, 33, 6, 1, 4, 0, 0, 1, 0, 0, 3, 0, 1, 0.9852, 0.1, 1, 100, 2, 0, 0, 1, 0, 0, 283, 0, 0, 280, 134,
+             220, 537, 260, 1, 12, 91, 2, 45, 0, 5886.917, 8, 3, 1, 141.05, 2.078, 2.325, 0, 0, 0, 0, 5604.076, 5163.311,
+             11, 234.738, 7, 258.998, 11.5, 2730, 11.5, 1, 1, 13650, 2, 561.8, 1, 3183.687, 4542, -1, -6, 1258, 1, 6,
+             320, 214, 148343, 7},
+         "91"},
+        {1, {15, 20, 25, 30, 6, 1, 4, 1, 0, 2, 0, 0, 0, 0, 0, 1.0001, 1800, 1, 1, 0.1, 0.01, 98, 0.1, 26.18, 1, 0, 12, 2,
+             0, 0, 0, 280, 0, 0, 288, 192, 230, 530, 650, 0, 45, 84.539, 1, 45, 1, 425.87, 6, 0, 0, 0.039, 0.743, -0.3,
+             7.764, 0, 0, 0, 532.253, 213.119, 11, 132.794, 0, 145.992, 2536, 2536, 2536, 3, 7, 8947, 3273, 122.28, 0,
+             122.28, 122.28, -1, 62, 8822, -1, 16, 30, 1, 974705, 1},
+         "84.539"},
+        {0, {28, 80, 36, 80, 6, 5, 4, 1, 0, 0, 3, 2, 0, 0, 1, 0.6519, 1800, 4270.41, 100, 2, 2, 2, 2, 0, 0, 140, 0, 0, 300,
+             500, 124, 393, 700, 1, 20, 7, 2, 45, 1, 917.999, 8, 3, 0, -1.2, -0.3, 1.281, 1.4, 3.696, 0, 0, 1067.084,
+             728.739, 8, 10.996, 8, 15.806, 210, 210, 210, 1.5, 7, 224, 2, 108.1, 1, 108.1, 108.1, -1, 150, 30000, 2, 29,
+             283, 29, 999999, 1},
+         "7"},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = ccc[c.variante];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        ASSERT_EQ(gDadosProjeto[118], c.modulo);
+        const float util1 = gGeo.gDiamUtilCab1, util2 = gGeo.gDiamUtilCab2;
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << c.modulo << ": " << r.motivo;
+        // The usable tips the tooth-height step worked out come back, and the
+        // calculation ends as the live one did.
+        EXPECT_EQ(gGeo.gDiamUtilCab1, util1) << c.modulo;
+        EXPECT_EQ(gGeo.gDiamUtilCab2, util2) << c.modulo;
+        EXPECT_EQ(r.reaberta.tela, viva.tela) << c.modulo;
+    }
+}
 
 // None of the steps or functions of the fit, backlash and complete-geometry
 // modules is left out: each script walks the windows of its module's step
@@ -901,6 +987,28 @@ TEST(RoundTripScripts, FitBacklashAndCompleteGeometryWalkEveryStepOfTheirRouters
         EXPECT_EQ(janelas(t), doRouter("sNavegaCGC", t.opcao)) << "função " << t.opcao;
     }
     EXPECT_EQ(cobertas, funcoes);
+}
+
+// The load-capacity script of two wheels walks every window of its module's
+// step router in the router's order (the steps 28 and 29 are the windows of
+// pinion and rack instead of steps 10 and 11).
+TEST(RoundTripScripts, LoadCapacityWalksEveryStepOfItsRouterForTwoWheels)
+{
+    const workflow::RouterSpec* r = workflow::routerByName("sNavegaCCC");
+    ASSERT_NE(r, nullptr);
+    std::vector<std::string> doRouter;
+    for (const workflow::Route& rota : r->routes)
+        if (rota.window && rota.step < 28)
+            doRouter.push_back(rota.window);
+    ASSERT_EQ(doRouter.size(), 28u);
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_FALSE(ccc.empty());
+    for (const Roteiro& t : ccc) {
+        std::vector<std::string> janelas;
+        for (const Passo& p : t.passos)
+            janelas.push_back(p.janela);
+        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+    }
 }
 
 TEST_F(RoundTripGenerator, TempoReopenEqualsLive) { idaEVolta(roteirosTempo(), 20); }
