@@ -391,7 +391,7 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
     } casos[] = {
         {"prj-rack-valid", 28, "560.55", "o registro 28 (\"560.55\")", "menor que o diâmetro de cabeça 69.837"},
         {"prj-valid", 28, "597.92", "o registro 28 (\"597.92\")", "menor que o diâmetro de cabeça"},
-        {"prj-valid", 16, "440", "o registro 25 (\"143.878\")", "registros 10, 11, 12, 16, 19 e 23 não deixam"},
+        {"prj-valid", 16, "440", "o registro 25 (\"143.878\")", "registros 10, 11, 12, 16 e 23 não deixam"},
         {"cgc-valid", 37, "", "o registro 37 (\"\")", "janela de configuração"},
         {"cgc-valid", 42, "9", "o registro 42 (\"9\")", "entre 1 e 4"},
         {"cgc-valid", 80, "", "o registro 80 (\"\")", "janela de configuração"},
