@@ -25,7 +25,6 @@
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,12 +36,15 @@
 #include "core/project/RecordLimits.h"
 #include "core/state/ProgramState.h"
 #include "support/FlatSnapshot.h"
+#include "support/RecordRefusals.h"
 #include "support/Recording.h"
 #include "support/StepScripts.h"
 #include "support/ValidSeeds.h"
 
 using namespace zarv;
 using namespace zarv::project;
+using zarv::test::nomeiaRegistro;
+using zarv::test::registroNomeado;
 using namespace zarv::test::roteiros;
 namespace fs = std::filesystem;
 
@@ -377,33 +379,6 @@ std::size_t registroDoSlot(const FileType& tipo, int slot)
         if (tipo.records[r - 1] == slot)
             return r;
     return 0;
-}
-
-// Whether a refusal names record r: as the record refused, or among the
-// records whose values leave a later one no admissible value.
-bool nomeiaRegistro(const std::string& motivo, std::size_t r)
-{
-    const std::string n = std::to_string(r);
-    if (motivo.starts_with("o registro " + n + " ("))
-        return true;
-    const auto lista = motivo.find(" registros ");
-    if (lista == std::string::npos)
-        return motivo.find(" registro " + n + " não deixa") != std::string::npos;
-    std::string resto = motivo.substr(lista + 11, motivo.find(" não deixam") - lista - 11);
-    for (char& ch : resto)
-        if (ch == ',')
-            ch = ' ';
-    std::istringstream s(resto);
-    for (std::string item; s >> item;)
-        if (item == n)
-            return true;
-    return false;
-}
-
-std::size_t registroNomeado(const std::string& motivo)
-{
-    constexpr std::string_view inicio = "o registro ";
-    return motivo.starts_with(inicio) ? static_cast<std::size_t>(std::atoi(motivo.c_str() + inicio.size())) : 0;
 }
 
 // Records whose dialog comes after that of an earlier-listed record in the
