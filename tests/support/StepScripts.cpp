@@ -1,7 +1,6 @@
 #include "support/StepScripts.h"
 
 #include <cmath>
-#include <map>
 
 #include "core/analysis/AnalysisInputs.h"
 #include "core/loadcap/LarguraContato.h"
@@ -28,8 +27,21 @@
 
 namespace zarv::test::roteiros {
 
+double comuns::comoMostrado(double valor, std::string_view mascara)
+{
+    return num::parseNumber(num::formatMask(valor, mascara));
+}
+
+void comuns::gravaSlots(std::span<const dialogs::OkRow> tabela, const std::string& slot1, const std::string& slot2)
+{
+    if (const dialogs::OkRow* row = dialogs::findOkRow(tabela, gModulo))
+        dialogs::sGravaSlotsOk(*row, slot1, slot2);
+}
+
 namespace {
 
+using comuns::comoMostrado;
+using comuns::gravaSlots;
 using dialogs::slotText;
 
 // The limits as the dialog's range check reads them: the texts shown.
@@ -91,8 +103,7 @@ Passo numeroDentes()
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const double z2 = v.size() > 1 ? v[1] : 0.0;
         const dialogs::ValoresZ z = dialogs::sOkZ(dialogs::fAtivacaoZ().transmissaoIgual, v[0], z2, {});
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableZ(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(z.z1), slotText(z.z2));
+        gravaSlots(dialogs::okTableZ(), slotText(z.z1), slotText(z.z2));
     };
     return p;
 }
@@ -106,15 +117,14 @@ Passo moduloNormal()
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
         Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(l.sugestao, "#0.000"));
+        o.sugestao = comoMostrado(l.sugestao, "#0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
         const float mn = static_cast<float>(v[0]);
         dialogs::sOkModuloNormal(l, mn);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableModulo(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(mn), {});
+        gravaSlots(dialogs::okTableModulo(), slotText(mn));
     };
     return p;
 }
@@ -129,7 +139,7 @@ Passo distanciaCentros()
         const dialogs::LimitesCampo l = dialogs::fLimitesDistC();
         Oferta o = mostrada(l.inferior, l.superior, l.mascara, 3);
         if (!dialogs::fDistCSemSugestao())
-            o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoDistC().valor, "#####0.000"));
+            o.sugestao = comoMostrado(dialogs::fSugestaoDistC().valor, "#####0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
@@ -138,8 +148,7 @@ Passo distanciaCentros()
             sug = dialogs::fSugestaoDistC();
         const float a = static_cast<float>(v[0]);
         dialogs::sOkDistC(sug ? &*sug : nullptr, a, false);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableDistC(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(a), {});
+        gravaSlots(dialogs::okTableDistC(), slotText(a));
     };
     return p;
 }
@@ -228,8 +237,7 @@ Passo deslocamento()
         const std::optional<double> x1 = n == 2 ? std::optional<double>(v[0]) : std::nullopt;
         const dialogs::LimitesX foco = dialogs::fLimitesX(n - 1, x1);
         dialogs::sOkX(sug ? &*sug : nullptr, &foco, v[0], n > 1 ? v[1] : 0.0);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableX(), gModulo))
-            dialogs::sGravaSlotsOk(*row, {}, {});
+        gravaSlots(dialogs::okTableX());
     };
     return p;
 }
@@ -244,7 +252,7 @@ Passo espessura()
         const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         o.inferior = std::max(o.inferior, 0.001);  // a thickness must be positive
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::sugestaoEspessura(gGeo.gDesloc1, c.limites), "##0.000"));
+        o.sugestao = comoMostrado(dialogs::sugestaoEspessura(gGeo.gDesloc1, c.limites), "##0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -293,7 +301,7 @@ Passo diametroCabeca()
         const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         if (c.temSugestao)
-            o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "####0.000"));
+            o.sugestao = comoMostrado(c.sugestao, "####0.000");
         o.alterar = c.alterar;
         return o;
     };
@@ -388,7 +396,7 @@ Passo comprimentoChanfro()
         if (!c.ok)
             return std::nullopt;
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "#0.0"));
+        o.sugestao = comoMostrado(c.sugestao, "#0.0");
         o.alterar = c.alterar;
         return o;
     };
@@ -449,7 +457,7 @@ Passo somaDeslocamentos()
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const dialogs::LimitesCampo l = dialogs::fLimitesSomaX();
         Oferta o = mostrada(l.inferior, l.superior, l.mascara, 3);
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoSomaX(), "###0.000"));
+        o.sugestao = comoMostrado(dialogs::fSugestaoSomaX(), "###0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
@@ -457,8 +465,7 @@ Passo somaDeslocamentos()
         if (s[0])
             padrao = dialogs::fSugestaoSomaX();
         dialogs::sOkSomaX(padrao, v[0]);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableSomaX(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(gGeo.gSomaDesloc), {});
+        gravaSlots(dialogs::okTableSomaX(), slotText(gGeo.gSomaDesloc));
     };
     return p;
 }
@@ -476,7 +483,7 @@ Passo diametroFlanco()
             return std::nullopt;
         Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
         if (c.sugestao)
-            o.sugestao = num::parseNumber(num::formatMask(*c.sugestao, "##0.000"));
+            o.sugestao = comoMostrado(*c.sugestao, "##0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -498,7 +505,7 @@ Passo evoluta()
     p.quantos = [] { return 1; };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         Oferta o = mostrada(0, 5, "0.000", 7);
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::kSugestaoEvoluta, "0.0000000"));
+        o.sugestao = comoMostrado(dialogs::kSugestaoEvoluta, "0.0000000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -550,7 +557,7 @@ Passo afastamento()
             const float a = dialogs::provisional([&] {
                 return dialogs::afastamentoConsulta(static_cast<int16_t>(v[0]), dialogs::classeConsulta(c, faixa));
             });
-            o.sugestao = num::parseNumber(num::formatMask(a / 1000, "#0.000"));
+            o.sugestao = comoMostrado(a / 1000, "#0.000");
         }
         return o;
     };
@@ -610,7 +617,7 @@ Passo espessurasDesvio()
                                                                      : fSeriePadraoModulo();
         const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
         const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
-        o.sugestao = num::parseNumber(num::formatMask(e.espessura, "##0.000"));
+        o.sugestao = comoMostrado(e.espessura, "##0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
@@ -654,7 +661,7 @@ Passo diametrosUteisCabeca()
         const auto s = dialogs::provisional(
             [&] { return dialogs::sugestaoDiamUtilCab(i, r2, l.limites.texto0, l.limites.texto1); });
         if (s.ok)
-            o.sugestao = num::parseNumber(num::formatMask(s.valor, "###0.000"));
+            o.sugestao = comoMostrado(s.valor, "###0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -1034,18 +1041,6 @@ Passo medidaMembro(int funcao, uint8_t membro)
 
 } // namespace
 
-Passo passoComum(const std::string& janela)
-{
-    static const std::map<std::string, Passo (*)()> kComuns = {
-        {"frmZ", numeroDentes},           {"frmmodnorm", moduloNormal},     {"frmDistC", distanciaCentros},
-        {"frmAngHelice", anguloHelice},   {"frmAngPressao", anguloPressao}, {"frmX", deslocamento},
-        {"frmEspessura", espessura},      {"frmSomaX", somaDeslocamentos},  {"frmPropriedade", propriedade},
-        {"frmEspessuras", espessurasDesvio}, {"frmDiamUtilCab", diametrosUteisCabeca},
-        {"frmLargCont", extensaoContato},
-    };
-    return kComuns.at(janela)();
-}
-
 std::vector<Roteiro> roteirosDCE()
 {
     static const char* const kQuantidade[] = {"Sn", "W", "M"};
@@ -1100,6 +1095,8 @@ Passo diametroFlanco() { return roteiros::diametroFlanco(); }
 Passo afastamento() { return roteiros::afastamento(); }
 Passo dimensaoW() { return roteiros::dimensaoW(); }
 Passo anguloFlancoCaracol() { return roteiros::anguloFlancoCaracol(); }
+Passo somaDeslocamentos() { return roteiros::somaDeslocamentos(); }
+Passo propriedade() { return roteiros::propriedade(); }
 Oferta mostrada(const std::string& inferior, const std::string& superior, int casas)
 {
     return roteiros::mostrada(inferior, superior, casas);

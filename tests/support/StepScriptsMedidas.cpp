@@ -69,8 +69,7 @@ Passo esferas()
         const auto l = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
         Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
         o.inferior = std::max(o.inferior, 0.001);
-        o.sugestao = num::parseNumber(
-            num::formatMask(dialogs::provisional([] { return dialogs::fSugestaoEsferas(); }), "##0.000"));
+        o.sugestao = comoMostrado(dialogs::provisional([] { return dialogs::fSugestaoEsferas(); }), "##0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -404,7 +403,7 @@ Passo raioCrista()
     p.seleciona = [] { dialogs::sAtivaRCrista(); };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         Oferta o = mostrada(0, dialogs::fLimiteRCrista(), "#0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoRCrista(o.superior), "#0.000"));
+        o.sugestao = comoMostrado(dialogs::fSugestaoRCrista(o.superior), "#0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkRCrista(v[0], false); };

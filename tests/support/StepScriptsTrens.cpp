@@ -128,7 +128,7 @@ Passo avancoSimples(int16_t modo)
         if (!f)
             return std::nullopt;
         Oferta o = mostrada(f->inferior, f->superior, f->mascara, 3);
-        o.sugestao = num::parseNumber(num::formatMask(num::roundDecimals(f->sugestao, 3), "0.000"));
+        o.sugestao = comoMostrado(num::roundDecimals(f->sugestao, 3), "0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { machining::sOkAvancoS(v[0]); };
@@ -336,7 +336,7 @@ Passo jogoMedido()
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const analysis::LimitesJogo l = dialogs::provisional([] { return analysis::fLimitesJogoMedido(); });
         Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(l.sugestao, "#0.000"));
+        o.sugestao = comoMostrado(l.sugestao, "#0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
