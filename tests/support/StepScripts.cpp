@@ -1,6 +1,7 @@
 #include "support/StepScripts.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
 #include "core/loadcap/LarguraContato.h"
@@ -38,9 +39,22 @@ void comuns::gravaSlots(std::span<const dialogs::OkRow> tabela, const std::strin
         dialogs::sGravaSlotsOk(*row, slot1, slot2);
 }
 
+Passo comuns::umValor(std::string janela, std::string nome, std::function<std::optional<Oferta>()> oferta,
+                      std::function<void(double)> ok)
+{
+    Passo p;
+    p.janela = std::move(janela);
+    p.nomes = {std::move(nome)};
+    p.quantos = [] { return 1; };
+    p.oferta = [oferta = std::move(oferta)](int, const Valores&) { return oferta(); };
+    p.ok = [ok = std::move(ok)](const Valores& v, const std::vector<bool>&) { ok(v[0]); };
+    return p;
+}
+
 namespace {
 
 using comuns::comoMostrado;
+using comuns::umValor;
 using comuns::gravaSlots;
 using dialogs::slotText;
 
@@ -110,23 +124,20 @@ Passo numeroDentes()
 
 Passo moduloNormal()
 {
-    Passo p;
-    p.janela = "frmmodnorm";
-    p.nomes = {"mn"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
-        Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
-        o.sugestao = comoMostrado(l.sugestao, "#0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
-        const float mn = static_cast<float>(v[0]);
-        dialogs::sOkModuloNormal(l, mn);
-        gravaSlots(dialogs::okTableModulo(), slotText(mn));
-    };
-    return p;
+    return umValor(
+        "frmmodnorm", "mn",
+        []() -> std::optional<Oferta> {
+            const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+            Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
+            o.sugestao = comoMostrado(l.sugestao, "#0.000");
+            return o;
+        },
+        [](double v) {
+            const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+            const float mn = static_cast<float>(v);
+            dialogs::sOkModuloNormal(l, mn);
+            gravaSlots(dialogs::okTableModulo(), slotText(mn));
+        });
 }
 
 Passo distanciaCentros()
@@ -244,79 +255,70 @@ Passo deslocamento()
 
 Passo espessura()
 {
-    Passo p;
-    p.janela = "frmEspessura";
-    p.nomes = {"sn"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        o.inferior = std::max(o.inferior, 0.001);  // a thickness must be positive
-        o.sugestao = comoMostrado(dialogs::sugestaoEspessura(gGeo.gDesloc1, c.limites), "##0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        gEstado.gCaixaAtual = 1;
-        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
-        if (c.rodaAtual >= 0)
-            gEstado.gRodaAtual = c.rodaAtual;
-        const dialogs::OkRow* row = dialogs::okEspessura();
-        if (!row)
-            return;
-        const float sn = static_cast<float>(v[0]);
-        dialogs::sOkEspessura(sn);
-        dialogs::sGravaSlotsOk(*row, slotText(sn), {});
-    };
-    return p;
+    return umValor(
+        "frmEspessura", "sn",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            o.inferior = std::max(o.inferior, 0.001);  // a thickness must be positive
+            o.sugestao = comoMostrado(dialogs::sugestaoEspessura(gGeo.gDesloc1, c.limites), "##0.000");
+            return o;
+        },
+        [](double v) {
+            gEstado.gCaixaAtual = 1;
+            const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+            if (c.rodaAtual >= 0)
+                gEstado.gRodaAtual = c.rodaAtual;
+            const dialogs::OkRow* row = dialogs::okEspessura();
+            if (!row)
+                return;
+            const float sn = static_cast<float>(v);
+            dialogs::sOkEspessura(sn);
+            dialogs::sGravaSlotsOk(*row, slotText(sn), {});
+        });
 }
 
 // The tip thickness of wheel 1 outside the analysis: 0 up to the pointed tip.
 Passo espessuraCabeca()
 {
-    Passo p;
-    p.janela = "frmEspCab";
-    p.nomes = {"Snca"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(0));
-        if (!superior)
-            return std::nullopt;
-        return mostrada("0.000", dialogs::showLimits(0, *superior, "##0.000").upper, 3);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float s = static_cast<float>(v[0]);
-        analysis::sOkEspCab(s, 0);
-        dialogs::sGravaSlotsOk(*analysis::okEspCab(), slotText(s), {});
-    };
-    return p;
+    return umValor(
+        "frmEspCab", "Snca",
+        []() -> std::optional<Oferta> {
+            const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(0));
+            if (!superior)
+                return std::nullopt;
+            return mostrada("0.000", dialogs::showLimits(0, *superior, "##0.000").upper, 3);
+        },
+        [](double v) {
+            const float s = static_cast<float>(v);
+            analysis::sOkEspCab(s, 0);
+            dialogs::sGravaSlotsOk(*analysis::okEspCab(), slotText(s), {});
+        });
 }
 
 Passo diametroCabeca()
 {
-    Passo p;
-    p.janela = "frmDiamCab";
-    p.nomes = {"da"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        if (c.temSugestao)
-            o.sugestao = comoMostrado(c.sugestao, "####0.000");
-        o.alterar = c.alterar;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const int caso = dialogs::casoDiamCab();
-        const float d = static_cast<float>(v[0]);
-        const dialogs::OkRow* row = dialogs::okDiamCab();
-        dialogs::caixaDiamCab();
-        dialogs::guardaDiamCab(caso, d);
-        const std::string slot1 = slotText(caso == 1 ? gGeo.gDiamCabeca1 : d);
-        const std::string slot2 = caso == 5 ? slotText(gGeo.gAngCabeca1) : std::string();
-        if (row)
-            dialogs::sGravaSlotsOk(*row, slot1, slot2);
-    };
-    return p;
+    return umValor(
+        "frmDiamCab", "da",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            if (c.temSugestao)
+                o.sugestao = comoMostrado(c.sugestao, "####0.000");
+            o.alterar = c.alterar;
+            return o;
+        },
+        [](double v) {
+            const int caso = dialogs::casoDiamCab();
+            const float d = static_cast<float>(v);
+            const dialogs::OkRow* row = dialogs::okDiamCab();
+            dialogs::caixaDiamCab();
+            dialogs::guardaDiamCab(caso, d);
+            const std::string slot1 = slotText(caso == 1 ? gGeo.gDiamCabeca1 : d);
+            const std::string slot2 = caso == 5 ? slotText(gGeo.gAngCabeca1) : std::string();
+            if (row)
+                dialogs::sGravaSlotsOk(*row, slot1, slot2);
+        });
 }
 
 Passo anguloChanfro()
@@ -351,22 +353,19 @@ Passo anguloChanfro()
 // The usable root diameter (the Diametros variant offers no suggestion).
 Passo diametroPe()
 {
-    Passo p;
-    p.janela = "frmDiamPe";
-    p.nomes = {"dNf"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        o.alterar = c.alterar;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float d = static_cast<float>(v[0]);
-        dialogs::sOkDiamPe(d);
-        dialogs::sGravaSlotsOk(*dialogs::okDiamPe(), slotText(d), {});
-    };
-    return p;
+    return umValor(
+        "frmDiamPe", "dNf",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            o.alterar = c.alterar;
+            return o;
+        },
+        [](double v) {
+            const float d = static_cast<float>(v);
+            dialogs::sOkDiamPe(d);
+            dialogs::sGravaSlotsOk(*dialogs::okDiamPe(), slotText(d), {});
+        });
 }
 
 Passo folgaRaiz()
@@ -387,63 +386,54 @@ Passo folgaRaiz()
 
 Passo comprimentoChanfro()
 {
-    Passo p;
-    p.janela = "frmCompChanf";
-    p.nomes = {"comprimento do chanfro"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CompChanfro c = dialogs::compChanfro();
-        if (!c.ok)
-            return std::nullopt;
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        o.sugestao = comoMostrado(c.sugestao, "#0.0");
-        o.alterar = c.alterar;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float c = static_cast<float>(v[0]);
-        dialogs::sOkCompChanfro(c);
-        dialogs::sGravaSlotsOk(*dialogs::okCompChanfro(), slotText(c), {});
-    };
-    return p;
+    return umValor(
+        "frmCompChanf", "comprimento do chanfro",
+        []() -> std::optional<Oferta> {
+            const dialogs::CompChanfro c = dialogs::compChanfro();
+            if (!c.ok)
+                return std::nullopt;
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            o.sugestao = comoMostrado(c.sugestao, "#0.0");
+            o.alterar = c.alterar;
+            return o;
+        },
+        [](double v) {
+            const float c = static_cast<float>(v);
+            dialogs::sOkCompChanfro(c);
+            dialogs::sGravaSlotsOk(*dialogs::okCompChanfro(), slotText(c), {});
+        });
 }
 
 Passo dimensaoCristas()
 {
-    Passo p;
-    p.janela = "frmDimCristas";
-    p.nomes = {"Ma"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesCristas(0); });
-        return mostrada(l.inferior, l.superior, "###0.000", 3);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float m = static_cast<float>(v[0]);
-        analysis::sOkCristas(m, 0);
-        dialogs::sGravaSlotsOk(*analysis::okCristas(), slotText(m), slotText(0));
-    };
-    return p;
+    return umValor(
+        "frmDimCristas", "Ma",
+        []() -> std::optional<Oferta> {
+            const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesCristas(0); });
+            return mostrada(l.inferior, l.superior, "###0.000", 3);
+        },
+        [](double v) {
+            const float m = static_cast<float>(v);
+            analysis::sOkCristas(m, 0);
+            dialogs::sGravaSlotsOk(*analysis::okCristas(), slotText(m), slotText(0));
+        });
 }
 
 Passo dimensaoRaizes()
 {
-    Passo p;
-    p.janela = "frmDimRaizes";
-    p.nomes = {"Mf"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return analysis::fLimitesRaizes(0); });
-        if (!l)
-            return std::nullopt;
-        return mostrada(l->inferior, l->superior, "###0.0", 1);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float m = static_cast<float>(v[0]);
-        analysis::sOkRaizes(m, 0);
-        dialogs::sGravaSlotsOk(*analysis::okRaizes(), slotText(m), {});
-    };
-    return p;
+    return umValor(
+        "frmDimRaizes", "Mf",
+        []() -> std::optional<Oferta> {
+            const auto l = dialogs::provisional([] { return analysis::fLimitesRaizes(0); });
+            if (!l)
+                return std::nullopt;
+            return mostrada(l->inferior, l->superior, "###0.0", 1);
+        },
+        [](double v) {
+            const float m = static_cast<float>(v);
+            analysis::sOkRaizes(m, 0);
+            dialogs::sGravaSlotsOk(*analysis::okRaizes(), slotText(m), {});
+        });
 }
 
 // ---- the dialogs of the angle, shift, overlap, centre-distance and conjugate modules
@@ -473,48 +463,42 @@ Passo somaDeslocamentos()
 // The diameter on the flank: of the conjugate ("dce"), of an angle ("Angulos").
 Passo diametroFlanco()
 {
-    Passo p;
-    p.janela = "frmDiametro";
-    p.nomes = {"d"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
-        if (!c.ok)
-            return std::nullopt;
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        if (c.sugestao)
-            o.sugestao = comoMostrado(*c.sugestao, "##0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
-        const dialogs::OkRow* row = dialogs::okDiametro();
-        const float d = static_cast<float>(v[0]);
-        dialogs::sOkDiametro(d, c);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, slotText(d), {});
-    };
-    return p;
+    return umValor(
+        "frmDiametro", "d",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+            if (!c.ok)
+                return std::nullopt;
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            if (c.sugestao)
+                o.sugestao = comoMostrado(*c.sugestao, "##0.000");
+            return o;
+        },
+        [](double v) {
+            const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+            const dialogs::OkRow* row = dialogs::okDiametro();
+            const float d = static_cast<float>(v);
+            dialogs::sOkDiametro(d, c);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, slotText(d), {});
+        });
 }
 
 Passo evoluta()
 {
-    Passo p;
-    p.janela = "frmEvoluta";
-    p.nomes = {"ev"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = mostrada(0, 5, "0.000", 7);
-        o.sugestao = comoMostrado(dialogs::kSugestaoEvoluta, "0.0000000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float e = static_cast<float>(v[0]);
-        dialogs::sOkEvoluta(e);
-        if (const dialogs::OkRow* row = dialogs::okEvoluta())
-            dialogs::sGravaSlotsOk(*row, slotText(e), {});
-    };
-    return p;
+    return umValor(
+        "frmEvoluta", "ev",
+        []() -> std::optional<Oferta> {
+            Oferta o = mostrada(0, 5, "0.000", 7);
+            o.sugestao = comoMostrado(dialogs::kSugestaoEvoluta, "0.0000000");
+            return o;
+        },
+        [](double v) {
+            const float e = static_cast<float>(v);
+            dialogs::sOkEvoluta(e);
+            if (const dialogs::OkRow* row = dialogs::okEvoluta())
+                dialogs::sGravaSlotsOk(*row, slotText(e), {});
+        });
 }
 
 // The flank angle of the hob's reference profile: format, angle.
@@ -576,23 +560,20 @@ Passo afastamento()
 // The meshing property: a row of the table (the fifth has the focus).
 Passo propriedade()
 {
-    Passo p;
-    p.janela = "frmPropriedade";
-    p.nomes = {"propriedade"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = escolha(0, 10);
-        o.sugestao = 4;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
-        const int i = static_cast<int>(v[0]);
-        const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
-        dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
-                                 num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
-    };
-    return p;
+    return umValor(
+        "frmPropriedade", "propriedade",
+        []() -> std::optional<Oferta> {
+            Oferta o = escolha(0, 10);
+            o.sugestao = 4;
+            return o;
+        },
+        [](double v) {
+            const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
+            const int i = static_cast<int>(v);
+            const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
+            dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
+                                     num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
+        });
 }
 
 // The maximum thicknesses of both wheels in the layout with the deviation
@@ -676,22 +657,19 @@ Passo diametrosUteisCabeca()
 
 Passo extensaoContato()
 {
-    Passo p;
-    p.janela = "frmLargCont";
-    p.nomes = {"b"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::PreProjetoLargura pre;
-        const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre);
-        Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
-        if (const auto s = dialogs::fSugestaoLargCont(pre, ""))
-            o.sugestao = num::parseNumber(s->texto);
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        dialogs::sOkLargCont(static_cast<float>(v[0]), dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
-    };
-    return p;
+    return umValor(
+        "frmLargCont", "b",
+        []() -> std::optional<Oferta> {
+            const dialogs::PreProjetoLargura pre;
+            const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre);
+            Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
+            if (const auto s = dialogs::fSugestaoLargCont(pre, ""))
+                o.sugestao = num::parseNumber(s->texto);
+            return o;
+        },
+        [](double v) {
+            dialogs::sOkLargCont(static_cast<float>(v), dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
+        });
 }
 
 // The span of a member of "dce"; OK refuses a span that no whole number of

@@ -147,6 +147,10 @@ Passo diametrosUteisCabeca();
 Passo espessurasDesvio();
 Passo somaDeslocamentos();
 Passo propriedade();
+// A dialog of one value: its window, the value's name, what it shows (the
+// limits and the suggestion) and its OK effect with the value typed.
+Passo umValor(std::string janela, std::string nome, std::function<std::optional<Oferta>()> oferta,
+              std::function<void(double)> ok);
 // A number as its field shows it: written with the dialog's mask and read back.
 double comoMostrado(double valor, std::string_view mascara);
 // OK's writes of the project slots by the module's row of the dialog's OK

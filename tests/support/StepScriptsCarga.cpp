@@ -40,6 +40,7 @@ namespace {
 using comuns::comoMostrado;
 using comuns::gravaSlots;
 using comuns::mostrada;
+using comuns::umValor;
 
 Oferta lista(int de, int ate, std::optional<double> sugestao = std::nullopt)
 {
@@ -100,17 +101,14 @@ SaidaGeometria calculaGeometria() { return sCalculaGeometria(gGeo.gAnguloHelice,
 // The quality: one of the grades 3 to 12, the suggested one focused.
 Passo qualidade()
 {
-    Passo p;
-    p.janela = "frmQualidade";
-    p.nomes = {"Q"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        return lista(3, 12, dialogs::fQualidadeSugerida());
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        dialogs::sAplicaQualidade(static_cast<int>(v[0]), false, calculaGeometria);
-    };
-    return p;
+    return umValor(
+        "frmQualidade", "Q",
+        []() -> std::optional<Oferta> {
+            return lista(3, 12, dialogs::fQualidadeSugerida());
+        },
+        [](double v) {
+            dialogs::sAplicaQualidade(static_cast<int>(v), false, calculaGeometria);
+        });
 }
 
 // The highest wheel temperature, -25 to 150 degrees in whole degrees.

@@ -35,72 +35,63 @@ using dialogs::slotText;
 // The number of teeth spanned k (or q of the measured span).
 Passo kDentes()
 {
-    Passo p;
-    p.janela = "frmKdentes";
-    p.nomes = {"k"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
-        Oferta o = mostrada(l.inferior, l.superior, "##0", 0);
-        o.sugestao = dialogs::provisional([] {
-            dialogs::fLimitesKdentes();
-            return static_cast<double>(dialogs::fSugestaoKdentes());
+    return umValor(
+        "frmKdentes", "k",
+        []() -> std::optional<Oferta> {
+            const auto l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
+            Oferta o = mostrada(l.inferior, l.superior, "##0", 0);
+            o.sugestao = dialogs::provisional([] {
+                dialogs::fLimitesKdentes();
+                return static_cast<double>(dialogs::fSugestaoKdentes());
+            });
+            return o;
+        },
+        [](double v) {
+            const int16_t k = dialogs::fKdentesDigitado(v);
+            const dialogs::OkRow* row = dialogs::okKdentes();
+            dialogs::sArmazenaKdentes(k);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
         });
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const int16_t k = dialogs::fKdentesDigitado(v[0]);
-        const dialogs::OkRow* row = dialogs::okKdentes();
-        dialogs::sArmazenaKdentes(k);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
-    };
-    return p;
 }
 
 // The ball (pin) diameter.
 Passo esferas()
 {
-    Passo p;
-    p.janela = "frmEsferas";
-    p.nomes = {"DM"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
-        Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
-        o.inferior = std::max(o.inferior, 0.001);
-        o.sugestao = comoMostrado(dialogs::provisional([] { return dialogs::fSugestaoEsferas(); }), "##0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float d = static_cast<float>(v[0]);
-        const dialogs::OkRow* row = dialogs::okEsferas();
-        dialogs::sArmazenaEsferas(d);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, slotText(d), {});
-    };
-    return p;
+    return umValor(
+        "frmEsferas", "DM",
+        []() -> std::optional<Oferta> {
+            const auto l = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
+            Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
+            o.inferior = std::max(o.inferior, 0.001);
+            o.sugestao = comoMostrado(dialogs::provisional([] { return dialogs::fSugestaoEsferas(); }), "##0.000");
+            return o;
+        },
+        [](double v) {
+            const float d = static_cast<float>(v);
+            const dialogs::OkRow* row = dialogs::okEsferas();
+            dialogs::sArmazenaEsferas(d);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, slotText(d), {});
+        });
 }
 
 // The measured dimension over (between) balls (no dimension is 0: a zero empties the field).
 Passo dimensaoMedida()
 {
-    Passo p;
-    p.janela = "frmMd";
-    p.nomes = {"Md"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return dialogs::fLimitesMd(); });
-        Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
-        o.inferior = std::max(o.inferior, 0.001);
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        gGeo.gMMedido = static_cast<float>(v[0]);
-        if (const dialogs::OkRow* row = dialogs::okMd())
-            dialogs::sGravaSlotsOk(*row, slotText(gGeo.gMMedido), {});
-    };
-    return p;
+    return umValor(
+        "frmMd", "Md",
+        []() -> std::optional<Oferta> {
+            const auto l = dialogs::provisional([] { return dialogs::fLimitesMd(); });
+            Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
+            o.inferior = std::max(o.inferior, 0.001);
+            return o;
+        },
+        [](double v) {
+            gGeo.gMMedido = static_cast<float>(v);
+            if (const dialogs::OkRow* row = dialogs::okMd())
+                dialogs::sGravaSlotsOk(*row, slotText(gGeo.gMMedido), {});
+        });
 }
 
 // The thickness tolerance Tsn: the series clicked in the list (10: none) and
