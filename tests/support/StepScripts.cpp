@@ -1,6 +1,7 @@
 #include "support/StepScripts.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
@@ -49,6 +50,29 @@ Passo comuns::umValor(std::string janela, std::string nome, std::function<std::o
     p.oferta = [oferta = std::move(oferta)](int, const Valores&) { return oferta(); };
     p.ok = [ok = std::move(ok)](const Valores& v, const std::vector<bool>&) { ok(v[0]); };
     return p;
+}
+
+Passo comuns::dentesAbrangidos(bool comSugestao)
+{
+    return umValor(
+        "frmKdentes", "k",
+        [comSugestao]() -> std::optional<Oferta> {
+            const dialogs::LimitesKdentes l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
+            Oferta o = mostrada(l.inferior, l.superior, "##0", 0);
+            if (comSugestao)
+                o.sugestao = dialogs::provisional([] {
+                    dialogs::fLimitesKdentes();
+                    return static_cast<double>(dialogs::fSugestaoKdentes());
+                });
+            return o;
+        },
+        [](double v) {
+            const int16_t k = dialogs::fKdentesDigitado(v);
+            const dialogs::OkRow* row = dialogs::okKdentes();
+            dialogs::sArmazenaKdentes(k);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
+        });
 }
 
 namespace {

@@ -151,6 +151,9 @@ Passo propriedade();
 // limits and the suggestion) and its OK effect with the value typed.
 Passo umValor(std::string janela, std::string nome, std::function<std::optional<Oferta>()> oferta,
               std::function<void(double)> ok);
+// frmKdentes: the number of teeth spanned k within the limits shown, with
+// the dialog's suggestion or (the analysis, whose search bounds k) none.
+Passo dentesAbrangidos(bool comSugestao);
 // A number as its field shows it: written with the dialog's mask and read back.
 double comoMostrado(double valor, std::string_view mascara);
 // OK's writes of the project slots by the module's row of the dialog's OK

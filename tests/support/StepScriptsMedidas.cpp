@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/involutometry/InvResult.h"
@@ -32,27 +33,10 @@ namespace {
 using namespace comuns;
 using dialogs::slotText;
 
-// The number of teeth spanned k (or q of the measured span).
+// The number of teeth spanned k (or q of the measured span), with the dialog's suggestion.
 Passo kDentes()
 {
-    return umValor(
-        "frmKdentes", "k",
-        []() -> std::optional<Oferta> {
-            const auto l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
-            Oferta o = mostrada(l.inferior, l.superior, "##0", 0);
-            o.sugestao = dialogs::provisional([] {
-                dialogs::fLimitesKdentes();
-                return static_cast<double>(dialogs::fSugestaoKdentes());
-            });
-            return o;
-        },
-        [](double v) {
-            const int16_t k = dialogs::fKdentesDigitado(v);
-            const dialogs::OkRow* row = dialogs::okKdentes();
-            dialogs::sArmazenaKdentes(k);
-            if (row)
-                dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
-        });
+    return dentesAbrangidos(true);
 }
 
 // The ball (pin) diameter.
@@ -204,6 +188,32 @@ std::vector<Passo> passosRoda()
     return {numeroDentes(), moduloNormal(), anguloHelice(), anguloPressao(), deslocamento()};
 }
 
+// Options 0 to 3 of "DimW" and "DimM": the wheel's steps, the thickness given
+// by its allowance and tolerance, by its limits, by the limits of the span
+// (after its k) or by those over balls (after the balls' step `esferasAntes`),
+// then the measurement's own step `ultimo`.
+std::vector<Passo> passosMedida(int op, Passo esferasAntes, Passo ultimo)
+{
+    std::vector<Passo> p = passosRoda();
+    switch (op) {
+    case 0:
+        p.push_back(afastamento());
+        p.push_back(toleranciaEspessura());
+        break;
+    case 1: p.push_back(espessurasMaxMin()); break;
+    case 2:
+        p.push_back(comRodaKdentes(2));
+        p.push_back(dimensoesMaxMin(dialogs::DimMaxMin::W));
+        break;
+    default:
+        p.push_back(std::move(esferasAntes));
+        p.push_back(dimensoesMaxMin(dialogs::DimMaxMin::M));
+        break;
+    }
+    p.push_back(std::move(ultimo));
+    return p;
+}
+
 } // namespace
 
 std::vector<Roteiro> roteirosEspes()
@@ -263,23 +273,7 @@ std::vector<Roteiro> roteirosDimW()
             modules::sLayoutInicialDimW();
             modules::sOkWFuncao(op);
         };
-        t.passos = passosRoda();
-        switch (op) {
-        case 0:
-            t.passos.push_back(afastamento());
-            t.passos.push_back(toleranciaEspessura());
-            break;
-        case 1: t.passos.push_back(espessurasMaxMin()); break;
-        case 2:
-            t.passos.push_back(comRodaKdentes(2));
-            t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::W));
-            break;
-        default:
-            t.passos.push_back(esferas());
-            t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::M));
-            break;
-        }
-        t.passos.push_back(comRodaKdentes(1));
+        t.passos = passosMedida(op, esferas(), comRodaKdentes(1));
         r.push_back(std::move(t));
     }
     return r;
@@ -307,23 +301,7 @@ std::vector<Roteiro> roteirosDimM()
                 r.push_back(std::move(t));
                 continue;
             }
-            t.passos = passosRoda();
-            switch (op) {
-            case 0:
-                t.passos.push_back(afastamento());
-                t.passos.push_back(toleranciaEspessura());
-                break;
-            case 1: t.passos.push_back(espessurasMaxMin()); break;
-            case 2:
-                t.passos.push_back(comRodaKdentes(2));
-                t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::W));
-                break;
-            default:
-                t.passos.push_back(comRodaEsferas(2));
-                t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::M));
-                break;
-            }
-            t.passos.push_back(comRodaEsferas(1));
+            t.passos = passosMedida(op, comRodaEsferas(2), comRodaEsferas(1));
             r.push_back(std::move(t));
         }
     return r;

@@ -266,19 +266,7 @@ Passo diametroHelice()
 // frmKdentes in the analysis: k within the module bounds of the search.
 Passo dentesMedidos()
 {
-    return umValor(
-        "frmKdentes", "k",
-        []() -> std::optional<Oferta> {
-            const dialogs::LimitesKdentes l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
-            return mostrada(l.inferior, l.superior, "##0", 0);
-        },
-        [](double v) {
-            const int16_t k = dialogs::fKdentesDigitado(v);
-            const dialogs::OkRow* row = dialogs::okKdentes();
-            dialogs::sArmazenaKdentes(k);
-            if (row)
-                dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
-        });
+    return dentesAbrangidos(false);
 }
 
 Passo dimensaoWAGM()
