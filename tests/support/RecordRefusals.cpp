@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "core/state/ProgramState.h"
+
 namespace zarv::test {
 
 bool nomeiaRegistro(const std::string& motivo, std::size_t r)
@@ -23,6 +25,15 @@ bool nomeiaRegistro(const std::string& motivo, std::size_t r)
         if (item == n)
             return true;
     return false;
+}
+
+void poeTrabalhoEmMaos()
+{
+    resetProgramState();
+    gModulo = "Diametros";
+    gGeo.gNumDentes1 = 17;
+    gDadosProjeto[131] = "17";
+    gEntCap.gExtensaoVida = 3;
 }
 
 std::size_t registroNomeado(const std::string& motivo)

@@ -11,6 +11,10 @@ namespace zarv::test {
 // records whose values leave a later one no admissible value.
 bool nomeiaRegistro(const std::string& motivo, std::size_t r);
 
+// The work in hand that a refused open must leave as it was: a diameters
+// calculation of 17 teeth, the program afresh otherwise.
+void poeTrabalhoEmMaos();
+
 // The record a refusal names as refused ("o registro r ("); 0 when it names none so.
 std::size_t registroNomeado(const std::string& motivo);
 

@@ -656,23 +656,13 @@ std::string chave(std::string_view semente, std::size_t r, std::string_view dano
     return std::string(semente) + " " + std::to_string(r) + " " + std::string(dano);
 }
 
-// The work in hand a refused open must leave as it was.
-void trabalhoEmMaos()
-{
-    resetProgramState();
-    gModulo = "Diametros";
-    gGeo.gNumDentes1 = 17;
-    gDadosProjeto[131] = "17";
-    gEntCap.gExtensaoVida = 3;
-}
-
 } // namespace
 
 TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsLimits)
 {
     test::TestEnvironment env;
     const char* unico = std::getenv("ZARV_DANO");
-    trabalhoEmMaos();
+    test::poeTrabalhoEmMaos();
     const test::FotoPlana antes = test::FotoPlana::tira();
 
     struct PorModulo {
@@ -725,7 +715,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                 }
             }
         }
-        trabalhoEmMaos();
+        test::poeTrabalhoEmMaos();
 
         const std::size_t registros = base.size() / kTamanhoRegistro;
         for (std::size_t r = 1; r <= registros; ++r) {
@@ -758,7 +748,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                     const auto dif = antes.diferencas(test::FotoPlana::tira());
                     falha(descricao + ": the work in hand changed: " +
                           (dif.empty() ? std::string("?") : dif.front()));
-                    trabalhoEmMaos();
+                    test::poeTrabalhoEmMaos();
                 }
                 if (aberto.status != OpenStatus::Ok && aberto.status != OpenStatus::NoRestore) {
                     ++fig.recusados;
@@ -786,7 +776,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                 }
                 ++fig.conferidos;
                 const std::string motivo = repete(*roteiro, aberto.project->slotTexts, guardados, nullptr);
-                trabalhoEmMaos();
+                test::poeTrabalhoEmMaos();
                 if (motivo.empty())
                     continue;
                 ++fig.fora;

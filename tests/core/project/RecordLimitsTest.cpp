@@ -129,11 +129,7 @@ struct Trabalho {
 // calculation of 17 teeth.
 Trabalho trabalhoEmMaos()
 {
-    resetProgramState();
-    gModulo = "Diametros";
-    gGeo.gNumDentes1 = 17;
-    gDadosProjeto[131] = "17";
-    gEntCap.gExtensaoVida = 3;
+    test::poeTrabalhoEmMaos();
     return Trabalho::agora();
 }
 
