@@ -1,7 +1,8 @@
 #include "support/StepScripts.h"
 
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
 #include "core/loadcap/LarguraContato.h"
@@ -28,8 +29,57 @@
 
 namespace zarv::test::roteiros {
 
+double comuns::comoMostrado(double valor, std::string_view mascara)
+{
+    return num::parseNumber(num::formatMask(valor, mascara));
+}
+
+void comuns::gravaSlots(std::span<const dialogs::OkRow> tabela, const std::string& slot1, const std::string& slot2)
+{
+    if (const dialogs::OkRow* row = dialogs::findOkRow(tabela, gModulo))
+        dialogs::sGravaSlotsOk(*row, slot1, slot2);
+}
+
+Passo comuns::umValor(std::string janela, std::string nome, std::function<std::optional<Oferta>()> oferta,
+                      std::function<void(double)> ok)
+{
+    Passo p;
+    p.janela = std::move(janela);
+    p.nomes = {std::move(nome)};
+    p.quantos = [] { return 1; };
+    p.oferta = [oferta = std::move(oferta)](int, const Valores&) { return oferta(); };
+    p.ok = [ok = std::move(ok)](const Valores& v, const std::vector<bool>&) { ok(v[0]); };
+    return p;
+}
+
+Passo comuns::dentesAbrangidos(bool comSugestao)
+{
+    return umValor(
+        "frmKdentes", "k",
+        [comSugestao]() -> std::optional<Oferta> {
+            const dialogs::LimitesKdentes l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
+            Oferta o = mostrada(l.inferior, l.superior, "##0", 0);
+            if (comSugestao)
+                o.sugestao = dialogs::provisional([] {
+                    dialogs::fLimitesKdentes();
+                    return static_cast<double>(dialogs::fSugestaoKdentes());
+                });
+            return o;
+        },
+        [](double v) {
+            const int16_t k = dialogs::fKdentesDigitado(v);
+            const dialogs::OkRow* row = dialogs::okKdentes();
+            dialogs::sArmazenaKdentes(k);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
+        });
+}
+
 namespace {
 
+using comuns::comoMostrado;
+using comuns::umValor;
+using comuns::gravaSlots;
 using dialogs::slotText;
 
 // The limits as the dialog's range check reads them: the texts shown.
@@ -91,32 +141,27 @@ Passo numeroDentes()
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const double z2 = v.size() > 1 ? v[1] : 0.0;
         const dialogs::ValoresZ z = dialogs::sOkZ(dialogs::fAtivacaoZ().transmissaoIgual, v[0], z2, {});
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableZ(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(z.z1), slotText(z.z2));
+        gravaSlots(dialogs::okTableZ(), slotText(z.z1), slotText(z.z2));
     };
     return p;
 }
 
 Passo moduloNormal()
 {
-    Passo p;
-    p.janela = "frmmodnorm";
-    p.nomes = {"mn"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
-        Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(l.sugestao, "#0.000"));
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
-        const float mn = static_cast<float>(v[0]);
-        dialogs::sOkModuloNormal(l, mn);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableModulo(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(mn), {});
-    };
-    return p;
+    return umValor(
+        "frmmodnorm", "mn",
+        []() -> std::optional<Oferta> {
+            const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+            Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
+            o.sugestao = comoMostrado(l.sugestao, "#0.000");
+            return o;
+        },
+        [](double v) {
+            const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+            const float mn = static_cast<float>(v);
+            dialogs::sOkModuloNormal(l, mn);
+            gravaSlots(dialogs::okTableModulo(), slotText(mn));
+        });
 }
 
 Passo distanciaCentros()
@@ -129,7 +174,7 @@ Passo distanciaCentros()
         const dialogs::LimitesCampo l = dialogs::fLimitesDistC();
         Oferta o = mostrada(l.inferior, l.superior, l.mascara, 3);
         if (!dialogs::fDistCSemSugestao())
-            o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoDistC().valor, "#####0.000"));
+            o.sugestao = comoMostrado(dialogs::fSugestaoDistC().valor, "#####0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
@@ -138,8 +183,7 @@ Passo distanciaCentros()
             sug = dialogs::fSugestaoDistC();
         const float a = static_cast<float>(v[0]);
         dialogs::sOkDistC(sug ? &*sug : nullptr, a, false);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableDistC(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(a), {});
+        gravaSlots(dialogs::okTableDistC(), slotText(a));
     };
     return p;
 }
@@ -228,87 +272,77 @@ Passo deslocamento()
         const std::optional<double> x1 = n == 2 ? std::optional<double>(v[0]) : std::nullopt;
         const dialogs::LimitesX foco = dialogs::fLimitesX(n - 1, x1);
         dialogs::sOkX(sug ? &*sug : nullptr, &foco, v[0], n > 1 ? v[1] : 0.0);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableX(), gModulo))
-            dialogs::sGravaSlotsOk(*row, {}, {});
+        gravaSlots(dialogs::okTableX());
     };
     return p;
 }
 
 Passo espessura()
 {
-    Passo p;
-    p.janela = "frmEspessura";
-    p.nomes = {"sn"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        o.inferior = std::max(o.inferior, 0.001);  // a thickness must be positive
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::sugestaoEspessura(gGeo.gDesloc1, c.limites), "##0.000"));
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        gEstado.gCaixaAtual = 1;
-        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
-        if (c.rodaAtual >= 0)
-            gEstado.gRodaAtual = c.rodaAtual;
-        const dialogs::OkRow* row = dialogs::okEspessura();
-        if (!row)
-            return;
-        const float sn = static_cast<float>(v[0]);
-        dialogs::sOkEspessura(sn);
-        dialogs::sGravaSlotsOk(*row, slotText(sn), {});
-    };
-    return p;
+    return umValor(
+        "frmEspessura", "sn",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            o.inferior = std::max(o.inferior, 0.001);  // a thickness must be positive
+            o.sugestao = comoMostrado(dialogs::sugestaoEspessura(gGeo.gDesloc1, c.limites), "##0.000");
+            return o;
+        },
+        [](double v) {
+            gEstado.gCaixaAtual = 1;
+            const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+            if (c.rodaAtual >= 0)
+                gEstado.gRodaAtual = c.rodaAtual;
+            const dialogs::OkRow* row = dialogs::okEspessura();
+            if (!row)
+                return;
+            const float sn = static_cast<float>(v);
+            dialogs::sOkEspessura(sn);
+            dialogs::sGravaSlotsOk(*row, slotText(sn), {});
+        });
 }
 
 // The tip thickness of wheel 1 outside the analysis: 0 up to the pointed tip.
 Passo espessuraCabeca()
 {
-    Passo p;
-    p.janela = "frmEspCab";
-    p.nomes = {"Snca"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(0));
-        if (!superior)
-            return std::nullopt;
-        return mostrada("0.000", dialogs::showLimits(0, *superior, "##0.000").upper, 3);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float s = static_cast<float>(v[0]);
-        analysis::sOkEspCab(s, 0);
-        dialogs::sGravaSlotsOk(*analysis::okEspCab(), slotText(s), {});
-    };
-    return p;
+    return umValor(
+        "frmEspCab", "Snca",
+        []() -> std::optional<Oferta> {
+            const auto superior = analysis::fSuperiorEspCab(analysis::fLimiteEspCab(0));
+            if (!superior)
+                return std::nullopt;
+            return mostrada("0.000", dialogs::showLimits(0, *superior, "##0.000").upper, 3);
+        },
+        [](double v) {
+            const float s = static_cast<float>(v);
+            analysis::sOkEspCab(s, 0);
+            dialogs::sGravaSlotsOk(*analysis::okEspCab(), slotText(s), {});
+        });
 }
 
 Passo diametroCabeca()
 {
-    Passo p;
-    p.janela = "frmDiamCab";
-    p.nomes = {"da"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        if (c.temSugestao)
-            o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "####0.000"));
-        o.alterar = c.alterar;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const int caso = dialogs::casoDiamCab();
-        const float d = static_cast<float>(v[0]);
-        const dialogs::OkRow* row = dialogs::okDiamCab();
-        dialogs::caixaDiamCab();
-        dialogs::guardaDiamCab(caso, d);
-        const std::string slot1 = slotText(caso == 1 ? gGeo.gDiamCabeca1 : d);
-        const std::string slot2 = caso == 5 ? slotText(gGeo.gAngCabeca1) : std::string();
-        if (row)
-            dialogs::sGravaSlotsOk(*row, slot1, slot2);
-    };
-    return p;
+    return umValor(
+        "frmDiamCab", "da",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            if (c.temSugestao)
+                o.sugestao = comoMostrado(c.sugestao, "####0.000");
+            o.alterar = c.alterar;
+            return o;
+        },
+        [](double v) {
+            const int caso = dialogs::casoDiamCab();
+            const float d = static_cast<float>(v);
+            const dialogs::OkRow* row = dialogs::okDiamCab();
+            dialogs::caixaDiamCab();
+            dialogs::guardaDiamCab(caso, d);
+            const std::string slot1 = slotText(caso == 1 ? gGeo.gDiamCabeca1 : d);
+            const std::string slot2 = caso == 5 ? slotText(gGeo.gAngCabeca1) : std::string();
+            if (row)
+                dialogs::sGravaSlotsOk(*row, slot1, slot2);
+        });
 }
 
 Passo anguloChanfro()
@@ -343,22 +377,19 @@ Passo anguloChanfro()
 // The usable root diameter (the Diametros variant offers no suggestion).
 Passo diametroPe()
 {
-    Passo p;
-    p.janela = "frmDiamPe";
-    p.nomes = {"dNf"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        o.alterar = c.alterar;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float d = static_cast<float>(v[0]);
-        dialogs::sOkDiamPe(d);
-        dialogs::sGravaSlotsOk(*dialogs::okDiamPe(), slotText(d), {});
-    };
-    return p;
+    return umValor(
+        "frmDiamPe", "dNf",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            o.alterar = c.alterar;
+            return o;
+        },
+        [](double v) {
+            const float d = static_cast<float>(v);
+            dialogs::sOkDiamPe(d);
+            dialogs::sGravaSlotsOk(*dialogs::okDiamPe(), slotText(d), {});
+        });
 }
 
 Passo folgaRaiz()
@@ -379,63 +410,54 @@ Passo folgaRaiz()
 
 Passo comprimentoChanfro()
 {
-    Passo p;
-    p.janela = "frmCompChanf";
-    p.nomes = {"comprimento do chanfro"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CompChanfro c = dialogs::compChanfro();
-        if (!c.ok)
-            return std::nullopt;
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        o.sugestao = num::parseNumber(num::formatMask(c.sugestao, "#0.0"));
-        o.alterar = c.alterar;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float c = static_cast<float>(v[0]);
-        dialogs::sOkCompChanfro(c);
-        dialogs::sGravaSlotsOk(*dialogs::okCompChanfro(), slotText(c), {});
-    };
-    return p;
+    return umValor(
+        "frmCompChanf", "comprimento do chanfro",
+        []() -> std::optional<Oferta> {
+            const dialogs::CompChanfro c = dialogs::compChanfro();
+            if (!c.ok)
+                return std::nullopt;
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            o.sugestao = comoMostrado(c.sugestao, "#0.0");
+            o.alterar = c.alterar;
+            return o;
+        },
+        [](double v) {
+            const float c = static_cast<float>(v);
+            dialogs::sOkCompChanfro(c);
+            dialogs::sGravaSlotsOk(*dialogs::okCompChanfro(), slotText(c), {});
+        });
 }
 
 Passo dimensaoCristas()
 {
-    Passo p;
-    p.janela = "frmDimCristas";
-    p.nomes = {"Ma"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesCristas(0); });
-        return mostrada(l.inferior, l.superior, "###0.000", 3);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float m = static_cast<float>(v[0]);
-        analysis::sOkCristas(m, 0);
-        dialogs::sGravaSlotsOk(*analysis::okCristas(), slotText(m), slotText(0));
-    };
-    return p;
+    return umValor(
+        "frmDimCristas", "Ma",
+        []() -> std::optional<Oferta> {
+            const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesCristas(0); });
+            return mostrada(l.inferior, l.superior, "###0.000", 3);
+        },
+        [](double v) {
+            const float m = static_cast<float>(v);
+            analysis::sOkCristas(m, 0);
+            dialogs::sGravaSlotsOk(*analysis::okCristas(), slotText(m), slotText(0));
+        });
 }
 
 Passo dimensaoRaizes()
 {
-    Passo p;
-    p.janela = "frmDimRaizes";
-    p.nomes = {"Mf"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return analysis::fLimitesRaizes(0); });
-        if (!l)
-            return std::nullopt;
-        return mostrada(l->inferior, l->superior, "###0.0", 1);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float m = static_cast<float>(v[0]);
-        analysis::sOkRaizes(m, 0);
-        dialogs::sGravaSlotsOk(*analysis::okRaizes(), slotText(m), {});
-    };
-    return p;
+    return umValor(
+        "frmDimRaizes", "Mf",
+        []() -> std::optional<Oferta> {
+            const auto l = dialogs::provisional([] { return analysis::fLimitesRaizes(0); });
+            if (!l)
+                return std::nullopt;
+            return mostrada(l->inferior, l->superior, "###0.0", 1);
+        },
+        [](double v) {
+            const float m = static_cast<float>(v);
+            analysis::sOkRaizes(m, 0);
+            dialogs::sGravaSlotsOk(*analysis::okRaizes(), slotText(m), {});
+        });
 }
 
 // ---- the dialogs of the angle, shift, overlap, centre-distance and conjugate modules
@@ -449,7 +471,7 @@ Passo somaDeslocamentos()
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         const dialogs::LimitesCampo l = dialogs::fLimitesSomaX();
         Oferta o = mostrada(l.inferior, l.superior, l.mascara, 3);
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoSomaX(), "###0.000"));
+        o.sugestao = comoMostrado(dialogs::fSugestaoSomaX(), "###0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
@@ -457,8 +479,7 @@ Passo somaDeslocamentos()
         if (s[0])
             padrao = dialogs::fSugestaoSomaX();
         dialogs::sOkSomaX(padrao, v[0]);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::okTableSomaX(), gModulo))
-            dialogs::sGravaSlotsOk(*row, slotText(gGeo.gSomaDesloc), {});
+        gravaSlots(dialogs::okTableSomaX(), slotText(gGeo.gSomaDesloc));
     };
     return p;
 }
@@ -466,48 +487,42 @@ Passo somaDeslocamentos()
 // The diameter on the flank: of the conjugate ("dce"), of an angle ("Angulos").
 Passo diametroFlanco()
 {
-    Passo p;
-    p.janela = "frmDiametro";
-    p.nomes = {"d"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
-        if (!c.ok)
-            return std::nullopt;
-        Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-        if (c.sugestao)
-            o.sugestao = num::parseNumber(num::formatMask(*c.sugestao, "##0.000"));
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
-        const dialogs::OkRow* row = dialogs::okDiametro();
-        const float d = static_cast<float>(v[0]);
-        dialogs::sOkDiametro(d, c);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, slotText(d), {});
-    };
-    return p;
+    return umValor(
+        "frmDiametro", "d",
+        []() -> std::optional<Oferta> {
+            const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+            if (!c.ok)
+                return std::nullopt;
+            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            if (c.sugestao)
+                o.sugestao = comoMostrado(*c.sugestao, "##0.000");
+            return o;
+        },
+        [](double v) {
+            const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+            const dialogs::OkRow* row = dialogs::okDiametro();
+            const float d = static_cast<float>(v);
+            dialogs::sOkDiametro(d, c);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, slotText(d), {});
+        });
 }
 
 Passo evoluta()
 {
-    Passo p;
-    p.janela = "frmEvoluta";
-    p.nomes = {"ev"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = mostrada(0, 5, "0.000", 7);
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::kSugestaoEvoluta, "0.0000000"));
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float e = static_cast<float>(v[0]);
-        dialogs::sOkEvoluta(e);
-        if (const dialogs::OkRow* row = dialogs::okEvoluta())
-            dialogs::sGravaSlotsOk(*row, slotText(e), {});
-    };
-    return p;
+    return umValor(
+        "frmEvoluta", "ev",
+        []() -> std::optional<Oferta> {
+            Oferta o = mostrada(0, 5, "0.000", 7);
+            o.sugestao = comoMostrado(dialogs::kSugestaoEvoluta, "0.0000000");
+            return o;
+        },
+        [](double v) {
+            const float e = static_cast<float>(v);
+            dialogs::sOkEvoluta(e);
+            if (const dialogs::OkRow* row = dialogs::okEvoluta())
+                dialogs::sGravaSlotsOk(*row, slotText(e), {});
+        });
 }
 
 // The flank angle of the hob's reference profile: format, angle.
@@ -550,7 +565,7 @@ Passo afastamento()
             const float a = dialogs::provisional([&] {
                 return dialogs::afastamentoConsulta(static_cast<int16_t>(v[0]), dialogs::classeConsulta(c, faixa));
             });
-            o.sugestao = num::parseNumber(num::formatMask(a / 1000, "#0.000"));
+            o.sugestao = comoMostrado(a / 1000, "#0.000");
         }
         return o;
     };
@@ -569,23 +584,20 @@ Passo afastamento()
 // The meshing property: a row of the table (the fifth has the focus).
 Passo propriedade()
 {
-    Passo p;
-    p.janela = "frmPropriedade";
-    p.nomes = {"propriedade"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = escolha(0, 10);
-        o.sugestao = 4;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
-        const int i = static_cast<int>(v[0]);
-        const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
-        dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
-                                 num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
-    };
-    return p;
+    return umValor(
+        "frmPropriedade", "propriedade",
+        []() -> std::optional<Oferta> {
+            Oferta o = escolha(0, 10);
+            o.sugestao = 4;
+            return o;
+        },
+        [](double v) {
+            const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
+            const int i = static_cast<int>(v);
+            const LinhaDesloc& l = t.linhas[static_cast<std::size_t>(i)];
+            dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
+                                     num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
+        });
 }
 
 // The maximum thicknesses of both wheels in the layout with the deviation
@@ -610,7 +622,7 @@ Passo espessurasDesvio()
                                                                      : fSeriePadraoModulo();
         const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
         const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
-        o.sugestao = num::parseNumber(num::formatMask(e.espessura, "##0.000"));
+        o.sugestao = comoMostrado(e.espessura, "##0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
@@ -654,7 +666,7 @@ Passo diametrosUteisCabeca()
         const auto s = dialogs::provisional(
             [&] { return dialogs::sugestaoDiamUtilCab(i, r2, l.limites.texto0, l.limites.texto1); });
         if (s.ok)
-            o.sugestao = num::parseNumber(num::formatMask(s.valor, "###0.000"));
+            o.sugestao = comoMostrado(s.valor, "###0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -669,22 +681,19 @@ Passo diametrosUteisCabeca()
 
 Passo extensaoContato()
 {
-    Passo p;
-    p.janela = "frmLargCont";
-    p.nomes = {"b"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::PreProjetoLargura pre;
-        const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre);
-        Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
-        if (const auto s = dialogs::fSugestaoLargCont(pre, ""))
-            o.sugestao = num::parseNumber(s->texto);
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        dialogs::sOkLargCont(static_cast<float>(v[0]), dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
-    };
-    return p;
+    return umValor(
+        "frmLargCont", "b",
+        []() -> std::optional<Oferta> {
+            const dialogs::PreProjetoLargura pre;
+            const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre);
+            Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
+            if (const auto s = dialogs::fSugestaoLargCont(pre, ""))
+                o.sugestao = num::parseNumber(s->texto);
+            return o;
+        },
+        [](double v) {
+            dialogs::sOkLargCont(static_cast<float>(v), dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
+        });
 }
 
 // The span of a member of "dce"; OK refuses a span that no whole number of
@@ -1034,18 +1043,6 @@ Passo medidaMembro(int funcao, uint8_t membro)
 
 } // namespace
 
-Passo passoComum(const std::string& janela)
-{
-    static const std::map<std::string, Passo (*)()> kComuns = {
-        {"frmZ", numeroDentes},           {"frmmodnorm", moduloNormal},     {"frmDistC", distanciaCentros},
-        {"frmAngHelice", anguloHelice},   {"frmAngPressao", anguloPressao}, {"frmX", deslocamento},
-        {"frmEspessura", espessura},      {"frmSomaX", somaDeslocamentos},  {"frmPropriedade", propriedade},
-        {"frmEspessuras", espessurasDesvio}, {"frmDiamUtilCab", diametrosUteisCabeca},
-        {"frmLargCont", extensaoContato},
-    };
-    return kComuns.at(janela)();
-}
-
 std::vector<Roteiro> roteirosDCE()
 {
     static const char* const kQuantidade[] = {"Sn", "W", "M"};
@@ -1100,6 +1097,8 @@ Passo diametroFlanco() { return roteiros::diametroFlanco(); }
 Passo afastamento() { return roteiros::afastamento(); }
 Passo dimensaoW() { return roteiros::dimensaoW(); }
 Passo anguloFlancoCaracol() { return roteiros::anguloFlancoCaracol(); }
+Passo somaDeslocamentos() { return roteiros::somaDeslocamentos(); }
+Passo propriedade() { return roteiros::propriedade(); }
 Oferta mostrada(const std::string& inferior, const std::string& superior, int casas)
 {
     return roteiros::mostrada(inferior, superior, casas);

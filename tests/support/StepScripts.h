@@ -9,10 +9,13 @@
 // before it (see tests/core/project/RoundTripGeneratorTest.cpp).
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/pair/AngleFormats.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::test::roteiros {
 
@@ -69,11 +72,6 @@ struct Roteiro {
     std::function<void()> aoReabrir;
 };
 
-// The script of a dialog several modules share, by its window name
-// ("frmZ", "frmmodnorm", ...): the same for every module, the module read
-// from gModulo when the step runs.
-Passo passoComum(const std::string& janela);
-
 // "Diametros": the fourteen options of frmDFuncao.
 std::vector<Roteiro> roteirosDiametros();
 // "Angulos": the nine options of frmAngFuncao, each sub-option of frmFuncaoAng.
@@ -125,7 +123,8 @@ std::vector<Roteiro> roteirosDimM();
 // none, tangent or parallel, stock).
 std::vector<Roteiro> roteirosInv();
 
-// The dialogs the script files share (tests/support/StepScripts.cpp).
+// The dialogs the script files share (tests/support/StepScripts.cpp): the
+// same script for every module, the module read from gModulo when the step runs.
 namespace comuns {
 Passo numeroDentes();
 Passo moduloNormal();
@@ -155,6 +154,20 @@ Passo dimensaoCristas();
 Passo dimensaoRaizes();
 Passo diametrosUteisCabeca();
 Passo espessurasDesvio();
+Passo somaDeslocamentos();
+Passo propriedade();
+// A dialog of one value: its window, the value's name, what it shows (the
+// limits and the suggestion) and its OK effect with the value typed.
+Passo umValor(std::string janela, std::string nome, std::function<std::optional<Oferta>()> oferta,
+              std::function<void(double)> ok);
+// frmKdentes: the number of teeth spanned k within the limits shown, with
+// the dialog's suggestion or (the analysis, whose search bounds k) none.
+Passo dentesAbrangidos(bool comSugestao);
+// A number as its field shows it: written with the dialog's mask and read back.
+double comoMostrado(double valor, std::string_view mascara);
+// OK's writes of the project slots by the module's row of the dialog's OK
+// table (none when the module has no row there).
+void gravaSlots(std::span<const dialogs::OkRow> tabela, const std::string& slot1 = {}, const std::string& slot2 = {});
 } // namespace comuns
 
 } // namespace zarv::test::roteiros

@@ -37,23 +37,14 @@ namespace zarv::test::roteiros {
 
 namespace {
 
-Oferta faixa(double inferior, double superior, const char* mascara, int casas)
-{
-    const dialogs::ShownLimits s = dialogs::showLimits(inferior, superior, mascara);
-    Oferta o;
-    o.inferior = num::parseNumber(s.lower);
-    o.superior = num::parseNumber(s.upper);
-    o.casas = casas;
-    return o;
-}
+using comuns::comoMostrado;
+using comuns::gravaSlots;
+using comuns::mostrada;
+using comuns::umValor;
 
 Oferta lista(int de, int ate, std::optional<double> sugestao = std::nullopt)
 {
-    Oferta o;
-    o.inferior = de;
-    o.superior = ate;
-    o.casas = 0;
-    o.escolha = true;
+    Oferta o = comuns::escolha(de, ate);
     o.sugestao = sugestao;
     return o;
 }
@@ -83,16 +74,16 @@ Passo influencia(ajuste::Influencia qual)
             break;
         case ajuste::Influencia::ErroCruz:
             l = ajuste::fLimitesCruzamento();
-            o = faixa(l.inferior, l.superior, "0.000", 3);
+            o = mostrada(l.inferior, l.superior, "0.000", 3);
             o.inferior = std::max(o.inferior, 0.001);  // the dialog refuses 0
             break;
         case ajuste::Influencia::Excentr:
             l = ajuste::fAtivaExcentricidade();
-            o = faixa(l.inferior, l.superior, "0.000", 3);
+            o = mostrada(l.inferior, l.superior, "0.000", 3);
             break;
         case ajuste::Influencia::Elastic:
             l = ajuste::fLimitesElasticidade();
-            o = faixa(l.inferior, l.superior, "0.000", 3);
+            o = mostrada(l.inferior, l.superior, "0.000", 3);
             break;
         }
         o.sugestao = num::parseNumber(qual == ajuste::Influencia::Elastic ? num::formatMask(l.sugestao, "0.000")
@@ -110,17 +101,14 @@ SaidaGeometria calculaGeometria() { return sCalculaGeometria(gGeo.gAnguloHelice,
 // The quality: one of the grades 3 to 12, the suggested one focused.
 Passo qualidade()
 {
-    Passo p;
-    p.janela = "frmQualidade";
-    p.nomes = {"Q"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        return lista(3, 12, dialogs::fQualidadeSugerida());
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        dialogs::sAplicaQualidade(static_cast<int>(v[0]), false, calculaGeometria);
-    };
-    return p;
+    return umValor(
+        "frmQualidade", "Q",
+        []() -> std::optional<Oferta> {
+            return lista(3, 12, dialogs::fQualidadeSugerida());
+        },
+        [](double v) {
+            dialogs::sAplicaQualidade(static_cast<int>(v), false, calculaGeometria);
+        });
 }
 
 // The highest wheel temperature, -25 to 150 degrees in whole degrees.
@@ -238,8 +226,8 @@ Passo distanciaMaxMin()
         const ajuste::LimitesDistCentMaxMin l = dialogs::provisional([] { return ajuste::fAtivaDistCentMaxMin(); });
         const ajuste::SugestaoDistCent s = dialogs::provisional([] { return ajuste::fSugestaoDistCentMaxMin(); });
         gDadosAjuste.gAfastDistCentros = aa;
-        Oferta o = faixa(l.inferior, l.superior, "####0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(i == 0 ? s.inferior : s.superior, "#####0.000"));
+        Oferta o = mostrada(l.inferior, l.superior, "####0.000", 3);
+        o.sugestao = comoMostrado(i == 0 ? s.inferior : s.superior, "#####0.000");
         if (i == 1)
             o.inferior = std::max(o.inferior, v[0]);
         return o;
@@ -267,9 +255,9 @@ Passo espessuraMaxMin(int roda)
         const dialogs::Limites2 l = dialogs::provisional([&] {
             return i == 0 ? dialogs::fLimitesEspMaxMinInferior() : dialogs::fLimitesEspMaxMinSuperior(v[0]);
         });
-        Oferta o = faixa(l.inferior, l.superior, "##0.000", 3);
+        Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
         const dialogs::Limites2 s = dialogs::provisional([] { return dialogs::fSugestaoEspMaxMin(); });
-        o.sugestao = num::parseNumber(num::formatMask(i == 0 ? s.inferior : s.superior, "##0.000"));
+        o.sugestao = comoMostrado(i == 0 ? s.inferior : s.superior, "##0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -343,8 +331,8 @@ Passo fatorKa()
             const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
             return i == 0 ? dialogs::kaLimitsWheel1(par) : dialogs::kaLimitsWheel2(par);
         });
-        Oferta o = faixa(k.lower, k.upper, "0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(k.suggestion, "0.000"));
+        Oferta o = mostrada(k.lower, k.upper, "0.000", 3);
+        o.sugestao = comoMostrado(k.suggestion, "0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -355,8 +343,7 @@ Passo fatorKa()
         e.ka1 = static_cast<float>(v[0]);
         e.ka2 = static_cast<float>(v[1]);
         dialogs::acceptToothHeights(e);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::toothHeightOkTable(), gModulo))
-            dialogs::sGravaSlotsOk(*row, {}, {});
+        gravaSlots(dialogs::toothHeightOkTable());
     };
     return p;
 }
@@ -377,19 +364,18 @@ Passo raiosCrista()
         if (i >= 2)
             return lista(0, 1, 0);
         const dialogs::TipRadiusLimits l = limites(i);
-        Oferta o = faixa(l.lower, l.upper, "0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::tipRadiusSuggestion(gGeo.gModuloNormal, l.largest), "#0.000"));
+        Oferta o = mostrada(l.lower, l.upper, "0.000", 3);
+        o.sugestao = comoMostrado(dialogs::tipRadiusSuggestion(gGeo.gModuloNormal, l.largest), "#0.000");
         return o;
     };
     p.ok = [limites](const Valores& v, const std::vector<bool>&) {
         const dialogs::TipRadiusLimits l1 = limites(0), l2 = limites(1);
         const bool max1 = v[2] == 1, max2 = v[3] == 1;
-        const double rk1 = max1 ? num::parseNumber(num::formatMask(l1.upper, "#0.###")) : v[0];
-        const double rk2 = max2 ? num::parseNumber(num::formatMask(l2.upper, "#0.###")) : v[1];
+        const double rk1 = max1 ? comoMostrado(l1.upper, "#0.###") : v[0];
+        const double rk2 = max2 ? comoMostrado(l2.upper, "#0.###") : v[1];
         dialogs::sOkRaiosCrista(rk1, rk2, max1, max2, l1.upper, l2.upper);
         const auto& f = gPerfilRef;
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::tipRadiusOkTable(), gModulo))
-            dialogs::sGravaSlotsOk(*row, dialogs::slotText(f.gRaioCrista1), dialogs::slotText(f.gRaioCrista2));
+        gravaSlots(dialogs::tipRadiusOkTable(), dialogs::slotText(f.gRaioCrista1), dialogs::slotText(f.gRaioCrista2));
     };
     return p;
 }
@@ -405,9 +391,8 @@ Passo diametrosPe()
     p.quantos = [] { return 2; };
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
         const dialogs::RootLimits r = dialogs::provisional([i] { return dialogs::rootDiameterLimits(i); });
-        Oferta o = faixa(r.lower, r.upper, "####0.000", 3);
-        o.sugestao = num::parseNumber(
-            num::formatMask(dialogs::provisional([i] { return dialogs::rootDiameterSuggestion(i, false); }), "####0.000"));
+        Oferta o = mostrada(r.lower, r.upper, "####0.000", 3);
+        o.sugestao = comoMostrado(dialogs::provisional([i] { return dialogs::rootDiameterSuggestion(i, false); }), "####0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) {
@@ -422,8 +407,7 @@ Passo diametrosPe()
                 radius[static_cast<std::size_t>(w)] = maior;
         }
         dialogs::sOkDiamPes(df1, second, rack, rr, radius);
-        if (const dialogs::OkRow* row = dialogs::findOkRow(dialogs::rootDiameterOkTable(), gModulo))
-            dialogs::sGravaSlotsOk(*row, num::exactText(gGeo.gDiamPe1), num::exactText(gGeo.gDiamPe2));
+        gravaSlots(dialogs::rootDiameterOkTable(), num::exactText(gGeo.gDiamPe1), num::exactText(gGeo.gDiamPe2));
     };
     return p;
 }
@@ -458,6 +442,30 @@ std::string telaAjusteResultados()
     return s;
 }
 
+// The one option of "Ajuste" or "Jogo": the module set, no steps yet.
+Roteiro roteiroDeAjuste(const std::string& modulo, const char* extensao)
+{
+    Roteiro t;
+    t.modulo = modulo;
+    t.opcao = 0;
+    t.extensao = extensao;
+    t.inicia = [modulo] { gModulo = modulo; };
+    return t;
+}
+
+// The influences on the backlash, the quality and the temperatures, in the
+// order both fit modules' data boxes run them.
+void juntaInfluencias(std::vector<Passo>& passos)
+{
+    passos.push_back(influencia(ajuste::Influencia::DistManc));
+    passos.push_back(qualidade());
+    passos.push_back(influencia(ajuste::Influencia::ErroCruz));
+    passos.push_back(influencia(ajuste::Influencia::Excentr));
+    passos.push_back(influencia(ajuste::Influencia::Elastic));
+    passos.push_back(temperatura());
+    passos.push_back(diferencaTemperatura());
+}
+
 } // namespace
 
 Passo passoFatorKa() { return fatorKa(); }
@@ -467,20 +475,10 @@ Passo passoTemperatura() { return temperatura(); }
 
 std::vector<Roteiro> roteirosAjuste()
 {
-    Roteiro t;
-    t.modulo = "Ajuste";
-    t.opcao = 0;
-    t.extensao = "aje";
-    t.inicia = [] { gModulo = "Ajuste"; };
-    for (const char* j : {"frmZ", "frmmodnorm", "frmAngHelice", "frmAngPressao", "frmX", "frmDistC", "frmLargCont"})
-        t.passos.push_back(passoComum(j));
-    t.passos.push_back(influencia(ajuste::Influencia::DistManc));
-    t.passos.push_back(qualidade());
-    t.passos.push_back(influencia(ajuste::Influencia::ErroCruz));
-    t.passos.push_back(influencia(ajuste::Influencia::Excentr));
-    t.passos.push_back(influencia(ajuste::Influencia::Elastic));
-    t.passos.push_back(temperatura());
-    t.passos.push_back(diferencaTemperatura());
+    Roteiro t = roteiroDeAjuste("Ajuste", "aje");
+    for (Passo (*j)() : {comuns::numeroDentes, comuns::moduloNormal, comuns::anguloHelice, comuns::anguloPressao, comuns::deslocamento, comuns::distanciaCentros, comuns::extensaoContato})
+        t.passos.push_back(j());
+    juntaInfluencias(t.passos);
     t.passos.push_back(telaAjuste());
     t.tela = telaAjusteResultados;
     return {t};
@@ -488,22 +486,12 @@ std::vector<Roteiro> roteirosAjuste()
 
 std::vector<Roteiro> roteirosJogo()
 {
-    Roteiro t;
-    t.modulo = "Jogo";
-    t.opcao = 0;
-    t.extensao = "jef";
-    t.inicia = [] { gModulo = "Jogo"; };
-    for (const char* j : {"frmZ", "frmmodnorm", "frmAngHelice", "frmAngPressao", "frmX"})
-        t.passos.push_back(passoComum(j));
+    Roteiro t = roteiroDeAjuste("Jogo", "jef");
+    for (Passo (*j)() : {comuns::numeroDentes, comuns::moduloNormal, comuns::anguloHelice, comuns::anguloPressao, comuns::deslocamento})
+        t.passos.push_back(j());
     t.passos.push_back(distanciaMaxMin());
-    t.passos.push_back(passoComum("frmLargCont"));
-    t.passos.push_back(influencia(ajuste::Influencia::DistManc));
-    t.passos.push_back(qualidade());
-    t.passos.push_back(influencia(ajuste::Influencia::ErroCruz));
-    t.passos.push_back(influencia(ajuste::Influencia::Excentr));
-    t.passos.push_back(influencia(ajuste::Influencia::Elastic));
-    t.passos.push_back(temperatura());
-    t.passos.push_back(diferencaTemperatura());
+    t.passos.push_back(comuns::extensaoContato());
+    juntaInfluencias(t.passos);
     t.passos.push_back(espessuraMaxMin(1));
     t.passos.push_back(espessuraMaxMin(2));
     return {t};
@@ -512,7 +500,8 @@ std::vector<Roteiro> roteirosJogo()
 std::vector<Roteiro> roteirosCGC()
 {
     // The function of step 5 by the function of frmCGCFuncao.
-    static const char* const kPasso5[] = {"frmX", "frmSomaX", "frmDistC", "frmPropriedade"};
+    static Passo (*const kPasso5[])() = {comuns::deslocamento, comuns::somaDeslocamentos, comuns::distanciaCentros,
+                                          comuns::propriedade};
     std::vector<Roteiro> r;
     for (int funcao = 0; funcao < 4; ++funcao) {
         Roteiro t;
@@ -521,15 +510,15 @@ std::vector<Roteiro> roteirosCGC()
         t.extensao = "cgc";
         t.inicia = [] { gModulo = "cgc"; };
         t.passos.push_back(configuracaoCGC(funcao));
-        for (const char* j : {"frmZ", "frmAngPressao", "frmmodnorm", "frmAngHelice"})
-            t.passos.push_back(passoComum(j));
-        t.passos.push_back(passoComum(kPasso5[funcao]));
+        for (Passo (*j)() : {comuns::numeroDentes, comuns::anguloPressao, comuns::moduloNormal, comuns::anguloHelice})
+            t.passos.push_back(j());
+        t.passos.push_back(kPasso5[funcao]());
         t.passos.push_back(fatorKa());
-        t.passos.push_back(passoComum("frmDiamUtilCab"));
+        t.passos.push_back(comuns::diametrosUteisCabeca());
         t.passos.push_back(raiosCrista());
         t.passos.push_back(diametrosPe());
-        t.passos.push_back(passoComum("frmEspessuras"));
-        t.passos.push_back(passoComum("frmLargCont"));
+        t.passos.push_back(comuns::espessurasDesvio());
+        t.passos.push_back(comuns::extensaoContato());
         t.passos.push_back(qualidade());
         t.tela = telaCGC;
         r.push_back(std::move(t));

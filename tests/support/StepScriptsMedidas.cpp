@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/involutometry/InvResult.h"
@@ -32,76 +33,49 @@ namespace {
 using namespace comuns;
 using dialogs::slotText;
 
-// The number of teeth spanned k (or q of the measured span).
+// The number of teeth spanned k (or q of the measured span), with the dialog's suggestion.
 Passo kDentes()
 {
-    Passo p;
-    p.janela = "frmKdentes";
-    p.nomes = {"k"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
-        Oferta o = mostrada(l.inferior, l.superior, "##0", 0);
-        o.sugestao = dialogs::provisional([] {
-            dialogs::fLimitesKdentes();
-            return static_cast<double>(dialogs::fSugestaoKdentes());
-        });
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const int16_t k = dialogs::fKdentesDigitado(v[0]);
-        const dialogs::OkRow* row = dialogs::okKdentes();
-        dialogs::sArmazenaKdentes(k);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
-    };
-    return p;
+    return dentesAbrangidos(true);
 }
 
 // The ball (pin) diameter.
 Passo esferas()
 {
-    Passo p;
-    p.janela = "frmEsferas";
-    p.nomes = {"DM"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
-        Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
-        o.inferior = std::max(o.inferior, 0.001);
-        o.sugestao = num::parseNumber(
-            num::formatMask(dialogs::provisional([] { return dialogs::fSugestaoEsferas(); }), "##0.000"));
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float d = static_cast<float>(v[0]);
-        const dialogs::OkRow* row = dialogs::okEsferas();
-        dialogs::sArmazenaEsferas(d);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, slotText(d), {});
-    };
-    return p;
+    return umValor(
+        "frmEsferas", "DM",
+        []() -> std::optional<Oferta> {
+            const auto l = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
+            Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
+            o.inferior = std::max(o.inferior, 0.001);
+            o.sugestao = comoMostrado(dialogs::provisional([] { return dialogs::fSugestaoEsferas(); }), "##0.000");
+            return o;
+        },
+        [](double v) {
+            const float d = static_cast<float>(v);
+            const dialogs::OkRow* row = dialogs::okEsferas();
+            dialogs::sArmazenaEsferas(d);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, slotText(d), {});
+        });
 }
 
 // The measured dimension over (between) balls (no dimension is 0: a zero empties the field).
 Passo dimensaoMedida()
 {
-    Passo p;
-    p.janela = "frmMd";
-    p.nomes = {"Md"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const auto l = dialogs::provisional([] { return dialogs::fLimitesMd(); });
-        Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
-        o.inferior = std::max(o.inferior, 0.001);
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        gGeo.gMMedido = static_cast<float>(v[0]);
-        if (const dialogs::OkRow* row = dialogs::okMd())
-            dialogs::sGravaSlotsOk(*row, slotText(gGeo.gMMedido), {});
-    };
-    return p;
+    return umValor(
+        "frmMd", "Md",
+        []() -> std::optional<Oferta> {
+            const auto l = dialogs::provisional([] { return dialogs::fLimitesMd(); });
+            Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
+            o.inferior = std::max(o.inferior, 0.001);
+            return o;
+        },
+        [](double v) {
+            gGeo.gMMedido = static_cast<float>(v);
+            if (const dialogs::OkRow* row = dialogs::okMd())
+                dialogs::sGravaSlotsOk(*row, slotText(gGeo.gMMedido), {});
+        });
 }
 
 // The thickness tolerance Tsn: the series clicked in the list (10: none) and
@@ -214,6 +188,32 @@ std::vector<Passo> passosRoda()
     return {numeroDentes(), moduloNormal(), anguloHelice(), anguloPressao(), deslocamento()};
 }
 
+// Options 0 to 3 of "DimW" and "DimM": the wheel's steps, the thickness given
+// by its allowance and tolerance, by its limits, by the limits of the span
+// (after its k) or by those over balls (after the balls' step `esferasAntes`),
+// then the measurement's own step `ultimo`.
+std::vector<Passo> passosMedida(int op, Passo esferasAntes, Passo ultimo)
+{
+    std::vector<Passo> p = passosRoda();
+    switch (op) {
+    case 0:
+        p.push_back(afastamento());
+        p.push_back(toleranciaEspessura());
+        break;
+    case 1: p.push_back(espessurasMaxMin()); break;
+    case 2:
+        p.push_back(comRodaKdentes(2));
+        p.push_back(dimensoesMaxMin(dialogs::DimMaxMin::W));
+        break;
+    default:
+        p.push_back(std::move(esferasAntes));
+        p.push_back(dimensoesMaxMin(dialogs::DimMaxMin::M));
+        break;
+    }
+    p.push_back(std::move(ultimo));
+    return p;
+}
+
 } // namespace
 
 std::vector<Roteiro> roteirosEspes()
@@ -273,23 +273,7 @@ std::vector<Roteiro> roteirosDimW()
             modules::sLayoutInicialDimW();
             modules::sOkWFuncao(op);
         };
-        t.passos = passosRoda();
-        switch (op) {
-        case 0:
-            t.passos.push_back(afastamento());
-            t.passos.push_back(toleranciaEspessura());
-            break;
-        case 1: t.passos.push_back(espessurasMaxMin()); break;
-        case 2:
-            t.passos.push_back(comRodaKdentes(2));
-            t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::W));
-            break;
-        default:
-            t.passos.push_back(esferas());
-            t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::M));
-            break;
-        }
-        t.passos.push_back(comRodaKdentes(1));
+        t.passos = passosMedida(op, esferas(), comRodaKdentes(1));
         r.push_back(std::move(t));
     }
     return r;
@@ -317,23 +301,7 @@ std::vector<Roteiro> roteirosDimM()
                 r.push_back(std::move(t));
                 continue;
             }
-            t.passos = passosRoda();
-            switch (op) {
-            case 0:
-                t.passos.push_back(afastamento());
-                t.passos.push_back(toleranciaEspessura());
-                break;
-            case 1: t.passos.push_back(espessurasMaxMin()); break;
-            case 2:
-                t.passos.push_back(comRodaKdentes(2));
-                t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::W));
-                break;
-            default:
-                t.passos.push_back(comRodaEsferas(2));
-                t.passos.push_back(dimensoesMaxMin(dialogs::DimMaxMin::M));
-                break;
-            }
-            t.passos.push_back(comRodaEsferas(1));
+            t.passos = passosMedida(op, comRodaEsferas(2), comRodaEsferas(1));
             r.push_back(std::move(t));
         }
     return r;
@@ -404,7 +372,7 @@ Passo raioCrista()
     p.seleciona = [] { dialogs::sAtivaRCrista(); };
     p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
         Oferta o = mostrada(0, dialogs::fLimiteRCrista(), "#0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(dialogs::fSugestaoRCrista(o.superior), "#0.000"));
+        o.sugestao = comoMostrado(dialogs::fSugestaoRCrista(o.superior), "#0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkRCrista(v[0], false); };

@@ -128,7 +128,7 @@ Passo avancoSimples(int16_t modo)
         if (!f)
             return std::nullopt;
         Oferta o = mostrada(f->inferior, f->superior, f->mascara, 3);
-        o.sugestao = num::parseNumber(num::formatMask(num::roundDecimals(f->sugestao, 3), "0.000"));
+        o.sugestao = comoMostrado(num::roundDecimals(f->sugestao, 3), "0.000");
         return o;
     };
     p.ok = [](const Valores& v, const std::vector<bool>&) { machining::sOkAvancoS(v[0]); };
@@ -182,19 +182,16 @@ Passo temposPassivos()
 // frmErroCruz in the machining time: the Brinell hardness, 100 to 450.
 Passo durezaBrinell()
 {
-    Passo p;
-    p.janela = "frmErroCruz";
-    p.nomes = {"HB"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = mostrada("100", "450", 3);
-        o.sugestao = 180;
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        ajuste::sOkInfluencia(ajuste::Influencia::ErroCruz, static_cast<float>(v[0]));
-    };
-    return p;
+    return umValor(
+        "frmErroCruz", "HB",
+        []() -> std::optional<Oferta> {
+            Oferta o = mostrada("100", "450", 3);
+            o.sugestao = 180;
+            return o;
+        },
+        [](double v) {
+            ajuste::sOkInfluencia(ajuste::Influencia::ErroCruz, static_cast<float>(v));
+        });
 }
 
 // The dialog of each router step of "Tempo" (sNavegaTempo) with its selector.
@@ -251,139 +248,107 @@ std::function<std::optional<std::string>(const Valores&)> recusaDivisao(bool com
 
 Passo diametroHelice()
 {
-    Passo p;
-    p.janela = "frmDiamHel";
-    p.nomes = {"dh"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesDiamHel(); });
-        return mostrada(l.inferior, l.superior, "###0.000", 3);
-    };
+    Passo p = umValor(
+        "frmDiamHel", "dh",
+        []() -> std::optional<Oferta> {
+            const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesDiamHel(); });
+            return mostrada(l.inferior, l.superior, "###0.000", 3);
+        },
+        [](double v) {
+            const float dh = static_cast<float>(v);
+            analysis::sOkDiamHel(dh);
+            dialogs::sGravaSlotsOk(*analysis::okDiamHel(), dialogs::slotText(dh), {});
+        });
     p.recusa = recusaDivisao(false, false);
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float dh = static_cast<float>(v[0]);
-        analysis::sOkDiamHel(dh);
-        dialogs::sGravaSlotsOk(*analysis::okDiamHel(), dialogs::slotText(dh), {});
-    };
     return p;
 }
 
 // frmKdentes in the analysis: k within the module bounds of the search.
 Passo dentesMedidos()
 {
-    Passo p;
-    p.janela = "frmKdentes";
-    p.nomes = {"k"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::LimitesKdentes l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
-        return mostrada(l.inferior, l.superior, "##0", 0);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const int16_t k = dialogs::fKdentesDigitado(v[0]);
-        const dialogs::OkRow* row = dialogs::okKdentes();
-        dialogs::sArmazenaKdentes(k);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
-    };
-    return p;
+    return dentesAbrangidos(false);
 }
 
 Passo dimensaoWAGM()
 {
-    Passo p;
-    p.janela = "frmWk";
-    p.nomes = {"Wk"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::FaixaWkAGM f = dialogs::provisional([] { return dialogs::fFaixaWkAGM(); });
-        return mostrada(f.inferior, f.superior, "##0.000", 3);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float W = static_cast<float>(v[0]);
-        const dialogs::OkRow* row = dialogs::okWk();
-        dialogs::sArmazenaWk(W);
-        if (row)
-            dialogs::sGravaSlotsOk(*row, dialogs::slotText(W), {});
-    };
-    return p;
+    return umValor(
+        "frmWk", "Wk",
+        []() -> std::optional<Oferta> {
+            const dialogs::FaixaWkAGM f = dialogs::provisional([] { return dialogs::fFaixaWkAGM(); });
+            return mostrada(f.inferior, f.superior, "##0.000", 3);
+        },
+        [](double v) {
+            const float W = static_cast<float>(v);
+            const dialogs::OkRow* row = dialogs::okWk();
+            dialogs::sArmazenaWk(W);
+            if (row)
+                dialogs::sGravaSlotsOk(*row, dialogs::slotText(W), {});
+        });
 }
 
 Passo dimensaoWMenos1()
 {
-    Passo p;
-    p.janela = "frmWkMenos1";
-    p.nomes = {"Wk-1"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesWkMenos1(); });
-        return mostrada(l.inferior, l.superior, "##0.000", 3);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float w = static_cast<float>(v[0]);
-        analysis::sOkWkMenos1(w);
-        dialogs::sGravaSlotsOk(*analysis::okWkMenos1(), dialogs::slotText(w), {});
-    };
-    return p;
+    return umValor(
+        "frmWkMenos1", "Wk-1",
+        []() -> std::optional<Oferta> {
+            const analysis::Limites l = dialogs::provisional([] { return analysis::fLimitesWkMenos1(); });
+            return mostrada(l.inferior, l.superior, "##0.000", 3);
+        },
+        [](double v) {
+            const float w = static_cast<float>(v);
+            analysis::sOkWkMenos1(w);
+            dialogs::sGravaSlotsOk(*analysis::okWkMenos1(), dialogs::slotText(w), {});
+        });
 }
 
 Passo jogoMedido()
 {
-    Passo p;
-    p.janela = "frmJogoMedido";
-    p.nomes = {"jt"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const analysis::LimitesJogo l = dialogs::provisional([] { return analysis::fLimitesJogoMedido(); });
-        Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
-        o.sugestao = num::parseNumber(num::formatMask(l.sugestao, "#0.000"));
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        analysis::sOkJogoMedido(static_cast<float>(v[0]));
-        dialogs::sGravaSlotsOk(*analysis::okJogoMedido(), dialogs::slotText(gGeo.gJogoMedido), {});
-    };
-    return p;
+    return umValor(
+        "frmJogoMedido", "jt",
+        []() -> std::optional<Oferta> {
+            const analysis::LimitesJogo l = dialogs::provisional([] { return analysis::fLimitesJogoMedido(); });
+            Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
+            o.sugestao = comoMostrado(l.sugestao, "#0.000");
+            return o;
+        },
+        [](double v) {
+            analysis::sOkJogoMedido(static_cast<float>(v));
+            dialogs::sGravaSlotsOk(*analysis::okJogoMedido(), dialogs::slotText(gGeo.gJogoMedido), {});
+        });
 }
 
 // frmQualidAGM: one button per grade, 3 to 12.
 Passo qualidadeAGM()
 {
-    Passo p;
-    p.janela = "frmQualidAGM";
-    p.nomes = {"qualidade"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = escolha(3, 12);
-        o.sugestao = analysis::fSugestaoQualidAGM();
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const int g = static_cast<int>(v[0]);
-        analysis::sOkQualidAGM(g);
-        if (const dialogs::OkRow* row = analysis::okQualidAGM())
-            dialogs::sGravaSlotsOk(*row, std::to_string(g), {});
-    };
-    return p;
+    return umValor(
+        "frmQualidAGM", "qualidade",
+        []() -> std::optional<Oferta> {
+            Oferta o = escolha(3, 12);
+            o.sugestao = analysis::fSugestaoQualidAGM();
+            return o;
+        },
+        [](double v) {
+            const int g = static_cast<int>(v);
+            analysis::sOkQualidAGM(g);
+            if (const dialogs::OkRow* row = analysis::okQualidAGM())
+                dialogs::sGravaSlotsOk(*row, std::to_string(g), {});
+        });
 }
 
 Passo precisaoInstrumento()
 {
-    Passo p;
-    p.janela = "frmPrecInstr";
-    p.nomes = {"precisão"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = mostrada(analysis::kPrecisaoMin, analysis::kPrecisaoMax, 3);
-        o.sugestao = num::parseNumber(analysis::kPrecisaoSugestao);
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const float x = static_cast<float>(v[0]);
-        analysis::sOkPrecInstr(x);
-        dialogs::sGravaSlotsOk(*analysis::okPrecInstr(), dialogs::slotText(x), {});
-    };
-    return p;
+    return umValor(
+        "frmPrecInstr", "precisão",
+        []() -> std::optional<Oferta> {
+            Oferta o = mostrada(analysis::kPrecisaoMin, analysis::kPrecisaoMax, 3);
+            o.sugestao = num::parseNumber(analysis::kPrecisaoSugestao);
+            return o;
+        },
+        [](double v) {
+            const float x = static_cast<float>(v);
+            analysis::sOkPrecInstr(x);
+            dialogs::sGravaSlotsOk(*analysis::okPrecInstr(), dialogs::slotText(x), {});
+        });
 }
 
 // The two-value dialogs of the tips and roots: wheel 1, and wheel 2 of a pair.

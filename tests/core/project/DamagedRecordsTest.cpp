@@ -37,12 +37,15 @@
 #include "core/project/RecordLimits.h"
 #include "core/state/ProgramState.h"
 #include "support/FlatSnapshot.h"
+#include "support/RecordRefusals.h"
 #include "support/Recording.h"
 #include "support/StepScripts.h"
 #include "support/ValidSeeds.h"
 
 using namespace zarv;
 using namespace zarv::project;
+using zarv::test::nomeiaRegistro;
+using zarv::test::registroNomeado;
 using namespace zarv::test::roteiros;
 namespace fs = std::filesystem;
 
@@ -379,33 +382,6 @@ std::size_t registroDoSlot(const FileType& tipo, int slot)
     return 0;
 }
 
-// Whether a refusal names record r: as the record refused, or among the
-// records whose values leave a later one no admissible value.
-bool nomeiaRegistro(const std::string& motivo, std::size_t r)
-{
-    const std::string n = std::to_string(r);
-    if (motivo.starts_with("o registro " + n + " ("))
-        return true;
-    const auto lista = motivo.find(" registros ");
-    if (lista == std::string::npos)
-        return motivo.find(" registro " + n + " não deixa") != std::string::npos;
-    std::string resto = motivo.substr(lista + 11, motivo.find(" não deixam") - lista - 11);
-    for (char& ch : resto)
-        if (ch == ',')
-            ch = ' ';
-    std::istringstream s(resto);
-    for (std::string item; s >> item;)
-        if (item == n)
-            return true;
-    return false;
-}
-
-std::size_t registroNomeado(const std::string& motivo)
-{
-    constexpr std::string_view inicio = "o registro ";
-    return motivo.starts_with(inicio) ? static_cast<std::size_t>(std::atoi(motivo.c_str() + inicio.size())) : 0;
-}
-
 // Records whose dialog comes after that of an earlier-listed record in the
 // module's steps: damaging the later-listed one moves the limits of the
 // earlier-listed, and the refusal rightly names the one its dialog refuses.
@@ -680,23 +656,13 @@ std::string chave(std::string_view semente, std::size_t r, std::string_view dano
     return std::string(semente) + " " + std::to_string(r) + " " + std::string(dano);
 }
 
-// The work in hand a refused open must leave as it was.
-void trabalhoEmMaos()
-{
-    resetProgramState();
-    gModulo = "Diametros";
-    gGeo.gNumDentes1 = 17;
-    gDadosProjeto[131] = "17";
-    gEntCap.gExtensaoVida = 3;
-}
-
 } // namespace
 
 TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsLimits)
 {
     test::TestEnvironment env;
     const char* unico = std::getenv("ZARV_DANO");
-    trabalhoEmMaos();
+    test::poeTrabalhoEmMaos();
     const test::FotoPlana antes = test::FotoPlana::tira();
 
     struct PorModulo {
@@ -749,7 +715,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                 }
             }
         }
-        trabalhoEmMaos();
+        test::poeTrabalhoEmMaos();
 
         const std::size_t registros = base.size() / kTamanhoRegistro;
         for (std::size_t r = 1; r <= registros; ++r) {
@@ -782,7 +748,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                     const auto dif = antes.diferencas(test::FotoPlana::tira());
                     falha(descricao + ": the work in hand changed: " +
                           (dif.empty() ? std::string("?") : dif.front()));
-                    trabalhoEmMaos();
+                    test::poeTrabalhoEmMaos();
                 }
                 if (aberto.status != OpenStatus::Ok && aberto.status != OpenStatus::NoRestore) {
                     ++fig.recusados;
@@ -810,7 +776,7 @@ TEST(DamagedRecords, EveryDamageIsRefusedNamingItsRecordOrOpensWithinItsDialogsL
                 }
                 ++fig.conferidos;
                 const std::string motivo = repete(*roteiro, aberto.project->slotTexts, guardados, nullptr);
-                trabalhoEmMaos();
+                test::poeTrabalhoEmMaos();
                 if (motivo.empty())
                     continue;
                 ++fig.fora;

@@ -11,10 +11,10 @@
 #include "core/pair/HelixOkTable.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
-#include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
+#include "support/SavedWheel.h"
 
 using namespace zarv;
 namespace fs = std::filesystem;
@@ -34,31 +34,14 @@ protected:
     // thickness, which asks the helix), as the helix box's OK leaves it.
     void esquerda(const Modulo& m)
     {
-        resetProgramState();
-        gModulo = m.chave;
-        gGeo.gNumDentes1 = 25;
-        gGeo.gModuloNormal = 2;
-        gGeo.gAnguloPressao = 0.34906584f;
-        gGeo.gDesloc1 = 0.2f;
+        test::rodaDeEnsaio(m.chave);
         gOpcoes.gOpcaoEspes = 3;
-        gOpcoes.gExt = "Ext";
-        gGeo.gEspessura1 = 3.3f;
         gGeo.gDiametroY = 52;
-        gGeo.gDiamEsfera = 3.5f;
         dialogs::sOkAnguloHelice({0.26179939f, 0, false, false});
         EXPECT_EQ(gGeo.gDirecaoHelice, 1);
         test::writeSlotsAsDialogs(m.chave);
     }
 
-    bool abre(const std::string& path)
-    {
-        resetProgramState();
-        project::ProjectFiles arquivos;
-        if (arquivos.prepareOpen(path) != app::FileStatus::Ok)
-            return false;
-        arquivos.commitOpen();
-        return true;
-    }
 };
 
 } // namespace
@@ -70,7 +53,7 @@ TEST_P(HelixHandRecord, TheHandComesBackWithTheFile)
     EXPECT_EQ(gDadosProjeto[61], "1") << "the helix box's OK keeps the hand";
     const std::string path = (fs::path(env.root) / (std::string("mao.") + m.extensao)).string();
     ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
-    ASSERT_TRUE(abre(path)) << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
+    ASSERT_TRUE(test::abreDeNovo(path)) << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
     EXPECT_EQ(gModulo, m.chave);
     EXPECT_EQ(gGeo.gDirecaoHelice, 1);
 }
@@ -87,8 +70,8 @@ TEST_P(HelixHandRecord, OlderFilesOpenRightHanded)
         const std::string path = (fs::path(env.root) / (std::string("antigo.") + m.extensao)).string();
         ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
         fs::resize_file(path, (tipo->records.size() - faltam) * 14);
-        ASSERT_TRUE(abre(path)) << faltam << " records fewer: "
-                                << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
+        ASSERT_TRUE(test::abreDeNovo(path)) << faltam << " records fewer: "
+                                            << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
         EXPECT_EQ(gGeo.gDirecaoHelice, 0) << faltam << " records fewer";
     }
     // One record fewer than the shortest list is no file of the type.
@@ -96,7 +79,7 @@ TEST_P(HelixHandRecord, OlderFilesOpenRightHanded)
     const std::string path = (fs::path(env.root) / (std::string("curto.") + m.extensao)).string();
     ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
     fs::resize_file(path, (tipo->records.size() - tipo->laterRecords - tipo->earlierLaterRecords - 1) * 14);
-    EXPECT_FALSE(abre(path));
+    EXPECT_FALSE(test::abreDeNovo(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, HelixHandRecord,

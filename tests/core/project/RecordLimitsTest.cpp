@@ -25,10 +25,13 @@
 #include "core/project/RecordLimits.h"
 #include "core/project/SlotTable.h"
 #include "core/state/ProgramState.h"
+#include "support/RecordRefusals.h"
 #include "support/Recording.h"
 
 using namespace zarv;
 using namespace zarv::project;
+using zarv::test::nomeiaRegistro;
+using zarv::test::registroNomeado;
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,11 +129,7 @@ struct Trabalho {
 // calculation of 17 teeth.
 Trabalho trabalhoEmMaos()
 {
-    resetProgramState();
-    gModulo = "Diametros";
-    gGeo.gNumDentes1 = 17;
-    gDadosProjeto[131] = "17";
-    gEntCap.gExtensaoVida = 3;
+    test::poeTrabalhoEmMaos();
     return Trabalho::agora();
 }
 
@@ -379,32 +378,6 @@ TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
 
 namespace {
 
-// Whether a refusal names record r: as the record refused ("o registro r ("),
-// or among the records whose values leave a later one no admissible value.
-bool nomeiaRegistro(const std::string& motivo, std::size_t r)
-{
-    const std::string n = std::to_string(r);
-    if (motivo.starts_with("o registro " + n + " ("))
-        return true;
-    const auto lista = motivo.find(" registros ");
-    if (lista == std::string::npos)
-        return motivo.find(" registro " + n + " não deixa") != std::string::npos;
-    const std::string resto = motivo.substr(lista + 11, motivo.find(" não deixam") - lista - 11);
-    std::size_t at = 0;
-    while (at < resto.size()) {
-        const std::size_t fim = resto.find_first_of(", e", at);
-        const std::string item = resto.substr(at, fim == std::string::npos ? std::string::npos : fim - at);
-        if (item == n)
-            return true;
-        if (fim == std::string::npos)
-            break;
-        at = resto.find_first_of("0123456789", fim);
-        if (at == std::string::npos)
-            break;
-    }
-    return false;
-}
-
 // The text of record r (counted from 1): a length of two bytes, then the text.
 std::string textoDoRegistro(const std::string& bytes, std::size_t r)
 {
@@ -439,15 +412,6 @@ bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado
             return true;
         }
     return false;
-}
-
-// The record a refusal names first ("o registro N (...").
-std::size_t registroNomeado(const std::string& motivo)
-{
-    constexpr std::string_view inicio = "o registro ";
-    if (!motivo.starts_with(inicio))
-        return 0;
-    return static_cast<std::size_t>(std::atoi(motivo.c_str() + inicio.size()));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "core/state/ProgramState.h"
 #include "support/ProjectSlots.h"
 #include "support/Recording.h"
+#include "support/SavedWheel.h"
 
 using namespace zarv;
 namespace fs = std::filesystem;
@@ -38,24 +39,16 @@ protected:
     // their dialogs' OK leave them.
     void escolhe(const Modulo& m)
     {
-        resetProgramState();
-        gModulo = m.chave;
-        gGeo.gNumDentes1 = 25;
-        gGeo.gModuloNormal = 2;
-        gGeo.gAnguloPressao = 0.34906584f;
-        gGeo.gDesloc1 = 0.2f;
+        test::rodaDeEnsaio(m.chave);
         // The first option of each module's menu (the sixth of the shift's),
         // with the values of its other steps.
         gOpcoes.gOpcaoDesloc = 6;
         gOpcoes.gOpcaoEspes = 0;
         gOpcoes.gOpcaoDimW = 0;
         gOpcoes.gOpcaoDimM = 0;
-        gOpcoes.gExt = "Ext";
-        gGeo.gEspessura1 = 3.3f;
         gGeo.gEspessuraMin1 = 3.27f;
         gGeo.gKDimW = 4;
         gGeo.gKMedido = 4;
-        gGeo.gDiamEsfera = 3.5f;
         dialogs::sOkAfastamento(0.022f, "e", -1, dialogs::caixaAfastamento());
         EXPECT_EQ(gDadosProjeto[417], "e") << "the allowance's OK keeps the series chosen";
         if (m.tolerancia) {
@@ -70,12 +63,7 @@ protected:
     {
         if (project::saveProjectFile(path, gModulo).status != project::SaveStatus::Ok)
             return false;
-        resetProgramState();
-        project::ProjectFiles arquivos;
-        if (arquivos.prepareOpen(path) != app::FileStatus::Ok)
-            return false;
-        arquivos.commitOpen();
-        return true;
+        return test::abreDeNovo(path);
     }
 };
 
