@@ -623,15 +623,16 @@ std::vector<Roteiro> roteirosCCC()
         t.passos.push_back(durezas());
         t.passos.push_back(tensoes(loadcap::TipoTensao::Flexao));
         t.passos.push_back(tensoes(loadcap::TipoTensao::Contato));
-        for (const char* j : {"frmAngPressao", "frmmodnorm", "frmAngHelice"})
-            t.passos.push_back(passoComum(j));
+        t.passos.push_back(comuns::anguloPressao());
+        t.passos.push_back(comuns::moduloNormal());
+        t.passos.push_back(comuns::anguloHelice());
         t.passos.push_back(distanciaCentros());
         t.passos.push_back(numeroDentes());
         t.passos.push_back(deslocamento());
         t.passos.push_back(passoFatorKa());
         t.passos.push_back(passoRaiosCrista());
         t.passos.push_back(passoDiametrosPe());
-        t.passos.push_back(passoComum("frmEspessuras"));
+        t.passos.push_back(comuns::espessurasDesvio());
         t.passos.push_back(larguraContato());
         t.passos.push_back(largura());
         t.passos.push_back(fatorAplicacao());
