@@ -679,20 +679,25 @@ Passo diametrosUteisCabeca()
     return p;
 }
 
+// The contact width; in "ccc" within the limits of the width's pre-design,
+// which suggests it (as the window takes it on activation).
 Passo extensaoContato()
 {
+    const auto preProjeto = [] {
+        return gModulo == "ccc" ? dialogs::fPreProjetoLargura() : dialogs::PreProjetoLargura{};
+    };
     return umValor(
         "frmLargCont", "b",
-        []() -> std::optional<Oferta> {
-            const dialogs::PreProjetoLargura pre;
+        [preProjeto]() -> std::optional<Oferta> {
+            const dialogs::PreProjetoLargura pre = preProjeto();
             const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre);
             Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
             if (const auto s = dialogs::fSugestaoLargCont(pre, ""))
                 o.sugestao = num::parseNumber(s->texto);
             return o;
         },
-        [](double v) {
-            dialogs::sOkLargCont(static_cast<float>(v), dialogs::fUsoLargCont(), dialogs::PreProjetoLargura{});
+        [preProjeto](double v) {
+            dialogs::sOkLargCont(static_cast<float>(v), dialogs::fUsoLargCont(), preProjeto());
         });
 }
 

@@ -392,28 +392,6 @@ Passo deslocamento()
     return p;
 }
 
-// frmLargCont in "ccc": the contact width within the limits of the
-// pre-design of the width, which suggests it.
-Passo larguraContato()
-{
-    Passo p;
-    p.janela = "frmLargCont";
-    p.nomes = {"b"};
-    p.quantos = [] { return 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::PreProjetoLargura pre = dialogs::fPreProjetoLargura();
-        const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(pre);
-        Oferta o = faixa(l.inferior, l.superior, "###0.000", 3);
-        if (const auto s = dialogs::fSugestaoLargCont(pre, ""))
-            o.sugestao = num::parseNumber(s->texto);
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        dialogs::sOkLargCont(static_cast<float>(v[0]), dialogs::fUsoLargCont(), dialogs::fPreProjetoLargura());
-    };
-    return p;
-}
-
 // frmLargura: the face width of each wheel (two fields in "ccc"), the
 // suggestion the contact width.
 Passo largura()
@@ -633,7 +611,7 @@ std::vector<Roteiro> roteirosCCC()
         t.passos.push_back(passoRaiosCrista());
         t.passos.push_back(passoDiametrosPe());
         t.passos.push_back(comuns::espessurasDesvio());
-        t.passos.push_back(larguraContato());
+        t.passos.push_back(comuns::extensaoContato());
         t.passos.push_back(largura());
         t.passos.push_back(fatorAplicacao());
         t.passos.push_back(arranjoFisico());
