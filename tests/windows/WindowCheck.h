@@ -36,6 +36,7 @@
 #include <QtTest/QtTest>
 
 #include "windows/ClippedTexts.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/workflow/InputDialog.h"
@@ -395,9 +396,17 @@ inline QStringList barraParadaTab(ui::Window* w, Vistoria& vistoria)
 inline QStringList tecladoAoAbrir(ui::Window* w)
 {
     QStringList achados;
-    QWidget* foco = QApplication::focusWidget();
     QWidget* quadro = w->frameWidget();
-    if (!foco || !(foco == quadro || quadro->isAncestorOf(foco)) || (foco != quadro && foco->window() != w->window()))
+    const auto naJanela = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == quadro || quadro->isAncestorOf(f)) && (f == quadro || f->window() == w->window());
+    };
+    // On X11 the window manager's focus moves come in their own time (one
+    // asked for a window closed before may land after this one's
+    // activation): the keyboard is given its time, bounded, to settle.
+    test::espera(naJanela, test::kEsperaJanelasMs);
+    QWidget* foco = QApplication::focusWidget();
+    if (!naJanela())
         achados << QString("%1: opens without the keyboard (it is on %2)")
                        .arg(w->windowName(), foco ? foco->objectName() + " " + foco->metaObject()->className()
                                                   : QString("nothing"));
