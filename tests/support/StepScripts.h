@@ -98,6 +98,15 @@ Passo passoFatorKa();
 Passo passoRaiosCrista();
 Passo passoDiametrosPe();
 Passo passoTemperatura();
+// frmQualidade: one of the grades 3 to 12, the suggested one focused; its OK
+// starts the module's calculation (StepScriptsCarga.cpp).
+Passo passoQualidade();
+// frmLargura: the face width (and the second width where the module asks
+// one) within the limits shown (StepScriptsTrens.cpp).
+Passo passoLargura();
+// The module's button, as the toolbar presses it: the module's clean state,
+// its setup file read, its data box and its first window (StepScriptsTrens.cpp).
+void botaoDoModulo(const char* modulo);
 // "ccc" (tests/support/StepScriptsCCC.cpp): the steps of its data box for
 // two wheels, with a load spectrum of one and of three rows.
 std::vector<Roteiro> roteirosCCC();
@@ -110,6 +119,9 @@ std::vector<Roteiro> roteirosJDR();
 // "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
 // tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosTempo();
+// "tol": each function group of frmTOLFuncao, the test group and the master
+// wheel's quality chosen in its first step (StepScriptsTol.cpp).
+std::vector<Roteiro> roteirosTol();
 
 
 // "Espes": the six functions of frmEspFuncao.

@@ -554,6 +554,9 @@ void pesquisaReaberta()
 
 } // namespace
 
+Passo passoLargura() { return largura(); }
+void botaoDoModulo(const char* modulo) { botaoModulo(modulo); }
+
 std::vector<Roteiro> roteirosTempo()
 {
     // Operation, feed kind, tool kind, table direction, workpiece form: every

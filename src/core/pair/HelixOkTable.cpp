@@ -10,6 +10,7 @@
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/AngleFormats.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/ToleranceModule.h"
 #include "core/workflow/ModuleSetup.h"
 
 namespace zarv::dialogs {
@@ -192,13 +193,8 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
         gOpcoes.gTipoTransmissao = 1;
         workflow::sMontaCaixaDadosAGM();
     } else if (m == "tol") {
-        const double cb = std::cos(gGeo.gAnguloHelice);
-        gGeo.gNumDentesVirtual1 = static_cast<float>(gGeo.gNumDentes1 / (cb * cb * cb));
         slot(61, std::to_string(gGeo.gDirecaoHelice));
-        gGeo.gDiamRef1 = static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 / cb);
-        gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
-        gGeo.gRaioBase1 =
-            static_cast<float>(gGeo.gModuloNormal * gGeo.gNumDentes1 / cb * std::cos(gGeo.gAnguloPressaoT) / 2);
+        sGeometriaRodaTOL();
     } else if (m == "dce" || m == "Tempo") {
         // The wheel (workpiece) or the shaving cutter (tool): angle, hand and,
         // where the module keeps one, the format of the member.

@@ -1,10 +1,14 @@
 #include "core/project/RestoreTOL.h"
 
-#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
 
-#include "core/math/RootFillet.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/pair/SetupCGC.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -12,6 +16,7 @@
 #include "core/tolerances/GearDeviations.h"
 #include "core/tolerances/InvolutePattern.h"
 #include "core/tolerances/ToleranceFamilies.h"
+#include "core/tolerances/ToleranceModule.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 
@@ -30,6 +35,37 @@ void angle(workflow::UiEdits& e, int index, float value, int unit, const char* s
     angleRowEdits(e, kCaixa, kRotulos, kBotoes, index, index, value, unit, stem);
 }
 
+// The steps whose boxes show limits worked out from the steps before them,
+// each value within the limits its box shows for the file's values before
+// it: the module (after the teeth and the pressure angle), the start of the
+// inspection (the base diameter up to mn (z / cos b + 4)) and its end (from
+// the start plus 2 mn up to the pointed tip of the wheel the start gives),
+// the face width and the quality.
+bool caixasTOLAceitas(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "tol";
+    const dialogs::LimitesModulo m = dialogs::fLimitesModulo();
+    const dialogs::ShownLimits tm = dialogs::showLimits(m.inferior, m.superior, "#0.000");
+    if (!dentroDaCaixa(slots, 118, tm.lower, tm.upper, "tol", {131, 17}))
+        return false;
+    sGeometriaRodaTOL();
+    if (!slots[57].empty() || !slots[53].empty()) {
+        const std::optional<LimitesInspecao> inicio = fLimitesInspecao(0, std::nullopt);
+        if (!inicio)
+            return recusaValor(57, "não pode ser aceito: os valores antes dele não deixam diâmetro de controle");
+        if (!dentroDaCaixa(slots, 57, inicio->textoInferior, inicio->textoSuperior, "tol", {131, 118, 12, 17}))
+            return false;
+        const std::optional<LimitesInspecao> fim = fLimitesInspecao(1, slotNumero(slots, 57));
+        if (!fim)
+            return recusaValor(53, "não pode ser aceito: o início do controle não deixa diâmetro de fim");
+        if (!dentroDaCaixa(slots, 53, fim->textoInferior, fim->textoSuperior, "tol", {131, 118, 12, 17, 57}))
+            return false;
+    }
+    const dialogs::ShownLimits b = dialogs::fLimitesLargura();
+    return dentroDaCaixa(slots, 104, b.lower, b.upper, "tol", {}) && slotInteiroEntre(slots, 145, 3, 12);
+}
+
 } // namespace
 
 bool fValoresTOLAceitos(const ProjectSlots& slots)
@@ -42,8 +78,7 @@ bool fValoresTOLAceitos(const ProjectSlots& slots)
         if (!dialogs::fLinhaSetupCGCAceita(linha, slots[static_cast<std::size_t>(slot)]))
             return recusaValor(slot, slot == 250 ? "deve ser uma qualidade da roda master de 1 a 4"
                                                  : "não é um grupo que a janela de configuração ofereça");
-    const double z = slotNumero(slots, 131), mn = slotNumero(slots, 118), cb = std::cos(slotNumero(slots, 12));
-    return slots[53].empty() || slotAcima(slots, 53, 0, (z / cb + 12) * mn + 0.001);
+    return caixasTOLAceitas(slots);
 }
 
 RestoreView sRestauraTOL()
@@ -80,11 +115,8 @@ RestoreView sRestauraTOL()
         gDadosAjuste.gDistMancais = static_cast<float>(num::roundDecimals(1.2 * g.gLargura1, 1));
     if (gEntCap.gTemperaturaRodas == 0)
         gEntCap.gTemperaturaRodas = 50;
-    const double cb = std::cos(static_cast<double>(g.gAnguloHelice));
-    g.gDiamRef1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb);
-    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
-    g.gRaioBase1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb *
-                                      std::cos(static_cast<double>(g.gAnguloPressaoT)) / 2);
+    // The wheel derived as the helix box's OK derived it, to the last bit.
+    sGeometriaRodaTOL();
     gDadosTol.gQualidadeTolerancia = static_cast<uint8_t>(gDadosTol.gQualidade);
     gDadosTol.gGrupoEnsaio = num::wholeInRange<uint8_t>(num::parseNumber(gPastas.gSetupTOL[1]), 0, 2).value_or(1);
 

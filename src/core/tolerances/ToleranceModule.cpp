@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/math/Involute.h"
+#include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/workflow/DialogFrame.h"
@@ -69,7 +70,9 @@ std::optional<LimitesInspecao> fLimitesInspecao(int caixa, std::optional<double>
     }
     if (!inicioAceito)
         return std::nullopt;  // the end's limits follow only from an accepted start
-    const double dMf = *inicioAceito;
+    // The start as the program keeps it (a single, its slot's text): the
+    // limits the box shows are those a reopened file gives again.
+    const double dMf = static_cast<float>(*inicioAceito);
     const double x = (dMf / mn - z / cb + 2.5) / 2;
     gGeo.gDesloc1 = static_cast<float>(x);
     const double invAa = fInv(static_cast<double>(g.gAnguloPressaoT)) +
@@ -84,6 +87,16 @@ std::optional<LimitesInspecao> fLimitesInspecao(int caixa, std::optional<double>
     l.textoInferior = num::formatMask(l.inferior, "###0.000");
     l.textoSuperior = num::formatMask(l.superior, "###0.000");
     return l;
+}
+
+void sGeometriaRodaTOL()
+{
+    auto& g = gGeo;
+    const double cb = std::cos(g.gAnguloHelice);
+    g.gNumDentesVirtual1 = static_cast<float>(g.gNumDentes1 / (cb * cb * cb));
+    g.gDiamRef1 = static_cast<float>(g.gModuloNormal * g.gNumDentes1 / cb);
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    g.gRaioBase1 = static_cast<float>(g.gModuloNormal * g.gNumDentes1 / cb * std::cos(g.gAnguloPressaoT) / 2);
 }
 
 bool fDentroLimitesInspecao(const LimitesInspecao& l, double valor)

@@ -27,14 +27,26 @@ workflow::UiEdits fEdicoesReabreTOL(int passo);
 // The limits of an inspection box, rounded to 3 decimals. The start box (0):
 // the base diameter up to mn (z / cos b + 4), or 2 rb + mn when greater. The
 // end box (1): dMf + 2 mn up to the pointed-tip diameter of wheel 1 whose
-// profile shift is estimated from dMf (written to gDesloc1). None for the
-// end box without an accepted start value.
+// profile shift is estimated from dMf (written to gDesloc1), dMf taken as the
+// single it is kept as. None for the end box without an accepted start value.
 struct LimitesInspecao {
     double inferior = 0, superior = 0;
     std::string simbolo;  // "dMf" or "dMa"
     std::string textoInferior, textoSuperior;  // as shown ("###0.0" or "###0.000")
 };
 std::optional<LimitesInspecao> fLimitesInspecao(int caixa, std::optional<double> inicioAceito);
+
+// What the end box's refusal names to change when its limits cross: a start
+// far below the root of the wheel (a large wheel's start near its base
+// circle) estimates so negative a shift that its pointed tip lies below the
+// start plus 2 mn, and no end passes.
+inline constexpr const char* kAlterarFimInspecao = "o início do controle no pé ou os dados da roda";
+
+// The wheel's values the helix box's OK derives in this module from the
+// teeth, the module and the angles (the inspection's limits, the deviations
+// and the patterns read them): the virtual teeth, the reference diameter,
+// the transverse pressure angle and the base radius.
+void sGeometriaRodaTOL();
 
 // A value checked against the limits as displayed (read back from their texts).
 bool fDentroLimitesInspecao(const LimitesInspecao& l, double valor);

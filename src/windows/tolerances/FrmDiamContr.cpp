@@ -64,6 +64,12 @@ protected:
         showLimitsText(i, l->textoInferior, l->textoSuperior);
     }
 
+    // The end's limits cross for a start that leaves no tooth tip above it.
+    std::string crossedLimitsAdvice(int i) const override
+    {
+        return i == 1 ? std::string(kAlterarFimInspecao) : InputDialog::crossedLimitsAdvice(i);
+    }
+
     void commit() override
     {
         const double inicio = fieldValue(0), fim = fieldValue(1);

@@ -1,7 +1,10 @@
 // The tooth-tolerance module through a ".tol" file: saved, the program started
 // afresh, opened, and its data box, status panels and deviations rebuilt.
 #include <filesystem>
+#include <map>
+#include <string>
 
+#include "core/project/ProjectFile.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/project/RestoreFrame.h"
 #include "core/tolerances/GearDeviations.h"
@@ -9,6 +12,7 @@
 #include "support/NavigationRecording.h"
 #include "support/ProjectSlots.h"
 #include "support/ProjectShellFixture.h"
+#include "support/RecordRefusals.h"
 
 using namespace zarv;
 namespace fs = std::filesystem;
@@ -103,6 +107,67 @@ TEST_F(RestoreTOL, BeyondTheTablesShowsItsMessageAndNoResult)
     ASSERT_TRUE(project::restoreModule("tol"));
     ASSERT_EQ(env.messages->shown.size(), 1u);
     EXPECT_FALSE(shown("frmResTol"));
+}
+
+// Each value of the steps after the angles within the box its dialog shows
+// for the file's values before it. The wheel of z 20, mn 2, 20 degrees, spur:
+// the module box takes 0.2 to 70; the start of the inspection from the base
+// diameter 40 cos 20° = 37.588, shown 37.6, to 2 (20 + 4) = 48.0; from a start
+// of 38 the end from 38 + 2 x 2 = 42.000 to the pointed tip 47.863 of the
+// wheel shifted by (19 - 20 + 2.5) / 2 = 0.75; the face width 1 to 1000; the
+// quality 3 to 12. A file beyond one of them is refused naming its record
+// (".tol": 4 the module, 8 the start, 9 the end, 10 the width, 11 the
+// quality); within, it opens.
+TEST_F(RestoreTOL, EachStepsValueIsHeldToItsBoxOnOpening)
+{
+    using Mudancas = std::map<int, std::string>;
+    struct Caso {
+        Mudancas mudancas;
+        std::size_t registro;  // 0: opens
+    };
+    const Caso casos[] = {
+        {{{57, "37.6"}}, 0},
+        {{{57, "37.55"}}, 8},
+        {{{57, "48"}, {53, "52"}}, 0},
+        {{{57, "48.05"}}, 8},
+        {{{53, "42"}}, 0},
+        {{{53, "41.99"}}, 9},
+        {{{53, "47.863"}}, 0},
+        {{{53, "47.864"}}, 9},
+        {{{104, "1"}}, 0},
+        {{{104, "0.999"}}, 10},
+        {{{104, "1000"}}, 0},
+        {{{104, "1000.5"}}, 10},
+        {{{145, "3"}}, 0},
+        {{{145, "2"}}, 11},
+        {{{145, "12"}}, 0},
+        {{{145, "13"}}, 11},
+        {{{145, "7.5"}}, 11},
+        {{{118, "0.199"}}, 4},
+        // A low pressure angle's tall pointed tip: z 2000, mn 1, 12 degrees,
+        // a start of 2004 (a shift of 3.25) lets the end box offer above
+        // (z + 12) mn = 2012, up to its pointed tip 2013.001.
+        {{{131, "2000"}, {118, "1"}, {17, "0.2094395"}, {57, "2004"}, {53, "2013.001"}}, 0},
+        {{{131, "2000"}, {118, "1"}, {17, "0.2094395"}, {57, "2004"}, {53, "2013.002"}}, 9},
+    };
+    const std::string path = (fs::path(env.root) / "roda.tol").string();
+    for (const Caso& c : casos) {
+        std::string nome;
+        for (const auto& [slot, texto] : c.mudancas)
+            nome += std::to_string(slot) + " = " + texto + " ";
+        resetProgramState();
+        enterWheel();
+        for (const auto& [slot, texto] : c.mudancas)
+            gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+        ASSERT_EQ(project::saveProjectFile(path, "tol").status, project::SaveStatus::Ok);
+        const project::OpenResult r = project::prepareOpen(path);
+        if (c.registro == 0) {
+            EXPECT_EQ(r.status, project::OpenStatus::Ok) << nome << r.motivo;
+            continue;
+        }
+        EXPECT_EQ(r.status, project::OpenStatus::ValuesRefused) << nome;
+        EXPECT_EQ(test::registroNomeado(r.motivo), c.registro) << nome << r.motivo;
+    }
 }
 
 } // namespace

@@ -386,6 +386,29 @@ const Admitida kDiferencasAdmitidas[] = {
     // angle, which may differ from the typed one in the last place; the
     // result, the sheet and the data box are the same.
     {"Angulos:7", "gGeo.gAnguloHelice", "the measured angle taken back from the reference one, in its last place"},
+    // The tooth tolerances: the records of other modules the opening
+    // converts from their empty texts and the values the dialogs keep
+    // between them (the deviations, the result window and the sheet read
+    // none of them: each reopened sheet and result agree).
+    {"tol", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"tol", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"tol", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"tol", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"tol", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a tolerance file"},
+    {"tol", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"tol", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a tolerance file"},
+    {"tol", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"tol", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"tol", "gModuloAnterior", "the module left by the module button, a session value"},
+    // The end box of the inspection estimates wheel 1's shift from the start
+    // for its own limits (again each time it takes the keyboard); the
+    // deviations, patterns and sheets of the module read no shift.
+    {"tol", "gGeo.gDesloc1", "the end box's estimate of the shift for its limits; no result reads it"},
+    // The configuration lines a save writes into records 248 to 250; the
+    // live run keeps them in the setup lines, which come back.
+    {"tol", "gDadosProjeto[248]", "setup line 1 of the tolerances, written into its record by the save"},
+    {"tol", "gDadosProjeto[249]", "setup line 2 of the tolerances, written into its record by the save"},
+    {"tol", "gDadosProjeto[250]", "setup line 3 of the tolerances, written into its record by the save"},
 };
 bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
@@ -489,6 +512,18 @@ const Parada kParadasAvisadas[] = {
     // The root clearance of a large centre distance and a small mating tip:
     // (2a - da2)/3480 above da2/16 ({9075.793, 4}: 5.21 .. 0.25).
     {"Diametros", 11, "frmFolgaRaiz", "o diâmetro de cabeça da roda conjugada ou a distância entre centros"},
+    // The end of the tolerances' inspection: its lower limit is the start
+    // plus 2 mn, its upper the pointed tip of the wheel whose shift the
+    // start gives (read as a root diameter). A start far below the root of
+    // a large wheel ({"tol", 3, "grupo de função G", {0, 4, 1057, 0, 20.0526,
+    // 1, 0, 43.87888, 0, 1308.2}}: 1310.2 .. 1308.24) or at the top of its
+    // box on a wheel of few teeth at a low pressure angle ({"tol", 3, "grupo
+    // de função G", {1, 1, 3, 1, 12, 5.639, 0, 0, 1, 39.5}}: 50.778 ..
+    // 38.744) leaves no end; the box names the start to change.
+    {"tol", 0, "frmDiamContr", "o início do controle no pé"},
+    {"tol", 1, "frmDiamContr", "o início do controle no pé"},
+    {"tol", 2, "frmDiamContr", "o início do controle no pé"},
+    {"tol", 3, "frmDiamContr", "o início do controle no pé"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {
@@ -752,6 +787,10 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"Inv", 3, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
     {"Inv", 9, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
     {"Inv", 10, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
+    // The tooth tolerances print the angles in degrees, minutes and seconds
+    // whatever format they were typed in.
+    {"tol", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"tol", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
 };
 
 } // namespace
@@ -1340,4 +1379,72 @@ TEST(RoundTripGeneratorScripts, MeasurementScriptsCoverEveryOption)
     for (const Roteiro& t : roteirosDimM())
         dimM.insert(chaveDe(t));
     EXPECT_EQ(dimM.size(), 9u);
+}
+
+// The tooth tolerances: each function group with the test group and master
+// quality drawn in its first step, saved and opened again as it was live.
+TEST_F(RoundTripGenerator, TolReopenEqualsLive) { idaEVolta(roteirosTol(), 40); }
+
+// Every value entered counts; so does the function group, the option of
+// each script: the same values walked under each group print as many
+// different sheets (every row's family label names its group).
+TEST_F(RoundTripGenerator, TolEveryEnteredValueCounts)
+{
+    const std::vector<Roteiro> tol = roteirosTol();
+    cadaValorConta(tol, 6);
+    std::mt19937_64 rng(5);
+    const Corrida primeira = anda(tol.front(), rng, nullptr);
+    ASSERT_EQ(primeira.parou, "") << listaReplay(tol.front(), primeira.valores);
+    std::set<std::string> folhas;
+    for (const Roteiro& t : tol) {
+        const Corrida c = anda(t, rng, &primeira.valores);
+        ASSERT_EQ(c.parou, "") << chaveDe(t);
+        EXPECT_EQ(c.valores, primeira.valores) << chaveDe(t) << ": the same values did not fit its limits";
+        folhas.insert(c.folha);
+    }
+    EXPECT_EQ(folhas.size(), tol.size()) << "two function groups print the same sheet\n  "
+                                         << listaReplay(tol.front(), primeira.valores);
+}
+
+// The tolerance scripts cover every option of the configuration window: a
+// script for each function group, and the first step offering every test
+// group and master quality, as the table the opening of a ".tol" holds those
+// lines to has them (the tolerance configuration offers the same groups and
+// master qualities as lines 4, 5 and 7 of the complete geometry's); and each
+// walks the windows of the module's step router in its order.
+TEST(RoundTripScripts, TolScriptsCoverEveryOptionOfItsFirstWindow)
+{
+    auto aceitos = [](std::size_t linha) {
+        std::set<int> s;
+        for (int v = -5; v <= 20; ++v)
+            if (dialogs::fLinhaSetupCGCAceita(linha, std::to_string(v)))
+                s.insert(v);
+        return s;
+    };
+    auto oferecidos = [](const Passo& p, int i) {
+        std::set<int> s;
+        const std::optional<Oferta> o = p.oferta(i, {});
+        if (o && o->escolha)
+            for (int v = static_cast<int>(o->inferior); v <= static_cast<int>(o->superior); ++v)
+                s.insert(v);
+        return s;
+    };
+    const workflow::RouterSpec* router = workflow::routerByName("sNavegaTOL");
+    ASSERT_NE(router, nullptr);
+    std::vector<std::string> doRouter;
+    for (const workflow::Route& rota : router->routes)
+        if (rota.window)
+            doRouter.push_back(rota.window);
+    std::set<int> grupos;
+    for (const Roteiro& t : roteirosTol()) {
+        grupos.insert(t.opcao);
+        std::vector<std::string> janelas;
+        for (const Passo& p : t.passos)
+            janelas.push_back(p.janela);
+        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+        ASSERT_FALSE(t.passos.empty());
+        EXPECT_EQ(oferecidos(t.passos.front(), 0), aceitos(4)) << chaveDe(t) << ": test groups";
+        EXPECT_EQ(oferecidos(t.passos.front(), 1), aceitos(6)) << chaveDe(t) << ": master qualities";
+    }
+    EXPECT_EQ(grupos, aceitos(3));
 }

@@ -62,6 +62,28 @@ TEST_F(ModuloTOL, InspectionLimits)
     EXPECT_EQ(fim->simbolo, "dMa");
 }
 
+// The end's limits follow from the start as the program keeps it, a single
+// (its slot's text), so that a reopened file's start gives the limits the
+// box showed. A wheel of 2000 teeth, mn 12, 12 degrees: a start typed as
+// 23864.868 is kept as the single 23864.867188 ("23864.867"); the limits
+// from the typed start and from the kept one are the same.
+TEST_F(ModuloTOL, EndLimitsFollowTheStartAsKept)
+{
+    gGeo.gNumDentes1 = 2000;
+    gGeo.gModuloNormal = 12;
+    gGeo.gAnguloPressao = static_cast<float>(12 * kGrau);
+    gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
+    ASSERT_EQ(static_cast<double>(static_cast<float>(23864.868)), 23864.8671875);
+    const auto digitado = fLimitesInspecao(1, 23864.868);
+    const float desloc = gGeo.gDesloc1;
+    const auto guardado = fLimitesInspecao(1, 23864.8671875);
+    ASSERT_TRUE(digitado && guardado);
+    EXPECT_EQ(digitado->textoInferior, guardado->textoInferior);
+    EXPECT_EQ(digitado->textoSuperior, guardado->textoSuperior);
+    EXPECT_EQ(digitado->textoInferior, "23888.867");
+    EXPECT_EQ(desloc, gGeo.gDesloc1);
+}
+
 TEST_F(ModuloTOL, ReopeningAStepEmptiesItsLabels)
 {
     const auto e = fEdicoesReabreTOL(5);

@@ -13,6 +13,8 @@
 
 #include "core/platform/Files.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/ToleranceModule.h"
+#include "core/workflow/DialogFrame.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
@@ -143,6 +145,32 @@ private slots:
         QCOMPARE(test::dataBoxLabel("frmTOL", 5), QString("38.0"));
         QCOMPARE(test::dataBoxLabel("frmTOL", 6), QString("44.0"));
         QCOMPARE(harness->routerCalls, QStringList{"sNavegaTOL 6"});
+    }
+
+    // A start far below the root of a large wheel (z 1000, mn 1, 20 degrees:
+    // the base diameter 939.693, shown 939.7) estimates a shift of
+    // (939.7 - 1000 + 2.5) / 2 = -28.9, whose pointed tip is the base circle:
+    // the end's lower limit 941.700 lies above its upper 939.693, no end
+    // passes, and the refusal names the start to change.
+    void crossedEndLimitsNameTheStart()
+    {
+        gGeo.gNumDentes1 = 1000;
+        gGeo.gModuloNormal = 1;
+        gGeo.gRaioBase1 = static_cast<float>(500 * std::cos(20 * test::kPiLiteral / 180));
+        InputDialog* d = test::showDialog("frmDiamContr");
+        d->field(0)->setFocus();
+        QCOMPARE(d->limitText(0), QString("939.7"));
+        d->setFieldText(0, "939.7");
+        d->field(1)->setFocus();
+        QCOMPARE(d->focusWidget(), d->field(1));
+        QCOMPARE(d->limitText(0), QString("941.700"));
+        QCOMPARE(d->limitText(1), QString("939.693"));
+        d->setFieldText(1, "940");
+        d->okButton()->click();
+        QVERIFY(!env->messages->shown.empty());
+        QCOMPARE(env->messages->shown.back().text, dialogs::mensagemLimitesCruzados(kAlterarFimInspecao));
+        QCOMPARE(gGeo.gDiamUtilCab1, 0.0f);
+        QVERIFY(harness->routerCalls.isEmpty());
     }
 };
 
