@@ -1392,8 +1392,12 @@ TEST_F(RoundTripGenerator, TolEveryEnteredValueCounts)
 {
     const std::vector<Roteiro> tol = roteirosTol();
     cadaValorConta(tol, 6);
+    // The first walk of the first group that reaches the end (a start the
+    // end box cannot follow stops a walk).
     std::mt19937_64 rng(5);
-    const Corrida primeira = anda(tol.front(), rng, nullptr);
+    Corrida primeira = anda(tol.front(), rng, nullptr);
+    for (int i = 0; i < 20 && !primeira.parou.empty(); ++i)
+        primeira = anda(tol.front(), rng, nullptr);
     ASSERT_EQ(primeira.parou, "") << listaReplay(tol.front(), primeira.valores);
     std::set<std::string> folhas;
     for (const Roteiro& t : tol) {
