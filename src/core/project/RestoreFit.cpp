@@ -17,6 +17,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/pair/PairDialogs.h"
+#include "core/pair/RCrista.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/DiameterBoxes.h"
@@ -353,21 +354,35 @@ bool fValoresDesAceitos(const ProjectSlots& slots)
         return false;
     if (!slots[320].empty() && !angulo(320, 12, 45))
         return false;
-    const double mn = valor(118);
-    if (!entre(169, 1e-6, 4 * mn))
-        return false;
-    // The tip diameter within the limits its box shows after the steps
-    // before it: the pointed tip of the profile shift the thickness gives.
+    // The thickness and the tip diameter within the limits their boxes show
+    // after the steps before them (the tip: the pointed tip of the profile
+    // shift the thickness gives).
     {
         FileValuesScope arquivo(slots);
         gModulo = "Des";
+        const dialogs::CaixaEspessura espessura = dialogs::caixaEspessura();
+        if (!dentroDaCaixa(slots, 169, espessura.limites.texto0, espessura.limites.texto1, "Des", {131, 118, 17, 12}))
+            return false;
         gEstado.gModoDiamCab = 0;
         dialogs::sOkEspessura(gGeo.gEspessura1);
         const dialogs::CaixaDiamCab caixa = dialogs::caixaDiamCab();
         if (!dentroDaCaixa(slots, 44, caixa.limites.texto0, caixa.limites.texto1, "Des", {131, 118, 17, 12, 169}))
             return false;
     }
-    return entre(53, 1e-6, valor(44)) && entre(50, 1e-6, valor(53)) && entre(154, 0, mn);
+    if (!entre(53, 1e-6, valor(44)) || !entre(50, 1e-6, valor(53)))
+        return false;
+    // The tool tip radius within its box: 0 up to the full-radius limit of
+    // the standard rack for the module, the angle, the root and the shift.
+    FileValuesScope arquivo(slots);
+    gModulo = "Des";
+    dialogs::sOkEspessura(gGeo.gEspessura1);
+    dialogs::sAtivaRCrista();
+    // OK keeps a radius of 0 as 1E-05.
+    const double rk = valor(154);
+    if (std::isfinite(rk) && rk >= 0 && rk <= 1e-5)
+        return true;
+    return dentroDaCaixa(slots, 154, "0.000", num::formatMask(dialogs::fLimiteRCrista(), "#0.000"), "Des",
+                         {131, 118, 17, 12, 169, 50});
 }
 
 RestoreView sRestauraDes()
@@ -381,13 +396,14 @@ RestoreView sRestauraDes()
     hideStatusPanels(1, 12);
     auto& g = gGeo;
     // What the module's dialogs work out on the way and the file does not
-    // hold: the transverse pressure angle, the reference and base circles.
-    const double cb = std::cos(static_cast<double>(g.gAnguloHelice));
+    // hold: the profile shift the thickness box's OK derives from the
+    // thickness, the transverse pressure angle, the reference and base
+    // circles as the tip box works them out (the generation and the view's
+    // centre read them).
+    g.gDesloc1 = dialogs::deslocDeEspessura(g.gEspessura1);
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
-    g.gDiamRef1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb);
+    dialogs::diamPontaRoda(0);
     g.gRaioRef1 = g.gDiamRef1 / 2;
-    g.gRaioBase1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb *
-                                      std::cos(static_cast<double>(g.gAnguloPressaoT)) / 2);
     CaixaRestauro c("frmDes", "cmdDesAltera");
     c.rotulo(0, num::generalText(g.gNumDentes1));
     c.rotulo(1, g.gModuloNormal, "#0.000");

@@ -27,6 +27,7 @@
 
 #include "core/analysis/AnalysisSetup.h"
 #include "core/math/Involute.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFrame.h"
 #include "core/report/ImpressaoRelatorio.h"
@@ -386,6 +387,26 @@ const Admitida kDiferencasAdmitidas[] = {
     // angle, which may differ from the typed one in the last place; the
     // result, the sheet and the data box are the same.
     {"Angulos:7", "gGeo.gAnguloHelice", "the measured angle taken back from the reference one, in its last place"},
+    // The tooth drawing: the same records of other modules and values the
+    // dialogs keep between them; its screen and sheet read none of them
+    // (each reopened picture and sheet agree).
+    {"Des", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Des", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Des", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Des", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Des", "gOpcoes.gExt", "the over-ball toothing, not in the file; the module reads it not"},
+    {"Des", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Des", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Des", "gPerfilRef.gModuloFerr", "the tool module the module box sets; the drawing reads mn when it is 0"},
+    {"Des", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Des", "gGeo.gNumDentesVirtual1", "virtual teeth the helix box derives; the drawing reads them not"},
+    {"Des", "gEstado.gModoDiamCab", "the router's selector of the tip box, set again before its step shows"},
+    // The chamfer-start box works out the tip thickness and the usable tip
+    // of the wheel for its limits; the drawing takes the chamfer start typed
+    // and the tip angle, both in the file.
+    {"Des", "gGeo.gResultadoCabeca1", "the chamfer depth the chamfer-start box works out for its limits"},
+    {"Des", "gGeo.gEspessuraCabeca1", "the tip thickness the chamfer-start box works out for its limits"},
+    {"Des", "gGeo.gDiamUtilCalc", "the usable tip the chamfer-start box works out for its lower limit"},
 };
 bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
@@ -489,6 +510,16 @@ const Parada kParadasAvisadas[] = {
     // The root clearance of a large centre distance and a small mating tip:
     // (2a - da2)/3480 above da2/16 ({9075.793, 4}: 5.21 .. 0.25).
     {"Diametros", 11, "frmFolgaRaiz", "o diâmetro de cabeça da roda conjugada ou a distância entre centros"},
+    // The tooth drawing: the tip from 1.05 db to the pointed tip crosses for
+    // many teeth and a thin tooth ({2000, 5.75, 0, 12, 0, 12, 0, 0, 0,
+    // 6.877}: 11811.1 .. 11531.4); the root from d - (π mn - Sn) / tan αn to
+    // the chamfer start less mn crosses for a thin tooth or a chamfer start
+    // near the base circle ({471, 52, 0, 45, 0, 45, 0, 0, 0, 0.001,
+    // 18184.381, 18184.381}: 24328.6 .. 18132.4).
+    {"Des", 0, "frmDiamCab", "a espessura ou os dados da roda"},
+    {"Des", 1, "frmDiamCab", "a espessura ou os dados da roda"},
+    {"Des", 0, "frmDiamPe", "a espessura ou o diâmetro de início do chanfro"},
+    {"Des", 1, "frmDiamPe", "a espessura ou o diâmetro de início do chanfro"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {
@@ -752,6 +783,10 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"Inv", 3, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
     {"Inv", 9, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
     {"Inv", 10, "frmAltProtub.hp", "protuberância tangente: a altura vem dos ângulos"},
+    // The tooth drawing with the hob's flank angle taken from the assistant
+    // (the pressure angle): its format only chooses how the data box shows
+    // it; the sheet and the picture do not show it.
+    {"Des", 0, "frmAngFlancoCar.formato alfa0", "o ângulo do flanco não aparece na folha nem no desenho"},
 };
 
 } // namespace
@@ -1340,4 +1375,54 @@ TEST(RoundTripGeneratorScripts, MeasurementScriptsCoverEveryOption)
     for (const Roteiro& t : roteirosDimM())
         dimM.insert(chaveDe(t));
     EXPECT_EQ(dimM.size(), 9u);
+}
+
+TEST_F(RoundTripGenerator, DesReopenEqualsLive) { idaEVolta(roteirosDes(), 20); }
+TEST_F(RoundTripGenerator, DesEveryEnteredValueCounts) { cadaValorConta(roteirosDes(), 3); }
+
+// The tooth drawing has no configuration window: its scripts walk every
+// window of the module's router in the router's order (the tip box in both
+// of its modes), and each option gives the generation it names, as the
+// code's own test of a tool profile other than the wheel's decides it.
+TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
+{
+    const workflow::RouterSpec* router = workflow::routerByName("sNavegaDes");
+    ASSERT_NE(router, nullptr);
+    std::vector<std::string> doRouter;
+    for (const workflow::Route& rota : router->routes)
+        if (rota.window)
+            doRouter.push_back(rota.window);
+    ASSERT_EQ(doRouter.size(), 10u);
+    const std::vector<Roteiro> des = roteirosDes();
+    std::set<std::string> variantes;
+    std::map<int, std::set<bool>> geracoes;  // option: tool-profile generation seen
+    for (const Roteiro& t : des) {
+        variantes.insert(chaveDe(t));
+        std::vector<std::string> janelas;
+        for (const Passo& p : t.passos)
+            janelas.push_back(p.janela);
+        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+        // The tip box's mode, set by the router before each of its steps.
+        std::vector<int> modos;
+        for (const Passo& p : t.passos)
+            if (p.janela == "frmDiamCab") {
+                ASSERT_TRUE(p.seleciona) << chaveDe(t);
+                p.seleciona();
+                modos.push_back(gEstado.gModoDiamCab);
+            }
+        EXPECT_EQ(modos, (std::vector<int>{0, 1})) << chaveDe(t);
+        int chegaram = 0;
+        for (uint64_t semente = 1; semente <= 8; ++semente) {
+            std::mt19937_64 rng(semente);
+            const Corrida c = anda(t, rng, nullptr);
+            if (!c.parou.empty())
+                continue;
+            ++chegaram;
+            geracoes[t.opcao].insert(dialogs::usesToolProfile(gGeo.gAnguloPressao, gPerfilRef.gAnguloPressaoFerr) != 0);
+        }
+        EXPECT_GT(chegaram, 0) << chaveDe(t) << ": no walk reaches the drawing";
+    }
+    EXPECT_EQ(variantes.size(), 4u);
+    EXPECT_EQ(geracoes[0], std::set<bool>{false}) << "option 0 is the standard generation";
+    EXPECT_TRUE(geracoes[1].contains(true)) << "option 1 reaches the tool-profile generation";
 }
