@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/math/RootFillet.h"
 #include "core/fit/BacklashInfluences.h"
@@ -354,28 +355,31 @@ bool fValoresDesAceitos(const ProjectSlots& slots)
         return false;
     if (!slots[320].empty() && !angulo(320, 12, 45))
         return false;
-    // The thickness and the tip diameter within the limits their boxes show
-    // after the steps before them (the tip: the pointed tip of the profile
-    // shift the thickness gives).
-    {
-        FileValuesScope arquivo(slots);
-        gModulo = "Des";
-        const dialogs::CaixaEspessura espessura = dialogs::caixaEspessura();
-        if (!dentroDaCaixa(slots, 169, espessura.limites.texto0, espessura.limites.texto1, "Des", {131, 118, 17, 12}))
-            return false;
-        gEstado.gModoDiamCab = 0;
-        dialogs::sOkEspessura(gGeo.gEspessura1);
-        const dialogs::CaixaDiamCab caixa = dialogs::caixaDiamCab();
-        if (!dentroDaCaixa(slots, 44, caixa.limites.texto0, caixa.limites.texto1, "Des", {131, 118, 17, 12, 169}))
-            return false;
-    }
-    if (!entre(53, 1e-6, valor(44)) || !entre(50, 1e-6, valor(53)))
-        return false;
-    // The tool tip radius within its box: 0 up to the full-radius limit of
-    // the standard rack for the module, the angle, the root and the shift.
+    // The thickness, the tip and chamfer-start diameters, the root diameter
+    // and the tool tip radius within the limits their boxes show after the
+    // steps before them, each box worked out as its step does (the tip: the
+    // pointed tip of the profile shift the thickness gives; the chamfer
+    // start: from the usable tip the tip's chamfer leaves up to the tip).
     FileValuesScope arquivo(slots);
     gModulo = "Des";
+    const dialogs::CaixaEspessura espessura = dialogs::caixaEspessura();
+    if (!dentroDaCaixa(slots, 169, espessura.limites.texto0, espessura.limites.texto1, "Des", {131, 118, 17, 12}))
+        return false;
     dialogs::sOkEspessura(gGeo.gEspessura1);
+    gEstado.gModoDiamCab = 0;
+    const dialogs::CaixaDiamCab ponta = dialogs::caixaDiamCab();
+    if (!dentroDaCaixa(slots, 44, ponta.limites.texto0, ponta.limites.texto1, "Des", {131, 118, 17, 12, 169}))
+        return false;
+    gEstado.gModoDiamCab = 1;
+    const float chanfroArquivo = gGeo.gDiamUtilCab1;
+    const dialogs::CaixaDiamCab chanfro = dialogs::caixaDiamCab();
+    if (!dentroDaCaixa(slots, 53, chanfro.limites.texto0, chanfro.limites.texto1, "Des", {131, 118, 17, 12, 169, 44}))
+        return false;
+    dialogs::guardaDiamCab(5, chanfroArquivo);
+    const dialogs::CaixaDiamPe pe = dialogs::caixaDiamPe();
+    if (!dentroDaCaixa(slots, 50, pe.limites.texto0, pe.limites.texto1, "Des", {131, 118, 17, 12, 169, 53}))
+        return false;
+    dialogs::sOkDiamPe(gGeo.gDiamPe1);
     dialogs::sAtivaRCrista();
     // OK keeps a radius of 0 as 1E-05.
     const double rk = valor(154);
