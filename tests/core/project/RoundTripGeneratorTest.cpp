@@ -1426,3 +1426,41 @@ TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
     EXPECT_EQ(geracoes[0], std::set<bool>{false}) << "option 0 is the standard generation";
     EXPECT_TRUE(geracoes[1].contains(true)) << "option 1 reaches the tool-profile generation";
 }
+
+// Drawings the steps wrote, each refused on opening or reopened otherwise
+// than it was live: a thickness the box offers above four modules (record
+// 11, module 70 at 45 degrees), a tool tip radius the box offers above the
+// module or a quarter pitch (record 9), a radius of 0 kept as 1E-05; a left
+// hand the sheet printed as right, a profile shift of the thickness lost
+// (the picture's centre moved) and a base circle worked out otherwise.
+TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
+{
+    const std::vector<Roteiro> des = roteirosDes();
+    ASSERT_EQ(des.size(), 4u);
+    struct Caso {
+        std::size_t roteiro;  // 0, 1: option 0 (Perfil I, II); 2, 3: option 1
+        std::vector<double> valores;
+        const char* falha;
+    };
+    const Caso casos[] = {
+        {0, {3, 70, 2, 45, 0, 44.99999, 2, 0, 1, 529.956, 622.044, 622.04, 522.309, 2.733}, "espessura acima de 4 mn"},
+        {0, {3, 0.2, 0, 45, 2, 45, 0, 30.09923, 1, 0.001, 0.695, 0.69, 0.258, 0.232}, "raio acima do módulo"},
+        {2, {3, 65.291, 1, 12, 2, 32.90102, 1, 7.11765, 0, 72.165, 287.442, 280.38, 215.089, 84.414},
+         "raio acima de um quarto do passo"},
+        {0, {948, 1, 0, 20, 0, 19.99999, 2, 45, 0, 0.001, 1340.677, 1340.677, 1332.045, 0}, "raio 0 guardado como 1E-05"},
+        {0, {3, 1, 2, 45, 0, 44.99999, 2, 45, 1, 1.571, 5.722, 5.72, 2.813, 0.17}, "hélice à esquerda"},
+        {0, {3, 1, 0, 45, 2, 45, 0, 45, 0, 3.494, 7.416, 7.416, 6.073, 0.277}, "deslocamento da espessura"},
+        {2, {2000, 0.2, 2, 45, 2, 45, 0, 0, 1, 0.036, 400.036, 400.036, 399.71, 0.365},
+         "círculo de base"},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = des[c.roteiro];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_EQ(viva.parou, "") << c.falha;
+        ASSERT_EQ(viva.valores, c.valores) << c.falha << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        ASSERT_TRUE(r.abriu) << c.falha << ": " << r.motivo;
+        EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
+    }
+}
