@@ -1377,7 +1377,9 @@ TEST(RoundTripGeneratorScripts, MeasurementScriptsCoverEveryOption)
     EXPECT_EQ(dimM.size(), 9u);
 }
 
-TEST_F(RoundTripGenerator, DesReopenEqualsLive) { idaEVolta(roteirosDes(), 20); }
+// Twelve cases of each script (a walk with its profile generation and its
+// picture of up to 2000 teeth takes some tens of milliseconds).
+TEST_F(RoundTripGenerator, DesReopenEqualsLive) { idaEVolta(roteirosDes(), 12); }
 TEST_F(RoundTripGenerator, DesEveryEnteredValueCounts) { cadaValorConta(roteirosDes(), 3); }
 
 // The tooth drawing has no configuration window: its scripts walk every
@@ -1411,6 +1413,8 @@ TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
                 modos.push_back(gEstado.gModoDiamCab);
             }
         EXPECT_EQ(modos, (std::vector<int>{0, 1})) << chaveDe(t);
+        // Walks until one reaches the drawing (for option 1, one with a
+        // flank angle of its own), at most eight.
         int chegaram = 0;
         for (uint64_t semente = 1; semente <= 8; ++semente) {
             std::mt19937_64 rng(semente);
@@ -1418,7 +1422,10 @@ TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
             if (!c.parou.empty())
                 continue;
             ++chegaram;
-            geracoes[t.opcao].insert(dialogs::usesToolProfile(gGeo.gAnguloPressao, gPerfilRef.gAnguloPressaoFerr) != 0);
+            const bool propria = dialogs::usesToolProfile(gGeo.gAnguloPressao, gPerfilRef.gAnguloPressaoFerr) != 0;
+            geracoes[t.opcao].insert(propria);
+            if (t.opcao == 0 || propria)
+                break;
         }
         EXPECT_GT(chegaram, 0) << chaveDe(t) << ": no walk reaches the drawing";
     }
@@ -1457,10 +1464,13 @@ TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
         const Roteiro& t = des[c.roteiro];
         std::mt19937_64 rng(1);
         const Corrida viva = anda(t, rng, &c.valores);
-        ASSERT_EQ(viva.parou, "") << c.falha;
-        ASSERT_EQ(viva.valores, c.valores) << c.falha << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        EXPECT_EQ(viva.parou, "") << c.falha;
+        EXPECT_EQ(viva.valores, c.valores) << c.falha << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        if (!viva.parou.empty() || viva.valores != c.valores)
+            continue;
         const Resultado r = reabre(t);
-        ASSERT_TRUE(r.abriu) << c.falha << ": " << r.motivo;
-        EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
+        EXPECT_TRUE(r.abriu) << c.falha << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
     }
 }
