@@ -134,6 +134,11 @@ std::vector<Roteiro> roteirosDimM();
 // "Inv": the twelve profile kinds of frmProtubFuncao (chamfer, protuberance
 // none, tangent or parallel, stock).
 std::vector<Roteiro> roteirosInv();
+// "Des": the ten steps of its data box in its router's order, the hob's
+// flank angle the pressure angle (option 0, the standard generation) or one
+// of its own (option 1, the tool-profile generation), each with either
+// dedendum the root box proposes (StepScriptsDes.cpp).
+std::vector<Roteiro> roteirosDes();
 
 // The dialogs the script files share (tests/support/StepScripts.cpp): the
 // same script for every module, the module read from gModulo when the step runs.

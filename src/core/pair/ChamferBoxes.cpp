@@ -83,6 +83,8 @@ CaixaDiamPe caixaDiamPe()
         c.slot = 50;
         inferior = d1 - (kPi * mn - g.gEspessura1) / std::tan(an);
         superior = g.gDiamUtilCab1 - mn;
+        c.alterar = "a espessura ou o diâmetro de início do chanfro (o diâmetro de pé vai de d - (π mn - Sn) / tan αn "
+                    "até o início do chanfro menos mn)";
     } else {
         c.titulo = "Diâmetro útil de pé (Início do perfil ativo):";
         c.alterar = "o deslocamento de perfil ou os dados da roda (o diâmetro útil de pé vai até (z / cos β + 2 x) mn, "

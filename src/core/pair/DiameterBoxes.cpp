@@ -666,6 +666,8 @@ CaixaDiamCab caixaDiamCab()
         c.sugestao = static_cast<float>(s);
         c.temSugestao = true;
         c.slot = 44;
+        c.alterar = "a espessura ou os dados da roda (o diâmetro de cabeça vai de 1,05 vez o diâmetro de base "
+                    "até a ponta do dente)";
         break;
     }
     case 5: {

@@ -186,7 +186,7 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
     } else if (m == "DistCen" || m == "Diametros" || jdrKind(3)) {
         slot(61, std::to_string(gGeo.gDirecaoHelice));
     } else if (m == "Angulos" || m == "DeslPerfil" || m == "Recobrim" || m == "Ajuste" || m == "Jogo" || m == "Espes" || m == "DimW" ||
-               m == "DimM") {
+               m == "DimM" || m == "Des") {
         // Their sheets print the hand after the helix angle: the file keeps it.
         slot(61, std::to_string(gGeo.gDirecaoHelice));
     } else if (m == "agm") {

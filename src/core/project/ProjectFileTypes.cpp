@@ -187,12 +187,13 @@ constexpr std::array<int16_t, 29> kLista_jef{{
     107, 182, 183, 171, 169, 172, 170, 68, 61,
 }};
 
-// ".des": 14 records
-// The last two records (the hob's flank angle and its format) were added
-// later: a file of 14 records still opens.
-constexpr std::array<int16_t, 16> kLista_des{{
+// ".des": 17 records
+// The hob's flank angle and its format (records 15 and 16) were added later,
+// then the helix hand (record 17), which the sheet prints: files of 14 and
+// of 16 records still open (right-handed).
+constexpr std::array<int16_t, 17> kLista_des{{
     131, 17, 22, 118, 12, 7, 44, 53, 154, 50,
-    169, 9, 302, 303, 320, 321,
+    169, 9, 302, 303, 320, 321, 61,
 }};
 
 // ".tpo": 37 records
@@ -228,7 +229,7 @@ const std::array<FileType, 19> kTipos{{
     {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw, 1, 2},
     {"dim", "DimM", 26, "Zarvell 4  -  Dimensão M (sobre esferas) - ", "Dimensão M|*.dim", 23, kLista_dim, 1, 2},
     {"jef", "Jogo", 27, "Zarvell 4  -  Jogo entre flancos - ", "Jogo entre flancos|*.jef", 20, kLista_jef, 1},
-    {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des, 2},
+    {"des", "Des", 28, "Zarvell 4  -  Desenho do dente - ", "Desenho dos dentes|*.des", 31, kLista_des, 1, 2},
     {"tpo", "Tempo", 29, "Zarvell 4  -  Tempo de usinagem - ", "Tempo de usinagem|*.tpo", 35, kLista_tpo},
     {"inv", "Inv", 30, "Zarvell 4  -  Involutometria do dente - ", "Involutometria|*.inv", 33, kLista_inv},
 }};

@@ -192,6 +192,11 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(325, 0, kEspessuraMax), num(326, 0, kEspessuraMax), num(310, 0, kEspessuraMax),
     num(101, 0, kEspessuraMax),  // measured backlash
     num(154, 0, kAlturaFerrMax, "inv"),  // the hob's tip radius: from the hob's data, within ten modules
+    // The tool tip radius of the tooth drawing: its box takes the full radius
+    // of the standard rack, (mn pi/4 cos an - haP sin an) / (1 - sin an),
+    // above a quarter pitch at the widest angles; the module's check holds
+    // it to the box.
+    num(154, 0, kAlturaFerrMax, "des"),
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
     // The ball box of the measurements: up to three times the largest ball
     // of the wheel's range (their own checks hold it to the box).

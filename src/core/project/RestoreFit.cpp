@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/drawing/ProfileGeneration.h"
 #include "core/math/RootFillet.h"
 #include "core/fit/BacklashInfluences.h"
@@ -17,6 +18,7 @@
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/pair/PairDialogs.h"
+#include "core/pair/RCrista.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreCGC.h"
 #include "core/pair/DiameterBoxes.h"
@@ -353,21 +355,38 @@ bool fValoresDesAceitos(const ProjectSlots& slots)
         return false;
     if (!slots[320].empty() && !angulo(320, 12, 45))
         return false;
-    const double mn = valor(118);
-    if (!entre(169, 1e-6, 4 * mn))
+    // The thickness, the tip and chamfer-start diameters, the root diameter
+    // and the tool tip radius within the limits their boxes show after the
+    // steps before them, each box worked out as its step does (the tip: the
+    // pointed tip of the profile shift the thickness gives; the chamfer
+    // start: from the usable tip the tip's chamfer leaves up to the tip).
+    FileValuesScope arquivo(slots);
+    gModulo = "Des";
+    const dialogs::CaixaEspessura espessura = dialogs::caixaEspessura();
+    if (!dentroDaCaixa(slots, 169, espessura.limites.texto0, espessura.limites.texto1, "Des", {131, 118, 17, 12}))
         return false;
-    // The tip diameter within the limits its box shows after the steps
-    // before it: the pointed tip of the profile shift the thickness gives.
-    {
-        FileValuesScope arquivo(slots);
-        gModulo = "Des";
-        gEstado.gModoDiamCab = 0;
-        dialogs::sOkEspessura(gGeo.gEspessura1);
-        const dialogs::CaixaDiamCab caixa = dialogs::caixaDiamCab();
-        if (!dentroDaCaixa(slots, 44, caixa.limites.texto0, caixa.limites.texto1, "Des", {131, 118, 17, 12, 169}))
-            return false;
-    }
-    return entre(53, 1e-6, valor(44)) && entre(50, 1e-6, valor(53)) && entre(154, 0, mn);
+    dialogs::sOkEspessura(gGeo.gEspessura1);
+    gEstado.gModoDiamCab = 0;
+    const dialogs::CaixaDiamCab ponta = dialogs::caixaDiamCab();
+    if (!dentroDaCaixa(slots, 44, ponta.limites.texto0, ponta.limites.texto1, "Des", {131, 118, 17, 12, 169}))
+        return false;
+    gEstado.gModoDiamCab = 1;
+    const float chanfroArquivo = gGeo.gDiamUtilCab1;
+    const dialogs::CaixaDiamCab chanfro = dialogs::caixaDiamCab();
+    if (!dentroDaCaixa(slots, 53, chanfro.limites.texto0, chanfro.limites.texto1, "Des", {131, 118, 17, 12, 169, 44}))
+        return false;
+    dialogs::guardaDiamCab(5, chanfroArquivo);
+    const dialogs::CaixaDiamPe pe = dialogs::caixaDiamPe();
+    if (!dentroDaCaixa(slots, 50, pe.limites.texto0, pe.limites.texto1, "Des", {131, 118, 17, 12, 169, 53}))
+        return false;
+    dialogs::sOkDiamPe(gGeo.gDiamPe1);
+    dialogs::sAtivaRCrista();
+    // OK keeps a radius of 0 as 1E-05.
+    const double rk = valor(154);
+    if (std::isfinite(rk) && rk >= 0 && rk <= 1e-5)
+        return true;
+    return dentroDaCaixa(slots, 154, "0.000", num::formatMask(dialogs::fLimiteRCrista(), "#0.000"), "Des",
+                         {131, 118, 17, 12, 169, 50});
 }
 
 RestoreView sRestauraDes()
@@ -381,13 +400,14 @@ RestoreView sRestauraDes()
     hideStatusPanels(1, 12);
     auto& g = gGeo;
     // What the module's dialogs work out on the way and the file does not
-    // hold: the transverse pressure angle, the reference and base circles.
-    const double cb = std::cos(static_cast<double>(g.gAnguloHelice));
+    // hold: the profile shift the thickness box's OK derives from the
+    // thickness, the transverse pressure angle, the reference and base
+    // circles as the tip box works them out (the generation and the view's
+    // centre read them).
+    g.gDesloc1 = dialogs::deslocDeEspessura(g.gEspessura1);
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
-    g.gDiamRef1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb);
+    dialogs::diamPontaRoda(0);
     g.gRaioRef1 = g.gDiamRef1 / 2;
-    g.gRaioBase1 = static_cast<float>(static_cast<double>(g.gModuloNormal) * g.gNumDentes1 / cb *
-                                      std::cos(static_cast<double>(g.gAnguloPressaoT)) / 2);
     CaixaRestauro c("frmDes", "cmdDesAltera");
     c.rotulo(0, num::generalText(g.gNumDentes1));
     c.rotulo(1, g.gModuloNormal, "#0.000");

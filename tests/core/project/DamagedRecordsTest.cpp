@@ -161,7 +161,7 @@ const std::vector<Mapeado>& mapeados()
         std::vector<Roteiro> r;
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
                            roteirosDCE, roteirosAjuste, roteirosAGM, roteirosJDR, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv,
-                           roteirosTol})
+                           roteirosTol, roteirosDes})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
@@ -837,4 +837,47 @@ TEST(DamagedRecords, TheEpicyclicModuleIsHeldToItsBox)
         EXPECT_EQ(r.motivo, "o registro 7 (\"" + std::string(c.texto) + "\") deve estar entre 0.500 e 6.000")
             << c.texto;
     }
+}
+
+// The drawn wheel's tip diameter within the limits its box shows after the
+// teeth, module, angles and thickness of the file (the step script of the
+// tooth drawing replayed on the seed, never the opening check): ten times
+// the seed's 80.75 for 24 teeth of module 3 (807.5, far beyond the pointed
+// tip) is refused, naming those limits.
+TEST(DamagedRecords, TheDrawnTipDiameterIsHeldToItsBox)
+{
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "des-valid");
+    ASSERT_FALSE(bytes.empty());
+    const std::string base = bytes.substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 1), "24");
+    ASSERT_EQ(textoDoRegistro(base, 4), "3");
+    ASSERT_EQ(textoDoRegistro(base, 7), "80.75");
+    const std::string path = (fs::path(env.root) / "desenho.des").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
+    const OpenResult valido = prepareOpen(path);
+    ASSERT_EQ(valido.status, OpenStatus::Ok) << valido.motivo;
+    const FileType& tipo = *valido.project->type;
+    std::set<int> guardados;
+    for (std::size_t r = 0; r < base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
+        guardados.insert(tipo.records[r]);
+    const Mapeado* m = roteiroDe(tipo, valido.project->slotTexts, guardados);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->roteiro->modulo, "Des");
+    std::vector<Visto> vistos;
+    ASSERT_EQ(repete(*m, valido.project->slotTexts, guardados, &vistos), "");
+    const auto ponta = std::find_if(vistos.begin(), vistos.end(), [](const Visto& v) { return v.campo.slot == 44; });
+    ASSERT_NE(ponta, vistos.end()) << "the tip box of the script keeps its value in record 7";
+    ASSERT_LT(ponta->oferta.superior, 807.5);
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 7, "807.5");
+    const OpenResult r = prepareOpen(path);
+    ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << "807.5 opened";
+    const std::string inicio = "o registro 7 (\"807.5\") deve estar entre ";
+    ASSERT_EQ(r.motivo.rfind(inicio, 0), 0u) << r.motivo;
+    const std::string limites = r.motivo.substr(inicio.size());
+    const auto e = limites.find(" e ");
+    ASSERT_NE(e, std::string::npos) << r.motivo;
+    EXPECT_EQ(num::parseNumber(limites.substr(0, e)), ponta->oferta.inferior) << r.motivo;
+    EXPECT_EQ(num::parseNumber(limites.substr(e + 3)), ponta->oferta.superior) << r.motivo;
 }

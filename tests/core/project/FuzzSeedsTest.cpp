@@ -309,7 +309,9 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
 // limits in order. The limits are worked by hand: the tooth drawing's tip of
 // z 24, mn 3, 20 degrees, 15 degrees of helix and Sn 4.712 lies from 2.1 rb
 // (73.240) to the pointed tip (84.236) (a lower tip is refused before its
-// usable tip 80.16 could be); the analysis pair of z 20/40 takes a
+// usable tip 80.16 could be; a tip of 84.2 within its box leaves the usable
+// tip 80.16 below the chamfer-start box that follows it, whose lower limit
+// is the usable tip the tip's chamfer leaves, near the tip); the analysis pair of z 20/40 takes a
 // centre distance of 15 to 2100 mm, but ten times its 90.8693 leaves no
 // shift of wheel 2 that its dimension over tips 126.6 fits; the rack of the
 // rack and pinion (mn 1.989, addendum difference 44.561234) takes a rack
@@ -325,7 +327,7 @@ TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
         double inferior = 0, superior = 0;  // the limits named, when both are given
     } casos[] = {
         {"des-valid", 7, "80.75", 0},
-        {"des-valid", 7, "84.2", 0},
+        {"des-valid", 7, "84.2", 8},
         {"des-valid", 7, "807.5", 7, 73.240, 84.236},
         {"des-valid", 7, "84.3", 7, 73.240, 84.236},
         {"des-valid", 7, "73.2", 7, 73.240, 84.236},

@@ -15,7 +15,7 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
         {"jdr", "jdr", 160, 27}, {"tol", "tol", 33, 29},      {"dcg", "dce", 25, 12},      {"dec", "DistCen", 26, 13},
         {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 18, 15}, {"dpf", "DeslPerfil", 22, 16},
         {"grb", "Recobrim", 13, 17}, {"esp", "Espes", 21, 21}, {"diw", "DimW", 23, 22}, {"dim", "DimM", 24, 23},
-        {"jef", "Jogo", 29, 20}, {"des", "Des", 16, 31},      {"tpo", "Tempo", 37, 35},   {"inv", "Inv", 26, 33},
+        {"jef", "Jogo", 29, 20}, {"des", "Des", 17, 31},      {"tpo", "Tempo", 37, 35},   {"inv", "Inv", 26, 33},
     };
     ASSERT_EQ(fileTypes().size(), 19u);
     for (const Row& r : rows) {

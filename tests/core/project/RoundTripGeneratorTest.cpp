@@ -27,6 +27,7 @@
 
 #include "core/analysis/AnalysisSetup.h"
 #include "core/math/Involute.h"
+#include "core/pair/AngleBoxes.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFrame.h"
 #include "core/report/ImpressaoRelatorio.h"
@@ -409,6 +410,26 @@ const Admitida kDiferencasAdmitidas[] = {
     {"tol", "gDadosProjeto[248]", "setup line 1 of the tolerances, written into its record by the save"},
     {"tol", "gDadosProjeto[249]", "setup line 2 of the tolerances, written into its record by the save"},
     {"tol", "gDadosProjeto[250]", "setup line 3 of the tolerances, written into its record by the save"},
+    // The tooth drawing: the same records of other modules and values the
+    // dialogs keep between them; its screen and sheet read none of them
+    // (each reopened picture and sheet agree).
+    {"Des", "gGeo.gRackInclinado", "derived on opening from the rack teeth; read by ccc and cgc only"},
+    {"Des", "gDadosTol.gSerieAfast", "series letters of the thickness boxes, empty record as two blanks"},
+    {"Des", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"Des", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"Des", "gOpcoes.gExt", "the over-ball toothing, not in the file; the module reads it not"},
+    {"Des", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"Des", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"Des", "gPerfilRef.gModuloFerr", "the tool module the module box sets; the drawing reads mn when it is 0"},
+    {"Des", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"Des", "gGeo.gNumDentesVirtual1", "virtual teeth the helix box derives; the drawing reads them not"},
+    {"Des", "gEstado.gModoDiamCab", "the router's selector of the tip box, set again before its step shows"},
+    // The chamfer-start box works out the tip thickness and the usable tip
+    // of the wheel for its limits; the drawing takes the chamfer start typed
+    // and the tip angle, both in the file.
+    {"Des", "gGeo.gResultadoCabeca1", "the chamfer depth the chamfer-start box works out for its limits"},
+    {"Des", "gGeo.gEspessuraCabeca1", "the tip thickness the chamfer-start box works out for its limits"},
+    {"Des", "gGeo.gDiamUtilCalc", "the usable tip the chamfer-start box works out for its lower limit"},
 };
 bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
@@ -524,6 +545,16 @@ const Parada kParadasAvisadas[] = {
     {"tol", 1, "frmDiamContr", "o início do controle no pé"},
     {"tol", 2, "frmDiamContr", "o início do controle no pé"},
     {"tol", 3, "frmDiamContr", "o início do controle no pé"},
+    // The tooth drawing: the tip from 1.05 db to the pointed tip crosses for
+    // many teeth and a thin tooth ({2000, 5.75, 0, 12, 0, 12, 0, 0, 0,
+    // 6.877}: 11811.1 .. 11531.4); the root from d - (π mn - Sn) / tan αn to
+    // the chamfer start less mn crosses for a thin tooth or a chamfer start
+    // near the base circle ({471, 52, 0, 45, 0, 45, 0, 0, 0, 0.001,
+    // 18184.381, 18184.381}: 24328.6 .. 18132.4).
+    {"Des", 0, "frmDiamCab", "a espessura ou os dados da roda"},
+    {"Des", 1, "frmDiamCab", "a espessura ou os dados da roda"},
+    {"Des", 0, "frmDiamPe", "a espessura ou o diâmetro de início do chanfro"},
+    {"Des", 1, "frmDiamPe", "a espessura ou o diâmetro de início do chanfro"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {
@@ -791,6 +822,10 @@ const SemEfeito kEntradasSemEfeito[] = {
     // whatever format they were typed in.
     {"tol", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
     {"tol", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    // The tooth drawing with the hob's flank angle taken from the assistant
+    // (the pressure angle): its format only chooses how the data box shows
+    // it; the sheet and the picture do not show it.
+    {"Des", 0, "frmAngFlancoCar.formato alfa0", "o ângulo do flanco não aparece na folha nem no desenho"},
 };
 
 } // namespace
@@ -1434,6 +1469,18 @@ TEST(RoundTripScripts, TolScriptsCoverEveryOptionOfItsFirstWindow)
         return s;
     };
     const workflow::RouterSpec* router = workflow::routerByName("sNavegaTOL");
+// Twelve cases of each script (a walk with its profile generation and its
+// picture of up to 2000 teeth takes some tens of milliseconds).
+TEST_F(RoundTripGenerator, DesReopenEqualsLive) { idaEVolta(roteirosDes(), 12); }
+TEST_F(RoundTripGenerator, DesEveryEnteredValueCounts) { cadaValorConta(roteirosDes(), 3); }
+
+// The tooth drawing has no configuration window: its scripts walk every
+// window of the module's router in the router's order (the tip box in both
+// of its modes), and each option gives the generation it names, as the
+// code's own test of a tool profile other than the wheel's decides it.
+TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
+{
+    const workflow::RouterSpec* router = workflow::routerByName("sNavegaDes");
     ASSERT_NE(router, nullptr);
     std::vector<std::string> doRouter;
     for (const workflow::Route& rota : router->routes)
@@ -1442,6 +1489,12 @@ TEST(RoundTripScripts, TolScriptsCoverEveryOptionOfItsFirstWindow)
     std::set<int> grupos;
     for (const Roteiro& t : roteirosTol()) {
         grupos.insert(t.opcao);
+    ASSERT_EQ(doRouter.size(), 10u);
+    const std::vector<Roteiro> des = roteirosDes();
+    std::set<std::string> variantes;
+    std::map<int, std::set<bool>> geracoes;  // option: tool-profile generation seen
+    for (const Roteiro& t : des) {
+        variantes.insert(chaveDe(t));
         std::vector<std::string> janelas;
         for (const Passo& p : t.passos)
             janelas.push_back(p.janela);
@@ -1451,4 +1504,73 @@ TEST(RoundTripScripts, TolScriptsCoverEveryOptionOfItsFirstWindow)
         EXPECT_EQ(oferecidos(t.passos.front(), 1), aceitos(6)) << chaveDe(t) << ": master qualities";
     }
     EXPECT_EQ(grupos, aceitos(3));
+        // The tip box's mode, set by the router before each of its steps.
+        std::vector<int> modos;
+        for (const Passo& p : t.passos)
+            if (p.janela == "frmDiamCab") {
+                ASSERT_TRUE(p.seleciona) << chaveDe(t);
+                p.seleciona();
+                modos.push_back(gEstado.gModoDiamCab);
+            }
+        EXPECT_EQ(modos, (std::vector<int>{0, 1})) << chaveDe(t);
+        // Walks until one reaches the drawing (for option 1, one with a
+        // flank angle of its own), at most eight.
+        int chegaram = 0;
+        for (uint64_t semente = 1; semente <= 8; ++semente) {
+            std::mt19937_64 rng(semente);
+            const Corrida c = anda(t, rng, nullptr);
+            if (!c.parou.empty())
+                continue;
+            ++chegaram;
+            const bool propria = dialogs::usesToolProfile(gGeo.gAnguloPressao, gPerfilRef.gAnguloPressaoFerr) != 0;
+            geracoes[t.opcao].insert(propria);
+            if (t.opcao == 0 || propria)
+                break;
+        }
+        EXPECT_GT(chegaram, 0) << chaveDe(t) << ": no walk reaches the drawing";
+    }
+    EXPECT_EQ(variantes.size(), 4u);
+    EXPECT_EQ(geracoes[0], std::set<bool>{false}) << "option 0 is the standard generation";
+    EXPECT_TRUE(geracoes[1].contains(true)) << "option 1 reaches the tool-profile generation";
+}
+
+// Drawings the steps wrote, each refused on opening or reopened otherwise
+// than it was live: a thickness the box offers above four modules (record
+// 11, module 70 at 45 degrees), a tool tip radius the box offers above the
+// module or a quarter pitch (record 9), a radius of 0 kept as 1E-05; a left
+// hand the sheet printed as right, a profile shift of the thickness lost
+// (the picture's centre moved) and a base circle worked out otherwise.
+TEST_F(RoundTripGenerator, DrawingFilesTheStepsWroteReopenAsTheyWere)
+{
+    const std::vector<Roteiro> des = roteirosDes();
+    ASSERT_EQ(des.size(), 4u);
+    struct Caso {
+        std::size_t roteiro;  // 0, 1: option 0 (Perfil I, II); 2, 3: option 1
+        std::vector<double> valores;
+        const char* falha;
+    };
+    const Caso casos[] = {
+        {0, {3, 70, 2, 45, 0, 44.99999, 2, 0, 1, 529.956, 622.044, 622.04, 522.309, 2.733}, "espessura acima de 4 mn"},
+        {0, {3, 0.2, 0, 45, 2, 45, 0, 30.09923, 1, 0.001, 0.695, 0.69, 0.258, 0.232}, "raio acima do módulo"},
+        {2, {3, 65.291, 1, 12, 2, 32.90102, 1, 7.11765, 0, 72.165, 287.442, 280.38, 215.089, 84.414},
+         "raio acima de um quarto do passo"},
+        {0, {948, 1, 0, 20, 0, 19.99999, 2, 45, 0, 0.001, 1340.677, 1340.677, 1332.045, 0}, "raio 0 guardado como 1E-05"},
+        {0, {3, 1, 2, 45, 0, 44.99999, 2, 45, 1, 1.571, 5.722, 5.72, 2.813, 0.17}, "hélice à esquerda"},
+        {0, {3, 1, 0, 45, 2, 45, 0, 45, 0, 3.494, 7.416, 7.416, 6.073, 0.277}, "deslocamento da espessura"},
+        {2, {2000, 0.2, 2, 45, 2, 45, 0, 0, 1, 0.036, 400.036, 400.036, 399.71, 0.365},
+         "círculo de base"},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = des[c.roteiro];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        EXPECT_EQ(viva.parou, "") << c.falha;
+        EXPECT_EQ(viva.valores, c.valores) << c.falha << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        if (!viva.parou.empty() || viva.valores != c.valores)
+            continue;
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << c.falha << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.falha;
+    }
 }
