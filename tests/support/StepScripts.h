@@ -98,6 +98,13 @@ Passo passoFatorKa();
 Passo passoRaiosCrista();
 Passo passoDiametrosPe();
 Passo passoTemperatura();
+// frmQualidade: the grade and OK's geometry (tests/support/StepScriptsCarga.cpp).
+Passo passoQualidade();
+// frmccc2: the wheel that drives and the ratio (tests/support/StepScriptsCCC.cpp).
+Passo passoRelacao();
+// frmAltCabCar where it asks the rack diameter ("jdr" kind 6)
+// (tests/support/StepScriptsMedidas.cpp).
+Passo passoDiametroCremalheira();
 // "ccc" (tests/support/StepScriptsCCC.cpp): the steps of its data box for
 // two wheels, with a load spectrum of one and of three rows.
 std::vector<Roteiro> roteirosCCC();
@@ -107,6 +114,10 @@ std::vector<Roteiro> roteirosAGM();
 // "jdr": the seven train kinds of frmJDRFuncao, the stepped variator with
 // each of its types (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosJDR();
+// "jdr" kinds 2 (one stage by ratio and centre distance) and 6 (rack and
+// pinion): the kind's data box through the table of pairs (of pinions) and
+// the pair's dialogs (StepScriptsTrens2.cpp).
+std::vector<Roteiro> roteirosJDRPar();
 // "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
 // tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosTempo();

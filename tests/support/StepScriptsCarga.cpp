@@ -472,6 +472,7 @@ Passo passoFatorKa() { return fatorKa(); }
 Passo passoRaiosCrista() { return raiosCrista(); }
 Passo passoDiametrosPe() { return diametrosPe(); }
 Passo passoTemperatura() { return temperatura(); }
+Passo passoQualidade() { return qualidade(); }
 
 std::vector<Roteiro> roteirosAjuste()
 {

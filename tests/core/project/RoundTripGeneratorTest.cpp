@@ -439,6 +439,10 @@ const std::vector<Parada> kParadasConhecidas = {
     // range (its message), as the module's description has it.
     {"jdr", 0, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
     {"jdr", 1, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
+    // One stage by ratio and centre distance: a ratio and distance that no
+    // pair of 6 to 360 teeth meets with admissible shifts; the table of pairs
+    // says so and sends the module back to the distance (step 3).
+    {"jdr", 2, "frmResJDR2", "nenhum par atende a relação e a distância: volta ao passo 3"},
     // The measurement modules, found by this generator, to be mended in the
     // dialogs' limits: the shift box admits a shift whose tooth (or whose
     // ball range) has no positive size, so the box after it shows crossed
@@ -1020,6 +1024,32 @@ TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteiros
 TEST_F(RoundTripGenerator, JdrReopenEqualsLive) { idaEVolta(roteirosJDR(), 20); }
 TEST_F(RoundTripGenerator, JdrEveryEnteredValueCounts) { cadaValorConta(roteirosJDR(), 3); }
 
+// The kinds that end in a complete pair: one stage by ratio and centre
+// distance (2) and the rack and pinion (6).
+TEST_F(RoundTripGenerator, JdrPairKindsReopenEqualsLive) { idaEVolta(roteirosJDRPar(), 20); }
+TEST_F(RoundTripGenerator, JdrPairKindsEveryEnteredValueCounts) { cadaValorConta(roteirosJDRPar(), 2); }
+
+// The scripts of kinds 2 and 6 walk every window of their kind's step
+// router in the router's order, with the table of pairs (of pinions) the
+// helix or crossing angle opens between them.
+TEST(RoundTripScripts, JdrPairKindsWalkEveryStepOfTheirRouters)
+{
+    for (const Roteiro& t : roteirosJDRPar()) {
+        const workflow::RouterSpec* r = workflow::routerByName(t.opcao == 2 ? "sNavegaJDR2" : "sNavegaJDR6");
+        ASSERT_NE(r, nullptr) << chaveDe(t);
+        std::vector<std::string> doRouter;
+        for (const workflow::Route& rota : r->routes)
+            if (rota.window && rota.step > 0)
+                doRouter.push_back(rota.window);
+        // The table follows the helix angle (kind 2) or the crossing angle (kind 6).
+        doRouter.insert(doRouter.begin() + 5, "frmResJDR2");
+        std::vector<std::string> janelas;
+        for (const Passo& p : t.passos)
+            janelas.push_back(p.janela);
+        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+    }
+}
+
 namespace {
 
 // A gear (or spur pair) of module 3 at 20 degrees as it is measured (the
@@ -1217,14 +1247,12 @@ struct SemRoteiro {
     const char* motivo;
 };
 const SemRoteiro kTremSemRoteiro[] = {
-    {2, -1, "par pela relação e distância: diálogos do par (fator de altura, diâmetros úteis, raios, pés, espessuras, largura, qualidade) ainda sem roteiro"},
     {3, -1, "rodas de troca: escolha da máquina na base de máquinas e pesquisa das rodas ainda sem roteiro"},
     {4, -1, "epicicloidal: janela do sistema planetário e diálogos do par ainda sem roteiro"},
     {5, 0, "variador escalonado: menu, configuração, rotações e diálogos do par ainda sem roteiro"},
     {5, 1, "variador escalonado: idem"}, {5, 2, "variador escalonado: idem"}, {5, 3, "variador escalonado: idem"},
     {5, 4, "variador escalonado: idem"}, {5, 5, "variador escalonado: idem"}, {5, 6, "variador escalonado: idem"},
     {5, 7, "variador escalonado: idem"}, {5, 8, "variador escalonado: idem"}, {5, 9, "variador escalonado: idem"},
-    {6, -1, "pinhão e cremalheira: diálogos do par e da cremalheira ainda sem roteiro"},
 };
 
 } // namespace
@@ -1284,7 +1312,10 @@ TEST_F(RoundTripGenerator, EveryOptionOfTheTrainFamilyHasItsScript)
 
     // The gear trains: every kind, kind 5 with every variator type.
     std::set<std::pair<int, int>> trens;
-    for (const Roteiro& t : roteirosJDR()) {
+    std::vector<Roteiro> jdr = roteirosJDR();
+    for (Roteiro& t : roteirosJDRPar())
+        jdr.push_back(std::move(t));
+    for (const Roteiro& t : jdr) {
         resetProgramState();
         t.inicia();
         trens.insert({gDadosJogo.gTipoTrem, gDadosJogo.gTipoTrem == 5 ? gDadosJogo.gTipoVariador : -1});
