@@ -19,6 +19,7 @@
 #include "core/pair/DiameterBoxes.h"
 #include "core/pair/OkTables.h"
 #include "core/pair/PairDialogs.h"
+#include "core/pair/ResultGeo.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/PairOptions.h"
@@ -205,15 +206,20 @@ Passo espessurasPar()
 // The geometry tab of the result selector, which the quality's OK (kind 2),
 // the rack diameter's OK (kind 6) and the restore select: the sheet filled,
 // the pair's rows of the data box and the computed values into the record;
-// its captions as the result window's content.
+// its captions as the result window's content (the rack and pinion applies
+// the sheet's edits before it fills its own table: the sheet as it fills it).
 std::string telaGeometriaJDR()
 {
     results::sClicaResultGeo();
     const results::PreenchimentoGeo p = results::fPreencheGeo();
+    workflow::UiEdits folha;
+    results::sPreencheResultGeo(folha);
+    results::sPreencheAbaulamento(folha, gPastas.gSetupJDR[0]);
     std::ostringstream s;
-    for (const workflow::ControlEdit& c : p.edits.controls)
-        if (c.caption)
-            s << c.window << "." << c.control << "(" << c.index << ")=" << *c.caption << "\n";
+    for (const workflow::UiEdits* e : {&p.edits, static_cast<const workflow::UiEdits*>(&folha)})
+        for (const workflow::ControlEdit& c : e->controls)
+            if (c.caption)
+                s << c.window << "." << c.control << "(" << c.index << ")=" << *c.caption << "\n";
     return s.str();
 }
 
