@@ -1135,8 +1135,9 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
         ASSERT_TRUE(viva.parou.empty()) << viva.parou;
         ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
         const Resultado r = reabre(t);
-        ASSERT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
-        EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
+        EXPECT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
     }
 }
 
