@@ -107,6 +107,11 @@ Passo passoLargura();
 // The module's button, as the toolbar presses it: the module's clean state,
 // its setup file read, its data box and its first window (StepScriptsTrens.cpp).
 void botaoDoModulo(const char* modulo);
+// frmccc2: the wheel that drives and the ratio (tests/support/StepScriptsCCC.cpp).
+Passo passoRelacao();
+// frmAltCabCar where it asks the rack diameter ("jdr" kind 6)
+// (tests/support/StepScriptsMedidas.cpp).
+Passo passoDiametroCremalheira();
 // "ccc" (tests/support/StepScriptsCCC.cpp): the steps of its data box for
 // two wheels, with a load spectrum of one and of three rows.
 std::vector<Roteiro> roteirosCCC();
@@ -116,6 +121,10 @@ std::vector<Roteiro> roteirosAGM();
 // "jdr": the seven train kinds of frmJDRFuncao, the stepped variator with
 // each of its types (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosJDR();
+// "jdr" kinds 2 (one stage by ratio and centre distance) and 6 (rack and
+// pinion): the kind's data box through the table of pairs (of pinions) and
+// the pair's dialogs (StepScriptsTrens2.cpp).
+std::vector<Roteiro> roteirosJDRPar();
 // "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
 // tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosTempo();

@@ -627,4 +627,6 @@ std::vector<Roteiro> roteirosCCC()
     return r;
 }
 
+Passo passoRelacao() { return relacao(); }
+
 } // namespace zarv::test::roteiros

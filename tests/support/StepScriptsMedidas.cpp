@@ -394,6 +394,13 @@ std::string resultadoInv()
 
 } // namespace
 
+Passo passoDiametroCremalheira()
+{
+    Passo p = membroCaracol(Membro::AltCabCar);
+    p.nomes = {"dC"};
+    return p;
+}
+
 std::vector<Roteiro> roteirosInv()
 {
     std::vector<Roteiro> r;

@@ -183,7 +183,9 @@ void valoresDoModulo(const HelixOkRow& row, float angle, uint8_t f, const std::s
     if (m == "ccc" || m == "cgc") {
         slot(61, std::to_string(gGeo.gDirecaoHelice));
         slot(340, std::to_string(gGeo.gDentesCremalheiraRetos));
-    } else if (m == "DistCen" || m == "Diametros" || jdrKind(3)) {
+    } else if (m == "DistCen" || m == "Diametros" || jdrKind(3) || jdrKind(2) || jdrKind(6)) {
+        // The pair sheets of the gear trains by ratio and distance and of
+        // the rack and pinion print the hand: the file keeps it.
         slot(61, std::to_string(gGeo.gDirecaoHelice));
     } else if (m == "Angulos" || m == "DeslPerfil" || m == "Recobrim" || m == "Ajuste" || m == "Jogo" || m == "Espes" || m == "DimW" ||
                m == "DimM" || m == "Des") {

@@ -456,8 +456,12 @@ void sOkX(const SugestaoX* sugestao, const LimitesX* foco, double x1, double x2)
     sNumDentesVirtuais(g.gNumDentes1, g.gNumDentes2);
     if (gModulo == "cgc" || gModulo == "DistCen")
         sDistCentrosFuncionamento(g.gAnguloHelice, g.gAnguloPressao, g.gModuloNormal);
-    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6)
+    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6) {
+        // The working distance of the shifted pair, kept with every digit:
+        // an opened file starts from it as the steps left it.
         g.gDistCentros = fDistCentrosX(g.gDesloc1, g.gDesloc2, g.gAnguloPressaoT);
+        gDadosProjeto[64] = num::exactText(g.gDistCentros);
+    }
     gDadosProjeto[39] = slotText(g.gDesloc1);
     gDadosProjeto[40] = slotText(g.gDesloc2);
 }

@@ -111,7 +111,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     angulo(320, 0, 45),       // tool flank angle: 12 to 45 degrees
     angulo(318, 0, 45),       // protuberance angle: the flank angle less 3 to 10 degrees
     angulo(374, 0, 45), angulo(375, 0, 45),  // tool flank angles of each wheel
-    angulo(345, 0, 90),       // the complement of a chamfer angle
+    // The complement 90 - d of the rack and pinion's crossing angle d,
+    // which its box takes from 45 to 99 degrees.
+    angulo(345, -9, 90),
     angulo(324, 0, 90),       // helix angle the analysis works out from the measurements
     angulo(296, -360, 360),   // rotation of the drawn tool
     unidade(3), unidade(7), unidade(22), unidade(23), unidade(24), unidade(25),
@@ -215,8 +217,10 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(35, 0, kDiametroMax / 2),  // chamfer length: up to the longest the tip carries
     num(88, dialogs::kEvolutaInferior, dialogs::kEvolutaSuperior),  // involute of the profile angle, as its box
     num(140, 0, 0.2),          // instrument precision 0.002 to 0.200
-    // Thickness allowance (mm, within a module); a gear train keeps it in um.
-    num(4, -1000, 1000, "jdr"), num(4, -kModuloMax, kModuloMax),
+    // Thickness allowance (mm, within a module); a gear train keeps it in um
+    // (the default series' allowance at the pinion's diameter, over 1 mm
+    // on large wheels).
+    num(4, -1000 * kModuloMax, 1000 * kModuloMax, "jdr"), num(4, -kModuloMax, kModuloMax),
     num(187, 0, kModuloMax),  // its tolerance
     num(411, 0, 1e4),         // tip relief Ca, um
     // Tooth height factors and what their box works out.

@@ -155,13 +155,24 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
 // usable tip 70.3 above the box's 68.55, and function 2's record of the
 // function found as a choice), which needs looking at before they judge
 // damaged files.
+// The gear trains whose kind ends in a complete pair: kind 2. Not yet kind
+// 6: its valid seed does not replay within its limits (the rack's root line,
+// record 140, -3.154 above the root box's upper limit -4.477), which needs
+// looking at before it judges damaged files.
+std::vector<Roteiro> roteirosJDRParPorRelacao()
+{
+    std::vector<Roteiro> r = roteirosJDRPar();
+    std::erase_if(r, [](const Roteiro& t) { return t.opcao != 2; });
+    return r;
+}
+
 const std::vector<Mapeado>& mapeados()
 {
     static const std::vector<Roteiro> roteiros = [] {
         std::vector<Roteiro> r;
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
-                           roteirosDCE, roteirosAjuste, roteirosAGM, roteirosJDR, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv,
-                           roteirosTol, roteirosDes})
+                           roteirosDCE, roteirosAjuste, roteirosAGM, roteirosJDR, roteirosJDRParPorRelacao, roteirosTempo, roteirosEspes,
+                           roteirosDimW, roteirosDimM, roteirosInv, roteirosTol, roteirosDes})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
@@ -453,6 +464,45 @@ const std::vector<Pendente> kPendentes = {
     {"jdr-kind1-valid", 8, "/10", "a ratio the seed's tooth range cannot give: the ratio window refuses its search, the opening takes the ratio alone"},
     {"jdr-kind1-valid", 115, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
     {"jdr-kind1-valid", 116, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
+    // jdr kind 2 (one stage by ratio and centre distance): its opening check
+    // holds the pair's records to the complete geometry's wide limits (teeth,
+    // module, angles, tooth heights, tips and roots, thicknesses, width), not
+    // to the limits each box shows after the steps before it.
+    {"jdr-kind2-valid", 4, "x10", "a ratio no pair of the table gives at the seed's distance: the table shows none, the opening takes the file's pair"},
+    {"jdr-kind2-valid", 4, "/10", "the ratio window's arrangement is not in the file: a ratio below 1 replays against the limits of the arrangement the seed was walked with"},
+    {"jdr-kind2-valid", 4, "abaixo", "the ratio window's arrangement is not in the file: a ratio below 1 replays against the limits of the arrangement the seed was walked with"},
+    {"jdr-kind2-valid", 4, "acima", "a ratio no pair of the table gives at the seed's distance: the table shows none, the opening takes the file's pair"},
+    {"jdr-kind2-valid", 5, "abaixo", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 15, "/10", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 15, "abaixo", "frmFatorKa.ka1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 15, "acima", "frmFatorKa.ka1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 16, "/10", "frmDiamUtilCab.dNa2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 16, "abaixo", "frmFatorKa.ka2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 16, "acima", "frmFatorKa.ka2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 19, "abaixo", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 19, "acima", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 20, "abaixo", "frmDiamUtilCab.dNa2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 20, "acima", "frmDiamUtilCab.dNa2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 23, "/10", "frmDiamPes.df1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 23, "abaixo", "frmDiamPes.df1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 23, "acima", "frmDiamPes.df1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 24, "/10", "frmDiamPes.df2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 24, "abaixo", "frmDiamPes.df2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 24, "acima", "frmDiamPes.df2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 25, "/10", "frmEspessuras.sn1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 25, "abaixo", "frmEspessuras.sn1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 25, "acima", "frmEspessuras.sn1 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 26, "/10", "frmEspessuras.sn2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 26, "abaixo", "frmEspessuras.sn2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 26, "acima", "frmEspessuras.sn2 outside its box after the steps before it"},
+    {"jdr-kind2-valid", 33, "abaixo", "frmLargCont.b outside its box after the steps before it"},
+    {"jdr-kind2-valid", 55, "x10", "frmDistC.a outside its box after the steps before it"},
+    {"jdr-kind2-valid", 55, "/10", "frmDistC.a outside its box after the steps before it"},
+    {"jdr-kind2-valid", 55, "abaixo", "frmDistC.a outside its box after the steps before it"},
+    {"jdr-kind2-valid", 55, "acima", "frmDistC.a outside its box after the steps before it"},
+    {"jdr-kind2-valid", 131, "x10", "frmResJDR2.linha outside its box after the steps before it"},
+    {"jdr-kind2-valid", 131, "abaixo", "frmResJDR2.linha outside its box after the steps before it"},
+    {"jdr-kind2-valid", 131, "acima", "frmResJDR2.linha outside its box after the steps before it"},
     // Espes: the span and its teeth, the over-ball dimension, the tip and
     // the shift are held to their rows' widest limits or to the records'
     // own, not to the boxes their steps show after the teeth, module, helix
@@ -880,4 +930,33 @@ TEST(DamagedRecords, TheDrawnTipDiameterIsHeldToItsBox)
     ASSERT_NE(e, std::string::npos) << r.motivo;
     EXPECT_EQ(num::parseNumber(limites.substr(0, e)), ponta->oferta.inferior) << r.motivo;
     EXPECT_EQ(num::parseNumber(limites.substr(e + 3)), ponta->oferta.superior) << r.motivo;
+}
+
+// The rack diameter of a rack and pinion (kind 6, record 135) within the
+// limits its box shows after the tooth heights: up to 2 (10 mn + kd1), for
+// the seed's module 1.989 and kd1 44.561234 (record 137) 128.902. Ten times
+// the seed's 90.97 would give overlap ratios of some 36.
+TEST(DamagedRecords, TheRackDiameterIsHeldToItsBox)
+{
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "jdr-kind6-valid");
+    ASSERT_FALSE(bytes.empty());
+    const std::string base = bytes.substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 135), "90.97");
+    const std::string path = (fs::path(env.root) / "cremalheira.jdr").string();
+    const struct {
+        const char* texto;
+        bool abre;
+    } casos[] = {{"909.7", false}, {"128.903", false}, {"128.902", true}, {"90.97", true}};
+    for (const auto& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 135, c.texto);
+        const OpenResult r = prepareOpen(path);
+        if (c.abre) {
+            EXPECT_EQ(r.status, OpenStatus::Ok) << c.texto << ": " << r.motivo;
+            continue;
+        }
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << c.texto;
+        EXPECT_EQ(r.motivo, "o registro 135 (\"" + std::string(c.texto) + "\") deve estar entre -0.497 e 128.902")
+            << c.texto;
+    }
 }

@@ -238,7 +238,8 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
         {"jdr-kind2-valid", {13}, {"0.8"}},
         {"jdr-kind2-valid", {21, 22}, {"2.4"}},
         {"jdr-kind2-valid", {25, 26}, {"0", "9.5"}},
-        {"jdr-kind2-valid", {33}, {"91"}},
+        // The contact width of kind 2 up to 50 modules (the seed's module 2).
+        {"jdr-kind2-valid", {33}, {"100.1"}},
         // Thickness and conjugate diameters: the values of the other options.
         {"esp-valid", {6, 7, 12, 13, 14, 17}, {}},
         {"esp-valid", {6}, {"71", "-71"}},

@@ -340,6 +340,46 @@ const Admitida kDiferencasAdmitidas[] = {
     {"jdr", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
     {"jdr", "gDadosJogo.gTituloVariadorAux", "variator title of kind 5, empty record as 0"},
     {"jdr", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a gear-train file"},
+    // The kinds that end in a complete pair (2, 6): what the pair's dialogs
+    // keep between them for their own limits and suggestions, worked out
+    // again each time a box shows (their geometry, result window and sheet
+    // read none of them: each reopened sheet and result agree).
+    {"jdr:2 jdr:6", "gGeo.gFatorAlturaM", "the tooth-height box's limits, worked out again when it shows"},
+    {"jdr:2 jdr:6", "gGeo.gDiamUtilCab2Ant", "the usable-tip box's previous wheel-2 value, a box state"},
+    {"jdr:2 jdr:6", "gGeo.gLimiteRaioCrista", "the tip-radius box's limits, worked out again when it shows"},
+    {"jdr:2 jdr:6", "gGeo.gDeslocLimite", "the lowest shift of the shift box's last focus"},
+    {"jdr:2 jdr:6", "gGeo.gResultadoCabeca", "the tip thicknesses the usable-tip box checks; the geometry works them out"},
+    {"jdr:2 jdr:6", "gGeo.gLinhaRack2", "the rack's root line the root box works out for its limits"},
+    {"jdr:2 jdr:6", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"jdr:2 jdr:6", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a gear-train file"},
+    {"jdr:2 jdr:6", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"jdr:2 jdr:6", "gDadosTol.gAfastTabela", "the formula value of the last allowance lookup, read by none"},
+    {"jdr:2 jdr:6", "gDadosTol.gAfastamentoSup", "the last allowance a box looked up for its suggestion"},
+    {"jdr:2 jdr:6", "gDadosTol.gAfastamentoAsne", "record 4 keeps the default series' allowance the tooth-height box looked up; no pair sheet reads Asne"},
+    {"jdr:2 jdr:6", "gAux.gEspessuraRelativa", "relative thicknesses of the tooth-height box's limits"},
+    {"jdr:2 jdr:6", "gAux.gLimiteCalc2", "a scratch limit of the thickness box"},
+    {"jdr:2 jdr:6", "gEstado.gEspessurasLayout", "the thickness box's layout, the router's selector (a window state)"},
+    {"jdr:2 jdr:6", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
+    {"jdr:2 jdr:6", "gDadosProjeto[317]", "written by the tooth-height box; not in a .jdr"},
+    // The setup lines of the pair's options (records 73 to 76): the save
+    // writes them from the options the table stored; the live snapshot is
+    // taken before the save.
+    {"jdr:2 jdr:6", "gDadosProjeto[244]", "setup line 1 of the pair's options, written into its record by the save"},
+    {"jdr:2 jdr:6", "gDadosProjeto[245]", "setup line 2 of the pair's options, written into its record by the save"},
+    {"jdr:2 jdr:6", "gDadosProjeto[246]", "setup line 3 of the pair's options, written into its record by the save"},
+    {"jdr:2 jdr:6", "gDadosProjeto[247]", "setup line 4 of the pair's options, written into its record by the save"},
+    // Kind 2: the table of pairs' search (the tooth sum of its last target)
+    // and the arrangement flags of the ratio window, which a .jdr does not
+    // keep (the restore takes the arrangement from the ratio).
+    {"jdr:2", "gGeo.gSomaDentes", "the table search's tooth sum of its last target"},
+    {"jdr:2", "gAux.gAuxInteiro[1]", "the table search's whole tooth sum of its last row"},
+    {"jdr:2", "gDadosProjeto[361]", "the ratio window's arrangement flag, not in a .jdr (taken from the ratio)"},
+    {"jdr:2", "gDadosProjeto[370]", "the ratio window's arrangement flag, not in a .jdr (taken from the ratio)"},
+    // Kind 6: the rack diameter's box is the hob addendum box of the
+    // involutometry, which it writes too (the rack diameter, record 135,
+    // comes back); the pair flag the variators' report reads (kind 5 only).
+    {"jdr:6", "gDadosInv.gAltCabCar", "the hob addendum the rack diameter's box writes too; the rack diameter comes back"},
+    {"jdr:6", "gDadosJogo.gParVariador", "the variators' pair flag the rack diameter's OK sets; read by kind 5 only"},
     // The thickness, span and over-ball modules: the same records of other
     // modules and values the dialogs keep between them (their calculations,
     // result windows and sheets read none of them: each reopened sheet and
@@ -483,6 +523,15 @@ const std::vector<Parada> kParadasConhecidas = {
     // range (its message), as the module's description has it.
     {"jdr", 0, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
     {"jdr", 1, "frmResultJDR", "faixa de dentes que não dá a relação: volta ao passo 2"},
+    // One stage by ratio and centre distance: a ratio and distance that no
+    // pair of 6 to 360 teeth meets with admissible shifts; the table of pairs
+    // says so and sends the module back to the distance (step 3).
+    {"jdr", 2, "frmResJDR2", "nenhum par atende a relação e a distância: volta ao passo 3"},
+    // The rack diameter's box of the rack and pinion, found by this
+    // generator, to be mended in its limits: its upper limit 2 (10 mn + kd1)
+    // falls below 0 where the distance ac leaves the pinion's reference
+    // circle beyond the rack ({5, 1, 14, 0, 45, 0, 26.95241, ...}: -0.18 .. -78.078).
+    {"jdr", 6, "frmAltCabCar", "diâmetro da cremalheira: limites cruzados"},
     // The measurement modules, found by this generator, to be mended in the
     // dialogs' limits: the shift box admits a shift whose tooth (or whose
     // ball range) has no positive size, so the box after it shows crossed
@@ -645,6 +694,27 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"ccc", 0, "o registro 24 ", "cabeça dentro do círculo de base pelo fator ka"},
     {"ccc", 0, "o registro 25 ", "cabeça dentro do círculo de base pelo fator ka"},
     {"ccc", 0, "o registro 29 ", "diâmetro de pé negativo oferecido pela caixa"},
+    // The gear trains whose kind ends in a complete pair, found by this
+    // generator, not yet mended (the pair's opening checks are those of the
+    // complete geometry, where the same records stand above): the tool tip
+    // radii (records 21, 22) bounded by a quarter pitch while the radius box
+    // offers up to its largest or the radius before, and the root box's
+    // "largest radius" answer writes a negative radius of the rack; the
+    // tooth-height box's lower factors leave a tip inside the base circle
+    // (19: the usable tip has no admissible value); the root box offers a
+    // root above the tip (23). The rack's tooth-height factor (16) its box
+    // offers beyond -10..10 and the rack's root line (24) below 0.
+    {"jdr", 2, "o registro 19 ", "cabeça dentro do círculo de base pelo fator ka"},
+    {"jdr", 2, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
+    {"jdr", 2, "o registro 22 ", "raio da ferramenta acima de um quarto do passo"},
+    {"jdr", 2, "o registro 23 ", "diâmetro de pé acima da cabeça oferecido pela caixa"},
+    // The contact-width box of a module below 0.25 mm offers 0.2 mn rounded
+    // to the tenth, 0; the opening takes widths above 0.
+    {"jdr", 2, "o registro 33 ", "largura 0 oferecida pela caixa de módulo pequeno"},
+    {"jdr", 6, "o registro 16 ", "fator ka da cremalheira fora de -10..10 oferecido pela caixa"},
+    {"jdr", 6, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
+    {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
+    {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -800,6 +870,13 @@ const SemEfeito kEntradasSemEfeito[] = {
     // The largest number of results bounds the table only when the search
     // finds more sets than the smaller bound.
     {"jdr", -1, "frmResultJDR.máximo / 100", "só muda a tabela quando a pesquisa acha mais jogos que o menor máximo"},
+    // The rack and pinion prints the crossing angle in degrees, minutes and
+    // seconds whatever its format; its sheet prints the pinion's crowning
+    // (or end relief) only for flank-line options 1 and 2, and in the
+    // generated cases that value shows 0.000 (whether a wider rack pair
+    // shows it is to be followed up).
+    {"jdr", 6, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
+    {"jdr", -1, "frmResJDR2.linha de flanco", "o abaulamento do pinhão sai 0.000 nos casos gerados da cremalheira"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of its suggestion.
@@ -1094,6 +1171,71 @@ TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteiros
 TEST_F(RoundTripGenerator, JdrReopenEqualsLive) { idaEVolta(roteirosJDR(), 20); }
 TEST_F(RoundTripGenerator, JdrEveryEnteredValueCounts) { cadaValorConta(roteirosJDR(), 3); }
 
+// The kinds that end in a complete pair: one stage by ratio and centre
+// distance (2) and the rack and pinion (6).
+TEST_F(RoundTripGenerator, JdrPairKindsReopenEqualsLive) { idaEVolta(roteirosJDRPar(), 20); }
+TEST_F(RoundTripGenerator, JdrPairKindsEveryEnteredValueCounts) { cadaValorConta(roteirosJDRPar(), 2); }
+
+// Gear-train files of kinds 2 and 6 the steps wrote, each once refused on
+// opening or reopened otherwise than live: a pair of 8808 mm whose default
+// thickness allowance is 2000 um (record 84 held to 1000 um); a left-hand
+// pair of module 1 with a contact width of 50 modules (record 33 held to 30
+// modules, and the hand, kept in no record, came back right-hand on the
+// sheet); a rack and pinion with a crossing angle of 99 degrees (record 133,
+// its complement -9 degrees, held to 0..90) whose shifted working distance
+// and factor C (taken as a face width for the bearing distance) gave the
+// reopened backlash otherwise. Each opens, and its sheet, result window and
+// program-wide values are those of the live run.
+TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
+{
+    const std::vector<Roteiro> jdr = roteirosJDRPar();
+    ASSERT_EQ(jdr.size(), 2u);
+    struct Caso {
+        std::size_t roteiro;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {0, {0, 1.0001, 70, 8808.155, 2, 20, 2, 0.50154, 1, 11, 3, 0, 0, 0, 1.551, -0.3, 9016.606, 8766.158, 14,
+             12.723, 0, 0, 8616.275, 8567.682, 105.523, 105.522, 1897.193, 3}},
+        {0, {2, 1, 1, 236, 2, 38.37276, 0, 34.64121, 1, 10, 3, 0, 1, 1, 0.689, 0.86, 237.114, 237.72, 0, 0.143, 0, 0,
+             234.094, 234.477, 1.673, 1.673, 50, 11}},
+        {1, {54.456, 0, 14, 0, 20, 0, 5, 0, 2, 99, 4, 3, 3, 2, -1.093, 2.245, 1.464, -1.079, 4.737, 0.365, 0, 0, 0, 0,
+             4.104, 0.049, 0.219, 0.885, 10, 108.97}},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = jdr[c.roteiro];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
+    }
+}
+
+// The scripts of kinds 2 and 6 walk every window of their kind's step
+// router in the router's order, with the table of pairs (of pinions) the
+// helix or crossing angle opens between them.
+TEST(RoundTripScripts, JdrPairKindsWalkEveryStepOfTheirRouters)
+{
+    for (const Roteiro& t : roteirosJDRPar()) {
+        const workflow::RouterSpec* r = workflow::routerByName(t.opcao == 2 ? "sNavegaJDR2" : "sNavegaJDR6");
+        ASSERT_NE(r, nullptr) << chaveDe(t);
+        std::vector<std::string> doRouter;
+        for (const workflow::Route& rota : r->routes)
+            if (rota.window && rota.step > 0)
+                doRouter.push_back(rota.window);
+        // The table follows the helix angle (kind 2) or the crossing angle (kind 6).
+        doRouter.insert(doRouter.begin() + 5, "frmResJDR2");
+        std::vector<std::string> janelas;
+        for (const Passo& p : t.passos)
+            janelas.push_back(p.janela);
+        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+    }
+}
+
 namespace {
 
 // A gear (or spur pair) of module 3 at 20 degrees as it is measured (the
@@ -1291,14 +1433,12 @@ struct SemRoteiro {
     const char* motivo;
 };
 const SemRoteiro kTremSemRoteiro[] = {
-    {2, -1, "par pela relação e distância: diálogos do par (fator de altura, diâmetros úteis, raios, pés, espessuras, largura, qualidade) ainda sem roteiro"},
     {3, -1, "rodas de troca: escolha da máquina na base de máquinas e pesquisa das rodas ainda sem roteiro"},
     {4, -1, "epicicloidal: janela do sistema planetário e diálogos do par ainda sem roteiro"},
     {5, 0, "variador escalonado: menu, configuração, rotações e diálogos do par ainda sem roteiro"},
     {5, 1, "variador escalonado: idem"}, {5, 2, "variador escalonado: idem"}, {5, 3, "variador escalonado: idem"},
     {5, 4, "variador escalonado: idem"}, {5, 5, "variador escalonado: idem"}, {5, 6, "variador escalonado: idem"},
     {5, 7, "variador escalonado: idem"}, {5, 8, "variador escalonado: idem"}, {5, 9, "variador escalonado: idem"},
-    {6, -1, "pinhão e cremalheira: diálogos do par e da cremalheira ainda sem roteiro"},
 };
 
 } // namespace
@@ -1358,7 +1498,10 @@ TEST_F(RoundTripGenerator, EveryOptionOfTheTrainFamilyHasItsScript)
 
     // The gear trains: every kind, kind 5 with every variator type.
     std::set<std::pair<int, int>> trens;
-    for (const Roteiro& t : roteirosJDR()) {
+    std::vector<Roteiro> jdr = roteirosJDR();
+    for (Roteiro& t : roteirosJDRPar())
+        jdr.push_back(std::move(t));
+    for (const Roteiro& t : jdr) {
         resetProgramState();
         t.inicia();
         trens.insert({gDadosJogo.gTipoTrem, gDadosJogo.gTipoTrem == 5 ? gDadosJogo.gTipoVariador : -1});
