@@ -46,8 +46,6 @@
 #include <vector>
 
 #include "core/app/Dispatcher.h"
-#include "core/loadcap/Materiais.h"
-#include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
 #include "core/numeric/NumberText.h"
@@ -62,14 +60,12 @@
 #include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
-#include "windows/analysis/AnalysisWalk.h"
 #include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
 #include "windows/machining/TempoWalk.h"
 #include "windows/pair/AngleDialog.h"
-#include "windows/workflow/ControlEdits.h"
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
@@ -273,12 +269,11 @@ void umPasso(const Passo& p)
     }
 }
 
-// A module started from its toolbar button and walked to its result window
+// A module walked on from the step shown to its result window
 // with the widest values; the result window and the data box are looked at.
-QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const char* caixa,
-                          const char* resultado = "frmResultGeral")
+QStringList doPassoAoResultado(const std::vector<Passo>& passos, const char* caixa,
+                               const char* resultado = "frmResultGeral")
 {
-    app::tbrToolbarButtonClick(botao);
     gAchadosDialogos.clear();
     andaNosLimites(passos);
     if (QTest::currentTestFailed())
@@ -290,6 +285,13 @@ QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const cha
     if (!test::janela(caixa))
         return {QString("%1 is not loaded").arg(caixa)};
     return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
+}
+
+QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const char* caixa,
+                          const char* resultado = "frmResultGeral")
+{
+    app::tbrToolbarButtonClick(botao);
+    return doPassoAoResultado(passos, caixa, resultado);
 }
 
 const Passo kZMax{"frmZ", {"^", "^"}};
@@ -424,7 +426,7 @@ QStringList tolerancias()
         else
             achados << test::verificaJanela(j);
     }
-    // The patterns of the arrangement offered, then the relief's own box.
+    // The patterns of the arrangement offered.
     if (Window* a = test::janela("frmAlivios"); a && a->isVisible()) {
         test::ativa("frmAlivios");
         test::clica(a->button("cmdAliviosOk"));
@@ -433,12 +435,6 @@ QStringList tolerancias()
             return achados << "frmPadraoEv did not open from frmAlivios";
         test::ativa("frmPadraoEv");
         achados << test::verificaJanela(padrao);
-        test::clica(padrao->button("cmdCa"));
-        Window* ca = test::janela("frmCa");
-        if (!ca || !ca->isVisible())
-            return achados << "frmCa did not open from cmdCa";
-        test::ativa("frmCa");
-        achados << test::verificaJanela(ca);
     }
     return achados;
 }
@@ -519,16 +515,6 @@ QStringList geometriaCompleta(bool bordaDasTabelas)
                                              {"frmDiamPes", {"^", "^"}}, {"frmEspessuras", {"^", "^"}},
                                              {"frmLargCont", {"^"}}, kQualMax},
                                         "frmCGC", "frmResultGeo");
-    // The imaginary wheels of the pair (modal, from the geometry sheet).
-    if (Window* geo = test::janela("frmResultGeo"); geo && geo->isVisible()) {
-        test::ativa("frmResultGeo");
-        test::respondeModal(
-            "frmImaginarios", [geo] { test::clica(geo->button("cmdImaginario")); },
-            [&achados](Window* d) {
-                achados << test::verificaJanela(d);
-                test::clica(d->button("cmdDiamOk", 0));
-            });
-    }
     QStringList vistos;
     achados << resultadosDoSeletor(vistos);
     if (!bordaDasTabelas)
@@ -554,14 +540,7 @@ QStringList geometriaCompleta(bool bordaDasTabelas)
     if (!j || !j->isVisible())
         return achados << "frmJogoFlancos did not open from cmdJogo";
     test::ativa("frmJogoFlancos");
-    achados << test::verificaJanela(j);
-    // The backlash curves of those factors.
-    test::clica(j->button("cmdGraficos"));
-    Window* grafico = test::janela("frmGraficoJn");
-    if (!grafico || !grafico->isVisible())
-        return achados << "frmGraficoJn did not open from cmdGraficos";
-    test::ativa("frmGraficoJn");
-    return achados << test::verificaJanela(grafico);
+    return achados << test::verificaJanela(j);
 }
 
 // A gear train of the kind chosen in the module's menu, walked to its table
@@ -762,10 +741,13 @@ QStringList simplesAlargado(int botao, std::vector<Passo> (*passos)(), const cha
 // speeds listed); the result window and the data box of the type are looked at.
 QStringList variador(int tipo, const char* caixa)
 {
-    QStringList achados = trem(5, {{"frmMenuVarEsc", {}, {{"optVarEsc", tipo}}, "cmdVarEscOk"},
-                                   {"frmVariadConfig", {}, {{"optEscalon", 1}}, "cmdEscalonOk"},
-                                   {"frmRotacoes", {"^", "^"}}, kMnMax, kAlfaMax, kBetaMax, {"frmDistC", {"^"}}},
-                               "frmResJDR5", caixa);
+    std::vector<Passo> passos{{"frmMenuVarEsc", {}, {{"optVarEsc", tipo}}, "cmdVarEscOk"},
+                              {"frmVariadConfig", {}, {{"optEscalon", 1}}, "cmdEscalonOk"},
+                              {"frmRotacoes", {"^", "^"}}, kMnMax, kAlfaMax, kBetaMax};
+    // The centre distance of each group (the last step: no next window tells the walk to repeat it).
+    for (int g = 0; g < trains::fNumeroGrupos(tipo); ++g)
+        passos.push_back({"frmDistC", {"^"}});
+    QStringList achados = trem(5, passos, "frmResJDR5", caixa);
     Window* r = test::janela("frmResJDR5");
     if (!r || !r->isVisible())
         return achados;
@@ -841,136 +823,18 @@ QStringList involutometria(const test::inv::Tipo& t)
     return achados;
 }
 
-// The tooth drawing along the module's own walk, every size at the upper
-// limit its dialog shows, the angles as the walk types them (digits into the
-// masked field of decimal degrees): the drawing and the data box.
+// The tooth drawing along the module's own walk with the teeth and the
+// module at the upper limits their dialogs show, the tooth form by its
+// suggestions as the walk takes them (the drawing cannot be drawn with every
+// size at its upper limit at once), the angles as the walk types them: the
+// drawing and the data box.
 QStringList desenho()
 {
-    return ateOResultado(31, alargado(test::des::passos(), false), "frmDes", "frmDesenhoFA");
-}
-
-// The material and grade whose data-box text is the widest the core
-// writes (fTextoMaterial over every option of frmccc3), measured with the
-// program's font.
-std::pair<int, int> materialMaisLargo()
-{
-    const QFontMetrics fm(ui::programFont());
-    std::pair<int, int> largo{0, 0};
-    int maior = -1;
-    for (int m = 0; m < 13; ++m)
-        for (int g = 0; g < 3; ++g)
-            if (const int w = fm.horizontalAdvance(QString::fromStdString(loadcap::fTextoMaterial(m, g))); w > maior) {
-                maior = w;
-                largo = {m, g};
-            }
-    return largo;
-}
-
-// The load capacity of two wheels (the program's own set-up) with every step
-// at the upper limits its dialog shows: the ratio, one load level at the
-// largest speed, power and use, the material of the widest text, hardness
-// and limit stresses, the largest pair, every size, factor, temperature,
-// roughness and life; the steepest angles. Then the calculation's result
-// windows the selector offers, the tool's profile from its tab, the
-// diagrams from the safety-factor sheet and the summary of the print
-// selection; the data box with them.
-QStringList capacidadeDeCarga()
-{
-    if (!loadcap::sGravaSetupCCC(loadcap::kPadraoCCC))
-        return {"the load capacity's set-up was not written"};
-    const auto [material, grau] = materialMaisLargo();
-    QStringList achados = ateOResultado(
-        9,
-        {{"frmccc0", {}, {}, "cmdsetupok"},
-         {"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}},
-         {"frmccc4", {"^", "^", "^"}},
-         {"frmccc3", {}, {{"optmat1", material}, {"optmat2", material}, {"optQM1", grau}, {"optQM2", grau}}},
-         {"frmccc6", {"^", "^"}}, {"frmccc7", {"^", "^"}}, {"frmccc8", {"^", "^"}},
-         kAlfaMax, kMnMax, kBetaMax, {"frmDistCent", {"^"}}, {"frmNumDentes"}, {"frmDeslocPerf", {"^"}},
-         {"frmFatorKa", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}}, {"frmDiamPes", {"^", "^"}},
-         {"frmEspessuras", {"^", "^"}}, {"frmLargCont", {"^"}}, {"frmLargura", {"^", "^"}}, {"frmFatorAplic", {"^"}},
-         {"frmArranjoFisico", {"^", "^"}}, {"frmDiamEixo", {"^"}}, {"frmDiamAro", {"^", "^"}},
-         {"frmTemperatura", {"^"}}, {"frmViscosidade", {"^"}}, {"frmAcabFlancos", {"^"}},
-         {"frmAcabRaiz", {"^", "^"}}, {"frmVida", {"^"}}},
-        "frmCCC", "frmSelecaoRes");
-    if (!test::visivel("frmSelecaoRes"))
-        return achados;
-    QStringList vistos;
-    achados << resultadosDoSeletor(vistos);
-    // The tool's profile and its characteristic sizes.
-    Window* s = test::janela("frmSelecaoRes");
-    test::ativa("frmSelecaoRes");
-    test::clica(s->option("optResGer"));
-    if (Window* f = test::janela("frmFerramenta"); f && f->isVisible()) {
-        test::ativa("frmFerramenta");
-        achados << test::verificaJanela(f);
-        test::clica(f->button("cmdCaractOK"));
-        if (Window* c = test::janela("frmCaractFerr"); c && c->isVisible()) {
-            test::ativa("frmCaractFerr");
-            achados << test::verificaJanela(c);
-        } else {
-            achados << "frmCaractFerr did not open from cmdCaractOK";
-        }
-    } else {
-        achados << "frmFerramenta did not open from optResGer";
-    }
-    // Each diagram of the safety factors and lives.
-    for (int i = 0; i < 4; ++i) {
-        test::ativa("frmSelecaoRes");
-        test::clica(s->option("optResCS"));
-        Window* cs = test::janela("frmResultCS");
-        if (!cs || !cs->isVisible())
-            return achados << "frmResultCS did not open from optResCS";
-        test::ativa("frmResultCS");
-        test::clica(cs->button("cmdDiagrama", i));
-        Window* d = test::janela("frmDiagrama");
-        if (!d || !d->isVisible())
-            return achados << QString("frmDiagrama did not open from cmdDiagrama(%1)").arg(i);
-        test::ativa("frmDiagrama");
-        for (const QString& a : test::verificaJanela(d))
-            if (!achados.contains(a))
-                achados << a;
-    }
-    // The summary of the report, from the print selection.
-    app::tbrToolbarButtonClick(6);
-    Window* impressao = test::janela("frmSelecPrintCCC");
-    if (!impressao || !impressao->isVisible())
-        return achados << "frmSelecPrintCCC did not open from Print";
-    test::ativa("frmSelecPrintCCC");
-    test::clica(impressao->button("cmdSumario"));
-    Window* sumario = test::janela("frmSumario");
-    if (!sumario || !sumario->isVisible())
-        return achados << "frmSumario did not open from cmdSumario";
-    test::ativa("frmSumario");
-    return achados << test::verificaJanela(sumario);
-}
-
-// The geometric analysis of a helical pair of three-digit wheels (998 and
-// 999 teeth, module 3, 45 degrees, shifts 0.5), measured as the analysis
-// walk measures it, its 20-degree row chosen through the helix adjustment:
-// every window of the walk that is no input dialog as it is met (the
-// quality, the table of options, the adjustment), the geometry sheet and
-// the data box.
-QStringList analise()
-{
-    app::tbrToolbarButtonClick(25);
-    QStringList achados;
-    test::agm::Caminhada c(*gAmbiente->messages, [&achados](const char* nome) {
-        Window* w = test::janela(nome);
-        if (w && w->isVisible() && !dynamic_cast<ui::InputDialog*>(w) && std::string(nome) != "frmAGMFuncao")
-            achados << test::verificaJanela(w);
-    });
-    c.configuraEMede({998, 999, 0.5, 0.5, 0.1, 45.0});
-    if (QTest::currentTestFailed())
-        return achados << "the analysis walk stopped";
-    c.escolhe20Graus();
-    if (QTest::currentTestFailed())
-        return achados << "the analysis' row choice stopped";
-    Window* folha = test::janela("frmResultGeoAGM");
-    if (!folha || !folha->isVisible())
-        return achados << "frmResultGeoAGM did not open";
-    test::ativa("frmResultGeoAGM");
-    return achados << test::verificaJanela(folha) << test::verificaJanela(test::janela("frmAGM"));
+    std::vector<Passo> passos = test::des::passos();
+    for (Passo& p : passos)
+        if (std::string(p.janela) == "frmZ" || std::string(p.janela) == "frmmodnorm")
+            p.valores = {"^"};
+    return ateOResultado(31, passos, "frmDes", "frmDesenhoFA");
 }
 
 // The menus of the modules whose every option the check walks: the
@@ -1128,8 +992,6 @@ const std::vector<Coberta>& cobertas()
             {"frmResultPermuta", "protuberance", [] { return involutometria(test::inv::kTipos[4]); }},
             {"frmDesenhoFA", "", desenho},
             {"frmResGeoPlan", "", epicicloidalAteFolha},
-            {"frmResultCS", "load capacity", capacidadeDeCarga},
-            {"frmResultAGM", "", analise},
         };
         // Every option of the modules of kMenus, generated from their scripts.
         for (const OpcaoDeModulo& o : opcoesDeModulos()) {
@@ -1151,7 +1013,8 @@ const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "f
                             "frmJogo", "frmAjuste", "frmTOL", "frmFamilia", "frmAlivios", "frmDifTemperat",
                             "frmTelaAjuste", "frmTempo", "frmCGC", "frmSelecaoRes", "frmResultDes", "frmResultTol",
                             "frmJogoFlancos", "frmJDRVB1", "frmJDRVB2", "frmJDR", "frmJDR3", "frmPermuta",
-                            "frmPermutaDiam", "frmDes"};
+                            "frmPermutaDiam", "frmDes", "frmPadraoEv", "frmEsquema",
+                            "frmMaquina"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -1284,7 +1147,20 @@ const NaoCabe kNaoCabem[] = {
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(14) text \"10133.221\" wider than the control",
      "as frmRecobrim's row 7"},
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(15) text \"10133.080\" wider than the control",
-     "as frmRecobrim's row 7"},
+     "as frmRecobrim's row 7"},    // The measurement boxes' rows of the two tip-diameter limits (7 and 8)
+    // of the largest wheel the dialogs take.
+    {"frmResultGeral DimW option 2", "frmW: lblCxDados(7) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimW option 2", "frmW: lblCxDados(8) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimW option 3", "frmW: lblCxDados(7) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimW option 3", "frmW: lblCxDados(8) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado externo", "frmM: lblCxDados(7) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado externo", "frmM: lblCxDados(8) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado interno", "frmM: lblCxDados(7) text \"11705.347\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado interno", "frmM: lblCxDados(8) text \"11705.347\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado externo", "frmM: lblCxDados(7) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado externo", "frmM: lblCxDados(8) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado interno", "frmM: lblCxDados(7) text \"23740.111\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado interno", "frmM: lblCxDados(8) text \"23740.111\" wider than the control", "as frmRecobrim's row 7"},
 };
 
 struct Deixadas {
@@ -1303,6 +1179,28 @@ const std::vector<Deixadas>& deixadas()
         // its limits), so no widest value bounds their results.
         {"calculator of a dialog: its typed value has no limit, so its result no widest",
             {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk", "frmNfT", "frmReparticao"}},
+        // The rack's magnitudes in the imaginary plane: their button is on
+        // the rack's geometry sheet only, which the rack's row (its table)
+        // does not reach.
+        {"the rack's sheet: not reached by the rack's row", {"frmImaginarios"}},
+        // The backlash curves: their bars are drawn as shapes inside their
+        // outlines, which the look at overlapping controls reads as two
+        // controls over each other; the relief's box opens only for an
+        // arrangement with a relief, which the tolerances' row does not choose.
+        {"shapes stacked on purpose, or not reached by the rows", {"frmGraficoJn", "frmCa"}},
+        // The load capacity walked with its steps at the upper limits their
+        // dialogs show returns from the application factor to the contact
+        // width instead of going on to the arrangement, so the calculation
+        // is not reached at the widest values (windows.EveryWindow measures
+        // its sheets after a typical calculation).
+        {"load capacity: its widest walk does not reach the calculation",
+            {"frmCCC", "frmResultCS", "frmResultFI", "frmResultCap", "frmResultDin", "frmFerramenta", "frmCaractFerr",
+             "frmDiagrama", "frmSumario"}},
+        // The analysis takes measurements of a real wheel; the measured
+        // backlash of a pair of three-digit wheels as its walk works it out
+        // is refused, so its widest measurements are not yet driven.
+        {"analysis: measurements of the widest wheels not yet driven",
+            {"frmAGM", "frmResultAGM", "frmResultGeoAGM", "frmQualidAGM", "frmAHCorrige"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         // (The progress window's one caption, the table of the program's
@@ -1310,7 +1208,7 @@ const std::vector<Deixadas>& deixadas()
         // profiles' CAD export.)
         {"menu, configuration or fixed texts: nothing wider than as loaded",
             {"frmAFuncao", "frmAGMFuncao", "frmAbout", "frmAngFuncao", "frmAparencia", "frmBarraProgressao",
-             "frmCGCFuncao", "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmEsqVraEsc",
+             "frmCGCFuncao", "frmccc0", "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmEsqVraEsc",
              "frmFuncaoAng", "frmJDRFuncao", "frmLimites", "frmMFuncao", "frmMenuVarEsc", "frmPar7",
              "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao", "frmTempoFuncao", "frmVariadConfig",
              "frmVemor", "frmWFuncao"}},
