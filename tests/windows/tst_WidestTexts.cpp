@@ -1147,8 +1147,9 @@ const NaoCabe kNaoCabem[] = {
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(14) text \"10133.221\" wider than the control",
      "as frmRecobrim's row 7"},
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(15) text \"10133.080\" wider than the control",
-     "as frmRecobrim's row 7"},    // The measurement boxes' rows of the two tip-diameter limits (7 and 8)
-    // of the largest wheel the dialogs take.
+     "as frmRecobrim's row 7"},    // The measurement boxes' two-value row (labels 7 and 8, the dimension
+    // over balls and its options' measures) of the largest wheel the
+    // dialogs take: five integer digits, as frmRecobrim's row 7.
     {"frmResultGeral DimW option 2", "frmW: lblCxDados(7) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
     {"frmResultGeral DimW option 2", "frmW: lblCxDados(8) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
     {"frmResultGeral DimW option 3", "frmW: lblCxDados(7) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
