@@ -1186,8 +1186,9 @@ const std::vector<Deixadas>& deixadas()
         {"the rack's sheet: not reached by the rack's row", {"frmImaginarios"}},
         // The backlash curves: their bars are drawn as shapes inside their
         // outlines, which the look at overlapping controls reads as two
-        // controls over each other; the relief's box opens only for an
-        // arrangement with a relief, which the tolerances' row does not choose.
+        // controls over each other. The relief's box (from "Alterar Ca" of
+        // the patterns) did not open from the tolerances' row, even with an
+        // arrangement of a relief chosen: not yet driven.
         {"shapes stacked on purpose, or not reached by the rows", {"frmGraficoJn", "frmCa"}},
         // The load capacity walked with its steps at the upper limits their
         // dialogs show returns from the application factor to the contact
