@@ -8,6 +8,13 @@
 // stands for every other). test::textosLargos then measures every label,
 // button, cell and heading with the control's own font.
 //
+// Every option of the menus of the single-quantity and measurement modules
+// is walked the same way, generated from the modules' step scripts
+// (caminhoDaOpcao); the other modules along their own walks with every
+// typed value at the upper limit its dialog shows (alargado), or at the
+// widest search (the variator's widest band, the change gears' largest
+// number of results).
+//
 // Grid columns are also held against the widest row their search keeps,
 // generated from the bounds of each column's values in the column's own
 // format (colunasEstreitas). Every input dialog no walk answers is shown over
@@ -17,6 +24,7 @@
 // registered window is either checked here or stands on the written list of
 // the windows left out, with its reason; a name on either list that the
 // registry no longer has fails.
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -29,6 +37,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <set>
@@ -41,12 +50,17 @@
 #include "core/state/TabelasJogoRodas.h"
 #include "core/numeric/NumberText.h"
 #include "core/trains/RatioSearch.h"
+#include "core/trains/VariatorSearch.h"
 #include "core/workflow/Routers.h"
+#include "support/StepScripts.h"
+#include "windows/InvolutometryWalk.h"
 #include "windows/RealWindows.h"
+#include "windows/SingleQuantityWalk.h"
 #include "windows/StepWalk.h"
 #include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
+#include "windows/drawing/DrawingWalk.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
 #include "windows/machining/ChangeGearSetups.h"
@@ -187,7 +201,7 @@ void noLimite(const Passo& p)
     for (int tentativa = 0; tentativa < 2 && !QTest::currentTestFailed(); ++tentativa) {
         for (int i = 0; i < static_cast<int>(p.valores.size()) && !QTest::currentTestFailed(); ++i) {
             const char* v = p.valores[static_cast<size_t>(i)];
-            if (!d->field(i)->isVisibleTo(d) || std::string(v).empty())
+            if (!d->field(i) || !d->field(i)->isVisibleTo(d) || std::string(v).empty())
                 continue;
             test::focaCampo(d->field(i), p.janela);
             QString texto = QString::fromUtf8(v);
@@ -255,12 +269,11 @@ void umPasso(const Passo& p)
     }
 }
 
-// A module started from its toolbar button and walked to its result window
+// A module walked on from the step shown to its result window
 // with the widest values; the result window and the data box are looked at.
-QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const char* caixa,
-                          const char* resultado = "frmResultGeral")
+QStringList doPassoAoResultado(const std::vector<Passo>& passos, const char* caixa,
+                               const char* resultado = "frmResultGeral")
 {
-    app::tbrToolbarButtonClick(botao);
     gAchadosDialogos.clear();
     andaNosLimites(passos);
     if (QTest::currentTestFailed())
@@ -272,6 +285,13 @@ QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const cha
     if (!test::janela(caixa))
         return {QString("%1 is not loaded").arg(caixa)};
     return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
+}
+
+QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const char* caixa,
+                          const char* resultado = "frmResultGeral")
+{
+    app::tbrToolbarButtonClick(botao);
+    return doPassoAoResultado(passos, caixa, resultado);
 }
 
 const Passo kZMax{"frmZ", {"^", "^"}};
@@ -405,6 +425,16 @@ QStringList tolerancias()
             achados << QString("%1 did not open from %2").arg(janela, botao);
         else
             achados << test::verificaJanela(j);
+    }
+    // The patterns of the arrangement offered.
+    if (Window* a = test::janela("frmAlivios"); a && a->isVisible()) {
+        test::ativa("frmAlivios");
+        test::clica(a->button("cmdAliviosOk"));
+        Window* padrao = test::janela("frmPadraoEv");
+        if (!padrao || !padrao->isVisible())
+            return achados << "frmPadraoEv did not open from frmAlivios";
+        test::ativa("frmPadraoEv");
+        achados << test::verificaJanela(padrao);
     }
     return achados;
 }
@@ -603,9 +633,48 @@ QStringList epicicloidal()
                                    {"frmAngHelice", {"30"}}},
                                "frmResJDR4", "frmJDR4");
     Window* t = test::janela("frmResJDR4");
+    auto* g = t ? t->findChild<QTableWidget*>("fxgResJDR4") : nullptr;
+    if (!g || g->rowCount() == 0)
+        return achados << "frmResJDR4 lists no row: " + QString::fromStdString(gAmbiente->lastMessage());
+    achados << colunasEstreitas(t, "fxgResJDR4", kFaixasEpicicloidal);
+    // The scheme of the last row (modal, from "Esquema").
+    test::ativa("frmResJDR4");
+    g->scrollToItem(g->item(g->rowCount() - 1, 1));
+    test::clica(g->viewport(), g->visualItemRect(g->item(g->rowCount() - 1, 1)).center());
+    test::respondeModal(
+        "frmEsquema", [t] { test::clica(t->button("cmdEsquema")); },
+        [&achados](Window* d) {
+            achados << test::verificaJanela(d);
+            test::clica(d->button("cmdEsquemaOk"));
+        });
+    return achados;
+}
+
+// The same train on to the sheet of its system: the row the table prefers,
+// every step of the pair at the upper limits its dialogs show, the coarsest
+// quality; the sheet and the data box.
+QStringList epicicloidalAteFolha()
+{
+    QStringList achados = trem(4, {{"frmEpicicloidal", {"^"}}, {"frmRelTransJDR", {"^"}}, {"frmmodnorm", {"<"}}, kAlfaMax,
+                                   {"frmAngHelice", {"30"}}},
+                               "frmResJDR4", "frmJDR4");
+    Window* t = test::janela("frmResJDR4");
     if (!t || t->findChild<QTableWidget*>("fxgResJDR4")->rowCount() == 0)
         return achados << "frmResJDR4 lists no row: " + QString::fromStdString(gAmbiente->lastMessage());
-    return achados + colunasEstreitas(t, "fxgResJDR4", kFaixasEpicicloidal);
+    test::ativa("frmResJDR4");
+    test::clica(t->button("cmdAssistente"));
+    test::clica(t->button("cmdResultPZOk"));
+    gAchadosDialogos.clear();
+    andaNosLimites({{"frmFatorKa", {"^", "^"}}, {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
+                    {"frmDiamPes", {"^", "^"}}, {"frmEspessuras", {"^", "^"}}, {"frmLargCont", {"^"}}, kQualMax});
+    if (QTest::currentTestFailed())
+        return achados << "the walk to frmResGeoPlan stopped";
+    Window* folha = test::janela("frmResGeoPlan");
+    if (!folha || !folha->isVisible())
+        return achados << "frmResGeoPlan did not open; shown: " + test::janelasMostradas() + " ("
+                              + QString::fromStdString(gAmbiente->lastMessage()) + ")";
+    test::ativa("frmResGeoPlan");
+    return achados << test::verificaJanela(folha) << test::verificaJanela(test::janela("frmJDR4")) << gAchadosDialogos;
 }
 
 // One stage by ratio and centre distance: the largest ratio, module and distance.
@@ -634,6 +703,243 @@ QStringList cremalheira()
                 "frmResJDR2", "frmJDR6");
 }
 
+// A module's own walk widened: every value typed, suggested or taken from
+// the middle of its limits typed at the upper limit its field shows; the
+// helix at its steepest (45 degrees) where the walk takes one, the pressure
+// angle at 25 degrees (`angulos`), every other angle as the walk takes it
+// (an angle dialog shows no limits to type).
+std::vector<Passo> alargado(std::vector<Passo> passos, bool angulos = true)
+{
+    for (Passo& p : passos) {
+        const std::string j = p.janela;
+        if (kDialogosDeAngulo.contains(QString::fromUtf8(p.janela))) {
+            if (angulos && j == "frmAngHelice" && !p.valores.empty() && std::string(p.valores[0]) != "0")
+                p.valores = {"45"};
+            else if (angulos && j == "frmAngPressao")
+                p.valores = {"25"};
+            continue;
+        }
+        for (const char*& v : p.valores)
+            if (!std::string(v).empty())
+                v = "^";
+    }
+    return passos;
+}
+
+// The other options of the single-quantity and measurement modules, each
+// along its module's own walk widened, to the common result window.
+QStringList simplesAlargado(int botao, std::vector<Passo> (*passos)(), const char* caixa)
+{
+    return ateOResultado(botao, alargado(passos()), caixa);
+}
+
+// A stepped variator of the type given (one, two or three groups), walked
+// with the widest values its dialogs take: both speeds, each group's module
+// and centre distance at their upper limits, the steepest angles. Its search
+// runs over the widest band the bars give (the smallest ratio "0.25", the
+// largest "9.00") and a solution in the middle of the list is clicked (its
+// speeds listed); the result window and the data box of the type are looked at.
+QStringList variador(int tipo, const char* caixa)
+{
+    std::vector<Passo> passos{{"frmMenuVarEsc", {}, {{"optVarEsc", tipo}}, "cmdVarEscOk"},
+                              {"frmVariadConfig", {}, {{"optEscalon", 1}}, "cmdEscalonOk"},
+                              {"frmRotacoes", {"^", "^"}}, kMnMax, kAlfaMax, kBetaMax};
+    // The centre distance of each group (the last step: no next window tells the walk to repeat it).
+    for (int g = 0; g < trains::fNumeroGrupos(tipo); ++g)
+        passos.push_back({"frmDistC", {"^"}});
+    QStringList achados = trem(5, passos, "frmResJDR5", caixa);
+    Window* r = test::janela("frmResJDR5");
+    if (!r || !r->isVisible())
+        return achados;
+    test::ativa("frmResJDR5");
+    const std::pair<const char*, std::string> faixa[] = {{"brhRTAmp", trains::fTextoAmpliacao(1)},
+                                                         {"brhRTRed", trains::fTextoReducao(9)}};
+    for (const auto& [barra, alvo] : faixa) {
+        auto* b = r->findChild<QScrollBar*>(barra);
+        const QString rotulo = QString(barra).replace("brh", "lbl");
+        for (int k : {Qt::Key_Home, Qt::Key_End})
+            if (r->label(rotulo)->text().toStdString() != alvo) {
+                test::clica(b, QPoint(b->width() / 2, b->height() / 2));
+                test::tecla(k);
+            }
+        if (r->label(rotulo)->text().toStdString() != alvo)
+            return achados << QString("frmResJDR5: %1 never showed %2").arg(rotulo, QString::fromStdString(alvo));
+    }
+    test::clica(r->button("cmdRes5Ok"));
+    if (!test::espera([&] { return r->button("cmdRes5Ok")->text() == "&Processar"; }))
+        return achados << "frmResJDR5: the search never ended";
+    auto* g = r->findChild<QTableWidget*>("fxgResJDR5");
+    if (g->rowCount() == 0)
+        return achados << "frmResJDR5 lists no solution: " + QString::fromStdString(gAmbiente->lastMessage());
+    const int linha = g->rowCount() / 2;
+    g->scrollToItem(g->item(linha, 1));
+    test::clica(g->viewport(), g->visualItemRect(g->item(linha, 1)).center());
+    return achados << test::verificaJanela(r) << test::verificaJanela(test::janela(caixa));
+}
+
+// The change gears along the module's own walk at the widest values its
+// dialogs take: the machine as offered, the hob's starts, the wheel's teeth
+// and module at their upper limits, the steepest helix; the search at the
+// largest number of results. The result window and the data box.
+QStringList engrenagensDeTrocaAndando()
+{
+    QStringList achados = trem(3, {{"frmMaquina", {}, {}, "cmdMaquinaOk"}, {"frmZ0", {"^"}}, {"frmZ", {"^"}},
+                                   kBetaMax, kMnMax},
+                               "frmResultJDR", "frmJDR3");
+    Window* w = test::janela("frmResultJDR");
+    if (!w || !w->isVisible())
+        return achados;
+    test::ativa("frmResultJDR");
+    auto* maximo = w->findChild<QScrollBar*>("brhNMaxResDiv");
+    test::clica(maximo, QPoint(maximo->width() / 2, maximo->height() / 2));
+    test::tecla(Qt::Key_End);
+    test::clica(w->button("cmdResultJDROk"));
+    if (!test::espera([&] { return w->button("cmdResultJDROk")->text() == "&Processar"; }))
+        return achados << "frmResultJDR: the search never ended";
+    return achados << test::verificaJanela(w) << test::verificaJanela(test::janela("frmJDR3"));
+}
+
+// The involutometry of a tool of the kind given along the module's own walk,
+// every size at the upper limit its dialog shows, the helix at its steepest;
+// the result window, the data box and the notable diameters (modal, from
+// "Notáveis").
+QStringList involutometria(const test::inv::Tipo& t)
+{
+    std::vector<Passo> passos{{"frmProtubFuncao", {}, {{"optProtub", t.protuberancia}}, "cmdProtubFuncao", -1, nullptr,
+                               {nullptr, -1}, -1, {{"chkPermuta", 0, t.chanfrar}, {"chkPermuta", 1, t.sobremetal}}}};
+    for (const auto& [janela, valor] : test::inv::passos(t, true))
+        passos.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
+    QStringList achados = ateOResultado(test::inv::kBotaoInv, alargado(passos), "frmPermuta", "frmResultPermuta");
+    Window* r = test::janela("frmResultPermuta");
+    if (!r || !r->isVisible())
+        return achados;
+    test::ativa("frmResultPermuta");
+    test::respondeModal(
+        "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
+        [&achados](Window* d) {
+            achados << test::verificaJanela(d);
+            test::clica(d->button("cmdDiamOk"));
+        });
+    return achados;
+}
+
+// The tooth drawing along the module's own walk with the teeth and the
+// module at the upper limits their dialogs show, the tooth form by its
+// suggestions as the walk takes them (the drawing cannot be drawn with every
+// size at its upper limit at once), the angles as the walk types them: the
+// drawing and the data box.
+QStringList desenho()
+{
+    std::vector<Passo> passos = test::des::passos();
+    for (Passo& p : passos)
+        if (std::string(p.janela) == "frmZ" || std::string(p.janela) == "frmmodnorm")
+            p.valores = {"^"};
+    return ateOResultado(31, passos, "frmDes", "frmDesenhoFA");
+}
+
+// The menus of the modules whose every option the check walks: the
+// toolbar button, the menu window, its option group and its button.
+struct Menu {
+    const char* modulo;
+    int botao;
+    const char* janela;
+    const char* grupo;
+    const char* confirma;
+    const char* caixa;
+};
+const Menu kMenus[] = {
+    {"Diametros", 14, "frmDFuncao", "optDOpcoes", "cmdDFuncao", "frmD"},
+    {"Angulos", 15, "frmAngFuncao", "optAngOpcoes", "cmdAngFuncao", "frmAng"},
+    {"DeslPerfil", 16, "frmDeslocFuncao", "optDeslocOpcoes", "cmdDeslocFuncao", "frmDesloc"},
+    {"Espes", 21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", "frmEspes"},
+    {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", "frmW"},
+    {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", "frmM"},
+};
+
+// The options the table's own rows walk by hand (both kinds of teeth of
+// the over-ball menu's first option).
+const std::set<std::pair<std::string, int>> kOpcoesAMao{
+    {"Diametros", 0}, {"DeslPerfil", 4}, {"Espes", 1}, {"DimW", 1}, {"DimM", 0}};
+
+// Every option of those modules (and each kind of teeth the over-ball menu
+// offers), as their step scripts order the dialogs
+// (tests/support/StepScripts.h), kept for the life of the check: the walks
+// point into their names.
+struct OpcaoDeModulo {
+    const Menu* menu;
+    test::roteiros::Roteiro roteiro;
+    bool interno() const { return roteiro.variante == "dentado interno"; }
+};
+const std::vector<OpcaoDeModulo>& opcoesDeModulos()
+{
+    static const std::vector<OpcaoDeModulo> o = [] {
+        std::vector<OpcaoDeModulo> l;
+        for (const Menu& m : kMenus) {
+            const std::string n = m.modulo;
+            const auto roteiros = n == "Diametros"    ? test::roteiros::roteirosDiametros()
+                                  : n == "Angulos"    ? test::roteiros::roteirosAngulos()
+                                  : n == "DeslPerfil" ? test::roteiros::roteirosDeslPerfil()
+                                  : n == "Espes"      ? test::roteiros::roteirosEspes()
+                                  : n == "DimW"       ? test::roteiros::roteirosDimW()
+                                                      : test::roteiros::roteirosDimM();
+            for (const auto& r : roteiros)
+                if (!kOpcoesAMao.count({n, r.opcao}))
+                    l.push_back({&m, r});
+        }
+        return l;
+    }();
+    return o;
+}
+
+// The walk of one option at the widest values: the option chosen in the
+// module's menu, then each dialog of its script with every field at the
+// upper limit it shows (an internal wheel's teeth at the lower one: the
+// most teeth, negative), the helix at its steepest, the pressure angle at
+// 25 degrees, every other angle by its suggestion, the transmission type
+// and the meshing property as their windows propose them.
+std::vector<Passo> caminhoDaOpcao(const OpcaoDeModulo& o)
+{
+    std::vector<Passo> p{{o.menu->janela, {}, {{o.menu->grupo, o.roteiro.opcao}}, o.menu->confirma}};
+    if (o.interno())
+        p.front().opcoes.push_back({"optMTipo", 1});
+    // The function of the angles' option (its sub-option in frmFuncaoAng), by its name.
+    const std::pair<const char*, std::pair<const char*, int>> kFuncoes[] = {
+        {"ângulo de pressão", {"optFuncaoAT", 0}},        {"evoluta", {"optFuncaoAT", 1}},
+        {"x1 e x2", {"optFuncaoAWT", 0}},                 {"x1 + x2", {"optFuncaoAWT", 1}},
+        {"distância entre centros", {"optFuncaoAWT", 2}}, {"diâmetro de base correto", {"optFuncaoAT", 0}},
+        {"diâmetro de base aproximado", {"optFuncaoAT", 1}}};
+    if (std::string(o.menu->modulo) == "Angulos")
+        for (const auto& [variante, opcao] : kFuncoes)
+            if (o.roteiro.variante == variante)
+                p.push_back({"frmFuncaoAng", {}, {opcao}, "cmdAngFuncao"});
+    for (const test::roteiros::Passo& r : o.roteiro.passos) {
+        const char* j = r.janela.c_str();
+        if (r.janela == "frmFuncaoAng")
+            p.push_back({j, {}, {}, "cmdAngFuncao"});
+        else if (r.janela == "frmPropriedade")
+            p.push_back({j, {}, {}, "cmdPropriedadeOk"});
+        else if (r.janela == "frmAngHelice")
+            p.push_back({j, {o.interno() ? "0" : "45"}});
+        else if (r.janela == "frmAngPressao")
+            p.push_back(kAlfaMax);
+        else if (kDialogosDeAngulo.contains(QString::fromStdString(r.janela)))
+            p.push_back({j, {"*"}});
+        else if (r.janela == "frmZ" && o.interno())
+            p.push_back({j, {"_"}});
+        else
+            p.push_back({j, {"^", "^"}});
+    }
+    return p;
+}
+
+QString nomeDaOpcao(const OpcaoDeModulo& o)
+{
+    return QString("%1 option %2%3")
+        .arg(QString::fromUtf8(o.menu->modulo))
+        .arg(o.roteiro.opcao)
+        .arg(o.roteiro.variante.empty() ? QString() : ", " + QString::fromStdString(o.roteiro.variante));
+}
+
 // A row of the check: the registered window it covers, the case (a window
 // that serves many modules has a row per module) and the walk that fills it.
 struct Coberta {
@@ -644,37 +950,59 @@ struct Coberta {
 
 const std::vector<Coberta>& cobertas()
 {
-    static const std::vector<Coberta> c{
-        {"frmResJDR0", "", [] { return buscaDeRelacao(1); }},
-        {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
-        {"frmResultJDR", "", engrenagensDeTroca},
-        {"frmResJDR2", "", relacaoEDistancia},
-        {"frmResJDR2", "middle inputs", relacaoEDistanciaAoMeio},
-        {"frmResJDR2", "rack", cremalheira},
-        {"frmResJDR4", "", epicicloidal},
-        {"frmResultGeral", "diameters", diametros},
-        {"frmResultGeral", "centre distance", distCen},
-        {"frmResultGeral", "angles", angulos},
-        {"frmResultGeral", "profile shift", deslPerfil},
-        {"frmResultGeral", "contact ratio", recobrim},
-        {"frmResultGeral", "conjugate diameters", dce},
-        {"frmResultGeral", "tooth thickness", espessura},
-        {"frmResultGeral", "span", dimensaoW},
-        {"frmResultGeral", "over balls", dimensaoM},
-        {"frmResultGeral", "over balls internal", dimensaoMInterna},
-        {"frmResultGeral", "backlash", jogo},
-        {"frmResultAjuste", "", ajuste},
-        {"frmResultGeo", "", [] { return geometriaCompleta(false); }},
-        {"frmResultGeo", "tolerance tables' edge", [] { return geometriaCompleta(true); }},
-        {"frmResultGeral", "machining time, hobbing axial", [] { return tempo(0); }},
-        {"frmResultGeral", "machining time, hobbing tangential", [] { return tempo(1); }},
-        {"frmResultGeral", "machining time, hobbing radial", [] { return tempo(2); }},
-        {"frmResultGeral", "machining time, shaving transversal", [] { return tempo(3); }},
-        {"frmResultGeral", "machining time, shaping", [] { return tempo(4); }},
-        {"frmResultGeral", "machining time, shaving diagonal", [] { return tempo(5); }},
-        {"frmResTol", "", tolerancias},
-    };
-    return c;
+    static const std::vector<Coberta> todas = [] {
+        std::vector<Coberta> c{
+            {"frmResJDR0", "", [] { return buscaDeRelacao(1); }},
+            {"frmResJDR1", "", [] { return buscaDeRelacao(2); }},
+            {"frmResultJDR", "", engrenagensDeTroca},
+            {"frmResJDR2", "", relacaoEDistancia},
+            {"frmResJDR2", "middle inputs", relacaoEDistanciaAoMeio},
+            {"frmResJDR2", "rack", cremalheira},
+            {"frmResJDR4", "", epicicloidal},
+            {"frmResultGeral", "diameters", diametros},
+            {"frmResultGeral", "centre distance", distCen},
+            {"frmResultGeral", "angles", angulos},
+            {"frmResultGeral", "profile shift", deslPerfil},
+            {"frmResultGeral", "contact ratio", recobrim},
+            {"frmResultGeral", "conjugate diameters", dce},
+            {"frmResultGeral", "tooth thickness", espessura},
+            {"frmResultGeral", "span", dimensaoW},
+            {"frmResultGeral", "over balls", dimensaoM},
+            {"frmResultGeral", "over balls internal", dimensaoMInterna},
+            {"frmResultGeral", "backlash", jogo},
+            {"frmResultAjuste", "", ajuste},
+            {"frmResultGeo", "", [] { return geometriaCompleta(false); }},
+            {"frmResultGeo", "tolerance tables' edge", [] { return geometriaCompleta(true); }},
+            {"frmResultGeral", "machining time, hobbing axial", [] { return tempo(0); }},
+            {"frmResultGeral", "machining time, hobbing tangential", [] { return tempo(1); }},
+            {"frmResultGeral", "machining time, hobbing radial", [] { return tempo(2); }},
+            {"frmResultGeral", "machining time, shaving transversal", [] { return tempo(3); }},
+            {"frmResultGeral", "machining time, shaping", [] { return tempo(4); }},
+            {"frmResultGeral", "machining time, shaving diagonal", [] { return tempo(5); }},
+            {"frmResTol", "", tolerancias},
+            {"frmResultGeral", "centre distance, sum of shifts", [] { return simplesAlargado(13, test::simples::distCenSoma, "frmA"); }},
+            {"frmResultGeral", "centre distance, thicknesses", [] { return simplesAlargado(13, test::simples::distCenEspessuras, "frmA"); }},
+            {"frmResultGeral", "centre distance, meshing property", [] { return simplesAlargado(13, test::simples::distCenPropriedade, "frmA"); }},
+            {"frmResultGeral", "conjugate diameters on the cutter", [] { return simplesAlargado(12, test::simples::dceNoShaving, "frmDCE"); }},
+            {"frmResJDR5", "one group", [] { return variador(1, "frmJDRVB1"); }},
+            {"frmResJDR5", "two groups", [] { return variador(3, "frmJDRVB2"); }},
+            {"frmResJDR5", "three groups", [] { return variador(7, "frmJDR"); }},
+            {"frmResultJDR", "walked", engrenagensDeTrocaAndando},
+            {"frmResultPermuta", "chamfer, stock", [] { return involutometria(test::inv::kTipos[0]); }},
+            {"frmResultPermuta", "protuberance", [] { return involutometria(test::inv::kTipos[4]); }},
+            {"frmDesenhoFA", "", desenho},
+            {"frmResGeoPlan", "", epicicloidalAteFolha},
+        };
+        // Every option of the modules of kMenus, generated from their scripts.
+        for (const OpcaoDeModulo& o : opcoesDeModulos()) {
+            static std::deque<std::string> nomes;  // the rows' names, kept in place
+            nomes.push_back(nomeDaOpcao(o).toStdString());
+            c.push_back({"frmResultGeral", nomes.back().c_str(),
+                         [&o] { return ateOResultado(o.menu->botao, caminhoDaOpcao(o), o.menu->caixa); }});
+        }
+        return c;
+    }();
+    return todas;
 }
 
 QString linha(const Coberta& c) { return QString("%1 %2").arg(c.janela, c.caso).trimmed(); }
@@ -684,7 +1012,9 @@ const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "f
                             "frmDCE", "frmEspes", "frmW", "frmM", "frmJDR2", "frmJDR6", "frmJDR4",
                             "frmJogo", "frmAjuste", "frmTOL", "frmFamilia", "frmAlivios", "frmDifTemperat",
                             "frmTelaAjuste", "frmTempo", "frmCGC", "frmSelecaoRes", "frmResultDes", "frmResultTol",
-                            "frmJogoFlancos"};
+                            "frmJogoFlancos", "frmJDRVB1", "frmJDRVB2", "frmJDR", "frmJDR3", "frmPermuta",
+                            "frmPermutaDiam", "frmDes", "frmPadraoEv", "frmEsquema",
+                            "frmMaquina"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -817,7 +1147,21 @@ const NaoCabe kNaoCabem[] = {
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(14) text \"10133.221\" wider than the control",
      "as frmRecobrim's row 7"},
     {"frmResultGeo tolerance tables' edge", "frmCGC: lblCxDados(15) text \"10133.080\" wider than the control",
-     "as frmRecobrim's row 7"},
+     "as frmRecobrim's row 7"},    // The measurement boxes' two-value row (labels 7 and 8, the dimension
+    // over balls and its options' measures) of the largest wheel the
+    // dialogs take: five integer digits, as frmRecobrim's row 7.
+    {"frmResultGeral DimW option 2", "frmW: lblCxDados(7) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimW option 2", "frmW: lblCxDados(8) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimW option 3", "frmW: lblCxDados(7) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimW option 3", "frmW: lblCxDados(8) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado externo", "frmM: lblCxDados(7) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado externo", "frmM: lblCxDados(8) text \"24568.406\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado interno", "frmM: lblCxDados(7) text \"11705.347\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 2, dentado interno", "frmM: lblCxDados(8) text \"11705.347\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado externo", "frmM: lblCxDados(7) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado externo", "frmM: lblCxDados(8) text \"34245.738\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado interno", "frmM: lblCxDados(7) text \"23740.111\" wider than the control", "as frmRecobrim's row 7"},
+    {"frmResultGeral DimM option 3, dentado interno", "frmM: lblCxDados(8) text \"23740.111\" wider than the control", "as frmRecobrim's row 7"},
 };
 
 struct Deixadas {
@@ -831,36 +1175,45 @@ const std::vector<Deixadas>& deixadas()
     static const std::vector<Deixadas> d{
         {"the splash: its own tests look at it", {"frmSplash"}},
         // Calculators a dialog opens beside it: their value labels show what
-        // they work out from the texts typed into them.
-        {"calculator of a dialog: its typed values not yet driven to their widest",
-            {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk"}},
+        // they work out from a value typed into them, which has no limit of
+        // its own (the dialog the answer goes to refuses what lies beyond
+        // its limits), so no widest value bounds their results.
+        {"calculator of a dialog: its typed value has no limit, so its result no widest",
+            {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk", "frmNfT", "frmReparticao"}},
+        // The rack's magnitudes in the imaginary plane: their button is on
+        // the rack's geometry sheet only, which the rack's row (its table)
+        // does not reach.
+        {"the rack's sheet: not reached by the rack's row", {"frmImaginarios"}},
+        // The backlash curves: their bars are drawn as shapes inside their
+        // outlines, which the look at overlapping controls reads as two
+        // controls over each other. The relief's box (from "Alterar Ca" of
+        // the patterns) did not open from the tolerances' row, even with an
+        // arrangement of a relief chosen: not yet driven.
+        {"shapes stacked on purpose, or not reached by the rows", {"frmGraficoJn", "frmCa"}},
+        // The load capacity walked with its steps at the upper limits their
+        // dialogs show returns from the application factor to the contact
+        // width instead of going on to the arrangement, so the calculation
+        // is not reached at the widest values (windows.EveryWindow measures
+        // its sheets after a typical calculation).
+        {"load capacity: its widest walk does not reach the calculation",
+            {"frmCCC", "frmResultCS", "frmResultFI", "frmResultCap", "frmResultDin", "frmFerramenta", "frmCaractFerr",
+             "frmDiagrama", "frmSumario"}},
+        // The analysis takes measurements of a real wheel; the measured
+        // backlash of a pair of three-digit wheels as its walk works it out
+        // is refused, so its widest measurements are not yet driven.
+        {"analysis: measurements of the widest wheels not yet driven",
+            {"frmAGM", "frmResultAGM", "frmResultGeoAGM", "frmQualidAGM", "frmAHCorrige"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
+        // (The progress window's one caption, the table of the program's
+        // limits, the variator type's scheme picture, the options of the
+        // profiles' CAD export.)
         {"menu, configuration or fixed texts: nothing wider than as loaded",
-            {"frmAFuncao", "frmAGMFuncao", "frmAbout", "frmAngFuncao", "frmAparencia", "frmCGCFuncao",
-             "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmFuncaoAng", "frmJDRFuncao",
-             "frmMFuncao", "frmMenuVarEsc", "frmPar7", "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao",
-             "frmTempoFuncao", "frmVariadConfig", "frmWFuncao"}},
-        // The data boxes' value labels at the widest value of each step:
-        // the boxes of the walks above are checked with them (kJuntoCom);
-        // these not yet.
-        {"data box: steps not yet driven to their widest values",
-            {"frmAGM", "frmCCC", "frmDes", "frmJDR", "frmJDR3", "frmJDRVB1", "frmJDRVB2", "frmPermuta",
-             "frmPermutaDiam"}},
-        // Result windows, grids and value labels, whose widest values are
-        // not yet driven here (windows.EveryWindow measures them as loaded
-        // and after the load capacity's and the change gears' calculations):
-        // the load capacity's sheets (its walk takes typical values), the
-        // analysis, the drawing, the involutometry, the variator and the
-        // planetary geometry.
-        {"result window: not yet driven to its widest values",
-            {"frmAHCorrige", "frmBarraProgressao", "frmCa", "frmCaractFerr", "frmDesenhoFA",
-             "frmDiagrama", "frmEsqVraEsc", "frmEsquema", "frmFerramenta",
-             "frmGraficoJn", "frmImaginarios", "frmLimites", "frmMaquina", "frmNfT", "frmPadraoEv",
-             "frmQualidAGM", "frmReparticao", "frmResGeoPlan", "frmResJDR5",
-             "frmResultAGM", "frmResultCS", "frmResultCap", "frmResultDin",
-             "frmResultFI", "frmResultGeoAGM", "frmResultPermuta",
-             "frmSumario", "frmVemor", "frmccc0"}},
+            {"frmAFuncao", "frmAGMFuncao", "frmAbout", "frmAngFuncao", "frmAparencia", "frmBarraProgressao",
+             "frmCGCFuncao", "frmccc0", "frmDCfuncao", "frmDFuncao", "frmDeslocFuncao", "frmEspFuncao", "frmEsqVraEsc",
+             "frmFuncaoAng", "frmJDRFuncao", "frmLimites", "frmMFuncao", "frmMenuVarEsc", "frmPar7",
+             "frmProtubFuncao", "frmSelecPrintCCC", "frmTOLFuncao", "frmTempoFuncao", "frmVariadConfig",
+             "frmVemor", "frmWFuncao"}},
     };
     return d;
 }
@@ -948,7 +1301,8 @@ private slots:
     }
 
     // The input dialogs the walks answered are each looked at with the
-    // widest limits they showed: those of the list, every one.
+    // widest limits they showed: those of the list, every one (a dialog the
+    // sweep drives to both its limits may be answered by a walk as well).
     void walksLookedAtTheirDialogs()
     {
         if (gDialogosVistos.empty()) {  // run alone: the walks first
@@ -962,7 +1316,8 @@ private slots:
         }
         QStringList vistos;
         for (const QString& d : gDialogosVistos)
-            vistos << d;
+            if (!kDialogosDaVarredura.contains(d))
+                vistos << d;
         QStringList esperados = kDialogosDasCaminhadas;
         esperados.sort();
         QCOMPARE(vistos, esperados);

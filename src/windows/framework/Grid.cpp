@@ -70,4 +70,21 @@ void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList
         grid->setColumnWidth(c, larguras[static_cast<size_t>(c)]);
 }
 
+QStringList widestCellTexts(const QTableWidget* grid)
+{
+    QStringList largos;
+    if (!grid)
+        return largos;
+    const QFontMetrics texto(grid->font());
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        QString largo;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (const QTableWidgetItem* i = grid->item(r, c);
+                i && texto.horizontalAdvance(i->text()) > texto.horizontalAdvance(largo))
+                largo = i->text();
+        largos << largo;
+    }
+    return largos;
+}
+
 } // namespace zarv::ui

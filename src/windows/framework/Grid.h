@@ -34,4 +34,9 @@ std::optional<std::pair<int, int>> keyClickedCell(QTableWidget* grid, int key, Q
 // at the right.
 void fitColumns(QTableWidget* grid, const QStringList& widest, const QStringList& shares = {});
 
+// The widest text of each column among the cells the grid holds, measured
+// with the grid's font: the `widest` of fitColumns for a table that lists
+// every row its module can give for the inputs in hand (it never grows).
+QStringList widestCellTexts(const QTableWidget* grid);
+
 } // namespace zarv::ui

@@ -26,7 +26,7 @@ public:
         buildControls({
             {ControlKind::Label, "lblXTitulo", -1, "", 100, 60, 4200, 300},
             {ControlKind::Label, "lblXTexto1", -1, "Motora", 120, 765, 1000, 250},
-            {ControlKind::Label, "lblXTexto2", -1, "Movida", 1365, 765, 1000, 250},
+            {ControlKind::Label, "lblXTexto2", -1, "Movida", 1365, 765, 1800, 250},
             {ControlKind::TextBox, "txtX", 0, "", 120, 1050, 1000, 360},
             {ControlKind::TextBox, "txtX", 1, "", 1365, 1050, 1000, 360},
             {ControlKind::Frame, "fraSugestao", -1, "Limites recomendados", 120, 3000, 3225, 840},

@@ -36,7 +36,7 @@ public:
         buildControls({
             {ControlKind::Label, "lblZTitulo", -1, "", 100, 60, 4200, 300},
             {ControlKind::Label, "lblZTexto1", -1, "Motora", 120, 800, 1000, 250},
-            {ControlKind::Label, "lblZTexto2", -1, "Movida", 1365, 800, 1000, 250},
+            {ControlKind::Label, "lblZTexto2", -1, "Movida", 1365, 800, 1800, 250},
             {ControlKind::TextBox, "txtZ", 0, "", 120, 1050, 1000, 360},
             {ControlKind::TextBox, "txtZ", 1, "", 1365, 1050, 1000, 360},
             {ControlKind::Label, "lblPrimo", -1, "", 120, 1920, 4095, 375},

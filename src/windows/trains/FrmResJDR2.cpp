@@ -196,13 +196,8 @@ private:
             }
         }
         // The listed rows are every row the width gives (the table never
-        // grows): the columns as wide as the widest of them, through fitColumns.
-        QStringList largos{"", "", ""};
-        for (int r = 0; r < g->rowCount(); ++r)
-            for (int c = 1; c < 3; ++c)
-                if (g->fontMetrics().horizontalAdvance(g->item(r, c)->text()) > g->fontMetrics().horizontalAdvance(largos[c]))
-                    largos[c] = g->item(r, c)->text();
-        fitColumns(g, largos);
+        // grows): the columns as wide as the widest of them.
+        fitColumns(g, widestCellTexts(g));
         if (g->rowCount() > 0)
             g->setCurrentCell(g->rowCount() - 1, 0);
         g->setFocus();  // the arrows and Enter choose at once

@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kSymbol = "symbolFont";
 constexpr const char* kLatin = "latinText";
+// The margin a control's caption is fitted with (fitCaption), kept for the captions set later.
+constexpr const char* kFitMargin = "fitCaptionMargin";
 
 void setCaption(QWidget* c, const QString& text)
 {
@@ -31,8 +33,12 @@ void setCaption(QWidget* c, const QString& text)
         if (!l->wordWrap())
             fitCaption(l, 2 * l->frameWidth());
     }
-    else if (auto* b = qobject_cast<QAbstractButton*>(c))
+    else if (auto* b = qobject_cast<QAbstractButton*>(c)) {
         b->setText(text);
+        // A button whose caption is fitted (a data box's step) fits its new one too.
+        if (const QVariant margem = b->property(kFitMargin); margem.isValid())
+            fitCaption(b, margem.toInt());
+    }
     else if (auto* t = qobject_cast<QLineEdit*>(c))
         t->setText(text);
     else if (auto* g = qobject_cast<QGroupBox*>(c))
@@ -141,6 +147,7 @@ void fitCaption(QWidget* c, int margin)
     else
         return;
     text.remove(QLatin1Char('&'));
+    c->setProperty(kFitMargin, margin);
     const QVariant own = c->property(kOwnFont);
     if (own.isValid())
         c->setFont(own.value<QFont>());
