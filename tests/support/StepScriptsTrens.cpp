@@ -185,8 +185,9 @@ Passo durezaBrinell()
     return umValor(
         "frmErroCruz", "HB",
         []() -> std::optional<Oferta> {
-            Oferta o = mostrada("100", "450", 3);
-            o.sugestao = 180;
+            const ajuste::LimitesInfluencia l = ajuste::fLimitesDureza();
+            Oferta o = mostrada(num::generalText(l.inferior), num::generalText(l.superior), 3);
+            o.sugestao = l.sugestao;
             return o;
         },
         [](double v) {
@@ -521,8 +522,9 @@ Passo pesquisaRelacao()
             o.sugestao = trains::kMaxResultadosPadrao / 100;
             break;
         default:
-            // A sum of two wheels of the range, or none.
-            o = escolha(0, 2 * std::max<int>(gGeo.gNumDentes2, 0));
+            // A sum of two wheels, or none (0): the boxes take any whole
+            // number up to the largest condition.
+            o = escolha(0, trains::kCondicaoSomaMax);
             o.sugestao = 0;
             break;
         }

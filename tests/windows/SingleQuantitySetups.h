@@ -35,10 +35,11 @@ inline void calculoDeJogo()
     gDadosAjuste.gExcentricidade = 0.015f;
     gDadosAjuste.gDistCentrosMin = 59.95f;
     gDadosAjuste.gDistCentrosMax = 60.05f;
-    gGeo.gEspessura1 = 3.0625f;
-    gGeo.gEspessuraMin1 = 3;
-    gGeo.gEspessura2 = 3.125f;
-    gGeo.gEspessuraMin2 = 3;
+    // Each wheel's thickness limits within their boxes (x1 0.2, x2 -0.1).
+    gGeo.gEspessura1 = 3.375f;
+    gGeo.gEspessuraMin1 = 3.25f;
+    gGeo.gEspessura2 = 2.95f;
+    gGeo.gEspessuraMin2 = 2.875f;
     gEntCap.gTemperaturaRodas = 50;
     ajuste::TemperaturasJogo t(50);
     t.ativa({}, {}, {});

@@ -56,6 +56,8 @@ bool fCruzamentoAceito(double v)
     return f > 0 && f >= l.inferior && f <= l.superior;
 }
 
+LimitesInfluencia fLimitesDureza() { return {100, 450, 180}; }
+
 LimitesInfluencia fLimitesElasticidade()
 {
     return {kElasticidadeMin, kElasticidadeMax,

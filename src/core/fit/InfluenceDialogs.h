@@ -23,6 +23,10 @@ LimitesInfluencia fLimitesCruzamento();
 // An axis-crossing error is accepted above 0 and within those limits.
 bool fCruzamentoAceito(double valor);
 
+// The Brinell hardness the machining-time module asks in the axis-crossing
+// dialog: 100 to 450 kgf/mm², suggestion 180.
+LimitesInfluencia fLimitesDureza();
+
 // The elasticity range of the fit and backlash modules, mm (fixed, whether a
 // load-capacity calculation ran or not).
 inline constexpr float kElasticidadeMin = -0.1f;

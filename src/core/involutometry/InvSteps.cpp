@@ -130,6 +130,8 @@ EscolhaPerfil sCarregaProtubFuncao()
     return escolha;
 }
 
+void sMarcaPerfil(const EscolhaPerfil& e) { flags(e); }
+
 void sEscolhePerfil(const EscolhaPerfil& e)
 {
     flags(e);

@@ -32,6 +32,8 @@ EscolhaPerfil sCarregaProtubFuncao();
 // A click on a choice: the five flags from what the window shows, the kind
 // code and the data box rows at once.
 void sEscolhePerfil(const EscolhaPerfil& e);
+// The five flags alone, as a click leaves them (no data box rows).
+void sMarcaPerfil(const EscolhaPerfil& e);
 // OK: status bar, label and button 0, the kept options and slots 316, 322,
 // 323, 300. The window then unloads itself and opens step 1.
 void sOkProtubFuncao(const EscolhaPerfil& e);

@@ -116,8 +116,9 @@ ChamferSetup chamferSetup(const std::string& modulo, float anguloPressao, float 
                 "o diâmetro de cabeça ou os dados da roda"};
     }
     if (modulo == "Inv")
+        // The limits cross for a pressure angle above 44.5 degrees.
         return {"Ângulo do chanfro do caracol:", "CaracolAngChanfro.bmp", 17500, "aA",
-                {alphaDeg + 1, 90 - alphaDeg}, halfPlus45};
+                {alphaDeg + 1, 90 - alphaDeg}, halfPlus45, "o ângulo de perfil normal"};
     if (modulo == "jdr")
         return {"Ângulo de intersecção dos eixos:", "AngInterseccao.bmp", 30700, "d", {45, 99}, 68.316666f};
     return {"Ângulo da mesa da máquina:", nullptr, 28100, "aA", {1, 30}, table.suggestionDegrees};

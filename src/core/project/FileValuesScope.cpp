@@ -5,6 +5,7 @@
 
 #include "core/math/PairDiameters.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/AngleFormats.h"
 #include "core/project/ProjectFileTypes.h"
 #include "core/project/RestoreFrame.h"
 #include "core/project/SlotTable.h"
@@ -111,6 +112,21 @@ bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& infer
                               static_cast<float>(v) <= static_cast<float>(ate))))
         return true;
     return recusaValor(slot, "deve estar entre " + inferior + " e " + superior);
+}
+
+// An angle (radians in the slot) within the limits its angle box shows in
+// the format the file keeps for it, compared as the box compares them.
+bool anguloNaCaixa(const ProjectSlots& slots, int slot, int formato, const dialogs::AngleLimits& l,
+                   std::string_view modulo, std::initializer_list<int> origem)
+{
+    const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, formato);
+    if (!(l.lowerDegrees <= l.upperDegrees))
+        return recusaLimitesCruzados(slot, modulo, origem, t.lower, t.upper);
+    const double v = slotNumero(slots, slot);
+    if (std::isfinite(v) &&
+        dialogs::angleWithinLimits(dialogs::angleTextFromRadians(v, formato), t.lower, t.upper, formato))
+        return true;
+    return recusaValor(slot, "deve estar entre " + t.lower + " e " + t.upper + " (em radianos no arquivo)");
 }
 
 } // namespace zarv::project

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/pair/AngleFormats.h"
 #include "core/project/ProjectRecords.h"
 #include "core/state/ProgramState.h"
 
@@ -63,5 +64,10 @@ bool recusaLimitesCruzados(int slot, std::string_view moduleKey, std::initialize
                            const std::string& inferior, const std::string& superior);
 bool dentroDaCaixa(const ProjectSlots& slots, int slot, const std::string& inferior, const std::string& superior,
                    std::string_view moduleKey, std::initializer_list<int> origem);
+// An angle (radians in the slot) within the limits its angle box shows in
+// the format the file keeps for it (`formato`), compared as the box compares
+// them; limits the records before it crossed name those records (`origem`).
+bool anguloNaCaixa(const ProjectSlots& slots, int slot, int formato, const dialogs::AngleLimits& l,
+                   std::string_view modulo, std::initializer_list<int> origem);
 
 } // namespace zarv::project

@@ -10,12 +10,14 @@
 #include <string_view>
 
 #include "core/fit/BacklashInfluences.h"
+#include "core/fit/FitScreen.h"
 #include "core/loadcap/Materiais.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/ModuloNormal.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
+#include "core/trains/RatioSearch.h"
 
 namespace zarv::project {
 
@@ -90,6 +92,8 @@ constexpr RecordLimit linhaValor(int16_t slot, double de, double ate) { return {
 constexpr double kUltimaSerie = static_cast<double>(std::size(kSeriesAfastamento) - 1);
 constexpr double kMaterialMax = static_cast<double>(loadcap::kTextosMaterial.size() - 1);
 constexpr double kMaterialFitMax = 13;
+// The last entry of the fit screen's list of centre-distance grades.
+constexpr double kUltimoAa = static_cast<double>(std::tuple_size_v<decltype(ajuste::TelaAjuste::grausAa)> - 1);
 
 // One row per slot of every type's record list (a type-specific row first).
 const auto kLimites = std::to_array<RecordLimit>({
@@ -269,7 +273,7 @@ const auto kLimites = std::to_array<RecordLimit>({
 
     // --- fit and backlash
     inteiro(32, 0, 9), inteiro(33, 0, 9),  // thickness tolerance classes 21 to 30 as list indices
-    inteiro(186, 0, 255),
+    inteiro(186, 0, kUltimoAa),  // the fit screen's centre-distance grade: a position in its list
     num(79, -0.1, 0.1),                    // elasticity
     num(80, 0, 10), num(81, 0, 10),        // eccentricity, axes crossing error
     num(110, 0, kTemperaturaMax), num(174, 0, kTemperaturaMax), num(176, 0, kTemperaturaMax),
@@ -337,7 +341,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     inteiro(328, 0, 2000), inteiro(334, 0, 2000),  // results 100 to 2000
     // The tooth sums of the two-stage search: any whole number its boxes take
     // (fCondicaoSoma keeps 0 to 32767; a sum of two wheels reaches 4000).
-    inteiro(330, 0, 32767), inteiro(331, 0, 32767),
+    inteiro(330, 0, trains::kCondicaoSomaMax), inteiro(331, 0, trains::kCondicaoSomaMax),
     texto(34),                             // machine code (checked as a file name)
     num(254, 0, 1e6), num(259, 0, 1e6),    // machine constants
     inteiro(255, 0, 400), inteiro(256, 0, 400), inteiro(260, 0, 400), inteiro(261, 0, 400),

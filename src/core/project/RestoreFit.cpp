@@ -10,6 +10,7 @@
 #include "core/drawing/ProfileGeneration.h"
 #include "core/math/RootFillet.h"
 #include "core/fit/BacklashInfluences.h"
+#include "core/fit/CentreDistanceLimits.h"
 #include "core/fit/FitScreen.h"
 #include "core/fit/InfluenceDialogs.h"
 #include "core/loadcap/EntradasCCC.h"
@@ -213,131 +214,122 @@ RestoreView sRestauraJogo()
 
 namespace {
 
-// The bearing distance (empty, or its dialog's range from the face width) and
-// the influences as their dialogs take them: the axis-crossing error and the
-// eccentricity in mm, the housing's elasticity within its box.
-bool influenciasAceitas(const ProjectSlots& slots)
-{
-    const double b = slotNumero(slots, 103);
-    if (!(slots[70].empty() || slotNumero(slots, 70) == 0 || slotEntre(slots, 70, std::floor(1.07 * b), 10000)))
-        return false;
-    return slotEntre(slots, 81, 0, 10) && slotEntre(slots, 80, 0, 10) &&
-           slotEntre(slots, 79, ajuste::kElasticidadeMin, ajuste::kElasticidadeMax);
-}
-
-} // namespace
-
-namespace {
-
 // A record within the limits its box shows (the limits as numbers, shown
-// with the box's mask) for the file's values before it. A value within the
-// bounds these files were opened with before (`antes`, both included) opens
-// as it did: what an earlier Save wrote is never refused.
-struct Faixa {
-    double de, ate;
-};
-bool naCaixa(const ProjectSlots& slots, int slot, double inferior, double superior, std::string_view mascara,
-             std::string_view moduleKey, std::initializer_list<int> origem, Faixa antes)
+// with the box's mask) for the file's values before it.
+bool naMascara(const ProjectSlots& slots, int slot, double inferior, double superior, std::string_view mascara,
+             std::string_view moduleKey, std::initializer_list<int> origem)
 {
-    const double v = slotNumero(slots, slot);
-    if (std::isfinite(v) && v >= antes.de && v <= antes.ate)
-        return true;
     const dialogs::ShownLimits s = dialogs::showLimits(inferior, superior, mascara);
     return dentroDaCaixa(slots, slot, s.lower, s.upper, moduleKey, origem);
 }
 
-// The face width within the contact-width box of the fit and backlash
-// modules (0.2 to 50 modules), or up to Int(30 mn).
-bool larguraNaCaixa(const ProjectSlots& slots, std::string_view moduleKey)
+// The steps both fit modules share, each value within the limits its box
+// shows after the steps before it (the file's values set as the opening
+// sets them): the shifts (each field's range check), then, after the
+// centre distance of the module, the face width (the contact-width box:
+// 0.2 to 50 modules), the bearing distance (empty, or its dialog's range
+// from the face width), the influences as their dialogs take them (the
+// axis-crossing error above 0 within f(c)..f(c + 11) of the bearing span and
+// the quality, the eccentricity within the limits of the quality at d1, the
+// housing's elasticity), the wheel temperature (whole degrees, -25 to 150)
+// and the three temperatures of the thermal bars.
+bool deslocamentosAceitos(const ProjectSlots& slots, std::string_view moduleKey)
 {
-    const dialogs::LimitesLargCont l = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
-    return naCaixa(slots, 103, l.inferior, l.superior, "###0.000", moduleKey, {118},
-                   {1e-9, dialogs::fLarguraMaxima(gGeo.gModuloNormal)});
+    const std::initializer_list<int> par = {131, 132, 118, 12, 17};
+    for (int campo = 0; campo < 2; ++campo) {
+        const dialogs::LimitesCampo c = dialogs::fLimitesX(campo).calculo;
+        if (!naMascara(slots, campo == 0 ? 39 : 40, c.inferior, c.superior, c.mascara, moduleKey, par))
+            return false;
+    }
+    return true;
 }
 
-// The wheel temperature as its box takes it: whole degrees, -25 to 150.
-bool temperaturaAceita(const ProjectSlots& slots) { return slotInteiroEntre(slots, 175, -25, 150); }
+bool passosSeguintesAceitos(const ProjectSlots& slots, std::string_view moduleKey)
+{
+    const dialogs::LimitesLargCont b = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
+    if (!naMascara(slots, 103, b.inferior, b.superior, "###0.000", moduleKey, {118}))
+        return false;
+    const ajuste::LimitesInfluencia l = ajuste::fLimitesDistManc();
+    if (!(slots[70].empty() || slotNumero(slots, 70) == 0 || slotEntre(slots, 70, l.inferior, l.superior)))
+        return false;
+    if (!slotInteiroEntre(slots, 145, 3, 12))
+        return false;
+    const ajuste::LimitesInfluencia cruz = ajuste::fLimitesCruzamento();
+    if (!naMascara(slots, 81, cruz.inferior, cruz.superior, "0.000", moduleKey, {103, 70, 145}))
+        return false;
+    if (!(slotNumero(slots, 81) > 0))
+        return recusaValor(81, "deve ser maior que 0");
+    // The eccentricity box widens its limits to a value stored before it
+    // opens: its limits as a calculation of its own shows them, with none.
+    gDadosAjuste.gExcentricidade = 0;
+    const ajuste::LimitesInfluencia exc = ajuste::fAtivaExcentricidade();
+    if (!naMascara(slots, 80, exc.inferior, exc.superior, "0.000", moduleKey, {131, 118, 12, 145}))
+        return false;
+    const ajuste::LimitesInfluencia el = ajuste::fLimitesElasticidade();
+    if (!slotEntre(slots, 79, el.inferior, el.superior) || !slotInteiroEntre(slots, 175, -25, 150))
+        return false;
+    // (A fit file without the thermal step's temperatures opens as before.)
+    for (int slot : {174, 176, 110})
+        if (!(moduleKey == "Ajuste" && slots[static_cast<std::size_t>(slot)].empty()) &&
+            !slotInteiroEntre(slots, slot, ajuste::TemperaturasJogo::kMin, ajuste::TemperaturasJogo::kMax))
+            return false;
+    return true;
+}
 
 } // namespace
 
 bool fValoresAjusteAceitos(const ProjectSlots& slots)
 {
-    // The pair, its shifts within the shift box, the quality, then the boxes
-    // of the steps that follow as they show their limits for the file's
-    // values: the working centre distance, the face width; the bearing
-    // distance, the influences and the wheel temperature.
-    if (!fDadosParAceitos(slots, true) || !slotEntre(slots, 39, -3, 3) || !slotEntre(slots, 40, -3, 3) ||
-        !slotInteiroEntre(slots, 145, 3, 12))
+    // The pair, then the steps in their order, each value within its box as
+    // it shows its limits for the file's values before it.
+    if (!fDadosParAceitos(slots, true))
         return false;
-    {
-        FileValuesScope arquivo(slots);
-        gModulo = "Ajuste";
-        // Before, the sums of shifts -3 to 6 of the pair in double precision,
-        // with the texts' three decimals.
-        const double alfaN = slotNumero(slots, 17), beta = slotNumero(slots, 12);
-        const double alfaT = std::atan(std::tan(alfaN) / std::cos(beta));
-        auto a = [&](double soma) {
-            return static_cast<double>(dialogs::fDistCentrosDaSoma(soma, slotNumero(slots, 131),
-                                                                   slotNumero(slots, 132), slotNumero(slots, 118),
-                                                                   alfaN, alfaT, beta));
-        };
-        constexpr double kFolgaTexto = 0.001;
-        const Faixa antes{a(dialogs::kLimitesSomaX.inferior) - kFolgaTexto,
-                          a(dialogs::kLimitesSomaX.superior) + kFolgaTexto};
-        const dialogs::LimitesCampo caixa = dialogs::fLimitesDistC();
-        if (!naCaixa(slots, 64, caixa.inferior, caixa.superior, caixa.mascara, "Ajuste", {131, 132, 118, 17, 12},
-                     antes) ||
-            !larguraNaCaixa(slots, "Ajuste"))
-            return false;
-    }
-    return influenciasAceitas(slots) && temperaturaAceita(slots);
+    FileValuesScope arquivo(slots);
+    gModulo = "Ajuste";
+    if (!deslocamentosAceitos(slots, "Ajuste"))
+        return false;
+    const dialogs::LimitesCampo caixa = dialogs::fLimitesDistC();
+    if (!naMascara(slots, 64, caixa.inferior, caixa.superior, caixa.mascara, "Ajuste", {131, 132, 118, 17, 12, 39, 40}))
+        return false;
+    return passosSeguintesAceitos(slots, "Ajuste");
 }
 
 bool fValoresJogoAceitos(const ProjectSlots& slots)
 {
-    auto valor = [&](int slot) { return slotNumero(slots, slot); };
     if (!fDadosParAceitos(slots, true) || !slotUnidadeAngulo(slots, 7) || !slotUnidadeAngulo(slots, 22))
         return false;
-    const double z1 = valor(131), z2 = valor(132), mn = valor(118), beta = valor(12);
+    const double z1 = slotNumero(slots, 131);
     if (!slotEntre(slots, 132, std::max(std::round(z1 / 250), 3.0), std::min(std::round(250 * z1), 2000.0)))
         return false;
-    if (!slotEntre(slots, 39, -3, 3) || !slotEntre(slots, 40, -3, 3) || !slotInteiroEntre(slots, 145, 3, 12))
-        return false;
-    // The centre distance limits: the box offers 0.99 of the lower to 1.01 of
-    // the upper usual limit around the working centre distance, which the
-    // shifts keep within some tenths of the reference one.
-    const double a0 = (z1 + z2) * mn / 2 / std::cos(beta);
-    if (!slotEntre(slots, 69, 0.5 * a0, 2 * a0) || !slotEntre(slots, 68, valor(69), 2 * a0))
-        return false;
-    // The bearing distance from 1.07 b, the influences, the temperatures on
-    // their bars.
-    if (!influenciasAceitas(slots) || !temperaturaAceita(slots))
-        return false;
-    for (int slot : {174, 176, 110})
-        if (!slotEntre(slots, slot, ajuste::TemperaturasJogo::kMin, ajuste::TemperaturasJogo::kMax))
-            return false;
-    // The face width and each wheel's thickness limits within their boxes as
-    // they show them for the file's pair: the lower limit, then the upper
-    // from the lower.
     FileValuesScope arquivo(slots);
     gModulo = "Jogo";
-    if (!larguraNaCaixa(slots, "Jogo"))
+    if (!deslocamentosAceitos(slots, "Jogo"))
         return false;
+    // The lower and upper centre distance: both fields show the limits
+    // around the working centre distance; OK refuses an upper below the lower.
+    const std::initializer_list<int> par = {131, 132, 118, 17, 12, 39, 40};
+    const ajuste::LimitesDistCentMaxMin a = ajuste::fAtivaDistCentMaxMin();
+    if (!naMascara(slots, 69, a.inferior, a.superior, "####0.000", "Jogo", par) ||
+        !naMascara(slots, 68, a.inferior, a.superior, "####0.000", "Jogo", par))
+        return false;
+    if (!ajuste::fDistCentMaxMinAceita(slotNumero(slots, 69), slotNumero(slots, 68)))
+        return recusaValor(68, "não pode ser menor que o limite inferior " + slots[69]);
+    if (!passosSeguintesAceitos(slots, "Jogo"))
+        return false;
+    // Each wheel's thickness limits within their boxes as they show them for
+    // the file's pair: the lower limit, then the upper from the lower.
     struct Espessuras {
         int16_t roda;
         int inferior, superior;
     };
-    // Before: above 0 and below the pitch, the upper from the lower.
-    const double passo = 3.141592654 * mn;
     for (const Espessuras e : {Espessuras{1, 171, 169}, Espessuras{2, 172, 170}}) {
         gEstado.gRodaMaxMin = e.roda;
         const dialogs::Limites2 i = dialogs::fLimitesEspMaxMinInferior();
-        if (!naCaixa(slots, e.inferior, i.inferior, i.superior, "##0.000", "Jogo", {131, 132, 118, 17, 12, 39, 40, 145},
-                     {1e-9, passo}))
+        if (!naMascara(slots, e.inferior, i.inferior, i.superior, "##0.000", "Jogo", {131, 132, 118, 17, 12, 39, 40, 145}))
             return false;
-        const dialogs::Limites2 s = dialogs::fLimitesEspMaxMinSuperior(valor(e.inferior));
-        if (!naCaixa(slots, e.superior, s.inferior, s.superior, "##0.000", "Jogo",
-                     {131, 132, 118, 17, 12, 39, 40, 145, e.inferior}, {std::max(valor(e.inferior), 1e-9), passo}))
+        const dialogs::Limites2 s = dialogs::fLimitesEspMaxMinSuperior(slotNumero(slots, e.inferior));
+        if (!naMascara(slots, e.superior, s.inferior, s.superior, "##0.000", "Jogo",
+                     {131, 132, 118, 17, 12, 39, 40, 145, e.inferior}))
             return false;
     }
     return true;

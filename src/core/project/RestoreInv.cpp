@@ -1,10 +1,15 @@
 #include "core/project/RestoreInv.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 #include "core/involutometry/InvSteps.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
+#include "core/pair/AngleOkTables.h"
+#include "core/pair/RCrista.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/project/FileValuesScope.h"
 #include "core/platform/WindowService.h"
@@ -13,6 +18,93 @@
 #include "core/workflow/NavigationHost.h"
 
 namespace zarv::involutometry {
+
+namespace {
+
+// The hob's steps in their order, each value within the limits its dialog
+// shows after the OKs before it (the kind's steps only): the members by
+// their own limit functions, the flank, chamfer and protuberance angles in
+// the formats the file keeps, the tip radius.
+bool passosDoCaracolAceitos(const project::ProjectSlots& slots)
+{
+    project::FileValuesScope arquivo(slots);
+    gModulo = "Inv";
+    auto& inv = gDadosInv;
+    if (inv.gProtuberancia > 2)
+        inv.gProtuberancia = 1;
+    EscolhaPerfil escolha;
+    escolha.chanfrar = inv.gComChanfro != 0;
+    escolha.protuberancia = inv.gProtuberancia;
+    escolha.sobremetal = inv.gComSobremetal != 0;
+    sMarcaPerfil(escolha);
+    const int tipo = inv.gTipoPerfilFerr;
+    const std::initializer_list<int> roda = {131, 118, 17, 12, 169};
+    dialogs::sOkEspessura(gGeo.gEspessura1);
+    // A record the file leaves empty is a value not entered: not checked,
+    // and no OK.
+    auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
+    auto membro = [&](Membro m, std::initializer_list<int> origem) {
+        const int slot = fTextosMembro(m).slot;
+        if (vazio(slot))
+            return true;
+        sAtivaMembro(m);
+        const std::optional<dialogs::ShownLimits> l = fLimitesMembro(m);
+        if (!l)
+            return project::recusaLimitesCruzados(slot, "Inv", origem, "", "");
+        if (!project::dentroDaCaixa(slots, slot, l->lower, l->upper, "Inv", origem))
+            return false;
+        sOkMembro(m, project::slotNumero(slots, slot));
+        return true;
+    };
+    auto guardado = [&](int slot) { return static_cast<float>(project::slotNumero(slots, slot)); };
+    if (!membro(Membro::EspDenteCar, roda) || !membro(Membro::AltCabCar, roda) ||
+        !membro(Membro::AltTotal, {131, 118, 17, 12, 169, 310, 311}))
+        return false;
+    const auto& u = gUnidAng;
+    const std::initializer_list<int> caracol = {131, 118, 17, 12, 169, 310, 311, 313};
+    // A file written before the flank angle was kept takes the pressure angle.
+    if (vazio(320)) {
+        dialogs::sOkAngFlanco(gGeo.gAnguloPressao, u.gUnidadeAngFlanco);
+    } else {
+        if (!project::anguloNaCaixa(slots, 320, u.gUnidadeAngFlanco, dialogs::flankAngleLimits(), "Inv", {}))
+            return false;
+        dialogs::sOkAngFlanco(guardado(320), u.gUnidadeAngFlanco);
+    }
+    if (fKindChanfra(tipo)) {
+        if (!membro(Membro::AltChanfro, caracol))
+            return false;
+        const dialogs::TableAngle mesa =
+            dialogs::tableAngleSuggestion(gGeo.gLargura1, gGeo.gLargura2, gGeo.gAnguloHelice1, gGeo.gAnguloHelice2);
+        const dialogs::ChamferSetup s = dialogs::chamferSetup(gModulo, gGeo.gAnguloPressao, gGeo.gRaioBase1,
+                                                              gDadosDes.gDiamCabDesenho, 0, mesa);
+        if (!vazio(11)) {
+            if (!project::anguloNaCaixa(slots, 11, u.gUnidadeAngChanfro, s.limits, "Inv", {17}))
+                return false;
+            dialogs::sOkAngChanfro(guardado(11), u.gUnidadeAngChanfro, mesa.usefulWidth);
+        }
+    }
+    if (fKindTangente(tipo) || fKindParalela(tipo)) {
+        if (!membro(Membro::Protub, {118, 320}) || !membro(Membro::AltProtub, {118, 320, 314}))
+            return false;
+        const dialogs::ProtuberanceSetup s = dialogs::protuberanceAngleSetup(gPerfilRef.gAnguloPressaoFerr);
+        if (!vazio(318)) {
+            if (!project::anguloNaCaixa(slots, 318, u.gUnidadeAngProtub, s.limits, "Inv", {320}))
+                return false;
+            dialogs::sOkAngProtub(guardado(318), u.gUnidadeAngProtub);
+        }
+    }
+    dialogs::sAtivaRCrista();
+    const dialogs::ShownLimits rk = dialogs::showLimits(0, dialogs::fLimiteRCrista(), "#0.000");
+    // The OK keeps a radius of at least 1E-05: a 0 typed is kept so.
+    const double rkGuardado = project::slotNumero(slots, 154);
+    const bool zeroDigitado = rkGuardado > 0 && rkGuardado <= 1.0001e-5;
+    if (!vazio(154) && !(zeroDigitado && num::parseNumber(rk.lower) <= 0) &&
+        !project::dentroDaCaixa(slots, 154, rk.lower, rk.upper, "Inv", caracol))
+        return false;
+    return !fKindSobremetal(tipo) || membro(Membro::Sobremetal, caracol);
+}
+
+} // namespace
 
 bool fValoresInvAceitos(const project::ProjectSlots& slots)
 {
@@ -51,7 +143,7 @@ bool fValoresInvAceitos(const project::ProjectSlots& slots)
     for (int slot : {320, 11, 318, 324})
         if (!slotAnguloEntre(slots, slot, -90, 90))
             return false;
-    return true;
+    return passosDoCaracolAceitos(slots);
 }
 
 project::RestoreView sRestauraInv()

@@ -476,8 +476,13 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     // is below the window's 3.
     if (*z1 < 3)
         return recusaValor(131, "deve ser no mínimo 3");
-    if (!fFaixaDentes(*z1, *z2).has_value() || *z2 <= *z1)
+    const auto faixa = fFaixaDentes(*z1, *z2);
+    if (!faixa || *z2 <= *z1)
         return recusaValor(132, "deve formar com o registro 77 uma faixa de dentes que a janela da faixa aceite");
+    // The search window refuses a range that cannot give the ratio and sends
+    // the module back to the range: the range's upper end names it.
+    if (!fFaixaAtende(*numero(slots[kSlotRelacao]), *faixa, *tipo == 1 ? 2 : 1))
+        return recusaValor(132, "deve formar com o registro 77 uma faixa de dentes que dê a relação do registro 8");
     return true;
 }
 

@@ -944,21 +944,6 @@ bool espessuraCabecaAceita(const ProjectSlots& slots)
                          {131, 118, 12, 17, 169, 36});
 }
 
-// An angle (radians in the slot) within the limits its angle box shows in
-// the format the file keeps for it, compared as the box compares them.
-bool anguloNaCaixa(const ProjectSlots& slots, int slot, int formato, const dialogs::AngleLimits& l,
-                   std::string_view modulo, std::initializer_list<int> origem)
-{
-    const dialogs::AngleLimitTexts t = dialogs::limitTexts(l, formato);
-    if (!(l.lowerDegrees <= l.upperDegrees))
-        return recusaLimitesCruzados(slot, modulo, origem, t.lower, t.upper);
-    const double v = slotNumero(slots, slot);
-    if (std::isfinite(v) &&
-        dialogs::angleWithinLimits(dialogs::angleTextFromRadians(v, formato), t.lower, t.upper, formato))
-        return true;
-    return recusaValor(slot, "deve estar entre " + t.lower + " e " + t.upper + " (em radianos no arquivo)");
-}
-
 // "Diametros" option 3: the thickness within its box.
 bool espessuraDiametrosAceita(const ProjectSlots& slots)
 {
@@ -1157,8 +1142,14 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
         return antes(superior) || naCaixa(slots, superior, s.lower, s.upper, m, {inferior});
     };
     const bool cremalheira = !espes && !dimW && op == 4;
-    if (!cremalheira)
+    if (!cremalheira) {
+        // The shift within the limits the shift box's range check shows
+        // after the steps before it (its lower limit rises with the wheel).
+        const dialogs::LimitesCampo x = dialogs::fLimitesX(0).calculo;
+        if (!naCaixa(slots, 39, x.inferior, x.superior, x.mascara, m, {131, 118, 12, 17}))
+            return false;
         okDeslocamentos();
+    }
     if (espes) {
         switch (op) {
         case 0: return afastamentos();
@@ -1445,10 +1436,11 @@ bool fValoresDistCenAceitos(const ProjectSlots& slots)
 
 bool fValoresDimWAceitos(const ProjectSlots& slots)
 {
-    // The wheel as the pair's first steps take it, its option and its shift;
-    // then each value of the option within its box.
-    const Leitura l(slots);
-    if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.desloc(39))
+    // The wheel as the pair's first steps take it (the module within its
+    // box), its option and its shift; then each value of the option within
+    // its box.
+    const Leitura l(slots, "DimW");
+    if (!fDadosParAceitos(slots, false) || !opcao(l, 204, 3) || !l.modulo() || !Leitura(slots).desloc(39))
         return false;
     return medidasNaCaixa(slots, "DimW", static_cast<int>(l.v(204)));
 }

@@ -1,6 +1,13 @@
 #include "core/project/RestoreTempo.h"
 
+#include <cstdint>
+#include <utility>
+
+#include "core/fit/InfluenceDialogs.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/LarguraContato.h"
+#include "core/measurements/SpanTeethBoxes.h"
+#include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/DiameterBoxes.h"
@@ -11,6 +18,7 @@
 #include "core/project/FileValuesScope.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DataBoxes.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
@@ -205,6 +213,47 @@ bool dentroDosDialogos(const project::ProjectSlots& slots, int operacao, int ava
         return f ? caixa(slot, dialogs::showLimits(f->inferior, f->superior, f->mascara), {131, 118, 43, 44})
                  : semLimites(slot, {131, 118, 43, 44});
     };
+    // The steps the configuration's data box runs.
+    auto temPasso = [&](int16_t passo) {
+        for (int botao = 1;; ++botao) {
+            const int16_t p = workflow::fPassoBotaoTempo(operacao, avanco, direcao, botao);
+            if (p < 0)
+                return false;
+            if (p == passo)
+                return true;
+        }
+    };
+    // The widths of the workpiece (and of the shaving cutter, at least 3 mm
+    // wider in transversal shaving) within the width box's limits.
+    if (temPasso(7)) {
+        const dialogs::ShownLimits l = dialogs::fLimitesLargura();
+        if (!caixa(104, l, {}))
+            return false;
+        if (dialogs::fVarianteLargura().doisCampos &&
+            !caixa(105, {direcao == 2 ? num::generalText(project::slotNumero(slots, 104) + 3) : l.lower, l.upper},
+                   {104}))
+            return false;
+    }
+    // The Brinell hardness of shaping within its box.
+    if (temPasso(17)) {
+        const ajuste::LimitesInfluencia d = ajuste::fLimitesDureza();
+        if (!caixa(74, {num::generalText(d.inferior), num::generalText(d.superior)}, {}))
+            return false;
+    }
+    // The pieces machined at once and the passes, each within the limits its
+    // box shows for the operation.
+    for (const auto& [passo, modo] : {std::pair<int16_t, int16_t>{12, 0}, std::pair<int16_t, int16_t>{18, -1}}) {
+        if (!temPasso(passo))
+            continue;
+        gEstado.gModoKdentes = modo;
+        const dialogs::OkRow* row = dialogs::okKdentes();
+        if (!row || row->slot1 < 0)
+            continue;
+        const dialogs::LimitesKdentes k = dialogs::fLimitesKdentes();
+        if (!caixa(row->slot1, dialogs::showLimits(k.inferior, k.superior, "##0"), {}) ||
+            !project::slotInteiroEntre(slots, row->slot1, k.inferior, k.superior))
+            return false;
+    }
     switch (operacao) {
     case 0:
         if (!diametroCabeca(43))

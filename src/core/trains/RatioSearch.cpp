@@ -377,7 +377,7 @@ int fMaxResultadosGuardado(const std::string& slot)
 
 int16_t fCondicaoSoma(const std::string& texto)
 {
-    return num::wholeInRange<int16_t>(num::parseNumber(texto), 0, 32767).value_or(0);
+    return num::wholeInRange<int16_t>(num::parseNumber(texto), 0, kCondicaoSomaMax).value_or(0);
 }
 
 std::string fTextoCondicaoSoma(const std::string& slot)

@@ -59,8 +59,11 @@ std::string fTextoErro(int rigor);
 // slot, otherwise the number held within the setting's range.
 int fRigorGuardado(const std::string& slot);
 int fMaxResultadosGuardado(const std::string& slot);
+// The largest tooth-sum condition the search window's boxes take.
+inline constexpr int16_t kCondicaoSomaMax = 32767;
 // A tooth-sum condition as typed: the number rounded to a whole one (a half to
-// the even neighbour); 0 (no condition) for an empty text or one outside 0..32767.
+// the even neighbour); 0 (no condition) for an empty text or one outside
+// 0..kCondicaoSomaMax.
 int16_t fCondicaoSoma(const std::string& texto);
 // The text a condition box shows for the condition stored in its slot: the
 // slot's text, none for the condition 0 ("free"), as the box stood empty

@@ -117,7 +117,8 @@ protected:
             titleLabel()->setText("Dureza Brinell do material:");
             if (simbolo) simbolo->setText("HB");
             unitLabel()->setText(QString::fromUtf8("kgf/mm²"));
-            showLimitsText(0, "100", "450");
+            const auto l = ajuste::fLimitesDureza();
+            showLimitsText(0, plano(l.inferior), plano(l.superior));
             showPrevious(dialogs::previousValue(74, "0.000"));
             return;
         }
@@ -142,7 +143,7 @@ protected:
     }
     QString sugestao() override
     {
-        if (tempo()) return "180";
+        if (tempo()) return QString::fromStdString(plano(ajuste::fLimitesDureza().sugestao));
         return QString::fromStdString(plano(ajuste::fLimitesCruzamento().sugestao));
     }
     const char* mascaraCaixa() override { return "0.000"; }

@@ -150,10 +150,9 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
 }
 
 // The scripts of the modules that have them, each mapped once. Not yet
-// those of "Jogo" and "cgc": their valid seeds do not replay within their
-// limits (".jef": the lowest thickness 3 below the box's 3.218; ".cgc": the
+// that of "cgc": its valid seeds do not replay within their limits (the
 // usable tip 70.3 above the box's 68.55, and function 2's record of the
-// function found as a choice), which needs looking at before they judge
+// function found as a choice), which needs looking at before it judges
 // damaged files.
 // The gear trains whose kind ends in a complete pair: kind 2. Not yet kind
 // 6: its valid seed does not replay within its limits (the rack's root line,
@@ -171,8 +170,8 @@ const std::vector<Mapeado>& mapeados()
     static const std::vector<Roteiro> roteiros = [] {
         std::vector<Roteiro> r;
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
-                           roteirosDCE, roteirosAjuste, roteirosAGM, roteirosJDR, roteirosJDRParPorRelacao, roteirosTempo, roteirosEspes,
-                           roteirosDimW, roteirosDimM, roteirosInv, roteirosTol, roteirosDes})
+                           roteirosDCE, roteirosAjuste, roteirosJogo, roteirosAGM, roteirosJDR, roteirosJDRParPorRelacao, roteirosTempo,
+                           roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv, roteirosTol, roteirosDes})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
@@ -196,12 +195,23 @@ const std::vector<Mapeado>& mapeados()
             Mapeado& m = andados.front();
             // A value's slot is one that held it in every walk of the same
             // number of values (a choice may equal a record the step writes
-            // whatever is chosen in one walk, hardly in five).
+            // whatever is chosen in one walk, hardly in five); of those, one
+            // the module's file keeps before one it does not (the helix OK of
+            // "Tempo" writes the wheel's angle into slot 13, which the file
+            // keeps, and the pair's 12, which it does not).
+            const FileType* tipoDoRoteiro = fileTypeOf("x." + t.extensao);
+            auto guardaSlot = [&](int slot) {
+                return tipoDoRoteiro && std::find(tipoDoRoteiro->records.begin(), tipoDoRoteiro->records.end(),
+                                                  slot) != tipoDoRoteiro->records.end();
+            };
             for (std::size_t k = 0; k < m.campos.size(); ++k) {
                 std::set<int> tomados;
                 for (std::size_t i = 0; i < m.campos[k].size(); ++i) {
                     m.campos[k][i] = {};
-                    for (const auto& [slot, radianos] : m.candidatos[k][i]) {
+                    std::vector<std::pair<int, bool>> ordem(m.candidatos[k][i].begin(), m.candidatos[k][i].end());
+                    std::stable_partition(ordem.begin(), ordem.end(),
+                                          [&](const std::pair<int, bool>& c) { return guardaSlot(c.first); });
+                    for (const auto& [slot, radianos] : ordem) {
                         bool sempre = !tomados.count(slot);
                         for (const Mapeado& outro : andados)
                             if (outro.candidatos.size() == m.candidatos.size() &&
@@ -407,7 +417,6 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 15, 79},  // the tooth-height factor of wheel 1 follows the shifts
     {"jdr", 16, 78},  // the tooth-height factor of wheel 2 follows the teeth
     {"jdr", 7, 71},   // an epicyclic train's module box follows the planet circle, which caps it
-    {"tpo", 14, 25},  // the shaping speeds' box follows the hardness
     {"tpo", 14, 37},  // the shaping speeds' box follows the width of cut
 };
 
@@ -442,28 +451,6 @@ const std::vector<Pendente> kPendentes = {
     // thousandth past what the box showed, opens. The opening reads the
     // records as the file holds them; a file the program wrote always opens.
     {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
-    // Tempo: the counts, feeds, hardness and widths are held to wide bounds
-    // of their kind, not to the limits their boxes show after the steps
-    // before them.
-    {"tpo-hobbing-valid", 16, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    {"tpo-hobbing-tangential-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    {"tpo-hobbing-tangential-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    {"tpo-shaping-valid", 14, "abaixo", "the double feed's values are held to 0..100000; its box starts from the machine's lowest speed"},
-    {"tpo-shaping-valid", 15, "abaixo", "the double feed's values are held to 0..100000; its box starts from the machine's lowest speed"},
-    {"tpo-shaping-valid", 16, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    {"tpo-shaping-valid", 25, "/10", "the hardness is held to 0..100000; its box takes 100 to 450 HB"},
-    {"tpo-shaping-valid", 25, "abaixo", "the hardness is held to 0..100000; its box takes 100 to 450 HB"},
-    {"tpo-shaving-valid", 11, "abaixo", "the widths of a shaving are held above 0; the width box starts at 1 mm"},
-    {"tpo-shaving-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    {"tpo-shaving-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    {"tpo-shaving-valid", 28, "abaixo", "the widths of a shaving are held above 0; the width box starts at 1 mm"},
-    {"tpo-shaving-transversal-valid", 20, "x10", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    {"tpo-shaving-transversal-valid", 20, "acima", "the count of pieces or passes is held to 1..1000 (1..255 pieces); its box's upper limit comes from the kind of feed"},
-    // jdr: the ratio searches (kinds 0 and 1).
-    {"jdr-kind0-valid", 8, "/10", "a ratio the seed's tooth range cannot give: the ratio window refuses its search, the opening takes the ratio alone"},
-    {"jdr-kind1-valid", 8, "/10", "a ratio the seed's tooth range cannot give: the ratio window refuses its search, the opening takes the ratio alone"},
-    {"jdr-kind1-valid", 115, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
-    {"jdr-kind1-valid", 116, "acima", "the two-stage tooth sum is held to 0..32767; the window offers up to twice the largest wheel"},
     // jdr kind 2 (one stage by ratio and centre distance): its opening check
     // holds the pair's records to the complete geometry's wide limits (teeth,
     // module, angles, tooth heights, tips and roots, thicknesses, width), not
@@ -503,13 +490,13 @@ const std::vector<Pendente> kPendentes = {
     {"jdr-kind2-valid", 131, "x10", "frmResJDR2.linha outside its box after the steps before it"},
     {"jdr-kind2-valid", 131, "abaixo", "frmResJDR2.linha outside its box after the steps before it"},
     {"jdr-kind2-valid", 131, "acima", "frmResJDR2.linha outside its box after the steps before it"},
-    // Espes: the span and its teeth, the over-ball dimension, the tip and
-    // the shift are held to their rows' widest limits or to the records'
-    // own, not to the boxes their steps show after the teeth, module, helix
-    // and shift (a damaged earlier record leaves a later one outside).
+    // Espes: the span and its teeth, the over-ball dimension and the tip
+    // are taken within their boxes or within the bound the opening used
+    // before (kept on purpose: files that opened once still open), so a
+    // damaged earlier record (the teeth, module, helix, shift) leaves a
+    // later one outside the box its step shows, within that older bound.
     {"esp-valid", 2, "x10", "frmWk.W (slot 200) outside its box after the steps before it"},
     {"esp-valid", 5, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
-    {"esp-valid", 5, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"esp-valid", 8, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
     {"esp-valid", 9, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
     {"esp-valid", 11, "abaixo", "frmKdentes.k (slot 102) outside its box after the steps before it"},
@@ -518,7 +505,6 @@ const std::vector<Pendente> kPendentes = {
     {"esp-valid", 13, "abaixo", "frmWk.W (slot 200) outside its box after the steps before it"},
     {"esp-valid", 13, "acima", "frmWk.W (slot 200) outside its box after the steps before it"},
     {"esp-option2-valid", 2, "x10", "frmMd.Md (slot 111) outside its box after the steps before it"},
-    {"esp-option2-valid", 5, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"esp-option2-valid", 8, "x10", "frmMd.Md (slot 111) outside its box after the steps before it"},
     {"esp-option2-valid", 9, "acima", "frmMd.Md (slot 111) outside its box after the steps before it"},
     {"esp-option2-valid", 12, "/10", "frmMd.Md (slot 111) outside its box after the steps before it"},
@@ -527,20 +513,17 @@ const std::vector<Pendente> kPendentes = {
     {"esp-option2-valid", 14, "acima", "frmMd.Md (slot 111) outside its box after the steps before it"},
     {"esp-option4-valid", 2, "x10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
     {"esp-option4-valid", 5, "x10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
-    {"esp-option4-valid", 5, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"esp-option4-valid", 8, "x10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
     {"esp-option4-valid", 9, "/10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
     {"esp-option4-valid", 9, "acima", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
     {"esp-option4-valid", 17, "/10", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
     {"esp-option4-valid", 17, "abaixo", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
     {"esp-option4-valid", 17, "acima", "frmDiamCab.da (slot 43) outside its box after the steps before it"},
-    // DimW: the teeth spanned, the allowance and its tolerance, the limit
-    // spans and the shift likewise.
+    // DimW: the teeth spanned, the allowance and its tolerance and the limit
+    // spans likewise.
     {"diw-valid", 2, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
-    {"diw-valid", 3, "abaixo", "frmmodnorm.mn (slot 118) outside its box after the steps before it"},
     {"diw-valid", 4, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
     {"diw-valid", 8, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
-    {"diw-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"diw-valid", 11, "x10", "frmAfastamento.Asne (slot 4) outside its box after the steps before it"},
     {"diw-valid", 11, "-x", "frmAfastamento.Asne (slot 4) outside its box after the steps before it"},
     {"diw-valid", 11, "abaixo", "frmAfastamento.Asne (slot 4) outside its box after the steps before it"},
@@ -554,10 +537,8 @@ const std::vector<Pendente> kPendentes = {
     {"diw-option2-valid", 2, "x10", "frmKdentes.k (slot 144) outside its box after the steps before it"},
     {"diw-option2-valid", 3, "x10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
     {"diw-option2-valid", 3, "/10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
-    {"diw-option2-valid", 3, "abaixo", "frmmodnorm.mn (slot 118) outside its box after the steps before it"},
     {"diw-option2-valid", 4, "acima", "frmKdentes.k (slot 144) outside its box after the steps before it"},
     {"diw-option2-valid", 8, "x10", "frmKdentes.k (slot 144) outside its box after the steps before it"},
-    {"diw-option2-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"diw-option2-valid", 14, "x10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
     {"diw-option2-valid", 14, "/10", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
     {"diw-option2-valid", 14, "abaixo", "frmWMaxMin.inferior (slot 206) outside its box after the steps before it"},
@@ -573,17 +554,15 @@ const std::vector<Pendente> kPendentes = {
     {"diw-option2-valid", 20, "abaixo", "frmKdentes.k (slot 144) outside its box after the steps before it"},
     {"diw-option2-valid", 20, "acima", "frmKdentes.k (slot 144) outside its box after the steps before it"},
     {"diw-option3-valid", 8, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
-    {"diw-option3-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"diw-option3-valid", 16, "x10", "frmKdentes.k (slot 102) outside its box after the steps before it"},
     {"diw-option3-valid", 16, "abaixo", "frmKdentes.k (slot 102) outside its box after the steps before it"},
     {"diw-option3-valid", 16, "acima", "frmKdentes.k (slot 102) outside its box after the steps before it"},
-    // DimM: the limit thicknesses and dimensions over balls, the shaft's
-    // distance and the shift likewise.
+    // DimM: the limit thicknesses and dimensions over balls and the shaft's
+    // distance likewise.
     {"dim-valid", 3, "x10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-valid", 8, "x10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-valid", 8, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-valid", 8, "-x", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
-    {"dim-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"dim-valid", 9, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-valid", 9, "abaixo", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-valid", 10, "acima", "frmEspesMaxMin.Sn superior (slot 169) outside its box after the steps before it"},
@@ -591,14 +570,12 @@ const std::vector<Pendente> kPendentes = {
     {"dim-internal1-valid", 8, "x10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-internal1-valid", 8, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-internal1-valid", 8, "-x", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
-    {"dim-internal1-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"dim-internal1-valid", 9, "/10", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-internal1-valid", 9, "abaixo", "frmEspesMaxMin.Sn inferior (slot 171) outside its box after the steps before it"},
     {"dim-internal1-valid", 10, "acima", "frmEspesMaxMin.Sn superior (slot 169) outside its box after the steps before it"},
     {"dim-option3-valid", 2, "x10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
     {"dim-option3-valid", 3, "x10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
     {"dim-option3-valid", 4, "acima", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
-    {"dim-option3-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"dim-option3-valid", 16, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
     {"dim-option3-valid", 18, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
     {"dim-option3-valid", 18, "abaixo", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
@@ -609,7 +586,6 @@ const std::vector<Pendente> kPendentes = {
     {"dim-internal3-valid", 3, "x10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
     {"dim-internal3-valid", 4, "/10", "frmMMaxMin.superior (slot 112) outside its box after the steps before it"},
     {"dim-internal3-valid", 4, "acima", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
-    {"dim-internal3-valid", 8, "abaixo", "frmX.x1 (slot 39) outside its box after the steps before it"},
     {"dim-internal3-valid", 16, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
     {"dim-internal3-valid", 18, "/10", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
     {"dim-internal3-valid", 18, "abaixo", "frmMMaxMin.inferior (slot 113) outside its box after the steps before it"},
@@ -621,85 +597,11 @@ const std::vector<Pendente> kPendentes = {
     {"dim-option4-valid", 21, "/10", "frmDiamEixo.distância (slot 48) outside its box after the steps before it"},
     {"dim-option4-valid", 21, "abaixo", "frmDiamEixo.distância (slot 48) outside its box after the steps before it"},
     {"dim-option4-valid", 21, "acima", "frmDiamEixo.distância (slot 48) outside its box after the steps before it"},
-    // Inv: the tool's heights, angles, protuberance and stock likewise.
+    // Inv: the wheel's thickness likewise (within a pitch, as the opening
+    // took it before).
     {"inv-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
-    {"inv-valid", 9, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-valid", 9, "acima", "frmEspDenteCar.Sn0 (slot 310) outside its box after the steps before it"},
-    {"inv-valid", 11, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-valid", 11, "abaixo", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-valid", 11, "acima", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-valid", 12, "/10", "frmAngFlancoCar.alfa0 (slot 320) outside its box after the steps before it"},
-    {"inv-valid", 14, "/10", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
-    {"inv-valid", 14, "-x", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
-    {"inv-valid", 14, "abaixo", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
-    {"inv-valid", 14, "acima", "frmAltChanfro.hq (slot 312) outside its box after the steps before it"},
-    {"inv-valid", 15, "/10", "frmAngChanfro.ângulo do chanfro (slot 11) outside its box after the steps before it"},
-    {"inv-valid", 17, "/10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
-    {"inv-valid", 17, "acima", "frmProtub.p (slot 314) outside its box after the steps before it"},
-    {"inv-valid", 18, "acima", "frmAltProtub.hp (slot 315) outside its box after the steps before it"},
-    {"inv-valid", 22, "x10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
-    {"inv-valid", 22, "acima", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
     {"inv-kind8-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
-    {"inv-kind8-valid", 9, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind8-valid", 9, "acima", "frmEspDenteCar.Sn0 (slot 310) outside its box after the steps before it"},
-    {"inv-kind8-valid", 11, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind8-valid", 11, "abaixo", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind8-valid", 11, "acima", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind8-valid", 12, "/10", "frmAngFlancoCar.alfa0 (slot 320) outside its box after the steps before it"},
     {"inv-kind12-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
-    {"inv-kind12-valid", 9, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind12-valid", 9, "acima", "frmEspDenteCar.Sn0 (slot 310) outside its box after the steps before it"},
-    {"inv-kind12-valid", 11, "/10", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind12-valid", 11, "abaixo", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind12-valid", 11, "acima", "frmAltTotal.h (slot 313) outside its box after the steps before it"},
-    {"inv-kind12-valid", 12, "/10", "frmAngFlancoCar.alfa0 (slot 320) outside its box after the steps before it"},
-    {"inv-kind12-valid", 12, "abaixo", "frmAngProtub.ângulo da protuberância (slot 318) outside its box after the steps before it"},
-    {"inv-kind12-valid", 12, "acima", "frmAngProtub.ângulo da protuberância (slot 318) outside its box after the steps before it"},
-    {"inv-kind12-valid", 17, "/10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
-    {"inv-kind12-valid", 17, "acima", "frmProtub.p (slot 314) outside its box after the steps before it"},
-    {"inv-kind12-valid", 18, "x10", "frmAltProtub.hp (slot 315) outside its box after the steps before it"},
-    {"inv-kind12-valid", 18, "acima", "frmAltProtub.hp (slot 315) outside its box after the steps before it"},
-    {"inv-kind12-valid", 19, "/10", "frmAngProtub.ângulo da protuberância (slot 318) outside its box after the steps before it"},
-    {"inv-kind12-valid", 22, "x10", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
-    {"inv-kind12-valid", 22, "acima", "frmSobremetal.s (slot 317) outside its box after the steps before it"},
-    // Ajuste: its check keeps, for each value, the bounds the fit's files
-    // opened with before (so that no earlier Save is refused), wider than
-    // what the boxes show; the influences' boxes are worked from the pair
-    // and the quality.
-    {"aje-valid", 8, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
-    {"aje-valid", 9, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
-    {"aje-valid", 10, "abaixo", "centre distance keeps the bounds older files opened with, wider than its box"},
-    {"aje-valid", 10, "acima", "centre distance keeps the bounds older files opened with, wider than its box"},
-    {"aje-valid", 11, "abaixo", "width keeps the bounds older files opened with (above 0), below the box's 0.2 mn"},
-    {"aje-valid", 12, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-valid", 14, "x10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-valid", 14, "/10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-valid", 14, "abaixo", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-valid", 14, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-valid", 15, "x10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-valid", 15, "/10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-valid", 15, "abaixo", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-valid", 15, "acima", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-valid", 20, "abaixo", "housing temperature 0 is taken; its box starts at 1"},
-    {"aje-valid", 28, "x10", "the allowance list position is clamped to 3 on reopening instead of refused"},
-    {"aje-valid", 28, "acima", "the allowance list position is clamped to 3 on reopening instead of refused"},
-    {"aje-lists-valid", 8, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
-    {"aje-lists-valid", 9, "abaixo", "shift held to -3..3; the shift box's lower limit rises with the wheel"},
-    {"aje-lists-valid", 10, "abaixo", "centre distance keeps the bounds older files opened with, wider than its box"},
-    {"aje-lists-valid", 10, "acima", "centre distance keeps the bounds older files opened with, wider than its box"},
-    {"aje-lists-valid", 11, "abaixo", "width keeps the bounds older files opened with (above 0), below the box's 0.2 mn"},
-    {"aje-lists-valid", 12, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-lists-valid", 14, "x10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-lists-valid", 14, "/10", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-lists-valid", 14, "abaixo", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-lists-valid", 14, "acima", "axis-crossing error held to 0..10 mm; its box takes f(c)..f(c + 11) of the bearing span and quality"},
-    {"aje-lists-valid", 15, "x10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-lists-valid", 15, "/10", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-lists-valid", 15, "abaixo", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-lists-valid", 15, "acima", "eccentricity held to 0..10 mm; its box takes the limits of the quality at d1"},
-    {"aje-lists-valid", 20, "abaixo", "housing temperature 0 is taken; its box starts at 1"},
-    {"aje-lists-valid", 28, "x10", "the allowance list position is clamped to 3 on reopening instead of refused"},
-    {"aje-lists-valid", 28, "acima", "the allowance list position is clamped to 3 on reopening instead of refused"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)

@@ -293,7 +293,7 @@ void parDosModulos()
     g.gSomaDesloc = 0.1f;
     g.gDistCentros = 62.5f;
     g.gEspessura1 = 3.4f;
-    g.gEspessura2 = 3.0f;
+    g.gEspessura2 = 2.95f;  // within the box of wheel 2: below its 2.996 at x -0.1
     g.gEspessuraMin1 = 3.3f;
     g.gEspessuraMin2 = 2.9f;
     g.gDiamUtilCab1 = 45.9f;

@@ -349,8 +349,14 @@ TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
         {"aje-valid", 18, {"151"}, {"150", "1"}},
         {"aje-valid", 19, {"151"}, {"150", "1"}},
         {"aje-valid", 20, {"151"}, {"150", "1"}},
-        {"aje-valid", 14, {"10.01", "-0.01"}, {"10", "0"}},
-        {"aje-valid", 15, {"10.01", "-0.01"}, {"10", "0"}},
+        // The axis-crossing error within f(c)..f(c + 11), f(n) = 3.9026
+        // e^(0.2324 n) / 1000 mm to three decimals, of the seed's bearing
+        // span 60 mm (class c = 2): 0.006 to 0.080 mm, above 0.
+        {"aje-valid", 14, {"0.005", "0.081", "10", "0", "-0.01"}, {"0.006", "0.08"}},
+        // The eccentricity within the values of classes 4 and 7 at the
+        // seed's d1 = 40 mm: x = d1^0.337 e^(0.754 k) / 43000 + 1/124 -
+        // k/927, e = sqrt(2) x to three decimals: 0.008 to 0.023 mm.
+        {"aje-valid", 15, {"0.007", "0.024", "10", "-0.01"}, {"0.008", "0.023"}},
         {"aje-valid", 13, {"2", "13"}, {"3", "12"}},
         {"agm-valid", 15, {"0.201"}, {"0.2", "0.002"}},
         // (At the lower limit 9 the circle is taken, but the module box that
@@ -400,7 +406,6 @@ constexpr Dependencia kDependencias[] = {
     {"jdr", 15, 79, "the tooth-height factor of wheel 1 follows the shifts, which bound it"},
     {"jdr", 16, 78, "the tooth-height factor of wheel 2 follows the teeth, which bound it"},
     {"jdr", 7, 71, "an epicyclic train's module box follows the planet circle, which caps it"},
-    {"tpo", 14, 25, "the shaping speeds' box follows the hardness, which bounds it"},
     {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
 };
 

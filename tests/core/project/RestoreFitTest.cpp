@@ -18,6 +18,7 @@
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/HelixOkTable.h"
+#include "core/pair/PairDialogs.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/RestoreFit.h"
@@ -190,27 +191,28 @@ TEST_F(RestoreFit, ToothDrawingSavedAndReopenedDrawsTheSameFlanks)
 TEST_F(RestoreFit, BacklashSavedAndReopened)
 {
     entraPar("Jogo");
-    gDadosAjuste.gDistCentrosMin = 99.95f;
-    gDadosAjuste.gDistCentrosMax = 100.05f;
-    gGeo.gEspessura1 = 3.0625f;  // limits exact in binary: a tolerance of 62.5 um
-    gGeo.gEspessuraMin1 = 3;
+    gDadosAjuste.gDistCentrosMin = 60.35f;
+    gDadosAjuste.gDistCentrosMax = 60.45f;
+    // Limits within their boxes, exact in binary: tolerances of 125 and 62.5 um.
+    gGeo.gEspessura1 = 3.375f;
+    gGeo.gEspessuraMin1 = 3.25f;
     gGeo.gEspessura2 = 3.125f;
-    gGeo.gEspessuraMin2 = 3;
+    gGeo.gEspessuraMin2 = 3.0625f;
     for (int s : {68, 69, 169, 170, 171, 172}) gDadosProjeto[s].clear();
     test::writeSlotsAsDialogs("Jogo");
 
     salvaEAbre("jef");
     ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
     EXPECT_EQ(gModulo, "Jogo");
-    EXPECT_NEAR(gGeo.gDistCentros, 100, 1e-4);
+    EXPECT_NEAR(gGeo.gDistCentros, 60.4, 1e-4);
     EXPECT_NEAR(gDadosAjuste.gAfastDistCentros, 0.05, 1e-5);
-    EXPECT_EQ(gDadosTol.gTolEspessura[0], 62);  // 62.5 to the even 62
-    EXPECT_EQ(gDadosTol.gTolEspessura[1], 125);
+    EXPECT_EQ(gDadosTol.gTolEspessura[0], 125);
+    EXPECT_EQ(gDadosTol.gTolEspessura[1], 62);  // 62.5 to the even 62
     // The allowances in whole micrometres, as the thickness step leaves them:
-    // (pi/2 + 2 0.2 tan 20°) 2 - 3.0625 = 0.370 27 mm, pi - 3.125 = 0.016 59 mm.
-    EXPECT_EQ(gGeo.gAfastamento1, 370.0f);
+    // (pi/2 + 2 0.2 tan 20°) 2 - 3.375 = 0.057 77 mm, pi - 3.125 = 0.016 59 mm.
+    EXPECT_EQ(gGeo.gAfastamento1, 58.0f);
     EXPECT_EQ(gGeo.gAfastamento2, 17.0f);
-    EXPECT_EQ(label("frmJogo", 7).caption, "99.950");
+    EXPECT_EQ(label("frmJogo", 7).caption, "60.350");
     EXPECT_EQ(label("frmJogo", 16).caption, "Barra de Status");
     EXPECT_EQ(label("frmJogo", 20).caption, "3.125");
     EXPECT_EQ(frame().panel(1).text, " Tr no IMD: 40°C ");
@@ -225,8 +227,8 @@ TEST_F(RestoreFit, BacklashSavedAndReopened)
 TEST_F(RestoreFit, BacklashReopenedSuggestsThicknessesOfTheReferenceDiameter)
 {
     entraPar("Jogo");
-    gDadosAjuste.gDistCentrosMin = 99.95f;
-    gDadosAjuste.gDistCentrosMax = 100.05f;
+    gDadosAjuste.gDistCentrosMin = 60.35f;
+    gDadosAjuste.gDistCentrosMax = 60.45f;
     gGeo.gEspessura1 = 3.4f;
     gGeo.gEspessuraMin1 = 3.37f;
     gGeo.gEspessura2 = 3.1f;
@@ -311,23 +313,27 @@ TEST_F(RestoreFit, FitReopenedKeepsTheMaterialTextsAndTheHand)
 
 // A backlash file holding what its boxes take opens: a wheel temperature of
 // -25 degrees (the box's lower limit), a face width of 50 modules (the
-// contact-width box's upper limit), and thickness limits of a wheel shifted
-// by -3, whose theoretical thickness (pi/2 - 6 tan 20°) 2 = -1.226 mm the
-// box offers as the upper limit, below 0.
+// contact-width box's upper limit). A shift of -3 of the wheel of 40 teeth,
+// below the lower limit its shift box shows (it rises with the wheel), is
+// refused naming its record, though the thickness box after it would offer
+// limits for it.
 TEST_F(RestoreFit, BacklashRecordsWithinTheirBoxesOpen)
 {
     entraPar("Jogo");
-    gDadosAjuste.gDistCentrosMin = 99.95f;
-    gDadosAjuste.gDistCentrosMax = 100.05f;
-    gGeo.gEspessura1 = 3.0625f;
-    gGeo.gEspessuraMin1 = 3;
+    gDadosAjuste.gDistCentrosMin = 60.35f;
+    gDadosAjuste.gDistCentrosMax = 60.45f;
+    gGeo.gEspessura1 = 3.375f;
+    gGeo.gEspessuraMin1 = 3.25f;
     gGeo.gEspessura2 = 3.125f;
-    gGeo.gEspessuraMin2 = 3;
+    gGeo.gEspessuraMin2 = 3.0625f;
     for (int s : {68, 69, 169, 170, 171, 172}) gDadosProjeto[s].clear();
     test::writeSlotsAsDialogs("Jogo");
     const project::ProjectSlots feitos = gDadosProjeto;
 
-    // The thickness box of wheel 2 after a shift of -3, as it shows its limits.
+    // The shift box of wheel 2, and its thickness box after a shift of -3.
+    const dialogs::LimitesCampo x2 = dialogs::fLimitesX(1).calculo;
+    const dialogs::ShownLimits caixaX2 = dialogs::showLimits(x2.inferior, x2.superior, x2.mascara);
+    ASSERT_GT(num::parseNumber(caixaX2.lower), -3);
     gGeo.gDesloc2 = -3;
     gEstado.gRodaMaxMin = 2;
     const dialogs::Limites2 l = dialogs::fLimitesEspMaxMinInferior();
@@ -341,7 +347,6 @@ TEST_F(RestoreFit, BacklashRecordsWithinTheirBoxesOpen)
     const Caso casos[] = {
         {{{175, "-25"}}, "temperatura de -25"},
         {{{103, "100"}, {70, "110"}}, "largura de 50 módulos"},  // the bearings from 1.07 b
-        {{{40, "-3"}, {172, mostrado.lower}, {170, mostrado.upper}}, "espessuras abaixo de 0"},
     };
     const std::string path = (fs::path(env.root) / "caixas.jef").string();
     for (const Caso& c : casos) {
@@ -352,4 +357,12 @@ TEST_F(RestoreFit, BacklashRecordsWithinTheirBoxesOpen)
         const project::OpenResult r = project::prepareOpen(path);
         EXPECT_EQ(r.status, project::OpenStatus::Ok) << c.oQue << ": " << r.motivo;
     }
+    gDadosProjeto = feitos;
+    for (const auto& [slot, texto] :
+         {std::pair<int, std::string>{40, "-3"}, {172, mostrado.lower}, {170, mostrado.upper}})
+        gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
+    ASSERT_EQ(project::saveProjectFile(path, "Jogo").status, project::SaveStatus::Ok);
+    const project::OpenResult r = project::prepareOpen(path);
+    EXPECT_EQ(r.status, project::OpenStatus::ValuesRefused);
+    EXPECT_EQ(r.motivo, "o registro 9 (\"-3\") deve estar entre " + caixaX2.lower + " e " + caixaX2.upper);
 }

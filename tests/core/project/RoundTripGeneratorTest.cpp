@@ -553,14 +553,6 @@ const std::vector<Parada> kParadasConhecidas = {
     // The dimension between balls of an internal wheel of few teeth and a
     // large ball ({-5, 70, 1, 0, 0, 2, 45, 0.316, 315.975}: 0.001 .. -45.6).
     {"Espes", 5, "frmMd", "dimensão entre esferas: limites cruzados"},
-    // The chamfer angle of the hob in the involutometry: the lower limit
-    // (from the useful height) above 45 degrees (46 .. 45).
-    {"Inv", 1, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
-    {"Inv", 2, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
-    {"Inv", 3, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
-    {"Inv", 4, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
-    {"Inv", 5, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
-    {"Inv", 6, "frmAngChanfro", "ângulo do chanfro: limites cruzados"},
 };
 // Limits the dialog's own formulas cross for values its earlier dialogs
 // take: no value passes, and OK refuses with the crossed-limits message that
@@ -579,6 +571,14 @@ const Parada kParadasAvisadas[] = {
     {"Diametros", 10, "frmDiamPe", "o deslocamento de perfil ou os dados da roda"},
     // The mating tip from 4 to 2 (a - 2) after a centre distance below 4.
     {"Diametros", 11, "frmDiamCab", "a distância entre centros"},
+    // The chamfer angle of the hob from αn + 1 to 90 - αn degrees: a
+    // pressure angle above 44.5 degrees crosses them (at 45: 46 .. 45).
+    {"Inv", 1, "frmAngChanfro", "o ângulo de perfil normal"},
+    {"Inv", 2, "frmAngChanfro", "o ângulo de perfil normal"},
+    {"Inv", 3, "frmAngChanfro", "o ângulo de perfil normal"},
+    {"Inv", 4, "frmAngChanfro", "o ângulo de perfil normal"},
+    {"Inv", 5, "frmAngChanfro", "o ângulo de perfil normal"},
+    {"Inv", 6, "frmAngChanfro", "o ângulo de perfil normal"},
     // The root clearance of a large centre distance and a small mating tip:
     // (2a - da2)/3480 above da2/16 ({9075.793, 4}: 5.21 .. 0.25).
     {"Diametros", 11, "frmFolgaRaiz", "o diâmetro de cabeça da roda conjugada ou a distância entre centros"},

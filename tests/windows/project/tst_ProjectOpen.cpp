@@ -163,12 +163,13 @@ private slots:
             const std::string path = (fs::path(env.root) / nome).string();
             return files.save(path) == app::FileStatus::Ok ? path : std::string();
         };
-        // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3).
+        // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3, flank angle 20 degrees).
         const std::string inv = salva("Inv", "roda.inv", [] {
             for (const auto& [slot, texto] :
                  {std::pair{316, "3"}, {131, "24"}, {118, "3"}, {17, "0.3490659"}, {12, "0"}, {169, "4.712"},
                   {310, "4.712"}, {311, "3.75"}, {313, "6.75"}, {312, "6"}, {11, "0.5235988"}, {314, "0.03"},
-                  {315, "0.2"}, {318, "0.1745329"}, {154, "0.6"}, {317, "0.03"}, {322, "1"}, {323, "1"}, {300, "1"}})
+                  {315, "0.2"}, {318, "0.1745329"}, {154, "0.6"}, {317, "0.03"}, {322, "1"}, {323, "1"}, {300, "1"},
+                  {320, "0.3490659"}})
                 gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
         });
         const std::string ang = salva("Angulos", "perfil.ang", [] {
@@ -207,7 +208,7 @@ private slots:
         env.messages->shown.clear();
         env.files->answers = {inv};
         app::tbrToolbarButtonClick(3);
-        QCOMPARE(QString::fromStdString(gModulo), QString("Inv"));
+        QVERIFY2(gModulo == "Inv", env.messages->shown.empty() ? "" : env.messages->shown.back().text.c_str());
     }
 
 private:
