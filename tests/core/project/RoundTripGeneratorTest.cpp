@@ -1612,6 +1612,25 @@ TEST(RoundTripScripts, TolScriptsCoverEveryOptionOfItsFirstWindow)
         return s;
     };
     const workflow::RouterSpec* router = workflow::routerByName("sNavegaTOL");
+    ASSERT_NE(router, nullptr);
+    std::vector<std::string> doRouter;
+    for (const workflow::Route& rota : router->routes)
+        if (rota.window)
+            doRouter.push_back(rota.window);
+    std::set<int> grupos;
+    for (const Roteiro& t : roteirosTol()) {
+        grupos.insert(t.opcao);
+        std::vector<std::string> janelas;
+        for (const Passo& p : t.passos)
+            janelas.push_back(p.janela);
+        EXPECT_EQ(janelas, doRouter) << chaveDe(t);
+        ASSERT_FALSE(t.passos.empty());
+        EXPECT_EQ(oferecidos(t.passos.front(), 0), aceitos(4)) << chaveDe(t) << ": test groups";
+        EXPECT_EQ(oferecidos(t.passos.front(), 1), aceitos(6)) << chaveDe(t) << ": master qualities";
+    }
+    EXPECT_EQ(grupos, aceitos(3));
+}
+
 // Twelve cases of each script (a walk with its profile generation and its
 // picture of up to 2000 teeth takes some tens of milliseconds).
 TEST_F(RoundTripGenerator, DesReopenEqualsLive) { idaEVolta(roteirosDes(), 12); }
@@ -1629,9 +1648,6 @@ TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
     for (const workflow::Route& rota : router->routes)
         if (rota.window)
             doRouter.push_back(rota.window);
-    std::set<int> grupos;
-    for (const Roteiro& t : roteirosTol()) {
-        grupos.insert(t.opcao);
     ASSERT_EQ(doRouter.size(), 10u);
     const std::vector<Roteiro> des = roteirosDes();
     std::set<std::string> variantes;
@@ -1642,11 +1658,6 @@ TEST_F(RoundTripGenerator, DesScriptsWalkEveryStepAndBothGenerations)
         for (const Passo& p : t.passos)
             janelas.push_back(p.janela);
         EXPECT_EQ(janelas, doRouter) << chaveDe(t);
-        ASSERT_FALSE(t.passos.empty());
-        EXPECT_EQ(oferecidos(t.passos.front(), 0), aceitos(4)) << chaveDe(t) << ": test groups";
-        EXPECT_EQ(oferecidos(t.passos.front(), 1), aceitos(6)) << chaveDe(t) << ": master qualities";
-    }
-    EXPECT_EQ(grupos, aceitos(3));
         // The tip box's mode, set by the router before each of its steps.
         std::vector<int> modos;
         for (const Passo& p : t.passos)
