@@ -107,6 +107,11 @@ std::vector<Roteiro> roteirosAGM();
 // "jdr": the seven train kinds of frmJDRFuncao, the stepped variator with
 // each of its types (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosJDR();
+// "jdr" kinds 3, 4 and 5 (StepScriptsTrens3.cpp): the change gears of a
+// machine chosen from the machine database, the epicyclic train, and the
+// stepped variator of each of its ten types, each through its table or
+// search to the end of its last step (the pair's quality step).
+std::vector<Roteiro> roteirosJDRSistemas();
 // "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
 // tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosTempo();
