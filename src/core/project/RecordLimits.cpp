@@ -353,7 +353,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     inteiro(133, 0, 255), inteiro(134, 0, 1), inteiro(135, 0, 3), inteiro(162, 0, 1000),
 
     // --- records no window reads back (kept empty by the program's Save)
-    texto(98), texto(99), texto(332), texto(372), texto(416),
+    texto(98), texto(99), texto(372), texto(416),
 });
 
 bool temTipo(const char* tipos, std::string_view ext)
