@@ -326,6 +326,29 @@ Passo solucaoVariador()
     return p;
 }
 
+// After Open, a variator saved with its solution and no pair chosen: the
+// result window's activation searches its band again (the scroll values of
+// the band the file keeps) and clicks the row kept as chosen.
+void variadorReaberto()
+{
+    auto& j = gDadosJogo;
+    if (gEstado.gSemAvisos != -1 || j.gParVariador != 0)
+        return;
+    const int linha = trains::fLinhaEscolhidaGuardada();
+    const Valores faixa{static_cast<double>(trains::fValorAmpliacao(j.gRelacaoMinPar)),
+                        static_cast<double>(trains::fValorReducao(j.gRelacaoMaxPar))};
+    trains::sLimpaSolucao();
+    const bool guardado = !workflow::fEntradasAlteradas();
+    const trains::BuscaVariador b = buscaVariador(faixa);
+    if (b.solucoes.empty())
+        return;
+    trains::sFimPesquisaVariador();
+    if (linha >= 1 && static_cast<std::size_t>(linha) <= b.solucoes.size())
+        trains::sEscolheSolucao(linha, b.solucoes[static_cast<std::size_t>(linha - 1)]);
+    if (guardado)
+        workflow::sGuardaEntradas();
+}
+
 // frmPar7: a pair of the solution, 1 to P (the first with teeth checked), and the four
 // options of its calculation, preselected from the variator's settings file.
 Passo parVariador()
@@ -583,6 +606,15 @@ std::vector<Roteiro> roteirosJDRSistemas()
             t.passos.push_back(
                 comSeletor(distanciaCentros(), [g] { gDadosJogo.gVariadorDistC = static_cast<uint8_t>(g); }));
         t.passos.push_back(solucaoVariador());
+        // Saved with the solution chosen and no pair (three types: one, two
+        // and three groups).
+        if (tipo == 0 || tipo == 3 || tipo == 7) {
+            Roteiro s = t;
+            s.variante += ", sem par";
+            s.aoReabrir = variadorReaberto;
+            s.tela = paineis;
+            r.push_back(std::move(s));
+        }
         t.passos.push_back(parVariador());
         for (Passo& p : passosDoPar())
             t.passos.push_back(std::move(p));

@@ -380,7 +380,11 @@ const Admitida kDiferencasAdmitidas[] = {
     // index every gear train takes; the change gears read none of them.
     {"jdr:3", "gGeo.gEspessuraTeorica", "the opening's finish for the fit; the change gears read none"},
     {"jdr:3", "gEntCap.gTemperaturaRodas", "the opening's default wheel temperature for the fit; the change gears read none"},
-    {"jdr:3", "gEstado.gJanelaResultado", "the result-window index every opened gear train takes; the change gears have no tab"},
+    {"jdr:3 jdr:5", "gEstado.gJanelaResultado", "the result-window index every opened gear train takes; the change gears and a variator without its pair show their own window"},
+    // A variator saved before a pair was chosen: the current pair's angle
+    // format is that of the last pressure-angle box typed; each group keeps
+    // its own, which a chosen pair takes.
+    {"jdr:5", "gUnidAng.gUnidAngPressao", "the last group's pressure-angle format; a chosen pair takes its group's own"},
     // Record 254 holds the machine's division constant and the centre
     // distance's setup line 4 (which that module reads from its setup file
     // when it starts).
