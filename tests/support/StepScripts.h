@@ -125,6 +125,11 @@ std::vector<Roteiro> roteirosJDR();
 // pinion): the kind's data box through the table of pairs (of pinions) and
 // the pair's dialogs (StepScriptsTrens2.cpp).
 std::vector<Roteiro> roteirosJDRPar();
+// "jdr" kinds 3, 4 and 5 (StepScriptsTrens3.cpp): the change gears of a
+// machine chosen from the machine database, the epicyclic train, and the
+// stepped variator of each of its ten types, each through its table or
+// search to the end of its last step (the pair's quality step).
+std::vector<Roteiro> roteirosJDRSistemas();
 // "Tempo": every configuration of frmTempoFuncao (operation, feed kind,
 // tool kind, table direction, workpiece form) (StepScriptsTrens.cpp).
 std::vector<Roteiro> roteirosTempo();

@@ -9,6 +9,7 @@
 #include "core/machining/ChangeGearState.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
+#include "core/workflow/DialogFrame.h"
 
 namespace zarv::machining {
 
@@ -267,6 +268,12 @@ void sAtivacaoJogoRodas()
     gTrocaRodas.gUIdealDif = fUIdealDifHelice();
 }
 
+void sCliqueOpcaoAvanco()
+{
+    gDadosJogo.gPrimo = -1;
+    gDadosProjeto[400] = dialogs::booleanText(gDadosJogo.gPrimo);
+}
+
 bool fProximoIncremento(double& dz)
 {
     auto& t = gTrocaRodas;
@@ -414,6 +421,7 @@ ExecucaoJogos sExecutaJogoRodas(const ParametrosExecucao& p, const Quantidades& 
     const int maxDiv = std::clamp(p.maxDivisao, 10, 2000);
     const int maxDif = std::clamp(p.maxDiferencial, 10, 2000);
     j.gRigorPrecisao = static_cast<uint8_t>(rigor);
+    j.gRigorDiferencial = static_cast<uint8_t>(rigor);  // the value its record 333 stands for
     j.gMaxResultados = static_cast<int16_t>(maxDiv);
     j.gMaxResultadosDif = static_cast<int16_t>(maxDif);
     t.gErroRelacaoAdm = 1e-9f;

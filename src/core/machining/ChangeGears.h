@@ -85,6 +85,10 @@ double fUIdealDifHelice();
 double fUIdealDifPrimo(double dz);
 // The hand sign and both ideal ratios, as the result window's activation computes them.
 void sAtivacaoJogoRodas();
+// A click on an axial-feed option of the change-gear window: the prime's
+// status asked again by the next search (gPrimo := -1, and its record 400,
+// so that an opened file searches as the window did).
+void sCliqueOpcaoAvanco();
 
 // The next increment: k advances; false when the sequence (ten positive, ten
 // negative values) is exhausted.

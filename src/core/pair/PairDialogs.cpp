@@ -10,6 +10,8 @@
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
+#include "core/workflow/NavigationHost.h"
+#include "core/workflow/UiEdits.h"
 
 namespace zarv::dialogs {
 
@@ -312,6 +314,13 @@ ValoresZ sOkZ(bool transmissaoIgual, double z1Texto, double z2Texto, const Entra
         j.gTextoPrimo = v.primo->texto;
         gDadosProjeto[400] = booleanText(j.gPrimo);
         gDadosProjeto[409] = std::to_string(j.gPrimoDisponivel);
+        // The status bar says what the test decided (another module may have
+        // hidden its panel), as the restore of the change gears writes it.
+        workflow::UiEdits e;
+        e.panelMinWidth(1, 100);
+        e.panelText(3, std::string(" Nº dentes = ") + j.gTextoPrimo);
+        e.panelVisible(3, true);
+        workflow::applyEdits(e);
     }
     if (gModulo == "ccc")
         gDadosProjeto[161] = slotText(g.gRelacaoPar);

@@ -67,7 +67,10 @@ constexpr std::array<int16_t, 83> kLista_agm{{
     358, 359, 360,
 }};
 
-// ".jdr": 160 records
+// ".jdr": 160 records. Record 117 was kept empty (slot 332, which no window
+// writes); it holds the smallest pair ratio of the variator search (slot
+// 159), so that an opened variator searches its own band again: a file
+// that kept it empty opens with the window's default band, as before.
 constexpr std::array<int16_t, 160> kLista_jdr{{
     329, 34, 130, 210, 17, 22, 118, 158, 131, 132,
     64, 161, 12, 7, 89, 90, 44, 45, 53, 54,
@@ -80,7 +83,7 @@ constexpr std::array<int16_t, 160> kLista_jdr{{
     95, 269, 270, 4, 271, 272, 273, 274, 275, 276,
     277, 278, 279, 280, 281, 282, 283, 284, 285, 286,
     287, 288, 289, 290, 291, 292, 293, 294, 295, 296,
-    308, 309, 327, 328, 330, 331, 332, 333, 334, 70,
+    308, 309, 327, 328, 330, 331, 159, 333, 334, 70,
     175, 107, 182, 183, 79, 80, 81, 174, 176, 110,
     343, 344, 345, 346, 347, 348, 349, 3, 350, 353,
     11, 354, 362, 363, 372, 373, 374, 375, 376, 377,

@@ -336,7 +336,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     // --- gear trains
     inteiro(329, 0, 6),
     num(158, 0, 99),                       // ratio 0.009 to 99
-    num(160, 0, 99),
+    num(159, 0, 99), num(160, 0, 99),      // the variator search's band of pair ratios
     inteiro(327, 0, 255), inteiro(333, 0, 255),
     inteiro(328, 0, 2000), inteiro(334, 0, 2000),  // results 100 to 2000
     // The tooth sums of the two-stage search: any whole number its boxes take
@@ -347,7 +347,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     inteiro(255, 0, 400), inteiro(256, 0, 400), inteiro(260, 0, 400), inteiro(261, 0, 400),
     inteiro(257, 0, 999), inteiro(258, 0, 999), inteiro(262, 0, 999), inteiro(263, 0, 999),
     inteiro(412, 0, 2), inteiro(413, 0, 2), inteiro(414, 0, 2), inteiro(415, 0, 2),
-    simNao(400), inteiro(408, -1, 1), inteiro(409, 0, 1), inteiro(410, 0, 11),
+    simNao(400), inteiro(408, -1, 1), inteiro(409, 0, 1), inteiro(410, 0, 13),  // feed option 1 to 12 (13 none)
     inteiro(130, 0, 5),                    // hob starts 1 to 5
     inteiro(269, -kDentesMax, 0),          // ring teeth
     inteiro(163, 0, 10000), inteiro(166, 0, 80000),  // variator speeds
@@ -366,7 +366,7 @@ const auto kLimites = std::to_array<RecordLimit>({
     inteiro(133, 0, 255), inteiro(134, 0, 1), inteiro(135, 0, 3), inteiro(162, 0, 1000),
 
     // --- records no window reads back (kept empty by the program's Save)
-    texto(98), texto(99), texto(332), texto(372), texto(416),
+    texto(98), texto(99), texto(372), texto(416),
 });
 
 bool temTipo(const char* tipos, std::string_view ext)

@@ -20,6 +20,7 @@
 #include "core/project/RestoreFrame.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
+#include "core/state/SolucaoVariador.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
 #include "core/trains/SetupJDR.h"
@@ -29,6 +30,7 @@
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/workflow/UiEdits.h"
 #include "core/workflow/WindowUnloading.h"
 
@@ -265,6 +267,30 @@ bool semParVariador(const project::ProjectSlots& slots)
     return !par || *par == 0;
 }
 
+// The solution the chosen pair was taken from: the search over the band the
+// file keeps and the row it keeps as clicked (slot 343), so that the
+// variator's sheet lists the speeds and pairs it listed before Save. The
+// search works on the current pair's values; the file's pair stays as read.
+void solucaoDoParEscolhido()
+{
+    const int linha = fLinhaEscolhidaGuardada();
+    if (linha < 1)
+        return;
+    const BuscaVariador busca = dialogs::provisional([] {
+        return fPesquisaVariador(fEntradaVariador(), gDadosJogo.gRelacaoMinPar, gDadosJogo.gRelacaoMaxPar);
+    });
+    if (static_cast<std::size_t>(linha) > busca.solucoes.size())
+        return;
+    SolucaoVariador& sv = gSolVariador;
+    sv.gParesSolucao = busca.solucoes[static_cast<std::size_t>(linha - 1)];
+    sv.gLinhaSolucao = static_cast<int16_t>(linha);
+    const DadosJogoRodas& j = gDadosJogo;
+    if (const auto r = fRotacoesVariador(j.gTipoVariador, j.gEsquemaVariador, j.gRotacaoEntrada, sv.gParesSolucao)) {
+        sv.gRotacoesVariador = *r;
+        sv.gLinhaRotacoes = static_cast<int16_t>(linha);
+    }
+}
+
 void restauraVariador()
 {
     DadosJogoRodas& j = gDadosJogo;
@@ -343,6 +369,7 @@ void restauraVariador()
     s.panelVisible(2, true);
     c.aplica();
     workflow::sPreencheStatusJDRTol();
+    solucaoDoParEscolhido();
 
     // The chosen pair and its geometry.
     workflow::sSelecionaParVariador();
@@ -389,6 +416,16 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     auto modulo = [&] { return acima(118, 70); };
     auto qualidade = [&] { return entre(145, 3, 12); };
     const auto z1 = numero(slots[131]);
+    // The module within the limits its box shows after the steps before it.
+    auto moduloDaCaixa = [&](std::initializer_list<int> origem) {
+        if (!modulo())
+            return false;
+        project::FileValuesScope arquivo(slots);
+        gModulo = "jdr";
+        const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+        return project::dentroDaCaixa(slots, 118, t.lower, t.upper, "jdr", origem);
+    };
     if (*tipo == 3) {
         // Every value its steps limit: the machine (its constants, its wheel
         // ranges of 6 to 400 teeth, its sums of at most three digits), the
@@ -400,7 +437,7 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
                presente(259) && inteiro(255, 6, 400) && inteiro(256, 6, 400) && inteiro(260, 6, 400) &&
                inteiro(261, 6, 400) && vazioOuInteiro(257, 0, 999) && vazioOuInteiro(258, 0, 999) &&
                vazioOuInteiro(262, 0, 999) && vazioOuInteiro(263, 0, 999) && inteiro(130, 1, 5) &&
-               vazioOuInteiro(399, 0, 1) && vazioOuInteiro(61, 0, 1) && inteiro(131, 3, 2000) && modulo() &&
+               vazioOuInteiro(399, 0, 1) && vazioOuInteiro(61, 0, 1) && inteiro(131, 3, 2000) && moduloDaCaixa({}) &&
                presente(12) && project::slotAnguloEntre(slots, 12, 0, 45);
     }
     if (*tipo == 4) {
@@ -443,6 +480,10 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         if (!fOrdemTroca(tv, slots[265]))
             return recusaValor(265, "não é uma ordem de troca que o tipo de variador ofereça");
         if (!entre(163, 10, 10000) || !entre(166, 1, 80000))
+            return false;
+        // The band's smallest pair ratio as its scroll bar gives it (a file
+        // that kept none searches the window's default band).
+        if (!slots[159].empty() && !entre(159, 0.25, 1))
             return false;
         // Saved after the search, before a pair was chosen: no pair to check.
         if (!semParVariador(slots) && !(entre(276, 1, fNumeroPares(tv)) && entre(131, 6, 360) && entre(132, 6, 360)))
@@ -504,7 +545,8 @@ project::RestoreView sRestauraJDR()
         trains::sMostraOpcoesJDR(trains::fOpcoesDasLinhas(gPastas.gSetupJDR));
     workflow::sMostraTelaJDR(tipo);
     // Every kind but the ratio searches ends with the pair's geometry; its
-    // result-window code is then 4 (the epicyclic train's sheet set 9).
+    // result-window code is then 4, the epicyclic train's 9 (its own sheet,
+    // as its quality step leaves it).
     auto fimComum = [] {
         gEstado.gJanelaResultado.assign(1, '4');
         return project::RestoreView{"jdr", 27};
@@ -512,7 +554,9 @@ project::RestoreView sRestauraJDR()
     switch (tipo) {
     case 2: restauraPar(); return fimComum();
     case 3: restauraTrocaRodas(); return fimComum();
-    case 4: restauraEpicicloidal(); return fimComum();
+    case 4:
+        restauraEpicicloidal();
+        return project::RestoreView{"jdr", 27};  // the epicyclic sheet's index (9) stays
     case 5:
         gEstado.gSemAvisos = -1;
         restauraVariador();

@@ -140,7 +140,7 @@ public:
         });
         for (int i = 1; i <= 12; ++i)
             onClick(option("optAvAxial", i), [this] {
-                gDadosJogo.gPrimo = -1;
+                machining::sCliqueOpcaoAvanco();
                 button("cmdResultJDROk")->setText("&Processar");
             });
         onClick(button("cmdResultJDROk"), [this] { processa(); });

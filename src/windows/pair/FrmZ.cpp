@@ -139,11 +139,6 @@ protected:
             r2 = "Crem";
             if (gPastas.gSetup[19] != "1")
                 writeDataBox("frmCCC", "cmdCCCAltera", 1, fmt(g.gRelacaoPar, "###0.000"), -1);
-        } else if (v.primo) {
-            auto& frame = workflow::mainFrame();
-            frame.setPanelMinWidth(1, 100);
-            frame.setPanelText(3, std::string(" Nº dentes = ") + gDadosJogo.gTextoPrimo);
-            frame.setPanelVisible(3, true);  // another module may have hidden it
         }
         applyOkRow(row, r1, r2, dialogs::slotText(v.z1), dialogs::slotText(v.z2));
     }

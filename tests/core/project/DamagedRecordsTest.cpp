@@ -170,8 +170,9 @@ const std::vector<Mapeado>& mapeados()
     static const std::vector<Roteiro> roteiros = [] {
         std::vector<Roteiro> r;
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
-                           roteirosDCE, roteirosAjuste, roteirosJogo, roteirosAGM, roteirosJDR, roteirosJDRParPorRelacao, roteirosTempo,
-                           roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv, roteirosTol, roteirosDes})
+                           roteirosDCE, roteirosAjuste, roteirosJogo, roteirosAGM, roteirosJDR, roteirosJDRParPorRelacao,
+                           roteirosJDRSistemas, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv, roteirosTol,
+                           roteirosDes})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;

@@ -2,7 +2,8 @@
 // searches: the fit's bearing distance and the wheels' temperature that a
 // file does not keep take their defaults (1.2 x face width to one decimal,
 // 50 degrees C), the theoretical thicknesses are derived, and the
-// result-window code is 4 (the epicyclic sheet's 9 included).
+// result-window code is 4, the epicyclic sheet's 9 (as its quality step
+// leaves it live).
 #include <gtest/gtest.h>
 
 #include "core/math/PairGeometryFixture.h"
@@ -41,6 +42,7 @@ struct Caso {
     const char* nome;
     void (*carrega)();
     bool espessuras;  // a pair whose theoretical thicknesses are derived
+    const char* janela;  // the result-window code
 };
 
 } // namespace
@@ -48,10 +50,10 @@ struct Caso {
 TEST(RestoreJDRCommonEnd, EveryKindButTheSearchesTakesTheFitDefaults)
 {
     const Caso casos[] = {
-        {"pair by ratio and centre distance", parPorDistancia, true},
-        {"change gears", trocaRodas, false},
-        {"epicyclic train", test::carregaParEpicicloidal, true},
-        {"rack and pinion", test::carregaPinhaoCremalheiraHelicoidal, true},
+        {"pair by ratio and centre distance", parPorDistancia, true, "4"},
+        {"change gears", trocaRodas, false, "4"},
+        {"epicyclic train", test::carregaParEpicicloidal, true, "9"},
+        {"rack and pinion", test::carregaPinhaoCremalheiraHelicoidal, true, "4"},
     };
     for (const Caso& c : casos) {
         test::TestEnvironment env;
@@ -65,7 +67,7 @@ TEST(RestoreJDRCommonEnd, EveryKindButTheSearchesTakesTheFitDefaults)
         trains::sRestauraJDR();
         EXPECT_FLOAT_EQ(gDadosAjuste.gDistMancais, std::round(12.0f * largura) / 10.0f) << c.nome;
         EXPECT_EQ(gEntCap.gTemperaturaRodas, 50) << c.nome;
-        EXPECT_EQ(gEstado.gJanelaResultado, "4") << c.nome;
+        EXPECT_EQ(gEstado.gJanelaResultado, c.janela) << c.nome;
         if (c.espessuras)
             EXPECT_GT(gGeo.gEspessuraTeorica1, 0) << c.nome;
     }

@@ -35,6 +35,7 @@
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/pair/SetupCGC.h"
+#include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "core/workflow/StepRouter.h"
 #include "core/trains/GearTrains.h"
@@ -380,6 +381,55 @@ const Admitida kDiferencasAdmitidas[] = {
     // comes back); the pair flag the variators' report reads (kind 5 only).
     {"jdr:6", "gDadosInv.gAltCabCar", "the hob addendum the rack diameter's box writes too; the rack diameter comes back"},
     {"jdr:6", "gDadosJogo.gParVariador", "the variators' pair flag the rack diameter's OK sets; read by kind 5 only"},
+    // The change gears, the epicyclic train and the variators: what the
+    // dialogs keep between them and the file does not hold (each reopened
+    // sheet and status bar agree), the router's selectors and the records
+    // the Save writes from the settings lines.
+    {"jdr:3 jdr:4 jdr:5", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
+    {"jdr:3 jdr:4 jdr:5", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a gear-train file"},
+    {"jdr:3 jdr:4 jdr:5", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
+    {"jdr:3 jdr:4 jdr:5", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"jdr:4", "gGeo.gModulosNormalizados", "the module box's standard list of the epicyclic train, filled when it shows"},
+    {"jdr:4", "gGeo.gRelacao", "the options table's working ratio (u - 2) / 2, worked out again when the table shows"},
+    {"jdr:4", "gEstado.gAvisoPendente", "the epicyclic train's message of the ring's tip, a window state"},
+    {"jdr:4 jdr:5", "gGeo.gDiamUtilCab2Ant", "the chamfer box's previous usable tip, kept for its own limits"},
+    {"jdr:4 jdr:5", "gGeo.gFatorAlturaM", "the limits the tooth-height box keeps, worked out again when it shows"},
+    {"jdr:4 jdr:5", "gGeo.gLimiteRaioCrista", "the limits the tip-radius box keeps, worked out again when it shows"},
+    {"jdr:4 jdr:5", "gPerfilRef.gRaioCristaMax", "the tip-radius box's \"largest\" ticks, a window state"},
+    {"jdr:4 jdr:5", "gGeo.gSomaDentes", "the working tooth sum of the table's (the search's) solve"},
+    {"jdr:5", "gGeo.gRelacaoPar", "the working ratio the variator search leaves"},
+    {"jdr:5", "gGeo.gDiamPrimitivo", "the working pitch diameters the variator search leaves"},
+    {"jdr:4 jdr:5", "gAux.", "scratch values of the dialogs' solves"},
+    {"jdr:4 jdr:5", "gEstado.gEspessurasLayout", "the thickness box's layout, the router's selector (a window state)"},
+    {"jdr:4 jdr:5", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
+    {"jdr:5", "gDadosJogo.gVariador", "the group of the module, angle and distance boxes, the router's selectors"},
+    {"jdr:4 jdr:5", "gDadosProjeto[244]", "the settings line 1 the Save writes from the pair's options"},
+    {"jdr:4 jdr:5", "gDadosProjeto[245]", "the settings line 2 the Save writes from the pair's options"},
+    {"jdr:4 jdr:5", "gDadosProjeto[246]", "the settings line 3 the Save writes from the pair's options"},
+    {"jdr:4 jdr:5", "gDadosProjeto[247]", "the settings line 4 the Save writes from the pair's options"},
+    {"jdr:4 jdr:5", "gDadosProjeto[317]", "the stock the tooth-height box writes; not in a .jdr, the gear trains' tool has none"},
+    // The thickness allowances: the live steps keep those of the series the
+    // thickness box suggested, the opening derives them from the
+    // thicknesses (the sheets agree; to be followed up with the tolerance tabs).
+    {"jdr:4 jdr:5", "gDadosTol.gAfast", "a ser verificado: afastamentos da série contra os derivados das espessuras"},
+    {"jdr:5", "gEstado.gResultadoDesatualizado", "an opened calculation counts as saved"},
+    // The opening asks the kind's result window to search by itself
+    // (gSemAvisos -1); the data box's next step clears it.
+    {"jdr:3 jdr:5", "gEstado.gSemAvisos", "the opening's request that the result window search by itself"},
+    // The change gears: the restore's finish for the fit and backlash (the
+    // theoretical thicknesses, the wheel temperature) and the result-window
+    // index every gear train takes; the change gears read none of them.
+    {"jdr:3", "gGeo.gEspessuraTeorica", "the opening's finish for the fit; the change gears read none"},
+    {"jdr:3", "gEntCap.gTemperaturaRodas", "the opening's default wheel temperature for the fit; the change gears read none"},
+    {"jdr:3 jdr:5", "gEstado.gJanelaResultado", "the result-window index every opened gear train takes; the change gears and a variator without its pair show their own window"},
+    // A variator saved before a pair was chosen: the current pair's angle
+    // format is that of the last pressure-angle box typed; each group keeps
+    // its own, which a chosen pair takes.
+    {"jdr:5", "gUnidAng.gUnidAngPressao", "the last group's pressure-angle format; a chosen pair takes its group's own"},
+    // Record 254 holds the machine's division constant and the centre
+    // distance's setup line 4 (which that module reads from its setup file
+    // when it starts).
+    {"jdr:3", "gPastas.gSetupA[3]", "record 254 holds the division constant and the centre distance's setup line 4"},
     // The thickness, span and over-ball modules: the same records of other
     // modules and values the dialogs keep between them (their calculations,
     // result windows and sheets read none of them: each reopened sheet and
@@ -532,6 +582,18 @@ const std::vector<Parada> kParadasConhecidas = {
     // falls below 0 where the distance ac leaves the pinion's reference
     // circle beyond the rack ({5, 1, 14, 0, 45, 0, 26.95241, ...}: -0.18 .. -78.078).
     {"jdr", 6, "frmAltCabCar", "diâmetro da cremalheira: limites cruzados"},
+    // The variator: a band and group data whose search finds no set, or
+    // only solutions with a pair without teeth ("&Cálculo completo"
+    // disabled): the window's message, the user goes back to the groups.
+    {"jdr", 5, "frmResJDR5", "nenhuma solução da faixa, ou só soluções com um par sem dentes"},
+    // The epicyclic train: the planet and ring mesh below its contact ratio
+    // of 1.1, the window's message that takes the train back to its tooth
+    // heights.
+    {"jdr", 4, "frmQualidade", "recobrimento planeta-anel abaixo de 1.1: volta ao passo 6"},
+    // Found by this generator, to be mended in the module box's limits: a
+    // planet circle of 9 mm at a ratio of 3 leaves a planet of no teeth at
+    // module 1, so the module box shows 0.5 .. 0 ({9, 3}).
+    {"jdr", 4, "frmmodnorm", "círculo dos planetas pequeno: módulo máximo 0"},
     // The measurement modules, found by this generator, to be mended in the
     // dialogs' limits: the shift box admits a shift whose tooth (or whose
     // ball range) has no positive size, so the box after it shows crossed
@@ -715,6 +777,10 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"jdr", 6, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
     {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
     {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
+    // The variator's pair: the same tool tip radii as the complete geometry
+    // (records 21, 22: slots 154, 155), bounded on opening by a quarter pitch.
+    {"jdr", 5, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
+    {"jdr", 5, "o registro 22 ", "raio da ferramenta acima de um quarto do passo"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -788,6 +854,7 @@ protected:
             return r;
         }
         resetProgramState();
+        workflow::mainFrame().reset();  // the status bar of a program just started
         const project::OpenResult o = project::prepareOpen(s.fileName);
         if (o.status != project::OpenStatus::Ok) {
             r.abriu = false;
@@ -877,6 +944,25 @@ const SemEfeito kEntradasSemEfeito[] = {
     // shows it is to be followed up).
     {"jdr", 6, "frmAngChanfro.formato chanfro", "a folha mostra o ângulo sempre em g°m's\""},
     {"jdr", -1, "frmResJDR2.linha de flanco", "o abaulamento do pinhão sai 0.000 nos casos gerados da cremalheira"},
+    // The gear trains print their angles in degrees, minutes and seconds.
+    {"jdr", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"jdr", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
+    // The change gears: the sample machine of the database leaves its four
+    // sums free ("[S/R]"), so no rule of a sum counts.
+    {"jdr", 3, "frmMaquina.regra Div z1+z2", "a máquina de exemplo deixa a soma livre"},
+    {"jdr", 3, "frmMaquina.regra Div z3+z4", "a máquina de exemplo deixa a soma livre"},
+    {"jdr", 3, "frmMaquina.regra Dif z1+z2", "a máquina de exemplo deixa a soma livre"},
+    {"jdr", 3, "frmMaquina.regra Dif z3+z4", "a máquina de exemplo deixa a soma livre"},
+    // The variator, not yet judged (few walks reach the pair: most bands
+    // of the generated group data find no set): in the walks of two seeds a
+    // typed tip radius, the band's largest reduction and the network left
+    // the pair's sheet and the status bar as they were. To be followed up
+    // with more walks (the pair layout's thickness box may work the tip
+    // radius out again; a band counts only where it leaves out a
+    // combination; two networks may give the same pairs).
+    {"jdr", 5, "frmRaiosCristas.rk1", "a ser verificado: poucas idas; a espessura do par pode refazer o raio"},
+    {"jdr", 5, "frmResJDR5.redução", "a ser verificado: a faixa só conta onde exclui uma combinação"},
+    {"jdr", 5, "frmVariadConfig.rede", "a ser verificado: duas redes podem dar os mesmos pares"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of its suggestion.
@@ -1170,6 +1256,20 @@ TEST_F(RoundTripGenerator, AgmEveryEnteredValueCounts) { cadaValorConta(roteiros
 
 TEST_F(RoundTripGenerator, JdrReopenEqualsLive) { idaEVolta(roteirosJDR(), 20); }
 TEST_F(RoundTripGenerator, JdrEveryEnteredValueCounts) { cadaValorConta(roteirosJDR(), 3); }
+// The change gears, the epicyclic train and every variator type: each walk
+// ends in a search or in the pair's complete geometry, so a few cases each.
+TEST_F(RoundTripGenerator, JdrSystemsReopenEqualsLive) { idaEVolta(roteirosJDRSistemas(), 3); }
+// A value counts when it changes the sheet or the status bar in some walk
+// of its kind: the variator's types are taken together (a band counts only
+// where it leaves out a combination of two or three groups; a tip radius
+// only where its "largest" box is not ticked).
+TEST_F(RoundTripGenerator, JdrSystemsEveryEnteredValueCounts)
+{
+    std::vector<Roteiro> r = roteirosJDRSistemas();
+    for (Roteiro& t : r)
+        t.variante.clear();
+    cadaValorConta(r, 2);
+}
 
 // The kinds that end in a complete pair: one stage by ratio and centre
 // distance (2) and the rack and pinion (6).
@@ -1439,6 +1539,8 @@ const SemRoteiro kTremSemRoteiro[] = {
     {5, 1, "variador escalonado: idem"}, {5, 2, "variador escalonado: idem"}, {5, 3, "variador escalonado: idem"},
     {5, 4, "variador escalonado: idem"}, {5, 5, "variador escalonado: idem"}, {5, 6, "variador escalonado: idem"},
     {5, 7, "variador escalonado: idem"}, {5, 8, "variador escalonado: idem"}, {5, 9, "variador escalonado: idem"},
+    {2, -1, "par pela relação e distância: diálogos do par (fator de altura, diâmetros úteis, raios, pés, espessuras, largura, qualidade) ainda sem roteiro"},
+    {6, -1, "pinhão e cremalheira: diálogos do par e da cremalheira ainda sem roteiro"},
 };
 
 } // namespace
@@ -1500,6 +1602,8 @@ TEST_F(RoundTripGenerator, EveryOptionOfTheTrainFamilyHasItsScript)
     std::set<std::pair<int, int>> trens;
     std::vector<Roteiro> jdr = roteirosJDR();
     for (Roteiro& t : roteirosJDRPar())
+        jdr.push_back(std::move(t));
+    for (Roteiro& t : roteirosJDRSistemas())
         jdr.push_back(std::move(t));
     for (const Roteiro& t : jdr) {
         resetProgramState();
