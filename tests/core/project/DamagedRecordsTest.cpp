@@ -152,9 +152,9 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
 // The scripts of the modules that have them, each mapped once. Not yet
 // those of "Jogo" and "cgc": their valid seeds do not replay within their
 // limits (".jef": the lowest thickness 3 below the box's 3.218; ".cgc": the
-// usable tip 70.3 above the box's 68.55, and function 2's record of the
-// function found as a choice), which needs looking at before they judge
-// damaged files.
+// usable tip 70.3 above the 67.659 .. 68.55 the replay shows, and function
+// 0's type choice, always 0 as the function's record is, taken for that
+// record), which needs looking at before they judge damaged files.
 const std::vector<Mapeado>& mapeados()
 {
     static const std::vector<Roteiro> roteiros = [] {

@@ -237,6 +237,19 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
     {nullptr, "gEstado.gCaixaAtual", "the dialog last shown, a window state"},
     {"DeslPerfil Recobrim DistCen dce", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
+    // The complete geometry: the save writes the configuration's lines
+    // into their records (the live run keeps them in the setup lines
+    // alone); records of other modules come back from their empty texts;
+    // the "r. máx" ticks have no record (opening leaves them as they were),
+    // nor has the standard shift of the shift box's suggestion, which this
+    // module's sheet and result window do not read.
+    {"cgc", "gDadosProjeto[23", "setup lines of the complete geometry, written into their records by the save"},
+    {"cgc", "gDadosProjeto[339]", "setup line 8 of the complete geometry, written into its record by the save"},
+    {"cgc", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"cgc", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"cgc", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a complete-geometry file"},
+    {"cgc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; opening leaves them as they were"},
+    {"cgc", "gGeo.gDeslocPadrao", "the shift suggestion's standard shift, no record; not read by this module's results"},
     // The setup lines of "DistCen" (gSetupA) a save writes into records 15
     // to 17; the live run keeps them in the setup lines, which come back.
     {"DistCen", "gDadosProjeto[251]", "setup line 1 of the centre distance, written into its record by the save"},
@@ -409,12 +422,6 @@ struct Parada {
     const char* falha;  // in kParadasAvisadas: the start of what the dialog names to change
 };
 const std::vector<Parada> kParadasConhecidas = {
-    // The complete geometry with the driving wheel the larger (type 2): the
-    // teeth box offers z1 down to 3, then z2 from 3 up to z1 - 1
-    // ({0, 2, 0, 3, 2, 1, 1, 3}: 3 .. 2). To be mended in the teeth box's limits.
-    {"cgc", 1, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
-    {"cgc", 2, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
-    {"cgc", 3, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
     // The load capacity: a centre distance within the pre-design's limits
     // that no pair of teeth reaches with admissible shifts; the table shows
     // its message and the user goes back to the distance.
@@ -525,10 +532,6 @@ const Conhecida kDiferencasConhecidas[] = {
     // the tip radii where a root diameter changed them (gRaioCrista,
     // gRaioCristaMax), and in a few cases the sheet: the working pressure
     // angle (line 89) and rows of the tool (lines 190 to 192).
-    {"cgc", 0, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     // Found by this generator in the load capacity, not yet mended: reopened
     // cases differ from the live run in the sheet's centre-distance
     // tolerance (line 358, "js 8 ±0.115" back as "js 0 ±0.000"), two values
@@ -550,18 +553,6 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The complete geometry, not yet mended: the tool tip radii (records 20,
-    // 21) bounded on opening by a quarter pitch while their box offers up to
-    // the largest radius the geometry allows or the radius stored before;
-    // the thicknesses (24, 25) above 0 and below the pitch while the
-    // thickness box offers its own limits; with the centre distance given
-    // (function 2) the shifts (10, 11) and their sum (12) the distance leads
-    // to, beyond -3..3 and -3..6; a tooth-height factor (15) and a root
-    // diameter (22) bounded otherwise than their boxes.
-    {"cgc", 0, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
-    {"cgc", 1, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
-    {"cgc", 2, "o registro ", "raios, espessuras; x e soma de x vindos da distância fora de -3..3, -3..6"},
-    {"cgc", 3, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
     // The load capacity, not yet mended: the same tool tip radii (records
     // 26, 27: the box's "largest" goes beyond a quarter pitch) and
     // thicknesses (30, 31: the thickness box offers above the pitch) as the
