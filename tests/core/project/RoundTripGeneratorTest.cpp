@@ -523,15 +523,6 @@ struct Conhecida {
 const Conhecida kDiferencasConhecidas[] = {
     // Being mended on other branches: the series letters after Asne and Tsn lost.
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
-    // Found by this generator in the complete geometry, not yet mended (a
-    // case's replay list prints once its entry is taken out): the restore rebuilds the
-    // geometry otherwise than the steps left it: many records of the
-    // geometry (slots the steps write as they go) differ, the limits and
-    // differences the tooth-height, tip-radius and root boxes keep (gKaDif,
-    // gFatorAlturaMin/Max, gLimiteRaioCrista, gDiamPeAux, gDiamUtilCab2Ant),
-    // the tip radii where a root diameter changed them (gRaioCrista,
-    // gRaioCristaMax), and in a few cases the sheet: the working pressure
-    // angle (line 89) and rows of the tool (lines 190 to 192).
     // Found by this generator in the load capacity, not yet mended: reopened
     // cases differ from the live run in the sheet's centre-distance
     // tolerance (line 358, "js 8 ±0.115" back as "js 0 ±0.000"), two values
@@ -881,6 +872,41 @@ TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteiro
 // every-value check of this module (some thirty walks a case) is left out
 // until those solves are faster.
 TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
+
+// Complete-geometry files the steps wrote open and reopen as the live run
+// left them: a root diameter the root box offered above the tip (function
+// 3), a usable tip its box offered below the root (function 1) and one of
+// a wheel of 6 teeth below its base circle (function 0), each once refused
+// by an opening check of its own limits; the radii the thickness box's
+// "r. máx" took (both ticked in each case), once lost on saving; the shifts
+// a centre distance leads to beyond -3 .. 3 (function 2).
+TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const std::pair<int, std::vector<double>> casos[] = {
+        {3, {0, 0, 0, 0, 2, 0, 4, 1045, 2000, 1, 32.09925, 0.2, 1, 19.31332, 0, 10, -0.3, -0.3, 221.47, 424.149, 0.346,
+             0, 0, 1, 221.807, 424.289, 1, 0.314, 7, 0.314, 10, 3}},
+        {1, {0, 0, 0, 0, 2, 1, 1, 55, 931, 0, 45, 8.25, 0, 0, 1, 6, -0.3, 0.091, 514.789, 7713.75, 0.895, 0, 0, 1,
+             507.377, 7714.457, 7, 78.959, 0, 17.748, 54.75, 7}},
+        {0, {0, 0, 0, 3, 1, 0, 4, 1409, 6, 0, 36.3874, 15.978, 2, 45, 1, -3, -3, 0.994, -0.3, 31773.937, 30.123, 0.296,
+             0, 1, 1, 31746.041, 6.392, 11, 95.746, 1, 28.828, 340.844, 10}},
+        {0, {0, 0, 2, 2, 0, 0, 4, 3, 3, 0, 19.75488, 56.722, 1, 0, 1, 2.821, 2.274, -0.053, -0.324, 484.179, 391.382, 0,
+             0, 1, 1, 198.319, 114.977, 0, 50.913, 1, 50.913, 11.3, 12}},
+        {2, {0, 0, 0, 2, 1, 1, 1, 648, 1593, 2, 16.20269, 1, 0, 43.24944, 1, 1535.332, 2.064, 1.226, 890.761, 2186.48,
+             0.534, 0.2, 1, 0, 883.66, 2179.699, 11, 2.058, 11, 3.314, 4.585, 12}},
+    };
+    for (const auto& [funcao, valores] : casos) {
+        const Roteiro& t = cgc[static_cast<std::size_t>(funcao)];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        ASSERT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
+        const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
+        EXPECT_TRUE(d.empty()) << listaReplay(t, viva.valores) << "\n" << junta(d);
+    }
+}
 // The load capacity: four cases of each spectrum here (about a second);
 // ZARV_CCC=n runs n locally.
 TEST_F(RoundTripGenerator, CccReopenEqualsLive)
