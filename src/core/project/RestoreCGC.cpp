@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
 #include "core/analysis/AnalysisTable.h"
@@ -89,19 +90,30 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere);
 void repeteEtapasDoArquivo()
 {
     const ProjectSlots arquivo = gDadosProjeto;
+    // The steps' values as the opening set them.
+    ProjectSlots valores = arquivo;
+    const auto& g = gGeo;
+    const auto& f = gPerfilRef;
+    const std::pair<int, float> lidos[] = {
+        {39, g.gDesloc1}, {40, g.gDesloc2}, {173, g.gSomaDesloc}, {64, g.gDistCentros}, {143, g.gPropriedade},
+        {89, f.gKa1}, {90, f.gKa2}, {53, g.gDiamUtilCab1}, {54, g.gDiamUtilCab2}, {154, f.gRaioCrista1},
+        {155, f.gRaioCrista2}, {50, g.gDiamPe1}, {51, g.gDiamPe2}};
+    for (const auto& [slot, valor] : lidos)
+        valores[static_cast<std::size_t>(slot)] = num::exactText(valor);
+    const float raio1 = f.gRaioCrista1, raio2 = f.gRaioCrista2, sn1 = g.gEspessura1, sn2 = g.gEspessura2;
     // The "r. máx" ticks have no record: opening leaves them as they were.
     const int16_t maximo1 = gPerfilRef.gRaioCristaMax1, maximo2 = gPerfilRef.gRaioCristaMax2;
-    repeteEtapas(arquivo, false);
+    repeteEtapas(valores, false);
     gPerfilRef.gRaioCristaMax1 = maximo1;
     gPerfilRef.gRaioCristaMax2 = maximo2;
     if (const FileType* tipo = fileTypeOfModule("cgc"))
         for (int16_t slot : tipo->records)
             gDadosProjeto[static_cast<std::size_t>(slot)] = arquivo[static_cast<std::size_t>(slot)];
     // The radii and thicknesses the calculation took last, as the file keeps them.
-    gPerfilRef.gRaioCrista1 = static_cast<float>(num::parseNumber(arquivo[154]));
-    gPerfilRef.gRaioCrista2 = static_cast<float>(num::parseNumber(arquivo[155]));
-    gGeo.gEspessura1 = static_cast<float>(num::parseNumber(arquivo[169]));
-    gGeo.gEspessura2 = static_cast<float>(num::parseNumber(arquivo[170]));
+    gPerfilRef.gRaioCrista1 = raio1;
+    gPerfilRef.gRaioCrista2 = raio2;
+    gGeo.gEspessura1 = sn1;
+    gGeo.gEspessura2 = sn2;
     // What the thickness step's OK works out last (the largest radii for the
     // thicknesses, with their allowance looked up): the ticks as the file
     // knows them, none.
@@ -596,6 +608,11 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
     // Then every value of the later steps within the box that took it (the
     // usable tips, roots and radii as their boxes offered them, whose limits
     // the boxes alone give).
+    // The tips the tooth-height step wrote (wheel 2's also apart, the
+    // geometry starts from it) are there.
+    for (int slot : {44, 45, 271})
+        if (!slotAcima(slots, slot, 0, 1e6))
+            return false;
     return linhasSetupCGCAceitas(slots) && funcaoAceita() && etapasNasCaixas(slots);
 }
 
