@@ -97,7 +97,8 @@ void repeteEtapasDoArquivo()
     const std::pair<int, float> lidos[] = {
         {39, g.gDesloc1}, {40, g.gDesloc2}, {173, g.gSomaDesloc}, {64, g.gDistCentros}, {143, g.gPropriedade},
         {89, f.gKa1}, {90, f.gKa2}, {53, g.gDiamUtilCab1}, {54, g.gDiamUtilCab2}, {154, f.gRaioCrista1},
-        {155, f.gRaioCrista2}, {50, g.gDiamPe1}, {51, g.gDiamPe2}};
+        {155, f.gRaioCrista2}, {50, g.gDiamPe1}, {51, g.gDiamPe2}, {44, g.gDiamCabeca1}, {45, g.gDiamCabeca2},
+        {271, g.gDiamCabeca2Ant}};
     for (const auto& [slot, valor] : lidos)
         valores[static_cast<std::size_t>(slot)] = num::exactText(valor);
     const float raio1 = f.gRaioCrista1, raio2 = f.gRaioCrista2, sn1 = g.gEspessura1, sn2 = g.gEspessura2;
@@ -365,6 +366,14 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere)
         e.ka1 = static_cast<float>(v(89));
         e.ka2 = static_cast<float>(v(90));
         dialogs::acceptToothHeights(e);
+        // The tips as the file keeps them: the step worked them out from the
+        // shifts of then, which a later change of the function's step leaves.
+        auto& g = gGeo;
+        g.gDiamCabeca1 = static_cast<float>(v(44));
+        g.gDiamCabeca2 = static_cast<float>(v(45));
+        g.gDiamCabeca2Ant = static_cast<float>(v(271));
+        gPerfilRef.gKaDif2 = g.gDiamCabeca2 / 2 - g.gRaioRef2;
+        gPerfilRef.gKaDif1 = g.gDistCentrosRack - g.gRaioRef1 + gPerfilRef.gKaDif2;
     }
     const std::initializer_list<int> alturas = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90};
 
@@ -372,7 +381,8 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere)
     {
         const auto l1 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(0); });
         const auto l2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); });
-        const double util2 = rack ? v(54) / 2 - l2.r2 : v(54);
+        // A rack's height as typed, three decimals (the file keeps the diameter).
+        const double util2 = rack ? num::roundDecimals(v(54) / 2 - l2.r2, 3) : v(54);
         if (confere && !dentroDaCaixa(slots, 53, l1.limites.texto0, l1.limites.texto1, "cgc", alturas))
             return false;
         if (confere && (rack ? !alturaNaCaixa(54, util2, {l2.limites.texto0, l2.limites.texto1}, alturas)
@@ -425,17 +435,20 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere)
                     return dialogs::rootDiameterLimits(roda);
                 });
             };
+            // The limits of then, worked out again from the values the file
+            // keeps to three decimals, may move by the last digit typed.
             for (int roda = 0; roda < 2; ++roda) {
                 dialogs::RootLimits& r = roda == 0 ? r1 : r2;
                 const dialogs::RootLimits m = comRaios(roda);
-                r.lower = std::min(r.lower, m.lower);
-                r.upper = std::max(r.upper, m.upper);
+                r.lower = static_cast<float>(std::min(r.lower, m.lower) - 0.001);
+                r.upper = static_cast<float>(std::max(r.upper, m.upper) + 0.001);
             }
         }
         const std::initializer_list<int> raios = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90, 154, 155};
         if (!caixa(50, r1.lower, r1.upper, "####0.000", raios))
             return false;
-        const double segundo = rack ? dialogs::rackOffsetFromRoot(static_cast<float>(v(51))) : v(51);
+        const double segundo =
+            rack ? num::roundDecimals(dialogs::rackOffsetFromRoot(static_cast<float>(v(51))), 3) : v(51);
         if (confere && (rack ? !alturaNaCaixa(51, segundo, dialogs::showLimits(r2.lower, r2.upper, "####0.000"), raios)
                              : !caixa(51, r2.lower, r2.upper, "####0.000", raios)))
             return false;

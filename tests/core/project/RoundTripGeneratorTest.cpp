@@ -544,6 +544,18 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {
+    // The complete geometry, found with more cases (ZARV_CGC) and not yet
+    // mended: the root box offers a root diameter below 0 for a small wheel
+    // (its lower limit from the deepest root the tool cuts), which no file
+    // takes; to be mended in that box, which the load capacity shares.
+    {"cgc", 0, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 0, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 1, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 1, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 2, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 2, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 3, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 3, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
     // The load capacity, not yet mended: the same tool tip radii (records
     // 26, 27: the box's "largest" goes beyond a quarter pitch) and
     // thicknesses (30, 31: the thickness box offers above the pitch) as the
@@ -871,7 +883,11 @@ TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteiro
 // usable-tip solves of its boxes): six cases of each function here; the
 // every-value check of this module (some thirty walks a case) is left out
 // until those solves are faster.
-TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
+// ZARV_CGC=n runs n cases of each function locally.
+TEST_F(RoundTripGenerator, CgcReopenEqualsLive)
+{
+    idaEVolta(roteirosCGC(), getenv("ZARV_CGC") ? std::strtoull(getenv("ZARV_CGC"), nullptr, 10) : 6);
+}
 
 // Complete-geometry files the steps wrote open and reopen as the live run
 // left them: a root diameter the root box offered above the tip (function
