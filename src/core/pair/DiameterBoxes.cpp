@@ -454,6 +454,11 @@ const OkEspessurasRow* okEspessuras()
     return nullptr;
 }
 
+bool raioMaximoMarcado(int roda)
+{
+    return (roda == 0 ? gPerfilRef.gRaioCristaMax1 : gPerfilRef.gRaioCristaMax2) == -1;
+}
+
 void raiosCristaEspessuras()
 {
     auto& g = gGeo;
@@ -466,8 +471,11 @@ void raiosCristaEspessuras()
         sRaioCristaMax(corte, um ? g.gDesloc1 : g.gDesloc2, diam, um ? g.gDiamPe1 : g.gDiamPe2,
                        um ? g.gNumDentesVirtual1 : g.gNumDentesVirtual2, um ? g.gDiamUtilPe1 : g.gDiamUtilPe2,
                        gAux.gLimiteCalc2, um ? p.gRaioCristaFerr1 : p.gRaioCristaFerr2);
+        // No radius cuts the root (the largest comes out negative or not a
+        // number): the tool takes none, as the tip radius box offers 0 then.
+        const float maior = gAux.gLimiteCalc2;
         if ((um ? p.gRaioCristaMax1 : p.gRaioCristaMax2) == -1)
-            (um ? p.gRaioCrista1 : p.gRaioCrista2) = gAux.gLimiteCalc2;
+            (um ? p.gRaioCrista1 : p.gRaioCrista2) = std::isfinite(maior) && maior > 0 ? maior : 0.0F;
     }
 }
 
@@ -508,7 +516,10 @@ const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
     if (ok.afastamento2 >= 0)
         g.gAfastamento2 = ok.afastamento2;
     const OkEspessurasRow* r = okEspessuras();
-    if (r && ok.par) {
+    // The radii the tool takes are kept wherever they changed: in the layout
+    // with the deviation lists too, a radius ticked "r. máx" follows the
+    // thickness, and the calculation (and its file) takes the new one.
+    if (r && (ok.par || (r->rkLabel1 >= 0 && (raioMaximoMarcado(0) || raioMaximoMarcado(1))))) {
         gDadosProjeto[154] = slotText(gPerfilRef.gRaioCrista1);
         gDadosProjeto[155] = slotText(gPerfilRef.gRaioCrista2);
     }

@@ -176,8 +176,12 @@ const OkEspessurasRow* okEspessuras();
 // (sRaioCristaMax with the series "a" allowance looked up first), taken where
 // gRaioCristaMax asks for it.
 void raiosCristaEspessuras();
+// Whether "r. máx" of the tip radius box was ticked for wheel `roda` (0, 1):
+// the thickness box's OK then takes the largest radius for the new thickness.
+bool raioMaximoMarcado(int roda);
 // What "&OK" stores: both thicknesses, the tool tip radii (slots 154, 155 in
-// the pair layout of a module with a row), the theoretical thicknesses (pair
+// the pair layout of a module with a row, and in either layout where a radius
+// ticked "r. máx" followed the thickness), the theoretical thicknesses (pair
 // layout), the allowance of a series chosen in a list (>= 0), the two series
 // (list rows, -1 none) with slots 5, 6 and slots 169, 170. The module's row,
 // or null.

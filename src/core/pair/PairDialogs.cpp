@@ -183,6 +183,11 @@ LimitesCampo fLimitesZ(int campo, double z1)
         // second field's limits and no range could be entered.
         if (modulo("jdr") && (gDadosJogo.gTipoTrem == 0 || gDadosJogo.gTipoTrem == 1))
             return {3, 1999, "##0.000"};
+        // The complete geometry with the driving wheel the larger: the driven
+        // wheel takes 3 teeth up to z1 - 1, so the driving wheel starts at 4
+        // (from 3 the second field would show 3 to 2 and take nothing).
+        if (modulo("cgc") && gOpcoes.gFuncaoPar != 0 && gOpcoes.gTipoTransmissao == 2 && !cremalheiraCGC())
+            return {4, 2000, "##0.000"};
         return {3, 2000, "##0.000"};
     }
     const double menor = rnd(fMaximo(z1 / 250, 3.0));

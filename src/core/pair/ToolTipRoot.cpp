@@ -187,7 +187,7 @@ bool sTesteRaioAoSairDiamPe(int wheel)
     gAux.gLimiteCalc2 = rk;
     if (num::roundDecimals(rk, 3) < 0) {
         if (wheel == 0) {
-            info(kMsgGeometriaImpossivel);
+            info(kMsgGeracaoImpossivel);
             return false;
         }
         gAux.gLimiteCalc2 = 0;

@@ -11,7 +11,7 @@
 #include "core/workflow/RackSetUp.h"
 
 namespace zarv::dialogs {
-inline constexpr const char* kMsgGeometriaImpossivel = "Não é possível gerar esta geometria.";
+inline constexpr const char* kMsgGeracaoImpossivel = "Não é possível gerar esta geometria.";
 inline constexpr const char* kMsgRaioAlterado = "O raio da ferramenta será alterado para atender o diâmetro de pé requerido.";
 inline constexpr const char* kMsgDiamUtilPeInalcancavel = "Não é possível alcançar o diâmetro útil de pé.";
 } // namespace zarv::dialogs

@@ -126,10 +126,13 @@ const auto kLimites = std::to_array<RecordLimit>({
     // the shifts and sums their results work out from thicknesses, a centre
     // distance or a sum. What a step enters there (x1 and x2, the sum of
     // "DistCen" in slot 39, x1 of "DeslPerfil" option 1) the module's check
-    // holds to the limits its box shows.
-    num(39, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf"),
-    num(40, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf"),
-    num(173, -kDeslocResultadoMax, kDeslocResultadoMax, "dec"),
+    // holds to the limits its box shows. The complete geometry likewise
+    // keeps the shifts and their sum its centre distance or meshing
+    // property lead to (functions 2 and 3), and the shifts of a sum
+    // (function 1); its check holds the value of the function's step to its box.
+    num(39, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf cgc"),
+    num(40, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf cgc"),
+    num(173, -kDeslocResultadoMax, kDeslocResultadoMax, "dec cgc"),
     num(39, -3, 3), num(40, -3, 3), num(270, -3, 3),  // profile shifts
     num(173, -3, 6),                                    // their sum
     inteiro(61, 0, 1), inteiro(399, 0, 1),              // helix hand, hob hand
@@ -203,6 +206,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     // above a quarter pitch at the widest angles; the module's check holds
     // it to the box.
     num(154, 0, kAlturaFerrMax, "des"),
+    // The complete geometry's radii: the largest the geometry gives for the
+    // thickness ("r. máx"), which its check holds to the radius box.
+    num(154, 0, kEspessuraCaixaMax, "cgc"), num(155, 0, kEspessuraCaixaMax, "cgc"),
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
     // The ball box of the measurements: up to three times the largest ball
     // of the wheel's range (their own checks hold it to the box).

@@ -3,19 +3,30 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
 #include "core/analysis/AnalysisTable.h"
 #include "core/loadcap/EntradasCCC.h"
+#include "core/loadcap/LarguraContato.h"
+#include "core/math/ProfileShift.h"
 #include "core/math/Involute.h"
 #include "core/math/PairDiameters.h"
 #include "core/math/PairGeometry.h"
 #include "core/math/RootFillet.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ChamferBoxes.h"
+#include "core/pair/ModuloNormal.h"
+#include "core/pair/DiameterBoxes.h"
 #include "core/pair/PairDialogs.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/pair/SetupCGC.h"
 #include "core/project/FileValuesScope.h"
+#include "core/project/ProjectFileTypes.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/ToothHeight.h"
@@ -68,6 +79,51 @@ SaidaGeometria calculaPar(bool rack)
     return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
 }
 
+bool repeteEtapas(const ProjectSlots& slots, bool confere);
+
+// What the steps from the function's step to the root diameters leave that
+// the file does not keep (the limits and differences the tooth-height,
+// tip-radius and root boxes keep, the root line, the usable tips worked out):
+// their OKs run again on the file's values. The records the file keeps stay
+// as the file has them, and the thicknesses the tooth-height step worked out
+// give way to the file's, as the thickness step left them.
+void repeteEtapasDoArquivo()
+{
+    const ProjectSlots arquivo = gDadosProjeto;
+    // The steps' values as the opening set them.
+    ProjectSlots valores = arquivo;
+    const auto& g = gGeo;
+    const auto& f = gPerfilRef;
+    const std::pair<int, float> lidos[] = {
+        {39, g.gDesloc1}, {40, g.gDesloc2}, {173, g.gSomaDesloc}, {64, g.gDistCentros}, {143, g.gPropriedade},
+        {89, f.gKa1}, {90, f.gKa2}, {53, g.gDiamUtilCab1}, {54, g.gDiamUtilCab2}, {154, f.gRaioCrista1},
+        {155, f.gRaioCrista2}, {50, g.gDiamPe1}, {51, g.gDiamPe2}, {44, g.gDiamCabeca1}, {45, g.gDiamCabeca2},
+        {271, g.gDiamCabeca2Ant}};
+    for (const auto& [slot, valor] : lidos)
+        valores[static_cast<std::size_t>(slot)] = num::exactText(valor);
+    const float raio1 = f.gRaioCrista1, raio2 = f.gRaioCrista2, sn1 = g.gEspessura1, sn2 = g.gEspessura2;
+    // The "r. máx" ticks have no record: opening leaves them as they were.
+    const int16_t maximo1 = gPerfilRef.gRaioCristaMax1, maximo2 = gPerfilRef.gRaioCristaMax2;
+    repeteEtapas(valores, false);
+    gPerfilRef.gRaioCristaMax1 = maximo1;
+    gPerfilRef.gRaioCristaMax2 = maximo2;
+    if (const FileType* tipo = fileTypeOfModule("cgc"))
+        for (int16_t slot : tipo->records)
+            gDadosProjeto[static_cast<std::size_t>(slot)] = arquivo[static_cast<std::size_t>(slot)];
+    // The radii and thicknesses the calculation took last, as the file keeps them.
+    gPerfilRef.gRaioCrista1 = raio1;
+    gPerfilRef.gRaioCrista2 = raio2;
+    gGeo.gEspessura1 = sn1;
+    gGeo.gEspessura2 = sn2;
+    // What the thickness step's OK works out last (the largest radii for the
+    // thicknesses, with their allowance looked up): the ticks as the file
+    // knows them, none.
+    gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = 0;
+    dialogs::raiosCristaEspessuras();
+    gPerfilRef.gRaioCristaMax1 = maximo1;
+    gPerfilRef.gRaioCristaMax2 = maximo2;
+}
+
 } // namespace
 
 RestoreView sRestauraCGC()
@@ -93,6 +149,7 @@ RestoreView sRestauraCGC()
         workflow::applyEdits(paineis);
     }
     workflow::sMontaCaixaDadosCGC();
+    repeteEtapasDoArquivo();
 
     workflow::UiEdits e;
 
@@ -158,7 +215,13 @@ RestoreView sRestauraCGC()
 
     workflow::applyEdits(e);
 
-    deriveThicknessAllowances();
+    {
+        // The theoretical thicknesses as the tooth-height step worked them out.
+        const float teorica1 = gGeo.gEspessuraTeorica1, teorica2 = gGeo.gEspessuraTeorica2;
+        deriveThicknessAllowances();
+        gGeo.gEspessuraTeorica1 = teorica1;
+        gGeo.gEspessuraTeorica2 = teorica2;
+    }
 
     // Functions x1 and x2, x1 + x2: the working centre distance follows from the shifts.
     if (funcao == 0 || funcao == 1) {
@@ -203,6 +266,245 @@ bool linhasSetupCGCAceitas(const ProjectSlots& slots)
             return recusaValor(slot, "não é um valor que a janela de configuração ofereça");
     }
     return true;
+}
+
+// A value a box takes that the file keeps otherwise (a rack's heights and
+// root line, kept as diameters in `slot`): within the limits the box shows,
+// as typed with three decimals.
+bool alturaNaCaixa(int slot, double valor, const dialogs::ShownLimits& t, std::initializer_list<int> origem)
+{
+    const double de = num::parseNumber(t.lower), ate = num::parseNumber(t.upper);
+    if (!std::isfinite(de) || !std::isfinite(ate) || de > ate)
+        return recusaLimitesCruzados(slot, "cgc", origem, t.lower, t.upper);
+    const std::string texto = num::formatMask(valor, "0.000");
+    if (std::isfinite(valor) && dialogs::withinDisplayedLimits(t.lower, t.upper, texto))
+        return true;
+    return recusaValor(slot, "dá a altura da cremalheira " + texto + ", que deve estar entre " + t.lower + " e " +
+                                 t.upper);
+}
+
+// The steps after the pair data (the function's step, tooth heights, usable
+// tips, tool tip radii, roots, thicknesses and contact width), replayed on
+// the file's values in the order the data box runs them: each value within
+// the limits its box shows after the steps before it, worked out by the
+// box's own limit function, then the step's OK as the box runs it, so that
+// the next box shows what it showed then. The state is the file's and goes
+// back as it was.
+// `confere` false: the OKs alone, on the program-wide state (the restore).
+bool repeteEtapas(const ProjectSlots& slots, bool confere)
+{
+    const bool rack = gPastas.gSetupCGC[7] == "1";
+    auto v = [&](int slot) { return valorSlot(slots, slot); };
+    auto caixa = [&](int slot, double de, double ate, std::string_view mascara, std::initializer_list<int> origem) {
+        if (!confere)
+            return true;
+        const dialogs::ShownLimits t = dialogs::showLimits(de, ate, mascara);
+        return dentroDaCaixa(slots, slot, t.lower, t.upper, "cgc", origem);
+    };
+    auto campo = [&](int slot, const dialogs::LimitesCampo& c, std::initializer_list<int> origem) {
+        return caixa(slot, c.inferior, c.superior, c.mascara, origem);
+    };
+    const std::initializer_list<int> par = {131, 132, 118, 12, 17};
+
+    // What the pair's first steps leave: the ratio of the teeth, the module
+    // box's suggestion (and the tool's module), the transverse pressure
+    // angle of the helix.
+    {
+        const dialogs::ValoresZ z = dialogs::fValoresZ(gGeo.gNumDentes1, gGeo.gNumDentes2, gGeo.gNumDentes2);
+        if (z.relacao)
+            gGeo.gRelacaoPar = *z.relacao;
+        dialogs::sOkModuloNormal(dialogs::fLimitesModulo(), gGeo.gModuloNormal);
+        gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
+    }
+
+    // Step 5: the shifts, their sum, the centre distance or the meshing property.
+    switch (gOpcoes.gFuncaoPar) {
+    case 0: {
+        const bool dois = dialogs::fXDoisValores();
+        if (!campo(39, dialogs::fLimitesX(0).calculo, par) || (dois && !campo(40, dialogs::fLimitesX(1).calculo, par)))
+            return false;
+        const double x1 = v(39), x2 = dois ? v(40) : 0.0;
+        const dialogs::LimitesX foco =
+            dialogs::fLimitesX(dois ? 1 : 0, dois ? std::optional<double>(x1) : std::nullopt);
+        dialogs::sOkX(nullptr, &foco, x1, x2);
+        break;
+    }
+    case 1:
+        if (!campo(173, dialogs::fLimitesSomaX(), par))
+            return false;
+        dialogs::sOkSomaX(std::nullopt, v(173));
+        break;
+    case 2:
+        if (!campo(64, dialogs::fLimitesDistC(), par))
+            return false;
+        dialogs::sOkDistC(nullptr, static_cast<float>(v(64)), false);
+        break;
+    default: {
+        // The row of the table the proposal number names (checked 1 to 11).
+        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
+        const TabelaDesloc t = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
+        const auto linha = static_cast<std::size_t>(v(143)) - 1;
+        if (linha >= t.linhas.size())
+            return recusaValor(143, limitesEntre(1, static_cast<double>(t.linhas.size())));
+        const LinhaDesloc& l = t.linhas[linha];
+        dialogs::sOkPropriedade({v(143), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
+                                 num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
+        break;
+    }
+    }
+    const std::initializer_list<int> geometria = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143};
+
+    // The tooth-height factors, each within its wheel's limits (from the pointed tip).
+    {
+        const dialogs::ToothHeightPair p = dialogs::toothHeightPairFromState();
+        dialogs::ToothHeightEntry e;
+        e.wheel1 = dialogs::kaLimitsWheel1(p);
+        e.wheel2 = dialogs::kaLimitsWheel2(p);
+        if (!caixa(89, e.wheel1.lower, e.wheel1.upper, "0.000", geometria) ||
+            !caixa(90, e.wheel2.lower, e.wheel2.upper, "0.000", geometria))
+            return false;
+        e.ka1 = static_cast<float>(v(89));
+        e.ka2 = static_cast<float>(v(90));
+        dialogs::acceptToothHeights(e);
+        // The tips as the file keeps them: the step worked them out from the
+        // shifts of then, which a later change of the function's step leaves.
+        auto& g = gGeo;
+        g.gDiamCabeca1 = static_cast<float>(v(44));
+        g.gDiamCabeca2 = static_cast<float>(v(45));
+        g.gDiamCabeca2Ant = static_cast<float>(v(271));
+        gPerfilRef.gKaDif2 = g.gDiamCabeca2 / 2 - g.gRaioRef2;
+        gPerfilRef.gKaDif1 = g.gDistCentrosRack - g.gRaioRef1 + gPerfilRef.gKaDif2;
+    }
+    const std::initializer_list<int> alturas = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90};
+
+    // The usable tips (of a rack: the height over its reference line).
+    {
+        const auto l1 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(0); });
+        const auto l2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); });
+        // A rack's height as typed, three decimals (the file keeps the diameter).
+        const double util2 = rack ? num::roundDecimals(v(54) / 2 - l2.r2, 3) : v(54);
+        if (confere && !dentroDaCaixa(slots, 53, l1.limites.texto0, l1.limites.texto1, "cgc", alturas))
+            return false;
+        if (confere && (rack ? !alturaNaCaixa(54, util2, {l2.limites.texto0, l2.limites.texto1}, alturas)
+                             : !dentroDaCaixa(slots, 54, l2.limites.texto0, l2.limites.texto1, "cgc", alturas)))
+            return false;
+        gEstado.gRodaAtual = 1;
+        const float semAngulo = static_cast<float>(num::parseNumber(""));
+        dialogs::guardaDiamUtilCab(static_cast<float>(v(53)), static_cast<float>(util2), semAngulo, semAngulo, l2.r2);
+        dialogs::concluiDiamUtilCab();
+    }
+
+    // The tool tip radii: from 0 to the largest radius the geometry allows
+    // (no radius stored before, as the steps reach the box). A radius above
+    // may be the one the thickness step took for "r. máx" (the tick has no
+    // record): it is held to that largest radius once the thicknesses are
+    // known.
+    std::array<bool, 2> doMaximo{false, false};
+    std::array<dialogs::ShownLimits, 2> limitesRaio;
+    std::array<float, 2> limiteRaio{0, 0};
+    {
+        const dialogs::TipRadiusLimits l1 = dialogs::provisional([] { return dialogs::tipRadiusLimits(0, 0); });
+        const dialogs::TipRadiusLimits l2 = dialogs::provisional([] { return dialogs::tipRadiusLimits(1, 0); });
+        for (int w = 0; w < 2; ++w) {
+            const dialogs::TipRadiusLimits& l = w == 0 ? l1 : l2;
+            const int slot = 154 + w;
+            limitesRaio[static_cast<std::size_t>(w)] = dialogs::showLimits(l.lower, l.upper, "0.000");
+            const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
+            const double rk = v(slot), ate = num::parseNumber(t.upper);
+            if (confere && std::isfinite(rk) && rk > ate && num::parseNumber(t.lower) <= ate)
+                doMaximo[static_cast<std::size_t>(w)] = true;
+            else if (!caixa(slot, l.lower, l.upper, "0.000", alturas))
+                return false;
+        }
+        limiteRaio = {l1.upper, l2.upper};
+        dialogs::sOkRaiosCrista(v(154), v(155), doMaximo[0], doMaximo[1], l1.upper, l2.upper);
+    }
+
+    // The root diameters (of a rack: the offset of its root line).
+    {
+        dialogs::RootLimits r1 = dialogs::provisional([] { return dialogs::rootDiameterLimits(0); });
+        dialogs::RootLimits r2 = dialogs::provisional([] { return dialogs::rootDiameterLimits(1); });
+        // The root step lowers a radius that does not cut the root typed, and
+        // the file keeps the lowered one: the box showed its limits for the
+        // radius typed, up to the largest the radius box took.
+        if (confere) {
+            const auto comRaios = [&](int roda) {
+                return dialogs::provisional([&] {
+                    gPerfilRef.gRaioCrista1 = std::max(gPerfilRef.gRaioCrista1, limiteRaio[0]);
+                    gPerfilRef.gRaioCrista2 = std::max(gPerfilRef.gRaioCrista2, limiteRaio[1]);
+                    return dialogs::rootDiameterLimits(roda);
+                });
+            };
+            // The limits of then, worked out again from the values the file
+            // keeps to three decimals, may move by the last digit typed.
+            for (int roda = 0; roda < 2; ++roda) {
+                dialogs::RootLimits& r = roda == 0 ? r1 : r2;
+                const dialogs::RootLimits m = comRaios(roda);
+                r.lower = static_cast<float>(std::min(r.lower, m.lower) - 0.001);
+                r.upper = static_cast<float>(std::max(r.upper, m.upper) + 0.001);
+            }
+        }
+        const std::initializer_list<int> raios = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90, 154, 155};
+        if (!caixa(50, r1.lower, r1.upper, "####0.000", raios))
+            return false;
+        const double segundo =
+            rack ? num::roundDecimals(dialogs::rackOffsetFromRoot(static_cast<float>(v(51))), 3) : v(51);
+        if (confere && (rack ? !alturaNaCaixa(51, segundo, dialogs::showLimits(r2.lower, r2.upper, "####0.000"), raios)
+                             : !caixa(51, r2.lower, r2.upper, "####0.000", raios)))
+            return false;
+        const dialogs::RackRoot rr = dialogs::rackRootFromOffset(static_cast<float>(segundo));
+        std::array<float, 2> raio{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
+        for (int w = 0; w < 2; ++w) {
+            const float maior = dialogs::largestRadiusForRoot(w, w == 0 ? v(50) : (rack ? rr.df2 : segundo));
+            if (!dialogs::radiusFits(raio[static_cast<std::size_t>(w)], maior))
+                raio[static_cast<std::size_t>(w)] = maior;
+        }
+        dialogs::sOkDiamPes(v(50), segundo, rack, rr, raio);
+    }
+
+    // The maximum thicknesses, wheel 2's after wheel 1's.
+    if (!confere)
+        return true;
+    gEstado.gEspessurasLayout = 0;
+    // The thickness box starts from the lowest shift the shift box last
+    // admitted: function 0 sets it; the others keep the value of any
+    // calculation before, taken at the lowest that box shows, so that a
+    // file written after any of them opens.
+    if (gOpcoes.gFuncaoPar != 0)
+        gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
+    for (int roda = 0; roda < 2; ++roda) {
+        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(v(169));
+        const dialogs::LimitesEspessuras l =
+            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
+        if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, "cgc",
+                           {131, 132, 118, 12, 17, 39, 40, 173, 64, 143}))
+            return false;
+    }
+
+    // A radius above its box: the largest the thickness step's "r. máx"
+    // takes for the file's thicknesses and roots.
+    if (doMaximo[0] || doMaximo[1]) {
+        gGeo.gEspessura1 = static_cast<float>(v(169));
+        gGeo.gEspessura2 = static_cast<float>(v(170));
+        dialogs::raiosCristaEspessuras();
+        for (int w = 0; w < 2; ++w) {
+            const float maior = w == 0 ? gPerfilRef.gRaioCrista1 : gPerfilRef.gRaioCrista2;
+            const dialogs::ShownLimits& t = limitesRaio[static_cast<std::size_t>(w)];
+            if (doMaximo[static_cast<std::size_t>(w)] && !(v(154 + w) <= maior + 1e-5 * std::max(1.0F, maior)))
+                return recusaValor(154 + w, "deve estar entre " + t.lower + " e " + t.upper);
+        }
+    }
+
+    // The contact width.
+    const dialogs::LimitesLargCont b = dialogs::fLimitesLargCont(dialogs::PreProjetoLargura{});
+    return caixa(103, b.inferior, b.superior, "###0.000", {118});
+}
+
+bool etapasNasCaixas(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "cgc";
+    return repeteEtapas(slots, true);
 }
 
 } // namespace
@@ -316,10 +618,15 @@ bool fValoresCGCAceitos(const ProjectSlots& slots)
         default: return recusaValor(95, "deve ser 0, 1, 2 ou 3");
         }
     };
-    if (!linhasSetupCGCAceitas(slots) || !funcaoAceita() || !fPerfilParAceito(slots, rack, false, true))
-        return false;
-    // The geometry starts from wheel 2's tip kept in slot 271.
-    return fDiametrosParAceitos(slots, 271, "cgc");
+    // Then every value of the later steps within the box that took it (the
+    // usable tips, roots and radii as their boxes offered them, whose limits
+    // the boxes alone give).
+    // The tips the tooth-height step wrote (wheel 2's also apart, the
+    // geometry starts from it) are there.
+    for (int slot : {44, 45, 271})
+        if (!slotAcima(slots, slot, 0, 1e6))
+            return false;
+    return linhasSetupCGCAceitas(slots) && funcaoAceita() && etapasNasCaixas(slots);
 }
 
 bool fValoresAGMAceitos(const ProjectSlots& slots)

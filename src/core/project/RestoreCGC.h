@@ -14,7 +14,12 @@ namespace zarv::project {
 // shifts (functions x1 and x2, x1 + x2), the defaults of the bearing distance
 // and the wheel temperature, and the complete geometry, run again after the
 // rack's centre distance is recomputed for a pinion and rack. The window side
-// then selects the geometry tab of the result selector.
+// then selects the geometry tab of the result selector. Before the data box,
+// the OKs of the steps from the function's step to the roots run again on the
+// file's values, so that what they leave and the file does not keep (the
+// limits the tooth-height, radius and root boxes keep, the root line, the
+// ratio, the module's suggestion) is as the live run left it; the file's
+// records, radii and thicknesses stay as the file has them.
 RestoreView sRestauraCGC();
 
 // Whether a ".cgc" file's values are ones the module's dialogs accept where a
@@ -23,8 +28,11 @@ RestoreView sRestauraCGC();
 // 70 mm, a pressure angle of 12 to 45 degrees, a helix angle of 0 to 45
 // degrees, the function of step 5 with its value (shifts -3 to 3, their sum
 // -3 to 6, a centre distance above 0, a meshing proposal 1 to 11), a
-// quality grade 3 to 12, each wheel's root below its tip and its usable tip
-// above the root and the base circle, up to the tip.
+// quality grade 3 to 12; then the steps from the function's step to the
+// contact width replayed on the file's values in their order, each value
+// within the limits its box shows after the steps before it (the box's own
+// limit function) and each step's OK run, in a scope that puts the work in
+// hand back.
 bool fValoresCGCAceitos(const ProjectSlots& slots);
 
 // The pair data every pair module's dialogs ask first: teeth (wheel 2 when

@@ -193,10 +193,11 @@ protected:
             const dialogs::OkRow& row = r->row;
             writeDataBox(row.dataBox, row.stepButtons, row.label1, fmt(g.gEspessura1, "###0.000"), -1);
             writeDataBox(row.dataBox, row.stepButtons, row.label2, fmt(g.gEspessura2, "###0.000"), row.stepButton);
-            if (par_) {
+            // The radii the thickness changed ("r. máx") in either layout.
+            if (par_ || (r->rkLabel1 >= 0 && dialogs::raioMaximoMarcado(0)))
                 writeDataBox(row.dataBox, row.stepButtons, r->rkLabel1, fmt(gPerfilRef.gRaioCrista1, "#0.000"), -1);
+            if (par_ || (r->rkLabel2 >= 0 && dialogs::raioMaximoMarcado(1)))
                 writeDataBox(row.dataBox, row.stepButtons, r->rkLabel2, fmt(gPerfilRef.gRaioCrista2, "#0.000"), -1);
-            }
         }
         if (r)
             goNext(r->row.next);

@@ -541,10 +541,11 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
 {
     project::installProjectFiles();
     click(11);
-    test::carregaParHelicoidal();
-    gGeo.gNumDentes1 = 17;
+    test::carregaParHelicoidal();  // a pair as the module's steps leave it
     test::writeSlotsAsDialogs("cgc");
-    ASSERT_EQ(gDadosProjeto[131], "17");
+    const std::string z1 = gDadosProjeto[131];
+    ASSERT_FALSE(z1.empty());
+    ASSERT_NE(z1, "99");
     workflow::sHabilitaSalvar();
     const std::string nome = env.root + "/zarvdata/par.cgc";
     env.files->answers = {nome};
@@ -560,7 +561,7 @@ TEST_F(Dispatcher, SavedProjectOpensAgainOrIsRefusedWithoutChange)
     click(3);
     if (project::restoreAvailable("cgc")) {
         EXPECT_EQ(gModulo, "cgc");
-        EXPECT_EQ(gDadosProjeto[131], "17");
+        EXPECT_EQ(gDadosProjeto[131], z1);
         EXPECT_EQ(frame().mArquivoAberto, nome);
         EXPECT_TRUE(frame().buttonPressed(11));
     } else {

@@ -67,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LimiteZCase{"cgcDrivingSmaller", "cgc", 2, 0, 1, 20, "20", "2000"},
                       LimiteZCase{"cgcDrivingLarger", "cgc", 2, 2, 1, 20, "3", "19"},
                       LimiteZCase{"cgcLargerZ1of3", "cgc", 2, 2, 1, 3, "3", "2"},
+                      LimiteZCase{"cgcLargerFirstField", "cgc", 2, 2, 0, 0, "4.000", "2000.000"},
+                      LimiteZCase{"cgcShiftsLargerFirstField", "cgc", 0, 2, 0, 0, "3.000", "2000.000"},
                       LimiteZCase{"cgcShiftsSmaller", "cgc", 0, 0, 1, 20, "3", "2000"},
                       LimiteZCase{"cgcShiftsLarger", "cgc", 0, 2, 1, 20, "3", "2000"},
                       LimiteZCase{"agm", "agm", 0, 0, 0, 0, "5.000", "2000.000"},
@@ -101,6 +103,28 @@ TEST(PairDialogs, TheTrainsToothRangeAlwaysLeavesALargestWheel)
         const LimitesCampo segundo = fLimitesZ(1, menor);
         EXPECT_LE(segundo.inferior, segundo.superior) << "kind " << tipo << ", smallest wheel " << menor;
     }
+}
+
+// The complete geometry: every driving wheel the first field takes, at
+// either end, leaves the driven wheel a number of teeth, for each function
+// and transmission type (the driving wheel the larger took z1 = 3 and then
+// offered 3 to 2 for z2).
+TEST(PairDialogs, TheCompleteGeometrysDrivingWheelAlwaysLeavesADrivenWheel)
+{
+    test::TestEnvironment env;
+    gModulo = "cgc";
+    gPastas.gSetupCGC[7] = std::string("0");
+    for (int funcao = 0; funcao <= 3; ++funcao)
+        for (int tipo : {0, 2}) {
+            gOpcoes.gFuncaoPar = static_cast<uint8_t>(funcao);
+            gOpcoes.gTipoTransmissao = static_cast<uint8_t>(tipo);
+            const LimitesCampo primeiro = fLimitesZ(0, 0);
+            for (double z1 : {primeiro.inferior, primeiro.inferior + 0.5, primeiro.superior}) {
+                const LimitesCampo segundo = fLimitesZ(1, z1);
+                EXPECT_LE(segundo.inferior, segundo.superior)
+                    << "função " << funcao << ", tipo " << tipo << ", z1 = " << z1;
+            }
+        }
 }
 
 TEST(Teeth, OneAndTwoValueModulesAndTheirCaptions)

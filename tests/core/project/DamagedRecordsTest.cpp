@@ -151,9 +151,9 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
 
 // The scripts of the modules that have them, each mapped once. Not yet
 // that of "cgc": its valid seeds do not replay within their limits (the
-// usable tip 70.3 above the box's 68.55, and function 2's record of the
-// function found as a choice), which needs looking at before it judges
-// damaged files.
+// usable tip 70.3 above the 67.659 .. 68.55 the replay shows, and function
+// 0's type choice, always 0 as the function's record is, taken for that
+// record), which needs looking at before it judges damaged files.
 // The gear trains whose kind ends in a complete pair: kind 2. Not yet kind
 // 6: its valid seed does not replay within its limits (the rack's root line,
 // record 140, -3.154 above the root box's upper limit -4.477), which needs

@@ -61,7 +61,7 @@ const Slots kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17,
 // A helical pair z 20/41, mn 3, x 0.3/0.1 with its tips, roots and thicknesses.
 const Slots kParCompleto{{131, "20"},      {132, "41"},     {118, "3"},      {17, "0.3490659"}, {12, "0.2617994"},
                          {145, "7"},       {95, "0"},       {39, "0.3"},     {40, "0.1"},       {44, "69.917"},
-                         {45, "133.941"},  {271, "133.941"}, {53, "69.917"}, {54, "133.941"},   {50, "56.417"},
+                         {45, "133.939"},  {271, "133.939"}, {53, "69.917"}, {54, "133.939"},   {50, "56.417"},
                          {51, "120.441"},  {169, "5.367"},  {170, "4.931"},  {339, "0"},
                          {89, "1"},        {90, "1"},       {154, "1.14"},   {155, "1.14"},     {103, "30"},
                          {230, "0"},       {231, "1"},      {232, "0"},      {233, "2"},        {234, "1"},
@@ -150,7 +150,7 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
         {"a usable tip above the tip", "p.cgc", "cgc", &kParCompleto, {{53, "70"}}, OpenStatus::ValuesRefused},
         // A rack is wheel 2 of 2000 teeth, its tip and root diameters of that wheel.
         {"a pinion and rack", "p.cgc", "cgc", &kParCompleto,
-         {{339, "1"}, {132, "2000"}, {45, "6218.257"}, {271, "6218.257"}, {54, "6218.257"}, {51, "6204.757"}},
+         {{339, "1"}, {132, "2000"}, {40, "0"}, {45, "6217.657"}, {271, "6217.657"}, {54, "6217.657"}, {51, "6204.155"}},
          OpenStatus::Ok},
         {"a rack of 41 teeth", "p.cgc", "cgc", &kParCompleto, {{339, "1"}}, OpenStatus::ValuesRefused},
         {"a rack without its root", "p.cgc", "cgc", &kParCompleto,
@@ -188,7 +188,8 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
     for (const Caso& c : casos) {
         const std::string path = salva(c.arquivo, c.modulo, *c.base, c.mudancas);
         gGeo.gNumDentes1 = 17;  // work in hand
-        EXPECT_EQ(prepareOpen(path).status, c.esperado) << c.nome;
+        const OpenResult aberto = prepareOpen(path);
+        EXPECT_EQ(aberto.status, c.esperado) << c.nome << ": " << aberto.motivo;
         EXPECT_EQ(gGeo.gNumDentes1, 17) << c.nome << ": nothing changes before the check";
     }
 }
@@ -675,7 +676,8 @@ TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
     for (const auto& c : casos) {
         const std::string path = salva("c.prj", "ccc", base, c.mudancas);
         gGeo.gNumDentes1 = 17;  // work in hand
-        EXPECT_EQ(prepareOpen(path).status, c.esperado) << c.nome;
+        const OpenResult aberto = prepareOpen(path);
+        EXPECT_EQ(aberto.status, c.esperado) << c.nome << ": " << aberto.motivo;
         EXPECT_EQ(gGeo.gNumDentes1, 17) << c.nome;
     }
 }

@@ -269,7 +269,9 @@ TEST(RecordLimits, ValuesNoDialogWritesAreRefused)
         {"agm-valid", 7, "9.1E+31"},
         {"aje-valid", 18, "5E+31"},
     };
-    const char* limites[] = {"deve estar entre -3 e 3", "deve estar entre 0 e ", "deve estar entre 0 e 150"};
+    // Function 1's shifts are worked out from the sum: held to the size a
+    // shift can have (the sum itself to its box).
+    const char* limites[] = {"deve estar entre -100 e 100", "deve estar entre 0 e ", "deve estar entre 0 e 150"};
     for (std::size_t i = 0; i < std::size(casos); ++i) {
         std::string path;
         const std::string m = recusaDe(env, casos[i], path);

@@ -239,6 +239,19 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Diametros Angulos DeslPerfil Recobrim DistCen dce", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a diameters file"},
     {nullptr, "gEstado.gCaixaAtual", "the dialog last shown, a window state"},
     {"DeslPerfil Recobrim DistCen dce", "gEstado.gRodaAtual", "the field of a two-wheel box last in focus, a window state"},
+    // The complete geometry: the save writes the configuration's lines
+    // into their records (the live run keeps them in the setup lines
+    // alone); records of other modules come back from their empty texts;
+    // the "r. máx" ticks have no record (opening leaves them as they were),
+    // nor has the standard shift of the shift box's suggestion, which this
+    // module's sheet and result window do not read.
+    {"cgc", "gDadosProjeto[23", "setup lines of the complete geometry, written into their records by the save"},
+    {"cgc", "gDadosProjeto[339]", "setup line 8 of the complete geometry, written into its record by the save"},
+    {"cgc", "gDadosTol.gSerieAaTexto", "centre-distance series of the fit, empty record as 0"},
+    {"cgc", "gDadosJogo.gTituloVariadorAux", "gear-train variator title, empty record as 0"},
+    {"cgc", "gOpcoes.gExt", "external/internal teeth of the over-ball module, not in a complete-geometry file"},
+    {"cgc", "gPerfilRef.gRaioCristaMax", "the \"r. máx\" ticks have no record; opening leaves them as they were"},
+    {"cgc", "gGeo.gDeslocPadrao", "the shift suggestion's standard shift, no record; not read by this module's results"},
     // The setup lines of "DistCen" (gSetupA) a save writes into records 15
     // to 17; the live run keeps them in the setup lines, which come back.
     {"DistCen", "gDadosProjeto[251]", "setup line 1 of the centre distance, written into its record by the save"},
@@ -543,12 +556,6 @@ struct Parada {
     const char* falha;  // in kParadasAvisadas: the start of what the dialog names to change
 };
 const std::vector<Parada> kParadasConhecidas = {
-    // The complete geometry with the driving wheel the larger (type 2): the
-    // teeth box offers z1 down to 3, then z2 from 3 up to z1 - 1
-    // ({0, 2, 0, 3, 2, 1, 1, 3}: 3 .. 2). To be mended in the teeth box's limits.
-    {"cgc", 1, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
-    {"cgc", 2, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
-    {"cgc", 3, "frmZ", "tipo 2 (motora maior): z1 = 3 não deixa z2 admissível"},
     // The load capacity: a centre distance within the pre-design's limits
     // that no pair of teeth reaches with admissible shifts; the table shows
     // its message and the user goes back to the distance.
@@ -693,19 +700,6 @@ struct Conhecida {
 const Conhecida kDiferencasConhecidas[] = {
     // Being mended on other branches: the series letters after Asne and Tsn lost.
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
-    // Found by this generator in the complete geometry, not yet mended (a
-    // case's replay list prints once its entry is taken out): the restore rebuilds the
-    // geometry otherwise than the steps left it: many records of the
-    // geometry (slots the steps write as they go) differ, the limits and
-    // differences the tooth-height, tip-radius and root boxes keep (gKaDif,
-    // gFatorAlturaMin/Max, gLimiteRaioCrista, gDiamPeAux, gDiamUtilCab2Ant),
-    // the tip radii where a root diameter changed them (gRaioCrista,
-    // gRaioCristaMax), and in a few cases the sheet: the working pressure
-    // angle (line 89) and rows of the tool (lines 190 to 192).
-    {"cgc", 0, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     // Found by this generator in the load capacity, not yet mended: reopened
     // cases differ from the live run in the sheet's centre-distance
     // tolerance (line 358, "js 8 ±0.115" back as "js 0 ±0.000"), two values
@@ -727,18 +721,18 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The complete geometry, not yet mended: the tool tip radii (records 20,
-    // 21) bounded on opening by a quarter pitch while their box offers up to
-    // the largest radius the geometry allows or the radius stored before;
-    // the thicknesses (24, 25) above 0 and below the pitch while the
-    // thickness box offers its own limits; with the centre distance given
-    // (function 2) the shifts (10, 11) and their sum (12) the distance leads
-    // to, beyond -3..3 and -3..6; a tooth-height factor (15) and a root
-    // diameter (22) bounded otherwise than their boxes.
-    {"cgc", 0, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
-    {"cgc", 1, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
-    {"cgc", 2, "o registro ", "raios, espessuras; x e soma de x vindos da distância fora de -3..3, -3..6"},
-    {"cgc", 3, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
+    // The complete geometry, found with more cases (ZARV_CGC) and not yet
+    // mended: the root box offers a root diameter below 0 for a small wheel
+    // (its lower limit from the deepest root the tool cuts), which no file
+    // takes; to be mended in that box, which the load capacity shares.
+    {"cgc", 0, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 0, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 1, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 1, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 2, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 2, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 3, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
+    {"cgc", 3, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
     // The load capacity, not yet mended: the same tool tip radii (records
     // 26, 27: the box's "largest" goes beyond a quarter pitch) and
     // thicknesses (30, 31: the thickness box offers above the pitch) as the
@@ -1126,7 +1120,46 @@ TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteiro
 // usable-tip solves of its boxes): six cases of each function here; the
 // every-value check of this module (some thirty walks a case) is left out
 // until those solves are faster.
-TEST_F(RoundTripGenerator, CgcReopenEqualsLive) { idaEVolta(roteirosCGC(), 6); }
+// ZARV_CGC=n runs n cases of each function locally.
+TEST_F(RoundTripGenerator, CgcReopenEqualsLive)
+{
+    idaEVolta(roteirosCGC(), getenv("ZARV_CGC") ? std::strtoull(getenv("ZARV_CGC"), nullptr, 10) : 6);
+}
+
+// Complete-geometry files the steps wrote open and reopen as the live run
+// left them: a root diameter the root box offered above the tip (function
+// 3), a usable tip its box offered below the root (function 1) and one of
+// a wheel of 6 teeth below its base circle (function 0), each once refused
+// by an opening check of its own limits; the radii the thickness box's
+// "r. máx" took (both ticked in each case), once lost on saving; the shifts
+// a centre distance leads to beyond -3 .. 3 (function 2).
+TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
+{
+    const std::vector<Roteiro> cgc = roteirosCGC();
+    const std::pair<int, std::vector<double>> casos[] = {
+        {3, {0, 0, 0, 0, 2, 0, 4, 1045, 2000, 1, 32.09925, 0.2, 1, 19.31332, 0, 10, -0.3, -0.3, 221.47, 424.149, 0.346,
+             0, 0, 1, 221.807, 424.289, 1, 0.314, 7, 0.314, 10, 3}},
+        {1, {0, 0, 0, 0, 2, 1, 1, 55, 931, 0, 45, 8.25, 0, 0, 1, 6, -0.3, 0.091, 514.789, 7713.75, 0.895, 0, 0, 1,
+             507.377, 7714.457, 7, 78.959, 0, 17.748, 54.75, 7}},
+        {0, {0, 0, 0, 3, 1, 0, 4, 1409, 6, 0, 36.3874, 15.978, 2, 45, 1, -3, -3, 0.994, -0.3, 31773.937, 30.123, 0.296,
+             0, 1, 1, 31746.041, 6.392, 11, 95.746, 1, 28.828, 340.844, 10}},
+        {0, {0, 0, 2, 2, 0, 0, 4, 3, 3, 0, 19.75488, 56.722, 1, 0, 1, 2.821, 2.274, -0.053, -0.324, 484.179, 391.382, 0,
+             0, 1, 1, 198.319, 114.977, 0, 50.913, 1, 50.913, 11.3, 12}},
+        {2, {0, 0, 0, 2, 1, 1, 1, 648, 1593, 2, 16.20269, 1, 0, 43.24944, 1, 1535.332, 2.064, 1.226, 890.761, 2186.48,
+             0.534, 0.2, 1, 0, 883.66, 2179.699, 11, 2.058, 11, 3.314, 4.585, 12}},
+    };
+    for (const auto& [funcao, valores] : casos) {
+        const Roteiro& t = cgc[static_cast<std::size_t>(funcao)];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        ASSERT_TRUE(viva.parou.empty()) << viva.parou;
+        ASSERT_EQ(viva.valores, valores) << "os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        ASSERT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
+        const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
+        EXPECT_TRUE(d.empty()) << listaReplay(t, viva.valores) << "\n" << junta(d);
+    }
+}
 // The load capacity: four cases of each spectrum here (about a second);
 // ZARV_CCC=n runs n locally.
 TEST_F(RoundTripGenerator, CccReopenEqualsLive)
