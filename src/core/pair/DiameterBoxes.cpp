@@ -466,8 +466,11 @@ void raiosCristaEspessuras()
         sRaioCristaMax(corte, um ? g.gDesloc1 : g.gDesloc2, diam, um ? g.gDiamPe1 : g.gDiamPe2,
                        um ? g.gNumDentesVirtual1 : g.gNumDentesVirtual2, um ? g.gDiamUtilPe1 : g.gDiamUtilPe2,
                        gAux.gLimiteCalc2, um ? p.gRaioCristaFerr1 : p.gRaioCristaFerr2);
+        // A "largest" radius follows the thickness; none fitting (below 0)
+        // is 0, as the tip radius box shows its largest.
         if ((um ? p.gRaioCristaMax1 : p.gRaioCristaMax2) == -1)
-            (um ? p.gRaioCrista1 : p.gRaioCrista2) = gAux.gLimiteCalc2;
+            (um ? p.gRaioCrista1 : p.gRaioCrista2) =
+                std::isfinite(gAux.gLimiteCalc2) && gAux.gLimiteCalc2 > 0 ? gAux.gLimiteCalc2 : 0.0f;
     }
 }
 
@@ -507,8 +510,10 @@ const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
         g.gAfastamento1 = ok.afastamento1;
     if (ok.afastamento2 >= 0)
         g.gAfastamento2 = ok.afastamento2;
+    // The radii in force, in every layout: a "largest" radius the thickness
+    // moved is what the calculation uses and the file keeps.
     const OkEspessurasRow* r = okEspessuras();
-    if (r && ok.par) {
+    if (r) {
         gDadosProjeto[154] = slotText(gPerfilRef.gRaioCrista1);
         gDadosProjeto[155] = slotText(gPerfilRef.gRaioCrista2);
     }

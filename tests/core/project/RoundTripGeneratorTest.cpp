@@ -529,13 +529,18 @@ const Conhecida kDiferencasConhecidas[] = {
     {"cgc", 1, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 2, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
     {"cgc", 3, "geometria reconstruída de outro modo ao reabrir; raios da ferramenta; ângulo de operação"},
-    // Found by this generator in the load capacity, not yet mended: reopened
-    // cases differ from the live run in the sheet's centre-distance
-    // tolerance (line 358, "js 8 ±0.115" back as "js 0 ±0.000"), two values
-    // of lines 279 and 280, the lives and the diagram's series; besides,
-    // records the restore fills that the steps left empty (the settings 210
-    // to 229, 341, 351, 371) and the limits the geometry boxes keep.
-    {"ccc", 0, "tolerância da distância, linhas 279 e 280, vidas e diagrama ao reabrir; registros da restauração"},
+    // The load capacity: the sheet, the result and the records come back;
+    // what still differs are values no sheet reads: the boxes' own limits
+    // and suggestions worked out again when they show (hardness limits, the
+    // module box's series and suggestion, gLimiteCalc2), the "largest" tick
+    // of the tip radii (the radius it gave is kept), the pre-design values
+    // of the ratio as typed (the file keeps the ratio of the teeth: driven
+    // speed, pre-design width and life factors), the setup lines the save
+    // writes into records 211 to 229, 341, 351, 371 (the live run keeps them
+    // in the setup lines, which come back), the sum of shifts the teeth
+    // table rounds (gSomaDesloc) and, in some cases, the last digit of the
+    // usable tip dNa on sheet 2 (to be mended with the tip chamfer's solve).
+    {"ccc", 0, "limites e sugestões das caixas, marca de raio máximo, pré-projeto da relação digitada; dNa no último dígito"},
 };
 // (none now: a file the program wrote always opens)
 const std::vector<Conhecida> kRecusasConhecidas;
@@ -562,23 +567,6 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"cgc", 1, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
     {"cgc", 2, "o registro ", "raios, espessuras; x e soma de x vindos da distância fora de -3..3, -3..6"},
     {"cgc", 3, "o registro ", "raios da ferramenta, espessuras, ka e df limitados por outros limites"},
-    // The load capacity, not yet mended: the same tool tip radii (records
-    // 26, 27: the box's "largest" goes beyond a quarter pitch) and
-    // thicknesses (30, 31: the thickness box offers above the pitch) as the
-    // complete geometry.
-    {"ccc", 0, "o registro 26 ", "raio da ferramenta acima de um quarto do passo"},
-    {"ccc", 0, "o registro 27 ", "raio da ferramenta acima de um quarto do passo"},
-    {"ccc", 0, "o registro 30 ", "espessura acima do passo"},
-    {"ccc", 0, "o registro 31 ", "espessura acima do passo"},
-    // The shift of the driven wheel (19) the sum leaves beyond -3..3 (the box
-    // bounds x1 only) and a root diameter (29) the root box offered below 0.
-    {"ccc", 0, "o registro 19 ", "x2 que a soma deixa fora de -3..3"},
-    // The tooth-height box's lower factors leave a tip inside the base
-    // circle: the usable tip (24, 25) the step works out has no admissible
-    // value (the live calculation fails on the tooth form).
-    {"ccc", 0, "o registro 24 ", "cabeça dentro do círculo de base pelo fator ka"},
-    {"ccc", 0, "o registro 25 ", "cabeça dentro do círculo de base pelo fator ka"},
-    {"ccc", 0, "o registro 29 ", "diâmetro de pé negativo oferecido pela caixa"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
