@@ -160,7 +160,7 @@ const std::vector<Mapeado>& mapeados()
     static const std::vector<Roteiro> roteiros = [] {
         std::vector<Roteiro> r;
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
-                           roteirosDCE, roteirosAjuste, roteirosCCC, roteirosAGM, roteirosJDR, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv})
+                           roteirosDCE, roteirosAjuste, roteirosAGM, roteirosJDR, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
