@@ -510,10 +510,11 @@ const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
         g.gAfastamento1 = ok.afastamento1;
     if (ok.afastamento2 >= 0)
         g.gAfastamento2 = ok.afastamento2;
-    // The radii in force, in every layout: a "largest" radius the thickness
-    // moved is what the calculation uses and the file keeps.
+    // The radii in force, in every layout of a module whose data box shows
+    // them: a "largest" radius the thickness moved is what the calculation
+    // uses and the file keeps.
     const OkEspessurasRow* r = okEspessuras();
-    if (r) {
+    if (r && (ok.par || r->rkLabel1 >= 0)) {
         gDadosProjeto[154] = slotText(gPerfilRef.gRaioCrista1);
         gDadosProjeto[155] = slotText(gPerfilRef.gRaioCrista2);
     }

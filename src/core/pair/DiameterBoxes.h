@@ -177,7 +177,7 @@ const OkEspessurasRow* okEspessuras();
 // gRaioCristaMax asks for it.
 void raiosCristaEspessuras();
 // What "&OK" stores: both thicknesses, the tool tip radii (slots 154, 155 in
-// every layout of a module with a row), the theoretical thicknesses (pair
+// every layout of a module whose row shows them), the theoretical thicknesses (pair
 // layout), the allowance of a series chosen in a list (>= 0), the two series
 // (list rows, -1 none) with slots 5, 6 and slots 169, 170. The module's row,
 // or null.

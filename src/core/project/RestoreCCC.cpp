@@ -3,10 +3,13 @@
 #include "core/project/FileValuesScope.h"
 #include "core/project/LimitesEspessurasCCC.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/project/SlotTable.h"
 
 #include "core/loadcap/Durezas.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -170,9 +173,17 @@ void sPassosGeo(bool rack)
     // the nominal tangential force.
     dialogs::sOkLargCont(g.gLarguraDentado, dialogs::fUsoLargCont(), dialogs::fPreProjetoLargura());
     dialogs::sOkFatorAplic(gEntCap.gFatorAplicacao, [] { return false; });
+    // The records these OKs write stand as the file keeps them, read as the
+    // opening read them.
     if (const FileType* tipo = fileTypeOfModule("ccc"))
         for (int16_t slot : tipo->records)
             gDadosProjeto[static_cast<std::size_t>(slot)] = arquivo[static_cast<std::size_t>(slot)];
+    constexpr int16_t kEscritos[] = {9, 10, 44, 45, 50, 51, 53, 54, 89, 90, 91, 103, 154, 155,
+                                     169, 170, 271, 272, 317, 373, 374, 375, 376, 377};
+    for (const SlotRow& row : slotTable())
+        if (std::find(std::begin(kEscritos), std::end(kEscritos), row.slot) != std::end(kEscritos))
+            if (auto v = convertSlotText(row.kind, arquivo[static_cast<std::size_t>(row.slot)]))
+                storeSlotValue(row.target(), *v);
 }
 
 bool fDiamUtilCabAceitos(const ProjectSlots& slots, const CaixasGeo& caixas)
