@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/analysis/AnalysisInputs.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/math/ChamferBall.h"
@@ -701,6 +702,32 @@ Passo extensaoContato()
         });
 }
 
+// frmLargura: the face width of each wheel as the module's variant asks it
+// (two fields in "ccc" and "Tempo"); "&Assistente" where the variant shows it
+// (the contact width, in "ccc"); in transversal shaving the cutter's width
+// from 3 mm above the workpiece's, as its field shows.
+Passo largura()
+{
+    Passo p;
+    p.janela = "frmLargura";
+    p.nomes = {"b1", "b2"};
+    p.quantos = [] { return dialogs::fVarianteLargura().doisCampos ? 2 : 1; };
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
+        const dialogs::ShownLimits l = dialogs::fLimitesLargura();
+        if (i == 1 && gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2)
+            return mostrada(num::generalText(v[0] + 3), l.upper, 3);
+        Oferta o = mostrada(l.lower, l.upper, 3);
+        if (dialogs::fVarianteLargura().assistente)
+            o.sugestao = comoMostrado(gGeo.gLarguraDentado, "###0.000");
+        return o;
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) {
+        const bool dois = v.size() > 1;
+        dialogs::sOkLargura(v[0], dois ? v[1] : 0.0, dois);
+    };
+    return p;
+}
+
 // The span of a member of "dce"; OK refuses a span that no whole number of
 // teeth spans.
 Passo dimensaoW()
@@ -1090,6 +1117,7 @@ Passo deslocamento() { return roteiros::deslocamento(); }
 Passo diametroCabeca() { return roteiros::diametroCabeca(); }
 Passo anguloChanfro() { return roteiros::anguloChanfro(); }
 Passo extensaoContato() { return roteiros::extensaoContato(); }
+Passo largura() { return roteiros::largura(); }
 Passo espessuraCabeca() { return roteiros::espessuraCabeca(); }
 Passo dimensaoCristas() { return roteiros::dimensaoCristas(); }
 Passo dimensaoRaizes() { return roteiros::dimensaoRaizes(); }

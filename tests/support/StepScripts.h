@@ -180,6 +180,9 @@ Oferta ofertaAngulo(const dialogs::AngleLimits& l, std::optional<double> sugesta
 std::optional<float> anguloDigitado(int formato, double graus);
 Passo distanciaCentros();
 Passo extensaoContato();
+// frmLargura: the face widths of the module's variant, with the suggestion
+// where the variant shows "&Assistente".
+Passo largura();
 Passo espessuraCabeca();
 Passo dimensaoCristas();
 Passo dimensaoRaizes();

@@ -392,27 +392,6 @@ Passo deslocamento()
     return p;
 }
 
-// frmLargura: the face width of each wheel (two fields in "ccc"), the
-// suggestion the contact width.
-Passo largura()
-{
-    Passo p;
-    p.janela = "frmLargura";
-    p.nomes = {"b1", "b2"};
-    p.quantos = [] { return dialogs::fVarianteLargura().doisCampos ? 2 : 1; };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        const dialogs::ShownLimits l = dialogs::fLimitesLargura();
-        Oferta o = textos(l.lower, l.upper, 3);
-        o.sugestao = num::parseNumber(num::formatMask(gGeo.gLarguraDentado, "###0.000"));
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const bool dois = dialogs::fVarianteLargura().doisCampos;
-        dialogs::sOkLargura(v[0], dois ? v[1] : 0, dois);
-    };
-    return p;
-}
-
 // frmFatorAplic: the factor 1 to 3 ("&Padrão" 1.00); a vibration risk is
 // answered "Não" (the factor stands).
 Passo fatorAplicacao()
@@ -612,7 +591,7 @@ std::vector<Roteiro> roteirosCCC()
         t.passos.push_back(passoDiametrosPe());
         t.passos.push_back(comuns::espessurasDesvio());
         t.passos.push_back(comuns::extensaoContato());
-        t.passos.push_back(largura());
+        t.passos.push_back(comuns::largura());
         t.passos.push_back(fatorAplicacao());
         t.passos.push_back(arranjoFisico());
         t.passos.push_back(diametroEixo());

@@ -71,27 +71,6 @@ Passo entradasFerramenta()
     return p;
 }
 
-// frmLargura: the width of the workpiece (and of the shaving cutter, at
-// least 3 mm wider in transversal shaving).
-Passo largura()
-{
-    Passo p;
-    p.janela = "frmLargura";
-    p.nomes = {"b1", "b2"};
-    p.quantos = [] { return dialogs::fVarianteLargura().doisCampos ? 2 : 1; };
-    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
-        const dialogs::ShownLimits l = dialogs::fLimitesLargura();
-        if (i == 1 && gModulo == "Tempo" && gDadosTempo.gDirecaoMesa == 2)
-            return mostrada(num::generalText(v[0] + 3), l.upper, 3);
-        return mostrada(l.lower, l.upper, 3);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const bool dois = v.size() > 1;
-        dialogs::sOkLargura(v[0], dois ? v[1] : 0.0, dois);
-    };
-    return p;
-}
-
 // frmAvancoD at its use (gEtapaAvanco): one or two feeds or speeds.
 Passo avancoDuplo(uint8_t etapa)
 {
@@ -205,7 +184,7 @@ Passo passoTempo(int passo)
     case 4: return entradasFerramenta();
     case 5: return diametroCabeca();
     case 6: return extensaoContato();
-    case 7: return largura();
+    case 7: return comuns::largura();
     case 8: return avancoDuplo(0);
     case 9: return avancoSimples(0);
     case 10: return avancoDuplo(1);
@@ -646,7 +625,7 @@ std::vector<Roteiro> roteirosAGM()
                     numeroDentes(),
                     seAplica(distanciaCentros(), parAGM),
                     seAplica(diametroHelice(), helical),
-                    seAplica(largura(), [helical] { return parAGM() || helical(); }),
+                    seAplica(comuns::largura(), [helical] { return parAGM() || helical(); }),
                     dentesMedidos(),
                     dimensaoWAGM(),
                     dimensaoWMenos1(),

@@ -515,11 +515,11 @@ const OkEspessurasRow* sOkEspessuras(const OkEspessuras& ok)
         g.gAfastamento1 = ok.afastamento1;
     if (ok.afastamento2 >= 0)
         g.gAfastamento2 = ok.afastamento2;
+    // The radii in force, in every layout of a module whose data box shows
+    // them: a "largest" radius the thickness moved is what the calculation
+    // uses and the file keeps.
     const OkEspessurasRow* r = okEspessuras();
-    // The radii the tool takes are kept wherever they changed: in the layout
-    // with the deviation lists too, a radius ticked "r. máx" follows the
-    // thickness, and the calculation (and its file) takes the new one.
-    if (r && (ok.par || (r->rkLabel1 >= 0 && (raioMaximoMarcado(0) || raioMaximoMarcado(1))))) {
+    if (r && (ok.par || r->rkLabel1 >= 0)) {
         gDadosProjeto[154] = slotText(gPerfilRef.gRaioCrista1);
         gDadosProjeto[155] = slotText(gPerfilRef.gRaioCrista2);
     }

@@ -180,8 +180,7 @@ void raiosCristaEspessuras();
 // the thickness box's OK then takes the largest radius for the new thickness.
 bool raioMaximoMarcado(int roda);
 // What "&OK" stores: both thicknesses, the tool tip radii (slots 154, 155 in
-// the pair layout of a module with a row, and in either layout where a radius
-// ticked "r. máx" followed the thickness), the theoretical thicknesses (pair
+// every layout of a module whose row shows them), the theoretical thicknesses (pair
 // layout), the allowance of a series chosen in a list (>= 0), the two series
 // (list rows, -1 none) with slots 5, 6 and slots 169, 170. The module's row,
 // or null.

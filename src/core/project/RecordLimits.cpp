@@ -133,6 +133,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(39, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf cgc"),
     num(40, -kDeslocResultadoMax, kDeslocResultadoMax, "dec dpf cgc"),
     num(173, -kDeslocResultadoMax, kDeslocResultadoMax, "dec cgc"),
+    // The load capacity's x2 is what the sum of the centre distance (-3 to 6,
+    // as the sum boxes take it) leaves after x1; its check holds it there.
+    num(40, -9, 9, "prj"),
     num(39, -3, 3), num(40, -3, 3), num(270, -3, 3),  // profile shifts
     num(173, -3, 6),                                    // their sum
     inteiro(61, 0, 1), inteiro(399, 0, 1),              // helix hand, hob hand
@@ -146,6 +149,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(36, 0, kDiametroMax), num(37, 0, kDiametroMax), num(156, 0, kDiametroMax), num(157, 0, kDiametroMax),
     num(41, 0, kDiametroMax), num(42, 0, kDiametroMax),
     num(43, 0, kDiametroMax), num(44, 0, kDiametroMax), num(45, 0, kDiametroMax), num(46, 0, kDiametroMax),
+    // The load capacity's root box offers below 0 for small wheels; its
+    // check holds a root to the box.
+    num(50, -kDiametroMax, kDiametroMax, "prj"), num(51, -kDiametroMax, kDiametroMax, "prj"),
     num(47, 0, kDiametroMax), num(48, 0, kDiametroMax), num(49, 0, kDiametroMax), num(50, 0, kDiametroMax),
     num(51, 0, kDiametroMax), num(53, 0, kDiametroMax), num(54, 0, kDiametroMax), num(55, 0, kDiametroMax),
     num(56, 0, kDiametroMax), num(57, 0, kDiametroMax), num(58, 0, kDiametroMax), num(59, 0, kDiametroMax),
@@ -166,9 +172,15 @@ const auto kLimites = std::to_array<RecordLimit>({
     // The load capacity's pre-design offers modules up to 1.3 x 70: the
     // lengths of its boxes that grow with the module grow with it.
     num(70, 0, 150 * dialogs::kModuloMaximoPreProjeto, "prj"),
-    num(154, 0, kPi * dialogs::kModuloMaximoPreProjeto / 4, "prj"),
-    num(155, 0, kPi * dialogs::kModuloMaximoPreProjeto / 4, "prj"),
-    num(169, 0, kPi * dialogs::kModuloMaximoPreProjeto, "prj"), num(170, 0, kPi * dialogs::kModuloMaximoPreProjeto, "prj"),
+    // Its tip radius box offers up to the largest radius the tool's flanks
+    // and tip line leave, h / (1 / sin αn - 1): within some 20 modules at 45
+    // degrees and the most negative shift, held to 25; its thickness box up
+    // to (π/2 + 6 tan αn) mn (its root box, above). Its check holds each to
+    // its box.
+    num(154, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
+    num(155, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
+    num(169, 0, (kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    num(170, 0, (kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
     num(70, 0, kMancaisMax),
     num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip

@@ -1,9 +1,15 @@
 #include "core/project/RestoreCCC.h"
 #include "core/project/RestoreCGC.h"
 #include "core/project/FileValuesScope.h"
+#include "core/project/LimitesEspessurasCCC.h"
+#include "core/project/ProjectFileTypes.h"
+#include "core/project/SlotTable.h"
 
 #include "core/loadcap/Durezas.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -11,19 +17,26 @@
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/Qualidade.h"
 #include "core/pair/ToolTipRoot.h"
+#include "core/pair/ToothHeight.h"
 #include "core/loadcap/CapacidadeCarga.h"
 #include "core/math/HardnessStress.h"
+#include "core/math/RootFillet.h"
 #include "core/loadcap/CorridaCCC.h"
 #include "core/loadcap/CurvaVida.h"
 #include "core/loadcap/Durezas.h"
+#include "core/loadcap/GeometriaCCC.h"
+#include "core/loadcap/LarguraContato.h"
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/Materiais.h"
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/CentreDistanceTolerance.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/workflow/WindowUnloading.h"
 
 namespace zarv::project {
@@ -60,7 +73,120 @@ std::string material(const std::string& codigo, const std::string& grau)
     return s;
 }
 
-bool fDiamUtilCabAceitos(const ProjectSlots& slots)
+// What the boxes of the Geo tab show for a file, given the steps before
+// each: the file's values set as the opening sets them and the steps' OKs
+// replayed in the module's order, each box asked through its own limit
+// function (as the dialogs ask it).
+struct CaixasGeo {
+    float somaX = 0;                          // the sum the shift's OK takes
+    std::array<float, 2> utilCabeca{};        // the usable tips the tooth-height OK works out
+    std::array<dialogs::ShownLimits, 2> raio;        // the tip radius box ("0.000")
+    std::array<dialogs::ShownLimits, 2> pe;          // the root box ("####0.000"; the rack's J)
+    std::array<dialogs::ShownLimits, 2> espessura;   // the thickness box ("###0.000")
+    std::array<float, 2> raioMaior{};         // a "largest" radius as the thickness's OK moves it
+};
+
+CaixasGeo fCaixasGeo(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    auto& g = gGeo;
+    auto valor = [&](int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); };
+    CaixasGeo c;
+    // The helix box's OK leaves the transverse pressure angle.
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    // The shift box: the sum of the centre distance (0 on the rack).
+    c.somaX = dialogs::provisional([] { return dialogs::fLimitesDeslocAtual(); }).somaX;
+    // The tooth-height box's OK with the factors and allowances typed (the
+    // protuberance angles bound none of the boxes after it).
+    const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
+    dialogs::ToothHeightEntry e;
+    e.wheel1 = dialogs::kaLimitsWheel1(par);
+    e.wheel2 = dialogs::kaLimitsWheel2(par);
+    e.ka1 = static_cast<float>(valor(89));
+    e.ka2 = static_cast<float>(valor(90));
+    e.allowance1 = valor(317);
+    e.allowance2 = valor(373);
+    dialogs::acceptToothHeights(e);
+    c.utilCabeca = {g.gDiamUtilCab1, g.gDiamUtilCab2};
+    // The tip radius box of a fresh calculation (no radius stored before),
+    // then its OK with the file's radii.
+    std::array<float, 2> maior{};
+    for (int w = 0; w < 2; ++w) {
+        const dialogs::TipRadiusLimits l = dialogs::provisional([w] { return dialogs::tipRadiusLimits(w, 0.0f); });
+        c.raio[static_cast<std::size_t>(w)] = dialogs::showLimits(l.lower, l.upper, "0.000");
+        maior[static_cast<std::size_t>(w)] = l.upper;
+    }
+    dialogs::sOkRaiosCrista(valor(154), valor(155), false, false, maior[0], maior[1]);
+    for (int w = 0; w < 2; ++w) {
+        const dialogs::RootLimits r = dialogs::provisional([w] { return dialogs::rootDiameterLimits(w); });
+        c.pe[static_cast<std::size_t>(w)] = dialogs::showLimits(r.lower, r.upper, "####0.000");
+    }
+    c.espessura = fLimitesEspessurasCCC();
+    // A radius taken as the box's largest follows the thickness typed after
+    // it: the roots' and thicknesses' OKs with the file's values.
+    dialogs::sOkRaiosCrista(valor(154), valor(155), true, true, maior[0], maior[1]);
+    const std::array<float, 2> raios{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
+    dialogs::sOkDiamPes(valor(50), valor(51), false, {}, raios);
+    c.raioMaior = fOkEspessurasCCC(static_cast<float>(valor(169)), static_cast<float>(valor(170)));
+    return c;
+}
+
+// The Geo tab's OKs replayed with the file's values, as the steps ran them
+// (the factors' OK works out the pitch and working diameters, the limits of
+// the factors, the tip chamfers and the standard allowance; the radius OK
+// keeps its box's largest; the roots' OK the root kept for the data box).
+// The records the file keeps stand as it has them: the thicknesses, radii
+// and tool angles the later steps left.
+void sPassosGeo(bool rack)
+{
+    auto& g = gGeo;
+    auto& f = gPerfilRef;
+    const ProjectSlots arquivo = gDadosProjeto;
+    const float sn1 = g.gEspessura1, sn2 = g.gEspessura2;
+    const float angulo1 = f.gAnguloFerr1, angulo2 = f.gAnguloFerr2;
+    const float rk1 = f.gRaioCrista1, rk2 = f.gRaioCrista2;
+    auto valor = [&](int slot) { return num::parseNumber(arquivo[static_cast<std::size_t>(slot)]); };
+    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
+    const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
+    dialogs::ToothHeightEntry e;
+    e.wheel1 = dialogs::kaLimitsWheel1(par);
+    e.wheel2 = dialogs::kaLimitsWheel2(par);
+    e.ka1 = static_cast<float>(valor(89));
+    e.ka2 = static_cast<float>(valor(90));
+    e.allowance1 = valor(317);
+    e.allowance2 = valor(373);
+    dialogs::acceptToothHeights(e);
+    f.gAnguloFerr1 = angulo1;
+    f.gAnguloFerr2 = angulo2;
+    std::array<float, 2> maior{};
+    for (int w = 0; w < 2; ++w)
+        maior[static_cast<std::size_t>(w)] =
+            dialogs::provisional([w] { return dialogs::tipRadiusLimits(w, 0.0f); }).upper;
+    dialogs::sOkRaiosCrista(rk1, rk2, false, false, maior[0], maior[1]);
+    if (!rack)
+        dialogs::sOkDiamPes(g.gDiamPe1, g.gDiamPe2, false, {}, {rk1, rk2});
+    g.gEspessura1 = sn1;
+    g.gEspessura2 = sn2;
+    // The contact width's OK keeps its pre-design (the pitch-line speed a
+    // sheet prints when the calculation fails); the application factor's OK
+    // the nominal tangential force.
+    dialogs::sOkLargCont(g.gLarguraDentado, dialogs::fUsoLargCont(), dialogs::fPreProjetoLargura());
+    dialogs::sOkFatorAplic(gEntCap.gFatorAplicacao, [] { return false; });
+    // The records these OKs write stand as the file keeps them, read as the
+    // opening read them.
+    if (const FileType* tipo = fileTypeOfModule("ccc"))
+        for (int16_t slot : tipo->records)
+            gDadosProjeto[static_cast<std::size_t>(slot)] = arquivo[static_cast<std::size_t>(slot)];
+    constexpr int16_t kEscritos[] = {9, 10, 44, 45, 50, 51, 53, 54, 89, 90, 91, 103, 154, 155,
+                                     169, 170, 271, 272, 317, 373, 374, 375, 376, 377};
+    for (const SlotRow& row : slotTable())
+        if (std::find(std::begin(kEscritos), std::end(kEscritos), row.slot) != std::end(kEscritos))
+            if (auto v = convertSlotText(row.kind, arquivo[static_cast<std::size_t>(row.slot)]))
+                storeSlotValue(row.target(), *v);
+}
+
+bool fDiamUtilCabAceitos(const ProjectSlots& slots, const CaixasGeo& caixas)
 {
     // The usable tip diameter of each wheel whose tip the file holds. No box
     // of the module asks for it: the tooth-height step works it out from the
@@ -77,6 +203,11 @@ bool fDiamUtilCabAceitos(const ProjectSlots& slots)
             return true;
         const double z = slotNumero(slots, slotDentes);
         const double da = slotNumero(slots, slotCabeca), dNa = slotNumero(slots, slotUtil);
+        // The usable tip the tooth-height step worked out, also where the
+        // factor leaves the tip inside the base circle (the calculation then
+        // fails on the tooth form, as the live one did).
+        if (static_cast<float>(dNa) == caixas.utilCabeca[slotUtil == 53 ? 0 : 1])
+            return true;
         const double menor = std::fabs(z * mn * std::cos(alfaT) / cb);
         // A base circle above the tip: the teeth, module and angles leave the
         // usable tip no value.
@@ -114,26 +245,69 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     if (!fDadosParAceitos(slots, true, dialogs::kModuloMaximoPreProjeto))
         return false;
     // The values of the Geo tab's steps the file holds (a step not reached
-    // leaves its slots empty): the shifts, the tooth-height factors, tip
-    // radii, thicknesses and width as the complete geometry takes them, each
-    // wheel's root below its tip (a rack's driven member is a height).
+    // leaves its slots empty), each within the limits its box shows after
+    // the steps before it or within the bound the opening took before (a
+    // file that opened once opens still): x1 within -3..3 and x2 what the
+    // sum leaves; the tooth-height factors and width as the complete
+    // geometry takes them; the usable tips the tooth-height step works out;
+    // the tip radii (the box also offers a radius stored before, which no
+    // file shows), roots and thicknesses within their boxes.
     const bool cremalheira = slotNumero(slots, 341) == 1;
-    for (int slot : {39, 40})
-        if (!slots[static_cast<std::size_t>(slot)].empty() && !slotEntre(slots, slot, -3, 3))
-            return false;
-    if (!fPerfilParAceito(slots, cremalheira, true))
-        return false;
-    auto diametros = [&](int cabeca, int pe) {
-        for (int slot : {cabeca, pe})
-            if (!slots[static_cast<std::size_t>(slot)].empty() && !slotAcima(slots, slot, 0, 1e6))
-                return false;
-        return slots[static_cast<std::size_t>(pe)].empty() || slots[static_cast<std::size_t>(cabeca)].empty() ||
-               slotNumero(slots, cabeca) > slotNumero(slots, pe) ||
-               recusaValor(pe, "deve ser menor que o diâmetro de cabeça " + slots[static_cast<std::size_t>(cabeca)]);
+    auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
+    auto entre = [&](int slot, double de, double ate) {
+        const double v = slotNumero(slots, slot);
+        return std::isfinite(v) && v >= de && v <= ate;
     };
-    if (!diametros(44, 50) || (!cremalheira && !diametros(45, 51)))
+    if (!vazio(39) && !slotEntre(slots, 39, -3, 3))
         return false;
-    return fDiamUtilCabAceitos(slots);
+    const CaixasGeo caixas = fCaixasGeo(slots);
+    if (!vazio(40) && !vazio(39) && !entre(40, -3, 3)) {
+        // sAplicaDesloc: x2 = somaX - x1 in single precision (x1 = 0 kept as 1e-10).
+        float x1 = static_cast<float>(slotNumero(slots, 39));
+        if (x1 == 0)
+            x1 = 1e-10f;
+        const float x2 = caixas.somaX - x1;
+        if (!(std::fabs(slotNumero(slots, 40) - x2) <= 0.0005))
+            return recusaValor(40, "deve ser " + num::generalText(x2) + " (a soma dos deslocamentos " +
+                                       num::generalText(caixas.somaX) + " menos x1) ou estar entre -3 e 3");
+    }
+    // The checks of the complete geometry without the records bounded by
+    // their boxes below.
+    ProjectSlots semCaixas = slots;
+    for (int slot : {154, 155, 169, 170})
+        semCaixas[static_cast<std::size_t>(slot)].clear();
+    if (!fPerfilParAceito(semCaixas, cremalheira, true))
+        return false;
+    for (int slot : {44, 45})
+        if (!vazio(slot) && !(slot == 45 && cremalheira) && !slotAcima(slots, slot, 0, 1e6))
+            return false;
+    if (!fDiamUtilCabAceitos(slots, caixas))
+        return false;
+    const double passo = 3.141592654 * slotNumero(slots, 118);
+    auto naCaixa = [&](int slot, const dialogs::ShownLimits& l, bool antes) {
+        return vazio(slot) || antes || dentroDaCaixa(slots, slot, l.lower, l.upper, "ccc", {131, 132, 118, 17, 12, 64, 39, 89, 90});
+    };
+    for (int w = 0; w < 2; ++w) {
+        const int slot = 154 + w;
+        const bool maior = static_cast<float>(slotNumero(slots, slot)) == caixas.raioMaior[static_cast<std::size_t>(w)];
+        if (!naCaixa(slot, caixas.raio[static_cast<std::size_t>(w)], maior || entre(slot, 0, passo / 4)))
+            return false;
+    }
+    // A root below its tip, or within its box (which may offer below 0).
+    // The rack's driven member is kept as a height: not read here.
+    for (int w = 0; w < (cremalheira ? 1 : 2); ++w) {
+        const int pe = 50 + w, cabeca = 44 + w;
+        const bool abaixoDaCabeca = entre(pe, 1e-30, 1e6) && (vazio(cabeca) || slotNumero(slots, pe) < slotNumero(slots, cabeca));
+        if (!naCaixa(pe, caixas.pe[static_cast<std::size_t>(w)], abaixoDaCabeca))
+            return false;
+    }
+    for (int w = 0; w < 2; ++w) {
+        const int slot = 169 + w;
+        const double s = slotNumero(slots, slot);
+        if (!naCaixa(slot, caixas.espessura[static_cast<std::size_t>(w)], std::isfinite(s) && s > 0 && s < passo))
+            return false;
+    }
+    return true;
 }
 
 workflow::UiEdits fPaineisCCC()
@@ -234,6 +408,17 @@ RestoreView sRestauraCCC()
     cx.aplica();
 
     deriveThicknessAllowances();
+    // The centre distance's OK (on the rack the shift's tolerance): the ISO
+    // class of the quality and its allowance Aa, which the file does not keep.
+    if (rack) {
+        sDefineClasseIso(gDadosTol.gQualidade);
+        sAfastamentoDistCent(g.gDistCentros, gDadosAjuste.gAfastDistCentros, gDadosTol.gClasseIso);
+    } else {
+        const ProjectSlots arquivo = gDadosProjeto;
+        dialogs::sAplicaDistCent(g.gDistCentros, gDadosTol.gQualidade, dialogs::fPreProjetoDistCent());
+        gDadosProjeto = arquivo;
+    }
+    sPassosGeo(rack);
 
     workflow::sDescarregaJanelas();
     workflow::navigationHost().processPendingEvents();

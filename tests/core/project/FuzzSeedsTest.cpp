@@ -229,7 +229,8 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
         {"prj-valid", {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}, {}},
         {"prj-valid", {18, 19}, {"3.5"}},
         {"prj-valid", {26, 27}, {"2.4"}},
-        {"prj-valid", {30, 31}, {"0", "9.5"}},
+        // Its thickness box offers up to (π/2 + 6 tan αn) mn: 11.264 here.
+        {"prj-valid", {30, 31}, {"0", "11.3"}},
         {"prj-valid", {32}, {"91"}},
         // A gear train of a pair: angles, module, the geometry's steps, width.
         {"jdr-kind2-valid", {5, 7, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 33}, {}},
@@ -392,8 +393,8 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
         const char* inicio;  // the refusal starts so
         const char* contem;  // and says this
     } casos[] = {
-        {"prj-rack-valid", 28, "560.55", "o registro 28 (\"560.55\")", "menor que o diâmetro de cabeça 69.837"},
-        {"prj-valid", 28, "597.92", "o registro 28 (\"597.92\")", "menor que o diâmetro de cabeça"},
+        {"prj-rack-valid", 28, "560.55", "o registro 28 (\"560.55\")", "deve estar entre 52.756 e 57.555"},
+        {"prj-valid", 28, "597.92", "o registro 28 (\"597.92\")", "deve estar entre 58.528 e 61.292"},
         {"prj-valid", 16, "440", "o registro 25 (\"143.878\")", "registros 10, 11, 12, 16 e 23 não deixam"},
         {"cgc-valid", 37, "", "o registro 37 (\"\")", "janela de configuração"},
         {"cgc-valid", 42, "9", "o registro 42 (\"9\")", "entre 1 e 4"},

@@ -700,13 +700,18 @@ struct Conhecida {
 const Conhecida kDiferencasConhecidas[] = {
     // Being mended on other branches: the series letters after Asne and Tsn lost.
     {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
-    // Found by this generator in the load capacity, not yet mended: reopened
-    // cases differ from the live run in the sheet's centre-distance
-    // tolerance (line 358, "js 8 ±0.115" back as "js 0 ±0.000"), two values
-    // of lines 279 and 280, the lives and the diagram's series; besides,
-    // records the restore fills that the steps left empty (the settings 210
-    // to 229, 341, 351, 371) and the limits the geometry boxes keep.
-    {"ccc", 0, "tolerância da distância, linhas 279 e 280, vidas e diagrama ao reabrir; registros da restauração"},
+    // The load capacity: the sheet, the result and the records come back;
+    // what still differs are values no sheet reads: the boxes' own limits
+    // and suggestions worked out again when they show (hardness limits, the
+    // module box's series and suggestion, gLimiteCalc2), the "largest" tick
+    // of the tip radii (the radius it gave is kept), the pre-design values
+    // of the ratio as typed (the file keeps the ratio of the teeth: driven
+    // speed, pre-design width and life factors), the setup lines the save
+    // writes into records 211 to 229, 341, 351, 371 (the live run keeps them
+    // in the setup lines, which come back), the sum of shifts the teeth
+    // table rounds (gSomaDesloc) and, in some cases, the last digit of the
+    // usable tip dNa on sheet 2 (to be mended with the tip chamfer's solve).
+    {"ccc", 0, "limites e sugestões das caixas, marca de raio máximo, pré-projeto da relação digitada; dNa no último dígito"},
 };
 // (none now: a file the program wrote always opens)
 const std::vector<Conhecida> kRecusasConhecidas;
@@ -733,23 +738,6 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"cgc", 2, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
     {"cgc", 3, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
     {"cgc", 3, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    // The load capacity, not yet mended: the same tool tip radii (records
-    // 26, 27: the box's "largest" goes beyond a quarter pitch) and
-    // thicknesses (30, 31: the thickness box offers above the pitch) as the
-    // complete geometry.
-    {"ccc", 0, "o registro 26 ", "raio da ferramenta acima de um quarto do passo"},
-    {"ccc", 0, "o registro 27 ", "raio da ferramenta acima de um quarto do passo"},
-    {"ccc", 0, "o registro 30 ", "espessura acima do passo"},
-    {"ccc", 0, "o registro 31 ", "espessura acima do passo"},
-    // The shift of the driven wheel (19) the sum leaves beyond -3..3 (the box
-    // bounds x1 only) and a root diameter (29) the root box offered below 0.
-    {"ccc", 0, "o registro 19 ", "x2 que a soma deixa fora de -3..3"},
-    // The tooth-height box's lower factors leave a tip inside the base
-    // circle: the usable tip (24, 25) the step works out has no admissible
-    // value (the live calculation fails on the tooth form).
-    {"ccc", 0, "o registro 24 ", "cabeça dentro do círculo de base pelo fator ka"},
-    {"ccc", 0, "o registro 25 ", "cabeça dentro do círculo de base pelo fator ka"},
-    {"ccc", 0, "o registro 29 ", "diâmetro de pé negativo oferecido pela caixa"},
     // The gear trains whose kind ends in a complete pair, found by this
     // generator, not yet mended (the pair's opening checks are those of the
     // complete geometry, where the same records stand above): the tool tip
@@ -1215,6 +1203,49 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
         EXPECT_EQ(gGeo.gDiamUtilCab1, util1) << c.modulo;
         EXPECT_EQ(gGeo.gDiamUtilCab2, util2) << c.modulo;
         EXPECT_EQ(r.reaberta.tela, viva.tela) << c.modulo;
+    }
+}
+
+// Load-capacity files whose records lie beyond the bounds the opening took
+// before, where the boxes and steps gave them: x2 is what the sum of the
+// centre distance leaves after x1; the tooth-height box's lowest factors
+// leave the tip inside the base circle (the usable tip is the one the step
+// works out, and the calculation fails as the live one did); the tip radius
+// box offers beyond a quarter pitch (a largest radius follows the thickness
+// typed after it); the root box offers below 0; the thickness box above the
+// pitch. Each was refused on opening (found by the generator); each opens
+// and reopens as it ran.
+TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    struct Caso {
+        const char* nome;
+        std::size_t variante;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"x2 que a soma deixa acima de 3 (registro 19)", 1,
+         {80, 46, 20, 20, 5, 8, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0.99990000000000001, 0.10000000000000001, 8.6199999999999992, 1, 50000, 3276.21, 8, 0.10000000000000001, 0.01, 91, 0, 8, 0, 2, 0, 0, 140, 0, 0, 620, 37, 554, 260, 2240, 2, 45, 60, 2, 45, 0, 11498.983, 7, 0, 0, -0.84999999999999998, 0.77200000000000002, 0.73499999999999999, 0, 0, 0, 0, 11161.626, 11637.052, 2, 454.24799999999999, 8, 94.248000000000005, 1800, 1800, 1800, 3, 1, 7939, 2, 1117.5599999999999, 0, 1117.5599999999999, 11208, 10, -19, 30000, -1, 4, 30, 30, 41848, 4}},
+        {"cabeça dentro do círculo de base pelo fator ka (registros 24, 25)", 0,
+         {80, 80, 80, 20, 6, 1, 1, 0, 1, 0, 0, 2, 2, 0, 2, 1, 0.10000000000000001, 26.18, 100, 0, 8, 1, 1, 0, 0, 210, 1, 2, 56, 220, 2009, 851, 1846, 2, 20, 70, 1, 0, 2336.866, 9, 2, 0, -1.2, -0.29999999999999999, 0.83599999999999997, 14, 0, 0, 0, 1949.7660000000001, 2343.665, 11, 109.956, 10, 109.956, 2100, 2100, 2100, 3, 7, 10500, 1984, 981.89999999999998, 1, 981.89999999999998, 981.89999999999998, -1, 108, 30000, -1, 25, 125, 53, 999999, 2}},
+        {"raio da ferramenta acima de um quarto do passo (registro 26)", 0,
+         {28, 45, 20, 80, 4, 1, 4, 0, 0, 0, 0, 2, 3, 1, 2, 1, 0.10000000000000001, 0.02, 100, 0, 6, 0, 0, 0, 0, 280, 0, 0, 210, 220, 160, 260, 571, 1, 20, 46.799999999999997, 2, 0, 0, 12080.742, 8, 1, 0, 0.83599999999999997, -0.29999999999999999, 0.035999999999999997, 24.478999999999999, 15.568, 1, 1, 12052.075000000001, 12114.916999999999, 10, 158.42500000000001, 10, 145.387, 1403, 1403.424, 1403, 1, 5, 1501, 703, 2601.0529999999999, 1, 2601.0529999999999, 11795, -1, -25, 32, -1, 16, 30, 60, 317119, 4}},
+        {"diâmetro de pé abaixo de 0 (registro 29)", 0,
+         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.10000000000000001, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.399999999999999, 0, 27.737639999999999, 0, 1510.1199999999999, 3, 4, 0, 0.59999999999999998, 1.2989999999999999, 1.4670000000000001, 0.78300000000000003, 12.5, 0, 0, 2684.1010000000001, -88.680000000000007, 0, 234.28800000000001, 7, 234.28800000000001, 21.300000000000001, 21.300000000000001, 1872, 3, 1, 2003, 737, 2033.9949999999999, 0, 2033.9949999999999, 2033.9949999999999, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
+        {"espessura acima do passo (registro 30)", 0,
+         {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.3899999999994, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.770479999999999, 173.666, 5, 2, 0, 2.0099999999999998, 0.217, 0.61099999999999999, 0, 0, 1, 0, 200.042, 97.989000000000004, 0, 88.191999999999993, 11, 117.645, 132.90299999999999, 540, 266.02699999999999, 1, 6, 2700, 887, 239.5, 0, 239.5, 239.5, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = ccc[c.variante];
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
+        EXPECT_EQ(r.reaberta.tela, viva.tela) << c.nome;
+        EXPECT_EQ(primeiraDiferenca(viva.folha, r.reaberta.folha), "") << c.nome;
     }
 }
 
