@@ -759,6 +759,16 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"jdr", 6, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
     {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
     {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
+    // Met once the boxes of the load capacity and the complete geometry
+    // offered their own limits (the same pair dialogs): the thickness box
+    // offers above the pitch (25, 26) where the opening of a gear train still
+    // bounds it by the pitch; the rack's root line (23) below 0; the rack
+    // diameter's box starts at -0.25 mn (135) where the record takes none
+    // below 0.
+    {"jdr", 2, "o registro 25 ", "espessura acima do passo oferecida pela caixa"},
+    {"jdr", 2, "o registro 26 ", "espessura acima do passo oferecida pela caixa"},
+    {"jdr", 6, "o registro 23 ", "linha de pé da cremalheira abaixo de 0"},
+    {"jdr", 6, "o registro 135 ", "diâmetro da cremalheira abaixo de 0 oferecido pela caixa (-0.25 mn)"},
     // The variator's pair: the same tool tip radii as the complete geometry
     // (records 21, 22: slots 154, 155), bounded on opening by a quarter pitch.
     {"jdr", 5, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
@@ -1596,16 +1606,8 @@ struct SemRoteiro {
     int variador;
     const char* motivo;
 };
-const SemRoteiro kTremSemRoteiro[] = {
-    {3, -1, "rodas de troca: escolha da máquina na base de máquinas e pesquisa das rodas ainda sem roteiro"},
-    {4, -1, "epicicloidal: janela do sistema planetário e diálogos do par ainda sem roteiro"},
-    {5, 0, "variador escalonado: menu, configuração, rotações e diálogos do par ainda sem roteiro"},
-    {5, 1, "variador escalonado: idem"}, {5, 2, "variador escalonado: idem"}, {5, 3, "variador escalonado: idem"},
-    {5, 4, "variador escalonado: idem"}, {5, 5, "variador escalonado: idem"}, {5, 6, "variador escalonado: idem"},
-    {5, 7, "variador escalonado: idem"}, {5, 8, "variador escalonado: idem"}, {5, 9, "variador escalonado: idem"},
-    {2, -1, "par pela relação e distância: diálogos do par (fator de altura, diâmetros úteis, raios, pés, espessuras, largura, qualidade) ainda sem roteiro"},
-    {6, -1, "pinhão e cremalheira: diálogos do par e da cremalheira ainda sem roteiro"},
-};
+// (none now: every kind and variator type has its script)
+const std::vector<SemRoteiro> kTremSemRoteiro;
 
 } // namespace
 
