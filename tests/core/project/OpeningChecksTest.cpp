@@ -148,6 +148,16 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
          OpenStatus::ValuesRefused},
         {"no usable tip of wheel 2", "p.cgc", "cgc", &kParCompleto, {{54, ""}}, OpenStatus::ValuesRefused},
         {"a usable tip above the tip", "p.cgc", "cgc", &kParCompleto, {{53, "70"}}, OpenStatus::ValuesRefused},
+        // The usable-tip box's upper limit is the tip the tooth-height step
+        // kept (133.939, of 133.93897) shown "133.939": the single it stored
+        // for "133.939", written with more digits, opens; a thousandth above,
+        // or the unrounded tip's digits above the shown limit, the box refuses.
+        {"a usable tip at the box's upper limit, every digit of its single", "p.cgc", "cgc", &kParCompleto,
+         {{54, "133.939001"}}, OpenStatus::Ok},
+        {"a usable tip a thousandth above the box's upper limit", "p.cgc", "cgc", &kParCompleto,
+         {{54, "133.94"}}, OpenStatus::ValuesRefused},
+        {"a usable tip of digits above the box's upper limit", "p.cgc", "cgc", &kParCompleto,
+         {{54, "133.93913"}}, OpenStatus::ValuesRefused},
         // A rack is wheel 2 of 2000 teeth, its tip and root diameters of that wheel.
         {"a pinion and rack", "p.cgc", "cgc", &kParCompleto,
          {{339, "1"}, {132, "2000"}, {40, "0"}, {45, "6217.657"}, {271, "6217.657"}, {54, "6217.657"}, {51, "6204.155"}},

@@ -26,6 +26,7 @@
 #include "core/pair/SetupCGC.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/math/ProfileShift.h"
+#include "core/numeric/NumberText.h"
 #include "core/platform/Files.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -81,8 +82,19 @@ void digitaAngulo(AngleDialog* d, const char* digitos)
 
 // What the dialogs of steps 6 to 10 leave for the pair entered so far: the
 // basic rack 1 / 1.25 / 0.38, thicknesses without allowance, tips and roots
-// from the shifts, no tip chamfer.
-void passosSeisADez() { test::completaParComCremalheiraBasica(); }
+// from the shifts, no tip chamfer. The tooth-height step keeps the tips to
+// three decimals, and the usable-tip box takes at most the tip it shows (its
+// upper limit, "###0.000"): the usable tips at those tips.
+void passosSeisADez()
+{
+    test::completaParComCremalheiraBasica();
+    auto& g = gGeo;
+    g.gDiamCabeca1 = static_cast<float>(num::roundDecimals(g.gDiamCabeca1, 3));
+    g.gDiamCabeca2 = static_cast<float>(num::roundDecimals(g.gDiamCabeca2, 3));
+    g.gDiamCabeca2Ant = g.gDiamCabeca2;
+    g.gDiamUtilCab1 = g.gDiamCabeca1;
+    g.gDiamUtilCab2 = g.gDiamCabeca2;
+}
 
 QStringList textosFolha()
 {
