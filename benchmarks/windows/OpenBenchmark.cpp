@@ -16,13 +16,17 @@
 #include <QApplication>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/app/Dispatcher.h"
 #include "core/fit/CentreDistanceLimits.h"
+#include "core/fit/InfluenceDialogs.h"
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/math/PairGeometryFixture.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Progress.h"
@@ -231,6 +235,32 @@ void abre(benchmark::State& state, const Tipo& t)
     platform::installProgress(progressoAntes);
 }
 
+// The influences of the fit and backlash modules as their dialogs' OK leaves
+// them with each suggestion: the axis-crossing error, the eccentricity and
+// the elasticity.
+void influencias()
+{
+    ajuste::sOkInfluencia(ajuste::Influencia::ErroCruz, ajuste::fLimitesCruzamento().sugestao);
+    ajuste::sOkInfluencia(ajuste::Influencia::Excentr, ajuste::fAtivaExcentricidade().sugestao);
+    ajuste::sOkInfluencia(ajuste::Influencia::Elastic, ajuste::fLimitesElasticidade().sugestao);
+}
+
+// The inspection diameters of the tolerance module typed within their boxes:
+// the start a quarter up its range, the end halfway up the range the start
+// leaves (each to the tenth).
+void diametrosDeControle()
+{
+    sGeometriaRodaTOL();
+    const auto inicio = fLimitesInspecao(0, std::nullopt);
+    if (!inicio)
+        return;
+    const double dMf = std::ceil((inicio->inferior + (inicio->superior - inicio->inferior) / 4) * 10) / 10;
+    const auto fim = fLimitesInspecao(1, dMf);
+    if (!fim)
+        return;
+    sGravaDiamControle(dMf, std::floor((fim->inferior + fim->superior) / 2 * 10) / 10);
+}
+
 // The pair z 20 / 41, mn 3, 20 and 15 degrees, x 0.3 / 0.1 on the basic rack
 // 1 / 1.25 / 0.38 as the pair dialogs of these modules leave it.
 Valores par(Valores mais)
@@ -247,7 +277,14 @@ const std::vector<Tipo>& tipos()
 {
     static const std::vector<Tipo> t = {
         {"cgc", "cgc", nada, {}},
-        {"aje", "aje", nada, {}},
+        // The influences with their suggestions and the temperatures of the
+        // housing (30 and 45 degrees) and of the wheels (40).
+        {"aje", "aje", [] {
+             influencias();
+             gDadosAjuste.gTempCaixaMedia = 30;
+             gDadosAjuste.gTempCaixaMax = 45;
+             gDadosAjuste.gTempRodaMedia = 40;
+         }, {}},
         // The pair's working centre distance of x1 + x2 = 0.4, as its step takes it.
         {"agm", "agm", nada,
          par({{114, "1"}, {64, "95.880"}, {36, "68.5"}, {156, "52"}, {37, "134"}, {157, "118"}})},
@@ -260,17 +297,24 @@ const std::vector<Tipo>& tipos()
           {145, "7"}, {17, angulo(20)}, {103, "20"}, {12, "0"}, {39, "0"}, {40, "0"}, {44, "44"},
           {45, "42"}, {53, "44"}, {54, "42"}, {50, "35"}, {51, "33"}, {271, "42"}, {169, "3.142"},
           {170, "3.142"}, {154, "0.76"}, {155, "0.76"}, {89, "1"}, {90, "1"}}},
+        // The stepped variator with the band of pair ratios its search
+        // window offers at first (0.50 to 4.00).
         {"jdr-variador", "jdr", nada,
          {{329, "5"}, {267, "0"}, {265, "A"}, {163, "1000"}, {166, "500"}, {276, "1"}, {131, "20"},
           {132, "40"}, {119, "2"}, {65, "60"}, {145, "7"}, {18, angulo(20)}, {17, angulo(20)}, {118, "2"},
           {12, "0"}, {39, "0"}, {40, "0"}, {44, "44"}, {45, "84"}, {53, "44"}, {54, "84"}, {50, "35"},
           {51, "75"}, {271, "84"}, {169, "3.142"}, {170, "3.142"}, {154, "0.76"}, {155, "0.76"}, {89, "1"},
-          {90, "1"}}},
+          {90, "1"}, {159, "0.5"}, {160, "4"}}},
         {"jdr-troca-rodas", "jdr", nada, {}, caminhaTrocaRodas, tabelaDivisao},
         {"jdr-cremalheira", "jdr", nada, {}, caminhaCremalheira, resultadoCremalheira},
         // The tolerance configuration as its window's OK leaves it: function
-        // group 2, test group 1, master quality 4.
-        {"tol", "tol", [] { sGravaSetupTOL(2, 1, "4"); }, {}},
+        // group 2, test group 1, master quality 4; the inspection diameters
+        // within their boxes and a face width of 30.
+        {"tol", "tol", [] {
+             sGravaSetupTOL(2, 1, "4");
+             diametrosDeControle();
+             dialogs::sOkLargura(30, 0, false);
+         }, {}},
         {"dcg", "dcg", [] {
              gGeo.gAnguloHelice1 = gGeo.gAnguloHelice2 = gGeo.gAnguloHelice;
              gGeo.gDiametroY = gGeo.gDiamCabeca1 - gGeo.gModuloNormal;
@@ -296,6 +340,7 @@ const std::vector<Tipo>& tipos()
              gDadosAjuste.gTempCaixaMax = 45;
              gDadosAjuste.gTempRodaMedia = 40;
              gEntCap.gTemperaturaRodas = 50;
+             influencias();
          }, {}},
         {"des", "des", [] {
              test::drawingPair();

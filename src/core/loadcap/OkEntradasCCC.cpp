@@ -30,11 +30,9 @@ std::optional<double> sLarguraSemVibracao()
 
 OkLargCont sOkLargCont(float b, UsoLargCont uso, const PreProjetoLargura& pre)
 {
-    // Factor C of the rack and pinion is the rack's travel per pinion
-    // revolution, no face width: the width (and the bearing distance the
-    // width's defaults derive from it) stay as they were.
-    if (uso != UsoLargCont::FatorC)
-        gGeo.gLarguraDentado = b;
+    // Every use keeps the number as the width, factor C of the rack and
+    // pinion too (the bearing distance's default is taken from it).
+    gGeo.gLarguraDentado = b;
     if (gModulo == "ccc") {
         // What activation computed for the pre-design becomes program-wide with the width.
         auto& e = gEntCap;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/involutometry/InvSteps.h"
+#include "core/loadcap/LarguraContato.h"
+#include "core/loadcap/OkEntradasCCC.h"
 #include "core/loadcap/RelacaoTransmissao.h"
 #include "core/machining/ChangeGears.h"
 #include "core/machining/MachineChoice.h"
@@ -205,6 +207,9 @@ void restauraCremalheira()
         c.edits().visible("frmJDR6", kRotulos, i, true);
     c.habilita(13);
     c.aplica();
+    // The file keeps factor C in record 344 only; its OK, replayed, takes it
+    // as the width too and the bearing distance's default from it, as live.
+    dialogs::sOkLargCont(gEntCap.gLarguraContato, dialogs::UsoLargCont::FatorC, dialogs::PreProjetoLargura{});
     // A pair whose geometry fails is taken back to its tooth-height step, as
     // after the last step of the kind.
     if (!geometria('4'))

@@ -74,8 +74,8 @@ TEST(OkEntradasCCC, ContactWidthSlotsAndValuesByModule)
         EXPECT_EQ(slotsDoOk([&] { ok = sOkLargCont(12.3456789f, uso, pre); }), c.slots);
         EXPECT_EQ(ok.row != nullptr, c.linha);
         EXPECT_EQ(ok.proximoAntes, c.proximoAntes);
-        // Factor C is the rack's travel per pinion revolution, no face width.
-        EXPECT_EQ(gGeo.gLarguraDentado, c.fatorC ? 0.0f : 12.3456789f);
+        // Every use keeps the number as the width, factor C too.
+        EXPECT_EQ(gGeo.gLarguraDentado, 12.3456789f);
         EXPECT_EQ(gEntCap.gLarguraContato, c.fatorC ? 12.3456789f : 0.0f);
         const bool ccc = std::string(c.modulo) == "ccc";
         EXPECT_EQ(gEntCap.gFatorVidaSug, ccc ? 1.7f : 0.0f);
