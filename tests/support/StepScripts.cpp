@@ -1,5 +1,6 @@
 #include "support/StepScripts.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -647,12 +648,43 @@ Passo propriedade()
         });
 }
 
-// The allowance of series serie at the wheel's reference diameter, as the
-// click in the thickness box's series list leaves it.
-float afastamentoDaSerie(int roda, int16_t serie)
+// The maximum thickness of wheel roda as the thickness box offers it: the
+// limits shown (wheel 2's within the band wheel 1's value sn1 leaves it;
+// 0 for wheel 1) and
+// the thickness of series serie suggested.
+Oferta ofertaEspessura(int roda, bool par, double sn1, int16_t serie)
 {
-    return dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, dialogs::diametroRefRoda(roda)); })
-        .afastamento;
+    const float campo0 = static_cast<float>(sn1);
+    const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, par, campo0); });
+    Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
+    const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
+    const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
+    o.sugestao = comoMostrado(e.espessura, "##0.000");
+    return o;
+}
+
+// The thickness box's OK (the last field in focus) with both thicknesses and,
+// for each wheel, the series selected in its list (-1 none) with the allowance
+// the list's click leaves at the wheel's reference diameter.
+void sOkEspessurasSeries(double sn1, double sn2, bool par, std::array<int16_t, 2> series)
+{
+    gEstado.gCaixaAtual = 2;
+    gEstado.gRodaAtual = 1;
+    dialogs::OkEspessuras ok;
+    ok.sn1 = static_cast<float>(sn1);
+    ok.sn2 = static_cast<float>(sn2);
+    ok.par = par;
+    for (int roda = 0; roda < 2; ++roda) {
+        const int16_t serie = series[static_cast<std::size_t>(roda)];
+        if (serie < 0)
+            continue;
+        const float a = dialogs::provisional([&] {
+                            return dialogs::espessuraSerie(roda, serie, dialogs::diametroRefRoda(roda));
+                        }).afastamento;
+        (roda == 0 ? ok.serie1 : ok.serie2) = serie;
+        (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
+    }
+    dialogs::sOkEspessuras(ok);
 }
 
 // The maximum thicknesses of both wheels in the layout with the deviation
@@ -669,36 +701,21 @@ Passo espessurasDesvio()
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0 || i == 2)
             return escolha(0, 11);
+        const double clicada = v[static_cast<std::size_t>(i - 1)];
+        const int16_t serie = clicada < 11 ? static_cast<int16_t>(clicada) : fSeriePadraoModulo();
         const int roda = i / 2;
-        const float campo0 = roda == 0 ? 0.0f : static_cast<float>(v[1]);
-        const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
-        Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
-        const int16_t serie = v[static_cast<std::size_t>(i - 1)] < 11 ? static_cast<int16_t>(v[static_cast<std::size_t>(i - 1)])
-                                                                     : fSeriePadraoModulo();
-        const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
-        const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
-        o.sugestao = comoMostrado(e.espessura, "##0.000");
-        return o;
+        return ofertaEspessura(roda, false, roda == 0 ? 0.0 : v[1], serie);
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
-        gEstado.gCaixaAtual = 2;
-        gEstado.gRodaAtual = 1;  // the last field in focus
-        dialogs::OkEspessuras ok;
-        ok.sn1 = static_cast<float>(v[1]);
-        ok.sn2 = static_cast<float>(v[3]);
-        ok.par = false;
-        for (int roda = 0; roda < 2; ++roda) {
-            const double clicada = v[static_cast<std::size_t>(2 * roda)];
-            int16_t serie = -1;
+        std::array<int16_t, 2> series{-1, -1};
+        for (std::size_t roda = 0; roda < 2; ++roda) {
+            const double clicada = v[2 * roda];
             if (clicada < 11)
-                serie = static_cast<int16_t>(clicada);
-            else if (s[static_cast<std::size_t>(2 * roda + 1)])
-                serie = fSeriePadraoModulo();  // the suggestion selects the default in the list
-            const float a = serie >= 0 ? afastamentoDaSerie(roda, serie) : -1.0f;
-            (roda == 0 ? ok.serie1 : ok.serie2) = serie;
-            (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
+                series[roda] = static_cast<int16_t>(clicada);
+            else if (s[2 * roda + 1])
+                series[roda] = fSeriePadraoModulo();  // the suggestion selects the default in the list
         }
-        dialogs::sOkEspessuras(ok);
+        sOkEspessurasSeries(v[1], v[3], false, series);
     };
     return p;
 }
@@ -714,29 +731,15 @@ Passo espessurasPar()
     p.seleciona = [] { gEstado.gEspessurasLayout = -1; };
     p.quantos = [] { return 2; };
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
-        const float campo0 = i == 0 ? 0.0f : static_cast<float>(v[0]);
-        const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(i, true, campo0); });
-        Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
-        const double d = i == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
-        const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(i, fSeriePadraoModulo(), d); });
-        o.sugestao = comoMostrado(e.espessura, "##0.000");
-        return o;
+        return ofertaEspessura(i, true, i == 0 ? 0.0 : v[0], fSeriePadraoModulo());
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
-        gEstado.gCaixaAtual = 2;
-        gEstado.gRodaAtual = 1;  // the last field in focus
-        dialogs::OkEspessuras ok;
-        ok.sn1 = static_cast<float>(v[0]);
-        ok.sn2 = static_cast<float>(v[1]);
-        ok.par = true;
-        for (int roda = 0; roda < 2; ++roda) {
-            if (!s[static_cast<std::size_t>(roda)])
-                continue;
-            const int16_t serie = fSeriePadraoModulo();  // the suggestion selects the default in the list
-            (roda == 0 ? ok.serie1 : ok.serie2) = serie;
-            (roda == 0 ? ok.afastamento1 : ok.afastamento2) = afastamentoDaSerie(roda, serie);
-        }
-        dialogs::sOkEspessuras(ok);
+        // The suggestion selects the default series in the wheel's list.
+        std::array<int16_t, 2> series{-1, -1};
+        for (std::size_t roda = 0; roda < 2; ++roda)
+            if (s[roda])
+                series[roda] = fSeriePadraoModulo();
+        sOkEspessurasSeries(v[0], v[1], true, series);
     };
     return p;
 }
