@@ -1,5 +1,6 @@
 #include "support/StepScripts.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "core/loadcap/EntradasCCC.h"
 #include "core/loadcap/LarguraContato.h"
 #include "core/loadcap/OkEntradasCCC.h"
+#include "core/machining/TempoDialogs.h"
 #include "core/math/ChamferBall.h"
 #include "core/math/ProfileShift.h"
 #include "core/math/ThicknessAllowance.h"
@@ -23,6 +25,7 @@
 #include "core/pair/ModuloNormal.h"
 #include "core/pair/OkTables.h"
 #include "core/pair/PairDialogs.h"
+#include "core/pair/RCrista.h"
 #include "core/single/ModuleConfig.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
@@ -375,14 +378,17 @@ Passo anguloChanfro()
     return p;
 }
 
-// The usable root diameter (the Diametros variant offers no suggestion).
-Passo diametroPe()
+// frmDiamPe: the root diameter named nome within its box's limits, with the
+// suggestion sugestao gives (none where it is empty).
+Passo diametroPe(std::string nome, std::function<double()> sugestao)
 {
     return umValor(
-        "frmDiamPe", "dNf",
-        []() -> std::optional<Oferta> {
+        "frmDiamPe", std::move(nome),
+        [sugestao = std::move(sugestao)]() -> std::optional<Oferta> {
             const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
             Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
+            if (sugestao)
+                o.sugestao = sugestao();
             o.alterar = c.alterar;
             return o;
         },
@@ -391,6 +397,47 @@ Passo diametroPe()
             dialogs::sOkDiamPe(d);
             dialogs::sGravaSlotsOk(*dialogs::okDiamPe(), slotText(d), {});
         });
+}
+
+// The usable root diameter (the Diametros variant offers no suggestion).
+Passo diametroPe() { return diametroPe("dNf", {}); }
+
+// frmRCrista: the tool tip radius; its activation takes the angle, the module
+// and the thickness again from their records. With protuberanciaDoRegistro
+// the OK's protuberance follows record 302 (the tick hidden), else none.
+Passo raioCrista(bool protuberanciaDoRegistro)
+{
+    Passo p;
+    p.janela = "frmRCrista";
+    p.nomes = {"rk0"};
+    p.quantos = [] { return 1; };
+    p.seleciona = [] { dialogs::sAtivaRCrista(); };
+    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
+        Oferta o = mostrada(0, dialogs::fLimiteRCrista(), "#0.000", 3);
+        o.sugestao = comoMostrado(dialogs::fSugestaoRCrista(o.superior), "#0.000");
+        return o;
+    };
+    p.ok = [protuberanciaDoRegistro](const Valores& v, const std::vector<bool>&) {
+        const std::string& protub = gDadosProjeto[302];
+        dialogs::sOkRCrista(v[0], protuberanciaDoRegistro && (protub == "True" || protub == "-1"));
+    };
+    return p;
+}
+
+// frmZ0: the starts of the hob (1 to 5, whole) and the hand of its helix.
+Passo entradasHob()
+{
+    Passo p;
+    p.janela = "frmZ0";
+    p.nomes = {"z0", "mão do hob"};
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        if (i == 1)
+            return escolha(0, 1);
+        return mostrada("1", "5", 0);
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>&) { machining::sOkZ0(v[0], static_cast<int>(v[1])); };
+    return p;
 }
 
 Passo folgaRaiz()
@@ -601,6 +648,45 @@ Passo propriedade()
         });
 }
 
+// The maximum thickness of wheel roda as the thickness box offers it: the
+// limits shown (wheel 2's within the band wheel 1's value sn1 leaves it;
+// 0 for wheel 1) and
+// the thickness of series serie suggested.
+Oferta ofertaEspessura(int roda, bool par, double sn1, int16_t serie)
+{
+    const float campo0 = static_cast<float>(sn1);
+    const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, par, campo0); });
+    Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
+    const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
+    const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
+    o.sugestao = comoMostrado(e.espessura, "##0.000");
+    return o;
+}
+
+// The thickness box's OK (the last field in focus) with both thicknesses and,
+// for each wheel, the series selected in its list (-1 none) with the allowance
+// the list's click leaves at the wheel's reference diameter.
+void sOkEspessurasSeries(double sn1, double sn2, bool par, std::array<int16_t, 2> series)
+{
+    gEstado.gCaixaAtual = 2;
+    gEstado.gRodaAtual = 1;
+    dialogs::OkEspessuras ok;
+    ok.sn1 = static_cast<float>(sn1);
+    ok.sn2 = static_cast<float>(sn2);
+    ok.par = par;
+    for (int roda = 0; roda < 2; ++roda) {
+        const int16_t serie = series[static_cast<std::size_t>(roda)];
+        if (serie < 0)
+            continue;
+        const float a = dialogs::provisional([&] {
+                            return dialogs::espessuraSerie(roda, serie, dialogs::diametroRefRoda(roda));
+                        }).afastamento;
+        (roda == 0 ? ok.serie1 : ok.serie2) = serie;
+        (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
+    }
+    dialogs::sOkEspessuras(ok);
+}
+
 // The maximum thicknesses of both wheels in the layout with the deviation
 // lists: for each wheel the series clicked in its list (11 none) and the
 // thickness; the suggestion takes the series of the list (the module's
@@ -615,40 +701,45 @@ Passo espessurasDesvio()
     p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
         if (i == 0 || i == 2)
             return escolha(0, 11);
+        const double clicada = v[static_cast<std::size_t>(i - 1)];
+        const int16_t serie = clicada < 11 ? static_cast<int16_t>(clicada) : fSeriePadraoModulo();
         const int roda = i / 2;
-        const float campo0 = roda == 0 ? 0.0f : static_cast<float>(v[1]);
-        const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
-        Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
-        const int16_t serie = v[static_cast<std::size_t>(i - 1)] < 11 ? static_cast<int16_t>(v[static_cast<std::size_t>(i - 1)])
-                                                                     : fSeriePadraoModulo();
-        const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
-        const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
-        o.sugestao = comoMostrado(e.espessura, "##0.000");
-        return o;
+        return ofertaEspessura(roda, false, roda == 0 ? 0.0 : v[1], serie);
     };
     p.ok = [](const Valores& v, const std::vector<bool>& s) {
-        gEstado.gCaixaAtual = 2;
-        gEstado.gRodaAtual = 1;  // the last field in focus
-        dialogs::OkEspessuras ok;
-        ok.sn1 = static_cast<float>(v[1]);
-        ok.sn2 = static_cast<float>(v[3]);
-        ok.par = false;
-        for (int roda = 0; roda < 2; ++roda) {
-            const double clicada = v[static_cast<std::size_t>(2 * roda)];
-            int16_t serie = -1;
+        std::array<int16_t, 2> series{-1, -1};
+        for (std::size_t roda = 0; roda < 2; ++roda) {
+            const double clicada = v[2 * roda];
             if (clicada < 11)
-                serie = static_cast<int16_t>(clicada);
-            else if (s[static_cast<std::size_t>(2 * roda + 1)])
-                serie = fSeriePadraoModulo();  // the suggestion selects the default in the list
-            float a = -1;
-            if (serie >= 0)
-                a = dialogs::provisional(
-                        [&] { return dialogs::espessuraSerie(roda, serie, dialogs::diametroRefRoda(roda)); })
-                        .afastamento;
-            (roda == 0 ? ok.serie1 : ok.serie2) = serie;
-            (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
+                series[roda] = static_cast<int16_t>(clicada);
+            else if (s[2 * roda + 1])
+                series[roda] = fSeriePadraoModulo();  // the suggestion selects the default in the list
         }
-        dialogs::sOkEspessuras(ok);
+        sOkEspessurasSeries(v[1], v[3], false, series);
+    };
+    return p;
+}
+
+// frmEspessuras in the pair layout of the gear trains (the router sets it):
+// wheel 1, then wheel 2 within the band the first leaves it. The suggestion
+// takes the module's default series, which OK keeps with its allowance.
+Passo espessurasPar()
+{
+    Passo p;
+    p.janela = "frmEspessuras";
+    p.nomes = {"sn1", "sn2"};
+    p.seleciona = [] { gEstado.gEspessurasLayout = -1; };
+    p.quantos = [] { return 2; };
+    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
+        return ofertaEspessura(i, true, i == 0 ? 0.0 : v[0], fSeriePadraoModulo());
+    };
+    p.ok = [](const Valores& v, const std::vector<bool>& s) {
+        // The suggestion selects the default series in the wheel's list.
+        std::array<int16_t, 2> series{-1, -1};
+        for (std::size_t roda = 0; roda < 2; ++roda)
+            if (s[roda])
+                series[roda] = fSeriePadraoModulo();
+        sOkEspessurasSeries(v[0], v[1], true, series);
     };
     return p;
 }
@@ -1123,6 +1214,13 @@ Passo dimensaoCristas() { return roteiros::dimensaoCristas(); }
 Passo dimensaoRaizes() { return roteiros::dimensaoRaizes(); }
 Passo diametrosUteisCabeca() { return roteiros::diametrosUteisCabeca(); }
 Passo espessurasDesvio() { return roteiros::espessurasDesvio(); }
+Passo espessurasPar() { return roteiros::espessurasPar(); }
+Passo diametroPe(std::string nome, std::function<double()> sugestao)
+{
+    return roteiros::diametroPe(std::move(nome), std::move(sugestao));
+}
+Passo raioCrista(bool protuberanciaDoRegistro) { return roteiros::raioCrista(protuberanciaDoRegistro); }
+Passo entradasHob() { return roteiros::entradasHob(); }
 Passo comSeletor(Passo p, std::function<void()> seleciona) { return roteiros::comSeletor(std::move(p), std::move(seleciona)); }
 Oferta escolha(int de, int ate) { return roteiros::escolha(de, ate); }
 Passo espessura() { return roteiros::espessura(); }

@@ -188,6 +188,17 @@ Passo dimensaoCristas();
 Passo dimensaoRaizes();
 Passo diametrosUteisCabeca();
 Passo espessurasDesvio();
+// frmEspessuras in the gear trains' pair layout: both wheels, the module's
+// default series suggested.
+Passo espessurasPar();
+// frmDiamPe: the root diameter named nome, with sugestao's value suggested
+// (none where it is empty).
+Passo diametroPe(std::string nome, std::function<double()> sugestao);
+// frmRCrista: the tip radius; with protuberanciaDoRegistro the OK's
+// protuberance follows record 302, else none.
+Passo raioCrista(bool protuberanciaDoRegistro);
+// frmZ0: the hob's starts (1 to 5) and the hand of its helix.
+Passo entradasHob();
 Passo somaDeslocamentos();
 Passo propriedade();
 // A dialog of one value: its window, the value's name, what it shows (the

@@ -13,7 +13,6 @@
 #include "core/drawing/ToothDrawing.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/DiameterBoxes.h"
-#include "core/pair/RCrista.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
@@ -43,48 +42,6 @@ Passo espessuraDes()
         const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
         o->sugestao = comoMostrado(dialogs::sugestaoEspessura(dialogs::deslocSugeridoDes(), c.limites), "##0.000");
         return o;
-    };
-    return p;
-}
-
-// The root diameter of the drawn wheel; the assistant proposes it from a
-// standard dedendum, Perfil I (7/6 mn) or Perfil II (5/4 mn).
-Passo diametroPeDes(bool perfilII)
-{
-    return umValor(
-        "frmDiamPe", "df",
-        [perfilII]() -> std::optional<Oferta> {
-            const dialogs::CaixaDiamPe c = dialogs::provisional([] { return dialogs::caixaDiamPe(); });
-            Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
-            o.sugestao = comoMostrado(dialogs::dedendumDiamPe(perfilII), "###0.000");
-            o.alterar = c.alterar;
-            return o;
-        },
-        [](double v) {
-            const float d = static_cast<float>(v);
-            dialogs::sOkDiamPe(d);
-            dialogs::sGravaSlotsOk(*dialogs::okDiamPe(), slotText(d), {});
-        });
-}
-
-// The tool tip radius: its activation takes the angle, the module and the
-// thickness again from their records; OK generates and draws the wheel. The
-// protuberance tick is hidden in "Des" and follows record 302.
-Passo raioCristaDes()
-{
-    Passo p;
-    p.janela = "frmRCrista";
-    p.nomes = {"rk0"};
-    p.quantos = [] { return 1; };
-    p.seleciona = [] { dialogs::sAtivaRCrista(); };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = mostrada(0, dialogs::fLimiteRCrista(), "#0.000", 3);
-        o.sugestao = comoMostrado(dialogs::fSugestaoRCrista(o.superior), "#0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) {
-        const std::string& protub = gDadosProjeto[302];
-        dialogs::sOkRCrista(v[0], protub == "True" || protub == "-1");
     };
     return p;
 }
@@ -184,9 +141,12 @@ Passo passoDes(const workflow::Route& rota, bool perfilII, bool ferramentaPropri
     else if (janela == "frmDiamCab")
         p = diametroCabeca();
     else if (janela == "frmDiamPe")
-        p = diametroPeDes(perfilII);
+        // The drawn wheel's root diameter; the assistant proposes it from a
+        // standard dedendum, Perfil I (7/6 mn) or Perfil II (5/4 mn).
+        p = diametroPe("df", [perfilII] { return comoMostrado(dialogs::dedendumDiamPe(perfilII), "###0.000"); });
     else if (janela == "frmRCrista")
-        p = raioCristaDes();
+        // The protuberance tick is hidden in "Des": OK follows record 302.
+        p = raioCrista(true);
     else
         p.janela = janela;  // no script: the coverage test names it
     if (rota.selector != workflow::Selector::None) {

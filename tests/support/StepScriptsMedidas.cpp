@@ -17,7 +17,6 @@
 #include "core/numeric/NumberText.h"
 #include "core/pair/AngleBoxes.h"
 #include "core/pair/AngleOkTables.h"
-#include "core/pair/RCrista.h"
 #include "core/single/ModuleConfig.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/DialogFrame.h"
@@ -363,22 +362,6 @@ Passo anguloProtuberancia()
     return p;
 }
 
-Passo raioCrista()
-{
-    Passo p;
-    p.janela = "frmRCrista";
-    p.nomes = {"rk0"};
-    p.quantos = [] { return 1; };
-    p.seleciona = [] { dialogs::sAtivaRCrista(); };
-    p.oferta = [](int, const Valores&) -> std::optional<Oferta> {
-        Oferta o = mostrada(0, dialogs::fLimiteRCrista(), "#0.000", 3);
-        o.sugestao = comoMostrado(dialogs::fSugestaoRCrista(o.superior), "#0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) { dialogs::sOkRCrista(v[0], false); };
-    return p;
-}
-
 // The figure the result window draws when it loads and the notable diameters.
 std::string resultadoInv()
 {
@@ -444,7 +427,7 @@ std::vector<Roteiro> roteirosInv()
                     t.passos.push_back(membroCaracol(Membro::AltProtub));
                     t.passos.push_back(anguloProtuberancia());
                 }
-                t.passos.push_back(raioCrista());
+                t.passos.push_back(raioCrista(false));
                 if (involutometry::fKindSobremetal(tipo))
                     t.passos.push_back(membroCaracol(Membro::Sobremetal));
                 t.tela = resultadoInv;

@@ -55,22 +55,6 @@ int casasDe(const std::string& t)
 
 // ---- "Tempo" ----------------------------------------------------------------------
 
-// frmZ0: the starts of the hob (1 to 5, whole) and the hand of its helix.
-Passo entradasFerramenta()
-{
-    Passo p;
-    p.janela = "frmZ0";
-    p.nomes = {"z0", "mão do hob"};
-    p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
-        if (i == 1)
-            return escolha(0, 1);
-        return mostrada("1", "5", 0);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) { machining::sOkZ0(v[0], static_cast<int>(v[1])); };
-    return p;
-}
-
 // frmAvancoD at its use (gEtapaAvanco): one or two feeds or speeds.
 Passo avancoDuplo(uint8_t etapa)
 {
@@ -181,7 +165,7 @@ Passo passoTempo(int passo)
     case 1: return numeroDentes();
     case 2: return moduloNormal();
     case 3: return comSeletor(anguloHelice(), [] { gEstado.gEditaMembro2 = 0; });
-    case 4: return entradasFerramenta();
+    case 4: return entradasHob();
     case 5: return diametroCabeca();
     case 6: return extensaoContato();
     case 7: return comuns::largura();

@@ -162,47 +162,6 @@ Passo distanciaCremalheira()
     return p;
 }
 
-// frmEspessuras in the layout of the maximum thicknesses only: wheel 1,
-// then wheel 2 within the band the first leaves it. The suggestion takes
-// the module's default series, which OK keeps with its allowance.
-Passo espessurasPar()
-{
-    Passo p;
-    p.janela = "frmEspessuras";
-    p.nomes = {"sn1", "sn2"};
-    p.seleciona = [] { gEstado.gEspessurasLayout = -1; };
-    p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
-        const float campo0 = i == 0 ? 0.0f : static_cast<float>(v[0]);
-        const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(i, true, campo0); });
-        Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
-        const double d = i == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
-        const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(i, fSeriePadraoModulo(), d); });
-        o.sugestao = comoMostrado(e.espessura, "##0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>& s) {
-        gEstado.gCaixaAtual = 2;
-        gEstado.gRodaAtual = 1;  // the last field in focus
-        dialogs::OkEspessuras ok;
-        ok.sn1 = static_cast<float>(v[0]);
-        ok.sn2 = static_cast<float>(v[1]);
-        ok.par = true;
-        for (int roda = 0; roda < 2; ++roda) {
-            if (!s[static_cast<std::size_t>(roda)])
-                continue;
-            const int16_t serie = fSeriePadraoModulo();  // the suggestion selects the default in the list
-            const float a = dialogs::provisional(
-                                [&] { return dialogs::espessuraSerie(roda, serie, dialogs::diametroRefRoda(roda)); })
-                                .afastamento;
-            (roda == 0 ? ok.serie1 : ok.serie2) = serie;
-            (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
-        }
-        dialogs::sOkEspessuras(ok);
-    };
-    return p;
-}
-
 // The geometry tab of the result selector, which the quality's OK (kind 2),
 // the rack diameter's OK (kind 6) and the restore select: the sheet filled,
 // the pair's rows of the data box and the computed values into the record;

@@ -82,49 +82,6 @@ std::string paineis()
 
 // ---- the pair's dialogs of kinds 4 and 5 ---------------------------------------------
 
-// frmEspessuras in the pair layout of the gear trains (the router sets it):
-// both wheels' thicknesses; the suggestion takes the module's default series
-// of each wheel's list.
-Passo espessurasPar()
-{
-    Passo p;
-    p.janela = "frmEspessuras";
-    p.nomes = {"sn1", "sn2"};
-    p.seleciona = [] { gEstado.gEspessurasLayout = -1; };
-    p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores& v) -> std::optional<Oferta> {
-        const float campo0 = i == 0 ? 0.0f : static_cast<float>(v[0]);
-        const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(i, true, campo0); });
-        Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
-        const double d = i == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
-        const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(i, fSeriePadraoModulo(), d); });
-        o.sugestao = comoMostrado(e.espessura, "##0.000");
-        return o;
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>& s) {
-        gEstado.gCaixaAtual = 2;
-        gEstado.gRodaAtual = 1;  // the last field in focus
-        dialogs::OkEspessuras ok;
-        ok.sn1 = static_cast<float>(v[0]);
-        ok.sn2 = static_cast<float>(v[1]);
-        ok.par = true;
-        // The suggestion selects the default series in the wheel's list (the
-        // list's click keeps its allowance).
-        for (int roda = 0; roda < 2; ++roda) {
-            if (!s[static_cast<std::size_t>(roda)])
-                continue;
-            const int16_t serie = fSeriePadraoModulo();
-            const float a = dialogs::provisional([&] {
-                                return dialogs::espessuraSerie(roda, serie, dialogs::diametroRefRoda(roda));
-                            }).afastamento;
-            (roda == 0 ? ok.serie1 : ok.serie2) = serie;
-            (roda == 0 ? ok.afastamento1 : ok.afastamento2) = a;
-        }
-        dialogs::sOkEspessuras(ok);
-    };
-    return p;
-}
-
 // frmQualidade: one of the grades 3 to 12, the suggested one focused; OK
 // computes the pair's geometry. The epicyclic train's planet and ring mesh
 // below its contact ratio of 1.1 is the window's message, which takes the
@@ -410,22 +367,6 @@ Passo maquina()
             regras[r] = static_cast<int>(v[r + 1]);
         machining::sEscolheMaquina(m, regras, v[5] == 0);
     };
-    return p;
-}
-
-// frmZ0: the starts of the hob (1 to 5) and the hand of its helix.
-Passo entradasHob()
-{
-    Passo p;
-    p.janela = "frmZ0";
-    p.nomes = {"z0", "mão do hob"};
-    p.quantos = [] { return 2; };
-    p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
-        if (i == 1)
-            return escolha(0, 1);
-        return mostrada("1", "5", 0);
-    };
-    p.ok = [](const Valores& v, const std::vector<bool>&) { machining::sOkZ0(v[0], static_cast<int>(v[1])); };
     return p;
 }
 

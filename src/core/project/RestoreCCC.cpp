@@ -86,6 +86,23 @@ struct CaixasGeo {
     std::array<float, 2> raioMaior{};         // a "largest" radius as the thickness's OK moves it
 };
 
+// The tooth-height box's OK with the factors (records 89 and 90) and the
+// allowances (317 and 373) the file keeps, within the limits of the pair in
+// the state.
+void sOkAlturasDoArquivo(const ProjectSlots& slots)
+{
+    auto valor = [&](int slot) { return num::parseNumber(slots[static_cast<std::size_t>(slot)]); };
+    const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
+    dialogs::ToothHeightEntry e;
+    e.wheel1 = dialogs::kaLimitsWheel1(par);
+    e.wheel2 = dialogs::kaLimitsWheel2(par);
+    e.ka1 = static_cast<float>(valor(89));
+    e.ka2 = static_cast<float>(valor(90));
+    e.allowance1 = valor(317);
+    e.allowance2 = valor(373);
+    dialogs::acceptToothHeights(e);
+}
+
 CaixasGeo fCaixasGeo(const ProjectSlots& slots)
 {
     FileValuesScope arquivo(slots);
@@ -99,15 +116,7 @@ CaixasGeo fCaixasGeo(const ProjectSlots& slots)
     c.somaX = dialogs::provisional([] { return dialogs::fLimitesDeslocAtual(); }).somaX;
     // The tooth-height box's OK with the factors and allowances typed (the
     // protuberance angles bound none of the boxes after it).
-    const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
-    dialogs::ToothHeightEntry e;
-    e.wheel1 = dialogs::kaLimitsWheel1(par);
-    e.wheel2 = dialogs::kaLimitsWheel2(par);
-    e.ka1 = static_cast<float>(valor(89));
-    e.ka2 = static_cast<float>(valor(90));
-    e.allowance1 = valor(317);
-    e.allowance2 = valor(373);
-    dialogs::acceptToothHeights(e);
+    sOkAlturasDoArquivo(slots);
     c.utilCabeca = {g.gDiamUtilCab1, g.gDiamUtilCab2};
     // The tip radius box of a fresh calculation (no radius stored before),
     // then its OK with the file's radii.
@@ -146,17 +155,8 @@ void sPassosGeo(bool rack)
     const float sn1 = g.gEspessura1, sn2 = g.gEspessura2;
     const float angulo1 = f.gAnguloFerr1, angulo2 = f.gAnguloFerr2;
     const float rk1 = f.gRaioCrista1, rk2 = f.gRaioCrista2;
-    auto valor = [&](int slot) { return num::parseNumber(arquivo[static_cast<std::size_t>(slot)]); };
     g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
-    const dialogs::ToothHeightPair par = dialogs::toothHeightPairFromState();
-    dialogs::ToothHeightEntry e;
-    e.wheel1 = dialogs::kaLimitsWheel1(par);
-    e.wheel2 = dialogs::kaLimitsWheel2(par);
-    e.ka1 = static_cast<float>(valor(89));
-    e.ka2 = static_cast<float>(valor(90));
-    e.allowance1 = valor(317);
-    e.allowance2 = valor(373);
-    dialogs::acceptToothHeights(e);
+    sOkAlturasDoArquivo(arquivo);
     f.gAnguloFerr1 = angulo1;
     f.gAnguloFerr2 = angulo2;
     std::array<float, 2> maior{};

@@ -21,6 +21,22 @@ namespace zarv::involutometry {
 
 namespace {
 
+// The stored options, as the profile-kind window would show them, give the
+// five flags; every combination of them is a kind. A protuberance kind
+// outside 0 to 2 names no option: the default profile's protuberance
+// (tangent) is kept.
+EscolhaPerfil escolhaDoArquivo()
+{
+    auto& inv = gDadosInv;
+    if (inv.gProtuberancia > 2)
+        inv.gProtuberancia = 1;
+    EscolhaPerfil escolha;
+    escolha.chanfrar = inv.gComChanfro != 0;
+    escolha.protuberancia = inv.gProtuberancia;
+    escolha.sobremetal = inv.gComSobremetal != 0;
+    return escolha;
+}
+
 // The hob's steps in their order, each value within the limits its dialog
 // shows after the OKs before it (the kind's steps only): the members by
 // their own limit functions, the flank, chamfer and protuberance angles in
@@ -30,13 +46,7 @@ bool passosDoCaracolAceitos(const project::ProjectSlots& slots)
     project::FileValuesScope arquivo(slots);
     gModulo = "Inv";
     auto& inv = gDadosInv;
-    if (inv.gProtuberancia > 2)
-        inv.gProtuberancia = 1;
-    EscolhaPerfil escolha;
-    escolha.chanfrar = inv.gComChanfro != 0;
-    escolha.protuberancia = inv.gProtuberancia;
-    escolha.sobremetal = inv.gComSobremetal != 0;
-    sMarcaPerfil(escolha);
+    sMarcaPerfil(escolhaDoArquivo());
     const int tipo = inv.gTipoPerfilFerr;
     const std::initializer_list<int> roda = {131, 118, 17, 12, 169};
     dialogs::sOkEspessura(gGeo.gEspessura1);
@@ -153,16 +163,7 @@ project::RestoreView sRestauraInv()
     v.toolbarButton = 33;
     gModulo = "Inv";
     auto& inv = gDadosInv;
-    // A protuberance kind outside 0 to 2 names no option: the default
-    // profile's protuberance (tangent) is kept.
-    if (inv.gProtuberancia > 2)
-        inv.gProtuberancia = 1;
-    // The stored options, as the profile-kind window would show them, give
-    // the five flags; every combination of them is a kind.
-    EscolhaPerfil escolha;
-    escolha.chanfrar = inv.gComChanfro != 0;
-    escolha.protuberancia = inv.gProtuberancia;
-    escolha.sobremetal = inv.gComSobremetal != 0;
+    const EscolhaPerfil escolha = escolhaDoArquivo();
     // Whether the hob's flank angle is the profile's, as its box's OK sets it.
     gPerfilRef.gUsaPerfilFerr = dialogs::usesToolProfile(gGeo.gAnguloPressao, gPerfilRef.gAnguloPressaoFerr);
     inv.gComChanfro = escolha.chanfrar ? 1 : 0;

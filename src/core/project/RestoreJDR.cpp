@@ -450,17 +450,8 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         // planet and (negative) ring of the table's range; module and grade.
         // The module within the limits its box shows after the ratio and the
         // planet circle (up to a tenth of the planet's teeth at module 1).
-        auto moduloEpicicloidal = [&] {
-            if (!modulo())
-                return false;
-            project::FileValuesScope arquivo(slots);
-            gModulo = "jdr";
-            const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
-            const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
-            return project::dentroDaCaixa(slots, 118, t.lower, t.upper, "jdr", {266, kSlotRelacao});
-        };
         return entre(266, 9, 1500) && entre(kSlotRelacao, 3, 12) && dentes(131) && dentes(132) &&
-               inteiro(269, -1e9, -1) && moduloEpicicloidal() && qualidade();
+               inteiro(269, -1e9, -1) && moduloDaCaixa({266, kSlotRelacao}) && qualidade();
     }
     if (*tipo == 6) {
         // The pinion of the table's range on its rack, module and grade.
