@@ -623,6 +623,19 @@ const std::vector<Faixa> kFaixasEpicicloidal{
     {-2, 4, "0.000"},  {-1, 2, "0.000"},  {-1, 2, "0.000"},                     {-1, 2, "0.000"},
     {3, 12.1, "0.000000"}, {0, 0.999999, "0.000000"}};
 
+// A modal window a button of `dono` opens: checked as shown, closed by its OK.
+QStringList modalVerificada(Window* dono, const char* botao, const char* janela, const char* ok)
+{
+    QStringList achados;
+    test::respondeModal(
+        janela, [dono, botao] { test::clica(dono->button(botao)); },
+        [&achados, ok](Window* d) {
+            achados << test::verificaJanela(d);
+            test::clica(d->button(ok));
+        });
+    return achados;
+}
+
 // The epicyclic train at the largest distance and ratio its dialogs take, a
 // module in the middle of its limits (the upper limit leaves no sun of six
 // teeth), the steepest angles; the table, its columns at the widest values
@@ -641,12 +654,7 @@ QStringList epicicloidal()
     test::ativa("frmResJDR4");
     g->scrollToItem(g->item(g->rowCount() - 1, 1));
     test::clica(g->viewport(), g->visualItemRect(g->item(g->rowCount() - 1, 1)).center());
-    test::respondeModal(
-        "frmEsquema", [t] { test::clica(t->button("cmdEsquema")); },
-        [&achados](Window* d) {
-            achados << test::verificaJanela(d);
-            test::clica(d->button("cmdEsquemaOk"));
-        });
+    achados << modalVerificada(t, "cmdEsquema", "frmEsquema", "cmdEsquemaOk");
     return achados;
 }
 
@@ -814,12 +822,7 @@ QStringList involutometria(const test::inv::Tipo& t)
     if (!r || !r->isVisible())
         return achados;
     test::ativa("frmResultPermuta");
-    test::respondeModal(
-        "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
-        [&achados](Window* d) {
-            achados << test::verificaJanela(d);
-            test::clica(d->button("cmdDiamOk"));
-        });
+    achados << modalVerificada(r, "cmdNotaveis", "frmPermutaDiam", "cmdDiamOk");
     return achados;
 }
 
