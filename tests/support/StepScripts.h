@@ -55,6 +55,9 @@ struct Passo {
     // A refusal of OK for values within the limits shown (the dialog's
     // message); none when OK takes them.
     std::function<std::optional<std::string>(const Valores& v)> recusa;
+    // The previous value "Pré&vio" offers for each field, as the dialog works
+    // it out when it shows (none: the button is off); none by default.
+    std::function<std::vector<std::optional<std::string>>()> previo;
 };
 
 struct Roteiro {

@@ -45,6 +45,7 @@
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
 #include "support/StepScripts.h"
+#include "support/StepShows.h"
 
 using namespace zarv;
 using namespace zarv::test::roteiros;
@@ -92,6 +93,7 @@ struct Corrida {
     std::vector<double> valores;
     std::vector<Oferta> ofertas;
     std::vector<std::string> nomes;
+    std::vector<std::size_t> inicios;  // where each step's values start
     std::string folha;
     std::string tela;
     test::FotoPlana estado;
@@ -139,6 +141,7 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
         // that no tooth takes): the user types other values, drawn again
         // (a bounded number of times; a given value is not drawn again).
         const std::size_t antes = c.valores.size();
+        c.inicios.push_back(antes);
         for (int tentativa = 0;; ++tentativa) {
             v.clear();
             sugeridos.clear();
@@ -810,6 +813,9 @@ protected:
         bool abriu = true;
         std::string motivo;
         Corrida reaberta;
+        // What each step's dialog shows reopened, in the live program after
+        // Save and after Open (asked when `reabre` is given the live run).
+        std::vector<Mostra> mostraViva, mostraReaberta;
     };
 
     // The files of the cases: in memory where the system offers it (each Save
@@ -834,7 +840,7 @@ protected:
 
     // Save, a fresh program, Open and the module's restore, then the result
     // window and the sheet again.
-    Resultado reabre(const Roteiro& t)
+    Resultado reabre(const Roteiro& t, const Corrida* viva = nullptr)
     {
         Resultado r;
         const std::string path = (pasta() / ("caso." + t.extensao)).string();
@@ -845,6 +851,8 @@ protected:
                        std::to_string(s.slot) + ": \"" + s.text + "\")";
             return r;
         }
+        if (viva)
+            r.mostraViva = mostrasDosPassos(t, viva->valores, viva->inicios);
         resetProgramState();
         workflow::mainFrame().reset();  // the status bar of a program just started
         const project::OpenResult o = project::prepareOpen(s.fileName);
@@ -859,6 +867,8 @@ protected:
             t.aoReabrir();
         calculaEImprime(t, r.reaberta);
         r.reaberta.estado = test::FotoPlana::tira();
+        if (viva)
+            r.mostraReaberta = mostrasDosPassos(t, viva->valores, viva->inicios);
         return r;
     }
 
@@ -1003,7 +1013,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
                     std::cout << chave << " " << viva.parou << " " << listaReplay(t, viva.valores) << "\n";
                 continue;
             }
-            const Resultado r = reabre(t);
+            const Resultado r = reabre(t, &viva);
             if (!r.abriu) {
                 if (conhecida(kRecusasConhecidas.data(), kRecusasConhecidas.data() + kRecusasConhecidas.size(), t)) {
                     ++recusasConhecidas[chave];
@@ -1017,6 +1027,13 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
                               << listaReplay(t, viva.valores);
                 continue;
             }
+            // Each step opened again shows the limits, the suggestion and
+            // the previous value the live program's showed.
+            const std::vector<std::string> m = diferencasMostradas(
+                r.mostraViva, r.mostraReaberta, [&](const std::string& nome) { return mostraAdmitida(t, nome); });
+            if (!m.empty())
+                ADD_FAILURE() << chave << ": um passo reaberto mostra outros limites, sugestão ou prévio\n  "
+                              << listaReplay(t, viva.valores) << "\n" << junta(m);
             const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
             if (d.empty())
                 continue;
