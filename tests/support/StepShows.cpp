@@ -57,6 +57,32 @@ std::vector<Mostra> mostrasDosPassos(const Roteiro& t, const std::vector<double>
     return m;
 }
 
+std::vector<std::size_t> andaComValores(const Roteiro& t, const std::vector<double>& valores)
+{
+    std::vector<std::size_t> inicios;
+    t.inicia();
+    std::size_t k = 0;
+    for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
+        inicios.push_back(k);
+        Valores v;
+        std::vector<bool> sugeridos;
+        const int n = p.quantos();
+        for (int i = 0; i < n; ++i) {
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o || k >= valores.size()) {
+                inicios.pop_back();
+                return inicios;
+            }
+            v.push_back(valores[k++]);
+            sugeridos.push_back(o->sugestao && *o->sugestao == v.back());
+        }
+        p.ok(v, sugeridos);
+    }
+    return inicios;
+}
+
 } // namespace zarv::test::roteiros
 
 namespace zarv::test::roteiros {

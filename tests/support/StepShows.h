@@ -26,6 +26,13 @@ struct Mostra {
 std::vector<Mostra> mostrasDosPassos(const Roteiro& t, const std::vector<double>& valores,
                                      const std::vector<std::size_t>& inicios);
 
+// A case walked again with its values (a replay list of the round-trip
+// generator): the module's start, then each step's selector and OK with the
+// values given, a value counted as the suggestion where it equals the
+// suggestion shown. Gives where each step's values start; stops (fewer
+// starts than steps) where a step shows no limits or the values run out.
+std::vector<std::size_t> andaComValores(const Roteiro& t, const std::vector<double>& valores);
+
 // Whether what the dialog shows for `nome` ("frmZ.z1 limites") may differ
 // after Open in module t, from a written list with the reason of each entry.
 bool mostraAdmitida(const Roteiro& t, const std::string& nome);
