@@ -36,6 +36,8 @@ struct Oferta {
 
 // The values of one step so far (the dialog's fields in the order typed).
 using Valores = std::vector<double>;
+// The previous value "Pré&vio" offers for each field (none: the button is off).
+using Previos = std::vector<std::optional<std::string>>;
 
 struct Passo {
     std::string janela;  // the dialog ("frmZ")
@@ -57,7 +59,7 @@ struct Passo {
     std::function<std::optional<std::string>(const Valores& v)> recusa;
     // The previous value "Pré&vio" offers for each field, as the dialog works
     // it out when it shows (none: the button is off); none by default.
-    std::function<std::vector<std::optional<std::string>>()> previo;
+    std::function<Previos()> previo;
 };
 
 struct Roteiro {

@@ -50,7 +50,8 @@ std::vector<Mostra> mostrasDosPassos(const Roteiro& t, const std::vector<double>
             const std::vector<std::optional<std::string>> pv = p.previo();
             for (std::size_t i = 0; i < pv.size(); ++i)
                 m.push_back({j,
-                             p.janela + "." + (i < p.nomes.size() ? p.nomes[i] : std::to_string(i)) + " prévio",
+                             p.janela + (pv.size() == 1 ? std::string() : "." + (i < p.nomes.size() ? p.nomes[i] : std::to_string(i))) +
+                                 " prévio",
                              pv[i].value_or("(desabilitado)")});
         }
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,31 @@ protected:
     test::TestEnvironment env;
     test::NavigationScope nav;
 };
+
+// The previous values are asked too: after Open the module box offers the
+// module typed, the helix box the angle typed (in the format it was typed in).
+TEST_F(ReopenedSteps, PreviousValuesAreThoseTyped)
+{
+    const std::vector<Roteiro> dimW = roteirosDimW();
+    const Roteiro& t = dimW[2];
+    const std::vector<double> valores = {3, 3.824, 1, 23.40452, 1, 0, 20, 3, 3, 28.671, 29.639, 3};
+    resetProgramState();
+    const std::vector<std::size_t> inicios = andaComValores(t, valores);
+    ASSERT_EQ(inicios.size(), t.passos.size());
+    const std::string path = (std::filesystem::path(env.root) / "previo.diw").string();
+    const project::SaveResult s = project::saveProjectFile(path, t.modulo);
+    ASSERT_EQ(s.status, project::SaveStatus::Ok);
+    resetProgramState();
+    const project::OpenResult o = project::prepareOpen(s.fileName);
+    ASSERT_EQ(o.status, project::OpenStatus::Ok) << o.motivo;
+    project::commitProject(*o.project);
+    project::restoreModule(o.project->type->moduleKey);
+    std::map<std::string, std::string> previo;
+    for (const Mostra& m : mostrasDosPassos(t, valores, inicios))
+        previo[m.nome] = m.texto;
+    EXPECT_EQ(previo["frmmodnorm prévio"], "3.824");
+    EXPECT_EQ(previo["frmAngHelice prévio"], "23°24'16\"");  // typed as degrees, minutes and seconds (format 1)
+}
 
 TEST_F(ReopenedSteps, EveryStepShowsAgainWhatItShowedBeforeSave)
 {
