@@ -654,7 +654,7 @@ Passo afastamento()
 // The meshing property: a row of the table (the fifth has the focus).
 Passo propriedade()
 {
-    return umValor(
+    Passo p = umValor(
         "frmPropriedade", "propriedade",
         []() -> std::optional<Oferta> {
             Oferta o = escolha(0, 10);
@@ -668,6 +668,11 @@ Passo propriedade()
             dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
                                      num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
         });
+    p.previo = [] {
+        const int slot = dialogs::fSlotPropriedade();
+        return slot >= 0 ? Previos{dialogs::previousValue(slot, "#0")} : Previos{};
+    };
+    return p;
 }
 
 // The maximum thickness of wheel roda as the thickness box offers it: the
@@ -800,7 +805,7 @@ Passo extensaoContato()
     const auto preProjeto = [] {
         return gModulo == "ccc" ? dialogs::fPreProjetoLargura() : dialogs::PreProjetoLargura{};
     };
-    return umValor(
+    Passo p = umValor(
         "frmLargCont", "b",
         [preProjeto]() -> std::optional<Oferta> {
             const dialogs::PreProjetoLargura pre = preProjeto();
@@ -813,6 +818,8 @@ Passo extensaoContato()
         [preProjeto](double v) {
             dialogs::sOkLargCont(static_cast<float>(v), dialogs::fUsoLargCont(), preProjeto());
         });
+    p.previo = [] { return Previos{dialogs::previousValue(dialogs::fSlotLargCont(), "###0.000")}; };
+    return p;
 }
 
 // frmLargura: the face width of each wheel as the module's variant asks it
