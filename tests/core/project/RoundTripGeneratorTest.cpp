@@ -5,8 +5,10 @@
 // computes the result window and prints the report; then Save, a program as
 // at a fresh start, Open as the toolbar's Open does (prepareOpen, the commit
 // and the module's restore), and the reopened result, sheet and program-wide
-// values must be those of the live run. A file the program wrote always
-// opens. Every entered value counts: moving one value within its limits
+// values must be those of the live run; each step opened again (in the live
+// program after Save, and after Open) shows the same limits, suggestion and
+// previous value (tests/support/StepShows.h; differences only from its
+// written list). A file the program wrote always opens. Every entered value counts: moving one value within its limits
 // changes the sheet, the result window or a value the module sets.
 // A failing case prints its option and values as a list `Replay` takes.
 #include <gtest/gtest.h>
