@@ -5,6 +5,7 @@
 // that step, and the previous value its "Pré&vio" button offers. The round-
 // trip generator asks them in the live program after Save and again after
 // Open: a reopened dialog must show what the live one showed.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
