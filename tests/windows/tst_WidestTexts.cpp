@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
@@ -46,6 +47,8 @@
 #include <vector>
 
 #include "core/app/Dispatcher.h"
+#include "core/loadcap/Materiais.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
 #include "core/numeric/NumberText.h"
@@ -57,6 +60,7 @@
 #include "windows/RealWindows.h"
 #include "windows/SingleQuantityWalk.h"
 #include "windows/StepWalk.h"
+#include "windows/analysis/AnalysisWalk.h"
 #include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -66,6 +70,7 @@
 #include "windows/machining/ChangeGearSetups.h"
 #include "windows/machining/TempoWalk.h"
 #include "windows/pair/AngleDialog.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
@@ -840,6 +845,166 @@ QStringList desenho()
     return ateOResultado(31, passos, "frmDes", "frmDesenhoFA");
 }
 
+// The material and grade whose data-box text is the widest the core
+// writes (fTextoMaterial over every option of frmccc3), measured with the
+// program's font.
+std::pair<int, int> materialMaisLargo()
+{
+    const QFontMetrics fm(ui::programFont());
+    std::pair<int, int> largo{0, 0};
+    int maior = -1;
+    for (int m = 0; m < 13; ++m)
+        for (int g = 0; g < 3; ++g)
+            if (const int w = fm.horizontalAdvance(QString::fromStdString(loadcap::fTextoMaterial(m, g))); w > maior) {
+                maior = w;
+                largo = {m, g};
+            }
+    return largo;
+}
+
+// The load capacity of two wheels (the program's own set-up) with every step
+// at the upper limits its dialog shows: the ratio, one load level at the
+// largest speed, power and use, the material of the widest text, hardness
+// and limit stresses, the largest pair, every size, factor, temperature,
+// roughness and life; the steepest angles. Then the calculation's result
+// windows the selector offers, the tool's profile from its tab, the
+// diagrams from the safety-factor sheet and the summary of the print
+// selection; the data box with them.
+QStringList capacidadeDeCarga()
+{
+    if (!loadcap::sGravaSetupCCC(loadcap::kPadraoCCC))
+        return {"the load capacity's set-up was not written"};
+    const auto [material, grau] = materialMaisLargo();
+    app::tbrToolbarButtonClick(9);
+    gAchadosDialogos.clear();
+    andaNosLimites({{"frmccc0", {}, {}, "cmdsetupok"},
+                    {"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}});
+    if (QTest::currentTestFailed())
+        return {"the walk to the load spectrum stopped"};
+    // The load spectrum's first row: each box left with Tab (the share box
+    // enables OK once left), at the upper limit it shows.
+    auto* espectro = test::dialogo("frmccc4");
+    if (!espectro || !espectro->isVisible())
+        return {"frmccc4 did not open; shown: " + test::janelasMostradas()};
+    test::ativa("frmccc4");
+    for (const char* caixa : {"txtccc4R", "txtccc4N", "txtccc4U"}) {
+        test::focaCampo(espectro->textBox(caixa, 0), caixa);
+        if (QTest::currentTestFailed())
+            return {QString("frmccc4: %1 not reached").arg(caixa)};
+        test::digitaNoFoco(espectro->limitText(1));
+        olhaDialogo(espectro);
+        test::tecla(Qt::Key_Tab);
+    }
+    test::esvazia();
+    test::clica(espectro->okButton());
+    andaNosLimites({{"frmccc3", {}, {{"optmat1", material}, {"optmat2", material}, {"optQM1", grau}, {"optQM2", grau}}},
+                    {"frmccc6", {"^", "^"}}, {"frmccc7", {"^", "^"}}, {"frmccc8", {"^", "^"}},
+                    kAlfaMax, kMnMax, kBetaMax, {"frmDistCent", {"^"}}, {"frmNumDentes"}, {"frmDeslocPerf", {"^"}},
+                    {"frmFatorKa", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}}, {"frmDiamPes", {"^", "^"}},
+                    {"frmEspessuras", {"^", "^"}}, {"frmLargCont", {"^"}}, {"frmLargura", {"^", "^"}},
+                    {"frmFatorAplic", {"^"}}});
+    if (QTest::currentTestFailed())
+        return {"the walk to the arrangement stopped"};
+    // The arrangement whose distance S may be longest (arrangement 5, S up
+    // to half of L) chosen on the bar with the arrow keys.
+    Window* arranjo = test::janela("frmArranjoFisico");
+    if (!arranjo || !arranjo->isVisible())
+        return {"frmArranjoFisico did not open; shown: " + test::janelasMostradas()};
+    test::ativa("frmArranjoFisico");
+    auto* barra = arranjo->findChild<QSlider*>("sldArranjo");
+    test::clica(barra, QPoint(barra->width() / 2, barra->height() / 2));
+    for (int k = 0; k < 8 && barra->value() != 5; ++k)
+        test::tecla(barra->value() < 5 ? Qt::Key_Down : Qt::Key_Up);
+    if (barra->value() != 5)
+        return {QString("frmArranjoFisico: the bar stands at %1, not at arrangement 5").arg(barra->value())};
+    const QStringList dialogos = gAchadosDialogos;
+    QStringList achados = dialogos + doPassoAoResultado(
+        {{"frmArranjoFisico", {"^", "^"}}, {"frmDiamEixo", {"^"}}, {"frmDiamAro", {"^", "^"}},
+         {"frmTemperatura", {"^"}}, {"frmViscosidade", {"^"}}, {"frmAcabFlancos", {"^"}},
+         {"frmAcabRaiz", {"^", "^"}}, {"frmVida", {"^"}}},
+        "frmCCC", "frmSelecaoRes");
+    if (!test::visivel("frmSelecaoRes"))
+        return achados;
+    QStringList vistos;
+    achados << resultadosDoSeletor(vistos);
+    // The tool's profile and its characteristic sizes.
+    Window* s = test::janela("frmSelecaoRes");
+    test::ativa("frmSelecaoRes");
+    test::clica(s->option("optResGer"));
+    if (Window* f = test::janela("frmFerramenta"); f && f->isVisible()) {
+        test::ativa("frmFerramenta");
+        achados << test::verificaJanela(f);
+        test::clica(f->button("cmdCaractOK"));
+        if (Window* c = test::janela("frmCaractFerr"); c && c->isVisible()) {
+            test::ativa("frmCaractFerr");
+            achados << test::verificaJanela(c);
+        } else {
+            achados << "frmCaractFerr did not open from cmdCaractOK";
+        }
+    } else {
+        achados << "frmFerramenta did not open from optResGer";
+    }
+    // Each diagram of the safety factors and lives.
+    for (int i = 0; i < 4; ++i) {
+        test::ativa("frmSelecaoRes");
+        test::clica(s->option("optResCS"));
+        Window* cs = test::janela("frmResultCS");
+        if (!cs || !cs->isVisible())
+            return achados << "frmResultCS did not open from optResCS";
+        test::ativa("frmResultCS");
+        test::clica(cs->button("cmdDiagrama", i));
+        Window* d = test::janela("frmDiagrama");
+        if (!d || !d->isVisible())
+            return achados << QString("frmDiagrama did not open from cmdDiagrama(%1)").arg(i);
+        test::ativa("frmDiagrama");
+        for (const QString& a : test::verificaJanela(d))
+            if (!achados.contains(a))
+                achados << a;
+    }
+    // The summary of the report, from the print selection.
+    app::tbrToolbarButtonClick(6);
+    Window* impressao = test::janela("frmSelecPrintCCC");
+    if (!impressao || !impressao->isVisible())
+        return achados << "frmSelecPrintCCC did not open from Print";
+    test::ativa("frmSelecPrintCCC");
+    test::clica(impressao->button("cmdSumario"));
+    Window* sumario = test::janela("frmSumario");
+    if (!sumario || !sumario->isVisible())
+        return achados << "frmSumario did not open from cmdSumario";
+    test::ativa("frmSumario");
+    return achados << test::verificaJanela(sumario);
+}
+
+// The geometric analysis of three-digit wheels measured as the analysis
+// walk measures them, the 20-degree row chosen (a helical row through the
+// helix adjustment): every window of the walk that is no input dialog as it
+// is met (the quality, the table of options, the adjustment), the geometry
+// sheet and the data box. A spur pair of 998 and 999 teeth with a measured
+// backlash its dialog takes (2 mm, within the limits of a centre distance of
+// about 3000 mm), spans over 111 teeth; one helical wheel of 998 teeth at
+// 45 degrees, spans over the teeth its virtual number asks for.
+QStringList analise(const test::agm::Medidas& medidas)
+{
+    app::tbrToolbarButtonClick(25);
+    QStringList achados;
+    test::agm::Caminhada c(*gAmbiente->messages, [&achados](const char* nome) {
+        Window* w = test::janela(nome);
+        if (w && w->isVisible() && !dynamic_cast<ui::InputDialog*>(w) && std::string(nome) != "frmAGMFuncao")
+            achados << test::verificaJanela(w);
+    });
+    c.configuraEMede(medidas);
+    if (QTest::currentTestFailed())
+        return achados << "the analysis walk stopped";
+    c.escolhe20Graus();
+    if (QTest::currentTestFailed())
+        return achados << "the analysis' row choice stopped";
+    Window* folha = test::janela("frmResultGeoAGM");
+    if (!folha || !folha->isVisible())
+        return achados << "frmResultGeoAGM did not open";
+    test::ativa("frmResultGeoAGM");
+    return achados << test::verificaJanela(folha) << test::verificaJanela(test::janela("frmAGM"));
+}
+
 // The menus of the modules whose every option the check walks: the
 // toolbar button, the menu window, its option group and its button.
 struct Menu {
@@ -995,6 +1160,9 @@ const std::vector<Coberta>& cobertas()
             {"frmResultPermuta", "protuberance", [] { return involutometria(test::inv::kTipos[4]); }},
             {"frmDesenhoFA", "", desenho},
             {"frmResGeoPlan", "", epicicloidalAteFolha},
+            {"frmResultCap", "", capacidadeDeCarga},
+            {"frmResultAGM", "pair", [] { return analise({998, 999, 0.5, 0.5, 2.0, 0.0, 111}); }},
+            {"frmResultAGM", "helical wheel", [] { return analise({998, 0, 0.5, 0.0, 0.0, 45.0, 314}); }},
         };
         // Every option of the modules of kMenus, generated from their scripts.
         for (const OpcaoDeModulo& o : opcoesDeModulos()) {
@@ -1017,7 +1185,9 @@ const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "f
                             "frmTelaAjuste", "frmTempo", "frmCGC", "frmSelecaoRes", "frmResultDes", "frmResultTol",
                             "frmJogoFlancos", "frmJDRVB1", "frmJDRVB2", "frmJDR", "frmJDR3", "frmPermuta",
                             "frmPermutaDiam", "frmDes", "frmPadraoEv", "frmEsquema",
-                            "frmMaquina"};
+                            "frmMaquina", "frmCCC", "frmResultCS", "frmResultFI", "frmResultDin", "frmFerramenta",
+                            "frmCaractFerr", "frmDiagrama", "frmSumario", "frmAGM", "frmResultGeoAGM", "frmQualidAGM",
+                            "frmAHCorrige"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -1193,19 +1363,6 @@ const std::vector<Deixadas>& deixadas()
         // the patterns) did not open from the tolerances' row, even with an
         // arrangement of a relief chosen: not yet driven.
         {"shapes stacked on purpose, or not reached by the rows", {"frmGraficoJn", "frmCa"}},
-        // The load capacity walked with its steps at the upper limits their
-        // dialogs show returns from the application factor to the contact
-        // width instead of going on to the arrangement, so the calculation
-        // is not reached at the widest values (windows.EveryWindow measures
-        // its sheets after a typical calculation).
-        {"load capacity: its widest walk does not reach the calculation",
-            {"frmCCC", "frmResultCS", "frmResultFI", "frmResultCap", "frmResultDin", "frmFerramenta", "frmCaractFerr",
-             "frmDiagrama", "frmSumario"}},
-        // The analysis takes measurements of a real wheel; the measured
-        // backlash of a pair of three-digit wheels as its walk works it out
-        // is refused, so its widest measurements are not yet driven.
-        {"analysis: measurements of the widest wheels not yet driven",
-            {"frmAGM", "frmResultAGM", "frmResultGeoAGM", "frmQualidAGM", "frmAHCorrige"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         // (The progress window's one caption, the table of the program's
