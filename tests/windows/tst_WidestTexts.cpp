@@ -710,10 +710,48 @@ QStringList relacaoEDistanciaAoMeio()
     return achados + colunasEstreitas(test::janela("frmResJDR2"), "fxgResJDR2", kFaixasPares);
 }
 // The rack and pinion: the largest centre distance and contact width.
-QStringList cremalheira()
+QStringList cremalheira(const char* helice = "45")
 {
-    return trem(6, {{"frmDistC", {"^"}}, {"frmLargCont", {"^"}}, kAlfaMax, kBetaMax, {"frmAngChanfro", {"75"}}},
+    return trem(6, {{"frmDistC", {"^"}}, {"frmLargCont", {"^"}}, kAlfaMax, {"frmAngHelice", {helice}}, {"frmAngChanfro", {"75"}}},
                 "frmResJDR2", "frmJDR6");
+}
+
+// The rack and pinion on to the geometry sheet: the widest table of
+// cremalheira(), the row its assistant chooses, every step of the pair at the
+// upper limits its dialogs show, the coarsest quality and the rack's tip
+// height at its upper limit; the sheet, the data box and the magnitudes in
+// the imaginary plane (modal, from the sheet's button).
+QStringList cremalheiraAteFolha(const char* helice)
+{
+    QStringList achados = cremalheira(helice);
+    Window* t = test::janela("frmResJDR2");
+    if (!t || !t->isVisible())
+        return achados << "frmResJDR2 did not open: " + QString::fromStdString(gAmbiente->lastMessage());
+    test::ativa("frmResJDR2");
+    test::clica(t->button("cmdLegenda"));
+    test::clica(t->button("cmdResultJDROk"));
+    gAchadosDialogos.clear();
+    andaNosLimites({kXMax, {"frmFatorKa", {"^", "^"}}, {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
+                    {"frmDiamPes", {"^", "^"}}, {"frmEspessuras", {"^", "^"}}, kQualMax, {"frmAltCabCar", {"^"}}});
+    if (QTest::currentTestFailed())
+        return achados << "the walk to the rack's sheet stopped";
+    Window* folha = test::janela("frmResultGeo");
+    if (!folha || !folha->isVisible())
+        return achados << "frmResultGeo did not open; shown: " + test::janelasMostradas() + " ("
+                              + QString::fromStdString(gAmbiente->lastMessage()) + ")";
+    test::ativa("frmResultGeo");
+    achados << test::verificaJanela(folha) << test::verificaJanela(test::janela("frmJDR6")) << gAchadosDialogos;
+    bool aberta = false;
+    test::respondeModal(
+        "frmImaginarios", [folha] { test::clica(folha->button("cmdImaginario")); },
+        [&](Window* m) {
+            aberta = true;
+            achados << test::verificaJanela(m);
+            test::clica(m->button("cmdDiamOk", 0));
+        });
+    if (!aberta)
+        achados << "frmImaginarios did not open from cmdImaginario";
+    return achados;
 }
 
 // A module's own walk widened: every value typed, suggested or taken from
@@ -1125,7 +1163,9 @@ const std::vector<Coberta>& cobertas()
             {"frmResultJDR", "", engrenagensDeTroca},
             {"frmResJDR2", "", relacaoEDistancia},
             {"frmResJDR2", "middle inputs", relacaoEDistanciaAoMeio},
-            {"frmResJDR2", "rack", cremalheira},
+            {"frmResJDR2", "rack", [] { return cremalheira(); }},
+            {"frmResultGeo", "rack", [] { return cremalheiraAteFolha("45"); }},
+            {"frmResultGeo", "rack, smallest helix", [] { return cremalheiraAteFolha("5"); }},
             {"frmResJDR4", "", epicicloidal},
             {"frmResultGeral", "diameters", diametros},
             {"frmResultGeral", "centre distance", distCen},
@@ -1187,7 +1227,7 @@ const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "f
                             "frmPermutaDiam", "frmDes", "frmPadraoEv", "frmEsquema",
                             "frmMaquina", "frmCCC", "frmResultCS", "frmResultFI", "frmResultDin", "frmFerramenta",
                             "frmCaractFerr", "frmDiagrama", "frmSumario", "frmAGM", "frmResultGeoAGM", "frmQualidAGM",
-                            "frmAHCorrige"};
+                            "frmAHCorrige", "frmImaginarios"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -1353,10 +1393,6 @@ const std::vector<Deixadas>& deixadas()
         // its limits), so no widest value bounds their results.
         {"calculator of a dialog: its typed value has no limit, so its result no widest",
             {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk", "frmNfT", "frmReparticao"}},
-        // The rack's magnitudes in the imaginary plane: their button is on
-        // the rack's geometry sheet only, which the rack's row (its table)
-        // does not reach.
-        {"the rack's sheet: not reached by the rack's row", {"frmImaginarios"}},
         // The backlash curves: their bars are drawn as shapes inside their
         // outlines, which the look at overlapping controls reads as two
         // controls over each other. The relief's box (from "Alterar Ca" of
