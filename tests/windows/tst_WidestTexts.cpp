@@ -47,6 +47,8 @@
 #include <vector>
 
 #include "core/app/Dispatcher.h"
+#include "core/fit/BacklashInfluences.h"
+#include "core/fit/InfluenceDialogs.h"
 #include "core/loadcap/Materiais.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
@@ -546,6 +548,58 @@ QStringList geometriaCompleta(bool bordaDasTabelas)
         return achados << "frmJogoFlancos did not open from cmdJogo";
     test::ativa("frmJogoFlancos");
     return achados << test::verificaJanela(j);
+}
+
+// The backlash charts at the widest factors the factors' window takes: the
+// complete geometry at the edge of the tolerance tables, then each influence
+// of frmJogoFlancos at the upper limit the core gives it (the bearing
+// distance, the highest temperature, the elasticity, the eccentricity and
+// the crossing error of the class), "Gráficos". Every bar must stand within
+// its outline (from 50 mm above to 10 mm below the zero line), clear of the
+// captions under it; the window is looked at as the other sheets.
+QStringList graficosDoJogo()
+{
+    geometriaCompleta(true);  // its findings belong to its own row
+    if (QTest::currentTestFailed())
+        return {"the walk to frmJogoFlancos stopped"};
+    QStringList achados;
+    Window* j = test::janela("frmJogoFlancos");
+    if (!j || !j->isVisible())
+        return achados << "frmJogoFlancos is not shown";
+    test::ativa("frmJogoFlancos");
+    const std::pair<const char*, double> influencias[] = {
+        {"txtDistMancais", ajuste::fLimitesDistMancais(gGeo.gLarguraDentado).superior},
+        {"txtTemperatura", 150},
+        {"txtElasticidade", gResCap.gFlexaoEixoPos},
+        {"txtExcentricidade", ajuste::fAtivaExcentricidade().superior},
+        {"txtCruzamento", ajuste::fLimitesCruzamento().superior}};
+    for (const auto& [campo, valor] : influencias) {
+        const size_t mensagens = gAmbiente->messages->shown.size();
+        test::focaCampo(j->textBox(campo), campo);
+        test::digitaEm(j->textBox(campo), QString::number(valor, 'f', 3));
+        test::tecla(Qt::Key_Tab);
+        if (QTest::currentTestFailed() || gAmbiente->messages->shown.size() > mensagens)
+            return achados << QString("frmJogoFlancos refused %1 = %2: %3")
+                                  .arg(campo).arg(valor).arg(QString::fromStdString(gAmbiente->lastMessage()));
+    }
+    test::clica(j->button("cmdGraficos"));
+    Window* g = test::janela("frmGraficoJn");
+    if (!g || !g->isVisible())
+        return achados << "frmGraficoJn did not open from cmdGraficos";
+    test::ativa("frmGraficoJn");
+    achados << test::verificaJanela(g);
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 7; ++k) {
+            QWidget* barra = g->control(c == 0 ? "shpJnMin" : "shpJnMax", k);
+            QWidget* contorno = g->control("shpContorno", 7 * c + k);
+            if (barra && contorno && barra->isVisible() && !contorno->geometry().contains(barra->geometry()))
+                achados << QString("frmGraficoJn: %1(%2) (%3 mm of %4) leaves its outline")
+                               .arg(c == 0 ? "shpJnMin" : "shpJnMax").arg(k)
+                               .arg(c == 0 ? gDadosAjuste.gJogoMin[static_cast<size_t>(k)]
+                                           : gDadosAjuste.gJogoMax[static_cast<size_t>(k)])
+                               .arg(ajuste::fEscalaBarras());
+        }
+    return achados;
 }
 
 // A gear train of the kind chosen in the module's menu, walked to its table
@@ -1181,6 +1235,7 @@ const std::vector<Coberta>& cobertas()
             {"frmResultAjuste", "", ajuste},
             {"frmResultGeo", "", [] { return geometriaCompleta(false); }},
             {"frmResultGeo", "tolerance tables' edge", [] { return geometriaCompleta(true); }},
+            {"frmGraficoJn", "", graficosDoJogo},
             {"frmResultGeral", "machining time, hobbing axial", [] { return tempo(0); }},
             {"frmResultGeral", "machining time, hobbing tangential", [] { return tempo(1); }},
             {"frmResultGeral", "machining time, hobbing radial", [] { return tempo(2); }},
@@ -1393,12 +1448,10 @@ const std::vector<Deixadas>& deixadas()
         // its limits), so no widest value bounds their results.
         {"calculator of a dialog: its typed value has no limit, so its result no widest",
             {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk", "frmNfT", "frmReparticao"}},
-        // The backlash curves: their bars are drawn as shapes inside their
-        // outlines, which the look at overlapping controls reads as two
-        // controls over each other. The relief's box (from "Alterar Ca" of
-        // the patterns) did not open from the tolerances' row, even with an
-        // arrangement of a relief chosen: not yet driven.
-        {"shapes stacked on purpose, or not reached by the rows", {"frmGraficoJn", "frmCa"}},
+        // The relief's box (from "Alterar Ca" of the patterns) did not open
+        // from the tolerances' row, even with an arrangement of a relief
+        // chosen: not yet driven.
+        {"not reached by the rows", {"frmCa"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         // (The progress window's one caption, the table of the program's
