@@ -446,6 +446,46 @@ QStringList tolerancias()
     return achados;
 }
 
+// The relief's box of the involute patterns: the tolerances' row, the
+// patterns again with the arrangement of tip and root relief, the pattern
+// of tip relief (4) and "Alterar Ca"; the largest relief its check takes
+// (five times the pattern's own) typed into its field, the box looked at.
+QStringList alivioCa()
+{
+    tolerancias();  // its findings belong to its own row
+    if (QTest::currentTestFailed())
+        return {"the walk to the tolerances stopped"};
+    Window* tol = test::janela("frmResTol");
+    if (!tol || !tol->isVisible())
+        return {"frmResTol is not shown"};
+    test::ativa("frmResTol");
+    test::clica(tol->button("cmdPadroes"));
+    Window* alivios = test::janela("frmAlivios");
+    if (!alivios || !alivios->isVisible())
+        return {"frmAlivios did not open from cmdPadroes"};
+    test::ativa("frmAlivios");
+    test::clica(alivios->option("optAlivio", 2));
+    test::clica(alivios->button("cmdAliviosOk"));
+    Window* padrao = test::janela("frmPadraoEv");
+    if (!padrao || !padrao->isVisible())
+        return {"frmPadraoEv did not open from frmAlivios"};
+    test::ativa("frmPadraoEv");
+    test::clica(padrao->option("optPadrao", 4));
+    if (!padrao->button("cmdCa")->isEnabled())
+        return {"frmPadraoEv: \"Alterar Ca\" is not enabled for pattern 4"};
+    test::clica(padrao->button("cmdCa"));
+    Window* ca = test::janela("frmCa");
+    if (!ca || !ca->isVisible())
+        return {"frmCa did not open from cmdCa"};
+    test::ativa("frmCa");
+    QStringList achados = test::verificaJanela(ca);
+    if (!(gDadosTol.gCaPadrao > 0))
+        return achados << "frmCa: the pattern has no relief of its own to bound the typed one";
+    test::focaCampo(ca->textBox("txtCa"), "frmCa");
+    test::digitaEm(ca->textBox("txtCa"), QString::number(5 * gDadosTol.gCaPadrao, 'f', 3));
+    return achados << test::verificaJanela(ca);
+}
+
 // The angle dialogs: they show no limits to type.
 const QStringList kDialogosDeAngulo{"frmAngHelice", "frmAngChanfro", "frmAngPressao", "frmAngFlancoCar", "frmAngProtub"};
 
@@ -1243,6 +1283,7 @@ const std::vector<Coberta>& cobertas()
             {"frmResultGeral", "machining time, shaping", [] { return tempo(4); }},
             {"frmResultGeral", "machining time, shaving diagonal", [] { return tempo(5); }},
             {"frmResTol", "", tolerancias},
+            {"frmCa", "", alivioCa},
             {"frmResultGeral", "centre distance, sum of shifts", [] { return simplesAlargado(13, test::simples::distCenSoma, "frmA"); }},
             {"frmResultGeral", "centre distance, thicknesses", [] { return simplesAlargado(13, test::simples::distCenEspessuras, "frmA"); }},
             {"frmResultGeral", "centre distance, meshing property", [] { return simplesAlargado(13, test::simples::distCenPropriedade, "frmA"); }},
@@ -1448,10 +1489,6 @@ const std::vector<Deixadas>& deixadas()
         // its limits), so no widest value bounds their results.
         {"calculator of a dialog: its typed value has no limit, so its result no widest",
             {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk", "frmNfT", "frmReparticao"}},
-        // The relief's box (from "Alterar Ca" of the patterns) did not open
-        // from the tolerances' row, even with an arrangement of a relief
-        // chosen: not yet driven.
-        {"not reached by the rows", {"frmCa"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         // (The progress window's one caption, the table of the program's
