@@ -43,6 +43,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,7 @@
 #include "core/fit/BacklashInfluences.h"
 #include "core/fit/InfluenceDialogs.h"
 #include "core/loadcap/Materiais.h"
+#include "core/loadcap/Reparticao.h"
 #include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
@@ -1137,6 +1139,124 @@ QStringList analise(const test::agm::Medidas& medidas)
     return achados << test::verificaJanela(folha) << test::verificaJanela(test::janela("frmAGM"));
 }
 
+// A calculator a dialog opens beside it, from its button: looked at as
+// opened (its captions), and its result label measured with the widest
+// result the dialog its answer goes to takes (`largos`: that dialog's limits
+// in the calculator's own format, each end; digits share one width, so the
+// end with more digits and its sign is the widest). Closed by `fechar`.
+QStringList calculadora(const char* dono, const char* botao, const char* nome, const char* resultado, int indice,
+                        const QStringList& largos, const char* fechar)
+{
+    Window* d = test::janela(dono);
+    if (!d || !d->isVisible())
+        return {QString("%1 is not shown to open %2").arg(dono, nome)};
+    test::ativa(dono);
+    test::clica(d->button(botao));
+    Window* c = test::janela(nome);
+    if (!c || !c->isVisible())
+        return {QString("%1 did not open from %2").arg(nome, botao)};
+    test::ativa(nome);
+    QStringList achados = test::verificaJanela(c);
+    QLabel* r = c->label(resultado, indice);
+    for (const QString& largo : largos) {
+        const int precisa = r->fontMetrics().horizontalAdvance(largo) + 2 * r->frameWidth() + 2;
+        if (largo.isEmpty() || precisa > r->width())
+            achados << QString("%1: %2 (%3 px) cannot hold \"%4\" (%5 px)")
+                           .arg(nome, resultado).arg(r->width()).arg(largo).arg(precisa);
+    }
+    test::clica(c->button(fechar));
+    if (test::visivel(nome))
+        achados << QString("%1 stayed open after %2").arg(nome, fechar);
+    return achados;
+}
+
+// The two ends of the limits a dialog shows for its field, in a format.
+QStringList limitesNoFormato(const char* janela, int campo, const char* mascara)
+{
+    ui::InputDialog* d = test::dialogo(janela);
+    if (!d || !d->isVisible())
+        return {};
+    test::ativa(janela);
+    test::focaCampo(d->field(campo), janela);
+    QStringList l;
+    for (int i : {0, 1})
+        if (!d->limitText(i).isEmpty())
+            l << QString::fromStdString(num::formatMask(ui::InputDialog::num(d->limitText(i)), mascara));
+    return l;
+}
+
+// The calculators of the tooth-height and thickness boxes over the largest
+// pair the dialogs take (the complete geometry's walk): ka from da, from the
+// mating root and from a diameter on the mating wheel (wheel 2 in hand),
+// against the limits of the tooth-height box; Sn from Wk and from Md,
+// against the limits of the thickness box.
+QStringList calculadorasDoPar()
+{
+    QStringList achados;
+    app::tbrToolbarButtonClick(11);
+    andaNosLimites({{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"}, kZMax, kAlfaMax, kMnMax, kBetaMax, kXMax});
+    if (QTest::currentTestFailed())
+        return {"the walk to frmFatorKa stopped"};
+    for (const auto& [botao, nome, campo] : {std::tuple{"cmdCalculo", "frmKafda", 0}, std::tuple{"cmdCalc", "frmkafdf", 0},
+                                            std::tuple{"cmdCalcu", "frmkafdy", 1}}) {
+        const QStringList largos = limitesNoFormato("frmFatorKa", campo, "0.000");
+        if (largos.isEmpty())
+            return achados << "frmFatorKa shows no limits";
+        achados << calculadora("frmFatorKa", botao, nome, "lblKa", -1, largos, "cmdKafDaCancelar");
+    }
+    andaNosLimites({{"frmFatorKa", {"^", "^"}}, {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
+                    {"frmDiamPes", {"^", "^"}}});
+    if (QTest::currentTestFailed())
+        return achados << "the walk to frmEspessuras stopped";
+    for (const auto& [botao, nome, cancelar] : {std::tuple{"cmdfWk", "frmSnWk", "cmdSnfWkCancelar"},
+                                               std::tuple{"cmdfMd", "frmSnMd", "cmdSnfMdCancelar"}}) {
+        const QStringList largos = limitesNoFormato("frmEspessuras", 0, "##0.000");
+        if (largos.isEmpty())
+            return achados << "frmEspessuras shows no limits";
+        achados << calculadora("frmEspessuras", botao, nome, "lblSn", -1, largos, cancelar);
+    }
+    return achados;
+}
+
+// The calculators of the load capacity's first steps at the widest values:
+// the ratio split against the limits of the ratio window (its stages as the
+// core writes them for three stages), the power from a torque against the
+// limits of the spectrum's power box at the largest speed.
+QStringList calculadorasDaCapacidade()
+{
+    if (!loadcap::sGravaSetupCCC(loadcap::kPadraoCCC))
+        return {"the load capacity's set-up was not written"};
+    app::tbrToolbarButtonClick(9);
+    andaNosLimites({{"frmccc0", {}, {}, "cmdsetupok"}});
+    if (QTest::currentTestFailed())
+        return {"the walk to frmccc2 stopped"};
+    test::ativa("frmccc2");
+    test::clica(test::janela("frmccc2")->button("cmdccc2rodamenor"));
+    QStringList largos;
+    for (const QString& limite : limitesNoFormato("frmccc2", 0, "0.00000")) {
+        const double v = ui::InputDialog::num(limite);
+        largos << QString::fromStdString(loadcap::fTextosReparticao({v, v, v}, 3)[0]);
+    }
+    if (largos.isEmpty())
+        return {"frmccc2 shows no limits"};
+    QStringList achados = calculadora("frmccc2", "cmdReparticao", "frmReparticao", "lblRelacao1", 0, largos,
+                                      "cmdReparticaoCancelar");
+    andaNosLimites({{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}});
+    auto* espectro = test::dialogo("frmccc4");
+    if (QTest::currentTestFailed() || !espectro || !espectro->isVisible())
+        return achados << "frmccc4 did not open; shown: " + test::janelasMostradas();
+    test::ativa("frmccc4");
+    test::focaCampo(espectro->textBox("txtccc4R", 0), "txtccc4R");
+    test::digitaNoFoco(espectro->limitText(1));
+    test::tecla(Qt::Key_Tab);
+    const QStringList potencias = limitesNoFormato("frmccc4", 1, "#####0.00");
+    if (potencias.isEmpty())
+        return achados << "frmccc4 shows no limits of the power";
+    // "&Pot = f (Tor)" checks the power box it leaves: a power typed first.
+    test::digitaNoFoco(espectro->limitText(1));
+    return achados << calculadora("frmccc4", "cmdNfT", "frmNfT", "lblPot", -1, potencias, "cmdNfTCancelar");
+}
+
 // The menus of the modules whose every option the check walks: the
 // toolbar button, the menu window, its option group and its button.
 struct Menu {
@@ -1284,6 +1404,8 @@ const std::vector<Coberta>& cobertas()
             {"frmResultGeral", "machining time, shaving diagonal", [] { return tempo(5); }},
             {"frmResTol", "", tolerancias},
             {"frmCa", "", alivioCa},
+            {"frmKafda", "calculators of the pair", calculadorasDoPar},
+            {"frmReparticao", "calculators of the load capacity", calculadorasDaCapacidade},
             {"frmResultGeral", "centre distance, sum of shifts", [] { return simplesAlargado(13, test::simples::distCenSoma, "frmA"); }},
             {"frmResultGeral", "centre distance, thicknesses", [] { return simplesAlargado(13, test::simples::distCenEspessuras, "frmA"); }},
             {"frmResultGeral", "centre distance, meshing property", [] { return simplesAlargado(13, test::simples::distCenPropriedade, "frmA"); }},
@@ -1323,7 +1445,7 @@ const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "f
                             "frmPermutaDiam", "frmDes", "frmPadraoEv", "frmEsquema",
                             "frmMaquina", "frmCCC", "frmResultCS", "frmResultFI", "frmResultDin", "frmFerramenta",
                             "frmCaractFerr", "frmDiagrama", "frmSumario", "frmAGM", "frmResultGeoAGM", "frmQualidAGM",
-                            "frmAHCorrige", "frmImaginarios"};
+                            "frmAHCorrige", "frmImaginarios", "frmkafdf", "frmkafdy", "frmSnWk", "frmSnMd", "frmNfT"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -1483,12 +1605,6 @@ const std::vector<Deixadas>& deixadas()
 {
     static const std::vector<Deixadas> d{
         {"the splash: its own tests look at it", {"frmSplash"}},
-        // Calculators a dialog opens beside it: their value labels show what
-        // they work out from a value typed into them, which has no limit of
-        // its own (the dialog the answer goes to refuses what lies beyond
-        // its limits), so no widest value bounds their results.
-        {"calculator of a dialog: its typed value has no limit, so its result no widest",
-            {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk", "frmNfT", "frmReparticao"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         // (The progress window's one caption, the table of the program's
