@@ -20,6 +20,12 @@
 // format (colunasEstreitas). Every input dialog no walk answers is shown over
 // the largest pair and driven to the limits it shows (dialogosNosLimites).
 //
+// A calculator a dialog opens beside it is opened from its button at the
+// widest values, and its result label is measured with the widest answer the
+// dialog it writes into takes: that dialog's limits in the calculator's own
+// format (calculadora). The backlash charts are drawn at the widest factors
+// and every bar must stand within its outline (graficosDoJogo).
+//
 // The windows checked are compared with the window registry: every
 // registered window is either checked here or stands on the written list of
 // the windows left out, with its reason; a name on either list that the
