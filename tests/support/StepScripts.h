@@ -97,6 +97,13 @@ std::vector<Roteiro> roteirosDCE();
 std::vector<Roteiro> roteirosAjuste();
 std::vector<Roteiro> roteirosJogo();
 std::vector<Roteiro> roteirosCGC();
+// "cgc" with the system of its first window fixed: the four functions of the
+// gear pair (variant "par"), then function 0 of pinion and rack ("cremalheira"),
+// the one function the window offers it with; a file of one system is
+// replayed through the steps of that system alone. Functions 1 to 3 start
+// after a calculation that left the lowest shift limit the shift box shows
+// (their thickness box starts from it).
+std::vector<Roteiro> roteirosCGCPorSistema();
 // The pair's dialogs "cgc" and "ccc" share (tests/support/StepScriptsCarga.cpp):
 // frmFatorKa, frmRaiosCristas, frmDiamPes and frmTemperatura.
 Passo passoFatorKa();

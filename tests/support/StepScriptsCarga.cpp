@@ -21,6 +21,7 @@
 #include "core/measurements/MeasurementBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/pair/PairBoxTables.h"
+#include "core/pair/PairDialogs.h"
 #include "core/pair/ResultGeo.h"
 #include "core/pair/SetupCGC.h"
 #include "core/pair/ToolTipRoot.h"
@@ -283,17 +284,20 @@ Passo espessuraMaxMin(int roda)
 // (gear pair or pinion and rack). The rack is offered with function 0 only
 // (the window then disables the others), the type with functions 1 to 3 of
 // a gear pair only (function 0 holds type 0).
-Passo configuracaoCGC(int funcao)
+Passo configuracaoCGC(int funcao, std::optional<int> sistema = std::nullopt)
 {
     Passo p;
     p.janela = "frmCGCFuncao";
     p.nomes = {"cremalheira", "tipo", "modificação da hélice", "grupo de função", "grupo de ensaio", "protuberância",
                "qualidade master"};
     p.quantos = [] { return 7; };
-    p.oferta = [funcao](int i, const Valores& v) -> std::optional<Oferta> {
+    p.oferta = [funcao, sistema](int i, const Valores& v) -> std::optional<Oferta> {
         const dialogs::ConfigCGC padrao = dialogs::kPadraoCGC;
         switch (i) {
-        case 0: return lista(0, funcao == 0 ? 1 : 0, padrao.cremalheira);
+        case 0:
+            if (sistema)
+                return lista(*sistema, *sistema, *sistema);
+            return lista(0, funcao == 0 ? 1 : 0, padrao.cremalheira);
         case 1: return lista(0, funcao == 0 || v[0] == 1 ? 0 : 2, padrao.tipo);
         case 2: return lista(0, 3, padrao.modifHelice);
         case 3: return lista(0, 3, padrao.grupoFuncao);
@@ -498,32 +502,63 @@ std::vector<Roteiro> roteirosJogo()
     return {t};
 }
 
-std::vector<Roteiro> roteirosCGC()
+namespace {
+
+// The script of a function of "cgc"; the system chosen in the first window
+// (0 the gear pair, 1 pinion and rack), or either.
+Roteiro roteiroCGC(int funcao, std::optional<int> sistema)
 {
     // The function of step 5 by the function of frmCGCFuncao.
     static Passo (*const kPasso5[])() = {comuns::deslocamento, comuns::somaDeslocamentos, comuns::distanciaCentros,
                                           comuns::propriedade};
-    std::vector<Roteiro> r;
-    for (int funcao = 0; funcao < 4; ++funcao) {
-        Roteiro t;
-        t.modulo = "cgc";
-        t.opcao = funcao;
-        t.extensao = "cgc";
-        t.inicia = [] { gModulo = "cgc"; };
-        t.passos.push_back(configuracaoCGC(funcao));
+    Roteiro t;
+    t.modulo = "cgc";
+    t.opcao = funcao;
+    if (sistema)
+        t.variante = *sistema == 0 ? "par" : "cremalheira";
+    t.extensao = "cgc";
+    t.inicia = [] { gModulo = "cgc"; };
+    t.passos.push_back(configuracaoCGC(funcao, sistema));
         for (Passo (*j)() : {comuns::numeroDentes, comuns::anguloPressao, comuns::moduloNormal, comuns::anguloHelice})
             t.passos.push_back(j());
-        t.passos.push_back(kPasso5[funcao]());
-        t.passos.push_back(fatorKa());
-        t.passos.push_back(comuns::diametrosUteisCabeca());
-        t.passos.push_back(raiosCrista());
-        t.passos.push_back(diametrosPe());
-        t.passos.push_back(comuns::espessurasDesvio());
-        t.passos.push_back(comuns::extensaoContato());
-        t.passos.push_back(qualidade());
-        t.tela = telaCGC;
-        r.push_back(std::move(t));
-    }
+    t.passos.push_back(kPasso5[funcao]());
+    t.passos.push_back(fatorKa());
+    t.passos.push_back(comuns::diametrosUteisCabeca());
+    t.passos.push_back(raiosCrista());
+    t.passos.push_back(diametrosPe());
+    t.passos.push_back(comuns::espessurasDesvio());
+    t.passos.push_back(comuns::extensaoContato());
+    t.passos.push_back(qualidade());
+    t.tela = telaCGC;
+    return t;
+}
+
+} // namespace
+
+std::vector<Roteiro> roteirosCGC()
+{
+    std::vector<Roteiro> r;
+    for (int funcao = 0; funcao < 4; ++funcao)
+        r.push_back(roteiroCGC(funcao, std::nullopt));
+    return r;
+}
+
+std::vector<Roteiro> roteirosCGCPorSistema()
+{
+    std::vector<Roteiro> r;
+    for (int funcao = 0; funcao < 4; ++funcao)
+        r.push_back(roteiroCGC(funcao, 0));
+    r.push_back(roteiroCGC(0, 1));
+    // The thickness box of functions 1 to 3 starts from the lowest shift the
+    // shift box of an earlier calculation left (function 0 sets it; a fresh
+    // program has 0): the walk starts after one that left the lowest the
+    // box shows, so that every file a session writes is one of its walks.
+    for (Roteiro& t : r)
+        if (t.opcao != 0)
+            t.inicia = [] {
+                gModulo = "cgc";
+                gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
+            };
     return r;
 }
 

@@ -217,8 +217,20 @@ LimitesDiamEixo fLimitesDiamEixo()
     }
     const double da = g.gDiamCabeca1, df = g.gDiamPe1;
     r.superior = num::roundDecimals(da - 0.1, 1);
+    // The shaft below the root: of a large wheel the lesser of half the
+    // root plus 7 and the root less one and a half tooth heights, of a small
+    // one 0.95 of the root. A value not above 0 is no diameter: a tooth
+    // taller than two thirds of the root takes the other term, and a root
+    // at or below the axis (a root box's negative offer) gives no
+    // suggestion and the box takes from its least shown value.
     double ds = df > 50 ? fMinimo(df / 2 + 7, df - 1.5 * (da - df)) : 0.95 * df;
+    if (df > 50 && !(num::roundDecimals(ds, 1) > 0))
+        ds = df / 2 + 7;
     ds = num::roundDecimals(ds, 1);
+    if (!(ds > 0)) {
+        r.inferior = kDiamEixoMinimo;
+        return r;
+    }
     if (ds > r.superior)
         ds = r.superior;
     r.sugestao = ds;

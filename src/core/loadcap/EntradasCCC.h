@@ -109,9 +109,13 @@ struct LimitesDiamEixo {
     double superior = 0;
     std::optional<double> sugestao;  // "ccc" only
 };
-// "ccc": dsh from the root and tip diameters of wheel 1; elsewhere the
-// distance to the pitch line of a rack, 2 mn .. 100 mn.
+// "ccc": dsh from the root and tip diameters of wheel 1, never at or below
+// 0 (from kDiamEixoMinimo, without a suggestion, when the root gives no
+// diameter); elsewhere the distance to the pitch line of a rack, 2 mn ..
+// 100 mn.
 LimitesDiamEixo fLimitesDiamEixo();
+// The least shaft diameter the box shows above 0 ("#####0.000").
+inline constexpr double kDiamEixoMinimo = 0.001;
 // The OK in "ccc" after the diameter is stored: the pitch radius of wheel 1,
 // the fit (false: press fit "AP", true: sliding "AD"), its text and slot 8.
 void sGravaAjusteEixo(bool deslizante);

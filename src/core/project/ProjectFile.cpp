@@ -232,6 +232,14 @@ std::string nameToSave(const std::string& chosenName, const std::string& moduleK
     return name + own->extension;
 }
 
+ProjectSlots slotsToSave(const FileType& type)
+{
+    ProjectSlots slots = gDadosProjeto;
+    for (const SetupSlot& s : setupSlotsOf(type))
+        slots[s.slot] = *s.line;
+    return slots;
+}
+
 SaveResult saveProjectFile(const std::string& chosenName, const std::string& moduleKey)
 {
     SaveResult result;
@@ -243,10 +251,7 @@ SaveResult saveProjectFile(const std::string& chosenName, const std::string& mod
         return result;
     }
 
-    // The project record as it will be after the save: the type's setup lines in their slots.
-    ProjectSlots slots = gDadosProjeto;
-    for (const SetupSlot& s : setupSlotsOf(*type))
-        slots[s.slot] = *s.line;
+    ProjectSlots slots = slotsToSave(*type);
 
     std::string bytes;
     bytes.reserve(type->records.size() * kTamanhoRegistro);

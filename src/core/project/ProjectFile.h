@@ -93,6 +93,10 @@ struct SaveResult {
 // "novo.cgc" -> "novo.cgc.dim").
 std::string nameToSave(const std::string& chosenName, const std::string& moduleKey);
 
+// The project record as a save of the type writes it: the type's setup lines
+// in their slots (the record in force is not changed).
+ProjectSlots slotsToSave(const FileType& type);
+
 // Writes the current project under the name (after nameToSave): copies the
 // setup lines of the file's type into their slots and writes the type's
 // record list. The project record changes only when the file was written.

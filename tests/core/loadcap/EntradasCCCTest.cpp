@@ -136,6 +136,34 @@ TEST(DiamEixo, LimitsAndSuggestion)
     EXPECT_EQ(l.superior, 200);
 }
 
+// A root diameter that gives no shaft: the box never offers a diameter at or
+// below 0. A tooth taller than two thirds of a large root (df1 60, da1 110:
+// 60 - 1.5 x 50 = -15) takes the other term, 60 / 2 + 7 = 37 (lower limit
+// 7.4); a root below the axis (the root box offered -64.547 for a pinion of
+// 12 teeth of module 11.087, and the box then offered -12.26 .. 28.7, which
+// no file takes) gives no suggestion and the box takes from 0.001.
+TEST(DiamEixo, NeverOffersADiameterAtOrBelowZero)
+{
+    test::TestEnvironment env;
+    gModulo = "ccc";
+    struct Caso {
+        float df, da;
+        std::optional<double> sugestao;
+        double inferior, superior;
+    };
+    for (const Caso& c : {Caso{60, 110, 37, 7.4, 109.9}, Caso{-64.547f, 28.8f, std::nullopt, 0.001, 28.7},
+                          Caso{0, 12, std::nullopt, 0.001, 11.9}, Caso{0.05f, 12, std::nullopt, 0.001, 11.9}}) {
+        gGeo.gDiamPe1 = c.df;
+        gGeo.gDiamCabeca1 = c.da;
+        const auto l = fLimitesDiamEixo();
+        EXPECT_EQ(l.sugestao.has_value(), c.sugestao.has_value()) << c.df;
+        if (l.sugestao && c.sugestao)
+            EXPECT_NEAR(*l.sugestao, *c.sugestao, 1e-6) << c.df;
+        EXPECT_NEAR(l.inferior, c.inferior, 1e-9) << c.df;
+        EXPECT_NEAR(l.superior, c.superior, 1e-5) << c.df;
+    }
+}
+
 TEST(DiamAro, RimLimitsAndWebList)
 {
     EXPECT_EQ(fDiamAroMax(100, 2, 154, 25), 31);

@@ -78,6 +78,14 @@ struct Mapeado {
     std::map<int, std::string> slotsFixos;
 };
 
+// The modules whose values are also looked for in the records their Save
+// writes from the setup lines (their configuration windows write lines, which
+// the save copies into records), and never in the records that tell their
+// scripts apart (see mapeados()). The other modules keep the mapping they
+// were judged with; widening it changes theirs (the "dec" seed holds
+// function 1 in record 95 and 2 in its setup line 1, record 251).
+bool mapaPelasLinhas(const std::string& modulo) { return modulo == "cgc" || modulo == "ccc"; }
+
 bool perto(double a, double b) { return std::fabs(a - b) <= 2e-6 * std::max(1.0, std::fabs(b)); }
 
 std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
@@ -85,6 +93,10 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
     std::mt19937_64 rng(semente);
     Mapeado m;
     m.roteiro = &t;
+    // The records as the module's Save writes them: a configuration window
+    // writes its lines into the setup, which the save copies into records.
+    const FileType* tipo = fileTypeOf("x." + t.extensao);
+    auto registros = [&] { return tipo && mapaPelasLinhas(t.modulo) ? slotsToSave(*tipo) : gDadosProjeto; };
     resetProgramState();
     const ProjectSlots zero = gDadosProjeto;
     t.inicia();
@@ -112,27 +124,28 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
         }
         if (p.recusa && p.recusa(v))
             return std::nullopt;
-        const ProjectSlots antes = gDadosProjeto;
+        const ProjectSlots antes = registros();
         p.ok(v, std::vector<bool>(v.size(), false));
+        const ProjectSlots depois = registros();
         if (m.campos.empty())
             for (std::size_t s = 0; s < antes.size(); ++s)
-                if (gDadosProjeto[s] != antes[s])
+                if (depois[s] != antes[s])
                     m.primeiroPasso.insert(static_cast<int>(s));
         std::vector<Campo> campos(v.size());
         std::vector<std::map<int, bool>> candidatos(v.size());  // every slot that holds the value (in radians?)
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t s = 0; s < antes.size(); ++s) {
-                const double lido = num::parseNumber(gDadosProjeto[s]);
-                if (gDadosProjeto[s] != antes[s] && std::isfinite(lido) &&
+                const double lido = num::parseNumber(depois[s]);
+                if (depois[s] != antes[s] && std::isfinite(lido) &&
                     (perto(lido, v[i]) || perto(lido, v[i] * kPi / 180)))
                     candidatos[i][static_cast<int>(s)] = !perto(lido, v[i]);
             }
         std::set<int> tomados;
         for (std::size_t i = 0; i < v.size(); ++i)
             for (std::size_t s = 0; s < antes.size(); ++s) {
-                if (gDadosProjeto[s] == antes[s] || tomados.count(static_cast<int>(s)))
+                if (depois[s] == antes[s] || tomados.count(static_cast<int>(s)))
                     continue;
-                const double lido = num::parseNumber(gDadosProjeto[s]);
+                const double lido = num::parseNumber(depois[s]);
                 if (!std::isfinite(lido))
                     continue;
                 if (perto(lido, v[i]) || perto(lido, v[i] * kPi / 180)) {
@@ -145,15 +158,14 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
         m.andados.push_back(v);
         m.candidatos.push_back(candidatos);
     }
-    m.fim = gDadosProjeto;
+    m.fim = registros();
     return m;
 }
 
-// The scripts of the modules that have them, each mapped once. Not yet
-// that of "cgc": its valid seeds do not replay within their limits (the
-// usable tip 70.3 above the 67.659 .. 68.55 the replay shows, and function
-// 0's type choice, always 0 as the function's record is, taken for that
-// record), which needs looking at before it judges damaged files.
+// The scripts of the modules that have them, each mapped once. "cgc" by
+// the system of its first window (a script that draws the pair in one walk
+// and the rack in another finds no record its helix and usable tips always
+// take, and its seeds replayed with the helix's suggestion).
 // The gear trains whose kind ends in a complete pair: kind 2. Not yet kind
 // 6: its valid seed does not replay within its limits (the rack's root line,
 // record 140, -3.154 above the root box's upper limit -4.477), which needs
@@ -172,7 +184,7 @@ const std::vector<Mapeado>& mapeados()
         for (auto fonte : {roteirosDiametros, roteirosAngulos, roteirosDeslPerfil, roteirosRecobrim, roteirosDistCen,
                            roteirosDCE, roteirosAjuste, roteirosJogo, roteirosAGM, roteirosJDR, roteirosJDRParPorRelacao,
                            roteirosJDRSistemas, roteirosTempo, roteirosEspes, roteirosDimW, roteirosDimM, roteirosInv, roteirosTol,
-                           roteirosDes})
+                           roteirosDes, roteirosCGCPorSistema})
             for (Roteiro& t : fonte())
                 r.push_back(std::move(t));
         return r;
@@ -181,19 +193,53 @@ const std::vector<Mapeado>& mapeados()
         std::vector<Mapeado> v;
         resetProgramState();
         const ProjectSlots zero = gDadosProjeto;
+        // Walks of other values of each script: the first gives the slots,
+        // all the records written alike.
+        std::vector<std::vector<Mapeado>> idas;
         for (const Roteiro& t : roteiros) {
-            // Two walks of other values: the first gives the slots, both the
-            // records written alike.
             std::vector<Mapeado> andados;
             for (unsigned semente = 1; semente <= 12 && andados.size() < 5; ++semente)
                 if (auto x = mapeia(t, semente))
                     andados.push_back(std::move(*x));
-            if (andados.empty()) {
-                if (std::getenv("ZARV_DANO_ROTEIROS"))
-                    std::printf("%s %d %s: no walk reaches the end\n", t.modulo.c_str(), t.opcao, t.variante.c_str());
-                continue;
+            if (andados.empty() && std::getenv("ZARV_DANO_ROTEIROS"))
+                std::printf("%s %d %s: no walk reaches the end\n", t.modulo.c_str(), t.opcao, t.variante.c_str());
+            idas.push_back(std::move(andados));
+        }
+        // The records that tell a module's scripts apart (the function of
+        // "cgc"): every walk of each script writes them alike, and two
+        // scripts of the module write them otherwise. They hold the option
+        // of the script, never a value of a step (function 0's type of
+        // transmission, always 0, is held in its own record as well).
+        std::map<std::string, std::set<int>> daOpcao;
+        {
+            std::map<std::string, std::map<int, std::set<std::string>>> textos;  // module, slot: the texts of its scripts
+            std::map<std::string, std::set<int>> variam;                          // module: slots some script varies
+            for (const std::vector<Mapeado>& andados : idas) {
+                if (andados.empty() || !mapaPelasLinhas(andados.front().roteiro->modulo))
+                    continue;
+                const std::string& modulo = andados.front().roteiro->modulo;
+                for (std::size_t s = 0; s < zero.size(); ++s) {
+                    bool fixo = true;
+                    for (const Mapeado& outro : andados)
+                        fixo = fixo && outro.fim[s] == andados.front().fim[s];
+                    if (fixo)
+                        textos[modulo][static_cast<int>(s)].insert(andados.front().fim[s]);
+                    else
+                        variam[modulo].insert(static_cast<int>(s));
+                }
             }
+            for (const auto& [modulo, porSlot] : textos)
+                for (const auto& [slot, t] : porSlot)
+                    if (t.size() >= 2 && !variam[modulo].count(slot))
+                        daOpcao[modulo].insert(slot);
+        }
+        for (std::size_t r = 0; r < roteiros.size(); ++r) {
+            const Roteiro& t = roteiros[r];
+            std::vector<Mapeado>& andados = idas[r];
+            if (andados.empty())
+                continue;
             Mapeado& m = andados.front();
+            const std::set<int>& opcao = daOpcao[t.modulo];
             // A value's slot is one that held it in every walk of the same
             // number of values (a choice may equal a record the step writes
             // whatever is chosen in one walk, hardly in five); of those, one
@@ -213,7 +259,7 @@ const std::vector<Mapeado>& mapeados()
                     std::stable_partition(ordem.begin(), ordem.end(),
                                           [&](const std::pair<int, bool>& c) { return guardaSlot(c.first); });
                     for (const auto& [slot, radianos] : ordem) {
-                        bool sempre = !tomados.count(slot);
+                        bool sempre = !tomados.count(slot) && !opcao.count(slot);
                         for (const Mapeado& outro : andados)
                             if (outro.candidatos.size() == m.candidatos.size() &&
                                 outro.candidatos[k].size() == m.candidatos[k].size())
@@ -226,6 +272,48 @@ const std::vector<Mapeado>& mapeados()
                     }
                 }
             }
+        }
+        // A value no walk of its script could choose (its box offers one
+        // value there: the system of "cgc" fixed by the script, function 0's
+        // type of transmission) leaves every record that holds the same text
+        // alike: it takes the record the same value takes where another
+        // script of the module lets it be chosen, else none.
+        auto constante = [](const std::vector<Mapeado>& andados, std::size_t k, std::size_t i) {
+            for (const Mapeado& outro : andados)
+                if (outro.andados.size() != andados.front().andados.size() ||
+                    outro.andados[k].size() != andados.front().andados[k].size() ||
+                    outro.andados[k][i] != andados.front().andados[k][i])
+                    return false;
+            return true;
+        };
+        for (std::size_t r = 0; r < roteiros.size(); ++r) {
+            const Roteiro& t = roteiros[r];
+            if (idas[r].size() < 2 || !mapaPelasLinhas(t.modulo))
+                continue;
+            Mapeado& m = idas[r].front();
+            for (std::size_t k = 0; k < m.campos.size(); ++k)
+                for (std::size_t i = 0; i < m.campos[k].size(); ++i) {
+                    if (m.campos[k][i].slot < 0 || !constante(idas[r], k, i))
+                        continue;
+                    Campo escolhido;
+                    for (std::size_t o = 0; o < roteiros.size() && escolhido.slot < 0; ++o) {
+                        const Roteiro& u = roteiros[o];
+                        if (o == r || u.modulo != t.modulo || idas[o].size() < 2 || k >= u.passos.size() ||
+                            u.passos[k].janela != t.passos[k].janela || idas[o].front().campos.size() <= k ||
+                            idas[o].front().campos[k].size() <= i || constante(idas[o], k, i))
+                            continue;
+                        const Campo& c = idas[o].front().campos[k][i];
+                        if (c.slot >= 0 && m.candidatos[k][i].count(c.slot))
+                            escolhido = c;
+                    }
+                    m.campos[k][i] = escolhido;
+                }
+        }
+        for (std::size_t r = 0; r < roteiros.size(); ++r) {
+            std::vector<Mapeado>& andados = idas[r];
+            if (andados.empty())
+                continue;
+            Mapeado& m = andados.front();
             std::set<int> campos;
             for (const auto& passo : m.campos)
                 for (const Campo& c : passo)
@@ -603,6 +691,40 @@ const std::vector<Pendente> kPendentes = {
     {"inv-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
     {"inv-kind8-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
     {"inv-kind12-valid", 8, "abaixo", "frmEspessura.sn (slot 169) outside its box after the steps before it"},
+    // cgc: the usable tips of a file whose tooth-height factors, shifts or
+    // helix moved after the tooth-height step (the data box goes back to any
+    // step, and a later change leaves the tips that step worked out: the
+    // opening keeps the file's tips); the root box one thousandth past its
+    // limits as worked out again from the records; a type of transmission
+    // in function 0, where the window holds 0.
+    {"cgc-function1-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-function1-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-function1-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function1-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function1-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function1-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function2-valid", 8, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-function2-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-function2-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-function2-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function2-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function2-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function2-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function3-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-function3-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-function3-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function3-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function3-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-function3-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-valid", 2, "acima", "function 0 holds the type of transmission 0; the opening checks each configuration line on its own"},
+    {"cgc-valid", 11, "-x", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-valid", 11, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
+    {"cgc-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    {"cgc-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)

@@ -713,10 +713,11 @@ const Conhecida kDiferencasConhecidas[] = {
     // of the ratio as typed (the file keeps the ratio of the teeth: driven
     // speed, pre-design width and life factors), the setup lines the save
     // writes into records 211 to 229, 341, 351, 371 (the live run keeps them
-    // in the setup lines, which come back), the sum of shifts the teeth
-    // table rounds (gSomaDesloc) and, in some cases, the last digit of the
-    // usable tip dNa on sheet 2 (to be mended with the tip chamfer's solve).
-    {"ccc", 0, "limites e sugestões das caixas, marca de raio máximo, pré-projeto da relação digitada; dNa no último dígito"},
+    // in the setup lines, which come back) and the sum of shifts the teeth
+    // table rounds (gSomaDesloc). (The usable tip dNa of sheet 2 once
+    // differed in its last digit: the geometry leaves a tip radius of 0 as
+    // 0.001, and the run after the restore's started from it.)
+    {"ccc", 0, "limites e sugestões das caixas, marca de raio máximo, pré-projeto da relação digitada, linhas de configuração nos registros, soma dos deslocamentos arredondada"},
 };
 // (none now: a file the program wrote always opens)
 const std::vector<Conhecida> kRecusasConhecidas;
@@ -1243,7 +1244,8 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
 // box offers beyond a quarter pitch (a largest radius follows the thickness
 // typed after it); the root box offers below 0; the thickness box above the
 // pitch. Each was refused on opening (found by the generator); each opens
-// and reopens as it ran.
+// and reopens as it ran. And a tool tip radius of 0, whose run after the
+// restore's printed another usable tip.
 TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
@@ -1262,6 +1264,11 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
          {28, 45, 20, 80, 4, 1, 4, 0, 0, 0, 0, 2, 3, 1, 2, 1, 0.10000000000000001, 0.02, 100, 0, 6, 0, 0, 0, 0, 280, 0, 0, 210, 220, 160, 260, 571, 1, 20, 46.799999999999997, 2, 0, 0, 12080.742, 8, 1, 0, 0.83599999999999997, -0.29999999999999999, 0.035999999999999997, 24.478999999999999, 15.568, 1, 1, 12052.075000000001, 12114.916999999999, 10, 158.42500000000001, 10, 145.387, 1403, 1403.424, 1403, 1, 5, 1501, 703, 2601.0529999999999, 1, 2601.0529999999999, 11795, -1, -25, 32, -1, 16, 30, 60, 317119, 4}},
         {"diâmetro de pé abaixo de 0 (registro 29)", 0,
          {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.10000000000000001, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.399999999999999, 0, 27.737639999999999, 0, 1510.1199999999999, 3, 4, 0, 0.59999999999999998, 1.2989999999999999, 1.4670000000000001, 0.78300000000000003, 12.5, 0, 0, 2684.1010000000001, -88.680000000000007, 0, 234.28800000000001, 7, 234.28800000000001, 21.300000000000001, 21.300000000000001, 1872, 3, 1, 2003, 737, 2033.9949999999999, 0, 2033.9949999999999, 2033.9949999999999, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
+        // A tool tip radius of 0 (wheel 2's, the radius box's largest) the
+        // geometry works as 0.001 and leaves so: the restore's run and the
+        // result's run after it printed the usable tip dNa 2.131 as 2.130.
+        {"raio da ferramenta 0, que a geometria toma como 0.001 (dNa na folha 2)", 0,
+         {15, 23, 80, 80, 5, 8, 4, 1, 1, 3, 0, 0, 3, 0, 2, 1, 1800, 0.01, 100, 6, 8, 2, 1, 0, 0, 210, 2, 2, 745, 460, 310, 570, 1100, 0, 20, 0.5, 2, 21.499559999999999, 2.0099999999999998, 8, 0, 1, 0.5, 0.19800000000000001, 0.45200000000000001, 0.373, 0, 1, 1, 2.367, 0.42599999999999999, 8, 0.92600000000000005, 5, 1.877, 0.5, 11.930999999999999, 0.5, 3, 1, 73, 2, 1.115, 0, 1.115, 1.115, -1, 50, 30000, -1, 5, 1, 201, 999999, 4}},
         {"espessura acima do passo (registro 30)", 0,
          {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.3899999999994, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.770479999999999, 173.666, 5, 2, 0, 2.0099999999999998, 0.217, 0.61099999999999999, 0, 0, 1, 0, 200.042, 97.989000000000004, 0, 88.191999999999993, 11, 117.645, 132.90299999999999, 540, 266.02699999999999, 1, 6, 2700, 887, 239.5, 0, 239.5, 239.5, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
     };
