@@ -324,6 +324,8 @@ Passo cristasAGM()
     p.quantos = [] { return parAGM() ? 2 : 1; };
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
         const analysis::Limites l = dialogs::provisional([i] { return analysis::fLimitesCristas(i); });
+        if (analysis::fCristasIncompativeis(l))
+            return std::nullopt;  // the tips pointed below 0: the data do not fit
         Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
         o.inferior = std::max(o.inferior, 0.001);  // a dimension of 0 empties the field
         return o;
