@@ -263,6 +263,11 @@ double diamRoda(const Roda& r)
     return r.z * gGeo.gModuloNormal / std::cos(static_cast<double>(gGeo.gAnguloHelice));
 }
 
+// The span and over-ball modules' limits of a tooth of no positive thickness
+// cross; the backlash module's box still shows them as they are (a tooth of
+// no thickness there is left to that module's own checks).
+Limites2 medicao(Limites2 l) { return modulo("Jogo") ? l : semTamanhoPositivo(l); }
+
 } // namespace
 
 Limites2 fLimitesEspMaxMinInferior()
@@ -279,12 +284,12 @@ Limites2 fLimitesEspMaxMinInferior()
         *r.teorica = static_cast<float>((2 * r.x * tn + kPiLiteral / 2) * mn);
         gAux.gLimiteCalc1 = *r.teorica - a / 1000;
         *r.minimo = gAux.gLimiteCalc1 - tsn;
-        return semTamanhoPositivo({*r.minimo, *r.teorica});
+        return medicao({*r.minimo, *r.teorica});
     }
     *r.teorica = static_cast<float>((kPiLiteral / 2 - 2 * r.x * tn) * mn);
     gAux.gLimiteCalc1 = *r.teorica + a / 1000;
     *r.maximo = gAux.gLimiteCalc1 + tsn;
-    return semTamanhoPositivo({*r.teorica, *r.maximo});
+    return medicao({*r.teorica, *r.maximo});
 }
 
 Limites2 fLimitesEspMaxMinSuperior(double inferior)

@@ -77,7 +77,8 @@ const OkRow* okMd();
 bool fRoda2MaxMin();
 std::string fTituloEspMaxMin();
 // Limits of the lower field; of the upper field given the lower field's value.
-// A tooth (space) of no positive thickness: crossed (kAlterarEspMaxMin).
+// A tooth (space) of no positive thickness: crossed (kAlterarEspMaxMin) in
+// the span and over-ball modules.
 Limites2 fLimitesEspMaxMinInferior();
 Limites2 fLimitesEspMaxMinSuperior(double inferior);
 // "&Assistente" ("Jogo"): the suggested lower and upper thickness.

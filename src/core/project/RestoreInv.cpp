@@ -134,10 +134,9 @@ bool fValoresInvAceitos(const project::ProjectSlots& slots)
     // hob's addendum within -0.25 mn to 4.25 mn, and no height, stock or
     // radius of the hob beyond ten modules; its angles below a right angle.
     const double mn = slotNumero(slots, 118), passo = 3.141592654 * mn;
-    // The wheel's thickness within a pitch, as the opening took it before, or
-    // within the limits its box shows (the thickness range of the shifts).
-    const double sn = slotNumero(slots, 169);
-    if (!(std::isfinite(sn) && sn >= 0 && sn <= passo)) {
+    // The wheel's thickness within the limits its box shows (the thickness
+    // range of the shifts), the one source of those limits.
+    {
         project::FileValuesScope arquivo(slots);
         gModulo = "Inv";
         const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
