@@ -896,7 +896,7 @@ bool diametroDCEAceito(const ProjectSlots& slots)
         }
         case 1: {
             const int slot = roda ? 201 : 202;
-            const dialogs::FaixaWk f = dialogs::fFaixaWk();
+            const dialogs::FaixaWk f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
             const dialogs::ShownLimits t = dialogs::showLimits(f.inferior, f.superior, "##0.000");
             if (!dentroDaCaixa(slots, slot, t.lower, t.upper, "dce", origem))
                 return false;
@@ -1049,9 +1049,10 @@ bool naCaixa(const ProjectSlots& slots, int slot, double inferior, double superi
 // The thickness, span and over-ball modules: each value the option asks
 // within the limits its box shows after the steps before it, worked out by
 // the box's own function on the values of the file (the shift's OK as its
-// box leaves it; the member's selector as the router sets it). The boxes are
-// the one source of these limits: a file the steps wrote holds what they
-// took.
+// box leaves it; the member's selector as the router sets it), in a
+// provisional scope as the windows work them out (the k box's limits make
+// the teeth positive, which a later box must not see). The boxes are the one
+// source of these limits: a file the steps wrote holds what they took.
 bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op)
 {
     FileValuesScope arquivo(slots);
@@ -1076,33 +1077,35 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
     const std::initializer_list<int> roda = {131, 118, 12, 17, 39};
     auto bola = [&](int slot, int qual) {
         gEstado.gRodaEsferas = static_cast<uint8_t>(qual);
-        const dialogs::Limites2 b = dialogs::fLimitesEsferas();
+        const dialogs::Limites2 b = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
         return naCaixa(slots, slot, b.inferior, b.superior, "###0.000", m, roda);
     };
     auto kDentes = [&](int slot, int qual) {
         gEstado.gRodaKdentes = static_cast<uint8_t>(qual);
-        const dialogs::LimitesKdentes k = dialogs::fLimitesKdentes();
+        const dialogs::LimitesKdentes k = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
         return naCaixa(slots, slot, k.inferior, k.superior, "##0", m, roda);
     };
     auto afastamentos = [&] {
-        const dialogs::CaixaAfastamento a = dialogs::caixaAfastamento();
+        const dialogs::CaixaAfastamento a = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
         if (!naCaixa(slots, 4, a.limites.texto0, a.limites.texto1, m, roda))
             return false;
         const dialogs::LimitesTolerEsps t = dialogs::fLimitesTolerEsps();
         return naCaixa(slots, 187, t.inferior, t.superior, "0.000", m, roda);
     };
     auto espessura = [&] {
-        const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
         if (!naCaixa(slots, 169, c.limites.texto0, c.limites.texto1, m, roda))
             return false;
         dialogs::sOkEspessura(g.gEspessura1);
         return true;
     };
     auto maxMin = [&] {
-        const dialogs::Limites2 i = dialogs::fLimitesEspMaxMinInferior();
+        const dialogs::Limites2 i = dialogs::provisional([] { return dialogs::fLimitesEspMaxMinInferior(); });
         if (!naCaixa(slots, 171, i.inferior, i.superior, "##0.000", m, roda))
             return false;
-        const dialogs::Limites2 s = dialogs::fLimitesEspMaxMinSuperior(num::parseNumber(slots[171]));
+        const double inferior = num::parseNumber(slots[171]);
+        const dialogs::Limites2 s =
+            dialogs::provisional([inferior] { return dialogs::fLimitesEspMaxMinSuperior(inferior); });
         return naCaixa(slots, 169, s.inferior, s.superior, "##0.000", m, {171});
     };
     auto dimMaxMin = [&](dialogs::DimMaxMin qual, int inferior, int superior) {
@@ -1127,26 +1130,26 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
         case 1: {
             if (!kDentes(102, 1))
                 return false;
-            const dialogs::FaixaWk f = dialogs::fFaixaWk();
+            const dialogs::FaixaWk f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
             return naCaixa(slots, 200, f.inferior, f.superior, "##0.000", m, {131, 118, 12, 17, 39, 102});
         }
         case 2:
         case 5: {
             if (!bola(83, 1))
                 return false;
-            const dialogs::Limites2 md = dialogs::fLimitesMd();
+            const dialogs::Limites2 md = dialogs::provisional([] { return dialogs::fLimitesMd(); });
             return naCaixa(slots, 111, md.inferior, md.superior, "##0.000", m, {131, 118, 12, 17, 39, 83});
         }
         case 3: {
             if (!espessura())
                 return false;
-            const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
+            const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
             return naCaixa(slots, 47, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
         }
         default: {
             if (!espessura())
                 return false;
-            const dialogs::CaixaDiamCab c = dialogs::caixaDiamCab();
+            const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
             return naCaixa(slots, 43, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
         }
         }
