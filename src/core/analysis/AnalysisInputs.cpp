@@ -300,8 +300,6 @@ Limites fLimitesCristas(int roda)
     return {R3(inferior), R3(superior)};
 }
 
-bool fCristasIncompativeis(const Limites& l) { return !(l.superior > 0); }
-
 void sOkCristas(float m1, float m2)
 {
     auto& g = gGeo;

@@ -74,11 +74,6 @@ const dialogs::OkRow* okPrecInstr();
 // and x1 of wheel 1 from the same data. Writes gModuloNormal, gDeslocAtual
 // and, for wheel 2, gSomaDesloc and gAnguloPressaoT. Outside "agm": 1 to 25000.
 Limites fLimitesCristas(int roda);
-// The data do not fit: the dimension over the pointed tips (the upper limit)
-// is not above 0, so the spans, the backlash and the centre distance belong
-// to no gear. The analysis reports it as the tip thickness and the roots do
-// (sDadosIncompativeisAGM); the diameters module's fixed limits never are.
-bool fCristasIncompativeis(const Limites& l);
 // OK: gDimCristas; in "agm" also the provisional tip diameters (and the
 // second wheel's values for the pair).
 void sOkCristas(float m1, float m2);

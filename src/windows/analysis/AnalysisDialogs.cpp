@@ -321,15 +321,9 @@ protected:
     void fieldChanged(int i) override { esvaziaZero(i); }
     std::optional<dialogs::ShownLimits> fieldLimits(int i) override
     {
-        if (analise() && (incompativel_ || !dadosUtilizaveis(true, true, avisado_)))
+        if (analise() && !dadosUtilizaveis(true, true, avisado_))
             return std::nullopt;
         const Limites l = dialogs::provisional([i] { return analysis::fLimitesCristas(i); });
-        if (analise() && analysis::fCristasIncompativeis(l)) {
-            // The tips would be pointed below 0: back to the teeth spanned.
-            incompativel_ = true;
-            analysis::sDadosIncompativeisAGM();
-            return std::nullopt;
-        }
         return dialogs::showLimits(l.inferior, l.superior, "###0.000");
     }
     void commit() override
@@ -341,9 +335,6 @@ protected:
         applyOkRow(analysis::okCristas(), fmt(m1, "####0.00"), fmt(m2, "####0.00"), dialogs::slotText(m1),
                    dialogs::slotText(m2));
     }
-
-private:
-    bool incompativel_ = false;
 };
 
 class FrmEspCab : public DoisValores {

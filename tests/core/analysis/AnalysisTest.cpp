@@ -132,37 +132,6 @@ TEST(AnalysisInputs, LimitsOfTheMeasurementDialogs)
     EXPECT_NEAR(*fSuperiorEspCab(dialogs::provisional([] { return fLimiteEspCab(0); })), 0.162, 0.002);
 }
 
-// The dimension over tips of spans that belong to no gear: the span over k
-// - 1 teeth, which its box takes up to 1.2 (Wk - ...), above the span over k
-// gives a module below 0 and tips pointed below 0. With the spans of the
-// spur wheel of 20 teeth above swapped (Wk 14.1249, W(k-1) 22.9813): mn =
-// -8.8564 / 2.9521314 = -3.000; x1 = ((14.1249 / (-3 x 0.9396926) -
-// (20 x 0.0149044 + 2 pi)) - pi / 2) / 2 / 0.3639702 = -18.08, so inv at +
-// psi = 0.0149 + (4 x -18.08 x 0.36397 + pi) / 40 = -0.565 below 0: the
-// pointed tip at the base circle, 20 cos 20 x -3 = -56.382. The box reports
-// the data incompatible (as the tip thickness and the roots do) instead of
-// showing limits no value meets; its fixed limits elsewhere never are.
-TEST(AnalysisInputs, TipsPointedBelowZeroAreIncompatibleData)
-{
-    test::TestEnvironment env;
-    gModulo = "agm";
-    gOpcoes.gOpcaoAGM = 0;
-    gGeo.gNumDentes1 = 20;
-    gGeo.gAnguloHelice = 0;
-    gGeo.gKMedido = 3;
-    gGeo.gJogoMedido = 0;
-    gGeo.gWk = 14.1249f;
-    gGeo.gWkMenos1 = 22.9813f;
-    const Limites c = dialogs::provisional([] { return fLimitesCristas(0); });
-    EXPECT_NEAR(c.superior, -56.382, 0.002);
-    EXPECT_TRUE(fCristasIncompativeis(c));
-    gGeo.gWk = 22.9813f;
-    gGeo.gWkMenos1 = 14.1249f;
-    EXPECT_FALSE(fCristasIncompativeis(dialogs::provisional([] { return fLimitesCristas(0); })));
-    gModulo = "Diametros";
-    EXPECT_FALSE(fCristasIncompativeis(fLimitesCristas(0)));
-}
-
 // Steps 6 to 8 store the module bounds of the search from the values in
 // force: reopening the k-1 step after another span does not keep the bound
 // of the span entered before.

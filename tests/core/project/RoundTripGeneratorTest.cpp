@@ -561,12 +561,17 @@ const std::vector<Parada> kParadasConhecidas = {
     // its message and the user goes back to the distance.
     {"ccc", 0, "frmNumDentes", "nenhum par de dentes atinge a distância com deslocamentos admissíveis"},
     // The geometric analysis: measurements drawn each within its own box
-    // rarely belong to one gear; the boxes of the dimension over tips (where
-    // the tips would be pointed below 0), the tip thickness and the
+    // rarely belong to one gear; the boxes of the tip thickness and the
     // dimension over roots then report the data incompatible and take the
-    // analysis back to the teeth spanned (as the module's description says).
-    {"agm", 0, "frmDimCristas", "medidas incompatíveis: volta ao passo 6"},
-    {"agm", 1, "frmDimCristas", "medidas incompatíveis: volta ao passo 6"},
+    // analysis back to the teeth spanned (as the module's description
+    // says). The span over k - 1 teeth, which its box takes up to 1.2 (Wk -
+    // ...), above the span over k (many teeth spanned) gives no module: the
+    // box of the dimension over tips says so ("Corrija os passos
+    // anteriores") and shows no limits (the limits it would work out, the
+    // tips pointed below 0, were what the walk met before it asked as the
+    // box does).
+    {"agm", 0, "frmDimCristas", "vão k - 1 acima do vão k: módulo não positivo, sem limites"},
+    {"agm", 1, "frmDimCristas", "vão k - 1 acima do vão k: módulo não positivo, sem limites"},
     {"agm", 0, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 1, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 0, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
