@@ -32,6 +32,15 @@ namespace {
 using namespace comuns;
 using dialogs::slotText;
 
+// What the box's refusal names to change, where the limits it shows cross
+// (before the step holds a typed value positive: a box whose limits do not
+// cross refuses with its plain message).
+void avisaCruzados(Oferta& o, const char* alterar)
+{
+    if (o.inferior > o.superior)
+        o.alterar = alterar;
+}
+
 // The number of teeth spanned k (or q of the measured span), with the dialog's suggestion.
 Passo kDentes()
 {
@@ -46,6 +55,7 @@ Passo esferas()
         []() -> std::optional<Oferta> {
             const auto l = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
             Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
+            avisaCruzados(o, dialogs::kAlterarEsferas);
             o.inferior = std::max(o.inferior, 0.001);
             o.sugestao = comoMostrado(dialogs::provisional([] { return dialogs::fSugestaoEsferas(); }), "##0.000");
             return o;
@@ -67,6 +77,7 @@ Passo dimensaoMedida()
         []() -> std::optional<Oferta> {
             const auto l = dialogs::provisional([] { return dialogs::fLimitesMd(); });
             Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
+            avisaCruzados(o, dialogs::kAlterarDimEsferas);
             o.inferior = std::max(o.inferior, 0.001);
             return o;
         },
@@ -118,6 +129,7 @@ Passo espessurasMaxMin()
             return i == 0 ? dialogs::fLimitesEspMaxMinInferior() : dialogs::fLimitesEspMaxMinSuperior(v[0]);
         });
         Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
+        avisaCruzados(o, dialogs::kAlterarEspMaxMin);
         o.inferior = std::max(o.inferior, 0.001);
         return o;
     };
@@ -144,6 +156,8 @@ Passo dimensoesMaxMin(dialogs::DimMaxMin qual)
     p.oferta = [qual](int i, const Valores& v) -> std::optional<Oferta> {
         const dialogs::ShownLimits l = dialogs::fLimitesCampoDimMaxMin(qual, i, i == 0 ? 0.0 : v[0]);
         Oferta o = mostrada(l.lower, l.upper, 3);
+        if (qual == dialogs::DimMaxMin::M)
+            avisaCruzados(o, dialogs::kAlterarDimEsferas);
         o.inferior = std::max(o.inferior, 0.001);
         return o;
     };

@@ -323,6 +323,10 @@ Passo cristasAGM()
     p.nomes = {"Ma1", "Ma2"};
     p.quantos = [] { return parAGM() ? 2 : 1; };
     p.oferta = [](int i, const Valores&) -> std::optional<Oferta> {
+        // Spans that give no module above 0: the box says so and shows no
+        // limits (those it would work out lie below 0).
+        if (analysis::fRecusaDivisaoAGM(true))
+            return std::nullopt;
         const analysis::Limites l = dialogs::provisional([i] { return analysis::fLimitesCristas(i); });
         Oferta o = mostrada(l.inferior, l.superior, "###0.000", 3);
         o.inferior = std::max(o.inferior, 0.001);  // a dimension of 0 empties the field

@@ -1320,7 +1320,8 @@ const std::vector<OpcaoDeModulo>& opcoesDeModulos()
 // The walk of one option at the widest values: the option chosen in the
 // module's menu, then each dialog of its script with every field at the
 // upper limit it shows (an internal wheel's teeth at the lower one: the
-// most teeth, negative), the helix at its steepest, the pressure angle at
+// most teeth, negative; the shift of its limit spaces too: the widest
+// space, where the highest shift leaves none), the helix at its steepest, the pressure angle at
 // 25 degrees, every other angle by its suggestion, the transmission type
 // and the meshing property as their windows propose them.
 std::vector<Passo> caminhoDaOpcao(const OpcaoDeModulo& o)
@@ -1352,6 +1353,8 @@ std::vector<Passo> caminhoDaOpcao(const OpcaoDeModulo& o)
             p.push_back({j, {"*"}});
         else if (r.janela == "frmZ" && o.interno())
             p.push_back({j, {"_"}});
+        else if (r.janela == "frmX" && o.interno() && o.roteiro.opcao == 1)
+            p.push_back({j, {"_"}});  // the widest space: the highest shift closes it
         else
             p.push_back({j, {"^", "^"}});
     }

@@ -1,5 +1,6 @@
 #include "core/measurements/MeasurementBoxes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,6 +27,15 @@ bool impar(double z) { return fParteFrac2(z / 2) != 0; }
 
 // Wheel 1's reference diameter from the pair, mm.
 double diamRef1() { return gGeo.gNumDentes1 * gGeo.gModuloNormal / std::cos(static_cast<double>(gGeo.gAnguloHelice)); }
+
+// Limits that leave no positive size: the lower one raised to the smallest
+// size shown, so that they cross (see kMenorMedida).
+Limites2 semTamanhoPositivo(Limites2 l)
+{
+    if (!(l.superior >= kMenorMedida))
+        l.inferior = std::max(l.inferior, kMenorMedida);
+    return l;
+}
 
 } // namespace
 
@@ -203,7 +213,7 @@ Limites2 fLimitesMd()
     }
     l.inferior = num::roundDecimals(l.inferior, 2);
     l.superior = num::roundDecimals(l.superior, 2);
-    return l;
+    return semTamanhoPositivo(l);
 }
 
 namespace {
@@ -253,6 +263,11 @@ double diamRoda(const Roda& r)
     return r.z * gGeo.gModuloNormal / std::cos(static_cast<double>(gGeo.gAnguloHelice));
 }
 
+// The span and over-ball modules' limits of a tooth of no positive thickness
+// cross; the backlash module's box still shows them as they are (a tooth of
+// no thickness there is left to that module's own checks).
+Limites2 medicao(Limites2 l) { return modulo("Jogo") ? l : semTamanhoPositivo(l); }
+
 } // namespace
 
 Limites2 fLimitesEspMaxMinInferior()
@@ -269,12 +284,12 @@ Limites2 fLimitesEspMaxMinInferior()
         *r.teorica = static_cast<float>((2 * r.x * tn + kPiLiteral / 2) * mn);
         gAux.gLimiteCalc1 = *r.teorica - a / 1000;
         *r.minimo = gAux.gLimiteCalc1 - tsn;
-        return {*r.minimo, *r.teorica};
+        return medicao({*r.minimo, *r.teorica});
     }
     *r.teorica = static_cast<float>((kPiLiteral / 2 - 2 * r.x * tn) * mn);
     gAux.gLimiteCalc1 = *r.teorica + a / 1000;
     *r.maximo = gAux.gLimiteCalc1 + tsn;
-    return {*r.teorica, *r.maximo};
+    return medicao({*r.teorica, *r.maximo});
 }
 
 Limites2 fLimitesEspMaxMinSuperior(double inferior)
@@ -363,8 +378,10 @@ Limites2 fLimitesDimMaxMin(DimMaxMin qual)
 ShownLimits fLimitesCampoDimMaxMin(DimMaxMin qual, int campo, double inferior)
 {
     const Limites2 l = provisional([qual] { return fLimitesDimMaxMin(qual); });
-    if (campo == 0)
-        return showLimits(l.inferior, l.superior, "##0.000");
+    if (campo == 0) {
+        const Limites2 c = semTamanhoPositivo(l);
+        return showLimits(c.inferior, c.superior, "##0.000");
+    }
     return showLimits(inferior, l.superior < inferior ? inferior : l.superior, "##0.000");
 }
 

@@ -47,7 +47,7 @@ const OkRow* okTolerEsps();
 
 std::string fTituloEsferas();
 // Activation: the measuring data of wheel 1 and the range of its balls;
-// limits 0.17 and 3 DMmax.
+// limits 0.17 and 3 DMmax (crossed where no ball fits: kAlterarEsferas).
 struct Limites2 {
     double inferior = 0, superior = 0;
 };
@@ -66,7 +66,7 @@ const OkRow* okEsferas();
 // Measured dimension over (between) balls (frmMd).
 
 std::string fTituloMd();
-// Rounded to 2 decimals.
+// Rounded to 2 decimals; no positive dimension: crossed (kAlterarDimEsferas).
 Limites2 fLimitesMd();
 const OkRow* okMd();
 
@@ -77,6 +77,8 @@ const OkRow* okMd();
 bool fRoda2MaxMin();
 std::string fTituloEspMaxMin();
 // Limits of the lower field; of the upper field given the lower field's value.
+// A tooth (space) of no positive thickness: crossed (kAlterarEspMaxMin) in
+// the span and over-ball modules.
 Limites2 fLimitesEspMaxMinInferior();
 Limites2 fLimitesEspMaxMinSuperior(double inferior);
 // "&Assistente" ("Jogo"): the suggested lower and upper thickness.
@@ -98,7 +100,8 @@ Limites2 fLimitesDimMaxMin(DimMaxMin qual);
 // The limits field `campo` of the box shows: the lower value between the
 // dimensions of the thinnest and the thickest tooth; the upper one from the
 // lower value typed (`inferior`) up to the thickest tooth's (the lower value
-// when it lies above it). Worked out in a provisional scope.
+// when it lies above it). Worked out in a provisional scope. No positive
+// dimension: the lower field's limits cross (kAlterarDimEsferas).
 ShownLimits fLimitesCampoDimMaxMin(DimMaxMin qual, int campo, double inferior);
 // The two values of "&OK" (W: gWMax lower, slot 206 / gWMin upper, slot 205;
 // M: gMMax lower, slot 113 / gMMin upper, slot 112).
@@ -141,5 +144,21 @@ inline constexpr const char* kMsgSemSn =
 inline constexpr const char* kMsgForaLimitesX =
     "O valor está fora dos limites permitidos. Normalmente este erro ocorre, quando o fator de deslocamento do "
     "perfil é incorreto.";
+
+// A box whose every value would be no positive size (a tooth or a space of
+// no thickness, a dimension between balls below 0) shows the smallest value
+// it can take, 0.001, as its lower limit: its limits cross and its refusal
+// names what to change. The shift box admits shifts down to -3 and up to 3
+// whatever the pressure angle, so a wheel's tooth (or its space, or the room
+// for a ball) may vanish there; balls up to three times the largest suitable
+// one may not fit in the wheel.
+inline constexpr double kMenorMedida = 0.001;
+inline constexpr const char* kAlterarEspMaxMin =
+    "o deslocamento de perfil ou os dados da roda (com eles a espessura teórica do dente, ou o vão da roda "
+    "interna, não é positiva)";
+inline constexpr const char* kAlterarEsferas =
+    "o deslocamento de perfil ou os dados da roda (com eles nenhuma esfera de 0,17 mm ou mais cabe no vão)";
+inline constexpr const char* kAlterarDimEsferas =
+    "o diâmetro das esferas ou os dados da roda (com eles a dimensão entre as esferas não é positiva)";
 
 } // namespace zarv::dialogs

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/math/PairDiameters.h"
 #include "core/numeric/NumberText.h"
@@ -125,6 +126,14 @@ bool anguloNaCaixa(const ProjectSlots& slots, int slot, int formato, const dialo
     const double v = slotNumero(slots, slot);
     if (std::isfinite(v) &&
         dialogs::angleWithinLimits(dialogs::angleTextFromRadians(v, formato), t.lower, t.upper, formato))
+        return true;
+    // The record holds the single the box stored: 69.99999 degrees typed at
+    // the upper limit is kept as "1.2217304" radians, which reads back as
+    // 70.00000. Compared as that single, as the other boxes' values are.
+    const std::optional<double> de = dialogs::angleOfText(t.lower, formato);
+    const std::optional<double> ate = dialogs::angleOfText(t.upper, formato);
+    if (std::isfinite(v) && de && ate && static_cast<float>(*de) <= static_cast<float>(v) &&
+        static_cast<float>(v) <= static_cast<float>(*ate))
         return true;
     return recusaValor(slot, "deve estar entre " + t.lower + " e " + t.upper + " (em radianos no arquivo)");
 }

@@ -12,6 +12,7 @@
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/project/FileValuesScope.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/ModuleSetup.h"
@@ -130,24 +131,21 @@ bool fValoresInvAceitos(const project::ProjectSlots& slots)
     if (!project::slotInteiroEntre(slots, 316, 0, 12) || !project::slotInteiroEntre(slots, 322, 0, 1) ||
         !project::slotInteiroEntre(slots, 323, 0, 1))
         return false;
-    // The thicknesses of the wheel and of the hob's tooth within a pitch, the
-    // hob's addendum within -0.25 mn to 4.25 mn, and no height, stock or
-    // radius of the hob beyond ten modules; its angles below a right angle.
-    const double mn = slotNumero(slots, 118), passo = 3.141592654 * mn;
-    // The wheel's thickness within a pitch, as the opening took it before, or
-    // within the limits its box shows (the thickness range of the shifts).
-    const double sn = slotNumero(slots, 169);
-    if (!(std::isfinite(sn) && sn >= 0 && sn <= passo)) {
+    // No height, stock or radius of the hob beyond ten modules; its angles
+    // below a right angle. The members every kind asks (the hob's tooth
+    // thickness, its addendum and its whole height) are checked by their
+    // boxes below, the one source of their limits.
+    const double mn = slotNumero(slots, 118);
+    // The wheel's thickness within the limits its box shows (the thickness
+    // range of the shifts), the one source of those limits.
+    {
         project::FileValuesScope arquivo(slots);
         gModulo = "Inv";
-        const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
+        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
         if (!project::dentroDaCaixa(slots, 169, c.limites.texto0, c.limites.texto1, "Inv", {131, 118, 17, 12}))
             return false;
     }
-    if (!slotEntre(slots, 310, 0, passo) ||
-        !slotEntre(slots, 311, -0.25 * mn - 5e-4, 4.25 * mn + 5e-4))
-        return false;
-    for (int slot : {313, 312, 314, 315, 154, 317})
+    for (int slot : {312, 314, 315, 154, 317})
         if (!slotEntre(slots, slot, -10 * mn, 10 * mn))
             return false;
     for (int slot : {320, 11, 318, 324})

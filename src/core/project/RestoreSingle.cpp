@@ -907,7 +907,7 @@ bool diametroDCEAceito(const ProjectSlots& slots)
         }
         case 1: {
             const int slot = roda ? 201 : 202;
-            const dialogs::FaixaWk f = dialogs::fFaixaWk();
+            const dialogs::FaixaWk f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
             const dialogs::ShownLimits t = dialogs::showLimits(f.inferior, f.superior, "##0.000");
             if (!dentroDaCaixa(slots, slot, t.lower, t.upper, "dce", origem))
                 return false;
@@ -1060,7 +1060,10 @@ bool naCaixa(const ProjectSlots& slots, int slot, double inferior, double superi
 // The thickness, span and over-ball modules: each value the option asks
 // within the limits its box shows after the steps before it, worked out by
 // the box's own function on the values of the file (the shift's OK as its
-// box leaves it; the member's selector as the router sets it).
+// box leaves it; the member's selector as the router sets it), in a
+// provisional scope as the windows work them out (the k box's limits make
+// the teeth positive, which a later box must not see). The boxes are the one
+// source of these limits: a file the steps wrote holds what they took.
 bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op)
 {
     FileValuesScope arquivo(slots);
@@ -1083,74 +1086,45 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
     if (op == 1 && !espes)
         gEstado.gRodaMaxMin = 1;
     const std::initializer_list<int> roda = {131, 118, 12, 17, 39};
-    // What the opening took before it asked the boxes: a file it opened
-    // opens still (the balls and the limits of a dimension over balls of
-    // "DimW" were their boxes' then too).
-    const double mn = num::parseNumber(slots[118]), z = std::fabs(num::parseNumber(slots[131]));
-    const double passo = kPi * mn;
-    const double diametro = (z / std::cos(num::parseNumber(slots[12])) + 12) * mn + kFolgaTexto;
-    auto antes = [&](int slot) {
-        const double x = num::parseNumber(slots[static_cast<std::size_t>(slot)]);
-        if (!std::isfinite(x))
-            return false;
-        const bool inteiro = x == std::round(x);
-        switch (slot) {
-        case 4: return x >= -mn && x <= mn;
-        case 187: return x >= 0 && x <= mn;
-        case 102: return !espes || (inteiro && x >= 1 && x <= z);
-        case 144: return dimW || (inteiro && x >= 1 && x <= z);
-        case 200:
-        case 205:
-        case 206: return dimW || (x > 0 && x <= passo * z);
-        case 47:
-        case 43:
-        case 111: return x > 0 && x <= diametro;
-        case 112:
-        case 113: return !dimW && x > 0 && x <= diametro;
-        case 171: return dimW || (x > 0 && x < passo);
-        case 169:  // the upper thickness of "DimM" not below the lower
-            return x > 0 && x < passo && (dimW || espes || op != 1 || x >= num::parseNumber(slots[171]));
-        case 48: return x > 0 && x <= 1e4;
-        default: return false;
-        }
-    };
     auto bola = [&](int slot, int qual) {
         gEstado.gRodaEsferas = static_cast<uint8_t>(qual);
-        const dialogs::Limites2 b = dialogs::fLimitesEsferas();
-        return antes(slot) || naCaixa(slots, slot, b.inferior, b.superior, "###0.000", m, roda);
+        const dialogs::Limites2 b = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
+        return naCaixa(slots, slot, b.inferior, b.superior, "###0.000", m, roda);
     };
     auto kDentes = [&](int slot, int qual) {
         gEstado.gRodaKdentes = static_cast<uint8_t>(qual);
-        const dialogs::LimitesKdentes k = dialogs::fLimitesKdentes();
-        return antes(slot) || naCaixa(slots, slot, k.inferior, k.superior, "##0", m, roda);
+        const dialogs::LimitesKdentes k = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
+        return naCaixa(slots, slot, k.inferior, k.superior, "##0", m, roda);
     };
     auto afastamentos = [&] {
-        const dialogs::CaixaAfastamento a = dialogs::caixaAfastamento();
-        if (!antes(4) && !naCaixa(slots, 4, a.limites.texto0, a.limites.texto1, m, roda))
+        const dialogs::CaixaAfastamento a = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
+        if (!naCaixa(slots, 4, a.limites.texto0, a.limites.texto1, m, roda))
             return false;
         const dialogs::LimitesTolerEsps t = dialogs::fLimitesTolerEsps();
-        return antes(187) || naCaixa(slots, 187, t.inferior, t.superior, "0.000", m, roda);
+        return naCaixa(slots, 187, t.inferior, t.superior, "0.000", m, roda);
     };
     auto espessura = [&] {
-        const dialogs::CaixaEspessura c = dialogs::caixaEspessura();
-        if (!antes(169) && !naCaixa(slots, 169, c.limites.texto0, c.limites.texto1, m, roda))
+        const dialogs::CaixaEspessura c = dialogs::provisional([] { return dialogs::caixaEspessura(); });
+        if (!naCaixa(slots, 169, c.limites.texto0, c.limites.texto1, m, roda))
             return false;
         dialogs::sOkEspessura(g.gEspessura1);
         return true;
     };
     auto maxMin = [&] {
-        const dialogs::Limites2 i = dialogs::fLimitesEspMaxMinInferior();
-        if (!antes(171) && !naCaixa(slots, 171, i.inferior, i.superior, "##0.000", m, roda))
+        const dialogs::Limites2 i = dialogs::provisional([] { return dialogs::fLimitesEspMaxMinInferior(); });
+        if (!naCaixa(slots, 171, i.inferior, i.superior, "##0.000", m, roda))
             return false;
-        const dialogs::Limites2 s = dialogs::fLimitesEspMaxMinSuperior(num::parseNumber(slots[171]));
-        return antes(169) || naCaixa(slots, 169, s.inferior, s.superior, "##0.000", m, {171});
+        const double inferior = num::parseNumber(slots[171]);
+        const dialogs::Limites2 s =
+            dialogs::provisional([inferior] { return dialogs::fLimitesEspMaxMinSuperior(inferior); });
+        return naCaixa(slots, 169, s.inferior, s.superior, "##0.000", m, {171});
     };
     auto dimMaxMin = [&](dialogs::DimMaxMin qual, int inferior, int superior) {
         const dialogs::ShownLimits i = dialogs::fLimitesCampoDimMaxMin(qual, 0, 0);
-        if (!antes(inferior) && !naCaixa(slots, inferior, i.lower, i.upper, m, roda))
+        if (!naCaixa(slots, inferior, i.lower, i.upper, m, roda))
             return false;
         const dialogs::ShownLimits s = dialogs::fLimitesCampoDimMaxMin(qual, 1, num::parseNumber(slots[inferior]));
-        return antes(superior) || naCaixa(slots, superior, s.lower, s.upper, m, {inferior});
+        return naCaixa(slots, superior, s.lower, s.upper, m, {inferior});
     };
     const bool cremalheira = !espes && !dimW && op == 4;
     if (!cremalheira) {
@@ -1167,27 +1141,27 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
         case 1: {
             if (!kDentes(102, 1))
                 return false;
-            const dialogs::FaixaWk f = dialogs::fFaixaWk();
-            return antes(200) || naCaixa(slots, 200, f.inferior, f.superior, "##0.000", m, {131, 118, 12, 17, 39, 102});
+            const dialogs::FaixaWk f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
+            return naCaixa(slots, 200, f.inferior, f.superior, "##0.000", m, {131, 118, 12, 17, 39, 102});
         }
         case 2:
         case 5: {
             if (!bola(83, 1))
                 return false;
-            const dialogs::Limites2 md = dialogs::fLimitesMd();
-            return antes(111) || naCaixa(slots, 111, md.inferior, md.superior, "##0.000", m, {131, 118, 12, 17, 39, 83});
+            const dialogs::Limites2 md = dialogs::provisional([] { return dialogs::fLimitesMd(); });
+            return naCaixa(slots, 111, md.inferior, md.superior, "##0.000", m, {131, 118, 12, 17, 39, 83});
         }
         case 3: {
             if (!espessura())
                 return false;
-            const dialogs::CaixaDiametro c = dialogs::caixaDiametro();
-            return antes(47) || naCaixa(slots, 47, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
+            const dialogs::CaixaDiametro c = dialogs::provisional([] { return dialogs::caixaDiametro(); });
+            return naCaixa(slots, 47, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
         }
         default: {
             if (!espessura())
                 return false;
-            const dialogs::CaixaDiamCab c = dialogs::caixaDiamCab();
-            return antes(43) || naCaixa(slots, 43, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
+            const dialogs::CaixaDiamCab c = dialogs::provisional([] { return dialogs::caixaDiamCab(); });
+            return naCaixa(slots, 43, c.limites.texto0, c.limites.texto1, m, {131, 118, 12, 17, 39, 169});
         }
         }
     }
@@ -1195,7 +1169,7 @@ bool medidasNaCaixa(const ProjectSlots& slots, const std::string& modulo, int op
         if (!espessura() || !bola(83, 1))
             return false;
         const dialogs::LimitesDiamEixo e = dialogs::fLimitesDiamEixo();
-        return antes(48) || naCaixa(slots, 48, e.inferior, e.superior, "#####0.000", m, {118});
+        return naCaixa(slots, 48, e.inferior, e.superior, "#####0.000", m, {118});
     }
     bool passos = true;
     switch (op) {

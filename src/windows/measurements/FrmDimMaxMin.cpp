@@ -79,6 +79,11 @@ protected:
         return dialogs::fLimitesCampoDimMaxMin(qual_, i, i == 0 ? 0.0 : fieldValue(0));
     }
 
+    std::string crossedLimitsAdvice(int i) const override
+    {
+        return qual_ == DimMaxMin::M ? std::string(dialogs::kAlterarDimEsferas) : InputDialog::crossedLimitsAdvice(i);
+    }
+
     void fieldFocused(int) override { frame("fraLimites")->setTitle(QString::fromUtf8("Limites para cálculo")); }
 
     // A zero is no dimension: refused at the check (typing "0.5" stays possible).

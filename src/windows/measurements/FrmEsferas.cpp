@@ -49,6 +49,8 @@ protected:
         return fmt(b, "##0.000");
     }
 
+    std::string crossedLimitsAdvice(int) const override { return dialogs::kAlterarEsferas; }
+
     void commit() override
     {
         const float v = static_cast<float>(fieldValue(0));
@@ -90,6 +92,8 @@ protected:
         showLimits(0, l.inferior, l.superior, "##0.000");
         field(0)->setFocus();
     }
+
+    std::string crossedLimitsAdvice(int) const override { return dialogs::kAlterarDimEsferas; }
 
     void commit() override
     {

@@ -76,6 +76,8 @@ protected:
         return dialogs::showLimits(l.inferior, l.superior, "##0.000");
     }
 
+    std::string crossedLimitsAdvice(int) const override { return dialogs::kAlterarEspMaxMin; }
+
     void fieldFocused(int i) override
     {
         // The calculators write into the field focused last, of either wheel.

@@ -11,6 +11,7 @@
 #include "core/math/RootFillet.h"
 #include "core/single/ModuleConfig.h"
 #include "core/numeric/NumberText.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/project/RestoreSingle.h"
 #include "core/state/ProgramState.h"
 #include "core/math/ThicknessAllowance.h"
@@ -209,6 +210,88 @@ TEST_F(Medicao, LimitThicknessRanges)
     EXPECT_EQ(fSlotInferiorEspMaxMin(), 172);
     EXPECT_EQ(okEspMaxMin()->label1, 19);
     EXPECT_EQ(std::string(okEspMaxMin()->next.target), "frmResultGeral");
+}
+
+// Boxes after a shift (or a ball) that leaves no positive size: the shift
+// box takes -3 .. 3 whatever the pressure angle. Their limits then cross,
+// the lower one the smallest size shown (0.001), so that the box refuses
+// every value naming what to change; a box with a positive upper limit keeps
+// its lower limit, below 0 as it may be.
+TEST_F(Medicao, BoxesThatLeaveNoPositiveSizeCrossTheirLimits)
+{
+    const double tn = std::tan(static_cast<double>(20 * kGrau));
+    // The limit thicknesses, external: the thickest tooth T = (2 x tan 20 +
+    // pi / 2) mn; at x = -3 and mn = 1, -2.18382 + 1.570796 = -0.613.
+    gModulo = "DimW";
+    gOpcoes.gExt = "Ext";
+    par(20, 1, 0, -3);
+    auto l = fLimitesEspMaxMinInferior();
+    EXPECT_NEAR(l.superior, -0.613, 5e-4);
+    EXPECT_EQ(l.inferior, kMenorMedida);
+    EXPECT_EQ(showLimits(l.inferior, l.superior, "##0.000").lower, "0.001");
+    // At x = -2, T = -1.45588 + 1.570796 = 0.115: a tooth, the lower limit
+    // T - A - Tsn as before (below 0 here).
+    par(20, 1, 0, -2);
+    l = fLimitesEspMaxMinInferior();
+    EXPECT_NEAR(l.superior, 0.115, 5e-4);
+    sAfastamentoSuperior(0, 20);
+    int16_t tsn = 0;
+    sTolEspessura(tsn, 20, 6);
+    EXPECT_NEAR(l.inferior, l.superior - gDadosTol.gAfastamentoSup / 1000 - tsn / 1000.0, 1e-5);
+    EXPECT_LT(l.inferior, 0);
+    // Internal, the space e = (pi / 2 - 2 x tan 20) mn: at x = 3, -0.613;
+    // its widest e + A + Tsn (a few hundredths) stays below 0.
+    gModulo = "DimM";
+    gOpcoes.gExt = "Int";
+    par(-40, 1, 0, 3);
+    const double e = static_cast<float>(kPiLit / 2 - 6 * tn);
+    ASSERT_NEAR(e, -0.613, 5e-4);
+    l = fLimitesEspMaxMinInferior();
+    EXPECT_GT(l.superior, e);
+    EXPECT_LT(l.superior, e + 0.2);
+    EXPECT_EQ(l.inferior, kMenorMedida);
+
+    // The balls of a wheel of 3 teeth at x = 3 and 45 degrees: the tooth
+    // mn (pi / 2 + 6) = 7.5708 closes the space. The largest ball is
+    // d cos at (pi / z + 1.6 - s / d - inv at) = 2.12132 (1.047198 + 1.6 -
+    // 2.523599 - 0.214602) = -0.193, the upper limit 3 x -0.193 = -0.579,
+    // below the fixed lower 0.17.
+    gModulo = "DimM";
+    gOpcoes.gExt = "Ext";
+    gOpcoes.gOpcaoDimM = 0;
+    gEstado.gRodaEsferas = 1;
+    par(3, 1, 0, 3);
+    gGeo.gAnguloPressao = 45 * kGrau;
+    const auto b = fLimitesEsferas();
+    EXPECT_EQ(b.inferior, 0.17);
+    EXPECT_NEAR(b.superior, -0.579, 2e-3);
+
+    // A ball too large for an internal wheel of 20 teeth of module 1: the
+    // dimension between balls M(s0) of the box's own formula lies below 0,
+    // so the measured dimension's box and the limits of Mq cross.
+    gModulo = "Espes";
+    gOpcoes.gExt = "Int";
+    par(-20, 1, 0, 0);
+    gGeo.gDiamEsfera = 30;
+    const auto md = fLimitesMd();
+    const double m0 = fDimM(0, kPiLit / 2, -20, 20, 30, "Int");
+    ASSERT_LT(m0 + 0.5, 0);
+    EXPECT_NEAR(md.superior, num::roundDecimals(m0 + 0.5, 2), 1e-9);
+    EXPECT_EQ(md.inferior, kMenorMedida);
+    gModulo = "DimM";
+    gOpcoes.gOpcaoDimM = 3;
+    gEstado.gRodaEsferas = 2;
+    gGeo.gDiamEsfera2 = 30;
+    gGeo.gDeslocLimite = -0.5f;
+    const ShownLimits mq = fLimitesCampoDimMaxMin(DimMaxMin::M, 0, 0);
+    ASSERT_LT(num::parseNumber(mq.upper), 0);
+    EXPECT_EQ(mq.lower, "0.001");
+    // A ball that fits: the limits as the box works them out.
+    gGeo.gDiamEsfera2 = 1.5f;
+    const ShownLimits cabe = fLimitesCampoDimMaxMin(DimMaxMin::M, 0, 0);
+    const auto m = dialogs::provisional([] { return fLimitesDimMaxMin(DimMaxMin::M); });
+    EXPECT_EQ(cabe.lower, num::formatMask(m.inferior, "##0.000"));
+    EXPECT_GT(num::parseNumber(cabe.upper), 1);
 }
 
 TEST_F(Medicao, LimitSpansAndDimensions)

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/measurements/MeasurementBoxes.h"
+#include "core/pair/ChamferBoxes.h"
 #include "core/pair/HelixOkTable.h"
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFileTypes.h"
@@ -31,7 +33,9 @@ protected:
     test::TestEnvironment env;
 
     // A left-hand wheel of option 0 of the module (option 3 of the
-    // thickness, which asks the helix), as the helix box's OK leaves it.
+    // thickness, which asks the helix), as the helix box's OK leaves it; the
+    // other steps of the option as their dialogs' OK leave them (the opening
+    // holds each value to its box).
     void esquerda(const Modulo& m)
     {
         test::rodaDeEnsaio(m.chave);
@@ -39,6 +43,9 @@ protected:
         gGeo.gDiametroY = 52;
         dialogs::sOkAnguloHelice({0.26179939f, 0, false, false});
         EXPECT_EQ(gGeo.gDirecaoHelice, 1);
+        gGeo.gKMedido = 4;
+        dialogs::sOkAfastamento(0.022f, "e", -1, dialogs::caixaAfastamento());
+        dialogs::sArmazenaTolerEsps(0.030f, 5);
         test::writeSlotsAsDialogs(m.chave);
     }
 

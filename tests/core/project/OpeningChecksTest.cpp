@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/math/Measurements.h"
+#include "core/measurements/MeasurementBoxes.h"
 #include "core/measurements/SpanTeethBoxes.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/numeric/NumberText.h"
@@ -448,6 +449,100 @@ const Opcoes kOpcoes[] = {
      }},
 };
 
+// The values of the thickness and over-ball options each in the middle of
+// the limits its box shows after the steps before it (the shift's OK as its
+// box leaves it first), as a user takes them: the opening holds each to its
+// box. Options 3 and 4 of the thickness and the rack keep the pair's values.
+void medidasNasCaixas(const std::string& modulo, int op)
+{
+    gModulo = modulo;
+    GeometriaPar& g = gGeo;
+    const bool espes = modulo == "Espes";
+    if (espes)
+        gOpcoes.gExt = op == 5 ? "Int" : "Ext";
+    if (!espes && op == 4)
+        return;
+    // A file of the module as first started keeps no toothing: it opens as
+    // external teeth, so its boxes are worked out so.
+    struct Dentado {
+        std::string antes = gOpcoes.gExt;
+        ~Dentado() { gOpcoes.gExt = antes; }
+    } dentado;
+    if (gOpcoes.gExt.empty())
+        gOpcoes.gExt = "Ext";
+    const dialogs::LimitesX x = dialogs::fLimitesX(0);
+    dialogs::sOkX(nullptr, &x, g.gDesloc1, g.gDesloc2);
+    auto meio = [](double a, double b) { return static_cast<float>(std::round((a + b) / 2 * 1000) / 1000); };
+    auto meioTexto = [&](const std::string& a, const std::string& b) {
+        return meio(num::parseNumber(a), num::parseNumber(b));
+    };
+    auto bola = [&](int qual) {
+        gEstado.gRodaEsferas = static_cast<uint8_t>(qual);
+        const dialogs::Limites2 b = dialogs::provisional([] { return dialogs::fLimitesEsferas(); });
+        (qual == 2 ? g.gDiamEsfera2 : g.gDiamEsfera) = meio(b.inferior, std::min(b.superior, 10.0));
+    };
+    auto dentes = [&](int qual) {
+        gEstado.gRodaKdentes = static_cast<uint8_t>(qual);
+        const dialogs::LimitesKdentes k = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
+        const auto n = static_cast<int16_t>(std::floor((k.inferior + k.superior) / 2));
+        (qual == 2 ? g.gKDimW : g.gKMedido) = n;
+    };
+    auto afastamentos = [&] {
+        const dialogs::CaixaAfastamento a = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
+        gDadosTol.gAfastamentoAsne = meioTexto(a.limites.texto0, a.limites.texto1);
+        const dialogs::LimitesTolerEsps t = dialogs::fLimitesTolerEsps();
+        gDadosTol.gTolerEspes = meio(t.inferior, t.superior);
+    };
+    auto dimensoes = [&](dialogs::DimMaxMin qual, float& inferior, float& superior) {
+        const dialogs::ShownLimits i = dialogs::fLimitesCampoDimMaxMin(qual, 0, 0);
+        inferior = meioTexto(i.lower, i.upper);
+        const dialogs::ShownLimits s = dialogs::fLimitesCampoDimMaxMin(qual, 1, inferior);
+        superior = meioTexto(s.lower, s.upper);
+    };
+    if (espes) {
+        switch (op) {
+        case 0: afastamentos(); break;
+        case 1: {
+            dentes(1);
+            const dialogs::FaixaWk f = dialogs::provisional([] { return dialogs::fFaixaWk(); });
+            g.gWk = meio(f.inferior, f.superior);
+            break;
+        }
+        case 2:
+        case 5: {
+            bola(1);
+            const dialogs::Limites2 md = dialogs::provisional([] { return dialogs::fLimitesMd(); });
+            g.gMMedido = meio(md.inferior, md.superior);
+            break;
+        }
+        default: break;
+        }
+        return;
+    }
+    switch (op) {
+    case 0: afastamentos(); break;
+    case 1: {
+        gEstado.gRodaMaxMin = 1;
+        const dialogs::Limites2 i = dialogs::provisional([] { return dialogs::fLimitesEspMaxMinInferior(); });
+        g.gEspessuraMin1 = meio(i.inferior, i.superior);
+        const float inferior = g.gEspessuraMin1;
+        const dialogs::Limites2 u =
+            dialogs::provisional([inferior] { return dialogs::fLimitesEspMaxMinSuperior(inferior); });
+        g.gEspessura1 = meio(u.inferior, u.superior);
+        break;
+    }
+    case 2:
+        dentes(2);
+        dimensoes(dialogs::DimMaxMin::W, g.gWMax, g.gWMin);
+        break;
+    default:
+        bola(2);
+        dimensoes(dialogs::DimMaxMin::M, g.gMMax, g.gMMin);
+        break;
+    }
+    bola(1);
+}
+
 class SingleOpeningChecks : public ::testing::Test {
 protected:
     test::TestEnvironment env;
@@ -490,6 +585,8 @@ TEST_F(SingleOpeningChecks, FilesOfEveryOptionOpen)
                     gOpcoes.gExt = "Int", gGeo.gNumDentes1 = -40;
                 else if (sub == 2)
                     gOpcoes.gExt = "Ext";
+                if (std::string(o.modulo) == "Espes" || std::string(o.modulo) == "DimM")
+                    medidasNasCaixas(o.modulo, op);
                 const OpenResult r = prepareOpen(salva(o.modulo, o.arquivo));
                 EXPECT_EQ(r.status, OpenStatus::Ok) << o.modulo << " option " << op << " sub " << sub << ": " << r.motivo;
             }

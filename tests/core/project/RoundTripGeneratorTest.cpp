@@ -569,11 +569,14 @@ const std::vector<Parada> kParadasConhecidas = {
     // rarely belong to one gear; the boxes of the tip thickness and the
     // dimension over roots then report the data incompatible and take the
     // analysis back to the teeth spanned (as the module's description
-    // says), and the box of the dimension over tips shows its upper limit
-    // below 0 (found by this generator: it should report the data
-    // incompatible as the two after it do; to be mended in that box).
-    {"agm", 0, "frmDimCristas", "limite superior negativo para medidas incompatíveis"},
-    {"agm", 1, "frmDimCristas", "limite superior negativo para medidas incompatíveis"},
+    // says). The span over k - 1 teeth, which its box takes up to 1.2 (Wk -
+    // ...), above the span over k (many teeth spanned) gives no module: the
+    // box of the dimension over tips says so ("Corrija os passos
+    // anteriores") and shows no limits (the limits it would work out, the
+    // tips pointed below 0, were what the walk met before it asked as the
+    // box does).
+    {"agm", 0, "frmDimCristas", "vão k - 1 acima do vão k: módulo não positivo, sem limites"},
+    {"agm", 1, "frmDimCristas", "vão k - 1 acima do vão k: módulo não positivo, sem limites"},
     {"agm", 0, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 1, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 0, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
@@ -606,27 +609,6 @@ const std::vector<Parada> kParadasConhecidas = {
     // planet circle of 9 mm at a ratio of 3 leaves a planet of no teeth at
     // module 1, so the module box shows 0.5 .. 0 ({9, 3}).
     {"jdr", 4, "frmmodnorm", "círculo dos planetas pequeno: módulo máximo 0"},
-    // The measurement modules, found by this generator, to be mended in the
-    // dialogs' limits: the shift box admits a shift whose tooth (or whose
-    // ball range) has no positive size, so the box after it shows crossed
-    // limits. The limit thicknesses at x = -3 and 45 degrees
-    // ({1748, 14, 2, 15.4009, 0, 0, 45, -3}: 0.001 .. -62.009); the ball of a
-    // wheel of 3 teeth at x = 3 and 45 degrees ({3, 1, 2, 45, 0, 0, 45, 3, ...}:
-    // 0.17 .. -2.134); the internal wheel's dimension over balls
-    // ({-3, 15.462, 0, 0, 0, 2, 45, -1.288, 156.069}: 0.001 .. -127.663).
-    {"DimW", 1, "frmEspesMaxMin", "espessura inferior: limites cruzados"},
-    {"DimM", 1, "frmEspesMaxMin", "espessura inferior: limites cruzados"},
-    {"DimM", 0, "frmEsferas", "diâmetro das esferas: limites cruzados"},
-    {"DimM", 1, "frmEsferas", "diâmetro das esferas: limites cruzados"},
-    {"DimM", 2, "frmEsferas", "diâmetro das esferas: limites cruzados"},
-    {"DimM", 3, "frmEsferas", "diâmetro das esferas: limites cruzados"},
-    {"DimW", 3, "frmEsferas", "diâmetro das esferas: limites cruzados"},
-    {"Espes", 2, "frmEsferas", "diâmetro das esferas: limites cruzados"},
-    {"Espes", 5, "frmEsferas", "diâmetro das esferas: limites cruzados"},
-    {"DimM", 3, "frmMMaxMin", "dimensão M inferior: limites cruzados"},
-    // The dimension between balls of an internal wheel of few teeth and a
-    // large ball ({-5, 70, 1, 0, 0, 2, 45, 0.316, 315.975}: 0.001 .. -45.6).
-    {"Espes", 5, "frmMd", "dimensão entre esferas: limites cruzados"},
 };
 // Limits the dialog's own formulas cross for values its earlier dialogs
 // take: no value passes, and OK refuses with the crossed-limits message that
@@ -678,6 +660,26 @@ const Parada kParadasAvisadas[] = {
     {"Des", 1, "frmDiamCab", "a espessura ou os dados da roda"},
     {"Des", 0, "frmDiamPe", "a espessura ou o diâmetro de início do chanfro"},
     {"Des", 1, "frmDiamPe", "a espessura ou o diâmetro de início do chanfro"},
+    // The measurement modules: the shift box admits -3 .. 3 whatever the
+    // pressure angle. The limit thicknesses at x = -3 and 45 degrees leave
+    // a tooth of no thickness ({1748, 14, 2, 15.4009, 0, 0, 45, -3}: the
+    // thickest -62.009, so 0.001 .. -62.009); x = 3 on a wheel of 3 teeth
+    // at 45 degrees leaves no room for a ball ({3, 1, 2, 45, 0, 0, 45, 3, ...}:
+    // 0.17 .. -2.134); a ball three times the largest suitable one leaves
+    // the internal wheel's dimension between balls below 0 ({-3, 15.462, 0,
+    // 0, 0, 2, 45, -1.288, 156.069}: 0.001 .. -127.663; {-5, 70, 1, 0, 0, 2,
+    // 45, 0.316, 315.975}: 0.001 .. -45.6).
+    {"DimW", 1, "frmEspesMaxMin", "o deslocamento de perfil ou os dados da roda"},
+    {"DimM", 1, "frmEspesMaxMin", "o deslocamento de perfil ou os dados da roda"},
+    {"DimM", 0, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
+    {"DimM", 1, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
+    {"DimM", 2, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
+    {"DimM", 3, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
+    {"DimW", 3, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
+    {"Espes", 2, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
+    {"Espes", 5, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
+    {"DimM", 3, "frmMMaxMin", "o diâmetro das esferas ou os dados da roda"},
+    {"Espes", 5, "frmMd", "o diâmetro das esferas ou os dados da roda"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {

@@ -25,6 +25,7 @@
 #include "core/project/ProjectFile.h"
 #include "core/project/ProjectFilesHook.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/InputUtilities.h"
 #include "core/workflow/NavigationHost.h"
@@ -651,6 +652,36 @@ private slots:
         QCOMPARE(int(gDadosTol.gTolEspessura[0]), 100);
         QCOMPARE(rotulos("frmW", 8).at(7), QString("3.400"));
         QVERIFY(env_->messages->shown.empty());
+    }
+
+    // A shift the shift box takes that leaves no tooth (100 teeth take x
+    // down to -3): at x = -3 and 20
+    // degrees the thickest tooth is (2 x -3 x 0.36397 + pi / 2) 2 = -1.226
+    // mm. The limit thicknesses' box shows 0.001 .. -1.226 and refuses any
+    // value with the crossed-limits message naming the shift to change
+    // (it showed -1.3 .. -1.226 and took a tooth of negative thickness).
+    void limitThicknessOfNoToothNamesTheShift()
+    {
+        app::tbrToolbarButtonClick(kW.botao);
+        ativa("frmWFuncao");
+        janela("frmWFuncao")->option("optWOpcoes", 1)->click();
+        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        for (const Passo& p : {Passo{"frmZ", "100"}, kMn, kBeta0, kAlfa, Passo{"frmX", "-3"}})
+            responde(p);
+        for (const auto& msg : env_->messages->shown)
+            QFAIL(msg.text.c_str());
+        ativa("frmEspesMaxMin");
+        auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
+        test::focaCampo(d->field(0), "frmEspesMaxMin");
+        QCOMPARE(d->limitText(0), QString("0.001"));
+        QCOMPARE(d->limitText(1), QString("-1.226"));
+        test::digitaEm(d->field(0), "1");
+        QTest::keyClick(d->field(0), Qt::Key_Tab);
+        QCOMPARE(env_->messages->shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(env_->messages->shown[0].text),
+                 QString::fromStdString(dialogs::mensagemLimitesCruzados(dialogs::kAlterarEspMaxMin)));
+        QCOMPARE(d->fieldText(0), QString());
+        QCOMPARE(gGeo.gEspessuraMin1, 0.0f);  // nothing stored
     }
 
     // The span calculator beside the thickness step of "Sny on a diameter":
