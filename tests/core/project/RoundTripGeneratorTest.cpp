@@ -950,16 +950,18 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"jdr", 3, "frmMaquina.regra Div z3+z4", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z1+z2", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z3+z4", "a máquina de exemplo deixa a soma livre"},
-    // The variator, not yet judged (few walks reach the pair: most bands
-    // of the generated group data find no set): in the walks of two seeds a
-    // typed tip radius, the band's largest reduction and the network left
-    // the pair's sheet and the status bar as they were. To be followed up
-    // with more walks (the pair layout's thickness box may work the tip
-    // radius out again; a band counts only where it leaves out a
-    // combination; two networks may give the same pairs).
-    {"jdr", 5, "frmRaiosCristas.rk1", "a ser verificado: poucas idas; a espessura do par pode refazer o raio"},
-    {"jdr", 5, "frmResJDR5.redução", "a ser verificado: a faixa só conta onde exclui uma combinação"},
-    {"jdr", 5, "frmVariadConfig.rede", "a ser verificado: duas redes podem dar os mesmos pares"},
+    // The variator (few walks reach the pair: most bands of the generated
+    // group data find no set). Walked with 8 seeds of every type: the tip
+    // radius rk1 moved within its limits in 6 walks without changing the
+    // sheet, and in each its "largest" box was ticked, so the radius the
+    // pair takes is the largest, not the one typed (a tip radius counts only
+    // unticked); the band's largest reduction moved by one step in 11 walks
+    // and left the chosen solution in the band each time (the band only
+    // filters the list the pair is chosen from); the network moved in 1
+    // walk and gave the same pairs.
+    {"jdr", 5, "frmRaiosCristas.rk1", "com \"máximo\" marcado o par toma o maior raio, não o digitado"},
+    {"jdr", 5, "frmResJDR5.redução", "a faixa só conta onde exclui a solução escolhida"},
+    {"jdr", 5, "frmVariadConfig.rede", "duas redes podem dar os mesmos pares"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of its suggestion.
