@@ -58,7 +58,7 @@ Passo comuns::umValor(std::string janela, std::string nome, std::function<std::o
 
 Passo comuns::dentesAbrangidos(bool comSugestao)
 {
-    return umValor(
+    Passo p = umValor(
         "frmKdentes", "k",
         [comSugestao]() -> std::optional<Oferta> {
             const dialogs::LimitesKdentes l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
@@ -77,6 +77,8 @@ Passo comuns::dentesAbrangidos(bool comSugestao)
             if (row)
                 dialogs::sGravaSlotsOk(*row, std::to_string(k), {});
         });
+    p.previo = [] { return Previos{dialogs::previousValue(dialogs::fSlotKdentes(), "##0")}; };
+    return p;
 }
 
 namespace {
@@ -152,7 +154,7 @@ Passo numeroDentes()
 
 Passo moduloNormal()
 {
-    return umValor(
+    Passo p = umValor(
         "frmmodnorm", "mn",
         []() -> std::optional<Oferta> {
             const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
@@ -167,6 +169,8 @@ Passo moduloNormal()
             dialogs::sOkModuloNormal(l, mn);
             gravaSlots(dialogs::okTableModulo(), slotText(mn));
         });
+    p.previo = [] { return Previos{dialogs::previousValue(dialogs::fSlotModulo(), "#0.000")}; };
+    return p;
 }
 
 Passo distanciaCentros()
@@ -190,6 +194,7 @@ Passo distanciaCentros()
         dialogs::sOkDistC(sug ? &*sug : nullptr, a, false);
         gravaSlots(dialogs::okTableDistC(), slotText(a));
     };
+    p.previo = [] { return Previos{dialogs::previousValue(dialogs::fSlotDistC(), "###0.000")}; };
     return p;
 }
 
@@ -231,6 +236,11 @@ Passo anguloHelice()
         const bool direita = v.size() < 3 || v[2] == 0;
         dialogs::sOkAnguloHelice({angulo, formato, crema, direita});
     };
+    p.previo = [] {
+        const dialogs::HelixSlots s = dialogs::helixPreviousSlots(gModulo, gDadosJogo.gTipoTrem,
+                                                                  gEstado.gEditaMembro2 != 0, gDadosJogo.gVariadorAngHelice);
+        return Previos{dialogs::previousAngleText(s.value, s.format)};
+    };
     return p;
 }
 
@@ -249,6 +259,17 @@ Passo anguloPressao()
     p.ok = [](const Valores& v, const std::vector<bool>&) {
         const int formato = static_cast<int>(v[0]);
         dialogs::sOkAngPressao(anguloDigitado(formato, v[1]), formato);
+    };
+    p.previo = [] {
+        // The stepped variator's box offers a previous angle for its three groups only.
+        int variador = 0;
+        if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 5) {
+            variador = gDadosJogo.gVariadorAngPressao;
+            if (variador < 1 || variador > 3)
+                return Previos{std::nullopt};
+        }
+        const dialogs::AngleSlots s = dialogs::pressureAngleSlots(variador);
+        return Previos{dialogs::previousAngleText(s.value, s.format)};
     };
     return p;
 }
@@ -530,6 +551,7 @@ Passo somaDeslocamentos()
         dialogs::sOkSomaX(padrao, v[0]);
         gravaSlots(dialogs::okTableSomaX(), slotText(gGeo.gSomaDesloc));
     };
+    p.previo = [] { return Previos{dialogs::previousValue(dialogs::fSlotSomaX(), "0.000")}; };
     return p;
 }
 
@@ -633,7 +655,7 @@ Passo afastamento()
 // The meshing property: a row of the table (the fifth has the focus).
 Passo propriedade()
 {
-    return umValor(
+    Passo p = umValor(
         "frmPropriedade", "propriedade",
         []() -> std::optional<Oferta> {
             Oferta o = escolha(0, 10);
@@ -647,6 +669,11 @@ Passo propriedade()
             dialogs::sOkPropriedade({static_cast<double>(i + 1), num::parseNumber(l.textoSoma), num::parseNumber(l.textoX1),
                                      num::parseNumber(l.textoX2), num::parseNumber(l.textoDistancia)});
         });
+    p.previo = [] {
+        const int slot = dialogs::fSlotPropriedade();
+        return slot >= 0 ? Previos{dialogs::previousValue(slot, "#0")} : Previos{};
+    };
+    return p;
 }
 
 // The maximum thickness of wheel roda as the thickness box offers it: the
@@ -779,7 +806,7 @@ Passo extensaoContato()
     const auto preProjeto = [] {
         return gModulo == "ccc" ? dialogs::fPreProjetoLargura() : dialogs::PreProjetoLargura{};
     };
-    return umValor(
+    Passo p = umValor(
         "frmLargCont", "b",
         [preProjeto]() -> std::optional<Oferta> {
             const dialogs::PreProjetoLargura pre = preProjeto();
@@ -792,6 +819,8 @@ Passo extensaoContato()
         [preProjeto](double v) {
             dialogs::sOkLargCont(static_cast<float>(v), dialogs::fUsoLargCont(), preProjeto());
         });
+    p.previo = [] { return Previos{dialogs::previousValue(dialogs::fSlotLargCont(), "###0.000")}; };
+    return p;
 }
 
 // frmLargura: the face width of each wheel as the module's variant asks it

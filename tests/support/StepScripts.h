@@ -36,6 +36,8 @@ struct Oferta {
 
 // The values of one step so far (the dialog's fields in the order typed).
 using Valores = std::vector<double>;
+// The previous value "Pré&vio" offers for each field (none: the button is off).
+using Previos = std::vector<std::optional<std::string>>;
 
 struct Passo {
     std::string janela;  // the dialog ("frmZ")
@@ -55,6 +57,9 @@ struct Passo {
     // A refusal of OK for values within the limits shown (the dialog's
     // message); none when OK takes them.
     std::function<std::optional<std::string>(const Valores& v)> recusa;
+    // The previous value "Pré&vio" offers for each field, as the dialog works
+    // it out when it shows (none: the button is off); none by default.
+    std::function<Previos()> previo;
 };
 
 struct Roteiro {

@@ -52,6 +52,14 @@ struct Empilhado {
 inline constexpr Empilhado kEmpilhados[] = {
     // The exact-module grid reaches under the acceptance frame, whose caption stays in front.
     {"frmResultAGM", "fxgExata / fraRigor"},
+    // The backlash bars, each drawn inside its grey outline.
+    {"frmGraficoJn", "shpContorno(0) / shpJnMin(0)"},  {"frmGraficoJn", "shpContorno(1) / shpJnMin(1)"},
+    {"frmGraficoJn", "shpContorno(2) / shpJnMin(2)"},  {"frmGraficoJn", "shpContorno(3) / shpJnMin(3)"},
+    {"frmGraficoJn", "shpContorno(4) / shpJnMin(4)"},  {"frmGraficoJn", "shpContorno(5) / shpJnMin(5)"},
+    {"frmGraficoJn", "shpContorno(6) / shpJnMin(6)"},  {"frmGraficoJn", "shpContorno(7) / shpJnMax(0)"},
+    {"frmGraficoJn", "shpContorno(8) / shpJnMax(1)"},  {"frmGraficoJn", "shpContorno(9) / shpJnMax(2)"},
+    {"frmGraficoJn", "shpContorno(10) / shpJnMax(3)"}, {"frmGraficoJn", "shpContorno(11) / shpJnMax(4)"},
+    {"frmGraficoJn", "shpContorno(12) / shpJnMax(5)"}, {"frmGraficoJn", "shpContorno(13) / shpJnMax(6)"},
 };
 
 // Grids that scroll sideways on purpose: their columns grow with the case.

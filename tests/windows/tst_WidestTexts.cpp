@@ -20,6 +20,12 @@
 // format (colunasEstreitas). Every input dialog no walk answers is shown over
 // the largest pair and driven to the limits it shows (dialogosNosLimites).
 //
+// A calculator a dialog opens beside it is opened from its button at the
+// widest values, and its result label is measured with the widest answer the
+// dialog it writes into takes: that dialog's limits in the calculator's own
+// format (calculadora). The backlash charts are drawn at the widest factors
+// and every bar must stand within its outline (graficosDoJogo).
+//
 // The windows checked are compared with the window registry: every
 // registered window is either checked here or stands on the written list of
 // the windows left out, with its reason; a name on either list that the
@@ -32,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTableWidget>
 #include <QtTest/QtTest>
 
@@ -42,10 +49,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "core/app/Dispatcher.h"
+#include "core/fit/BacklashInfluences.h"
+#include "core/fit/InfluenceDialogs.h"
+#include "core/loadcap/Materiais.h"
+#include "core/loadcap/Reparticao.h"
+#include "core/loadcap/SetupCCC.h"
 #include "core/state/ProgramState.h"
 #include "core/state/TabelasJogoRodas.h"
 #include "core/numeric/NumberText.h"
@@ -57,6 +70,7 @@
 #include "windows/RealWindows.h"
 #include "windows/SingleQuantityWalk.h"
 #include "windows/StepWalk.h"
+#include "windows/analysis/AnalysisWalk.h"
 #include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
@@ -66,6 +80,7 @@
 #include "windows/machining/ChangeGearSetups.h"
 #include "windows/machining/TempoWalk.h"
 #include "windows/pair/AngleDialog.h"
+#include "windows/workflow/ControlEdits.h"
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
@@ -439,6 +454,46 @@ QStringList tolerancias()
     return achados;
 }
 
+// The relief's box of the involute patterns: the tolerances' row, the
+// patterns again with the arrangement of tip and root relief, the pattern
+// of tip relief (4) and "Alterar Ca"; the largest relief its check takes
+// (five times the pattern's own) typed into its field, the box looked at.
+QStringList alivioCa()
+{
+    tolerancias();  // its findings belong to its own row
+    if (QTest::currentTestFailed())
+        return {"the walk to the tolerances stopped"};
+    Window* tol = test::janela("frmResTol");
+    if (!tol || !tol->isVisible())
+        return {"frmResTol is not shown"};
+    test::ativa("frmResTol");
+    test::clica(tol->button("cmdPadroes"));
+    Window* alivios = test::janela("frmAlivios");
+    if (!alivios || !alivios->isVisible())
+        return {"frmAlivios did not open from cmdPadroes"};
+    test::ativa("frmAlivios");
+    test::clica(alivios->option("optAlivio", 2));
+    test::clica(alivios->button("cmdAliviosOk"));
+    Window* padrao = test::janela("frmPadraoEv");
+    if (!padrao || !padrao->isVisible())
+        return {"frmPadraoEv did not open from frmAlivios"};
+    test::ativa("frmPadraoEv");
+    test::clica(padrao->option("optPadrao", 4));
+    if (!padrao->button("cmdCa")->isEnabled())
+        return {"frmPadraoEv: \"Alterar Ca\" is not enabled for pattern 4"};
+    test::clica(padrao->button("cmdCa"));
+    Window* ca = test::janela("frmCa");
+    if (!ca || !ca->isVisible())
+        return {"frmCa did not open from cmdCa"};
+    test::ativa("frmCa");
+    QStringList achados = test::verificaJanela(ca);
+    if (!(gDadosTol.gCaPadrao > 0))
+        return achados << "frmCa: the pattern has no relief of its own to bound the typed one";
+    test::focaCampo(ca->textBox("txtCa"), "frmCa");
+    test::digitaEm(ca->textBox("txtCa"), QString::number(5 * gDadosTol.gCaPadrao, 'f', 3));
+    return achados << test::verificaJanela(ca);
+}
+
 // The angle dialogs: they show no limits to type.
 const QStringList kDialogosDeAngulo{"frmAngHelice", "frmAngChanfro", "frmAngPressao", "frmAngFlancoCar", "frmAngProtub"};
 
@@ -541,6 +596,58 @@ QStringList geometriaCompleta(bool bordaDasTabelas)
         return achados << "frmJogoFlancos did not open from cmdJogo";
     test::ativa("frmJogoFlancos");
     return achados << test::verificaJanela(j);
+}
+
+// The backlash charts at the widest factors the factors' window takes: the
+// complete geometry at the edge of the tolerance tables, then each influence
+// of frmJogoFlancos at the upper limit the core gives it (the bearing
+// distance, the highest temperature, the elasticity, the eccentricity and
+// the crossing error of the class), "Gráficos". Every bar must stand within
+// its outline (from 50 mm above to 10 mm below the zero line), clear of the
+// captions under it; the window is looked at as the other sheets.
+QStringList graficosDoJogo()
+{
+    geometriaCompleta(true);  // its findings belong to its own row
+    if (QTest::currentTestFailed())
+        return {"the walk to frmJogoFlancos stopped"};
+    QStringList achados;
+    Window* j = test::janela("frmJogoFlancos");
+    if (!j || !j->isVisible())
+        return achados << "frmJogoFlancos is not shown";
+    test::ativa("frmJogoFlancos");
+    const std::pair<const char*, double> influencias[] = {
+        {"txtDistMancais", ajuste::fLimitesDistMancais(gGeo.gLarguraDentado).superior},
+        {"txtTemperatura", 150},
+        {"txtElasticidade", gResCap.gFlexaoEixoPos},
+        {"txtExcentricidade", ajuste::fAtivaExcentricidade().superior},
+        {"txtCruzamento", ajuste::fLimitesCruzamento().superior}};
+    for (const auto& [campo, valor] : influencias) {
+        const size_t mensagens = gAmbiente->messages->shown.size();
+        test::focaCampo(j->textBox(campo), campo);
+        test::digitaEm(j->textBox(campo), QString::number(valor, 'f', 3));
+        test::tecla(Qt::Key_Tab);
+        if (QTest::currentTestFailed() || gAmbiente->messages->shown.size() > mensagens)
+            return achados << QString("frmJogoFlancos refused %1 = %2: %3")
+                                  .arg(campo).arg(valor).arg(QString::fromStdString(gAmbiente->lastMessage()));
+    }
+    test::clica(j->button("cmdGraficos"));
+    Window* g = test::janela("frmGraficoJn");
+    if (!g || !g->isVisible())
+        return achados << "frmGraficoJn did not open from cmdGraficos";
+    test::ativa("frmGraficoJn");
+    achados << test::verificaJanela(g);
+    for (int c = 0; c < 2; ++c)
+        for (int k = 0; k < 7; ++k) {
+            QWidget* barra = g->control(c == 0 ? "shpJnMin" : "shpJnMax", k);
+            QWidget* contorno = g->control("shpContorno", 7 * c + k);
+            if (barra && contorno && barra->isVisible() && !contorno->geometry().contains(barra->geometry()))
+                achados << QString("frmGraficoJn: %1(%2) (%3 mm of %4) leaves its outline")
+                               .arg(c == 0 ? "shpJnMin" : "shpJnMax").arg(k)
+                               .arg(c == 0 ? gDadosAjuste.gJogoMin[static_cast<size_t>(k)]
+                                           : gDadosAjuste.gJogoMax[static_cast<size_t>(k)])
+                               .arg(ajuste::fEscalaBarras());
+        }
+    return achados;
 }
 
 // A gear train of the kind chosen in the module's menu, walked to its table
@@ -705,10 +812,48 @@ QStringList relacaoEDistanciaAoMeio()
     return achados + colunasEstreitas(test::janela("frmResJDR2"), "fxgResJDR2", kFaixasPares);
 }
 // The rack and pinion: the largest centre distance and contact width.
-QStringList cremalheira()
+QStringList cremalheira(const char* helice = "45")
 {
-    return trem(6, {{"frmDistC", {"^"}}, {"frmLargCont", {"^"}}, kAlfaMax, kBetaMax, {"frmAngChanfro", {"75"}}},
+    return trem(6, {{"frmDistC", {"^"}}, {"frmLargCont", {"^"}}, kAlfaMax, {"frmAngHelice", {helice}}, {"frmAngChanfro", {"75"}}},
                 "frmResJDR2", "frmJDR6");
+}
+
+// The rack and pinion on to the geometry sheet: the widest table of
+// cremalheira(), the row its assistant chooses, every step of the pair at the
+// upper limits its dialogs show, the coarsest quality and the rack's tip
+// height at its upper limit; the sheet, the data box and the magnitudes in
+// the imaginary plane (modal, from the sheet's button).
+QStringList cremalheiraAteFolha(const char* helice)
+{
+    QStringList achados = cremalheira(helice);
+    Window* t = test::janela("frmResJDR2");
+    if (!t || !t->isVisible())
+        return achados << "frmResJDR2 did not open: " + QString::fromStdString(gAmbiente->lastMessage());
+    test::ativa("frmResJDR2");
+    test::clica(t->button("cmdLegenda"));
+    test::clica(t->button("cmdResultJDROk"));
+    gAchadosDialogos.clear();
+    andaNosLimites({kXMax, {"frmFatorKa", {"^", "^"}}, {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
+                    {"frmDiamPes", {"^", "^"}}, {"frmEspessuras", {"^", "^"}}, kQualMax, {"frmAltCabCar", {"^"}}});
+    if (QTest::currentTestFailed())
+        return achados << "the walk to the rack's sheet stopped";
+    Window* folha = test::janela("frmResultGeo");
+    if (!folha || !folha->isVisible())
+        return achados << "frmResultGeo did not open; shown: " + test::janelasMostradas() + " ("
+                              + QString::fromStdString(gAmbiente->lastMessage()) + ")";
+    test::ativa("frmResultGeo");
+    achados << test::verificaJanela(folha) << test::verificaJanela(test::janela("frmJDR6")) << gAchadosDialogos;
+    bool aberta = false;
+    test::respondeModal(
+        "frmImaginarios", [folha] { test::clica(folha->button("cmdImaginario")); },
+        [&](Window* m) {
+            aberta = true;
+            achados << test::verificaJanela(m);
+            test::clica(m->button("cmdDiamOk", 0));
+        });
+    if (!aberta)
+        achados << "frmImaginarios did not open from cmdImaginario";
+    return achados;
 }
 
 // A module's own walk widened: every value typed, suggested or taken from
@@ -840,6 +985,284 @@ QStringList desenho()
     return ateOResultado(31, passos, "frmDes", "frmDesenhoFA");
 }
 
+// The material and grade whose data-box text is the widest the core
+// writes (fTextoMaterial over every option of frmccc3), measured with the
+// program's font.
+std::pair<int, int> materialMaisLargo()
+{
+    const QFontMetrics fm(ui::programFont());
+    std::pair<int, int> largo{0, 0};
+    int maior = -1;
+    for (int m = 0; m < 13; ++m)
+        for (int g = 0; g < 3; ++g)
+            if (const int w = fm.horizontalAdvance(QString::fromStdString(loadcap::fTextoMaterial(m, g))); w > maior) {
+                maior = w;
+                largo = {m, g};
+            }
+    return largo;
+}
+
+// The load capacity of two wheels (the program's own set-up) with every step
+// at the upper limits its dialog shows: the ratio, one load level at the
+// largest speed, power and use, the material of the widest text, hardness
+// and limit stresses, the largest pair, every size, factor, temperature,
+// roughness and life; the steepest angles. Then the calculation's result
+// windows the selector offers, the tool's profile from its tab, the
+// diagrams from the safety-factor sheet and the summary of the print
+// selection; the data box with them.
+QStringList capacidadeDeCarga()
+{
+    if (!loadcap::sGravaSetupCCC(loadcap::kPadraoCCC))
+        return {"the load capacity's set-up was not written"};
+    const auto [material, grau] = materialMaisLargo();
+    app::tbrToolbarButtonClick(9);
+    gAchadosDialogos.clear();
+    andaNosLimites({{"frmccc0", {}, {}, "cmdsetupok"},
+                    {"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}});
+    if (QTest::currentTestFailed())
+        return {"the walk to the load spectrum stopped"};
+    // The load spectrum's first row: each box left with Tab (the share box
+    // enables OK once left), at the upper limit it shows.
+    auto* espectro = test::dialogo("frmccc4");
+    if (!espectro || !espectro->isVisible())
+        return {"frmccc4 did not open; shown: " + test::janelasMostradas()};
+    test::ativa("frmccc4");
+    for (const char* caixa : {"txtccc4R", "txtccc4N", "txtccc4U"}) {
+        test::focaCampo(espectro->textBox(caixa, 0), caixa);
+        if (QTest::currentTestFailed())
+            return {QString("frmccc4: %1 not reached").arg(caixa)};
+        test::digitaNoFoco(espectro->limitText(1));
+        olhaDialogo(espectro);
+        test::tecla(Qt::Key_Tab);
+    }
+    test::esvazia();
+    test::clica(espectro->okButton());
+    andaNosLimites({{"frmccc3", {}, {{"optmat1", material}, {"optmat2", material}, {"optQM1", grau}, {"optQM2", grau}}},
+                    {"frmccc6", {"^", "^"}}, {"frmccc7", {"^", "^"}}, {"frmccc8", {"^", "^"}},
+                    kAlfaMax, kMnMax, kBetaMax, {"frmDistCent", {"^"}}, {"frmNumDentes"}, {"frmDeslocPerf", {"^"}},
+                    {"frmFatorKa", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}}, {"frmDiamPes", {"^", "^"}},
+                    {"frmEspessuras", {"^", "^"}}, {"frmLargCont", {"^"}}, {"frmLargura", {"^", "^"}},
+                    {"frmFatorAplic", {"^"}}});
+    if (QTest::currentTestFailed())
+        return {"the walk to the arrangement stopped"};
+    // The arrangement whose distance S may be longest (arrangement 5, S up
+    // to half of L) chosen on the bar with the arrow keys.
+    Window* arranjo = test::janela("frmArranjoFisico");
+    if (!arranjo || !arranjo->isVisible())
+        return {"frmArranjoFisico did not open; shown: " + test::janelasMostradas()};
+    test::ativa("frmArranjoFisico");
+    auto* barra = arranjo->findChild<QSlider*>("sldArranjo");
+    test::clica(barra, QPoint(barra->width() / 2, barra->height() / 2));
+    for (int k = 0; k < 8 && barra->value() != 5; ++k)
+        test::tecla(barra->value() < 5 ? Qt::Key_Down : Qt::Key_Up);
+    if (barra->value() != 5)
+        return {QString("frmArranjoFisico: the bar stands at %1, not at arrangement 5").arg(barra->value())};
+    const QStringList dialogos = gAchadosDialogos;
+    QStringList achados = dialogos + doPassoAoResultado(
+        {{"frmArranjoFisico", {"^", "^"}}, {"frmDiamEixo", {"^"}}, {"frmDiamAro", {"^", "^"}},
+         {"frmTemperatura", {"^"}}, {"frmViscosidade", {"^"}}, {"frmAcabFlancos", {"^"}},
+         {"frmAcabRaiz", {"^", "^"}}, {"frmVida", {"^"}}},
+        "frmCCC", "frmSelecaoRes");
+    if (!test::visivel("frmSelecaoRes"))
+        return achados;
+    QStringList vistos;
+    achados << resultadosDoSeletor(vistos);
+    // The tool's profile and its characteristic sizes.
+    Window* s = test::janela("frmSelecaoRes");
+    test::ativa("frmSelecaoRes");
+    test::clica(s->option("optResGer"));
+    if (Window* f = test::janela("frmFerramenta"); f && f->isVisible()) {
+        test::ativa("frmFerramenta");
+        achados << test::verificaJanela(f);
+        test::clica(f->button("cmdCaractOK"));
+        if (Window* c = test::janela("frmCaractFerr"); c && c->isVisible()) {
+            test::ativa("frmCaractFerr");
+            achados << test::verificaJanela(c);
+        } else {
+            achados << "frmCaractFerr did not open from cmdCaractOK";
+        }
+    } else {
+        achados << "frmFerramenta did not open from optResGer";
+    }
+    // Each diagram of the safety factors and lives.
+    for (int i = 0; i < 4; ++i) {
+        test::ativa("frmSelecaoRes");
+        test::clica(s->option("optResCS"));
+        Window* cs = test::janela("frmResultCS");
+        if (!cs || !cs->isVisible())
+            return achados << "frmResultCS did not open from optResCS";
+        test::ativa("frmResultCS");
+        test::clica(cs->button("cmdDiagrama", i));
+        Window* d = test::janela("frmDiagrama");
+        if (!d || !d->isVisible())
+            return achados << QString("frmDiagrama did not open from cmdDiagrama(%1)").arg(i);
+        test::ativa("frmDiagrama");
+        for (const QString& a : test::verificaJanela(d))
+            if (!achados.contains(a))
+                achados << a;
+    }
+    // The summary of the report, from the print selection.
+    app::tbrToolbarButtonClick(6);
+    Window* impressao = test::janela("frmSelecPrintCCC");
+    if (!impressao || !impressao->isVisible())
+        return achados << "frmSelecPrintCCC did not open from Print";
+    test::ativa("frmSelecPrintCCC");
+    test::clica(impressao->button("cmdSumario"));
+    Window* sumario = test::janela("frmSumario");
+    if (!sumario || !sumario->isVisible())
+        return achados << "frmSumario did not open from cmdSumario";
+    test::ativa("frmSumario");
+    return achados << test::verificaJanela(sumario);
+}
+
+// The geometric analysis of three-digit wheels measured as the analysis
+// walk measures them, the 20-degree row chosen (a helical row through the
+// helix adjustment): every window of the walk that is no input dialog as it
+// is met (the quality, the table of options, the adjustment), the geometry
+// sheet and the data box. A spur pair of 998 and 999 teeth with a measured
+// backlash its dialog takes (2 mm, within the limits of a centre distance of
+// about 3000 mm), spans over 111 teeth; one helical wheel of 998 teeth at
+// 45 degrees, spans over the teeth its virtual number asks for.
+QStringList analise(const test::agm::Medidas& medidas)
+{
+    app::tbrToolbarButtonClick(25);
+    QStringList achados;
+    test::agm::Caminhada c(*gAmbiente->messages, [&achados](const char* nome) {
+        Window* w = test::janela(nome);
+        if (w && w->isVisible() && !dynamic_cast<ui::InputDialog*>(w) && std::string(nome) != "frmAGMFuncao")
+            achados << test::verificaJanela(w);
+    });
+    c.configuraEMede(medidas);
+    if (QTest::currentTestFailed())
+        return achados << "the analysis walk stopped";
+    c.escolhe20Graus();
+    if (QTest::currentTestFailed())
+        return achados << "the analysis' row choice stopped";
+    Window* folha = test::janela("frmResultGeoAGM");
+    if (!folha || !folha->isVisible())
+        return achados << "frmResultGeoAGM did not open";
+    test::ativa("frmResultGeoAGM");
+    return achados << test::verificaJanela(folha) << test::verificaJanela(test::janela("frmAGM"));
+}
+
+// A calculator a dialog opens beside it, from its button: looked at as
+// opened (its captions), and its result label measured with the widest
+// result the dialog its answer goes to takes (`largos`: that dialog's limits
+// in the calculator's own format, each end; digits share one width, so the
+// end with more digits and its sign is the widest). Closed by `fechar`.
+QStringList calculadora(const char* dono, const char* botao, const char* nome, const char* resultado, int indice,
+                        const QStringList& largos, const char* fechar)
+{
+    Window* d = test::janela(dono);
+    if (!d || !d->isVisible())
+        return {QString("%1 is not shown to open %2").arg(dono, nome)};
+    test::ativa(dono);
+    test::clica(d->button(botao));
+    Window* c = test::janela(nome);
+    if (!c || !c->isVisible())
+        return {QString("%1 did not open from %2").arg(nome, botao)};
+    test::ativa(nome);
+    QStringList achados = test::verificaJanela(c);
+    QLabel* r = c->label(resultado, indice);
+    for (const QString& largo : largos) {
+        const int precisa = r->fontMetrics().horizontalAdvance(largo) + 2 * r->frameWidth() + 2;
+        if (largo.isEmpty() || precisa > r->width())
+            achados << QString("%1: %2 (%3 px) cannot hold \"%4\" (%5 px)")
+                           .arg(nome, resultado).arg(r->width()).arg(largo).arg(precisa);
+    }
+    test::clica(c->button(fechar));
+    if (test::visivel(nome))
+        achados << QString("%1 stayed open after %2").arg(nome, fechar);
+    return achados;
+}
+
+// The two ends of the limits a dialog shows for its field, in a format.
+QStringList limitesNoFormato(const char* janela, int campo, const char* mascara)
+{
+    ui::InputDialog* d = test::dialogo(janela);
+    if (!d || !d->isVisible())
+        return {};
+    test::ativa(janela);
+    test::focaCampo(d->field(campo), janela);
+    QStringList l;
+    for (int i : {0, 1})
+        if (!d->limitText(i).isEmpty())
+            l << QString::fromStdString(num::formatMask(ui::InputDialog::num(d->limitText(i)), mascara));
+    return l;
+}
+
+// The calculators of the tooth-height and thickness boxes over the largest
+// pair the dialogs take (the complete geometry's walk): ka from da, from the
+// mating root and from a diameter on the mating wheel (wheel 2 in hand),
+// against the limits of the tooth-height box; Sn from Wk and from Md,
+// against the limits of the thickness box.
+QStringList calculadorasDoPar()
+{
+    QStringList achados;
+    app::tbrToolbarButtonClick(11);
+    andaNosLimites({{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"}, kZMax, kAlfaMax, kMnMax, kBetaMax, kXMax});
+    if (QTest::currentTestFailed())
+        return {"the walk to frmFatorKa stopped"};
+    for (const auto& [botao, nome, campo] : {std::tuple{"cmdCalculo", "frmKafda", 0}, std::tuple{"cmdCalc", "frmkafdf", 0},
+                                            std::tuple{"cmdCalcu", "frmkafdy", 1}}) {
+        const QStringList largos = limitesNoFormato("frmFatorKa", campo, "0.000");
+        if (largos.isEmpty())
+            return achados << "frmFatorKa shows no limits";
+        achados << calculadora("frmFatorKa", botao, nome, "lblKa", -1, largos, "cmdKafDaCancelar");
+    }
+    andaNosLimites({{"frmFatorKa", {"^", "^"}}, {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
+                    {"frmDiamPes", {"^", "^"}}});
+    if (QTest::currentTestFailed())
+        return achados << "the walk to frmEspessuras stopped";
+    for (const auto& [botao, nome, cancelar] : {std::tuple{"cmdfWk", "frmSnWk", "cmdSnfWkCancelar"},
+                                               std::tuple{"cmdfMd", "frmSnMd", "cmdSnfMdCancelar"}}) {
+        const QStringList largos = limitesNoFormato("frmEspessuras", 0, "##0.000");
+        if (largos.isEmpty())
+            return achados << "frmEspessuras shows no limits";
+        achados << calculadora("frmEspessuras", botao, nome, "lblSn", -1, largos, cancelar);
+    }
+    return achados;
+}
+
+// The calculators of the load capacity's first steps at the widest values:
+// the ratio split against the limits of the ratio window (its stages as the
+// core writes them for three stages), the power from a torque against the
+// limits of the spectrum's power box at the largest speed.
+QStringList calculadorasDaCapacidade()
+{
+    if (!loadcap::sGravaSetupCCC(loadcap::kPadraoCCC))
+        return {"the load capacity's set-up was not written"};
+    app::tbrToolbarButtonClick(9);
+    andaNosLimites({{"frmccc0", {}, {}, "cmdsetupok"}});
+    if (QTest::currentTestFailed())
+        return {"the walk to frmccc2 stopped"};
+    test::ativa("frmccc2");
+    test::clica(test::janela("frmccc2")->button("cmdccc2rodamenor"));
+    QStringList largos;
+    for (const QString& limite : limitesNoFormato("frmccc2", 0, "0.00000")) {
+        const double v = ui::InputDialog::num(limite);
+        largos << QString::fromStdString(loadcap::fTextosReparticao({v, v, v}, 3)[0]);
+    }
+    if (largos.isEmpty())
+        return {"frmccc2 shows no limits"};
+    QStringList achados = calculadora("frmccc2", "cmdReparticao", "frmReparticao", "lblRelacao1", 0, largos,
+                                      "cmdReparticaoCancelar");
+    andaNosLimites({{"frmccc2", {"^"}, {}, nullptr, -1, nullptr, {nullptr, -1}, -1, {}, {"cmdccc2rodamenor"}}});
+    auto* espectro = test::dialogo("frmccc4");
+    if (QTest::currentTestFailed() || !espectro || !espectro->isVisible())
+        return achados << "frmccc4 did not open; shown: " + test::janelasMostradas();
+    test::ativa("frmccc4");
+    test::focaCampo(espectro->textBox("txtccc4R", 0), "txtccc4R");
+    test::digitaNoFoco(espectro->limitText(1));
+    test::tecla(Qt::Key_Tab);
+    const QStringList potencias = limitesNoFormato("frmccc4", 1, "#####0.00");
+    if (potencias.isEmpty())
+        return achados << "frmccc4 shows no limits of the power";
+    // "&Pot = f (Tor)" checks the power box it leaves: a power typed first.
+    test::digitaNoFoco(espectro->limitText(1));
+    return achados << calculadora("frmccc4", "cmdNfT", "frmNfT", "lblPot", -1, potencias, "cmdNfTCancelar");
+}
+
 // The menus of the modules whose every option the check walks: the
 // toolbar button, the menu window, its option group and its button.
 struct Menu {
@@ -960,7 +1383,9 @@ const std::vector<Coberta>& cobertas()
             {"frmResultJDR", "", engrenagensDeTroca},
             {"frmResJDR2", "", relacaoEDistancia},
             {"frmResJDR2", "middle inputs", relacaoEDistanciaAoMeio},
-            {"frmResJDR2", "rack", cremalheira},
+            {"frmResJDR2", "rack", [] { return cremalheira(); }},
+            {"frmResultGeo", "rack", [] { return cremalheiraAteFolha("45"); }},
+            {"frmResultGeo", "rack, smallest helix", [] { return cremalheiraAteFolha("5"); }},
             {"frmResJDR4", "", epicicloidal},
             {"frmResultGeral", "diameters", diametros},
             {"frmResultGeral", "centre distance", distCen},
@@ -976,6 +1401,7 @@ const std::vector<Coberta>& cobertas()
             {"frmResultAjuste", "", ajuste},
             {"frmResultGeo", "", [] { return geometriaCompleta(false); }},
             {"frmResultGeo", "tolerance tables' edge", [] { return geometriaCompleta(true); }},
+            {"frmGraficoJn", "", graficosDoJogo},
             {"frmResultGeral", "machining time, hobbing axial", [] { return tempo(0); }},
             {"frmResultGeral", "machining time, hobbing tangential", [] { return tempo(1); }},
             {"frmResultGeral", "machining time, hobbing radial", [] { return tempo(2); }},
@@ -983,6 +1409,9 @@ const std::vector<Coberta>& cobertas()
             {"frmResultGeral", "machining time, shaping", [] { return tempo(4); }},
             {"frmResultGeral", "machining time, shaving diagonal", [] { return tempo(5); }},
             {"frmResTol", "", tolerancias},
+            {"frmCa", "", alivioCa},
+            {"frmKafda", "calculators of the pair", calculadorasDoPar},
+            {"frmReparticao", "calculators of the load capacity", calculadorasDaCapacidade},
             {"frmResultGeral", "centre distance, sum of shifts", [] { return simplesAlargado(13, test::simples::distCenSoma, "frmA"); }},
             {"frmResultGeral", "centre distance, thicknesses", [] { return simplesAlargado(13, test::simples::distCenEspessuras, "frmA"); }},
             {"frmResultGeral", "centre distance, meshing property", [] { return simplesAlargado(13, test::simples::distCenPropriedade, "frmA"); }},
@@ -995,6 +1424,9 @@ const std::vector<Coberta>& cobertas()
             {"frmResultPermuta", "protuberance", [] { return involutometria(test::inv::kTipos[4]); }},
             {"frmDesenhoFA", "", desenho},
             {"frmResGeoPlan", "", epicicloidalAteFolha},
+            {"frmResultCap", "", capacidadeDeCarga},
+            {"frmResultAGM", "pair", [] { return analise({998, 999, 0.5, 0.5, 2.0, 0.0, 111}); }},
+            {"frmResultAGM", "helical wheel", [] { return analise({998, 0, 0.5, 0.0, 0.0, 45.0, 314}); }},
         };
         // Every option of the modules of kMenus, generated from their scripts.
         for (const OpcaoDeModulo& o : opcoesDeModulos()) {
@@ -1017,7 +1449,9 @@ const QStringList kJuntoCom{"frmJDR0", "frmD", "frmA", "frmAng", "frmDesloc", "f
                             "frmTelaAjuste", "frmTempo", "frmCGC", "frmSelecaoRes", "frmResultDes", "frmResultTol",
                             "frmJogoFlancos", "frmJDRVB1", "frmJDRVB2", "frmJDR", "frmJDR3", "frmPermuta",
                             "frmPermutaDiam", "frmDes", "frmPadraoEv", "frmEsquema",
-                            "frmMaquina"};
+                            "frmMaquina", "frmCCC", "frmResultCS", "frmResultFI", "frmResultDin", "frmFerramenta",
+                            "frmCaractFerr", "frmDiagrama", "frmSumario", "frmAGM", "frmResultGeoAGM", "frmQualidAGM",
+                            "frmAHCorrige", "frmImaginarios", "frmkafdf", "frmkafdy", "frmSnWk", "frmSnMd", "frmNfT"};
 
 // The input dialogs the walks answer, looked at with the widest limits they
 // show (the largest pair, each field in hand) and the values typed.
@@ -1177,35 +1611,6 @@ const std::vector<Deixadas>& deixadas()
 {
     static const std::vector<Deixadas> d{
         {"the splash: its own tests look at it", {"frmSplash"}},
-        // Calculators a dialog opens beside it: their value labels show what
-        // they work out from a value typed into them, which has no limit of
-        // its own (the dialog the answer goes to refuses what lies beyond
-        // its limits), so no widest value bounds their results.
-        {"calculator of a dialog: its typed value has no limit, so its result no widest",
-            {"frmKafda", "frmkafdf", "frmkafdy", "frmSnMd", "frmSnWk", "frmNfT", "frmReparticao"}},
-        // The rack's magnitudes in the imaginary plane: their button is on
-        // the rack's geometry sheet only, which the rack's row (its table)
-        // does not reach.
-        {"the rack's sheet: not reached by the rack's row", {"frmImaginarios"}},
-        // The backlash curves: their bars are drawn as shapes inside their
-        // outlines, which the look at overlapping controls reads as two
-        // controls over each other. The relief's box (from "Alterar Ca" of
-        // the patterns) did not open from the tolerances' row, even with an
-        // arrangement of a relief chosen: not yet driven.
-        {"shapes stacked on purpose, or not reached by the rows", {"frmGraficoJn", "frmCa"}},
-        // The load capacity walked with its steps at the upper limits their
-        // dialogs show returns from the application factor to the contact
-        // width instead of going on to the arrangement, so the calculation
-        // is not reached at the widest values (windows.EveryWindow measures
-        // its sheets after a typical calculation).
-        {"load capacity: its widest walk does not reach the calculation",
-            {"frmCCC", "frmResultCS", "frmResultFI", "frmResultCap", "frmResultDin", "frmFerramenta", "frmCaractFerr",
-             "frmDiagrama", "frmSumario"}},
-        // The analysis takes measurements of a real wheel; the measured
-        // backlash of a pair of three-digit wheels as its walk works it out
-        // is refused, so its widest measurements are not yet driven.
-        {"analysis: measurements of the widest wheels not yet driven",
-            {"frmAGM", "frmResultAGM", "frmResultGeoAGM", "frmQualidAGM", "frmAHCorrige"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         // (The progress window's one caption, the table of the program's

@@ -199,15 +199,19 @@ std::optional<std::string> sValidaFatorJogo(int campo, double v)
             return std::nullopt;
         }
         return std::string(dialogs::kMsgForaLimites);
+    // The limits are single precision: the value is compared as one, so
+    // the limit the message shows (0.144 for 0.14399999) is taken.
     case 2: {
         const float lo = gResCap.gFlexaoEixoNeg, hi = gResCap.gFlexaoEixoPos;
-        if (v >= lo && v <= hi)
+        const float f = static_cast<float>(v);
+        if (f >= lo && f <= hi)
             return std::nullopt;
         return foraDosLimites(hi, lo);
     }
     case 3: {
         const auto l = fAtivaExcentricidade();
-        if (v >= l.inferior && v <= l.superior)
+        const float f = static_cast<float>(v);
+        if (f >= l.inferior && f <= l.superior)
             return std::nullopt;
         return foraDosLimites(l.superior, l.inferior);
     }
@@ -257,7 +261,11 @@ BarraJogo fBarraJogo(float jn, float escala)
 {
     constexpr double zero = 53.71;
     if (!(escala > 0) || !std::isfinite(jn)) return {zero, 0};
-    const double v = jn * 50.0 / escala;
+    // A bar stands inside its outline, which reaches 50 mm above and 10 mm
+    // below the zero line: a lower value far below zero (a large crossing
+    // error) hangs down to the outline's foot, not over the caption under
+    // it and out of the chart.
+    const double v = std::clamp(jn * 50.0 / escala, -10.0, 50.0);
     return {v > 0 ? zero - v : zero, std::abs(v)};
 }
 

@@ -125,7 +125,8 @@ float fJogoSugerido(float mn);
 // Scale of the backlash bars: 1.1 times the largest upper value jn1..jn7.
 float fEscalaBarras();
 // One bar of the backlash graphs (mm from the top of the chart area); a scale
-// that is not positive draws every bar flat on the zero line.
+// that is not positive draws every bar flat on the zero line. A bar keeps
+// within its outline: at most 50 mm above and 10 mm below the zero line.
 struct BarraJogo {
     double topo = 0;
     double altura = 0;

@@ -8,6 +8,7 @@
 #include "core/math/AngleTexts.h"
 #include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
+#include "core/state/ProgramState.h"
 
 namespace zarv::dialogs {
 
@@ -330,6 +331,18 @@ std::string previousValueText(const std::string& valueSlot, int format)
     case 2: return num::formatMask(num::parseNumber(valueSlot), "0.000000");
     default: return {};
     }
+}
+
+std::optional<std::string> previousAngleText(int valueSlot, int formatSlot)
+{
+    if (valueSlot < 0 || valueSlot >= kSlotsProjeto || gDadosProjeto[static_cast<std::size_t>(valueSlot)].empty())
+        return std::nullopt;
+    const int stored = formatSlot >= 0 && formatSlot < kSlotsProjeto
+                           ? formatFromSlot(gDadosProjeto[static_cast<std::size_t>(formatSlot)])
+                           : -1;
+    if (!angleFormat(stored))
+        return std::string();
+    return previousValueText(gDadosProjeto[static_cast<std::size_t>(valueSlot)], stored);
 }
 
 std::optional<std::string> stepCaption(const std::string& name, int format)

@@ -74,6 +74,11 @@ bool angleWithinLimits(const std::string& fieldText, const std::string& lowerTex
 // Texts of the previous value of an angle box from its value slot (radians
 // as text) in the stored format.
 std::string previousValueText(const std::string& valueSlot, int format);
+// The previous value an angle box offers from its slots: none when the value
+// slot is empty (or the box has none, -1); the angle in the format the format
+// slot keeps, or an empty text when that is no format of the box (the box
+// then keeps the text it showed).
+std::optional<std::string> previousAngleText(int valueSlot, int formatSlot);
 
 // Caption of a data-box step button: the name and the suffix of the format;
 // nullopt for a format outside 0..2 (the caption stays).

@@ -151,13 +151,18 @@ int fSlotModulo()
     return 118;
 }
 
-void sOkModuloNormal(const LimitesModulo& l, float mn)
+void sGuardaSugestaoModulo(const LimitesModulo& l)
 {
-    auto& g = gGeo;
     gEntCap.gFatorSugestao = l.sugestao;
     // The module the helix-angle box takes its standard list and shaper
     // teeth from: 1.0 by the general rule, the pre-design's module in "ccc".
-    g.gModuloSugerido = l.sugestao;
+    gGeo.gModuloSugerido = l.sugestao;
+}
+
+void sOkModuloNormal(const LimitesModulo& l, float mn)
+{
+    auto& g = gGeo;
+    sGuardaSugestaoModulo(l);
     g.gAnguloPressaoT = l.alfaT;
     if (l.preProjeto && l.preProjetoValido) {
         gEntCap.gFatorVidaSug = l.fatorVidaSug;

@@ -56,5 +56,10 @@ int fSlotModulo();
 // pre-design, its life factors), then the module mn itself (sDefineModuloNormal,
 // slot 118) and, for the base variators of kind 5, the group's module.
 void sOkModuloNormal(const LimitesModulo& l, float mn);
+// The suggestion "&OK" keeps (gFatorSugestao, gModuloSugerido). An opened
+// file keeps none: its restore keeps the suggestion the box shows again,
+// so that the helix box's standard list and shaper window start where
+// they did before Save.
+void sGuardaSugestaoModulo(const LimitesModulo& l);
 
 } // namespace zarv::dialogs

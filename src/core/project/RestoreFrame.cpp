@@ -7,6 +7,7 @@
 #include "core/project/RestoreAGM.h"
 #include "core/math/AngleTexts.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ModuloNormal.h"
 #include "core/project/RestoreTempo.h"
 #include "core/project/RestoreInv.h"
 #include "core/project/RestoreCCC.h"
@@ -123,7 +124,15 @@ std::optional<RestoreView> runCoreRestore(std::string_view moduleKey)
     const RestoreEntry* e = entryOf(moduleKey);
     if (!e)
         return std::nullopt;
-    return e->restore();
+    const RestoreView v = e->restore();
+    // The module box's suggestion, which no file keeps: where the calculation
+    // took a module, the box's OK kept the suggestion it showed, and the
+    // helix box after it starts its standard list and shaper window there.
+    // (The geometric analysis works its module out: it shows no module box.)
+    const int slot = dialogs::fSlotModulo();
+    if (moduleKey != "agm" && slot >= 0 && !gDadosProjeto[static_cast<std::size_t>(slot)].empty())
+        dialogs::sGuardaSugestaoModulo(dialogs::fLimitesModulo());
+    return v;
 }
 
 bool restoreModule(std::string_view moduleKey)

@@ -299,6 +299,11 @@ RestoreView sRestauraDiametros()
     gModulo = "Diametros";
     GeometriaPar& g = gGeo;
     const int op = gOpcoes.gOpcaoDiametros;
+    // The tip box's OK works its limits out again (the reference diameters
+    // and wheel 1's base radius): the chamfer box of option 8 starts its
+    // limits from that base radius.
+    if (op >= 8 && op <= 11)
+        dialogs::caixaDiamCab();
     paineis(1, 1);
     workflow::sMontaCaixaDadosDiametros();
     workflow::sPreencheStatusDiametros();
@@ -649,6 +654,9 @@ RestoreView sRestauraEspes()
     const GeometriaPar& g = gGeo;
     gOpcoes.gOpcaoEspes = limitada(gOpcoes.gOpcaoEspes, 5);
     const int op = gOpcoes.gOpcaoEspes;
+    // The shift box's OK: the lowest shift it admitted is where the limits of
+    // the measurement boxes after it start (their step opened again shows them).
+    okDeslocamentos();
     paineis(1, 1);
     workflow::sMontaCaixaDadosEspes(op);
     workflow::sPreencheStatusEspes();
@@ -698,6 +706,7 @@ RestoreView sRestauraDimW()
     if (op == 1)
         gEstado.gRodaMaxMin = 1;
     gOpcoes.gExt = "Ext";
+    okDeslocamentos();  // the lowest shift the span boxes' limits start from
     paineis(1, 1);
     workflow::sMontaCaixaDadosDimW(op);
     workflow::sPreencheStatusDimW();
@@ -724,6 +733,8 @@ RestoreView sRestauraDimM()
     const int op = gOpcoes.gOpcaoDimM;
     if (op == 1)
         gEstado.gRodaMaxMin = 1;
+    if (op != 4)
+        okDeslocamentos();  // the lowest shift the over-ball boxes' limits start from (the rack has none)
     paineis(1, 1);
     workflow::sMontaCaixaDadosDimM(op);
     workflow::sPreencheStatusDimM();

@@ -311,21 +311,24 @@ std::vector<DataBoxExtra> frameCremalheira()
     std::vector<DataBoxExtra> x = {
         {K::Frame, f, -1, "", 130, 4000, 3795, 2460, nullptr, false},
         {K::Label, "lblNotacao6", -1, "Notação", 60, 240, 1260, 255, f},
-        {K::Label, "lblColuna6", 0, "Pinhão", 1380, 240, 1140, 255, f},
+        {K::Label, "lblColuna6", 0, "Pinhão", 1410, 240, 1110, 255, f},
         {K::Label, "lblColuna6", 1, "Cremalheira", 2580, 240, 1140, 255, f},
     };
     static const char* const kLinhas[] = {"Nº de dentes", "Passo axial", "Passo hél.\\normal", "Âng de hélice",
                                           "Direção", "Módulo normal"};
     static const int16_t kPinhao[] = {21, 0, 19, 28, 27};
     static const int16_t kCremalheira[] = {22, 1, 23, 24, 25};
+    // The row captions hold "Passo hél.\normal" whole (90 px in the
+    // program's font): the pinion's column starts 30 twips later, its right
+    // edge where it was.
     for (int r = 0; r < 6; ++r) {
         const int16_t top = static_cast<int16_t>(540 + 300 * r);
-        x.push_back({K::Label, "lblLinha6", static_cast<int16_t>(r), kLinhas[r], 60, top, 1260, 255, f});
+        x.push_back({K::Label, "lblLinha6", static_cast<int16_t>(r), kLinhas[r], 60, top, 1350, 255, f});
         if (r < 5) {
-            x.push_back({K::Label, "lblOpcSelecionada", kPinhao[r], "", 1380, top, 1140, 255, f});
+            x.push_back({K::Label, "lblOpcSelecionada", kPinhao[r], "", 1410, top, 1110, 255, f});
             x.push_back({K::Label, "lblOpcSelecionada", kCremalheira[r], "", 2580, top, 1140, 255, f});
         } else {
-            x.push_back({K::Label, "lblOpcSelecionada", 26, "", 1380, top, 2340, 255, f});  // one centred cell
+            x.push_back({K::Label, "lblOpcSelecionada", 26, "", 1410, top, 2310, 255, f});  // one centred cell
         }
     }
     x.push_back({K::Button, "cmdTabela6", -1, "Tabela", 2760, 2100, 960, 330, f, true, kDicaTabela});

@@ -2,6 +2,7 @@
 // wheel or the pair). The values are written by the geometry results of the
 // core (results::sPreencheResultGeoAGM); the sheet lays itself out, marks the
 // result as shown and answers F4.
+#include <QFont>
 #include <QLabel>
 
 #include "core/analysis/AnalysisTable.h"
@@ -56,7 +57,9 @@ public:
             {ControlKind::Label, "lblGeomTit", 36, "Not", 3465, 165, 500, 255, "Frame2"},
             {ControlKind::Label, "lblGeomTit", 0, "Motora", 4410, 165, 900, 255, "Frame2"},
             {ControlKind::Label, "lblGeomTit", 1, "Movida", 6120, 165, 900, 255, "Frame2"},
-            {ControlKind::Label, "lblAbaul", -1, "", 3640, 4369, 200, 255, "Frame2"},
+            // The second letter of the crowning row's symbol, set small and
+            // low after its "c" as on the pair's geometry sheet.
+            {ControlKind::Label, "lblAbaul", -1, "", 3660, 4429, 200, 200, "Frame2"},
             {ControlKind::Label, "lblGeometria", 32, "", 4900, 5010, 750, 255, "Frame2"},
             {ControlKind::Label, "lblGeometria", 34, "", 6300, 5010, 700, 255, "Frame2"},
         };
@@ -78,6 +81,9 @@ public:
         for (int i = 0; i <= 34; ++i)
             if (QLabel* v = label("lblGeometria", i))
                 v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont pequena = label("lblAbaul")->font();
+        pequena.setPointSizeF(7.5);
+        label("lblAbaul")->setFont(pequena);
         setHelpTopic(21900);
     }
 

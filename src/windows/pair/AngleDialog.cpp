@@ -103,17 +103,16 @@ void AngleDialog::activateAngle(int valueSlot, int formatSlot)
         if (formatOption(k)->isChecked())
             format_ = k;
     writeAngleLimits();
-    const std::string value = valueSlot >= 0 ? gDadosProjeto[static_cast<std::size_t>(valueSlot)] : std::string();
-    if (value.empty()) {
+    const std::optional<std::string> previo = dialogs::previousAngleText(valueSlot, formatSlot);
+    if (!previo) {
         previousButton()->setEnabled(false);
         field_->setFocus();
         selectFormat(1);
         return;
     }
-    const int stored = dialogs::formatFromSlot(gDadosProjeto[static_cast<std::size_t>(formatSlot)]);
-    if (dialogs::angleFormat(stored)) {
-        label("lblPrevio")->setText(QString::fromStdString(dialogs::previousValueText(value, stored)));
-        selectFormat(stored);
+    if (!previo->empty()) {
+        label("lblPrevio")->setText(QString::fromStdString(*previo));
+        selectFormat(dialogs::formatFromSlot(gDadosProjeto[static_cast<std::size_t>(formatSlot)]));
     }
     previousButton()->setEnabled(true);
 }

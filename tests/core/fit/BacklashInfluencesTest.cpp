@@ -170,6 +170,11 @@ TEST_F(Influencias, SuggestedBacklashAndBars)
     EXPECT_DOUBLE_EQ(negativa.topo, 53.71);
     EXPECT_DOUBLE_EQ(fBarraJogo(0, S).altura, 0);
     EXPECT_DOUBLE_EQ(fBarraJogo(0.1f, 0).altura, 0);  // no positive scale: flat bars
+    // A lower value far below zero (-4.882 on a scale of 5.749, a large
+    // crossing error) hangs to the foot of its outline, 10 mm below zero.
+    const auto funda = fBarraJogo(-4.882f, 5.749f);
+    EXPECT_DOUBLE_EQ(funda.topo, 53.71);
+    EXPECT_DOUBLE_EQ(funda.altura, 10);
 }
 
 TEST_F(Influencias, ThicknessChangeByModule)

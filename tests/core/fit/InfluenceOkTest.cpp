@@ -86,6 +86,8 @@ TEST(BacklashFactorsCheck, FieldsStoreWhatPassesAndNameTheLimits)
         {"temperature at its top", 1, 150, nullptr, 30, 150},
         {"temperature above 150 kept out", 1, 151, dialogs::kMsgForaLimites, 30, 40},
         {"elasticity within the bending", 2, 0.015, nullptr, 30, 40},
+        // The limit as its message shows it (0.02 for the single 0.0199999996).
+        {"elasticity typed at its upper limit", 2, 0.02, nullptr, 30, 40},
         {"elasticity outside names the bending", 2, 0.03, "O valor está fora dos limites permitidos. Máx. = 0.02 e Mín. = -0.01",
          30, 40},
     };

@@ -5,8 +5,10 @@
 // computes the result window and prints the report; then Save, a program as
 // at a fresh start, Open as the toolbar's Open does (prepareOpen, the commit
 // and the module's restore), and the reopened result, sheet and program-wide
-// values must be those of the live run. A file the program wrote always
-// opens. Every entered value counts: moving one value within its limits
+// values must be those of the live run; each step opened again (in the live
+// program after Save, and after Open) shows the same limits, suggestion and
+// previous value (tests/support/StepShows.h; differences only from its
+// written list). A file the program wrote always opens. Every entered value counts: moving one value within its limits
 // changes the sheet, the result window or a value the module sets.
 // A failing case prints its option and values as a list `Replay` takes.
 #include <gtest/gtest.h>
@@ -45,6 +47,7 @@
 #include "support/NavigationRecording.h"
 #include "support/Recording.h"
 #include "support/StepScripts.h"
+#include "support/StepShows.h"
 
 using namespace zarv;
 using namespace zarv::test::roteiros;
@@ -92,6 +95,7 @@ struct Corrida {
     std::vector<double> valores;
     std::vector<Oferta> ofertas;
     std::vector<std::string> nomes;
+    std::vector<std::size_t> inicios;  // where each step's values start
     std::string folha;
     std::string tela;
     test::FotoPlana estado;
@@ -139,6 +143,7 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
         // that no tooth takes): the user types other values, drawn again
         // (a bounded number of times; a given value is not drawn again).
         const std::size_t antes = c.valores.size();
+        c.inicios.push_back(antes);
         for (int tentativa = 0;; ++tentativa) {
             v.clear();
             sugeridos.clear();
@@ -815,6 +820,9 @@ protected:
         bool abriu = true;
         std::string motivo;
         Corrida reaberta;
+        // What each step's dialog shows reopened, in the live program after
+        // Save and after Open (asked when `reabre` is given the live run).
+        std::vector<Mostra> mostraViva, mostraReaberta;
     };
 
     // The files of the cases: in memory where the system offers it (each Save
@@ -839,7 +847,7 @@ protected:
 
     // Save, a fresh program, Open and the module's restore, then the result
     // window and the sheet again.
-    Resultado reabre(const Roteiro& t)
+    Resultado reabre(const Roteiro& t, const Corrida* viva = nullptr)
     {
         Resultado r;
         const std::string path = (pasta() / ("caso." + t.extensao)).string();
@@ -850,6 +858,8 @@ protected:
                        std::to_string(s.slot) + ": \"" + s.text + "\")";
             return r;
         }
+        if (viva)
+            r.mostraViva = mostrasDosPassos(t, viva->valores, viva->inicios);
         resetProgramState();
         workflow::mainFrame().reset();  // the status bar of a program just started
         const project::OpenResult o = project::prepareOpen(s.fileName);
@@ -864,6 +874,8 @@ protected:
             t.aoReabrir();
         calculaEImprime(t, r.reaberta);
         r.reaberta.estado = test::FotoPlana::tira();
+        if (viva)
+            r.mostraReaberta = mostrasDosPassos(t, viva->valores, viva->inicios);
         return r;
     }
 
@@ -1010,7 +1022,7 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
                     std::cout << chave << " " << viva.parou << " " << listaReplay(t, viva.valores) << "\n";
                 continue;
             }
-            const Resultado r = reabre(t);
+            const Resultado r = reabre(t, &viva);
             if (!r.abriu) {
                 if (conhecida(kRecusasConhecidas.data(), kRecusasConhecidas.data() + kRecusasConhecidas.size(), t)) {
                     ++recusasConhecidas[chave];
@@ -1024,6 +1036,13 @@ void RoundTripGenerator::idaEVolta(const std::vector<Roteiro>& roteiros, uint64_
                               << listaReplay(t, viva.valores);
                 continue;
             }
+            // Each step opened again shows the limits, the suggestion and
+            // the previous value the live program's showed.
+            const std::vector<std::string> m = diferencasMostradas(
+                r.mostraViva, r.mostraReaberta, [&](const std::string& nome) { return mostraAdmitida(t, nome); });
+            if (!m.empty())
+                ADD_FAILURE() << chave << ": um passo reaberto mostra outros limites, sugestão ou prévio\n  "
+                              << listaReplay(t, viva.valores) << "\n" << junta(m);
             const std::vector<std::string> d = diferencas(t, viva, r.reaberta);
             if (d.empty())
                 continue;

@@ -1,0 +1,130 @@
+#include "support/StepShows.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace zarv::test::roteiros {
+
+namespace {
+
+std::string numero(double x)
+{
+    if (!std::isfinite(x))
+        return std::isnan(x) ? "(não é número)" : (x > 0 ? "(+infinito)" : "(-infinito)");
+    char b[40];
+    std::snprintf(b, sizeof b, "%.15g", x);
+    return b;
+}
+
+} // namespace
+
+std::vector<Mostra> mostrasDosPassos(const Roteiro& t, const std::vector<double>& valores,
+                                     const std::vector<std::size_t>& inicios)
+{
+    std::vector<Mostra> m;
+    for (std::size_t j = 0; j < t.passos.size() && j < inicios.size(); ++j) {
+        const Passo& p = t.passos[j];
+        if (p.seleciona)
+            p.seleciona();
+        const std::size_t de = inicios[j];
+        const std::size_t ate = j + 1 < inicios.size() ? inicios[j + 1] : valores.size();
+        const int n = p.quantos();
+        m.push_back({j, p.janela + " campos", std::to_string(n)});
+        Valores v;
+        for (int i = 0; i < n; ++i) {
+            const std::string nome =
+                p.janela + "." + (static_cast<std::size_t>(i) < p.nomes.size() ? p.nomes[static_cast<std::size_t>(i)] : std::to_string(i));
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o)
+                m.push_back({j, nome + " limites", "(nenhum)"});
+            else {
+                m.push_back({j, nome + " limites", numero(o->inferior) + " .. " + numero(o->superior)});
+                m.push_back({j, nome + " sugestão", o->sugestao ? numero(*o->sugestao) : "(nenhuma)"});
+            }
+            // The value the case typed there (a step the reopened program
+            // shows with more fields than the case typed takes its lower limit).
+            const std::size_t k = de + static_cast<std::size_t>(i);
+            v.push_back(k < ate ? valores[k] : (o ? o->inferior : 0.0));
+        }
+        if (p.previo) {
+            const std::vector<std::optional<std::string>> pv = p.previo();
+            for (std::size_t i = 0; i < pv.size(); ++i)
+                m.push_back({j,
+                             p.janela + (pv.size() == 1 ? std::string() : "." + (i < p.nomes.size() ? p.nomes[i] : std::to_string(i))) +
+                                 " prévio",
+                             pv[i].value_or("(desabilitado)")});
+        }
+    }
+    return m;
+}
+
+std::vector<std::size_t> andaComValores(const Roteiro& t, const std::vector<double>& valores)
+{
+    std::vector<std::size_t> inicios;
+    t.inicia();
+    std::size_t k = 0;
+    for (const Passo& p : t.passos) {
+        if (p.seleciona)
+            p.seleciona();
+        inicios.push_back(k);
+        Valores v;
+        std::vector<bool> sugeridos;
+        const int n = p.quantos();
+        for (int i = 0; i < n; ++i) {
+            const std::optional<Oferta> o = p.oferta(i, v);
+            if (!o || k >= valores.size()) {
+                inicios.pop_back();
+                return inicios;
+            }
+            v.push_back(valores[k++]);
+            sugeridos.push_back(o->sugestao && *o->sugestao == v.back());
+        }
+        p.ok(v, sugeridos);
+    }
+    return inicios;
+}
+
+} // namespace zarv::test::roteiros
+
+namespace zarv::test::roteiros {
+
+namespace {
+
+// What a reopened dialog may show otherwise than the live one, each with its
+// reason. `modulos`: the modules ("Angulos:4" its option 4 only), separated by
+// blanks; `nome`: the start of what is shown ("frmZ.z1 limites").
+struct MostraAdmitida {
+    const char* modulos;
+    const char* nome;
+    const char* motivo;
+};
+const MostraAdmitida kMostrasAdmitidas[] = {
+    // Option 4 asks no pressure angle: the shift box's limits start from the
+    // angle held, 0, unless its suggestion was taken, which sets 20 degrees
+    // (the live run's box showed the reopened limits until then); the file
+    // keeps no angle of this option.
+    {"Angulos:4", "frmX.x1 limites", "the shift box reads the angle its own suggestion set; no angle in the file"},
+    // The contact width's pre-design starts from the ratio as typed, the
+    // file keeps the ratio of the teeth (the load capacity's known
+    // difference, being mended with the pre-design's values).
+    {"ccc", "frmLargCont.b sugestão", "the pre-design's width from the ratio as typed; the file keeps the ratio of the teeth"},
+};
+
+bool nomeia(const char* lista, const Roteiro& t)
+{
+    const std::string l = " " + std::string(lista) + " ";
+    return l.find(" " + t.modulo + " ") != std::string::npos ||
+           l.find(" " + t.modulo + ":" + std::to_string(t.opcao) + " ") != std::string::npos;
+}
+
+} // namespace
+
+bool mostraAdmitida(const Roteiro& t, const std::string& nome)
+{
+    for (const MostraAdmitida& k : kMostrasAdmitidas)
+        if (nomeia(k.modulos, t) && nome.rfind(k.nome, 0) == 0)
+            return true;
+    return false;
+}
+
+} // namespace zarv::test::roteiros
