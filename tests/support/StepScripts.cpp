@@ -160,6 +160,7 @@ Passo moduloNormal()
             const dialogs::LimitesModulo l = dialogs::fLimitesModulo();
             Oferta o = mostrada(l.inferior, l.superior, "#0.000", 3);
             o.sugestao = comoMostrado(l.sugestao, "#0.000");
+            o.alterar = l.alterar;
             return o;
         },
         [](double v) {

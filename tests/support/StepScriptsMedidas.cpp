@@ -344,6 +344,7 @@ Passo membroCaracol(Membro m)
         if (!l)
             return std::nullopt;
         Oferta o = mostrada(l->lower, l->upper, 3);
+        o.alterar = involutometry::fAlterarMembro(m);
         if (const auto s = involutometry::fSugestaoMembro(m))
             o.sugestao = num::parseNumber(*s);
         return o;

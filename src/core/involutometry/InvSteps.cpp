@@ -162,6 +162,14 @@ const TextosMembro& fTextosMembro(Membro m) { return kMembros[static_cast<std::s
 
 bool fDiametroCremalheira() { return gModulo == "jdr"; }
 
+std::string fAlterarMembro(Membro m)
+{
+    if (m == Membro::AltCabCar && fDiametroCremalheira())
+        return "a distância ac, ou a largura de contato e os ângulos que dão o pinhão (o círculo de referência do "
+               "pinhão passa da linha de cabeça da cremalheira em mais de 10 módulos)";
+    return "os valores dos passos anteriores";
+}
+
 TitulosAltCabCar fTitulosAltCabCar()
 {
     if (fDiametroCremalheira())

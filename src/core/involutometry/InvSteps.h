@@ -76,6 +76,12 @@ void sAtivaMembro(Membro m);
 // The limits as shown; nothing when they cannot be formed (a value that is
 // not finite).
 std::optional<dialogs::ShownLimits> fLimitesMembro(Membro m);
+// What the refusal names to change when the limits cross: for the rack
+// diameter, whose upper limit 2 (10 mn + kd1) falls below -0.25 mn where the
+// rack's tip line lies more than some ten modules inside the pinion's
+// reference circle (kd1 = ac - r1 + the rack's addendum), the distance ac
+// and the pinion; for the hob's members the steps before.
+std::string fAlterarMembro(Membro m);
 // The suggestion as the field receives it (the display mask applied);
 // nothing when it cannot be formed.
 std::optional<std::string> fSugestaoMembro(Membro m);

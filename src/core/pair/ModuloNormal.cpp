@@ -123,6 +123,7 @@ LimitesModulo fLimitesModulo()
             r.sugestao = static_cast<float>(fModuloNormalizado(zR / 40));
         r.inferior = 0.5;
         r.superior = num::roundDecimals(zP / 10, 0);
+        r.alterar = kAlterarModuloEpicicloidal;
         r.alfaT = gGeo.gAnguloPressaoT;  // the epicyclic rule does not estimate the helix
         return r;
     }

@@ -23,7 +23,17 @@ struct LimitesModulo {
     float fatorVidaSug = 0;        // YN of the pre-design (gFatorVidaSug)
     float fatorVidaFlancoSug = 0;  // ZN (gFatorVidaFlancoSug)
     float estaticoVidaSug = 0;     // gEstaticoVidaSug
+    // What the refusal names to change when the limits cross (a planet of
+    // 5 teeth or fewer at module 1 leaves the epicyclic train's upper limit
+    // below 0.5).
+    const char* alterar = "os valores dos passos anteriores";
 };
+
+// The epicyclic train's advice: a small planet circle or a large ratio
+// leaves too few planet teeth for any module of the box.
+inline constexpr const char* kAlterarModuloEpicicloidal =
+    "o círculo dos centros das planetárias ou a relação de transmissão (o planeta teria 5 dentes ou menos "
+    "no módulo 1; o módulo máximo é zP / 10)";
 
 // The largest module the box offers: in "ccc" the pre-design's upper limit
 // is 1.3 times a module of the series, which ends at 70.

@@ -46,10 +46,10 @@ struct ModuleScope {
     ~ModuleScope() { gGeo.gModuloNormal = saved; }
 };
 
-double pointedDiameter(double x, double z, double rb, const ToothHeightPair& p)
+double pointedDiameter(double x, double z, double rb, const ToothHeightPair& p, double alphaT)
 {
     const double psi = (4 * x * std::tan(p.alphaN) + kPi) / z / 2;
-    double arg = fInv(p.alphaT) + psi;
+    double arg = fInv(alphaT) + psi;
     const double alphaP = fInvInversa(arg);
     return 2 * rb / std::cos(alphaP);
 }
@@ -88,7 +88,7 @@ KaLimits kaLimitsWheel1(const ToothHeightPair& p)
     bool found = false;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         x = shift;
-        dp = pointedDiameter(x, p.z1, rb1, p);
+        dp = pointedDiameter(x, p.z1, rb1, p, p.alphaT);
         const double h = (dp - 2 * r1) / p.mn / 2;
         k.upper = static_cast<float>(h - x);
         shift = static_cast<float>(h);
@@ -125,9 +125,16 @@ KaLimits kaLimitsWheel2(const ToothHeightPair& p)
     ModuleScope scope(p.mn);
     KaLimits k;
     double r2, rb2;
+    // The transverse angle of the wheel's own helix: the rack of the rack and
+    // pinion has its own (the crossing angle's); its base circle and its
+    // pointed tip are worked with it, else a rack whose helix differs from
+    // the pinion's would find its pointed tip tens of modules from its
+    // reference line.
+    double alphaT2 = p.alphaT;
     if (p.rackAndPinion) {
+        alphaT2 = fAngTransversal(p.alphaN, p.beta2);
         r2 = p.z2 * p.mn / std::cos(p.beta2) / 2;
-        rb2 = r2 * std::cos(fAngTransversal(p.alphaN, p.beta2));
+        rb2 = r2 * std::cos(alphaT2);
     } else {
         r2 = p.z2 * p.mn / std::cos(p.beta) / 2;
         rb2 = r2 * std::cos(p.alphaT);
@@ -137,12 +144,12 @@ KaLimits kaLimitsWheel2(const ToothHeightPair& p)
     k.diamPrimitivo = static_cast<float>(std::fabs(2 * p.z2 / (p.z2 + p.z1) * p.a));
     k.shiftUsed = p.x2;
     rb2 = k.raioBase;
-    double dp = pointedDiameter(p.x2, p.z2, rb2, p);
+    double dp = pointedDiameter(p.x2, p.z2, rb2, p, alphaT2);
     const float allowance = upperAllowance(1, p.z2 * p.mn / std::cos(p.beta));
     double s2 = (2 * p.x2 * std::tan(p.alphaN) + kPi / 2) * p.mn;
     if (!p.rackAndPinion)
         s2 -= allowance / 1000.0;
-    k.ok = searchPositiveThickness(dp, rb2, s2, p.z2, p.alphaT, [&](double d) {
+    k.ok = searchPositiveThickness(dp, rb2, s2, p.z2, alphaT2, [&](double d) {
         k.upper = static_cast<float>(num::roundDecimals((d - 2 * r2) / p.mn / 2 - p.x2, 3) - 0.001);
     });
     k.lower = lowerOf(k.upper);

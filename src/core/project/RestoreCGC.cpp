@@ -79,7 +79,7 @@ SaidaGeometria calculaPar(bool rack)
     return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
 }
 
-bool repeteEtapas(const ProjectSlots& slots, bool confere);
+bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modulo = "cgc");
 
 // What the steps from the function's step to the root diameters leave that
 // the file does not keep (the limits and differences the tooth-height,
@@ -291,15 +291,19 @@ bool alturaNaCaixa(int slot, double valor, const dialogs::ShownLimits& t, std::i
 // the next box shows what it showed then. The state is the file's and goes
 // back as it was.
 // `confere` false: the OKs alone, on the program-wide state (the restore).
-bool repeteEtapas(const ProjectSlots& slots, bool confere)
+// `modulo` "jdr": the pair of a gear train of kind 2, whose table of pairs
+// gave the teeth and shifts (no function's step) and whose thickness box
+// shows the gear trains' pair layout.
+bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modulo)
 {
-    const bool rack = gPastas.gSetupCGC[7] == "1";
+    const bool jdr = modulo == "jdr";
+    const bool rack = !jdr && gPastas.gSetupCGC[7] == "1";
     auto v = [&](int slot) { return valorSlot(slots, slot); };
     auto caixa = [&](int slot, double de, double ate, std::string_view mascara, std::initializer_list<int> origem) {
         if (!confere)
             return true;
         const dialogs::ShownLimits t = dialogs::showLimits(de, ate, mascara);
-        return dentroDaCaixa(slots, slot, t.lower, t.upper, "cgc", origem);
+        return dentroDaCaixa(slots, slot, t.lower, t.upper, modulo, origem);
     };
     auto campo = [&](int slot, const dialogs::LimitesCampo& c, std::initializer_list<int> origem) {
         return caixa(slot, c.inferior, c.superior, c.mascara, origem);
@@ -317,7 +321,11 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere)
         gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
     }
 
-    // Step 5: the shifts, their sum, the centre distance or the meshing property.
+    // Step 5: the shifts, their sum, the centre distance or the meshing
+    // property; a gear train's table of pairs gave the shifts.
+    if (jdr)
+        sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
+    else
     switch (gOpcoes.gFuncaoPar) {
     case 0: {
         const bool dois = dialogs::fXDoisValores();
@@ -366,9 +374,17 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere)
         e.ka1 = static_cast<float>(v(89));
         e.ka2 = static_cast<float>(v(90));
         dialogs::acceptToothHeights(e);
+        auto& g = gGeo;
+        // A gear train has no later step that moves the shifts: its tips are
+        // those the tooth-height step worked out from its factors (to the
+        // three decimals it keeps).
+        if (jdr && confere)
+            for (const auto& [slot, da] : {std::pair<int, float>{44, g.gDiamCabeca1}, {45, g.gDiamCabeca2}})
+                if (!(std::fabs(v(slot) - da) <= 0.0015))
+                    return recusaValor(slot, "deve ser o diâmetro de cabeça que os fatores ka dão, " +
+                                                 num::formatMask(da, "0.000"));
         // The tips as the file keeps them: the step worked them out from the
         // shifts of then, which a later change of the function's step leaves.
-        auto& g = gGeo;
         g.gDiamCabeca1 = static_cast<float>(v(44));
         g.gDiamCabeca2 = static_cast<float>(v(45));
         g.gDiamCabeca2Ant = static_cast<float>(v(271));
@@ -383,10 +399,10 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere)
         const auto l2 = dialogs::provisional([] { return dialogs::limitesDiamUtilCab(1); });
         // A rack's height as typed, three decimals (the file keeps the diameter).
         const double util2 = rack ? num::roundDecimals(v(54) / 2 - l2.r2, 3) : v(54);
-        if (confere && !dentroDaCaixa(slots, 53, l1.limites.texto0, l1.limites.texto1, "cgc", alturas))
+        if (confere && !dentroDaCaixa(slots, 53, l1.limites.texto0, l1.limites.texto1, modulo, alturas))
             return false;
         if (confere && (rack ? !alturaNaCaixa(54, util2, {l2.limites.texto0, l2.limites.texto1}, alturas)
-                             : !dentroDaCaixa(slots, 54, l2.limites.texto0, l2.limites.texto1, "cgc", alturas)))
+                             : !dentroDaCaixa(slots, 54, l2.limites.texto0, l2.limites.texto1, modulo, alturas)))
             return false;
         gEstado.gRodaAtual = 1;
         const float semAngulo = static_cast<float>(num::parseNumber(""));
@@ -465,18 +481,18 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere)
     // The maximum thicknesses, wheel 2's after wheel 1's.
     if (!confere)
         return true;
-    gEstado.gEspessurasLayout = 0;
+    gEstado.gEspessurasLayout = jdr ? -1 : 0;
     // The thickness box starts from the lowest shift the shift box last
     // admitted: function 0 sets it; the others keep the value of any
     // calculation before, taken at the lowest that box shows, so that a
     // file written after any of them opens.
-    if (gOpcoes.gFuncaoPar != 0)
+    if (gOpcoes.gFuncaoPar != 0 && !jdr)
         gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
     for (int roda = 0; roda < 2; ++roda) {
         const float campo0 = roda == 0 ? 0.0F : static_cast<float>(v(169));
         const dialogs::LimitesEspessuras l =
-            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
-        if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, "cgc",
+            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, jdr, campo0); });
+        if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
                            {131, 132, 118, 12, 17, 39, 40, 173, 64, 143}))
             return false;
     }
@@ -508,6 +524,13 @@ bool etapasNasCaixas(const ProjectSlots& slots)
 }
 
 } // namespace
+
+bool fEtapasParJDRNasCaixas(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "jdr";
+    return repeteEtapas(slots, true, "jdr");
+}
 
 // Each tooth-height factor within its wheel's limits (from the pointed tip),
 // a tool tip radius from 0 to a quarter pitch, a tooth thickness above 0 and

@@ -52,6 +52,13 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool la
 // `cabeca2`) and the usable tips above the root and the base circle, up to the tip.
 bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey);
 
+// The pair of a gear train of kind 2 after its table of pairs: the
+// tooth-height factors, usable tips, tool tip radii, roots, thicknesses and
+// contact width, each within the limits its box shows after the steps
+// before it (the boxes' own limit functions replayed in step order on the
+// file's values, as for the complete geometry; the state goes back as it was).
+bool fEtapasParJDRNasCaixas(const ProjectSlots& slots);
+
 // Geometric analysis ("agm"): a file whose values no dialog of the module
 // accepts is refused before anything changes.
 bool fValoresAGMAceitos(const ProjectSlots& slots);

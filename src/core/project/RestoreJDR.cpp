@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/involutometry/InvSteps.h"
 #include "core/loadcap/LarguraContato.h"
@@ -24,6 +25,7 @@
 #include "core/state/ProgramState.h"
 #include "core/state/SolucaoVariador.h"
 #include "core/trains/GearTrains.h"
+#include "core/trains/PairOptions.h"
 #include "core/trains/RatioSearch.h"
 #include "core/trains/SetupJDR.h"
 #include "core/trains/Variators.h"
@@ -491,13 +493,47 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
     }
     if (*tipo == 2) {
         // The pair: whole numbers of teeth of the table's range, the module,
-        // the centre distance, the quality grade, the angles, and the values
-        // of the tooth-height, tip-radius, root, chamfer, thickness and width
-        // steps as the complete geometry takes them (the width is the contact
-        // width of frmLargCont, up to 50 modules).
-        return entre(131, 6, 360) && entre(132, 6, 360) && modulo() && acima(64, 1e6) && qualidade() &&
-               project::fDadosParAceitos(slots, true) && project::fPerfilParAceito(slots, false, false, true) &&
-               project::fDiametrosParAceitos(slots, 45, "jdr");
+        // the centre distance, the quality grade, the angles, and the tips
+        // the tooth-height step wrote.
+        if (!(entre(131, 6, 360) && entre(132, 6, 360) && modulo() && acima(64, 1e6) && qualidade() &&
+              project::fDadosParAceitos(slots, true) && acima(44, 1e6) && acima(45, 1e6)))
+            return false;
+        // The module and the centre distance within the limits their boxes
+        // show after the ratio; the file's pair a row of the table of pairs
+        // the ratio, distance and angles give, as that row's OK wrote it.
+        if (!moduloDaCaixa({210}))
+            return false;
+        {
+            project::FileValuesScope arquivo(slots);
+            gModulo = "jdr";
+            const dialogs::LimitesCampo a = dialogs::fLimitesDistC();
+            const dialogs::ShownLimits t = dialogs::showLimits(a.inferior, a.superior, a.mascara);
+            if (!project::dentroDaCaixa(slots, 64, t.lower, t.upper, "jdr", {210, 118}))
+                return false;
+            // The ratio box's OK gives the pair's ratio the table searches
+            // (the arrangement taken from the ratio, as the opening takes it).
+            loadcap::sDefineArranjo(loadcap::fArranjoDaRelacao(gGeo.gRelacao));
+            loadcap::sGravaRelacao(gGeo.gRelacao);
+            const TabelaPares pares = dialogs::provisional([] { return fTabelaPares(); });
+            const auto linha = numero(slots[343]);
+            const std::size_t n = pares.linhas.size();
+            bool naTabela = linha && *linha == std::floor(*linha) && *linha >= 1 && *linha <= static_cast<double>(n);
+            if (naTabela) {
+                const auto textos = fTextosOpcaoPar(pares.linhas[static_cast<std::size_t>(*linha) - 1]);
+                for (const auto& [slot, texto] : {std::pair<int, const std::string&>{131, textos[1]},
+                                                  {132, textos[2]}, {39, textos[4]}, {40, textos[5]}})
+                    naTabela = naTabela && static_cast<float>(num::parseNumber(slots[static_cast<std::size_t>(slot)])) ==
+                                               static_cast<float>(num::parseNumber(texto));
+            }
+            if (!naTabela)
+                return recusaValor(343, n == 0 ? std::string("não tem par: a tabela de pares da relação e da "
+                                                             "distância do arquivo não mostra nenhum")
+                                               : "deve ser uma linha de 1 a " + std::to_string(n) +
+                                                     " da tabela de pares, com os dentes e deslocamentos do arquivo");
+        }
+        // The steps after the table, each within the limits its box shows
+        // after the steps before it.
+        return project::fEtapasParJDRNasCaixas(slots);
     }
     // The ratio within the limits of its dialog, the tooth range as the
     // tooth-range dialog takes it.

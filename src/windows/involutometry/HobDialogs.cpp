@@ -90,6 +90,8 @@ protected:
             showExample(figura.c_str());
     }
 
+    std::string crossedLimitsAdvice(int) const override { return involutometry::fAlterarMembro(m_); }
+
     std::optional<QString> suggestedText(int) override
     {
         if (const auto s = involutometry::fSugestaoMembro(m_))

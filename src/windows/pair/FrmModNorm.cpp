@@ -92,6 +92,8 @@ protected:
         showPrevious(dialogs::previousValue(dialogs::fSlotModulo(), "#0.000"));
     }
 
+    std::string crossedLimitsAdvice(int) const override { return limites_.alterar; }
+
     std::optional<QString> suggestedText(int) override { return fmt(limites_.sugestao, "#0.000"); }
 
     void commit() override

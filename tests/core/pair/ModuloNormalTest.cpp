@@ -65,9 +65,24 @@ TEST(NormalModule, EpicyclicTrainFromTheRatio)
     EXPECT_EQ(mostra(l.sugestao), "3.500");
     EXPECT_EQ(mostra(l.inferior), "0.500");
     EXPECT_EQ(mostra(l.superior), "6.000");
+    EXPECT_EQ(std::string(l.alterar).rfind("o círculo dos centros das planetárias ou a relação de transmissão", 0), 0u);
     gDadosJogo.gDiamCentrosPlan = 10;  // zP of 5 or less: upper limit 0
     l = fLimitesModulo();
     EXPECT_EQ(mostra(l.superior), "0.000");
+    // The smallest circle and ratio the dialogs before take: zS = CInt(18 / 3)
+    // = 6, zR = 12, zP = 3, so 0.5 .. 0; the refusal names the circle and the
+    // ratio to change, not "the previous steps".
+    gDadosJogo.gDiamCentrosPlan = 9;
+    gDadosJogo.gRelacaoJDR = 3;
+    l = fLimitesModulo();
+    EXPECT_GT(l.inferior, l.superior);
+    EXPECT_EQ(mostra(l.superior), "0.000");
+    EXPECT_EQ(std::string(l.alterar).rfind("o círculo dos centros das planetárias ou a relação de transmissão", 0), 0u)
+        << l.alterar;
+    // Other modules name the previous steps.
+    gDadosJogo.gTipoTrem = 2;
+    EXPECT_EQ(std::string(fLimitesModulo().alterar), "os valores dos passos anteriores");
+    gDadosJogo.gTipoTrem = 4;
     gDadosJogo.gRelacaoJDR = 0;  // no ratio yet: no crash, nothing accepted
     EXPECT_NO_FATAL_FAILURE(l = fLimitesModulo());
 }

@@ -57,6 +57,38 @@ TEST(ToothHeight, LimitsOfTheTwoWheels)
     EXPECT_FLOAT_EQ(kaLimitsWheel2(rack).suggestion, 1.0f);
 }
 
+// The rack of a rack and pinion (2000 teeth standing for the rack) becomes
+// pointed π / (4 tan αn) modules above its shifted reference line, whatever
+// its helix: in the transverse section its thickness π mn / (2 cos β2) meets
+// flanks of tan αt2 = tan αn / cos β2. Its helix differs from the pinion's
+// by the crossing angle; the box worked the pointed tip with the pinion's
+// transverse angle on the rack's base circle and showed some -75 .. -75 for
+// β = 5° and β2 = 45.3679° (a crossing of 50.3679°).
+TEST(ToothHeight, TheRackIsPointedAtItsOwnHeightWhateverTheCrossing)
+{
+    zarv::test::TestEnvironment env;
+    const double alturaPonta = kPi / (4 * std::tan(20 * kPi / 180));  // 2.158
+    for (const double beta2 : {5.0, 45.3679, 0.0, 72.04759}) {
+        for (const float x2 : {0.0F, -0.966F, 0.5F}) {
+            ToothHeightPair p = spurPair(0, x2);
+            p.z1 = 20;
+            p.z2 = 2000;
+            p.beta = rad(5);
+            p.alphaT = static_cast<float>(std::atan(std::tan(p.alphaN) / std::cos(p.beta)));
+            p.beta2 = rad(beta2);
+            p.rackAndPinion = true;
+            const KaLimits w2 = kaLimitsWheel2(p);
+            ASSERT_TRUE(w2.ok) << beta2 << " " << x2;
+            // Within some hundredths: the search steps the diameter down a
+            // thousandth at a time from the pointed tip until the tooth, worked
+            // in single precision on a radius of some 1000 modules, shows a
+            // thickness.
+            EXPECT_NEAR(w2.upper, alturaPonta, 0.05) << "β2 " << beta2 << ", x2 " << x2;
+            EXPECT_FLOAT_EQ(w2.lower, -0.3F) << "β2 " << beta2 << ", x2 " << x2;
+        }
+    }
+}
+
 TEST(ToothHeight, LargeShiftLowersTheWorkingCopyOnly)
 {
     zarv::test::TestEnvironment env;

@@ -540,45 +540,15 @@ const std::vector<Pendente> kPendentes = {
     // thousandth past what the box showed, opens. The opening reads the
     // records as the file holds them; a file the program wrote always opens.
     {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
-    // jdr kind 2 (one stage by ratio and centre distance): its opening check
-    // holds the pair's records to the complete geometry's wide limits (teeth,
-    // module, angles, tooth heights, tips and roots, thicknesses, width), not
-    // to the limits each box shows after the steps before it.
-    {"jdr-kind2-valid", 4, "x10", "a ratio no pair of the table gives at the seed's distance: the table shows none, the opening takes the file's pair"},
-    {"jdr-kind2-valid", 4, "/10", "the ratio window's arrangement is not in the file: a ratio below 1 replays against the limits of the arrangement the seed was walked with"},
-    {"jdr-kind2-valid", 4, "abaixo", "the ratio window's arrangement is not in the file: a ratio below 1 replays against the limits of the arrangement the seed was walked with"},
-    {"jdr-kind2-valid", 4, "acima", "a ratio no pair of the table gives at the seed's distance: the table shows none, the opening takes the file's pair"},
-    {"jdr-kind2-valid", 5, "abaixo", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 15, "/10", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 15, "abaixo", "frmFatorKa.ka1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 15, "acima", "frmFatorKa.ka1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 16, "/10", "frmDiamUtilCab.dNa2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 16, "abaixo", "frmFatorKa.ka2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 16, "acima", "frmFatorKa.ka2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 19, "abaixo", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 19, "acima", "frmDiamUtilCab.dNa1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 20, "abaixo", "frmDiamUtilCab.dNa2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 20, "acima", "frmDiamUtilCab.dNa2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 23, "/10", "frmDiamPes.df1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 23, "abaixo", "frmDiamPes.df1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 23, "acima", "frmDiamPes.df1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 24, "/10", "frmDiamPes.df2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 24, "abaixo", "frmDiamPes.df2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 24, "acima", "frmDiamPes.df2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 25, "/10", "frmEspessuras.sn1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 25, "abaixo", "frmEspessuras.sn1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 25, "acima", "frmEspessuras.sn1 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 26, "/10", "frmEspessuras.sn2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 26, "abaixo", "frmEspessuras.sn2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 26, "acima", "frmEspessuras.sn2 outside its box after the steps before it"},
-    {"jdr-kind2-valid", 33, "abaixo", "frmLargCont.b outside its box after the steps before it"},
-    {"jdr-kind2-valid", 55, "x10", "frmDistC.a outside its box after the steps before it"},
-    {"jdr-kind2-valid", 55, "/10", "frmDistC.a outside its box after the steps before it"},
-    {"jdr-kind2-valid", 55, "abaixo", "frmDistC.a outside its box after the steps before it"},
-    {"jdr-kind2-valid", 55, "acima", "frmDistC.a outside its box after the steps before it"},
-    {"jdr-kind2-valid", 131, "x10", "frmResJDR2.linha outside its box after the steps before it"},
-    {"jdr-kind2-valid", 131, "abaixo", "frmResJDR2.linha outside its box after the steps before it"},
-    {"jdr-kind2-valid", 131, "acima", "frmResJDR2.linha outside its box after the steps before it"},
+    // jdr kind 2 (one stage by ratio and centre distance): the opening
+    // replays the pair's boxes as the complete geometry's does, and like it
+    // takes a root diameter a thousandth past the limits its box shows: the
+    // limits worked out again from the values the file keeps to three
+    // decimals may move by the last digit typed.
+    {"jdr-kind2-valid", 23, "abaixo", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
+    {"jdr-kind2-valid", 23, "acima", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
+    {"jdr-kind2-valid", 24, "abaixo", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
+    {"jdr-kind2-valid", 24, "acima", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
     // cgc: the usable tips of a file whose tooth-height factors, shifts or
     // helix moved after the tooth-height step (the data box goes back to any
     // step, and a later change leaves the tips that step worked out: the
@@ -871,5 +841,50 @@ TEST(DamagedRecords, TheRackDiameterIsHeldToItsBox)
         EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << c.texto;
         EXPECT_EQ(r.motivo, "o registro 135 (\"" + std::string(c.texto) + "\") deve estar entre -0.497 e 128.902")
             << c.texto;
+    }
+}
+
+// One stage by ratio and centre distance (kind 2): the centre distance, the
+// tooth-height factors, the thicknesses and the contact width within the
+// limits their boxes show after the steps before them (the kind's step
+// script replayed on the seed, never the opening check). A value a
+// thousandth past the upper limit of its box used to open, the pair's
+// records held only to the complete geometry's wide limits; it is refused,
+// naming its record and those limits.
+TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
+{
+    test::TestEnvironment env;
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "jdr-kind2-valid");
+    ASSERT_FALSE(bytes.empty());
+    const std::string base = bytes.substr(1);
+    const std::string path = (fs::path(env.root) / "par.jdr").string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
+    const OpenResult valido = prepareOpen(path);
+    ASSERT_EQ(valido.status, OpenStatus::Ok) << valido.motivo;
+    const FileType& tipo = *valido.project->type;
+    std::set<int> guardados;
+    for (std::size_t r = 0; r < base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
+        guardados.insert(tipo.records[r]);
+    const Mapeado* m = roteiroDe(tipo, valido.project->slotTexts, guardados);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->roteiro->opcao, 2);
+    std::vector<Visto> vistos;
+    ASSERT_EQ(repete(*m, valido.project->slotTexts, guardados, &vistos), "");
+    // The distance (record 55), ka1 (15), sn1 (25), sn2 (26) and the width (33).
+    for (const std::size_t registro : {55u, 15u, 25u, 26u, 33u}) {
+        const int slot = tipo.records[registro - 1];
+        const auto v = std::find_if(vistos.begin(), vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, vistos.end()) << "record " << registro;
+        const std::string texto = num::generalText(static_cast<float>(v->oferta.superior + 0.001));
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
+        const OpenResult r = prepareOpen(path);
+        ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
+        const std::string inicio = "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ";
+        ASSERT_EQ(r.motivo.rfind(inicio, 0), 0u) << v->nome << ": " << r.motivo;
+        const std::string limites = r.motivo.substr(inicio.size());
+        const auto e = limites.find(" e ");
+        ASSERT_NE(e, std::string::npos) << r.motivo;
+        EXPECT_NEAR(num::parseNumber(limites.substr(0, e)), v->oferta.inferior, 1e-9) << r.motivo;
+        EXPECT_NEAR(num::parseNumber(limites.substr(e + 3)), v->oferta.superior, 1e-9) << r.motivo;
     }
 }

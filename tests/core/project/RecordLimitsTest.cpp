@@ -405,8 +405,6 @@ struct Dependencia {
 constexpr Dependencia kDependencias[] = {
     {"des", 7, 11, "the tip's box follows the thickness, whose shift gives its pointed tip"},
     {"jdr", 135, 137, "the rack diameter's box follows the tooth heights, whose addendum difference bounds it"},
-    {"jdr", 15, 79, "the tooth-height factor of wheel 1 follows the shifts, which bound it"},
-    {"jdr", 16, 78, "the tooth-height factor of wheel 2 follows the teeth, which bound it"},
     {"jdr", 7, 71, "an epicyclic train's module box follows the planet circle, which caps it"},
     {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
 };

@@ -397,6 +397,7 @@ const Admitida kDiferencasAdmitidas[] = {
     // Kind 6: the rack diameter's box is the hob addendum box of the
     // involutometry, which it writes too (the rack diameter, record 135,
     // comes back); the pair flag the variators' report reads (kind 5 only).
+    {"jdr:6", "gGeo.gDeslocPadrao", "the shift box's standard shift of its suggestion, read by none"},
     {"jdr:6", "gDadosInv.gAltCabCar", "the hob addendum the rack diameter's box writes too; the rack diameter comes back"},
     {"jdr:6", "gDadosJogo.gParVariador", "the variators' pair flag the rack diameter's OK sets; read by kind 5 only"},
     // The change gears, the epicyclic train and the variators: what the
@@ -406,14 +407,14 @@ const Admitida kDiferencasAdmitidas[] = {
     {"jdr:3 jdr:4 jdr:5", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
     {"jdr:3 jdr:4 jdr:5", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a gear-train file"},
     {"jdr:3 jdr:4 jdr:5", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
-    {"jdr:3 jdr:4 jdr:5", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"jdr:2 jdr:3 jdr:4 jdr:5", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"jdr:4", "gGeo.gModulosNormalizados", "the module box's standard list of the epicyclic train, filled when it shows"},
     {"jdr:4", "gGeo.gRelacao", "the options table's working ratio (u - 2) / 2, worked out again when the table shows"},
     {"jdr:4", "gEstado.gAvisoPendente", "the epicyclic train's message of the ring's tip, a window state"},
     {"jdr:4 jdr:5", "gGeo.gDiamUtilCab2Ant", "the chamfer box's previous usable tip, kept for its own limits"},
     {"jdr:4 jdr:5", "gGeo.gFatorAlturaM", "the limits the tooth-height box keeps, worked out again when it shows"},
     {"jdr:4 jdr:5", "gGeo.gLimiteRaioCrista", "the limits the tip-radius box keeps, worked out again when it shows"},
-    {"jdr:4 jdr:5", "gPerfilRef.gRaioCristaMax", "the tip-radius box's \"largest\" ticks, a window state"},
+    {"jdr:2 jdr:4 jdr:5", "gPerfilRef.gRaioCristaMax", "the tip-radius box's \"largest\" ticks, a window state"},
     {"jdr:4 jdr:5", "gGeo.gSomaDentes", "the working tooth sum of the table's (the search's) solve"},
     {"jdr:5", "gGeo.gRelacaoPar", "the working ratio the variator search leaves"},
     {"jdr:5", "gGeo.gDiamPrimitivo", "the working pitch diameters the variator search leaves"},
@@ -592,11 +593,6 @@ const std::vector<Parada> kParadasConhecidas = {
     // pair of 6 to 360 teeth meets with admissible shifts; the table of pairs
     // says so and sends the module back to the distance (step 3).
     {"jdr", 2, "frmResJDR2", "nenhum par atende a relação e a distância: volta ao passo 3"},
-    // The rack diameter's box of the rack and pinion, found by this
-    // generator, to be mended in its limits: its upper limit 2 (10 mn + kd1)
-    // falls below 0 where the distance ac leaves the pinion's reference
-    // circle beyond the rack ({5, 1, 14, 0, 45, 0, 26.95241, ...}: -0.18 .. -78.078).
-    {"jdr", 6, "frmAltCabCar", "diâmetro da cremalheira: limites cruzados"},
     // The variator: a band and group data whose search finds no set, or
     // only solutions with a pair without teeth ("&Cálculo completo"
     // disabled): the window's message, the user goes back to the groups.
@@ -605,10 +601,6 @@ const std::vector<Parada> kParadasConhecidas = {
     // of 1.1, the window's message that takes the train back to its tooth
     // heights.
     {"jdr", 4, "frmQualidade", "recobrimento planeta-anel abaixo de 1.1: volta ao passo 6"},
-    // Found by this generator, to be mended in the module box's limits: a
-    // planet circle of 9 mm at a ratio of 3 leaves a planet of no teeth at
-    // module 1, so the module box shows 0.5 .. 0 ({9, 3}).
-    {"jdr", 4, "frmmodnorm", "círculo dos planetas pequeno: módulo máximo 0"},
 };
 // Limits the dialog's own formulas cross for values its earlier dialogs
 // take: no value passes, and OK refuses with the crossed-limits message that
@@ -680,6 +672,14 @@ const Parada kParadasAvisadas[] = {
     {"Espes", 5, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
     {"DimM", 3, "frmMMaxMin", "o diâmetro das esferas ou os dados da roda"},
     {"Espes", 5, "frmMd", "o diâmetro das esferas ou os dados da roda"},
+    // The epicyclic train's module from 0.5 to zP / 10 (rounded): a planet
+    // of 5 teeth or fewer at module 1 leaves 0.5 .. 0 (a planet circle of
+    // 9 mm at a ratio of 3: zS 6, zR 12, zP 3; {9, 3}).
+    {"jdr", 4, "frmmodnorm", "o círculo dos centros das planetárias ou a relação de transmissão"},
+    // The rack diameter from -0.25 mn to 2 (10 mn + kd1), kd1 = ac - r1 plus
+    // the rack's addendum: a pinion whose reference circle passes the rack's
+    // tip line by more than some ten modules leaves no diameter.
+    {"jdr", 6, "frmAltCabCar", "a distância ac, ou a largura de contato e os ângulos que dão o pinhão"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {
@@ -777,6 +777,11 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"jdr", 2, "o registro 26 ", "espessura acima do passo oferecida pela caixa"},
     {"jdr", 6, "o registro 23 ", "linha de pé da cremalheira abaixo de 0"},
     {"jdr", 6, "o registro 135 ", "diâmetro da cremalheira abaixo de 0 oferecido pela caixa (-0.25 mn)"},
+    // Met once the rack's tooth-height box worked its pointed tip with the
+    // rack's own transverse angle (the walks then reach the rack diameter):
+    // the thickness box offers the rack a thickness below 0 (26) where the
+    // opening takes none.
+    {"jdr", 6, "o registro 26 ", "espessura da cremalheira abaixo de 0 oferecida pela caixa"},
     // The variator's pair: the same tool tip radii as the complete geometry
     // (records 21, 22: slots 154, 155), bounded on opening by a quarter pitch.
     {"jdr", 5, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
@@ -960,16 +965,18 @@ const SemEfeito kEntradasSemEfeito[] = {
     {"jdr", 3, "frmMaquina.regra Div z3+z4", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z1+z2", "a máquina de exemplo deixa a soma livre"},
     {"jdr", 3, "frmMaquina.regra Dif z3+z4", "a máquina de exemplo deixa a soma livre"},
-    // The variator, not yet judged (few walks reach the pair: most bands
-    // of the generated group data find no set): in the walks of two seeds a
-    // typed tip radius, the band's largest reduction and the network left
-    // the pair's sheet and the status bar as they were. To be followed up
-    // with more walks (the pair layout's thickness box may work the tip
-    // radius out again; a band counts only where it leaves out a
-    // combination; two networks may give the same pairs).
-    {"jdr", 5, "frmRaiosCristas.rk1", "a ser verificado: poucas idas; a espessura do par pode refazer o raio"},
-    {"jdr", 5, "frmResJDR5.redução", "a ser verificado: a faixa só conta onde exclui uma combinação"},
-    {"jdr", 5, "frmVariadConfig.rede", "a ser verificado: duas redes podem dar os mesmos pares"},
+    // The variator (few walks reach the pair: most bands of the generated
+    // group data find no set). Walked with 8 seeds of every type: the tip
+    // radius rk1 moved within its limits in 6 walks without changing the
+    // sheet, and in each its "largest" box was ticked, so the radius the
+    // pair takes is the largest, not the one typed (a tip radius counts only
+    // unticked); the band's largest reduction moved by one step in 11 walks
+    // and left the chosen solution in the band each time (the band only
+    // filters the list the pair is chosen from); the network moved in 1
+    // walk and gave the same pairs.
+    {"jdr", 5, "frmRaiosCristas.rk1", "com \"máximo\" marcado o par toma o maior raio, não o digitado"},
+    {"jdr", 5, "frmResJDR5.redução", "a faixa só conta onde exclui a solução escolhida"},
+    {"jdr", 5, "frmVariadConfig.rede", "duas redes podem dar os mesmos pares"},
     // The thickness, span and over-ball modules print the angles in
     // degrees, minutes and seconds whatever their format; the diameter range
     // of the allowance box only chooses the class of its suggestion.
@@ -1401,8 +1408,10 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
              12.723, 0, 0, 8616.275, 8567.682, 105.523, 105.522, 1897.193, 3}},
         {0, {2, 1, 1, 236, 2, 38.37276, 0, 34.64121, 1, 10, 3, 0, 1, 1, 0.689, 0.86, 237.114, 237.72, 0, 0.143, 0, 0,
              234.094, 234.477, 1.673, 1.673, 50, 11}},
-        {1, {54.456, 0, 14, 0, 20, 0, 5, 0, 2, 99, 4, 3, 3, 2, -1.093, 2.245, 1.464, -1.079, 4.737, 0.365, 0, 0, 0, 0,
-             4.104, 0.049, 0.219, 0.885, 10, 108.97}},
+        // (The rack's tooth-height factor -0.3: its box worked the rack's
+        // pointed tip with the pinion's transverse angle and took -1.079 only.)
+        {1, {54.456, 0, 14, 0, 20, 0, 5, 0, 2, 99, 4, 3, 3, 2, -1.093, 2.245, 1.464, -0.3, 4.737, 0.785, 0, 0, 0, 0,
+             3.475, 0.049, 0.219, 0.885, 10, 108.97}},
     };
     for (const Caso& c : casos) {
         const Roteiro& t = jdr[c.roteiro];

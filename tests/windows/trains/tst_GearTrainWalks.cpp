@@ -177,6 +177,36 @@ private slots:
         QVERIFY(janela("frmRelTransJDR"));
     }
 
+    // The smallest planet circle at the smallest ratio leaves a planet of 3
+    // teeth at module 1 (zS = 18 / 3 = 6, zR = 12, zP = 3), so the module box
+    // shows 0.500 .. 0.000: its OK refuses whatever is typed and names the
+    // circle and the ratio to change; nothing is stored.
+    void epicyclicModuleOfASmallPlanetCircle()
+    {
+        escolheTipo(4, "frmJDR4");
+        responde("frmEpicicloidal", "9");
+        responde("frmRelTransJDR", "3");
+        semMensagens();
+        ativa("frmmodnorm");
+        InputDialog* d = test::dialogo("frmmodnorm");
+        QVERIFY(d);
+        QCOMPARE(d->limitText(0), QString("0.500"));
+        QCOMPARE(d->limitText(1), QString("0.000"));
+        for (const char* texto : {"0.5", "0"}) {
+            env_->messages->shown.clear();
+            test::digita(d, 0, texto);
+            test::clica(d->okButton());
+            QVERIFY2(janela("frmmodnorm"), texto);
+            const std::string m = env_->lastMessage();
+            QVERIFY2(m.rfind("O limite inferior é maior que o superior", 0) == 0, m.c_str());
+            QVERIFY2(m.find("Altere o círculo dos centros das planetárias ou a relação de transmissão") !=
+                         std::string::npos,
+                     m.c_str());
+            QCOMPARE(gDadosProjeto[118], std::string());
+        }
+        env_->messages->shown.clear();
+    }
+
     // The epicyclic train from the kind menu to the sheet of the system, the
     // scheme on the way; then the file.
     void epicyclicTrain()
