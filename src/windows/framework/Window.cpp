@@ -609,24 +609,16 @@ void Window::closeEvent(QCloseEvent* e)
 
 void Window::changeEvent(QEvent* e)
 {
+    // Only another window of the program takes the activation away from a
+    // window of its own on the desktop. The window system moving it to no
+    // window of the program (the manager between two focus moves of its own,
+    // late under load; another application) and back is no new activation:
+    // what the window fills and resets on activation stays as the user left it.
     if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow()) {
-            // A window of its own on the desktop that the window system
-            // activates takes over from the others of their own that the
-            // activation left on its way through no window of the program.
-            if (!parentWidget() && !active_ && !unloaded_)
-                for (const QString& n : WindowRegistry::instance().loadedNames())
-                    if (Window* o = WindowRegistry::instance().find(n); o && o != this && !o->parentWidget())
-                        o->notifyDeactivated();
+        if (isActiveWindow())
             notifyActivated();
-        } else if (!parentWidget() && QApplication::activeWindow()) {
-            // Only another window of the program takes the activation away.
-            // The window system moving it to no window of the program (the
-            // manager between two focus moves of its own, late under load;
-            // another application) and back is no new activation: what the
-            // window fills and resets on activation stays as the user left it.
+        else if (!parentWidget() && QApplication::activeWindow())
             notifyDeactivated();
-        }
     }
     QWidget::changeEvent(e);
 }
