@@ -398,9 +398,10 @@ inline QStringList barraParadaTab(ui::Window* w, Vistoria& vistoria)
 }
 
 // The keyboard of a window as it opened (shown and activated), each line
-// "window: finding": a control of its own has the keyboard (the window's
-// frame holds it for a window of labels), and Enter on a focused push
-// button presses it.
+// "window: finding": a control of its own, shown and enabled, has the
+// keyboard (the window's frame holds it for a window of labels), and keeps
+// it when the window system takes the activation away and gives it back
+// (a slow window manager's focus moves, landing after the program's own).
 inline QStringList tecladoAoAbrir(ui::Window* w)
 {
     QStringList achados;
@@ -409,15 +410,32 @@ inline QStringList tecladoAoAbrir(ui::Window* w)
         QWidget* f = QApplication::focusWidget();
         return f && (f == quadro || quadro->isAncestorOf(f)) && (f == quadro || f->window() == w->window());
     };
+    const auto onde = [] {
+        QWidget* f = QApplication::focusWidget();
+        return f ? f->objectName() + " " + f->metaObject()->className() : QString("nothing");
+    };
     // On X11 the window manager's focus moves come in their own time (one
     // asked for a window closed before may land after this one's
     // activation): the keyboard is given its time, bounded, to settle.
     test::espera(naJanela, test::kEsperaJanelasMs);
+    if (!naJanela()) {
+        achados << QString("%1: opens without the keyboard (it is on %2)").arg(w->windowName(), onde());
+        return achados;
+    }
     QWidget* foco = QApplication::focusWidget();
+    if (!foco->isVisible() || !foco->isEnabled()) {
+        achados << QString("%1: opens with the keyboard on a %2 control (%3)")
+                       .arg(w->windowName(), foco->isVisible() ? "disabled" : "hidden", onde());
+        return achados;
+    }
+    // The window manager takes the activation away and gives it back, as its
+    // late focus moves do under load.
+    QWidget* topo = w->window();
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(topo);
+    test::espera(naJanela, test::kEsperaJanelasMs);
     if (!naJanela())
-        achados << QString("%1: opens without the keyboard (it is on %2)")
-                       .arg(w->windowName(), foco ? foco->objectName() + " " + foco->metaObject()->className()
-                                                  : QString("nothing"));
+        achados << QString("%1: loses the keyboard when activated again (it is on %2)").arg(w->windowName(), onde());
     return achados;
 }
 

@@ -609,10 +609,15 @@ void Window::closeEvent(QCloseEvent* e)
 
 void Window::changeEvent(QEvent* e)
 {
+    // Only another window of the program takes the activation away from a
+    // window of its own on the desktop. The window system moving it to no
+    // window of the program (the manager between two focus moves of its own,
+    // late under load; another application) and back is no new activation:
+    // what the window fills and resets on activation stays as the user left it.
     if (e->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             notifyActivated();
-        else if (!parentWidget())
+        else if (!parentWidget() && QApplication::activeWindow())
             notifyDeactivated();
     }
     QWidget::changeEvent(e);

@@ -173,19 +173,24 @@ Window* WindowRegistry::show(const QString& name)
 namespace {
 
 // The widget of a window that takes the keyboard first: the one that had it
-// last, else the first in the focus chain that takes it, else the frame.
-QWidget* primeiroFoco(QMdiSubWindow* sub)
+// last (while still shown and enabled), else the first in the focus chain
+// that takes it, else the window's frame.
+QWidget* primeiroFoco(Window* w)
 {
-    QWidget* w = sub->widget();
-    if (!w)
-        return sub;
-    if (QWidget* f = w->focusWidget())
+    auto usavel = [w](QWidget* c) { return c->isVisibleTo(w) && c->isEnabled(); };
+    if (QWidget* f = w->focusWidget(); f && f != w && usavel(f))
         return f;
     int passos = 0;  // the chain is a ring; bounded all the same
     for (QWidget* c = w->nextInFocusChain(); c && c != w && passos < 10000; c = c->nextInFocusChain(), ++passos)
-        if (w->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled())
+        if (w->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && usavel(c))
             return c;
-    return sub;
+    return w->frameWidget();
+}
+
+QWidget* primeiroFoco(QMdiSubWindow* sub)
+{
+    auto* w = qobject_cast<Window*>(sub->widget());
+    return w ? primeiroFoco(w) : sub;
 }
 
 } // namespace
@@ -310,6 +315,24 @@ void WindowRegistry::giveKeyboardBack(const QString& closed, bool hadKeyboard)
         primeiroFoco(sub)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void WindowRegistry::keyboardOffHidden(QWidget* hidden)
+{
+    // Qt has already tried the next control of the window (the event comes
+    // after its own move); only a keyboard it left on the hidden control moves.
+    if (hidden->isWindow())
+        return;
+    Window* w = owningWindow(hidden);
+    if (!w || w == hidden || !w->isAncestorOf(hidden) || w->isUnloaded() || !w->isVisible())
+        return;
+    QWidget* foco = w->window()->focusWidget();  // also while another top-level window is active
+    if (!foco || (foco != hidden && !hidden->isAncestorOf(foco)))
+        return;
+    // A move the program makes, not the user: it checks no field.
+    QWidget* novo = primeiroFoco(w);
+    const bool ativa = w->window()->isActiveWindow();
+    w->withoutValidation([&] { ativa ? novo->setFocus(Qt::OtherFocusReason) : novo->setFocus(); });
+}
+
 void WindowRegistry::unloadAll()
 {
     // Nothing takes the keyboard back while everything closes.
@@ -352,6 +375,13 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // A control hidden while it has the keyboard of its window, with no other
+    // control there to take it (every step of a data box disabled or hidden
+    // at load), would keep it while unseen; the window system's next
+    // activation of the window finds it hidden and gives the keyboard to
+    // nothing. It goes to the window's first control, or its frame.
+    if (event->type() == QEvent::HideToParent && watched->isWidgetType())
+        keyboardOffHidden(static_cast<QWidget*>(watched));
     // Why the focus moves (a mouse press, Tab, code): the focus events come
     // before the application hears of the move.
     if (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn)

@@ -77,6 +77,9 @@ private:
     // The same, once the handler that closed or hid the window has returned,
     // and only when no other window was shown meanwhile.
     void giveKeyboardBackLater(const QString& closed, bool hadKeyboard);
+    // A control just hidden that Qt left with its window's keyboard (no other
+    // control took it) hands it to the window's first control or frame.
+    void keyboardOffHidden(QWidget* hidden);
     struct Entry {
         Factory factory;
         WindowKind kind;

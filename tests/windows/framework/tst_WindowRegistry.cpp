@@ -18,6 +18,7 @@
 
 #include "support/Recording.h"
 #include "windows/WindowTestRegistry.h"
+#include "windows/WindowWalk.h"
 #include "windows/framework/PictureBox.h"
 #include "windows/framework/Window.h"
 #include "windows/framework/WindowRegistry.h"
@@ -243,6 +244,34 @@ private slots:
             QTRY_COMPARE(gOpenerActivations, antes + 1);
             QVERIFY(abridor->isActiveInProgram());
         }
+    }
+
+    // The window system takes the activation to no window of the program
+    // (its manager between two focus moves, late under load; another
+    // application) and gives it back: no new activation, what the window
+    // fills on activation stays. Another window of the program activated
+    // meanwhile makes the return a new activation, as a click on the other
+    // window and back does.
+    void activationThroughNoWindowIsNoNewActivation()
+    {
+        auto& r = WindowRegistry::instance();
+        auto* w = static_cast<ProbeWindow*>(r.show("frmProbe"));
+        QVERIFY(w);
+        test::ativaJanela(w);
+        QVERIFY(w->isActiveInProgram());
+        const int antes = gActivations;
+        QApplication::setActiveWindow(nullptr);
+        QVERIFY(w->isActiveInProgram());
+        QApplication::setActiveWindow(w);
+        QCOMPARE(gActivations, antes);
+        Window* outra = r.get("frmProbeOpener");
+        outra->show();
+        const int daOutra = gOpenerActivations;
+        QApplication::setActiveWindow(outra);
+        QVERIFY(!w->isActiveInProgram());
+        QApplication::setActiveWindow(w);
+        QCOMPARE(gActivations, antes + 1);
+        QCOMPARE(gOpenerActivations, daOutra + 1);
     }
 
     void keysReachTheWindowFirstAndTheFieldFilter()

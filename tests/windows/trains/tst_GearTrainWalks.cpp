@@ -256,6 +256,14 @@ private slots:
                 test::clica(e->button("cmdEsquemaOk"));
             });
         QVERIFY(!janela("frmEsquema"));
+        // The window manager, late under load, takes the activation away
+        // through no window of the program and gives it back: no new
+        // activation, so the row, the options and the enabled "&Cálculo
+        // completo do sistema" stay for the click below.
+        ativa("frmResJDR4");
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(t->window());
+        QVERIFY(t->button("cmdResultPZOk")->isEnabled());
         QVERIFY(!esquema.isNull());
         QCOMPARE(gDadosDes.gJanelaXMax, 96.0f);
         // The centre of the picture lies on the sun's axis lines (green), not on white.
