@@ -66,6 +66,19 @@ double defaultRoot(int wheel)
 
 double helixOfWheel2() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice; }
 
+// A root diameter is above 0 and below the wheel's own tip: the deepest root
+// the tool cuts goes below 0 on a small wheel, and the root that leaves no
+// clearance to the mating tip rises above the wheel's own tip when the tooth
+// heights are low; the box offers neither (no gear has them). Both limits
+// are diameters, a thousandth inside the bounds they keep.
+void withinTheWheel(RootLimits& r, double tip)
+{
+    constexpr float kMenor = 0.001f;
+    if (std::isfinite(tip) && tip > 2 * kMenor)
+        r.upper = std::min(r.upper, static_cast<float>(tip - kMenor));
+    r.lower = std::min(std::max(r.lower, kMenor), r.upper);
+}
+
 } // namespace
 
 TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
@@ -109,6 +122,7 @@ RootLimits rootDiameterLimits(int wheel)
         sCalculaDiamPe(2.0 * g.gRaioRef1, g.gNumDentes1, f.gRaioCrista1, g.gEspessura1, tip2);
         r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
         r.upper = gAux.gLimiteCalc2;
+        withinTheWheel(r, g.gDiamCabeca1);
         return r;
     }
     const double tip1 = 2 * (g.gDesloc1 + f.gKa1) * mn + d1;
@@ -135,6 +149,7 @@ RootLimits rootDiameterLimits(int wheel)
     sCalculaDiamPe(d2, g.gNumDentes2, f.gRaioCrista2, g.gEspessura2, g.gDiamCabeca1);
     r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
     r.upper = gAux.gLimiteCalc2;
+    withinTheWheel(r, g.gDiamCabeca2);
     if (rackSetUp()) {
         const double half = g.gNumDentes2 * mn / std::cos(helixOfWheel2()) / 2;
         r.lower = static_cast<float>(r.lower / 2.0 - half);

@@ -401,14 +401,14 @@ const Admitida kDiferencasAdmitidas[] = {
     {"jdr:3 jdr:4 jdr:5", "gGeo.gModuloSugerido", "the module box's suggestion, not in the file"},
     {"jdr:3 jdr:4 jdr:5", "gPerfilRef.gModuloFerr", "the tool module the module box sets, not in a gear-train file"},
     {"jdr:3 jdr:4 jdr:5", "gEntCap.gFatorSugestao", "the module box's suggestion factor, not in the file"},
-    {"jdr:3 jdr:4 jdr:5", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
+    {"jdr:2 jdr:3 jdr:4 jdr:5", "gGeo.gDentesCremalheiraRetos", "rack teeth choice of the helix box; read by ccc and cgc only"},
     {"jdr:4", "gGeo.gModulosNormalizados", "the module box's standard list of the epicyclic train, filled when it shows"},
     {"jdr:4", "gGeo.gRelacao", "the options table's working ratio (u - 2) / 2, worked out again when the table shows"},
     {"jdr:4", "gEstado.gAvisoPendente", "the epicyclic train's message of the ring's tip, a window state"},
     {"jdr:4 jdr:5", "gGeo.gDiamUtilCab2Ant", "the chamfer box's previous usable tip, kept for its own limits"},
     {"jdr:4 jdr:5", "gGeo.gFatorAlturaM", "the limits the tooth-height box keeps, worked out again when it shows"},
     {"jdr:4 jdr:5", "gGeo.gLimiteRaioCrista", "the limits the tip-radius box keeps, worked out again when it shows"},
-    {"jdr:4 jdr:5", "gPerfilRef.gRaioCristaMax", "the tip-radius box's \"largest\" ticks, a window state"},
+    {"jdr:2 jdr:4 jdr:5", "gPerfilRef.gRaioCristaMax", "the tip-radius box's \"largest\" ticks, a window state"},
     {"jdr:4 jdr:5", "gGeo.gSomaDentes", "the working tooth sum of the table's (the search's) solve"},
     {"jdr:5", "gGeo.gRelacaoPar", "the working ratio the variator search leaves"},
     {"jdr:5", "gGeo.gDiamPrimitivo", "the working pitch diameters the variator search leaves"},
@@ -726,18 +726,6 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The complete geometry, found with more cases (ZARV_CGC) and not yet
-    // mended: the root box offers a root diameter below 0 for a small wheel
-    // (its lower limit from the deepest root the tool cuts), which no file
-    // takes; to be mended in that box, which the load capacity shares.
-    {"cgc", 0, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 0, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 1, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 1, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 2, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 2, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 3, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 3, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
     // The gear trains whose kind ends in a complete pair, found by this
     // generator, not yet mended (the pair's opening checks are those of the
     // complete geometry, where the same records stand above): the tool tip
@@ -745,29 +733,31 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     // offers up to its largest or the radius before, and the root box's
     // "largest radius" answer writes a negative radius of the rack; the
     // tooth-height box's lower factors leave a tip inside the base circle
-    // (19: the usable tip has no admissible value); the root box offers a
-    // root above the tip (23). The rack's tooth-height factor (16) its box
-    // offers beyond -10..10 and the rack's root line (24) below 0.
+    // (19: the usable tip has no admissible value). The rack's tooth-height
+    // factor (16) its box offers beyond -10..10 and the rack's root line (24)
+    // below 0; the root box of a rack and pinion whose both limits lie below
+    // 0 (23).
     {"jdr", 2, "o registro 19 ", "cabeça dentro do círculo de base pelo fator ka"},
     {"jdr", 2, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
     {"jdr", 2, "o registro 22 ", "raio da ferramenta acima de um quarto do passo"},
-    {"jdr", 2, "o registro 23 ", "diâmetro de pé acima da cabeça oferecido pela caixa"},
-    // The contact-width box of a module below 0.25 mm offers 0.2 mn rounded
-    // to the tenth, 0; the opening takes widths above 0.
-    {"jdr", 2, "o registro 33 ", "largura 0 oferecida pela caixa de módulo pequeno"},
     {"jdr", 6, "o registro 16 ", "fator ka da cremalheira fora de -10..10 oferecido pela caixa"},
     {"jdr", 6, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
     {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
     {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
+    {"jdr", 6, "o registro 23 ", "raiz do pinhão abaixo de 0: os dois limites da caixa abaixo de 0"},
     // Met once the boxes of the load capacity and the complete geometry
     // offered their own limits (the same pair dialogs): the thickness box
     // offers above the pitch (25, 26) where the opening of a gear train still
-    // bounds it by the pitch; the rack's root line (23) below 0; the rack
-    // diameter's box starts at -0.25 mn (135) where the record takes none
-    // below 0.
+    // bounds it by the pitch; the rack diameter's box starts at -0.25 mn (135)
+    // where the record takes none below 0.
     {"jdr", 2, "o registro 25 ", "espessura acima do passo oferecida pela caixa"},
     {"jdr", 2, "o registro 26 ", "espessura acima do passo oferecida pela caixa"},
-    {"jdr", 6, "o registro 23 ", "linha de pé da cremalheira abaixo de 0"},
+    // Met once the root box's "largest radius" answer lowered the radii these
+    // walks stopped at before: the thickness box offers the rack a thickness
+    // below 0 (26); the pair table offers a pinion of 5 teeth where the
+    // opening takes 6 to 360 (77).
+    {"jdr", 6, "o registro 26 ", "espessura da cremalheira abaixo de 0 oferecida pela caixa"},
+    {"jdr", 6, "o registro 77 ", "pinhão de 5 dentes oferecido pela tabela (a abertura toma 6 a 360)"},
     {"jdr", 6, "o registro 135 ", "diâmetro da cremalheira abaixo de 0 oferecido pela caixa (-0.25 mn)"},
     // The variator's pair: the same tool tip radii as the complete geometry
     // (records 21, 22: slots 154, 155), bounded on opening by a quarter pitch.
@@ -1125,8 +1115,8 @@ TEST_F(RoundTripGenerator, CgcReopenEqualsLive)
 }
 
 // Complete-geometry files the steps wrote open and reopen as the live run
-// left them: a root diameter the root box offered above the tip (function
-// 3), a usable tip its box offered below the root (function 1) and one of
+// left them: a root diameter at the root box's upper limit (function 3;
+// the box once offered it above the tip, now a thousandth below), a usable tip its box offered below the root (function 1) and one of
 // a wheel of 6 teeth below its base circle (function 0), each once refused
 // by an opening check of its own limits; the radii the thickness box's
 // "r. máx" took (both ticked in each case), once lost on saving; the shifts
@@ -1136,7 +1126,7 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
     const std::vector<Roteiro> cgc = roteirosCGC();
     const std::pair<int, std::vector<double>> casos[] = {
         {3, {0, 0, 0, 0, 2, 0, 4, 1045, 2000, 1, 32.09925, 0.2, 1, 19.31332, 0, 10, -0.3, -0.3, 221.47, 424.149, 0.346,
-             0, 0, 1, 221.807, 424.289, 1, 0.314, 7, 0.314, 10, 3}},
+             0, 0, 1, 221.566, 424.148, 1, 0.314, 7, 0.314, 10, 3}},
         {1, {0, 0, 0, 0, 2, 1, 1, 55, 931, 0, 45, 8.25, 0, 0, 1, 6, -0.3, 0.091, 514.789, 7713.75, 0.895, 0, 0, 1,
              507.377, 7714.457, 7, 78.959, 0, 17.748, 54.75, 7}},
         {0, {0, 0, 0, 3, 1, 0, 4, 1409, 6, 0, 36.3874, 15.978, 2, 45, 1, -3, -3, 0.994, -0.3, 31773.937, 30.123, 0.296,
@@ -1240,9 +1230,9 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         {"cabeça dentro do círculo de base pelo fator ka (registros 24, 25)", 0,
          {80, 80, 80, 20, 6, 1, 1, 0, 1, 0, 0, 2, 2, 0, 2, 1, 0.10000000000000001, 26.18, 100, 0, 8, 1, 1, 0, 0, 210, 1, 2, 56, 220, 2009, 851, 1846, 2, 20, 70, 1, 0, 2336.866, 9, 2, 0, -1.2, -0.29999999999999999, 0.83599999999999997, 14, 0, 0, 0, 1949.7660000000001, 2343.665, 11, 109.956, 10, 109.956, 2100, 2100, 2100, 3, 7, 10500, 1984, 981.89999999999998, 1, 981.89999999999998, 981.89999999999998, -1, 108, 30000, -1, 25, 125, 53, 999999, 2}},
         {"raio da ferramenta acima de um quarto do passo (registro 26)", 0,
-         {28, 45, 20, 80, 4, 1, 4, 0, 0, 0, 0, 2, 3, 1, 2, 1, 0.10000000000000001, 0.02, 100, 0, 6, 0, 0, 0, 0, 280, 0, 0, 210, 220, 160, 260, 571, 1, 20, 46.799999999999997, 2, 0, 0, 12080.742, 8, 1, 0, 0.83599999999999997, -0.29999999999999999, 0.035999999999999997, 24.478999999999999, 15.568, 1, 1, 12052.075000000001, 12114.916999999999, 10, 158.42500000000001, 10, 145.387, 1403, 1403.424, 1403, 1, 5, 1501, 703, 2601.0529999999999, 1, 2601.0529999999999, 11795, -1, -25, 32, -1, 16, 30, 60, 317119, 4}},
+         {28, 45, 20, 80, 4, 1, 4, 0, 0, 0, 0, 2, 3, 1, 2, 1, 0.10000000000000001, 0.02, 100, 0, 6, 0, 0, 0, 0, 280, 0, 0, 210, 220, 160, 260, 571, 1, 20, 46.799999999999997, 2, 0, 0, 12080.742, 8, 1, 0, 0.83599999999999997, -0.29999999999999999, 0.035999999999999997, 24.478999999999999, 15.568, 1, 1, 12030.968000000001, 12109.407999999999, 10, 158.42500000000001, 10, 145.387, 1403, 1403.424, 1403, 1, 5, 1501, 703, 2601.0529999999999, 1, 2601.0529999999999, 11795, -1, -25, 32, -1, 16, 30, 60, 317119, 4}},
         {"diâmetro de pé abaixo de 0 (registro 29)", 0,
-         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.10000000000000001, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.399999999999999, 0, 27.737639999999999, 0, 1510.1199999999999, 3, 4, 0, 0.59999999999999998, 1.2989999999999999, 1.4670000000000001, 0.78300000000000003, 12.5, 0, 0, 2684.1010000000001, -88.680000000000007, 0, 234.28800000000001, 7, 234.28800000000001, 21.300000000000001, 21.300000000000001, 1872, 3, 1, 2003, 737, 2033.9949999999999, 0, 2033.9949999999999, 2033.9949999999999, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
+         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.10000000000000001, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.399999999999999, 0, 27.737639999999999, 0, 1510.1199999999999, 3, 4, 0, 0.59999999999999998, 1.2989999999999999, 1.4670000000000001, 0.78300000000000003, 12.5, 0, 0, 2684.1010000000001, -36.814, 0, 234.28800000000001, 7, 234.28800000000001, 21.300000000000001, 21.300000000000001, 1872, 3, 1, 2003, 737, 2033.9949999999999, 0, 2033.9949999999999, 2033.9949999999999, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
         {"espessura acima do passo (registro 30)", 0,
          {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.3899999999994, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.770479999999999, 173.666, 5, 2, 0, 2.0099999999999998, 0.217, 0.61099999999999999, 0, 0, 1, 0, 200.042, 97.989000000000004, 0, 88.191999999999993, 11, 117.645, 132.90299999999999, 540, 266.02699999999999, 1, 6, 2700, 887, 239.5, 0, 239.5, 239.5, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
     };
