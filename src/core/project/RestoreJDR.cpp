@@ -494,10 +494,11 @@ bool fValoresJDRAceitos(const project::ProjectSlots& slots)
         // the centre distance, the quality grade, the angles, and the values
         // of the tooth-height, tip-radius, root, chamfer, thickness and width
         // steps as the complete geometry takes them (the width is the contact
-        // width of frmLargCont, up to 50 modules).
+        // width of frmLargCont, up to 50 modules; the radii and thicknesses
+        // within what their boxes offer).
         return entre(131, 6, 360) && entre(132, 6, 360) && modulo() && acima(64, 1e6) && qualidade() &&
-               project::fDadosParAceitos(slots, true) && project::fPerfilParAceito(slots, false, false, true) &&
-               project::fDiametrosParAceitos(slots, 45, "jdr");
+               project::fDadosParAceitos(slots, true) && project::fPerfilParAceito(slots, false, false, true, false) &&
+               project::fRaiosEspessurasParAceitos(slots, "jdr") && project::fDiametrosParAceitos(slots, 45, "jdr");
     }
     // The ratio within the limits of its dialog, the tooth range as the
     // tooth-range dialog takes it.

@@ -726,40 +726,27 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The gear trains whose kind ends in a complete pair, found by this
-    // generator, not yet mended (the pair's opening checks are those of the
-    // complete geometry, where the same records stand above): the tool tip
-    // radii (records 21, 22) bounded by a quarter pitch while the radius box
-    // offers up to its largest or the radius before, and the root box's
-    // "largest radius" answer writes a negative radius of the rack. The rack's tooth-height
-    // factor (16) its box offers beyond -10..10 and the rack's root line (24)
-    // below 0; the root box of a rack and pinion whose both limits lie below
-    // 0 (23).
-    {"jdr", 2, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
-    {"jdr", 2, "o registro 22 ", "raio da ferramenta acima de um quarto do passo"},
+    // The rack and pinion (gear-train kind 6), found by this generator, not
+    // yet mended; its opening checks only the records' widest bounds. The
+    // rack's tooth-height factor (16) its box offers beyond -10..10; the tool
+    // tip radius box offers beyond the largest radius of any gear (21), and
+    // the root box's "largest radius" answer writes a negative radius of the
+    // rack (22); the pinion's root box with both limits below 0 (23, its
+    // limits from the real plane while the rack's are in the imaginary one);
+    // the rack's root line below 0 (24); the thickness box offers the pinion
+    // and the rack a thickness below 0 (25, 26); the pair table offers a
+    // pinion of 5 teeth where the opening takes 6 to 360 (77); the rack
+    // diameter's box starts at -0.25 mn (135) where the record takes none
+    // below 0.
     {"jdr", 6, "o registro 16 ", "fator ka da cremalheira fora de -10..10 oferecido pela caixa"},
-    {"jdr", 6, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
+    {"jdr", 6, "o registro 21 ", "raio da ferramenta acima do maior de qualquer engrenagem oferecido pela caixa"},
     {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
-    {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
     {"jdr", 6, "o registro 23 ", "raiz do pinhão abaixo de 0: os dois limites da caixa abaixo de 0"},
-    // Met once the boxes of the load capacity and the complete geometry
-    // offered their own limits (the same pair dialogs): the thickness box
-    // offers above the pitch (25, 26) where the opening of a gear train still
-    // bounds it by the pitch; the rack diameter's box starts at -0.25 mn (135)
-    // where the record takes none below 0.
-    {"jdr", 2, "o registro 25 ", "espessura acima do passo oferecida pela caixa"},
-    {"jdr", 2, "o registro 26 ", "espessura acima do passo oferecida pela caixa"},
-    // Met once the root box's "largest radius" answer lowered the radii these
-    // walks stopped at before: the thickness box offers the rack a thickness
-    // below 0 (26); the pair table offers a pinion of 5 teeth where the
-    // opening takes 6 to 360 (77).
+    {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
+    {"jdr", 6, "o registro 25 ", "espessura do pinhão abaixo de 0 oferecida pela caixa"},
     {"jdr", 6, "o registro 26 ", "espessura da cremalheira abaixo de 0 oferecida pela caixa"},
     {"jdr", 6, "o registro 77 ", "pinhão de 5 dentes oferecido pela tabela (a abertura toma 6 a 360)"},
     {"jdr", 6, "o registro 135 ", "diâmetro da cremalheira abaixo de 0 oferecido pela caixa (-0.25 mn)"},
-    // The variator's pair: the same tool tip radii as the complete geometry
-    // (records 21, 22: slots 154, 155), bounded on opening by a quarter pitch.
-    {"jdr", 5, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
-    {"jdr", 5, "o registro 22 ", "raio da ferramenta acima de um quarto do passo"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -1376,6 +1363,59 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
         EXPECT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
         if (r.abriu)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
+    }
+}
+
+// Gear-train files whose tool tip radius or thickness lies beyond the bound
+// the opening took before (a quarter pitch, the pitch) where the boxes gave
+// it, each found by the generator and refused on opening: a radius at the
+// radius box's largest (kind 2, module 1: 0.893 above 0.785); one the
+// thickness box's "r. máx" took (1.9429516); one of module 70 above the
+// widest quarter pitch (54.983); a thickness the box offers above the pitch
+// (248.5 above 219.9); the variator's pair at module 70 (93.15681). Each
+// opens and reopens as it ran.
+TEST_F(RoundTripGenerator, JdrPairFilesOfTheBoxesOwnLimitsOpen)
+{
+    const std::vector<Roteiro> par = roteirosJDRPar();
+    const std::vector<Roteiro> sistemas = roteirosJDRSistemas();
+    auto variador = [&](const char* v) -> const Roteiro& {
+        const auto t = std::find_if(sistemas.begin(), sistemas.end(),
+                                    [&](const Roteiro& r) { return r.opcao == 5 && r.variante == v; });
+        return *t;
+    };
+    ASSERT_EQ(par.size(), 2u);
+    struct Caso {
+        const char* nome;
+        const Roteiro* t;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"raio no maior da caixa (registro 22)", &par[0],
+         {0, 14.9845, 1, 192.962, 1, 12, 2, 7.83833, 1, 1, 2, 0, 0, 1, -0.3, 1.711, 25.931, 363.75, 0.2, 0.893, 1, 0,
+          21.673, 359.393, 2.026, 2.031, 23.036, 5}},
+        {"raio do r. máx da espessura (registro 22)", &par[0],
+         {0, 3.5439, 1, 36, 1, 45, 0, 0, 1, 9, 0, 3, 0, 0, -0.3, 0.665, 15.79, 55.61, 0, 0.2, 1, 1, 15.06, 55.609,
+          1.961, 1.141, 0.2, 10}},
+        {"raio de módulo 70 (registro 21)", &par[0],
+         {2, 1, 70, 420, 0, 20, 2, 0, 0, 1, 2, 1, 2, 0, 0.98, 0.403, 557.2, 420, 54.983, 0, 0, 1, 340.249, 259.469,
+          109.296, 110.11, 1455.543, 12}},
+        {"espessura acima do passo (registro 25)", &par[0],
+         {2, 1, 70, 16520, 0, 45, 0, 0, 0, 6, 3, 0, 0, 1, 0.608, -0.3, 16605.68, 16478.561, 14, 0, 0, 1, 16561.439,
+          16399.32, 248.5, 252.531, 14, 12}},
+        {"raio do par do variador (registro 21)", &variador("variador 1x2"),
+         {2, 0, 2421, 4842, 70, 2, 25.7623, 0, 0, 16520, 1, 9, 1, 1, 1, 3, 0, 1, 1.57, -0.3, 22199.801, 11018, 54.386,
+          0, 1, 1, 21987, 10816.868, 106.33, 110.243, 14, 5}},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = *c.t;
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome;
     }
 }
 
