@@ -735,9 +735,7 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     // limits from the real plane while the rack's are in the imaginary one);
     // the rack's root line below 0 (24); the thickness box offers the pinion
     // and the rack a thickness below 0 (25, 26); the pair table offers a
-    // pinion of 5 teeth where the opening takes 6 to 360 (77); the rack
-    // diameter's box starts at -0.25 mn (135) where the record takes none
-    // below 0.
+    // pinion of 5 teeth where the opening takes 6 to 360 (77).
     {"jdr", 6, "o registro 16 ", "fator ka da cremalheira fora de -10..10 oferecido pela caixa"},
     {"jdr", 6, "o registro 21 ", "raio da ferramenta acima do maior de qualquer engrenagem oferecido pela caixa"},
     {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
@@ -746,7 +744,6 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"jdr", 6, "o registro 25 ", "espessura do pinhão abaixo de 0 oferecida pela caixa"},
     {"jdr", 6, "o registro 26 ", "espessura da cremalheira abaixo de 0 oferecida pela caixa"},
     {"jdr", 6, "o registro 77 ", "pinhão de 5 dentes oferecido pela tabela (a abertura toma 6 a 360)"},
-    {"jdr", 6, "o registro 135 ", "diâmetro da cremalheira abaixo de 0 oferecido pela caixa (-0.25 mn)"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
