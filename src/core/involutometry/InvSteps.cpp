@@ -208,7 +208,9 @@ std::optional<dialogs::ShownLimits> fLimitesMembro(Membro m)
         break;
     }
     case Membro::AltCabCar:
-        lo = r3(-0.25 * mn);
+        // The hob addendum may be below 0; the rack's diameter (of the bar
+        // its teeth are cut in) is above 0: from the thousandth the box shows.
+        lo = fDiametroCremalheira() ? 0.001 : r3(-0.25 * mn);
         hi = fDiametroCremalheira() ? r3(2 * (10 * mn + p.gKaDif1)) : r3(4.25 * mn);
         break;
     case Membro::AltTotal:

@@ -2,6 +2,7 @@
 
 #include "core/loadcap/EntradasCCC.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,6 +29,10 @@ bool umDe(int v, std::initializer_list<int> l)
     return false;
 }
 double decimo(double v) { return num::roundDecimals(v, 1); }
+// A lower width of 0.2 mn to the tenth, never below the tenth above 0: the
+// width of a module below 0.25 mm rounds to 0, which no gear has (and no
+// file opens).
+double decimoInferior(double v) { return std::max(decimo(v), 0.1); }
 // The table direction stays stored when another operation is configured:
 // only shaving with the transversal table asks for the shaving width.
 bool shavingTransversal() { return operacao() == 2 && gDadosTempo.gDirecaoMesa == 2; }
@@ -138,13 +143,13 @@ LimitesLargCont fLimitesLargCont(const PreProjetoLargura& pre)
     switch (fUsoLargCont()) {
     case UsoLargCont::FatorC:
         return {14, num::intFloor(kPi * (2 * static_cast<double>(gGeo.gDistCentrosRack) - 2.67))};
-    case UsoLargCont::LarguraPeca: return {decimo(0.2 * mn), decimo(fMinimo(250 * mn, 3500.0))};
+    case UsoLargCont::LarguraPeca: return {decimoInferior(0.2 * mn), decimo(fMinimo(250 * mn, 3500.0))};
     case UsoLargCont::LarguraShaving: return {5, 500};
     case UsoLargCont::Contato: break;
     }
     if (modulo("ccc"))
         return {decimo(pre.inferior), decimo(pre.superior)};
-    return {decimo(0.2 * mn), decimo(50 * mn)};
+    return {decimoInferior(0.2 * mn), decimo(50 * mn)};
 }
 
 double fLarguraMaxVibracao()

@@ -281,6 +281,16 @@ bool varre(T& dy, T passo, double fim, float& espessura, F&& sk)
     return false;
 }
 
+// The usable tip lies above the base circle db (the involute starts there):
+// the box starts a thousandth above it (shown to three decimals, still
+// above), never above the tip.
+double acimaDaBase(double L, double U, double db)
+{
+    if (!std::isfinite(db) || !(L < db + 0.001))
+        return L;
+    return fMinimo(db + 0.001, U);
+}
+
 } // namespace
 
 float raioRefMovida()
@@ -316,7 +326,7 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
             r.ok = varre(l, 0.001f, U, g.gEspCabecaChanfro1, [&](double dy) {
                 return espessuraChanfrada(2 * rb1, g.gEspessura1, z1, alfaT, gama, da1, da1 * cb, dy);
             });
-            L = r.ok ? l : U;
+            L = acimaDaBase(r.ok ? l : U, U, z1 * mn * std::cos(alfaT) / cb);
         }
     } else {
         const bool trem6 = gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
@@ -332,6 +342,8 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
         } else {
             U = da2 > 0 ? da2 : 0;
             L = std::fabs(fMaximo((2 * x2 + z2 / cb2) * mn, z2 * mn * std::cos(alfa2) / cb2));
+            if (z2 > 0 && !cremalheiraDiamUtilCab())
+                L = acimaDaBase(L, U, z2 * mn * std::cos(alfa2) / cb2);
         }
         g.gDiamRef2 = static_cast<float>(z2 * mn / cb2);
         g.gRaioRef2 = g.gDiamRef2 / 2;

@@ -66,6 +66,26 @@ double defaultRoot(int wheel)
 
 double helixOfWheel2() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice; }
 
+// A root diameter is above 0 and below the wheel's own usable tip (the
+// chamfer start, at most the tip): the deepest root the tool cuts goes below
+// 0 on a small wheel, and the root that leaves no clearance to the mating
+// tip rises above the wheel's own tip when the tooth heights are low; the
+// box offers neither (no gear has them). Both limits are diameters, a
+// thousandth inside the bounds they keep; the upper one at least the lower,
+// as it is at least the deepest cut (a mating tip past the wheel's centre
+// leaves no root of clearance above 0).
+void withinTheWheel(RootLimits& r, double tip, double usableTip)
+{
+    constexpr float kMenor = 0.001f;
+    if (std::isfinite(usableTip) && usableTip > 2 * kMenor && !(usableTip >= tip))
+        tip = usableTip;
+    r.lower = std::max(r.lower, kMenor);
+    r.upper = std::max(r.upper, r.lower);
+    if (std::isfinite(tip) && tip > 2 * kMenor)
+        r.upper = std::min(r.upper, static_cast<float>(tip - kMenor));
+    r.lower = std::min(r.lower, r.upper);
+}
+
 } // namespace
 
 TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
@@ -109,6 +129,7 @@ RootLimits rootDiameterLimits(int wheel)
         sCalculaDiamPe(2.0 * g.gRaioRef1, g.gNumDentes1, f.gRaioCrista1, g.gEspessura1, tip2);
         r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
         r.upper = gAux.gLimiteCalc2;
+        withinTheWheel(r, g.gDiamCabeca1, g.gDiamUtilCab1);
         return r;
     }
     const double tip1 = 2 * (g.gDesloc1 + f.gKa1) * mn + d1;
@@ -135,6 +156,7 @@ RootLimits rootDiameterLimits(int wheel)
     sCalculaDiamPe(d2, g.gNumDentes2, f.gRaioCrista2, g.gEspessura2, g.gDiamCabeca1);
     r.lower = fMinimo(gAux.gLimiteCalc1, r.rootDefault);
     r.upper = gAux.gLimiteCalc2;
+    withinTheWheel(r, g.gDiamCabeca2, g.gDiamUtilCab2);
     if (rackSetUp()) {
         const double half = g.gNumDentes2 * mn / std::cos(helixOfWheel2()) / 2;
         r.lower = static_cast<float>(r.lower / 2.0 - half);

@@ -56,6 +56,20 @@ double pointedDiameter(double x, double z, double rb, const ToothHeightPair& p, 
 
 float lowerOf(float upper) { return upper < -0.3f ? upper : -0.3f; }
 
+// The lowest factor keeps the tip (d + 2 (x + ka) mn, kept to three
+// decimals) two thousandths above the base circle: a tip inside the base
+// circle leaves the tooth no involute and the usable tip no value. The
+// factor is rounded up to the thousandth the box shows; never above the
+// upper factor (the pointed tip lies above the base circle).
+float lowerAboveBase(float lower, float upper, double rb, double r, double x, double mn)
+{
+    const double noCirculo = (2 * rb + 0.002 - 2 * r) / (2 * mn) - x;
+    if (!std::isfinite(noCirculo))
+        return lower;
+    const auto minimo = static_cast<float>(std::ceil(noCirculo * 1000 - 1e-6) / 1000);
+    return lower < minimo ? (minimo < upper ? minimo : upper) : lower;
+}
+
 } // namespace
 
 float upperAllowance(int series, double diameter)
@@ -110,7 +124,7 @@ KaLimits kaLimitsWheel1(const ToothHeightPair& p)
     k.ok = searchPositiveThickness(dp, rb1, s1, p.z1, p.alphaT, [&](double d) {
         k.upper = static_cast<float>((d - 2 * r1) / p.mn / 2 - shift);
     });
-    k.lower = lowerOf(k.upper);
+    k.lower = lowerAboveBase(lowerOf(k.upper), k.upper, rb1, r1, p.x1, p.mn);
     const double kk = k.upper;
     const double f = p.rackAndPinion ? 0.68 : 0.8;
     double s = kk * fMaximo(2 - kk / 0.3, f);
@@ -152,7 +166,7 @@ KaLimits kaLimitsWheel2(const ToothHeightPair& p)
     k.ok = searchPositiveThickness(dp, rb2, s2, p.z2, alphaT2, [&](double d) {
         k.upper = static_cast<float>(num::roundDecimals((d - 2 * r2) / p.mn / 2 - p.x2, 3) - 0.001);
     });
-    k.lower = lowerOf(k.upper);
+    k.lower = lowerAboveBase(lowerOf(k.upper), k.upper, rb2, r2, p.x2, p.mn);
     const double kk = k.upper;
     double s = (p.rackSystem || p.rackAndPinion) ? 1.0 : kk * fMaximo(2 - kk / 0.3, 0.8);
     if (0.8 * kk < s)

@@ -218,9 +218,10 @@ const auto kLimites = std::to_array<RecordLimit>({
     // above a quarter pitch at the widest angles; the module's check holds
     // it to the box.
     num(154, 0, kAlturaFerrMax, "des"),
-    // The complete geometry's radii: the largest the geometry gives for the
-    // thickness ("r. máx"), which its check holds to the radius box.
-    num(154, 0, kEspessuraCaixaMax, "cgc"), num(155, 0, kEspessuraCaixaMax, "cgc"),
+    // The complete geometry's and the gear trains' radii: the largest the
+    // geometry gives for the thickness ("r. máx"), which their checks hold
+    // to the radius box.
+    num(154, 0, kEspessuraCaixaMax, "cgc jdr"), num(155, 0, kEspessuraCaixaMax, "cgc jdr"),
     num(154, 0, kRaioMax), num(155, 0, kRaioMax),
     // The ball box of the measurements: up to three times the largest ball
     // of the wheel's range (their own checks hold it to the box).

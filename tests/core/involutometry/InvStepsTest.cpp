@@ -251,7 +251,9 @@ TEST_F(InvSteps, RackDiameterVariantOfTheAddendumDialog)
     EXPECT_EQ(t.ajuda, 30800);
     gPerfilRef.gKaDif1 = 10;
     EXPECT_EQ(fSugestaoMembro(Membro::AltCabCar).value(), "21.970");
-    EXPECT_EQ(limites(Membro::AltCabCar), "-0.500..60.000");
+    // A diameter: above 0 (the hob addendum's -0.25 mn no rack has), up to
+    // 2 (10 mn + the addendum difference).
+    EXPECT_EQ(limites(Membro::AltCabCar), "0.001..60.000");
     gPerfilRef.gKaDif1 = 1;
     EXPECT_EQ(fSugestaoMembro(Membro::AltCabCar).value(), "6.970");
     gPerfilRef.gKaDif1 = 100;

@@ -86,6 +86,16 @@ TEST(ContactWidth, LimitsAndSuggestionOutsideTheLoadCapacity)
     gGeo.gModuloNormal = 0.3f;  // 7 mn - 3 < 0: raised to 0.5
     EXPECT_EQ(sugestao(), "0.500");
     EXPECT_EQ(mostra(fLimitesLargCont({}).inferior), "0.100");
+    // Below a module of 0.25 mm, 0.2 mn rounds to 0.0 at the tenth: the box
+    // starts at the tenth above 0 (no gear has a width of 0).
+    for (const float mn : {0.2f, 0.1f}) {
+        gGeo.gModuloNormal = mn;
+        EXPECT_EQ(mostra(fLimitesLargCont({}).inferior), "0.100") << mn;
+        gModulo = "jdr";
+        gDadosJogo.gTipoTrem = 2;
+        EXPECT_EQ(mostra(fLimitesLargCont({}).inferior), "0.100") << mn;
+        gModulo = "cgc";
+    }
 }
 
 TEST(ContactWidth, FactorCWorkpieceAndShavingWidth)

@@ -208,6 +208,32 @@ TEST(DiamUtilCabDialog, LimitsOfBothWheels)
     EXPECT_EQ(n.limites.texto1, "-75.175");  // -|max(2 x2 + z2, z2 cos αt) mn|
 }
 
+// The usable tip lies above the base circle, where the involute starts: the
+// box starts a thousandth above it. Spur pair of module 2 at 20 degrees,
+// wheel 1 (20 teeth, db 37.58770) shifted by -1.5 with the tip 37.592 of its
+// lowest tooth-height factor; wheel 2 (40 teeth, db 75.17541) shifted by -2,
+// tip 75.180 (the lower limit once its base circle, shown 75.175, below it).
+TEST(DiamUtilCabDialog, UsableTipsStartAboveTheBaseCircle)
+{
+    test::TestEnvironment env;
+    spurPair();
+    gModulo = "cgc";
+    gPastas.gSetupCGC[7] = "0";
+    auto& g = gGeo;
+    g.gDesloc1 = -1.5f;
+    g.gDesloc2 = -2;
+    g.gEspessura1 = static_cast<float>((kPi / 2 - 3 * std::tan(rad(20))) * 2);
+    g.gEspessura2 = static_cast<float>((kPi / 2 - 4 * std::tan(rad(20))) * 2);
+    g.gDiamCabeca1 = 37.592f;
+    g.gDiamCabeca2 = 75.18f;
+    const LimitesDiamUtilCab w1 = provisional([] { return limitesDiamUtilCab(0); });
+    EXPECT_EQ(w1.limites.texto0, "37.589");
+    EXPECT_EQ(w1.limites.texto1, "37.592");
+    const LimitesDiamUtilCab w2 = provisional([] { return limitesDiamUtilCab(1); });
+    EXPECT_EQ(w2.limites.texto0, "75.176");
+    EXPECT_EQ(w2.limites.texto1, "75.180");
+}
+
 // Wheels so large that a step of 0.001 mm (0.01 mm on the rack) no longer
 // changes a single: the scan counts its steps and ends.
 TEST(DiamUtilCabDialog, ScanEndsOnLargeWheels)

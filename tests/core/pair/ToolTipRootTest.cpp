@@ -116,3 +116,63 @@ TEST(ToolTipRoot, RackAndPinionRootLineLimitsInTheImaginaryPlane)
         EXPECT_LE(j, r.upper) << c.nome;
     }
 }
+
+// The root box offers a root above 0 and below the wheel's own (usable) tip. Spur
+// pair at 20 degrees, mn 1, z1 3, z2 20, a 11.5, no shifts, tip radii 0,
+// theoretical thicknesses pi/2: the deepest root the tool cuts is
+// d - 2 (pi/2) / (2 tan 20) = d - 4.31573, below 0 for the wheel of 3 teeth
+// (-1.31573); the root leaving no clearance is 2a - da of the mate (23 - 22
+// for wheel 1 with ka2 1, 23 - da1 for wheel 2).
+TEST(ToolTipRoot, RootLimitsStayAboveZeroAndBelowTheWheelsTip)
+{
+    struct Caso {
+        const char* nome;
+        int roda;
+        float da1, da2;
+        double lower, upper;
+        float ka2 = 1;
+        float dNa2 = 0;  // the usable tip of wheel 2 (0: none worked out yet)
+    };
+    const Caso casos[] = {
+        // Wheel 1: the cut -1.31573 and the default 23 - 0.5 - 22 = 0.5; the
+        // box starts at the thousandth above 0.
+        {"roda 1 pequena", 0, 5, 22, 0.001, 1.0},
+        // Its tip 0.8 below the root of no clearance 1: a thousandth below it.
+        {"roda 1 de cabeça baixa", 0, 0.8f, 22, 0.001, 0.799},
+        // The mating tip 30 (ka2 5) past the centre of wheel 1: no clearance
+        // leaves 23 - 30 = -7, the cut -1.31573; both below 0, the box offers
+        // the thousandth above 0.
+        {"roda 1, cabeça da roda 2 além do centro", 0, 5, 30, 0.001, 0.001, 5},
+        // Wheel 2: the cut 20 - 4.31573 = 15.68427, no clearance 23 - 5 = 18,
+        // tip 19.4 above it.
+        {"roda 2", 1, 5, 19.4f, 15.68427, 18.0},
+        // Its tip 17.5 below 18: a thousandth below the tip.
+        {"roda 2 de cabeça baixa", 1, 5, 17.5f, 15.68427, 17.499},
+        // Its chamfer starting at 17.8 below the tip 19.4: the root stays
+        // below the usable tip, a thousandth below it.
+        {"roda 2 chanfrada", 1, 5, 19.4f, 15.68427, 17.799, 1, 17.8f},
+    };
+    for (const Caso& c : casos) {
+        test::TestEnvironment env;
+        gModulo = "cgc";
+        auto& g = gGeo;
+        g.gModuloNormal = 1;
+        g.gAnguloPressao = g.gAnguloPressaoT = static_cast<float>(20 * 3.14159265358979 / 180);
+        g.gAnguloHelice = 0;
+        g.gNumDentes1 = 3;
+        g.gNumDentes2 = 20;
+        g.gRaioRef1 = 1.5f;
+        g.gRaioRef2 = 10;
+        g.gDistCentros = 11.5f;
+        g.gEspessura1 = g.gEspessura2 = static_cast<float>(3.141592654 / 2);
+        g.gDiamCabeca1 = c.da1;
+        g.gDiamCabeca2 = c.da2;
+        g.gDiamUtilCab2 = c.dNa2;
+        gPerfilRef.gKa1 = 1;
+        gPerfilRef.gKa2 = c.ka2;
+        gPerfilRef.gRaioCrista1 = gPerfilRef.gRaioCrista2 = 0;
+        const RootLimits r = rootDiameterLimits(c.roda);
+        EXPECT_NEAR(r.lower, c.lower, 2e-4) << c.nome;
+        EXPECT_NEAR(r.upper, c.upper, 2e-4) << c.nome;
+    }
+}

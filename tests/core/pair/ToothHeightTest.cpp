@@ -109,6 +109,26 @@ TEST(ToothHeight, LargeShiftLowersTheWorkingCopyOnly)
     EXPECT_FLOAT_EQ(small.suggestion, small.upper);
 }
 
+// The lowest factor keeps the tip above the base circle. Spur pair of
+// module 2 at 20 degrees: wheel 1 (20 teeth, r 20, rb 18.79385) shifted by
+// -1.5 reaches its base circle at ka (37.5877 + 0.002 - 40) / 4 + 1.5 =
+// 0.89743, to the thousandth above 0.898 (tip 37.592); wheel 2 (40 teeth,
+// rb 37.5877) shifted by -2 at (75.17541 + 0.002 - 80) / 4 + 2 = 0.79435,
+// 0.795. Unshifted, the base circle lies at -0.60 and -0.3 stays lowest.
+TEST(ToothHeight, LowestFactorKeepsTheTipAboveTheBaseCircle)
+{
+    zarv::test::TestEnvironment env;
+    const KaLimits w1 = kaLimitsWheel1(spurPair(-1.5f, -2));
+    ASSERT_TRUE(w1.ok);
+    EXPECT_NEAR(w1.lower, 0.898, 1e-6);
+    EXPECT_GT(w1.upper, w1.lower);
+    const KaLimits w2 = kaLimitsWheel2(spurPair(-1.5f, -2));
+    ASSERT_TRUE(w2.ok);
+    EXPECT_NEAR(w2.lower, 0.795, 1e-6);
+    EXPECT_GT(w2.upper, w2.lower);
+    EXPECT_FLOAT_EQ(kaLimitsWheel1(spurPair(0, 0)).lower, -0.3f);
+}
+
 TEST(ToothHeight, SearchesEndOnImpossibleData)
 {
     zarv::test::TestEnvironment env;

@@ -816,7 +816,8 @@ TEST(DamagedRecords, TheDrawnTipDiameterIsHeldToItsBox)
 }
 
 // The rack diameter of a rack and pinion (kind 6, record 135) within the
-// limits its box shows after the tooth heights: up to 2 (10 mn + kd1), for
+// limits its box shows after the tooth heights: from the thousandth above 0
+// (a diameter; once -0.25 mn, the hob addendum's) up to 2 (10 mn + kd1), for
 // the seed's module 1.989 and kd1 44.561234 (record 137) 128.902. Ten times
 // the seed's 90.97 would give overlap ratios of some 36.
 TEST(DamagedRecords, TheRackDiameterIsHeldToItsBox)
@@ -830,7 +831,7 @@ TEST(DamagedRecords, TheRackDiameterIsHeldToItsBox)
     const struct {
         const char* texto;
         bool abre;
-    } casos[] = {{"909.7", false}, {"128.903", false}, {"128.902", true}, {"90.97", true}};
+    } casos[] = {{"909.7", false}, {"128.903", false}, {"128.902", true}, {"90.97", true}, {"0", false}};
     for (const auto& c : casos) {
         std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 135, c.texto);
         const OpenResult r = prepareOpen(path);
@@ -839,7 +840,7 @@ TEST(DamagedRecords, TheRackDiameterIsHeldToItsBox)
             continue;
         }
         EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << c.texto;
-        EXPECT_EQ(r.motivo, "o registro 135 (\"" + std::string(c.texto) + "\") deve estar entre -0.497 e 128.902")
+        EXPECT_EQ(r.motivo, "o registro 135 (\"" + std::string(c.texto) + "\") deve estar entre 0.001 e 128.902")
             << c.texto;
     }
 }

@@ -317,7 +317,8 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
 // centre distance of 15 to 2100 mm, but ten times its 90.8693 leaves no
 // shift of wheel 2 that its dimension over tips 126.6 fits; the rack of the
 // rack and pinion (mn 1.989, addendum difference 44.561234) takes a rack
-// diameter from -mn/4 to 2 (10 mn + 44.561234) = 128.902.
+// diameter from the thousandth above 0 (a diameter) to 2 (10 mn +
+// 44.561234) = 128.902.
 TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
 {
     test::TestEnvironment env;
@@ -340,7 +341,7 @@ TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
         {"diw-option3-valid", 18, "680.66", 18},
         {"diw-option3-valid", 19, "6.8", 19},
         {"jdr-kind6-valid", 135, "90.97", 0},
-        {"jdr-kind6-valid", 135, "909.7", 135, -0.497, 128.902},
+        {"jdr-kind6-valid", 135, "909.7", 135, 0.001, 128.902},
     };
     for (const auto& c : casos) {
         const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;

@@ -734,58 +734,24 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The complete geometry, found with more cases (ZARV_CGC) and not yet
-    // mended: the root box offers a root diameter below 0 for a small wheel
-    // (its lower limit from the deepest root the tool cuts), which no file
-    // takes; to be mended in that box, which the load capacity shares.
-    {"cgc", 0, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 0, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 1, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 1, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 2, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 2, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 3, "o registro 22 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    {"cgc", 3, "o registro 23 (\"-", "diâmetro de pé negativo oferecido pela caixa"},
-    // The gear trains whose kind ends in a complete pair, found by this
-    // generator, not yet mended (the pair's opening checks are those of the
-    // complete geometry, where the same records stand above): the tool tip
-    // radii (records 21, 22) bounded by a quarter pitch while the radius box
-    // offers up to its largest or the radius before, and the root box's
-    // "largest radius" answer writes a negative radius of the rack; the
-    // tooth-height box's lower factors leave a tip inside the base circle
-    // (19: the usable tip has no admissible value); the root box offers a
-    // root above the tip (23). The rack's tooth-height factor (16) its box
-    // offers beyond -10..10 and the rack's root line (24) below 0.
-    {"jdr", 2, "o registro 19 ", "cabeça dentro do círculo de base pelo fator ka"},
-    {"jdr", 2, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
-    {"jdr", 2, "o registro 22 ", "raio da ferramenta acima de um quarto do passo"},
-    {"jdr", 2, "o registro 23 ", "diâmetro de pé acima da cabeça oferecido pela caixa"},
-    // The contact-width box of a module below 0.25 mm offers 0.2 mn rounded
-    // to the tenth, 0; the opening takes widths above 0.
-    {"jdr", 2, "o registro 33 ", "largura 0 oferecida pela caixa de módulo pequeno"},
+    // The rack and pinion (gear-train kind 6), found by this generator, not
+    // yet mended; its opening checks only the records' widest bounds. The
+    // rack's tooth-height factor (16) its box offers beyond -10..10; the tool
+    // tip radius box offers beyond the largest radius of any gear (21), and
+    // the root box's "largest radius" answer writes a negative radius of the
+    // rack (22); the pinion's root box with both limits below 0 (23, its
+    // limits from the real plane while the rack's are in the imaginary one);
+    // the rack's root line below 0 (24); the thickness box offers the pinion
+    // and the rack a thickness below 0 (25, 26); the pair table offers a
+    // pinion of 5 teeth where the opening takes 6 to 360 (77).
     {"jdr", 6, "o registro 16 ", "fator ka da cremalheira fora de -10..10 oferecido pela caixa"},
-    {"jdr", 6, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
+    {"jdr", 6, "o registro 21 ", "raio da ferramenta acima do maior de qualquer engrenagem oferecido pela caixa"},
     {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
+    {"jdr", 6, "o registro 23 ", "raiz do pinhão abaixo de 0: os dois limites da caixa abaixo de 0"},
     {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
-    // Met once the boxes of the load capacity and the complete geometry
-    // offered their own limits (the same pair dialogs): the thickness box
-    // offers above the pitch (25, 26) where the opening of a gear train still
-    // bounds it by the pitch; the rack's root line (23) below 0; the rack
-    // diameter's box starts at -0.25 mn (135) where the record takes none
-    // below 0.
-    {"jdr", 2, "o registro 25 ", "espessura acima do passo oferecida pela caixa"},
-    {"jdr", 2, "o registro 26 ", "espessura acima do passo oferecida pela caixa"},
-    {"jdr", 6, "o registro 23 ", "linha de pé da cremalheira abaixo de 0"},
-    {"jdr", 6, "o registro 135 ", "diâmetro da cremalheira abaixo de 0 oferecido pela caixa (-0.25 mn)"},
-    // Met once the rack's tooth-height box worked its pointed tip with the
-    // rack's own transverse angle (the walks then reach the rack diameter):
-    // the thickness box offers the rack a thickness below 0 (26) where the
-    // opening takes none.
+    {"jdr", 6, "o registro 25 ", "espessura do pinhão abaixo de 0 oferecida pela caixa"},
     {"jdr", 6, "o registro 26 ", "espessura da cremalheira abaixo de 0 oferecida pela caixa"},
-    // The variator's pair: the same tool tip radii as the complete geometry
-    // (records 21, 22: slots 154, 155), bounded on opening by a quarter pitch.
-    {"jdr", 5, "o registro 21 ", "raio da ferramenta acima de um quarto do passo"},
-    {"jdr", 5, "o registro 22 ", "raio da ferramenta acima de um quarto do passo"},
+    {"jdr", 6, "o registro 77 ", "pinhão de 5 dentes oferecido pela tabela (a abertura toma 6 a 360)"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
@@ -1154,10 +1120,13 @@ TEST_F(RoundTripGenerator, CgcReopenEqualsLive)
 }
 
 // Complete-geometry files the steps wrote open and reopen as the live run
-// left them: a root diameter the root box offered above the tip (function
-// 3), a usable tip its box offered below the root (function 1) and one of
-// a wheel of 6 teeth below its base circle (function 0), each once refused
-// by an opening check of its own limits; the radii the thickness box's
+// left them: a root diameter at the root box's upper limit (function 3;
+// the box once offered it above the tip, now a thousandth below the usable
+// tip 221.47), a usable tip the root once stood above (function 1; the root
+// box now keeps below it) and one of a wheel of 6 teeth (function 0; its
+// box once offered it below the base circle, now above, the tooth-height
+// box keeping the tip above it too), each once
+// refused by an opening check of its own limits; the radii the thickness box's
 // "r. máx" took (both ticked in each case), once lost on saving; the shifts
 // a centre distance leads to beyond -3 .. 3 (function 2).
 TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
@@ -1165,11 +1134,11 @@ TEST_F(RoundTripGenerator, CompleteGeometryFilesTheStepsWroteOpen)
     const std::vector<Roteiro> cgc = roteirosCGC();
     const std::pair<int, std::vector<double>> casos[] = {
         {3, {0, 0, 0, 0, 2, 0, 4, 1045, 2000, 1, 32.09925, 0.2, 1, 19.31332, 0, 10, -0.3, -0.3, 221.47, 424.149, 0.346,
-             0, 0, 1, 221.807, 424.289, 1, 0.314, 7, 0.314, 10, 3}},
+             0, 0, 1, 221.469, 424.148, 1, 0.314, 7, 0.314, 10, 3}},
         {1, {0, 0, 0, 0, 2, 1, 1, 55, 931, 0, 45, 8.25, 0, 0, 1, 6, -0.3, 0.091, 514.789, 7713.75, 0.895, 0, 0, 1,
-             507.377, 7714.457, 7, 78.959, 0, 17.748, 54.75, 7}},
-        {0, {0, 0, 0, 3, 1, 0, 4, 1409, 6, 0, 36.3874, 15.978, 2, 45, 1, -3, -3, 0.994, -0.3, 31773.937, 30.123, 0.296,
-             0, 1, 1, 31746.041, 6.392, 11, 95.746, 1, 28.828, 340.844, 10}},
+             507.377, 7713.749, 7, 78.959, 0, 17.748, 54.75, 7}},
+        {0, {0, 0, 0, 3, 1, 0, 4, 1409, 6, 0, 36.3874, 15.978, 2, 45, 1, -3, -3, 0.994, 1.694, 31773.937, 93.843, 0,
+             0, 1, 1, 31706.701, 6.392, 11, 95.746, 1, 28.828, 340.844, 10}},
         {0, {0, 0, 2, 2, 0, 0, 4, 3, 3, 0, 19.75488, 56.722, 1, 0, 1, 2.821, 2.274, -0.053, -0.324, 484.179, 391.382, 0,
              0, 1, 1, 198.319, 114.977, 0, 50.913, 1, 50.913, 11.3, 12}},
         {2, {0, 0, 0, 2, 1, 1, 1, 648, 1593, 2, 16.20269, 1, 0, 43.24944, 1, 1535.332, 2.064, 1.226, 890.761, 2186.48,
@@ -1248,10 +1217,10 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
 // Load-capacity files whose records lie beyond the bounds the opening took
 // before, where the boxes and steps gave them: x2 is what the sum of the
 // centre distance leaves after x1; the tooth-height box's lowest factors
-// leave the tip inside the base circle (the usable tip is the one the step
-// works out, and the calculation fails as the live one did); the tip radius
-// box offers beyond a quarter pitch (a largest radius follows the thickness
-// typed after it); the root box offers below 0; the thickness box above the
+// once left the tip inside the base circle (now the box keeps it above); the
+// tip radius box offers beyond a quarter pitch (a largest radius follows the
+// thickness typed after it); the root box once offered below 0 (now from the
+// thousandth above 0); the thickness box above the
 // pitch. Each was refused on opening (found by the generator); each opens
 // and reopens as it ran. And a tool tip radius of 0, whose run after the
 // restore's printed another usable tip.
@@ -1267,9 +1236,10 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
     const Caso casos[] = {
         {"x2 que a soma deixa acima de 3 (registro 19)", 1,
          {80, 46, 20, 20, 5, 8, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0.99990000000000001, 0.10000000000000001, 8.6199999999999992, 1, 50000, 3276.21, 8, 0.10000000000000001, 0.01, 91, 0, 8, 0, 2, 0, 0, 140, 0, 0, 620, 37, 554, 260, 2240, 2, 45, 60, 2, 45, 0, 11498.983, 7, 0, 0, -0.84999999999999998, 0.77200000000000002, 0.73499999999999999, 0, 0, 0, 0, 11161.626, 11637.052, 2, 454.24799999999999, 8, 94.248000000000005, 1800, 1800, 1800, 3, 1, 7939, 2, 1117.5599999999999, 0, 1117.5599999999999, 11208, 10, -19, 30000, -1, 4, 30, 30, 41848, 4}},
-        {"cabeça dentro do círculo de base pelo fator ka (registros 24, 25)", 0,
-         {80, 80, 80, 20, 6, 1, 1, 0, 1, 0, 0, 2, 2, 0, 2, 1, 0.10000000000000001, 26.18, 100, 0, 8, 1, 1, 0, 0, 210, 1, 2, 56, 220, 2009, 851, 1846, 2, 20, 70, 1, 0, 2336.866, 9, 2, 0, -1.2, -0.29999999999999999, 0.83599999999999997, 14, 0, 0, 0, 1949.7660000000001, 2343.665, 11, 109.956, 10, 109.956, 2100, 2100, 2100, 3, 7, 10500, 1984, 981.89999999999998, 1, 981.89999999999998, 981.89999999999998, -1, 108, 30000, -1, 25, 125, 53, 999999, 2}},
+        {"fator ka mais baixo da caixa: a cabeça fora do círculo de base (registros 24, 25)", 0,
+         {80, 80, 80, 20, 6, 1, 1, 0, 1, 0, 0, 2, 2, 0, 2, 1, 0.10000000000000001, 26.18, 100, 0, 8, 1, 1, 0, 0, 210, 1, 2, 56, 220, 2009, 851, 1846, 2, 20, 70, 1, 0, 2336.866, 9, 2, 0, -1.2, 0.20499999999999999, 0.83599999999999997, 14, 0, 0, 0, 1949.7660000000001, 2343.665, 11, 109.956, 10, 109.956, 2100, 2100, 2100, 3, 7, 10500, 1984, 981.89999999999998, 1, 981.89999999999998, 981.89999999999998, -1, 108, 30000, -1, 25, 125, 53, 999999, 2}},
         {"raio da ferramenta acima de um quarto do passo (registro 26)", 0,
+<<<<<<< HEAD
          {28, 45, 20, 80, 4, 1, 4, 0, 0, 0, 0, 2, 3, 1, 2, 1, 0.10000000000000001, 0.02, 100, 0, 6, 0, 0, 0, 0, 280, 0, 0, 210, 220, 160, 260, 571, 1, 20, 46.799999999999997, 2, 0, 0, 12080.742, 8, 1, 0, 0.83599999999999997, -0.29999999999999999, 0.035999999999999997, 24.478999999999999, 15.568, 1, 1, 12052.075000000001, 12114.916999999999, 10, 158.42500000000001, 10, 145.387, 1403, 1403.424, 1403, 1, 5, 1501, 703, 2601.0529999999999, 1, 2601.0529999999999, 11795, -1, -25, 32, -1, 16, 30, 60, 317119, 4}},
         {"diâmetro de pé abaixo de 0 (registro 29)", 0,
          {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.10000000000000001, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.399999999999999, 0, 27.737639999999999, 0, 1510.1199999999999, 3, 4, 0, 0.59999999999999998, 1.2989999999999999, 1.4670000000000001, 0.78300000000000003, 12.5, 0, 0, 2684.1010000000001, -88.680000000000007, 0, 234.28800000000001, 7, 234.28800000000001, 21.300000000000001, 21.300000000000001, 1872, 3, 1, 2003, 737, 2033.9949999999999, 0, 2033.9949999999999, 2033.9949999999999, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
@@ -1278,6 +1248,11 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         // result's run after it printed the usable tip dNa 2.131 as 2.130.
         {"raio da ferramenta 0, que a geometria toma como 0.001 (dNa na folha 2)", 0,
          {15, 23, 80, 80, 5, 8, 4, 1, 1, 3, 0, 0, 3, 0, 2, 1, 1800, 0.01, 100, 6, 8, 2, 1, 0, 0, 210, 2, 2, 745, 460, 310, 570, 1100, 0, 20, 0.5, 2, 21.499559999999999, 2.0099999999999998, 8, 0, 1, 0.5, 0.19800000000000001, 0.45200000000000001, 0.373, 0, 1, 1, 2.367, 0.42599999999999999, 8, 0.92600000000000005, 5, 1.877, 0.5, 11.930999999999999, 0.5, 3, 1, 73, 2, 1.115, 0, 1.115, 1.115, -1, 50, 30000, -1, 5, 1, 201, 999999, 4}},
+=======
+         {28, 45, 20, 80, 4, 1, 4, 0, 0, 0, 0, 2, 3, 1, 2, 1, 0.10000000000000001, 0.02, 100, 0, 6, 0, 0, 0, 0, 280, 0, 0, 210, 220, 160, 260, 571, 1, 20, 46.799999999999997, 2, 0, 0, 12080.742, 8, 1, 0, 0.83599999999999997, -0.29999999999999999, 0.035999999999999997, 24.478999999999999, 15.568, 1, 1, 12030.968000000001, 12109.407999999999, 10, 158.42500000000001, 10, 145.387, 1403, 1403.424, 1403, 1, 5, 1501, 703, 2601.0529999999999, 1, 2601.0529999999999, 11795, -1, -25, 32, -1, 16, 30, 60, 317119, 4}},
+        {"diâmetro de pé no limite da caixa, acima de 0 (registro 29)", 0,
+         {28, 20, 62, 80, 5, 8, 4, 1, 0, 3, 2, 2, 0, 0, 1, 0.10000000000000001, 1800, 10000, 100, 8, 0, 2, 1, 0, 1, 673, 0, 0, 210, 1021, 37, 1400, 260, 0, 20, 62.399999999999999, 0, 27.737639999999999, 0, 1510.1199999999999, 3, 4, 0, 0.59999999999999998, 1.2989999999999999, 1.4670000000000001, 0.78300000000000003, 12.5, 0, 0, 2684.1010000000001, 0.001, 0, 234.28800000000001, 7, 234.28800000000001, 21.300000000000001, 21.300000000000001, 1872, 3, 1, 2003, 737, 2033.9949999999999, 0, 2033.9949999999999, 2033.9949999999999, 10, 121, 2957, -1, 2, 320, 1, 497481, 1}},
+>>>>>>> h-pair
         {"espessura acima do passo (registro 30)", 0,
          {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.3899999999994, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.770479999999999, 173.666, 5, 2, 0, 2.0099999999999998, 0.217, 0.61099999999999999, 0, 0, 1, 0, 200.042, 97.989000000000004, 0, 88.191999999999993, 11, 117.645, 132.90299999999999, 540, 266.02699999999999, 1, 6, 2700, 887, 239.5, 0, 239.5, 239.5, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
     };
@@ -1423,6 +1398,59 @@ TEST_F(RoundTripGenerator, JdrPairFilesTheStepsWroteReopenAsLive)
         EXPECT_TRUE(r.abriu) << listaReplay(t, viva.valores) << ": " << r.motivo;
         if (r.abriu)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << listaReplay(t, viva.valores);
+    }
+}
+
+// Gear-train files whose tool tip radius or thickness lies beyond the bound
+// the opening took before (a quarter pitch, the pitch) where the boxes gave
+// it, each found by the generator and refused on opening: a radius at the
+// radius box's largest (kind 2, module 1: 0.893 above 0.785); one the
+// thickness box's "r. máx" took (1.9429516); one of module 70 above the
+// widest quarter pitch (54.983); a thickness the box offers above the pitch
+// (248.5 above 219.9); the variator's pair at module 70 (93.15681). Each
+// opens and reopens as it ran.
+TEST_F(RoundTripGenerator, JdrPairFilesOfTheBoxesOwnLimitsOpen)
+{
+    const std::vector<Roteiro> par = roteirosJDRPar();
+    const std::vector<Roteiro> sistemas = roteirosJDRSistemas();
+    auto variador = [&](const char* v) -> const Roteiro& {
+        const auto t = std::find_if(sistemas.begin(), sistemas.end(),
+                                    [&](const Roteiro& r) { return r.opcao == 5 && r.variante == v; });
+        return *t;
+    };
+    ASSERT_EQ(par.size(), 2u);
+    struct Caso {
+        const char* nome;
+        const Roteiro* t;
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"raio no maior da caixa (registro 22)", &par[0],
+         {0, 14.9845, 1, 192.962, 1, 12, 2, 7.83833, 1, 1, 2, 0, 0, 1, -0.3, 1.711, 25.931, 363.75, 0.2, 0.893, 1, 0,
+          21.673, 359.393, 2.026, 2.031, 23.036, 5}},
+        {"raio do r. máx da espessura (registro 22)", &par[0],
+         {0, 3.5439, 1, 36, 1, 45, 0, 0, 1, 9, 0, 3, 0, 0, -0.3, 0.665, 15.79, 55.61, 0, 0.2, 1, 1, 15.06, 55.609,
+          1.961, 1.141, 0.2, 10}},
+        {"raio de módulo 70 (registro 21)", &par[0],
+         {2, 1, 70, 420, 0, 20, 2, 0, 0, 1, 2, 1, 2, 0, 0.98, 0.403, 557.2, 420, 54.983, 0, 0, 1, 340.249, 259.469,
+          109.296, 110.11, 1455.543, 12}},
+        {"espessura acima do passo (registro 25)", &par[0],
+         {2, 1, 70, 16520, 0, 45, 0, 0, 0, 6, 3, 0, 0, 1, 0.608, -0.3, 16605.68, 16478.561, 14, 0, 0, 1, 16561.439,
+          16399.32, 248.5, 252.531, 14, 12}},
+        {"raio do par do variador (registro 21)", &variador("variador 1x2"),
+         {2, 0, 2421, 4842, 70, 2, 25.7623, 0, 0, 16520, 1, 9, 1, 1, 1, 3, 0, 1, 1.57, -0.3, 22199.801, 11018, 54.386,
+          0, 1, 1, 21987, 10816.868, 106.33, 110.243, 14, 5}},
+    };
+    for (const Caso& c : casos) {
+        const Roteiro& t = *c.t;
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        ASSERT_TRUE(viva.parou.empty()) << c.nome << ": " << viva.parou;
+        ASSERT_EQ(viva.valores, c.valores) << c.nome << ": os valores mudaram de limites: " << listaReplay(t, viva.valores);
+        const Resultado r = reabre(t);
+        EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
+        if (r.abriu)
+            EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome;
     }
 }
 

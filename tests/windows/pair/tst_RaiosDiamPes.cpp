@@ -259,6 +259,7 @@ private slots:
         gPastas.gSetup[19] = std::string("1");
         gGeo.gNumDentes2 = 2000;
         gGeo.gNumDentesVirtual2 = 2000;
+        gGeo.gDiamCabeca2 = 4004;  // the rack's tip line 1 mn over its reference line
         InputDialog* d = open("frmDiamPes");
         d->setFieldText(0, "31");  // within the limits of the rack set-up
         d->setFieldText(1, "-5");   // J within -1962.500 .. -4.316
