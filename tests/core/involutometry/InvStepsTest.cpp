@@ -268,7 +268,7 @@ TEST_F(InvSteps, RackDiameterVariantOfTheAddendumDialog)
 
 // The rack diameter's limits cross where kd1 lies more than ten modules
 // below 0 (the pinion's reference circle beyond the rack's tip line): at mn
-// 2 and kd1 -50, -0.500 .. 2 (20 - 50) = -60.000. The refusal names the
+// 2 and kd1 -50, 0.001 .. 2 (20 - 50) = -60.000. The refusal names the
 // distance and the pinion's data, not the steps before in general; the hob
 // addendum of the involutometry keeps the general advice.
 TEST_F(InvSteps, CrossedRackDiameterNamesTheDistanceAndThePinion)
@@ -276,7 +276,7 @@ TEST_F(InvSteps, CrossedRackDiameterNamesTheDistanceAndThePinion)
     gModulo = "jdr";
     gGeo.gModuloNormal = 2;
     gPerfilRef.gKaDif1 = -50;
-    EXPECT_EQ(limites(Membro::AltCabCar), "-0.500..-60.000");
+    EXPECT_EQ(limites(Membro::AltCabCar), "0.001..-60.000");
     EXPECT_EQ(fAlterarMembro(Membro::AltCabCar).rfind("a distância ac, ou a largura de contato e os ângulos", 0), 0u);
     gModulo = "Inv";
     EXPECT_EQ(fAlterarMembro(Membro::AltCabCar), "os valores dos passos anteriores");
