@@ -36,6 +36,7 @@
 #include "core/app/ShellTables.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
@@ -165,6 +166,10 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
         p.ok(v, sugeridos);
         c.passos.push_back(passo);
     }
+    // A case whose data give no result (the result window says it cannot
+    // calculate, and there is nothing to save) is no round trip.
+    if (!t.tela && results::sPreencheTela().falhou)
+        c.parou = "o resultado não se calcula com estes dados";
     return c;
 }
 
@@ -397,15 +402,11 @@ constexpr Pendente kPendentes[] = {
     {"DeslPerfil 2", "frmEspessuras: a série de cada roda (listas) ainda não escolhida pelo passeio"},
     {"DistCen 3", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
     {"DeslPerfil 5", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
-    // The window refuses on OK values the script draws within the limits
-    // the dialog shows ("Não é possível calcular com estes dados"; the span
-    // "fora dos limites"): the script's limits or the dialog's refusal to
-    // be brought together.
-    {"Diametros 6", "frmX recusa x1 dentro dos limites mostrados"},
-    {"Diametros 8", "frmCompChanf recusa o valor dentro dos limites mostrados"},
-    {"Angulos 6", "frmDiametro recusa o diâmetro dentro dos limites mostrados"},
-    {"DimM 1 dentado interno", "frmEsferas recusa DM dentro dos limites mostrados"},
-    {"Espes 1", "frmWk recusa Wk dentro dos limites mostrados"},
+    // A fault found here, to be mended: z 3, mn 0.2, beta 0, alfa 29.58038,
+    // x 2.635, k 2 by the assistant: frmWk shows 0.640 <= W(k) <= 1.440,
+    // W 0.687 typed, and OK refuses it with the range message ("O valor
+    // está fora dos limites permitidos...") and empties the field.
+    {"Espes 1", "frmWk recusa W 0.687 dentro dos limites mostrados 0.640 .. 1.440"},
 };
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
@@ -477,7 +478,8 @@ private slots:
             for (std::size_t i = 0; i < r.size(); ++i) {
                 const std::string nome = r[i].modulo + " " + std::to_string(r[i].opcao) +
                                          (r[i].variante.empty() ? "" : " " + r[i].variante);
-                if (!pendente(nome))
+                // ZARV_PENDENTES set: the pending options walked too (to mend them).
+                if (!pendente(nome) || qEnvironmentVariableIsSet("ZARV_PENDENTES"))
                     QTest::newRow(nome.c_str()) << QString(m) << static_cast<int>(i) << 1;
             }
         }
@@ -493,8 +495,9 @@ private slots:
         const Entrada* e = entradaDe(t.modulo);
         QVERIFY(e);
         // The first seed from `semente` whose case the script walks to its
-        // end and the windows can take (a series of Asne always comes with
-        // a diameter range where the module asks one).
+        // end, whose data give a result, and which the windows can take (a
+        // series of Asne always comes with a diameter range where the
+        // module asks one).
         Caso caso;
         std::deque<std::string> textos;  // the texts the steps point to
         std::vector<PassoReal> passos;
@@ -518,7 +521,12 @@ private slots:
         // The module's button clicked on the toolbar, as the user starts it.
         test::clicaBarra(*mw, e->botao);
         env_->messages->shown.clear();
+        // The messages of the last step (the result's own calculation, which
+        // may find that the data within the limits give no result) are the
+        // live run's; before it no step may show one.
+        QStringList mensagensVivas;
         for (const PassoReal& p : passos) {
+            const bool ultimo = &p == &passos.back();
             if (p.antes) {
                 const bool visto = test::espera([&p] { return test::visivel(p.passo.janela); });
                 QVERIFY2(visto, qPrintable(QString("%1\n%2 não é mostrada; mostradas: %3")
@@ -528,7 +536,20 @@ private slots:
                     p.antes();
             }
             if (!QTest::currentTestFailed())
-                a.anda({p.passo});
+                test::passos::anda({p.passo}, [&](const char* janela) {
+                    QStringList m;
+                    for (const auto& x : env_->messages->shown)
+                        m << QString::fromStdString(x.text);
+                    env_->messages->shown.clear();
+                    if (ultimo && !(m.size() && test::visivel(janela))) {
+                        mensagensVivas = m;
+                        return;
+                    }
+                    // A refusal leaves its dialog open: what it shows.
+                    QVERIFY2(m.isEmpty(), qPrintable(QString("%1\n%2: %3\n%4")
+                                                         .arg(nomeCaso, janela, m.join(" | "),
+                                                              test::textosVistos(janela).join(" | "))));
+                });
             if (QTest::currentTestFailed()) {
                 qWarning("%s", qPrintable(nomeCaso));
                 return;
@@ -561,7 +582,14 @@ private slots:
         env_->files->answers = {arquivo};
         test::clicaBarra(*mw, app::kBotaoAbre);
         test::esvazia();
-        a.semMensagens("open");
+        // The opening shows the messages the live result showed, and no other.
+        QStringList mensagensAbertas;
+        for (const auto& x : env_->messages->shown)
+            mensagensAbertas << QString::fromStdString(x.text);
+        env_->messages->shown.clear();
+        QVERIFY2(mensagensAbertas == mensagensVivas,
+                 qPrintable(QString("%1\nas mensagens, ao vivo: %2\napós abrir: %3")
+                                .arg(nomeCaso, mensagensVivas.join(" | "), mensagensAbertas.join(" | "))));
         QCOMPARE(QString::fromStdString(gModulo), modulo);
         const Visto aberto = visto(*mw);
 
