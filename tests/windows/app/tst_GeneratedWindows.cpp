@@ -402,11 +402,13 @@ constexpr Pendente kPendentes[] = {
     {"DeslPerfil 2", "frmEspessuras: a série de cada roda (listas) ainda não escolhida pelo passeio"},
     {"DistCen 3", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
     {"DeslPerfil 5", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
-    // A fault found here, to be mended: z 3, mn 0.2, beta 0, alfa 29.58038,
-    // x 2.635, k 2 by the assistant: frmWk shows 0.640 <= W(k) <= 1.440,
-    // W 0.687 typed, and OK refuses it with the range message ("O valor
-    // está fora dos limites permitidos...") and empties the field.
-    {"Espes 1", "frmWk recusa W 0.687 dentro dos limites mostrados 0.640 .. 1.440"},
+    // A value below 1 that cannot be typed key by key: frmWk empties its
+    // field whenever the text reads as 0, so "0.687" typed (its limits
+    // 0.640 .. 1.440 for z 3, mn 0.2, alfa 29.58038, x 2.635, k 2) becomes
+    // "687" and OK refuses it. The emptying as typed is the field's
+    // behaviour of old (frmKdentes, frmEsferas, frmDiamContr and the
+    // analysis' fields share it); whether to keep it is the lead's call.
+    {"Espes 1", "frmWk: \"0.687\" digitado vira \"687\" (o campo se esvazia ao ler 0)"},
 };
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
