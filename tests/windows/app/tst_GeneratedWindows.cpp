@@ -314,6 +314,25 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
             l.push_back(r);
             continue;
         }
+        if (janela == "frmEspessuras" && passo.size() == 4) {
+            // The layout with the deviation lists: each wheel's series
+            // clicked in its list (11: none), then each thickness typed or
+            // the assistant's (the series of the list, the module's default
+            // when none was clicked).
+            const int s1 = v(0), s2 = v(2);
+            r.antes = [s1, s2] {
+                ui::Window* w = test::janela("frmEspessuras");
+                if (s1 < 11)
+                    escolheNaLista(w->list("lstAfastamento1"), s1, "frmEspessuras.lstAfastamento1");
+                if (s2 < 11)
+                    escolheNaLista(w->list("lstAfastamento2"), s2, "frmEspessuras.lstAfastamento2");
+            };
+            for (std::size_t i : {std::size_t{1}, std::size_t{3}})
+                p.valores.push_back(passo[i].sugerido ? "*"
+                                                      : textos.emplace_back(texto(passo[i].valor, passo[i].oferta.casas)).c_str());
+            l.push_back(r);
+            continue;
+        }
         if (janela == "frmTolerEsps") {
             // A series chosen (10: none): the assistant shows the list, the
             // row is chosen, and Tsn is the lookup the window writes (the
@@ -398,8 +417,6 @@ struct Pendente {
 };
 constexpr Pendente kPendentes[] = {
     // Steps whose choices the walk does not give yet.
-    {"DistCen 2", "frmEspessuras: a série de cada roda (listas) ainda não escolhida pelo passeio"},
-    {"DeslPerfil 2", "frmEspessuras: a série de cada roda (listas) ainda não escolhida pelo passeio"},
     {"DistCen 3", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
     {"DeslPerfil 5", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
     // A value below 1 that cannot be typed key by key: frmWk empties its
