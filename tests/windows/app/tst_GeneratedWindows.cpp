@@ -333,6 +333,13 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
             l.push_back(r);
             continue;
         }
+        if (janela == "frmPropriedade") {
+            // The meshing property: the button of the row chosen.
+            p.botao = "cmdDeslocPerf";
+            p.indice = v(0);
+            l.push_back(r);
+            continue;
+        }
         if (janela == "frmTolerEsps") {
             // A series chosen (10: none): the assistant shows the list, the
             // row is chosen, and Tsn is the lookup the window writes (the
@@ -416,9 +423,6 @@ struct Pendente {
     const char* motivo;
 };
 constexpr Pendente kPendentes[] = {
-    // Steps whose choices the walk does not give yet.
-    {"DistCen 3", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
-    {"DeslPerfil 5", "frmPropriedade: a linha da tabela ainda não escolhida pelo passeio"},
     // A value below 1 that cannot be typed key by key: frmWk empties its
     // field whenever the text reads as 0, so "0.687" typed (its limits
     // 0.640 .. 1.440 for z 3, mn 0.2, alfa 29.58038, x 2.635, k 2) becomes
