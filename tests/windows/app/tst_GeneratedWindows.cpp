@@ -11,9 +11,15 @@
 // windows it shows must hold the same texts, the same status panels, and the
 // same changed state of the file ("Salvar" off, as after Save).
 //
-// The angle dialogs are typed in decimal degrees: the format is a choice of
-// the script that the typing itself does not exercise (the format's own
-// tests type the others).
+// The choices of the script are made as the user makes them: options and
+// buttons clicked, list rows reached with the arrows and clicked (an
+// assistant pressed first where the list shows only then). The angle
+// dialogs are typed in decimal degrees: the format is a choice of the
+// script that the typing itself does not exercise (the format's own tests
+// type the others). A case whose data give no result (nothing to save) is
+// drawn again with the next seed; messages of the last step (the result's
+// own) must come again on Open. Texts an opening writes otherwise on
+// purpose are admitted from a written list, each with its reason.
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
