@@ -536,7 +536,7 @@ bool fEtapasParJDRNasCaixas(const ProjectSlots& slots)
 // a tool tip radius from 0 to a quarter pitch, a tooth thickness above 0 and
 // below the pitch, and a contact width above 0 up to the width dialog's upper
 // limit.
-bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool larguraContato, bool raiosEspessuras)
+bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool larguraContato)
 {
     auto pula = [&](int slot) { return vazios && slots[static_cast<std::size_t>(slot)].empty(); };
     const double mn = valorSlot(slots, 118), passo = 3.141592654 * mn;
@@ -557,8 +557,6 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool la
         if (!pula(roda == 1 ? 89 : 90) &&
             (!std::isfinite(ka) || (l.ok && (ka < l.lower - 0.001 || ka > l.upper + 0.001))))
             return recusaValor(roda == 1 ? 89 : 90, l.ok ? limitesEntre(l.lower, l.upper) : "não é um número");
-        if (!raiosEspessuras)
-            continue;
         if (!pula(roda == 1 ? 154 : 155) && !entre(slots, roda == 1 ? 154 : 155, 0, passo / 4))
             return false;
         const double s = valorSlot(slots, roda == 1 ? 169 : 170);
@@ -570,85 +568,6 @@ bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool la
     const double largura = dialogs::fLarguraMaxima(static_cast<float>(mn));
     const double contato = num::roundDecimals(50 * mn, 1);
     return pula(103) || slotAcima(slots, 103, 0, larguraContato ? std::max(largura, contato) : largura);
-}
-
-bool fRaiosEspessurasParAceitos(const ProjectSlots& slots, std::string_view moduleKey)
-{
-    const double mn = valorSlot(slots, 118), passo = 3.141592654 * mn;
-    auto raioAntes = [&](int slot) {
-        const double v = valorSlot(slots, slot);
-        return std::isfinite(v) && v >= 0 && v <= passo / 4;
-    };
-    auto espessuraAntes = [&](int slot) {
-        const double v = valorSlot(slots, slot);
-        return std::isfinite(v) && v > 0 && v < passo;
-    };
-    if (raioAntes(154) && raioAntes(155) && espessuraAntes(169) && espessuraAntes(170))
-        return true;
-    FileValuesScope arquivo(slots);
-    gModulo = std::string(moduleKey);
-    auto& g = gGeo;
-    g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
-    // The tooth-height box's OK with the file's factors; the tips and usable
-    // tips as the file keeps them.
-    {
-        const dialogs::ToothHeightPair p = dialogs::toothHeightPairFromState();
-        dialogs::ToothHeightEntry e;
-        e.wheel1 = dialogs::kaLimitsWheel1(p);
-        e.wheel2 = dialogs::kaLimitsWheel2(p);
-        e.ka1 = static_cast<float>(valorSlot(slots, 89));
-        e.ka2 = static_cast<float>(valorSlot(slots, 90));
-        dialogs::acceptToothHeights(e);
-        g.gDiamCabeca1 = static_cast<float>(valorSlot(slots, 44));
-        g.gDiamCabeca2 = static_cast<float>(valorSlot(slots, 45));
-        g.gDiamUtilCab1 = static_cast<float>(valorSlot(slots, 53));
-        g.gDiamUtilCab2 = static_cast<float>(valorSlot(slots, 54));
-    }
-    // The largest radius each wheel's boxes give for the file's values: the
-    // radius box's upper limit (no radius stored before), the root box's
-    // answer for the file's root, the thickness box's "r. máx" for the
-    // file's thickness.
-    std::array<float, 2> maior{};
-    for (int w = 0; w < 2; ++w)
-        maior[static_cast<std::size_t>(w)] =
-            dialogs::provisional([w] { return dialogs::tipRadiusLimits(w, 0.0f); }).upper;
-    dialogs::sOkRaiosCrista(valorSlot(slots, 154), valorSlot(slots, 155), false, false, maior[0], maior[1]);
-    const std::array<float, 2> raios{gPerfilRef.gRaioCrista1, gPerfilRef.gRaioCrista2};
-    std::array<float, 2> maiorRaio = maior;
-    for (int w = 0; w < 2; ++w)
-        maiorRaio[static_cast<std::size_t>(w)] = std::max(
-            maiorRaio[static_cast<std::size_t>(w)], dialogs::largestRadiusForRoot(w, valorSlot(slots, 50 + w)));
-    dialogs::sOkDiamPes(valorSlot(slots, 50), valorSlot(slots, 51), false, {}, raios);
-    // The thickness box (from the lowest shift its shift box shows), wheel
-    // 2's after wheel 1's.
-    gEstado.gEspessurasLayout = 0;
-    g.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
-    for (int roda = 0; roda < 2; ++roda) {
-        const int slot = 169 + roda;
-        if (espessuraAntes(slot))
-            continue;
-        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(valorSlot(slots, 169));
-        const dialogs::LimitesEspessuras l =
-            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, false, campo0); });
-        if (!dentroDaCaixa(slots, slot, l.limites.texto0, l.limites.texto1, moduleKey,
-                           {131, 132, 118, 12, 17, 39, 40, 64, 89, 90}))
-            return false;
-    }
-    g.gEspessura1 = static_cast<float>(valorSlot(slots, 169));
-    g.gEspessura2 = static_cast<float>(valorSlot(slots, 170));
-    gPerfilRef.gRaioCristaMax1 = gPerfilRef.gRaioCristaMax2 = -1;
-    dialogs::raiosCristaEspessuras();
-    maiorRaio[0] = std::max(maiorRaio[0], gPerfilRef.gRaioCrista1);
-    maiorRaio[1] = std::max(maiorRaio[1], gPerfilRef.gRaioCrista2);
-    for (int w = 0; w < 2; ++w) {
-        const int slot = 154 + w;
-        const float ate = maiorRaio[static_cast<std::size_t>(w)];
-        const double v = valorSlot(slots, slot);
-        if (!raioAntes(slot) && !(std::isfinite(v) && v >= 0 && v <= num::roundDecimals(ate, 3) + 0.001))
-            return recusaValor(slot, "deve estar entre 0 e " + num::formatMask(std::max(ate, 0.0F), "0.000") +
-                                         " (o maior raio que a geometria admite)");
-    }
-    return true;
 }
 
 bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey)

@@ -47,17 +47,7 @@ bool fDadosParAceitos(const ProjectSlots& slots, bool roda2, double moduloMaximo
 // empty (a step not reached) passes.
 // `larguraContato`: the width is the contact width of frmLargCont (0.2 to
 // 50 modules), as in the complete geometry, not the face width of frmLargura.
-// `raiosEspessuras` false: the radii and thicknesses are checked apart
-// (fRaiosEspessurasParAceitos).
-bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool larguraContato = false,
-                      bool raiosEspessuras = true);
-// The tool tip radii (slots 154, 155) and thicknesses (169, 170) of a pair
-// whose module replays no steps of its own (a gear train): within the bound
-// the opening took before (a radius up to a quarter pitch, a thickness
-// below the pitch) or within what the boxes offer for the file's values (a
-// radius up to the largest the radius box, the root box's answer or the
-// thickness box's "r. máx" gives; a thickness within the thickness box).
-bool fRaiosEspessurasParAceitos(const ProjectSlots& slots, std::string_view moduleKey);
+bool fPerfilParAceito(const ProjectSlots& slots, bool rack, bool vazios, bool larguraContato = false);
 // The tip and root diameters of each wheel (wheel 2's tip also in slot
 // `cabeca2`) and the usable tips above the root and the base circle, up to the tip.
 bool fDiametrosParAceitos(const ProjectSlots& slots, int cabeca2, std::string_view moduleKey);
