@@ -15,10 +15,22 @@ compiled as it is. A header is compiled alone through a file of its own,
 unless a source compiled as it is (no header put in front) includes it
 first: that source already compiles it with nothing before it.
 
-Prints one line per file, "group|path", the group being one of the keys of
-HEAVY, "plain", or "covered" (a header its first includer compiles alone).
+A window file (source or header) whose leading includes, or the leading
+includes of our own headers among them (followed down), name a Qt widgets
+header gets that header precompiled in front as well: it is read before any
+code of the file's own all the same, and it brings most of Qt (core, gui and
+QWidget), 3 of the 4 s a window file costs on its own. Each such header makes
+a group of its own ("w_<header>", with core/state/ProgramState.h in front too
+when the file is one of "state"), chosen among the widgets headers the file
+names as the one most files name, so that the groups are few; a group of
+fewer than MIN_GROUP files is not worth its precompiled header and its files
+stay where they were.
 
-Usage: scripts/alone_groups.py file...
+Prints one line per file, "group|path", the group being one of the keys of
+HEAVY, a "w_" group, "plain", or "covered" (a header its first includer
+compiles alone); then one line per "w_" group, "pch|group|header,header".
+
+Usage: scripts/alone_groups.py [--widgets QTWIDGETS_INCLUDE_DIR] file...
 """
 import os
 import re
@@ -60,7 +72,40 @@ def leading_includes(path):
     return out
 
 
-def main(files):
+MIN_GROUP = 3
+
+
+def resolve(f, name, roots, known):
+    """Our own file that #include "name" in f names, or None."""
+    for base in [os.path.dirname(f)] + sorted(roots):
+        candidate = os.path.normpath(os.path.join(base, name))
+        if candidate in known:
+            return candidate
+    return None
+
+
+def chain_names(f, roots, known, memo):
+    """The names of the leading includes of f and, followed down, of our own
+    headers among them: all read before any code of f's own."""
+    if f in memo:
+        return memo[f]
+    memo[f] = []
+    out = []
+    for kind, name in leading_includes(f):
+        out.append(name)
+        if kind == '"':
+            own = resolve(f, name, roots, known)
+            if own:
+                out.extend(chain_names(own, roots, known, memo))
+    memo[f] = out
+    return out
+
+
+def main(args):
+    widgets_dir = None
+    if args[:1] == ["--widgets"]:
+        widgets_dir, args = args[1], args[2:]
+    files = args
     roots = set()
     for f in files:
         for part in ("/src/", "/tests/"):
@@ -69,31 +114,61 @@ def main(files):
                 roots.add(f[: k + len(part)])
     headers = {os.path.normpath(f) for f in files if f.endswith(".h")}
     groups = {}
+    for f in files:
+        group = "plain"
+        if f.endswith(".cpp"):
+            names = {name for kind, name in leading_includes(f)}
+            for g, spellings in HEAVY.items():
+                if any(s in names for s in spellings):
+                    group = g
+                    break
+        groups[f] = group
+
+    # The widgets headers each window file reads before its own code.
+    memo = {}
+    widgets = {}
+    if widgets_dir:
+        for f in files:
+            if groups[f] not in ("plain", "state") or "/windows/" not in f:
+                continue
+            named = [n for n in chain_names(os.path.normpath(f), roots, headers, memo)
+                     if n.startswith("Q") and "/" not in n and os.path.isfile(os.path.join(widgets_dir, n))]
+            if named:
+                widgets[f] = named
+    count = {}
+    for named in widgets.values():
+        for n in set(named):
+            count[n] = count.get(n, 0) + 1
+    chosen = {f: max(named, key=lambda n: (count[n], n)) for f, named in widgets.items()}
+    members = {}
+    for f, n in chosen.items():
+        members.setdefault((groups[f] == "state", n), []).append(f)
+    pch = {}
+    for (state, n), fs in sorted(members.items()):
+        if len(fs) < MIN_GROUP:
+            continue
+        g = ("s_" if state else "w_") + re.sub(r"[^a-z0-9]", "", n.lower())
+        pch[g] = (["core/state/ProgramState.h"] if state else []) + ["<" + n + ">"]
+        for f in fs:
+            groups[f] = g
+
     covered = set()
     for f in files:
-        if not f.endswith(".cpp"):
+        if not f.endswith(".cpp") or groups[f] != "plain":
             continue
         includes = leading_includes(f)
-        names = {name for kind, name in includes}
-        group = "plain"
-        for g, spellings in HEAVY.items():
-            if any(s in names for s in spellings):
-                group = g
-                break
-        groups[f] = group
-        if group != "plain" or not includes or includes[0][0] != '"':
+        if not includes or includes[0][0] != '"':
             continue
-        first = includes[0][1]
-        for base in [os.path.dirname(f)] + sorted(roots):
-            candidate = os.path.normpath(os.path.join(base, first))
-            if candidate in headers:
-                covered.add(candidate)
-                break
+        first = resolve(f, includes[0][1], roots, headers)
+        if first:
+            covered.add(first)
     for f in files:
-        if f.endswith(".h"):
-            print(("covered" if os.path.normpath(f) in covered else "plain") + "|" + f)
+        if f.endswith(".h") and groups[f] == "plain" and os.path.normpath(f) in covered:
+            print("covered|" + f)
         else:
             print(groups[f] + "|" + f)
+    for g, hs in sorted(pch.items()):
+        print("pch|" + g + "|" + ",".join(hs))
 
 
 if __name__ == "__main__":
