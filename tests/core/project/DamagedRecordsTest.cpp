@@ -772,6 +772,45 @@ TEST(DamagedRecords, TheEpicyclicModuleIsHeldToItsBox)
     }
 }
 
+// A valid seed opened and its module's step script replayed on it: what
+// each box showed (`vistos`), for the tests that damage one record past
+// those limits.
+struct SementeRepetida {
+    std::string base;
+    std::string path;
+    std::optional<OpenResult> valido;
+    const Mapeado* m = nullptr;
+    std::vector<Visto> vistos;
+};
+void repeteSemente(const test::TestEnvironment& env, const char* semente, const char* arquivo, SementeRepetida& out)
+{
+    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / semente);
+    ASSERT_FALSE(bytes.empty()) << semente;
+    out.base = bytes.substr(1);
+    out.path = (fs::path(env.root) / arquivo).string();
+    std::ofstream(out.path, std::ios::binary | std::ios::trunc) << out.base;
+    out.valido = prepareOpen(out.path);
+    ASSERT_EQ(out.valido->status, OpenStatus::Ok) << out.valido->motivo;
+    const FileType& tipo = *out.valido->project->type;
+    std::set<int> guardados;
+    for (std::size_t r = 0; r < out.base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
+        guardados.insert(tipo.records[r]);
+    out.m = roteiroDe(tipo, out.valido->project->slotTexts, guardados);
+    ASSERT_NE(out.m, nullptr) << semente;
+    ASSERT_EQ(repete(*out.m, out.valido->project->slotTexts, guardados, &out.vistos), "");
+}
+
+// The limits a refusal "o registro N ("texto") deve estar entre A e B" names.
+void limitesDaRecusa(const std::string& motivo, const std::string& inicio, double& inferior, double& superior)
+{
+    ASSERT_EQ(motivo.rfind(inicio, 0), 0u) << motivo;
+    const std::string limites = motivo.substr(inicio.size());
+    const auto e = limites.find(" e ");
+    ASSERT_NE(e, std::string::npos) << motivo;
+    inferior = num::parseNumber(limites.substr(0, e));
+    superior = num::parseNumber(limites.substr(e + 3));
+}
+
 // The drawn wheel's tip diameter within the limits its box shows after the
 // teeth, module, angles and thickness of the file (the step script of the
 // tooth drawing replayed on the seed, never the opening check): ten times
@@ -780,39 +819,23 @@ TEST(DamagedRecords, TheEpicyclicModuleIsHeldToItsBox)
 TEST(DamagedRecords, TheDrawnTipDiameterIsHeldToItsBox)
 {
     test::TestEnvironment env;
-    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "des-valid");
-    ASSERT_FALSE(bytes.empty());
-    const std::string base = bytes.substr(1);
-    ASSERT_EQ(textoDoRegistro(base, 1), "24");
-    ASSERT_EQ(textoDoRegistro(base, 4), "3");
-    ASSERT_EQ(textoDoRegistro(base, 7), "80.75");
-    const std::string path = (fs::path(env.root) / "desenho.des").string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
-    const OpenResult valido = prepareOpen(path);
-    ASSERT_EQ(valido.status, OpenStatus::Ok) << valido.motivo;
-    const FileType& tipo = *valido.project->type;
-    std::set<int> guardados;
-    for (std::size_t r = 0; r < base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
-        guardados.insert(tipo.records[r]);
-    const Mapeado* m = roteiroDe(tipo, valido.project->slotTexts, guardados);
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(m->roteiro->modulo, "Des");
-    std::vector<Visto> vistos;
-    ASSERT_EQ(repete(*m, valido.project->slotTexts, guardados, &vistos), "");
-    const auto ponta = std::find_if(vistos.begin(), vistos.end(), [](const Visto& v) { return v.campo.slot == 44; });
-    ASSERT_NE(ponta, vistos.end()) << "the tip box of the script keeps its value in record 7";
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "des-valid", "desenho.des", d));
+    ASSERT_EQ(textoDoRegistro(d.base, 1), "24");
+    ASSERT_EQ(textoDoRegistro(d.base, 4), "3");
+    ASSERT_EQ(textoDoRegistro(d.base, 7), "80.75");
+    ASSERT_EQ(d.m->roteiro->modulo, "Des");
+    const auto ponta = std::find_if(d.vistos.begin(), d.vistos.end(), [](const Visto& v) { return v.campo.slot == 44; });
+    ASSERT_NE(ponta, d.vistos.end()) << "the tip box of the script keeps its value in record 7";
     ASSERT_LT(ponta->oferta.superior, 807.5);
 
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 7, "807.5");
-    const OpenResult r = prepareOpen(path);
+    std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, 7, "807.5");
+    const OpenResult r = prepareOpen(d.path);
     ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << "807.5 opened";
-    const std::string inicio = "o registro 7 (\"807.5\") deve estar entre ";
-    ASSERT_EQ(r.motivo.rfind(inicio, 0), 0u) << r.motivo;
-    const std::string limites = r.motivo.substr(inicio.size());
-    const auto e = limites.find(" e ");
-    ASSERT_NE(e, std::string::npos) << r.motivo;
-    EXPECT_EQ(num::parseNumber(limites.substr(0, e)), ponta->oferta.inferior) << r.motivo;
-    EXPECT_EQ(num::parseNumber(limites.substr(e + 3)), ponta->oferta.superior) << r.motivo;
+    double inferior = 0, superior = 0;
+    ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(r.motivo, "o registro 7 (\"807.5\") deve estar entre ", inferior, superior));
+    EXPECT_EQ(inferior, ponta->oferta.inferior) << r.motivo;
+    EXPECT_EQ(superior, ponta->oferta.superior) << r.motivo;
 }
 
 // The rack diameter of a rack and pinion (kind 6, record 135) within the
@@ -855,37 +878,24 @@ TEST(DamagedRecords, TheRackDiameterIsHeldToItsBox)
 TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
 {
     test::TestEnvironment env;
-    const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "jdr-kind2-valid");
-    ASSERT_FALSE(bytes.empty());
-    const std::string base = bytes.substr(1);
-    const std::string path = (fs::path(env.root) / "par.jdr").string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
-    const OpenResult valido = prepareOpen(path);
-    ASSERT_EQ(valido.status, OpenStatus::Ok) << valido.motivo;
-    const FileType& tipo = *valido.project->type;
-    std::set<int> guardados;
-    for (std::size_t r = 0; r < base.size() / kTamanhoRegistro && r < tipo.records.size(); ++r)
-        guardados.insert(tipo.records[r]);
-    const Mapeado* m = roteiroDe(tipo, valido.project->slotTexts, guardados);
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(m->roteiro->opcao, 2);
-    std::vector<Visto> vistos;
-    ASSERT_EQ(repete(*m, valido.project->slotTexts, guardados, &vistos), "");
+    SementeRepetida d;
+    ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "jdr-kind2-valid", "par.jdr", d));
+    ASSERT_EQ(d.m->roteiro->opcao, 2);
+    const FileType& tipo = *d.valido->project->type;
     // The distance (record 55), ka1 (15), sn1 (25), sn2 (26) and the width (33).
     for (const std::size_t registro : {55u, 15u, 25u, 26u, 33u}) {
         const int slot = tipo.records[registro - 1];
-        const auto v = std::find_if(vistos.begin(), vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
-        ASSERT_NE(v, vistos.end()) << "record " << registro;
+        const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
+        ASSERT_NE(v, d.vistos.end()) << "record " << registro;
         const std::string texto = num::generalText(static_cast<float>(v->oferta.superior + 0.001));
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
-        const OpenResult r = prepareOpen(path);
+        std::ofstream(d.path, std::ios::binary | std::ios::trunc) << comRegistro(d.base, registro, texto);
+        const OpenResult r = prepareOpen(d.path);
         ASSERT_EQ(r.status, OpenStatus::ValuesRefused) << v->nome << " = " << texto << " opened";
-        const std::string inicio = "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ";
-        ASSERT_EQ(r.motivo.rfind(inicio, 0), 0u) << v->nome << ": " << r.motivo;
-        const std::string limites = r.motivo.substr(inicio.size());
-        const auto e = limites.find(" e ");
-        ASSERT_NE(e, std::string::npos) << r.motivo;
-        EXPECT_NEAR(num::parseNumber(limites.substr(0, e)), v->oferta.inferior, 1e-9) << r.motivo;
-        EXPECT_NEAR(num::parseNumber(limites.substr(e + 3)), v->oferta.superior, 1e-9) << r.motivo;
+        double inferior = 0, superior = 0;
+        ASSERT_NO_FATAL_FAILURE(limitesDaRecusa(
+            r.motivo, "o registro " + std::to_string(registro) + " (\"" + texto + "\") deve estar entre ", inferior, superior))
+            << v->nome;
+        EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
+        EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
     }
 }
