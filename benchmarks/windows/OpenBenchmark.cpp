@@ -6,8 +6,9 @@
 // from the click to the module's windows shown (restore and calculation
 // included). Each file is written first by the program's own Save from a
 // pair set up as the module's dialogs leave it, or, for the change gears of
-// a hobbing machine, the rack and pinion and the involutometry, from a walk
-// through the module's real windows as the window tests take it. The
+// a hobbing machine, the one-stage pair by ratio and centre distance, the
+// rack and pinion and the involutometry, from a walk through the module's
+// real windows as the window tests take it. The
 // load-capacity project with its results, the heaviest, is
 // BM_OpenPrjWithResults. BM_ImaginaryPlaneWindow opens the rack and pinion's
 // imaginary-plane window on the sheet the walk reaches.
@@ -28,6 +29,8 @@
 #include "core/fit/InfluenceDialogs.h"
 #include "core/loadcap/OkEntradasCCC.h"
 #include "core/math/PairGeometryFixture.h"
+#include "core/measurements/MeasurementBoxes.h"
+#include "core/measurements/SpanTeethBoxes.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/Progress.h"
 #include "core/project/ProjectFile.h"
@@ -146,6 +149,43 @@ bool caminhaCremalheira()
     return true;
 }
 
+// One stage by ratio and centre distance: the smaller wheel driving, ratio
+// 2.05, module 3, centre distance 94, 20 and 15 degrees, the pair the table
+// of pairs' assistant chooses and every tooth-form step with its
+// suggestions, to the quality.
+bool caminhaPar()
+{
+    using namespace test::trens;
+    tipoDeTrem(2);
+    ativa("frmccc2");
+    ui::InputDialog* u = test::dialogo("frmccc2");
+    if (!u)
+        return false;
+    QTest::mouseClick(u->button("cmdccc2rodamenor"), Qt::LeftButton);
+    test::digita(u, 0, "2.05");
+    QTest::mouseClick(u->okButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    responde("frmmodnorm", "3");
+    responde("frmDistC", "94");
+    respondeAngulo("frmAngPressao", "20");
+    respondeAngulo("frmAngHelice", "15");
+    ui::Window* t = test::janela("frmResJDR2");
+    if (!t)
+        return false;
+    QTest::mouseClick(t->button("cmdLegenda"), Qt::LeftButton);
+    if (!t->button("cmdResultJDROk")->isEnabled())
+        return false;
+    QTest::mouseClick(t->button("cmdResultJDROk"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const char* passo : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras"})
+        sugere(passo, 2, std::string(passo) == "frmDiamPes" ? "cmdPerf" : nullptr);
+    sugere("frmLargCont", 1);
+    sugere("frmQualidade", 0);
+    return true;
+}
+
+bool resultadoPar() { return visivel("frmResultGeo") && visivel("frmJDR2"); }
+
 // The involutometry of the profile kind the program starts with (chamfering
 // hob, tangent protuberance, finishing stock): a helical wheel of 23 teeth,
 // module 2, typed where a user types and the assistant elsewhere.
@@ -261,6 +301,24 @@ void diametrosDeControle()
     sGravaDiamControle(dMf, std::floor((fim->inferior + fim->superior) / 2 * 10) / 10);
 }
 
+// The thickness tolerance as its dialog's suggestion and OK leave it (the
+// middle series, the range the dialog starts from), after the allowance of
+// option 0 of the thickness, span and over-ball modules.
+void toleranciaSugerida()
+{
+    const int serie = 5;
+    dialogs::sArmazenaTolerEsps(dialogs::fTolerSugerida(serie, dialogs::fFaixaTolerInicial()), serie);
+}
+
+// The number of teeth spanned of the span module's option 0 as its dialog's
+// suggestion and OK leave it.
+void dentesSugeridos()
+{
+    gEstado.gRodaKdentes = 1;
+    dialogs::fLimitesKdentes();
+    dialogs::sArmazenaKdentes(dialogs::fSugestaoKdentes());
+}
+
 // The pair z 20 / 41, mn 3, 20 and 15 degrees, x 0.3 / 0.1 on the basic rack
 // 1 / 1.25 / 0.38 as the pair dialogs of these modules leave it.
 Valores par(Valores mais)
@@ -291,7 +349,7 @@ const std::vector<Tipo>& tipos()
         {"jdr-simples", "jdr", nada, {{329, "0"}, {158, "2"}, {131, "20"}, {132, "40"}, {327, "5"}, {328, "200"}}},
         {"jdr-composto", "jdr", nada,
          {{329, "1"}, {158, "1"}, {131, "20"}, {132, "22"}, {327, "9"}, {328, "200"}, {330, "41"}}},
-        {"jdr-par", "jdr", nada, par({{329, "2"}, {64, "94"}, {103, "30"}})},
+        {"jdr-par", "jdr", nada, {}, caminhaPar, resultadoPar},
         {"jdr-epicicloidal", "jdr", nada,
          {{329, "4"}, {266, "78"}, {158, "3.9"}, {131, "20"}, {132, "19"}, {269, "-58"}, {118, "2"},
           {145, "7"}, {17, angulo(20)}, {103, "20"}, {12, "0"}, {39, "0"}, {40, "0"}, {44, "44"},
@@ -324,9 +382,15 @@ const std::vector<Tipo>& tipos()
         {"ang", "ang", nada, {}},
         {"dpf", "dpf", nada, {}},
         {"grb", "grb", nada, {}},
-        {"esp", "esp", nada, {}},
-        {"diw", "diw", nada, {}},
-        {"dim", "dim", [] { gGeo.gDiamEsfera = 5.5f; }, {}},
+        {"esp", "esp", toleranciaSugerida, {}},
+        {"diw", "diw", [] {
+             toleranciaSugerida();
+             dentesSugeridos();
+         }, {}},
+        {"dim", "dim", [] {
+             toleranciaSugerida();
+             gGeo.gDiamEsfera = 5.5f;
+         }, {}},
         // The centre distance's lower and upper limits as their dialog's
         // suggestion and OK leave them; each wheel's thickness 0.05 mm below
         // its upper value at the least; the temperatures of the housing (30
