@@ -826,9 +826,10 @@ QStringList cremalheira(const char* helice = "45")
 // the sheet is walked with is 15 degrees: at 45 the table's pinion (85
 // teeth, reference radius above the largest distance ac) leaves the rack's
 // tip line so far below the bar axis that no diameter the rack diameter box
-// offers has a chord there (no face width: the geometry refuses it), and
-// between 16 and 44 degrees the tool tip radius the rack's box offers at its
-// upper limit leaves the rack's profile point without a solution.
+// offers has a chord there (no face width: the geometry refuses it); the
+// steeper helices tried between 16 and 44 degrees are refused too, most of
+// them because the tool tip radius the rack's box offers at its upper limit
+// (tens of modules) leaves the rack's profile point without a solution.
 QStringList cremalheiraAteFolha(const char* helice)
 {
     QStringList achados = cremalheira(helice);
