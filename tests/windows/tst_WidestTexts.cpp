@@ -822,7 +822,14 @@ QStringList cremalheira(const char* helice = "45")
 // cremalheira(), the row its assistant chooses, every step of the pair at the
 // upper limits its dialogs show, the coarsest quality and the rack's tip
 // height at its upper limit; the sheet, the data box and the magnitudes in
-// the imaginary plane (modal, from the sheet's button).
+// the imaginary plane (modal, from the sheet's button). The steepest helix
+// the sheet is walked with is 15 degrees: at 45 the table's pinion (85
+// teeth, reference radius above the largest distance ac) leaves the rack's
+// tip line so far below the bar axis that no diameter the rack diameter box
+// offers has a chord there (no face width: the geometry refuses it); the
+// steeper helices tried between 16 and 44 degrees are refused too, most of
+// them because the tool tip radius the rack's box offers at its upper limit
+// (tens of modules) leaves the rack's profile point without a solution.
 QStringList cremalheiraAteFolha(const char* helice)
 {
     QStringList achados = cremalheira(helice);
@@ -1387,7 +1394,7 @@ const std::vector<Coberta>& cobertas()
             {"frmResJDR2", "", relacaoEDistancia},
             {"frmResJDR2", "middle inputs", relacaoEDistanciaAoMeio},
             {"frmResJDR2", "rack", [] { return cremalheira(); }},
-            {"frmResultGeo", "rack", [] { return cremalheiraAteFolha("45"); }},
+            {"frmResultGeo", "rack", [] { return cremalheiraAteFolha("15"); }},
             {"frmResultGeo", "rack, smallest helix", [] { return cremalheiraAteFolha("5"); }},
             {"frmResJDR4", "", epicicloidal},
             {"frmResultGeral", "diameters", diametros},
