@@ -135,12 +135,15 @@ constexpr std::array<int16_t, 18> kLista_ang{{
 }};
 
 // ".dpf": 22 records
-// The last two records (the deviation series chosen with Asne, the helix
-// hand) were added later: a file of 20 records still opens, right-handed.
-constexpr std::array<int16_t, 22> kLista_dpf{{
+// Records 21 and 22 (the deviation series chosen with Asne, the helix hand)
+// were added later: a file of 20 records still opens, right-handed. Record 23
+// (the reference-diameter range chosen with Asne, which the allowance's OK
+// keeps in the project record as in ".esp") was added after them: a file of
+// 22 records opens too, with no range chosen.
+constexpr std::array<int16_t, 23> kLista_dpf{{
     38, 178, 118, 17, 22, 169, 4, 131, 132, 12,
     7, 39, 169, 170, 5, 6, 64, 143, 173, 40,
-    417, 61,
+    417, 61, 301,
 }};
 
 // ".grb": 12 records
@@ -226,7 +229,7 @@ const std::array<FileType, 19> kTipos{{
     {"dec", "DistCen", 19, "Zarvell 4  -  Distância entre centros - ", "Dist entre centros|*.dec", 13, kLista_dec, 1, 2},
     {"dia", "Diametros", 20, "Zarvell 4  -  Diâmetros - ", "Diâmetros|*.dia", 14, kLista_dia},
     {"ang", "Angulos", 21, "Zarvell 4  -  Ângulos - ", "Ângulos|*.ang", 15, kLista_ang, 1},
-    {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 2},
+    {"dpf", "DeslPerfil", 22, "Zarvell 4  -  Deslocamento do perfil - ", "Desloc de perfil|*.dpf", 16, kLista_dpf, 1, 2},
     {"grb", "Recobrim", 23, "Zarvell 4  -  Grau de recobrimento - ", "Grau de recobrimento|*.grb", 17, kLista_grb, 1},
     {"esp", "Espes", 24, "Zarvell 4  -  Espessura do dente - ", "Espessuras|*.esp", 21, kLista_esp, 1, 2},
     {"diw", "DimW", 25, "Zarvell 4  -  Dimensão W (sobre dentes) - ", "Dimensão W|*.diw", 22, kLista_diw, 1, 2},

@@ -506,6 +506,15 @@ RestoreView sRestauraDeslPerfil()
     }
     if (op == 1 || op == 2 || op == 4)
         dialogs::sOkDistC(nullptr, g.gDistCentros, false);
+    // Option 6: the allowance's OK, which also keeps Asne in µm, the range
+    // chosen (a file written before it kept one: none, 11) and the diameter
+    // of the box as d1; the box's own lookup of its limit is provisional,
+    // as when it shows.
+    if (op == 6) {
+        const int faixa = gDadosProjeto[301].empty() ? -1 : gDadosTol.gSerieAfastamento;
+        const dialogs::CaixaAfastamento caixa = dialogs::provisional([] { return dialogs::caixaAfastamento(); });
+        dialogs::sOkAfastamento(gDadosTol.gAfastamentoAsne, gDadosTol.gIndiceAfast1, faixa, caixa);
+    }
     paineis(1, 1);
     workflow::sMontaCaixaDadosAngDesl();
     CaixaRestauro c("frmDesloc", "cmdDeslocAltera");

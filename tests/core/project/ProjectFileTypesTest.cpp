@@ -13,7 +13,7 @@ TEST(ProjectFileTypes, NineteenTypesWithTheirCountsKeysAndButtons)
     const Row rows[] = {
         {"prj", "ccc", 169, 9},  {"cgc", "cgc", 95, 11},      {"aje", "Ajuste", 32, 19},   {"agm", "agm", 83, 25},
         {"jdr", "jdr", 160, 27}, {"tol", "tol", 33, 29},      {"dcg", "dce", 25, 12},      {"dec", "DistCen", 26, 13},
-        {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 18, 15}, {"dpf", "DeslPerfil", 22, 16},
+        {"dia", "Diametros", 26, 14}, {"ang", "Angulos", 18, 15}, {"dpf", "DeslPerfil", 23, 16},
         {"grb", "Recobrim", 13, 17}, {"esp", "Espes", 21, 21}, {"diw", "DimW", 23, 22}, {"dim", "DimM", 24, 23},
         {"jef", "Jogo", 29, 20}, {"des", "Des", 17, 31},      {"tpo", "Tempo", 37, 35},   {"inv", "Inv", 26, 33},
     };
@@ -67,7 +67,7 @@ TEST(ProjectFileTypes, RecordListsPlaceSlotsWhereTheFormatSays)
         {"jdr", 9, 131},  {"jdr", 77, 131}, {"tpo", 18, 31},  {"tpo", 36, 31},  {"dec", 15, 251}, {"dec", 17, 253},
         {"cgc", 1, 95},   {"cgc", 95, 411}, {"cgc", 80, 339}, {"prj", 169, 416},
         {"dpf", 21, 417}, {"esp", 19, 417}, {"esp", 20, 286}, {"diw", 21, 417}, {"diw", 22, 286}, {"dim", 22, 417},
-        {"dim", 23, 286}, {"esp", 21, 61}, {"diw", 23, 61}, {"dim", 24, 61},
+        {"dim", 23, 286}, {"esp", 21, 61}, {"diw", 23, 61}, {"dim", 24, 61}, {"dpf", 23, 301},
     };
     for (const Place& p : places)
         EXPECT_EQ(list(p.ext)[p.record - 1], p.slot) << p.ext << " record " << p.record;

@@ -705,8 +705,6 @@ struct Conhecida {
     const char* falha;
 };
 const Conhecida kDiferencasConhecidas[] = {
-    // Being mended on other branches: the series letters after Asne and Tsn lost.
-    {"DeslPerfil", 6, "letras da série após Asne/Tsn perdidas ao reabrir"},
     // The load capacity: the sheet, the result and the records come back;
     // what still differs are values no sheet reads: the boxes' own limits
     // and suggestions worked out again when they show (hardness limits, the
