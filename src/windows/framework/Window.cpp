@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -356,6 +357,11 @@ void Window::onFocusOut(QWidget* w, std::function<void()> handler)
 bool Window::eventFilter(QObject* watched, QEvent* event)
 {
     if (!unloaded_ && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        const bool devolvido = event->type() == QEvent::FocusIn && watched == voltaSemAtivacao_.data() &&
+                               static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
+        voltaSemAtivacao_ = nullptr;
+        if (devolvido)
+            return QWidget::eventFilter(watched, event);
         auto& handlers = event->type() == QEvent::FocusIn ? focusIn_ : focusOut_;
         auto it = handlers.find(watched);
         if (it != handlers.end()) {
@@ -615,10 +621,19 @@ void Window::changeEvent(QEvent* e)
     // late under load; another application) and back is no new activation:
     // what the window fills and resets on activation stays as the user left it.
     if (e->type() == QEvent::ActivationChange) {
-        if (isActiveWindow())
+        if (isActiveWindow()) {
+            // Back without a new activation: the control that had the
+            // keyboard gets it back and runs no focus handler again (a
+            // dialog's previous value or frames stay as the user left them).
+            QWidget* foco = window()->focusWidget();
+            voltaSemAtivacao_ = foiParaNenhuma_ && active_ && foco && focusIn_.count(foco) ? foco : nullptr;
+            foiParaNenhuma_ = false;
             notifyActivated();
-        else if (!parentWidget() && QApplication::activeWindow())
-            notifyDeactivated();
+        } else {
+            foiParaNenhuma_ = active_ && !QApplication::activeWindow();
+            if (!parentWidget() && QApplication::activeWindow())
+                notifyDeactivated();
+        }
     }
     QWidget::changeEvent(e);
 }

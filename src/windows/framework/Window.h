@@ -231,6 +231,10 @@ private:
     bool active_ = false;
     bool unloaded_ = false;
     bool inValidation_ = false;
+    // The window came back from the window system's move to no window: the
+    // keyboard its control gets back is no new focus.
+    QPointer<QWidget> voltaSemAtivacao_;
+    bool foiParaNenhuma_ = false;  // the window system moved the activation to no window
 };
 
 } // namespace zarv::ui

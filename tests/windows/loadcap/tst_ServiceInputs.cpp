@@ -1,5 +1,6 @@
 // The face widths, the bearing arrangement, the shaft and the rim: limits,
 // refusal, previous values, suggestions and the OK rows of each module.
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -228,6 +229,13 @@ private slots:
         gDadosProjeto[26] = "2";
         gDadosProjeto[70] = "100";
         InputDialog* d = test::showDialog("frmArranjoFisico");
+        QCOMPARE(d->previousText(), QString("Arranjo 2"));
+        // A slow window manager moves the activation to no window and back:
+        // L gets the keyboard back, "Prévio" still offers the arrangement.
+        QWidget* topo = d->window();
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(topo);
+        QCoreApplication::processEvents();
         QCOMPARE(d->previousText(), QString("Arranjo 2"));
         QTest::keyClick(d->focusWidget(), Qt::Key_F9);  // the arrangement
         QCOMPARE(d->ctl<QSlider>("sldArranjo")->value(), 2);
