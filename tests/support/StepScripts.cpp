@@ -33,6 +33,17 @@
 
 namespace zarv::test::roteiros {
 
+double digitado(double v, const Oferta& o)
+{
+    const double f = std::pow(10.0, o.casas);
+    double r = std::round(v * f) / f;
+    if (r < o.inferior)
+        r = std::ceil(o.inferior * f - 1e-9) / f;
+    if (r > o.superior)
+        r = std::floor(o.superior * f + 1e-9) / f;
+    return r;
+}
+
 double comuns::comoMostrado(double valor, std::string_view mascara)
 {
     return num::parseNumber(num::formatMask(valor, mascara));

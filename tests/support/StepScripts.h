@@ -33,6 +33,8 @@ struct Oferta {
     // the dialog names nothing of its own).
     std::string alterar;
 };
+// A value as typed with `casas` decimals, within the limits shown.
+double digitado(double v, const Oferta& o);
 
 // The values of one step so far (the dialog's fields in the order typed).
 using Valores = std::vector<double>;

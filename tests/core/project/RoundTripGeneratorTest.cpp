@@ -58,18 +58,6 @@ namespace {
 // How a value is drawn from what its dialog offers.
 enum class Sorteio { Inferior, Superior, Sugestao, Entre };
 
-// A value as typed with `casas` decimals, within the limits shown.
-double digitado(double v, const Oferta& o)
-{
-    const double f = std::pow(10.0, o.casas);
-    double r = std::round(v * f) / f;
-    if (r < o.inferior)
-        r = std::ceil(o.inferior * f - 1e-9) / f;
-    if (r > o.superior)
-        r = std::floor(o.superior * f + 1e-9) / f;
-    return r;
-}
-
 double sorteia(Sorteio s, const Oferta& o, std::mt19937_64& rng)
 {
     switch (s) {

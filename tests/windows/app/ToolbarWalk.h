@@ -57,6 +57,17 @@ inline QStringList barraVista(const ui::MainWindow& mw)
     return l;
 }
 
+// The status panels of the main window as the user sees them, by number.
+inline QStringList paineisVistos(const ui::MainWindow& mw)
+{
+    QStringList l;
+    for (int i = 1; i <= workflow::kPaineis; ++i) {
+        const QLabel* p = mw.statusPanel(i);
+        l << QString::number(i) + (p && p->isVisibleTo(&mw) ? "=" + p->text() : QString(" (hidden)"));
+    }
+    return l;
+}
+
 // The module's whole report as the toolbar's Print prints it: its button (on
 // the main window where one is given, else the command it runs), then
 // "&Imprimir" in the report window with every sheet it offers, to a PDF read

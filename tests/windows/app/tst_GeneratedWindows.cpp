@@ -91,18 +91,6 @@ const Entrada* entradaDe(const std::string& modulo)
     return nullptr;
 }
 
-// A value as its field shows it with `casas` decimals, within the limits.
-double digitado(double v, const rt::Oferta& o)
-{
-    const double f = std::pow(10.0, o.casas);
-    double r = std::round(v * f) / f;
-    if (r < o.inferior)
-        r = std::ceil(o.inferior * f - 1e-9) / f;
-    if (r > o.superior)
-        r = std::floor(o.superior * f + 1e-9) / f;
-    return r;
-}
-
 // One value of the case: what the script drew and how the dialog takes it.
 struct Valor {
     std::string nome;  // "janela.valor"
@@ -147,16 +135,16 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
                 if (nome.find(".formato") != std::string::npos)
                     x = 0;
                 else if (sorteio == 0)
-                    x = o->escolha ? o->inferior : digitado(o->inferior, *o);
+                    x = o->escolha ? o->inferior : rt::digitado(o->inferior, *o);
                 else if (sorteio == 1)
-                    x = o->escolha ? o->superior : digitado(o->superior, *o);
+                    x = o->escolha ? o->superior : rt::digitado(o->superior, *o);
                 else if (sorteio == 2 && o->sugestao && *o->sugestao >= o->inferior && *o->sugestao <= o->superior)
                     x = *o->sugestao;
                 else if (o->escolha)
                     x = std::uniform_int_distribution<int>(static_cast<int>(o->inferior),
                                                            static_cast<int>(o->superior))(rng);
                 else
-                    x = digitado(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
+                    x = rt::digitado(std::uniform_real_distribution<double>(o->inferior, o->superior)(rng), *o);
                 v.push_back(x);
                 const bool sug = !o->escolha && o->sugestao && *o->sugestao == x;
                 sugeridos.push_back(sug);
@@ -392,17 +380,6 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
     return l;
 }
 
-// The status panels of the main window as the user sees them.
-QStringList paineisVistos(const ui::MainWindow& mw)
-{
-    QStringList l;
-    for (int i = 1; i <= workflow::kPaineis; ++i) {
-        const QLabel* p = mw.statusPanel(i);
-        l << QString::number(i) + (p && p->isVisibleTo(&mw) ? "=" + p->text() : QString(" (hidden)"));
-    }
-    return l;
-}
-
 std::unique_ptr<ui::MainWindow> programaNovo()
 {
     test::modulos::programaNovo();
@@ -419,7 +396,7 @@ struct Visto {
 
 Visto visto(const ui::MainWindow& mw)
 {
-    return {test::textosDasJanelasMostradas(), paineisVistos(mw), test::barraVista(mw)};
+    return {test::textosDasJanelasMostradas(), test::paineisVistos(mw), test::barraVista(mw)};
 }
 
 // The options whose generated case the windows do not yet take, each with

@@ -58,17 +58,6 @@ QStringList tudoVisto(const ui::MainWindow& mw)
                                                           << test::barraVista(mw);
 }
 
-// The status panels of the main window as the user sees them.
-QStringList paineisVistos(const ui::MainWindow& mw)
-{
-    QStringList l;
-    for (int i = 1; i <= workflow::kPaineis; ++i) {
-        const QLabel* p = mw.statusPanel(i);
-        l << QString::number(i) + (p && p->isVisibleTo(&mw) ? "=" + p->text() : QString(" (hidden)"));
-    }
-    return l;
-}
-
 // The status bar an Open shows, from the one the steps left: the same, but
 // for the conjugate diameters, whose panels 1 to 3 (the choices of the
 // configuration window) are shown without their texts, since the opening
@@ -356,7 +345,7 @@ private slots:
         QVERIFY(mw->toolbarAction(app::kBotaoPrint)->isEnabled());
 
         const QStringList antes = tudoVisto(*mw);
-        const QStringList paineisAntes = paineisVistos(*mw);
+        const QStringList paineisAntes = test::paineisVistos(*mw);
         const QString aba = test::abaEscolhida();
         QString impresso;
         test::imprimePelaBarra(impresso, mw.get());
@@ -409,7 +398,7 @@ private slots:
         // trains: the kind and the options of the pair's calculation), but
         // where the opening shows another on purpose.
         const QString paineis =
-            test::diferencas(paineisAbertos(QTest::currentDataTag(), paineisAntes), paineisVistos(*mw)).join('\n');
+            test::diferencas(paineisAbertos(QTest::currentDataTag(), paineisAntes), test::paineisVistos(*mw)).join('\n');
         QVERIFY2(paineis.isEmpty(), qPrintable("the status bar, before Save and after Open:\n" + paineis));
         const QString folhas = test::diferencas(impresso.split('\n'), reaberto.split('\n')).join('\n');
         QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
