@@ -26,9 +26,17 @@ names as the one most files name, so that the groups are few; a group of
 fewer than MIN_GROUP files is not worth its precompiled header and its files
 stay where they were.
 
+A file outside the window rooms whose leading includes, followed down, name
+all the standard headers of one of STD_SETS gets that set precompiled in
+front ("std<k>", or "s_std<k>" with the program-wide records after it): a
+core file costs about half a second alone, most of it <string>. A source
+whose first include is our own header takes only a set that header reads
+itself, and still compiles it alone.
+
 Prints one line per file, "group|path", the group being one of the keys of
-HEAVY, a "w_" group, "plain", or "covered" (a header its first includer
-compiles alone); then one line per "w_" group, "pch|group|header,header".
+HEAVY, a "w_", "s_", "std" or "s_std" group, "plain", or "covered" (a header
+its first includer compiles alone); then one line per group of its own,
+"pch|group|header,header".
 
 Usage: scripts/alone_groups.py [--widgets QTWIDGETS_INCLUDE_DIR] file...
 """
@@ -43,6 +51,18 @@ HEAVY = {
     "benchmark": ("benchmark/benchmark.h",),
     "state": ("core/state/ProgramState.h",),
 }
+# The sets of standard headers precompiled for the files that read all of a
+# set before their own code (the first set a file holds), the largest first.
+# <string> is most of it: a core header that reads it costs about half a
+# second alone, a fifth of that with it precompiled.
+STD_SETS = (
+    ("array", "cmath", "cstdint", "optional", "string", "string_view", "vector"),
+    ("array", "cstdint", "optional", "string", "vector"),
+    ("cstdint", "optional", "string", "vector"),
+    ("string", "vector"),
+    ("string",),
+)
+STANDARD = {n for std in STD_SETS for n in std}
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -152,18 +172,53 @@ def main(args):
         for f in fs:
             groups[f] = g
 
+    # The standard headers a file outside the window rooms reads before its
+    # own code: the first of STD_SETS they hold is precompiled in front (with
+    # the program-wide records after it for the files of "state"). A source
+    # whose first include is our own header takes only what that header reads
+    # itself, so that the source still compiles that header with nothing of
+    # its own before it (the header is then not compiled alone again).
+    def first_own(f):
+        includes = leading_includes(f)
+        if f.endswith(".cpp") and includes and includes[0][0] == '"':
+            return resolve(f, includes[0][1], roots, headers)
+        return None
+
+    def std_groups(candidates):
+        members = {}
+        for f in candidates:
+            first = first_own(f)
+            if groups[f] == "plain" and first:
+                named = chain_names(first, roots, headers, memo)
+            else:
+                named = chain_names(os.path.normpath(f), roots, headers, memo)
+            available = {n for n in named if n in STANDARD}
+            for k, std in enumerate(STD_SETS):
+                if set(std) <= available:
+                    members.setdefault((groups[f], k), []).append(f)
+                    break
+        for (base, k), fs in sorted(members.items()):
+            if len(fs) < MIN_GROUP:
+                continue
+            g = ("s_std" if base == "state" else "std") + str(k)
+            pch[g] = ["<" + n + ">" for n in STD_SETS[k]] + (["core/state/ProgramState.h"] if base == "state" else [])
+            for f in fs:
+                groups[f] = g
+
+    outside = [f for f in files if groups[f] in ("plain", "state") and "/windows/" not in f]
+    std_groups([f for f in outside if f.endswith(".cpp")])
     covered = set()
     for f in files:
-        if not f.endswith(".cpp") or groups[f] != "plain":
+        # A source compiled as it is, or with only standard headers its first
+        # include reads itself put in front.
+        if not f.endswith(".cpp") or not (groups[f] == "plain" or groups[f].startswith("std")):
             continue
-        includes = leading_includes(f)
-        if not includes or includes[0][0] != '"':
-            continue
-        first = resolve(f, includes[0][1], roots, headers)
+        first = first_own(f)
         if first:
             covered.add(first)
+    std_groups([f for f in outside if f.endswith(".h") and os.path.normpath(f) not in covered])
     for f in files:
-        if f.endswith(".h") and groups[f] == "plain" and os.path.normpath(f) in covered:
+        if f.endswith(".h") and os.path.normpath(f) in covered and groups[f] == "plain":
             print("covered|" + f)
         else:
             print(groups[f] + "|" + f)
