@@ -34,13 +34,17 @@ foreach(line IN LISTS lines)
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.")
     set(suite ${CMAKE_MATCH_1})
     set(cost 1)
+    set(timeout 300)
     if(suite IN_LIST long_suites)
       set(cost ${long_cost_${suite}})
+      # A hang guard far above a long suite's time under the sanitizers on
+      # a busy machine of two cores.
+      set(timeout 900)
       list(APPEND found ${suite})
     endif()
     string(APPEND content
       "add_test([=[${PREFIX}${suite}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
-      "set_tests_properties([=[${PREFIX}${suite}]=] PROPERTIES TIMEOUT 300 COST ${cost})\n")
+      "set_tests_properties([=[${PREFIX}${suite}]=] PROPERTIES TIMEOUT ${timeout} COST ${cost})\n")
     math(EXPR count "${count} + 1")
   endif()
 endforeach()
