@@ -1,5 +1,6 @@
 # Writes the CTest entries of a GoogleTest executable, one per test suite:
-#   cmake -D EXE=<executable> -D PREFIX=<name prefix> -D OUT=<file> [-D LONG=<Suite:cost,...>] -P suite_tests.cmake
+#   cmake -D EXE=<executable> -D PREFIX=<name prefix> -D OUT=<file> [-D LONG=<Suite:cost,...>] [-D SHARDS=<n>]
+#         -P suite_tests.cmake
 # Each entry runs the suite's tests in one process (--gtest_filter=Suite.*),
 # so a suite of fifty tests starts the executable once, not fifty times
 # (under the sanitizers the start of a process costs more than most tests).
@@ -7,6 +8,11 @@
 # get that CTest COST (about their seconds on two cores), which starts them
 # among the first in a parallel run, the longest first; the others the cost
 # of a short one (the window tests' COST in CMakeLists.txt says why).
+# With SHARDS, the suites not in LONG run in that many entries instead
+# ("<prefix>shard<k>", each a filter of its suites, in turn): under the
+# sanitizers the start of the executable costs half a second of processor,
+# more than most suites, and two hundred and more starts cost minutes on two
+# cores. A failing test still prints its suite and name.
 cmake_minimum_required(VERSION 3.25)  # if(IN_LIST)
 execute_process(COMMAND ${EXE} --gtest_list_tests
                 OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
@@ -29,6 +35,7 @@ string(REPLACE "\n" ";" lines "${listing}")
 set(content "")
 set(count 0)
 set(found)
+set(short_suites)
 foreach(line IN LISTS lines)
   # A suite's line starts at the margin: "Suite." or "Prefix/Suite.  # TypeParam = ...".
   if(line MATCHES "^([A-Za-z0-9_/]+)\\.")
@@ -42,6 +49,11 @@ foreach(line IN LISTS lines)
       set(timeout 900)
       list(APPEND found ${suite})
     endif()
+    if(SHARDS AND NOT suite IN_LIST long_suites)
+      list(APPEND short_suites ${suite})
+      math(EXPR count "${count} + 1")
+      continue()
+    endif()
     string(APPEND content
       "add_test([=[${PREFIX}${suite}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n"
       "set_tests_properties([=[${PREFIX}${suite}]=] PROPERTIES TIMEOUT ${timeout} COST ${cost})\n")
@@ -53,6 +65,28 @@ foreach(suite IN LISTS long_suites)
     message(FATAL_ERROR "LONG names the suite ${suite}, which ${EXE} does not list")
   endif()
 endforeach()
+if(short_suites)
+  list(LENGTH short_suites n_short)
+  foreach(k RANGE 1 ${SHARDS})
+    set(filter "")
+    set(i 0)
+    foreach(suite IN LISTS short_suites)
+      math(EXPR slot "${i} % ${SHARDS} + 1")
+      if(slot EQUAL k)
+        if(filter)
+          string(APPEND filter ":")
+        endif()
+        string(APPEND filter "${suite}.*")
+      endif()
+      math(EXPR i "${i} + 1")
+    endforeach()
+    if(filter)
+      string(APPEND content
+        "add_test([=[${PREFIX}shard${k}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n"
+        "set_tests_properties([=[${PREFIX}shard${k}]=] PROPERTIES TIMEOUT 900 COST 30)\n")
+    endif()
+  endforeach()
+endif()
 if(count EQUAL 0)
   message(FATAL_ERROR "${EXE} lists no test suite")
 endif()
