@@ -32,7 +32,10 @@ start_display() {
   # Xvfb picks a free display and writes its number on the descriptor given.
   rm -f "$work_dir/display"
   mkfifo "$work_dir/display"
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$work_dir/display" >"$work_dir/xvfb.log" 2>&1 &
+  # Without GLX: nothing here draws with OpenGL, and the extension's software
+  # renderer costs each display and each program connecting to it about a
+  # fifth of a second of processor at start (a hundred and more a run).
+  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -extension GLX 3>"$work_dir/display" >"$work_dir/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display=""
   read -r -t 30 display <"$work_dir/display" || true
