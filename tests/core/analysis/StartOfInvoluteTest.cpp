@@ -32,10 +32,10 @@ using namespace zarv::analysis;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiStartOfInvolute = 3.141592654;
 constexpr int kZ = 24;
 constexpr double kM = 3, kX = 0.4, kHk = 3.75, kRk = 0.6;
-const double kAlfa = 20 * kPi / 180;
+const double kAlfa = 20 * kPiStartOfInvolute / 180;
 
 double inv(double a) { return std::tan(a) - a; }
 
@@ -49,7 +49,7 @@ double duDaCremalheira()
     return 2 * std::hypot(rb, r * std::sin(kAlfa) - t);
 }
 
-double vao(int k, double sn) { return std::cos(kAlfa) * kM * (kZ * inv(kAlfa) + (k - 1) * kPi + sn / kM); }
+double vao(int k, double sn) { return std::cos(kAlfa) * kM * (kZ * inv(kAlfa) + (k - 1) * kPiStartOfInvolute + sn / kM); }
 
 } // namespace
 
@@ -61,7 +61,7 @@ TEST(StartOfInvolute, EachWindowByItsOwnRoutine)
 
     // The involutometry: the hob without chamfer, protuberance or stock.
     test::sDadosInv(8, 0);
-    gGeo.gEspessura1 = static_cast<float>(kM * (kPi / 2 + 2 * kX * std::tan(kAlfa)));
+    gGeo.gEspessura1 = static_cast<float>(kM * (kPiStartOfInvolute / 2 + 2 * kX * std::tan(kAlfa)));
     gPerfilRef.gRaioCrista1 = static_cast<float>(kRk);
     gDadosInv.gAltCabCar = static_cast<float>(kHk);
     sCalculaCremalheiraInv();
@@ -81,7 +81,7 @@ TEST(StartOfInvolute, EachWindowByItsOwnRoutine)
     gGeo.gNumDentes1 = kZ;
     gGeo.gNumDentes2 = 0;
     gGeo.gLargura1 = 30;
-    const double sn = kM * (kPi / 2 + 2 * kX * std::tan(kAlfa)), d = kZ * kM;
+    const double sn = kM * (kPiStartOfInvolute / 2 + 2 * kX * std::tan(kAlfa)), d = kZ * kM;
     dialogs::sArmazenaKdentes(4);
     dialogs::sArmazenaWk(static_cast<float>(vao(4, sn)));
     sOkWkMenos1(static_cast<float>(vao(3, sn)));

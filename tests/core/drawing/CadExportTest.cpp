@@ -20,7 +20,6 @@
 namespace zarv {
 namespace {
 
-namespace fs = std::filesystem;
 
 std::vector<std::string> linhasDe(const std::string& caminho)
 {
@@ -264,9 +263,9 @@ TEST_F(CadExport, OkWritesTheChosenFileOrNamesTheFailure)
     env.files->answers = {semPasta};
     EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Falhou);
     EXPECT_EQ(env.messages->shown.back().text, "Não foi possível gravar o arquivo " + semPasta + ": a pasta não existe.");
-    EXPECT_FALSE(fs::exists(semPasta));
+    EXPECT_FALSE(std::filesystem::exists(semPasta));
     // The exchange file missing: named, nothing asked.
-    fs::remove(platform::joinPath(pasta, "zvfrome.dat"));
+    std::filesystem::remove(platform::joinPath(pasta, "zvfrome.dat"));
     const auto pedidos = env.files->requests.size();
     EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Falhou);
     EXPECT_EQ(env.messages->shown.back().text,

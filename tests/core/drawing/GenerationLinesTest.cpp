@@ -22,7 +22,7 @@
 namespace zarv {
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiGenerationLines = 3.141592654;
 
 std::vector<std::string> linhasDe(const std::string& caminho)
 {
@@ -73,7 +73,7 @@ class GenerationLines : public ::testing::Test {
 protected:
     test::TestEnvironment env;
     std::string pasta;
-    const float zv = 20, passo = static_cast<float>(4 * kPi);
+    const float zv = 20, passo = static_cast<float>(4 * kPiGenerationLines);
     void SetUp() override
     {
         test::drawingPair();
@@ -102,7 +102,7 @@ TEST_F(GenerationLines, TheToolRollsWithoutSlippingOnTheRollingCircle)
     for (const Caso c : {Caso{0, -45}, Caso{15, 0}, Caso{30, 45}, Caso{7, -24}}) {
         SCOPED_TRACE(c.i);
         sPosicionaFerramentaGeracao(c.i, 20, 4);
-        const double th = c.graus * kPi / 180;
+        const double th = c.graus * kPiGenerationLines / 180;
         EXPECT_NEAR(gDadosDes.gAnguloFerrAtual, th, 1e-7);
         EXPECT_NEAR(gDadosDes.gDeslocGiroX, -40 * (th * std::cos(th) - std::sin(th)), 1e-4);
         EXPECT_NEAR(gDadosDes.gDeslocGiroY, 40 * (std::cos(th) + th * std::sin(th)), 1e-4);
@@ -110,7 +110,7 @@ TEST_F(GenerationLines, TheToolRollsWithoutSlippingOnTheRollingCircle)
         // the rolling circle: its distance from the centre is r / cos(roll).
         EXPECT_NEAR(std::hypot(fGiraX(0, 0), fGiraY(0, 0)), std::sqrt(40 * 40 + (40 * th) * (40 * th)), 1e-3);
     }
-    EXPECT_EQ(gDadosDes.gAnguloFerrAtual, static_cast<float>(-24 * kPi / 180)) << "the last position stays";
+    EXPECT_EQ(gDadosDes.gAnguloFerrAtual, static_cast<float>(-24 * kPiGenerationLines / 180)) << "the last position stays";
 }
 
 TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
@@ -131,17 +131,17 @@ TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
     ASSERT_EQ(a.size(), 7u);
     EXPECT_EQ(r[12 * 15 + 11].rfind("361,", 0), 0u);
     EXPECT_NEAR(a[0], p[88] - passo / 2, 1e-5) << "the arc's centre is point 45";
-    EXPECT_NEAR(a[2], 0.5 * 180 / kPi, 1e-4) << "its angles come from point 46, in degrees";
-    EXPECT_NEAR(a[3], 1.5 * 180 / kPi, 1e-4);
+    EXPECT_NEAR(a[2], 0.5 * 180 / kPiGenerationLines, 1e-4) << "its angles come from point 46, in degrees";
+    EXPECT_NEAR(a[3], 1.5 * 180 / kPiGenerationLines, 1e-4);
     EXPECT_NE(r[12 * 15 + 11].find(",.8,0,40;"), std::string::npos) << "the radius as a trimmed single";
-    EXPECT_NEAR(numeros(r[12 * 15 + 12])[2], 4 * 180 / kPi, 1e-4) << "the second arc: point 52";
-    EXPECT_NEAR(numeros(r[12 * 15 + 12])[3], 6 * 180 / kPi, 1e-4) << "below a full turn at t = 0";
+    EXPECT_NEAR(numeros(r[12 * 15 + 12])[2], 4 * 180 / kPiGenerationLines, 1e-4) << "the second arc: point 52";
+    EXPECT_NEAR(numeros(r[12 * 15 + 12])[3], 6 * 180 / kPiGenerationLines, 1e-4) << "below a full turn at t = 0";
     // Position 0 (-45 degrees): every angle turned by +45 degrees, and one
     // that passes a full turn is brought back.
-    EXPECT_NEAR(numeros(r[11])[3], 1.5 * 180 / kPi + 45, 1e-3);
+    EXPECT_NEAR(numeros(r[11])[3], 1.5 * 180 / kPiGenerationLines + 45, 1e-3);
     const auto b = numeros(r[12]);
-    EXPECT_NEAR(b[3], (6.0 + kPi / 4 - 6.283185308) * 180 / kPi, 1e-3);
-    EXPECT_NEAR(b[2], (4.0 + kPi / 4) * 180 / kPi, 1e-3) << "below a full turn: kept";
+    EXPECT_NEAR(b[3], (6.0 + kPiGenerationLines / 4 - 6.283185308) * 180 / kPiGenerationLines, 1e-3);
+    EXPECT_NEAR(b[2], (4.0 + kPiGenerationLines / 4) * 180 / kPiGenerationLines, 1e-3) << "below a full turn: kept";
     for (int k = 1; k <= 372; ++k)
         ASSERT_TRUE(r[static_cast<std::size_t>(k)].ends_with(",0,40;")) << k;
     EXPECT_EQ(r[373], "1422,0,0,0,0,40;");
@@ -158,7 +158,7 @@ TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
         const RegistrosVemor v = fRegistrosVemorGeracao(p, zv, passo, {static_cast<int16_t>(c.roda), c.rot, c.trans});
         EXPECT_EQ(v[374], c.r374);
         if (c.rot) {
-            EXPECT_EQ(v[373], "1422,0,0," + fTextoVemor(static_cast<double>(fGiroMotora()) * 180 / kPi) + ",0,40;");
+            EXPECT_EQ(v[373], "1422,0,0," + fTextoVemor(static_cast<double>(fGiroMotora()) * 180 / kPiGenerationLines) + ",0,40;");
         }
         for (int k = 1; k <= 372; ++k)
             ASSERT_EQ(v[static_cast<std::size_t>(k)], r[static_cast<std::size_t>(k)]) << "the lines never move";
@@ -198,7 +198,7 @@ TEST_F(GenerationLines, DxfBlocksAtFixedLinesAndTheMeshPosition)
             EXPECT_NEAR(dxf(linha), x * std::cos(phi) - y * std::sin(phi), 1e-3) << linha;
             EXPECT_NEAR(dxf(linha + 2), x * std::sin(phi) + y * std::cos(phi) - d, 1e-3) << linha;
         }
-        EXPECT_NEAR(dxf(b + 140 + 13), num::parseNumber(plano[b + 140 + 13]) + phi * 180 / kPi, 1e-3);
+        EXPECT_NEAR(dxf(b + 140 + 13), num::parseNumber(plano[b + 140 + 13]) + phi * 180 / kPiGenerationLines, 1e-3);
     }
 }
 
@@ -245,7 +245,7 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
         std::filesystem::copy_file(alvo, copia, std::filesystem::copy_options::overwrite_existing);
     // The rolling radius is wheel 2's virtual one; hf its dedendum.
     EXPECT_NEAR(gGeo.gAlturaPe, (gGeo.gDiamRef2 - gGeo.gDiamPe2) / 2, 1e-5);
-    EXPECT_NEAR(gDadosDes.gAnguloFerrAtual, kPi / 4, 1e-6) << "the last position stays";
+    EXPECT_NEAR(gDadosDes.gAnguloFerrAtual, kPiGenerationLines / 4, 1e-6) << "the last position stays";
 
     // Vemor, wheel 1; then "No" to replacing it: nothing written, the export ends.
     botaoCad(1);

@@ -15,7 +15,6 @@
 namespace zarv {
 namespace {
 
-namespace fs = std::filesystem;
 
 struct Linha {
     double x1, y1, x2, y2;

@@ -23,7 +23,6 @@
 namespace zarv {
 namespace {
 
-namespace fs = std::filesystem;
 
 // Spur pair z 20 / 40, mn 4, 20°, x 0, sn = 2π, df = d - 2.5 mn, da = d + 2 mn,
 // tool tip radius 0.38 mn, centre distance 120, module "cgc".
@@ -284,8 +283,8 @@ TEST_F(GeraPerfis, HandOverToOneDestination)
         {"screen", 0, 0, 0, 1, DestinoPerfis::Tela, false, false},
     };
     for (const auto& k : casos) {
-        fs::remove(e);
-        fs::remove(a);
+        std::filesystem::remove(e);
+        std::filesystem::remove(a);
         parPadrao();
         gEstado.gPerfilSoCalculo = k.soCalculo;
         gDadosDes.gGeraCad = k.geraCad;

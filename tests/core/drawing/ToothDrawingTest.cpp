@@ -33,7 +33,7 @@
 namespace zarv {
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiToothDrawing = 3.141592654;
 
 // An external pair z1/z2, mn, beta, shifts x1/x2, no backlash: thicknesses,
 // tip, root and usable tip diameters, base radii and the working centre
@@ -43,7 +43,7 @@ void par(float z1, float z2, float mn, double betaGraus, float x1, float x2, con
     test::spurPair(z1, mn);
     auto& g = gGeo;
     gModulo = modulo;
-    const double an = test::radians(20), beta = betaGraus * kPi / 180;
+    const double an = test::radians(20), beta = betaGraus * kPiToothDrawing / 180;
     const double at = std::atan(std::tan(an) / std::cos(beta));
     g.gNumDentes2 = z2;
     g.gAnguloHelice = g.gAnguloHelice1 = g.gAnguloHelice2 = static_cast<float>(beta);
@@ -55,8 +55,8 @@ void par(float z1, float z2, float mn, double betaGraus, float x1, float x2, con
     g.gDiamRef2 = static_cast<float>(d2);
     g.gRaioBase1 = static_cast<float>(d1 / 2 * std::cos(at));
     g.gRaioBase2 = static_cast<float>(d2 / 2 * std::cos(at));
-    g.gEspessura1 = static_cast<float>(mn * (kPi / 2 + 2 * x1 * std::tan(an)));
-    g.gEspessura2 = static_cast<float>(mn * (kPi / 2 + 2 * x2 * std::tan(an)));
+    g.gEspessura1 = static_cast<float>(mn * (kPiToothDrawing / 2 + 2 * x1 * std::tan(an)));
+    g.gEspessura2 = static_cast<float>(mn * (kPiToothDrawing / 2 + 2 * x2 * std::tan(an)));
     g.gDiamCabeca1 = static_cast<float>(d1 + 2 * mn * (1 + x1));
     g.gDiamCabeca2 = static_cast<float>(d2 + 2 * mn * (1 + x2));
     g.gDiamPe1 = static_cast<float>(d1 - 2 * mn * (1.25 - x1));
@@ -101,7 +101,7 @@ double distancia(const Polilinha& l, double px, double py)
 // space's centre line where it touches the flank.
 double medidaSobrePinos(const Polilinha& flanco, double z, double DM, double rMin, double rMax)
 {
-    const double fi = kPi / z;  // centre line of the space
+    const double fi = kPiToothDrawing / z;  // centre line of the space
     double lo = rMin, hi = rMax;
     for (int k = 0; k < 200; ++k) {
         const double m = (lo + hi) / 2;
@@ -111,7 +111,7 @@ double medidaSobrePinos(const Polilinha& flanco, double z, double DM, double rMi
             hi = m;
     }
     const double Rc = (lo + hi) / 2;
-    const double fator = std::fmod(z, 2.0) == 0 ? 1.0 : std::cos(kPi / (2 * z));
+    const double fator = std::fmod(z, 2.0) == 0 ? 1.0 : std::cos(kPiToothDrawing / (2 * z));
     return 2 * Rc * fator + DM;
 }
 
@@ -166,7 +166,7 @@ TEST_F(DesenhoDentes, GeneratedFlanksGiveTheThicknessAndTheOverPinDimension)
             const double r = roda == 1 ? gGeo.gRaioRef1 : gGeo.gRaioRef2;
             const double sn = roda == 1 ? gGeo.gEspessura1 : gGeo.gEspessura2;
             const double arco = r * (anguloNoRaio(mais, r) - anguloNoRaio(menos, r));
-            EXPECT_NEAR(arco * std::cos(k.beta * kPi / 180), sn, 1e-3) << k.nome << " wheel " << roda;
+            EXPECT_NEAR(arco * std::cos(k.beta * kPiToothDrawing / 180), sn, 1e-3) << k.nome << " wheel " << roda;
             const double DM = roda == 1 ? k.DM1 : k.DM2;
             if (DM == 0)
                 continue;
@@ -373,7 +373,7 @@ TEST_F(DesenhoDentes, PlanetaryPairSwitch)
     auto& g = gGeo;
     g.gNumDentesAnel = -60;
     g.gDeslocAnel = 0;
-    g.gEspessura3 = static_cast<float>(kPi);  // mn pi / 2
+    g.gEspessura3 = static_cast<float>(kPiToothDrawing);  // mn pi / 2
     g.gDiamAnel1 = static_cast<float>(-120 - 2 * 2 * 1.25);  // root, outer
     g.gDiamAnel2 = static_cast<float>(-120 + 2 * 2);         // tip, inner
     g.gDiamAnel3 = -118;
@@ -399,9 +399,9 @@ TEST_F(DesenhoDentes, PlanetaryPairSwitch)
     EXPECT_NEAR((gDadosDes.gJanelaYMin + gDadosDes.gJanelaYMax) / 2, 39 / (60.0 / 21 - 1), 1e-4);
     // Turning the planet by one pitch turns the ring by one ring pitch.
     const float ring0 = gDadosDes.gAnguloRodaAtual;
-    gDadosDes.gAnguloGiro = static_cast<float>(2 * kPi / 21) + kPassoGiro;
+    gDadosDes.gAnguloGiro = static_cast<float>(2 * kPiToothDrawing / 21) + kPassoGiro;
     sTiqueAnimacao();
-    EXPECT_NEAR(ring0 - gDadosDes.gAnguloRodaAtual, 2 * kPi / 60, 1e-5);
+    EXPECT_NEAR(ring0 - gDadosDes.gAnguloRodaAtual, 2 * kPiToothDrawing / 60, 1e-5);
 
     g.gDistCentros = aSolar;
     EXPECT_EQ(sComutaPares("Par zZ, zP"), "Par zP, zH");
@@ -418,7 +418,7 @@ TEST_F(DesenhoDentes, PinionAndRackInTheNormalSection)
     ASSERT_TRUE(sGeraPerfisCremalheira(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0).ok);
     const auto& g = gGeo;
     const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
-    EXPECT_NEAR(zn1, 17 / std::pow(std::cos(12 * kPi / 180), 3), 1e-3);
+    EXPECT_NEAR(zn1, 17 / std::pow(std::cos(12 * kPiToothDrawing / 180), 3), 1e-3);
     // Centred on the virtual pitch point.
     EXPECT_NEAR((gDadosDes.gJanelaYMin + gDadosDes.gJanelaYMax) / 2, g.gImagAux1 * zn1 / (zn1 + zn2), 1e-3);
     EXPECT_GT(linhas(kCorRoda2), 100);
@@ -443,10 +443,10 @@ void pinhaoCremalheiraDoTrem()
     g.gNumDentes1 = 10;
     g.gNumDentes2 = 2000;
     g.gModuloNormal = 1.134f;
-    g.gAnguloPressao = static_cast<float>(20 * kPi / 180);
-    g.gAnguloHelice = static_cast<float>(30 * kPi / 180);
-    g.gAnguloHelice2 = static_cast<float>((8 + 19.0 / 60) * kPi / 180);
-    g.gAngChanfroCompl = static_cast<float>((21 + 41.0 / 60) * kPi / 180);
+    g.gAnguloPressao = static_cast<float>(20 * kPiToothDrawing / 180);
+    g.gAnguloHelice = static_cast<float>(30 * kPiToothDrawing / 180);
+    g.gAnguloHelice2 = static_cast<float>((8 + 19.0 / 60) * kPiToothDrawing / 180);
+    g.gAngChanfroCompl = static_cast<float>((21 + 41.0 / 60) * kPiToothDrawing / 180);
     g.gDesloc1 = 0.66f;
     g.gDesloc2 = -0.66f;
     g.gEspessura1 = 2.326f;
@@ -529,7 +529,7 @@ TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
     // and the working pressure angle is the tool's, normal in the virtual pair
     // of the gear train, transverse in the pairs with a rack of the complete
     // geometry and of the load capacity.
-    const double grau = kPi / 180;
+    const double grau = kPiToothDrawing / 180;
     struct Caso {
         const char* nome;
         void (*prepara)();
@@ -545,7 +545,7 @@ TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
              g.gModuloNormal = 2;
              g.gAnguloHelice = g.gAnguloHelice2 = g.gAngChanfroCompl = 0;
              g.gDesloc1 = g.gDesloc2 = 0;
-             g.gEspessura1 = g.gEspessura2 = static_cast<float>(kPi);
+             g.gEspessura1 = g.gEspessura2 = static_cast<float>(kPiToothDrawing);
              g.gDiamCabeca1 = g.gDiamUtilCab1 = 44;
              g.gDiamPe1 = 35;
              g.gDiamCabeca2 = g.gDiamUtilCab2 = g.gDiamCabeca2Ant = 4004;

@@ -28,7 +28,7 @@ using namespace zarv;
 
 namespace {
 
-struct Caso {
+struct CasoVarreduraIgual {
     const char* nome;
     std::function<void()> prepara;  // after montaParHelicoidalAco or montaParComGeometria
     bool geometria;                 // the complete geometry reruns (as the module runs it)
@@ -82,7 +82,7 @@ uint64_t resumo(const Resultado& r)
     return h;
 }
 
-void prepara(const Caso& c)
+void prepara(const CasoVarreduraIgual& c)
 {
     resetProgramState();
     if (c.geometria) test::montaParComGeometria();
@@ -102,9 +102,9 @@ void geometria(float z1, float z2, float mn, double beta, float x1, float x2, fl
     test::defineGeometria(z1, z2, mn, 20, beta, x1, x2, b);
 }
 
-const std::vector<Caso>& casos()
+const std::vector<CasoVarreduraIgual>& casos()
 {
-    static const std::vector<Caso> c = {
+    static const std::vector<CasoVarreduraIgual> c = {
         {"helical case-hardened", nullptr, false, 0xa2882898cea38119ull},
         {"helical case-hardened, complete geometry", nullptr, true, 0x5eccccf9124a53e2ull},
         {"spur, complete geometry", [] { geometria(19, 53, 4, 0, 0.2f, -0.2f, 40); }, true, 0x3719a57519cb3410ull},
@@ -179,7 +179,7 @@ const std::vector<Caso>& casos()
 
 TEST(VarreduraIgual, EveryCurveAndResultAsTheRoutineAsItWas)
 {
-    for (const Caso& c : casos()) {
+    for (const CasoVarreduraIgual& c : casos()) {
         SCOPED_TRACE(c.nome);
         test::TestEnvironment env;
         prepara(c);

@@ -15,7 +15,7 @@
 namespace zarv::machining {
 namespace {
 
-struct Caso {
+struct CasoChangeGearSearchTable {
     const char* nome;
     double u;
     int zmin, zmax;
@@ -44,7 +44,7 @@ std::string texto(const std::vector<JogoRodas>& jogos)
 
 // Both searches on one case: the sets, the z1 of every progress call and the
 // count of every "found" call.
-void compara(const Caso& c)
+void compara(const CasoChangeGearSearchTable& c)
 {
     SCOPED_TRACE(c.nome);
     struct Registro {
@@ -82,7 +82,7 @@ TEST(ChangeGearSearchTable, SameSetsInTheSameOrderAsTheScan)
         lacunas[static_cast<std::size_t>(z)] = 0;
     for (int z = 24; z <= 100; z += 11)
         lacunas[static_cast<std::size_t>(z)] = 4;
-    const Caso casos[] = {
+    const CasoChangeGearSearchTable casos[] = {
         {"division, prime 101 + 1/5", 24 / 101.2, 20, 100, todas(20, 100, 1), {}, 1e-9f, 2000},
         {"division, prime 101 + 1/12", 24 / (101 + 1 / 12.0), 20, 100, todas(20, 100, 4), {}, 1e-9f, 2000},
         {"division, 100 sets", 24 / 101.2, 20, 100, todas(20, 100, 2), {}, 1e-9f, 100},
@@ -103,7 +103,7 @@ TEST(ChangeGearSearchTable, SameSetsInTheSameOrderAsTheScan)
         {"bound zero", 0.5, 20, 40, todas(20, 40, 1), {}, 0.0f, 2000},
         {"one set", 0.5, 20, 60, todas(20, 60, 1), {}, 1e-9f, 1},
     };
-    for (const Caso& c : casos)
+    for (const CasoChangeGearSearchTable& c : casos)
         compara(c);
 }
 
@@ -116,7 +116,7 @@ TEST(ChangeGearSearchTable, RandomMachinesGiveTheSameSets)
     const float limites[] = {1e-12f, 1e-9f, 1e-6f, 1e-4f, 1e-2f, 0.3f};
     const int maximos[] = {1, 10, 2000};
     for (int n = 0; n < 120; ++n) {
-        Caso c{"random", 0, 0, 0, {}, {}, 0, 0};
+        CasoChangeGearSearchTable c{"random", 0, 0, 0, {}, {}, 0, 0};
         c.zmin = inteiro(1, 60);
         c.zmax = c.zmin + inteiro(0, 30);
         for (int z = c.zmin; z <= c.zmax; ++z)

@@ -11,7 +11,6 @@
 #include "support/Recording.h"
 
 namespace zarv::machining {
-namespace fs = std::filesystem;
 namespace {
 
 Quantidades todas(int zmin, int zmax, int16_t q = 1)
@@ -213,8 +212,8 @@ TEST_F(ChangeGearsTest, TheGearTrainRestoreWritesNoFileAndReadsMissingListsAsDef
     gPerfilRef.gDirecaoHob = 1;
     ASSERT_TRUE(sRestauraListasJDR3().ok);
     // Opening a project creates no file ...
-    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
-    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Diferencial)));
+    EXPECT_FALSE(std::filesystem::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
+    EXPECT_FALSE(std::filesystem::exists(*base.fArquivoLista("NOVA", Trem::Diferencial)));
     EXPECT_EQ(gTrocaRodas.gArqCodMaquina, *base.fArquivoLista("NOVA", Trem::Divisao));
     EXPECT_EQ(fTextoEntradasHob(), "1 à esquerda");
     // ... and the search reads the missing lists as one of each wheel of the range.
@@ -226,7 +225,7 @@ TEST_F(ChangeGearsTest, TheGearTrainRestoreWritesNoFileAndReadsMissingListsAsDef
     const auto dif = base.fQuantidades("NOVA", Trem::Diferencial, 30, 29);
     for (int16_t q : dif)
         EXPECT_EQ(q, 0);
-    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
+    EXPECT_FALSE(std::filesystem::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
 }
 
 } // namespace

@@ -23,9 +23,9 @@
 namespace zarv {
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauFilletJunctionTable = 3.141592654 / 180;
 
-struct Caso {
+struct CasoFilletJunctionTable {
     double sn, sa, r, hC, z, rf, rho, ra, pt, alfa;
     float alfaT;
     int16_t z1;  // gNumDentes1: the transverse section when z equals it
@@ -39,7 +39,7 @@ struct Saida {
 };
 
 template <class Busca>
-Saida roda(const Caso& c, Busca busca)
+Saida roda(const CasoFilletJunctionTable& c, Busca busca)
 {
     gModulo = "jdr";
     gGeo.gNumDentes1 = c.z1;
@@ -54,14 +54,14 @@ Saida roda(const Caso& c, Busca busca)
 // A wheel of z teeth cut by the basic rack: dedendum hfP and tip radius rho
 // (both x mn), shift x; its transverse section (z1 = z) or the normal section
 // of its virtual wheel (z / cos^3 beta).
-Caso caso(int z, double mn, double alfaGraus, double betaGraus, double x, double hfP, double rho, bool transversal,
+CasoFilletJunctionTable caso(int z, double mn, double alfaGraus, double betaGraus, double x, double hfP, double rho, bool transversal,
           double sa = 0, double pt = 0)
 {
-    const double alfa = alfaGraus * kGrau, beta = betaGraus * kGrau;
+    const double alfa = alfaGraus * kGrauFilletJunctionTable, beta = betaGraus * kGrauFilletJunctionTable;
     const double zv = transversal ? z : z / std::pow(std::cos(beta), 3);
     const double r = transversal ? mn * z / std::cos(beta) / 2 : mn * zv / 2;
     const double hf = (hfP - x) * mn;
-    Caso c;
+    CasoFilletJunctionTable c;
     c.sn = mn * (3.141592654 / 2 + 2 * x * std::tan(alfa));
     c.sa = sa;
     c.r = r;
@@ -82,7 +82,7 @@ TEST(FilletJunctionTable, SameShownDigitsAsTheWalk)
     test::TestEnvironment env;
     int casos = 0, rapidos = 0;
     double antigo = 0, novo = 0;
-    const auto compara = [&](const Caso& c, const std::string& nome, bool cremalheira) {
+    const auto compara = [&](const CasoFilletJunctionTable& c, const std::string& nome, bool cremalheira) {
         SCOPED_TRACE(nome);
         const auto t0 = std::chrono::steady_clock::now();
         const Saida a = roda(c, test::iteraPontoPerfilReferencia);
@@ -155,7 +155,7 @@ struct Valores {
 };
 
 template <class Busca>
-Valores valores(const Caso& c, Busca busca)
+Valores valores(const CasoFilletJunctionTable& c, Busca busca)
 {
     gModulo = "jdr";
     gGeo.gNumDentes1 = c.z1;
@@ -166,7 +166,7 @@ Valores valores(const Caso& c, Busca busca)
                    j.passos, j.convergiu};
 }
 
-void mesmos(const Caso& c)
+void mesmos(const CasoFilletJunctionTable& c)
 {
     const Valores a = valores(c, test::iteraPontoPerfilReferencia);
     const Valores b = valores(c, math::iteraPontoPerfil);
@@ -184,7 +184,7 @@ void mesmos(const Caso& c)
 TEST(FilletJunctionTable, WhereTheSearchIsTheWalkItIsSoToTheLastBit)
 {
     test::TestEnvironment env;
-    Caso c = caso(20, 2, 20, 0, 0, 1.25, 0.38, true);
+    CasoFilletJunctionTable c = caso(20, 2, 20, 0, 0, 1.25, 0.38, true);
     const Valores fim = valores(c, test::iteraPontoPerfilReferencia);
     ASSERT_TRUE(fim.convergiu);
     c.ra = fim.rc + 3e-6;  // a few passes from the end
@@ -197,7 +197,7 @@ TEST(FilletJunctionTable, WhereTheSearchIsTheWalkItIsSoToTheLastBit)
     {
         SCOPED_TRACE("no junction");
         // z 20, mn 2, 20 degrees, a tip radius of 6 mm, the walk from 19 mm.
-        const Caso sem{3.141592654, 0, 20, 1.74, 20, 17.5, 6.0, 19, 0, 0.3490659, 0.3490659f, 20};
+        const CasoFilletJunctionTable sem{3.141592654, 0, 20, 1.74, 20, 17.5, 6.0, 19, 0, 0.3490659, 0.3490659f, 20};
         EXPECT_FALSE(valores(sem, test::iteraPontoPerfilReferencia).convergiu);
         mesmos(sem);
     }
@@ -208,7 +208,7 @@ TEST(FilletJunctionTable, WhereTheSearchIsTheWalkItIsSoToTheLastBit)
 TEST(FilletJunctionTable, TheRackTakesFewPasses)
 {
     test::TestEnvironment env;
-    const Caso c = caso(2000, 2, 20, 15, 0, 1.25, 0.38, false);
+    const CasoFilletJunctionTable c = caso(2000, 2, 20, 15, 0, 1.25, 0.38, false);
     gModulo = "jdr";
     gGeo.gNumDentes1 = c.z1;
     gGeo.gAnguloPressaoT = c.alfaT;

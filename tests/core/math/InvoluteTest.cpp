@@ -11,7 +11,7 @@ using namespace zarv;
 namespace {
 // Check values known to 7 decimals: half a unit of the last digit.
 constexpr double kTol7 = 5e-8;
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauInvolute = 3.141592654 / 180;
 }
 
 struct DoubleCase { const char* name; double arg; double expected; double tol; };
@@ -153,22 +153,22 @@ TEST(Involute, TruncationToThousandths)
 TEST(Involute, SectionsAndWorkingCentreDistance)
 {
     test::TestEnvironment env;
-    gGeo.gAnguloHelice = static_cast<float>(30 * kGrau);
-    gGeo.gAnguloHeliceAGM = static_cast<float>(10 * kGrau);
+    gGeo.gAnguloHelice = static_cast<float>(30 * kGrauInvolute);
+    gGeo.gAnguloHeliceAGM = static_cast<float>(10 * kGrauInvolute);
     gModulo = "cgc";
     EXPECT_NEAR(fParaNormal(2.0), 2 * std::cos(static_cast<double>(gGeo.gAnguloHelice)), 1e-15);
     EXPECT_NEAR(fParaTransversal(2.0), 2 / std::cos(static_cast<double>(gGeo.gAnguloHelice)), 1e-15);
     gModulo = "agm";
     EXPECT_NEAR(fParaNormal(2.0), 2 * std::cos(static_cast<double>(gGeo.gAnguloHeliceAGM)), 1e-15);
 
-    EXPECT_NEAR(fAngHeliceBase(15 * kGrau, 20 * kGrau), 0.2456742, kTol7);
+    EXPECT_NEAR(fAngHeliceBase(15 * kGrauInvolute, 20 * kGrauInvolute), 0.2456742, kTol7);
 
     gModulo = "cgc";
     gGeo.gModuloNormal = 3;
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 40;
     gGeo.gAnguloHelice = 0;
-    gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(20 * kGrauInvolute);
     const double invW = fInvAlfaW(0.5);
     EXPECT_NEAR(invW, 0.0209706, kTol7);
     const double alfaWt = fInvInversa(invW);

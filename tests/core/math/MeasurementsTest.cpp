@@ -12,7 +12,7 @@ using namespace zarv;
 
 namespace {
 constexpr double kPiLit = 3.141592654;
-constexpr double kGrau = kPiLit / 180;
+constexpr double kGrauMeasurements = kPiLit / 180;
 
 // Spur check gear of the measurement formulas: mn = 1, 20 degrees, sn = π/2.
 class MeasuredGear : public ::testing::Test {
@@ -22,7 +22,7 @@ protected:
     {
         gModulo = "DimM";
         gGeo.gModuloNormal = 1;
-        gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+        gGeo.gAnguloPressao = static_cast<float>(20 * kGrauMeasurements);
         gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
         gGeo.gAnguloHelice = 0;
     }
@@ -50,9 +50,9 @@ TEST_F(MeasuredGear, InversesReturnTheStartingThickness)
     const Case cases[] = {
         {"spur external even", 0, 20, "Ext", 3.5},
         {"spur external odd", 0, 21, "Ext", 3.5},
-        {"helical external odd", 15 * kGrau, 25, "Ext", 4.0},
+        {"helical external odd", 15 * kGrauMeasurements, 25, "Ext", 4.0},
         {"spur internal", 0, 60, "Int", 1.5},
-        {"helical internal odd", 12 * kGrau, 61, "Int", 1.5},
+        {"helical internal odd", 12 * kGrauMeasurements, 61, "Int", 1.5},
     };
     for (const auto& c : cases) {
         gGeo.gModuloNormal = 2;
@@ -77,7 +77,7 @@ TEST_F(MeasuredGear, InversesReturnTheStartingThickness)
 
 TEST_F(MeasuredGear, RackOfTheRackAndPinionUsesItsOwnTransverseAngle)
 {
-    const double beta = 10 * kGrau;
+    const double beta = 10 * kGrauMeasurements;
     const float own = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, beta));
     gGeo.gAnguloPressaoT = own;
     gModulo = "jdr";

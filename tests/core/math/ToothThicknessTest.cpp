@@ -10,7 +10,7 @@
 using namespace zarv;
 
 namespace {
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauToothThickness = 3.141592654 / 180;
 constexpr double kTol7 = 5e-8;  // values printed to 7 decimals
 
 // Module 3, 20 degrees, spur, r = 30, s = half the pitch.
@@ -76,7 +76,7 @@ TEST_F(SpurPair, AuxiliaryDiameterOfThePairSwitch)
 TEST(RootFillet, TransverseAngle)
 {
     EXPECT_EQ(fAngTransversal(0.3, 0.0), 0.3);
-    EXPECT_NEAR(fAngTransversal(20 * kGrau, 30 * kGrau) / kGrau, 22.796, 5e-4);
+    EXPECT_NEAR(fAngTransversal(20 * kGrauToothThickness, 30 * kGrauToothThickness) / kGrauToothThickness, 22.796, 5e-4);
 }
 
 TEST(RootFillet, TrochoidGuards)

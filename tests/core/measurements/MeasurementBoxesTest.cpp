@@ -24,7 +24,7 @@ using namespace zarv::dialogs;
 namespace {
 
 constexpr double kPiLit = 3.141592654;
-constexpr float kGrau = static_cast<float>(kPiLit / 180);
+constexpr float kGrauMeasurementBoxes = static_cast<float>(kPiLit / 180);
 
 class Medicao : public ::testing::Test {
 protected:
@@ -35,8 +35,8 @@ protected:
     {
         gGeo.gNumDentes1 = z;
         gGeo.gModuloNormal = mn;
-        gGeo.gAnguloPressao = 20 * kGrau;
-        gGeo.gAnguloHelice = betaGraus * kGrau;
+        gGeo.gAnguloPressao = 20 * kGrauMeasurementBoxes;
+        gGeo.gAnguloHelice = betaGraus * kGrauMeasurementBoxes;
         gGeo.gDesloc1 = x;
     }
     std::string rotulo(const char* caixa, int i) { return nav.ctl(caixa, "lblCxDados", i).caption; }
@@ -219,7 +219,7 @@ TEST_F(Medicao, LimitThicknessRanges)
 // its lower limit, below 0 as it may be.
 TEST_F(Medicao, BoxesThatLeaveNoPositiveSizeCrossTheirLimits)
 {
-    const double tn = std::tan(static_cast<double>(20 * kGrau));
+    const double tn = std::tan(static_cast<double>(20 * kGrauMeasurementBoxes));
     // The limit thicknesses, external: the thickest tooth T = (2 x tan 20 +
     // pi / 2) mn; at x = -3 and mn = 1, -2.18382 + 1.570796 = -0.613.
     gModulo = "DimW";
@@ -261,7 +261,7 @@ TEST_F(Medicao, BoxesThatLeaveNoPositiveSizeCrossTheirLimits)
     gOpcoes.gOpcaoDimM = 0;
     gEstado.gRodaEsferas = 1;
     par(3, 1, 0, 3);
-    gGeo.gAnguloPressao = 45 * kGrau;
+    gGeo.gAnguloPressao = 45 * kGrauMeasurementBoxes;
     const auto b = fLimitesEsferas();
     EXPECT_EQ(b.inferior, 0.17);
     EXPECT_NEAR(b.superior, -0.579, 2e-3);
@@ -415,8 +415,8 @@ TEST_F(Medicao, ThicknessFromOverBalls)
     // The shaving cutter of "dce": its helix angle, its teeth, gEspessura2.
     gModulo = "dce";
     gEstado.gCaixaAtual = 1;
-    gGeo.gAnguloHelice1 = 10 * kGrau;
-    gGeo.gAnguloHelice2 = 20 * kGrau;
+    gGeo.gAnguloHelice1 = 10 * kGrauMeasurementBoxes;
+    gGeo.gAnguloHelice2 = 20 * kGrauMeasurementBoxes;
     sCalculaSnMd("", "");
     EXPECT_EQ(gGeo.gAnguloHelice, gGeo.gAnguloHelice2);
     EXPECT_EQ(std::string(fDestinoCalculadora().campo), "txtEspes");

@@ -8,8 +8,8 @@
 using namespace zarv::dialogs;
 
 namespace {
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
+constexpr double kPiAngleBoxes = 3.141592654;
+float rad(double degrees) { return static_cast<float>(degrees * kPiAngleBoxes / 180); }
 }
 
 // One limit pair per module and case, whatever the format in force.
@@ -118,11 +118,11 @@ TEST(AngleBoxes, FlankAndProtuberance)
     EXPECT_EQ(flankAngleLimits().lowerDegrees, 12);
 
     const ProtuberanceSetup p20 = protuberanceAngleSetup(rad(20));
-    EXPECT_NEAR(p20.suggestion * 180 / kPi, 15, 1e-4);
+    EXPECT_NEAR(p20.suggestion * 180 / kPiAngleBoxes, 15, 1e-4);
     EXPECT_NEAR(p20.limits.lowerDegrees, 10, 1e-4);
     EXPECT_NEAR(p20.limits.upperDegrees, 17, 1e-4);
     const ProtuberanceSetup p15 = protuberanceAngleSetup(0.2617994f);  // below 0.2618
-    EXPECT_NEAR(p15.suggestion * 180 / kPi, 11.5, 1e-4);
+    EXPECT_NEAR(p15.suggestion * 180 / kPiAngleBoxes, 11.5, 1e-4);
     EXPECT_NEAR(p15.limits.lowerDegrees, 5, 1e-4);
     EXPECT_NEAR(p15.limits.upperDegrees, 12, 1e-4);
 }

@@ -16,7 +16,7 @@ using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPi = test::kPiLiteral;
+constexpr double kPiChamferBoxes = test::kPiLiteral;
 float rad(double degrees) { return test::radians(degrees); }
 using test::spurPair;
 
@@ -198,7 +198,7 @@ TEST(DiamUtilCabDialog, LimitsOfBothWheels)
     gModulo = "Recobrim";
     const LimitesDiamUtilCab r2 = limitesDiamUtilCab(1);
     EXPECT_EQ(r2.limites.texto0, "79.900");
-    EXPECT_NEAR(r2.limites.superior, fDiamPorEvolvente((kPi / 2) / 40, 40), 1e-3);
+    EXPECT_NEAR(r2.limites.superior, fDiamPorEvolvente((kPiChamferBoxes / 2) / 40, 40), 1e-3);
     // An internal driven wheel: limits negated and swapped.
     gModulo = "cgc";
     gGeo.gNumDentes2 = -40;
@@ -222,8 +222,8 @@ TEST(DiamUtilCabDialog, UsableTipsStartAboveTheBaseCircle)
     auto& g = gGeo;
     g.gDesloc1 = -1.5f;
     g.gDesloc2 = -2;
-    g.gEspessura1 = static_cast<float>((kPi / 2 - 3 * std::tan(rad(20))) * 2);
-    g.gEspessura2 = static_cast<float>((kPi / 2 - 4 * std::tan(rad(20))) * 2);
+    g.gEspessura1 = static_cast<float>((kPiChamferBoxes / 2 - 3 * std::tan(rad(20))) * 2);
+    g.gEspessura2 = static_cast<float>((kPiChamferBoxes / 2 - 4 * std::tan(rad(20))) * 2);
     g.gDiamCabeca1 = 37.592f;
     g.gDiamCabeca2 = 75.18f;
     const LimitesDiamUtilCab w1 = provisional([] { return limitesDiamUtilCab(0); });
@@ -312,7 +312,7 @@ TEST(DiamUtilCabDialog, OkStoresAndConcludes)
     EXPECT_EQ(gGeo.gDiamUtilCab2, 4001.6f);
     EXPECT_EQ(gGeo.gDiamUtilCabAux, 0.8f);
     EXPECT_EQ(valorMostradoDiamUtilCab2(), 0.8f);
-    EXPECT_NEAR(gGeo.gAnguloChanfro1, kPi / 6, 1e-6);
+    EXPECT_NEAR(gGeo.gAnguloChanfro1, kPiChamferBoxes / 6, 1e-6);
     EXPECT_EQ(gGeo.gAnguloChanfro2, 0.0f);
     concluiDiamUtilCab();
     EXPECT_EQ(gDadosProjeto[53], "43.1");

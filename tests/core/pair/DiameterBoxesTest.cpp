@@ -18,7 +18,7 @@ using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPi = test::kPiLiteral;
+constexpr double kPiDiameterBoxes = test::kPiLiteral;
 float rad(double degrees) { return test::radians(degrees); }
 using test::spurPair;
 
@@ -72,8 +72,8 @@ TEST(EspessuraBox, LimitsAndSuggestion)
     gModulo = "Espes";
     gGeo.gDesloc1 = 0;
     const CaixaEspessura e = caixaEspessura();
-    EXPECT_NEAR(e.limites.inferior, 2 * (kPi / 2 - 2 * 0.5 * std::tan(rad(20))), 1e-5);
-    EXPECT_EQ(e.limites.texto1, num::formatMask(2 * (kPi / 2 + 6 * std::tan(rad(20))), "##0.000"));
+    EXPECT_NEAR(e.limites.inferior, 2 * (kPiDiameterBoxes / 2 - 2 * 0.5 * std::tan(rad(20))), 1e-5);
+    EXPECT_EQ(e.limites.texto1, num::formatMask(2 * (kPiDiameterBoxes / 2 + 6 * std::tan(rad(20))), "##0.000"));
     // The suggestion never goes below the computed lower limit.
     EXPECT_EQ(sugestaoEspessura(0, e.limites), 3.142f);
     EXPECT_EQ(sugestaoEspessura(-5, e.limites), static_cast<float>(num::roundDecimals(e.limites.inferior, 3)));
@@ -89,7 +89,7 @@ TEST(EspessuraBox, DrawingModuleShiftOfTheSuggestion)
     gModulo = "Des";
     EXPECT_EQ(sugestaoEspessura(deslocSugeridoDes(), caixaEspessura().limites), 3.142f);
     // OK derives the shift back from the thickness.
-    EXPECT_NEAR(deslocDeEspessura(static_cast<float>(2 * (kPi / 2 + 2 * 0.31 * std::tan(rad(20))))), 0.31, 1e-5);
+    EXPECT_NEAR(deslocDeEspessura(static_cast<float>(2 * (kPiDiameterBoxes / 2 + 2 * 0.31 * std::tan(rad(20))))), 0.31, 1e-5);
 }
 
 // A thickness of zero or less is refused, whatever the limits shown; each
@@ -218,7 +218,7 @@ TEST(DiametroBox, PointedTipSearchIsBounded)
 {
     test::TestEnvironment env;
     spurPair();
-    const PontaDente ok = sCalculaDiamPonta(static_cast<float>(kPi), 20, 0);
+    const PontaDente ok = sCalculaDiamPonta(static_cast<float>(kPiDiameterBoxes), 20, 0);
     EXPECT_TRUE(ok.ok);
     const PontaDente inf = sCalculaDiamPonta(std::numeric_limits<float>::infinity(), 20, 0);
     EXPECT_FALSE(inf.ok);
@@ -235,11 +235,11 @@ TEST(DiametroBox, PointedTipOfAThickToothOfFewTeeth)
     spurPair();
     gGeo.gModuloNormal = 1;
     gGeo.gAnguloPressao = rad(45);
-    const PontaDente p = sCalculaDiamPonta(static_cast<float>(2 * (kPi / 4 + 3)), 3, 0);
+    const PontaDente p = sCalculaDiamPonta(static_cast<float>(2 * (kPiDiameterBoxes / 4 + 3)), 3, 0);
     ASSERT_TRUE(p.ok);
     EXPECT_NEAR(p.inferior, 2.12132, 1e-4);
     const double alfa = std::acos(p.inferior / p.superior);
-    EXPECT_NEAR(std::tan(alfa) - alfa, 1 - kPi / 4 + 2 * (kPi / 4 + 3) / 3, 2e-5);
+    EXPECT_NEAR(std::tan(alfa) - alfa, 1 - kPiDiameterBoxes / 4 + 2 * (kPiDiameterBoxes / 4 + 3) / 3, 2e-5);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,7 +10,7 @@ using namespace zarv::dialogs;
 namespace {
 const std::string S = "\"";
 const std::string D = "\xC2\xB0";
-constexpr double kPi = 3.141592654;
+constexpr double kPiHelixStandards = 3.141592654;
 }
 
 // DIN 3978 series 1: entry counts, first and last entries by family.
@@ -45,10 +45,10 @@ TEST(HelixStandards, ShaperCutterTeethForTheSixGuideLeads)
         {2.0f, 0, 0, {"-", "-", "-", "-", "-", "-"}},
     };
     for (const auto& c : cases) {
-        const float beta = static_cast<float>(c.degrees * kPi / 180);
+        const float beta = static_cast<float>(c.degrees * kPiHelixStandards / 180);
         float module = c.module;
         const ShaperWindow w = sJanelaShaper(c.module, beta, module, "cgc");
-        EXPECT_NEAR(w.nearestAngle * 180 / kPi, c.nearest, 5e-5) << c.module;
+        EXPECT_NEAR(w.nearestAngle * 180 / kPiHelixStandards, c.nearest, 5e-5) << c.module;
         ASSERT_TRUE(w.teethShown);
         for (std::size_t i = 0; i < 6; ++i)
             EXPECT_EQ(w.teeth[i], c.teeth[i]) << c.module << " lead " << i;
@@ -59,10 +59,10 @@ TEST(HelixStandards, ShaperWindowRoundsTheModuleAndLeavesSomeLabelsAlone)
 {
     // The normal module is rounded to four decimals in place and takes family A.
     float module = 2.00004f;
-    const ShaperWindow w = sJanelaShaper(2.0f, static_cast<float>(20 * kPi / 180), module, "cgc");
+    const ShaperWindow w = sJanelaShaper(2.0f, static_cast<float>(20 * kPiHelixStandards / 180), module, "cgc");
     EXPECT_EQ(module, 2.0f);
     EXPECT_FLOAT_EQ(w.normalModule, 2.0f);
-    EXPECT_NEAR(w.nearestAngle * 180 / kPi, 20.48732, 5e-5);
+    EXPECT_NEAR(w.nearestAngle * 180 / kPiHelixStandards, 20.48732, 5e-5);
     // "DimW", "DimM" and "Angulos" keep the tooth labels as they were.
     float two = 2.0f;
     EXPECT_FALSE(sJanelaShaper(2.0f, 0.35f, two, "DimW").teethShown);

@@ -11,8 +11,8 @@ using namespace zarv;
 using namespace zarv::dialogs;
 
 namespace {
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
+constexpr double kPiToothHeight = 3.141592654;
+float rad(double degrees) { return static_cast<float>(degrees * kPiToothHeight / 180); }
 
 ToothHeightPair spurPair(float x1 = 0, float x2 = 0)
 {
@@ -67,7 +67,7 @@ TEST(ToothHeight, LimitsOfTheTwoWheels)
 TEST(ToothHeight, TheRackIsPointedAtItsOwnHeightWhateverTheCrossing)
 {
     zarv::test::TestEnvironment env;
-    const double alturaPonta = kPi / (4 * std::tan(20 * kPi / 180));  // 2.158
+    const double alturaPonta = kPiToothHeight / (4 * std::tan(20 * kPiToothHeight / 180));  // 2.158
     for (const double beta2 : {5.0, 45.3679, 0.0, 72.04759}) {
         for (const float x2 : {0.0F, -0.966F, 0.5F}) {
             ToothHeightPair p = spurPair(0, x2);
@@ -165,8 +165,8 @@ TEST(ToothHeight, CalculatorFromADiameterOnTheMatingWheel)
 {
     // Spur pair 20/20, m 2, 20°, no shift: the tip of wheel 2 with ka = 1
     // (da2 = 44) ends the contact on wheel 1 at this diameter.
-    const double rb = 20 * std::cos(kPi / 9), ra2 = 22, aw = 40;
-    const double L = aw * std::sin(kPi / 9);
+    const double rb = 20 * std::cos(kPiToothHeight / 9), ra2 = 22, aw = 40;
+    const double L = aw * std::sin(kPiToothHeight / 9);
     const double g2 = std::sqrt(ra2 * ra2 - rb * rb);
     const double dy = 2 * std::sqrt(rb * rb + (L - g2) * (L - g2));
     const KaFromDiameter ok = kaFromMatingDiameter(dy, 20, 20, 2, rad(20), 0, 0, 0, 20);

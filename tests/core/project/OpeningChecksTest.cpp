@@ -99,7 +99,7 @@ protected:
     }
 };
 
-struct Caso {
+struct CasoOpeningChecks {
     const char* nome;
     const char* arquivo;
     const char* modulo;
@@ -112,7 +112,7 @@ struct Caso {
 
 TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
 {
-    const Caso casos[] = {
+    const CasoOpeningChecks casos[] = {
         {"change gears as the steps leave them", "t.jdr", "jdr", &kTrocaRodas, {}, OpenStatus::Ok},
         {"division wheels from 1", "t.jdr", "jdr", &kTrocaRodas, {{255, "1"}}, OpenStatus::ValuesRefused},
         {"division wheels up to 401", "t.jdr", "jdr", &kTrocaRodas, {{256, "401"}}, OpenStatus::ValuesRefused},
@@ -196,7 +196,7 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
         {"a hob addendum of 5 mn", "w.inv", "Inv", &kInvolutometria, {{311, "15"}}, OpenStatus::ValuesRefused},
         {"a profile kind 13", "w.inv", "Inv", &kInvolutometria, {{316, "13"}}, OpenStatus::ValuesRefused},
     };
-    for (const Caso& c : casos) {
+    for (const CasoOpeningChecks& c : casos) {
         const std::string path = salva(c.arquivo, c.modulo, *c.base, c.mudancas);
         gGeo.gNumDentes1 = 17;  // work in hand
         const OpenResult aberto = prepareOpen(path);
@@ -285,7 +285,7 @@ TEST_F(OpeningChecks, FilesLongerThanTheirTypeAreRefused)
 
 namespace {
 
-constexpr float kGrau = static_cast<float>(3.141592654 / 180);
+constexpr float kGrauOpeningChecks = static_cast<float>(3.141592654 / 180);
 
 // The helical pair z 20 / 40, mn 2, 20 degrees, 15 degrees of helix, x 0.2 /
 // -0.1, with every value the steps of these modules leave for it.
@@ -297,9 +297,9 @@ void parDosModulos()
     g.gNumDentes1 = 20;
     g.gNumDentes2 = 40;
     g.gModuloNormal = 2;
-    g.gAnguloPressao = 20 * kGrau;
-    g.gAnguloHelice = g.gAnguloHelice1 = 15 * kGrau;
-    g.gAnguloHelice2 = 25 * kGrau;
+    g.gAnguloPressao = 20 * kGrauOpeningChecks;
+    g.gAnguloHelice = g.gAnguloHelice1 = 15 * kGrauOpeningChecks;
+    g.gAnguloHelice2 = 25 * kGrauOpeningChecks;
     g.gDesloc1 = 0.2f;
     g.gDesloc2 = -0.1f;
     g.gSomaDesloc = 0.1f;
@@ -337,9 +337,9 @@ void parDosModulos()
     g.gSentidoHelice1 = "Direita";
     g.gSentidoHelice2 = "Esquerda";
     gDadosDes.gDiamCabDesenho = 46;
-    gPerfilRef.gAngChanfro = 45 * kGrau;
+    gPerfilRef.gAngChanfro = 45 * kGrauOpeningChecks;
     gPerfilRef.gDiamExtHob = 80;
-    gPerfilRef.gAnguloPressaoFerr = 20 * kGrau;
+    gPerfilRef.gAnguloPressaoFerr = 20 * kGrauOpeningChecks;
     gDadosTol.gAfastamentoAsne = -0.08f;
     gDadosTol.gTolerEspes = 0.05f;
     gDadosTol.gQualidade = 7;

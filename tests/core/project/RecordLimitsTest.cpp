@@ -32,7 +32,6 @@ using namespace zarv;
 using namespace zarv::project;
 using zarv::test::nomeiaRegistro;
 using zarv::test::registroNomeado;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -133,7 +132,7 @@ Trabalho trabalhoEmMaos()
     return Trabalho::agora();
 }
 
-std::string lido(const fs::path& p)
+std::string lido(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -148,7 +147,7 @@ struct Semente {
 std::vector<Semente> sementesValidas()
 {
     std::vector<Semente> v;
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
         const std::string nome = e.path().filename().string();
         if (!nome.ends_with("-valid"))
             continue;
@@ -194,7 +193,7 @@ TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
         const FileType& tipo = *tipoLido;
         ++sementes;
         tipos.insert(tipo.extension);
-        const std::string path = (fs::path(env.root) / ("recusado." + std::string(tipo.extension))).string();
+        const std::string path = (std::filesystem::path(env.root) / ("recusado." + std::string(tipo.extension))).string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
         const std::size_t registros = base.size() / kTamanhoRegistro;
         for (std::size_t r = 1; r <= registros; ++r) {
@@ -240,9 +239,9 @@ struct Recusa {
 // the message shown (or the failure text), empty when the file opened.
 std::string recusaDe(test::TestEnvironment& env, const Recusa& c, std::string& path)
 {
-    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / c.semente);
+    const std::string semente = lido(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / c.semente);
     const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
-    path = (fs::path(env.root) / ("caso." + std::string(tipo.extension))).string();
+    path = (std::filesystem::path(env.root) / ("caso." + std::string(tipo.extension))).string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(semente.substr(1), c.registro, c.texto);
     env.messages->shown.clear();
     ProjectFiles arquivos;
@@ -322,7 +321,7 @@ TEST(RecordLimits, AGearTrainOfNoKindIsRefusedNamingItsRecord)
         const std::string m = recusaDe(env, {"jdr-kind2-valid", 1, texto}, path);
         EXPECT_NE(m.find(path + ": o registro 1 (\"" + texto + "\") "), std::string::npos) << texto << ": " << m;
     }
-    const std::string path = (fs::path(env.root) / "zeros.jdr").string();
+    const std::string path = (std::filesystem::path(env.root) / "zeros.jdr").string();
     std::ofstream(path, std::ios::binary) << std::string(160 * kTamanhoRegistro, '\0');
     env.messages->shown.clear();
     ProjectFiles arquivos;
@@ -435,7 +434,7 @@ TEST(RecordLimits, EveryDamagedRecordIsNamedOrOpens)
     std::set<const Dependencia*> vistas;
     for (const auto& [nome, tipoLido, base] : sementesValidas()) {
         const FileType& tipo = *tipoLido;
-        const std::string path = (fs::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
+        const std::string path = (std::filesystem::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
         const std::size_t registros = base.size() / kTamanhoRegistro;
         for (std::size_t r = 1; r <= registros; ++r) {

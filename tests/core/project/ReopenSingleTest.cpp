@@ -36,7 +36,6 @@
 #include "support/SpurPair.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -93,10 +92,10 @@ protected:
         writeSlotsAsDialogs();
         frame().setFileName(placeholder(ext));
         workflow::sHabilitaSalvar();
-        const std::string path = (fs::path(env.root) / (std::string("reaberto.") + ext)).string();
+        const std::string path = (std::filesystem::path(env.root) / (std::string("reaberto.") + ext)).string();
         env.files->answers = {path};
         click(4);
-        EXPECT_TRUE(fs::exists(path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
         resetProgramState();
         frame().reset();
         env.messages->shown.clear();

@@ -17,7 +17,7 @@ using namespace zarv::trains;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauEpicyclic = 3.141592654 / 180;
 
 // The train's inputs: dP, u, mn, alpha n, beta.
 void entradas(float dP, double u, float mn = 2, double alfa = 20, double beta = 0)
@@ -25,8 +25,8 @@ void entradas(float dP, double u, float mn = 2, double alfa = 20, double beta = 
     gDadosJogo.gDiamCentrosPlan = dP;
     gDadosJogo.gRelacaoJDR = u;
     gGeo.gModuloNormal = mn;
-    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrau);
-    gGeo.gAnguloHelice = static_cast<float>(beta * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrauEpicyclic);
+    gGeo.gAnguloHelice = static_cast<float>(beta * kGrauEpicyclic);
 }
 
 const OpcaoEpicicloidal* linha(const TabelaEpicicloidal& t, int zZ, int zP)

@@ -19,12 +19,12 @@ using namespace zarv::trains;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauStepLimitedTargets = 3.141592654 / 180;
 
 void par(double alfa)
 {
     gGeo.gModuloNormal = 0.5f;
-    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrauStepLimitedTargets);
     gGeo.gAnguloHelice = 0;
 }
 

@@ -17,11 +17,11 @@ using namespace zarv::trains;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauVariatorSearch = 3.141592654 / 180;
 
 DadosGrupo grupo(float mn, float a, float betaGraus = 0)
 {
-    return {mn, static_cast<float>(20 * kGrau), static_cast<float>(betaGraus * kGrau), a};
+    return {mn, static_cast<float>(20 * kGrauVariatorSearch), static_cast<float>(betaGraus * kGrauVariatorSearch), a};
 }
 
 EntradaVariador entrada(int tipo, const char* rede, int16_t nE, int32_t nS, float phi, DadosGrupo g)
