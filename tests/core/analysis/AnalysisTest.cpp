@@ -202,7 +202,7 @@ struct Engrenagem {
 double evolvente(double a) { return std::tan(a) - a; }
 
 // The span over k teeth of a wheel of thickness sn at the reference circle.
-double vao(double z, double mn, double alfa, double beta, double sn, int k)
+double vaoAnalysis(double z, double mn, double alfa, double beta, double sn, int k)
 {
     const double at = std::atan(std::tan(alfa) / std::cos(beta));
     return std::cos(alfa) * mn * (z * evolvente(at) + (k - 1) * kPiAnalysis + sn / mn);
@@ -240,8 +240,8 @@ TEST_P(AnalysisRecovery, TheKnownGeometryIsTheFirstOptionAndComputesAgain)
         sOkDiamHel(static_cast<float>(d1));  // the helix measured on the reference circle
     gGeo.gLargura1 = 30;
     dialogs::sArmazenaKdentes(static_cast<int16_t>(e.k));
-    dialogs::sArmazenaWk(static_cast<float>(vao(e.z1, mn, alfa, beta, sn1, e.k)));
-    sOkWkMenos1(static_cast<float>(vao(e.z1, mn, alfa, beta, sn1, e.k - 1)));
+    dialogs::sArmazenaWk(static_cast<float>(vaoAnalysis(e.z1, mn, alfa, beta, sn1, e.k)));
+    sOkWkMenos1(static_cast<float>(vaoAnalysis(e.z1, mn, alfa, beta, sn1, e.k - 1)));
     if (par)
         sOkJogoMedido(static_cast<float>(e.jt));
     sOkQualidAGM(7);

@@ -16,7 +16,7 @@ namespace zarv {
 namespace {
 
 
-std::vector<std::string> linhas(int de, int ate)
+std::vector<std::string> linhasDxfBuffer(int de, int ate)
 {
     return {gLinhasDxf.begin() + de, gLinhasDxf.begin() + ate + 1};
 }
@@ -40,7 +40,7 @@ protected:
 TEST_F(DxfBuffer, LineEntityLayout)
 {
     EXPECT_EQ(sDxfLinha(0.0f, 0.0f, 1.5f, -2.25f, 5, "Perfil"), 14);
-    EXPECT_EQ(linhas(5, 18), (std::vector<std::string>{"  0", "LINE", "  8", "Perfil", "  6", "CONTINUOUS", " 10",
+    EXPECT_EQ(linhasDxfBuffer(5, 18), (std::vector<std::string>{"  0", "LINE", "  8", "Perfil", "  6", "CONTINUOUS", " 10",
                                                         "0", " 20", "0", " 11", "1.5", " 21", "-2.25"}));
 }
 
@@ -59,7 +59,7 @@ TEST_F(DxfBuffer, ArcGuardAndMagnitudeOfTheRadius)
             EXPECT_EQ(gLinhasDxf[6], "ARC");
             EXPECT_EQ(gLinhasDxf[15], " 40");
             EXPECT_EQ(gLinhasDxf[16], c.texto);
-            EXPECT_EQ(linhas(17, 20), (std::vector<std::string>{" 50", "0", " 51", "90"}));
+            EXPECT_EQ(linhasDxfBuffer(17, 20), (std::vector<std::string>{" 50", "0", " 51", "90"}));
         } else {
             EXPECT_TRUE(gLinhasDxf.empty());
         }

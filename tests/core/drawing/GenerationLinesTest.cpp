@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kPiGenerationLines = 3.141592654;
 
-std::vector<std::string> linhasDe(const std::string& caminho)
+std::vector<std::string> linhasDeGenerationLines(const std::string& caminho)
 {
     std::ifstream in(caminho, std::ios::binary);
     std::vector<std::string> v;
@@ -38,7 +38,7 @@ std::vector<std::string> linhasDe(const std::string& caminho)
 
 // A tool table whose points are easy to follow: point k at (k / 2, k % 3),
 // the arc angles of points 46 and 52 given, tip radius rt.
-std::vector<float> tabela(float rt, float a46 = 0.5f, float b46 = 1.5f)
+std::vector<float> tabelaGenerationLines(float rt, float a46 = 0.5f, float b46 = 1.5f)
 {
     std::vector<float> p(105);
     for (int k = 1; k <= 52; ++k) {
@@ -67,7 +67,7 @@ std::vector<double> numeros(const std::string& registro)
     return v;
 }
 
-double dxf(int linha) { return num::parseNumber(gLinhasDxf[static_cast<std::size_t>(linha)]); }
+double dxfGenerationLines(int linha) { return num::parseNumber(gLinhasDxf[static_cast<std::size_t>(linha)]); }
 
 class GenerationLines : public ::testing::Test {
 protected:
@@ -115,7 +115,7 @@ TEST_F(GenerationLines, TheToolRollsWithoutSlippingOnTheRollingCircle)
 
 TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
 {
-    const auto p = tabela(0.8f);
+    const auto p = tabelaGenerationLines(0.8f);
     const RegistrosVemor r = fRegistrosVemorGeracao(p, zv, passo, {2, false, true});
     ASSERT_EQ(r.size(), 375u);
     // Position 15 is t = 0: no turn, the gap moved by -p/2, -hf and up by r.
@@ -167,7 +167,7 @@ TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
 
 TEST_F(GenerationLines, DxfBlocksAtFixedLinesAndTheMeshPosition)
 {
-    const auto p = tabela(0.8f);
+    const auto p = tabelaGenerationLines(0.8f);
     ASSERT_EQ(fMontaDxfGeracao(p, zv, passo, {2, false, false}), 5340);
     EXPECT_EQ(gLinhasDxf[1], "   0");
     EXPECT_EQ(gLinhasDxf[4], "ENTITIES");
@@ -178,8 +178,8 @@ TEST_F(GenerationLines, DxfBlocksAtFixedLinesAndTheMeshPosition)
     EXPECT_EQ(gLinhasDxf[5340], "EOF");
     // t = 0 (position 15): the gap centred on +y on the rolling circle.
     const int b = 5 + 172 * 15;
-    EXPECT_NEAR(dxf(b + 7), p[8] - passo / 2, 1e-4);
-    EXPECT_NEAR(dxf(b + 9), p[9] - 5 + 40, 1e-4);
+    EXPECT_NEAR(dxfGenerationLines(b + 7), p[8] - passo / 2, 1e-4);
+    EXPECT_NEAR(dxfGenerationLines(b + 9), p[9] - 5 + 40, 1e-4);
     const std::vector<std::string> plano(gLinhasDxf.begin(), gLinhasDxf.begin() + 5341);
 
     // "Transladar" alone changes nothing.
@@ -195,10 +195,10 @@ TEST_F(GenerationLines, DxfBlocksAtFixedLinesAndTheMeshPosition)
         for (const int linha : {b + 7, 5 + 14 * 3 + 7, b + 140 + 7}) {
             const double x = num::parseNumber(plano[static_cast<std::size_t>(linha)]);
             const double y = num::parseNumber(plano[static_cast<std::size_t>(linha + 2)]);
-            EXPECT_NEAR(dxf(linha), x * std::cos(phi) - y * std::sin(phi), 1e-3) << linha;
-            EXPECT_NEAR(dxf(linha + 2), x * std::sin(phi) + y * std::cos(phi) - d, 1e-3) << linha;
+            EXPECT_NEAR(dxfGenerationLines(linha), x * std::cos(phi) - y * std::sin(phi), 1e-3) << linha;
+            EXPECT_NEAR(dxfGenerationLines(linha + 2), x * std::sin(phi) + y * std::cos(phi) - d, 1e-3) << linha;
         }
-        EXPECT_NEAR(dxf(b + 140 + 13), num::parseNumber(plano[b + 140 + 13]) + phi * 180 / kPiGenerationLines, 1e-3);
+        EXPECT_NEAR(dxfGenerationLines(b + 140 + 13), num::parseNumber(plano[b + 140 + 13]) + phi * 180 / kPiGenerationLines, 1e-3);
     }
 }
 
@@ -207,19 +207,19 @@ TEST_F(GenerationLines, ToolModuleAndAVanishingTipRadius)
     // A tool of its own pressure angle rolls on zv * its module / 2.
     gPerfilRef.gUsaPerfilFerr = -1;
     gDadosDes.gAuxDesenho2 = 3;
-    const auto p = tabela(0.00005f);
+    const auto p = tabelaGenerationLines(0.00005f);
     const RegistrosVemor r = fRegistrosVemorGeracao(p, zv, passo, {1, false, false});
     EXPECT_NEAR(numeros(r[12 * 15 + 1])[1], p[9] - 5 + 30, 1e-4);
     EXPECT_NE(r[12 * 15 + 11].find(",5E-05,0,40;"), std::string::npos) << r[12 * 15 + 11];
     // DXF leaves the 62 arcs out and closes up.
     EXPECT_EQ(fMontaDxfGeracao(p, zv, passo, {1, false, false}), 5340 - 62 * 16);
     EXPECT_EQ(gLinhasDxf[5 + 140 + 1], "LINE");
-    EXPECT_NEAR(dxf(5 + 140 * 15 + 9), p[9] - 5 + 30, 1e-4);
+    EXPECT_NEAR(dxfGenerationLines(5 + 140 * 15 + 9), p[9] - 5 + 30, 1e-4);
 }
 
 TEST_F(GenerationLines, BadValuesBuildNothing)
 {
-    auto p = tabela(0.8f);
+    auto p = tabelaGenerationLines(0.8f);
     EXPECT_EQ(fMontaDxfGeracao(std::vector<float>(104), zv, passo, {1, false, false}), 0);
     EXPECT_TRUE(fRegistrosVemorGeracao(std::vector<float>(104), zv, passo, {1, false, false}).empty());
     gGeo.gAlturaPe = std::numeric_limits<float>::infinity();
@@ -233,7 +233,7 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
     const std::string alvo = platform::joinPath(pasta, "geracao.dxf");
     env.files->answers = {alvo};
     ASSERT_EQ(sExportaCad({2, true, {2, true, true}}), ResultadoExportCad::Gravado);
-    const auto l = linhasDe(alvo);
+    const auto l = linhasDeGenerationLines(alvo);
     ASSERT_EQ(l.size(), 4472u);  // the segments of no length are left out
     EXPECT_EQ(l[4423], "LINE");  // the last segment of the last position
     EXPECT_EQ(l[4453], "ARC");
@@ -252,7 +252,7 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
     const std::string txt = platform::joinPath(pasta, "geracao.txt");
     env.files->answers = {txt};
     ASSERT_EQ(sExportaCad({2, false, {1, false, false}}), ResultadoExportCad::Gravado);
-    const auto v = linhasDe(txt);
+    const auto v = linhasDeGenerationLines(txt);
     ASSERT_EQ(v.size(), 374u);
     EXPECT_EQ(v[372], "\"1422,0,0,0,0,40;\"");
     EXPECT_EQ(v[373], "\"\"");

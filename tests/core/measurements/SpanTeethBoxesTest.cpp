@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kPiSpanTeethBoxes = 3.141592654;
 constexpr double kGrauSpanTeethBoxes = kPiSpanTeethBoxes / 180;
-double inv(double a) { return std::tan(a) - a; }
+double invSpanTeethBoxes(double a) { return std::tan(a) - a; }
 
 class SpanTeeth : public ::testing::Test {
 protected:
@@ -37,7 +37,7 @@ struct CasoSpanTeethBoxes {
     float z, mn;
     double beta, x, alfa;
 };
-constexpr CasoSpanTeethBoxes kCasos[] = {
+constexpr CasoSpanTeethBoxes kCasosSpanTeethBoxes[] = {
     {20, 2, 0, 0, 20}, {40, 3, 0, 0.5, 20}, {25, 2, 15, 0.2, 20}, {60, 1.5, 0, -0.3, 20},
     {15, 4, 20, 0.8, 20}, {100, 2, 30, -0.5, 20}, {33, 5, 10, 0, 14.5}, {48, 2.5, 25, 1.2, 25},
 };
@@ -47,7 +47,7 @@ constexpr CasoSpanTeethBoxes kCasos[] = {
 TEST_F(SpanTeeth, LimitsAndRecommendationOfTheTeethSpanned)
 {
     gModulo = "DimW";
-    for (const CasoSpanTeethBoxes& c : kCasos) {
+    for (const CasoSpanTeethBoxes& c : kCasosSpanTeethBoxes) {
         SCOPED_TRACE(c.z);
         roda(c.z, c.mn, c.beta, static_cast<float>(c.x), c.alfa);
         const double an = gGeo.gAnguloPressao, b = gGeo.gAnguloHelice, z = c.z, x = c.x, mn = c.mn;
@@ -61,7 +61,7 @@ TEST_F(SpanTeeth, LimitsAndRecommendationOfTheTeethSpanned)
         auto contagem = [&](double dd) {
             return ((std::sqrt(std::max(dd * dd - db * db, 0.0)) / std::cos(bb) - 2 * x * mn * std::sin(an)) /
                         (mn * std::cos(an)) -
-                    z * inv(at)) /
+                    z * invSpanTeethBoxes(at)) /
                        kPiSpanTeethBoxes +
                    0.5;
         };
@@ -80,7 +80,7 @@ TEST_F(SpanTeeth, LimitsAndRecommendationOfTheTeethSpanned)
 
         // The span over k teeth (normal section) and the diameter where it touches.
         auto toque = [&](int k) {
-            const double W = mn * std::cos(an) * ((k - 0.5) * kPiSpanTeethBoxes + 2 * x * std::tan(an) + z * inv(at));
+            const double W = mn * std::cos(an) * ((k - 0.5) * kPiSpanTeethBoxes + 2 * x * std::tan(an) + z * invSpanTeethBoxes(at));
             return 2 * std::hypot(db / 2, W * std::cos(bb) / 2);
         };
         const double alvo = d + 2 * x * mn;
@@ -201,7 +201,7 @@ TEST_F(SpanTeeth, SpanLimitsOfTheThicknessModule)
     gGeo.gKMedido = 4;
     const double an = 20 * kGrauSpanTeethBoxes, b = gGeo.gAnguloHelice, at = std::atan(std::tan(an) / std::cos(b));
     auto W = [&](double x) {
-        return std::cos(an) * 2 * (25 * inv(at) + 3 * kPiSpanTeethBoxes + kPiSpanTeethBoxes / 2 + 2 * x * std::tan(an));
+        return std::cos(an) * 2 * (25 * invSpanTeethBoxes(at) + 3 * kPiSpanTeethBoxes + kPiSpanTeethBoxes / 2 + 2 * x * std::tan(an));
     };
     const FaixaWk f = fFaixaWk();
     EXPECT_NEAR(f.inferior, std::round(W(-0.5) * 100) / 100, 1e-9);
@@ -231,11 +231,11 @@ TEST_F(SpanTeeth, ConjugateDiametersSearchTheTeethSpanned)
     const double an = 20 * kGrauSpanTeethBoxes;
     auto sn = [&](double W, double z, double b, int k) {
         const double at = std::atan(std::tan(an) / std::cos(b));
-        return W / std::cos(an) - 2 * ((k - 1) * kPiSpanTeethBoxes + z * inv(at));
+        return W / std::cos(an) - 2 * ((k - 1) * kPiSpanTeethBoxes + z * invSpanTeethBoxes(at));
     };
     auto spanDe = [&](double s, double z, double b, int k) {
         const double at = std::atan(std::tan(an) / std::cos(b));
-        return std::cos(an) * 2 * (z * inv(at) + (k - 1) * kPiSpanTeethBoxes + s / 2);
+        return std::cos(an) * 2 * (z * invSpanTeethBoxes(at) + (k - 1) * kPiSpanTeethBoxes + s / 2);
     };
     for (int membro : {1, 2}) {
         SCOPED_TRACE(membro);

@@ -126,7 +126,7 @@ TEST(FuzzSeeds, AValidFileRenamedToAnotherTypeIsRefused)
 namespace {
 
 // The valid seed of a type (the corpus keeps the type in its first byte).
-std::string semente(const char* nome)
+std::string sementeFuzzSeeds(const char* nome)
 {
     std::ifstream in(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_project_file" / nome, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -134,7 +134,7 @@ std::string semente(const char* nome)
 }
 
 // The file with record r (counted from 1) holding another text.
-std::string comRegistro(std::string bytes, int r, const std::string& texto)
+std::string comRegistroFuzzSeeds(std::string bytes, int r, const std::string& texto)
 {
     const std::size_t at = static_cast<std::size_t>(r - 1) * kTamanhoRegistro;
     if (at + kTamanhoRegistro > bytes.size() || texto.size() > kMaxBytesTexto)
@@ -268,7 +268,7 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
     ProjectFiles arquivos;
     std::set<std::string> tipos;
     for (const auto& c : casos) {
-        const std::string base = semente(c.semente);
+        const std::string base = sementeFuzzSeeds(c.semente);
         ASSERT_FALSE(base.empty()) << c.semente;
         const FileType& tipo =
             *fileTypeOf(std::string("x.") + std::string(c.semente).substr(0, std::string(c.semente).find('-')));
@@ -278,7 +278,7 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
                 const std::string caso = std::string(c.semente) + " record " + std::to_string(r) + " = " + texto;
                 const std::string nome = "recusado " + std::to_string(r) + "." + tipo.extension;
                 const std::string path = (std::filesystem::path(env.root) / nome).string();
-                const std::string bytes = comRegistro(base, r, texto);
+                const std::string bytes = comRegistroFuzzSeeds(base, r, texto);
                 ASSERT_FALSE(bytes.empty()) << caso;
                 std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
                 resetProgramState();
@@ -346,7 +346,7 @@ TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
         const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;
         const std::string ext = std::string(c.semente).substr(0, std::string(c.semente).find('-'));
         const std::string path = (std::filesystem::path(env.root) / ("limite." + ext)).string();
-        const std::string bytes = comRegistro(semente(c.semente), c.registro, c.texto);
+        const std::string bytes = comRegistroFuzzSeeds(sementeFuzzSeeds(c.semente), c.registro, c.texto);
         ASSERT_FALSE(bytes.empty()) << caso;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         resetProgramState();
@@ -404,7 +404,7 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
         const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;
         const std::string ext = std::string(c.semente).substr(0, std::string(c.semente).find('-'));
         const std::string path = (std::filesystem::path(env.root) / ("registro." + ext)).string();
-        const std::string bytes = comRegistro(semente(c.semente), c.registro, c.texto);
+        const std::string bytes = comRegistroFuzzSeeds(sementeFuzzSeeds(c.semente), c.registro, c.texto);
         ASSERT_FALSE(bytes.empty()) << caso;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         const OpenResult r = prepareOpen(path);
@@ -421,7 +421,7 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
 TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
 {
     test::TestEnvironment env;
-    const std::string trem = semente("jdr-kind0-valid"), tempo = semente("tpo-hobbing-valid");
+    const std::string trem = sementeFuzzSeeds("jdr-kind0-valid"), tempo = sementeFuzzSeeds("tpo-hobbing-valid");
     ASSERT_EQ(tempo.size(), 37 * kTamanhoRegistro);
     const std::string path = (std::filesystem::path(env.root) / "tempo.jdr").string();
     std::ofstream(path, std::ios::binary) << tempo + trem.substr(tempo.size());
@@ -442,7 +442,7 @@ TEST(FuzzSeeds, RackSeedOpensToThePinionsActiveProfileAgainstTheRack)
 {
     test::TestEnvironment env;
     const std::string path = (std::filesystem::path(env.root) / "cremalheira.jdr").string();
-    std::ofstream(path, std::ios::binary) << semente("jdr-kind6-valid");
+    std::ofstream(path, std::ios::binary) << sementeFuzzSeeds("jdr-kind6-valid");
     ProjectFiles arquivos;
     ASSERT_EQ(arquivos.prepareOpen(path), app::FileStatus::Ok);
     arquivos.commitOpen();
@@ -460,7 +460,7 @@ TEST(FuzzSeeds, RackSeedOpensToThePinionsActiveProfileAgainstTheRack)
 TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
 {
     test::TestEnvironment env;
-    const std::string base = semente("jdr-kind0-valid");
+    const std::string base = sementeFuzzSeeds("jdr-kind0-valid");
     ASSERT_FALSE(base.empty());
     const struct {
         int registro;
@@ -476,7 +476,7 @@ TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
     for (const auto& c : casos) {
         const std::string caso = "record " + std::to_string(c.registro) + " = " + c.texto;
         const std::string path = (std::filesystem::path(env.root) / "busca.jdr").string();
-        const std::string bytes = comRegistro(base, c.registro, c.texto);
+        const std::string bytes = comRegistroFuzzSeeds(base, c.registro, c.texto);
         ASSERT_FALSE(bytes.empty()) << caso;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         resetProgramState();

@@ -26,14 +26,14 @@ namespace {
 constexpr double kPiResultBranches = 3.141592654;
 constexpr float kGrauResultBranches = static_cast<float>(kPiResultBranches / 180);
 
-double valor(const FolhaGeral& f, int i)
+double valorResultBranches(const FolhaGeral& f, int i)
 {
     EXPECT_TRUE(f.linhas[i].has_value()) << "row " << i;
     return f.linhas[i] ? num::parseNumber(f.linhas[i]->valor) : NAN;
 }
 
 // Every text a sheet writes, to compare two runs.
-std::vector<std::string> textos(const FolhaGeral& f)
+std::vector<std::string> textosResultBranches(const FolhaGeral& f)
 {
     std::vector<std::string> t{f.caption, f.tituloPrinc.value_or("")};
     for (const auto& l : f.linhas)
@@ -154,18 +154,18 @@ TEST_F(Branches, DiameterOptions)
     par();
     gGeo.gDistCentros = 62.5f;
     gOpcoes.gOpcaoDiametros = 0;
-    EXPECT_NEAR(valor(roda("Diametros"), 0), 2 * 20 / std::cos(15 * kGrauResultBranches), 5e-4);
+    EXPECT_NEAR(valorResultBranches(roda("Diametros"), 0), 2 * 20 / std::cos(15 * kGrauResultBranches), 5e-4);
     // Working pitch diameters: dw1 + dw2 = 2a.
     gOpcoes.gOpcaoDiametros = 7;
     const FolhaGeral w = roda("Diametros");
-    EXPECT_NEAR(valor(w, 0) + valor(w, 1), 125.0, 1e-3);
+    EXPECT_NEAR(valorResultBranches(w, 0) + valorResultBranches(w, 1), 125.0, 1e-3);
     EXPECT_EQ(w.titulosRelac, false);
     // Profile II gives a root diameter 0.166667 mn smaller than profile I.
     gOpcoes.gOpcaoDiametros = 4;
     results::ControlesDiametros c;
-    const double dfI = valor(roda("Diametros", c), 0);
+    const double dfI = valorResultBranches(roda("Diametros", c), 0);
     c.perfilII = true;
-    EXPECT_NEAR(dfI - valor(roda("Diametros", c), 0), 0.166667 * 2, 2e-3);
+    EXPECT_NEAR(dfI - valorResultBranches(roda("Diametros", c), 0), 0.166667 * 2, 2e-3);
 }
 
 TEST_F(Branches, TipDiameterFromKa)
@@ -181,11 +181,11 @@ TEST_F(Branches, TipDiameterFromKa)
     EXPECT_EQ(f.itensFatorAlt->back(), num::signedText(gGeo.gFatorAlturaMax).substr(1));
     // ka = 1: da = 2 mn + d; its lower limit follows the ISO class.
     const double d = 2 * 20 / std::cos(15 * kGrauResultBranches);
-    EXPECT_NEAR(valor(f, 0), d + 4, 1e-3);
-    const double infClasse10 = valor(f, 1);
+    EXPECT_NEAR(valorResultBranches(f, 0), d + 4, 1e-3);
+    const double infClasse10 = valorResultBranches(f, 1);
     c.textoClasseIso = "07";
     f = roda("Diametros", c);
-    EXPECT_GT(valor(f, 1), infClasse10);
+    EXPECT_GT(valorResultBranches(f, 1), infClasse10);
     EXPECT_EQ(gDadosTol.gClasseIso, 7);
     EXPECT_EQ(gDadosProjeto[299], "7");
     // ka at its largest is 100 %.
@@ -209,7 +209,7 @@ TEST_F(Branches, ReliefLimitsWithTheRootInsideTheBaseCircle)
     ASSERT_FALSE(f.falhou);
     // L1 = 0: the root relief ends at 30 % of the tip's roll length.
     const double rb = 20 * std::cos(20 * kGrauResultBranches), L2 = std::sqrt(22.0 * 22 - rb * rb);
-    EXPECT_NEAR(valor(f, 0), 2 * std::sqrt(std::pow(0.3 * L2, 2) + rb * rb), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), 2 * std::sqrt(std::pow(0.3 * L2, 2) + rb * rb), 1e-3);
 }
 
 // ---- angles ----------------------------------------------------------------
@@ -221,8 +221,8 @@ TEST_F(Branches, AngleOptions)
     gOpcoes.gOpcaoCalculoAng = 1;
     gGeo.gEvoluta = 0.0149044f;
     FolhaGeral f = roda("Angulos");
-    EXPECT_NEAR(valor(f, 0), 20.0, 1e-4);
-    EXPECT_NEAR(valor(f, 2), 0.349066, 2e-6);
+    EXPECT_NEAR(valorResultBranches(f, 0), 20.0, 1e-4);
+    EXPECT_NEAR(valorResultBranches(f, 2), 0.349066, 2e-6);
     EXPECT_EQ(f.linhas[0]->fonteNotacao, "Symbol");
     EXPECT_EQ(f.titulosRelac, false);
 
@@ -328,8 +328,8 @@ TEST_F(Branches, ContactRatioOfAStandardSpurPair)
     // g alpha = sqrt(ra1^2 - rb1^2) + sqrt(ra2^2 - rb2^2) - a sin(alpha).
     const double rb1 = 20 * std::cos(20 * kGrauResultBranches), rb2 = 2 * rb1;
     const double ga = std::sqrt(22.0 * 22 - rb1 * rb1) + std::sqrt(42.0 * 42 - rb2 * rb2) - 60 * std::sin(20 * kGrauResultBranches);
-    EXPECT_NEAR(valor(f, 4), ga, 1e-3);
-    EXPECT_NEAR(valor(f, 0), ga / (kPiResultBranches * 2 * std::cos(20 * kGrauResultBranches)), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), ga, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), ga / (kPiResultBranches * 2 * std::cos(20 * kGrauResultBranches)), 1e-3);
     EXPECT_EQ(f.linhas[1]->valor, "0.000");
     EXPECT_EQ(f.linhas[2]->valor, f.linhas[0]->valor);
     EXPECT_EQ(f.linhas[0]->fonteNotacao, "Symbol");
@@ -368,7 +368,7 @@ TEST_F(Measurement, ThicknessTheoreticalLowerUpper)
     EXPECT_EQ(gDadosProjeto[171], "3.052");
     // Reactivating writes the same rows and slots.
     const FolhaGeral again = roda("Espes");
-    EXPECT_EQ(textos(again), textos(f));
+    EXPECT_EQ(textosResultBranches(again), textosResultBranches(f));
     EXPECT_EQ(gDadosProjeto[169], "3.092");
 }
 
@@ -421,8 +421,8 @@ TEST_F(Measurement, ThicknessOnADiameterAndChordal)
     EXPECT_EQ(*f.tituloPrinc, "Espessura cordal normal do dente");
     EXPECT_EQ(f.titulosRelac, true);
     const double r = 20, th = 3.3 / (2 * r);
-    EXPECT_NEAR(valor(f, 0), 2 * r * std::sin(th), 1e-3);
-    EXPECT_NEAR(valor(f, 4), 2 + r * (1 - std::cos(th)), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), 2 * r * std::sin(th), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), 2 + r * (1 - std::cos(th)), 1e-3);
     for (int i : {1, 2, 3, 5, 6, 7, 8, 9})
         EXPECT_FALSE(f.linhas[i]) << i;
     EXPECT_FLOAT_EQ(gResGer.gAlturaCordal, static_cast<float>(num::parseNumber(f.linhas[4]->valor)));
@@ -464,11 +464,11 @@ TEST_F(Measurement, SpanTheoreticalLowerUpperOfASpurWheel)
     // mn = 2: twice the check value 7.6604 of module 1; the limits move by
     // the thickness allowances times cos(alpha n).
     const double c = std::cos(20 * kGrauResultBranches);
-    EXPECT_NEAR(valor(f, 0), 2 * 7.6604, 2e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), 2 * 7.6604, 2e-3);
     EXPECT_NEAR(gResGer.gDimW, 2 * 7.66044 - 0.09 * c, 1e-4);
     EXPECT_NEAR(gResGer.gDimWRes4, 2 * 7.66044 - 0.05 * c, 1e-4);
     const double db = 40 * std::cos(20 * kGrauResultBranches);
-    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + std::pow(gResGer.gDimW, 2)), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), std::sqrt(db * db + std::pow(gResGer.gDimW, 2)), 1e-3);
     EXPECT_EQ(f.linhas[5]->valor, "0.000");  // spur: no face width needed
     EXPECT_FALSE(f.linhas[3]);
     EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPiResultBranches - 0.05));
@@ -494,9 +494,9 @@ TEST_F(Measurement, SpanTangencyDiameterOfAHelicalWheel)
     const double wt = mt * std::cos(at) * (3 * kPiResultBranches + 20 * fInv(at) + 3.1 / std::cos(b) / mt);  // transverse
     const double w = wt * std::cos(bb);                                                         // normal: Wi
     EXPECT_NEAR(gResGer.gDimW, w, 1e-4);
-    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + std::pow(w * std::cos(bb), 2)), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), std::sqrt(db * db + std::pow(w * std::cos(bb), 2)), 1e-3);
     EXPECT_EQ(f.linhas[4]->notacao, "dMti");
-    EXPECT_NEAR(valor(f, 6), std::floor(10 * gResGer.gDimW * std::sin(bb)) / 10, 1e-9);
+    EXPECT_NEAR(valorResultBranches(f, 6), std::floor(10 * gResGer.gDimW * std::sin(bb)) / 10, 1e-9);
     EXPECT_EQ(gGeo.gEspessura1, 3.2f);  // entered thicknesses unchanged
     EXPECT_EQ(gGeo.gEspessuraMin1, 3.1f);
 }
@@ -516,17 +516,17 @@ TEST_F(Measurement, SpanFromSpansOverQTeeth)
     const FolhaGeral f = roda("DimW");
     EXPECT_EQ(f.linhas[0]->notacao, "W10i");
     const double pb = kPiResultBranches * 2 * std::cos(20 * kGrauResultBranches);
-    EXPECT_NEAR(valor(f, 0), 15.1 + 7 * pb, 1e-3);
-    EXPECT_NEAR(valor(f, 1), 15.2 + 7 * pb, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), 15.1 + 7 * pb, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), 15.2 + 7 * pb, 1e-3);
     EXPECT_EQ(gGeo.gWMax, 15.1f);
     EXPECT_EQ(gDadosProjeto[205], "15.2");
     EXPECT_EQ(gDadosProjeto[206], "15.1");
-    EXPECT_EQ(textos(roda("DimW")), textos(f));
+    EXPECT_EQ(textosResultBranches(roda("DimW")), textosResultBranches(f));
     // q = k gives the measured spans back.
     gGeo.gKMedido = 3;
     const FolhaGeral g = roda("DimW");
-    EXPECT_NEAR(valor(g, 0), 15.1, 1e-3);
-    EXPECT_NEAR(valor(g, 1), 15.2, 1e-3);
+    EXPECT_NEAR(valorResultBranches(g, 0), 15.1, 1e-3);
+    EXPECT_NEAR(valorResultBranches(g, 1), 15.2, 1e-3);
 }
 
 TEST_F(Measurement, SpanFromDimensionsOverBalls)
@@ -537,8 +537,8 @@ TEST_F(Measurement, SpanFromDimensionsOverBalls)
     const float mMin = gGeo.gMMin;
     gOpcoes.gOpcaoDimW = 3;
     const FolhaGeral f = roda("DimW");
-    EXPECT_NEAR(valor(f, 0), fDimW(3.1, 20, 3), 1e-3);
-    EXPECT_NEAR(valor(f, 1), fDimW(3.2, 20, 3), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), fDimW(3.1, 20, 3), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), fDimW(3.2, 20, 3), 1e-3);
     EXPECT_EQ(gGeo.gMMin, mMin);
 }
 
@@ -557,7 +557,7 @@ TEST_F(Measurement, OverBallsExternalAndInternal)
     EXPECT_NEAR(fSnDeM(gResGer.gDimMTeorica, 4, 15 * kGrauResultBranches, at, 20, d(), "Ext"), snT, 1e-3);
     EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 4, 15 * kGrauResultBranches, at, 20, d(), "Ext"), gGeo.gEspessuraMin1, 1e-3);
     EXPECT_NEAR(fSnDeM(gResGer.gDimMRes2, 4, 15 * kGrauResultBranches, at, 20, d(), "Ext"), gGeo.gEspessura1, 1e-3);
-    EXPECT_LT(valor(f, 1), valor(f, 2));
+    EXPECT_LT(valorResultBranches(f, 1), valorResultBranches(f, 2));
     EXPECT_EQ(f.linhas[6]->notacao, "dMs");
     EXPECT_EQ(gDadosProjeto[111], num::generalText(gResGer.gDimMRes2));
 
@@ -573,7 +573,7 @@ TEST_F(Measurement, OverBallsExternalAndInternal)
     EXPECT_FLOAT_EQ(gGeo.gEspessuraMin1, static_cast<float>(kPiResultBranches + 0.05));
     EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPiResultBranches + 0.09));
     EXPECT_EQ(gGeo.gNumDentes1, -60);
-    EXPECT_LT(valor(f, 1), valor(f, 2));  // thicker teeth push the balls outwards
+    EXPECT_LT(valorResultBranches(f, 1), valorResultBranches(f, 2));  // thicker teeth push the balls outwards
     EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 3, 15 * kGrauResultBranches, at, -60, gGeo.gDiamRef1, "Int"), kPiResultBranches + 0.05, 1e-3);
 }
 
@@ -589,13 +589,13 @@ TEST_F(Measurement, OverBallsFromMeasurements)
     gDadosProjeto[113] = "45.1";
     gOpcoes.gOpcaoDimM = 3;
     FolhaGeral f = roda("DimM");
-    EXPECT_NEAR(valor(f, 0), 45.1, 1e-3);
-    EXPECT_NEAR(valor(f, 1), 45.2, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), 45.1, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), 45.2, 1e-3);
     EXPECT_EQ(f.linhas[4]->notacao, "dMi");
     EXPECT_EQ(gGeo.gMMin, 45.2f);
     EXPECT_EQ(gDadosProjeto[112], "45.2");
     EXPECT_EQ(gDadosProjeto[113], "45.1");
-    EXPECT_EQ(textos(roda("DimM")), textos(f));
+    EXPECT_EQ(textosResultBranches(roda("DimM")), textosResultBranches(f));
 
     // From spans over q teeth: the thickness of the span, then its M.
     gGeo.gKDimW = 3;
@@ -603,8 +603,8 @@ TEST_F(Measurement, OverBallsFromMeasurements)
     gGeo.gWMin = static_cast<float>(fDimW(3.2, 20, 3));
     gOpcoes.gOpcaoDimM = 2;
     f = roda("DimM");
-    EXPECT_NEAR(valor(f, 0), fDimM(15 * kGrauResultBranches, 3.1, 20, d(), 4, "Ext"), 1e-3);
-    EXPECT_NEAR(valor(f, 1), fDimM(15 * kGrauResultBranches, 3.2, 20, d(), 4, "Ext"), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), fDimM(15 * kGrauResultBranches, 3.1, 20, d(), 4, "Ext"), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), fDimM(15 * kGrauResultBranches, 3.2, 20, d(), 4, "Ext"), 1e-3);
 }
 
 TEST_F(Measurement, OnePinInARack)
@@ -800,7 +800,7 @@ TEST_F(Tempo, ShavingStrokesAndNotes)
 
     t.gDirecaoMesa = 2;
     f = roda("Tempo");
-    EXPECT_NEAR(valor(f, 4), 30 * std::sin(15 * kGrauResultBranches) + 1, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), 30 * std::sin(15 * kGrauResultBranches) + 1, 1e-3);
     EXPECT_EQ(*f.textos[0], "Foi adotado sobre-curso total de 1 mm.");
     EXPECT_EQ(*f.textos[1], "Rasqueteado transversal (Underpass)");
 
@@ -809,7 +809,7 @@ TEST_F(Tempo, ShavingStrokesAndNotes)
     gPerfilRef.gAngChanfro = static_cast<float>(kPiResultBranches / 4);
     f = roda("Tempo");
     const double L = (25 - 18 * std::cos(15 * kGrauResultBranches)) / std::cos(static_cast<double>(gPerfilRef.gAngChanfro));
-    EXPECT_NEAR(valor(f, 4), L, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), L, 1e-3);
     gPerfilRef.gAngChanfro = 30 * kGrauResultBranches;
     f = roda("Tempo");
     EXPECT_EQ(*f.tituloPrinc, "Tempo para rasqueteamento diagonal");

@@ -29,7 +29,7 @@ struct CasoTwoStageSearch {
     int c12 = 0, c34 = 0;
 };
 
-Pesquisa nova(const CasoTwoStageSearch& c, const Prossegue& p = {})
+Pesquisa novaTwoStageSearch(const CasoTwoStageSearch& c, const Prossegue& p = {})
 {
     return fPesquisaDoisEstagios(c.u, FaixaDentes{static_cast<int16_t>(c.zmin), static_cast<int16_t>(c.zmax)}, c.erro,
                                  c.maximo, c.c12, c.c34, p);
@@ -45,7 +45,7 @@ Pesquisa antiga(const CasoTwoStageSearch& c)
 void comparaComAntiga(const CasoTwoStageSearch& c)
 {
     SCOPED_TRACE(c.nome);
-    const Pesquisa n = nova(c), a = antiga(c);
+    const Pesquisa n = novaTwoStageSearch(c), a = antiga(c);
     ASSERT_EQ(n.jogos.size(), a.jogos.size());
     for (size_t k = 0; k < a.jogos.size(); ++k) {
         const JogoRodas &x = n.jogos[k], &y = a.jogos[k];
@@ -129,7 +129,7 @@ TEST(TwoStageSearch, AsksItsCallerAfterABoundedWork)
                           CasoTwoStageSearch{"z3 + z4 = 2100, 3..2000, 1e-9", kPi, 3, 2000, fErroAdmissivel(9), 2000, 0, 2100}}) {
         SCOPED_TRACE(c.nome);
         std::vector<Consulta> vistas;
-        const Pesquisa p = nova(c, [&](int z1) {
+        const Pesquisa p = novaTwoStageSearch(c, [&](int z1) {
             vistas.push_back({fPassosDoisEstagios(), z1});
             return true;
         });
@@ -159,12 +159,12 @@ TEST(TwoStageSearch, AsksItsCallerAfterABoundedWork)
 TEST(TwoStageSearch, StopsAtTheConsultationThatAsksIt)
 {
     const CasoTwoStageSearch c{"0.37, 3..2000, 1e-6", 0.37, 3, 2000, fErroAdmissivel(6), 2000};
-    const Pesquisa inteira = nova(c);
+    const Pesquisa inteira = novaTwoStageSearch(c);
     ASSERT_TRUE(inteira.cheia);
     // The consultations of the whole search, and the first one of a z1 after
     // the smallest.
     int consultas = 0, primeiraDaVarredura = 0;
-    nova(c, [&](int z1) {
+    novaTwoStageSearch(c, [&](int z1) {
         ++consultas;
         if (z1 > c.zmin && !primeiraDaVarredura)
             primeiraDaVarredura = consultas;
@@ -175,7 +175,7 @@ TEST(TwoStageSearch, StopsAtTheConsultationThatAsksIt)
         SCOPED_TRACE(parada);
         int k = 0;
         int64_t naParada = -1;
-        const Pesquisa p = nova(c, [&](int) {
+        const Pesquisa p = novaTwoStageSearch(c, [&](int) {
             if (++k < parada)
                 return true;
             naParada = fPassosDoisEstagios();
