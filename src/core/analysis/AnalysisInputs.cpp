@@ -23,7 +23,6 @@ namespace zarv::analysis {
 
 using dialogs::OkRow;
 using dialogs::router;
-using math::kPi;
 
 namespace {
 
@@ -90,7 +89,7 @@ RodaEspCab calculaEspCab(int roda)
     RodaEspCab r;
     const double alfaN = 62.83185308 / 180;
     g.gAnguloPressao = static_cast<float>(alfaN);
-    r.mn = (g.gWk - g.gWkMenos1) / std::cos(alfaN) / kPi;
+    r.mn = (g.gWk - g.gWkMenos1) / std::cos(alfaN) / math::kPi;
     g.gModuloNormal = static_cast<float>(r.mn);
     const double mn = g.gModuloNormal;
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2, k = g.gKMedido, jn = g.gJogoMedido;
@@ -101,8 +100,8 @@ RodaEspCab calculaEspCab(int roda)
     const double d1 = mn * z1 / std::cos(r.beta);
     g.gDiamRef1 = static_cast<float>(d1);
     g.gRaioBase1 = static_cast<float>(d1 * std::cos(r.alfaT) / 2);
-    const double sn1 = mn * (g.gWk / (mn * std::cos(alfaN)) - (z1 * (std::tan(r.alfaT) - r.alfaT) + (k - 1) * kPi));
-    const double x1 = ((jn / 2 + sn1) / mn - kPi / 2) / 2 / std::tan(alfaN);
+    const double sn1 = mn * (g.gWk / (mn * std::cos(alfaN)) - (z1 * (std::tan(r.alfaT) - r.alfaT) + (k - 1) * math::kPi));
+    const double x1 = ((jn / 2 + sn1) / mn - math::kPi / 2) / 2 / std::tan(alfaN);
     if (roda == 0) {
         g.gEspessura1 = static_cast<float>(sn1);
         g.gDesloc1 = static_cast<float>(x1);
@@ -120,7 +119,7 @@ RodaEspCab calculaEspCab(int roda)
         g.gSomaDesloc = static_cast<float>(r.somaX);
         r.x = r.somaX - x1;
         g.gDesloc2 = static_cast<float>(r.x);
-        r.sn = (2 * std::tan(alfaN) * r.x + kPi / 2) * mn - jn / 2;
+        r.sn = (2 * std::tan(alfaN) * r.x + math::kPi / 2) * mn - jn / 2;
         g.gEspessura2 = static_cast<float>(r.sn);
         r.d = d2;
         r.rb = g.gRaioBase2;
@@ -157,7 +156,7 @@ Limites fLimitesDiamHel()
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2, a = g.gDistCentros;
     if (!par())
         return {R0((z1 / cb + 0.8) * 0.5), R0((z1 / cb + 4) * 70)};
-    const double inf = a * z1 / ((z1 + z2) / 1.414 + 4) * std::cos(kPi / 6);
+    const double inf = a * z1 / ((z1 + z2) / 1.414 + 4) * std::cos(math::kPi / 6);
     const double sup = 2 * a * (z1 + 2) * cb / (z1 + z2) / std::cos(std::atan(std::tan(0.47123 / cb))) / cb;
     return {R0(inf), R0(sup)};
 }
@@ -178,8 +177,8 @@ Limites fLimitesWkMenos1()
 {
     const auto& g = gGeo;
     const float wk = g.gWk;
-    const float m = static_cast<float>(wk / (((g.gKMedido - 1) * kPi + 1.26 + 0.0055 * g.gNumDentes1) * 0.968));
-    const float u = static_cast<float>((wk - m * std::cos(0.7854) * kPi) * 1.2);
+    const float m = static_cast<float>(wk / (((g.gKMedido - 1) * math::kPi + 1.26 + 0.0055 * g.gNumDentes1) * 0.968));
+    const float u = static_cast<float>((wk - m * std::cos(0.7854) * math::kPi) * 1.2);
     return {R3(std::min(static_cast<double>(wk) - 3.05 * m, static_cast<double>(u)) / 1.2), R3(u)};
 }
 
@@ -189,7 +188,7 @@ void sOkWkMenos1(float W)
     g.gWkMenos1 = W;
     // One wheel: the largest module from the base pitch of the two spans just confirmed.
     if (!par())
-        g.gWkAGM = (g.gWk - g.gWkMenos1) / kPi / 0.7071;
+        g.gWkAGM = (g.gWk - g.gWkMenos1) / math::kPi / 0.7071;
 }
 
 const OkRow* okWkMenos1() { return dialogs::findOkRow(kOkWkMenos1, gModulo); }
@@ -278,7 +277,7 @@ Limites fLimitesCristas(int roda)
     const float tanAlfaT = static_cast<float>(kTan20 / std::cos(beta));
     const double alfaT = std::atan(static_cast<double>(tanAlfaT));
     const double x1 =
-        ((mn * (wk / (mn * kCos20) - (z1 * (tanAlfaT - alfaT) + (k - 1) * kPi)) + jn / 2) / mn - kPi / 2) / 2 / kTan20;
+        ((mn * (wk / (mn * kCos20) - (z1 * (tanAlfaT - alfaT) + (k - 1) * math::kPi)) + jn / 2) / mn - math::kPi / 2) / 2 / kTan20;
     double x = x1, z = z1;
     if (roda == 1) {
         z = R0(g.gNumDentes2);
@@ -287,13 +286,13 @@ Limites fLimitesCristas(int roda)
         x = g.gSomaDesloc - x1;
     }
     gDadosDes.gDeslocAtual = static_cast<float>(x);
-    const double psi = (4 * x * kTan20 + kPi) / z / 2;
+    const double psi = (4 * x * kTan20 + math::kPi) / z / 2;
     const double alfaS = fInvInversa(fInv(alfaT) + psi);
     const double superior =
-        z * std::cos(alfaT) * mn / std::cos(beta) / std::cos(alfaS) * std::cos(fParteFrac(z / 2) * kPi / z);
+        z * std::cos(alfaT) * mn / std::cos(beta) / std::cos(alfaS) * std::cos(fParteFrac(z / 2) * math::kPi / z);
     const double db = z * std::cos(alfaT) * mn / std::cos(beta);
     // The root at the shift of this wheel, computed here.
-    const double dr = z * mn / std::cos(betaM) - 2 * mn * (kPi / 2 - x * 0.7279404) / 2 / kTan20;
+    const double dr = z * mn / std::cos(betaM) - 2 * mn * (math::kPi / 2 - x * 0.7279404) / 2 / kTan20;
     double inferior = std::max(db, dr) + 2 * mn;
     if (inferior > superior)
         inferior = superior;
@@ -331,7 +330,7 @@ double fLimiteEspCab(int roda)
         const double db = 2 * (d1 * std::cos(alfaT) / 2);
         return R3(fEspessuraNoDiam(db, db, g.gEspessura1, g.gNumDentes1, alfaT));
     }
-    case 12: return std::floor(g.gDimCristas * kPi / 8) + 0.01;
+    case 12: return std::floor(g.gDimCristas * math::kPi / 8) + 0.01;
     default: return 100.01;
     }
 }
@@ -400,7 +399,7 @@ std::optional<Limites> fLimitesRaizes(int roda)
     double inferior = 0, superior = 0, M = 0;
     if (!par()) {
         const double x1 = g.gDesloc1;
-        const double e = mn * (kPi / 2 - 2 * std::tan(alfaN) * x1) / 2 / std::tan(alfaN);
+        const double e = mn * (math::kPi / 2 - 2 * std::tan(alfaN) * x1) / 2 / std::tan(alfaN);
         inferior = d1 - 2 * e;
         superior = std::max(inferior, std::min((z1 / std::cos(betaM) + 2 * x1) * mn, static_cast<double>(g.gDimCristas))) -
                    2 * mn;
@@ -423,7 +422,7 @@ std::optional<Limites> fLimitesRaizes(int roda)
             const double zn = z[i] / cubo(std::cos(betaM));
             double dn = 0, psiC = 0, alfaC = 0, theta = 0, alfaNan = 0;
             sCalculaRaiz(alfaN, dn, zn, d[i], sn[i], psiC, alfaC, theta, dNa[i], da[i], s[i], alfaNan);
-            theta = R0(theta * 180 / kPi) * kPi / 180;
+            theta = R0(theta * 180 / math::kPi) * math::kPi / 180;
             (i == 0 ? g.gAngCabeca1 : g.gAngCabeca2) = static_cast<float>(theta);
             double r = 0;
             if (sResolveDimRaizes(alfaN, betaM, sn[i], z[i], rb[i], theta, da[i], s[i], r).converged())
@@ -470,7 +469,7 @@ void sOkRaizes(float m1, float m2)
     if (par()) {
         g.gDimRaizes2 = m2;
         gDadosProjeto[157] = dialogs::slotText(m2);
-        g.gDiamPe2 = fParteFrac(z2 / 2) == 0 ? m2 : static_cast<float>(m2 / std::cos(kPi / 2 / z2));
+        g.gDiamPe2 = fParteFrac(z2 / 2) == 0 ? m2 : static_cast<float>(m2 / std::cos(math::kPi / 2 / z2));
     }
     g.gDiamRef1 = static_cast<float>(z1 * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice)));
     g.gDiamRef2 = static_cast<float>(z2 * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice)));

@@ -17,7 +17,6 @@
 
 namespace zarv::analysis {
 
-using math::kPi;
 
 namespace {
 
@@ -49,7 +48,7 @@ void helice(LinhaTabelaAGM& l, float beta)
 void preenche(LinhaTabelaAGM& l, float graus, float modulo, float x1, float x2, float sn1, float sn2, float beta,
               double erro)
 {
-    l.anguloPressao = static_cast<float>(graus * kPi / 180);
+    l.anguloPressao = static_cast<float>(graus * math::kPi / 180);
     l.modulo = modulo;
     l.x1 = x1;
     l.x2 = par() ? x2 : 0.0f;
@@ -140,7 +139,7 @@ LinhaTabelaAGM fLinhaExataAGM(int e)
     LinhaTabelaAGM l;
     l.opcao = e;
     const float graus = g.gAngulosPressaoOpcoes[e];
-    const float alfa = static_cast<float>(graus * kPi / 180);
+    const float alfa = static_cast<float>(graus * math::kPi / 180);
     const float m = g.gModuloOpcoes[e];
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2, k = g.gKMedido, jn = g.gJogoMedido;
     const float beta = g.gAnguloHelice != 0
@@ -150,8 +149,8 @@ LinhaTabelaAGM fLinhaExataAGM(int e)
     const float tanAlfaT = static_cast<float>(std::tan(alfa) / std::cos(beta));
     const float invAlfaT = static_cast<float>(tanAlfaT - std::atan(tanAlfaT));
     g.gDiamRefAux1 = static_cast<float>(z1 * m / std::cos(beta));
-    const float sn1 = static_cast<float>(m * (g.gWk / (m * std::cos(alfa)) - (invAlfaT * z1 + (k - 1) * kPi)));
-    const float x1 = static_cast<float>(((jn / 2 + sn1) / m - kPi / 2) / 2 / std::tan(alfa));
+    const float sn1 = static_cast<float>(m * (g.gWk / (m * std::cos(alfa)) - (invAlfaT * z1 + (k - 1) * math::kPi)));
+    const float x1 = static_cast<float>(((jn / 2 + sn1) / m - math::kPi / 2) / 2 / std::tan(alfa));
     float x2 = 0, sn2 = 0;
     if (par()) {
         g.gDiamRefAux2 = static_cast<float>(g.gDiamRefAux1 * z2 / z1);
@@ -159,7 +158,7 @@ LinhaTabelaAGM fLinhaExataAGM(int e)
                                       (2.0 * g.gDistCentros));
         const double somaX = (fInv(alfaWt) - invAlfaT) * (z1 + z2) / (2 * std::tan(alfa));
         x2 = static_cast<float>(somaX - x1);
-        sn2 = static_cast<float>((2 * x2 * std::tan(alfa) + kPi / 2) * m - jn / 2);
+        sn2 = static_cast<float>((2 * x2 * std::tan(alfa) + math::kPi / 2) * m - jn / 2);
     }
     preenche(l, graus, m, x1, x2, sn1, sn2, beta, 0.0);
     l.celulas[8] = "0.000";
@@ -236,13 +235,13 @@ AjusteHeliceAGM fAjusteHeliceAGM(const LinhaTabelaAGM& linha)
         delta = 0;
     const auto graus = [](double rad) {
         const float r = static_cast<float>(num::parseNumber(num::generalText(static_cast<float>(rad))));
-        return static_cast<float>(r * 180 / kPi);
+        return static_cast<float>(r * 180 / math::kPi);
     };
     a.maximo = graus(beta + delta);
     a.minimo = graus(beta - delta);
     const double extensao = num::roundHalfEven((static_cast<double>(a.maximo) - a.minimo) * 3600);
     a.posicoes = static_cast<int>(std::clamp(extensao, 1.0, 1e6));
-    const double p = num::roundHalfEven((beta * 180 / kPi - a.minimo) * 3600);
+    const double p = num::roundHalfEven((beta * 180 / math::kPi - a.minimo) * 3600);
     a.posicao = static_cast<int>(std::clamp(std::isfinite(p) ? p : 1.0, 1.0, static_cast<double>(a.posicoes)));
     return a;
 }
@@ -295,7 +294,7 @@ bool sConfirmaOpcaoAGM(const LinhaTabelaAGM& linha, const std::optional<std::str
     gDadosProjeto[324] = num::generalText(g.gAnguloHeliceAGM);
     gDadosProjeto[327] = std::to_string(gDadosJogo.gRigorPrecisao);
     std::array<std::string, 7> colunas;
-    colunas[1] = num::generalText(static_cast<float>(linha.anguloPressao * 180 / kPi));
+    colunas[1] = num::generalText(static_cast<float>(linha.anguloPressao * 180 / math::kPi));
     colunas[2] = num::generalText(passoDiametral() ? static_cast<float>(25.4 / linha.modulo) : linha.modulo);
     colunas[3] = num::generalText(linha.x1);
     colunas[4] = num::generalText(linha.x2);

@@ -18,8 +18,7 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-constexpr double kGraus = 180.0 / kPi;
+constexpr double kGraus = 180.0 / math::kPi;
 
 bool pinhaoCremalheira() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6; }
 
@@ -77,9 +76,9 @@ float fGiroMotora()
             fEspessuraNoDiam(g.gModuloNormal * zv1 * std::cos(an), dw1, g.gEspessura1, g.gNumDentesVirtual1, an);
         gResGer.gEspNominalDiam = static_cast<float>(sw1);
         const double inteiro = std::floor(zv1);
-        phi = kPi - inteiro * (2 * kPi / zv1) / 2 - sw1 / dw1;
+        phi = math::kPi - inteiro * (2 * math::kPi / zv1) / 2 - sw1 / dw1;
         if (std::fmod(inteiro, 2.0) != 0)
-            phi -= kPi / zv1;
+            phi -= math::kPi / zv1;
         return static_cast<float>(phi);
     }
     const double a = g.gDistCentros, rb1 = g.gRaioBase1, rb2 = g.gRaioBase2, r1 = g.gRaioRef1, at = g.gAnguloPressaoT;
@@ -90,12 +89,12 @@ float fGiroMotora()
     if (z2 > 0)
         phi = -psi1;
     else if (gEstado.gRodaAtual == 1)
-        phi = kPi - psi1 - std::floor(z1 / 2) * 2 * kPi / z1;
+        phi = math::kPi - psi1 - std::floor(z1 / 2) * 2 * math::kPi / z1;
     else
-        phi = kPi - psi1;
+        phi = math::kPi - psi1;
     const float meio = static_cast<float>(z1 / 2);
     if (meio - std::floor(meio) == 0.5f)
-        phi -= kPi / z1;
+        phi -= math::kPi / z1;
     return static_cast<float>(phi);
 }
 
@@ -201,7 +200,7 @@ RegistrosVemor fRegistrosVemorDente(const std::vector<float>& p, const PosicaoMa
         r[static_cast<std::size_t>(base + 49)] = arco(f + 102);
     }
     if (zCompleta != 0)
-        r[99] = "1402,0,0," + fTextoDxf(kPi / zCompleta * 2 * 180 / kPi) + "," + fTextoDxf(zCompleta) + ",0,40;";
+        r[99] = "1402,0,0," + fTextoDxf(math::kPi / zCompleta * 2 * 180 / math::kPi) + "," + fTextoDxf(zCompleta) + ",0,40;";
     const float giro = m.rotacionar ? (m.roda == 1 ? fGiroMotora() : fGiroMovida()) : 0.0f;
     const float distancia = m.transladar ? -fDistanciaMalha() : 0.0f;
     if (!std::isfinite(giro) || !std::isfinite(distancia))
@@ -264,7 +263,7 @@ void sPosicionaFerramentaGeracao(int i, float zv, float m)
 {
     auto& d = gDadosDes;
     const double t = -45 + 3 * i;
-    const float theta = static_cast<float>(t * kPi / 180);
+    const float theta = static_cast<float>(t * math::kPi / 180);
     const double th = theta, zm = static_cast<double>(zv) * m;
     d.gAnguloFerrAtual = theta;
     d.gDeslocGiroX = static_cast<float>(-(zm * (th * std::cos(th) - std::sin(th))) / 2);

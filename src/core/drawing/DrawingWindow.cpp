@@ -20,7 +20,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 constexpr const char* kParSolar = "Par zP, zH";
 constexpr const char* kParAnel = "Par zZ, zP";
 
@@ -240,7 +239,7 @@ std::string sComutaPares(const std::string& legendaAtual)
         const double dw3 = -2 * a / (rb2 / rb3 + 1);
         const double aw3 = fArcCos(2 * r3 * std::cos(alfaT) / dw3);
         d.gFaseRoda3 = static_cast<float>(g.gEspessura3 / fParaNormal(2 * r3) - fInv(alfaT) + fInv(aw3));
-        d.gAnguloCabeca2Rad = static_cast<float>(g.gAngCabeca2 * kPi / 180);
+        d.gAnguloCabeca2Rad = static_cast<float>(g.gAngCabeca2 * math::kPi / 180);
         if (tela)
             sDesenhaEpicicloidal(*tela);
         return kParAnel;

@@ -14,7 +14,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 // Inner edges of the frame that the reference arc keeps to.
 constexpr double kXMin = 22, kXMax = 178, kYMin = 127, kYMax = 273;
@@ -58,7 +57,7 @@ bool sImprimeSecaoDente(ReportPrinter& imp)
     g.gRaioBase1 = static_cast<float>(r * std::cos(alfaT));
     d.gAnguloPerfil3 = static_cast<float>(std::atan(std::tan(gama) / std::cos(beta)));
     const double X0 = 95;
-    const double Y0 = 200 + N * (df / 2 * std::cos(kPi / z) + da / 2) / 2;
+    const double Y0 = 200 + N * (df / 2 * std::cos(math::kPi / z) + da / 2) / 2;
     d.gXDesenho = static_cast<float>(X0);
     d.gYDesenho = static_cast<float>(Y0);
 
@@ -103,7 +102,7 @@ bool sImprimeSecaoDente(ReportPrinter& imp)
     imp.setFont(fonte);
     imp.text(22, 127, fLegendaSecaoDente(N));
 
-    const double passoRaiz = (kPi / z - theta0) / 10;
+    const double passoRaiz = (math::kPi / z - theta0) / 10;
     for (const double s : {-1.0, 1.0}) {
         // Fillet.
         for (std::size_t i = 0; i < filete.size(); ++i) {
@@ -117,7 +116,7 @@ bool sImprimeSecaoDente(ReportPrinter& imp)
         for (const double lado : {1.0, -1.0}) {
             for (int i = 0; i <= 10; ++i) {
                 const double phi = theta0 + i * passoRaiz;
-                if (phi > kPi / z + 1e-9)
+                if (phi > math::kPi / z + 1e-9)
                     break;
                 const double x = X(lado * df / 2 * std::sin(phi)), y = Y(df / 2 * std::cos(phi));
                 if (i == 0)

@@ -12,7 +12,6 @@
 namespace zarv {
 
 namespace {
-constexpr double kPi = math::kPi;
 } // namespace
 
 bool fPassoDoFilete(int j, int& k)
@@ -25,8 +24,8 @@ bool fPassoDoFilete(int j, int& k)
 
 double fFolgaFilete(double r, double z, double df, double rk, double st, double alfa)
 {
-    const double e = (2 * kPi * r / z - st) / 2;
-    return e - (r - df / 2) * std::tan(alfa) - rk * std::tan((kPi - 2 * std::tan(alfa)) / 4);
+    const double e = (2 * math::kPi * r / z - st) / 2;
+    return e - (r - df / 2) * std::tan(alfa) - rk * std::tan((math::kPi - 2 * std::tan(alfa)) / 4);
 }
 
 PontoFilete fPontoFilete(double R, double r, double hc, double rk, double z, double w)
@@ -45,7 +44,7 @@ PontoFilete fPontoFilete(double R, double r, double hc, double rk, double z, dou
     PontoFilete p;
     p.rho = std::sqrt(R * R + rk * rk - 2 * R * rk * std::sin(phi2));
     const double delta = std::atan(std::cos(phi2) / (R / rk - std::sin(phi2)));
-    p.theta = kPi / z - (phi + delta) - w / r;
+    p.theta = math::kPi / z - (phi + delta) - w / r;
     return p;
 }
 
@@ -86,11 +85,11 @@ std::vector<float> fValoresPerfilDente(const PerfilDente& p, bool secaoNormal)
         }
         // Root arc.
         if (s < 0) {
-            put(kPi / 2 - kPi / z);
-            put(kPi / 2 - theta0);
+            put(math::kPi / 2 - math::kPi / z);
+            put(math::kPi / 2 - theta0);
         } else {
-            put(kPi / 2 + theta0);
-            put(kPi / 2 + kPi / z);
+            put(math::kPi / 2 + theta0);
+            put(math::kPi / 2 + math::kPi / z);
         }
         put(df / 2);
         // Involute from the end of the fillet to the chamfer start.
@@ -114,11 +113,11 @@ std::vector<float> fValoresPerfilDente(const PerfilDente& p, bool secaoNormal)
         put(primeira * s * da / 2 * std::sin(psiA));
         put(da / 2 * std::cos(psiA));
         if (s < 0) {
-            put(kPi / 2 - psiA);
-            put(kPi / 2);
+            put(math::kPi / 2 - psiA);
+            put(math::kPi / 2);
         } else {
-            put(kPi / 2);
-            put(kPi / 2 + psiA);
+            put(math::kPi / 2);
+            put(math::kPi / 2 + psiA);
         }
         put(da / 2);
     }

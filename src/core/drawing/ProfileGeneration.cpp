@@ -23,7 +23,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 double cubo(double x) { return x * x * x; }
 
@@ -39,11 +38,11 @@ void sValorTransversal2(double m, double alfa, double alfaC)
     const double pr2 = f.gRaioCristaFerr2, hP = g.gAlturaPe;
     double t2;
     if (static_cast<float>(alfaC) == f.gAnguloFerr2) {
-        t2 = (m * kPi - sn2) / 2 - rk2 / std::cos(alfa) - hc2 * std::tan(alfa);
+        t2 = (m * math::kPi - sn2) / 2 - rk2 / std::cos(alfa) - hc2 * std::tan(alfa);
     } else {
         // The tool of wheel 2 has a protuberance flank.
         const double h = hP - (1 - std::sin(a2f)) * rk2 - pr2 * std::cos(a2f) / std::sin(alfaC - a2f);
-        t2 = (m * kPi - (2 * pr2 + sn2)) / 2 - rk2 / std::cos(a2f) - h * std::tan(alfa) - (hc2 - h) * std::tan(a2f);
+        t2 = (m * math::kPi - (2 * pr2 + sn2)) / 2 - rk2 / std::cos(a2f) - h * std::tan(alfa) - (hc2 - h) * std::tan(a2f);
     }
     gDadosDes.gValorTransversal2 = static_cast<float>(fParaTransversal(t2));
 }
@@ -344,8 +343,8 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
         }
     }
     if (gModulo != "agm") {
-        d.gAnguloCabeca1Rad = static_cast<float>(g.gAngCabeca1 * kPi / 180);
-        d.gAnguloCabeca2Rad = static_cast<float>(g.gAngCabeca2 * kPi / 180);
+        d.gAnguloCabeca1Rad = static_cast<float>(g.gAngCabeca1 * math::kPi / 180);
+        d.gAnguloCabeca2Rad = static_cast<float>(g.gAngCabeca2 * math::kPi / 180);
     } else {
         d.gAnguloCabeca1Rad = g.gAngCabeca1;
         d.gAnguloCabeca2Rad = g.gAngCabeca2;
@@ -368,7 +367,7 @@ GeracaoPerfis sGeraPerfis(double vpAnguloHelice, double vpAnguloPressao, double 
             res.arquivoGravado = sGeraPerfilDente(30, p);
         } else {
             p = {g.gAlturaCentroRaio2, d.gAnguloTrocoide2, g.gRaioRef2, f.gRaioCrista2, g.gEspessura2, g.gNumDentes2,
-                 g.gDiamCabeca2, g.gDiamPe2, g.gDiamUtilCab2, g.gDesloc2, d.gAnguloCabeca2Rad, 1, kPi, beta2,
+                 g.gDiamCabeca2, g.gDiamPe2, g.gDiamUtilCab2, g.gDesloc2, d.gAnguloCabeca2Rad, 1, math::kPi, beta2,
                  g.gEspCabecaChanfro2, f.gAuxKa2, f.gRaioCristaFerr2};
             res.arquivoGravado = sGeraPerfilDente(31, p);
         }
@@ -427,11 +426,11 @@ GeracaoPerfis sGeraPerfisCremalheira(double vpAnguloHelice, double vpAnguloPress
     // Value of the rack for its bracketing search, kept in the normal section.
     const double a2f = f.gAnguloFerr2, pr2 = f.gRaioCristaFerr2;
     if (f.gAnguloFerr2 == static_cast<float>(alfaN)) {
-        d.gValorTransversal2 = static_cast<float>((mn * kPi - sn2) / 2 - rho2 / std::cos(alfaN) - hc2 * std::tan(alfaN));
+        d.gValorTransversal2 = static_cast<float>((mn * math::kPi - sn2) / 2 - rho2 / std::cos(alfaN) - hc2 * std::tan(alfaN));
     } else {
         const double hP2 = (g.gDiamVirtual2 - g.gDiamPeVirtual2) / 2.0;
         const double h = hP2 - (1 - std::sin(a2f)) * rho2 - pr2 * std::cos(a2f) / std::sin(alfaN - a2f);
-        d.gValorTransversal2 = static_cast<float>((mn * kPi - (2 * pr2 + sn2)) / 2 - rho2 / std::cos(a2f) -
+        d.gValorTransversal2 = static_cast<float>((mn * math::kPi - (2 * pr2 + sn2)) / 2 - rho2 / std::cos(a2f) -
                                                   h * std::tan(alfaN) - (hc2 - h) * std::tan(a2f));
     }
     const bool corte1 = fLimiteCorte(rho1, hc1, mn, alfaN, alfaN) > zn1;
@@ -475,8 +474,8 @@ GeracaoPerfis sGeraPerfisCremalheira(double vpAnguloHelice, double vpAnguloPress
     const double dwn2 = 2 * std::fabs(an) - dwn1;
     const double aw2 = fArcCos(2 * rn2 * std::cos(alfaN) / dwn2);
     d.gFaseRoda2 = static_cast<float>(sn2 / (2 * rn2) + fInv(alfaN) - fInv(aw2));
-    d.gAnguloCabeca1Rad = static_cast<float>(g.gAngCabeca1 * kPi / 180);
-    d.gAnguloCabeca2Rad = static_cast<float>(g.gAngCabeca2 * kPi / 180);
+    d.gAnguloCabeca1Rad = static_cast<float>(g.gAngCabeca1 * math::kPi / 180);
+    d.gAnguloCabeca2Rad = static_cast<float>(g.gAngCabeca2 * math::kPi / 180);
 
     // Hand-over.
     if (gEstado.gPerfilSoCalculo == -1)
@@ -492,7 +491,7 @@ GeracaoPerfis sGeraPerfisCremalheira(double vpAnguloHelice, double vpAnguloPress
         } else {
             p = {g.gAlturaCentroRaio2, d.gAnguloTrocoide2, static_cast<float>(rn2), f.gRaioCrista2, g.gEspessura2,
                  g.gNumDentesVirtual2, g.gDiamCabecaVirtual2, g.gDiamPeVirtual2, g.gDiamChanfroVirtual2, g.gDesloc2,
-                 d.gAnguloCabeca2Rad, 1, kPi, 0, g.gEspCabecaChanfro2, f.gAuxKa2, f.gRaioCristaFerr2};
+                 d.gAnguloCabeca2Rad, 1, math::kPi, 0, g.gEspCabecaChanfro2, f.gAuxKa2, f.gRaioCristaFerr2};
             res.arquivoGravado = sGeraPerfilDente2(31, p);
         }
         return res;

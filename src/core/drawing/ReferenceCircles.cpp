@@ -10,7 +10,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 enum class Arranjo { Epiciclo, CremalheiraImaginaria, ParCremalheira, Par };
 
@@ -74,8 +73,8 @@ void sDesenhaDb(DrawingSurface& s)
         const double awt = g.gAnguloPressaoOper, rb2 = g.gRaioBase2;
         segmento(s, rb2 * std::sin(awt), rb2 * std::cos(awt), 0, 0);
         const double rw = rb2 / std::cos(awt);
-        segmento(s, 2 * kPi * mn * std::cos(awt), rw - 2 * kPi * mn * std::sin(awt), -2 * kPi * mn * std::cos(awt),
-                 rw + 2 * kPi * mn * std::sin(awt));
+        segmento(s, 2 * math::kPi * mn * std::cos(awt), rw - 2 * math::kPi * mn * std::sin(awt), -2 * math::kPi * mn * std::cos(awt),
+                 rw + 2 * math::kPi * mn * std::sin(awt));
         circulo(s, c1x(), c1y(), 2 * rb2);
         circulo(s, c2x(), -c2y(), 2 * g.gRaioBase3);
         return;

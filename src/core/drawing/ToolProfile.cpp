@@ -20,7 +20,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 constexpr uint32_t kCorFerramenta = 0xE6E600;
 constexpr uint32_t kCorCinza = 0xB4B4B4;
 constexpr uint32_t kCorCabeca = 0x00C8C8;
@@ -92,7 +91,7 @@ bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
 {
     auto& d = gDadosDes;
     const auto [alfa, m] = fGeracao();
-    const double p = kPi * m;
+    const double p = math::kPi * m;
     const double h = (a.da - a.df) / 2.0, hf = (a.d - a.df) / 2.0;
     d.gAlturaAuxFerr = static_cast<float>(h);
     gGeo.gAlturaPe = static_cast<float>(hf);
@@ -141,10 +140,10 @@ bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
     const double sNa = dNan * (a.sK / dn + fInv(alfa) - fInv(aNa));
 
     // Semi-topping flank: its angle in whole degrees.
-    const double t = a.angCabeca * kPi / 180;
+    const double t = a.angCabeca * math::kPi / 180;
     const double ac0 = fArcCos(dNan / dn * std::cos(t));
     const double graus = num::parseNumber(fRadParaGraus(num::generalText(ac0)));
-    const double ac = num::roundHalfEven(graus) * kPi / 180;
+    const double ac = num::roundHalfEven(graus) * math::kPi / 180;
     d.gAuxPerfilFerr2 = static_cast<float>(ac);
     const double acN = fArcCos(std::cos(ac) * dn / dNan);
     const double sc = dn * (sNa / dNan - fInv(ac) + fInv(acN));
@@ -183,7 +182,7 @@ bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
     d.gXFimCabecaFerr = static_cast<float>(F);
     d.gAnguloInicioArredFerr = static_cast<float>(9.424777962 / 2);
     d.gAnguloFimArredFerr = static_cast<float>(6.283185308 - e);
-    d.gAnguloInicioArredFerr2 = static_cast<float>(kPi + e);
+    d.gAnguloInicioArredFerr2 = static_cast<float>(math::kPi + e);
     d.gAnguloFimArredFerr2 = static_cast<float>(9.424777962 / 2);
     gUltima = {h, hf, j, j0, yc, rho, e};
 
@@ -198,7 +197,7 @@ bool sPerfilReferencia(ArgumentosPerfilRef& a, bool mostrar, bool roda1, bool dx
             sDesenhaGeracao(*s, a, roda1);
         return true;
     }
-    sJanelaFerramenta(-1.2 * kPi * m, 1.2 * kPi * m, hf + 1.2 * kPi * m, hf - 1.2 * kPi * m);
+    sJanelaFerramenta(-1.2 * math::kPi * m, 1.2 * math::kPi * m, hf + 1.2 * math::kPi * m, hf - 1.2 * math::kPi * m);
 
     // The point set.
     auto& X = d.gPerfilRefX;
@@ -278,7 +277,7 @@ void sDesenhaGeracao(DrawingSurface& s, ArgumentosPerfilRef& a, bool roda1)
     auto& d = gDadosDes;
     auto& g = gGeo;
     const auto [alfa, m] = fGeracao();
-    const double p = kPi * m;
+    const double p = math::kPi * m;
     const Ferramenta& t = gUltima;
     s.setScale(d.gJanelaXMin, d.gJanelaYMin, d.gJanelaXMax, d.gJanelaYMax);
     s.clear();
@@ -289,13 +288,13 @@ void sDesenhaGeracao(DrawingSurface& s, ArgumentosPerfilRef& a, bool roda1)
     // At least one blade: the angular step divides by it.
     const double nb = d.gNumLaminas > 0 ? d.gNumLaminas : 1;
     const double i0 = gPerfilRef.gEntradasFerramenta;
-    const double delta = 2 * (kPi / zn) / nb * i0;
-    const double N = num::roundHalfEven(12 * (kPi / zn) / delta);
-    const double r0 = (12 * kPi / zn - N * delta) / 2;
-    const double phi0 = -6 * kPi / zn + r0;
+    const double delta = 2 * (math::kPi / zn) / nb * i0;
+    const double N = num::roundHalfEven(12 * (math::kPi / zn) / delta);
+    const double r0 = (12 * math::kPi / zn - N * delta) / 2;
+    const double phi0 = -6 * math::kPi / zn + r0;
     // The tool's positions; none when the virtual teeth give no angular step
     // (no number, or one no integer holds).
-    const int n = num::wholeInRange<int>((12 * kPi / zn - 2 * r0) / delta).value_or(-1);
+    const int n = num::wholeInRange<int>((12 * math::kPi / zn - 2 * r0) / delta).value_or(-1);
     const double dn = m * zn, dan = dn + a.da - a.d, dfn = dn + a.df - a.d;
     const double A = d.gMeioPassoFerr, B = d.gSemiLarguraRaizFerr, C = d.gSemiLarguraSemiTopFerr;
     const double D = d.gSemiLarguraProtubFerr, E = d.gSemiLarguraArredFerr, F = d.gXCentroArredFerr;
@@ -324,8 +323,8 @@ void sDesenhaGeracao(DrawingSurface& s, ArgumentosPerfilRef& a, bool roda1)
                 lin(c + sg * (A - D), -j, c + sg * (A - E), -j0);
         for (double c : espacos)
             for (int sg = -1; sg <= 1; sg += 2) {
-                double a1 = sg < 0 ? 3 * kPi / 2 - phi : kPi + e - phi;
-                double a2 = sg < 0 ? 2 * kPi - e - phi : 3 * kPi / 2 - phi;
+                double a1 = sg < 0 ? 3 * math::kPi / 2 - phi : math::kPi + e - phi;
+                double a2 = sg < 0 ? 2 * math::kPi - e - phi : 3 * math::kPi / 2 - phi;
                 if (a1 > 6.2831855)
                     a1 -= 6.283185308;
                 if (a2 > 6.2831855)
@@ -343,11 +342,11 @@ void sDesenhaGeracao(DrawingSurface& s, ArgumentosPerfilRef& a, bool roda1)
     s.line(0, d.gJanelaYMin, 0, d.gJanelaYMax);
     s.circle(0, 0, dn / 2);
     s.setColor(kCorFerramenta);
-    s.arc(0, 0, dfn / 2, kPi / 2 + 9.424777962 / zn, kPi / 2 - 9.424777962 / zn);
+    s.arc(0, 0, dfn / 2, math::kPi / 2 + 9.424777962 / zn, math::kPi / 2 - 9.424777962 / zn);
     s.setColor(kCorCabeca);
     s.circle(0, 0, dan / 2);
     s.setColor(kCorCinza);
-    for (double th : {kPi / 2 + 2 * kPi / zn, kPi / 2 - 2 * kPi / zn})
+    for (double th : {math::kPi / 2 + 2 * math::kPi / zn, math::kPi / 2 - 2 * math::kPi / zn})
         s.line(0, 0, 1.1 * dan / 2 * std::cos(th), 1.1 * dan / 2 * std::sin(th));
     s.setColor(kCorVermelho);
     const double dRef = roda1 ? g.gDiamRef1 : g.gDiamRef2;
@@ -441,21 +440,21 @@ std::array<std::string, 12> sCaracteristicasFerramenta(bool roda1)
     const float pr = roda1 ? f.gRaioCristaFerr1 : f.gRaioCristaFerr2;
     d.gRaioArcoVemor = rk;
     const double hf = gGeo.gAlturaPe;
-    const double g = ((mt * kPi / 2 - d.gAuxFormaDente) / 2) / std::tan(a0);
+    const double g = ((mt * math::kPi / 2 - d.gAuxFormaDente) / 2) / std::tan(a0);
     auto v = [](double x) { return std::isfinite(x) ? num::formatMask(x, "#0.000") : std::string("---"); };
     const bool comProtub = pr != 0;
     std::array<std::string, 12> t{
-        v(a0 * 180 / kPi),
+        v(a0 * 180 / math::kPi),
         v(d.gAlturaAuxFerr),
         v(hf + g),
         v(d.gLarguraAuxFerr - g),
         comProtub ? v(hf - d.gAuxPerfilFerr) : "---",
         v(rk),
-        v(mt * kPi / 2),
-        v(d.gAuxPerfilFerr2 * 180 / kPi),
-        comProtub ? v(ap * 180 / kPi) : "---",
+        v(mt * math::kPi / 2),
+        v(d.gAuxPerfilFerr2 * 180 / math::kPi),
+        comProtub ? v(ap * 180 / math::kPi) : "---",
         v(pr),
-        v(mt * kPi),
+        v(mt * math::kPi),
         v(mt),
     };
     if (gModulo == "Inv") {
@@ -470,7 +469,7 @@ std::array<std::string, 12> sCaracteristicasFerramenta(bool roda1)
             s[318] = num::generalText(ap);
         }
         s[154] = arred3(rk);
-        s[310] = arred3(mt * kPi / 2);
+        s[310] = arred3(mt * math::kPi / 2);
         s[11] = num::generalText(d.gAuxPerfilFerr2);
         s[3] = "1";
         s[319] = "1";

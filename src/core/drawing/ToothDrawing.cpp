@@ -21,7 +21,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 // A coordinate that is not finite stops the drawing where it stands.
 struct ErroDesenho {};
@@ -64,10 +63,10 @@ private:
 // Brings an angle into range: above 2 pi less 2 pi, then below -2 pi plus 2 pi.
 double faixa(double a)
 {
-    if (a > 2 * kPi)
-        a -= 2 * kPi;
-    if (a < -2 * kPi)
-        a += 2 * kPi;
+    if (a > 2 * math::kPi)
+        a -= 2 * math::kPi;
+    if (a < -2 * math::kPi)
+        a += 2 * math::kPi;
     return a;
 }
 
@@ -99,10 +98,10 @@ FaixaDentes fDentesNaVista(const MembroDesenho& m)
     const double z = std::fabs(m.z);
     if (!(z >= 1) || !std::isfinite(z))
         return f;
-    const double passo = 2 * kPi / z;
+    const double passo = 2 * math::kPi / z;
     const double x0 = d.gJanelaXMin, x1 = d.gJanelaXMax, y0 = d.gJanelaYMin, y1 = d.gJanelaYMax;
     const double xc = (x0 + x1) / 2, yc = (y0 + y1) / 2 - m.yc;
-    double meio = kPi;  // half the span of angles to cover
+    double meio = math::kPi;  // half the span of angles to cover
     double centro = std::atan2(xc, yc);
     const bool centroNaVista = x0 <= 0 && 0 <= x1 && y0 <= m.yc && m.yc <= y1;
     if (!centroNaVista) {
@@ -110,10 +109,10 @@ FaixaDentes fDentesNaVista(const MembroDesenho& m)
         for (double x : {x0, x1})
             for (double y : {y0, y1}) {
                 double a = std::atan2(x, y - m.yc) - centro;
-                a = std::remainder(a, 2 * kPi);
+                a = std::remainder(a, 2 * math::kPi);
                 meio = std::max(meio, std::fabs(a));
             }
-        meio = std::min(kPi, meio + 2 * passo);
+        meio = std::min(math::kPi, meio + 2 * passo);
     }
     // theta_S = 2 pi S / z + turn (wheel 1); theta_S = pi - 2 pi S / z - turn (wheel 2).
     // The span is counted from the teeth about S = 0, the one whose place the
@@ -123,7 +122,7 @@ FaixaDentes fDentesNaVista(const MembroDesenho& m)
     // its centre lies half a turn away and would come out a fraction of a
     // pitch out of mesh).
     const double giro = d.gAnguloRodaAtual;
-    const double base = std::remainder(m.roda == 1 ? centro - giro : centro + kPi - giro, 2 * kPi);
+    const double base = std::remainder(m.roda == 1 ? centro - giro : centro + math::kPi - giro, 2 * math::kPi);
     if (!std::isfinite(base) || !std::isfinite(meio))
         return f;
     double s0 = std::ceil((base - meio) / passo), s1 = std::floor((base + meio) / passo);
@@ -155,8 +154,8 @@ void sTresDentes(DrawingSurface& s, const MembroDesenho& m)
     d.gSinalFlanco = m.roda == 1 ? -1.0f : 1.0f;
     const FaixaDentes faixaDentes = fDentesNaVista(m);
     for (int S = faixaDentes.primeiro; S <= faixaDentes.ultimo; ++S) {
-        const double theta = m.roda == 1 ? 2 * kPi * S / m.z + d.gAnguloRodaAtual
-                                         : kPi - 2 * kPi * S / m.z - d.gAnguloRodaAtual;
+        const double theta = m.roda == 1 ? 2 * math::kPi * S / m.z + d.gAnguloRodaAtual
+                                         : math::kPi - 2 * math::kPi * S / m.z - d.gAnguloRodaAtual;
         d.gAnguloDenteAtual = static_cast<float>(theta);
         for (double sigma : {-1.0, 1.0})
             for (const Polilinha& l : fFlanco(m, theta, sigma, kPassosEvolvente).linhas)
@@ -384,11 +383,11 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
     Caneta c(s);
     s.setColor(kCorRoda1);
     const double cc = r2 - hc2;
-    const double e = (2 * kPi * r2 / z2 - fParaTransversal(sp)) / 2;
+    const double e = (2 * math::kPi * r2 / z2 - fParaTransversal(sp)) / 2;
     const double u = e - (r2 - rf) * std::tan(alfaT);
-    const double v = u - rho2 * std::tan((kPi - 2 * std::tan(alfaT)) / 4);
+    const double v = u - rho2 * std::tan((math::kPi - 2 * std::tan(alfaT)) / 4);
     for (int S = -1; S <= 1; ++S) {
-        const double theta = 2 * kPi * S / z2 + d.gAnguloRodaAtual;
+        const double theta = 2 * math::kPi * S / z2 + d.gAnguloRodaAtual;
         d.gAnguloDenteAtual = static_cast<float>(theta);
         for (int sig = -1; sig <= 1; sig += 2) {
             const double sigma = sig;
@@ -402,7 +401,7 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
                 const double mu = std::fabs(std::atan((cc - x * x / r2) / w));
                 rhoL = std::sqrt(rho2 * (rho2 - 2 * x * std::sin(mu)) + x * x);
                 const double nu = std::atan(std::cos(mu) / (x / rho2 - std::sin(mu))) + eta;
-                const double psi = kPi / z2 - (v / r2 + nu);
+                const double psi = math::kPi / z2 - (v / r2 + nu);
                 if (k == 0)
                     tau = v / r2 + nu;
                 const double X0 = rhoL * std::sin(sigma * theta + psi);
@@ -415,8 +414,8 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
             });
             d.gDiamAuxGeracao2 = static_cast<float>(2 * rhoL);
             if (sig < 0) {
-                const double b1 = faixa(kPi / z2 + kPi / 2 - tau + sigma * theta);
-                const double b2 = faixa(kPi / z2 + kPi / 2 + tau + sigma * theta);
+                const double b1 = faixa(math::kPi / z2 + math::kPi / 2 - tau + sigma * theta);
+                const double b2 = faixa(math::kPi / z2 + math::kPi / 2 + tau + sigma * theta);
                 if (b1 <= b2)
                     c.seg(rf * std::cos(b1), rf * std::sin(b1), rf * std::cos(b2), rf * std::sin(b2));
             }
@@ -431,7 +430,7 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
             d.gPontoX = static_cast<float>(ra * std::sin(sigma * theta + betaA));
             d.gPontoY = static_cast<float>(ra * std::cos(sigma * theta + betaA));
             c.to(sigma * d.gPontoX, std::fabs(d.gPontoY));
-            const double a1 = faixa(kPi / 2 - betaA - theta), a2 = faixa(kPi / 2 + betaA - theta);
+            const double a1 = faixa(math::kPi / 2 - betaA - theta), a2 = faixa(math::kPi / 2 + betaA - theta);
             c.seg(ra * std::cos(a1), ra * std::sin(a1), ra * std::cos(a2), ra * std::sin(a2));
         }
     }
@@ -457,12 +456,12 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
     s.circle(0, -a, -r3);
     s.setColor(kCorRoda2);
     for (int J = -1; J <= 1; ++J) {
-        const double theta = 2 * kPi * J / (-zH) + d.gAnguloRodaAtual;
+        const double theta = 2 * math::kPi * J / (-zH) + d.gAnguloRodaAtual;
         d.gAnguloDenteAtual = static_cast<float>(theta);
-        auto P = [&](double R, double sigma) { return sPontoEvolvente(s3, -r3, R, theta, sigma, kPi); };
+        auto P = [&](double R, double sigma) { return sPontoEvolvente(s3, -r3, R, theta, sigma, math::kPi); };
         PontoEvolvente p = P(ri, -1);
         const double phiA = -std::atan(-p.x / (std::fabs(p.y + a) + std::fabs(a)));
-        const double phiS = kPi / zH + theta;
+        const double phiS = math::kPi / zH + theta;
         c.move(-ri * std::sin(phiS), ri * std::cos(phiS) - a);
         passos(phiS, phiA, 10, [&](double phi, int) { c.to(-ri * std::sin(phi), ri * std::cos(phi) - a); });
         passos(ri, ro, 50, [&](double R, int) {
@@ -480,7 +479,7 @@ void sDesenhaEpicicloidalDentro(DrawingSurface& s)
         });
         p = P(ri, 1);
         const double phi3 = std::atan(p.x / -p.y);
-        const double phiE = kPi / zH - theta;
+        const double phiE = math::kPi / zH - theta;
         const double h = (phiE - phi3) / 10;
         for (int k = 0; k <= 11; ++k) {
             const double phi = phi3 + k * h;
@@ -500,9 +499,9 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
     const bool r2 = m.roda == 2;
     const double cc = m.r - m.hc;
     const double passo = std::fabs(m.xe - cc) / 200;
-    const double e = (2 * kPi * m.r / m.z - (m.normal ? m.s : fParaTransversal(m.s))) / 2;
+    const double e = (2 * math::kPi * m.r / m.z - (m.normal ? m.s : fParaTransversal(m.s))) / 2;
     const double u = e - (m.r - m.rf) * std::tan(alfa);
-    const double v = u - m.rho * std::tan((kPi - 2 * std::tan(alfa)) / 4);
+    const double v = u - m.rho * std::tan((math::kPi - 2 * std::tan(alfa)) / 4);
     const float meioDna = static_cast<float>(m.dNa / 2);
     // Root fillet traced by the tool tip: 22 of 201 steps, crowding towards the root.
     double tau = 0, rhoL = 0, X0 = 0, Y0 = 0;
@@ -522,7 +521,7 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
         }
         rhoL = std::sqrt(m.rho * (m.rho - 2 * x * std::sin(mu)) + x * x);
         const double nu = std::atan(std::cos(mu) / (x / m.rho - std::sin(mu))) + eta;
-        const double psi = kPi / m.z - (v / m.r + nu);
+        const double psi = math::kPi / m.z - (v / m.r + nu);
         if (j == 0)
             tau = v / m.r + nu;
         X0 = rhoL * std::sin(sigma * theta + psi);
@@ -548,7 +547,7 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
     if ((!r2 && sigma < 0) || (r2 && sigma > 0)) {
         // Both ends from one angle brought into range, so the land is never
         // lost where one end would wrap and the other not.
-        const double b1 = faixa(kPi / m.z + kPi / 2 - tau + sigma * theta);
+        const double b1 = faixa(math::kPi / m.z + math::kPi / 2 - tau + sigma * theta);
         const double b2 = b1 + 2 * tau;
         if (b1 <= b2)
             out.linhas.push_back({{m.rf * std::cos(b1), m.rf * std::sin(b1) + m.yc},
@@ -559,7 +558,7 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
     // the chamfer line to the tip corner.
     const int n = std::max(1, passosEvolvente);
     const double passoR = (m.dNa / 2 - rhoL) / n;
-    const double giro = r2 ? kPi : 0;
+    const double giro = r2 ? math::kPi : 0;
     Polilinha evolvente;
     for (int k = 0; k <= n; ++k) {
         const double R = rhoL + k * passoR;
@@ -578,7 +577,7 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
     const double betaA = m.agm ? m.snk / std::cos(m.betaAgm) / 2 / m.ra
                                : (m.normal ? fAngPolarPerfilN(m.dNa, m.s, m.r, m.ra)
                                            : fAngPolarPerfil(m.dNa, m.s, m.r, m.ra));
-    const double ang = r2 ? -(sigma * theta + betaA + kPi) : sigma * theta + betaA;
+    const double ang = r2 ? -(sigma * theta + betaA + math::kPi) : sigma * theta + betaA;
     d.gPontoX = static_cast<float>(m.ra * std::sin(ang));
     d.gPontoY = static_cast<float>(m.ra * std::cos(ang));
     if (!evolvente.empty()) {
@@ -588,7 +587,7 @@ FlancoGerado fFlanco(const MembroDesenho& m, double theta, double sigma, int pas
     out.linhas.push_back(std::move(evolvente));
 
     // Tip land, on both flank passes.
-    const double a1 = faixa(kPi / 2 - betaA + (r2 ? theta : -theta));
+    const double a1 = faixa(math::kPi / 2 - betaA + (r2 ? theta : -theta));
     const double a2 = a1 + 2 * betaA;
     out.linhas.push_back({{m.ra * std::cos(a1), m.ra * std::sin(a1) + m.yc},
                           {m.ra * std::cos(a2), m.ra * std::sin(a2) + m.yc}});

@@ -16,7 +16,6 @@ using results::FolhaGeral;
 namespace geral = results::geral;
 
 namespace {
-constexpr double kPi = 3.141592654;
 }
 
 // ---- backlash ---------------------------------------------------------------
@@ -76,16 +75,16 @@ bool sTempoFresamento(FolhaGeral& f, double& t)
     const DadosTempo& tp = gDadosTempo;
     const double z = g.gNumDentes1, mn = g.gModuloNormal, h = 2.25 * mn;
     const double i = gPerfilRef.gEntradasFerramenta, da0 = gDadosDes.gDiamCabDesenho;
-    const double n = tp.gAvancoTempoS2 * 1000.0 / da0 / kPi;
+    const double n = tp.gAvancoTempoS2 * 1000.0 / da0 / math::kPi;
     switch (tp.gTipoAvanco) {
     case 0: {
         f.tituloPrinc = "Tempo para fresamento axial";
         const double r0 = da0 / 2;
         const double L = std::sqrt(r0 * r0 - (r0 - h) * (r0 - h)) + 6 + g.gLarguraDentado;
-        const double t1 = L * z * da0 * kPi / tp.gAvancoTempo1 / i / tp.gAvancoTempo3 / 1000;
+        const double t1 = L * z * da0 * math::kPi / tp.gAvancoTempo1 / i / tp.gAvancoTempo3 / 1000;
         double t2 = 0;
         if (tp.gAvancoTempo2 != 0 && tp.gAvancoTempo4 != 0)
-            t2 = L * z * da0 * kPi / tp.gAvancoTempo2 / i / tp.gAvancoTempo4 / 1000;
+            t2 = L * z * da0 * math::kPi / tp.gAvancoTempo2 / i / tp.gAvancoTempo4 / 1000;
         t = (t1 + t2) / g.gKMedido2;
         return true;
     }
@@ -122,7 +121,7 @@ bool sTempoAplainamento(FolhaGeral& f, double& t)
                  "mm/golpe");
     f.ajuda = 27200;
     const double mn = g.gModuloNormal, z = g.gNumDentes1;
-    const double U = kPi * mn * z / std::cos(static_cast<double>(g.gAnguloHelice));
+    const double U = math::kPi * mn * z / std::cos(static_cast<double>(g.gAnguloHelice));
     const double f1 = tp.gAvancoTempo1, f2 = tp.gAvancoTempo2, v1 = tp.gAvancoTempo3, v2 = tp.gAvancoTempo4;
     const double a2 = tp.gAvanco2;
     const double inicio = (1.575 * mn + 2) / (v1 * f1);
@@ -161,10 +160,10 @@ bool sTempoRasqueteamento(FolhaGeral& f, double& t, double& L)
         dialogs::tableAngleSuggestion(g.gLargura1, g.gLargura2, g.gAnguloHelice1, g.gAnguloHelice2).usefulWidth;
     switch (tp.gDirecaoMesa) {
     case 0:
-        f.tituloPrinc = eps > 0 && eps < kPi / 4 ? "Tempo para rasqueteamento diagonal"
+        f.tituloPrinc = eps > 0 && eps < math::kPi / 4 ? "Tempo para rasqueteamento diagonal"
                                                  : "Tempo para rasqueteamento diagonal-transversal";
         L = (g.gLargura1 - (bu - 2) * std::cos(sigma)) / std::cos(eps);
-        f.textos[1] = eps > 0 && eps <= kPi / 4 ? "Rasqueteado diagonal-longitudinal"
+        f.textos[1] = eps > 0 && eps <= math::kPi / 4 ? "Rasqueteado diagonal-longitudinal"
                                                 : "Rasqueteado diagonal-transversal (Traverpass)";
         break;
     case 1:
@@ -210,7 +209,7 @@ void sRamoTempo(FolhaGeral& f)
     if (!ok || !geral::finitos({t, L, total}))
         return geral::falhaCalculo(f);
     gResGer.gTempoRes = total;
-    gResGer.gTextoAngulo3 = geral::textoGMS(total / 60.0 * kPi / 180);
+    gResGer.gTextoAngulo3 = geral::textoGMS(total / 60.0 * math::kPi / 180);
     geral::linha(f, 0, "Nominal » decimal", "t", total, "###0.000", "minutos");
     geral::linhaTexto(f, 1, "Nominal » horas, minutos e segundos", "t", gResGer.gTextoAngulo3, "h m s");
     if (gDadosTempo.gOperacaoTempo == 2) {

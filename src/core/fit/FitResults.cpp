@@ -13,7 +13,6 @@ namespace zarv::ajuste {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 std::string t3(double v) { return num::generalText(static_cast<float>(num::roundDecimals(v, 3))); }
 
@@ -32,7 +31,7 @@ std::array<std::string, 22> sCalculaResultAjuste()
     const float z[2] = {g.gNumDentes1, g.gNumDentes2};
     const float afast[2] = {g.gAfastamento1, g.gAfastamento2};
     for (int i = 0; i < 2; ++i) {
-        sn0[i] = static_cast<float>((2 * x[i] * tn + kPi / 2) * mn);
+        sn0[i] = static_cast<float>((2 * x[i] * tn + math::kPi / 2) * mn);
         sn[i] = sn0[i] - afast[i] / 1000;
         snInf[i] = sn[i] - tol.gTolEspessura[i] / 1000.0f;
     }

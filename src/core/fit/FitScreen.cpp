@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/Backlash.h"
@@ -13,7 +14,6 @@ namespace zarv::ajuste {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr int kEntradasAfast = 11;
 constexpr int kEntradasClasse = 10;
 constexpr int kEntradasAa = 4;
@@ -102,7 +102,7 @@ void TelaAjuste::rodaAtiva(int roda)
     (roda == 0 ? gGeo.gDiamRef1 : gGeo.gDiamRef2) = static_cast<float>(d);
     sAfastamentoSuperior(static_cast<int16_t>(afast[roda]), d);
     const float teorica = static_cast<float>(
-        (2 * x * std::tan(static_cast<double>(gGeo.gAnguloPressao)) + kPi / 2) * gGeo.gModuloNormal);
+        (2 * x * std::tan(static_cast<double>(gGeo.gAnguloPressao)) + math::kPi / 2) * gGeo.gModuloNormal);
     (roda == 0 ? gGeo.gEspessuraTeorica1 : gGeo.gEspessuraTeorica2) = teorica;
     (roda == 0 ? gGeo.gEspessura1 : gGeo.gEspessura2) = teorica - gDadosTol.gAfastamentoSup / 1000;
     lblAfast[roda] = fTextoAfast(gDadosTol.gAfastamentoSup);

@@ -19,7 +19,6 @@ namespace zarv::involutometry {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 double r3(double v) { return num::roundDecimals(v, 3); }
 
@@ -203,8 +202,8 @@ std::optional<dialogs::ShownLimits> fLimitesMembro(Membro m)
     case Membro::EspDenteCar: {
         double sMin = 0, sMax = 0;
         sLimitesAngMedicao(sMin, sMax);
-        lo = r3(std::max(kPi * mn - sMax, 0.0));
-        hi = r3(kPi * mn - sMin);
+        lo = r3(std::max(math::kPi * mn - sMax, 0.0));
+        hi = r3(math::kPi * mn - sMin);
         break;
     }
     case Membro::AltCabCar:
@@ -289,7 +288,7 @@ std::optional<std::string> fSugestaoMembro(Membro m)
     auto& p = gPerfilRef;
     double v = 0;
     switch (m) {
-    case Membro::EspDenteCar: v = r3(kPi * mn / 2); break;
+    case Membro::EspDenteCar: v = r3(math::kPi * mn / 2); break;
     case Membro::AltCabCar:
         if (fDiametroCremalheira()) {
             v = sugestaoCremalheira();

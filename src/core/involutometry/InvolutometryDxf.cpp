@@ -17,7 +17,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 // The entities of one figure through a DxfSurface; the buffer's last line.
 template <class Figura>
@@ -45,8 +44,8 @@ MontagemDxfInv fMontaDxfInvolutometria()
         auto& inv = gDadosInv;
         sCalculaPerfilFerr();
         const double z = gGeo.gNumDentes1, ra = inv.gDiamCabDesenho / 2.0, rf = inv.gModuloDesenho / 2.0;
-        const double r = inv.gInvRaioAux / 2.0, piz = kPi / z;
-        const double a1 = kPi / 2 - piz - gGeo.gEspessura1 / r, a2 = kPi / 2 + piz + gGeo.gEspessura1 / r;
+        const double r = inv.gInvRaioAux / 2.0, piz = math::kPi / z;
+        const double a1 = math::kPi / 2 - piz - gGeo.gEspessura1 / r, a2 = math::kPi / 2 + piz + gGeo.gEspessura1 / r;
         dxf.setCamada(inv.gCamadaLCentro);
         dxf.line(0, 0, 0, 1.05 * ra);
         dxf.line(0, 0, ra * std::sin(piz), ra * std::cos(piz));
@@ -60,7 +59,7 @@ MontagemDxfInv fMontaDxfInvolutometria()
         int n = dxf.proximaLinha();
         sDesenhaInvolutometria("DXF", dxf, angulo, n);
         dxf.setCamada(inv.gCamadaRaioPe);
-        dxf.arc(0, 0, rf, kPi / 2 - angulo, kPi / 2 + angulo);
+        dxf.arc(0, 0, rf, math::kPi / 2 - angulo, math::kPi / 2 + angulo);
     });
 }
 
@@ -70,13 +69,13 @@ MontagemDxfInv fMontaDxfDenteInv()
         auto& inv = gDadosInv;
         sCalculaPontosNotaveis();
         const double z = gGeo.gNumDentes1, rf = inv.gModuloDesenho / 2.0, mn = gGeo.gModuloNormal;
-        const double piz = kPi / z;
+        const double piz = math::kPi / z;
         float a1 = 0, a2 = 0, a3 = 0;
         int n = dxf.proximaLinha();
         sDesenhaDenteInv1("DXF", dxf, a1, n);
         dxf.setCamada(inv.gCamadaRaioPe);
-        dxf.arc(0, 0, rf, kPi / 2 - piz, kPi / 2 - a1);
-        dxf.arc(0, 0, rf, kPi / 2 + a1, kPi / 2 + piz);
+        dxf.arc(0, 0, rf, math::kPi / 2 - piz, math::kPi / 2 - a1);
+        dxf.arc(0, 0, rf, math::kPi / 2 + a1, math::kPi / 2 + piz);
         sDesenhaDenteInv2("DXF", dxf, a2, a3, n);
         sDesenhaProtubTangente("DXF", dxf, n);
         sDesenhaProtubParalela("DXF", dxf, n);
@@ -84,13 +83,13 @@ MontagemDxfInv fMontaDxfDenteInv()
         const double ra = inv.gDiamCabDesenho / 2.0;
         if (inv.gAmpliacao > 0.001f) {
             dxf.setCamada(inv.gCamadaRaioCab);
-            dxf.arc(0, 0, ra, kPi / 2 - a2, kPi / 2 + a2);
+            dxf.arc(0, 0, ra, math::kPi / 2 - a2, math::kPi / 2 + a2);
         }
         dxf.setCamada(inv.gCamadaLCentro);
         dxf.line(0, rf - mn / 10, 0, ra + mn / 10);
         const double d = inv.gInvRaioAux;
         const double u = 1.1 * gGeo.gEspessura1 / std::cos(static_cast<double>(gGeo.gAnguloHelice)) / d;
-        dxf.arc(0, 0, d / 2, kPi / 2 - u, kPi / 2 + u);
+        dxf.arc(0, 0, d / 2, math::kPi / 2 - u, math::kPi / 2 + u);
     });
 }
 

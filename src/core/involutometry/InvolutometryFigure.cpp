@@ -13,7 +13,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 constexpr float kMeioPiF = 1.570796327f;
 
 using inv::Caneta;
@@ -49,7 +48,7 @@ void pontoFlanco(const Valores& v, double b, double at, double W, double y, int 
 {
     const double ay = fArcCos(b / y);
     const double sy = 2 * y * (W / v.d0 + fInv(at) - fInv(ay));
-    const double meio = kPi / v.z - sy / (2 * y);
+    const double meio = math::kPi / v.z - sy / (2 * y);
     if (semiEspaco)
         *semiEspaco = meio;
     const double H = e * meio;
@@ -85,7 +84,7 @@ void sDesenhaInvolutometria(const std::string& destino, DrawingSurface& sup, flo
     auto& inv = gDadosInv;
     const Valores v = fValores();
     const double k = inv.gEscalaFigura;
-    const double piz = kPi / v.z;
+    const double piz = math::kPi / v.z;
     if (destino == "Impressora") {
         sup.setLineWidth(1);
         gDadosDes.gXDesenho = 100;
@@ -112,10 +111,10 @@ void sDesenhaInvolutometria(const std::string& destino, DrawingSurface& sup, flo
         }
     };
     c.curva(kCorInvAcabada, inv.gCamadaEvAcabada, quadro);
-    flanco((kPi * v.m0 - v.S0 - 2 * v.s / std::cos(v.a0)) / std::cos(v.b0));
+    flanco((math::kPi * v.m0 - v.S0 - 2 * v.s / std::cos(v.a0)) / std::cos(v.b0));
     if (inv.gComSobremetal == 1) {
         c.curva(kCorInvFresada, inv.gCamadaEvFresada, quadro);
-        flanco((kPi * v.m0 - v.S0) / std::cos(v.b0));
+        flanco((math::kPi * v.m0 - v.S0) / std::cos(v.b0));
     }
 
     // 3: the involute of the chamfering edge, beyond the tip circle.
@@ -123,7 +122,7 @@ void sDesenhaInvolutometria(const std::string& destino, DrawingSurface& sup, flo
     if (inv.gComChanfro == 1) {
         inv.gInvRaioAux2 = static_cast<float>(v.r * std::cos(aKt));
         const double SK = v.S0t + 2 * (v.hq - v.hf) * std::tan(v.at0) - 2 * (v.hq - v.hf) * std::tan(aKt);
-        const double W = kPi * v.m0 / std::cos(v.b0) - SK;
+        const double W = math::kPi * v.m0 / std::cos(v.b0) - SK;
         const double de = 0.9 * v.da / 2, ate = v.da / 2 + 0.2 * v.mn;
         for (int e = -1; e <= 1; e += 2) {
             c.curva(kCorInvChanfro, inv.gCamadaEvChanfro,
@@ -144,7 +143,7 @@ void sDesenhaInvolutometria(const std::string& destino, DrawingSurface& sup, flo
     // 4: the root fillet traced by the tool tip radius.
     const bool varA = static_cast<float>((1 - std::sin(v.a0)) * v.rk) < static_cast<float>(v.hf);
     const int passos = kPassosFiletePorVariante[varA ? 0 : 1];
-    const double passo = (kPi / 2 + 0.5) / passos;
+    const double passo = (math::kPi / 2 + 0.5) / passos;
     const double cc = v.r - v.c0;
     for (int e = -1; e <= 1; e += 2) {
         c.curva(kCorInvTrocRaio, inv.gCamadaTrocRaio, varA ? inv::Recorte{} : quadro);
@@ -214,7 +213,7 @@ void sDesenhaInvolutometria(const std::string& destino, DrawingSurface& sup, flo
         double g = v.S0 - 2 * (v.hf - v.hp) * std::tan(v.a0);
         if (par)
             g += 2 * v.pr / std::cos(v.a0);
-        const double W = (kPi * v.m0 - (g + 2 * (v.hf - v.hp) * std::tan(v.ap))) / std::cos(v.b0);
+        const double W = (math::kPi * v.m0 - (g + 2 * (v.hf - v.hp) * std::tan(v.ap))) / std::cos(v.b0);
         c.curva(kCorInvEvProtub, inv.gCamadaEvProtub, recorte);
         evolvente(c, v, gGeo.gRaioBase3, apt, W, gGeo.gRaioBase3, v.da / 2 - v.mn / 2, kPassosEvolvente);
     };
@@ -238,7 +237,7 @@ void sDesenhaInvolutometria(const std::string& destino, DrawingSurface& sup, flo
         protuberancia(true, {});
         const double atl = std::atan(std::tan(v.a0) / std::cos(v.b0));
         const double bl = v.r * std::cos(atl);
-        const double W = (kPi * v.m0 - (2 * v.pr / std::cos(v.a0) + v.S0)) / std::cos(v.b0);
+        const double W = (math::kPi * v.m0 - (2 * v.pr / std::cos(v.a0) + v.S0)) / std::cos(v.b0);
         c.curva(kCorInvEvParalela, inv.gCamadaEvParalela, {});
         evolvente(c, v, bl, atl, W, bl, v.da / 2 - v.mn / 2, kPassosEvolvente);
     }
@@ -289,11 +288,11 @@ VistaInv fVistaInvolutometria(const ZoomPanInv& zp)
 {
     const auto& i = gDadosInv;
     const double z = gGeo.gNumDentes1, ra = i.gDiamCabDesenho / 2.0, rf = i.gModuloDesenho / 2.0;
-    const double tam = 1.2 * fMaximo(ra * std::cos(kPi / z) - rf, 2 * ra * std::sin(kPi / z));
+    const double tam = 1.2 * fMaximo(ra * std::cos(math::kPi / z) - rf, 2 * ra * std::sin(math::kPi / z));
     VistaInv v;
     v.esquerda = -tam / 2;
     v.direita = tam / 2;
-    v.topo = (ra * std::cos(kPi / z) + rf) / 2 + tam / 2;
+    v.topo = (ra * std::cos(math::kPi / z) + rf) / 2 + tam / 2;
     v.base = v.topo - tam;
     return aplicaZoomPan(v, zp);
 }
@@ -320,7 +319,7 @@ void sFiguraInvolutometria(DrawingSurface& tela, const VistaInv& vista)
         throw ErroVistaInv();
     tela.setScale(vista.esquerda, vista.topo, vista.direita, vista.base);
     const double z = gGeo.gNumDentes1, ra = i.gDiamCabDesenho / 2.0, rf = i.gModuloDesenho / 2.0;
-    const double piz = kPi / z;
+    const double piz = math::kPi / z;
     tela.setColor(kCorInvEixos);
     const double xm = (vista.esquerda + vista.direita) / 2, ym = (vista.topo + vista.base) / 2;
     tela.line(xm, vista.base, xm, vista.topo);
@@ -336,7 +335,7 @@ void sFiguraInvolutometria(DrawingSurface& tela, const VistaInv& vista)
     int n = 0;
     sDesenhaInvolutometria("Tela", tela, angulo, n);
     tela.setColor(kCorInvTrocRaio);
-    tela.arc(0, 0, rf, kPi / 2 - angulo, kPi / 2 + angulo);
+    tela.arc(0, 0, rf, math::kPi / 2 - angulo, math::kPi / 2 + angulo);
     sCalculaPontosNotaveis();
 }
 
@@ -350,7 +349,7 @@ void sFiguraDente(DrawingSurface& tela, const VistaInv& vista)
         throw ErroVistaInv();
     tela.setScale(vista.esquerda, vista.topo, vista.direita, vista.base);
     const double z = gGeo.gNumDentes1, rf = i.gModuloDesenho / 2.0, mn = gGeo.gModuloNormal;
-    const double piz = kPi / z;
+    const double piz = math::kPi / z;
     tela.setColor(kCorInvEixos);
     const double xm = (vista.esquerda + vista.direita) / 2, ym = (vista.topo + vista.base) / 2;
     tela.line(xm, vista.base, xm, vista.topo);
@@ -359,8 +358,8 @@ void sFiguraDente(DrawingSurface& tela, const VistaInv& vista)
     int n = 0;
     sDesenhaDenteInv1("Tela", tela, a1, n);
     tela.setColor(kCorInvDente);
-    tela.arc(0, 0, rf, kPi / 2 - piz, kPi / 2 - a1);
-    tela.arc(0, 0, rf, kPi / 2 + a1, kPi / 2 + piz);
+    tela.arc(0, 0, rf, math::kPi / 2 - piz, math::kPi / 2 - a1);
+    tela.arc(0, 0, rf, math::kPi / 2 + a1, math::kPi / 2 + piz);
     sDesenhaDenteInv2("Tela", tela, a2, a3, n);
     sDesenhaProtubTangente("Tela", tela, n);
     sDesenhaProtubParalela("Tela", tela, n);
@@ -368,11 +367,11 @@ void sFiguraDente(DrawingSurface& tela, const VistaInv& vista)
     const double ra = i.gDiamCabDesenho / 2.0;
     tela.setColor(kCorInvDente);
     if (i.gAmpliacao > 0.001f)
-        tela.arc(0, 0, ra, kPi / 2 - a2, kPi / 2 + a2);
+        tela.arc(0, 0, ra, math::kPi / 2 - a2, math::kPi / 2 + a2);
     tela.line(0, rf - mn / 10, 0, ra + mn / 10);
     const double d = i.gInvRaioAux;
     const double u = 1.1 * gGeo.gEspessura1 / std::cos(static_cast<double>(gGeo.gAnguloHelice)) / d;
-    tela.arc(0, 0, d / 2, kPi / 2 - u, kPi / 2 + u);
+    tela.arc(0, 0, d / 2, math::kPi / 2 - u, math::kPi / 2 + u);
 }
 
 } // namespace zarv

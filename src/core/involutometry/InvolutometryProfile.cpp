@@ -11,7 +11,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 constexpr double kMeioPi = 1.570796327;
 
 float f(double v) { return static_cast<float>(v); }
@@ -56,7 +55,7 @@ void sCalculaCremalheiraInv()
                              g.gNumDentes1, g.gAnguloPressaoT) /
             std::cos(beta) * std::cos(static_cast<double>(inv.gInvAnguloHelice));
     }
-    inv.gPerfilInvAux1 = f(kPi * inv.gInvModulo - (2 * q / std::cos(a0) + s));
+    inv.gPerfilInvAux1 = f(math::kPi * inv.gInvModulo - (2 * q / std::cos(a0) + s));
     inv.gPerfilInvAux2 = f((static_cast<double>(inv.gPerfilInvAux1) - inv.gEspessuraFerr) / 2 / std::tan(a0) +
                            inv.gAltCabCar);
 

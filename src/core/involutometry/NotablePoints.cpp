@@ -12,7 +12,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 // Fine steps of a scan: one coarse step holds a thousand of them.
 constexpr int kPassosFinos = 2000;
 
@@ -23,14 +22,14 @@ struct Dente {
     double r, rb, ra, m0, b0, S0, a0, s, x0, c0, xc, hc, hf, hp, ap, pr;
     bool corta;  // the rolling line cuts the tool tip radius
 
-    double W(int i) const { return (kPi * m0 - S0 - 2 * i * s / std::cos(a0)) / std::cos(b0); }
-    double Wlinha() const { return (kPi * m0 - (2 * pr / std::cos(a0) + S0)) / std::cos(b0); }
+    double W(int i) const { return (math::kPi * m0 - S0 - 2 * i * s / std::cos(a0)) / std::cos(b0); }
+    double Wlinha() const { return (math::kPi * m0 - (2 * pr / std::cos(a0) + S0)) / std::cos(b0); }
     double Wp(bool paralela) const
     {
         double g = S0 - 2 * (hf - hp) * std::tan(a0);
         if (paralela)
             g += 2 * pr / std::cos(a0);
-        return (kPi * m0 - (g + 2 * (hf - hp) * std::tan(ap))) / std::cos(b0);
+        return (math::kPi * m0 - (g + 2 * (hf - hp) * std::tan(ap))) / std::cos(b0);
     }
 };
 

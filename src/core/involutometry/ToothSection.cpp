@@ -16,7 +16,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 constexpr float kMeioPiF = 1.570796327f;
 
 using inv::Caneta;
@@ -133,7 +132,7 @@ PontoFilete pontoFilete(const Dente& d, double t, int s, bool& dNegativo)
     p.existe = true;
     p.y = y;
     p.rf = rf;
-    p.G = s * (kPi / d.z - phi);
+    p.G = s * (math::kPi / d.z - phi);
     return p;
 }
 
@@ -173,13 +172,13 @@ void sDesenhaDenteInv1(const std::string& destino, DrawingSurface& sup, float& a
     Caneta c = caneta(destino, sup);
     c.curva(kCorInvDente, inv.gCamadaTrocRaio, {}, false);
     const int passos = d.varA ? 100 : 50;
-    const double passo = (-0.5 - kPi / 2) / passos;
+    const double passo = (-0.5 - math::kPi / 2) / passos;
     const double cc = d.r - d.c0;
     for (int s = -1; s <= 1; s += 2) {
         double yFim = cc;
         bool algum = false;
         for (int i = 0; i <= passos; ++i) {
-            double t = kPi / 2 + i * passo;
+            double t = math::kPi / 2 + i * passo;
             if (t < -0.5 - 1e-9)
                 break;
             bool dNeg = false;
@@ -239,7 +238,7 @@ void sDesenhaDenteInv1(const std::string& destino, DrawingSurface& sup, float& a
                     ultimo = true;
                 }
                 inv.gRaioTrocoide = static_cast<float>(rho);
-                const double G = s * (kPi / d.z - (d.x0 / d.r + fArcCos((y - rho * std::sin(psi)) / rf) + theta));
+                const double G = s * (math::kPi / d.z - (d.x0 / d.r + fArcCos((y - rho * std::sin(psi)) / rf) + theta));
                 ponto(c, rf, G, false);
                 if (ultimo || (c.destino() == Destino::Dxf && rf > inv.gRaioTrocEvAcabada))
                     break;
@@ -262,12 +261,12 @@ void sDesenhaDenteInv2(const std::string& destino, DrawingSurface& sup, float& a
     inv.gInvRaioAux2 = static_cast<float>(d.r * std::cos(aKt));
     const double rK = inv.gInvRaioAux2;
     const double h = d.hq - d.hf;
-    const double WK1 = kPi * d.m0 / std::cos(d.b0) -
+    const double WK1 = math::kPi * d.m0 / std::cos(d.b0) -
                        (d.S0t + 2 * h * std::tan(d.at0) + 2 * d.s - 2 * h * std::tan(aKt));
     double TK = fEspessuraNoDiam(2 * rK, inv.gDiamCabDesenho, WK1 * std::cos(d.b0), gGeo.gNumDentes1, aKt);
     const bool chanfra = gPerfilRef.gCaracolChanfrar == 1;
     const double fimAcabado = chanfra && inv.gAmpliacao > TK ? inv.gDesenhoAux1 : d.ra;
-    const double W1 = (kPi * d.m0 - d.S0 - 2 * d.s / std::cos(d.a0)) / std::cos(d.b0);
+    const double W1 = (math::kPi * d.m0 - d.S0 - 2 * d.s / std::cos(d.a0)) / std::cos(d.b0);
     auto flanco = [&](double W, double de, double ate, double k, int N) {
         for (int s = -1; s <= 1; s += 2) {
             double G = 0;
@@ -287,7 +286,7 @@ void sDesenhaDenteInv2(const std::string& destino, DrawingSurface& sup, float& a
             inv.gDiamCabDesenho = static_cast<float>(diamPontudo(d.s));
             d.ra = inv.gDiamCabDesenho / 2.0;
         }
-        const double WK = kPi * d.m0 / std::cos(d.b0) - (d.S0t + 2 * h * std::tan(d.at0) - 2 * h * std::tan(aKt));
+        const double WK = math::kPi * d.m0 / std::cos(d.b0) - (d.S0t + 2 * h * std::tan(d.at0) - 2 * h * std::tan(aKt));
         TK = fEspessuraNoDiam(2 * rK, inv.gDiamCabDesenho, WK * std::cos(d.b0), gGeo.gNumDentes1, aKt);
         razaoCabeca = inv.gAmpliacao / inv.gDiamCabDesenho;
         const double fimFresado = !chanfra ? d.ra
@@ -295,7 +294,7 @@ void sDesenhaDenteInv2(const std::string& destino, DrawingSurface& sup, float& a
                                                         : fMinimo(d.ra, static_cast<double>(inv.gDesenhoAux2));
         if (inv.gComSobremetal == 1 && inv.gRaioInicioEvFresada < fimFresado) {
             c.curva(kCorInvDente, inv.gCamadaEvFresada);
-            const double W0 = (kPi * d.m0 - d.S0) / std::cos(d.b0);
+            const double W0 = (math::kPi * d.m0 - d.S0) / std::cos(d.b0);
             flanco(W0, inv.gRaioInicioEvFresada, fimFresado, 0.99, 50);
         }
     }
@@ -318,7 +317,7 @@ void sDesenhaProtubTangente(const std::string& destino, DrawingSurface& sup, int
     inv.gDesenhoAux3 = static_cast<float>(apt);
     gGeo.gRaioBase3 = static_cast<float>(d.r * std::cos(apt));
     const double Wp =
-        (kPi * d.m0 - (d.S0 - 2 * (d.hf - d.hp) * std::tan(d.a0) + 2 * (d.hf - d.hp) * std::tan(d.ap))) /
+        (math::kPi * d.m0 - (d.S0 - 2 * (d.hf - d.hp) * std::tan(d.a0) + 2 * (d.hf - d.hp) * std::tan(d.ap))) /
         std::cos(d.b0);
     Caneta c = caneta(destino, sup);
     c.curva(kCorInvDente, inv.gCamadaEvProtub);
@@ -357,7 +356,7 @@ void sDesenhaProtubParalela(const std::string& destino, DrawingSurface& sup, int
                 if (u == 0)
                     u = 1e-5;
                 const double theta = d.varA ? std::atan(u / cl) - u / d.r : u / d.r - std::atan(u / cl);
-                ponto(c, y, s * (kPi / d.z - (theta + d.xc / d.r)), primeiro);
+                ponto(c, y, s * (math::kPi / d.z - (theta + d.xc / d.r)), primeiro);
             });
     }
     if (caso == 5) {
@@ -369,7 +368,7 @@ void sDesenhaProtubParalela(const std::string& destino, DrawingSurface& sup, int
         if (d.ra > inicio) {
             const double apt = std::atan(std::tan(d.ap) / std::cos(d.b0));
             const double g = 2 * d.pr / std::cos(d.a0) + d.S0 - 2 * (d.hf - d.hp) * std::tan(d.a0);
-            const double Wp = (kPi * d.m0 - (g + 2 * (d.hf - d.hp) * std::tan(d.ap))) / std::cos(d.b0);
+            const double Wp = (math::kPi * d.m0 - (g + 2 * (d.hf - d.hp) * std::tan(d.ap))) / std::cos(d.b0);
             c.curva(kCorInvDente, inv.gCamadaEvProtub);
             for (int s = -1; s <= 1; s += 2)
                 passoRaio(inicio, fMinimo(d.ra, Th), 0.99, 20, [&](double y, bool primeiro) {
@@ -381,7 +380,7 @@ void sDesenhaProtubParalela(const std::string& destino, DrawingSurface& sup, int
     }
     if (L < M) {
         const double fim = fMinimo(X, fMaximo(P, M));
-        const double Wl = (kPi * d.m0 - (2 * d.pr / std::cos(d.a0) + d.S0)) / std::cos(d.b0);
+        const double Wl = (math::kPi * d.m0 - (2 * d.pr / std::cos(d.a0) + d.S0)) / std::cos(d.b0);
         c.curva(kCorInvDente, inv.gCamadaEvParalela);
         for (int s = -1; s <= 1; s += 2)
             passoRaio(L, fim, 0.99, 20, [&](double y, bool primeiro) {
@@ -398,7 +397,7 @@ void sDesenhaDenteInv3(const std::string& destino, DrawingSurface& sup, float& a
     const Dente d = fDente();
     Caneta c = caneta(destino, sup);
     const bool papel = destino == "Impressora";
-    const double piz = kPi / d.z;
+    const double piz = math::kPi / d.z;
     if (papel) {
         // The root arcs, right then left, from the fillet to the space centre line.
         for (int lado = 1; lado >= -1; lado -= 2) {
@@ -433,7 +432,7 @@ void sDesenhaDenteInv3(const std::string& destino, DrawingSurface& sup, float& a
         inv.gInvRaioAux2 = static_cast<float>(d.r * std::cos(aKt));
         const double rK = inv.gInvRaioAux2;
         const double h = d.hq - d.hf;
-        const double WK = kPi * d.m0 / std::cos(d.b0) - (d.S0t + 2 * h * std::tan(d.at0) - 2 * h * std::tan(aKt));
+        const double WK = math::kPi * d.m0 / std::cos(d.b0) - (d.S0t + 2 * h * std::tan(d.at0) - 2 * h * std::tan(aKt));
         const double de = gPerfilRef.gSobremetal == 1 ? inv.gDesenhoAux2 : inv.gDesenhoAux1;
         const double ate = inv.gDiamCabDesenho / 1.99;
         const double passo = (ate - inv.gDesenhoAux2) / 20;

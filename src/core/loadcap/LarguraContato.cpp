@@ -15,7 +15,6 @@ namespace zarv::dialogs {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 bool modulo(const char* m) { return gModulo == m; }
 int trem() { return gDadosJogo.gTipoTrem; }
@@ -109,7 +108,7 @@ PreProjetoLargura fPreProjetoLargura()
     const float lg = static_cast<float>(std::log10(60 * n2 * std::pow(10.0, fa - 1) / q));
     const VidaPreProjeto vida = fVidaPreProjeto(e.gMaterial[0], lg);
     r.fatorVidaSug = static_cast<float>(vida.yN);
-    r.velocidade = static_cast<float>(dw1 * kPi * n1 / 60000);
+    r.velocidade = static_cast<float>(dw1 * math::kPi * n1 / 60000);
     const double v = r.velocidade;
     const double bF = sfMin * 2000 * potencia / v / mn * e.gPreLargura / sigF / r.fatorVidaSug;
     const double zN = vida.zN;
@@ -142,7 +141,7 @@ LimitesLargCont fLimitesLargCont(const PreProjetoLargura& pre)
     const double mn = gGeo.gModuloNormal;
     switch (fUsoLargCont()) {
     case UsoLargCont::FatorC:
-        return {14, num::intFloor(kPi * (2 * static_cast<double>(gGeo.gDistCentrosRack) - 2.67))};
+        return {14, num::intFloor(math::kPi * (2 * static_cast<double>(gGeo.gDistCentrosRack) - 2.67))};
     case UsoLargCont::LarguraPeca: return {decimoInferior(0.2 * mn), decimo(fMinimo(250 * mn, 3500.0))};
     case UsoLargCont::LarguraShaving: return {5, 500};
     case UsoLargCont::Contato: break;
@@ -163,7 +162,7 @@ std::optional<SugestaoLargCont> fSugestaoLargCont(const PreProjetoLargura& pre, 
     if (uso == UsoLargCont::LarguraShaving)
         return std::nullopt;
     if (uso == UsoLargCont::FatorC) {
-        const double c = num::roundHalfEven((gGeo.gDistCentrosRack - 9.0) * 2 * kPi);
+        const double c = num::roundHalfEven((gGeo.gDistCentrosRack - 9.0) * 2 * math::kPi);
         return SugestaoLargCont{num::formatMask(c, "###0.0"), false};
     }
     if (modulo("ccc")) {
@@ -173,7 +172,7 @@ std::optional<SugestaoLargCont> fSugestaoLargCont(const PreProjetoLargura& pre, 
     const double mn = gGeo.gModuloNormal;
     const double beta = gGeo.gAnguloHelice;
     // The width of an overlap ratio of 1 for helical gears.
-    const double b = beta != 0 ? mn * kPi / std::sin(beta) : 7 * mn - 3;
+    const double b = beta != 0 ? mn * math::kPi / std::sin(beta) : 7 * mn - 3;
     return SugestaoLargCont{num::formatMask(num::roundDecimals(fMaximo(b, 0.5), 3), "###0.000"), beta != 0};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/machining/ChangeGearState.h"
 #include "core/state/ProgramState.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kConfig = "frmTempoFuncao";
 constexpr const char* kCaixa = "frmTempo";
 constexpr const char* kBotoes = "cmdTempoAltera";
-constexpr double kPi = 3.141592654;
 
 bool fresamento() { return gDadosTempo.gOperacaoTempo == 0; }
 bool jdr() { return gModulo == "jdr"; }
@@ -146,7 +146,7 @@ SugestoesAvancoD fSugestoesAvancoD()
         const double beta = g.gAnguloHelice;
         const double v = 221.14 * std::exp(-0.0085 * gDadosTempo.gDurezaBrinell);
         const double x =
-            1000 * v * std::cos(beta) / (kPi * mn * std::sin(beta) + 1.14 * g.gLarguraDentado) / kPi;
+            1000 * v * std::cos(beta) / (math::kPi * mn * std::sin(beta) + 1.14 * g.gLarguraDentado) / math::kPi;
         s.s1 = std::floor(std::min(x + 0.5, 2000.0));
         s.s2 = std::min(std::floor(1.5 * s.s1 + 0.5), 2000.0);
         break;
@@ -315,7 +315,7 @@ std::optional<FaixaAvancoS> fFaixaAvancoS()
             return FaixaAvancoS{disco ? 10.0 : 8.0, 3, 20, "###0.0"};
         const double da1 = gGeo.gDiamCabeca1;
         const double k = disco ? 150000 : 120000;
-        const double s = num::roundDecimals(0.12 * k / (kPi * da1), 2);
+        const double s = num::roundDecimals(0.12 * k / (math::kPi * da1), 2);
         if (!(da1 > 0) || !finito(s))
             return std::nullopt;
         return FaixaAvancoS{s, s / 10, 10 * s, "###0.0"};

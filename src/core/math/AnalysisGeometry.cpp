@@ -18,7 +18,6 @@
 
 namespace zarv::geo {
 
-using math::kPi;
 
 namespace {
 
@@ -42,7 +41,7 @@ double raioCristaAGM(double r, double df, double sn, double alfaN)
     const double mn = gGeo.gModuloNormal;
     if (linhaIgual(gPastas.gSetupAGM[6], 0)) return 0.2 * mn;
     return num::roundDecimals(
-        fTrunca3(((mn * kPi - sn) - (2 * r - df) * std::tan(alfaN)) / 2 / std::tan((kPi / 2 - alfaN) / 2)), 3);
+        fTrunca3(((mn * math::kPi - sn) - (2 * r - df) * std::tan(alfaN)) / 2 / std::tan((math::kPi / 2 - alfaN) / 2)), 3);
 }
 
 } // namespace
@@ -88,11 +87,11 @@ Fim passoCabecaMedidaAGM(Contexto& c)
     g.gDiamUtilCab1 = da1 * std::sin(sna1 / da1) <= sa1 ? static_cast<float>(da1) : 0.0f;
 
     // 2.3 Tip angle in whole degrees.
-    g.gAngCabeca1 = static_cast<float>(num::roundHalfEven((kPi / 4 + fArcCos(2 * rb1 / da1) / 2 - sna1 / da1) * 180 / kPi));
+    g.gAngCabeca1 = static_cast<float>(num::roundHalfEven((math::kPi / 4 + fArcCos(2 * rb1 / da1) / 2 - sna1 / da1) * 180 / math::kPi));
 
     // 2.4 Usable tip radius where the chamfer line meets the flank.
     if (g.gDiamUtilCab1 != g.gDiamCabeca1) {
-        const double gama = g.gAngCabeca1 * kPi / 180;
+        const double gama = g.gAngCabeca1 * math::kPi / 180;
         float x = 0;
         const auto saida = math::regulaFalsiIllinois(
             x, da1 / 2 - mn, da1 / 2,
@@ -110,7 +109,7 @@ Fim passoCabecaMedidaAGM(Contexto& c)
     } else {
         const double betaA = g.gAnguloHeliceAGM;
         const double betaX = std::atan(std::tan(betaA) * Dc / (z1 * mn / std::cos(betaA)));
-        const double meio = kPi / (2 * z1);
+        const double meio = math::kPi / (2 * z1);
         const double cc = (Dc - (sa1 / std::cos(betaX)) * std::sin(meio)) / 2 / std::cos(meio);
         g.gDiamCabeca1 = static_cast<float>(2 * std::sqrt((sa1 / std::cos(betaX) / 2) * (sa1 / 2) + cc * cc));
     }
@@ -125,7 +124,7 @@ Fim passoCabecaMedidaAGM(Contexto& c)
         double dn = 0, psiC = 0, alfaC = 0, alfaNan = 0;
         sCalculaRaiz(alfaN, dn, g.gNumDentesVirtual2, 2.0 * g.gRaioRef2, g.gEspessura2, psiC, alfaC, g.gAngCabeca2,
                      g.gDiamUtilCab2, da2, sa2, alfaNan);
-        g.gAngCabeca2 = static_cast<float>(num::roundHalfEven(g.gAngCabeca2 * 180 / kPi) * kPi / 180);
+        g.gAngCabeca2 = static_cast<float>(num::roundHalfEven(g.gAngCabeca2 * 180 / math::kPi) * math::kPi / 180);
         double x = 0;
         const auto saida = sResolveDimRaizes(alfaN, g.gAnguloHeliceAGM, g.gEspessura2, g.gNumDentes2, g.gRaioBase2,
                                              g.gAngCabeca2, da2, sa2, x);
@@ -151,7 +150,7 @@ Fim passoChanfroAGM(Contexto& c)
         return std::nullopt;
     }
     const double mn = g.gModuloNormal;
-    g.gAuxAGM = static_cast<float>(2 * g.gRaioRef2 - (mn * kPi - g.gEspessura2) / std::tan(c.alfaN));
+    g.gAuxAGM = static_cast<float>(2 * g.gRaioRef2 - (mn * math::kPi - g.gEspessura2) / std::tan(c.alfaN));
     platform::msgBox("A dimensão sobre raízes da roda 2 é muito pequena, embora dentro dos limites.", "Zarvell Info",
                      platform::Icon::Information, platform::Buttons::Ok);
     gEstado.gErroGeometria = -1;

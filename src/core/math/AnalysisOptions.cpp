@@ -11,7 +11,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 namespace {
 
@@ -53,7 +52,7 @@ void sDesviosMedidosAGM()
 {
     const auto& g = gGeo;
     auto& t = gDadosTol;
-    const double m20 = (g.gWk - g.gWkMenos1) / (kCos20 * kPi);
+    const double m20 = (g.gWk - g.gWkMenos1) / (kCos20 * math::kPi);
     const double d1 = static_cast<float>(g.gNumDentes1 * m20 / std::cos(static_cast<float>(helice(m20))));
     const int Q = t.gQualidade;
     t.gDesvioQualidade1 = static_cast<float>(
@@ -68,7 +67,7 @@ void sTabelaOpcoesAGM()
     auto& g = gGeo;
     auto& t = gDadosTol;
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2, alfaN = g.gAnguloPressao;
-    const double m20 = (g.gWk - g.gWkMenos1) / (kCos20 * kPi);  // module of the base pitch at 20 degrees
+    const double m20 = (g.gWk - g.gWkMenos1) / (kCos20 * math::kPi);  // module of the base pitch at 20 degrees
 
     // 1. The rows.
     g.gAngulosPressaoOpcoes = kAngulosOpcoes;
@@ -76,11 +75,11 @@ void sTabelaOpcoesAGM()
     // 2. Root diameter and tool tip radius of wheel 2.
     if (duasRodas()) {
         g.gDiamPe2 = fParteFrac(z2 / 2) == 0 ? g.gDimRaizes2
-                                              : static_cast<float>(g.gDimRaizes2 / std::cos(kPi / (2 * z2)));
+                                              : static_cast<float>(g.gDimRaizes2 / std::cos(math::kPi / (2 * z2)));
         if (num::parseNumber(gPastas.gSetupAGM[6]) != 0)  // "Raio máximo no pé do dente ( r. full )"
             gPerfilRef.gRaioCrista2 = static_cast<float>(
-                ((kPi * m20 - g.gEspessura2) - (g.gDiamRef2 - g.gDiamPe2) * std::tan(alfaN)) /
-                (2 * std::tan((kPi / 2 - alfaN) / 2)));
+                ((math::kPi * m20 - g.gEspessura2) - (g.gDiamRef2 - g.gDiamPe2) * std::tan(alfaN)) /
+                (2 * std::tan((math::kPi / 2 - alfaN) / 2)));
         else
             gPerfilRef.gRaioCrista2 = static_cast<float>(0.2 * m20);
         gDadosProjeto[155] = num::generalText(gPerfilRef.gRaioCrista2);
@@ -93,10 +92,10 @@ void sTabelaOpcoesAGM()
 
     // 7. Acceptance band of the module.
     const double k = g.gKMedido;
-    const double F1 = std::pow(t.gDesvioQualidade1 * std::cos(kPi / z1 * (k - 1.5)), 2);
-    const double F2 = std::pow(t.gFp1 * std::cos(kPi / z1 * (k - 1.25)), 2);
+    const double F1 = std::pow(t.gDesvioQualidade1 * std::cos(math::kPi / z1 * (k - 1.5)), 2);
+    const double F2 = std::pow(t.gFp1 * std::cos(math::kPi / z1 * (k - 1.25)), 2);
     const double F3 = 4.0 * g.gPrecisaoInstr * g.gPrecisaoInstr * g.gToleranciaAGM;
-    g.gPassoBaseAGM = static_cast<float>(std::sqrt(F1 + F2 + F3) / 2 / kPi / kCos20);
+    g.gPassoBaseAGM = static_cast<float>(std::sqrt(F1 + F2 + F3) / 2 / math::kPi / kCos20);
 
     // 8. The grid of standard values.
     const bool passoDiametral = g.gSistemaAGM == 1;
@@ -108,9 +107,9 @@ void sTabelaOpcoesAGM()
     // 9. The rows.
     const double j = g.gJogoMedido;
     for (int w = 0; w < 15; ++w) {
-        const double alfa = g.gAngulosPressaoOpcoes[w] * kPi / 180;
+        const double alfa = g.gAngulosPressaoOpcoes[w] * math::kPi / 180;
         g.gAngulosPressaoRadOpcoes[w] = static_cast<float>(alfa);
-        g.gModuloOpcoes[w] = static_cast<float>((g.gWk - g.gWkMenos1) / (std::cos(alfa) * kPi));
+        g.gModuloOpcoes[w] = static_cast<float>((g.gWk - g.gWkMenos1) / (std::cos(alfa) * math::kPi));
         const double modulo = g.gModuloOpcoes[w];
         const double P = 25.4 / modulo;
         if (duasRodas()) sResolveKDentes(alfa, g.gWkAGM, helice(modulo));
@@ -146,15 +145,15 @@ void sTabelaOpcoesAGM()
         const double alfaT = std::atan(std::tan(alfa) / std::cos(betaW));
         const double invT = std::tan(alfaT) - alfaT;
         g.gEspessura1AGM[w] =
-            static_cast<float>(m * (g.gWk / (m * std::cos(alfa)) - (z1 * invT + (k - 1) * kPi)));
-        g.gDesloc1AGM[w] = static_cast<float>(((j / 2 + g.gEspessura1AGM[w]) / m - kPi / 2) / (2 * std::tan(alfa)));
+            static_cast<float>(m * (g.gWk / (m * std::cos(alfa)) - (z1 * invT + (k - 1) * math::kPi)));
+        g.gDesloc1AGM[w] = static_cast<float>(((j / 2 + g.gEspessura1AGM[w]) / m - math::kPi / 2) / (2 * std::tan(alfa)));
         if (duasRodas()) {
             g.gDiamRefAux2 = static_cast<float>(g.gDiamRefAux1 * z2 / z1);
             const double alfaWt =
                 fArcCos((g.gDiamRefAux1 + g.gDiamRefAux2) * std::cos(alfaT) / (2.0 * g.gDistCentros));
             const double somaX = (z1 + z2) * (fInv(alfaWt) - invT) / (2 * std::tan(alfa));
             g.gDesloc2AGM[w] = static_cast<float>(somaX - g.gDesloc1AGM[w]);
-            g.gEspessura2AGM[w] = static_cast<float>((2 * g.gDesloc2AGM[w] * std::tan(alfa) + kPi / 2) * m - j / 2);
+            g.gEspessura2AGM[w] = static_cast<float>((2 * g.gDesloc2AGM[w] * std::tan(alfa) + math::kPi / 2) * m - j / 2);
         }
 
         // Status: the band admits an equal difference; x1 and x2 limits exclusive.

@@ -12,7 +12,6 @@ namespace zarv {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 const std::string kSegundos = "\"";
 
 // The texts count characters, not bytes: decode UTF-8 into code points.
@@ -112,12 +111,12 @@ std::optional<float> radianosDoTexto(const std::string& texto)
 
 std::string fGrausParaRad(const std::string& graus)
 {
-    return num::generalText(num::parseNumber(graus) * kPi / 180);
+    return num::generalText(num::parseNumber(graus) * math::kPi / 180);
 }
 
 std::string fRadParaGraus(const std::string& rad)
 {
-    return num::signedText(num::parseNumber(rad) * 180 / kPi);
+    return num::signedText(num::parseNumber(rad) * 180 / math::kPi);
 }
 
 std::string fGMSParaRad(const std::string& gms)
@@ -137,17 +136,17 @@ std::string fGMSParaRad(const std::string& gms)
     } else if (p > 0) {
         d += sinal * readNumber(t.substr(t.size() - 1)) / 60;
     }
-    return num::generalText(num::roundDecimals(d * kPi / 180, 7));
+    return num::generalText(num::roundDecimals(d * math::kPi / 180, 7));
 }
 
 std::string fGMSParaGraus(const std::string& gms)
 {
-    return num::generalText(num::parseNumber(fGMSParaRad(gms)) * 180 / kPi);
+    return num::generalText(num::parseNumber(fGMSParaRad(gms)) * 180 / math::kPi);
 }
 
 std::string fRadParaGMS(const std::string& rad)
 {
-    const double segundosArco = num::parseNumber(rad) * 180 / kPi * 3600;
+    const double segundosArco = num::parseNumber(rad) * 180 / math::kPi * 3600;
     const int32_t l = num::toInt32(segundosArco);
     // The parts are split from the magnitude; a negative angle keeps its sign
     // in front of the degrees.
@@ -162,7 +161,7 @@ std::string fRadParaGMS(const std::string& rad)
 
 std::string fGrausParaGMS(const std::string& graus)
 {
-    return fRadParaGMS(num::signedText(num::parseNumber(graus) * kPi / 180));
+    return fRadParaGMS(num::signedText(num::parseNumber(graus) * math::kPi / 180));
 }
 
 void sConverteAngulo(const std::string& origem, std::string& destino, int unidade, float& radianos)

@@ -7,7 +7,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 double fSomaDesloc(double a, double alfa, double beta)
 {
@@ -24,7 +23,7 @@ double fAngChanfro(double alfa)
     const double alfaN = gGeo.gAnguloPressao;
     const double alfaC = fArcCos(2 * gGeo.gRaioBase1 / dDl);
     const double psi = (std::cos(gGeo.gAnguloHelice) / gGeo.gNumDentes1) *
-                           (2 * gGeo.gDesloc1 * std::tan(alfaN) + kPi / 2) +
+                           (2 * gGeo.gDesloc1 * std::tan(alfaN) + math::kPi / 2) +
                        fInv(alfaN) - fInv(alfaC);
     const double alfaD = fArcCos(std::cos(alfa) * dDl / dD);
     return fInv(alfa) - fInv(alfaD) + psi;
@@ -37,7 +36,7 @@ double fCompChanfro(double theta)
     const double cosAlfaY = gGeo.gModuloNormal * gGeo.gNumDentes1 * std::cos(gGeo.gAnguloPressaoT) /
                             std::cos(gGeo.gAnguloHelice) * std::sin(gama + theta) / dD / std::sin(gama);
     const double alfaY = fArcCos(cosAlfaY);
-    return (2 * gGeo.gDesloc1 * std::tan(gGeo.gAnguloPressao) + kPi / 2) / gGeo.gNumDentes1 +
+    return (2 * gGeo.gDesloc1 * std::tan(gGeo.gAnguloPressao) + math::kPi / 2) / gGeo.gNumDentes1 +
            fInv(gGeo.gAnguloPressaoT) - fInv(alfaY) - theta;
 }
 
@@ -51,7 +50,7 @@ double fDiamConjugado(double sn, double DM, double d, double z)
     double tanAlfaY = 0;
     if (gOpcoes.gExt == "Ext") {
         gGeo.gAnguloPressaoOperN = static_cast<float>(
-            fInvInversa(fInv(alfaT) + q / (d * std::cos(alfaT)) + sn / std::cos(beta) / d - kPi / z));
+            fInvInversa(fInv(alfaT) + q / (d * std::cos(alfaT)) + sn / std::cos(beta) / d - math::kPi / z));
         tanAlfaY = std::tan(gGeo.gAnguloPressaoOperN) - e;
     } else {
         const double dAbs = std::fabs(d);

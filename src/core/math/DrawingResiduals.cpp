@@ -8,7 +8,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 namespace {
 
@@ -64,9 +63,9 @@ double fResiduoNotavel1(double ry, double s)
     const double alfaT = gGeo.gAnguloPressaoT;
     const double alfaChT = std::atan(std::tan(static_cast<double>(gPerfilRef.gAngChanfro)) / std::cos(betaI));
     gDadosInv.gInvRaioAux2 = static_cast<float>(rI * std::cos(alfaChT));
-    const float S1 = static_cast<float>((mI * kPi - inv.gPerfilInvAux1 - 2 * s) / std::cos(betaI));
+    const float S1 = static_cast<float>((mI * math::kPi - inv.gPerfilInvAux1 - 2 * s) / std::cos(betaI));
     const float H = gPerfilRef.gAltChanfro - inv.gPerfilInvAux2;
-    const float S2 = static_cast<float>(mI * kPi / std::cos(betaI) -
+    const float S2 = static_cast<float>(mI * math::kPi / std::cos(betaI) -
                                         (2 * H * std::tan(alfaT) + inv.gRazaoInvolut - 2 * H * std::tan(alfaChT)));
     const double psi1 = S1 / dI + fInv(alfaT) - fInv(fArcCos(inv.gInvRaioBase / ry));
     const double psi2 = S2 / dI + fInv(alfaChT) - fInv(fArcCos(gDadosInv.gInvRaioAux2 / ry));
@@ -88,7 +87,7 @@ double fResiduoNotavel2(double R, double& rhoY, double s, double& phi, double rb
     rhoY = std::sqrt(R * R + rhoPhi * rhoPhi - 2 * R * rhoPhi * std::sin(phi));
     const double tau = Q ? u / rI - std::atan(u / rc) : std::atan(u / rc) - u / rI;
     const double alfaY = fArcCos(rb / rhoY);
-    const double psi = kPi / static_cast<double>(gGeo.gNumDentes1) - (s / 2 / rI + fInv(alfa0) - fInv(alfaY));
+    const double psi = math::kPi / static_cast<double>(gGeo.gNumDentes1) - (s / 2 / rI + fInv(alfa0) - fInv(alfaY));
     theta = tau + fArcCos((R - rhoPhi * std::sin(phi)) / rhoY) + theta0;
     return psi - theta;
 }
@@ -106,16 +105,16 @@ double fResiduoNotavel3(int selector, double ry, double s, double& psiM, double&
     const float alfaPrT = static_cast<float>(std::atan(std::tan(alfaPr) / std::cos(betaI)));
     gGeo.gRaioBase3 = static_cast<float>(rI * std::cos(alfaPrT));
     const float S1 = selector == 1
-                         ? static_cast<float>((mI * kPi - A1 - 2 * s / std::cos(alfaP)) / std::cos(betaI))
-                         : static_cast<float>((mI * kPi - (2 * sP / std::cos(alfaP) + A1)) / std::cos(betaI));
+                         ? static_cast<float>((mI * math::kPi - A1 - 2 * s / std::cos(alfaP)) / std::cos(betaI))
+                         : static_cast<float>((mI * math::kPi - (2 * sP / std::cos(alfaP) + A1)) / std::cos(betaI));
     const float D = inv.gPerfilInvAux2 - ferr.gAltProtub;
     const double Hp = 2 * D * std::tan(alfaPr);
     const auto kind = gDadosInv.gTipoPerfilFerr;
     const bool stockKinds = kind == 5 || kind == 6 || kind == 11 || kind == 12;
     const double G = stockKinds ? 2 * sP / std::cos(alfaP) + A1 - 2 * D * std::tan(alfaP) : A1 - 2 * D * std::tan(alfaP);
     const float HpG = static_cast<float>(Hp + G);
-    const float S2 = static_cast<float>((mI * kPi - HpG) / std::cos(betaI));
-    const double piZ = kPi / static_cast<double>(gGeo.gNumDentes1);
+    const float S2 = static_cast<float>((mI * math::kPi - HpG) / std::cos(betaI));
+    const double piZ = math::kPi / static_cast<double>(gGeo.gNumDentes1);
     psiM = piZ - (S1 / dI + fInv(gGeo.gAnguloPressaoT) - fInv(fArcCos(inv.gInvRaioBase / ry)));
     psiP = piZ - (S2 / dI + fInv(alfaPrT) - fInv(fArcCos(gGeo.gRaioBase3 / ry)));
     return psiM - psiP;

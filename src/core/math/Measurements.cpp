@@ -4,7 +4,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 namespace {
 
@@ -12,7 +11,7 @@ namespace {
 double oddFactor(double z)
 {
     const double az = std::fabs(z);
-    return std::cos(fParteFrac2(az / 2) * kPi / az);
+    return std::cos(fParteFrac2(az / 2) * math::kPi / az);
 }
 
 double cosBaseHelix(double beta, double alfaT) { return std::cos(std::atan(std::tan(beta) * std::cos(alfaT))); }
@@ -42,7 +41,7 @@ double fInvCentroEsferas(double beta, double sn, double z, double d, double DM, 
     const double alfaT = alfaTMedicao(beta, z, externo);
     const double ad = std::fabs(d);
     if (externo)
-        return sn / std::cos(beta) / d + DM / cbb / (d * std::cos(alfaT)) + fInv(alfaT) - kPi / z;
+        return sn / std::cos(beta) / d + DM / cbb / (d * std::cos(alfaT)) + fInv(alfaT) - math::kPi / z;
     return sn / std::cos(beta) / ad + fInv(alfaT) - DM / cbb / (ad * std::cos(alfaT));
 }
 
@@ -58,7 +57,7 @@ double fDimM(double beta, double sn, double z, double d, double DM, const std::s
 double fSnDeWk(double W, double z, double alfaT, double k)
 {
     const double mn = gGeo.gModuloNormal;
-    return (W / (mn * std::cos(static_cast<double>(gGeo.gAnguloPressao))) - (z * fInv(alfaT) + (k - 1) * kPi)) * mn;
+    return (W / (mn * std::cos(static_cast<double>(gGeo.gAnguloPressao))) - (z * fInv(alfaT) + (k - 1) * math::kPi)) * mn;
 }
 
 double fSnDeM(double M, double DM, double beta, double alfaT, double zDado, double dDado, const std::string& dentado)
@@ -70,7 +69,7 @@ double fSnDeM(double M, double DM, double beta, double alfaT, double zDado, doub
     const double alfaM = fArcCos(d * std::cos(alfaT) / dM);
     const double q = DM / cosBaseHelix(beta, alfaT) / (d * std::cos(alfaT));
     if (externo)
-        return (fInv(alfaM) - fInv(alfaT) - q + kPi / z) * d * std::cos(beta);
+        return (fInv(alfaM) - fInv(alfaT) - q + math::kPi / z) * d * std::cos(beta);
     return (fInv(alfaM) - fInv(alfaT) + q) * d * std::cos(beta);
 }
 

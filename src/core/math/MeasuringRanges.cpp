@@ -6,7 +6,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 namespace {
 
@@ -20,7 +19,7 @@ double ballLimit(double s, double beta)
     const double d1 = gGeo.gDiamRef1;
     const double cbb = std::cos(std::atan(std::tan(beta) * std::cos(alfaT)));
     return d1 * std::cos(alfaT) * cbb *
-           (kPi / static_cast<double>(gGeo.gNumDentes1) + 1.6 - s / (d1 * std::cos(beta)) - fInv(alfaT));
+           (math::kPi / static_cast<double>(gGeo.gNumDentes1) + 1.6 - s / (d1 * std::cos(beta)) - fInv(alfaT));
 }
 
 bool externalOverBall() { return gOpcoes.gExt == "Ext" && gModulo == "DimM"; }
@@ -57,7 +56,7 @@ double spanTeethReal(double x, double z, double alfaT, bool singleSH)
         S = static_cast<float>(S);
         H = static_cast<float>(H);
     }
-    return z * alfaT / kPi + 0.5 + (z / kPi) * S / H - (z / kPi) * std::tan(alfaT) - (2 * x / kPi) * std::tan(alfaN);
+    return z * alfaT / math::kPi + 0.5 + (z / math::kPi) * S / H - (z / math::kPi) * std::tan(alfaT) - (2 * x / math::kPi) * std::tan(alfaN);
 }
 
 Spans measuringSpans(double x, double d, double alfaT, double betaB)
@@ -72,7 +71,7 @@ double spanToTeeth(double W, double x, double z, double alfaT)
 {
     const double mn = gGeo.gModuloNormal;
     const double alfaN = gGeo.gAnguloPressao;
-    return ((W - 2 * x * mn * std::sin(alfaN)) / mn / std::cos(alfaN) - z * fInv(alfaT)) / kPi + 0.5;
+    return ((W - 2 * x * mn * std::sin(alfaN)) / mn / std::cos(alfaN) - z * fInv(alfaT)) / math::kPi + 0.5;
 }
 
 } // namespace math
@@ -92,9 +91,9 @@ void sDiamEsfera(double x, double z, double& bola, double beta, double alfaN)
     gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(alfaN, beta));
     const float zv = static_cast<float>(z * fInv(gGeo.gAnguloPressaoT) / fInv(alfaN));
     const double sinal = z / std::fabs(z);
-    const float K = static_cast<float>((zv / kPi) * (std::tan(alfaY) - (2 * x / zv) * std::tan(alfaN) - fInv(alfaN)) +
+    const float K = static_cast<float>((zv / math::kPi) * (std::tan(alfaY) - (2 * x / zv) * std::tan(alfaN) - fInv(alfaN)) +
                                        0.5 * sinal);
-    const float alfaM = static_cast<float>((K + 0.5 - 0.5 * sinal) * kPi / zv);
+    const float alfaM = static_cast<float>((K + 0.5 - 0.5 * sinal) * math::kPi / zv);
     const float mnZv = gGeo.gModuloNormal * zv;  // single precision product
     float f = static_cast<float>(mnZv * std::cos(alfaN) * (std::tan(alfaM) - std::tan(alfaY)));
     if (externalOverBall())
@@ -147,7 +146,7 @@ void sFaixaDiamEsfera(double zv, double x, double& dMin, double& dMax)
     auto ball = [&](double e) {
         const float alfaY = static_cast<float>(fArcCos(zv * std::cos(alfaN) / (zv + 2 * x + e)));
         const float alfaM = static_cast<float>(
-            ((zv / kPi) * (std::tan(alfaY) - (2 * x / zv) * std::tan(alfaN) - fInv(alfaN)) + 0.5) * kPi / zv);
+            ((zv / math::kPi) * (std::tan(alfaY) - (2 * x / zv) * std::tan(alfaN) - fInv(alfaN)) + 0.5) * math::kPi / zv);
         const float D = static_cast<float>(zv * mn * std::cos(alfaN) * (std::tan(alfaM) - std::tan(alfaY)));
         const float milesimos = D * 1000;  // single precision product
         return std::fabs(std::floor(milesimos + 0.5) / 1000);  // to 0.001 mm, halves up
@@ -156,7 +155,7 @@ void sFaixaDiamEsfera(double zv, double x, double& dMin, double& dMax)
     const double d2 = ball(1.0);
 
     const double desloc = 2 * static_cast<double>(gGeo.gDesloc1) * std::tan(alfaN);
-    gGeo.gEspessuraTeorica1 = static_cast<float>(mn * (kPi / 2 + (internalOverBall() ? -desloc : desloc)));
+    gGeo.gEspessuraTeorica1 = static_cast<float>(mn * (math::kPi / 2 + (internalOverBall() ? -desloc : desloc)));
     const float z1Mn = gGeo.gNumDentes1 * gGeo.gModuloNormal;  // single precision product
     sAfastamentoSuperior(0, z1Mn / std::cos(static_cast<double>(gGeo.gAnguloHelice)));
     gAux.gLimiteCalc1 = gGeo.gEspessuraTeorica1 - gDadosTol.gAfastamentoSup / 1000;

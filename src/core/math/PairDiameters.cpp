@@ -12,7 +12,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 namespace {
 
@@ -63,7 +62,7 @@ bool parVirtual(double alfaN, ParVirtual& v)
     v.db1 = v.dn1 * std::cos(alfaN);
     v.db2 = v.dn2 * std::cos(alfaN);
     v.d2l = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2);
-    const double W = ((g.gEspessura1 + g.gEspessura2) / mn - kPi) / (zn1 + zn2) + (std::tan(alfaN) - alfaN);
+    const double W = ((g.gEspessura1 + g.gEspessura2) / mn - math::kPi) / (zn1 + zn2) + (std::tan(alfaN) - alfaN);
     constexpr int kPassos = 1000;  // Newton settles in a handful of steps
     double X = 1.35 * std::pow(W, 0.318);
     for (int passo = 0; passo < kPassos; ++passo) {
@@ -115,7 +114,7 @@ void sCalculaDiametros()
     const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
 
     const double alfaWn =
-        fInvInversa(fInv(alfaN) + ((g.gEspessura1 + g.gEspessura2) / mn - kPi) / (zn1 + zn2));
+        fInvInversa(fInv(alfaN) + ((g.gEspessura1 + g.gEspessura2) / mn - math::kPi) / (zn1 + zn2));
     g.gImagAux1 = static_cast<float>((zn1 + zn2) * 0.5 * mn * std::cos(alfaN) / std::cos(alfaWn));
 
     const bool cremalheira = pinhaoCremalheira();
@@ -156,7 +155,7 @@ bool sGrandezasImaginarias()
     const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
 
     const double alfaWn =
-        fInvInversa(fInv(alfaN) + ((g.gEspessura1 + g.gEspessura2) / mn - kPi) / (zn1 + zn2));
+        fInvInversa(fInv(alfaN) + ((g.gEspessura1 + g.gEspessura2) / mn - math::kPi) / (zn1 + zn2));
     g.gImagAux1 = static_cast<float>((zn1 + zn2) * 0.5 * mn * std::cos(alfaN) / std::cos(alfaWn));
 
     g.gDiamVirtual1 = static_cast<float>(mn * zn1);

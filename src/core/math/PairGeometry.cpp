@@ -19,7 +19,6 @@ namespace zarv {
 
 namespace geo {
 
-using math::kPi;
 
 namespace {
 
@@ -67,7 +66,7 @@ float dimensaoEsferaCremalheira(double DM, double alfaN)
 {
     const auto& g = gGeo;
     return static_cast<float>(DM / 2 + (DM / 2) / std::sin(alfaN) -
-                              ((g.gModuloNormal * kPi - g.gEspessura2) / 2) / std::tan(alfaN));
+                              ((g.gModuloNormal * math::kPi - g.gEspessura2) / 2) / std::tan(alfaN));
 }
 
 // Diameter at a share of the active roll length between dNf and dNa.
@@ -109,7 +108,7 @@ void passoAfastamentosRaios(Contexto& c)
     auto& g = gGeo;
     const double mn = g.gModuloNormal, tanAlfa = std::tan(g.gAnguloPressao);
     auto afastamento = [&](double x, double sn) {
-        return static_cast<float>(num::roundHalfEven(((2 * tanAlfa * x + kPi / 2) * mn - sn) * 1000));
+        return static_cast<float>(num::roundHalfEven(((2 * tanAlfa * x + math::kPi / 2) * mn - sn) * 1000));
     };
     g.gAfastamento1 = afastamento(g.gDesloc1, g.gEspessura1);
     g.gAfastamento2 = afastamento(g.gDesloc2, g.gEspessura2);
@@ -263,7 +262,7 @@ Fim passoDiametrosPerfil(Contexto& c)
         if (auto fim = passoLarguraCremalheira(c)) return fim;
     } else {
         g.gRecobrimentoHelice =
-            static_cast<float>(g.gLarguraDentado * std::sin(c.beta) / g.gModuloNormal / kPi);
+            static_cast<float>(g.gLarguraDentado * std::sin(c.beta) / g.gModuloNormal / math::kPi);
     }
 
     passoErrosMontagem(c);

@@ -14,7 +14,6 @@
 
 namespace zarv::geo {
 
-using math::kPi;
 
 namespace {
 

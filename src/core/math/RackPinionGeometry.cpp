@@ -21,7 +21,6 @@
 
 namespace zarv::geo {
 
-using math::kPi;
 
 namespace {
 
@@ -53,7 +52,7 @@ Fim passoEsferaCremalheira(Contexto& c)
     sDiamEsfera(g.gDesloc2, g.gNumDentes2, c.DM, c.beta, c.alfaN);
     g.gDiamEsferaCalc = static_cast<float>(c.DM);
     c.DM = c.DM - 0.25;
-    const double e = ((mn * kPi - g.gEspessura2) / 2) / std::tan(c.alfaN);
+    const double e = ((mn * math::kPi - g.gEspessura2) / 2) / std::tan(c.alfaN);
     const double raioBarra = g.gDiamCremalheira / 2.0;
     c.y = alturaCremalheira();
     for (int passo = 0;; ++passo) {
@@ -133,9 +132,9 @@ Fim passoLarguraCremalheira(Contexto& c)
     if (!(corda >= 0)) return falhaCalculo();
     const double b = 2 * std::sqrt(corda);
     g.gLarguraDentado = static_cast<float>(b);
-    g.gRecobrimentoAux1 = static_cast<float>(b * std::sin(c.beta) / (mn * kPi / std::cos(c.beta)));
+    g.gRecobrimentoAux1 = static_cast<float>(b * std::sin(c.beta) / (mn * math::kPi / std::cos(c.beta)));
     g.gRecobrimentoAux2 =
-        static_cast<float>(b * std::sin(g.gAnguloHelice2) / (mn * kPi / std::cos(g.gAnguloHelice2)));
+        static_cast<float>(b * std::sin(g.gAnguloHelice2) / (mn * math::kPi / std::cos(g.gAnguloHelice2)));
     return std::nullopt;
 }
 

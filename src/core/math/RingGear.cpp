@@ -17,7 +17,6 @@
 
 namespace zarv::geo {
 
-using math::kPi;
 
 namespace {
 
@@ -51,7 +50,7 @@ Fim passoAnelEpicicloidal(Contexto& c)
 
     // 1. Thickness, reference and base diameters of the ring.
     g.gDistCentros = -g.gDistCentros;
-    g.gEspessuraTeorica3 = static_cast<float>((kPi / 2 - 2 * xH * tanAlfaN) * mn);
+    g.gEspessuraTeorica3 = static_cast<float>((math::kPi / 2 - 2 * xH * tanAlfaN) * mn);
     // The ring's own upper allowance (the standard series by its reference
     // diameter), so that its thickness does not depend on whichever dialog
     // looked an allowance up last: a reopened train shows the same digits.

@@ -6,7 +6,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 double fAngTransversal(double alfa, double beta) { return std::atan(std::tan(alfa) / std::cos(beta)); }
 
@@ -25,7 +24,7 @@ double fAngTrocoide(double R, double a, double h, double rho, double s, double r
     const double thetaC = std::atan(u / (r - h)) - u / r;  // polar angle of the tip-radius centre
     const double delta = std::atan(T * std::cos(phi) / (R - T * std::sin(phi)));
     const double alfaY = fArcCos(rb / rhoY);
-    return (a + s / (2 * std::cos(beta))) / r - kPi / z - std::tan(alfaY) + alfaY + std::tan(alfaT) - alfaT +
+    return (a + s / (2 * std::cos(beta))) / r - math::kPi / z - std::tan(alfaY) + alfaY + std::tan(alfaT) - alfaT +
            thetaC + delta;
 }
 

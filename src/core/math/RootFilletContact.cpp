@@ -13,7 +13,6 @@
 
 namespace zarv::geo {
 
-using math::kPi;
 
 namespace {
 
@@ -159,9 +158,9 @@ bool semRebaixo(const RodaTrocoide& w, double alfaT, double mn, double alfaN)
 // dwB the mating one.
 double diamChanfro(double dwA, double dwB, double alfaWl, double dGeracao)
 {
-    const double phi = kPi - fArcSen(dwA * std::sin(kPi / 2 - alfaWl) / dGeracao);
-    const double L = (dwA / 2) * std::sin(kPi / 2 - alfaWl) / std::tan(phi) + (dwA / 2) * std::cos(kPi / 2 - alfaWl);
-    return 2 * std::sqrt(L * L + (dwB / 2) * (dwB / 2) - 2 * (dwB / 2) * L * std::cos(alfaWl + kPi / 2));
+    const double phi = math::kPi - fArcSen(dwA * std::sin(math::kPi / 2 - alfaWl) / dGeracao);
+    const double L = (dwA / 2) * std::sin(math::kPi / 2 - alfaWl) / std::tan(phi) + (dwA / 2) * std::cos(math::kPi / 2 - alfaWl);
+    return 2 * std::sqrt(L * L + (dwB / 2) * (dwB / 2) - 2 * (dwB / 2) * L * std::cos(alfaWl + math::kPi / 2));
 }
 
 // Fillet end of wheel w (primeira: wheel 1) and the diameter of the mating
@@ -232,10 +231,10 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
         if (g.gAnguloPressao != p.gAnguloFerr1) {
             const double hF = g.gAlturaPe - (1 - std::sin(alfaF)) * rk1 -
                               ka1 * std::cos(alfaF) / std::sin(g.gAnguloPressao - alfaF);
-            v = (mn * kPi - (2 * ka1 + sn1)) / 2 - rk1 / std::cos(alfaF) - hF * std::tan(alfaN) -
+            v = (mn * math::kPi - (2 * ka1 + sn1)) / 2 - rk1 / std::cos(alfaF) - hF * std::tan(alfaN) -
                 (w1.h - hF) * std::tan(alfaF);
         } else {
-            v = (mn * kPi - sn1) / 2 - rk1 / std::cos(alfaN) - w1.h * std::tan(alfaN);
+            v = (mn * math::kPi - sn1) / 2 - rk1 / std::cos(alfaN) - w1.h * std::tan(alfaN);
         }
         d.gValorTransversal1 = static_cast<float>(fParaTransversal(v));
     }
@@ -265,7 +264,7 @@ Fim passoTrocoidesRecobrimento(Contexto& c)
     w2.ka = p.gAuxKa2;
     w2.sn = g.gEspessura2;
     d.gValorTransversal2 = static_cast<float>(
-        fParaTransversal((mn * kPi - w2.sn) / 2 - *w2.rk / std::cos(alfaN) - w2.h * std::tan(alfaN)));
+        fParaTransversal((mn * math::kPi - w2.sn) / 2 - *w2.rk / std::cos(alfaN) - w2.h * std::tan(alfaN)));
     w2.valorTransversal = d.gValorTransversal2;
     w2.df = g.gDiamPe2;
     w2.da = g.gDiamCabeca2;

@@ -10,7 +10,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 double fResiduoAGM(double x, double dY, double dT, double theta, double psiY)
 {
@@ -34,7 +33,7 @@ double fResiduoDimRaizes(double r, double alfaN, double beta, double sn, double 
     const double psi = sn / (static_cast<double>(gGeo.gModuloNormal) * z) + fInv(alfaT) - fInv(fArcCos(rb / r));
     const double Q = std::sqrt((da / 2) * (da / 2) - (c / 2) * (c / 2));  // centre to the chord c
     const double N = Q * std::sin(phi) + (c / 2) * std::cos(phi);        // centre to the chamfer line
-    return N / std::sin(kPi - phi - psi) - r;
+    return N / std::sin(math::kPi - phi - psi) - r;
 }
 
 double fResiduoJDR(double zs, double sx, double& alfaWt)
@@ -51,7 +50,7 @@ double fResiduoDiamUtil(double x, double p, double xs, double z, double d, doubl
 {
     const double alfaN = gGeo.gAnguloPressao;
     const double alfaT = gGeo.gAnguloPressaoT;
-    const double psi = (kPi / 2 + 2 * xs * std::tan(alfaN)) / z + fInv(alfaT) - fInv(fArcCos(d * std::cos(alfaT) / x));
+    const double psi = (math::kPi / 2 + 2 * xs * std::tan(alfaN)) / z + fInv(alfaT) - fInv(fArcCos(d * std::cos(alfaT) / x));
     const double gamma = fArcSen(((x / 2) * std::sin(psi) - p * std::sin(theta)) / (da / 2));
     return (x / 2) * (x / 2) - p * p - (da / 2) * (da / 2) + p * da * std::cos(theta + gamma);
 }
@@ -80,9 +79,9 @@ double fResiduoAngulo(double x, double p, double q)
 namespace math {
 
 // The value fGrausParaRad gives for the general text of the angle, by arithmetic.
-double degreesToRadians(float graus) { return num::generalValue(num::generalValue(graus) * kPi / 180); }
-double degreesToRadians(double graus) { return num::generalValue(num::generalValue(graus) * kPi / 180); }
-double degreesToRadians(int graus) { return num::generalValue(static_cast<double>(graus) * kPi / 180); }
+double degreesToRadians(float graus) { return num::generalValue(num::generalValue(graus) * math::kPi / 180); }
+double degreesToRadians(double graus) { return num::generalValue(num::generalValue(graus) * math::kPi / 180); }
+double degreesToRadians(int graus) { return num::generalValue(static_cast<double>(graus) * math::kPi / 180); }
 
 RegulaFalsiSettings agmSettings() { return {0.01, 1000000}; }
 

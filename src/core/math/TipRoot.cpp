@@ -12,7 +12,6 @@
 
 namespace zarv {
 
-using math::kPi;
 
 namespace {
 
@@ -22,15 +21,15 @@ bool pinhaoCremalheira() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6;
 float anguloCabeca(double sa, double rb, double da)
 {
     const double alfaA = fArcCos(2 * rb / da);
-    const double rad = num::roundDecimals(kPi / 4 + alfaA / 2 - sa / da, 3);
-    return static_cast<float>(num::roundHalfEven(rad * 180 / kPi));
+    const double rad = num::roundDecimals(math::kPi / 4 + alfaA / 2 - sa / da, 3);
+    return static_cast<float>(num::roundHalfEven(rad * 180 / math::kPi));
 }
 
 // Default chamfer size from the tip thickness and the tip angle (degrees);
 // a size that rounds to 0 becomes 0.00001 with the tip angle 0.00001.
 void chanfroPadrao(float espessura, float& angulo, float& c)
 {
-    c = static_cast<float>(num::roundDecimals(espessura / std::cos(angulo * kPi / 180), 1) / 6.666666);
+    c = static_cast<float>(num::roundDecimals(espessura / std::cos(angulo * math::kPi / 180), 1) / 6.666666);
     if (c == 0) {
         c = 0.00001f;
         angulo = 0.00001f;
@@ -73,7 +72,7 @@ void sRaioCristaMax(double s, double /*x*/, double d, double df, double /*zn*/, 
     const double mn = gGeo.gModuloNormal, alfaN = gGeo.gAnguloPressao;
     // Distance from the tool's tip line to where its flanks would meet, turned
     // into the radius of the circle touching both flanks and the tip line.
-    const double h = (kPi * mn - s + 2 * q / std::cos(alfaN)) / (2 * std::tan(alfaN)) - (d - df) / 2;
+    const double h = (math::kPi * mn - s + 2 * q / std::cos(alfaN)) / (2 * std::tan(alfaN)) - (d - df) / 2;
     rhoMax = static_cast<float>(h / (1 / std::sin(alfaN) - 1));
 }
 
@@ -86,7 +85,7 @@ void sCalculaDiamPe(double d, double z, double rho, double sn, double daMate)
     const double mn = g.gModuloNormal;
     sAfastamentoSuperior(0, mn * z / std::cos(beta));
     gAux.gLimiteCalc1 = static_cast<float>(
-        d - 2 * (rho + (kPi * mn - sn) / (2 * std::tan(alfa) * std::cos(beta)) -
+        d - 2 * (rho + (math::kPi * mn - sn) / (2 * std::tan(alfa) * std::cos(beta)) -
                  rho / (std::cos(beta) * std::sin(alfa))));
     const double a = cremalheira ? g.gImagAux1 : g.gDistCentros;
     gAux.gLimiteCalc2 = static_cast<float>(fMaximo(2 * a - daMate, static_cast<double>(gAux.gLimiteCalc1)));

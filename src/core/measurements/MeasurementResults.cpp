@@ -27,7 +27,6 @@ namespace geral = results::geral;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 // The quantities of wheel 1 that the three modules compute first, stored in
 // their program-wide values.
@@ -57,7 +56,7 @@ Comuns sGrandezasComuns()
 double fEspessuraTeorica(bool externo)
 {
     const double t = 2 * gGeo.gDesloc1 * std::tan(static_cast<double>(gGeo.gAnguloPressao));
-    return (kPi / 2 + (externo ? t : -t)) * gGeo.gModuloNormal;
+    return (math::kPi / 2 + (externo ? t : -t)) * gGeo.gModuloNormal;
 }
 
 // The inverse involute inside fDimM, fSnDeM and fDiamConjugado flags a
@@ -290,7 +289,7 @@ void sRamoDimM(FolhaGeral& f)
     if (op == 4) {
         // One pin in a tooth space of the rack, normal section.
         const double sn = g.gEspessura1;
-        const double md = (dm / 2.0) / std::sin(an) - ((mn * kPi - sn) / 2) / std::tan(an) + dm / 2.0 +
+        const double md = (dm / 2.0) / std::sin(an) - ((mn * math::kPi - sn) / 2) / std::tan(an) + dm / 2.0 +
                           gEntCap.gDiamEixo;
         const double dM = md - (dm / 2.0) * (std::sin(an) + 1);
         if (!geral::finitos({md, dM}))

@@ -280,7 +280,6 @@ const OkRow* okWk() { return findOkRow(kOkWk, gModulo); }
 
 namespace {
 
-using math::kPi;
 
 constexpr double k145 = 0.253;  // 14.5 degrees as the estimates take it
 constexpr double k30 = 0.5236;  // 30 degrees
@@ -314,13 +313,13 @@ LimitesKAGM fLimitesKdentesAGM()
     const double da = dmax + 5.4 * mmax;
     const double S = std::sqrt(std::max(da * da - std::pow(dmax * std::cos(alfaT30), 2), 0.0)) / cb;
     const double X = (S - 4 * mmax * std::sin(k30)) / (mmax * std::cos(k30));
-    const double kmax = std::floor((X - z1 * fInv(alfaT30)) / kPi + 0.5);
+    const double kmax = std::floor((X - z1 * fInv(alfaT30)) / math::kPi + 0.5);
     l.mMin = fModuloMinimoAGM();
     const double mmin = l.mMin;
     const double dmin = z1 * mmin;
     const double S2 = std::sqrt(std::max(std::pow(dmin - 3 * mmin, 2) - std::pow(dmin * std::cos(k145), 2), 0.0) / cb);
     const double X2 = (S2 + 2 * mmin * std::sin(k145)) / (mmin * std::cos(k145));
-    double kmin = std::floor((X2 - z1 * fInv(k145)) / kPi + 0.5) + 1;
+    double kmin = std::floor((X2 - z1 * fInv(k145)) / math::kPi + 0.5) + 1;
     if (!std::isfinite(kmax) || !std::isfinite(kmin)) {
         l.indeterminada = true;
         l.kMin = 3;
@@ -367,7 +366,7 @@ FaixaWkAGM fFaixaWkAGM()
     } else {
         // The helix diameter is asked for helical wheels only.
         const double dh = beta != 0 ? static_cast<double>(g.gDiamHeliceAGM) : 0.0;
-        const double alfaT = std::atan(std::tan(kPi / 6) / cb);
+        const double alfaT = std::atan(std::tan(math::kPi / 6) / cb);
         f.mMax = dh * cb / (z1 * std::cos(alfaT));
         if (f.mMax == 0 || !std::isfinite(f.mMax))
             f.mMax = 70;
@@ -375,11 +374,11 @@ FaixaWkAGM fFaixaWkAGM()
     f.mMin = fModuloMinimoAGM();
     const double mmin = f.mMin, mmax = f.mMax;
     const double alfaT1 = std::atan(std::tan(k145) / cb);
-    const double sn1 = (kPi / 2 - 2 * std::tan(k145)) * mmin;
-    f.inferior = num::roundDecimals(std::cos(k145) * mmin * (z1 * fInv(alfaT1) + (k - 1) * kPi + sn1 / mmin), 2);
+    const double sn1 = (math::kPi / 2 - 2 * std::tan(k145)) * mmin;
+    f.inferior = num::roundDecimals(std::cos(k145) * mmin * (z1 * fInv(alfaT1) + (k - 1) * math::kPi + sn1 / mmin), 2);
     const double alfaT2 = std::atan(std::tan(k30) / cb);
-    const double sn2 = (kPi / 2 + 4 * std::tan(k30)) * mmax;
-    f.superior = num::roundDecimals(std::cos(k30) * mmax * (z1 * fInv(alfaT2) + (k - 1) * kPi + sn2 / mmax), 2);
+    const double sn2 = (math::kPi / 2 + 4 * std::tan(k30)) * mmax;
+    f.superior = num::roundDecimals(std::cos(k30) * mmax * (z1 * fInv(alfaT2) + (k - 1) * math::kPi + sn2 / mmax), 2);
     return f;
 }
 

@@ -9,7 +9,6 @@
 namespace zarv::dialogs {
 
 namespace {
-constexpr double kPi = math::kPi;
 }
 
 AngleLimits pressureAngleLimits(const std::string& modulo, int tipoTrem)
@@ -38,8 +37,8 @@ float helixSuggestedAngle(float maxEspectro, float moduloSugerido)
     float s = static_cast<float>(std::atan(std::pow(std::fmax(base, 0.0), 0.555)));
     if (!std::isfinite(s) || s < 0.12f)
         s = 0;
-    if (s > kPi / 4)
-        s = static_cast<float>(kPi / 4);
+    if (s > math::kPi / 4)
+        s = static_cast<float>(math::kPi / 4);
     return s;
 }
 
@@ -48,9 +47,9 @@ float helixAssistantDegrees(const HelixCase& c, float nearestStandardAngle, floa
     const std::string& m = c.modulo;
     if (m != "jdr" && m != "agm" && m != "dce" && m != "Angulos" && m != "DimM" && m != "DimW" &&
         m != "Tempo")
-        return static_cast<float>(nearestStandardAngle * 180.0 / kPi);
+        return static_cast<float>(nearestStandardAngle * 180.0 / math::kPi);
     if ((m == "dce" || m == "Tempo") && c.segundoMembro)
-        return static_cast<float>(std::fabs(anguloHelice1 - 0.2618f) * 180.0 / kPi);
+        return static_cast<float>(std::fabs(anguloHelice1 - 0.2618f) * 180.0 / math::kPi);
     if ((m == "Angulos" && c.opcaoAngulos == 7) || (m == "jdr" && c.tipoTrem == 6))
         return 30;
     return 0;
@@ -75,7 +74,7 @@ double chamferAngleRoot(const std::function<double(double)>& residual)
     math::RegulaFalsiSettings settings;
     settings.tolerance = 0.00001;
     settings.maxIterations = 50;
-    const auto outcome = math::regulaFalsiIllinois(x, kPi / 10, kPi / 2.1, residual, settings);
+    const auto outcome = math::regulaFalsiIllinois(x, math::kPi / 10, math::kPi / 2.1, residual, settings);
     return outcome.converged() ? static_cast<double>(x) : 1.5;
 }
 
@@ -92,7 +91,7 @@ TableAngle tableAngleSuggestion(float b1, float b2, float anguloHelice1, float a
     if (den == 0 || !std::isfinite(num / den))
         psi = num == 0 ? 0.0 : 90.0;
     else
-        psi = std::atan(num / den) * 180.0 / kPi;
+        psi = std::atan(num / den) * 180.0 / math::kPi;
     float s = static_cast<float>(psi);
     if (s > 30)
         s = 30;
@@ -104,12 +103,12 @@ TableAngle tableAngleSuggestion(float b1, float b2, float anguloHelice1, float a
 ChamferSetup chamferSetup(const std::string& modulo, float anguloPressao, float raioBase1,
                           float diamCabDesenho, double chamferRootRad, const TableAngle& table)
 {
-    const double alphaDeg = anguloPressao * 180.0 / kPi;
-    const float halfPlus45 = static_cast<float>((anguloPressao / 2.0 + kPi / 4) * 180.0 / kPi);
+    const double alphaDeg = anguloPressao * 180.0 / math::kPi;
+    const float halfPlus45 = static_cast<float>((anguloPressao / 2.0 + math::kPi / 4) * 180.0 / math::kPi);
     if (modulo == "Diametros") {
-        const double tip = fArcCos(2.0 * raioBase1 / diamCabDesenho) * 180.0 / kPi;
+        const double tip = fArcCos(2.0 * raioBase1 / diamCabDesenho) * 180.0 / math::kPi;
         const double lower = std::isfinite(tip) ? fMaximo(45.0, tip) : 45.0;
-        const double upper = fMaximo(45.0, chamferRootRad * 180.0 / kPi);
+        const double upper = fMaximo(45.0, chamferRootRad * 180.0 / math::kPi);
         // The lower limit is the profile angle at the tip: a tip diameter
         // too near the pointed tip leaves no chamfer angle.
         return {"Ângulo do chanfro de cabeça normal:", "AngChanfro.bmp", 17500, "aA", {lower, upper}, halfPlus45,
@@ -136,7 +135,7 @@ ProtuberanceSetup protuberanceAngleSetup(float anguloPressaoFerr)
     const float a0 = anguloPressaoFerr;
     const float suggestion = a0 <= 0.2618f ? static_cast<float>(a0 - 0.061086524)
                                            : static_cast<float>(a0 - 0.087266463);
-    const double d0 = a0 * 180.0 / kPi;
+    const double d0 = a0 * 180.0 / math::kPi;
     return {suggestion, {d0 - 10, d0 - 3}};
 }
 

@@ -14,7 +14,6 @@ namespace zarv::dialogs {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 const std::string kDegree = "\xC2\xB0";      // °
 const std::string kAcute = "\xC2\xB4";       // ´
 const std::string kApostrophe = "'";
@@ -238,7 +237,7 @@ std::optional<double> angleOfText(const std::string& text, int format)
 {
     switch (format) {
     case 0:
-        return num::parseNumber(text) * kPi / 180.0;
+        return num::parseNumber(text) * math::kPi / 180.0;
     case 2:
         return num::parseNumber(text);
     case 1: {
@@ -257,7 +256,7 @@ std::optional<double> angleOfText(const std::string& text, int format)
                 degrees += num::parseNumber(sec) / 3600.0;
             }
         }
-        return degrees * kPi / 180.0;
+        return degrees * math::kPi / 180.0;
     }
     default:
         return std::nullopt;
@@ -291,7 +290,7 @@ std::string angleTextFromDegrees(double degrees, int format)
     switch (format) {
     case 0: return num::formatMask(degrees, "00.00000");
     case 1: return fGrausParaGMS(num::generalText(degrees));
-    case 2: return num::formatMask(degrees * kPi / 180.0, "0.000000");
+    case 2: return num::formatMask(degrees * math::kPi / 180.0, "0.000000");
     default: return {};
     }
 }
@@ -299,7 +298,7 @@ std::string angleTextFromDegrees(double degrees, int format)
 std::string angleTextFromRadians(double radians, int format)
 {
     switch (format) {
-    case 0: return num::formatMask(radians * 180.0 / kPi, "00.00000");
+    case 0: return num::formatMask(radians * 180.0 / math::kPi, "00.00000");
     case 1: return fRadParaGMS(num::generalText(radians));
     case 2: return num::formatMask(radians, "0.000000");
     default: return {};
@@ -326,7 +325,7 @@ bool angleWithinLimits(const std::string& fieldText, const std::string& lowerTex
 std::string previousValueText(const std::string& valueSlot, int format)
 {
     switch (format) {
-    case 0: return num::formatMask(num::parseNumber(valueSlot) * 180.0 / kPi, "00.00000");
+    case 0: return num::formatMask(num::parseNumber(valueSlot) * 180.0 / math::kPi, "00.00000");
     case 1: return fRadParaGMS(valueSlot);
     case 2: return num::formatMask(num::parseNumber(valueSlot), "0.000000");
     default: return {};

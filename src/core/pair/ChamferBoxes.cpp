@@ -16,7 +16,6 @@
 
 namespace zarv::dialogs {
 
-using math::kPi;
 
 // ---------------------------------------------------------------------------
 // Tip chamfer length
@@ -68,7 +67,7 @@ CaixaDiamPe caixaDiamPe()
     g.gDiamRef1 = static_cast<float>(mn * z1 / cb);
     const double d1 = g.gDiamRef1;
     const double cat = std::cos(static_cast<double>(g.gAnguloPressaoT));
-    const double A = (mn * kPi - mn * (kPi / 2 - 2 * x1 * std::tan(an))) / 2 / std::tan(an);
+    const double A = (mn * math::kPi - mn * (math::kPi / 2 - 2 * x1 * std::tan(an))) / 2 / std::tan(an);
     const float lowD = static_cast<float>(fMaximo(d1 - 2 * A, d1 * cat + 0.01));
     const float upD = static_cast<float>((2 * x1 + z1 / cb) * mn);
     float sug = static_cast<float>(fMinimo((z1 / cb - 7.0 / 3 + 2 * x1) * mn, fTrunca3(upD)));
@@ -81,7 +80,7 @@ CaixaDiamPe caixaDiamPe()
         c.titulo = "Diâmetro de pé:";
         c.contexto = 6000;
         c.slot = 50;
-        inferior = d1 - (kPi * mn - g.gEspessura1) / std::tan(an);
+        inferior = d1 - (math::kPi * mn - g.gEspessura1) / std::tan(an);
         superior = g.gDiamUtilCab1 - mn;
         c.alterar = "a espessura ou o diâmetro de início do chanfro (o diâmetro de pé vai de d - (π mn - Sn) / tan αn "
                     "até o início do chanfro menos mn)";
@@ -148,7 +147,7 @@ CaixaAfastamento caixaAfastamento()
     CaixaAfastamento c;
     const auto& g = gGeo;
     c.diametro = afastamentoPorFaixa()
-                     ? 350 * g.gModuloNormal / std::cos(kPi / 4)
+                     ? 350 * g.gModuloNormal / std::cos(math::kPi / 4)
                      : std::fabs(g.gNumDentes1 * g.gModuloNormal / std::cos(static_cast<double>(g.gAnguloHelice)));
     c.classe = fClasseDiametroAfast(c.diametro);
     sAfastamentoSuperiorClasse(0, c.classe);
@@ -166,7 +165,7 @@ std::array<bool, 11> faixasHabilitadas()
     static constexpr double kSuperior[11] = {10, 50, 125, 280, 560, 1000, 1600, 2500, 4000, 6300, 10000};
     const double mn = gGeo.gModuloNormal;
     const double dMin = 6 * mn;
-    const double dMax = 350 * mn / std::cos(kPi / 4);
+    const double dMax = 350 * mn / std::cos(math::kPi / 4);
     std::array<bool, 11> h{};
     for (int k = 0; k < 11; ++k) {
         const bool abaixo = dMin > kSuperior[k];
@@ -252,7 +251,7 @@ double diamPonta(int roda)
     const auto& g = gGeo;
     const double x = roda == 0 ? g.gDesloc1 : g.gDesloc2;
     const double z = roda == 0 ? g.gNumDentes1 : g.gNumDentes2;
-    return fDiamPorEvolvente((kPi / 2 + 2 * x * std::tan(static_cast<double>(g.gAnguloPressao))) / z, z);
+    return fDiamPorEvolvente((math::kPi / 2 + 2 * x * std::tan(static_cast<double>(g.gAnguloPressao))) / z, z);
 }
 
 // Steps dy from its value until the chamfered tip thickness turns positive;
@@ -320,7 +319,7 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
             const double sna1 = fEspessuraNoDiam(2 * rb1, da1, g.gEspessura1, g.gNumDentes1, alfaT);
             g.gEspessuraCabeca1 = static_cast<float>(sna1);
             const double alfaA1 = fArcCos(2 * rb1 / da1);
-            g.gAngCabeca1 = static_cast<float>(kPi / 4 + alfaA1 / 2 - sna1 / da1);
+            g.gAngCabeca1 = static_cast<float>(math::kPi / 4 + alfaA1 / 2 - sna1 / da1);
             const double gama = std::atan(std::tan(static_cast<double>(g.gAngCabeca1)) / cb);
             float l = static_cast<float>(L);
             r.ok = varre(l, 0.001f, U, g.gEspCabecaChanfro1, [&](double dy) {
@@ -368,7 +367,7 @@ LimitesDiamUtilCab limitesDiamUtilCab(int roda)
                 const double sna2 = fEspessuraNoDiam(2 * rb2, da2, g.gEspessura2, z2, alfaT);
                 g.gEspessuraCabeca2 = static_cast<float>(sna2);
                 // The driven wheel's own automatic chamfer angle, as for the driving wheel.
-                const double alfaCh2 = kPi / 4 + fArcCos(2 * rb2 / da2) / 2 - sna2 / da2;
+                const double alfaCh2 = math::kPi / 4 + fArcCos(2 * rb2 / da2) / 2 - sna2 / da2;
                 const double gama = std::atan(std::tan(alfaCh2) / cb);
                 r.ok = varre(S, 0.01f, da2, g.gEspCabecaChanfro2, [&](double dy) {
                     return espessuraChanfrada(2 * rb2, g.gEspessura2, z2, alfaT, gama, da2, da2 * cb, dy);
@@ -452,8 +451,8 @@ void guardaDiamUtilCab(float campo0, float campo1, float angulo0, float angulo1,
 {
     auto& g = gGeo;
     g.gDiamUtilCab1 = campo0;
-    g.gAnguloChanfro1 = static_cast<float>(angulo0 * kPi / 180);
-    g.gAnguloChanfro2 = static_cast<float>(angulo1 * kPi / 180);
+    g.gAnguloChanfro1 = static_cast<float>(angulo0 * math::kPi / 180);
+    g.gAnguloChanfro2 = static_cast<float>(angulo1 * math::kPi / 180);
     if (cremalheiraDiamUtilCab()) {
         g.gDiamUtilCabAux = campo1;
         g.gDiamUtilCab2 = 2 * (r2 + g.gDiamUtilCabAux);

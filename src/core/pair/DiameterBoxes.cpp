@@ -16,7 +16,6 @@
 
 namespace zarv::dialogs {
 
-using math::kPi;
 
 namespace {
 
@@ -60,7 +59,7 @@ CaixaEspessura caixaEspessura()
     double inferior = 0, superior = 0;
     if (gModulo == "DeslPerfil" && roda) {
         inferior = 0;
-        superior = gGeo.gModuloNormal * (kPi / 2 + 4 * std::tan(static_cast<double>(gGeo.gAnguloPressao)));
+        superior = gGeo.gModuloNormal * (math::kPi / 2 + 4 * std::tan(static_cast<double>(gGeo.gAnguloPressao)));
     } else {
         sLimitesAngMedicao(inferior, superior);  // the thickness range of the profile-shift range
     }
@@ -102,7 +101,7 @@ double deslocSugeridoDes()
 float sugestaoEspessura(double x1, const Limites& l)
 {
     float sn = static_cast<float>(gGeo.gModuloNormal *
-                                  (kPi / 2 + 2 * x1 * std::tan(static_cast<double>(gGeo.gAnguloPressao))));
+                                  (math::kPi / 2 + 2 * x1 * std::tan(static_cast<double>(gGeo.gAnguloPressao))));
     if (!(sn >= l.inferior))
         sn = l.inferior;
     if (sn > l.superior)
@@ -112,7 +111,7 @@ float sugestaoEspessura(double x1, const Limites& l)
 
 float deslocDeEspessura(float sn)
 {
-    return static_cast<float>((sn / gGeo.gModuloNormal - kPi / 2) / 2 /
+    return static_cast<float>((sn / gGeo.gModuloNormal - math::kPi / 2) / 2 /
                               std::tan(static_cast<double>(gGeo.gAnguloPressao)));
 }
 
@@ -243,7 +242,7 @@ CaixaDiametro caixaDiametro()
         const double an = g.gAnguloPressao;
         const double db = d * std::cos(std::atan(std::tan(an) / std::cos(static_cast<double>(g.gAnguloHelice))));
         inferior = db;
-        const double psi = (kPi + 4 * g.gDesloc1 * std::tan(an)) / g.gNumDentes1 / 2;
+        const double psi = (math::kPi + 4 * g.gDesloc1 * std::tan(an)) / g.gNumDentes1 / 2;
         const double s = fInv(g.gAnguloPressaoT) + psi;
         const double alfa = fInvInversa(s);
         const double dp = db / std::cos(alfa);
@@ -369,7 +368,7 @@ float espessuraTeorica(int roda)
 {
     const auto& g = gGeo;
     const double x = roda == 0 ? g.gDesloc1 : g.gDesloc2;
-    return static_cast<float>((2 * x * std::tan(static_cast<double>(g.gAnguloPressao)) + kPi / 2) * g.gModuloNormal);
+    return static_cast<float>((2 * x * std::tan(static_cast<double>(g.gAnguloPressao)) + math::kPi / 2) * g.gModuloNormal);
 }
 
 LimitesEspessuras limitesEspessuras(int roda, bool layoutPar, float campo0)
@@ -589,7 +588,7 @@ double diamPontaRoda(int roda)
     const float rb = static_cast<float>(d * std::cos(alfaT) / 2);
     (um ? g.gDiamRef1 : g.gDiamRef2) = d;
     (um ? g.gRaioBase1 : g.gRaioBase2) = rb;
-    const double I = fInv(alfaT) + (4 * x * std::tan(an) + kPi) / z / 2;
+    const double I = fInv(alfaT) + (4 * x * std::tan(an) + math::kPi) / z / 2;
     return 2 * static_cast<double>(rb) / std::cos(fInvInversa(I));
 }
 

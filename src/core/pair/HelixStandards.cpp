@@ -10,7 +10,6 @@ namespace zarv::dialogs {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 constexpr int kMaxGridSteps = 10000;
 
 struct Family {
@@ -102,7 +101,7 @@ std::vector<std::string> standardHelixAngleList(float moduloSugerido, int format
     std::vector<std::string> list;
     float s = g.start;
     for (int i = 0; i < kMaxGridSteps && s <= g.bound; ++i) {
-        const double degrees = fArcSen(s) * 180.0 / kPi;
+        const double degrees = fArcSen(s) * 180.0 / math::kPi;
         list.push_back(fFormataAngulo(format, degrees));
         s = s + g.step;
     }

@@ -16,7 +16,6 @@ namespace zarv::dialogs {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 // The value of a slot, or the program-wide value when the slot is empty.
 double slotOu(int slot, double valor)
@@ -43,7 +42,7 @@ double fLimiteRCrista()
         const double an = slotOu(17, g.gAnguloPressao);
         const double d1 = g.gNumDentes1 * mn / std::cos(static_cast<double>(g.gAnguloHelice));
         const double haP = (d1 - g.gDiamPe1) / 2 + g.gDesloc1 * mn;
-        limite = (mn * kPi / 2 * std::cos(an) / 2 - haP * std::sin(an)) / (1 - std::sin(an));
+        limite = (mn * math::kPi / 2 * std::cos(an) / 2 - haP * std::sin(an)) / (1 - std::sin(an));
     } else {
         const auto& v = gDadosInv;
         const auto& f = gPerfilRef;
@@ -51,14 +50,14 @@ double fLimiteRCrista()
         switch (v.gTipoPerfilFerr) {
         case 3: case 4: case 9: case 10: {
             const double hp = f.gAltProtub, apr = f.gAnguloProtuberancia;
-            limite = (w - (hc - hp) * std::tan(a0) - hp * std::tan(apr)) / std::tan((kPi / 2 - apr) / 2);
+            limite = (w - (hc - hp) * std::tan(a0) - hp * std::tan(apr)) / std::tan((math::kPi / 2 - apr) / 2);
             break;
         }
         case 5: case 6: case 11: case 12:
-            limite = (w + f.gValorSobremetal / std::cos(a0) - hc * std::tan(a0)) / std::tan((kPi / 2 - a0) / 2);
+            limite = (w + f.gValorSobremetal / std::cos(a0) - hc * std::tan(a0)) / std::tan((math::kPi / 2 - a0) / 2);
             break;
         default:
-            limite = (w - hc * std::tan(a0)) / std::tan((kPi / 2 - a0) / 2);
+            limite = (w - hc * std::tan(a0)) / std::tan((math::kPi / 2 - a0) / 2);
             break;
         }
     }

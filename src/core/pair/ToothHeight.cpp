@@ -14,7 +14,6 @@ namespace zarv::dialogs {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 constexpr int kMaxPasses = 1000;            // passes that lower the shift of wheel 1
 constexpr int kMaxDiameterSteps = 2000000;  // 0.001 mm steps down to the base circle
 
@@ -48,7 +47,7 @@ struct ModuleScope {
 
 double pointedDiameter(double x, double z, double rb, const ToothHeightPair& p, double alphaT)
 {
-    const double psi = (4 * x * std::tan(p.alphaN) + kPi) / z / 2;
+    const double psi = (4 * x * std::tan(p.alphaN) + math::kPi) / z / 2;
     double arg = fInv(alphaT) + psi;
     const double alphaP = fInvInversa(arg);
     return 2 * rb / std::cos(alphaP);
@@ -120,7 +119,7 @@ KaLimits kaLimitsWheel1(const ToothHeightPair& p)
     shift = x;  // the shift read at the start of the last pass
     k.shiftUsed = shift;
 
-    const double s1 = (2 * shift * std::tan(p.alphaN) + kPi / 2) * p.mn - allowance / 1000.0;
+    const double s1 = (2 * shift * std::tan(p.alphaN) + math::kPi / 2) * p.mn - allowance / 1000.0;
     k.ok = searchPositiveThickness(dp, rb1, s1, p.z1, p.alphaT, [&](double d) {
         k.upper = static_cast<float>((d - 2 * r1) / p.mn / 2 - shift);
     });
@@ -160,7 +159,7 @@ KaLimits kaLimitsWheel2(const ToothHeightPair& p)
     rb2 = k.raioBase;
     double dp = pointedDiameter(p.x2, p.z2, rb2, p, alphaT2);
     const float allowance = upperAllowance(1, p.z2 * p.mn / std::cos(p.beta));
-    double s2 = (2 * p.x2 * std::tan(p.alphaN) + kPi / 2) * p.mn;
+    double s2 = (2 * p.x2 * std::tan(p.alphaN) + math::kPi / 2) * p.mn;
     if (!p.rackAndPinion)
         s2 -= allowance / 1000.0;
     k.ok = searchPositiveThickness(dp, rb2, s2, p.z2, alphaT2, [&](double d) {
@@ -214,9 +213,9 @@ KaFromDiameter kaFromMatingDiameter(double dy, float z1, float z2, float mn, flo
     const double dbn1 = dn1 * std::cos(alphaN), dbn2 = dn2 * std::cos(alphaN);
     const double d1 = mn * z1 / cb, d2 = mn * z2 / cb;
     const double db2 = d2 * std::cos(std::atan(std::tan(alphaN) / cb));
-    const double s1 = (2 * x1 * std::tan(alphaN) + kPi / 2) * mn;
-    const double s2 = (2 * x2 * std::tan(alphaN) + kPi / 2) * mn;
-    const double V = ((s1 + s2) / mn - kPi) / (zn1 + zn2) + (std::tan(alphaN) - alphaN);
+    const double s1 = (2 * x1 * std::tan(alphaN) + math::kPi / 2) * mn;
+    const double s2 = (2 * x2 * std::tan(alphaN) + math::kPi / 2) * mn;
+    const double V = ((s1 + s2) / mn - math::kPi) / (zn1 + zn2) + (std::tan(alphaN) - alphaN);
     if (!(V > 0)) {
         r.status = KaFromDiameter::Status::ThicknessError;
         r.message = "Um dos dados referente às espessuras dos dentes está incorreto.\r"
@@ -341,10 +340,10 @@ void acceptToothHeights(const ToothHeightEntry& e)
     auto& tol = gDadosTol;
     sAfastamentoSuperior(fSeriePadraoModulo(), p.z1 * p.mn / std::cos(beta));
     gDadosProjeto[4] = num::exactText(tol.gAfastamentoSup);
-    g.gEspessuraTeorica1 = static_cast<float>((2 * p.x1 * tanA + kPi / 2) * p.mn);
+    g.gEspessuraTeorica1 = static_cast<float>((2 * p.x1 * tanA + math::kPi / 2) * p.mn);
     g.gEspessura1 = static_cast<float>(g.gEspessuraTeorica1 - tol.gAfastamentoSup / 1000.0);
     sAfastamentoSuperior(fSeriePadraoModulo(), p.z2 * p.mn / std::cos(beta));
-    g.gEspessuraTeorica2 = static_cast<float>((2 * p.x2 * tanA + kPi / 2) * p.mn);
+    g.gEspessuraTeorica2 = static_cast<float>((2 * p.x2 * tanA + math::kPi / 2) * p.mn);
     g.gEspessura2 = static_cast<float>(g.gEspessuraTeorica2 - tol.gAfastamentoSup / 1000.0);
 
     const double c1 = std::cos(beta), c2 = std::cos(beta2);

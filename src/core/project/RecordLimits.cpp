@@ -12,6 +12,7 @@
 #include "core/fit/BacklashInfluences.h"
 #include "core/fit/FitScreen.h"
 #include "core/loadcap/Materiais.h"
+#include "core/math/Involute.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/pair/ModuloNormal.h"
@@ -31,29 +32,28 @@ using K = RecordKind;
 // room for its point. A tooth thickness: below the pitch of the largest
 // module; a tool tip radius: a quarter of it. A ball: 5 modules. A span: over
 // 2000 teeth of the largest pitch.
-constexpr double kPi = 3.141592654;
 constexpr double kDentesMax = 2000, kModuloMax = 70;
 constexpr double kDiametroMax = (kDentesMax * 1.4142135623730951 + 12) * kModuloMax;
-constexpr double kEspessuraMax = kPi * kModuloMax;
+constexpr double kEspessuraMax = math::kPi * kModuloMax;
 // The thickness box of one gear: up to the thickness of a shift of 3 at a
 // pressure angle of 45 degrees, 2 mn (π/4 + 3 tan αn)
 // (its upper limit shown to three decimals).
-constexpr double kEspessuraCaixaMax = 2 * kModuloMax * (kPi / 4 + 3) + 0.001;
+constexpr double kEspessuraCaixaMax = 2 * kModuloMax * (math::kPi / 4 + 3) + 0.001;
 constexpr double kRaioMax = kEspessuraMax / 4;
 // The maximum thicknesses of a pair, the profile-shift module's thickness
 // box and the backlash's thickness limits: up to the theoretical thickness of
 // a shift of 3 at a pressure angle of 45 degrees (mn (pi/2 + 2 x tan an)),
 // above the pitch.
-constexpr double kEspessuraTeoricaMax = kModuloMax * (kPi / 2 + 2 * 3);
+constexpr double kEspessuraTeoricaMax = kModuloMax * (math::kPi / 2 + 2 * 3);
 // A shift the results work out and keep in the file (from a thickness and
 // its allowance, a centre distance or a sum): no box bounds it, and the
 // restore works it out again from the values entered; the row keeps it a
 // number of the size a profile shift can have.
 constexpr double kDeslocResultadoMax = 100;
 constexpr double kBolaMax = 5 * kModuloMax;
-constexpr double kEspessuraMedidaMax = kModuloMax * (kPi / 2 + 8);
+constexpr double kEspessuraMedidaMax = kModuloMax * (math::kPi / 2 + 8);
 constexpr double kBolaMedidaMax = 1e4;
-constexpr double kCotaWMax = kPi * kModuloMax * kDentesMax;
+constexpr double kCotaWMax = math::kPi * kModuloMax * kDentesMax;
 // The face width boxes: Int(30 mn) in the load capacity, 50 mn in the
 // contact-width box of the fit and backlash modules. The machining time
 // takes workpieces and feeds up to 1e5 mm.
@@ -179,8 +179,8 @@ const auto kLimites = std::to_array<RecordLimit>({
     // its box.
     num(154, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
     num(155, 0, 25 * dialogs::kModuloMaximoPreProjeto, "prj"),
-    num(169, 0, (kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
-    num(170, 0, (kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    num(169, 0, (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
+    num(170, 0, (math::kPi / 2 + 6) * dialogs::kModuloMaximoPreProjeto + 0.001, "prj"),
     num(70, 0, kMancaisMax),
     num(71, 0, 150 * dialogs::kModuloMaximoPreProjeto),  // s, up to L: only the load capacity keeps it
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
@@ -483,7 +483,7 @@ std::optional<std::string> recordTextRefusal(const RecordLimit& row, const std::
                textoLimite(row.lower) + " e " + textoLimite(row.upper);
     }
     case K::Angle: {
-        constexpr double kGrau = kPi / 180, kFolga = 1e-6;
+        constexpr double kGrau = math::kPi / 180, kFolga = 1e-6;
         const double v = num::parseWholeText(text).value_or(std::nan(""));
         if (std::isfinite(v) && v >= row.lower * kGrau - kFolga && v <= row.upper * kGrau + kFolga)
             return std::nullopt;

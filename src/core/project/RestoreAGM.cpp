@@ -18,7 +18,6 @@
 
 namespace zarv::analysis {
 
-using math::kPi;
 
 project::RestoreView sRestauraAGM()
 {
@@ -77,8 +76,8 @@ project::RestoreView sRestauraAGM()
         g.gDiamPe1 = g.gDimRaizes1;
         g.gDiamCabeca1 = g.gDimCristas;
     } else {
-        g.gDiamPe1 = static_cast<float>(g.gDimRaizes1 / std::cos(kPi / 2 / z1));
-        g.gDiamCabeca1 = static_cast<float>(g.gDimCristas / std::cos(kPi / 2 / z1));
+        g.gDiamPe1 = static_cast<float>(g.gDimRaizes1 / std::cos(math::kPi / 2 / z1));
+        g.gDiamCabeca1 = static_cast<float>(g.gDimCristas / std::cos(math::kPi / 2 / z1));
     }
     gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);
     gDadosProjeto[50] = num::generalText(g.gDiamPe1);
@@ -86,8 +85,8 @@ project::RestoreView sRestauraAGM()
         g.gDiamPe2 = g.gDimRaizes2;
         g.gDiamCabeca2 = g.gDimCristas2;
     } else {
-        g.gDiamPe2 = static_cast<float>(g.gDimRaizes2 / std::cos(kPi / 2 / z2));
-        g.gDiamCabeca2 = static_cast<float>(g.gDimCristas2 / std::cos(kPi / 2 / z2));
+        g.gDiamPe2 = static_cast<float>(g.gDimRaizes2 / std::cos(math::kPi / 2 / z2));
+        g.gDiamCabeca2 = static_cast<float>(g.gDimCristas2 / std::cos(math::kPi / 2 / z2));
     }
 
     g.gLarguraDentado = g.gLargura1;

@@ -779,7 +779,6 @@ namespace zarv::project {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 // Room for the rounding of a stored text (three decimals shown).
 constexpr double kFolgaTexto = 0.001;
 
@@ -853,7 +852,7 @@ public:
     bool espessura(int slot) const
     {
         const double x = v(slot);
-        return (std::isfinite(x) && x > 0 && x < kPi * mn()) || recusaValor(slot, limitesEspessura(kPi * mn()));
+        return (std::isfinite(x) && x > 0 && x < math::kPi * mn()) || recusaValor(slot, limitesEspessura(math::kPi * mn()));
     }
     // A diameter of the wheel of z teeth: above 0, no larger than the tip of
     // a tooth shifted by 3 with room for its point.
@@ -880,8 +879,8 @@ private:
 // The widest limits the boxes give: the module box's upper limit, 2000
 // teeth (the teeth box), a helix of 45 degrees.
 constexpr double kModuloMax = dialogs::LimitesModulo{}.superior, kDentesMax = 2000;
-const double kDiametroMax = (kDentesMax / std::cos(kPi / 4) + 12) * kModuloMax;
-constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = kPi * kModuloMax * kDentesMax;
+const double kDiametroMax = (kDentesMax / std::cos(math::kPi / 4) + 12) * kModuloMax;
+constexpr double kBolaMax = 5 * kModuloMax, kCotaWMax = math::kPi * kModuloMax * kDentesMax;
 // The ball box of the measurements: up to three times the largest ball of
 // the wheel's range.
 constexpr double kBolaMedidaMax = 1e4;
@@ -1036,7 +1035,7 @@ bool helicePorDiametroAceita(const ProjectSlots& slots)
     gModulo = "Angulos";
     GeometriaPar& g = gGeo;
     g.gAnguloHelice = modules::fHeliceMedidaOp7(g.gAnguloHelice, g.gNumDentes1, g.gModuloNormal, g.gDiametroY);
-    const double graus = g.gAnguloHelice * 180 / kPi;
+    const double graus = g.gAnguloHelice * 180 / math::kPi;
     if (!(graus >= 1 - 1e-4 && graus <= 45 + 1e-4))
         return recusaValor(12, "deve dar, com o diâmetro dy do arquivo, um ângulo de hélice medido entre 1 e 45 "
                                "graus (dá " + num::generalText(static_cast<float>(graus)) + " graus)");

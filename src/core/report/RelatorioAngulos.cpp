@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -10,7 +11,6 @@ namespace zarv::report {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 const Notacao kAlfa{1, "a ", ""};
 const Notacao kBeta{1, "b ", ""};
@@ -131,7 +131,7 @@ void corpo(Relatorio& r, int opcao, int sub)
         vazia();
         // The helix lead; a spur gear has none.
         const double seno = std::sin(static_cast<double>(gGeo.gAnguloHelice));
-        const double passo = static_cast<double>(gGeo.gNumDentes1) * gGeo.gModuloNormal * kPi / seno;
+        const double passo = static_cast<double>(gGeo.gNumDentes1) * gGeo.gModuloNormal * math::kPi / seno;
         const Valor v = seno == 0 || !std::isfinite(passo) ? Valor("Infinito") : Valor(passo);
         sImprimeLinhaMotora(r, "Passo de hélice", lat("Ph"), "mm", 0, v, "#####0.000");
         break;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/math/AngleTexts.h"
+#include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 
@@ -14,7 +15,6 @@ namespace zarv::report {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 Notacao latina(const char* t) { return {0, "", t}; }
 Notacao grega(const char* t) { return {1, t, ""}; }
@@ -96,7 +96,7 @@ void sImprimeCremalheiraFolha1(Relatorio& r)
     sImprimeLinhaPar(r, "Ângulo de hélice sobre d", grega("b "), "gms", 1, g.gAnguloHelice, g.gAnguloHelice2, "");
     linhaLivre(p, "Direção da hélice", "Dir", "", "", "-", g.gSentidoHelice2, "-",
                g.gAnguloHelice2 != 0 ? g.gSentidoHelice1 : "-");
-    sImprimeLinhaComum(r, "Ângulo de intersecção", grega("d "), "gms", 1, simples(kPi / 2 - g.gAngChanfroCompl), "");
+    sImprimeLinhaComum(r, "Ângulo de intersecção", grega("d "), "gms", 1, simples(math::kPi / 2 - g.gAngChanfroCompl), "");
     sImprimeLinhaMovida(r, "Fator C (Desloc p/ 1 volta do pinhão", latina("fC"), mm, 0, gEntCap.gLarguraContato,
                         "##0.000");
     sImprimeLinhaPar(r, "Diâmetro de referência", latina("d"), mm, 0, g.gDiamRef1, 0.0f, "####0.000");
@@ -146,11 +146,11 @@ void sImprimeCremalheiraFolha1(Relatorio& r)
 
     // The lead of a spur pinion has no value: "-".
     const double tanBeta = std::tan(static_cast<double>(g.gAnguloHelice));
-    const double passoHelice = 2 * g.gRaioRef1 * kPi / tanBeta;
+    const double passoHelice = 2 * g.gRaioRef1 * math::kPi / tanBeta;
     sImprimeLinhaPar(r, "Passo de hélice", latina("Ph"), mm, 0,
                      tanBeta != 0 && std::isfinite(passoHelice) ? simples(passoHelice) : Valor("-"), "-", "###0.000");
-    sImprimeLinhaPar(r, "Passo axial", latina("Pa"), mm, 0, simples(mn * kPi / std::cos(g.gAnguloHelice)),
-                     simples(mn * kPi / std::cos(g.gAnguloHelice2)), "###0.000");
+    sImprimeLinhaPar(r, "Passo axial", latina("Pa"), mm, 0, simples(mn * math::kPi / std::cos(g.gAnguloHelice)),
+                     simples(mn * math::kPi / std::cos(g.gAnguloHelice2)), "###0.000");
     sImprimeLinhaComum(r, "Grau de recobrim. de perfil imag.", grega("ea "), "", 0, g.gRecobrimentoPerfil, "0.000");
     sImprimeLinhaPar(r, "Grau de recobrimento de hélice", grega("eb "), "", 0, g.gRecobrimentoAux1,
                      g.gRecobrimentoAux2, "0.000");

@@ -6,13 +6,13 @@
 
 #include <cmath>
 
+#include "core/math/Involute.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::report {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 Notacao latina(const char* t) { return {0, "", t}; }
 Notacao grega(const char* t) { return {1, t, ""}; }
@@ -101,8 +101,8 @@ void sImprimeEpicicloidalFolha2(Relatorio& r)
     sImprimeTitulosPlanetaria(r);
     p.setItalic(true);
     const float tanAlfa = static_cast<float>(std::tan(static_cast<double>(g.gAnguloPressao)));
-    const float snPlaneta = static_cast<float>(mn * (kPi / 2 + 2 * g.gDesloc2 * tanAlfa));
-    const float enAnel = static_cast<float>(mn * (kPi / 2 - 2 * g.gDeslocAnel * tanAlfa));
+    const float snPlaneta = static_cast<float>(mn * (math::kPi / 2 + 2 * g.gDesloc2 * tanAlfa));
+    const float enAnel = static_cast<float>(mn * (math::kPi / 2 - 2 * g.gDeslocAnel * tanAlfa));
     sImprimeLinhaPar(r, "Espes e vão circular normal teóricos", latina("Sn t"), "mm", 0, snPlaneta, enAnel, "##0.000");
     p.printLine();
     sImprimeLinhaPar(r, "Espes e vão circ normal (Max Mat)", latina("Sn s"), "mm", 0, g.gEspessura2, g.gEspessura3,

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "core/math/Involute.h"
 #include "core/state/ProgramState.h"
 
 namespace zarv::report {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 Notacao lat(const char* t) { return Notacao{0, "", t}; }
 
@@ -54,7 +54,7 @@ void corpo(Relatorio& r, int opcao)
         sImprimeLinhaTsn(r);
         vazia();
         const double snt =
-            (2 * std::tan(static_cast<double>(g.gAnguloPressao)) * g.gDesloc1 + kPi / 2) * g.gModuloNormal;
+            (2 * std::tan(static_cast<double>(g.gAnguloPressao)) * g.gDesloc1 + math::kPi / 2) * g.gModuloNormal;
         motora(r, "Espessura circular normal teórica", "Sn t", snt, "##0.000");
         motora(r, "Espessura circular normal inferior", "Sn i", g.gEspessuraMin1, "##0.000");
         motora(r, "Espessura circular normal superior", "Sn s", g.gEspessura1, "##0.000");

@@ -16,7 +16,7 @@ namespace zarv::report {
 
 namespace {
 
-constexpr float kPi = 3.141592654f;
+constexpr float kPiFolha = 3.141592654f;
 constexpr const char* kDiam = "####0.000";
 
 bool epicicloidal() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 4; }
@@ -200,7 +200,7 @@ void sImprimeTabelaPar(Relatorio& r)
     sImprimeLinhasHelice(r);
     const auto dw = diamPrimitivos();
     if (rack) {
-        float uc = dw[0] * kPi;
+        float uc = dw[0] * kPiFolha;
         if (g.gRackInclinado != 0)
             uc = uc * std::cos(g.gAnguloHelice);
         sImprimeLinhaMovida(r, "Deslocam para 1 volta do pinhão", lat("uc"), "mm", 0, uc, "####0.000");

@@ -14,7 +14,6 @@ namespace zarv::report {
 
 namespace {
 
-constexpr double kPi = math::kPi;
 
 // The frame of the figure sheets: header, the drawing area and the title
 // position.
@@ -141,7 +140,7 @@ void sImprimeInvolutometria(Relatorio& r)
     auto& inv = gDadosInv;
     moldura(r);
     const double z = gGeo.gNumDentes1, da = inv.gDiamCabDesenho, df = inv.gModuloDesenho;
-    const double s = fMaximo(da / 2 * std::cos(kPi / z) - df / 2, da * std::sin(kPi / z));
+    const double s = fMaximo(da / 2 * std::cos(math::kPi / z) - df / 2, da * std::sin(math::kPi / z));
     if (!std::isfinite(s) || !(s > 0))
         throw PrintError("os diâmetros de cabeça e de pé do dente não formam uma figura");
     // The largest whole scale at which one pitch fits into 150 mm; a larger
@@ -190,7 +189,7 @@ void sImprimeInvDesenhoDente(Relatorio& r)
     sCorrigeDentePontudo(0);
     const double z = gGeo.gNumDentes1, df = inv.gModuloDesenho, da = inv.gDiamCabDesenho;
     gDadosDes.gXDesenho = 100;
-    gDadosDes.gYDesenho = static_cast<float>((df / 2 * std::cos(kPi / z) + da / 2) * A / 2 + 150);
+    gDadosDes.gYDesenho = static_cast<float>((df / 2 * std::cos(math::kPi / z) + da / 2) * A / 2 + 150);
     p.printer().resetScale();
     p.setLineWidth(1);
     float anguloPe = 0, anguloCabeca = 0, razao = 0;

@@ -16,7 +16,6 @@ namespace geral = results::geral;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 struct OpcaoAngulo {
     const char* titulo;
@@ -128,7 +127,7 @@ void sRamoAngulos(FolhaGeral& f)
     // measured angle back from it (fHeliceMedidaOp7).
     if (op == 7)
         gDadosProjeto[12] = num::exactText(gResGer.gAnguloResultado);
-    geral::linha(f, 0, "Formato decimal", o.notacao, R * 180 / kPi, "#0.00000", "dec", o.fonte);
+    geral::linha(f, 0, "Formato decimal", o.notacao, R * 180 / math::kPi, "#0.00000", "dec", o.fonte);
     geral::linhaGMS(f, 1, "Formato sexagesimal", o.notacao, R, o.fonte);
     geral::linha(f, 2, "Formato radianos", o.notacao, R, "#0.000000", "rad", o.fonte);
     if (op == 1) {
@@ -139,7 +138,7 @@ void sRamoAngulos(FolhaGeral& f)
     } else if (op == 7) {
         f.titulosRelac = true;
         if (b != 0)
-            geral::linha(f, 4, "Passo de hélice", "Ph", kPi * mn * z1 / std::sin(R), "#####0.000", "mm");
+            geral::linha(f, 4, "Passo de hélice", "Ph", math::kPi * mn * z1 / std::sin(R), "#####0.000", "mm");
         else
             geral::linhaTexto(f, 4, "Passo de hélice", "Ph", "Infinito", "mm");
     }

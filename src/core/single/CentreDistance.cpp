@@ -15,7 +15,6 @@ namespace geral = results::geral;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 void slot(int i, const std::string& texto) { gDadosProjeto[i] = texto; }
 
@@ -65,12 +64,12 @@ void sRamoDistCen(FolhaGeral& f)
         const float d1 = mn * z1 / std::cos(b);
         g.gDiamRefAux1 = d1;
         g.gDiamRefAux2 = mn * z2 / std::cos(b);
-        const float J0 = static_cast<float>(((sn1 + sn2) * z1 / std::cos(b) - d1 * kPi) / ((z1 + z2) * d1) + fInv(at));
+        const float J0 = static_cast<float>(((sn1 + sn2) * z1 / std::cos(b) - d1 * math::kPi) / ((z1 + z2) * d1) + fInv(at));
         const double aw0 = fInvInversa(J0);
         gResGer.gValorAuxResultado = static_cast<float>(results::fDistCentrosServ(aw0));
         const float jt = (g.gAfastamento1 + g.gAfastamento2) / 1000;
         gDadosAjuste.gJogoMin[0] = jt;
-        const float J = static_cast<float>(((sn1 + sn2 + jt) * z1 / std::cos(b) - d1 * kPi) / ((z1 + z2) * d1) + fInv(at));
+        const float J = static_cast<float>(((sn1 + sn2 + jt) * z1 / std::cos(b) - d1 * math::kPi) / ((z1 + z2) * d1) + fInv(at));
         const double aw = fInvInversa(J);
         if (!(J0 > 0) || !(J > 0) || !geral::finitos({aw0, aw, gResGer.gValorAuxResultado})) {
             geral::falhaCalculo(f);
@@ -78,8 +77,8 @@ void sRamoDistCen(FolhaGeral& f)
         }
         g.gDistCentros = static_cast<float>(results::fDistCentrosServ(aw));
         afastamento();
-        g.gDesloc1 = static_cast<float>(((g.gAfastamento1 / 1000 + sn1) / mn - kPi / 2) / 2 / std::tan(an));
-        g.gDesloc2 = static_cast<float>(((g.gAfastamento2 / 1000 + sn2) / mn - kPi / 2) / 2 / std::tan(an));
+        g.gDesloc1 = static_cast<float>(((g.gAfastamento1 / 1000 + sn1) / mn - math::kPi / 2) / 2 / std::tan(an));
+        g.gDesloc2 = static_cast<float>(((g.gAfastamento2 / 1000 + sn2) / mn - math::kPi / 2) / 2 / std::tan(an));
         g.gSomaDesloc = g.gDesloc2 + g.gDesloc1;
         slotsDesloc();
         f.tituloRelac = "Grandezas relacionadas";

@@ -19,7 +19,7 @@ namespace geral = results::geral;
 
 namespace {
 
-constexpr float kPi = 3.141592654f;
+constexpr float kPiConjugado = 3.141592654f;
 
 // Newton on the involute from 1.35·J^0.318, stopping when inv(x) - J <= 1e-6
 // (signed); bounded, and false on a non-finite step.
@@ -75,7 +75,7 @@ void sRamoDCE(FolhaGeral& f)
     const float d1 = mn * g.gNumDentes1 / std::cos(b1), d2 = mn * g.gNumDentes2 / std::cos(b2);
     const float at1 = std::atan(std::tan(an) / std::cos(b1)), at2 = std::atan(std::tan(an) / std::cos(b2));
     const float db1 = d1 * std::cos(at1), db2 = d2 * std::cos(at2);
-    const float J = ((g.gEspessura1 + g.gEspessura2) / mn - kPi) / (zn1 + zn2) + (std::tan(an) - an);
+    const float J = ((g.gEspessura1 + g.gEspessura2) / mn - kPiConjugado) / (zn1 + zn2) + (std::tan(an) - an);
 
     if (!(J > 0)) {
         geral::falha(f, "Um dos dados referente às espessuras dos dentes está incorreto.",

@@ -21,7 +21,6 @@ namespace geral = results::geral;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 const char* const kNota = "1.  Os valores de desenvolvimento linear e angular são equivalentes.";
 constexpr int32_t kAjuda[14] = {15700, 15800, 15900, 16000, 16500, 17100, 17200,
                                 17300, 17400, 17700, 17900, 16800, 16200, 16600};
@@ -172,7 +171,7 @@ void sRamoDiametros(FolhaGeral& f, const ControlesDiametros& c)
         break;
     }
     case 2: {
-        const double J = (4 * x1 * std::tan(an) + kPi) / z1 / 2 + fInv(g.gAnguloPressaoT);
+        const double J = (4 * x1 * std::tan(an) + math::kPi) / z1 / 2 + fInv(g.gAnguloPressaoT);
         const double ap = fInvInversa(J);
         const double dp = db / std::cos(ap);
         const float kaMax = static_cast<float>((dp - d) / mn / 2 - x1);

@@ -18,7 +18,6 @@ namespace geral = results::geral;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 struct OpcaoDesloc {
     const char* titulo;
@@ -58,7 +57,7 @@ void sRamoDeslPerfil(FolhaGeral& f)
     double xE = 0, xE1 = 0, xE2 = 0, somaXE = 0;
     switch (op) {
     case 0:
-        xE = (sn1 / mn - kPi / 2) / 2 / t;
+        xE = (sn1 / mn - math::kPi / 2) / 2 / t;
         gDadosDes.gDeslocAtual = static_cast<float>(xE);
         break;
     case 1:
@@ -67,17 +66,17 @@ void sRamoDeslPerfil(FolhaGeral& f)
         g.gDesloc2 = static_cast<float>(num::roundDecimals(g.gSomaDesloc - g.gDesloc1, 3));
         break;
     case 2: {
-        somaXE = ((sn1 + sn2) / mn - kPi) / 2 / t;
+        somaXE = ((sn1 + sn2) / mn - math::kPi) / 2 / t;
         g.gAnguloPressaoT = static_cast<float>(fAngTransversal(an, b));
-        const double S = (fSomaDesloc(g.gDistCentros, an, b) * t * 2 + kPi) * mn;
-        g.gSomaDesloc = static_cast<float>((S / mn - kPi) / 2 / t);
-        xE1 = (sn1 / mn - kPi / 2) / 2 / t;
-        xE2 = (sn2 / mn - kPi / 2) / 2 / t;
+        const double S = (fSomaDesloc(g.gDistCentros, an, b) * t * 2 + math::kPi) * mn;
+        g.gSomaDesloc = static_cast<float>((S / mn - math::kPi) / 2 / t);
+        xE1 = (sn1 / mn - math::kPi / 2) / 2 / t;
+        xE2 = (sn2 / mn - math::kPi / 2) / 2 / t;
         gResGer.gDeslocRes1 = static_cast<float>(xE1);
         gResGer.gDeslocRes2 = static_cast<float>(xE2);
         g.gDesloc1 = static_cast<float>((g.gSomaDesloc - somaXE) / 2 + xE1);
         g.gDesloc2 = static_cast<float>((g.gSomaDesloc - somaXE) / 2 + xE2);
-        gResGer.gJogoTeoricoMin = static_cast<float>((2 * t * g.gSomaDesloc + kPi) * mn - (2 * t * somaXE + kPi) * mn);
+        gResGer.gJogoTeoricoMin = static_cast<float>((2 * t * g.gSomaDesloc + math::kPi) * mn - (2 * t * somaXE + math::kPi) * mn);
         break;
     }
     case 3: sDivideSomaDesloc(); break;
@@ -87,7 +86,7 @@ void sRamoDeslPerfil(FolhaGeral& f)
         sDivideSomaDesloc();
         break;
     case 5: break;
-    case 6: g.gDesloc1 = static_cast<float>(((gDadosTol.gAfastamentoAsne + sn1) / mn - kPi / 2) / 2 / t); break;  // Asne in mm
+    case 6: g.gDesloc1 = static_cast<float>(((gDadosTol.gAfastamentoAsne + sn1) / mn - math::kPi / 2) / 2 / t); break;  // Asne in mm
     default: break;
     }
     if (!geral::finitos({xE, xE1, xE2, somaXE, g.gDesloc1, g.gDesloc2, g.gSomaDesloc, gResGer.gJogoTeoricoMin})) {
@@ -110,7 +109,7 @@ void sRamoDeslPerfil(FolhaGeral& f)
         linha(f, 5, "Deslocamento do perfil da roda 2", "x2.m", g.gDesloc2 * mn, "##0.000", "mm");
         linha(f, 6, "Somatória dos deslocam dos perfís teóricos", "x1+x2", g.gSomaDesloc, "0.000", "---");
         linha(f, 7, "Somatória dos deslocam dos perfís para produção", "xE1+xE2", xE1 + xE2, "0.000", "---");
-        linha(f, 8, "Somatória das espessuras máximas efetivas", "Sn1+Sn2", (2 * t * somaXE + kPi) * mn, "##0.000", "mm");
+        linha(f, 8, "Somatória das espessuras máximas efetivas", "Sn1+Sn2", (2 * t * somaXE + math::kPi) * mn, "##0.000", "mm");
         linha(f, 9, "Jogo entre flancos normal teórico mínimo", "jn mín", gResGer.gJogoTeoricoMin, "#0.000", "mm");
         g.gSomaDesloc = g.gDesloc1 + g.gDesloc2;
         break;

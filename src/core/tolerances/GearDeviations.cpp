@@ -11,7 +11,7 @@ namespace zarv {
 namespace {
 
 
-const double kPi = 4 * std::atan(1.0);
+const double kPiExato = 4 * std::atan(1.0);
 
 // Quality steps: factor per grade below 5, the first grade above 5 and the upper grades.
 struct Passos {
@@ -54,7 +54,7 @@ double arcoOitavo(double d, double z)
 {
     if (z == 0) return 0;
     const double k = num::roundHalfEven(z / 8);
-    return kPi * d * k / z;
+    return kPiExato * d * k / z;
 }
 
 double escalado(double v, void (*rotina)(double&, int), int q)

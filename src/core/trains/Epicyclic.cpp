@@ -22,7 +22,6 @@ namespace {
 constexpr const char* kCaixa = "frmJDR4";
 constexpr const char* kBotoes = "cmdJDRAltera";
 constexpr const char* kRotulos = "lblCxDados";
-constexpr double kPi = 3.141592654;
 
 float rnd(double v) { return static_cast<float>(num::roundHalfEven(v)); }
 
@@ -197,7 +196,7 @@ bool sDesenhaEsquema(DrawingSurface& s, int zZ, int zP, int zH)
     d.gJanelaYMin = static_cast<float>(0.6 * dH);
     d.gJanelaYMax = static_cast<float>(-0.6 * dH);
     s.setScale(d.gJanelaXMin, d.gJanelaYMin, d.gJanelaXMax, d.gJanelaYMax);
-    const double c30 = std::cos(kPi / 6), s30 = std::sin(kPi / 6);
+    const double c30 = std::cos(math::kPi / 6), s30 = std::sin(math::kPi / 6);
     constexpr uint32_t kVerde = 0x32BE14;  // RGB(50, 190, 20)
     s.setLineStyle(LineStyle::Solid);
     s.setLineWidth(1);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/math/AngleTexts.h"
+#include "core/math/Involute.h"
 #include "core/numeric/NumberText.h"
 #include "core/platform/WindowService.h"
 #include "core/state/ProgramState.h"
@@ -21,7 +22,6 @@ namespace zarv::workflow {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 
 // Groups of a variator type and the pair numbers of each group.
 struct VariatorType {
@@ -212,13 +212,13 @@ void sPreencheCaixaJDR6()
     const float beta1 = gGeo.gAnguloHelice;
     const float beta2 = gGeo.gAnguloHelice2;
     cell(21, num::formatMask(gGeo.gNumDentes1, "###"));
-    cell(0, num::formatMask(mn * kPi / std::cos(beta1), "###.000"));
+    cell(0, num::formatMask(mn * math::kPi / std::cos(beta1), "###.000"));
     cell(22, "---");
-    cell(1, num::formatMask(mn * kPi / std::cos(beta2), "###.000"));
+    cell(1, num::formatMask(mn * math::kPi / std::cos(beta2), "###.000"));
     // The lead of the pinion; a spur pinion has none (infinite lead).
     const double tanBeta1 = std::tan(beta1);
-    cell(19, tanBeta1 != 0 ? num::formatMask(2 * gGeo.gRaioRef1 * kPi / tanBeta1, "#0.000") : "---");
-    cell(23, num::formatMask(mn * kPi, "#0.000"));
+    cell(19, tanBeta1 != 0 ? num::formatMask(2 * gGeo.gRaioRef1 * math::kPi / tanBeta1, "#0.000") : "---");
+    cell(23, num::formatMask(mn * math::kPi, "#0.000"));
     cell(24, fRadParaGMS(num::generalText(beta2)));
     cell(28, fRadParaGMS(num::generalText(beta1)));
 

@@ -26,8 +26,8 @@ using namespace zarv::analysis;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-constexpr double kGrau = kPi / 180;
+constexpr double kPiAnalysis = 3.141592654;
+constexpr double kGrauAnalysis = kPiAnalysis / 180;
 
 TEST(AnalysisSetup, EveryLineIsHeldWithinItsRange)
 {
@@ -147,10 +147,10 @@ TEST(AnalysisInputs, TheSearchBoundFollowsTheSpansConfirmed)
     EXPECT_EQ(dialogs::fModuloMinimoAGM(), 0.5);
     dialogs::sArmazenaWk(21.5f);
     sOkWkMenos1(15.6f);
-    EXPECT_NEAR(gGeo.gWkAGM, (21.5 - 15.6) / kPi / 0.7071, 1e-4);
+    EXPECT_NEAR(gGeo.gWkAGM, (21.5 - 15.6) / kPiAnalysis / 0.7071, 1e-4);
     dialogs::sArmazenaWk(22.9813f);
     sOkWkMenos1(14.1249f);
-    EXPECT_NEAR(gGeo.gWkAGM, (22.9813 - 14.1249) / kPi / 0.7071, 1e-4);
+    EXPECT_NEAR(gGeo.gWkAGM, (22.9813 - 14.1249) / kPiAnalysis / 0.7071, 1e-4);
 }
 
 TEST(AnalysisInputs, ZeroModuleDiameterOrTeethAreRefused)
@@ -202,10 +202,10 @@ struct Engrenagem {
 double evolvente(double a) { return std::tan(a) - a; }
 
 // The span over k teeth of a wheel of thickness sn at the reference circle.
-double vao(double z, double mn, double alfa, double beta, double sn, int k)
+double vaoAnalysis(double z, double mn, double alfa, double beta, double sn, int k)
 {
     const double at = std::atan(std::tan(alfa) / std::cos(beta));
-    return std::cos(alfa) * mn * (z * evolvente(at) + (k - 1) * kPi + sn / mn);
+    return std::cos(alfa) * mn * (z * evolvente(at) + (k - 1) * kPiAnalysis + sn / mn);
 }
 
 class AnalysisRecovery : public ::testing::TestWithParam<Engrenagem> {
@@ -222,10 +222,10 @@ TEST_P(AnalysisRecovery, TheKnownGeometryIsTheFirstOptionAndComputesAgain)
     ConfigAGM c;
     c.funcao = par ? 1 : 0;
     sOkAGMFuncao(c);
-    const double alfa = e.alfaGraus * kGrau, beta = e.betaGraus * kGrau, mn = e.mn;
+    const double alfa = e.alfaGraus * kGrauAnalysis, beta = e.betaGraus * kGrauAnalysis, mn = e.mn;
     const double d1 = e.z1 * mn / std::cos(beta), d2 = e.z2 * mn / std::cos(beta);
     const double jn = e.jt * std::cos(beta);
-    const double sn1 = mn * (kPi / 2 + 2 * e.x1 * std::tan(alfa)) - jn / 2;
+    const double sn1 = mn * (kPiAnalysis / 2 + 2 * e.x1 * std::tan(alfa)) - jn / 2;
 
     gGeo.gAnguloHelice = static_cast<float>(beta);
     gGeo.gNumDentes1 = static_cast<float>(e.z1);
@@ -240,8 +240,8 @@ TEST_P(AnalysisRecovery, TheKnownGeometryIsTheFirstOptionAndComputesAgain)
         sOkDiamHel(static_cast<float>(d1));  // the helix measured on the reference circle
     gGeo.gLargura1 = 30;
     dialogs::sArmazenaKdentes(static_cast<int16_t>(e.k));
-    dialogs::sArmazenaWk(static_cast<float>(vao(e.z1, mn, alfa, beta, sn1, e.k)));
-    sOkWkMenos1(static_cast<float>(vao(e.z1, mn, alfa, beta, sn1, e.k - 1)));
+    dialogs::sArmazenaWk(static_cast<float>(vaoAnalysis(e.z1, mn, alfa, beta, sn1, e.k)));
+    sOkWkMenos1(static_cast<float>(vaoAnalysis(e.z1, mn, alfa, beta, sn1, e.k - 1)));
     if (par)
         sOkJogoMedido(static_cast<float>(e.jt));
     sOkQualidAGM(7);

@@ -32,24 +32,24 @@ using namespace zarv::analysis;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiStartOfInvolute = 3.141592654;
 constexpr int kZ = 24;
-constexpr double kM = 3, kX = 0.4, kHk = 3.75, kRk = 0.6;
-const double kAlfa = 20 * kPi / 180;
+constexpr double kMStartOfInvolute = 3, kX = 0.4, kHk = 3.75, kRk = 0.6;
+const double kAlfa = 20 * kPiStartOfInvolute / 180;
 
-double inv(double a) { return std::tan(a) - a; }
+double invStartOfInvolute(double a) { return std::tan(a) - a; }
 
 // Generation by the rack: the straight flank ends rk (1 - sin a) above the
 // tool's tip line; that point meets the gear on the line of action at the
 // height hk - rk (1 - sin a) - x m below the rolling line.
 double duDaCremalheira()
 {
-    const double r = kZ * kM / 2, rb = r * std::cos(kAlfa);
-    const double t = (kHk - kRk * (1 - std::sin(kAlfa)) - kX * kM) / std::sin(kAlfa);
+    const double r = kZ * kMStartOfInvolute / 2, rb = r * std::cos(kAlfa);
+    const double t = (kHk - kRk * (1 - std::sin(kAlfa)) - kX * kMStartOfInvolute) / std::sin(kAlfa);
     return 2 * std::hypot(rb, r * std::sin(kAlfa) - t);
 }
 
-double vao(int k, double sn) { return std::cos(kAlfa) * kM * (kZ * inv(kAlfa) + (k - 1) * kPi + sn / kM); }
+double vaoStartOfInvolute(int k, double sn) { return std::cos(kAlfa) * kMStartOfInvolute * (kZ * invStartOfInvolute(kAlfa) + (k - 1) * kPiStartOfInvolute + sn / kMStartOfInvolute); }
 
 } // namespace
 
@@ -61,7 +61,7 @@ TEST(StartOfInvolute, EachWindowByItsOwnRoutine)
 
     // The involutometry: the hob without chamfer, protuberance or stock.
     test::sDadosInv(8, 0);
-    gGeo.gEspessura1 = static_cast<float>(kM * (kPi / 2 + 2 * kX * std::tan(kAlfa)));
+    gGeo.gEspessura1 = static_cast<float>(kMStartOfInvolute * (kPiStartOfInvolute / 2 + 2 * kX * std::tan(kAlfa)));
     gPerfilRef.gRaioCrista1 = static_cast<float>(kRk);
     gDadosInv.gAltCabCar = static_cast<float>(kHk);
     sCalculaCremalheiraInv();
@@ -81,21 +81,21 @@ TEST(StartOfInvolute, EachWindowByItsOwnRoutine)
     gGeo.gNumDentes1 = kZ;
     gGeo.gNumDentes2 = 0;
     gGeo.gLargura1 = 30;
-    const double sn = kM * (kPi / 2 + 2 * kX * std::tan(kAlfa)), d = kZ * kM;
+    const double sn = kMStartOfInvolute * (kPiStartOfInvolute / 2 + 2 * kX * std::tan(kAlfa)), d = kZ * kMStartOfInvolute;
     dialogs::sArmazenaKdentes(4);
-    dialogs::sArmazenaWk(static_cast<float>(vao(4, sn)));
-    sOkWkMenos1(static_cast<float>(vao(3, sn)));
+    dialogs::sArmazenaWk(static_cast<float>(vaoStartOfInvolute(4, sn)));
+    sOkWkMenos1(static_cast<float>(vaoStartOfInvolute(3, sn)));
     sOkQualidAGM(7);
     sOkPrecInstr(0.01f);
-    sOkCristas(static_cast<float>(d + 2 * kM * (1 + kX)), 0);
+    sOkCristas(static_cast<float>(d + 2 * kMStartOfInvolute * (1 + kX)), 0);
     const float s1 = static_cast<float>(*fSuperiorEspCab(dialogs::provisional([] { return fLimiteEspCab(0); })));
     sOkEspCab(s1, 0);
-    sOkRaizes(static_cast<float>(d + 2 * kX * kM - 2 * kHk), 0);
+    sOkRaizes(static_cast<float>(d + 2 * kX * kMStartOfInvolute - 2 * kHk), 0);
     auto linhas = fLinhasTabelaAGM();
     sOrdenaLinhasAGM(linhas, 8);
     ASSERT_EQ(fEscolheLinhaAGM(linhas.front(), false), EscolhaAGM::Valida);
     ASSERT_TRUE(sConfirmaOpcaoAGM(linhas.front(), std::nullopt));
-    ASSERT_NEAR(gGeo.gDiamPe1, d + 2 * kX * kM - 2 * kHk, 1e-3);
+    ASSERT_NEAR(gGeo.gDiamPe1, d + 2 * kX * kMStartOfInvolute - 2 * kHk, 1e-3);
     ASSERT_FLOAT_EQ(gPerfilRef.gRaioCrista1, static_cast<float>(kRk));
     gEstado.gPerfilSoCalculo = -1;
     ASSERT_TRUE(sGeraPerfis(gGeo.gAnguloHeliceAGM, gGeo.gValorOpcaoAGM, 0).ok);

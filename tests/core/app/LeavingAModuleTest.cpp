@@ -20,8 +20,8 @@ namespace {
 
 using LeavingAModule = test::ShellTest;
 
-enum class Saida { Novo, Abre, Troca, Sair, Fechar };
-constexpr Saida kSaidas[] = {Saida::Novo, Saida::Abre, Saida::Troca, Saida::Sair, Saida::Fechar};
+enum class SaidaLeavingAModule { Novo, Abre, Troca, Sair, Fechar };
+constexpr SaidaLeavingAModule kSaidas[] = {SaidaLeavingAModule::Novo, SaidaLeavingAModule::Abre, SaidaLeavingAModule::Troca, SaidaLeavingAModule::Sair, SaidaLeavingAModule::Fechar};
 
 TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
 {
@@ -57,7 +57,7 @@ TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
          }},
     };
     for (const Caso& c : casos) {
-        for (Saida s : kSaidas) {
+        for (SaidaLeavingAModule s : kSaidas) {
             frame().reset();
             gEstado.gCalculoAberto = 0;
             gModulo = "Novo";
@@ -68,21 +68,21 @@ TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
             const std::string nome = frame().fileName();
             env.messages->shown.clear();
             // "Não" to the question of leaving, "Cancelar" to the save prompt.
-            const bool perguntaAntes = s == Saida::Novo || s == Saida::Troca || c.trabalho == Trabalho::Entradas;
+            const bool perguntaAntes = s == SaidaLeavingAModule::Novo || s == SaidaLeavingAModule::Troca || c.trabalho == Trabalho::Entradas;
             if (c.trabalho == Trabalho::Resultado)
                 env.messages->answers = perguntaAntes ? std::deque{Answer::Yes, Answer::Cancel}
                                                       : std::deque{Answer::Cancel};
             else
                 env.messages->answers = {Answer::No};
             switch (s) {
-            case Saida::Novo: click(2); break;
-            case Saida::Abre: click(3); break;
-            case Saida::Troca: click(15); break;
-            case Saida::Sair: mnumdi1sair(); break;
-            case Saida::Fechar: EXPECT_EQ(fPedidoFechar(), c.trabalho == Trabalho::Nenhum) << c.nome; break;
+            case SaidaLeavingAModule::Novo: click(2); break;
+            case SaidaLeavingAModule::Abre: click(3); break;
+            case SaidaLeavingAModule::Troca: click(15); break;
+            case SaidaLeavingAModule::Sair: mnumdi1sair(); break;
+            case SaidaLeavingAModule::Fechar: EXPECT_EQ(fPedidoFechar(), c.trabalho == Trabalho::Nenhum) << c.nome; break;
             }
             std::vector<std::string> esperado;
-            const bool sai = s == Saida::Sair || s == Saida::Fechar;
+            const bool sai = s == SaidaLeavingAModule::Sair || s == SaidaLeavingAModule::Fechar;
             if (c.trabalho != Trabalho::Nenhum && perguntaAntes)
                 esperado.push_back(sai ? "Deseja realmente sair do programa?"
                                        : "Deseja realmente iniciar um novo cálculo?");
@@ -103,7 +103,7 @@ TEST_F(LeavingAModule, EveryWayOutAsksOnTheSameCondition)
 TEST_F(LeavingAModule, YesSavesTheModuleInHandUnderItsOwnType)
 {
     project::installProjectFiles();
-    for (Saida s : {Saida::Novo, Saida::Troca, Saida::Sair, Saida::Fechar}) {
+    for (SaidaLeavingAModule s : {SaidaLeavingAModule::Novo, SaidaLeavingAModule::Troca, SaidaLeavingAModule::Sair, SaidaLeavingAModule::Fechar}) {
         frame().reset();
         gEstado.gCalculoAberto = 0;
         gModulo = "Novo";
@@ -116,9 +116,9 @@ TEST_F(LeavingAModule, YesSavesTheModuleInHandUnderItsOwnType)
         env.messages->shown.clear();
         env.messages->answers = {Answer::Yes, Answer::Yes};
         switch (s) {
-        case Saida::Novo: click(2); break;
-        case Saida::Troca: click(15); break;
-        case Saida::Sair: mnumdi1sair(); break;
+        case SaidaLeavingAModule::Novo: click(2); break;
+        case SaidaLeavingAModule::Troca: click(15); break;
+        case SaidaLeavingAModule::Sair: mnumdi1sair(); break;
         default: EXPECT_TRUE(fPedidoFechar()); break;
         }
         EXPECT_TRUE(std::filesystem::exists(escolhido + ".dia")) << static_cast<int>(s) << ": " << ::testing::PrintToString(texts());

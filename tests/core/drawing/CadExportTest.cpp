@@ -20,9 +20,8 @@
 namespace zarv {
 namespace {
 
-namespace fs = std::filesystem;
 
-std::vector<std::string> linhasDe(const std::string& caminho)
+std::vector<std::string> linhasDeCadExport(const std::string& caminho)
 {
     std::ifstream in(caminho, std::ios::binary);
     std::vector<std::string> v;
@@ -82,7 +81,7 @@ TEST_F(CadExport, OneToothAsDxfReadBack)
                     << "a LINE of no length at " << l;
         const std::string f = platform::joinPath(pasta, "dente.dxf");
         ASSERT_TRUE(fGravaDxf(f, ultima));
-        EXPECT_EQ(linhasDe(f).size(), static_cast<std::size_t>(c.ultima));
+        EXPECT_EQ(linhasDeCadExport(f).size(), static_cast<std::size_t>(c.ultima));
         if (const auto r = test::fLeDxfComEzdxf(f)) {
             EXPECT_EQ(r->erro, "");
             EXPECT_EQ(r->entidades, (std::map<std::string, int>{{"ARC Perfil", 4}, {"LINE Perfil", c.linhas}}));
@@ -121,7 +120,7 @@ TEST_F(CadExport, OneToothAndCompleteGearAsVemor)
         SCOPED_TRACE(c.r99);
         const RegistrosVemor r = fRegistrosVemorDente(p, {static_cast<int16_t>(c.roda), c.rot, c.trans}, c.z);
         ASSERT_TRUE(fGravaVemor(f, r, 1, 101));
-        const auto l = linhasDe(f);
+        const auto l = linhasDeCadExport(f);
         ASSERT_EQ(l.size(), 101u);
         EXPECT_EQ(l[98], std::string("\"") + c.r99 + "\"");
         EXPECT_EQ(l[99], std::string("\"") + c.r100 + "\"");
@@ -213,7 +212,7 @@ TEST_F(CadExport, ReferenceProfileAsDxfAndVemor)
     EXPECT_EQ(fMontaDxfPerfilReferencia(perfilReferencia(0.00005f)), 366 - 64);
     const std::string v = platform::joinPath(pasta, "ref.txt");
     ASSERT_TRUE(fGravaVemor(v, fRegistrosVemorPerfilReferencia(perfilReferencia(0.5f)), 2, 26));
-    const auto l = linhasDe(v);
+    const auto l = linhasDeCadExport(v);
     ASSERT_EQ(l.size(), 25u);
     EXPECT_EQ(l[0], "\"351, 1.5, 0, 2, 2,0,0;\"");
     EXPECT_EQ(l[1], "\"351, 2.5, 0, 3, 2,0,40;\"");
@@ -236,7 +235,7 @@ TEST_F(CadExport, AnExistingLongerFileHoldsOnlyTheNewRecords)
     RegistrosVemor r(3);
     r[1] = "1133,0,0,0,40;";
     ASSERT_TRUE(fGravaVemor(f, r, 1, 2));
-    EXPECT_EQ(linhasDe(f), (std::vector<std::string>{"\"1133,0,0,0,40;\"", "\"\""}));
+    EXPECT_EQ(linhasDeCadExport(f), (std::vector<std::string>{"\"1133,0,0,0,40;\"", "\"\""}));
 }
 
 TEST_F(CadExport, OkWritesTheChosenFileOrNamesTheFailure)
@@ -246,7 +245,7 @@ TEST_F(CadExport, OkWritesTheChosenFileOrNamesTheFailure)
     // Written; then the same file again with "No" to the question: untouched.
     env.files->answers = {alvo};
     EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Gravado);
-    EXPECT_EQ(linhasDe(alvo).size(), 1360u);
+    EXPECT_EQ(linhasDeCadExport(alvo).size(), 1360u);
     EXPECT_EQ(env.files->requests.back().filter, "DXF|*.dxf");
     env.files->answers = {alvo};
     env.messages->answers = {platform::Answer::No};
@@ -264,9 +263,9 @@ TEST_F(CadExport, OkWritesTheChosenFileOrNamesTheFailure)
     env.files->answers = {semPasta};
     EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Falhou);
     EXPECT_EQ(env.messages->shown.back().text, "Não foi possível gravar o arquivo " + semPasta + ": a pasta não existe.");
-    EXPECT_FALSE(fs::exists(semPasta));
+    EXPECT_FALSE(std::filesystem::exists(semPasta));
     // The exchange file missing: named, nothing asked.
-    fs::remove(platform::joinPath(pasta, "zvfrome.dat"));
+    std::filesystem::remove(platform::joinPath(pasta, "zvfrome.dat"));
     const auto pedidos = env.files->requests.size();
     EXPECT_EQ(sExportaCad({0, true, {1, false, false}}), ResultadoExportCad::Falhou);
     EXPECT_EQ(env.messages->shown.back().text,

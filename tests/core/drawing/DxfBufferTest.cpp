@@ -15,14 +15,13 @@
 namespace zarv {
 namespace {
 
-namespace fs = std::filesystem;
 
-std::vector<std::string> linhas(int de, int ate)
+std::vector<std::string> linhasDxfBuffer(int de, int ate)
 {
     return {gLinhasDxf.begin() + de, gLinhasDxf.begin() + ate + 1};
 }
 
-std::string leArquivo(const fs::path& p)
+std::string leArquivo(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
@@ -33,15 +32,15 @@ std::string leArquivo(const fs::path& p)
 class DxfBuffer : public ::testing::Test {
 protected:
     void SetUp() override { resetProgramState(); }
-    void TearDown() override { fs::remove_all(pasta); }
-    fs::path pasta = fs::temp_directory_path() / ("zv_dxfbuf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+    void TearDown() override { std::filesystem::remove_all(pasta); }
+    std::filesystem::path pasta = std::filesystem::temp_directory_path() / ("zv_dxfbuf_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(DxfBuffer, LineEntityLayout)
 {
     EXPECT_EQ(sDxfLinha(0.0f, 0.0f, 1.5f, -2.25f, 5, "Perfil"), 14);
-    EXPECT_EQ(linhas(5, 18), (std::vector<std::string>{"  0", "LINE", "  8", "Perfil", "  6", "CONTINUOUS", " 10",
+    EXPECT_EQ(linhasDxfBuffer(5, 18), (std::vector<std::string>{"  0", "LINE", "  8", "Perfil", "  6", "CONTINUOUS", " 10",
                                                         "0", " 20", "0", " 11", "1.5", " 21", "-2.25"}));
 }
 
@@ -60,7 +59,7 @@ TEST_F(DxfBuffer, ArcGuardAndMagnitudeOfTheRadius)
             EXPECT_EQ(gLinhasDxf[6], "ARC");
             EXPECT_EQ(gLinhasDxf[15], " 40");
             EXPECT_EQ(gLinhasDxf[16], c.texto);
-            EXPECT_EQ(linhas(17, 20), (std::vector<std::string>{" 50", "0", " 51", "90"}));
+            EXPECT_EQ(linhasDxfBuffer(17, 20), (std::vector<std::string>{" 50", "0", " 51", "90"}));
         } else {
             EXPECT_TRUE(gLinhasDxf.empty());
         }
@@ -84,14 +83,14 @@ TEST_F(DxfBuffer, NumberText)
 
 TEST_F(DxfBuffer, VanishingArcLeavesNoGap)
 {
-    fs::create_directories(pasta);
+    std::filesystem::create_directories(pasta);
     DxfSurface dxf("A");
     dxf.line(0, 0, 1, 1);
     dxf.arc(0, 0, 0.00005, 0, 1);
     dxf.line(1, 1, 2, 0);
     const int ultima = dxf.fecha();
     EXPECT_EQ(ultima, 5 + 28 + 3);
-    const fs::path f = pasta / "a.dxf";
+    const std::filesystem::path f = pasta / "a.dxf";
     ASSERT_TRUE(fGravaDxf(f.string(), ultima));
     const std::string t = leArquivo(f);
     EXPECT_EQ(t.find("\r\n\r\n"), std::string::npos);
@@ -100,11 +99,11 @@ TEST_F(DxfBuffer, VanishingArcLeavesNoGap)
 
 TEST_F(DxfBuffer, ALaterSmallerExportCarriesNoLineOfTheEarlierOne)
 {
-    fs::create_directories(pasta);
+    std::filesystem::create_directories(pasta);
     DxfSurface dxf("A");
     for (int i = 0; i < 70; ++i)
         dxf.line(i, 0, i + 1, 0);
-    const fs::path grande = pasta / "g.dxf", pequeno = pasta / "p.dxf";
+    const std::filesystem::path grande = pasta / "g.dxf", pequeno = pasta / "p.dxf";
     ASSERT_TRUE(fGravaDxf(grande.string(), dxf.fecha()));
     dxf.clear();
     for (int i = 0; i < 6; ++i)
@@ -127,12 +126,12 @@ TEST_F(DxfBuffer, ADrawingBeyondTheLineLimitIsAbandonedWithoutAFile)
     EXPECT_TRUE(dxf.excedeu());
     EXPECT_EQ(dxf.fecha(), 0);
     EXPECT_FALSE(fGravaDxf((pasta / "x.dxf").string(), 0));
-    EXPECT_FALSE(fs::exists(pasta / "x.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(pasta / "x.dxf"));
 }
 
 TEST_F(DxfBuffer, AnIndependentReaderReadsTheFile)
 {
-    fs::create_directories(pasta);
+    std::filesystem::create_directories(pasta);
     DxfSurface dxf("Perfil");
     dxf.line(0, 0, 10, 0);
     dxf.line(10, 0, 10, 10);
@@ -141,7 +140,7 @@ TEST_F(DxfBuffer, AnIndependentReaderReadsTheFile)
     dxf.line(5, 5, 5 + 1e-15, 5);
     dxf.arc(0, 0, 10, 0, 3.141592654 / 2);
     dxf.circle(0, 0, 2);
-    const fs::path f = pasta / "le.dxf";
+    const std::filesystem::path f = pasta / "le.dxf";
     ASSERT_TRUE(fGravaDxf(f.string(), dxf.fecha()));
     const auto r = test::fLeDxfComEzdxf(f.string());
     if (!r)

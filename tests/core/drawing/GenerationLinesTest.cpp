@@ -22,9 +22,9 @@
 namespace zarv {
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiGenerationLines = 3.141592654;
 
-std::vector<std::string> linhasDe(const std::string& caminho)
+std::vector<std::string> linhasDeGenerationLines(const std::string& caminho)
 {
     std::ifstream in(caminho, std::ios::binary);
     std::vector<std::string> v;
@@ -38,7 +38,7 @@ std::vector<std::string> linhasDe(const std::string& caminho)
 
 // A tool table whose points are easy to follow: point k at (k / 2, k % 3),
 // the arc angles of points 46 and 52 given, tip radius rt.
-std::vector<float> tabela(float rt, float a46 = 0.5f, float b46 = 1.5f)
+std::vector<float> tabelaGenerationLines(float rt, float a46 = 0.5f, float b46 = 1.5f)
 {
     std::vector<float> p(105);
     for (int k = 1; k <= 52; ++k) {
@@ -67,13 +67,13 @@ std::vector<double> numeros(const std::string& registro)
     return v;
 }
 
-double dxf(int linha) { return num::parseNumber(gLinhasDxf[static_cast<std::size_t>(linha)]); }
+double dxfGenerationLines(int linha) { return num::parseNumber(gLinhasDxf[static_cast<std::size_t>(linha)]); }
 
 class GenerationLines : public ::testing::Test {
 protected:
     test::TestEnvironment env;
     std::string pasta;
-    const float zv = 20, passo = static_cast<float>(4 * kPi);
+    const float zv = 20, passo = static_cast<float>(4 * kPiGenerationLines);
     void SetUp() override
     {
         test::drawingPair();
@@ -102,7 +102,7 @@ TEST_F(GenerationLines, TheToolRollsWithoutSlippingOnTheRollingCircle)
     for (const Caso c : {Caso{0, -45}, Caso{15, 0}, Caso{30, 45}, Caso{7, -24}}) {
         SCOPED_TRACE(c.i);
         sPosicionaFerramentaGeracao(c.i, 20, 4);
-        const double th = c.graus * kPi / 180;
+        const double th = c.graus * kPiGenerationLines / 180;
         EXPECT_NEAR(gDadosDes.gAnguloFerrAtual, th, 1e-7);
         EXPECT_NEAR(gDadosDes.gDeslocGiroX, -40 * (th * std::cos(th) - std::sin(th)), 1e-4);
         EXPECT_NEAR(gDadosDes.gDeslocGiroY, 40 * (std::cos(th) + th * std::sin(th)), 1e-4);
@@ -110,12 +110,12 @@ TEST_F(GenerationLines, TheToolRollsWithoutSlippingOnTheRollingCircle)
         // the rolling circle: its distance from the centre is r / cos(roll).
         EXPECT_NEAR(std::hypot(fGiraX(0, 0), fGiraY(0, 0)), std::sqrt(40 * 40 + (40 * th) * (40 * th)), 1e-3);
     }
-    EXPECT_EQ(gDadosDes.gAnguloFerrAtual, static_cast<float>(-24 * kPi / 180)) << "the last position stays";
+    EXPECT_EQ(gDadosDes.gAnguloFerrAtual, static_cast<float>(-24 * kPiGenerationLines / 180)) << "the last position stays";
 }
 
 TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
 {
-    const auto p = tabela(0.8f);
+    const auto p = tabelaGenerationLines(0.8f);
     const RegistrosVemor r = fRegistrosVemorGeracao(p, zv, passo, {2, false, true});
     ASSERT_EQ(r.size(), 375u);
     // Position 15 is t = 0: no turn, the gap moved by -p/2, -hf and up by r.
@@ -131,17 +131,17 @@ TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
     ASSERT_EQ(a.size(), 7u);
     EXPECT_EQ(r[12 * 15 + 11].rfind("361,", 0), 0u);
     EXPECT_NEAR(a[0], p[88] - passo / 2, 1e-5) << "the arc's centre is point 45";
-    EXPECT_NEAR(a[2], 0.5 * 180 / kPi, 1e-4) << "its angles come from point 46, in degrees";
-    EXPECT_NEAR(a[3], 1.5 * 180 / kPi, 1e-4);
+    EXPECT_NEAR(a[2], 0.5 * 180 / kPiGenerationLines, 1e-4) << "its angles come from point 46, in degrees";
+    EXPECT_NEAR(a[3], 1.5 * 180 / kPiGenerationLines, 1e-4);
     EXPECT_NE(r[12 * 15 + 11].find(",.8,0,40;"), std::string::npos) << "the radius as a trimmed single";
-    EXPECT_NEAR(numeros(r[12 * 15 + 12])[2], 4 * 180 / kPi, 1e-4) << "the second arc: point 52";
-    EXPECT_NEAR(numeros(r[12 * 15 + 12])[3], 6 * 180 / kPi, 1e-4) << "below a full turn at t = 0";
+    EXPECT_NEAR(numeros(r[12 * 15 + 12])[2], 4 * 180 / kPiGenerationLines, 1e-4) << "the second arc: point 52";
+    EXPECT_NEAR(numeros(r[12 * 15 + 12])[3], 6 * 180 / kPiGenerationLines, 1e-4) << "below a full turn at t = 0";
     // Position 0 (-45 degrees): every angle turned by +45 degrees, and one
     // that passes a full turn is brought back.
-    EXPECT_NEAR(numeros(r[11])[3], 1.5 * 180 / kPi + 45, 1e-3);
+    EXPECT_NEAR(numeros(r[11])[3], 1.5 * 180 / kPiGenerationLines + 45, 1e-3);
     const auto b = numeros(r[12]);
-    EXPECT_NEAR(b[3], (6.0 + kPi / 4 - 6.283185308) * 180 / kPi, 1e-3);
-    EXPECT_NEAR(b[2], (4.0 + kPi / 4) * 180 / kPi, 1e-3) << "below a full turn: kept";
+    EXPECT_NEAR(b[3], (6.0 + kPiGenerationLines / 4 - 6.283185308) * 180 / kPiGenerationLines, 1e-3);
+    EXPECT_NEAR(b[2], (4.0 + kPiGenerationLines / 4) * 180 / kPiGenerationLines, 1e-3) << "below a full turn: kept";
     for (int k = 1; k <= 372; ++k)
         ASSERT_TRUE(r[static_cast<std::size_t>(k)].ends_with(",0,40;")) << k;
     EXPECT_EQ(r[373], "1422,0,0,0,0,40;");
@@ -158,7 +158,7 @@ TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
         const RegistrosVemor v = fRegistrosVemorGeracao(p, zv, passo, {static_cast<int16_t>(c.roda), c.rot, c.trans});
         EXPECT_EQ(v[374], c.r374);
         if (c.rot) {
-            EXPECT_EQ(v[373], "1422,0,0," + fTextoVemor(static_cast<double>(fGiroMotora()) * 180 / kPi) + ",0,40;");
+            EXPECT_EQ(v[373], "1422,0,0," + fTextoVemor(static_cast<double>(fGiroMotora()) * 180 / kPiGenerationLines) + ",0,40;");
         }
         for (int k = 1; k <= 372; ++k)
             ASSERT_EQ(v[static_cast<std::size_t>(k)], r[static_cast<std::size_t>(k)]) << "the lines never move";
@@ -167,7 +167,7 @@ TEST_F(GenerationLines, VemorRecordsOfEveryPositionAndTheMeshRecords)
 
 TEST_F(GenerationLines, DxfBlocksAtFixedLinesAndTheMeshPosition)
 {
-    const auto p = tabela(0.8f);
+    const auto p = tabelaGenerationLines(0.8f);
     ASSERT_EQ(fMontaDxfGeracao(p, zv, passo, {2, false, false}), 5340);
     EXPECT_EQ(gLinhasDxf[1], "   0");
     EXPECT_EQ(gLinhasDxf[4], "ENTITIES");
@@ -178,8 +178,8 @@ TEST_F(GenerationLines, DxfBlocksAtFixedLinesAndTheMeshPosition)
     EXPECT_EQ(gLinhasDxf[5340], "EOF");
     // t = 0 (position 15): the gap centred on +y on the rolling circle.
     const int b = 5 + 172 * 15;
-    EXPECT_NEAR(dxf(b + 7), p[8] - passo / 2, 1e-4);
-    EXPECT_NEAR(dxf(b + 9), p[9] - 5 + 40, 1e-4);
+    EXPECT_NEAR(dxfGenerationLines(b + 7), p[8] - passo / 2, 1e-4);
+    EXPECT_NEAR(dxfGenerationLines(b + 9), p[9] - 5 + 40, 1e-4);
     const std::vector<std::string> plano(gLinhasDxf.begin(), gLinhasDxf.begin() + 5341);
 
     // "Transladar" alone changes nothing.
@@ -195,10 +195,10 @@ TEST_F(GenerationLines, DxfBlocksAtFixedLinesAndTheMeshPosition)
         for (const int linha : {b + 7, 5 + 14 * 3 + 7, b + 140 + 7}) {
             const double x = num::parseNumber(plano[static_cast<std::size_t>(linha)]);
             const double y = num::parseNumber(plano[static_cast<std::size_t>(linha + 2)]);
-            EXPECT_NEAR(dxf(linha), x * std::cos(phi) - y * std::sin(phi), 1e-3) << linha;
-            EXPECT_NEAR(dxf(linha + 2), x * std::sin(phi) + y * std::cos(phi) - d, 1e-3) << linha;
+            EXPECT_NEAR(dxfGenerationLines(linha), x * std::cos(phi) - y * std::sin(phi), 1e-3) << linha;
+            EXPECT_NEAR(dxfGenerationLines(linha + 2), x * std::sin(phi) + y * std::cos(phi) - d, 1e-3) << linha;
         }
-        EXPECT_NEAR(dxf(b + 140 + 13), num::parseNumber(plano[b + 140 + 13]) + phi * 180 / kPi, 1e-3);
+        EXPECT_NEAR(dxfGenerationLines(b + 140 + 13), num::parseNumber(plano[b + 140 + 13]) + phi * 180 / kPiGenerationLines, 1e-3);
     }
 }
 
@@ -207,19 +207,19 @@ TEST_F(GenerationLines, ToolModuleAndAVanishingTipRadius)
     // A tool of its own pressure angle rolls on zv * its module / 2.
     gPerfilRef.gUsaPerfilFerr = -1;
     gDadosDes.gAuxDesenho2 = 3;
-    const auto p = tabela(0.00005f);
+    const auto p = tabelaGenerationLines(0.00005f);
     const RegistrosVemor r = fRegistrosVemorGeracao(p, zv, passo, {1, false, false});
     EXPECT_NEAR(numeros(r[12 * 15 + 1])[1], p[9] - 5 + 30, 1e-4);
     EXPECT_NE(r[12 * 15 + 11].find(",5E-05,0,40;"), std::string::npos) << r[12 * 15 + 11];
     // DXF leaves the 62 arcs out and closes up.
     EXPECT_EQ(fMontaDxfGeracao(p, zv, passo, {1, false, false}), 5340 - 62 * 16);
     EXPECT_EQ(gLinhasDxf[5 + 140 + 1], "LINE");
-    EXPECT_NEAR(dxf(5 + 140 * 15 + 9), p[9] - 5 + 30, 1e-4);
+    EXPECT_NEAR(dxfGenerationLines(5 + 140 * 15 + 9), p[9] - 5 + 30, 1e-4);
 }
 
 TEST_F(GenerationLines, BadValuesBuildNothing)
 {
-    auto p = tabela(0.8f);
+    auto p = tabelaGenerationLines(0.8f);
     EXPECT_EQ(fMontaDxfGeracao(std::vector<float>(104), zv, passo, {1, false, false}), 0);
     EXPECT_TRUE(fRegistrosVemorGeracao(std::vector<float>(104), zv, passo, {1, false, false}).empty());
     gGeo.gAlturaPe = std::numeric_limits<float>::infinity();
@@ -233,7 +233,7 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
     const std::string alvo = platform::joinPath(pasta, "geracao.dxf");
     env.files->answers = {alvo};
     ASSERT_EQ(sExportaCad({2, true, {2, true, true}}), ResultadoExportCad::Gravado);
-    const auto l = linhasDe(alvo);
+    const auto l = linhasDeGenerationLines(alvo);
     ASSERT_EQ(l.size(), 4472u);  // the segments of no length are left out
     EXPECT_EQ(l[4423], "LINE");  // the last segment of the last position
     EXPECT_EQ(l[4453], "ARC");
@@ -245,14 +245,14 @@ TEST_F(GenerationLines, ExportReadsTheToolFileItWritesAndReadsBack)
         std::filesystem::copy_file(alvo, copia, std::filesystem::copy_options::overwrite_existing);
     // The rolling radius is wheel 2's virtual one; hf its dedendum.
     EXPECT_NEAR(gGeo.gAlturaPe, (gGeo.gDiamRef2 - gGeo.gDiamPe2) / 2, 1e-5);
-    EXPECT_NEAR(gDadosDes.gAnguloFerrAtual, kPi / 4, 1e-6) << "the last position stays";
+    EXPECT_NEAR(gDadosDes.gAnguloFerrAtual, kPiGenerationLines / 4, 1e-6) << "the last position stays";
 
     // Vemor, wheel 1; then "No" to replacing it: nothing written, the export ends.
     botaoCad(1);
     const std::string txt = platform::joinPath(pasta, "geracao.txt");
     env.files->answers = {txt};
     ASSERT_EQ(sExportaCad({2, false, {1, false, false}}), ResultadoExportCad::Gravado);
-    const auto v = linhasDe(txt);
+    const auto v = linhasDeGenerationLines(txt);
     ASSERT_EQ(v.size(), 374u);
     EXPECT_EQ(v[372], "\"1422,0,0,0,0,40;\"");
     EXPECT_EQ(v[373], "\"\"");

@@ -15,17 +15,16 @@
 namespace zarv {
 namespace {
 
-namespace fs = std::filesystem;
 
-struct Linha {
+struct LinhaPrintedToothSection {
     double x1, y1, x2, y2;
 };
 
-std::vector<Linha> linhas(const test::RecordingSurface& s)
+std::vector<LinhaPrintedToothSection> linhasPrintedToothSection(const test::RecordingSurface& s)
 {
-    std::vector<Linha> out;
+    std::vector<LinhaPrintedToothSection> out;
     for (const auto& e : s.log) {
-        Linha l{};
+        LinhaPrintedToothSection l{};
         if (std::sscanf(e.c_str(), "line %lf %lf %lf %lf", &l.x1, &l.y1, &l.x2, &l.y2) == 4)
             out.push_back(l);
     }
@@ -62,7 +61,7 @@ TEST_F(SecaoDente, ToothInTheFrameWithItsCaption)
         EXPECT_EQ(fLegendaSecaoDente(5), "Escala 5:1     Seção transversal");
         EXPECT_EQ(gEstado.gImprimeSecao, 0);
         EXPECT_EQ(*platform::readRegularFile(arquivo, 100), "1\n2\n") << "the CAD exchange file is kept";
-        const auto ls = linhas(imp);
+        const auto ls = linhasPrintedToothSection(imp);
         ASSERT_GT(ls.size(), 100u);
         // Every line inside the frame, the tooth symmetric about the centre line
         // and its middle between root chord and tip at 200 mm.
@@ -88,7 +87,7 @@ TEST_F(SecaoDente, AReferenceCircleWiderThanTheFrameIsCutAtItsEdges)
     ASSERT_TRUE(sImprimeSecaoDente(imp));
     const double yc = gDadosDes.gYDesenho, rr = 60 * gGeo.gRaioRef1;
     int noCirculo = 0;
-    for (const auto& l : linhas(imp)) {
+    for (const auto& l : linhasPrintedToothSection(imp)) {
         if (std::fabs(std::hypot(l.x1 - 95, l.y1 - yc) - rr) > 1e-2 || std::fabs(std::hypot(l.x2 - 95, l.y2 - yc) - rr) > 1e-2)
             continue;
         ++noCirculo;
@@ -116,7 +115,7 @@ TEST_F(SecaoDente, TheReferenceArcIsTheDrawnGearsOwn)
         ASSERT_TRUE(sImprimeSecaoDente(imp));
         const double yc = gDadosDes.gYDesenho;
         std::size_t noCirculo = 0;
-        for (const auto& l : linhas(imp))
+        for (const auto& l : linhasPrintedToothSection(imp))
             if (std::fabs(std::hypot(l.x1 - 95, l.y1 - yc) - 5 * r) < 1e-3 &&
                 std::fabs(std::hypot(l.x2 - 95, l.y2 - yc) - 5 * r) < 1e-3)
                 ++noCirculo;
@@ -131,7 +130,7 @@ TEST_F(SecaoDente, ADamagedToothPrintsNothing)
     gEstado.gAmpliacaoDes = 5;
     test::RecordingSurface imp;
     EXPECT_FALSE(sImprimeSecaoDente(imp));
-    EXPECT_TRUE(linhas(imp).empty());
+    EXPECT_TRUE(linhasPrintedToothSection(imp).empty());
     EXPECT_EQ(gEstado.gImprimeSecao, 0);
 }
 

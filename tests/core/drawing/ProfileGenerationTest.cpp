@@ -23,7 +23,6 @@
 namespace zarv {
 namespace {
 
-namespace fs = std::filesystem;
 
 // Spur pair z 20 / 40, mn 4, 20°, x 0, sn = 2π, df = d - 2.5 mn, da = d + 2 mn,
 // tool tip radius 0.38 mn, centre distance 120, module "cgc".
@@ -284,8 +283,8 @@ TEST_F(GeraPerfis, HandOverToOneDestination)
         {"screen", 0, 0, 0, 1, DestinoPerfis::Tela, false, false},
     };
     for (const auto& k : casos) {
-        fs::remove(e);
-        fs::remove(a);
+        std::filesystem::remove(e);
+        std::filesystem::remove(a);
         parPadrao();
         gEstado.gPerfilSoCalculo = k.soCalculo;
         gDadosDes.gGeraCad = k.geraCad;
@@ -316,7 +315,7 @@ protected:
     }
 };
 
-double raio(const std::vector<float>& v, int i) { return std::hypot(v[i], v[i + 1]); }
+double raioProfileGeneration(const std::vector<float>& v, int i) { return std::hypot(v[i], v[i + 1]); }
 
 TEST_F(PerfilDenteArquivo, ShapeOfTheTooth)
 {
@@ -326,22 +325,22 @@ TEST_F(PerfilDenteArquivo, ShapeOfTheTooth)
     // 1e-4 mm: single-precision values near 40 mm.
     for (const int o : {0, 104}) {
         const double s = o == 0 ? -1 : 1;
-        EXPECT_NEAR(raio(v, o), 35, 1e-4) << "first fillet point on the root circle";
+        EXPECT_NEAR(raioProfileGeneration(v, o), 35, 1e-4) << "first fillet point on the root circle";
         EXPECT_GT(s * v[o], 0) << "fillet on the pass's side";
         EXPECT_NEAR(v[o + 46], 35, 1e-5) << "root arc radius df/2";
         // The involute starts at the last fillet point, mirrored for wheel 1.
         EXPECT_NEAR(v[o + 47], -v[o + 42], 1e-5);
         EXPECT_NEAR(v[o + 48], v[o + 43], 1e-5);
-        EXPECT_NEAR(raio(v, o + 47), gDadosDes.gDiamAuxGeracao1 / 2, 2e-3) << "the fillet ends at the junction";
+        EXPECT_NEAR(raioProfileGeneration(v, o + 47), gDadosDes.gDiamAuxGeracao1 / 2, 2e-3) << "the fillet ends at the junction";
         for (int m = 1; m <= 25; ++m) {
-            const double ry = raio(v, o + 47 + 2 * m);
+            const double ry = raioProfileGeneration(v, o + 47 + 2 * m);
             const double x = v[o + 47 + 2 * m], psi = std::fabs(std::atan2(x, v[o + 48 + 2 * m]));
             const double aY = std::acos(40 * std::cos(static_cast<double>(gGeo.gAnguloPressao)) / ry);
             // Involute: half angle sn/d + inv(alpha) - inv(alpha y).
             EXPECT_NEAR(psi, 6.2831855 / 80 + fInv(gGeo.gAnguloPressao) - fInv(aY), 2e-6) << m;
         }
-        EXPECT_NEAR(raio(v, o + 97), 44, 1e-4) << "the involute ends at dNk";
-        EXPECT_NEAR(raio(v, o + 99), 44, 1e-4) << "tip point on the tip circle";
+        EXPECT_NEAR(raioProfileGeneration(v, o + 97), 44, 1e-4) << "the involute ends at dNk";
+        EXPECT_NEAR(raioProfileGeneration(v, o + 99), 44, 1e-4) << "tip point on the tip circle";
         EXPECT_NEAR(v[o + 103], 44, 1e-5);
     }
     // The second pass mirrors the first.

@@ -18,7 +18,7 @@
 namespace zarv {
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiToolProfile = 3.141592654;
 
 // Spur wheel z 20, mn 4, x 0: d 80, df 70, da 88, sn 2 pi, tool tip radius
 // 1.52, no protuberance, tip chamfer angle 0; wheel 2 the same.
@@ -49,18 +49,18 @@ TEST_F(PerfilFerramenta, DimensionsPointsAndTheExchangeFile)
     ArgumentosPerfilRef a = fArgumentosPerfilRef(true);
     sPerfilReferencia(a, false, true, false);
     const auto& d = gDadosDes;
-    const double p = 4 * kPi, hf = 5, h = 9;
+    const double p = 4 * kPiToolProfile, hf = 5, h = 9;
     EXPECT_FLOAT_EQ(d.gAlturaAuxFerr, h);
     EXPECT_FLOAT_EQ(d.gMeioPassoFerr, p / 2);
-    EXPECT_NEAR(d.gAuxFormaDente, p - 2 * kPi, 1e-5);  // s0: the tool tooth on its datum line
+    EXPECT_NEAR(d.gAuxFormaDente, p - 2 * kPiToolProfile, 1e-5);  // s0: the tool tooth on its datum line
     // Without protuberance j = j0 = hf - rho (1 - sin alpha).
-    EXPECT_NEAR(d.gAuxPerfilFerr, hf - 1.52 * (1 - std::sin(20 * kPi / 180)), 1e-5);
+    EXPECT_NEAR(d.gAuxPerfilFerr, hf - 1.52 * (1 - std::sin(20 * kPiToolProfile / 180)), 1e-5);
     // The semi-topping junction never lies beyond the tool root; its angle is
     // a whole number of degrees.
     EXPECT_LE(d.gLarguraAuxFerr, h - hf);
-    const double graus = d.gAuxPerfilFerr2 * 180 / kPi;
+    const double graus = d.gAuxPerfilFerr2 * 180 / kPiToolProfile;
     EXPECT_NEAR(graus, std::round(graus), 1e-4);
-    EXPECT_NEAR(d.gSemiLarguraSemiTopFerr, d.gAuxFormaDente / 2 + d.gLarguraAuxFerr * std::tan(20 * kPi / 180), 1e-5);
+    EXPECT_NEAR(d.gSemiLarguraSemiTopFerr, d.gAuxFormaDente / 2 + d.gLarguraAuxFerr * std::tan(20 * kPiToolProfile / 180), 1e-5);
     EXPECT_LE(d.gSemiLarguraRaizFerr, d.gMeioPassoFerr);
     // Viewing the tool outside the involutometry leaves the saved project alone.
     for (int slot : {3, 11, 154, 310, 311, 312, 313, 314, 315, 318, 319, 320, 321})
@@ -69,7 +69,7 @@ TEST_F(PerfilFerramenta, DimensionsPointsAndTheExchangeFile)
     EXPECT_EQ(d.gPerfilRefX[38], 0);
     EXPECT_EQ(d.gPerfilRefY[40], 0);
     EXPECT_FLOAT_EQ(d.gPerfilRefX[46], static_cast<float>(9.424777962 / 2));
-    EXPECT_FLOAT_EQ(d.gPerfilRefY[46], static_cast<float>(6.283185308 - 20 * kPi / 180));
+    EXPECT_FLOAT_EQ(d.gPerfilRefY[46], static_cast<float>(6.283185308 - 20 * kPiToolProfile / 180));
 
     // The file, read back under the writer's name: 105 values, the tip radius last.
     const auto v = fLePerfilFerramenta(false);
@@ -123,8 +123,8 @@ TEST_F(PerfilFerramenta, ProtuberanceByModule)
         sPerfilReferencia(a, false);
         EXPECT_FLOAT_EQ(f.gRaioCristaFerr1, k.prDepois) << k.modulo;
         EXPECT_EQ(gDadosProjeto[315], "x") << k.modulo << ": viewing never changes a saved project";
-        const double j0 = 5 - 1.52 * (1 - std::sin(17 * kPi / 180));
-        const double j = k.prDepois == 0 ? j0 : j0 - 0.05 * std::cos(17 * kPi / 180) / std::sin(3 * kPi / 180);
+        const double j0 = 5 - 1.52 * (1 - std::sin(17 * kPiToolProfile / 180));
+        const double j = k.prDepois == 0 ? j0 : j0 - 0.05 * std::cos(17 * kPiToolProfile / 180) / std::sin(3 * kPiToolProfile / 180);
         EXPECT_NEAR(gDadosDes.gAuxPerfilFerr, j, 1e-4) << k.modulo;
     }
 }
@@ -135,11 +135,11 @@ TEST_F(PerfilFerramenta, ProtuberanceByModule)
 TEST_F(PerfilFerramenta, ProtuberanceOptionsOfTheTrainsAndTheAnalysis)
 {
     auto& f = gPerfilRef;
-    const double alfa = 20 * kPi / 180, rebaixo = 0.061086524, pr = 0.05;
+    const double alfa = 20 * kPiToolProfile / 180, rebaixo = 0.061086524, pr = 0.05;
     const auto j0 = [](double e) { return 5 - 1.52 * (1 - std::sin(e)); };
     const auto juncao = [&](double e0, double e) { return j0(e0) - pr * std::cos(e) / std::sin(alfa - e); };
     const auto semAngulo = [&](double e) { return j0(e) - pr * std::cos(e) / std::sin(e); };  // e equal to alpha
-    const double e17 = 17 * kPi / 180;
+    const double e17 = 17 * kPiToolProfile / 180;
     struct Caso {
         const char* nome;
         const char* modulo;

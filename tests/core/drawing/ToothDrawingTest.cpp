@@ -33,17 +33,17 @@
 namespace zarv {
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiToothDrawing = 3.141592654;
 
 // An external pair z1/z2, mn, beta, shifts x1/x2, no backlash: thicknesses,
 // tip, root and usable tip diameters, base radii and the working centre
 // distance as the pair geometry leaves them; tool tip radius 0.38 mn.
-void par(float z1, float z2, float mn, double betaGraus, float x1, float x2, const char* modulo = "cgc")
+void parToothDrawing(float z1, float z2, float mn, double betaGraus, float x1, float x2, const char* modulo = "cgc")
 {
     test::spurPair(z1, mn);
     auto& g = gGeo;
     gModulo = modulo;
-    const double an = test::radians(20), beta = betaGraus * kPi / 180;
+    const double an = test::radians(20), beta = betaGraus * kPiToothDrawing / 180;
     const double at = std::atan(std::tan(an) / std::cos(beta));
     g.gNumDentes2 = z2;
     g.gAnguloHelice = g.gAnguloHelice1 = g.gAnguloHelice2 = static_cast<float>(beta);
@@ -55,8 +55,8 @@ void par(float z1, float z2, float mn, double betaGraus, float x1, float x2, con
     g.gDiamRef2 = static_cast<float>(d2);
     g.gRaioBase1 = static_cast<float>(d1 / 2 * std::cos(at));
     g.gRaioBase2 = static_cast<float>(d2 / 2 * std::cos(at));
-    g.gEspessura1 = static_cast<float>(mn * (kPi / 2 + 2 * x1 * std::tan(an)));
-    g.gEspessura2 = static_cast<float>(mn * (kPi / 2 + 2 * x2 * std::tan(an)));
+    g.gEspessura1 = static_cast<float>(mn * (kPiToothDrawing / 2 + 2 * x1 * std::tan(an)));
+    g.gEspessura2 = static_cast<float>(mn * (kPiToothDrawing / 2 + 2 * x2 * std::tan(an)));
     g.gDiamCabeca1 = static_cast<float>(d1 + 2 * mn * (1 + x1));
     g.gDiamCabeca2 = static_cast<float>(d2 + 2 * mn * (1 + x2));
     g.gDiamPe1 = static_cast<float>(d1 - 2 * mn * (1.25 - x1));
@@ -101,7 +101,7 @@ double distancia(const Polilinha& l, double px, double py)
 // space's centre line where it touches the flank.
 double medidaSobrePinos(const Polilinha& flanco, double z, double DM, double rMin, double rMax)
 {
-    const double fi = kPi / z;  // centre line of the space
+    const double fi = kPiToothDrawing / z;  // centre line of the space
     double lo = rMin, hi = rMax;
     for (int k = 0; k < 200; ++k) {
         const double m = (lo + hi) / 2;
@@ -111,7 +111,7 @@ double medidaSobrePinos(const Polilinha& flanco, double z, double DM, double rMi
             hi = m;
     }
     const double Rc = (lo + hi) / 2;
-    const double fator = std::fmod(z, 2.0) == 0 ? 1.0 : std::cos(kPi / (2 * z));
+    const double fator = std::fmod(z, 2.0) == 0 ? 1.0 : std::cos(kPiToothDrawing / (2 * z));
     return 2 * Rc * fator + DM;
 }
 
@@ -158,7 +158,7 @@ TEST_F(DesenhoDentes, GeneratedFlanksGiveTheThicknessAndTheOverPinDimension)
         {"helical", 21, 44, 2.5, 15, 0.2f, 0.1f, 0, 0},
     };
     for (const auto& k : casos) {
-        par(k.z1, k.z2, k.mn, k.beta, k.x1, k.x2);
+        parToothDrawing(k.z1, k.z2, k.mn, k.beta, k.x1, k.x2);
         gEstado.gPerfilSoCalculo = -1;
         ASSERT_TRUE(sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0).ok) << k.nome;
         for (int roda = 1; roda <= 2; ++roda) {
@@ -166,7 +166,7 @@ TEST_F(DesenhoDentes, GeneratedFlanksGiveTheThicknessAndTheOverPinDimension)
             const double r = roda == 1 ? gGeo.gRaioRef1 : gGeo.gRaioRef2;
             const double sn = roda == 1 ? gGeo.gEspessura1 : gGeo.gEspessura2;
             const double arco = r * (anguloNoRaio(mais, r) - anguloNoRaio(menos, r));
-            EXPECT_NEAR(arco * std::cos(k.beta * kPi / 180), sn, 1e-3) << k.nome << " wheel " << roda;
+            EXPECT_NEAR(arco * std::cos(k.beta * kPiToothDrawing / 180), sn, 1e-3) << k.nome << " wheel " << roda;
             const double DM = roda == 1 ? k.DM1 : k.DM2;
             if (DM == 0)
                 continue;
@@ -190,7 +190,7 @@ TEST_F(DesenhoDentes, ScreenDrawingOfThePairAndOfOneWheel)
         {"Des", "0", false, false},
     };
     for (const auto& k : casos) {
-        par(24, 37, 3, 0, 0.3f, -0.1f, k.modulo);
+        parToothDrawing(24, 37, 3, 0, 0.3f, -0.1f, k.modulo);
         gPastas.gSetupCGC[7] = k.setupCgc;
         tela.log.clear();
         ASSERT_TRUE(sGeraPerfis(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0).ok) << k.modulo;
@@ -216,7 +216,7 @@ TEST_F(DesenhoDentes, ScreenDrawingOfThePairAndOfOneWheel)
 
 TEST_F(DesenhoDentes, CirclesComeBackInButtonOrderAfterARedraw)
 {
-    par(24, 37, 3, 0, 0.3f, -0.1f);
+    parToothDrawing(24, 37, 3, 0, 0.3f, -0.1f);
     ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok);
     sBotaoCirculo(Circulo::Dw);
     sBotaoCirculo(Circulo::Db);
@@ -257,7 +257,7 @@ TEST_F(DesenhoDentes, CirclesByArrangement)
         {"pair dw: path of contact", "cgc", "0", Circulo::Dw, 2, 3},
     };
     for (const auto& k : casos) {
-        par(24, 37, 3, 0, 0.3f, -0.1f, k.modulo);
+        parToothDrawing(24, 37, 3, 0, 0.3f, -0.1f, k.modulo);
         gPastas.gSetupCGC[7] = k.setupCgc;
         gGeo.gDiamChanfro1 = gGeo.gDiamUtilCab1;
         gGeo.gDiamChanfro2 = gGeo.gDiamUtilCab2;
@@ -271,7 +271,7 @@ TEST_F(DesenhoDentes, CirclesByArrangement)
 
 TEST_F(DesenhoDentes, ZoomLimitsAndTheCollapsedView)
 {
-    par(24, 37, 0.5f, 0, 0, 0);
+    parToothDrawing(24, 37, 0.5f, 0, 0, 0);
     ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok);
     // mn 0.5: a 4 mm view. Zooming in by 1 mm a side twice would leave it
     // without width: the second press is refused and nothing changes.
@@ -300,7 +300,7 @@ TEST_F(DesenhoDentes, ZoomLimitsAndTheCollapsedView)
 
 TEST_F(DesenhoDentes, AFailingDrawingRetriesABoundedNumberOfTimes)
 {
-    par(24, 37, 3, 0, 0, 0);
+    parToothDrawing(24, 37, 3, 0, 0, 0);
     ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok);
     gGeo.gDiamUtilCab1 = NAN;  // every flank of wheel 1 fails, whatever the view
     env.messages->shown.clear();
@@ -312,7 +312,7 @@ TEST_F(DesenhoDentes, AFailingDrawingRetriesABoundedNumberOfTimes)
 
 TEST_F(DesenhoDentes, MouseAndAnimationMoveTheView)
 {
-    par(24, 37, 3, 0, 0, 0);
+    parToothDrawing(24, 37, 3, 0, 0, 0);
     ASSERT_TRUE(sGeraPerfis(0, gGeo.gAnguloPressao, 0).ok);
     const auto& d = gDadosDes;
     // Right button in the upper-right quarter: up and right by one module.
@@ -368,12 +368,12 @@ TEST_F(DesenhoDentes, LoadByModule)
 // Sun 18, planet 21, ring -60 (mn 2): the pair switch to planet and ring and back.
 TEST_F(DesenhoDentes, PlanetaryPairSwitch)
 {
-    par(18, 21, 2, 0, 0, 0, "jdr");
+    parToothDrawing(18, 21, 2, 0, 0, 0, "jdr");
     gDadosJogo.gTipoTrem = 4;
     auto& g = gGeo;
     g.gNumDentesAnel = -60;
     g.gDeslocAnel = 0;
-    g.gEspessura3 = static_cast<float>(kPi);  // mn pi / 2
+    g.gEspessura3 = static_cast<float>(kPiToothDrawing);  // mn pi / 2
     g.gDiamAnel1 = static_cast<float>(-120 - 2 * 2 * 1.25);  // root, outer
     g.gDiamAnel2 = static_cast<float>(-120 + 2 * 2);         // tip, inner
     g.gDiamAnel3 = -118;
@@ -399,9 +399,9 @@ TEST_F(DesenhoDentes, PlanetaryPairSwitch)
     EXPECT_NEAR((gDadosDes.gJanelaYMin + gDadosDes.gJanelaYMax) / 2, 39 / (60.0 / 21 - 1), 1e-4);
     // Turning the planet by one pitch turns the ring by one ring pitch.
     const float ring0 = gDadosDes.gAnguloRodaAtual;
-    gDadosDes.gAnguloGiro = static_cast<float>(2 * kPi / 21) + kPassoGiro;
+    gDadosDes.gAnguloGiro = static_cast<float>(2 * kPiToothDrawing / 21) + kPassoGiro;
     sTiqueAnimacao();
-    EXPECT_NEAR(ring0 - gDadosDes.gAnguloRodaAtual, 2 * kPi / 60, 1e-5);
+    EXPECT_NEAR(ring0 - gDadosDes.gAnguloRodaAtual, 2 * kPiToothDrawing / 60, 1e-5);
 
     g.gDistCentros = aSolar;
     EXPECT_EQ(sComutaPares("Par zZ, zP"), "Par zP, zH");
@@ -413,12 +413,12 @@ TEST_F(DesenhoDentes, PlanetaryPairSwitch)
 TEST_F(DesenhoDentes, PinionAndRackInTheNormalSection)
 {
     // Pinion 17 teeth, the rack a wheel of 2000 teeth, helical 12 degrees.
-    par(17, 2000, 2, 12, 0.2f, 0, "jdr");
+    parToothDrawing(17, 2000, 2, 12, 0.2f, 0, "jdr");
     gDadosJogo.gTipoTrem = 6;
     ASSERT_TRUE(sGeraPerfisCremalheira(gGeo.gAnguloHelice, gGeo.gAnguloPressao, 0).ok);
     const auto& g = gGeo;
     const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2;
-    EXPECT_NEAR(zn1, 17 / std::pow(std::cos(12 * kPi / 180), 3), 1e-3);
+    EXPECT_NEAR(zn1, 17 / std::pow(std::cos(12 * kPiToothDrawing / 180), 3), 1e-3);
     // Centred on the virtual pitch point.
     EXPECT_NEAR((gDadosDes.gJanelaYMin + gDadosDes.gJanelaYMax) / 2, g.gImagAux1 * zn1 / (zn1 + zn2), 1e-3);
     EXPECT_GT(linhas(kCorRoda2), 100);
@@ -443,10 +443,10 @@ void pinhaoCremalheiraDoTrem()
     g.gNumDentes1 = 10;
     g.gNumDentes2 = 2000;
     g.gModuloNormal = 1.134f;
-    g.gAnguloPressao = static_cast<float>(20 * kPi / 180);
-    g.gAnguloHelice = static_cast<float>(30 * kPi / 180);
-    g.gAnguloHelice2 = static_cast<float>((8 + 19.0 / 60) * kPi / 180);
-    g.gAngChanfroCompl = static_cast<float>((21 + 41.0 / 60) * kPi / 180);
+    g.gAnguloPressao = static_cast<float>(20 * kPiToothDrawing / 180);
+    g.gAnguloHelice = static_cast<float>(30 * kPiToothDrawing / 180);
+    g.gAnguloHelice2 = static_cast<float>((8 + 19.0 / 60) * kPiToothDrawing / 180);
+    g.gAngChanfroCompl = static_cast<float>((21 + 41.0 / 60) * kPiToothDrawing / 180);
     g.gDesloc1 = 0.66f;
     g.gDesloc2 = -0.66f;
     g.gEspessura1 = 2.326f;
@@ -474,7 +474,7 @@ void pinhaoCremalheiraDoTrem()
 struct Segmento {
     double x1, y1, x2, y2;
 };
-std::vector<Segmento> segmentos(const std::vector<std::string>& log, uint32_t cor)
+std::vector<Segmento> segmentosToothDrawing(const std::vector<std::string>& log, uint32_t cor)
 {
     char alvo[32];
     std::snprintf(alvo, sizeof alvo, "color %06X", static_cast<unsigned>(cor));
@@ -498,7 +498,7 @@ std::vector<Segmento> segmentos(const std::vector<std::string>& log, uint32_t co
 std::vector<std::string> cruzamentosForaDoContato(const std::vector<std::string>& log, double rw, double alfaW,
                                                  double tol)
 {
-    const auto a = segmentos(log, kCorRoda1), b = segmentos(log, kCorRoda2);
+    const auto a = segmentosToothDrawing(log, kCorRoda1), b = segmentosToothDrawing(log, kCorRoda2);
     std::vector<std::string> fora;
     for (const Segmento& p : a)
         for (const Segmento& q : b) {
@@ -529,7 +529,7 @@ TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
     // and the working pressure angle is the tool's, normal in the virtual pair
     // of the gear train, transverse in the pairs with a rack of the complete
     // geometry and of the load capacity.
-    const double grau = kPi / 180;
+    const double grau = kPiToothDrawing / 180;
     struct Caso {
         const char* nome;
         void (*prepara)();
@@ -545,7 +545,7 @@ TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
              g.gModuloNormal = 2;
              g.gAnguloHelice = g.gAnguloHelice2 = g.gAngChanfroCompl = 0;
              g.gDesloc1 = g.gDesloc2 = 0;
-             g.gEspessura1 = g.gEspessura2 = static_cast<float>(kPi);
+             g.gEspessura1 = g.gEspessura2 = static_cast<float>(kPiToothDrawing);
              g.gDiamCabeca1 = g.gDiamUtilCab1 = 44;
              g.gDiamPe1 = 35;
              g.gDiamCabeca2 = g.gDiamUtilCab2 = g.gDiamCabeca2Ant = 4004;
@@ -559,13 +559,13 @@ TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
          20, 20 * grau, 2},
         {"complete geometry with a rack",
          [] {
-             par(17, 2000, 2, 12, 0.3f, -0.3f, "cgc");
+             parToothDrawing(17, 2000, 2, 12, 0.3f, -0.3f, "cgc");
              gPastas.gSetupCGC[7] = "1";
          },
          17 * 2 / std::cos(12 * grau) / 2, std::atan(std::tan(20 * grau) / std::cos(12 * grau)), 2},
         {"load capacity with a rack",
          [] {
-             par(23, 2000, 3, 0, 0.2f, -0.2f, "ccc");
+             parToothDrawing(23, 2000, 3, 0, 0.2f, -0.2f, "ccc");
              gPastas.gSetup[19] = "1";
          },
          23 * 3 / 2.0, 20 * grau, 3},
@@ -588,8 +588,8 @@ TEST_F(DesenhoDentes, PinionAndRackTeethMeshAtEveryTurn)
                 tela.log.clear();
             for (int i = 0; i < std::abs(giro); ++i)
                 sComandoVista(giro > 0 ? ComandoVista::GiraHorario : ComandoVista::GiraAntiHorario);
-            ASSERT_GT(segmentos(tela.log, kCorRoda1).size(), 100u) << k.nome;
-            ASSERT_GT(segmentos(tela.log, kCorRoda2).size(), 100u) << k.nome;
+            ASSERT_GT(segmentosToothDrawing(tela.log, kCorRoda1).size(), 100u) << k.nome;
+            ASSERT_GT(segmentosToothDrawing(tela.log, kCorRoda2).size(), 100u) << k.nome;
             const auto fora = cruzamentosForaDoContato(tela.log, k.rw, k.alfaW, tol);
             EXPECT_TRUE(fora.empty()) << k.nome << ", turn " << gDadosDes.gAnguloGiro << ": " << fora.size()
                                       << " crossings, the first at " << (fora.empty() ? "" : fora[0]);
@@ -601,7 +601,7 @@ TEST_F(DesenhoDentes, AFailedGenerationLeavesNoAnalysisSheet)
 {
     // The analysis sheet generates the profiles (numbers only); when that
     // fails the user is told and no sheet is shown.
-    par(24, 37, 3, 0, 0, 0, "agm");
+    parToothDrawing(24, 37, 3, 0, 0, 0, "agm");
     gOpcoes.gOpcaoAGM = 1;
     gGeo.gAnguloHeliceAGM = NAN;
     nav.windows().built.insert("frmResultGeoAGM");
@@ -642,7 +642,7 @@ TEST(BotaoCad, ExchangeFileWrittenOrItsFailureSaid)
 {
     test::TestEnvironment env;
     test::NavigationScope nav;
-    par(24, 37, 3, 0, 0.3f, -0.1f);
+    parToothDrawing(24, 37, 3, 0, 0.3f, -0.1f);
     gModulo = "cgc";
     sBotaoCad(1);
     EXPECT_TRUE(env.messages->shown.empty());

@@ -14,7 +14,7 @@
 namespace zarv::involutometry {
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauInvSteps = 3.141592654 / 180;
 
 class InvSteps : public ::testing::Test {
 protected:
@@ -25,8 +25,8 @@ protected:
     {
         gModulo = "Inv";
         gGeo.gModuloNormal = 2;
-        gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
-        gPerfilRef.gAnguloPressaoFerr = static_cast<float>(20 * kGrau);
+        gGeo.gAnguloPressao = static_cast<float>(20 * kGrauInvSteps);
+        gPerfilRef.gAnguloPressaoFerr = static_cast<float>(20 * kGrauInvSteps);
     }
 
     test::ControlModel& linha(int i) { return nav.ctl(kCaixa, kBotoes, i); }
@@ -118,7 +118,7 @@ TEST_F(InvSteps, HobLimitsAndSuggestions)
     EXPECT_EQ(limites(Membro::AltCabCar), "-0.500..8.500");  // a negative addendum down to -0.25 mn
 
     gDadosInv.gEspessuraFerr = 3.142f;
-    const double t20 = std::tan(20 * kGrau);
+    const double t20 = std::tan(20 * kGrauInvSteps);
     EXPECT_EQ(limites(Membro::AltTotal), dialogs::showLimits(3.142 / t20 / 4, 3.142 / t20, "##0.000").lower + ".." +
                                              dialogs::showLimits(3.142 / t20 / 4, 3.142 / t20, "##0.000").upper);
     EXPECT_EQ(fSugestaoMembro(Membro::AltTotal).value(), "4.500");
@@ -132,7 +132,7 @@ TEST_F(InvSteps, HobLimitsAndSuggestions)
         EXPECT_EQ(limites(Membro::AltTotal), "0.343..1.374");
         EXPECT_EQ(fSugestaoMembro(Membro::AltTotal).value(), "1.374");
         gDadosInv.gEspessuraFerr = 3.142f;
-        gGeo.gAnguloPressao = static_cast<float>(36 * kGrau);
+        gGeo.gAnguloPressao = static_cast<float>(36 * kGrauInvSteps);
         EXPECT_EQ(fSugestaoMembro(Membro::AltTotal).value(), "4.325");
         gDadosInv.gEspessuraFerr = sn0;
         gGeo.gAnguloPressao = an;
@@ -147,7 +147,7 @@ TEST_F(InvSteps, HobLimitsAndSuggestions)
     // protuberance limit (0.76 cos 20 + 0.0257) 2 + 0.008.
     gGeo.gModuloNormal = 4;
     EXPECT_EQ(fSugestaoMembro(Membro::AltCabCar).value(),
-              num::formatMask(num::roundDecimals(0.036 / std::sin(20 * kGrau) + 5, 3), "##0.000"));
+              num::formatMask(num::roundDecimals(0.036 / std::sin(20 * kGrauInvSteps) + 5, 3), "##0.000"));
     EXPECT_EQ(limites(Membro::Protub), "0.000..1.488");
     // Without stock the addendum has no stock term.
     gDadosInv.gTipoPerfilFerr = 4;
@@ -184,9 +184,9 @@ TEST_F(InvSteps, ProtuberanceHeightAssistant)
     gGeo.gModuloNormal = 4;
     auto& p = gPerfilRef;
     p.gValorSobremetal = 0.1f;
-    p.gAnguloProtuberancia = static_cast<float>(15 * kGrau);
+    p.gAnguloProtuberancia = static_cast<float>(15 * kGrauInvSteps);
     p.gRaioCrista1 = 1.23f;
-    const double a0 = 20 * kGrau, apAntes = 15 * kGrau, ap = a0 - 5 * kGrau, rk = 0.8, pp = 0.1;
+    const double a0 = 20 * kGrauInvSteps, apAntes = 15 * kGrauInvSteps, ap = a0 - 5 * kGrauInvSteps, rk = 0.8, pp = 0.1;
     const double c = a0 - apAntes;
 
     gDadosInv.gTipoPerfilFerr = 3;
@@ -201,12 +201,12 @@ TEST_F(InvSteps, ProtuberanceHeightAssistant)
     EXPECT_EQ(fSugestaoMembro(Membro::AltProtub).value(), num::formatMask(paralela, "#0.000"));
 
     EXPECT_FLOAT_EQ(p.gRaioCrista1, 1.23f);
-    EXPECT_FLOAT_EQ(p.gAnguloProtuberancia, static_cast<float>(15 * kGrau));
+    EXPECT_FLOAT_EQ(p.gAnguloProtuberancia, static_cast<float>(15 * kGrauInvSteps));
 
     // A flank angle of 15 degrees (not above 0.2618) lowers it 3.5 degrees.
-    p.gAnguloPressaoFerr = static_cast<float>(15 * kGrau);
-    p.gAnguloProtuberancia = static_cast<float>(10 * kGrau);
-    const double a15 = 15 * kGrau, ap15 = a15 - 0.061086524, c15 = 5 * kGrau;
+    p.gAnguloPressaoFerr = static_cast<float>(15 * kGrauInvSteps);
+    p.gAnguloProtuberancia = static_cast<float>(10 * kGrauInvSteps);
+    const double a15 = 15 * kGrauInvSteps, ap15 = a15 - 0.061086524, c15 = 5 * kGrauInvSteps;
     const double p15 = 0.16 * 4 * std::cos(a15) + (1 - std::sin(a15)) * rk + pp * std::cos(ap15) / std::sin(c15);
     EXPECT_NEAR(fAlturaProtubSugerida(), p15, 1e-5);
 }
@@ -291,7 +291,7 @@ TEST_F(InvSteps, RestoreTurnsTheKeptOptionsBackIntoTheKind)
     inv.gComSobremetal = 0;
     gGeo.gNumDentes1 = 23;
     gUnidAng.gUnidadeAngFlanco = 1;
-    gPerfilRef.gAnguloPressaoFerr = static_cast<float>(20 * kGrau);
+    gPerfilRef.gAnguloPressaoFerr = static_cast<float>(20 * kGrauInvSteps);
     nav.clear();
     const auto v = sRestauraInv();
     EXPECT_EQ(v.toolbarButton, 33);

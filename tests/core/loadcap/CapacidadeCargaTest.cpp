@@ -12,7 +12,7 @@
 using namespace zarv;
 
 namespace {
-double fi(int i) { return gResCap.gFatoresInfluencia[static_cast<std::size_t>(i)]; }
+double fiCapacidadeCarga(int i) { return gResCap.gFatoresInfluencia[static_cast<std::size_t>(i)]; }
 } // namespace
 
 TEST(CapacidadeCarga, FullRunOfAHelicalSteelPair)
@@ -25,11 +25,11 @@ TEST(CapacidadeCarga, FullRunOfAHelicalSteelPair)
     ASSERT_TRUE(s.ok) << s.mensagem;
     EXPECT_TRUE(env.messages->shown.empty());
     const auto& r = gResCap;
-    for (int i = 1; i <= 42; ++i) EXPECT_TRUE(std::isfinite(fi(i))) << i;
-    EXPECT_GT(fi(1), 1.0);  EXPECT_LT(fi(1), 1.2);     // Kv
-    EXPECT_NEAR(fi(19), 2.45, 0.02);                  // ZH, 12 deg helix, x1 + x2 = 0
-    EXPECT_NEAR(fi(21), 189.8, 0.1);                  // ZE steel/steel
-    EXPECT_GT(fi(20), 0.75); EXPECT_LT(fi(20), 0.9);  // Z eps
+    for (int i = 1; i <= 42; ++i) EXPECT_TRUE(std::isfinite(fiCapacidadeCarga(i))) << i;
+    EXPECT_GT(fiCapacidadeCarga(1), 1.0);  EXPECT_LT(fiCapacidadeCarga(1), 1.2);     // Kv
+    EXPECT_NEAR(fiCapacidadeCarga(19), 2.45, 0.02);                  // ZH, 12 deg helix, x1 + x2 = 0
+    EXPECT_NEAR(fiCapacidadeCarga(21), 189.8, 0.1);                  // ZE steel/steel
+    EXPECT_GT(fiCapacidadeCarga(20), 0.75); EXPECT_LT(fiCapacidadeCarga(20), 0.9);  // Z eps
     EXPECT_NEAR(gGeo.gRecobrimentoPerfil, 1.57, 0.03);
     EXPECT_GT(r.gTensaoHertz[0], 700); EXPECT_LT(r.gTensaoHertz[0], 1000);
     EXPECT_GT(r.gSegPressao1, 1.0f);
@@ -51,14 +51,14 @@ TEST(CapacidadeCarga, FullRunKeepsTheLifeFactorsOfItsStresses)
     const double sfMin = 1.40, shMin = 1.00;
     const double sFlim[2] = {e.gSigmaFlim1, e.gSigmaFlim2}, sHlim[2] = {e.gSigmaHlim1, e.gSigmaHlim2};
     for (int k = 0; k < 2; ++k) {
-        const double flexao = 2 * sFlim[k] * fi(16 + k) / sfMin * fi(10 + k) * fi(12 + k) * fi(14 + k);
+        const double flexao = 2 * sFlim[k] * fiCapacidadeCarga(16 + k) / sfMin * fiCapacidadeCarga(10 + k) * fiCapacidadeCarga(12 + k) * fiCapacidadeCarga(14 + k);
         EXPECT_NEAR(r.gTensaoFlexaoAdm[static_cast<size_t>(k)], flexao, 1e-4 * flexao) << k;
-        const double zk = fi(24) * fi(23) * fi(25) * fi(26) * fi(27 + k);
-        const double pressao = sHlim[k] * fi(31 + k) / shMin * zk;
+        const double zk = fiCapacidadeCarga(24) * fiCapacidadeCarga(23) * fiCapacidadeCarga(25) * fiCapacidadeCarga(26) * fiCapacidadeCarga(27 + k);
+        const double pressao = sHlim[k] * fiCapacidadeCarga(31 + k) / shMin * zk;
         EXPECT_NEAR(r.gPressaoAdm[static_cast<size_t>(k)], pressao, 1e-4 * pressao) << k;
     }
-    EXPECT_NE(fi(16), fi(37));
-    EXPECT_NE(fi(31), fi(39));
+    EXPECT_NE(fiCapacidadeCarga(16), fiCapacidadeCarga(37));
+    EXPECT_NE(fiCapacidadeCarga(31), fiCapacidadeCarga(39));
 }
 
 TEST(CapacidadeCarga, ModesAndStateFlags)
@@ -77,14 +77,14 @@ TEST(CapacidadeCarga, ModesAndStateFlags)
 
     // Without the block YF, YS and qs stay those of the last block, even when
     // the tooth data change; the other factors are new.
-    const double yf1 = fi(6), ys2 = fi(9), qs1 = gResCap.gParametroEntalhe[0], kv = fi(1);
+    const double yf1 = fiCapacidadeCarga(6), ys2 = fiCapacidadeCarga(9), qs1 = gResCap.gParametroEntalhe[0], kv = fiCapacidadeCarga(1);
     gGeo.gEspessura1 *= 0.95f;
     SweepStepResult a, b;
     ASSERT_TRUE(calculaPassoVarredura(45, a).ok);
-    EXPECT_EQ(fi(6), yf1);
-    EXPECT_EQ(fi(9), ys2);
+    EXPECT_EQ(fiCapacidadeCarga(6), yf1);
+    EXPECT_EQ(fiCapacidadeCarga(9), ys2);
     EXPECT_EQ(gResCap.gParametroEntalhe[0], qs1);
-    EXPECT_NE(fi(1), kv);
+    EXPECT_NE(fiCapacidadeCarga(1), kv);
     // A sweep step repeated with the same power returns the same values.
     ASSERT_TRUE(calculaPassoVarredura(45, b).ok);
     EXPECT_EQ(a.segFlexao1, b.segFlexao1);
@@ -95,7 +95,7 @@ TEST(CapacidadeCarga, ModesAndStateFlags)
     // With the flag set again the block recomputes them for the thinner tooth.
     gEstado.gArquivoCarregado = -1;
     ASSERT_TRUE(calculaPassoVarredura(45, b).ok);
-    EXPECT_NE(fi(6), yf1);
+    EXPECT_NE(fiCapacidadeCarga(6), yf1);
 }
 
 TEST(CapacidadeCarga, SweepStepLimitsAndRecordsOnce)
@@ -153,7 +153,7 @@ TEST(CapacidadeCarga, CalculationRerunsTheCompleteGeometryFirst)
     test::montaParHelicoidalAco();
     ASSERT_TRUE(calculaCapacidadeCompleta(30).ok);
     const float sh1 = gResCap.gSegPressao1, sf2 = gResCap.gSegFlexao2;
-    const double yf1 = fi(6);
+    const double yf1 = fiCapacidadeCarga(6);
 
     resetProgramState();
     test::montaParComGeometria();
@@ -162,7 +162,7 @@ TEST(CapacidadeCarga, CalculationRerunsTheCompleteGeometryFirst)
     EXPECT_EQ(gEstado.gRecalculaGeometria, -1) << "a call never changes the flag";
     EXPECT_NEAR(gResCap.gSegPressao1, sh1, 0.02);
     EXPECT_NEAR(gResCap.gSegFlexao2, sf2, 0.02);
-    EXPECT_NEAR(fi(6), yf1, 1e-3);
+    EXPECT_NEAR(fiCapacidadeCarga(6), yf1, 1e-3);
     EXPECT_TRUE(env.messages->shown.empty());
 }
 

@@ -23,7 +23,7 @@ using namespace zarv::loadcap;
 
 namespace {
 
-double fi(int i) { return gResCap.gFatoresInfluencia[static_cast<std::size_t>(i)]; }
+double fiCasosLimiteEtapas(int i) { return gResCap.gFatoresInfluencia[static_cast<std::size_t>(i)]; }
 
 // Speeds, tooth form and contact factors of the example (as a sweep step at P).
 CapacityWork ateContato(float potencia = 30)
@@ -88,7 +88,7 @@ TEST(CasosLimiteFatorDinamico, ResonanceRatioAtTheSubcriticalLimit)
         n = gResCap.gRazaoRessonancia1;
         ns = gResCap.gNSubcritico;
         EXPECT_EQ(gResCap.gRazaoRessonancia2, gResCap.gRazaoRessonancia1);
-        return fi(1);
+        return fiCasosLimiteEtapas(1);
     };
     double n05 = 0, nS = 0, nM = 0, ns = 0;
     const double k05 = kv(0.5, n05, ns);
@@ -187,14 +187,14 @@ TEST(CasosLimiteFatoresContato, LubricantCoefficientsAtTheirLimits)
         ateContato();
         EXPECT_NEAR(gResCap.gViscosidadeOperacao, nu, nu * 1e-6);
         const double fl = 1.2 + 134 / nu;
-        EXPECT_NEAR(fi(23), c.czl + 4 * (1 - c.czl) / (fl * fl), 2e-6) << c.sigma;
+        EXPECT_NEAR(fiCasosLimiteEtapas(23), c.czl + 4 * (1 - c.czl) / (fl * fl), 2e-6) << c.sigma;
         const double czv = c.czl + 0.02, v = gResCap.gVelocidade;
-        EXPECT_NEAR(fi(24), czv + 2 * (1 - czv) / std::sqrt(0.8 + 32 / v), 2e-6) << c.sigma;
+        EXPECT_NEAR(fiCasosLimiteEtapas(24), czv + 2 * (1 - czv) / std::sqrt(0.8 + 32 / v), 2e-6) << c.sigma;
         // ZR = (3 / RZ10)^CZR with rho red from the base radii.
         const double taw = std::tan(static_cast<double>(gGeo.gAnguloPressaoOper));
         const double r1 = gGeo.gRaioBase1 * taw, r2 = gGeo.gRaioBase2 * taw;
         const double rz10 = 3 * std::cbrt(10 / (r1 * r2 / (r1 + r2)));
-        EXPECT_NEAR(fi(25), std::pow(3 / rz10, c.czr), 2e-6) << c.sigma;
+        EXPECT_NEAR(fiCasosLimiteEtapas(25), std::pow(3 / rz10, c.czr), 2e-6) << c.sigma;
     }
     EXPECT_NEAR(850 / 4375.0 + 0.6357, 0.83, 2e-5);
     EXPECT_NEAR(1200 / 4375.0 + 0.6357, 0.91, 2e-5);
@@ -209,15 +209,15 @@ TEST(CasosLimiteFatoresContato, SmallOverlapWeighsTheSinglePairFactors)
     test::montaParHelicoidalAco();
     test::defineGeometria(19, 53, 4, 20, 0, 0.2f, -0.2f, 40);
     CapacityWork w = ateContato();
-    const double m1 = fi(29), m2 = fi(30);  // spur: ZB = M1, ZD = M2 when above 1
+    const double m1 = fiCasosLimiteEtapas(29), m2 = fiCasosLimiteEtapas(30);  // spur: ZB = M1, ZD = M2 when above 1
     ASSERT_GT(m1, 1);
     gGeo.gAnguloHelice = static_cast<float>(5 * test::kGrau);
     const double ea = gGeo.gRecobrimentoPerfil;
     gGeo.gRecobrimentoHelice = 0.5f;
     ASSERT_TRUE(etapaFatoresContato(w).ok);
-    EXPECT_NEAR(fi(20), std::sqrt((4 - ea) / 3 * 0.5 + 0.5 / ea), 1e-6);
-    EXPECT_NEAR(fi(29), std::max(m1 - 0.5 * (m1 - 1), 1.0), 1e-5);
-    EXPECT_NEAR(fi(30), std::max(m2 - 0.5 * (m2 - 1), 1.0), 1e-5);
+    EXPECT_NEAR(fiCasosLimiteEtapas(20), std::sqrt((4 - ea) / 3 * 0.5 + 0.5 / ea), 1e-6);
+    EXPECT_NEAR(fiCasosLimiteEtapas(29), std::max(m1 - 0.5 * (m1 - 1), 1.0), 1e-5);
+    EXPECT_NEAR(fiCasosLimiteEtapas(30), std::max(m2 - 0.5 * (m2 - 1), 1.0), 1e-5);
     // M1 by hand: tan(alpha a) from the tip and base, pitch angle 2 pi / z.
     const double ta1 = std::sqrt(std::pow(gGeo.gDiamCabeca1 / (2.0 * gGeo.gRaioBase1), 2) - 1);
     const double ta2 = std::sqrt(std::pow(gGeo.gDiamCabeca2 / (2.0 * gGeo.gRaioBase2), 2) - 1);
@@ -244,7 +244,7 @@ TEST(CasosLimiteVelocidades, RackAsTheSecondWheel)
     ASSERT_TRUE(etapaFormaDente(w).ok);
     const double cb = std::cos(12 * test::kGrau);
     EXPECT_NEAR(gGeo.gNumDentesVirtual2, 2000 / (cb * cb * cb), 0.01);
-    for (int i : {6, 7, 8, 9}) EXPECT_TRUE(std::isfinite(fi(i)) && fi(i) > 0) << i;
+    for (int i : {6, 7, 8, 9}) EXPECT_TRUE(std::isfinite(fiCasosLimiteEtapas(i)) && fiCasosLimiteEtapas(i) > 0) << i;
 }
 
 TEST(CasosLimiteFormaDente, ToolTipRadiusBelowTheVirtualDedendumTurnsTheFilletAngles)

@@ -13,7 +13,7 @@ using namespace zarv;
 
 namespace {
 
-class Progresso : public platform::ProgressService {
+class ProgressoCorridaCCC : public platform::ProgressService {
 public:
     int inicios = 0, valores = 0, fins = 0;
     void start(double, double) override { ++inicios; }
@@ -22,7 +22,7 @@ public:
 };
 
 struct ProgressoInstalado {
-    std::shared_ptr<Progresso> p = std::make_shared<Progresso>();
+    std::shared_ptr<ProgressoCorridaCCC> p = std::make_shared<ProgressoCorridaCCC>();
     std::shared_ptr<platform::ProgressService> antigo = platform::installProgress(p);
     ~ProgressoInstalado() { platform::installProgress(antigo); }
 };

@@ -97,7 +97,7 @@ void preparaPagina(int tipo)
     gEstado.gImprimeDiagrama = -1;
 }
 
-size_t contem(const std::vector<std::string>& log, const std::string& parte)
+size_t contemDiagramaJanela(const std::vector<std::string>& log, const std::string& parte)
 {
     return static_cast<size_t>(std::count_if(log.begin(), log.end(),
                                              [&](const std::string& l) { return l.find(parte) != std::string::npos; }));
@@ -114,17 +114,17 @@ TEST(DiagramaImpresso, SafetyFactorPageOfTheDrivingWheel)
     sImprimeDiagramaST(p, {[](ReportPrinter&) {}, [&](ReportPrinter&, int folha) { rodape = folha; }});
     EXPECT_EQ(rodape, 1);
     EXPECT_EQ(gEstado.gImprimeDiagrama, 0);
-    EXPECT_EQ(contem(p.log, "Diagrama: Coeficiente de segurança (S) em função do Torque"), 1u);
-    EXPECT_EQ(contem(p.log, "Roda motora"), 1u);
-    EXPECT_EQ(contem(p.log, "Torque máx à pressão com pitting"), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "Diagrama: Coeficiente de segurança (S) em função do Torque"), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "Roda motora"), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "Torque máx à pressão com pitting"), 1u);
     // Grid: 8 vertical and 16 horizontal grey lines.
-    EXPECT_GE(contem(p.log, "color 969696"), 1u);
+    EXPECT_GE(contemDiagramaJanela(p.log, "color 969696"), 1u);
     // The three curves carry glyphs: circles and boxes on the grid lines.
     EXPECT_GE(p.entries("circle").size(), 2u);
     EXPECT_GE(p.entries("box").size(), 2u);
     // The first torque label: half a step.
     const float P = gResCap.gPassoDiagrama;
-    EXPECT_EQ(contem(p.log, "\"" + num::formatMask(0.5f * P, P >= 1000 ? "######0" : "###0.00") + "\""), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "\"" + num::formatMask(0.5f * P, P >= 1000 ? "######0" : "###0.00") + "\""), 1u);
 }
 
 TEST(DiagramaImpresso, LifePageOfTheDrivenWheel)
@@ -133,10 +133,10 @@ TEST(DiagramaImpresso, LifePageOfTheDrivenWheel)
     preparaPagina(3);
     test::RecordingPrinter p;
     sImprimeDiagramaST(p, {});
-    EXPECT_EQ(contem(p.log, "Diagrama: Vida útil nominal em função do Torque"), 1u);
-    EXPECT_EQ(contem(p.log, "Roda movida"), 1u);
-    EXPECT_EQ(contem(p.log, "\"Vida útil requerida\""), 1u);
-    EXPECT_EQ(contem(p.log, "\"0000000\""), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "Diagrama: Vida útil nominal em função do Torque"), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "Roda movida"), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "\"Vida útil requerida\""), 1u);
+    EXPECT_EQ(contemDiagramaJanela(p.log, "\"0000000\""), 1u);
     EXPECT_EQ(gEstado.gImprimeDiagrama, 0);
 }
 
@@ -169,7 +169,7 @@ TEST(DiagramaImpresso, ATorqueOnTheFirstGridLineIsDrawn)
         const auto res = report::sImprimeRelatorio(p, report::PedidoImpressao{});
         ASSERT_TRUE(res.ok) << res.mensagem;
         // The grey grid line and the torque's own line.
-        EXPECT_EQ(contem(p.log, "line 40.000 215.000 40.000 65.000"), 2u) << c.linha;
-        EXPECT_EQ(contem(p.log, c.marca), 1u) << c.linha;
+        EXPECT_EQ(contemDiagramaJanela(p.log, "line 40.000 215.000 40.000 65.000"), 2u) << c.linha;
+        EXPECT_EQ(contemDiagramaJanela(p.log, c.marca), 1u) << c.linha;
     }
 }

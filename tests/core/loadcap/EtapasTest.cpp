@@ -38,7 +38,7 @@ CapacityWork ateEtapa(int ate, float potencia = 30)
     return w;
 }
 
-double fi(int i) { return gResCap.gFatoresInfluencia[static_cast<std::size_t>(i)]; }
+double fiEtapas(int i) { return gResCap.gFatoresInfluencia[static_cast<std::size_t>(i)]; }
 
 } // namespace
 
@@ -152,15 +152,15 @@ TEST(EtapaFormaDente, FormFactorsOfTheExamplePair)
     test::TestEnvironment env;
     test::montaParHelicoidalAco();
     ateEtapa(6);
-    EXPECT_GT(fi(6), 1.25);
-    EXPECT_LT(fi(6), 1.45);
-    EXPECT_GT(fi(7), 1.35);
-    EXPECT_LT(fi(7), 1.6);
-    EXPECT_LT(fi(6), fi(7));
-    EXPECT_GT(fi(8), 1.9);
-    EXPECT_LT(fi(8), 2.2);
-    EXPECT_GT(fi(9), 1.8);
-    EXPECT_LT(fi(8 + 1), fi(8));
+    EXPECT_GT(fiEtapas(6), 1.25);
+    EXPECT_LT(fiEtapas(6), 1.45);
+    EXPECT_GT(fiEtapas(7), 1.35);
+    EXPECT_LT(fiEtapas(7), 1.6);
+    EXPECT_LT(fiEtapas(6), fiEtapas(7));
+    EXPECT_GT(fiEtapas(8), 1.9);
+    EXPECT_LT(fiEtapas(8), 2.2);
+    EXPECT_GT(fiEtapas(9), 1.8);
+    EXPECT_LT(fiEtapas(8 + 1), fiEtapas(8));
     EXPECT_NEAR(gResCap.gParametroEntalhe[0], 2.04, 0.1);
     const double cb = std::cos(12 * test::kGrau);
     EXPECT_NEAR(gGeo.gNumDentesVirtual1, 19 / (cb * cb * cb), 1e-4);
@@ -177,8 +177,8 @@ TEST(EtapaFormaDente, RackTakesThePinionMomentArmForItsFormFactor)
         test::defineLinhaSetup(20, "1");  // pinion and rack
         gPerfilRef.gRaioCrista1 = raio1;
         ateEtapa(6);
-        yf2 = fi(7);
-        ys2 = fi(9);
+        yf2 = fiEtapas(7);
+        ys2 = fiEtapas(9);
         const double cb = std::cos(12 * test::kGrau);
         EXPECT_NEAR(gGeo.gNumDentesVirtual2, 2000 / (cb * cb * cb), 0.01);
     };
@@ -223,9 +223,9 @@ TEST(EtapaFatoresContato, ContactRatioFactorAndSinglePairFactors)
         gGeo.gRecobrimentoPerfil = 1.6f;
         gGeo.gRecobrimentoHelice = 0;
         ASSERT_TRUE(etapaFatoresContato(w).ok);
-        EXPECT_NEAR(fi(20), 0.8944272, 1e-6);
-        EXPECT_GE(fi(29), 1);
-        EXPECT_GE(fi(30), 1);
+        EXPECT_NEAR(fiEtapas(20), 0.8944272, 1e-6);
+        EXPECT_GE(fiEtapas(29), 1);
+        EXPECT_GE(fiEtapas(30), 1);
     }
     {
         test::TestEnvironment env;
@@ -234,10 +234,10 @@ TEST(EtapaFatoresContato, ContactRatioFactorAndSinglePairFactors)
         gGeo.gRecobrimentoPerfil = 1.5f;
         gGeo.gRecobrimentoHelice = 1.2f;
         ASSERT_TRUE(etapaFatoresContato(w).ok);
-        EXPECT_NEAR(fi(20), std::sqrt(1 / 1.5), 1e-6);
-        EXPECT_EQ(fi(29), 1);
-        EXPECT_EQ(fi(30), 1);
-        EXPECT_NEAR(fi(21), 189.8117, 1e-3) << "ZE of two steel wheels";
+        EXPECT_NEAR(fiEtapas(20), std::sqrt(1 / 1.5), 1e-6);
+        EXPECT_EQ(fiEtapas(29), 1);
+        EXPECT_EQ(fiEtapas(30), 1);
+        EXPECT_NEAR(fiEtapas(21), 189.8117, 1e-3) << "ZE of two steel wheels";
         EXPECT_NEAR(gResCap.gZE2, 36028, 1);
     }
     {
@@ -248,7 +248,7 @@ TEST(EtapaFatoresContato, ContactRatioFactorAndSinglePairFactors)
         CapacityWork w = ateEtapa(2);
         gGeo.gRecobrimentoPerfil = 1.2f;
         ASSERT_TRUE(etapaFatoresContato(w).ok);
-        EXPECT_TRUE(std::isfinite(fi(29)) && std::isfinite(fi(30)));
+        EXPECT_TRUE(std::isfinite(fiEtapas(29)) && std::isfinite(fiEtapas(30)));
     }
 }
 
@@ -274,7 +274,7 @@ TEST(EtapaFatoresContato, WorkHardeningSizeAndLubricantFactors)
         gEntCap.gUnidadeDureza1 = c.unidade;
         gEntCap.gDurezaSup1 = c.dureza;
         ateEtapa(7);
-        EXPECT_NEAR(fi(26), c.zw, 1e-6) << c.nome;
+        EXPECT_NEAR(fiEtapas(26), c.zw, 1e-6) << c.nome;
     }
     // Size factor: material 9 with mn 40 gives 0.85, raised to 0.9; nitrided
     // steel with mn 10: 1.08 - 0.11 = 0.97.
@@ -283,15 +283,15 @@ TEST(EtapaFatoresContato, WorkHardeningSizeAndLubricantFactors)
     test::defineGeometria(19, 53, 40, 20, 12, 0.2f, -0.2f, 400);
     gEntCap.gMaterial = {9, 10};
     ateEtapa(7);
-    EXPECT_NEAR(fi(27), 0.9, 1e-6);
-    EXPECT_NEAR(fi(28), 0.75, 1e-6);
+    EXPECT_NEAR(fiEtapas(27), 0.9, 1e-6);
+    EXPECT_NEAR(fiEtapas(28), 0.75, 1e-6);
     // Lubricant coefficient continuous at 850 and 1200 N/mm2.
     auto zl = [](float sigma) {
         test::TestEnvironment e2;
         test::montaParHelicoidalAco();
         gEntCap.gSigmaHlim1 = gEntCap.gSigmaHlim2 = sigma;
         ateEtapa(7);
-        return fi(23);
+        return fiEtapas(23);
     };
     EXPECT_NEAR(zl(850), zl(849), 2e-4);
     EXPECT_NEAR(zl(1200), zl(1201), 2e-4);
@@ -329,7 +329,7 @@ TEST(EtapaFatorDinamico, FourRangesOfTheResonanceRatio)
         ateEtapa(8);
         gEntCap.gMaxEspectro = static_cast<float>(razao * gResCap.gRotacaoRessonancia1);
         ateEtapa(8);
-        return std::pair<double, double>(fi(1), gResCap.gRazaoRessonancia1);
+        return std::pair<double, double>(fiEtapas(1), gResCap.gRazaoRessonancia1);
     };
     const auto [kMain, n1] = kv(1.0);
     const auto [kSuper, n2] = kv(2.0);
@@ -379,7 +379,7 @@ TEST(EtapaFatorDinamico, TipReliefOnlyForGradesFinerThanSix)
         etapaFatoresContato(w);
         gDadosTol.gCaPadraoEv = ca;
         etapaFatorDinamico(w);
-        return fi(1);
+        return fiEtapas(1);
     };
     EXPECT_EQ(kv(6, 5), kv(6, 40)) << "grade 6: Bk = 1";
     EXPECT_NE(kv(5, 5), kv(5, 40));
@@ -420,16 +420,16 @@ TEST(EtapaDistribuicaoCarga, FactorsOfTheExamplePair)
     test::TestEnvironment env;
     test::montaParHelicoidalAco();
     ateEtapa(9);
-    EXPECT_GE(fi(3), 1);
-    EXPECT_GE(fi(2), 1);
-    EXPECT_GE(fi(4), 1);
+    EXPECT_GE(fiEtapas(3), 1);
+    EXPECT_GE(fiEtapas(2), 1);
+    EXPECT_GE(fiEtapas(4), 1);
     // b/h = 42/9 and 40/9 > 3: NF from the smaller.
     const double r = 40.0 / 9, nf = r * r / (1 + r + r * r);
-    EXPECT_NEAR(fi(5), std::pow(fi(3), nf), 1e-5);
+    EXPECT_NEAR(fiEtapas(5), std::pow(fiEtapas(3), nf), 1e-5);
     // Y beta = 1 - min(eps beta, 1) beta / 120 deg.
-    EXPECT_NEAR(fi(18), 1 - std::min(gGeo.gRecobrimentoHelice, 1.0f) * 12 * test::kGrau / 2.094395, 1e-5);
-    EXPECT_FLOAT_EQ(fi(14), 1) << "mn <= 5";
-    EXPECT_NEAR(gResCap.gYdeltaYR1, fi(10) * fi(12), 1e-6);
+    EXPECT_NEAR(fiEtapas(18), 1 - std::min(gGeo.gRecobrimentoHelice, 1.0f) * 12 * test::kGrau / 2.094395, 1e-5);
+    EXPECT_FLOAT_EQ(fiEtapas(14), 1) << "mn <= 5";
+    EXPECT_NEAR(gResCap.gYdeltaYR1, fiEtapas(10) * fiEtapas(12), 1e-6);
 }
 
 TEST(EtapaDistribuicaoCarga, EdgeCasesOfTheFactors)
@@ -441,12 +441,12 @@ TEST(EtapaDistribuicaoCarga, EdgeCasesOfTheFactors)
         test::defineGeometria(19, 53, 4, 20, 32, 0.2f, -0.2f, 40);
         ASSERT_GE(gGeo.gRecobrimentoHelice, 1);
         ateEtapa(9);
-        EXPECT_NEAR(fi(18), 0.75, 1e-6);
+        EXPECT_NEAR(fiEtapas(18), 0.75, 1e-6);
         // b/h below 3 on both wheels: NF = 9/13.
         test::defineGeometria(19, 53, 4, 20, 12, 0.2f, -0.2f, 20);
         gGeo.gLargura1 = 20;
         ateEtapa(9);
-        EXPECT_NEAR(fi(5), std::pow(fi(3), 9.0 / 13), 1e-5);
+        EXPECT_NEAR(fiEtapas(5), std::pow(fiEtapas(3), 9.0 / 13), 1e-5);
     }
     {
         // mn = 10 with material 7: YX = 0.97; root roughness 0: YR = 1.12 (material 7);
@@ -460,15 +460,15 @@ TEST(EtapaDistribuicaoCarga, EdgeCasesOfTheFactors)
         gEntCap.gRugosidadePe2 = 0;
         gEntCap.gVidaRequerida = 10000;
         ateEtapa(9);
-        EXPECT_NEAR(fi(14), 0.97, 1e-6);
-        EXPECT_NEAR(fi(15), 0.97, 1e-6) << "material 8 also takes 1.03 - 0.006 mn";
-        EXPECT_NEAR(fi(12), 1.12, 1e-6);
-        EXPECT_NEAR(fi(13), 1.12, 1e-6);
+        EXPECT_NEAR(fiEtapas(14), 0.97, 1e-6);
+        EXPECT_NEAR(fiEtapas(15), 0.97, 1e-6) << "material 8 also takes 1.03 - 0.006 mn";
+        EXPECT_NEAR(fiEtapas(12), 1.12, 1e-6);
+        EXPECT_NEAR(fiEtapas(13), 1.12, 1e-6);
         gEntCap.gVidaRequerida = 0;
         gEntCap.gRotacaoMedia = 100;
         ateEtapa(9);
-        EXPECT_FLOAT_EQ(fi(12), 1);
-        EXPECT_NEAR(fi(10), (1 + 0.82 * std::pow(300 / (2.793 * 300 - 17), 0.25) * (fi(8) - 1)) /
+        EXPECT_FLOAT_EQ(fiEtapas(12), 1);
+        EXPECT_NEAR(fiEtapas(10), (1 + 0.82 * std::pow(300 / (2.793 * 300 - 17), 0.25) * (fiEtapas(8) - 1)) /
                                 (1 + 0.82 * std::pow(300 / (2.793 * 300 - 17), 0.25)), 1e-5);
     }
 }
@@ -493,7 +493,7 @@ TEST(EtapaDistribuicaoCarga, FaceLoadFactorArrangementAndHelixRunningIn)
     test::montaParHelicoidalAco();
     test::defineLinhaSetup(10, "1");
     CapacityWork w = ateEtapa(9);
-    const double fmb = std::max(1.25 * gResCap.gForcaTangencial * fi(1) / 40, 100.0);
+    const double fmb = std::max(1.25 * gResCap.gForcaTangencial * fiEtapas(1) / 40, 100.0);
     EXPECT_NEAR(gResCap.gFsh, 0.023 * std::pow(40 * 0.5 / gGeo.gDiamRef1, 2) * (std::abs(1.5 - 0.3) + 0.3) * 2 * fmb,
                 1e-4);
     (void)w;
@@ -535,12 +535,12 @@ TEST(EtapaTensoesSeguranca, GreyCastIronHasNoLineWithPitting)
         test::defineLinhaSetup(9, linha9);
         SweepStepResult r;
         ASSERT_TRUE(calculaPassoVarredura(30, r).ok);
-        EXPECT_FLOAT_EQ(fi(33), linha9[0] == '1' ? 0.85f : 0.0f);
+        EXPECT_FLOAT_EQ(fiEtapas(33), linha9[0] == '1' ? 0.85f : 0.0f);
         EXPECT_EQ(r.vidaPressaoPit1, 0) << "no life with pitting permitted";
         if (linha9[0] == '0') {
             EXPECT_EQ(r.segPressaoPit1, 0);
         }
-        EXPECT_GE(fi(31), linha9[0] == '1' ? 0.85 : 0.0);
+        EXPECT_GE(fiEtapas(31), linha9[0] == '1' ? 0.85 : 0.0);
     }
 }
 
@@ -552,8 +552,8 @@ TEST(EtapaTensoesSeguranca, FullRunResults)
     const auto& r = gResCap;
     // Contact stress from its factors.
     const double sh0 = std::sqrt(r.gForcaTangencial / (gGeo.gDiamRef1 * 40) * (53.0 / 19 + 1) / (53.0 / 19));
-    const double kh = 1.25 * fi(1) * fi(3) * fi(2);
-    EXPECT_NEAR(r.gTensaoHertz[0], fi(29) * fi(21) * fi(19) * fi(20) * fi(22) * sh0 * std::sqrt(kh), 1e-2);
+    const double kh = 1.25 * fiEtapas(1) * fiEtapas(3) * fiEtapas(2);
+    EXPECT_NEAR(r.gTensaoHertz[0], fiEtapas(29) * fiEtapas(21) * fiEtapas(19) * fiEtapas(20) * fiEtapas(22) * sh0 * std::sqrt(kh), 1e-2);
     // Safety factors rounded to two decimals.
     EXPECT_FLOAT_EQ(r.gSegPressao1, static_cast<float>(std::round(r.gSegPressaoCalc[0] * 100) / 100));
     EXPECT_FLOAT_EQ(r.gSegFlexao2, static_cast<float>(r.gSegFlexaoCalc[1]));
@@ -570,14 +570,14 @@ TEST(EtapaTensoesSeguranca, FullRunResults)
     EXPECT_GT(r.gOleoMax, r.gOleoMin);
     // Long-life YNT above 3e6 cycles: NL = 1450 * 20000 * 60 = 1.74e9, read
     // back from the admissible stress; element 16 keeps it after the full run.
-    const double ynt = r.gTensaoFlexaoAdm[0] * 1.4 / (2 * 460 * fi(10) * fi(12) * fi(14));
+    const double ynt = r.gTensaoFlexaoAdm[0] * 1.4 / (2 * 460 * fiEtapas(10) * fiEtapas(12) * fiEtapas(14));
     EXPECT_NEAR(ynt, std::exp((6.477121 - std::log10(1450.0 * 1200000)) / 21.67672), 1e-5);
-    EXPECT_NEAR(fi(16), ynt, 1e-6);
-    EXPECT_NE(fi(16), fi(37));
-    EXPECT_NE(fi(34), fi(42));
+    EXPECT_NEAR(fiEtapas(16), ynt, 1e-6);
+    EXPECT_NE(fiEtapas(16), fiEtapas(37));
+    EXPECT_NE(fiEtapas(34), fiEtapas(42));
     EXPECT_EQ(gDadosProjeto[79], num::generalText(gDadosAjuste.gElasticidade));
-    EXPECT_FLOAT_EQ(fi(41), fi(39));
-    EXPECT_FLOAT_EQ(fi(42), fi(40));
+    EXPECT_FLOAT_EQ(fiEtapas(41), fiEtapas(39));
+    EXPECT_FLOAT_EQ(fiEtapas(42), fiEtapas(40));
 }
 
 TEST(EtapaTensoesSeguranca, OilQuantityFromTheMeanSpeedLoss)

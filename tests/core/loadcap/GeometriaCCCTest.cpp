@@ -24,13 +24,13 @@ namespace {
 // spur, 10 kW at 1450 rpm, sigma Hlim 1400) with the pre-design factor K.
 // The limit stresses and ZE are set by hand: these are unit tests of the
 // readers of the hardness and limit-stress steps.
-void par(float k = 1.0f)
+void parGeometriaCCC(float k = 1.0f)
 {
     test::loadCapacityPair(10, 1400);
     gEntCap.gPreDistCentros = k;
 }
 
-std::string m3(double v) { return num::formatMask(v, "0.000"); }
+std::string m3GeometriaCCC(double v) { return num::formatMask(v, "0.000"); }
 
 } // namespace
 
@@ -63,7 +63,7 @@ TEST(CentreDistanceQuality, RecommendedRangeByFunctionAndTestGroup)
 TEST(CentreDistanceQuality, PreDesignAgainstHandCalculation)
 {
     test::TestEnvironment env;
-    par(1.2f);
+    parGeometriaCCC(1.2f);
     const PreProjetoDistCent p = fPreProjetoDistCent();
     ASSERT_TRUE(p.valido);
     EXPECT_NEAR(p.lg, 4.939519, 1e-5);
@@ -84,7 +84,7 @@ TEST(CentreDistanceQuality, PreDesignAgainstHandCalculation)
 TEST(CentreDistanceQuality, HelixFactorBothSidesOfHalfARadian)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     struct Caso {
         float beta;
         double recobrimento, yBeta;
@@ -108,7 +108,7 @@ TEST(CentreDistanceQuality, HelixFactorBothSidesOfHalfARadian)
 TEST(CentreDistanceQuality, RangeOfOneToothSum)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     const FaixaDistCent f = sCalculaDistCentAux(20, 3);
     EXPECT_NEAR(f.inferior, 28.20, 1e-4);
     // The highest: sum of shifts 2, rounded down to 0.01 less 0.01.
@@ -120,7 +120,7 @@ TEST(CentreDistanceQuality, RangeOfOneToothSum)
 TEST(CentreDistanceQuality, LimitsAndSuggestionOfTheSearches)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     LimitesDistCent l = sLimitesDistCent();
     ASSERT_EQ(l.estado, EstadoDistCent::Ok);
     // Lowest: the first tooth number 4 with u = 4 gives the sum 20.
@@ -147,23 +147,23 @@ TEST(CentreDistanceQuality, LimitsAndSuggestionOfTheSearches)
 TEST(CentreDistanceQuality, NoCandidateAndMissingInputs)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gGeo.gModuloNormal = 0.005f;
     LimitesDistCent l = sLimitesDistCent();
     EXPECT_EQ(l.estado, EstadoDistCent::SemCandidato);
     EXPECT_LE(l.avaliacoes, 2 * 32767);  // the search ends at the largest 16-bit tooth sum
-    par();
+    parGeometriaCCC();
     gEntCap.gSigmaFlim1 = 0;  // the bending limit stress not entered yet
     EXPECT_EQ(sLimitesDistCent().estado, EstadoDistCent::DadosIncompletos);
-    par();
+    parGeometriaCCC();
     gEntCap.gRotacaoMotora = 0;
     EXPECT_EQ(sLimitesDistCent().estado, EstadoDistCent::DadosIncompletos);
-    par();
+    parGeometriaCCC();
     gGeo.gRelacao = 1e-9f;  // a ratio whose least tooth number passes every 16-bit sum
     EXPECT_EQ(sLimitesDistCent().estado, EstadoDistCent::SemCandidato);
     // A ratio near the single's range: z1 u lies beyond every tooth sum (and
     // beyond every integer), so no sum is examined.
-    par();
+    parGeometriaCCC();
     gGeo.gRelacao = 1e30f;
     l = sLimitesDistCent();
     EXPECT_EQ(l.estado, EstadoDistCent::SemCandidato);
@@ -173,7 +173,7 @@ TEST(CentreDistanceQuality, NoCandidateAndMissingInputs)
 TEST(CentreDistanceQuality, SuggestedQualityWithinTheSlider)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     struct Caso {
         double n1, a, u;
         int q;
@@ -194,7 +194,7 @@ TEST(CentreDistanceQuality, SuggestedQualityWithinTheSlider)
 TEST(CentreDistanceQuality, OkStoresDistanceQualityToleranceAndText)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gPastas.gSetup[12] = "2";
     PreProjetoDistCent pre;
     pre.recobrimento = 0.5f;
@@ -252,7 +252,7 @@ TEST(NumbersOfTeeth, SplitCorrections)
 TEST(NumbersOfTeeth, OptionsForTheCentreDistance)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gEntCap.gRodaMotoraMaior = -1;
     gGeo.gDistCentros = 150;
     const GeometriaPar antes = gGeo;
@@ -289,7 +289,7 @@ TEST(NumbersOfTeeth, OptionsForTheCentreDistance)
 TEST(NumbersOfTeeth, DrivingWheelLargerAndChoice)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gGeo.gRelacao = 0.5f;
     gGeo.gRelacaoPar = 2;
     gEntCap.gRodaMotoraMaior = 0;
@@ -299,7 +299,7 @@ TEST(NumbersOfTeeth, DrivingWheelLargerAndChoice)
     ASSERT_GT(t.padrao, 0);
     const OpcaoNumDentes& o = t.opcoes[static_cast<std::size_t>(t.padrao - 1)];
     EXPECT_EQ(o.textoZT, num::formatMask(o.zMaior, "000"));
-    EXPECT_EQ(o.textoXG, m3(o.x1));
+    EXPECT_EQ(o.textoXG, m3GeometriaCCC(o.x1));
     sEscolheNumDentes(o);
     EXPECT_EQ(gGeo.gNumDentes1, o.zMaior);
     EXPECT_EQ(gGeo.gNumDentes2, o.zMenor);
@@ -314,7 +314,7 @@ TEST(NumbersOfTeeth, DrivingWheelLargerAndChoice)
 TEST(NumbersOfTeeth, NoPairForTheCentreDistance)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gGeo.gDistCentros = 5;  // not even 4 + 4 teeth of mn 3 fit
     const OpcoesNumDentes t = sNumDentes();
     EXPECT_TRUE(t.opcoes.empty());
@@ -324,7 +324,7 @@ TEST(NumbersOfTeeth, NoPairForTheCentreDistance)
 TEST(NumbersOfTeeth, PreviousPair)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     EXPECT_FALSE(fNumDentesPrevio());
     gDadosProjeto[131] = "7";
     gDadosProjeto[132] = "53";
@@ -358,7 +358,7 @@ TEST(NumbersOfTeeth, PreviousPair)
 TEST(ProfileShiftChoice, LimitsBySum)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     struct Caso {
         float soma;
         const char *inferior, *superior;
@@ -369,8 +369,8 @@ TEST(ProfileShiftChoice, LimitsBySum)
     };
     for (const Caso& c : casos) {
         const LimitesDesloc l = fLimitesDesloc(c.soma);
-        EXPECT_EQ(m3(l.inferior), c.inferior) << c.soma;
-        EXPECT_EQ(m3(l.superior), c.superior) << c.soma;
+        EXPECT_EQ(m3GeometriaCCC(l.inferior), c.inferior) << c.soma;
+        EXPECT_EQ(m3GeometriaCCC(l.superior), c.superior) << c.soma;
         EXPECT_GE(l.sugestao, l.inferior) << c.soma;
         EXPECT_LE(l.sugestao, l.superior) << c.soma;
     }
@@ -382,22 +382,22 @@ TEST(ProfileShiftChoice, LimitsBySum)
 TEST(ProfileShiftChoice, SuggestionNeverRefusedByItsOwnCheck)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gGeo.gNumDentes1 = 10;
     gGeo.gNumDentes2 = 100;
     for (float soma : {-2.046f, 0.054f, -3.5f, 2.5f, 8.0f}) {
         const LimitesDesloc l = fLimitesDesloc(soma);
         const auto shown = showLimits(l.inferior, l.superior, "0.000");
-        EXPECT_TRUE(withinDisplayedLimits(shown.lower, shown.upper, m3(l.sugestao))) << soma;
+        EXPECT_TRUE(withinDisplayedLimits(shown.lower, shown.upper, m3GeometriaCCC(l.sugestao))) << soma;
     }
-    EXPECT_EQ(m3(fLimitesDesloc(-2.046f).superior), "-0.850");
-    EXPECT_EQ(m3(fLimitesDesloc(-2.046f).sugestao), "-0.850");
+    EXPECT_EQ(m3GeometriaCCC(fLimitesDesloc(-2.046f).superior), "-0.850");
+    EXPECT_EQ(m3GeometriaCCC(fLimitesDesloc(-2.046f).sugestao), "-0.850");
 }
 
 TEST(ProfileShiftChoice, SumOfTheCentreDistance)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 80;
     gGeo.gDistCentros = 150;
@@ -416,7 +416,7 @@ TEST(ProfileShiftChoice, SumOfTheCentreDistance)
 TEST(ProfileShiftChoice, OkAsFactorOrInMm)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gGeo.gModuloNormal = 4;
     struct Caso {
         double valor;
@@ -453,7 +453,7 @@ TEST(ProfileShiftChoice, OkAsFactorOrInMm)
 TEST(ProfileShiftChoice, OkOfThePinionAndRack)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gPastas.gSetup[19] = "1";
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 2000;
@@ -469,7 +469,7 @@ TEST(ProfileShiftChoice, OkOfThePinionAndRack)
 TEST(ProfileShiftChoice, RowWithItsOwnCentreDistance)
 {
     test::TestEnvironment env;
-    par();
+    parGeometriaCCC();
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 80;
     gGeo.gDistCentros = 150;

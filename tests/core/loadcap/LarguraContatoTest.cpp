@@ -17,8 +17,8 @@ using namespace zarv::dialogs;
 
 namespace {
 
-std::string mostra(double v) { return num::formatMask(v, "###0.000"); }
-std::string sugestao(const PreProjetoLargura& pre = {}, const std::string& larguraMax = {})
+std::string mostraLarguraContato(double v) { return num::formatMask(v, "###0.000"); }
+std::string sugestaoLarguraContato(const PreProjetoLargura& pre = {}, const std::string& larguraMax = {})
 {
     auto s = fSugestaoLargCont(pre, larguraMax);
     return s ? s->texto : "<none>";
@@ -74,26 +74,26 @@ TEST(ContactWidth, LimitsAndSuggestionOutsideTheLoadCapacity)
     gModulo = "cgc";
     gGeo.gModuloNormal = 2;
     LimitesLargCont l = fLimitesLargCont({});
-    EXPECT_EQ(mostra(l.inferior), "0.400");
-    EXPECT_EQ(mostra(l.superior), "100.000");
-    EXPECT_EQ(sugestao(), "11.000");  // 7 mn - 3 for spur gears
+    EXPECT_EQ(mostraLarguraContato(l.inferior), "0.400");
+    EXPECT_EQ(mostraLarguraContato(l.superior), "100.000");
+    EXPECT_EQ(sugestaoLarguraContato(), "11.000");  // 7 mn - 3 for spur gears
     EXPECT_FALSE(fSugestaoLargCont({}, {})->notaRecobrimento);
     gGeo.gAnguloHelice = 15 * 3.141592654f / 180;
-    EXPECT_EQ(sugestao(), "24.276");  // mn pi / sin beta: overlap ratio 1
+    EXPECT_EQ(sugestaoLarguraContato(), "24.276");  // mn pi / sin beta: overlap ratio 1
     EXPECT_TRUE(fSugestaoLargCont({}, {})->notaRecobrimento);
 
     gGeo.gAnguloHelice = 0;
     gGeo.gModuloNormal = 0.3f;  // 7 mn - 3 < 0: raised to 0.5
-    EXPECT_EQ(sugestao(), "0.500");
-    EXPECT_EQ(mostra(fLimitesLargCont({}).inferior), "0.100");
+    EXPECT_EQ(sugestaoLarguraContato(), "0.500");
+    EXPECT_EQ(mostraLarguraContato(fLimitesLargCont({}).inferior), "0.100");
     // Below a module of 0.25 mm, 0.2 mn rounds to 0.0 at the tenth: the box
     // starts at the tenth above 0 (no gear has a width of 0).
     for (const float mn : {0.2f, 0.1f}) {
         gGeo.gModuloNormal = mn;
-        EXPECT_EQ(mostra(fLimitesLargCont({}).inferior), "0.100") << mn;
+        EXPECT_EQ(mostraLarguraContato(fLimitesLargCont({}).inferior), "0.100") << mn;
         gModulo = "jdr";
         gDadosJogo.gTipoTrem = 2;
-        EXPECT_EQ(mostra(fLimitesLargCont({}).inferior), "0.100") << mn;
+        EXPECT_EQ(mostraLarguraContato(fLimitesLargCont({}).inferior), "0.100") << mn;
         gModulo = "cgc";
     }
 }
@@ -105,23 +105,23 @@ TEST(ContactWidth, FactorCWorkpieceAndShavingWidth)
     gDadosJogo.gTipoTrem = 6;
     gGeo.gDistCentrosRack = 30;
     LimitesLargCont l = fLimitesLargCont({});
-    EXPECT_EQ(mostra(l.inferior), "14.000");
-    EXPECT_EQ(mostra(l.superior), "180.000");  // Int(pi (2 a - 2.67))
-    EXPECT_EQ(sugestao(), "132.0");             // (a - 9) 2 pi = 131.9 to a whole number
+    EXPECT_EQ(mostraLarguraContato(l.inferior), "14.000");
+    EXPECT_EQ(mostraLarguraContato(l.superior), "180.000");  // Int(pi (2 a - 2.67))
+    EXPECT_EQ(sugestaoLarguraContato(), "132.0");             // (a - 9) 2 pi = 131.9 to a whole number
 
     gModulo = "Tempo";
     gDadosTempo.gDirecaoMesa = 0;
     gGeo.gModuloNormal = 20;
     l = fLimitesLargCont({});
-    EXPECT_EQ(mostra(l.inferior), "4.000");
-    EXPECT_EQ(mostra(l.superior), "3500.000");
+    EXPECT_EQ(mostraLarguraContato(l.inferior), "4.000");
+    EXPECT_EQ(mostraLarguraContato(l.superior), "3500.000");
     gDadosTempo.gDirecaoMesa = 2;  // stored from an earlier shaving: hobbing still asks the wheels' width
-    EXPECT_EQ(mostra(fLimitesLargCont({}).superior), "3500.000");
+    EXPECT_EQ(mostraLarguraContato(fLimitesLargCont({}).superior), "3500.000");
     gDadosTempo.gOperacaoTempo = 2;
     l = fLimitesLargCont({});
-    EXPECT_EQ(mostra(l.inferior), "5.000");
-    EXPECT_EQ(mostra(l.superior), "500.000");
-    EXPECT_EQ(sugestao(), "<none>");
+    EXPECT_EQ(mostraLarguraContato(l.inferior), "5.000");
+    EXPECT_EQ(mostraLarguraContato(l.superior), "500.000");
+    EXPECT_EQ(sugestaoLarguraContato(), "<none>");
 }
 
 // Hand calculation of the pair of test::loadCapacityPair: lg NL = 4.9395, YN = 1.76608,
@@ -152,9 +152,9 @@ TEST(ContactWidth, LoadCapacityPreDesign)
         EXPECT_EQ(gEntCap.gFatorVidaSug, 0.0f);
         // Limits u_p = 4, mn = 3: 0.675 shown 0.700, Int(30 mn) = 90.
         const LimitesLargCont l = fLimitesLargCont(p);
-        EXPECT_EQ(mostra(l.inferior), "0.700");
-        EXPECT_EQ(mostra(l.superior), "90.000");
-        EXPECT_EQ(sugestao(p), mostra(c.sugestao));
+        EXPECT_EQ(mostraLarguraContato(l.inferior), "0.700");
+        EXPECT_EQ(mostraLarguraContato(l.superior), "90.000");
+        EXPECT_EQ(sugestaoLarguraContato(p), mostraLarguraContato(c.sugestao));
     }
 }
 
@@ -168,7 +168,7 @@ TEST(ContactWidth, PreDesignWithoutItsInputsSuggestsTheLowerLimit)
     EXPECT_FALSE(p.valido);
     EXPECT_TRUE(std::isfinite(p.velocidade));
     EXPECT_EQ(p.sugestao, p.inferior);
-    EXPECT_EQ(sugestao(p), "0.700");
+    EXPECT_EQ(sugestaoLarguraContato(p), "0.700");
 }
 
 TEST(ContactWidth, VibrationLimitAndItsSuggestion)
@@ -177,9 +177,9 @@ TEST(ContactWidth, VibrationLimitAndItsSuggestion)
     test::loadCapacityPair(10, 1400);
     gEntCap.gFatorAplicacao = 1.25f;
     gResCap.gForcaTangencial = 2000;
-    EXPECT_EQ(mostra(fLarguraMaxVibracao()), "50.000");
-    EXPECT_EQ(sugestao(fPreProjetoLargura(), "50.000"), "49.900");
-    EXPECT_EQ(sugestao(fPreProjetoLargura(), "0.300"), "0.500");  // raised to 0.5
+    EXPECT_EQ(mostraLarguraContato(fLarguraMaxVibracao()), "50.000");
+    EXPECT_EQ(sugestaoLarguraContato(fPreProjetoLargura(), "50.000"), "49.900");
+    EXPECT_EQ(sugestaoLarguraContato(fPreProjetoLargura(), "0.300"), "0.500");  // raised to 0.5
 }
 
 TEST(ContactWidth, OkTableByModule)

@@ -10,17 +10,17 @@ using namespace zarv;
 
 namespace {
 
-struct Linha {
+struct LinhaNiveisCarga {
     float p, n, u;
 };
 
-void defineTabela(std::initializer_list<Linha> linhas, float relacao = 2)
+void defineTabela(std::initializer_list<LinhaNiveisCarga> linhas, float relacao = 2)
 {
     gEntCap.gPotencia = {};
     gEntCap.gRotacoes = {};
     gEntCap.gUtilizacao = {};
     std::size_t i = 0;
-    for (const Linha& l : linhas) {
+    for (const LinhaNiveisCarga& l : linhas) {
         gEntCap.gPotencia[i] = l.p;
         gEntCap.gRotacoes[i] = l.n;
         gEntCap.gUtilizacao[i] = l.u;
@@ -37,7 +37,7 @@ TEST(EspectroCarga, ReducesTheTableToTheDeterminingLevel)
 {
     struct Caso {
         const char* nome;
-        std::initializer_list<Linha> linhas;
+        std::initializer_list<LinhaNiveisCarga> linhas;
         float p, n, parcela;
     };
     const Caso casos[] = {

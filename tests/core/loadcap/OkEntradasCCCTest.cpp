@@ -19,14 +19,14 @@ using namespace zarv::dialogs;
 
 namespace {
 
-using Slots = std::map<int, std::string>;
+using SlotsOkEntradasCCC = std::map<int, std::string>;
 
 // The slots an action changed, with their new texts.
-Slots slotsDoOk(const std::function<void()>& action)
+SlotsOkEntradasCCC slotsDoOk(const std::function<void()>& action)
 {
     const auto antes = gDadosProjeto;
     action();
-    Slots s;
+    SlotsOkEntradasCCC s;
     for (std::size_t i = 0; i < antes.size(); ++i)
         if (gDadosProjeto[i] != antes[i])
             s[static_cast<int>(i)] = gDadosProjeto[i];
@@ -41,7 +41,7 @@ TEST(OkEntradasCCC, ContactWidthSlotsAndValuesByModule)
     struct Caso {
         const char* modulo;
         int trem, operacao, etapa;
-        Slots slots;
+        SlotsOkEntradasCCC slots;
         bool proximoAntes;
         bool fatorC;
         bool linha;
@@ -116,7 +116,7 @@ TEST(OkEntradasCCC, FaceWidthByModule)
     struct Caso {
         const char* modulo;
         bool dois;
-        Slots slots;
+        SlotsOkEntradasCCC slots;
         float largura2;
     };
     const std::string b1 = slotText(30.123456f), b2 = slotText(25.654321f), antigo = slotText(7.0f);
@@ -147,7 +147,7 @@ TEST(OkEntradasCCC, WheelTemperatureByModule)
         const char* modulo;
         double digitado;
         int32_t guardado;
-        Slots slots;
+        SlotsOkEntradasCCC slots;
     };
     const Caso casos[] = {
         {"ccc", 70.5, 70, {{175, "70"}}},  // halves to even
@@ -173,7 +173,7 @@ TEST(OkEntradasCCC, ServiceInputsStoreTheirValuesAndSlots)
         const char* nome;
         const char* modulo;
         std::function<void()> ok;
-        Slots slots;
+        SlotsOkEntradasCCC slots;
         std::function<void()> confere;
     };
     const Caso casos[] = {
@@ -264,7 +264,7 @@ TEST(OkEntradasCCC, ApplicationFactorAsksOnlyWithAVibrationRisk)
         bool resposta;
         bool pergunta;
         SaidaFatorAplic saida;
-        Slots slots;
+        SlotsOkEntradasCCC slots;
         int16_t risco;
     };
     const std::string ka = slotText(1.2345678f);

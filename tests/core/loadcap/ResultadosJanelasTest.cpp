@@ -20,7 +20,7 @@ using results::Icone;
 
 namespace {
 
-std::string icone(Icone i) { return results::fCaminhoIcone(i); }
+std::string iconeResultadosJanelas(Icone i) { return results::fCaminhoIcone(i); }
 
 } // namespace
 
@@ -77,7 +77,7 @@ TEST(ResultCS, CellsOfBothWheelsAndPreviousCalculation)
     EXPECT_EQ(pic("imaCSEntAtu", 3), "");
     EXPECT_EQ(pic("imaVUEntAtu", 3), "");  // no SH with pitting: no life icon either
     EXPECT_EQ(cap("lblCSSaiAtu", 3), "-");
-    EXPECT_EQ(pic("imaCSSaiAtu", 3), icone(Icone::Exclama));  // the icon follows the value
+    EXPECT_EQ(pic("imaCSSaiAtu", 3), iconeResultadosJanelas(Icone::Exclama));  // the icon follows the value
     EXPECT_EQ(cap("lblVUSaiAtu", 3), "-");
     EXPECT_EQ(cap("lblVUSaiAnt", 3), "-");
     EXPECT_EQ(cap("lblVUEntAnt", 3), "250");
@@ -85,15 +85,15 @@ TEST(ResultCS, CellsOfBothWheelsAndPreviousCalculation)
     EXPECT_FALSE(nav.ctl(kFrmResultCS, "lblTituloPressaoCP").enabled);
     EXPECT_FALSE(nav.ctl(kFrmResultCS, "lblTituloVidaUtilCP").enabled);
     EXPECT_EQ(cap("lblVUEntAtu", 0), "999999");
-    EXPECT_EQ(pic("imaVUEntAtu", 0), icone(Icone::Infinito));
+    EXPECT_EQ(pic("imaVUEntAtu", 0), iconeResultadosJanelas(Icone::Infinito));
     EXPECT_EQ(cap("lblVUEntAtu", 2), "< 1");
     EXPECT_EQ(cap("lblVUSaiAtu", 0), "< 1");
-    EXPECT_EQ(pic("imaFadExt", 0), icone(Icone::Estatico));
-    EXPECT_EQ(pic("imaFadExt", 2), icone(Icone::Estatico));
-    EXPECT_EQ(pic("imaFadExt", 1), icone(Icone::Estatico));  // 0.8 >= element 36 (0)
+    EXPECT_EQ(pic("imaFadExt", 0), iconeResultadosJanelas(Icone::Estatico));
+    EXPECT_EQ(pic("imaFadExt", 2), iconeResultadosJanelas(Icone::Estatico));
+    EXPECT_EQ(pic("imaFadExt", 1), iconeResultadosJanelas(Icone::Estatico));  // 0.8 >= element 36 (0)
     r.gYdeltaYR2 = -1;
     nav.host().apply(fPreencheResultCS());
-    EXPECT_EQ(pic("imaFadExt", 3), icone(Icone::Fadiga));
+    EXPECT_EQ(pic("imaFadExt", 3), iconeResultadosJanelas(Icone::Fadiga));
     gPastas.gSetup[19] = "1";
     EXPECT_EQ(fLegendaResultCS(), " Resultados - Coef de seg e Vidas úteis - Cremalheira = roda com 2000 dentes");
 }
@@ -162,7 +162,7 @@ TEST(ResultFI, AnUnchangedRerunShowsEveryRowUnchanged)
         EXPECT_EQ(nav.ctl(kFrmResultFI, "lblAnterior", linha).caption,
                   nav.ctl(kFrmResultFI, "lblAtual", linha).caption)
             << linha;
-        EXPECT_EQ(nav.ctl(kFrmResultFI, "imaAlterado", linha).picture, icone(Icone::Nenhum)) << linha;
+        EXPECT_EQ(nav.ctl(kFrmResultFI, "imaAlterado", linha).picture, iconeResultadosJanelas(Icone::Nenhum)) << linha;
     }
 }
 
@@ -218,8 +218,8 @@ TEST(ResultCap, CellsMarksAndUnits)
     auto cap = [&](const char* c) { return nav.ctl(kFrmResultCap, c).caption; };
     auto pic = [&](const char* c) { return nav.ctl(kFrmResultCap, c).picture; };
     EXPECT_EQ(cap("lblEntRegPotF"), "100.00");
-    EXPECT_EQ(pic("imaPotFE"), icone(Icone::Ok));   // equal: ok
-    EXPECT_EQ(pic("imaTorFS"), icone(Icone::Bad));  // 6 > 5
+    EXPECT_EQ(pic("imaPotFE"), iconeResultadosJanelas(Icone::Ok));   // equal: ok
+    EXPECT_EQ(pic("imaTorFS"), iconeResultadosJanelas(Icone::Bad));  // 6 > 5
     EXPECT_TRUE(nav.ctl(kFrmResultCap, "ImaTorFEMaior").visible);
     EXPECT_FALSE(nav.ctl(kFrmResultCap, "ImaTorFSMaior").visible);
     r.gTorque1 = 100000;

@@ -57,19 +57,19 @@ SecaoCritica caminhadaPassoAPasso(const FiletePe& f)
     return s;
 }
 
-bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool mesmosBitsSecaoCritica(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 void comparaSecoes(const SecaoCritica& antiga, const SecaoCritica& nova)
 {
     ASSERT_EQ(antiga.achado, nova.achado);
-    EXPECT_TRUE(mesmosBits(antiga.ponto.r, nova.ponto.r)) << antiga.ponto.r << " " << nova.ponto.r;
-    EXPECT_TRUE(mesmosBits(static_cast<float>(antiga.ponto.y), static_cast<float>(nova.ponto.y)));
+    EXPECT_TRUE(mesmosBitsSecaoCritica(antiga.ponto.r, nova.ponto.r)) << antiga.ponto.r << " " << nova.ponto.r;
+    EXPECT_TRUE(mesmosBitsSecaoCritica(static_cast<float>(antiga.ponto.y), static_cast<float>(nova.ponto.y)));
     if (!antiga.achado) return;
     const PontoFilete& a = antiga.ponto;
     const PontoFilete& b = nova.ponto;
     for (auto [x, y] : {std::pair{a.phi, b.phi}, {a.psi, b.psi}, {a.q, b.q}, {a.chi, b.chi}, {a.y, b.y},
                         {a.rhoP, b.rhoP}})
-        EXPECT_TRUE(mesmosBits(x, y)) << x << " " << y;
+        EXPECT_TRUE(mesmosBitsSecaoCritica(x, y)) << x << " " << y;
 }
 
 } // namespace
@@ -96,7 +96,7 @@ TEST(SecaoCritica, RadiusAfterStepsIsTheRadiusTheWalkSums)
         for (int64_t i = 1; i <= c.n; ++i) {
             r += c.passo;
             if (i % 97 == 0 || i == c.n || i < 5) {
-                ASSERT_TRUE(mesmosBits(r, fRaioAposPassos(c.r0, c.passo, i))) << c.r0 << " step " << i;
+                ASSERT_TRUE(mesmosBitsSecaoCritica(r, fRaioAposPassos(c.r0, c.passo, i))) << c.r0 << " step " << i;
             }
         }
     }

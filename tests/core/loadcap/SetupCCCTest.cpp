@@ -17,9 +17,9 @@ using namespace zarv::loadcap;
 
 namespace {
 
-std::string caminho() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"); }
+std::string caminhoSetupCCC() { return platform::joinPath(gPastas.gPastaSetup, "ArqSetup.txt"); }
 
-std::array<std::string, 26> padrao()
+std::array<std::string, 26> padraoSetupCCC()
 {
     std::array<std::string, 26> l;
     const auto p = app::fSetupPadrao(app::ArraySetup::Setup);
@@ -38,7 +38,7 @@ TEST(SetupCCC, PadraoThenOkWritesTheDefaultFileKeepingLines11And24)
     const std::vector<std::string> esperado{"1.40", "1.00", "5",  "1",    "28",   "20", "5",  "1", "0",
                                             "0",    "mantida 11", "2", "1", "0", "1.80", "1.20", "36", "24",
                                             "4",    "0",  "",   "3",  "0", "mantida 24", "0", "0"};
-    EXPECT_EQ(*platform::readLines(caminho()), esperado);
+    EXPECT_EQ(*platform::readLines(caminhoSetupCCC()), esperado);
     EXPECT_EQ(std::vector<std::string>(gPastas.gSetup.begin(), gPastas.gSetup.end()), esperado);
     EXPECT_EQ(gEntCap.gPotenciaEmCv, 0);
     EXPECT_EQ(gDadosProjeto[117], "0");
@@ -52,7 +52,7 @@ TEST(SetupCCC, Line21IsTheNumberOfSlot342AndCannotShiftTheLines)
     c.unidadePotencia = 1;
     gDadosProjeto[342] = "12.5\r\nx\n";
     ASSERT_TRUE(sGravaSetupCCC(c));
-    const auto linhas = *platform::readLines(caminho());
+    const auto linhas = *platform::readLines(caminhoSetupCCC());
     ASSERT_EQ(linhas.size(), 26u);
     EXPECT_EQ(linhas[20], "12.5");
     EXPECT_EQ(linhas[21], "3");
@@ -73,7 +73,7 @@ TEST(SetupCCC, AFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(sGravaSetupCCC(c));
     EXPECT_EQ(gPastas.gSetup[18], "2");  // the choice holds for this run
     gPastas.gPastaSetup = pasta;
-    EXPECT_EQ((*platform::readLines(caminho()))[18], "4");
+    EXPECT_EQ((*platform::readLines(caminhoSetupCCC()))[18], "4");
 }
 
 TEST(SetupCCC, ModuleStartReadsTheWrittenFileBack)
@@ -104,7 +104,7 @@ class SetupCCCLeitura : public ::testing::TestWithParam<LeituraCCCCase> {};
 TEST_P(SetupCCCLeitura, LinesThatCannotBeAppliedGiveTheFallback)
 {
     const auto& c = GetParam();
-    auto l = padrao();
+    auto l = padraoSetupCCC();
     l[20 - 1] = "1";  // pinion and rack
     l[static_cast<std::size_t>(c.linha - 1)] = c.texto;
     const ConfigCCC r = fConfigDeSetup(l);
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SetupCCC, StatusSummaryOfTheDefaultsAndOfTheRack)
 {
-    auto l = padrao();
+    auto l = padraoSetupCCC();
     auto p = fResumoStatusCCC(l);
     const std::array<std::string, 14> esperado{"",
                                                "1.40 F 1.80",

@@ -19,7 +19,7 @@ using namespace zarv;
 
 namespace {
 
-class Progresso : public platform::ProgressService {
+class ProgressoSweepProgress : public platform::ProgressService {
 public:
     int inicios = 0, valores = 0, fins = 0;
     void start(double, double) override { ++inicios; }
@@ -50,7 +50,7 @@ TEST_F(SweepProgress, EveryCallerShowsTheProgressWindow)
         gDadosProjeto[182] = gDadosProjeto[183] = "8";
         gDadosProjeto[146] = gDadosProjeto[147] = "1";
         test::writeSlotsAsDialogs("ccc");
-        auto p = std::make_shared<Progresso>();
+        auto p = std::make_shared<ProgressoSweepProgress>();
         auto antigo = platform::installProgress(p);
         const bool ok = k.run();
         platform::installProgress(antigo);

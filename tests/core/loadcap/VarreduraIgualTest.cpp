@@ -28,7 +28,7 @@ using namespace zarv;
 
 namespace {
 
-struct Caso {
+struct CasoVarreduraIgual {
     const char* nome;
     std::function<void()> prepara;  // after montaParHelicoidalAco or montaParComGeometria
     bool geometria;                 // the complete geometry reruns (as the module runs it)
@@ -37,17 +37,17 @@ struct Caso {
 
 // The diagram curves moved out of the state (compared point by point) and
 // the rest of the state by name.
-struct Resultado {
+struct ResultadoVarreduraIgual {
     std::vector<std::vector<float>> series;
     std::vector<std::vector<double>> curvas;
     test::FotoEstado estado;
     CapacityStatus status;
 };
 
-Resultado colhe(const CapacityStatus& st)
+ResultadoVarreduraIgual colhe(const CapacityStatus& st)
 {
     auto& r = gResCap;
-    Resultado res;
+    ResultadoVarreduraIgual res;
     res.status = st;
     for (auto* v : {&r.gSerieDiagrama1, &r.gSerieDiagrama2, &r.gSerieDiagrama3, &r.gSerieDiagrama4,
                     &r.gSerieDiagrama5, &r.gSerieDiagrama6, &r.gSerieDiagrama7, &r.gSerieDiagrama8})
@@ -60,7 +60,7 @@ Resultado colhe(const CapacityStatus& st)
 }
 
 // FNV-1a over the status, the curves' bits and the results' texts.
-uint64_t resumo(const Resultado& r)
+uint64_t resumo(const ResultadoVarreduraIgual& r)
 {
     uint64_t h = 1469598103934665603ull;
     auto mistura = [&](const void* p, std::size_t n) {
@@ -82,7 +82,7 @@ uint64_t resumo(const Resultado& r)
     return h;
 }
 
-void prepara(const Caso& c)
+void preparaVarreduraIgual(const CasoVarreduraIgual& c)
 {
     resetProgramState();
     if (c.geometria) test::montaParComGeometria();
@@ -102,9 +102,9 @@ void geometria(float z1, float z2, float mn, double beta, float x1, float x2, fl
     test::defineGeometria(z1, z2, mn, 20, beta, x1, x2, b);
 }
 
-const std::vector<Caso>& casos()
+const std::vector<CasoVarreduraIgual>& casosVarreduraIgual()
 {
-    static const std::vector<Caso> c = {
+    static const std::vector<CasoVarreduraIgual> c = {
         {"helical case-hardened", nullptr, false, 0xa2882898cea38119ull},
         {"helical case-hardened, complete geometry", nullptr, true, 0x5eccccf9124a53e2ull},
         {"spur, complete geometry", [] { geometria(19, 53, 4, 0, 0.2f, -0.2f, 40); }, true, 0x3719a57519cb3410ull},
@@ -179,13 +179,13 @@ const std::vector<Caso>& casos()
 
 TEST(VarreduraIgual, EveryCurveAndResultAsTheRoutineAsItWas)
 {
-    for (const Caso& c : casos()) {
+    for (const CasoVarreduraIgual& c : casosVarreduraIgual()) {
         SCOPED_TRACE(c.nome);
         test::TestEnvironment env;
-        prepara(c);
-        const Resultado novo = colhe(sCalculaCurvaVida());
-        prepara(c);
-        const Resultado antigo = colhe(test::sCalculaCurvaVidaReferencia());
+        preparaVarreduraIgual(c);
+        const ResultadoVarreduraIgual novo = colhe(sCalculaCurvaVida());
+        preparaVarreduraIgual(c);
+        const ResultadoVarreduraIgual antigo = colhe(test::sCalculaCurvaVidaReferencia());
         EXPECT_EQ(novo.status.ok, antigo.status.ok);
         EXPECT_EQ(novo.status.mensagem, antigo.status.mensagem);
         ASSERT_EQ(novo.series.size(), antigo.series.size());

@@ -15,7 +15,7 @@
 namespace zarv::machining {
 namespace {
 
-struct Caso {
+struct CasoChangeGearSearchTable {
     const char* nome;
     double u;
     int zmin, zmax;
@@ -25,7 +25,7 @@ struct Caso {
     int maxJogos;
 };
 
-Quantidades todas(int zmin, int zmax, int16_t n)
+Quantidades todasChangeGearSearchTable(int zmin, int zmax, int16_t n)
 {
     Quantidades q{};
     for (int z = zmin; z <= zmax; ++z)
@@ -33,7 +33,7 @@ Quantidades todas(int zmin, int zmax, int16_t n)
     return q;
 }
 
-std::string texto(const std::vector<JogoRodas>& jogos)
+std::string textoChangeGearSearchTable(const std::vector<JogoRodas>& jogos)
 {
     std::ostringstream s;
     s.precision(17);
@@ -44,7 +44,7 @@ std::string texto(const std::vector<JogoRodas>& jogos)
 
 // Both searches on one case: the sets, the z1 of every progress call and the
 // count of every "found" call.
-void compara(const Caso& c)
+void comparaChangeGearSearchTable(const CasoChangeGearSearchTable& c)
 {
     SCOPED_TRACE(c.nome);
     struct Registro {
@@ -63,7 +63,7 @@ void compara(const Caso& c)
                                                   antigo.jogos, controle(antigo));
     novo.fim = sPesquisaJogoRodas(c.u, c.zmin, c.zmax, c.q, c.regras, c.limite, c.maxJogos, novo.jogos,
                                   controle(novo));
-    EXPECT_EQ(texto(novo.jogos), texto(antigo.jogos));
+    EXPECT_EQ(textoChangeGearSearchTable(novo.jogos), textoChangeGearSearchTable(antigo.jogos));
     EXPECT_EQ(novo.passos, antigo.passos);
     EXPECT_EQ(novo.achados, antigo.achados);
     EXPECT_EQ(novo.fim, antigo.fim);
@@ -77,34 +77,34 @@ void compara(const Caso& c)
 TEST(ChangeGearSearchTable, SameSetsInTheSameOrderAsTheScan)
 {
     const double uDif = 625.0 * 0.2 / 32 / ((16.0 / 23.0) * (7.0 / 5.0));
-    Quantidades lacunas = todas(20, 100, 1);
+    Quantidades lacunas = todasChangeGearSearchTable(20, 100, 1);
     for (int z = 20; z <= 100; z += 7)
         lacunas[static_cast<std::size_t>(z)] = 0;
     for (int z = 24; z <= 100; z += 11)
         lacunas[static_cast<std::size_t>(z)] = 4;
-    const Caso casos[] = {
-        {"division, prime 101 + 1/5", 24 / 101.2, 20, 100, todas(20, 100, 1), {}, 1e-9f, 2000},
-        {"division, prime 101 + 1/12", 24 / (101 + 1 / 12.0), 20, 100, todas(20, 100, 4), {}, 1e-9f, 2000},
-        {"division, 100 sets", 24 / 101.2, 20, 100, todas(20, 100, 2), {}, 1e-9f, 100},
+    const CasoChangeGearSearchTable casos[] = {
+        {"division, prime 101 + 1/5", 24 / 101.2, 20, 100, todasChangeGearSearchTable(20, 100, 1), {}, 1e-9f, 2000},
+        {"division, prime 101 + 1/12", 24 / (101 + 1 / 12.0), 20, 100, todasChangeGearSearchTable(20, 100, 4), {}, 1e-9f, 2000},
+        {"division, 100 sets", 24 / 101.2, 20, 100, todasChangeGearSearchTable(20, 100, 2), {}, 1e-9f, 100},
         {"division, gaps and fours", 30 / 97.2, 20, 100, lacunas, {}, 1e-9f, 2000},
-        {"differential 1e-5", uDif, 20, 100, todas(20, 100, 1), {}, 1e-5f, 2000},
-        {"differential 1e-7", uDif, 20, 100, todas(20, 100, 2), {}, 1e-7f, 2000},
-        {"differential 1e-3, wide windows", uDif, 20, 70, todas(20, 70, 1), {}, 1e-3f, 2000},
-        {"differential 0.1, wide windows", uDif, 20, 45, todas(20, 45, 1), {}, 0.1f, 2000},
-        {"rules = and <", 0.5, 20, 60, todas(20, 60, 1), {60, 0, 70, 1}, 1e-9f, 2000},
-        {"rules > and =", 0.75, 20, 60, todas(20, 60, 2), {70, 2, 64, 0}, 1e-6f, 2000},
-        {"rule of an unknown kind", 0.5, 20, 40, todas(20, 40, 1), {50, 3, 0, 0}, 1e-9f, 2000},
-        {"ratio 1 with twos", 1.0, 20, 30, todas(20, 30, 2), {}, 1e-9f, 2000},
-        {"first error above 30000", 5000.0, 1, 200, todas(1, 200, 4), {}, 50.0f, 2000},
-        {"start beyond z max", 20.0, 20, 60, todas(20, 60, 1), {}, 1e-9f, 10},
-        {"tiny ratio", 1e-4, 1, 40, todas(1, 40, 1), {}, 1e-3f, 2000},
-        {"one wheel", 1.0, 30, 30, todas(30, 30, 4), {}, 1e-9f, 2000},
-        {"range beyond the lists", 0.99, -5, 450, todas(395, 400, 2), {}, 1e-3f, 2000},
-        {"bound zero", 0.5, 20, 40, todas(20, 40, 1), {}, 0.0f, 2000},
-        {"one set", 0.5, 20, 60, todas(20, 60, 1), {}, 1e-9f, 1},
+        {"differential 1e-5", uDif, 20, 100, todasChangeGearSearchTable(20, 100, 1), {}, 1e-5f, 2000},
+        {"differential 1e-7", uDif, 20, 100, todasChangeGearSearchTable(20, 100, 2), {}, 1e-7f, 2000},
+        {"differential 1e-3, wide windows", uDif, 20, 70, todasChangeGearSearchTable(20, 70, 1), {}, 1e-3f, 2000},
+        {"differential 0.1, wide windows", uDif, 20, 45, todasChangeGearSearchTable(20, 45, 1), {}, 0.1f, 2000},
+        {"rules = and <", 0.5, 20, 60, todasChangeGearSearchTable(20, 60, 1), {60, 0, 70, 1}, 1e-9f, 2000},
+        {"rules > and =", 0.75, 20, 60, todasChangeGearSearchTable(20, 60, 2), {70, 2, 64, 0}, 1e-6f, 2000},
+        {"rule of an unknown kind", 0.5, 20, 40, todasChangeGearSearchTable(20, 40, 1), {50, 3, 0, 0}, 1e-9f, 2000},
+        {"ratio 1 with twos", 1.0, 20, 30, todasChangeGearSearchTable(20, 30, 2), {}, 1e-9f, 2000},
+        {"first error above 30000", 5000.0, 1, 200, todasChangeGearSearchTable(1, 200, 4), {}, 50.0f, 2000},
+        {"start beyond z max", 20.0, 20, 60, todasChangeGearSearchTable(20, 60, 1), {}, 1e-9f, 10},
+        {"tiny ratio", 1e-4, 1, 40, todasChangeGearSearchTable(1, 40, 1), {}, 1e-3f, 2000},
+        {"one wheel", 1.0, 30, 30, todasChangeGearSearchTable(30, 30, 4), {}, 1e-9f, 2000},
+        {"range beyond the lists", 0.99, -5, 450, todasChangeGearSearchTable(395, 400, 2), {}, 1e-3f, 2000},
+        {"bound zero", 0.5, 20, 40, todasChangeGearSearchTable(20, 40, 1), {}, 0.0f, 2000},
+        {"one set", 0.5, 20, 60, todasChangeGearSearchTable(20, 60, 1), {}, 1e-9f, 1},
     };
-    for (const Caso& c : casos)
-        compara(c);
+    for (const CasoChangeGearSearchTable& c : casos)
+        comparaChangeGearSearchTable(c);
 }
 
 // Random machines: ranges, quantities 0 to 4, rules, exact and inexact
@@ -116,7 +116,7 @@ TEST(ChangeGearSearchTable, RandomMachinesGiveTheSameSets)
     const float limites[] = {1e-12f, 1e-9f, 1e-6f, 1e-4f, 1e-2f, 0.3f};
     const int maximos[] = {1, 10, 2000};
     for (int n = 0; n < 120; ++n) {
-        Caso c{"random", 0, 0, 0, {}, {}, 0, 0};
+        CasoChangeGearSearchTable c{"random", 0, 0, 0, {}, {}, 0, 0};
         c.zmin = inteiro(1, 60);
         c.zmax = c.zmin + inteiro(0, 30);
         for (int z = c.zmin; z <= c.zmax; ++z)
@@ -131,7 +131,7 @@ TEST(ChangeGearSearchTable, RandomMachinesGiveTheSameSets)
         c.maxJogos = maximos[inteiro(0, 2)];
         const std::string nome = "random " + std::to_string(n);
         c.nome = nome.c_str();
-        compara(c);
+        comparaChangeGearSearchTable(c);
     }
 }
 
@@ -148,7 +148,7 @@ TEST(ChangeGearSearchTable, TheStopEndsAtTheSameWheel)
             parar = z1 == 25;
         };
         std::vector<JogoRodas> jogos;
-        EXPECT_FALSE(pesquisa(0.5, 20, 60, todas(20, 60, 1), {}, 1e-9f, 2000, jogos, c));
+        EXPECT_FALSE(pesquisa(0.5, 20, 60, todasChangeGearSearchTable(20, 60, 1), {}, 1e-9f, 2000, jogos, c));
         EXPECT_EQ(passos, (std::vector<int>{20, 21, 22, 23, 24, 25}));
     }
 }
@@ -160,7 +160,7 @@ TEST(ChangeGearSearchTable, TheStopEndsAtTheSameWheel)
 // there ends the search before any z1, with no set.
 TEST(ChangeGearSearchTable, TheBuildOfThePairsReportsAndHearsTheStop)
 {
-    const Quantidades q = todas(1, 400, 4);
+    const Quantidades q = todasChangeGearSearchTable(1, 400, 4);
     const double u = 24 / (101 + 1 / 12.0);
     struct Registro {
         std::vector<int64_t> feitos;

@@ -11,10 +11,9 @@
 #include "support/Recording.h"
 
 namespace zarv::machining {
-namespace fs = std::filesystem;
 namespace {
 
-Quantidades todas(int zmin, int zmax, int16_t q = 1)
+Quantidades todasChangeGears(int zmin, int zmax, int16_t q = 1)
 {
     Quantidades a{};
     for (int z = zmin; z <= zmax; ++z)
@@ -22,7 +21,7 @@ Quantidades todas(int zmin, int zmax, int16_t q = 1)
     return a;
 }
 
-double razao(const JogoRodas& j) { return static_cast<double>(j.z1) / j.z2 * j.z3 / j.z4; }
+double razaoChangeGears(const JogoRodas& j) { return static_cast<double>(j.z1) / j.z2 * j.z3 / j.z4; }
 
 // The sample machine chosen as its window's OK does, with a hob and a workpiece.
 class ChangeGearsTest : public ::testing::Test {
@@ -68,15 +67,15 @@ TEST_F(ChangeGearsTest, APrimeBeyondTheDivisionListIsCutWithAnIncrementAndTheDif
     // Division: z0 Cdiv / (z + dz) with the machine's constant, exact to rounding.
     const double uDiv = 1 * fValorCampo(m.campos[kCteDivisao]) / 101.2;
     for (const JogoRodas& s : r.divisao) {
-        EXPECT_NEAR(razao(s), uDiv, 1e-9);
-        EXPECT_NEAR(s.erro, std::fabs(razao(s) - uDiv), 1e-15);
+        EXPECT_NEAR(razaoChangeGears(s), uDiv, 1e-9);
+        EXPECT_NEAR(s.erro, std::fabs(razaoChangeGears(s) - uDiv), 1e-15);
     }
     // Differential: 625 c dz / 32 / z0 / i of feed 1.41 (spur teeth), within 10^-5.
     const double uDif = std::fabs(625.0 * -1 * 0.2 / 32 / 1 / ((16.0 / 23.0) * (7.0 / 5.0)));
     EXPECT_NEAR(std::fabs(gTrocaRodas.gUIdealDif), uDif, 1e-9);
     EXPECT_LT(gTrocaRodas.gUIdealDif, 0);  // conventional cutting, positive increment
     for (const JogoRodas& s : r.diferencial)
-        EXPECT_LT(std::fabs(razao(s) - uDif), 1e-5);
+        EXPECT_LT(std::fabs(razaoChangeGears(s) - uDif), 1e-5);
 }
 
 TEST_F(ChangeGearsTest, HelicalCompositeUsesTheMachineDifferentialConstant)
@@ -91,9 +90,9 @@ TEST_F(ChangeGearsTest, HelicalCompositeUsesTheMachineDifferentialConstant)
     EXPECT_NEAR(gTrocaRodas.gUIdealDif, uDif, 1e-9);
     ASSERT_FALSE(r.diferencial.empty());
     for (const JogoRodas& s : r.diferencial)
-        EXPECT_LT(std::fabs(razao(s) - uDif), 1e-5);
+        EXPECT_LT(std::fabs(razaoChangeGears(s) - uDif), 1e-5);
     for (const JogoRodas& s : r.divisao)
-        EXPECT_NEAR(razao(s), 24.0 / 40, 1e-9);
+        EXPECT_NEAR(razaoChangeGears(s), 24.0 / 40, 1e-9);
 }
 
 TEST_F(ChangeGearsTest, EachEndOfARunIsReported)
@@ -101,7 +100,7 @@ TEST_F(ChangeGearsTest, EachEndOfARunIsReported)
     // A composite tooth number without any division set ends after one pass.
     gDadosJogo.gZMinDiv = 90;
     gDadosJogo.gZMaxDiv = 91;
-    const Quantidades poucas = todas(90, 91);
+    const Quantidades poucas = todasChangeGears(90, 91);
     gGeo.gNumDentes1 = 24;
     gDadosJogo.gPrimoDisponivel = 1;
     sAtivacaoJogoRodas();
@@ -140,7 +139,7 @@ TEST_F(ChangeGearsTest, TheStopFlagEndsADivisionSearch)
     gDadosJogo.gPrimoDisponivel = 0;
     gDadosJogo.gPrimo = -1;
     sAtivacaoJogoRodas();
-    const ExecucaoJogos r = sExecutaJogoRodas({}, todas(20, 100), todas(20, 100), c);
+    const ExecucaoJogos r = sExecutaJogoRodas({}, todasChangeGears(20, 100), todasChangeGears(20, 100), c);
     EXPECT_EQ(r.fim, FimExecucao::Parada);
     EXPECT_EQ(passos, 3);
 }
@@ -149,7 +148,7 @@ TEST(ChangeGearSearch, QuantitiesDuplicatesAndSumRules)
 {
     std::vector<JogoRodas> jogos;
     // Quantity 1 never puts a wheel twice into one set (20/24 x 30/25 does).
-    sPesquisaJogoRodas(1.0, 20, 30, todas(20, 30, 1), {}, 1e-9f, 100, jogos, {});
+    sPesquisaJogoRodas(1.0, 20, 30, todasChangeGears(20, 30, 1), {}, 1e-9f, 100, jogos, {});
     EXPECT_FALSE(jogos.empty());
     for (const JogoRodas& j : jogos) {
         const int z[4] = {j.z1, j.z2, j.z3, j.z4};
@@ -159,7 +158,7 @@ TEST(ChangeGearSearch, QuantitiesDuplicatesAndSumRules)
     }
     // With two of each, 20/20 x 21/21 is stored once of its four arrangements
     // (20/21 x 21/20, 21/20 x 20/21 and 21/21 x 20/20 are the others).
-    sPesquisaJogoRodas(1.0, 20, 21, todas(20, 21, 2), {}, 1e-9f, 100, jogos, {});
+    sPesquisaJogoRodas(1.0, 20, 21, todasChangeGears(20, 21, 2), {}, 1e-9f, 100, jogos, {});
     ASSERT_EQ(jogos.size(), 1u);
     EXPECT_EQ(jogos[0].z1, 20);
     EXPECT_EQ(jogos[0].z2, 20);
@@ -170,15 +169,15 @@ TEST(ChangeGearSearch, QuantitiesDuplicatesAndSumRules)
     };
     for (const Caso& c : {Caso{0, [](int s) { return s == 60; }}, Caso{1, [](int s) { return s < 60; }},
                           Caso{2, [](int s) { return s > 60; }}}) {
-        sPesquisaJogoRodas(0.5, 20, 60, todas(20, 60, 1), {60, c.regra, 0, 0}, 1e-9f, 2000, jogos, {});
+        sPesquisaJogoRodas(0.5, 20, 60, todasChangeGears(20, 60, 1), {60, c.regra, 0, 0}, 1e-9f, 2000, jogos, {});
         ASSERT_FALSE(jogos.empty());
         for (const JogoRodas& j : jogos)
             EXPECT_TRUE(c.aceita(j.z1 + j.z2));
     }
     // The maximum count stops at once; a start beyond z max finds nothing.
-    sPesquisaJogoRodas(0.5, 20, 60, todas(20, 60, 1), {}, 1e-9f, 10, jogos, {});
+    sPesquisaJogoRodas(0.5, 20, 60, todasChangeGears(20, 60, 1), {}, 1e-9f, 10, jogos, {});
     EXPECT_EQ(jogos.size(), 10u);
-    sPesquisaJogoRodas(20.0, 20, 60, todas(20, 60, 1), {}, 1e-9f, 10, jogos, {});
+    sPesquisaJogoRodas(20.0, 20, 60, todasChangeGears(20, 60, 1), {}, 1e-9f, 10, jogos, {});
     EXPECT_TRUE(jogos.empty());
 }
 
@@ -213,8 +212,8 @@ TEST_F(ChangeGearsTest, TheGearTrainRestoreWritesNoFileAndReadsMissingListsAsDef
     gPerfilRef.gDirecaoHob = 1;
     ASSERT_TRUE(sRestauraListasJDR3().ok);
     // Opening a project creates no file ...
-    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
-    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Diferencial)));
+    EXPECT_FALSE(std::filesystem::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
+    EXPECT_FALSE(std::filesystem::exists(*base.fArquivoLista("NOVA", Trem::Diferencial)));
     EXPECT_EQ(gTrocaRodas.gArqCodMaquina, *base.fArquivoLista("NOVA", Trem::Divisao));
     EXPECT_EQ(fTextoEntradasHob(), "1 à esquerda");
     // ... and the search reads the missing lists as one of each wheel of the range.
@@ -226,7 +225,7 @@ TEST_F(ChangeGearsTest, TheGearTrainRestoreWritesNoFileAndReadsMissingListsAsDef
     const auto dif = base.fQuantidades("NOVA", Trem::Diferencial, 30, 29);
     for (int16_t q : dif)
         EXPECT_EQ(q, 0);
-    EXPECT_FALSE(fs::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
+    EXPECT_FALSE(std::filesystem::exists(*base.fArquivoLista("NOVA", Trem::Divisao)));
 }
 
 } // namespace

@@ -10,19 +10,18 @@
 namespace zarv::machining {
 namespace {
 
-namespace fs = std::filesystem;
 
 class MachineDatabaseTest : public ::testing::Test {
 protected:
     test::TestEnvironment env;
-    std::string maquinas = (fs::path(env.root) / "m").string();
-    std::string codigos = (fs::path(env.root) / "c").string();
+    std::string maquinas = (std::filesystem::path(env.root) / "m").string();
+    std::string codigos = (std::filesystem::path(env.root) / "c").string();
     BaseMaquinas base{maquinas, codigos};
 
     void SetUp() override
     {
-        fs::create_directories(maquinas);
-        fs::create_directories(codigos);
+        std::filesystem::create_directories(maquinas);
+        std::filesystem::create_directories(codigos);
     }
 
     static RegistroMaquina maquina(const std::string& codigo, int zmin = 20, int zmax = 80)
@@ -54,7 +53,7 @@ TEST_F(MachineDatabaseTest, EmptyDatabaseShowsOneBlankMachineAndRecordsKeepTheir
     EXPECT_EQ(base.fLe(1).campos[kCodigo], "");
     ASSERT_TRUE(base.sGrava(1, maquina("HM-1")).ok);
     ASSERT_TRUE(base.sGrava(2, maquina("hm 2")).ok);
-    EXPECT_EQ(fs::file_size(base.arquivo()), 192u);
+    EXPECT_EQ(std::filesystem::file_size(base.arquivo()), 192u);
     EXPECT_EQ(base.fContagem(), 2);
     const RegistroMaquina r = base.fLe(2);
     EXPECT_EQ(r.campos[kIdentificacao], "Máquina hm 2");  // one byte in the file, UTF-8 in the program
@@ -77,11 +76,11 @@ TEST_F(MachineDatabaseTest, DeletingReplacesTheFileAndTheWheelListsOfThatCode)
     ASSERT_TRUE(base.sExclui(2, 3).ok);
     EXPECT_EQ(base.fContagem(), 2);
     EXPECT_EQ(base.fLe(2).campos[kCodigo], "M3");  // the next one takes the deleted one's place
-    EXPECT_FALSE(fs::exists(fs::path(codigos) / "M2v.txt"));
-    EXPECT_TRUE(fs::exists(fs::path(codigos) / "M3v.txt"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(codigos) / "M2v.txt"));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(codigos) / "M3v.txt"));
     ASSERT_TRUE(base.sExclui(1, 2).ok);
     ASSERT_TRUE(base.sExclui(1, 1).ok);
-    EXPECT_EQ(fs::file_size(base.arquivo()), 0u);  // the only machine gone: blank machine 1 of 1
+    EXPECT_EQ(std::filesystem::file_size(base.arquivo()), 0u);  // the only machine gone: blank machine 1 of 1
     EXPECT_EQ(base.fContagem(), 1);
 }
 
@@ -91,17 +90,17 @@ TEST_F(MachineDatabaseTest, AFailedWriteNamesTheFileAndKeepsTheOldOne)
     ASSERT_TRUE(base.sAbreLista("M1", Trem::Divisao, 20, 22).ok);
     ASSERT_TRUE(base.sGravaRoda("M1", Trem::Divisao, 0, "20", '3').ok);
     // A folder in the place of a file: the new file cannot replace it.
-    const std::string outra = (fs::path(env.root) / "outra").string();
-    fs::create_directories(fs::path(outra) / "Maquinas.txt");
+    const std::string outra = (std::filesystem::path(env.root) / "outra").string();
+    std::filesystem::create_directories(std::filesystem::path(outra) / "Maquinas.txt");
     const BaseMaquinas bloqueada{outra, codigos};
     const Resultado r = bloqueada.sGrava(1, maquina("M1"));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.mensagem.find("Maquinas.txt"), std::string::npos);
     EXPECT_FALSE(bloqueada.sExclui(1, 1).ok);
-    EXPECT_TRUE(fs::exists(fs::path(codigos) / "M1v.txt"));  // a failed deletion keeps the lists
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(codigos) / "M1v.txt"));  // a failed deletion keeps the lists
     // A rebuild that cannot replace its list says so.
-    fs::rename(fs::path(codigos) / "M1v.txt", fs::path(env.root) / "guardada");
-    fs::create_directories(fs::path(codigos) / "M1v.txt");
+    std::filesystem::rename(std::filesystem::path(codigos) / "M1v.txt", std::filesystem::path(env.root) / "guardada");
+    std::filesystem::create_directories(std::filesystem::path(codigos) / "M1v.txt");
     const Resultado l = base.sRefazLista("M1", Trem::Divisao, 20, 30);
     EXPECT_FALSE(l.ok);
     EXPECT_NE(l.mensagem.find("M1v.txt"), std::string::npos);
@@ -121,12 +120,12 @@ TEST_F(MachineDatabaseTest, CodesNameListsOnlyInsideTheCodesFolder)
         const auto arq = base.fArquivoLista(c.codigo, Trem::Diferencial);
         EXPECT_EQ(arq.has_value(), c.valido);
         if (arq) {
-            EXPECT_EQ(fs::path(*arq).parent_path(), fs::path(codigos));
+            EXPECT_EQ(std::filesystem::path(*arq).parent_path(), std::filesystem::path(codigos));
         }
     }
     EXPECT_FALSE(base.fArquivoLista("   ", Trem::Divisao));  // a blank code has no lists
     EXPECT_TRUE(base.sAbreLista("", Trem::Divisao, 20, 80).ok);
-    EXPECT_TRUE(fs::is_empty(codigos));
+    EXPECT_TRUE(std::filesystem::is_empty(codigos));
 }
 
 TEST_F(MachineDatabaseTest, RebuildingAListKeepsTheQuantitiesOfTheWheelsInBothRanges)
@@ -156,7 +155,7 @@ TEST_F(MachineDatabaseTest, RebuildingAListKeepsTheQuantitiesOfTheWheelsInBothRa
     EXPECT_EQ(q[30], 1);
     EXPECT_EQ(q[31], 0);
     EXPECT_EQ(q[99], 0);
-    EXPECT_FALSE(fs::exists(fs::path(codigos) / "Mv.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(codigos) / "Mv.tmp"));
 }
 
 TEST_F(MachineDatabaseTest, TheSampleMachineShipsWithItsLists)

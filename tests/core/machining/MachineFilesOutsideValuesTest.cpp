@@ -14,7 +14,6 @@
 namespace zarv::machining {
 namespace {
 
-namespace fs = std::filesystem;
 
 class MachineFilesTest : public ::testing::Test {
 protected:

@@ -11,7 +11,7 @@ using namespace zarv;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
+constexpr double kPiAnalysisOptions = 3.141592654;
 constexpr int kLinha20 = 8;  // the row of 20 degrees
 
 // One spur wheel, z 20, spans over 3 and 2 teeth of a wheel whose module at
@@ -23,8 +23,8 @@ void carregaMedicao(double m, double j = 0)
     gOpcoes.gOpcaoAGM = 0;
     g.gNumDentes1 = 20;
     g.gKMedido = 3;
-    const double a = 20 * kPi / 180, pb = kPi * m * std::cos(a);
-    g.gWk = static_cast<float>(m * std::cos(a) * (2.5 * kPi + 20 * (std::tan(a) - a)));
+    const double a = 20 * kPiAnalysisOptions / 180, pb = kPiAnalysisOptions * m * std::cos(a);
+    g.gWk = static_cast<float>(m * std::cos(a) * (2.5 * kPiAnalysisOptions + 20 * (std::tan(a) - a)));
     g.gWkMenos1 = static_cast<float>(g.gWk - pb);
     g.gJogoMedido = static_cast<float>(j);
     g.gWkAGM = 70;  // one wheel: the span dialog's bound
@@ -46,7 +46,7 @@ TEST(OptionTable, RowsSnapsAndStatus)
         const auto& g = gGeo;
         const float angulos[] = {14.5f, 15, 16, 16.5f, 17, 17.5f, 18, 18.5f, 20, 22.5f, 25, 27.5f, 30, 37.5f, 45};
         for (int w = 0; w < 15; ++w) EXPECT_EQ(g.gAngulosPressaoOpcoes[w], angulos[w]);
-        EXPECT_NEAR(g.gModuloOpcoes[kLinha20], c.m * std::cos(20 * kPi / 180) / 0.93969, 1e-4);
+        EXPECT_NEAR(g.gModuloOpcoes[kLinha20], c.m * std::cos(20 * kPiAnalysisOptions / 180) / 0.93969, 1e-4);
         EXPECT_NEAR(g.gModuloNormOpcoes[kLinha20], c.grade, 1e-6) << c.m;
         EXPECT_EQ(g.gStatusOpcaoAGM[kLinha20], c.status) << c.m;
         EXPECT_NEAR(g.gDesloc1AGM[kLinha20], 0, 0.25) << "x = 0 at the measured module, near it at the grid one";
@@ -92,7 +92,7 @@ TEST(ApplyOption, OneWheelAndDiametralPitch)
     gDadosProjeto[40].assign(1, 'x');
     sAplicaOpcaoAGM({"", "20°00'00\"", "10", "0.25", "0.1", "3.2", "3.1"});
     EXPECT_NEAR(gGeo.gModuloNormal, 2.54, 1e-6);
-    EXPECT_NEAR(gGeo.gValorOpcaoAGM, 20 * kPi / 180, 1e-6);
+    EXPECT_NEAR(gGeo.gValorOpcaoAGM, 20 * kPiAnalysisOptions / 180, 1e-6);
     EXPECT_EQ(gPerfilRef.gAnguloFerr1, gGeo.gValorOpcaoAGM) << "the standardised grid sets the tool angle too";
     EXPECT_EQ(gGeo.gDesloc1, 0.25f);
     EXPECT_EQ(gGeo.gEspessura1, 3.2f);

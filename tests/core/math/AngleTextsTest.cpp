@@ -10,7 +10,7 @@
 using namespace zarv;
 
 namespace {
-const std::string S = "\"";  // the seconds mark
+const std::string SAngleTexts = "\"";  // the seconds mark
 }
 
 struct TextCase { const char* in; std::string out; };
@@ -18,15 +18,15 @@ struct TextCase { const char* in; std::string out; };
 TEST(AngleTexts, RadiansToDegreesMinutesSeconds)
 {
     const TextCase cases[] = {
-        {"0.3490658504", "20°00'00" + S},
-        {"1", "57°17'45" + S},
-        {"2.5", "143°14'22" + S},
-        {"0", "00°00'00" + S},
-        {"-0.0872664626", "-05°00'00" + S},  // the sign is kept
-        {"-0.3577924", "-20°30'00" + S},
-        {"6.2831853", "360°00'00" + S},
-        {"", "00°00'00" + S},
-        {"0.3577924", "20°30'00" + S},  // 20°29'59.97": rounded before the split
+        {"0.3490658504", "20°00'00" + SAngleTexts},
+        {"1", "57°17'45" + SAngleTexts},
+        {"2.5", "143°14'22" + SAngleTexts},
+        {"0", "00°00'00" + SAngleTexts},
+        {"-0.0872664626", "-05°00'00" + SAngleTexts},  // the sign is kept
+        {"-0.3577924", "-20°30'00" + SAngleTexts},
+        {"6.2831853", "360°00'00" + SAngleTexts},
+        {"", "00°00'00" + SAngleTexts},
+        {"0.3577924", "20°30'00" + SAngleTexts},  // 20°29'59.97": rounded before the split
     };
     for (const auto& c : cases)
         EXPECT_EQ(fRadParaGMS(c.in), c.out) << c.in;
@@ -46,7 +46,7 @@ TEST(AngleTexts, DegreesMinutesSecondsToRadians)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fGMSParaRad(c.in), c.out) << c.in;
-    EXPECT_EQ(fGMSParaGraus("20°00'00" + S).substr(0, 10), "20.0000028");
+    EXPECT_EQ(fGMSParaGraus("20°00'00" + SAngleTexts).substr(0, 10), "20.0000028");
     // Degrees and minutes that overflow (-inf + inf) give no text, not "NaN".
     EXPECT_EQ(fGMSParaRad("-1e400°1e400'"), "");
 }
@@ -57,8 +57,8 @@ TEST(AngleTexts, DegreesAndRadiansTexts)
     EXPECT_EQ(fGrausParaRad("20").substr(0, 8), "0.349065");
     EXPECT_EQ(fGrausParaRad(""), "0");
     EXPECT_EQ(fRadParaGraus(""), " 0");
-    EXPECT_EQ(fGrausParaGMS("20.5"), "20°30'00" + S);
-    EXPECT_EQ(fGrausParaGMS("-20"), "-20°00'00" + S);
+    EXPECT_EQ(fGrausParaGMS("20.5"), "20°30'00" + SAngleTexts);
+    EXPECT_EQ(fGrausParaGMS("-20"), "-20°00'00" + SAngleTexts);
     EXPECT_EQ(fGMSParaRad(fGrausParaGMS("-20.5")), "-0.3577925");
 }
 
@@ -74,12 +74,12 @@ TEST(AngleTexts, ConvertsBetweenUnits)
 {
     const ConvertCase cases[] = {
         {"deg->deg", "20.50000", 0, "20.50000", 0.3577925},
-        {"deg->dms", "20.50000", 1, "20°30'00" + S, 0.3577925},
+        {"deg->dms", "20.50000", 1, "20°30'00" + SAngleTexts, 0.3577925},
         {"deg->rad", "20.50000", 2, "0.357792", 0.3577925},
-        {"dms->deg", "20°30'00" + S, 0, "20.50000", 0.3577925},
-        {"dms->dms", "20°30'00" + S, 1, "20°30'00" + S, 0.3577925},
-        {"dms->rad", "20°30'00" + S, 2, "0.357793", 0.3577925},
-        {"rad->dms", "0.357792", 1, "20°30'00" + S, 0.357792},
+        {"dms->deg", "20°30'00" + SAngleTexts, 0, "20.50000", 0.3577925},
+        {"dms->dms", "20°30'00" + SAngleTexts, 1, "20°30'00" + SAngleTexts, 0.3577925},
+        {"dms->rad", "20°30'00" + SAngleTexts, 2, "0.357793", 0.3577925},
+        {"rad->dms", "0.357792", 1, "20°30'00" + SAngleTexts, 0.357792},
         {"rad->deg", "0.357792", 0, "20.49997", 0.357792},
         {"rad->rad", "0.357792", 2, "0.357792", 0.357792},
     };
@@ -115,20 +115,20 @@ TEST(AngleTexts, ConvertLeavesOutputsOnUnknownForms)
 }
 
 namespace {
-struct MaskCase { int unit; const char* typed; std::string field; std::string expected; };
+struct MaskCaseAngleTexts { int unit; const char* typed; std::string field; std::string expected; };
 } // namespace
 
 TEST(AngleTexts, CompletesPartlyTypedFields)
 {
-    const MaskCase cases[] = {
+    const MaskCaseAngleTexts cases[] = {
         {0, "5", "5 .     ", "05.00000"},
         {0, "20", "20.     ", "20.00000"},
         {0, "203", "20.3    ", "20.30000"},
         {0, "2035000", "20.35000", "20.35000"},
-        {1, "5", "5 °  '  " + S, "05°00'00" + S},
-        {1, "203", "20°3 '  " + S, "20°30'00" + S},
-        {1, "20304", "20°30'4 " + S, "20°30'40" + S},
-        {1, "203040", "20°30'40" + S, "20°30'40" + S},
+        {1, "5", "5 °  '  " + SAngleTexts, "05°00'00" + SAngleTexts},
+        {1, "203", "20°3 '  " + SAngleTexts, "20°30'00" + SAngleTexts},
+        {1, "20304", "20°30'4 " + SAngleTexts, "20°30'40" + SAngleTexts},
+        {1, "203040", "20°30'40" + SAngleTexts, "20°30'40" + SAngleTexts},
         {2, "0", "0.      ", "0.000000"},
         {2, "03", "0.3     ", "0.300000"},
         {2, "035", "0.35    ", "0.350000"},

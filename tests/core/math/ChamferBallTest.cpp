@@ -12,7 +12,7 @@ using namespace zarv;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauChamferBall = 3.141592654 / 180;
 
 TEST(ShiftSum, ReferenceCentreDistanceGivesZero)
 {
@@ -20,7 +20,7 @@ TEST(ShiftSum, ReferenceCentreDistanceGivesZero)
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 41;
     gGeo.gModuloNormal = 3;
-    const double beta = 15 * kGrau, alfa = 20 * kGrau;
+    const double beta = 15 * kGrauChamferBall, alfa = 20 * kGrauChamferBall;
     gGeo.gAnguloPressaoT = static_cast<float>(std::atan(std::tan(alfa) / std::cos(beta)));
     const double a0 = 3 * 30.5 / std::cos(beta);
     EXPECT_NEAR(fSomaDesloc(a0, alfa, beta), 0, 1e-5);
@@ -36,10 +36,10 @@ TEST(BallContact, SpurExternalExample)
 {
     test::TestEnvironment env;
     gGeo.gAnguloHelice = 0;
-    gGeo.gAnguloPressaoT = static_cast<float>(20 * kGrau);
+    gGeo.gAnguloPressaoT = static_cast<float>(20 * kGrauChamferBall);
     gGeo.gAnguloPressaoOperN = 1;
     const double d = fDiamConjugado(3.141592654 / 2, 1.75, 20, 20);
-    EXPECT_NEAR(gGeo.gAnguloPressaoOperN / kGrau, 24.87, 0.005);
+    EXPECT_NEAR(gGeo.gAnguloPressaoOperN / kGrauChamferBall, 24.87, 0.005);
     EXPECT_NEAR(d, 20.04, 0.005);
 }
 
@@ -47,11 +47,11 @@ TEST(BallContact, InternalToothingTouchesFurtherOut)
 {
     test::TestEnvironment env;
     gGeo.gAnguloHelice = 0;
-    gGeo.gAnguloPressaoT = static_cast<float>(20 * kGrau);
+    gGeo.gAnguloPressaoT = static_cast<float>(20 * kGrauChamferBall);
     gOpcoes.gExt = "Int";
     const double d = fDiamConjugado(3.141592654 / 2, 1.75, -60, -60);
     EXPECT_TRUE(std::isfinite(d));
-    EXPECT_LT(gGeo.gAnguloPressaoOperN, 20 * kGrau);
+    EXPECT_LT(gGeo.gAnguloPressaoOperN, 20 * kGrauChamferBall);
 }
 
 TEST(ChamferResiduals, HandComputedValues)
@@ -59,10 +59,10 @@ TEST(ChamferResiduals, HandComputedValues)
     test::TestEnvironment env;
     gGeo.gNumDentes1 = 20;
     gGeo.gModuloNormal = 2;
-    gGeo.gAnguloPressao = gGeo.gAnguloPressaoT = static_cast<float>(20 * kGrau);
-    gGeo.gRaioBase1 = static_cast<float>(20 * std::cos(20 * kGrau));
+    gGeo.gAnguloPressao = gGeo.gAnguloPressaoT = static_cast<float>(20 * kGrauChamferBall);
+    gGeo.gRaioBase1 = static_cast<float>(20 * std::cos(20 * kGrauChamferBall));
     gDadosDes.gDiamCabDesenho = 44;
-    gPerfilRef.gAngChanfro = static_cast<float>(45 * kGrau);
+    gPerfilRef.gAngChanfro = static_cast<float>(45 * kGrauChamferBall);
     // Values computed independently from the formulas; single-precision inputs allow 1e-7.
     EXPECT_NEAR(fAngChanfro(0.5), 0.0316132421, 1e-7);
     EXPECT_NEAR(fCompChanfro(0.05), 0.0079076992, 1e-7);

@@ -11,7 +11,7 @@
 using namespace zarv;
 
 namespace {
-constexpr double kPiLit = 3.141592654;
+constexpr double kPiLitDrawingResiduals = 3.141592654;
 
 // A drawn tooth of module 2, 20 teeth, spur, tool tip radius 0.76 mm.
 class DrawnTooth : public ::testing::Test {

@@ -23,23 +23,23 @@
 namespace zarv {
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauFilletJunctionTable = 3.141592654 / 180;
 
-struct Caso {
+struct CasoFilletJunctionTable {
     double sn, sa, r, hC, z, rf, rho, ra, pt, alfa;
     float alfaT;
     int16_t z1;  // gNumDentes1: the transverse section when z equals it
 };
 
-std::string mm(double v) { return num::formatMask(static_cast<float>(v), "####0.000"); }
+std::string mmFilletJunctionTable(double v) { return num::formatMask(static_cast<float>(v), "####0.000"); }
 
-struct Saida {
+struct SaidaFilletJunctionTable {
     bool convergiu;
     std::string rc, dJ, linhaReferencia;
 };
 
 template <class Busca>
-Saida roda(const Caso& c, Busca busca)
+SaidaFilletJunctionTable rodaFilletJunctionTable(const CasoFilletJunctionTable& c, Busca busca)
 {
     gModulo = "jdr";
     gGeo.gNumDentes1 = c.z1;
@@ -48,20 +48,20 @@ Saida roda(const Caso& c, Busca busca)
     const math::JuncaoPerfil j = busca(c.sn, c.sa, c.r, c.hC, c.z, c.rf, c.rho, c.ra, c.pt, c.alfa);
     // The rack's column of the imaginary plane: (dJ - d) / 2 in single precision.
     const float dJ = static_cast<float>(j.dJ), d = static_cast<float>(2 * c.r);
-    return {j.convergiu, mm(j.rc), mm(j.dJ), num::formatMask((dJ - d) / 2, "####0.000")};
+    return {j.convergiu, mmFilletJunctionTable(j.rc), mmFilletJunctionTable(j.dJ), num::formatMask((dJ - d) / 2, "####0.000")};
 }
 
 // A wheel of z teeth cut by the basic rack: dedendum hfP and tip radius rho
 // (both x mn), shift x; its transverse section (z1 = z) or the normal section
 // of its virtual wheel (z / cos^3 beta).
-Caso caso(int z, double mn, double alfaGraus, double betaGraus, double x, double hfP, double rho, bool transversal,
+CasoFilletJunctionTable casoFilletJunctionTable(int z, double mn, double alfaGraus, double betaGraus, double x, double hfP, double rho, bool transversal,
           double sa = 0, double pt = 0)
 {
-    const double alfa = alfaGraus * kGrau, beta = betaGraus * kGrau;
+    const double alfa = alfaGraus * kGrauFilletJunctionTable, beta = betaGraus * kGrauFilletJunctionTable;
     const double zv = transversal ? z : z / std::pow(std::cos(beta), 3);
     const double r = transversal ? mn * z / std::cos(beta) / 2 : mn * zv / 2;
     const double hf = (hfP - x) * mn;
-    Caso c;
+    CasoFilletJunctionTable c;
     c.sn = mn * (3.141592654 / 2 + 2 * x * std::tan(alfa));
     c.sa = sa;
     c.r = r;
@@ -82,12 +82,12 @@ TEST(FilletJunctionTable, SameShownDigitsAsTheWalk)
     test::TestEnvironment env;
     int casos = 0, rapidos = 0;
     double antigo = 0, novo = 0;
-    const auto compara = [&](const Caso& c, const std::string& nome, bool cremalheira) {
+    const auto compara = [&](const CasoFilletJunctionTable& c, const std::string& nome, bool cremalheira) {
         SCOPED_TRACE(nome);
         const auto t0 = std::chrono::steady_clock::now();
-        const Saida a = roda(c, test::iteraPontoPerfilReferencia);
+        const SaidaFilletJunctionTable a = rodaFilletJunctionTable(c, test::iteraPontoPerfilReferencia);
         const auto t1 = std::chrono::steady_clock::now();
-        const Saida b = roda(c, math::iteraPontoPerfil);
+        const SaidaFilletJunctionTable b = rodaFilletJunctionTable(c, math::iteraPontoPerfil);
         const auto t2 = std::chrono::steady_clock::now();
         antigo += std::chrono::duration<double>(t1 - t0).count();
         novo += std::chrono::duration<double>(t2 - t1).count();
@@ -121,7 +121,7 @@ TEST(FilletJunctionTable, SameShownDigitsAsTheWalk)
                                                          " a " + std::to_string(a) + " b " + std::to_string(b) +
                                                          " x " + std::to_string(x) + " rho " + std::to_string(rho) +
                                                          (t ? " transverse" : " normal");
-                                compara(caso(z, mn, a, b, x, 1.25, rho, t, k % 7 == 0 ? 0.05 : 0,
+                                compara(casoFilletJunctionTable(z, mn, a, b, x, 1.25, rho, t, k % 7 == 0 ? 0.05 : 0,
                                              k % 11 == 0 ? 0.1 : 0),
                                         nome, false);
                                 rapidos += z <= 50;
@@ -132,7 +132,7 @@ TEST(FilletJunctionTable, SameShownDigitsAsTheWalk)
         for (double b : {15.0, 20.0})
             for (double x : {0.0, 0.1})
                 for (bool t : {true, false})
-                    compara(caso(2000, mn, 20, b, x, 1.25, 0.38, t),
+                    compara(casoFilletJunctionTable(2000, mn, 20, b, x, 1.25, 0.38, t),
                             "rack mn " + std::to_string(mn) + " b " + std::to_string(b) + " x " + std::to_string(x) +
                                 (t ? " transverse" : " normal"),
                             true);
@@ -147,7 +147,7 @@ TEST(FilletJunctionTable, SameShownDigitsAsTheWalk)
 // starts near its end (within its first passes), and a search that finds no
 // junction (a tip radius far too large: bounded, the pass nearest to it,
 // after a million passes).
-struct Valores {
+struct ValoresFilletJunctionTable {
     double rc, dJ, r8, aux;
     float rol, perfil, perfil2;
     int64_t passos;
@@ -155,21 +155,21 @@ struct Valores {
 };
 
 template <class Busca>
-Valores valores(const Caso& c, Busca busca)
+ValoresFilletJunctionTable valoresFilletJunctionTable(const CasoFilletJunctionTable& c, Busca busca)
 {
     gModulo = "jdr";
     gGeo.gNumDentes1 = c.z1;
     gGeo.gAnguloPressaoT = c.alfaT;
     const math::JuncaoPerfil j = busca(c.sn, c.sa, c.r, c.hC, c.z, c.rf, c.rho, c.ra, c.pt, c.alfa);
     const auto& d = gDadosDes;
-    return Valores{j.rc, j.dJ, d.gIndiceR8, d.gAuxPerfilR8, d.gAnguloRolamento, d.gAnguloPerfil, d.gAnguloPerfil2,
+    return ValoresFilletJunctionTable{j.rc, j.dJ, d.gIndiceR8, d.gAuxPerfilR8, d.gAnguloRolamento, d.gAnguloPerfil, d.gAnguloPerfil2,
                    j.passos, j.convergiu};
 }
 
-void mesmos(const Caso& c)
+void mesmos(const CasoFilletJunctionTable& c)
 {
-    const Valores a = valores(c, test::iteraPontoPerfilReferencia);
-    const Valores b = valores(c, math::iteraPontoPerfil);
+    const ValoresFilletJunctionTable a = valoresFilletJunctionTable(c, test::iteraPontoPerfilReferencia);
+    const ValoresFilletJunctionTable b = valoresFilletJunctionTable(c, math::iteraPontoPerfil);
     EXPECT_EQ(b.rc, a.rc);
     EXPECT_EQ(b.dJ, a.dJ);
     EXPECT_EQ(b.r8, a.r8);
@@ -184,21 +184,21 @@ void mesmos(const Caso& c)
 TEST(FilletJunctionTable, WhereTheSearchIsTheWalkItIsSoToTheLastBit)
 {
     test::TestEnvironment env;
-    Caso c = caso(20, 2, 20, 0, 0, 1.25, 0.38, true);
-    const Valores fim = valores(c, test::iteraPontoPerfilReferencia);
+    CasoFilletJunctionTable c = casoFilletJunctionTable(20, 2, 20, 0, 0, 1.25, 0.38, true);
+    const ValoresFilletJunctionTable fim = valoresFilletJunctionTable(c, test::iteraPontoPerfilReferencia);
     ASSERT_TRUE(fim.convergiu);
     c.ra = fim.rc + 3e-6;  // a few passes from the end
     {
         SCOPED_TRACE("a walk of a few passes");
-        const Valores curta = valores(c, test::iteraPontoPerfilReferencia);
+        const ValoresFilletJunctionTable curta = valoresFilletJunctionTable(c, test::iteraPontoPerfilReferencia);
         EXPECT_LT(curta.passos, 24);
         mesmos(c);
     }
     {
         SCOPED_TRACE("no junction");
         // z 20, mn 2, 20 degrees, a tip radius of 6 mm, the walk from 19 mm.
-        const Caso sem{3.141592654, 0, 20, 1.74, 20, 17.5, 6.0, 19, 0, 0.3490659, 0.3490659f, 20};
-        EXPECT_FALSE(valores(sem, test::iteraPontoPerfilReferencia).convergiu);
+        const CasoFilletJunctionTable sem{3.141592654, 0, 20, 1.74, 20, 17.5, 6.0, 19, 0, 0.3490659, 0.3490659f, 20};
+        EXPECT_FALSE(valoresFilletJunctionTable(sem, test::iteraPontoPerfilReferencia).convergiu);
         mesmos(sem);
     }
 }
@@ -208,7 +208,7 @@ TEST(FilletJunctionTable, WhereTheSearchIsTheWalkItIsSoToTheLastBit)
 TEST(FilletJunctionTable, TheRackTakesFewPasses)
 {
     test::TestEnvironment env;
-    const Caso c = caso(2000, 2, 20, 15, 0, 1.25, 0.38, false);
+    const CasoFilletJunctionTable c = casoFilletJunctionTable(2000, 2, 20, 15, 0, 1.25, 0.38, false);
     gModulo = "jdr";
     gGeo.gNumDentes1 = c.z1;
     gGeo.gAnguloPressaoT = c.alfaT;
@@ -219,7 +219,7 @@ TEST(FilletJunctionTable, TheRackTakesFewPasses)
     EXPECT_TRUE(b.convergiu);
     EXPECT_GT(a.passos, 20000);
     EXPECT_LT(b.passos, a.passos / 20);
-    EXPECT_EQ(mm(b.dJ), mm(a.dJ));
+    EXPECT_EQ(mmFilletJunctionTable(b.dJ), mmFilletJunctionTable(a.dJ));
 }
 
 } // namespace

@@ -9,13 +9,13 @@
 using namespace zarv;
 
 namespace {
-constexpr double kPiLit = 3.141592654;
+constexpr double kPiLitFilletJunction = 3.141592654;
 
 // z = 20, mn = 2, 20 degrees, spur, no shift; tool dedendum 2.5 and tip radius 0.76.
 class Junction : public ::testing::Test {
 protected:
     test::TestEnvironment env;
-    const double r = 20, rho0 = 0.76, hC = 2.5 - 0.76, rf = 17.5, ra = 22, sn = kPiLit;
+    const double r = 20, rho0 = 0.76, hC = 2.5 - 0.76, rf = 17.5, ra = 22, sn = kPiLitFilletJunction;
     const double alfa = 0.3490659;
     void SetUp() override
     {

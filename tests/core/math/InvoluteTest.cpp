@@ -10,8 +10,8 @@ using namespace zarv;
 
 namespace {
 // Check values known to 7 decimals: half a unit of the last digit.
-constexpr double kTol7 = 5e-8;
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kTol7Involute = 5e-8;
+constexpr double kGrauInvolute = 3.141592654 / 180;
 }
 
 struct DoubleCase { const char* name; double arg; double expected; double tol; };
@@ -19,16 +19,16 @@ struct DoubleCase { const char* name; double arg; double expected; double tol; }
 TEST(Involute, InvoluteAndInverse)
 {
     test::TestEnvironment env;
-    EXPECT_NEAR(fInv(0.3490658504), 0.0149044, kTol7);
+    EXPECT_NEAR(fInv(0.3490658504), 0.0149044, kTol7Involute);
     EXPECT_EQ(fInv(0.0), 0.0);
 
     const DoubleCase cases[] = {
-        {"20 degrees, Newton", 0.0149044, 0.3490660, kTol7},
+        {"20 degrees, Newton", 0.0149044, 0.3490660, kTol7Involute},
         {"zero", 0.0, 0.0, 0.0},
-        {"1.6 still Newton", 1.6, 1.2312756, kTol7},
-        {"2 bracketing", 2.0, 1.2743927, kTol7},
-        {"4 bracketing", 4.0, 1.3872622, kTol7},
-        {"tiny: coarse angle", 1e-9, 0.0018550, kTol7},
+        {"1.6 still Newton", 1.6, 1.2312756, kTol7Involute},
+        {"2 bracketing", 2.0, 1.2743927, kTol7Involute},
+        {"4 bracketing", 4.0, 1.3872622, kTol7Involute},
+        {"tiny: coarse angle", 1e-9, 0.0018550, kTol7Involute},
     };
     for (const auto& c : cases) {
         double x = c.arg;
@@ -91,16 +91,16 @@ TEST(Involute, GuardedArcFunctions)
 {
     const DoubleCase acos[] = {
         {"1: floor", 1.0, 3.1623e-6, 5e-11},
-        {"0.5", 0.5, 1.0471976, kTol7},
-        {"-0.5: less pi", -0.5, -1.0471976, kTol7},
+        {"0.5", 0.5, 1.0471976, kTol7Involute},
+        {"-0.5: less pi", -0.5, -1.0471976, kTol7Involute},
         {"1.5: floor", 1.5, 2.108e-6, 5e-10},
         {"0: guard", 0.0, 3.141592654 / 2, 0},
     };
     for (const auto& c : acos)
         EXPECT_NEAR(fArcCos(c.arg), c.expected, c.tol) << "fArcCos " << c.name;
     const DoubleCase asin[] = {
-        {"1", 1.0, 1.5704801, kTol7}, {"0.5", 0.5, 0.5235988, kTol7},
-        {"2", 2.0, 1.5706382, kTol7}, {"0", 0.0, 0.0, 0},
+        {"1", 1.0, 1.5704801, kTol7Involute}, {"0.5", 0.5, 0.5235988, kTol7Involute},
+        {"2", 2.0, 1.5706382, kTol7Involute}, {"0", 0.0, 0.0, 0},
     };
     for (const auto& c : asin)
         EXPECT_NEAR(fArcSen(c.arg), c.expected, c.tol) << "fArcSen " << c.name;
@@ -153,25 +153,25 @@ TEST(Involute, TruncationToThousandths)
 TEST(Involute, SectionsAndWorkingCentreDistance)
 {
     test::TestEnvironment env;
-    gGeo.gAnguloHelice = static_cast<float>(30 * kGrau);
-    gGeo.gAnguloHeliceAGM = static_cast<float>(10 * kGrau);
+    gGeo.gAnguloHelice = static_cast<float>(30 * kGrauInvolute);
+    gGeo.gAnguloHeliceAGM = static_cast<float>(10 * kGrauInvolute);
     gModulo = "cgc";
     EXPECT_NEAR(fParaNormal(2.0), 2 * std::cos(static_cast<double>(gGeo.gAnguloHelice)), 1e-15);
     EXPECT_NEAR(fParaTransversal(2.0), 2 / std::cos(static_cast<double>(gGeo.gAnguloHelice)), 1e-15);
     gModulo = "agm";
     EXPECT_NEAR(fParaNormal(2.0), 2 * std::cos(static_cast<double>(gGeo.gAnguloHeliceAGM)), 1e-15);
 
-    EXPECT_NEAR(fAngHeliceBase(15 * kGrau, 20 * kGrau), 0.2456742, kTol7);
+    EXPECT_NEAR(fAngHeliceBase(15 * kGrauInvolute, 20 * kGrauInvolute), 0.2456742, kTol7Involute);
 
     gModulo = "cgc";
     gGeo.gModuloNormal = 3;
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 40;
     gGeo.gAnguloHelice = 0;
-    gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(20 * kGrauInvolute);
     const double invW = fInvAlfaW(0.5);
-    EXPECT_NEAR(invW, 0.0209706, kTol7);
+    EXPECT_NEAR(invW, 0.0209706, kTol7Involute);
     const double alfaWt = fInvInversa(invW);
-    EXPECT_NEAR(alfaWt, 0.3895000, kTol7);
+    EXPECT_NEAR(alfaWt, 0.3895000, kTol7Involute);
     EXPECT_NEAR(fDistCentros(alfaWt), 91.41977, 5e-6);
 }

@@ -11,8 +11,8 @@
 using namespace zarv;
 
 namespace {
-constexpr double kPiLit = 3.141592654;
-constexpr double kGrau = kPiLit / 180;
+constexpr double kPiLitMeasurements = 3.141592654;
+constexpr double kGrauMeasurements = kPiLitMeasurements / 180;
 
 // Spur check gear of the measurement formulas: mn = 1, 20 degrees, sn = π/2.
 class MeasuredGear : public ::testing::Test {
@@ -22,7 +22,7 @@ protected:
     {
         gModulo = "DimM";
         gGeo.gModuloNormal = 1;
-        gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+        gGeo.gAnguloPressao = static_cast<float>(20 * kGrauMeasurements);
         gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
         gGeo.gAnguloHelice = 0;
     }
@@ -31,12 +31,12 @@ protected:
 
 TEST_F(MeasuredGear, SpanAndOverBallCheckValues)
 {
-    EXPECT_NEAR(fDimW(kPiLit / 2, 20, 3), 7.6604, 5e-5);
-    EXPECT_NEAR(fDimM(0, kPiLit / 2, 20, 20, 1.75, "Ext"), 22.4646, 5e-5);
-    EXPECT_NEAR(fDimM(0, kPiLit / 2, 21, 21, 1.75, "Ext"), 23.4070, 5e-5);
+    EXPECT_NEAR(fDimW(kPiLitMeasurements / 2, 20, 3), 7.6604, 5e-5);
+    EXPECT_NEAR(fDimM(0, kPiLitMeasurements / 2, 20, 20, 1.75, "Ext"), 22.4646, 5e-5);
+    EXPECT_NEAR(fDimM(0, kPiLitMeasurements / 2, 21, 21, 1.75, "Ext"), 23.4070, 5e-5);
     // k = 1 drops the pitch term.
-    EXPECT_NEAR(fDimW(kPiLit / 2, 20, 1),
-                (20 * fInv(gGeo.gAnguloPressaoT) + kPiLit / 2) * std::cos(static_cast<double>(gGeo.gAnguloPressao)),
+    EXPECT_NEAR(fDimW(kPiLitMeasurements / 2, 20, 1),
+                (20 * fInv(gGeo.gAnguloPressaoT) + kPiLitMeasurements / 2) * std::cos(static_cast<double>(gGeo.gAnguloPressao)),
                 1e-12);
     // The odd-number factor.
     EXPECT_EQ(fParteFrac2(-1.25), 0.75);
@@ -50,9 +50,9 @@ TEST_F(MeasuredGear, InversesReturnTheStartingThickness)
     const Case cases[] = {
         {"spur external even", 0, 20, "Ext", 3.5},
         {"spur external odd", 0, 21, "Ext", 3.5},
-        {"helical external odd", 15 * kGrau, 25, "Ext", 4.0},
+        {"helical external odd", 15 * kGrauMeasurements, 25, "Ext", 4.0},
         {"spur internal", 0, 60, "Int", 1.5},
-        {"helical internal odd", 12 * kGrau, 61, "Int", 1.5},
+        {"helical internal odd", 12 * kGrauMeasurements, 61, "Int", 1.5},
     };
     for (const auto& c : cases) {
         gGeo.gModuloNormal = 2;
@@ -77,7 +77,7 @@ TEST_F(MeasuredGear, InversesReturnTheStartingThickness)
 
 TEST_F(MeasuredGear, RackOfTheRackAndPinionUsesItsOwnTransverseAngle)
 {
-    const double beta = 10 * kGrau;
+    const double beta = 10 * kGrauMeasurements;
     const float own = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, beta));
     gGeo.gAnguloPressaoT = own;
     gModulo = "jdr";
@@ -226,7 +226,7 @@ TEST_F(MeasuredGear, RangeOfTheBallDiameters)
     double dmin = 0, dmax = 0;
     sFaixaDiamEsfera(20, 0.2, dmin, dmax);
     EXPECT_GT(dmax, dmin);
-    EXPECT_FLOAT_EQ(gGeo.gEspessuraTeorica1, static_cast<float>(2 * (kPiLit / 2 + 0.4 * tn)));
+    EXPECT_FLOAT_EQ(gGeo.gEspessuraTeorica1, static_cast<float>(2 * (kPiLitMeasurements / 2 + 0.4 * tn)));
     EXPECT_EQ(gDadosTol.gAfastamentoSup, 135);  // series "a", d = 40
     EXPECT_FLOAT_EQ(gAux.gLimiteCalc1, gGeo.gEspessuraTeorica1 - 0.135f);
     EXPECT_EQ(dmin, std::round(dmin * 1000) / 1000);  // rounded to 0.001 mm
@@ -236,7 +236,7 @@ TEST_F(MeasuredGear, RangeOfTheBallDiameters)
     gModulo = "DimM";
     gOpcoes.gExt = "Int";
     sFaixaDiamEsfera(20, 0.2, dmin, dmax);
-    EXPECT_FLOAT_EQ(gGeo.gEspessuraTeorica1, static_cast<float>(2 * (kPiLit / 2 - 0.4 * tn)));
+    EXPECT_FLOAT_EQ(gGeo.gEspessuraTeorica1, static_cast<float>(2 * (kPiLitMeasurements / 2 - 0.4 * tn)));
     EXPECT_NE(dmin, openMin);
     EXPECT_EQ(dmax, openMax);
 

@@ -21,7 +21,7 @@ using test::kGrau;
 namespace {
 
 // Stored results are single precision: 1e-6 relative, or 1e-4 mm on diameters near 100 mm.
-constexpr double kTolMm = 1e-4;
+constexpr double kTolMmPairGeometry = 1e-4;
 
 struct ParHelicoidal : ::testing::Test {
     test::TestEnvironment env;
@@ -44,9 +44,9 @@ TEST_F(ParHelicoidal, CompleteRunFillsTheCommonQuantities)
     const double beta = 15 * kGrau, alfaN = 20 * kGrau;
     const double alfaT = std::atan(std::tan(alfaN) / std::cos(beta));
     EXPECT_NEAR(g.gAnguloPressaoT, alfaT, 1e-6);
-    EXPECT_NEAR(g.gDiamRef1, 60 / std::cos(beta), kTolMm);
-    EXPECT_NEAR(g.gRaioBase1, 30 / std::cos(beta) * std::cos(alfaT), kTolMm);
-    EXPECT_NEAR(g.gRaioBase2, 61.5 / std::cos(beta) * std::cos(alfaT), kTolMm);
+    EXPECT_NEAR(g.gDiamRef1, 60 / std::cos(beta), kTolMmPairGeometry);
+    EXPECT_NEAR(g.gRaioBase1, 30 / std::cos(beta) * std::cos(alfaT), kTolMmPairGeometry);
+    EXPECT_NEAR(g.gRaioBase2, 61.5 / std::cos(beta) * std::cos(alfaT), kTolMmPairGeometry);
     EXPECT_NEAR(g.gAnguloHeliceBase, std::asin(std::sin(beta) * std::cos(alfaN)), 1e-6);
     EXPECT_EQ(g.gAfastamento1, 0) << "sn equal to the nominal thickness";
     EXPECT_NEAR(g.gRecobrimentoHelice, 30 * std::sin(beta) / 3 / 3.141592654, 1e-6);

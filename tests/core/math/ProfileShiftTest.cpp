@@ -11,7 +11,7 @@ using namespace zarv;
 
 namespace {
 // Check values known to 4 decimals (splits) and 6 significant digits (slopes).
-constexpr double kTol4 = 5e-5;
+constexpr double kTol4ProfileShift = 5e-5;
 constexpr double kTolSlope = 5e-7;
 
 class Split : public ::testing::Test {
@@ -67,8 +67,8 @@ TEST_F(Split, SplitLinesOfTheCheckPair)
         gGeo.gRelacao = c.relacao;
         const auto [x1, x2] = distribute(0.5f);
         EXPECT_NEAR(slope, c.s, kTolSlope) << c.name;
-        EXPECT_NEAR(x1, c.x1, kTol4) << c.name;
-        EXPECT_NEAR(x2, c.x2, kTol4) << c.name;
+        EXPECT_NEAR(x1, c.x1, kTol4ProfileShift) << c.name;
+        EXPECT_NEAR(x2, c.x2, kTol4ProfileShift) << c.name;
     }
     // A mean shift of 0.5 on the reducing line: slope 0 whatever the teeth.
     virtualTeeth(13, 87);
@@ -86,13 +86,13 @@ TEST_F(Split, CompleteSplitTakesThePlusRootOnEveryOtherTransmission)
     for (uint8_t tipo : {1, 2}) {
         gOpcoes.gTipoTransmissao = tipo;
         sDivideSomaDesloc();
-        EXPECT_NEAR(gGeo.gDesloc1, 0.0140, kTol4) << int(tipo);
-        EXPECT_NEAR(gGeo.gDesloc2, 0.4860, kTol4) << int(tipo);
+        EXPECT_NEAR(gGeo.gDesloc1, 0.0140, kTol4ProfileShift) << int(tipo);
+        EXPECT_NEAR(gGeo.gDesloc2, 0.4860, kTol4ProfileShift) << int(tipo);
     }
     gOpcoes.gTipoTransmissao = 0;
     sDivideSomaDesloc();
-    EXPECT_NEAR(gGeo.gDesloc1, 0.2994, kTol4);
-    EXPECT_NEAR(gGeo.gDesloc2, 0.2006, kTol4);
+    EXPECT_NEAR(gGeo.gDesloc1, 0.2994, kTol4ProfileShift);
+    EXPECT_NEAR(gGeo.gDesloc2, 0.2006, kTol4ProfileShift);
 }
 
 TEST_F(Split, CompleteSplitLimits)
@@ -140,7 +140,7 @@ TEST_F(Split, OptionTableSums)
         virtualTeeth(static_cast<float>(c.soma / 3), static_cast<float>(2 * c.soma / 3));
         const auto tabela = sTabelaDesloc(gGeo.gNumDentesVirtual1, gGeo.gNumDentesVirtual2);
         for (std::size_t i = 0; i < 11; ++i) {
-            EXPECT_NEAR(tabela.linhas[i].somaLinha, c.v[i], kTol4) << c.soma << " row " << i + 1;
+            EXPECT_NEAR(tabela.linhas[i].somaLinha, c.v[i], kTol4ProfileShift) << c.soma << " row " << i + 1;
             const auto& l = tabela.linhas[i];
             EXPECT_EQ(l.soma, l.x1 + l.x2);
             EXPECT_NEAR(l.soma, l.somaLinha, 0.0015);  // rounded parts may differ by one unit

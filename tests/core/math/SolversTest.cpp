@@ -11,7 +11,7 @@
 using namespace zarv;
 
 namespace {
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauSolvers = 3.141592654 / 180;
 
 // Module 2, 20 degrees, spur, z1 = 20, z2 = 40.
 class SolverPair : public ::testing::Test {
@@ -23,7 +23,7 @@ protected:
         gGeo.gModuloNormal = 2;
         gGeo.gNumDentes1 = 20;
         gGeo.gNumDentes2 = 40;
-        gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+        gGeo.gAnguloPressao = static_cast<float>(20 * kGrauSolvers);
         gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
         gGeo.gAnguloHelice = 0;
     }
@@ -56,7 +56,7 @@ TEST_F(SolverPair, TipLandLeftByAChamfer)
     // the tooth's centre line (the y axis).
     const double fx = 20 * std::sin(0.05), fy = 20 * std::cos(0.05);
     const double tx = 20.3 * std::sin(x), ty = 20.3 * std::cos(x);
-    EXPECT_NEAR(std::atan2(fx - tx, ty - fy) / kGrau, 45, 0.5);
+    EXPECT_NEAR(std::atan2(fx - tx, ty - fy) / kGrauSolvers, 45, 0.5);
     EXPECT_TRUE(env.messages->shown.empty());
 }
 
@@ -114,7 +114,7 @@ TEST_F(SolverPair, ChamferStartDiameters)
     EXPECT_TRUE(out.converged());
     EXPECT_LT(x, da);
     EXPECT_GT(x, da - 2 * 0.3 * 1.5);
-    EXPECT_LT(std::fabs(fResiduoDiamUtil(x, 0.3, 0, 20, d, 45 * kGrau, da)), 0.01);
+    EXPECT_LT(std::fabs(fResiduoDiamUtil(x, 0.3, 0, 20, d, 45 * kGrauSolvers, da)), 0.01);
 
     // A chamfer of length 0 starts from da - 0.02 and da: the tip circle itself.
     double x0 = 0;
@@ -129,19 +129,19 @@ TEST_F(SolverPair, ChamferStartDiameters)
     const auto cab2 = sIteraDiamCab2(xc, da, 45.0f, d, 20.0, da - 2 * 2.0, sn);
     EXPECT_TRUE(cab2.converged());
     const double db = 40 * std::cos(static_cast<double>(gGeo.gAnguloPressaoT));
-    EXPECT_LT(std::fabs(fResiduoDiamCab2(xc, da, 45 * kGrau, d, sn, db)), 0.001);
+    EXPECT_LT(std::fabs(fResiduoDiamCab2(xc, da, 45 * kGrauSolvers, d, sn, db)), 0.001);
     EXPECT_LT(xc, da);
 }
 
 TEST_F(SolverPair, ChamferStartOfAMeasuredWheel)
 {
-    const double rb = 20 * std::cos(20 * kGrau);
+    const double rb = 20 * std::cos(20 * kGrauSolvers);
     double r = 0;
-    const auto out = sResolveDimRaizes(20 * kGrau, 0.0, 3.141592654, 20.0, rb, 45 * kGrau, 44.0, 0.8, r);
+    const auto out = sResolveDimRaizes(20 * kGrauSolvers, 0.0, 3.141592654, 20.0, rb, 45 * kGrauSolvers, 44.0, 0.8, r);
     EXPECT_TRUE(out.converged());
     EXPECT_GT(r, rb);
     EXPECT_LT(r, 22);
-    EXPECT_FLOAT_EQ(gGeo.gAnguloPressaoT, static_cast<float>(20 * kGrau));
+    EXPECT_FLOAT_EQ(gGeo.gAnguloPressaoT, static_cast<float>(20 * kGrauSolvers));
 }
 
 TEST_F(SolverPair, PressureAngleOfThePointedTooth)

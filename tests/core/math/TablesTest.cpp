@@ -13,7 +13,7 @@ using namespace zarv;
 namespace {
 
 // Hardness values are given to 4 decimals in the tables of the standard.
-constexpr double kTol4 = 5e-5;
+constexpr double kTol4Tables = 5e-5;
 
 TEST(Hardness, BrinellVickersTable)
 {
@@ -21,32 +21,32 @@ TEST(Hardness, BrinellVickersTable)
         {250, 250}, {251, 251.5448}, {300, 303.0358}, {1152, 2079.2298}};
     for (auto c : casos) {
         ASSERT_FALSE(fHBparaHV(c.hb).empty) << c.hb;
-        EXPECT_NEAR(fHBparaHV(c.hb), c.hv, kTol4) << c.hb;
+        EXPECT_NEAR(fHBparaHV(c.hb), c.hv, kTol4Tables) << c.hb;
     }
     EXPECT_TRUE(fHBparaHV(1153).empty);
     EXPECT_EQ(double(fHBparaHV(1153)), 0) << "an empty result counts as 0";
-    EXPECT_NEAR(fHVparaHB(300), 297.371, kTol4);
-    EXPECT_NEAR(fHVparaHB(800), 645.425, kTol4);
-    EXPECT_NEAR(fHVparaHB(2000), 0.396 * 2000 + 328.625, kTol4) << "last line for every HV above 717";
+    EXPECT_NEAR(fHVparaHB(300), 297.371, kTol4Tables);
+    EXPECT_NEAR(fHVparaHB(800), 645.425, kTol4Tables);
+    EXPECT_NEAR(fHVparaHB(2000), 0.396 * 2000 + 328.625, kTol4Tables) << "last line for every HV above 717";
 }
 
 TEST(Hardness, ValuesBetweenWholeRangesTakeANeighbouringLine)
 {
     // 250.5 HB lies between the whole ranges "up to 250" and "251 to 296".
     ASSERT_FALSE(fHBparaHV(250.5).empty);
-    EXPECT_NEAR(fHBparaHV(250.5), (250.5 - 12.284) / 0.949, kTol4);
-    EXPECT_NEAR(fHVparaHB(296.5), 0.866 * 296.5 + 37.571, kTol4);
+    EXPECT_NEAR(fHBparaHV(250.5), (250.5 - 12.284) / 0.949, kTol4Tables);
+    EXPECT_NEAR(fHVparaHB(296.5), 0.866 * 296.5 + 37.571, kTol4Tables);
 }
 
 TEST(Hardness, Rockwell)
 {
-    EXPECT_NEAR(fHRCparaHB(20), 223, kTol4);
-    EXPECT_NEAR(fHRCparaHB(50), 493.3201, kTol4);
+    EXPECT_NEAR(fHRCparaHB(20), 223, kTol4Tables);
+    EXPECT_NEAR(fHRCparaHB(50), 493.3201, kTol4Tables);
     EXPECT_TRUE(fHRCparaHB(19).empty);
     EXPECT_TRUE(fHRCparaHV(19).empty);
-    EXPECT_NEAR(fHBparaHRC(200), 20, kTol4);
-    EXPECT_NEAR(fHBparaHRC(223.5), 20, kTol4);  // 0.5 rounds to the even 0
-    EXPECT_NEAR(fHBparaHRC(493), 49.9734, kTol4);
+    EXPECT_NEAR(fHBparaHRC(200), 20, kTol4Tables);
+    EXPECT_NEAR(fHBparaHRC(223.5), 20, kTol4Tables);  // 0.5 rounds to the even 0
+    EXPECT_NEAR(fHBparaHRC(493), 49.9734, kTol4Tables);
     EXPECT_NEAR(fHVparaHRC(300), fHBparaHRC(fHVparaHB(300)), 1e-12);
     EXPECT_NEAR(fHRCparaHV(50), fHBparaHV(fHRCparaHB(50)), 1e-12);
 }

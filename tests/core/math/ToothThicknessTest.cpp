@@ -10,8 +10,8 @@
 using namespace zarv;
 
 namespace {
-constexpr double kGrau = 3.141592654 / 180;
-constexpr double kTol7 = 5e-8;  // values printed to 7 decimals
+constexpr double kGrauToothThickness = 3.141592654 / 180;
+constexpr double kTol7ToothThickness = 5e-8;  // values printed to 7 decimals
 
 // Module 3, 20 degrees, spur, r = 30, s = half the pitch.
 class SpurPair : public ::testing::Test {
@@ -32,8 +32,8 @@ protected:
 TEST_F(SpurPair, HalfThicknessAngleAtTheReferenceCircle)
 {
     const double at = gGeo.gAnguloPressaoT;
-    EXPECT_NEAR(fAngEspessura(at, r, s), 0.0785398, kTol7);
-    EXPECT_NEAR(fAngEspessuraN(at, r, s), 0.0785398, kTol7);
+    EXPECT_NEAR(fAngEspessura(at, r, s), 0.0785398, kTol7ToothThickness);
+    EXPECT_NEAR(fAngEspessuraN(at, r, s), 0.0785398, kTol7ToothThickness);
     // The tool's flank angle only when the switch holds -1.
     gPerfilRef.gAnguloPressaoFerr = 0.3f;
     gPerfilRef.gUsaPerfilFerr = 1;
@@ -76,7 +76,7 @@ TEST_F(SpurPair, AuxiliaryDiameterOfThePairSwitch)
 TEST(RootFillet, TransverseAngle)
 {
     EXPECT_EQ(fAngTransversal(0.3, 0.0), 0.3);
-    EXPECT_NEAR(fAngTransversal(20 * kGrau, 30 * kGrau) / kGrau, 22.796, 5e-4);
+    EXPECT_NEAR(fAngTransversal(20 * kGrauToothThickness, 30 * kGrauToothThickness) / kGrauToothThickness, 22.796, 5e-4);
 }
 
 TEST(RootFillet, TrochoidGuards)

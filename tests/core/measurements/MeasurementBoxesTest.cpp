@@ -23,8 +23,8 @@ using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPiLit = 3.141592654;
-constexpr float kGrau = static_cast<float>(kPiLit / 180);
+constexpr double kPiLitMeasurementBoxes = 3.141592654;
+constexpr float kGrauMeasurementBoxes = static_cast<float>(kPiLitMeasurementBoxes / 180);
 
 class Medicao : public ::testing::Test {
 protected:
@@ -35,8 +35,8 @@ protected:
     {
         gGeo.gNumDentes1 = z;
         gGeo.gModuloNormal = mn;
-        gGeo.gAnguloPressao = 20 * kGrau;
-        gGeo.gAnguloHelice = betaGraus * kGrau;
+        gGeo.gAnguloPressao = 20 * kGrauMeasurementBoxes;
+        gGeo.gAnguloHelice = betaGraus * kGrauMeasurementBoxes;
         gGeo.gDesloc1 = x;
     }
     std::string rotulo(const char* caixa, int i) { return nav.ctl(caixa, "lblCxDados", i).caption; }
@@ -156,7 +156,7 @@ TEST_F(Medicao, MeasuredDimensionLimits)
     EXPECT_GT(gGeo.gNumDentesVirtualM1, 0.0f);
     const double tn = std::tan(static_cast<double>(gGeo.gAnguloPressao));
     gGeo.gAnguloPressaoT = static_cast<float>(fAngTransversal(gGeo.gAnguloPressao, gGeo.gAnguloHelice));
-    const double m0 = fDimM(gGeo.gAnguloHelice, 2 * (kPiLit / 2 - 2 * 0.1f * tn), -61, gGeo.gDiamRef1, 3, "Int");
+    const double m0 = fDimM(gGeo.gAnguloHelice, 2 * (kPiLitMeasurementBoxes / 2 - 2 * 0.1f * tn), -61, gGeo.gDiamRef1, 3, "Int");
     EXPECT_NEAR(l.inferior, num::roundDecimals(m0 - 0.4, 2), 1e-9);
     EXPECT_NEAR(l.superior, num::roundDecimals(m0 + 1.0, 2), 1e-9);
     gOpcoes.gExt = "Ext";
@@ -184,12 +184,12 @@ TEST_F(Medicao, LimitThicknessRanges)
         const double tn = std::tan(static_cast<double>(gGeo.gAnguloPressao));
         const auto l = fLimitesEspMaxMinInferior();
         if (std::string(ext) == "Ext") {
-            const double t = static_cast<float>((2 * 0.25f * tn + kPiLit / 2) * 2);
+            const double t = static_cast<float>((2 * 0.25f * tn + kPiLitMeasurementBoxes / 2) * 2);
             EXPECT_NEAR(l.superior, t, 1e-6);
             EXPECT_NEAR(l.inferior, t - a - tsn / 1000.0, 1e-5);
             EXPECT_EQ(fTituloEspMaxMin(), "Espessura circular normal do dente:");
         } else {
-            const double e = static_cast<float>((kPiLit / 2 - 2 * 0.25f * tn) * 2);
+            const double e = static_cast<float>((kPiLitMeasurementBoxes / 2 - 2 * 0.25f * tn) * 2);
             EXPECT_NEAR(l.inferior, e, 1e-6);
             EXPECT_NEAR(l.superior, e + a + tsn / 1000.0, 1e-5);
             EXPECT_EQ(fTituloEspMaxMin(), "Dimensão circular normal do vão:");
@@ -219,7 +219,7 @@ TEST_F(Medicao, LimitThicknessRanges)
 // its lower limit, below 0 as it may be.
 TEST_F(Medicao, BoxesThatLeaveNoPositiveSizeCrossTheirLimits)
 {
-    const double tn = std::tan(static_cast<double>(20 * kGrau));
+    const double tn = std::tan(static_cast<double>(20 * kGrauMeasurementBoxes));
     // The limit thicknesses, external: the thickest tooth T = (2 x tan 20 +
     // pi / 2) mn; at x = -3 and mn = 1, -2.18382 + 1.570796 = -0.613.
     gModulo = "DimW";
@@ -244,7 +244,7 @@ TEST_F(Medicao, BoxesThatLeaveNoPositiveSizeCrossTheirLimits)
     gModulo = "DimM";
     gOpcoes.gExt = "Int";
     par(-40, 1, 0, 3);
-    const double e = static_cast<float>(kPiLit / 2 - 6 * tn);
+    const double e = static_cast<float>(kPiLitMeasurementBoxes / 2 - 6 * tn);
     ASSERT_NEAR(e, -0.613, 5e-4);
     l = fLimitesEspMaxMinInferior();
     EXPECT_GT(l.superior, e);
@@ -261,7 +261,7 @@ TEST_F(Medicao, BoxesThatLeaveNoPositiveSizeCrossTheirLimits)
     gOpcoes.gOpcaoDimM = 0;
     gEstado.gRodaEsferas = 1;
     par(3, 1, 0, 3);
-    gGeo.gAnguloPressao = 45 * kGrau;
+    gGeo.gAnguloPressao = 45 * kGrauMeasurementBoxes;
     const auto b = fLimitesEsferas();
     EXPECT_EQ(b.inferior, 0.17);
     EXPECT_NEAR(b.superior, -0.579, 2e-3);
@@ -274,7 +274,7 @@ TEST_F(Medicao, BoxesThatLeaveNoPositiveSizeCrossTheirLimits)
     par(-20, 1, 0, 0);
     gGeo.gDiamEsfera = 30;
     const auto md = fLimitesMd();
-    const double m0 = fDimM(0, kPiLit / 2, -20, 20, 30, "Int");
+    const double m0 = fDimM(0, kPiLitMeasurementBoxes / 2, -20, 20, 30, "Int");
     ASSERT_LT(m0 + 0.5, 0);
     EXPECT_NEAR(md.superior, num::roundDecimals(m0 + 0.5, 2), 1e-9);
     EXPECT_EQ(md.inferior, kMenorMedida);
@@ -415,8 +415,8 @@ TEST_F(Medicao, ThicknessFromOverBalls)
     // The shaving cutter of "dce": its helix angle, its teeth, gEspessura2.
     gModulo = "dce";
     gEstado.gCaixaAtual = 1;
-    gGeo.gAnguloHelice1 = 10 * kGrau;
-    gGeo.gAnguloHelice2 = 20 * kGrau;
+    gGeo.gAnguloHelice1 = 10 * kGrauMeasurementBoxes;
+    gGeo.gAnguloHelice2 = 20 * kGrauMeasurementBoxes;
     sCalculaSnMd("", "");
     EXPECT_EQ(gGeo.gAnguloHelice, gGeo.gAnguloHelice2);
     EXPECT_EQ(std::string(fDestinoCalculadora().campo), "txtEspes");

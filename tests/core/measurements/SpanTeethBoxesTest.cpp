@@ -15,9 +15,9 @@ using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-constexpr double kGrau = kPi / 180;
-double inv(double a) { return std::tan(a) - a; }
+constexpr double kPiSpanTeethBoxes = 3.141592654;
+constexpr double kGrauSpanTeethBoxes = kPiSpanTeethBoxes / 180;
+double invSpanTeethBoxes(double a) { return std::tan(a) - a; }
 
 class SpanTeeth : public ::testing::Test {
 protected:
@@ -27,17 +27,17 @@ protected:
     {
         gGeo.gNumDentes1 = z;
         gGeo.gModuloNormal = mn;
-        gGeo.gAnguloPressao = static_cast<float>(alfaGraus * kGrau);
-        gGeo.gAnguloHelice = static_cast<float>(betaGraus * kGrau);
+        gGeo.gAnguloPressao = static_cast<float>(alfaGraus * kGrauSpanTeethBoxes);
+        gGeo.gAnguloHelice = static_cast<float>(betaGraus * kGrauSpanTeethBoxes);
         gGeo.gDesloc1 = x;
     }
 };
 
-struct Caso {
+struct CasoSpanTeethBoxes {
     float z, mn;
     double beta, x, alfa;
 };
-constexpr Caso kCasos[] = {
+constexpr CasoSpanTeethBoxes kCasosSpanTeethBoxes[] = {
     {20, 2, 0, 0, 20}, {40, 3, 0, 0.5, 20}, {25, 2, 15, 0.2, 20}, {60, 1.5, 0, -0.3, 20},
     {15, 4, 20, 0.8, 20}, {100, 2, 30, -0.5, 20}, {33, 5, 10, 0, 14.5}, {48, 2.5, 25, 1.2, 25},
 };
@@ -47,7 +47,7 @@ constexpr Caso kCasos[] = {
 TEST_F(SpanTeeth, LimitsAndRecommendationOfTheTeethSpanned)
 {
     gModulo = "DimW";
-    for (const Caso& c : kCasos) {
+    for (const CasoSpanTeethBoxes& c : kCasosSpanTeethBoxes) {
         SCOPED_TRACE(c.z);
         roda(c.z, c.mn, c.beta, static_cast<float>(c.x), c.alfa);
         const double an = gGeo.gAnguloPressao, b = gGeo.gAnguloHelice, z = c.z, x = c.x, mn = c.mn;
@@ -61,14 +61,14 @@ TEST_F(SpanTeeth, LimitsAndRecommendationOfTheTeethSpanned)
         auto contagem = [&](double dd) {
             return ((std::sqrt(std::max(dd * dd - db * db, 0.0)) / std::cos(bb) - 2 * x * mn * std::sin(an)) /
                         (mn * std::cos(an)) -
-                    z * inv(at)) /
-                       kPi +
+                    z * invSpanTeethBoxes(at)) /
+                       kPiSpanTeethBoxes +
                    0.5;
         };
         const double sup = std::max(1 + std::floor(contagem(d + (2 * x + 1.4) * mn)), 2.0);
         const double infe = std::max(std::floor(contagem(d + (2 * x - 1) * mn)), 2.0);
         const double rec =
-            std::max(std::floor(z / kPi * (std::sqrt(E) / C + at - std::tan(at)) - 2 * x * std::tan(an) / kPi + 1),
+            std::max(std::floor(z / kPiSpanTeethBoxes * (std::sqrt(E) / C + at - std::tan(at)) - 2 * x * std::tan(an) / kPiSpanTeethBoxes + 1),
                      infe);
 
         const LimitesKdentes l = fLimitesKdentes();
@@ -80,7 +80,7 @@ TEST_F(SpanTeeth, LimitsAndRecommendationOfTheTeethSpanned)
 
         // The span over k teeth (normal section) and the diameter where it touches.
         auto toque = [&](int k) {
-            const double W = mn * std::cos(an) * ((k - 0.5) * kPi + 2 * x * std::tan(an) + z * inv(at));
+            const double W = mn * std::cos(an) * ((k - 0.5) * kPiSpanTeethBoxes + 2 * x * std::tan(an) + z * invSpanTeethBoxes(at));
             return 2 * std::hypot(db / 2, W * std::cos(bb) / 2);
         };
         const double alvo = d + 2 * x * mn;
@@ -199,9 +199,9 @@ TEST_F(SpanTeeth, SpanLimitsOfTheThicknessModule)
     roda(25, 2, 15, 0.2f);
     gGeo.gDeslocLimite = -0.5f;
     gGeo.gKMedido = 4;
-    const double an = 20 * kGrau, b = gGeo.gAnguloHelice, at = std::atan(std::tan(an) / std::cos(b));
+    const double an = 20 * kGrauSpanTeethBoxes, b = gGeo.gAnguloHelice, at = std::atan(std::tan(an) / std::cos(b));
     auto W = [&](double x) {
-        return std::cos(an) * 2 * (25 * inv(at) + 3 * kPi + kPi / 2 + 2 * x * std::tan(an));
+        return std::cos(an) * 2 * (25 * invSpanTeethBoxes(at) + 3 * kPiSpanTeethBoxes + kPiSpanTeethBoxes / 2 + 2 * x * std::tan(an));
     };
     const FaixaWk f = fFaixaWk();
     EXPECT_NEAR(f.inferior, std::round(W(-0.5) * 100) / 100, 1e-9);
@@ -223,24 +223,24 @@ TEST_F(SpanTeeth, ConjugateDiametersSearchTheTeethSpanned)
 {
     gModulo = "dce";
     gGeo.gModuloNormal = 2;
-    gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(20 * kGrauSpanTeethBoxes);
     gGeo.gNumDentes1 = 40;
     gGeo.gNumDentes2 = 53;
-    gGeo.gAnguloHelice1 = static_cast<float>(10 * kGrau);
-    gGeo.gAnguloHelice2 = static_cast<float>(-12 * kGrau);
-    const double an = 20 * kGrau;
+    gGeo.gAnguloHelice1 = static_cast<float>(10 * kGrauSpanTeethBoxes);
+    gGeo.gAnguloHelice2 = static_cast<float>(-12 * kGrauSpanTeethBoxes);
+    const double an = 20 * kGrauSpanTeethBoxes;
     auto sn = [&](double W, double z, double b, int k) {
         const double at = std::atan(std::tan(an) / std::cos(b));
-        return W / std::cos(an) - 2 * ((k - 1) * kPi + z * inv(at));
+        return W / std::cos(an) - 2 * ((k - 1) * kPiSpanTeethBoxes + z * invSpanTeethBoxes(at));
     };
     auto spanDe = [&](double s, double z, double b, int k) {
         const double at = std::atan(std::tan(an) / std::cos(b));
-        return std::cos(an) * 2 * (z * inv(at) + (k - 1) * kPi + s / 2);
+        return std::cos(an) * 2 * (z * invSpanTeethBoxes(at) + (k - 1) * kPiSpanTeethBoxes + s / 2);
     };
     for (int membro : {1, 2}) {
         SCOPED_TRACE(membro);
         gEstado.gEtapaShaving = static_cast<uint8_t>(membro);
-        const double z = membro == 1 ? 40 : 53, b = membro == 1 ? 10 * kGrau : -12 * kGrau;
+        const double z = membro == 1 ? 40 : 53, b = membro == 1 ? 10 * kGrauSpanTeethBoxes : -12 * kGrauSpanTeethBoxes;
         // A wide thickness range: a span fits two neighbouring k; the smaller is taken.
         gGeo.gDeslocLimite = -1.5f;
         gGeo.gDesloc1 = 0;

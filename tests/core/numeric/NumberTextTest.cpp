@@ -55,12 +55,12 @@ TEST(NumberText, SignedTextHasABlankForPlusAndNoLeadingZero)
 }
 
 namespace {
-struct MaskCase { double value; const char* mask; const char* expected; };
+struct MaskCaseNumberText { double value; const char* mask; const char* expected; };
 } // namespace
 
 TEST(NumberText, MasksShowFixedDecimals)
 {
-    const MaskCase cases[] = {
+    const MaskCaseNumberText cases[] = {
         {3.14159, "##0.000", "3.142"},      {0.5, "#0.000", "0.500"},
         {-0.0004, "##0.000", "0.000"},      {-1.5, "##0.000", "-1.500"},
         {0.0123456789, "0.000000", "0.012346"}, {0.01490438, "0.0000000", "0.0149044"},
@@ -171,7 +171,7 @@ TEST(NumberText, ComputedValuesBecomeIntegersByTheirRounding)
 // arithmetic; it must be the text's value, bit for bit, over a dense sweep.
 namespace {
 
-bool mesmosBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool mesmosBitsNumberText(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // Runs of consecutive singles from each start, both signs, random bit
 // patterns over the whole range, and exact decimal halves at the last digit.
@@ -230,12 +230,12 @@ double arredondaComAmbiente(double v)
 TEST(NumberText, GeneralValueIsTheGeneralTextReadBack)
 {
     for (float x : singlesDaVarredura())
-        ASSERT_TRUE(mesmosBits(generalValue(x), parseNumber(generalText(x)))) << x;
+        ASSERT_TRUE(mesmosBitsNumberText(generalValue(x), parseNumber(generalText(x)))) << x;
     for (double x : doublesDaVarredura())
-        ASSERT_TRUE(mesmosBits(generalValue(x), parseNumber(generalText(x)))) << x;
+        ASSERT_TRUE(mesmosBitsNumberText(generalValue(x), parseNumber(generalText(x)))) << x;
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     for (double x : {0.0, -0.0, nan, inf, -inf})
-        EXPECT_TRUE(mesmosBits(generalValue(x), parseNumber(generalText(x)))) << x;
+        EXPECT_TRUE(mesmosBitsNumberText(generalValue(x), parseNumber(generalText(x)))) << x;
 }
 
 TEST(NumberText, HalvesRoundToEvenAsTheRoundingModeDid)
@@ -250,8 +250,8 @@ TEST(NumberText, HalvesRoundToEvenAsTheRoundingModeDid)
     for (double x : {4503599627370495.5, 4503599627370496.0, 9007199254740993.0, -0.0, 0.49999999999999994})
         valores.push_back(x);
     for (double x : valores) {
-        ASSERT_TRUE(mesmosBits(roundHalfEven(x), arredondaComAmbiente(x))) << x;
-        ASSERT_TRUE(mesmosBits(roundDecimals(x, 2), arredondaComAmbiente(x * 100) / 100)) << x;
+        ASSERT_TRUE(mesmosBitsNumberText(roundHalfEven(x), arredondaComAmbiente(x))) << x;
+        ASSERT_TRUE(mesmosBitsNumberText(roundDecimals(x, 2), arredondaComAmbiente(x * 100) / 100)) << x;
     }
 }
 
@@ -280,6 +280,6 @@ TEST(NumberText, ReadingIsStrtodBitForBit)
         textos.push_back(t);
     for (const std::string& t : textos) {
         if (t.empty()) continue;
-        ASSERT_TRUE(mesmosBits(parseNumber(t), std::strtod(t.c_str(), nullptr))) << t;
+        ASSERT_TRUE(mesmosBitsNumberText(parseNumber(t), std::strtod(t.c_str(), nullptr))) << t;
     }
 }

@@ -8,8 +8,8 @@
 using namespace zarv::dialogs;
 
 namespace {
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
+constexpr double kPiAngleBoxes = 3.141592654;
+float radAngleBoxes(double degrees) { return static_cast<float>(degrees * kPiAngleBoxes / 180); }
 }
 
 // One limit pair per module and case, whatever the format in force.
@@ -55,33 +55,33 @@ TEST(AngleBoxes, HelixSuggestion)
         EXPECT_EQ(helixAssistantDegrees({m, 2, 0, false}, 0.5f, 0), 0) << m;
     EXPECT_NEAR(helixAssistantDegrees({"cgc", 0, 0, false}, 0.3575711f, 0), 20.48732, 1e-4);
 
-    EXPECT_EQ(proposedSecondMemberHand(rad(20), "Direita"), "Esquerda");
-    EXPECT_EQ(proposedSecondMemberHand(rad(10), "Direita"), "Direita");
-    EXPECT_EQ(proposedSecondMemberHand(rad(20), "Esquerda"), "Direita");
+    EXPECT_EQ(proposedSecondMemberHand(radAngleBoxes(20), "Direita"), "Esquerda");
+    EXPECT_EQ(proposedSecondMemberHand(radAngleBoxes(10), "Direita"), "Direita");
+    EXPECT_EQ(proposedSecondMemberHand(radAngleBoxes(20), "Esquerda"), "Direita");
 }
 
 TEST(AngleBoxes, ChamferBoxByModule)
 {
     const TableAngle none{0, 0};
-    const ChamferSetup inv = chamferSetup("Inv", rad(20), 0, 0, 0, none);
+    const ChamferSetup inv = chamferSetup("Inv", radAngleBoxes(20), 0, 0, 0, none);
     EXPECT_NEAR(inv.limits.lowerDegrees, 21, 1e-5);
     EXPECT_NEAR(inv.limits.upperDegrees, 70, 1e-5);
     EXPECT_NEAR(inv.suggestionDegrees, 55, 1e-4);
 
     // Tip pressure angle below 45° and a root below 45°: both limits 45.
-    const ChamferSetup dia = chamferSetup("Diametros", rad(20), 40, 100, rad(30), none);
+    const ChamferSetup dia = chamferSetup("Diametros", radAngleBoxes(20), 40, 100, radAngleBoxes(30), none);
     EXPECT_EQ(dia.limits.lowerDegrees, 45);
     EXPECT_EQ(dia.limits.upperDegrees, 45);
-    const ChamferSetup root = chamferSetup("Diametros", rad(20), 40, 100, 1.5, none);
+    const ChamferSetup root = chamferSetup("Diametros", radAngleBoxes(20), 40, 100, 1.5, none);
     EXPECT_NEAR(root.limits.upperDegrees, 85.94367, 1e-4);
 
-    const ChamferSetup jdr = chamferSetup("jdr", rad(20), 0, 0, 0, none);
+    const ChamferSetup jdr = chamferSetup("jdr", radAngleBoxes(20), 0, 0, 0, none);
     EXPECT_EQ(jdr.limits.lowerDegrees, 45);
     EXPECT_EQ(jdr.limits.upperDegrees, 99);
     EXPECT_FLOAT_EQ(jdr.suggestionDegrees, 68.316666f);
     EXPECT_STREQ(jdr.symbol, "d");
 
-    const ChamferSetup tempo = chamferSetup("Tempo", rad(20), 0, 0, 0, {28, 24.33f});
+    const ChamferSetup tempo = chamferSetup("Tempo", radAngleBoxes(20), 0, 0, 0, {28, 24.33f});
     EXPECT_EQ(tempo.picture, nullptr);
     EXPECT_EQ(tempo.limits.upperDegrees, 30);
     EXPECT_FLOAT_EQ(tempo.suggestionDegrees, 24.33f);
@@ -105,7 +105,7 @@ TEST(AngleBoxes, MachineTableAngleForDiagonalShaving)
         {20, 30, 0, 20, 1},          // h cos Σ = b1: 0/0 counts as 0, so 1
     };
     for (const auto& c : cases) {
-        const TableAngle t = tableAngleSuggestion(c.b1, c.b2, 0, rad(c.sigmaDeg));
+        const TableAngle t = tableAngleSuggestion(c.b1, c.b2, 0, radAngleBoxes(c.sigmaDeg));
         EXPECT_FLOAT_EQ(t.usefulWidth, c.w);
         EXPECT_NEAR(t.suggestionDegrees, c.psi, 5e-3) << c.b1 << " " << c.sigmaDeg;
     }
@@ -113,16 +113,16 @@ TEST(AngleBoxes, MachineTableAngleForDiagonalShaving)
 
 TEST(AngleBoxes, FlankAndProtuberance)
 {
-    EXPECT_EQ(usesToolProfile(rad(20), rad(20)), 0);
-    EXPECT_EQ(usesToolProfile(rad(20), rad(20.06)), -1);
+    EXPECT_EQ(usesToolProfile(radAngleBoxes(20), radAngleBoxes(20)), 0);
+    EXPECT_EQ(usesToolProfile(radAngleBoxes(20), radAngleBoxes(20.06)), -1);
     EXPECT_EQ(flankAngleLimits().lowerDegrees, 12);
 
-    const ProtuberanceSetup p20 = protuberanceAngleSetup(rad(20));
-    EXPECT_NEAR(p20.suggestion * 180 / kPi, 15, 1e-4);
+    const ProtuberanceSetup p20 = protuberanceAngleSetup(radAngleBoxes(20));
+    EXPECT_NEAR(p20.suggestion * 180 / kPiAngleBoxes, 15, 1e-4);
     EXPECT_NEAR(p20.limits.lowerDegrees, 10, 1e-4);
     EXPECT_NEAR(p20.limits.upperDegrees, 17, 1e-4);
     const ProtuberanceSetup p15 = protuberanceAngleSetup(0.2617994f);  // below 0.2618
-    EXPECT_NEAR(p15.suggestion * 180 / kPi, 11.5, 1e-4);
+    EXPECT_NEAR(p15.suggestion * 180 / kPiAngleBoxes, 11.5, 1e-4);
     EXPECT_NEAR(p15.limits.lowerDegrees, 5, 1e-4);
     EXPECT_NEAR(p15.limits.upperDegrees, 12, 1e-4);
 }

@@ -8,8 +8,8 @@
 using namespace zarv::dialogs;
 
 namespace {
-const std::string S = "\"";           // the seconds mark
-const std::string D = "\xC2\xB0";     // °
+const std::string SAngleFormats = "\"";           // the seconds mark
+const std::string DAngleFormats = "\xC2\xB0";     // °
 const std::string A = "\xC2\xB4";     // ´ (acute accent as minute mark)
 }
 
@@ -19,16 +19,16 @@ TEST(AngleFormats, RangeCheckComparesTheWholeAngle)
 {
     struct Case { const char* name; std::string field, lower, upper; int format; bool inside; };
     const Case cases[] = {
-        {"dms just above 45", "45" + D + "59'59" + S, "12" + D + "00'00" + S, "45" + D + "00'00" + S, 1, false},
-        {"dms at 45", "45" + D + "00'00" + S, "12" + D + "00'00" + S, "45" + D + "00'00" + S, 1, true},
-        {"dms below 12", "11" + D + "59'59" + S, "12" + D + "00'00" + S, "45" + D + "00'00" + S, 1, false},
-        {"acute accent limit", "45" + D + "30'00" + S, "12" + D + "00" + A + "00" + S, "45" + D + "00" + A + "00" + S, 1, false},
-        {"acute accent field", "44" + D + "59" + A + "59" + S, "12" + D + "00'00" + S, "45" + D + "00" + A + "00" + S, 1, true},
+        {"dms just above 45", "45" + DAngleFormats + "59'59" + SAngleFormats, "12" + DAngleFormats + "00'00" + SAngleFormats, "45" + DAngleFormats + "00'00" + SAngleFormats, 1, false},
+        {"dms at 45", "45" + DAngleFormats + "00'00" + SAngleFormats, "12" + DAngleFormats + "00'00" + SAngleFormats, "45" + DAngleFormats + "00'00" + SAngleFormats, 1, true},
+        {"dms below 12", "11" + DAngleFormats + "59'59" + SAngleFormats, "12" + DAngleFormats + "00'00" + SAngleFormats, "45" + DAngleFormats + "00'00" + SAngleFormats, 1, false},
+        {"acute accent limit", "45" + DAngleFormats + "30'00" + SAngleFormats, "12" + DAngleFormats + "00" + A + "00" + SAngleFormats, "45" + DAngleFormats + "00" + A + "00" + SAngleFormats, 1, false},
+        {"acute accent field", "44" + DAngleFormats + "59" + A + "59" + SAngleFormats, "12" + DAngleFormats + "00'00" + SAngleFormats, "45" + DAngleFormats + "00" + A + "00" + SAngleFormats, 1, true},
         {"radians above", "0.785399", "0.209440", "0.785398", 2, false},
         {"radians at limit", "0.785398", "0.209440", "0.785398", 2, true},
         {"decimal", "30.00000", "12.00000", "45.00000", 0, true},
         {"blank decimal field reads 0", "  .     ", "12.00000", "45.00000", 0, false},
-        {"blank dms field at lower 0", "  " + D + "  '  " + S, "00" + D + "00'00" + S, "45" + D + "00'00" + S, 1, true},
+        {"blank dms field at lower 0", "  " + DAngleFormats + "  '  " + SAngleFormats, "00" + DAngleFormats + "00'00" + SAngleFormats, "45" + DAngleFormats + "00'00" + SAngleFormats, 1, true},
     };
     for (const auto& c : cases)
         EXPECT_EQ(angleWithinLimits(c.field, c.lower, c.upper, c.format), c.inside) << c.name;
@@ -42,11 +42,11 @@ TEST(AngleFormats, CompletionAndStoredAngle)
     const Case cases[] = {
         {0, "205", "20.5    ", "20.50000", 20.5f},
         {0, "5", "5 .     ", "05.00000", 5.0f},
-        {1, "203", "20" + D + "3 '  " + S, "20" + D + "30'00" + S, 20.5f},
-        {1, "2030", "20" + D + "30'  " + S, "20" + D + "30'00" + S, 20.5f},
+        {1, "203", "20" + DAngleFormats + "3 '  " + SAngleFormats, "20" + DAngleFormats + "30'00" + SAngleFormats, 20.5f},
+        {1, "2030", "20" + DAngleFormats + "30'  " + SAngleFormats, "20" + DAngleFormats + "30'00" + SAngleFormats, 20.5f},
         {2, "03", "0.3     ", "0.300000", 0.3f * 180 / 3.141592654f},
         {0, "", "  .     ", "  .     ", 0.0f},
-        {1, "", "  " + D + "  '  " + S, "  " + D + "  '  " + S, 0.0f},
+        {1, "", "  " + DAngleFormats + "  '  " + SAngleFormats, "  " + DAngleFormats + "  '  " + SAngleFormats, 0.0f},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(completedText(c.format, c.typed, c.field), c.completed) << c.typed;
@@ -60,7 +60,7 @@ TEST(AngleFormats, CompletionAndStoredAngle)
 TEST(AngleFormats, TextsOfLimitsAndPreviousValues)
 {
     EXPECT_EQ(angleTextFromDegrees(20, 0), "20.00000");
-    EXPECT_EQ(angleTextFromDegrees(20, 1), "20" + D + "00'00" + S);
+    EXPECT_EQ(angleTextFromDegrees(20, 1), "20" + DAngleFormats + "00'00" + SAngleFormats);
     EXPECT_EQ(angleTextFromDegrees(20, 2), "0.349066");
     EXPECT_EQ(angleTextFromDegrees(0, 0), "00.00000");
     EXPECT_EQ(angleTextFromDegrees(20, 3), "");
@@ -71,7 +71,7 @@ TEST(AngleFormats, TextsOfLimitsAndPreviousValues)
 
     // The stored slot text of 20° is 0.3490658.
     EXPECT_EQ(previousValueText("0.3490658", 0), "20.00000");
-    EXPECT_EQ(previousValueText("0.3490658", 1), "20" + D + "00'00" + S);
+    EXPECT_EQ(previousValueText("0.3490658", 1), "20" + DAngleFormats + "00'00" + SAngleFormats);
     EXPECT_EQ(previousValueText("0.3490658", 2), "0.349066");
 
     // Switching through the formats keeps the angle.
@@ -85,7 +85,7 @@ TEST(AngleFormats, CaptionsMasksAndSlots)
     EXPECT_EQ(stepCaption("Angulo de perfil normal", 2), "Angulo de perfil normal (rad)");
     EXPECT_FALSE(stepCaption("x", 7).has_value());
     EXPECT_STREQ(angleFormat(0)->blankText, "  .     ");
-    EXPECT_EQ(std::string(angleFormat(1)->blankText), "  " + D + "  '  " + S);
+    EXPECT_EQ(std::string(angleFormat(1)->blankText), "  " + DAngleFormats + "  '  " + SAngleFormats);
     EXPECT_STREQ(angleFormat(2)->blankText, " .      ");
     EXPECT_EQ(angleFormat(-1), nullptr);
     EXPECT_EQ(formatFromSlot(""), 0);
@@ -100,10 +100,10 @@ TEST(AngleFormats, TextsLaidIntoThePattern)
     struct Case { const char* name; std::string in; int format; std::string out; };
     const Case cases[] = {
         {"fits", "20.5    ", 0, "20.5    "},
-        {"empty", "", 1, "  " + D + "  '  " + S},
-        {"acute accent", "20" + D + "30" + A + "00" + S, 1, "20" + D + "30'00" + S},
+        {"empty", "", 1, "  " + DAngleFormats + "  '  " + SAngleFormats},
+        {"acute accent", "20" + DAngleFormats + "30" + A + "00" + SAngleFormats, 1, "20" + DAngleFormats + "30'00" + SAngleFormats},
         {"radians into decimal", "0.349066", 0, "20.00001"},
-        {"decimal into dms", "20.50000", 1, "20" + D + "30'00" + S},
+        {"decimal into dms", "20.50000", 1, "20" + DAngleFormats + "30'00" + SAngleFormats},
         {"whole number", "30", 0, "30.00000"},
         {"short decimal", "05.7", 0, "05.70000"},
         {"zero in radians", "0", 2, "0.000000"},
@@ -113,16 +113,16 @@ TEST(AngleFormats, TextsLaidIntoThePattern)
     for (const auto& c : cases)
         EXPECT_EQ(fitToPattern(c.in, c.format), c.out) << c.name;
     EXPECT_EQ(typedDigitsOf("20.5    ", 0), "205");
-    EXPECT_EQ(typedDigitsOf("20" + D + "3 '  " + S, 1), "203");
+    EXPECT_EQ(typedDigitsOf("20" + DAngleFormats + "3 '  " + SAngleFormats, 1), "203");
     EXPECT_EQ(patternText("205", 0), "20.5    ");
-    EXPECT_EQ(patternText("2030", 1), "20" + D + "30'  " + S);
+    EXPECT_EQ(patternText("2030", 1), "20" + DAngleFormats + "30'  " + SAngleFormats);
     EXPECT_EQ(patternText("", 2), " .      ");
 }
 
 // A pasted text: what the pattern holds exactly is taken, anything else refused.
 TEST(AngleFormats, PastedTexts)
 {
-    const std::string& g = D;
+    const std::string& g = DAngleFormats;
     struct Caso {
         std::string texto;
         int formato;
@@ -138,9 +138,9 @@ TEST(AngleFormats, PastedTexts)
         {"", 0, std::nullopt},
         {"15.5", 1, "15" + g + "30'00\""},
         {"17.00001", 1, std::nullopt},  // no whole second
-        {"15" + D + "30" + A, 1, "15" + g + "30'00\""},
-        {"15" + D + "30'00" + S, 0, "15.50000"},
-        {"15" + D + "75'", 0, std::nullopt},  // minutes of 60 or more
+        {"15" + DAngleFormats + "30" + A, 1, "15" + g + "30'00\""},
+        {"15" + DAngleFormats + "30'00" + SAngleFormats, 0, "15.50000"},
+        {"15" + DAngleFormats + "75'", 0, std::nullopt},  // minutes of 60 or more
         {"0.3", 2, "0.300000"},
         {"3.2", 2, "3.200000"},
         {"31.4", 2, std::nullopt},

@@ -16,8 +16,8 @@ using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPi = test::kPiLiteral;
-float rad(double degrees) { return test::radians(degrees); }
+constexpr double kPiChamferBoxes = test::kPiLiteral;
+float radChamferBoxes(double degrees) { return test::radians(degrees); }
 using test::spurPair;
 
 } // namespace
@@ -30,7 +30,7 @@ TEST(CompChanfroDialog, SuggestionAndLongestChamfer)
     test::TestEnvironment env;
     spurPair(20, 3);
     gDadosDes.gDiamCabDesenho = 66;
-    gPerfilRef.gAngChanfro = rad(45);
+    gPerfilRef.gAngChanfro = radChamferBoxes(45);
     const CompChanfro c = compChanfro();
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(c.sugestao, 0.4f);  // 3 / (10 cos 45°) = 0.424
@@ -198,7 +198,7 @@ TEST(DiamUtilCabDialog, LimitsOfBothWheels)
     gModulo = "Recobrim";
     const LimitesDiamUtilCab r2 = limitesDiamUtilCab(1);
     EXPECT_EQ(r2.limites.texto0, "79.900");
-    EXPECT_NEAR(r2.limites.superior, fDiamPorEvolvente((kPi / 2) / 40, 40), 1e-3);
+    EXPECT_NEAR(r2.limites.superior, fDiamPorEvolvente((kPiChamferBoxes / 2) / 40, 40), 1e-3);
     // An internal driven wheel: limits negated and swapped.
     gModulo = "cgc";
     gGeo.gNumDentes2 = -40;
@@ -222,8 +222,8 @@ TEST(DiamUtilCabDialog, UsableTipsStartAboveTheBaseCircle)
     auto& g = gGeo;
     g.gDesloc1 = -1.5f;
     g.gDesloc2 = -2;
-    g.gEspessura1 = static_cast<float>((kPi / 2 - 3 * std::tan(rad(20))) * 2);
-    g.gEspessura2 = static_cast<float>((kPi / 2 - 4 * std::tan(rad(20))) * 2);
+    g.gEspessura1 = static_cast<float>((kPiChamferBoxes / 2 - 3 * std::tan(radChamferBoxes(20))) * 2);
+    g.gEspessura2 = static_cast<float>((kPiChamferBoxes / 2 - 4 * std::tan(radChamferBoxes(20))) * 2);
     g.gDiamCabeca1 = 37.592f;
     g.gDiamCabeca2 = 75.18f;
     const LimitesDiamUtilCab w1 = provisional([] { return limitesDiamUtilCab(0); });
@@ -251,7 +251,7 @@ TEST(DiamUtilCabDialog, ScanEndsOnLargeWheels)
         if (c.roda == 1) {
             gGeo.gNumDentes2 = c.z;
             gGeo.gDiamCabeca2 = (c.z + 2) * c.mn;
-            gGeo.gRaioBase2 = static_cast<float>(c.z * c.mn * std::cos(rad(20)) / 2);
+            gGeo.gRaioBase2 = static_cast<float>(c.z * c.mn * std::cos(radChamferBoxes(20)) / 2);
         }
         const LimitesDiamUtilCab r = provisional([&] { return limitesDiamUtilCab(c.roda); });
         EXPECT_TRUE(r.ok) << c.z;
@@ -269,7 +269,7 @@ TEST(DiamUtilCabDialog, RackHeightsAndBoundedScan)
     gPastas.gSetupCGC[7] = "1";
     gGeo.gNumDentes2 = 2000;
     gGeo.gDiamCabeca2 = 4004;
-    gGeo.gRaioBase2 = static_cast<float>(2000 * 2 * std::cos(rad(20)) / 2);
+    gGeo.gRaioBase2 = static_cast<float>(2000 * 2 * std::cos(radChamferBoxes(20)) / 2);
     const LimitesDiamUtilCab r = limitesDiamUtilCab(1);
     EXPECT_EQ(r.r2, 2000.0f);
     EXPECT_NEAR(r.limites.superior, 2, 1e-3);  // the tip line 2 mm over the reference line
@@ -312,7 +312,7 @@ TEST(DiamUtilCabDialog, OkStoresAndConcludes)
     EXPECT_EQ(gGeo.gDiamUtilCab2, 4001.6f);
     EXPECT_EQ(gGeo.gDiamUtilCabAux, 0.8f);
     EXPECT_EQ(valorMostradoDiamUtilCab2(), 0.8f);
-    EXPECT_NEAR(gGeo.gAnguloChanfro1, kPi / 6, 1e-6);
+    EXPECT_NEAR(gGeo.gAnguloChanfro1, kPiChamferBoxes / 6, 1e-6);
     EXPECT_EQ(gGeo.gAnguloChanfro2, 0.0f);
     concluiDiamUtilCab();
     EXPECT_EQ(gDadosProjeto[53], "43.1");

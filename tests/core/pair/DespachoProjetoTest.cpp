@@ -14,7 +14,6 @@
 #include "support/ShellFixture.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,10 +61,10 @@ TEST_F(DespachoProjeto, ShownSavedAndReopenedGivesTheSameResults)
 
     frame().setFileName(placeholder("cgc"));
     workflow::sHabilitaSalvar();
-    const std::string arquivo = (fs::path(env.root) / "par.cgc").string();
+    const std::string arquivo = (std::filesystem::path(env.root) / "par.cgc").string();
     env.files->answers = {arquivo};
     click(4);
-    ASSERT_TRUE(fs::exists(arquivo));
+    ASSERT_TRUE(std::filesystem::exists(arquivo));
 
     resetProgramState();
     frame().reset();

@@ -18,8 +18,8 @@ using namespace zarv::dialogs;
 
 namespace {
 
-constexpr double kPi = test::kPiLiteral;
-float rad(double degrees) { return test::radians(degrees); }
+constexpr double kPiDiameterBoxes = test::kPiLiteral;
+float radDiameterBoxes(double degrees) { return test::radians(degrees); }
 using test::spurPair;
 
 } // namespace
@@ -72,8 +72,8 @@ TEST(EspessuraBox, LimitsAndSuggestion)
     gModulo = "Espes";
     gGeo.gDesloc1 = 0;
     const CaixaEspessura e = caixaEspessura();
-    EXPECT_NEAR(e.limites.inferior, 2 * (kPi / 2 - 2 * 0.5 * std::tan(rad(20))), 1e-5);
-    EXPECT_EQ(e.limites.texto1, num::formatMask(2 * (kPi / 2 + 6 * std::tan(rad(20))), "##0.000"));
+    EXPECT_NEAR(e.limites.inferior, 2 * (kPiDiameterBoxes / 2 - 2 * 0.5 * std::tan(radDiameterBoxes(20))), 1e-5);
+    EXPECT_EQ(e.limites.texto1, num::formatMask(2 * (kPiDiameterBoxes / 2 + 6 * std::tan(radDiameterBoxes(20))), "##0.000"));
     // The suggestion never goes below the computed lower limit.
     EXPECT_EQ(sugestaoEspessura(0, e.limites), 3.142f);
     EXPECT_EQ(sugestaoEspessura(-5, e.limites), static_cast<float>(num::roundDecimals(e.limites.inferior, 3)));
@@ -89,7 +89,7 @@ TEST(EspessuraBox, DrawingModuleShiftOfTheSuggestion)
     gModulo = "Des";
     EXPECT_EQ(sugestaoEspessura(deslocSugeridoDes(), caixaEspessura().limites), 3.142f);
     // OK derives the shift back from the thickness.
-    EXPECT_NEAR(deslocDeEspessura(static_cast<float>(2 * (kPi / 2 + 2 * 0.31 * std::tan(rad(20))))), 0.31, 1e-5);
+    EXPECT_NEAR(deslocDeEspessura(static_cast<float>(2 * (kPiDiameterBoxes / 2 + 2 * 0.31 * std::tan(radDiameterBoxes(20))))), 0.31, 1e-5);
 }
 
 // A thickness of zero or less is refused, whatever the limits shown; each
@@ -172,7 +172,7 @@ TEST(DiametroBox, LimitsAndSuggestionByModule)
     EXPECT_TRUE(d.ok);
     EXPECT_EQ(d.limites.texto0, "37.588");
     EXPECT_EQ(d.limites.texto1, "46.153");
-    EXPECT_NEAR(*d.alfaT, rad(20), 1e-6);
+    EXPECT_NEAR(*d.alfaT, radDiameterBoxes(20), 1e-6);
     EXPECT_EQ(*d.sugestao, 40.0f);
     gOpcoes.gOpcaoConjugado = 1;  // on the shaving cutter's profile: z2 = 40
     EXPECT_EQ(*caixaDiametro().sugestao, 80.0f);
@@ -218,7 +218,7 @@ TEST(DiametroBox, PointedTipSearchIsBounded)
 {
     test::TestEnvironment env;
     spurPair();
-    const PontaDente ok = sCalculaDiamPonta(static_cast<float>(kPi), 20, 0);
+    const PontaDente ok = sCalculaDiamPonta(static_cast<float>(kPiDiameterBoxes), 20, 0);
     EXPECT_TRUE(ok.ok);
     const PontaDente inf = sCalculaDiamPonta(std::numeric_limits<float>::infinity(), 20, 0);
     EXPECT_FALSE(inf.ok);
@@ -234,12 +234,12 @@ TEST(DiametroBox, PointedTipOfAThickToothOfFewTeeth)
     test::TestEnvironment env;
     spurPair();
     gGeo.gModuloNormal = 1;
-    gGeo.gAnguloPressao = rad(45);
-    const PontaDente p = sCalculaDiamPonta(static_cast<float>(2 * (kPi / 4 + 3)), 3, 0);
+    gGeo.gAnguloPressao = radDiameterBoxes(45);
+    const PontaDente p = sCalculaDiamPonta(static_cast<float>(2 * (kPiDiameterBoxes / 4 + 3)), 3, 0);
     ASSERT_TRUE(p.ok);
     EXPECT_NEAR(p.inferior, 2.12132, 1e-4);
     const double alfa = std::acos(p.inferior / p.superior);
-    EXPECT_NEAR(std::tan(alfa) - alfa, 1 - kPi / 4 + 2 * (kPi / 4 + 3) / 3, 2e-5);
+    EXPECT_NEAR(std::tan(alfa) - alfa, 1 - kPiDiameterBoxes / 4 + 2 * (kPiDiameterBoxes / 4 + 3) / 3, 2e-5);
 }
 
 // ---------------------------------------------------------------------------
@@ -273,7 +273,7 @@ TEST(DimMBox, LimitsFollowTheThicknessRangeAndOkInvertsTheMeasurement)
     test::TestEnvironment env;
     spurPair();
     gOpcoes.gExt = "Ext";
-    gGeo.gAnguloHelice1 = rad(15);
+    gGeo.gAnguloHelice1 = radDiameterBoxes(15);
     gGeo.gAnguloPressaoT = 0.1f;  // activation keeps its transverse angle to itself
     gEstado.gEtapaShaving = 1;
     gModulo = "dce";
@@ -283,7 +283,7 @@ TEST(DimMBox, LimitsFollowTheThicknessRangeAndOkInvertsTheMeasurement)
     EXPECT_LT(c.mInferior, c.mSuperior);
     EXPECT_GT(c.dmInferior, 0);
     EXPECT_LE(c.dmInferior, c.dmSuperior);
-    EXPECT_NEAR(c.d, 40 / std::cos(rad(15)), 1e-4);
+    EXPECT_NEAR(c.d, 40 / std::cos(radDiameterBoxes(15)), 1e-4);
     // M of a known thickness, and back.
     gGeo.gAnguloPressaoT = static_cast<float>(c.alfaT);
     const float sn = 3.0f;
@@ -479,7 +479,7 @@ TEST(DiamCabBox, DrawingModuleTipAndChamferStart)
     gModulo = "Des";
     gEstado.gModoDiamCab = 0;
     const CaixaDiamCab c4 = caixaDiamCab();
-    EXPECT_NEAR(c4.limites.inferior, num::roundDecimals(2.1 * 40 * std::cos(rad(20)) / 2, 2), 1e-4);
+    EXPECT_NEAR(c4.limites.inferior, num::roundDecimals(2.1 * 40 * std::cos(radDiameterBoxes(20)) / 2, 2), 1e-4);
     EXPECT_NEAR(c4.minimoUsual, 43, 1e-4);
     EXPECT_NEAR(c4.sugestao, 44, 1e-4);
     // Case 5 after case 4's OK: the chamfer start lies below the tip diameter.

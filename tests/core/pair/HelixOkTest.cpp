@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kBeta = 0.2617994f;  // 15°
 
-void par()
+void parHelixOk()
 {
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 60;
@@ -44,7 +44,7 @@ TEST(HelixOk, EveryModuleKeepsItsValues)
     for (const Caso& c : casos) {
         test::TestEnvironment env;
         test::NavigationScope nav;
-        par();
+        parHelixOk();
         gModulo = c.modulo;
         gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.tipoTrem);
         gDadosJogo.gVariadorAngHelice = static_cast<int16_t>(c.variador);
@@ -69,7 +69,7 @@ TEST(HelixOk, RackTeethHandAndTheToleranceDiameters)
 {
     test::TestEnvironment env;
     test::NavigationScope nav;
-    par();
+    parHelixOk();
     gModulo = "ccc";
     sOkAnguloHelice({kBeta, 0, true, true});
     EXPECT_EQ(gGeo.gDentesCremalheiraRetos, 0);  // inclined

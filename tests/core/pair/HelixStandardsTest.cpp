@@ -8,9 +8,9 @@
 using namespace zarv::dialogs;
 
 namespace {
-const std::string S = "\"";
-const std::string D = "\xC2\xB0";
-constexpr double kPi = 3.141592654;
+const std::string SHelixStandards = "\"";
+const std::string DHelixStandards = "\xC2\xB0";
+constexpr double kPiHelixStandards = 3.141592654;
 }
 
 // DIN 3978 series 1: entry counts, first and last entries by family.
@@ -19,7 +19,7 @@ TEST(HelixStandards, StandardAngleListByModuleFamily)
     struct Case { float module; int format; std::size_t count; std::string first, last; };
     const Case cases[] = {
         {1.0f, 0, 25, "05.73917", "44.42699"},
-        {1.0f, 1, 25, "05" + D + "44'21" + S, "44" + D + "25'37" + S},
+        {1.0f, 1, 25, "05" + DHelixStandards + "44'21" + SHelixStandards, "44" + DHelixStandards + "25'37" + SHelixStandards},
         {1.0f, 2, 25, "0.100167", "0.775397"},
         {1.75f, 0, 14, "07.54183", "44.42699"},
         {1.375f, 0, 16, "05.91915", "38.22491"},
@@ -45,10 +45,10 @@ TEST(HelixStandards, ShaperCutterTeethForTheSixGuideLeads)
         {2.0f, 0, 0, {"-", "-", "-", "-", "-", "-"}},
     };
     for (const auto& c : cases) {
-        const float beta = static_cast<float>(c.degrees * kPi / 180);
+        const float beta = static_cast<float>(c.degrees * kPiHelixStandards / 180);
         float module = c.module;
         const ShaperWindow w = sJanelaShaper(c.module, beta, module, "cgc");
-        EXPECT_NEAR(w.nearestAngle * 180 / kPi, c.nearest, 5e-5) << c.module;
+        EXPECT_NEAR(w.nearestAngle * 180 / kPiHelixStandards, c.nearest, 5e-5) << c.module;
         ASSERT_TRUE(w.teethShown);
         for (std::size_t i = 0; i < 6; ++i)
             EXPECT_EQ(w.teeth[i], c.teeth[i]) << c.module << " lead " << i;
@@ -59,10 +59,10 @@ TEST(HelixStandards, ShaperWindowRoundsTheModuleAndLeavesSomeLabelsAlone)
 {
     // The normal module is rounded to four decimals in place and takes family A.
     float module = 2.00004f;
-    const ShaperWindow w = sJanelaShaper(2.0f, static_cast<float>(20 * kPi / 180), module, "cgc");
+    const ShaperWindow w = sJanelaShaper(2.0f, static_cast<float>(20 * kPiHelixStandards / 180), module, "cgc");
     EXPECT_EQ(module, 2.0f);
     EXPECT_FLOAT_EQ(w.normalModule, 2.0f);
-    EXPECT_NEAR(w.nearestAngle * 180 / kPi, 20.48732, 5e-5);
+    EXPECT_NEAR(w.nearestAngle * 180 / kPiHelixStandards, 20.48732, 5e-5);
     // "DimW", "DimM" and "Angulos" keep the tooth labels as they were.
     float two = 2.0f;
     EXPECT_FALSE(sJanelaShaper(2.0f, 0.35f, two, "DimW").teethShown);
@@ -90,11 +90,11 @@ TEST(HelixStandards, AngleTextsOfTheStandardList)
 {
     struct Case { double degrees; std::string f0, f1, f2; };
     const Case cases[] = {
-        {20.48732, "20.48732", "20" + D + "29'14" + S, "0.357571"},
-        {0, "0", "00" + D + "00'00" + S, "0.000000"},
-        {30, "30", "30" + D + "00'00" + S, "0.523598"},
-        {5.7, "05.7", "05" + D + "42'00" + S, "0.099483"},
-        {0.5, "00.5", "00" + D + "30'00" + S, "0.008726"},
+        {20.48732, "20.48732", "20" + DHelixStandards + "29'14" + SHelixStandards, "0.357571"},
+        {0, "0", "00" + DHelixStandards + "00'00" + SHelixStandards, "0.000000"},
+        {30, "30", "30" + DHelixStandards + "00'00" + SHelixStandards, "0.523598"},
+        {5.7, "05.7", "05" + DHelixStandards + "42'00" + SHelixStandards, "0.099483"},
+        {0.5, "00.5", "00" + DHelixStandards + "30'00" + SHelixStandards, "0.008726"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(fFormataAngulo(0, c.degrees), c.f0) << c.degrees;

@@ -12,7 +12,7 @@ using namespace zarv;
 using namespace zarv::dialogs;
 
 namespace {
-std::string mostra(double v) { return num::formatMask(v, "#0.000"); }
+std::string mostraModuloNormal(double v) { return num::formatMask(v, "#0.000"); }
 }
 
 TEST(NormalModule, GeneralRuleFromTheTeeth)
@@ -22,14 +22,14 @@ TEST(NormalModule, GeneralRuleFromTheTeeth)
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 2000;  // rack
     LimitesModulo l = fLimitesModulo();
-    EXPECT_EQ(mostra(l.inferior), "0.200");
-    EXPECT_EQ(mostra(l.superior), "12.000");
+    EXPECT_EQ(mostraModuloNormal(l.inferior), "0.200");
+    EXPECT_EQ(mostraModuloNormal(l.superior), "12.000");
     EXPECT_EQ(num::formatMask(l.sugestao, "#0.000"), "1.000");
     gGeo.gNumDentes2 = 400;
-    EXPECT_EQ(mostra(fLimitesModulo().superior), "61.000");
+    EXPECT_EQ(mostraModuloNormal(fLimitesModulo().superior), "61.000");
     gGeo.gNumDentes1 = 0;
     gGeo.gNumDentes2 = 0;  // nothing entered: 70
-    EXPECT_EQ(mostra(fLimitesModulo().superior), "70.000");
+    EXPECT_EQ(mostraModuloNormal(fLimitesModulo().superior), "70.000");
 }
 
 TEST(NormalModule, ModulesWithoutAnUpperBoundFromTheTeeth)
@@ -37,7 +37,7 @@ TEST(NormalModule, ModulesWithoutAnUpperBoundFromTheTeeth)
     test::TestEnvironment env;
     gGeo.gNumDentes1 = 20;
     gGeo.gNumDentes2 = 400;
-    const auto upper = [] { return mostra(fLimitesModulo().superior); };
+    const auto upper = [] { return mostraModuloNormal(fLimitesModulo().superior); };
     gModulo = "DeslPerfil";
     gOpcoes.gOpcaoDesloc = 6;
     EXPECT_EQ(upper(), "70.000");
@@ -62,13 +62,13 @@ TEST(NormalModule, EpicyclicTrainFromTheRatio)
     gDadosJogo.gDiamCentrosPlan = 120;
     gDadosJogo.gRelacaoJDR = 4;
     LimitesModulo l = fLimitesModulo();
-    EXPECT_EQ(mostra(l.sugestao), "3.500");
-    EXPECT_EQ(mostra(l.inferior), "0.500");
-    EXPECT_EQ(mostra(l.superior), "6.000");
+    EXPECT_EQ(mostraModuloNormal(l.sugestao), "3.500");
+    EXPECT_EQ(mostraModuloNormal(l.inferior), "0.500");
+    EXPECT_EQ(mostraModuloNormal(l.superior), "6.000");
     EXPECT_EQ(std::string(l.alterar).rfind("o círculo dos centros das planetárias ou a relação de transmissão", 0), 0u);
     gDadosJogo.gDiamCentrosPlan = 10;  // zP of 5 or less: upper limit 0
     l = fLimitesModulo();
-    EXPECT_EQ(mostra(l.superior), "0.000");
+    EXPECT_EQ(mostraModuloNormal(l.superior), "0.000");
     // The smallest circle and ratio the dialogs before take: zS = CInt(18 / 3)
     // = 6, zR = 12, zP = 3, so 0.5 .. 0; the refusal names the circle and the
     // ratio to change, not "the previous steps".
@@ -76,7 +76,7 @@ TEST(NormalModule, EpicyclicTrainFromTheRatio)
     gDadosJogo.gRelacaoJDR = 3;
     l = fLimitesModulo();
     EXPECT_GT(l.inferior, l.superior);
-    EXPECT_EQ(mostra(l.superior), "0.000");
+    EXPECT_EQ(mostraModuloNormal(l.superior), "0.000");
     EXPECT_EQ(std::string(l.alterar).rfind("o círculo dos centros das planetárias ou a relação de transmissão", 0), 0u)
         << l.alterar;
     // Other modules name the previous steps.
@@ -113,9 +113,9 @@ TEST(NormalModule, PreDesignByTheLoadCapacity)
     EXPECT_GT(l.superior, l.inferior);
     // 30 kW at 1450 rpm, u = 3 (computed by hand from the pre-design steps:
     // lg N = 4.94, YN = 1.766; F and H give 2.25 within 0.9 and 1.3 * 3.5).
-    EXPECT_EQ(mostra(l.sugestao), "2.250");
-    EXPECT_EQ(mostra(l.inferior), "0.900");
-    EXPECT_EQ(mostra(l.superior), "4.550");
+    EXPECT_EQ(mostraModuloNormal(l.sugestao), "2.250");
+    EXPECT_EQ(mostraModuloNormal(l.inferior), "0.900");
+    EXPECT_EQ(mostraModuloNormal(l.superior), "4.550");
     EXPECT_NEAR(l.fatorVidaSug, 1.766, 5e-4);
     EXPECT_EQ(gResCap.gYNTEstatico1, antes.gYNTEstatico1);  // activation writes nothing program-wide
     EXPECT_EQ(gResCap.gZNTEstatico1, antes.gZNTEstatico1);
@@ -124,7 +124,7 @@ TEST(NormalModule, PreDesignByTheLoadCapacity)
     e.gRotacaoMotora = 0;
     const LimitesModulo vazio = fLimitesModulo();
     EXPECT_FALSE(vazio.preProjetoValido);
-    EXPECT_EQ(mostra(vazio.inferior), "0.200");
+    EXPECT_EQ(mostraModuloNormal(vazio.inferior), "0.200");
 }
 
 TEST(NormalModule, PreviousSlotAndList)

@@ -17,9 +17,9 @@ namespace {
 
 constexpr float kVinteGraus = 0.3490659f;
 
-std::string mostra(double v, const char* mask) { return num::formatMask(v, mask); }
+std::string mostraPairDialogs(double v, const char* mask) { return num::formatMask(v, mask); }
 
-void par(float z1, float z2, float mn, float beta = 0)
+void parPairDialogs(float z1, float z2, float mn, float beta = 0)
 {
     gGeo.gNumDentes1 = z1;
     gGeo.gNumDentes2 = z2;
@@ -54,8 +54,8 @@ TEST_P(TeethLimits, AsTheFieldShowsThem)
     gOpcoes.gFuncaoPar = static_cast<uint8_t>(c.funcao);
     gOpcoes.gTipoTransmissao = static_cast<uint8_t>(c.tipo);
     const LimitesCampo l = fLimitesZ(c.campo, c.z1);
-    EXPECT_EQ(mostra(l.inferior, l.mascara), c.lower);
-    EXPECT_EQ(mostra(l.superior, l.mascara), c.upper);
+    EXPECT_EQ(mostraPairDialogs(l.inferior, l.mascara), c.lower);
+    EXPECT_EQ(mostraPairDialogs(l.superior, l.mascara), c.upper);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,13 +81,13 @@ TEST(Teeth, InternalToothingAndGearTrainSearchRange)
     gModulo = "DimM";
     gOpcoes.gExt = std::string("Int");
     LimitesCampo l = fLimitesZ(0, 0);
-    EXPECT_EQ(mostra(l.inferior, l.mascara), "-350");
-    EXPECT_EQ(mostra(l.superior, l.mascara), "-3");
+    EXPECT_EQ(mostraPairDialogs(l.inferior, l.mascara), "-350");
+    EXPECT_EQ(mostraPairDialogs(l.superior, l.mascara), "-3");
     gModulo = "jdr";
     gDadosJogo.gTipoTrem = 0;
     l = fLimitesZ(1, 20);
-    EXPECT_EQ(mostra(l.inferior, l.mascara), "21");
-    EXPECT_EQ(mostra(l.superior, l.mascara), "2000");
+    EXPECT_EQ(mostraPairDialogs(l.inferior, l.mascara), "21");
+    EXPECT_EQ(mostraPairDialogs(l.superior, l.mascara), "2000");
 }
 
 // The tooth range of a gear train's ratio table: every smallest wheel the
@@ -241,12 +241,12 @@ TEST_P(ShiftLimits, CalculationAndRecommendedLimitsAndTheSuggestion)
     const auto& c = GetParam();
     gModulo = "cgc";
     gPastas.gSetupCGC[7] = c.cremalheira ? "1" : "0";
-    par(c.z1, c.z2, c.mn);
+    parPairDialogs(c.z1, c.z2, c.mn);
     const auto l = fLimitesX(c.campo);
-    EXPECT_EQ(mostra(l.calculo.inferior, "###0.000"), c.lower);
-    EXPECT_EQ(mostra(l.calculo.superior, "###0.000"), c.upper);
-    EXPECT_EQ(mostra(l.recomendado.inferior, "###0.000"), c.recLower);
-    EXPECT_EQ(mostra(l.recomendado.superior, "###0.000"), c.recUpper);
+    EXPECT_EQ(mostraPairDialogs(l.calculo.inferior, "###0.000"), c.lower);
+    EXPECT_EQ(mostraPairDialogs(l.calculo.superior, "###0.000"), c.upper);
+    EXPECT_EQ(mostraPairDialogs(l.recomendado.inferior, "###0.000"), c.recLower);
+    EXPECT_EQ(mostraPairDialogs(l.recomendado.superior, "###0.000"), c.recUpper);
     EXPECT_EQ(fSugestaoX(c.campo, "").texto, c.sugestao);
 }
 
@@ -265,11 +265,11 @@ TEST(Shift, LimitsKeepAWorkingPressureAngle)
 {
     test::TestEnvironment env;
     gModulo = "cgc";
-    par(20, 40, 2);
-    EXPECT_EQ(mostra(fSomaDeslocMinima(), "###0.000"), "-1.228");
-    EXPECT_EQ(mostra(fLimitesX(1, -1.45).calculo.inferior, "###0.000"), "0.222");
-    EXPECT_EQ(mostra(fLimitesX(1, 0.5).calculo.inferior, "###0.000"), "-1.452") << "the usual limit where it is higher";
-    EXPECT_EQ(mostra(fLimitesSomaX().inferior, "###0.000"), "-1.228");
+    parPairDialogs(20, 40, 2);
+    EXPECT_EQ(mostraPairDialogs(fSomaDeslocMinima(), "###0.000"), "-1.228");
+    EXPECT_EQ(mostraPairDialogs(fLimitesX(1, -1.45).calculo.inferior, "###0.000"), "0.222");
+    EXPECT_EQ(mostraPairDialogs(fLimitesX(1, 0.5).calculo.inferior, "###0.000"), "-1.452") << "the usual limit where it is higher";
+    EXPECT_EQ(mostraPairDialogs(fLimitesSomaX().inferior, "###0.000"), "-1.228");
     const double alfaN = gGeo.gAnguloPressao;
     EXPECT_GT(2 * -1.228 * std::tan(alfaN) / 60 + std::tan(alfaN) - alfaN, 0) << "inv alpha wt at the shown limit";
 }
@@ -280,12 +280,12 @@ TEST(Shift, PinionAndRackSuggestionAndThicknessModule)
     gModulo = "jdr";
     gDadosJogo.gTipoTrem = 6;
     for (auto [z1, texto] : {std::pair{10.0f, "0.780"}, {20.0f, "0.360"}, {30.0f, "0.000"}}) {
-        par(z1, 2000, 2);
+        parPairDialogs(z1, 2000, 2);
         EXPECT_EQ(fSugestaoX(0, "").texto, texto) << z1;
     }
     EXPECT_EQ(fSugestaoX(1, "0.78").texto, "-0.780");
     gModulo = "Espes";
-    par(12, 0, 1);
+    parPairDialogs(12, 0, 1);
     EXPECT_EQ(fSugestaoX(0, "").texto, "0.000");
     gGeo.gAnguloPressao = 0;  // 20 degrees is used and handed back for OK
     EXPECT_FLOAT_EQ(fSugestaoX(0, "").alfaN, 0.349066f);
@@ -297,11 +297,11 @@ TEST(Shift, PinionAndRackSuggestionAndThicknessModule)
 TEST(SumOfShifts, SuggestionPerWheel)
 {
     test::TestEnvironment env;
-    par(10, 30, 2);
-    EXPECT_EQ(mostra(fSugestaoSomaX(), "###0.000"), "0.310");
-    par(20, 40, 2);
-    EXPECT_EQ(mostra(fSugestaoSomaX(), "###0.000"), "0.000");
-    par(10, 2000, 2);
+    parPairDialogs(10, 30, 2);
+    EXPECT_EQ(mostraPairDialogs(fSugestaoSomaX(), "###0.000"), "0.310");
+    parPairDialogs(20, 40, 2);
+    EXPECT_EQ(mostraPairDialogs(fSugestaoSomaX(), "###0.000"), "0.000");
+    parPairDialogs(10, 2000, 2);
     EXPECT_FLOAT_EQ(fSugestaoSomaX(), 0.31f + 1e-9f);
 }
 
@@ -311,8 +311,8 @@ TEST(SumOfShifts, CentreDistanceOfASumAndItsFloor)
     const float at = fAlfaTransversal(kVinteGraus, 0);
     EXPECT_NEAR(fDistCentrosDaSoma(0, 20, 40, 2, kVinteGraus, at, 0), 60.0, 1e-4);
     // A sum so negative that inv alpha wt is below 0: alpha wt = 0.
-    EXPECT_EQ(mostra(fDistCentrosDaSoma(-3, 20, 40, 2, kVinteGraus, at, 0), "###0.000"), "56.382");
-    EXPECT_EQ(mostra(fDistCentrosDaSoma(6, 20, 40, 2, kVinteGraus, at, 0), "###0.000"), "68.667");
+    EXPECT_EQ(mostraPairDialogs(fDistCentrosDaSoma(-3, 20, 40, 2, kVinteGraus, at, 0), "###0.000"), "56.382");
+    EXPECT_EQ(mostraPairDialogs(fDistCentrosDaSoma(6, 20, 40, 2, kVinteGraus, at, 0), "###0.000"), "68.667");
 }
 
 struct DistCCase {
@@ -333,10 +333,10 @@ TEST_P(CentreLimits, ByModule)
     gModulo = c.modulo;
     gOpcoes.gOpcaoDiametros = static_cast<int16_t>(c.opcao);
     gDadosJogo.gTipoTrem = static_cast<uint8_t>(c.trem);
-    par(20, 40, 2);
+    parPairDialogs(20, 40, 2);
     const LimitesCampo l = fLimitesDistC();
-    EXPECT_EQ(mostra(l.inferior, l.mascara), c.lower);
-    EXPECT_EQ(mostra(l.superior, l.mascara), c.upper);
+    EXPECT_EQ(mostraPairDialogs(l.inferior, l.mascara), c.lower);
+    EXPECT_EQ(mostraPairDialogs(l.superior, l.mascara), c.upper);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -351,19 +351,19 @@ TEST(CentreDistance, SuggestionsAndPreferredValues)
 {
     test::TestEnvironment env;
     gModulo = "cgc";
-    par(20, 0, 2);
+    parPairDialogs(20, 0, 2);
     SugestaoDistC s = fSugestaoDistC();
-    EXPECT_EQ(mostra(s.valor, "#####0.000"), "40.000");
+    EXPECT_EQ(mostraPairDialogs(s.valor, "#####0.000"), "40.000");
     EXPECT_EQ(*s.z2, 20.0f);
     gModulo = "jdr";
     gDadosJogo.gTipoTrem = 6;
-    EXPECT_EQ(mostra(fSugestaoDistC().valor, "#####0.000"), "14.750");
+    EXPECT_EQ(mostraPairDialogs(fSugestaoDistC().valor, "#####0.000"), "14.750");
     gDadosJogo.gTipoTrem = 2;
     s = fSugestaoDistC();
-    EXPECT_EQ(mostra(s.valor, "#####0.000"), "72.000");
+    EXPECT_EQ(mostraPairDialogs(s.valor, "#####0.000"), "72.000");
     std::vector<std::string> textos;
     for (double v : s.preferenciais)
-        textos.push_back(mostra(v, "#####0.000"));
+        textos.push_back(mostraPairDialogs(v, "#####0.000"));
     EXPECT_EQ(textos, (std::vector<std::string>{"48.000", "54.000", "60.000", "72.000", "84.000", "90.000", "96.000",
                                                  "108.000"}));
     gDadosJogo.gTipoTrem = 5;
@@ -371,14 +371,14 @@ TEST(CentreDistance, SuggestionsAndPreferredValues)
     gDadosJogo.gModuloGrupo2 = 3;
     s = fSugestaoDistC();
     EXPECT_EQ(*s.modulo, 3.0f);
-    EXPECT_EQ(mostra(s.valor, "#####0.000"), "108.000");
+    EXPECT_EQ(mostraPairDialogs(s.valor, "#####0.000"), "108.000");
     EXPECT_EQ(fSlotDistC(), 66);
 }
 
 TEST(CentreDistance, WorkingPitchDiameters)
 {
     test::TestEnvironment env;
-    par(20, 40, 2);
+    parPairDialogs(20, 40, 2);
     const auto dw = fDiamPrimitivos(60);
     EXPECT_FLOAT_EQ(dw[0], 40.0f);
     EXPECT_FLOAT_EQ(dw[1], 80.0f);

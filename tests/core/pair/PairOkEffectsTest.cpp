@@ -22,13 +22,13 @@ using namespace zarv::dialogs;
 
 namespace {
 
-std::string& slot(int i) { return gDadosProjeto[static_cast<std::size_t>(i)]; }
+std::string& slotPairOkEffects(int i) { return gDadosProjeto[static_cast<std::size_t>(i)]; }
 
 // Marks the slots a box may write, so a slot left alone shows as "-".
 void markSlots(std::initializer_list<int> slots)
 {
     for (int i : slots)
-        slot(i) = "-";
+        slotPairOkEffects(i) = "-";
 }
 
 } // namespace
@@ -68,10 +68,10 @@ TEST(EspessurasOk, ThicknessesSeriesAndToolRadiiByLayout)
         EXPECT_EQ(r != nullptr, nome != "Angulos") << nome;
         EXPECT_EQ(gGeo.gEspessura1, sn1) << nome;
         EXPECT_EQ(gGeo.gEspessura2, sn2) << nome;
-        EXPECT_EQ(slot(169), slotText(sn1)) << nome;
-        EXPECT_EQ(slot(170), slotText(sn2)) << nome;
-        EXPECT_EQ(slot(5), c.s1) << nome;
-        EXPECT_EQ(slot(6), c.s2) << nome;
+        EXPECT_EQ(slotPairOkEffects(169), slotText(sn1)) << nome;
+        EXPECT_EQ(slotPairOkEffects(170), slotText(sn2)) << nome;
+        EXPECT_EQ(slotPairOkEffects(5), c.s1) << nome;
+        EXPECT_EQ(slotPairOkEffects(6), c.s2) << nome;
         EXPECT_EQ(gDadosTol.gSerieAfast1, c.s1) << nome;
         EXPECT_EQ(gDadosTol.gSerieAfast2, c.s2) << nome;
         EXPECT_EQ(gGeo.gAfastamento1, c.afast1 >= 0 ? c.afast1 : 7) << nome;
@@ -83,11 +83,11 @@ TEST(EspessurasOk, ThicknessesSeriesAndToolRadiiByLayout)
             EXPECT_EQ(gGeo.gEspessuraTeorica1, 1) << nome;
         }
         if (c.raios) {
-            EXPECT_EQ(slot(154), slotText(gPerfilRef.gRaioCrista1)) << nome;
-            EXPECT_EQ(slot(155), slotText(gPerfilRef.gRaioCrista2)) << nome;
+            EXPECT_EQ(slotPairOkEffects(154), slotText(gPerfilRef.gRaioCrista1)) << nome;
+            EXPECT_EQ(slotPairOkEffects(155), slotText(gPerfilRef.gRaioCrista2)) << nome;
         } else {
-            EXPECT_EQ(slot(154), "-") << nome;
-            EXPECT_EQ(slot(155), "-") << nome;
+            EXPECT_EQ(slotPairOkEffects(154), "-") << nome;
+            EXPECT_EQ(slotPairOkEffects(155), "-") << nome;
         }
     }
 }
@@ -122,8 +122,8 @@ TEST(XOk, ShiftsLimitsAndCentreDistanceByModule)
         const std::string nome = c.modulo;
         EXPECT_EQ(gGeo.gDesloc1, static_cast<float>(x1)) << nome;
         EXPECT_EQ(gGeo.gDesloc2, c.doisValores ? static_cast<float>(x2) : 0.125f) << nome;
-        EXPECT_EQ(slot(39), slotText(static_cast<float>(x1))) << nome;
-        EXPECT_EQ(slot(40), slotText(gGeo.gDesloc2)) << nome;
+        EXPECT_EQ(slotPairOkEffects(39), slotText(static_cast<float>(x1))) << nome;
+        EXPECT_EQ(slotPairOkEffects(40), slotText(gGeo.gDesloc2)) << nome;
         const double zv = gGeo.gNumDentes1;  // spur: the virtual teeth are the teeth
         EXPECT_NEAR(gGeo.gNumDentesVirtual1, zv, 1e-4) << nome;
         if (c.distCremalheira)
@@ -204,16 +204,16 @@ TEST(DistCOk, CentreDistanceAndWhatEachModuleDerives)
         EXPECT_EQ(gGeo.gDiamPrimitivo2, c.primitivos ? dw[1] : 1.0f) << nome;
         if (c.somaDesloc) {
             EXPECT_GT(gGeo.gSomaDesloc, 0.5f) << nome;  // 1.23 mm apart with module 2
-            EXPECT_EQ(slot(173), slotText(gGeo.gSomaDesloc)) << nome;
-            EXPECT_EQ(slot(39), slotText(gGeo.gDesloc1)) << nome;
-            EXPECT_EQ(slot(40), slotText(gGeo.gDesloc2)) << nome;
+            EXPECT_EQ(slotPairOkEffects(173), slotText(gGeo.gSomaDesloc)) << nome;
+            EXPECT_EQ(slotPairOkEffects(39), slotText(gGeo.gDesloc1)) << nome;
+            EXPECT_EQ(slotPairOkEffects(40), slotText(gGeo.gDesloc2)) << nome;
             EXPECT_NEAR(gGeo.gDesloc1 + gGeo.gDesloc2, gGeo.gSomaDesloc, 1e-5) << nome;
         } else {
-            EXPECT_EQ(slot(173), "-") << nome;
-            EXPECT_EQ(slot(39), "-") << nome;
+            EXPECT_EQ(slotPairOkEffects(173), "-") << nome;
+            EXPECT_EQ(slotPairOkEffects(39), "-") << nome;
         }
         EXPECT_EQ(gGeo.gDistCentrosRack, c.rack ? a : 1.0f) << nome;
-        EXPECT_EQ(slot(350), c.rack ? booleanText(-1) : "-") << nome;
+        EXPECT_EQ(slotPairOkEffects(350), c.rack ? booleanText(-1) : "-") << nome;
         if (c.rack)
             EXPECT_EQ(gGeo.gJogoZeroRack, -1) << nome;
         EXPECT_EQ(j.gDistCentrosGrupo1, 1.0f) << nome;
@@ -235,7 +235,7 @@ TEST(DistCOk, SuggestionsModuleAndTeethThenRackBacklashOff)
     EXPECT_EQ(gGeo.gModuloNormal, 2.5f);
     EXPECT_EQ(gGeo.gNumDentes2, 20.0f);
     EXPECT_EQ(gGeo.gJogoZeroRack, 0);
-    EXPECT_EQ(slot(350), booleanText(0));
+    EXPECT_EQ(slotPairOkEffects(350), booleanText(0));
 }
 
 // ---------------------------------------------------------------------------
@@ -276,10 +276,10 @@ TEST(ZOk, TeethRatioPrimeStatusAndTheRackRatio)
         EXPECT_EQ(v.primo.has_value(), c.primo) << nome;
         // 23 is prime, and the machine's wheel of 23 teeth is not there.
         EXPECT_EQ(gDadosJogo.gPrimo, c.primo ? -1 : 0) << nome;
-        EXPECT_EQ(slot(400), c.primo ? booleanText(-1) : "-") << nome;
-        EXPECT_EQ(slot(409), c.primo ? "0" : "-") << nome;
+        EXPECT_EQ(slotPairOkEffects(400), c.primo ? booleanText(-1) : "-") << nome;
+        EXPECT_EQ(slotPairOkEffects(409), c.primo ? "0" : "-") << nome;
         EXPECT_EQ(gDadosJogo.gTextoPrimo, c.primo ? "Nº primo indisp. " : "") << nome;
-        EXPECT_EQ(slot(161), std::string(c.modulo) == "ccc" ? slotText(gGeo.gRelacaoPar) : "-") << nome;
+        EXPECT_EQ(slotPairOkEffects(161), std::string(c.modulo) == "ccc" ? slotText(gGeo.gRelacaoPar) : "-") << nome;
     }
 }
 
@@ -328,11 +328,11 @@ TEST(PropriedadeOk, TheRowsValuesGoToTheirSlots)
     EXPECT_EQ(gGeo.gDesloc1, static_cast<float>(0.3123456789));
     EXPECT_EQ(gGeo.gDesloc2, static_cast<float>(0.1444444444));
     EXPECT_EQ(gGeo.gDistCentros, static_cast<float>(61.23456789));
-    EXPECT_EQ(slot(143), "3");
-    EXPECT_EQ(slot(39), slotText(gGeo.gDesloc1));
-    EXPECT_EQ(slot(40), slotText(gGeo.gDesloc2));
-    EXPECT_EQ(slot(64), slotText(gGeo.gDistCentros));
-    EXPECT_EQ(slot(173), slotText(gGeo.gSomaDesloc));
+    EXPECT_EQ(slotPairOkEffects(143), "3");
+    EXPECT_EQ(slotPairOkEffects(39), slotText(gGeo.gDesloc1));
+    EXPECT_EQ(slotPairOkEffects(40), slotText(gGeo.gDesloc2));
+    EXPECT_EQ(slotPairOkEffects(64), slotText(gGeo.gDistCentros));
+    EXPECT_EQ(slotPairOkEffects(173), slotText(gGeo.gSomaDesloc));
 }
 
 // ---------------------------------------------------------------------------
@@ -437,5 +437,5 @@ TEST(FolgaRaizOk, ClearanceAndItsSlot)
     const float v = static_cast<float>(0.2512345678);
     sOkFolgaRaiz(v);
     EXPECT_EQ(gGeo.gFolgaRaiz, v);
-    EXPECT_EQ(slot(93), slotText(v));
+    EXPECT_EQ(slotPairOkEffects(93), slotText(v));
 }

@@ -19,7 +19,7 @@ namespace {
 // Spur pair 20 / 40, mn 2, a 60, no shift. With ka 1 the default root of
 // wheel 1 is 120 - 1 - 84 = 35: the largest tip radius
 // (pi / (2 tan 20°) - (40 - 35) / 2) / (1 / sin 20° - 1) = 0.94382.
-struct Caso {
+struct CasoRootFieldRadius {
     const char* nome;
     const char* modulo;
     int roda;
@@ -35,11 +35,11 @@ const char* const kNaoGera = "Não é possível gerar esta geometria.";
 const char* const kAltera = "O raio da ferramenta será alterado para atender o diâmetro de pé requerido.";
 const char* const kNaoAlcanca = "Não é possível alcançar o diâmetro útil de pé.";
 
-class RootFieldRadiusTest : public ::testing::TestWithParam<Caso> {};
+class RootFieldRadiusTest : public ::testing::TestWithParam<CasoRootFieldRadius> {};
 
 TEST_P(RootFieldRadiusTest, MessagesAndWrites)
 {
-    const Caso& c = GetParam();
+    const CasoRootFieldRadius& c = GetParam();
     test::TestEnvironment env;
     test::NavigationScope nav;
     test::spurPair(20, 2);
@@ -68,14 +68,14 @@ TEST_P(RootFieldRadiusTest, MessagesAndWrites)
 INSTANTIATE_TEST_SUITE_P(
     Casos, RootFieldRadiusTest,
     ::testing::Values(
-        Caso{"fits", "cgc", 0, 1, 0.5f, true, {}, 0.5f, ""},
-        Caso{"equal_to_three_decimals", "cgc", 0, 1, 0.944f, true, {}, 0.944f, ""},
-        Caso{"reduced", "cgc", 0, 1, 1.2f, true, {kAltera}, 0.94382f, "0.944"},
-        Caso{"wheel_1_no_radius", "cgc", 0, 2, 0.5f, false, {kNaoGera}, 0.5f, ""},
-        Caso{"wheel_2_reduced", "cgc", 1, 1, 1.2f, true, {kAltera}, 0.94382f, "0.944"},
-        Caso{"wheel_2_no_radius", "cgc", 1, 2, 0.3f, true, {kNaoAlcanca, kAltera}, 0, "0.000"},
-        Caso{"wheel_2_no_radius_none_in_force", "cgc", 1, 2, 0, true, {kNaoAlcanca}, 0, ""},
-        Caso{"other_module", "ccc", 0, 1, 1.2f, true, {}, 1.2f, ""}),
+        CasoRootFieldRadius{"fits", "cgc", 0, 1, 0.5f, true, {}, 0.5f, ""},
+        CasoRootFieldRadius{"equal_to_three_decimals", "cgc", 0, 1, 0.944f, true, {}, 0.944f, ""},
+        CasoRootFieldRadius{"reduced", "cgc", 0, 1, 1.2f, true, {kAltera}, 0.94382f, "0.944"},
+        CasoRootFieldRadius{"wheel_1_no_radius", "cgc", 0, 2, 0.5f, false, {kNaoGera}, 0.5f, ""},
+        CasoRootFieldRadius{"wheel_2_reduced", "cgc", 1, 1, 1.2f, true, {kAltera}, 0.94382f, "0.944"},
+        CasoRootFieldRadius{"wheel_2_no_radius", "cgc", 1, 2, 0.3f, true, {kNaoAlcanca, kAltera}, 0, "0.000"},
+        CasoRootFieldRadius{"wheel_2_no_radius_none_in_force", "cgc", 1, 2, 0, true, {kNaoAlcanca}, 0, ""},
+        CasoRootFieldRadius{"other_module", "ccc", 0, 1, 1.2f, true, {}, 1.2f, ""}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(RootFieldRadius, TheProfileFrameWritesSlot362)

@@ -19,7 +19,7 @@ using namespace zarv::dialogs;
 
 namespace {
 
-void escreve(const std::string& texto)
+void escreveSetupCGC(const std::string& texto)
 {
     std::ofstream(caminhoSetupCGC(), std::ios::binary) << texto;
 }
@@ -74,7 +74,7 @@ TEST_P(SetupCGCRead, BadLinesTakeTheirDefault)
     test::TestEnvironment env;
     const auto& c = GetParam();
     if (c.arquivo)
-        escreve(c.arquivo);
+        escreveSetupCGC(c.arquivo);
     else
         std::filesystem::remove(caminhoSetupCGC());
     sLeSetupCGC();

@@ -11,17 +11,17 @@ using namespace zarv;
 using namespace zarv::dialogs;
 
 namespace {
-constexpr double kPi = 3.141592654;
-float rad(double degrees) { return static_cast<float>(degrees * kPi / 180); }
+constexpr double kPiToothHeight = 3.141592654;
+float radToothHeight(double degrees) { return static_cast<float>(degrees * kPiToothHeight / 180); }
 
-ToothHeightPair spurPair(float x1 = 0, float x2 = 0)
+ToothHeightPair spurPairToothHeight(float x1 = 0, float x2 = 0)
 {
     ToothHeightPair p;
     p.z1 = 20;
     p.z2 = 40;
     p.mn = 2;
-    p.alphaN = rad(20);
-    p.alphaT = rad(20);
+    p.alphaN = radToothHeight(20);
+    p.alphaT = radToothHeight(20);
     p.x1 = x1;
     p.x2 = x2;
     p.a = 60;
@@ -33,7 +33,7 @@ TEST(ToothHeight, LimitsOfTheTwoWheels)
 {
     zarv::test::TestEnvironment env;
     gDadosTol.gAfastamentoSup = 123;  // the lookups leave the state as it was
-    const KaLimits w1 = kaLimitsWheel1(spurPair());
+    const KaLimits w1 = kaLimitsWheel1(spurPairToothHeight());
     ASSERT_TRUE(w1.ok);
     EXPECT_NEAR(w1.raioRef, 20, 1e-5);
     EXPECT_NEAR(w1.diamPrimitivo, 40, 1e-5);
@@ -44,7 +44,7 @@ TEST(ToothHeight, LimitsOfTheTwoWheels)
     EXPECT_EQ(w1.shiftUsed, 0);
     EXPECT_EQ(gDadosTol.gAfastamentoSup, 123);
 
-    const KaLimits w2 = kaLimitsWheel2(spurPair());
+    const KaLimits w2 = kaLimitsWheel2(spurPairToothHeight());
     ASSERT_TRUE(w2.ok);
     // Rounded to three decimals, then 0.001 less.
     const double milli = (w2.upper + 0.001) * 1000;
@@ -52,7 +52,7 @@ TEST(ToothHeight, LimitsOfTheTwoWheels)
     EXPECT_FLOAT_EQ(w2.suggestion, 0.8f * w2.upper);
     EXPECT_GT(w2.upper, w1.upper);  // more teeth, later pointed
 
-    ToothHeightPair rack = spurPair();
+    ToothHeightPair rack = spurPairToothHeight();
     rack.rackSystem = true;
     EXPECT_FLOAT_EQ(kaLimitsWheel2(rack).suggestion, 1.0f);
 }
@@ -67,15 +67,15 @@ TEST(ToothHeight, LimitsOfTheTwoWheels)
 TEST(ToothHeight, TheRackIsPointedAtItsOwnHeightWhateverTheCrossing)
 {
     zarv::test::TestEnvironment env;
-    const double alturaPonta = kPi / (4 * std::tan(20 * kPi / 180));  // 2.158
+    const double alturaPonta = kPiToothHeight / (4 * std::tan(20 * kPiToothHeight / 180));  // 2.158
     for (const double beta2 : {5.0, 45.3679, 0.0, 72.04759}) {
         for (const float x2 : {0.0F, -0.966F, 0.5F}) {
-            ToothHeightPair p = spurPair(0, x2);
+            ToothHeightPair p = spurPairToothHeight(0, x2);
             p.z1 = 20;
             p.z2 = 2000;
-            p.beta = rad(5);
+            p.beta = radToothHeight(5);
             p.alphaT = static_cast<float>(std::atan(std::tan(p.alphaN) / std::cos(p.beta)));
-            p.beta2 = rad(beta2);
+            p.beta2 = radToothHeight(beta2);
             p.rackAndPinion = true;
             const KaLimits w2 = kaLimitsWheel2(p);
             ASSERT_TRUE(w2.ok) << beta2 << " " << x2;
@@ -93,7 +93,7 @@ TEST(ToothHeight, LargeShiftLowersTheWorkingCopyOnly)
 {
     zarv::test::TestEnvironment env;
     gGeo.gDesloc1 = 6;
-    const KaLimits w = kaLimitsWheel1(spurPair(6));
+    const KaLimits w = kaLimitsWheel1(spurPairToothHeight(6));
     EXPECT_TRUE(w.ok);
     EXPECT_LT(w.shiftUsed, 6.0f);
     EXPECT_EQ(gGeo.gDesloc1, 6);  // the program-wide shift stays
@@ -103,7 +103,7 @@ TEST(ToothHeight, LargeShiftLowersTheWorkingCopyOnly)
     EXPECT_GT(w.upper, -0.1f);
     EXPECT_FLOAT_EQ(w.suggestion, static_cast<float>(w.upper * (2 - w.upper / 0.3)));
     // k between 0 and 0.3 gives k itself.
-    const KaLimits small = kaLimitsWheel1(spurPair(3));
+    const KaLimits small = kaLimitsWheel1(spurPairToothHeight(3));
     ASSERT_GT(small.upper, 0.0f);
     ASSERT_LT(small.upper, 0.3f);
     EXPECT_FLOAT_EQ(small.suggestion, small.upper);
@@ -118,24 +118,24 @@ TEST(ToothHeight, LargeShiftLowersTheWorkingCopyOnly)
 TEST(ToothHeight, LowestFactorKeepsTheTipAboveTheBaseCircle)
 {
     zarv::test::TestEnvironment env;
-    const KaLimits w1 = kaLimitsWheel1(spurPair(-1.5f, -2));
+    const KaLimits w1 = kaLimitsWheel1(spurPairToothHeight(-1.5f, -2));
     ASSERT_TRUE(w1.ok);
     EXPECT_NEAR(w1.lower, 0.898, 1e-6);
     EXPECT_GT(w1.upper, w1.lower);
-    const KaLimits w2 = kaLimitsWheel2(spurPair(-1.5f, -2));
+    const KaLimits w2 = kaLimitsWheel2(spurPairToothHeight(-1.5f, -2));
     ASSERT_TRUE(w2.ok);
     EXPECT_NEAR(w2.lower, 0.795, 1e-6);
     EXPECT_GT(w2.upper, w2.lower);
-    EXPECT_FLOAT_EQ(kaLimitsWheel1(spurPair(0, 0)).lower, -0.3f);
+    EXPECT_FLOAT_EQ(kaLimitsWheel1(spurPairToothHeight(0, 0)).lower, -0.3f);
 }
 
 TEST(ToothHeight, SearchesEndOnImpossibleData)
 {
     zarv::test::TestEnvironment env;
-    ToothHeightPair p = spurPair();
+    ToothHeightPair p = spurPairToothHeight();
     p.z1 = 0;
     EXPECT_FALSE(kaLimitsWheel1(p).ok);
-    p = spurPair();
+    p = spurPairToothHeight();
     p.mn = NAN;
     EXPECT_FALSE(kaLimitsWheel1(p).ok);
     EXPECT_FALSE(kaLimitsWheel2(p).ok);
@@ -148,7 +148,7 @@ TEST(ToothHeight, ProtuberanceAngleForAnAllowance)
         {20, 0.07, 15}, {20, 0.071, 12}, {14, 0, 11}, {14, 0.1, 8}, {15, 0, 11.5}, {15, 0.2, 8.5},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(suggestedProtuberanceAngle(rad(c.alphaDeg), c.allowance), c.b) << c.alphaDeg;
+        EXPECT_EQ(suggestedProtuberanceAngle(radToothHeight(c.alphaDeg), c.allowance), c.b) << c.alphaDeg;
 }
 
 TEST(ToothHeight, CalculatorsFromTipAndRootDiameters)
@@ -165,21 +165,21 @@ TEST(ToothHeight, CalculatorFromADiameterOnTheMatingWheel)
 {
     // Spur pair 20/20, m 2, 20°, no shift: the tip of wheel 2 with ka = 1
     // (da2 = 44) ends the contact on wheel 1 at this diameter.
-    const double rb = 20 * std::cos(kPi / 9), ra2 = 22, aw = 40;
-    const double L = aw * std::sin(kPi / 9);
+    const double rb = 20 * std::cos(kPiToothHeight / 9), ra2 = 22, aw = 40;
+    const double L = aw * std::sin(kPiToothHeight / 9);
     const double g2 = std::sqrt(ra2 * ra2 - rb * rb);
     const double dy = 2 * std::sqrt(rb * rb + (L - g2) * (L - g2));
-    const KaFromDiameter ok = kaFromMatingDiameter(dy, 20, 20, 2, rad(20), 0, 0, 0, 20);
+    const KaFromDiameter ok = kaFromMatingDiameter(dy, 20, 20, 2, radToothHeight(20), 0, 0, 0, 20);
     ASSERT_EQ(ok.status, KaFromDiameter::Status::Ok);
     EXPECT_FLOAT_EQ(ok.ka, 1.0f);
 
     // Below the base circle of wheel 1: the minimum is db1 + 0.01.
-    const KaFromDiameter low = kaFromMatingDiameter(30, 20, 20, 2, rad(20), 0, 0, 0, 20);
+    const KaFromDiameter low = kaFromMatingDiameter(30, 20, 20, 2, radToothHeight(20), 0, 0, 0, 20);
     EXPECT_EQ(low.status, KaFromDiameter::Status::BelowWheel1Base);
     EXPECT_EQ(low.message, "Entrada inválida. Valor mínimo =37.598");
 
     // Shifts so negative that the operating involute is not positive.
-    const KaFromDiameter thick = kaFromMatingDiameter(39, 20, 20, 2, rad(20), 0, -3, -3, 20);
+    const KaFromDiameter thick = kaFromMatingDiameter(39, 20, 20, 2, radToothHeight(20), 0, -3, -3, 20);
     EXPECT_EQ(thick.status, KaFromDiameter::Status::ThicknessError);
     EXPECT_EQ(thick.message, "Um dos dados referente às espessuras dos dentes está incorreto.\r"
                              "Identifique o Erro e introduza o dado novamente.");

@@ -9,7 +9,7 @@
 namespace zarv {
 namespace {
 
-struct Caso {
+struct CasoFileDialogNames {
     const char* filtro;
     const char* escolhido;
     const char* esperado;
@@ -17,7 +17,7 @@ struct Caso {
 
 TEST(FileDialogNames, ANameWithoutAnEndingTakesTheFiltersOne)
 {
-    const Caso casos[] = {
+    const CasoFileDialogNames casos[] = {
         {"DXF|*.dxf", "/tmp/zvdxf/peca", "/tmp/zvdxf/peca.dxf"},
         {"DXF|*.dxf", "/tmp/zvdxf/peca.", "/tmp/zvdxf/peca.dxf"},
         {"DXF|*.dxf", "/tmp/zvdxf/peca.dxf", "/tmp/zvdxf/peca.dxf"},
@@ -28,7 +28,7 @@ TEST(FileDialogNames, ANameWithoutAnEndingTakesTheFiltersOne)
         {"Todos|*.*", "/tmp/peca", "/tmp/peca"},  // no ending to give
         {"", "/tmp/peca", "/tmp/peca"},
     };
-    for (const Caso& c : casos)
+    for (const CasoFileDialogNames& c : casos)
         EXPECT_EQ(platform::nameWithEnding(c.escolhido, c.filtro), c.esperado) << c.filtro << " " << c.escolhido;
 }
 

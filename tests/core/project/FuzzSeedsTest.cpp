@@ -24,24 +24,23 @@
 
 using namespace zarv;
 using namespace zarv::project;
-namespace fs = std::filesystem;
 
 TEST(FuzzSeeds, EveryTypeAndEveryTrainKindHasASeedThatOpens)
 {
     test::TestEnvironment env;
     const auto tipos = fileTypes();
     std::set<std::string> abertos, kinds;
-    std::vector<fs::path> seeds;
+    std::vector<std::filesystem::path> seeds;
     for (const char* alvo : {"fuzz_module_restore", "fuzz_project_file"})
-        for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / alvo))
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZARV_FUZZ_CORPUS) / alvo))
             seeds.push_back(e.path());
-    for (const fs::path& seed : seeds) {
+    for (const std::filesystem::path& seed : seeds) {
         std::ifstream in(seed, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (bytes.empty())
             continue;
         const FileType& tipo = tipos[static_cast<unsigned char>(bytes[0]) % tipos.size()];
-        const std::string path = (fs::path(env.root) / (std::string("seed.") + tipo.extension)).string();
+        const std::string path = (std::filesystem::path(env.root) / (std::string("seed.") + tipo.extension)).string();
         std::ofstream(path, std::ios::binary) << bytes.substr(1);
         const OpenResult r = prepareOpen(path);
         if (r.status != OpenStatus::Ok)
@@ -70,7 +69,7 @@ TEST(FuzzSeeds, EveryTypeKindAndVariantHasItsValidSeed)
         EXPECT_TRUE(tiposListados.count(t.extension)) << t.extension << ": no valid seed listed";
     for (const char* alvo : {"fuzz_module_restore", "fuzz_project_file"}) {
         std::set<std::string> presentes;
-        for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / alvo))
+        for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZARV_FUZZ_CORPUS) / alvo))
             if (const std::string nome = e.path().filename().string(); nome.ends_with("-valid"))
                 presentes.insert(nome);
         for (const std::string& n : listadas)
@@ -78,14 +77,14 @@ TEST(FuzzSeeds, EveryTypeKindAndVariantHasItsValidSeed)
         for (const std::string& n : presentes)
             EXPECT_TRUE(listadas.count(n)) << alvo << ": " << n << " is not in the list of valid seeds";
         for (const test::SementeValida& s : test::kSementesValidas) {
-            std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / alvo / s.nome, std::ios::binary);
+            std::ifstream in(std::filesystem::path(ZARV_FUZZ_CORPUS) / alvo / s.nome, std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
             if (bytes.empty())
                 continue;  // missing: said above
             const auto tipos = fileTypes();
             const FileType& tipo = tipos[static_cast<unsigned char>(bytes[0]) % tipos.size()];
             EXPECT_EQ(std::string(tipo.extension), s.tipo) << alvo << "/" << s.nome;
-            const std::string path = (fs::path(env.root) / (std::string("semente.") + tipo.extension)).string();
+            const std::string path = (std::filesystem::path(env.root) / (std::string("semente.") + tipo.extension)).string();
             std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(1);
             const OpenResult r = prepareOpen(path);
             EXPECT_EQ(r.status, OpenStatus::Ok) << alvo << "/" << s.nome << ": " << r.motivo;
@@ -105,7 +104,7 @@ TEST(FuzzSeeds, AValidFileRenamedToAnotherTypeIsRefused)
 {
     test::TestEnvironment env;
     const auto tipos = fileTypes();
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
         const std::string nome = e.path().filename().string();
         if (!nome.ends_with("-valid"))
             continue;
@@ -115,7 +114,7 @@ TEST(FuzzSeeds, AValidFileRenamedToAnotherTypeIsRefused)
         for (const FileType& outro : tipos) {
             if (&outro == &proprio)
                 continue;
-            const std::string path = (fs::path(env.root) / (std::string("renomeado.") + outro.extension)).string();
+            const std::string path = (std::filesystem::path(env.root) / (std::string("renomeado.") + outro.extension)).string();
             std::ofstream(path, std::ios::binary) << bytes.substr(1);
             gGeo.gNumDentes1 = 17;  // work in hand
             EXPECT_NE(prepareOpen(path).status, OpenStatus::Ok) << nome << " as ." << outro.extension;
@@ -127,15 +126,15 @@ TEST(FuzzSeeds, AValidFileRenamedToAnotherTypeIsRefused)
 namespace {
 
 // The valid seed of a type (the corpus keeps the type in its first byte).
-std::string semente(const char* nome)
+std::string sementeFuzzSeeds(const char* nome)
 {
-    std::ifstream in(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_project_file" / nome, std::ios::binary);
+    std::ifstream in(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_project_file" / nome, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     return bytes.empty() ? bytes : bytes.substr(1);
 }
 
 // The file with record r (counted from 1) holding another text.
-std::string comRegistro(std::string bytes, int r, const std::string& texto)
+std::string comRegistroFuzzSeeds(std::string bytes, int r, const std::string& texto)
 {
     const std::size_t at = static_cast<std::size_t>(r - 1) * kTamanhoRegistro;
     if (at + kTamanhoRegistro > bytes.size() || texto.size() > kMaxBytesTexto)
@@ -156,7 +155,7 @@ TEST(FuzzSeeds, EveryRestoreLeavesFiniteValues)
 {
     const auto tipos = fileTypes();
     int restaurados = 0;
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
         std::ifstream in(e.path(), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         if (bytes.empty())
@@ -166,7 +165,7 @@ TEST(FuzzSeeds, EveryRestoreLeavesFiniteValues)
         if (modulo != "cgc" && modulo != "ccc" && modulo != "Des")
             continue;
         test::TestEnvironment env;
-        const std::string path = (fs::path(env.root) / (std::string("semente.") + tipo.extension)).string();
+        const std::string path = (std::filesystem::path(env.root) / (std::string("semente.") + tipo.extension)).string();
         std::ofstream(path, std::ios::binary) << bytes.substr(1);
         ProjectFiles files;
         if (files.prepareOpen(path) != app::FileStatus::Ok)
@@ -269,7 +268,7 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
     ProjectFiles arquivos;
     std::set<std::string> tipos;
     for (const auto& c : casos) {
-        const std::string base = semente(c.semente);
+        const std::string base = sementeFuzzSeeds(c.semente);
         ASSERT_FALSE(base.empty()) << c.semente;
         const FileType& tipo =
             *fileTypeOf(std::string("x.") + std::string(c.semente).substr(0, std::string(c.semente).find('-')));
@@ -278,8 +277,8 @@ TEST(OpeningRefusals, EveryRecordBeyondItsLimitIsNamedWithItsFile)
             for (const std::string& texto : c.textos.empty() ? absurdos : c.textos) {
                 const std::string caso = std::string(c.semente) + " record " + std::to_string(r) + " = " + texto;
                 const std::string nome = "recusado " + std::to_string(r) + "." + tipo.extension;
-                const std::string path = (fs::path(env.root) / nome).string();
-                const std::string bytes = comRegistro(base, r, texto);
+                const std::string path = (std::filesystem::path(env.root) / nome).string();
+                const std::string bytes = comRegistroFuzzSeeds(base, r, texto);
                 ASSERT_FALSE(bytes.empty()) << caso;
                 std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
                 resetProgramState();
@@ -346,8 +345,8 @@ TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
     for (const auto& c : casos) {
         const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;
         const std::string ext = std::string(c.semente).substr(0, std::string(c.semente).find('-'));
-        const std::string path = (fs::path(env.root) / ("limite." + ext)).string();
-        const std::string bytes = comRegistro(semente(c.semente), c.registro, c.texto);
+        const std::string path = (std::filesystem::path(env.root) / ("limite." + ext)).string();
+        const std::string bytes = comRegistroFuzzSeeds(sementeFuzzSeeds(c.semente), c.registro, c.texto);
         ASSERT_FALSE(bytes.empty()) << caso;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         resetProgramState();
@@ -404,8 +403,8 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
     for (const auto& c : casos) {
         const std::string caso = std::string(c.semente) + " record " + std::to_string(c.registro) + " = " + c.texto;
         const std::string ext = std::string(c.semente).substr(0, std::string(c.semente).find('-'));
-        const std::string path = (fs::path(env.root) / ("registro." + ext)).string();
-        const std::string bytes = comRegistro(semente(c.semente), c.registro, c.texto);
+        const std::string path = (std::filesystem::path(env.root) / ("registro." + ext)).string();
+        const std::string bytes = comRegistroFuzzSeeds(sementeFuzzSeeds(c.semente), c.registro, c.texto);
         ASSERT_FALSE(bytes.empty()) << caso;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         const OpenResult r = prepareOpen(path);
@@ -422,9 +421,9 @@ TEST(OpeningRefusals, TheRecordNamedIsTheOneItsDialogWouldRefuse)
 TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
 {
     test::TestEnvironment env;
-    const std::string trem = semente("jdr-kind0-valid"), tempo = semente("tpo-hobbing-valid");
+    const std::string trem = sementeFuzzSeeds("jdr-kind0-valid"), tempo = sementeFuzzSeeds("tpo-hobbing-valid");
     ASSERT_EQ(tempo.size(), 37 * kTamanhoRegistro);
-    const std::string path = (fs::path(env.root) / "tempo.jdr").string();
+    const std::string path = (std::filesystem::path(env.root) / "tempo.jdr").string();
     std::ofstream(path, std::ios::binary) << tempo + trem.substr(tempo.size());
     const OpenResult r = prepareOpen(path);
     EXPECT_EQ(r.status, OpenStatus::ValuesRefused);
@@ -442,8 +441,8 @@ TEST(OpeningRefusals, AGearTrainWithTheRecordsOfAMachiningTimeIsRefused)
 TEST(FuzzSeeds, RackSeedOpensToThePinionsActiveProfileAgainstTheRack)
 {
     test::TestEnvironment env;
-    const std::string path = (fs::path(env.root) / "cremalheira.jdr").string();
-    std::ofstream(path, std::ios::binary) << semente("jdr-kind6-valid");
+    const std::string path = (std::filesystem::path(env.root) / "cremalheira.jdr").string();
+    std::ofstream(path, std::ios::binary) << sementeFuzzSeeds("jdr-kind6-valid");
     ProjectFiles arquivos;
     ASSERT_EQ(arquivos.prepareOpen(path), app::FileStatus::Ok);
     arquivos.commitOpen();
@@ -461,7 +460,7 @@ TEST(FuzzSeeds, RackSeedOpensToThePinionsActiveProfileAgainstTheRack)
 TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
 {
     test::TestEnvironment env;
-    const std::string base = semente("jdr-kind0-valid");
+    const std::string base = sementeFuzzSeeds("jdr-kind0-valid");
     ASSERT_FALSE(base.empty());
     const struct {
         int registro;
@@ -476,8 +475,8 @@ TEST(OpeningRefusals, ABadValueInTheLastRecordOfARepeatedSlotNamesThatRecord)
     ProjectFiles arquivos;
     for (const auto& c : casos) {
         const std::string caso = "record " + std::to_string(c.registro) + " = " + c.texto;
-        const std::string path = (fs::path(env.root) / "busca.jdr").string();
-        const std::string bytes = comRegistro(base, c.registro, c.texto);
+        const std::string path = (std::filesystem::path(env.root) / "busca.jdr").string();
+        const std::string bytes = comRegistroFuzzSeeds(base, c.registro, c.texto);
         ASSERT_FALSE(bytes.empty()) << caso;
         std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
         resetProgramState();

@@ -19,7 +19,6 @@
 #include "support/SavedWheel.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -58,7 +57,7 @@ TEST_P(HelixHandRecord, TheHandComesBackWithTheFile)
     const Modulo m = GetParam();
     esquerda(m);
     EXPECT_EQ(gDadosProjeto[61], "1") << "the helix box's OK keeps the hand";
-    const std::string path = (fs::path(env.root) / (std::string("mao.") + m.extensao)).string();
+    const std::string path = (std::filesystem::path(env.root) / (std::string("mao.") + m.extensao)).string();
     ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
     ASSERT_TRUE(test::abreDeNovo(path)) << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
     EXPECT_EQ(gModulo, m.chave);
@@ -74,18 +73,18 @@ TEST_P(HelixHandRecord, OlderFilesOpenRightHanded)
     ASSERT_NE(tipo, nullptr);
     for (const std::size_t faltam : {tipo->laterRecords, tipo->laterRecords + tipo->earlierLaterRecords}) {
         esquerda(m);
-        const std::string path = (fs::path(env.root) / (std::string("antigo.") + m.extensao)).string();
+        const std::string path = (std::filesystem::path(env.root) / (std::string("antigo.") + m.extensao)).string();
         ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
-        fs::resize_file(path, (tipo->records.size() - faltam) * 14);
+        std::filesystem::resize_file(path, (tipo->records.size() - faltam) * 14);
         ASSERT_TRUE(test::abreDeNovo(path)) << faltam << " records fewer: "
                                             << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
         EXPECT_EQ(gGeo.gDirecaoHelice, 0) << faltam << " records fewer";
     }
     // One record fewer than the shortest list is no file of the type.
     esquerda(m);
-    const std::string path = (fs::path(env.root) / (std::string("curto.") + m.extensao)).string();
+    const std::string path = (std::filesystem::path(env.root) / (std::string("curto.") + m.extensao)).string();
     ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
-    fs::resize_file(path, (tipo->records.size() - tipo->laterRecords - tipo->earlierLaterRecords - 1) * 14);
+    std::filesystem::resize_file(path, (tipo->records.size() - tipo->laterRecords - tipo->earlierLaterRecords - 1) * 14);
     EXPECT_FALSE(test::abreDeNovo(path));
 }
 

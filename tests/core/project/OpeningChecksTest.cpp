@@ -31,36 +31,36 @@ using namespace zarv::project;
 
 namespace {
 
-using Slots = std::map<int, std::string>;
+using SlotsOpeningChecks = std::map<int, std::string>;
 
 // A change-gear train as its steps leave it: machine HM-250 (wheels 20 to
 // 100 in both trains), one right-hand start, a wheel of 101 teeth, mn 3.
-const Slots kTrocaRodas{{329, "3"}, {34, "HM-250"}, {254, "24"},  {255, "20"}, {256, "100"}, {257, ""},
+const SlotsOpeningChecks kTrocaRodas{{329, "3"}, {34, "HM-250"}, {254, "24"},  {255, "20"}, {256, "100"}, {257, ""},
                         {258, ""},  {259, "0.5"},   {260, "20"},  {261, "100"}, {262, "90"},  {263, ""},
                         {130, "1"}, {399, "0"},     {61, "1"},    {131, "101"}, {118, "3"},   {12, "0.2"}};
 // Axial hobbing of a wheel of 40 teeth, mn 3, with a two-start hob of 80 mm.
-const Slots kFresamento{{138, "0"}, {179, "0"},  {180, "0"}, {60, "0"},   {94, "0"},   {131, "40"}, {118, "3"},
+const SlotsOpeningChecks kFresamento{{138, "0"}, {179, "0"},  {180, "0"}, {60, "0"},   {94, "0"},   {131, "40"}, {118, "3"},
                         {130, "2"}, {43, "80"},  {103, "30"}, {29, "3"},  {30, "1"},   {195, "70"}, {196, "90"},
                         {162, "2"}, {177, "2"}};
 // Shaving across the table: face width 20, helices 15 and 25 degrees, a
 // table speed of 10 mm/min (its box offers 3 to 20 for a disc).
-const Slots kRasqueteamento{{138, "2"},         {179, "0"}, {180, "0"},   {60, "2"}, {94, "0"}, {103, "20"},
+const SlotsOpeningChecks kRasqueteamento{{138, "2"},         {179, "0"}, {180, "0"},   {60, "2"}, {94, "0"}, {103, "20"},
                             {13, "0.2617994"},  {14, "0.4363323"},        {133, "2"}, {31, "10"}, {177, "2"}};
 // Diagonal shaving of two wheels of 2000 teeth, the cutter at 45 degrees: the
 // tip-diameter box offers up to 2000 x 70 / cos 45 mm, and with so large a
 // tip the table-speed box down to 0.
-const Slots kRasqueteamentoGrande{{138, "2"},   {179, "0"},  {180, "0"},          {60, "0"},  {94, "0"},
+const SlotsOpeningChecks kRasqueteamentoGrande{{138, "2"},   {179, "0"},  {180, "0"},          {60, "0"},  {94, "0"},
                                   {131, "2000"}, {132, "2000"}, {104, "796.953"},  {105, "1000"}, {13, "0"},
                                   {14, "0.7853982"}, {44, "110954.67"}, {133, "6"}, {11, "1"}, {31, "0"},
                                   {177, "0"}};
 // A wheel of 24 teeth, mn 3, 20 degrees, and its hob (kind 3).
-const Slots kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17, "0.3490659"}, {12, "0"},
+const SlotsOpeningChecks kInvolutometria{{316, "3"},        {131, "24"},   {118, "3"},   {17, "0.3490659"}, {12, "0"},
                             {169, "4.712"},    {310, "4.712"}, {311, "3.75"}, {313, "6.75"},   {312, "6"},
                             {11, "0.5235988"}, {314, "0.03"}, {315, "0.2"}, {318, "0.1745329"}, {154, "0.6"},
                             {317, "0.03"},     {322, "1"},    {323, "1"},   {300, "1"}};
 
 // A helical pair z 20/41, mn 3, x 0.3/0.1 with its tips, roots and thicknesses.
-const Slots kParCompleto{{131, "20"},      {132, "41"},     {118, "3"},      {17, "0.3490659"}, {12, "0.2617994"},
+const SlotsOpeningChecks kParCompleto{{131, "20"},      {132, "41"},     {118, "3"},      {17, "0.3490659"}, {12, "0.2617994"},
                          {145, "7"},       {95, "0"},       {39, "0.3"},     {40, "0.1"},       {44, "69.917"},
                          {45, "133.939"},  {271, "133.939"}, {53, "69.917"}, {54, "133.939"},   {50, "56.417"},
                          {51, "120.441"},  {169, "5.367"},  {170, "4.931"},  {339, "0"},
@@ -70,17 +70,17 @@ const Slots kParCompleto{{131, "20"},      {132, "41"},     {118, "3"},      {17
 
 // A load-capacity pair: z 19/53, mn 4, 20 degrees, its setup lines 10 and 23
 // and the material codes.
-const Slots kCapacidade{{131, "19"}, {132, "53"}, {118, "4"},  {17, "0.34906584"}, {12, "0.20943952"},
+const SlotsOpeningChecks kCapacidade{{131, "19"}, {132, "53"}, {118, "4"},  {17, "0.34906584"}, {12, "0.20943952"},
                         {220, "0"},  {371, "0"},  {182, "8"}, {183, "8"}, {352, "6"}};
 
 class OpeningChecks : public ::testing::Test {
 protected:
     test::TestEnvironment env;
 
-    std::string salva(const char* nome, const char* modulo, const Slots& base, const Slots& mudancas = {})
+    std::string salva(const char* nome, const char* modulo, const SlotsOpeningChecks& base, const SlotsOpeningChecks& mudancas = {})
     {
         gDadosProjeto = {};
-        for (const Slots* s : {&base, &mudancas})
+        for (const SlotsOpeningChecks* s : {&base, &mudancas})
             for (const auto& [slot, texto] : *s)
                 gDadosProjeto[static_cast<std::size_t>(slot)] = texto;
         if (std::string(modulo) == "ccc") {  // saving copies the setup lines into their slots
@@ -99,12 +99,12 @@ protected:
     }
 };
 
-struct Caso {
+struct CasoOpeningChecks {
     const char* nome;
     const char* arquivo;
     const char* modulo;
-    const Slots* base;
-    Slots mudancas;
+    const SlotsOpeningChecks* base;
+    SlotsOpeningChecks mudancas;
     OpenStatus esperado;
 };
 
@@ -112,7 +112,7 @@ struct Caso {
 
 TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
 {
-    const Caso casos[] = {
+    const CasoOpeningChecks casos[] = {
         {"change gears as the steps leave them", "t.jdr", "jdr", &kTrocaRodas, {}, OpenStatus::Ok},
         {"division wheels from 1", "t.jdr", "jdr", &kTrocaRodas, {{255, "1"}}, OpenStatus::ValuesRefused},
         {"division wheels up to 401", "t.jdr", "jdr", &kTrocaRodas, {{256, "401"}}, OpenStatus::ValuesRefused},
@@ -196,7 +196,7 @@ TEST_F(OpeningChecks, ValuesNoDialogTakesAreRefused)
         {"a hob addendum of 5 mn", "w.inv", "Inv", &kInvolutometria, {{311, "15"}}, OpenStatus::ValuesRefused},
         {"a profile kind 13", "w.inv", "Inv", &kInvolutometria, {{316, "13"}}, OpenStatus::ValuesRefused},
     };
-    for (const Caso& c : casos) {
+    for (const CasoOpeningChecks& c : casos) {
         const std::string path = salva(c.arquivo, c.modulo, *c.base, c.mudancas);
         gGeo.gNumDentes1 = 17;  // work in hand
         const OpenResult aberto = prepareOpen(path);
@@ -214,7 +214,7 @@ TEST_F(OpeningChecks, TextsAreThoseTheirDialogsOffer)
     struct Texto {
         const char* arquivo;
         const char* modulo;
-        const Slots* base;
+        const SlotsOpeningChecks* base;
         int slot;
         const char* texto;
         const char* registro;  // the record named; null: the file opens
@@ -285,7 +285,7 @@ TEST_F(OpeningChecks, FilesLongerThanTheirTypeAreRefused)
 
 namespace {
 
-constexpr float kGrau = static_cast<float>(3.141592654 / 180);
+constexpr float kGrauOpeningChecks = static_cast<float>(3.141592654 / 180);
 
 // The helical pair z 20 / 40, mn 2, 20 degrees, 15 degrees of helix, x 0.2 /
 // -0.1, with every value the steps of these modules leave for it.
@@ -297,9 +297,9 @@ void parDosModulos()
     g.gNumDentes1 = 20;
     g.gNumDentes2 = 40;
     g.gModuloNormal = 2;
-    g.gAnguloPressao = 20 * kGrau;
-    g.gAnguloHelice = g.gAnguloHelice1 = 15 * kGrau;
-    g.gAnguloHelice2 = 25 * kGrau;
+    g.gAnguloPressao = 20 * kGrauOpeningChecks;
+    g.gAnguloHelice = g.gAnguloHelice1 = 15 * kGrauOpeningChecks;
+    g.gAnguloHelice2 = 25 * kGrauOpeningChecks;
     g.gDesloc1 = 0.2f;
     g.gDesloc2 = -0.1f;
     g.gSomaDesloc = 0.1f;
@@ -337,9 +337,9 @@ void parDosModulos()
     g.gSentidoHelice1 = "Direita";
     g.gSentidoHelice2 = "Esquerda";
     gDadosDes.gDiamCabDesenho = 46;
-    gPerfilRef.gAngChanfro = 45 * kGrau;
+    gPerfilRef.gAngChanfro = 45 * kGrauOpeningChecks;
     gPerfilRef.gDiamExtHob = 80;
-    gPerfilRef.gAnguloPressaoFerr = 20 * kGrau;
+    gPerfilRef.gAnguloPressaoFerr = 20 * kGrauOpeningChecks;
     gDadosTol.gAfastamentoAsne = -0.08f;
     gDadosTol.gTolerEspes = 0.05f;
     gDadosTol.gQualidade = 7;
@@ -416,13 +416,13 @@ const Calculo kCalculos[] = {
 };
 
 // The options of the diameter, angle, thickness and over-ball modules.
-struct Opcoes {
+struct OpcoesOpeningChecks {
     const char* modulo;
     const char* arquivo;
     int ultima;
     void (*define)(int);
 };
-const Opcoes kOpcoes[] = {
+const OpcoesOpeningChecks kOpcoesOpeningChecks[] = {
     {"Diametros", "d.dia", 13, [](int o) {
          gOpcoes.gOpcaoDiametros = static_cast<int16_t>(o);
          if (o == 10) {  // the usable root and the chamfer start, each its box's suggestion
@@ -548,7 +548,7 @@ protected:
     test::TestEnvironment env;
 
     // Saves the calculation in hand as the module's save does.
-    std::string salva(const char* modulo, const char* arquivo, const Slots& mudancas = {})
+    std::string salva(const char* modulo, const char* arquivo, const SlotsOpeningChecks& mudancas = {})
     {
         test::writeSlotsAsDialogs(modulo);
         for (const auto& [slot, texto] : mudancas)
@@ -572,7 +572,7 @@ TEST_F(SingleOpeningChecks, FilesOfEveryOptionOpen)
         const OpenResult r = prepareOpen(salva(c.modulo, c.arquivo));
         EXPECT_EQ(r.status, OpenStatus::Ok) << c.nome << ": " << r.motivo;
     }
-    for (const Opcoes& o : kOpcoes)
+    for (const OpcoesOpeningChecks& o : kOpcoesOpeningChecks)
         for (int op = 0; op <= o.ultima; ++op)
             for (int sub = 0; sub <= 2; ++sub) {
                 parDosModulos();
@@ -654,7 +654,7 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         const char* modulo;
         const char* arquivo;
         int opcao;
-        Slots mudancas;
+        SlotsOpeningChecks mudancas;
     } casos[] = {
         // Conjugate diameters (option -1: thicknesses; 1: W of the wheel, M of the cutter).
         {"a cutter of 1E+30 teeth", "dce", "c.dcg", -1, {{132, "1E+30"}}},
@@ -741,7 +741,7 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
         const std::string modulo = c.modulo;
         if (modulo == "dce" && c.opcao == 1)
             kCalculos[1].opcao();
-        for (const Opcoes& o : kOpcoes)
+        for (const OpcoesOpeningChecks& o : kOpcoesOpeningChecks)
             if (modulo == o.modulo)
                 o.define(c.opcao);
         gOpcoes.gExt = "Ext";
@@ -760,15 +760,15 @@ TEST_F(SingleOpeningChecks, ValuesNoDialogTakesAreRefused)
 // 119.17 mm).
 TEST_F(OpeningChecks, LoadCapacityUsableTipsWithinTheirBox)
 {
-    const Slots tips{{39, "0.3"}, {40, "0.1"}, {44, "69.917"}, {45, "133.941"}, {53, "69.917"}, {54, "133.941"}};
-    Slots base = kCapacidade;
+    const SlotsOpeningChecks tips{{39, "0.3"}, {40, "0.1"}, {44, "69.917"}, {45, "133.941"}, {53, "69.917"}, {54, "133.941"}};
+    SlotsOpeningChecks base = kCapacidade;
     base.insert(tips.begin(), tips.end());
     base[132] = "41";
     base[118] = "3";
     base[12] = "0.2617994";
     const struct {
         const char* nome;
-        Slots mudancas;
+        SlotsOpeningChecks mudancas;
         OpenStatus esperado;
     } casos[] = {
         {"the usable tips at the tips", {}, OpenStatus::Ok},

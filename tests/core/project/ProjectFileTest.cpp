@@ -21,7 +21,6 @@
 
 using namespace zarv;
 using namespace zarv::project;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -185,7 +184,7 @@ TEST(ProjectSave, GrbFileIsByteExact)
     for (const char* t : {"23", "", "", "", "", "0.3490659", "", "", "", "", "", "20", "1"})
         rec(t);
     EXPECT_EQ(readBytes(path), expected);
-    EXPECT_EQ(fs::file_size(path), 182u);
+    EXPECT_EQ(std::filesystem::file_size(path), 182u);
 }
 
 // A new calculation keeps the texts of the one before as previous values:
@@ -227,7 +226,7 @@ TEST(ProjectSave, SetupLinesGoIntoTheirSlotsAndComeBack)
     gPastas.gSetupA = {"1", "2", "3", "4"};
     const std::string prj = platform::joinPath(env.root, "p.prj");
     ASSERT_EQ(saveProjectFile(prj, "ccc").status, SaveStatus::Ok);
-    EXPECT_EQ(fs::file_size(prj), 169u * 14u);
+    EXPECT_EQ(std::filesystem::file_size(prj), 169u * 14u);
     EXPECT_EQ(gDadosProjeto[211], "1");
     EXPECT_EQ(gDadosProjeto[229], "19");
     EXPECT_EQ(gDadosProjeto[341], "1");
@@ -321,7 +320,7 @@ TEST(ProjectSave, EveryTypeRoundTripsItsSlots)
         gDadosProjeto[34] = "HOB-200";
         const std::string path = platform::joinPath(env.root, std::string("t.") + type.extension);
         ASSERT_EQ(saveProjectFile(path, type.moduleKey).status, SaveStatus::Ok) << type.extension;
-        EXPECT_EQ(fs::file_size(path), type.records.size() * 14u);
+        EXPECT_EQ(std::filesystem::file_size(path), type.records.size() * 14u);
 
         resetProgramState();
         OpenResult read = readProject(path);
@@ -402,7 +401,7 @@ TEST(ProjectOpen, BadFilesLeaveTheWorkInHand)
         } else {
             EXPECT_TRUE(env.messages->shown.empty());
         }
-        EXPECT_EQ(fs::exists(path), !c.missing) << "opening never creates a file";
+        EXPECT_EQ(std::filesystem::exists(path), !c.missing) << "opening never creates a file";
     }
 }
 
@@ -410,7 +409,7 @@ TEST(ProjectOpen, AFolderWithAProjectNameCannotBeOpened)
 {
     test::TestEnvironment env;
     const std::string path = platform::joinPath(env.root, "pasta.cgc");
-    fs::create_directories(path);
+    std::filesystem::create_directories(path);
     EXPECT_EQ(readProject(path).status, OpenStatus::CannotOpen);
     ProjectFiles files;
     EXPECT_EQ(files.prepareOpen(path), app::FileStatus::CannotOpen);
@@ -450,17 +449,17 @@ TEST(ProjectSave, RefusedOrFailedSavesLeaveTheOldFileWhole)
 
     // A target that cannot be replaced: the write fails, the toolbar command says so.
     const std::string folder = platform::joinPath(env.root, "pasta.grb");
-    fs::create_directories(platform::joinPath(folder, "dentro"));
+    std::filesystem::create_directories(platform::joinPath(folder, "dentro"));
     EXPECT_EQ(files.save(folder), FileStatus::CannotWrite);
     EXPECT_EQ(files.failedFile(), folder);
     EXPECT_EQ(files.failureReason(), "É uma pasta") << "the file and the reason, in Portuguese";
-    EXPECT_TRUE(fs::is_directory(platform::joinPath(folder, "dentro")));
+    EXPECT_TRUE(std::filesystem::is_directory(platform::joinPath(folder, "dentro")));
     // A folder that is a file: named with its own reason.
     const std::string sobArquivo = platform::joinPath(path, "x.grb");
     EXPECT_EQ(files.save(sobArquivo), FileStatus::CannotWrite);
     EXPECT_EQ(files.failedFile(), sobArquivo);
     EXPECT_EQ(files.failureReason(), "Parte do caminho não é uma pasta");
-    for (const auto& e : fs::directory_iterator(env.root))
+    for (const auto& e : std::filesystem::directory_iterator(env.root))
         EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << "no temporary file is left: " << e.path();
 
     // A name without extension gets the module's.

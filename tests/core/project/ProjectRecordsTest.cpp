@@ -9,7 +9,7 @@ using namespace zarv::project;
 
 namespace {
 // A record written by hand: length low byte, high byte, text, padding.
-std::string record(const std::string& ansi, char pad = '\0')
+std::string recordProjectRecords(const std::string& ansi, char pad = '\0')
 {
     std::string r;
     r.push_back(static_cast<char>(ansi.size() & 0xFF));
@@ -24,16 +24,16 @@ constexpr std::array<int16_t, 3> kList{131, 7, 131};
 TEST(ProjectRecords, EncodesLengthTextAndZeroPadding)
 {
     const auto rec = encodeRecord("25.5");
-    EXPECT_EQ(std::string(rec.data(), rec.size()), record("25.5"));
+    EXPECT_EQ(std::string(rec.data(), rec.size()), recordProjectRecords("25.5"));
     const auto full = encodeRecord("123456789012");
-    EXPECT_EQ(std::string(full.data(), full.size()), record("123456789012")) << "12 bytes fill the record";
+    EXPECT_EQ(std::string(full.data(), full.size()), recordProjectRecords("123456789012")) << "12 bytes fill the record";
     const auto empty = encodeRecord("");
     EXPECT_EQ(std::string(empty.data(), empty.size()), std::string(14, '\0'));
 }
 
 TEST(ProjectRecords, DecodesTheListIgnoringPaddingAndExtraRecords)
 {
-    const std::string bytes = record("23", 'x') + record("123456789012") + record("19", '\x7f') + record("99");
+    const std::string bytes = recordProjectRecords("23", 'x') + recordProjectRecords("123456789012") + recordProjectRecords("19", '\x7f') + recordProjectRecords("99");
     const DecodedRecords d = decodeRecords(bytes, kList);
     ASSERT_EQ(d.error, RecordError::None);
     EXPECT_EQ(d.slotTexts[131], "19") << "a later record of the same slot replaces the earlier";
@@ -43,13 +43,13 @@ TEST(ProjectRecords, DecodesTheListIgnoringPaddingAndExtraRecords)
 
 TEST(ProjectRecords, RefusesABadLengthAndATruncatedFile)
 {
-    std::string bad = record("23") + record("1");
+    std::string bad = recordProjectRecords("23") + recordProjectRecords("1");
     bad[14] = 13;  // record 2 says 13 bytes
-    DecodedRecords d = decodeRecords(bad + record("3"), kList);
+    DecodedRecords d = decodeRecords(bad + recordProjectRecords("3"), kList);
     EXPECT_EQ(d.error, RecordError::BadLength);
     EXPECT_EQ(d.record, 2);
 
-    d = decodeRecords(record("23") + record("1") + record("3").substr(0, 13), kList);
+    d = decodeRecords(recordProjectRecords("23") + recordProjectRecords("1") + recordProjectRecords("3").substr(0, 13), kList);
     EXPECT_EQ(d.error, RecordError::Truncated);
     EXPECT_EQ(d.record, 3);
     EXPECT_EQ(decodeRecords("", kList).error, RecordError::Truncated);

@@ -32,7 +32,6 @@ using namespace zarv;
 using namespace zarv::project;
 using zarv::test::nomeiaRegistro;
 using zarv::test::registroNomeado;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -83,14 +82,14 @@ namespace {
 
 // The work in hand as a refused open must leave it: every value of the slot
 // table, the project record and the module.
-struct Trabalho {
+struct TrabalhoRecordLimits {
     std::string modulo;
     RegistroProjeto registro;
     std::vector<SlotValue> valores;
 
-    static Trabalho agora()
+    static TrabalhoRecordLimits agora()
     {
-        Trabalho t{gModulo, gDadosProjeto, {}};
+        TrabalhoRecordLimits t{gModulo, gDadosProjeto, {}};
         for (const SlotRow& row : slotTable())
             t.valores.push_back(std::visit(
                 [](auto* p) -> SlotValue {
@@ -127,13 +126,13 @@ struct Trabalho {
 
 // The work in hand a refused open must leave as it was: a diameters
 // calculation of 17 teeth.
-Trabalho trabalhoEmMaos()
+TrabalhoRecordLimits trabalhoEmMaos()
 {
     test::poeTrabalhoEmMaos();
-    return Trabalho::agora();
+    return TrabalhoRecordLimits::agora();
 }
 
-std::string lido(const fs::path& p)
+std::string lidoRecordLimits(const std::filesystem::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -148,18 +147,18 @@ struct Semente {
 std::vector<Semente> sementesValidas()
 {
     std::vector<Semente> v;
-    for (const auto& e : fs::directory_iterator(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore")) {
         const std::string nome = e.path().filename().string();
         if (!nome.ends_with("-valid"))
             continue;
-        const std::string semente = lido(e.path());
+        const std::string semente = lidoRecordLimits(e.path());
         v.push_back({nome, &fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()], semente.substr(1)});
     }
     return v;
 }
 
 // The file with record r (counted from 1) holding another text.
-std::string comRegistro(std::string bytes, std::size_t r, const std::string& texto)
+std::string comRegistroRecordLimits(std::string bytes, std::size_t r, const std::string& texto)
 {
     const auto rec = encodeRecord(texto);
     bytes.replace((r - 1) * kTamanhoRegistro, kTamanhoRegistro, rec.data(), rec.size());
@@ -168,7 +167,7 @@ std::string comRegistro(std::string bytes, std::size_t r, const std::string& tex
 
 // Ten times the widest limit of a row: the limit farther from zero (an
 // angle's in radians, as the file keeps it).
-std::string dezVezes(const RecordLimit& row)
+std::string dezVezesRecordLimits(const RecordLimit& row)
 {
     double limite = std::fabs(row.upper) >= std::fabs(row.lower) ? row.upper : row.lower;
     if (row.kind == RecordKind::Angle)
@@ -185,7 +184,7 @@ std::string dezVezes(const RecordLimit& row)
 TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
 {
     test::TestEnvironment env;
-    const Trabalho antes = trabalhoEmMaos();
+    const TrabalhoRecordLimits antes = trabalhoEmMaos();
     const auto inicio = std::chrono::steady_clock::now();
     ProjectFiles arquivos;
     std::set<std::string> tipos;
@@ -194,7 +193,7 @@ TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
         const FileType& tipo = *tipoLido;
         ++sementes;
         tipos.insert(tipo.extension);
-        const std::string path = (fs::path(env.root) / ("recusado." + std::string(tipo.extension))).string();
+        const std::string path = (std::filesystem::path(env.root) / ("recusado." + std::string(tipo.extension))).string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
         const std::size_t registros = base.size() / kTamanhoRegistro;
         for (std::size_t r = 1; r <= registros; ++r) {
@@ -202,12 +201,12 @@ TEST(RecordLimits, EveryNumericRecordBeyondItsLimitsIsRefused)
             ASSERT_NE(row, nullptr);
             if (!isNumericKind(row->kind))
                 continue;
-            for (const std::string& texto : {dezVezes(*row), std::string("-1E+30"), std::string("1E+30"),
+            for (const std::string& texto : {dezVezesRecordLimits(*row), std::string("-1E+30"), std::string("1E+30"),
                                              std::string("NaN"), std::string("inf"), std::string("abc")}) {
                 const std::string caso = nome + " record " + std::to_string(r) + " = " + texto;
                 // Written over in place: the file keeps its size, so no
                 // truncation makes the file system flush it at every case.
-                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, texto);
+                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistroRecordLimits(base, r, texto);
                 env.messages->shown.clear();
                 ++aberturas;
                 const app::FileStatus s = arquivos.prepareOpen(path);
@@ -240,10 +239,10 @@ struct Recusa {
 // the message shown (or the failure text), empty when the file opened.
 std::string recusaDe(test::TestEnvironment& env, const Recusa& c, std::string& path)
 {
-    const std::string semente = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / c.semente);
+    const std::string semente = lidoRecordLimits(std::filesystem::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / c.semente);
     const FileType& tipo = fileTypes()[static_cast<unsigned char>(semente[0]) % fileTypes().size()];
-    path = (fs::path(env.root) / ("caso." + std::string(tipo.extension))).string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(semente.substr(1), c.registro, c.texto);
+    path = (std::filesystem::path(env.root) / ("caso." + std::string(tipo.extension))).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistroRecordLimits(semente.substr(1), c.registro, c.texto);
     env.messages->shown.clear();
     ProjectFiles arquivos;
     const app::FileStatus s = arquivos.prepareOpen(path);
@@ -322,7 +321,7 @@ TEST(RecordLimits, AGearTrainOfNoKindIsRefusedNamingItsRecord)
         const std::string m = recusaDe(env, {"jdr-kind2-valid", 1, texto}, path);
         EXPECT_NE(m.find(path + ": o registro 1 (\"" + texto + "\") "), std::string::npos) << texto << ": " << m;
     }
-    const std::string path = (fs::path(env.root) / "zeros.jdr").string();
+    const std::string path = (std::filesystem::path(env.root) / "zeros.jdr").string();
     std::ofstream(path, std::ios::binary) << std::string(160 * kTamanhoRegistro, '\0');
     env.messages->shown.clear();
     ProjectFiles arquivos;
@@ -387,7 +386,7 @@ TEST(RecordLimits, RecordsOfTheirOwnHoldTheirDialogsLimits)
 namespace {
 
 // The text of record r (counted from 1): a length of two bytes, then the text.
-std::string textoDoRegistro(const std::string& bytes, std::size_t r)
+std::string textoDoRegistroRecordLimits(const std::string& bytes, std::size_t r)
 {
     const std::size_t at = (r - 1) * kTamanhoRegistro;
     const std::size_t n = static_cast<unsigned char>(bytes[at]) | (static_cast<unsigned char>(bytes[at + 1]) << 8);
@@ -397,21 +396,21 @@ std::string textoDoRegistro(const std::string& bytes, std::size_t r)
 // Records whose dialog comes after that of an earlier-listed record in the
 // module's steps, so that damaging the later-listed one moves the limits of
 // the earlier-listed: the refusal rightly names the one its dialog refuses.
-struct Dependencia {
+struct DependenciaRecordLimits {
     const char* tipo;
     std::size_t nomeado, danificado;
     const char* porque;
 };
-constexpr Dependencia kDependencias[] = {
+constexpr DependenciaRecordLimits kDependenciasRecordLimits[] = {
     {"des", 7, 11, "the tip's box follows the thickness, whose shift gives its pointed tip"},
     {"jdr", 135, 137, "the rack diameter's box follows the tooth heights, whose addendum difference bounds it"},
     {"jdr", 7, 71, "an epicyclic train's module box follows the planet circle, which caps it"},
     {"tpo", 14, 37, "the shaping speeds' box follows the width of cut, which bounds it"},
 };
 
-bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado, std::set<const Dependencia*>& vistas)
+bool dependeDeRecordLimits(const FileType& tipo, std::size_t nomeado, std::size_t danificado, std::set<const DependenciaRecordLimits*>& vistas)
 {
-    for (const Dependencia& d : kDependencias)
+    for (const DependenciaRecordLimits& d : kDependenciasRecordLimits)
         if (tipo.extension == std::string_view(d.tipo) && d.nomeado == nomeado && d.danificado == danificado) {
             vistas.insert(&d);
             return true;
@@ -430,19 +429,19 @@ bool dependeDe(const FileType& tipo, std::size_t nomeado, std::size_t danificado
 TEST(RecordLimits, EveryDamagedRecordIsNamedOrOpens)
 {
     test::TestEnvironment env;
-    const Trabalho antes = trabalhoEmMaos();
+    const TrabalhoRecordLimits antes = trabalhoEmMaos();
     int casos = 0, falhas = 0;
-    std::set<const Dependencia*> vistas;
+    std::set<const DependenciaRecordLimits*> vistas;
     for (const auto& [nome, tipoLido, base] : sementesValidas()) {
         const FileType& tipo = *tipoLido;
-        const std::string path = (fs::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
+        const std::string path = (std::filesystem::path(env.root) / ("danificado." + std::string(tipo.extension))).string();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << base;
         const std::size_t registros = base.size() / kTamanhoRegistro;
         for (std::size_t r = 1; r <= registros; ++r) {
             const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
             if (!row || !isNumericKind(row->kind) || row->kind == RecordKind::YesNo)
                 continue;
-            const std::string original = textoDoRegistro(base, r);
+            const std::string original = textoDoRegistroRecordLimits(base, r);
             const double v = num::parseNumber(original);
             if (original.empty() || !std::isfinite(v) || v == 0)
                 continue;
@@ -450,14 +449,14 @@ TEST(RecordLimits, EveryDamagedRecordIsNamedOrOpens)
                  {num::generalText(static_cast<float>(10 * v)), num::generalText(static_cast<float>(v / 10)),
                   num::generalText(static_cast<float>(-v)), std::string("NaN"), std::string("abc")}) {
                 ++casos;
-                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistro(base, r, texto);
+                std::fstream(path, std::ios::binary | std::ios::in | std::ios::out) << comRegistroRecordLimits(base, r, texto);
                 const OpenResult aberto = prepareOpen(path);
                 ASSERT_TRUE(antes.emVigor()) << nome << " record " << r << " = " << texto;
                 if (aberto.status == OpenStatus::Ok || aberto.status == OpenStatus::NoRestore)
                     continue;
                 const std::string& m = aberto.motivo;
                 bool certo = nomeiaRegistro(m, r) || registroNomeado(m) > r ||
-                             dependeDe(tipo, registroNomeado(m), r, vistas);
+                             dependeDeRecordLimits(tipo, registroNomeado(m), r, vistas);
                 if (const auto entre = m.find("deve estar entre "); certo && entre != std::string::npos) {
                     const std::string limites = m.substr(entre + 17);
                     certo = num::parseNumber(limites.substr(0, limites.find(" e "))) <=
@@ -469,7 +468,7 @@ TEST(RecordLimits, EveryDamagedRecordIsNamedOrOpens)
         }
     }
     EXPECT_EQ(falhas, 0) << "of " << casos << " damaged files";
-    for (const Dependencia& d : kDependencias)
+    for (const DependenciaRecordLimits& d : kDependenciasRecordLimits)
         EXPECT_TRUE(vistas.count(&d)) << "no damaged file met the listed dependency: ." << d.tipo << " record "
                                       << d.nomeado << " on record " << d.danificado;
     EXPECT_GT(casos, 1000);

@@ -36,12 +36,11 @@
 #include "support/SpurPair.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
 // The rows of the result window as the user reads them.
-std::vector<std::string> linhasDaFolha(const results::FolhaGeral& f)
+std::vector<std::string> linhasDaFolhaReopenSingle(const results::FolhaGeral& f)
 {
     std::vector<std::string> l;
     if (f.tituloPrinc)
@@ -60,7 +59,7 @@ std::vector<std::string> linhasDaFolha(const results::FolhaGeral& f)
 
 // What the user sees and prints: the result window's rows and the printed
 // report's texts, and the named program-wide values.
-struct Visto {
+struct VistoReopenSingle {
     std::vector<std::string> folha;
     std::vector<std::string> relatorio;
     std::map<std::string, std::string> valores;
@@ -71,10 +70,10 @@ protected:
     // The values the module's calculation and report read, by name.
     std::map<std::string, std::function<float()>> lidos;
 
-    Visto ve()
+    VistoReopenSingle ve()
     {
-        Visto v;
-        v.folha = linhasDaFolha(results::sPreencheTela());
+        VistoReopenSingle v;
+        v.folha = linhasDaFolhaReopenSingle(results::sPreencheTela());
         test::RecordingPrinter pr;
         report::PedidoImpressao pedido;
         pedido.id = {"Roda", "", "", "", "", ""};
@@ -93,10 +92,10 @@ protected:
         writeSlotsAsDialogs();
         frame().setFileName(placeholder(ext));
         workflow::sHabilitaSalvar();
-        const std::string path = (fs::path(env.root) / (std::string("reaberto.") + ext)).string();
+        const std::string path = (std::filesystem::path(env.root) / (std::string("reaberto.") + ext)).string();
         env.files->answers = {path};
         click(4);
-        EXPECT_TRUE(fs::exists(path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
         resetProgramState();
         frame().reset();
         env.messages->shown.clear();
@@ -111,11 +110,11 @@ protected:
     void reabreIgual(const char* ext)
     {
         const std::string modulo = gModulo;
-        const Visto vivo = ve();
+        const VistoReopenSingle vivo = ve();
         const std::vector<std::string> mensagens = salvaEAbre(ext);
         ASSERT_TRUE(mensagens.empty()) << "the file the program wrote was refused: " << mensagens[0];
         ASSERT_EQ(gModulo, modulo);
-        const Visto reaberto = ve();
+        const VistoReopenSingle reaberto = ve();
         EXPECT_EQ(reaberto.folha, vivo.folha);
         EXPECT_EQ(reaberto.relatorio, vivo.relatorio);
         EXPECT_EQ(reaberto.valores, vivo.valores);
@@ -174,7 +173,7 @@ TEST_F(ReopenSingle, ReliefLimitDiametersTakeTheEnteredChamferStart)
              {"def", [] { return gGeo.gDiamPerfilInf1; }},
              {"dea", [] { return gGeo.gDiamPerfilSup1; }}};
 
-    const Visto vivo = ve();
+    const VistoReopenSingle vivo = ve();
     const std::vector<std::string> esperado{
         "título: Diâmetros limites para alívios",
         "0: Diâm limite para o fim do alívio no pé do dente | def | 40.262 | mm",
@@ -195,7 +194,7 @@ TEST_F(ReopenSingle, ReliefLimitDiametersTakeTheEnteredChamferStart)
     const float dnk2 = 45 - (caixa.limites.superior - caixa.limites.inferior) / 100;
     dialogs::guardaDiamCab(caixa.caso, dnk2);
     dialogs::sGravaSlotsOk(*dialogs::okDiamCab(), dialogs::slotText(dnk2), {});
-    const Visto movido = ve();
+    const VistoReopenSingle movido = ve();
     EXPECT_NE(movido.folha.at(2), vivo.folha.at(2)) << "dea";
 }
 

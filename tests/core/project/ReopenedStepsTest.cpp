@@ -24,7 +24,7 @@ using namespace zarv::test::roteiros;
 
 namespace {
 
-struct Caso {
+struct CasoReopenedSteps {
     const char* porque;  // the value the restore left out, and the dialog that reads it
     std::vector<Roteiro> (*roteiros)();
     int opcao;
@@ -33,7 +33,7 @@ struct Caso {
     const char* mostrado;  // the thing shown that differed: "janela.valor o quê"
 };
 
-const Caso kCasos[] = {
+const CasoReopenedSteps kCasosReopenedSteps[] = {
     // The lowest shift the shift box admitted starts the limits of the
     // measurement boxes after it; reopened they started from 0.
     {"menor deslocamento: limites de W inferior", roteirosDimW, 2, "",
@@ -89,7 +89,7 @@ TEST_F(ReopenedSteps, PreviousValuesAreThoseTyped)
 
 TEST_F(ReopenedSteps, EveryStepShowsAgainWhatItShowedBeforeSave)
 {
-    for (const Caso& c : kCasos) {
+    for (const CasoReopenedSteps& c : kCasosReopenedSteps) {
         SCOPED_TRACE(c.porque);
         const std::vector<Roteiro> todos = c.roteiros();
         const Roteiro* t = nullptr;

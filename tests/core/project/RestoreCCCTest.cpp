@@ -22,7 +22,6 @@
 #include "support/ProjectShellFixture.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -66,10 +65,10 @@ TEST_F(RestoreCCC, SavedClosedAndReopenedShowsTheSameResults)
 
     frame().setFileName(placeholder("prj"));
     workflow::sHabilitaSalvar();
-    const std::string path = (fs::path(env.root) / "par.prj").string();
+    const std::string path = (std::filesystem::path(env.root) / "par.prj").string();
     env.files->answers = {path};
     click(4);
-    ASSERT_TRUE(fs::exists(path));
+    ASSERT_TRUE(std::filesystem::exists(path));
 
     resetProgramState();
     frame().reset();
@@ -148,10 +147,10 @@ TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleIsRefusedOnOpening)
     gDadosProjeto[54] = "100";  // base circle of wheel 2: 203.13 mm
     frame().setFileName(placeholder("prj"));
     workflow::sHabilitaSalvar();
-    const std::string path = (fs::path(env.root) / "dentro.prj").string();
+    const std::string path = (std::filesystem::path(env.root) / "dentro.prj").string();
     env.files->answers = {path};
     click(4);
-    ASSERT_TRUE(fs::exists(path));
+    ASSERT_TRUE(std::filesystem::exists(path));
 
     resetProgramState();
     frame().reset();
@@ -177,7 +176,7 @@ TEST_F(RestoreCCC, AUsableTipInsideTheBaseCircleIsRefusedOnOpening)
 // power of a negative number, no number at all.
 TEST_F(RestoreCCC, AnExtensionBeyondTheScrollBarIsRefusedAndNeverReachesTheSweep)
 {
-    const std::string path = (fs::path(env.root) / "eag.prj").string();
+    const std::string path = (std::filesystem::path(env.root) / "eag.prj").string();
     for (const char* eag : {"9", "40", "255", "8", "0", "4.5", ""}) {
         resetProgramState();
         frame().reset();
@@ -187,7 +186,7 @@ TEST_F(RestoreCCC, AnExtensionBeyondTheScrollBarIsRefusedAndNeverReachesTheSweep
         workflow::sHabilitaSalvar();
         env.files->answers = {path};
         click(4);
-        ASSERT_TRUE(fs::exists(path)) << eag;
+        ASSERT_TRUE(std::filesystem::exists(path)) << eag;
 
         resetProgramState();
         frame().reset();

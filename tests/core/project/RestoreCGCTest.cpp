@@ -19,7 +19,6 @@
 #include "support/ProjectShellFixture.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -75,11 +74,11 @@ TEST_F(RestoreCGC, SavedClosedAndReopenedShowsTheSameDataBoxAndResults)
     // Save: the placeholder name asks for a name.
     frame().setFileName(placeholder("cgc"));
     workflow::sHabilitaSalvar();
-    const std::string path = (fs::path(env.root) / "par.cgc").string();
+    const std::string path = (std::filesystem::path(env.root) / "par.cgc").string();
     env.files->answers = {path};
     click(4);
-    ASSERT_TRUE(fs::exists(path));
-    EXPECT_EQ(fs::file_size(path), 95u * 14u);
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 95u * 14u);
 
     // A fresh program, then Open.
     resetProgramState();
@@ -195,11 +194,11 @@ TEST_F(RestoreCGC, ANameTypedWithoutExtensionIsSavedAsTheModulesType)
     enterPair();
     frame().setFileName(placeholder("cgc"));
     workflow::sHabilitaSalvar();
-    const std::string bare = (fs::path(env.root) / "par").string();
+    const std::string bare = (std::filesystem::path(env.root) / "par").string();
     env.files->answers = {bare};
     click(4);
-    EXPECT_TRUE(fs::exists(bare + ".cgc"));
-    EXPECT_FALSE(fs::exists(bare));
+    EXPECT_TRUE(std::filesystem::exists(bare + ".cgc"));
+    EXPECT_FALSE(std::filesystem::exists(bare));
     EXPECT_EQ(frame().fileName(), bare + ".cgc");
 
     // The overwrite question names the file that would be replaced.
@@ -224,7 +223,7 @@ TEST_F(RestoreCGC, AFileWithValuesNoDialogAcceptsIsRefused)
         {131, "0"},      {132, "-40"},  {131, "2001"}, {118, "0"},  {118, "-3"}, {17, "0"},  {17, "0.1"},
         {12, "0.8"},     {12, "-0.1"},  {39, "3.5"},   {145, "0"},  {145, "13"}, {95, "9"},
     };
-    const std::string path = (fs::path(env.root) / "recusado.cgc").string();
+    const std::string path = (std::filesystem::path(env.root) / "recusado.cgc").string();
     for (const Caso& c : casos) {
         resetProgramState();
         enterPair();
@@ -267,8 +266,8 @@ TEST_F(RestoreCGC, AFileWithValuesNoDialogAcceptsIsRefused)
 // A file gives the same sheet whatever was opened before it.
 TEST_F(RestoreCGC, OneFileGivesTheSameSheetWhateverWasOpenedBefore)
 {
-    const std::string a = (fs::path(env.root) / "a.cgc").string();
-    const std::string b = (fs::path(env.root) / "b.cgc").string();
+    const std::string a = (std::filesystem::path(env.root) / "a.cgc").string();
+    const std::string b = (std::filesystem::path(env.root) / "b.cgc").string();
     // a: an undercut pinion of mn 6, whose fillet ends on a diameter above the
     // usable root diameter of b's pinion.
     enterPair();

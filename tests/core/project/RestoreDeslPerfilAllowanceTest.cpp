@@ -17,7 +17,6 @@
 #include "support/SavedWheel.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,7 +31,7 @@ protected:
         gOpcoes.gOpcaoDesloc = 6;
         dialogs::sOkAfastamento(0.125f, "c", 9, dialogs::caixaAfastamento());
         test::writeSlotsAsDialogs("DeslPerfil");
-        const std::string path = (fs::path(env.root) / nome).string();
+        const std::string path = (std::filesystem::path(env.root) / nome).string();
         EXPECT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
         return path;
     }
@@ -64,7 +63,7 @@ TEST_F(RestoreDeslPerfilAllowance, AFileWithoutTheRangeOpensWithNoneChosen)
     const std::string path = salva("antigo.dpf");
     const project::FileType* tipo = project::fileTypeOfModule("DeslPerfil");
     ASSERT_NE(tipo, nullptr);
-    fs::resize_file(path, (tipo->records.size() - tipo->laterRecords) * 14);
+    std::filesystem::resize_file(path, (tipo->records.size() - tipo->laterRecords) * 14);
     ASSERT_TRUE(test::abreDeNovo(path)) << ultimaMensagem();
     EXPECT_FLOAT_EQ(gGeo.gAfastamento1, 125.0f);
     EXPECT_NEAR(gGeo.gDiamRef1, 989.949494, 1e-3);

@@ -28,7 +28,6 @@
 #include "support/SpurPair.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -56,12 +55,12 @@ protected:
     {
         frame().setFileName(placeholder("dec"));
         workflow::sHabilitaSalvar();
-        const std::string path = (fs::path(env.root) / "soma.dec").string();
+        const std::string path = (std::filesystem::path(env.root) / "soma.dec").string();
         env.files->answers = {path};
         click(4);
-        tamanho = fs::file_size(path);
+        tamanho = std::filesystem::file_size(path);
         if (registros)
-            fs::resize_file(path, registros * 14);
+            std::filesystem::resize_file(path, registros * 14);
         resetProgramState();
         frame().reset();
         env.messages->shown.clear();

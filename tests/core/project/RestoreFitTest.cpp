@@ -32,7 +32,6 @@
 #include "support/SpurPair.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -65,7 +64,7 @@ protected:
     {
         frame().setFileName(placeholder(ext));
         workflow::sHabilitaSalvar();
-        const std::string path = (fs::path(env.root) / (std::string("par.") + ext)).string();
+        const std::string path = (std::filesystem::path(env.root) / (std::string("par.") + ext)).string();
         env.files->answers = {path};
         click(4);
         resetProgramState();
@@ -169,7 +168,7 @@ TEST_F(RestoreFit, ToothDrawingSavedAndReopenedDrawsTheSameFlanks)
 
     // The same file cut to the 14 records of before: opened, drawn with the
     // pressure angle, the flank angle's row empty.
-    fs::resize_file(path, 14 * 14);
+    std::filesystem::resize_file(path, 14 * 14);
     resetProgramState();
     frame().reset();
     env.files->answers = {path};
@@ -269,7 +268,7 @@ TEST_F(RestoreFit, FitRecordsHoldWhatTheirDialogsOffer)
     tela.ativa();
     tela.ok();
     const project::ProjectSlots feitos = gDadosProjeto;
-    const std::string path = (fs::path(env.root) / "serie.aje").string();
+    const std::string path = (std::filesystem::path(env.root) / "serie.aje").string();
     for (const Caso& c : casos) {
         gDadosProjeto = feitos;
         gDadosProjeto[static_cast<std::size_t>(c.slot)] = c.texto;
@@ -348,7 +347,7 @@ TEST_F(RestoreFit, BacklashRecordsWithinTheirBoxesOpen)
         {{{175, "-25"}}, "temperatura de -25"},
         {{{103, "100"}, {70, "110"}}, "largura de 50 módulos"},  // the bearings from 1.07 b
     };
-    const std::string path = (fs::path(env.root) / "caixas.jef").string();
+    const std::string path = (std::filesystem::path(env.root) / "caixas.jef").string();
     for (const Caso& c : casos) {
         gDadosProjeto = feitos;
         for (const auto& [slot, texto] : c.registros)

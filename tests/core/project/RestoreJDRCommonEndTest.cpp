@@ -38,7 +38,7 @@ void parPorDistancia()
     gDadosJogo.gTipoTrem = 2;
 }
 
-struct Caso {
+struct CasoRestoreJDRCommonEnd {
     const char* nome;
     void (*carrega)();
     bool espessuras;  // a pair whose theoretical thicknesses are derived
@@ -49,13 +49,13 @@ struct Caso {
 
 TEST(RestoreJDRCommonEnd, EveryKindButTheSearchesTakesTheFitDefaults)
 {
-    const Caso casos[] = {
+    const CasoRestoreJDRCommonEnd casos[] = {
         {"pair by ratio and centre distance", parPorDistancia, true, "4"},
         {"change gears", trocaRodas, false, "4"},
         {"epicyclic train", test::carregaParEpicicloidal, true, "9"},
         {"rack and pinion", test::carregaPinhaoCremalheiraHelicoidal, true, "4"},
     };
-    for (const Caso& c : casos) {
+    for (const CasoRestoreJDRCommonEnd& c : casos) {
         test::TestEnvironment env;
         test::NavigationScope nav;
         workflow::registerStepRouters();

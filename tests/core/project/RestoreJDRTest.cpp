@@ -17,7 +17,6 @@
 #include "support/Recording.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -106,7 +105,7 @@ TEST_F(RestoreJDR, RackAndPinionShowsItsTwentyRowsAndNoSheetForAFailedGeometry)
 TEST_F(RestoreJDR, ChangeGearsCreateNoFileAndRunTheSearchAgain)
 {
     const std::string codigos = gPastas.gPastaCodMaq;
-    const auto antes = std::distance(fs::directory_iterator(codigos), fs::directory_iterator{});
+    const auto antes = std::distance(std::filesystem::directory_iterator(codigos), std::filesystem::directory_iterator{});
     gModulo = "jdr";
     gDadosJogo.gTipoTrem = 3;
     gDadosJogo.gCodMaquina = "SEM-LISTA";
@@ -129,7 +128,7 @@ TEST_F(RestoreJDR, ChangeGearsCreateNoFileAndRunTheSearchAgain)
         EXPECT_TRUE(botao("frmJDR3", b)) << b;
     EXPECT_TRUE(mostrada("frmResultJDR"));
     EXPECT_EQ(gEstado.gSemAvisos, -1) << "the change-gear window runs its search by itself";
-    EXPECT_EQ(std::distance(fs::directory_iterator(codigos), fs::directory_iterator{}), antes);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(codigos), std::filesystem::directory_iterator{}), antes);
     // The missing division list is read as the range, one of each wheel.
     const auto q = machining::BaseMaquinas::programa().fQuantidades("SEM-LISTA", machining::Trem::Divisao, 20, 100);
     EXPECT_EQ(q[20] + q[100], 2);

@@ -20,7 +20,6 @@
 #include "support/SavedWheel.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -73,7 +72,7 @@ TEST_P(RestoreSeriesChosen, TheSeriesComeBackWithTheFile)
 {
     const Modulo m = GetParam();
     escolhe(m);
-    const std::string path = (fs::path(env.root) / (std::string("serie.") + m.extensao)).string();
+    const std::string path = (std::filesystem::path(env.root) / (std::string("serie.") + m.extensao)).string();
     ASSERT_TRUE(salvaEAbre(path)) << (env.messages->shown.empty() ? "" : env.messages->shown.back().text);
     EXPECT_EQ(gModulo, m.chave);
     EXPECT_EQ(gDadosTol.gIndiceAfast1, "e");
@@ -92,9 +91,9 @@ TEST_P(RestoreSeriesChosen, AnOlderFileOpensWithoutThem)
     escolhe(m);
     const project::FileType* tipo = project::fileTypeOfModule(m.chave);
     ASSERT_NE(tipo, nullptr);
-    const std::string path = (fs::path(env.root) / (std::string("antigo.") + m.extensao)).string();
+    const std::string path = (std::filesystem::path(env.root) / (std::string("antigo.") + m.extensao)).string();
     ASSERT_EQ(project::saveProjectFile(path, gModulo).status, project::SaveStatus::Ok);
-    fs::resize_file(path, (tipo->records.size() - tipo->laterRecords - tipo->earlierLaterRecords) * 14);
+    std::filesystem::resize_file(path, (tipo->records.size() - tipo->laterRecords - tipo->earlierLaterRecords) * 14);
     resetProgramState();
     project::ProjectFiles arquivos;
     ASSERT_EQ(arquivos.prepareOpen(path), app::FileStatus::Ok)

@@ -15,7 +15,6 @@
 #include "support/RecordRefusals.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -51,10 +50,10 @@ TEST_F(RestoreTOL, SavedClosedAndReopened)
 
     frame().setFileName(placeholder("tol"));
     workflow::sHabilitaSalvar();
-    const std::string path = (fs::path(env.root) / "roda.tol").string();
+    const std::string path = (std::filesystem::path(env.root) / "roda.tol").string();
     env.files->answers = {path};
     click(4);
-    ASSERT_TRUE(fs::exists(path));
+    ASSERT_TRUE(std::filesystem::exists(path));
 
     resetProgramState();
     frame().reset();
@@ -150,7 +149,7 @@ TEST_F(RestoreTOL, EachStepsValueIsHeldToItsBoxOnOpening)
         {{{131, "2000"}, {118, "1"}, {17, "0.2094395"}, {57, "2004"}, {53, "2013.001"}}, 0},
         {{{131, "2000"}, {118, "1"}, {17, "0.2094395"}, {57, "2004"}, {53, "2013.002"}}, 9},
     };
-    const std::string path = (fs::path(env.root) / "roda.tol").string();
+    const std::string path = (std::filesystem::path(env.root) / "roda.tol").string();
     for (const Caso& c : casos) {
         std::string nome;
         for (const auto& [slot, texto] : c.mudancas)

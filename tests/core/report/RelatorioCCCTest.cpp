@@ -32,11 +32,11 @@ using namespace zarv::report;
 
 namespace {
 
-std::vector<std::string> textos(const test::RecordingPrinter& p) { return p.texts(); }
+std::vector<std::string> textosRelatorioCCC(const test::RecordingPrinter& p) { return p.texts(); }
 
 // The texts of one printed row: those printed at the cursor's y of the
 // row whose caption is given.
-std::vector<std::string> linha(const test::RecordingPrinter& p, const std::string& rotulo)
+std::vector<std::string> linhaRelatorioCCC(const test::RecordingPrinter& p, const std::string& rotulo)
 {
     std::string y;
     for (const auto& l : p.entries("text"))
@@ -82,17 +82,17 @@ protected:
 TEST_F(RelatorioCCC, Sheet1AssemblyForcesAndArrangement)
 {
     sImprimeCCCFolha1(r);
-    const auto t = textos(pr);
+    const auto t = textosRelatorioCCC(pr);
     EXPECT_EQ(t.front(), "Zarvell Engrenagens");
-    EXPECT_EQ(linha(pr, "Ajuste da roda motora com o eixo:").back(), "AP (Ajuste prensado ou Peça integral)");
-    EXPECT_EQ(linha(pr, "Distância L entre os mancais:").back(), "200 mm");
-    EXPECT_EQ(linha(pr, "Distância s da roda motora:").back(), "20 mm");
-    EXPECT_EQ(linha(pr, "Número de rodas movidas:").back(), "1");
-    const std::string ft = linha(pr, "Força tangencial (sobre o dw):").back();
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Ajuste da roda motora com o eixo:").back(), "AP (Ajuste prensado ou Peça integral)");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Distância L entre os mancais:").back(), "200 mm");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Distância s da roda motora:").back(), "20 mm");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Número de rodas movidas:").back(), "1");
+    const std::string ft = linhaRelatorioCCC(pr, "Força tangencial (sobre o dw):").back();
     EXPECT_EQ(ft.substr(ft.size() - 2), " N");
     EXPECT_NEAR(std::stod(ft), gResCap.gForcaTangencial, 0.005);
     // All 18 sections of the contents, their sheet numbers in one column.
-    const auto ultima = linha(pr, "18");
+    const auto ultima = linhaRelatorioCCC(pr, "18");
     ASSERT_EQ(ultima.size(), 3u);
     EXPECT_EQ(ultima[1], "Capacidade pelo critério de pressão");
     EXPECT_EQ(ultima[2], "7");
@@ -113,31 +113,31 @@ TEST_F(RelatorioCCC, Sheet1AssemblyForcesAndArrangement)
     PrintCursor p2(pr);
     Relatorio r2{p2};
     sImprimeCCCFolha1(r2);
-    EXPECT_TRUE(linha(pr, "Número de rodas movidas:").empty());
+    EXPECT_TRUE(linhaRelatorioCCC(pr, "Número de rodas movidas:").empty());
     EXPECT_EQ(yForca(), antes);
 }
 
 TEST_F(RelatorioCCC, Sheet2GeometryAndFinish)
 {
     sImprimeCCCFolha2(r);
-    EXPECT_EQ(linha(pr, "Número de dentes"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Número de dentes"),
               (std::vector<std::string>{"Número de dentes", "z", "qtd", "19", "-", "53"}));
-    EXPECT_EQ(linha(pr, "Módulo normal"), (std::vector<std::string>{"Módulo normal", "mn", "mm", "-", "4.000", "-"}));
-    EXPECT_EQ(linha(pr, "Ângulo de perfil normal"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Módulo normal"), (std::vector<std::string>{"Módulo normal", "mn", "mm", "-", "4.000", "-"}));
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Ângulo de perfil normal"),
               (std::vector<std::string>{"Ângulo de perfil normal", "α ", "gms", "-", "20°00'00\"", "-"}));
-    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Ângulo de hélice sobre d"),
               (std::vector<std::string>{"Ângulo de hélice sobre d", "β ", "gms", "Dir", "12°00'00\"", "Esq"}));
-    EXPECT_EQ(linha(pr, "Diâmetro de referência")[3], "77.698");
-    EXPECT_EQ(linha(pr, "Linha de flancos normal"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Diâmetro de referência")[3], "77.698");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Linha de flancos normal"),
               (std::vector<std::string>{"Linha de flancos normal", "c", "β ", " s", "mm", "0.000", "-", "0.000"}));
-    EXPECT_EQ(linha(pr, "Grau de recobrimento total")[1], "ετ ");
-    EXPECT_EQ(linha(pr, "Ângulo do chanfro de cabeça"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Grau de recobrimento total")[1], "ετ ");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Ângulo do chanfro de cabeça"),
               (std::vector<std::string>{"Ângulo do chanfro de cabeça", "α", "a", "gms", "-", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Tolerância para dist entre centros")[4], "js 0  ±0.000");
-    EXPECT_EQ(linha(pr, "Rugosidade do pé do dente"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Tolerância para dist entre centros")[4], "js 0  ±0.000");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Rugosidade do pé do dente"),
               (std::vector<std::string>{"Rugosidade do pé do dente", "Rzf", "µm", "10", "-", "10"}));
     EXPECT_TRUE(std::find(pr.log.begin(), pr.log.end(), "text 20.00 243.00 \"3. Acabamento superficial\"") != pr.log.end());
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 2 de 7");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 2 de 7");
 }
 
 TEST_F(RelatorioCCC, Sheet2PinionAndRackAndSpurHands)
@@ -147,14 +147,14 @@ TEST_F(RelatorioCCC, Sheet2PinionAndRackAndSpurHands)
     gGeo.gDiamCabeca1 = gGeo.gDiamUtilCab1 + 1;  // wheel 1 chamfered
     gGeo.gAngCabeca1 = 45;
     sImprimeCCCFolha2(r);
-    EXPECT_EQ(linha(pr, "Número de dentes").back(), "-");
-    EXPECT_EQ(linha(pr, "Relação de transmissão")[4], "-");
-    EXPECT_EQ(linha(pr, "Diâmetro de referência").back(), "0.000");
-    EXPECT_EQ(linha(pr, "Diâmetro de ref. deslocado").back(), "-0.800");
-    EXPECT_FALSE(linha(pr, "Diâmetro de início do chanfro sup").empty()) << "single-blank caption for the rack";
-    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Número de dentes").back(), "-");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Relação de transmissão")[4], "-");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Diâmetro de referência").back(), "0.000");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Diâmetro de ref. deslocado").back(), "-0.800");
+    EXPECT_FALSE(linhaRelatorioCCC(pr, "Diâmetro de início do chanfro sup").empty()) << "single-blank caption for the rack";
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Ângulo de hélice sobre d"),
               (std::vector<std::string>{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}));
-    const auto chanfro = linha(pr, "Ângulo do chanfro de cabeça");
+    const auto chanfro = linhaRelatorioCCC(pr, "Ângulo do chanfro de cabeça");
     EXPECT_EQ(chanfro[4], "45°00'00\"");
     EXPECT_EQ(chanfro[6], "-");
 }
@@ -172,23 +172,23 @@ TEST_F(RelatorioCCC, Sheet5FactorsSafetiesAndLives)
     c.gVidaPressao[2] = 5000;
     c.gVidaFlexao = {1234.4, 56};
     sImprimeCCCFolha5(r);
-    EXPECT_EQ(linha(pr, "Carga de face para pressão"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Carga de face para pressão"),
               (std::vector<std::string>{"Carga de face para pressão", "KH", "β ", "-", "-",
                                         num::formatMask(c.gFatoresInfluencia[3], "##0.000"), "-"}));
-    EXPECT_EQ(linha(pr, "Elasticidade"), (std::vector<std::string>{"Elasticidade", "ZE", "√ ", "(N/mm²)", "-", "189.8", "-"}));
-    EXPECT_EQ(linha(pr, "Sensibilidade")[2], "δ ");
-    const auto sf = linha(pr, "Flexão (estática, fadiga)");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Elasticidade"), (std::vector<std::string>{"Elasticidade", "ZE", "√ ", "(N/mm²)", "-", "189.8", "-"}));
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Sensibilidade")[2], "δ ");
+    const auto sf = linhaRelatorioCCC(pr, "Flexão (estática, fadiga)");
     ASSERT_EQ(sf.size(), 6u);
     EXPECT_EQ(sf[5], "99.990");
-    EXPECT_EQ(linha(pr, "Mínima requerida")[4], "     20000");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Mínima requerida")[4], "     20000");
     // Lives: whole hours padded to six digits; the mark follows wheel 1 only.
     const auto vidas = pr.entries("text");
-    EXPECT_EQ(linha(pr, "Pressão sem pitting").size(), 6u) << "the safety row";
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Pressão sem pitting").size(), 6u) << "the safety row";
     const auto n = std::count_if(vidas.begin(), vidas.end(), [](const std::string& l) { return l.find("\" ∞ \"") != std::string::npos; });
     EXPECT_EQ(n, 1) << "only the VH row is marked";
     EXPECT_NE(std::find_if(vidas.begin(), vidas.end(), [](const std::string& l) { return l.find("\"001234\"") != std::string::npos; }), vidas.end());
     EXPECT_TRUE(std::find(pr.log.begin(), pr.log.end(), "text 20.00 218.00 \"9. Vidas úteis\"") != pr.log.end());
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 5 de 7");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 5 de 7");
 }
 
 TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
@@ -216,17 +216,17 @@ TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
             if (l.find("14. Dinâmica") != std::string::npos) y = l.substr(11, 7);
         if (yDinamica.empty()) yDinamica = y;
         EXPECT_EQ(y, yDinamica) << c.lubrificacao;
-        EXPECT_EQ(linha(pr, "Zona de ressonância:").back(), c.zona);
+        EXPECT_EQ(linhaRelatorioCCC(pr, "Zona de ressonância:").back(), c.zona);
     }
     // The sliding speeds at the tips the calculation left, as the Din tab shows them.
-    EXPECT_EQ(linha(pr, "Veloc de deslizamento na cabeça"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Veloc de deslizamento na cabeça"),
               (std::vector<std::string>{"Veloc de deslizamento na cabeça", "vg (relat)", "m/s", "1.733", "-", "1.880"}));
-    EXPECT_EQ(linha(pr, "Material da roda motora: ").back(), "Aço cement ou Carbonit c/ camada > 0.3, temperado e revenido");
-    EXPECT_EQ(linha(pr, "Material da caixa: ").back(), "Ferro fundido");
-    EXPECT_EQ(linha(pr, "Coeficiente de Poisson"), (std::vector<std::string>{"Coeficiente de Poisson", "v", "-", "0.3", "-", "0.3"}));
-    EXPECT_EQ(linha(pr, "Módulo de elasticidade")[3], "206000");
-    EXPECT_EQ(linha(pr, "Tensão limite à flexão")[1], "σ ");
-    EXPECT_EQ(linha(pr, "Método de medição da dureza")[3], "Rc");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Material da roda motora: ").back(), "Aço cement ou Carbonit c/ camada > 0.3, temperado e revenido");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Material da caixa: ").back(), "Ferro fundido");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Coeficiente de Poisson"), (std::vector<std::string>{"Coeficiente de Poisson", "v", "-", "0.3", "-", "0.3"}));
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Módulo de elasticidade")[3], "206000");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Tensão limite à flexão")[1], "σ ");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Método de medição da dureza")[3], "Rc");
 
     // Pinion and rack: the rack travel per pinion turn, no resonance rows.
     pr.log.clear();
@@ -236,11 +236,11 @@ TEST_F(RelatorioCCC, Sheet6MaterialsLubricationAndDynamics)
     PrintCursor cursor(pr);
     Relatorio rel{cursor};
     sImprimeCCCFolha6(rel);
-    EXPECT_EQ(linha(pr, "Deslocam para 1 volta do pinhão"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Deslocam para 1 volta do pinhão"),
               (std::vector<std::string>{"Deslocam para 1 volta do pinhão", "uc", "mm", "-", "-", "314.159"}));
-    EXPECT_EQ(linha(pr, "Rotação no maior torque").back(), "-");
-    EXPECT_TRUE(linha(pr, "Zona de ressonância:").empty());
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 6 de 7");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Rotação no maior torque").back(), "-");
+    EXPECT_TRUE(linhaRelatorioCCC(pr, "Zona de ressonância:").empty());
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 6 de 7");
 }
 
 TEST_F(RelatorioCCC, Sheet7DutyCycleHistogramAndCapacities)
@@ -250,19 +250,19 @@ TEST_F(RelatorioCCC, Sheet7DutyCycleHistogramAndCapacities)
     e.gUtilizacao = {12.5f, 12.5f, 75, 0, 0, 0};
     e.gPotenciaEmCv = 1;
     sImprimeCCCFolha7(r);
-    const auto potencia = linha(pr, "Potência");
+    const auto potencia = linhaRelatorioCCC(pr, "Potência");
     ASSERT_GE(potencia.size(), 4u);
     EXPECT_EQ(potencia[1], "cv");
     EXPECT_EQ(potencia[2], "50.986");
-    EXPECT_EQ(linha(pr, "Utilização")[2], "12.5");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Utilização")[2], "12.5");
     // Bar edges rounded one from the other, halves to even: 32, 44, 119.
     const auto& l = pr.log;
     for (const char* lado : {"line 32.000 95.000 32.000 145.000", "line 44.000 118.333 44.000 145.000",
                              "line 119.000 131.667 119.000 145.000"})
         EXPECT_TRUE(std::find(l.begin(), l.end(), lado) != l.end()) << lado;
-    EXPECT_EQ(linha(pr, "Potência máxima admissível")[2], "cv");
-    EXPECT_EQ(linha(pr, "Tensão de flexão máx de regime")[1], "σ ");
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 7 de 7");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Potência máxima admissível")[2], "cv");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Tensão de flexão máx de regime")[1], "σ ");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 7 de 7");
     EXPECT_TRUE(pr.entries("newpage").empty()) << "the last sheet ends no page";
 
     // Pinion and rack: torques of the rack are "-". No positive power: no
@@ -274,12 +274,12 @@ TEST_F(RelatorioCCC, Sheet7DutyCycleHistogramAndCapacities)
     PrintCursor cursor(pr);
     Relatorio rel{cursor};
     sImprimeCCCFolha7(rel);
-    EXPECT_EQ(linha(pr, "Torque máximo admissível").back(), "-");
-    EXPECT_EQ(linha(pr, "Potência máxima admissível").back(),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Torque máximo admissível").back(), "-");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Potência máxima admissível").back(),
               num::formatMask(gResCap.gPotenciaAdm[1], "#######0.000"));
-    EXPECT_FALSE(linha(pr, "Torque máximo de regime c/ pitting").empty());
+    EXPECT_FALSE(linhaRelatorioCCC(pr, "Torque máximo de regime c/ pitting").empty());
     EXPECT_EQ(pr.entries("width 3").size(), 1u) << "only the footer's width: no bars";
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 7 de 7");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 7 de 7");
 }
 
 // A power in cv is printed as the result window shows it: the kW value
@@ -304,10 +304,10 @@ TEST_F(RelatorioCCC, Sheet7PowersInCvAsTheResultWindow)
         PrintCursor cursor(pr);
         Relatorio rel{cursor};
         sImprimeCCCFolha7(rel);
-        const auto regime = linha(pr, "Potência");
+        const auto regime = linhaRelatorioCCC(pr, "Potência");
         ASSERT_GE(regime.size(), 3u);
         EXPECT_EQ(regime[2], c.folha);
-        const auto admissivel = linha(pr, "Potência máxima admissível");
+        const auto admissivel = linhaRelatorioCCC(pr, "Potência máxima admissível");
         ASSERT_GE(admissivel.size(), 4u);
         EXPECT_EQ(admissivel[3], c.folha);
         EXPECT_EQ(admissivel.back(), c.folha);
@@ -357,12 +357,12 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
     sImprimeCaracAjuste(r);
     const auto& g = gGeo;
     EXPECT_EQ(yTexto(pr, "4. Características de ajuste"), "35.00");
-    EXPECT_EQ(linha(pr, "Espessura circular normal sup"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Espessura circular normal sup"),
               (std::vector<std::string>{"Espessura circular normal sup", "Sn s", "mm", num::formatMask(g.gEspessura1, "##0.000"),
                                         "-", num::formatMask(g.gEspessura2, "##0.000")}));
     // Wheel 1 without a series: its thinning; wheel 2 the allowance of "e";
     // both negative, as the fit screen shows them ("- 60 µm").
-    const auto asne = linha(pr, "Afastam na espes circular normal");
+    const auto asne = linhaRelatorioCCC(pr, "Afastam na espes circular normal");
     ASSERT_EQ(asne.size(), 6u);
     EXPECT_EQ(asne[3], num::formatMask(g.gEspessura1 - g.gEspessuraTeorica1, "#0.000"));
     EXPECT_EQ(asne[3], "-0.060");
@@ -371,14 +371,14 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
     EXPECT_EQ(asne[5], num::formatMask(-t.gAfastamentoSup / 1000, "#0.000") + " (e)");
     EXPECT_EQ(asne[5].front(), '-');
     EXPECT_GT(t.gTolEspessura[0], 0);
-    EXPECT_EQ(linha(pr, "Espessura circular normal inf")[3],
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Espessura circular normal inf")[3],
               num::formatMask(g.gEspessura1 - t.gTolEspessura[0] / 1000.0, "##0.000"));
-    EXPECT_EQ(linha(pr, "Número k de dentes")[3], std::to_string(g.gKDentes1));
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Número k de dentes")[3], std::to_string(g.gKDentes1));
     const auto& aj = gDadosAjuste;
-    EXPECT_EQ(linha(pr, "Jogo entre flancos de serviço sup"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Jogo entre flancos de serviço sup"),
               (std::vector<std::string>{"Jogo entre flancos de serviço sup", "jn s", "mm", "-",
                                         num::formatMask(aj.gJogoMax[6], "#0.000"), "-"}));
-    EXPECT_EQ(linha(pr, "Folga no pé do dente inf")[3], num::formatMask(aj.gPadraoLimite2, "#0.000"));
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Folga no pé do dente inf")[3], num::formatMask(aj.gPadraoLimite2, "#0.000"));
     // The charts: fourteen grid lines, six segments each; the largest maximum at y 165.
     EXPECT_EQ(segmentos(pr, 1).size(), 16u);
     const auto grossos = segmentos(pr, 10);
@@ -386,12 +386,12 @@ TEST_F(RelatorioCCC, Sheet3FitCharacteristicsAndBacklashCharts)
     EXPECT_TRUE(std::any_of(grossos.begin(), grossos.end(), [](const std::string& l) {
         return l.find(" 165.000") != std::string::npos;
     }));
-    const auto legenda = linha(pr, "jn7 = jn6 + influência da temperatura = Jogo resultante");
+    const auto legenda = linhaRelatorioCCC(pr, "jn7 = jn6 + influência da temperatura = Jogo resultante");
     EXPECT_EQ(legenda.back(), num::formatMask(aj.gJogoMax[6], "#0.000"));
-    EXPECT_EQ(linha(pr, "jn1 = Jogo teórico"),
+    EXPECT_EQ(linhaRelatorioCCC(pr, "jn1 = Jogo teórico"),
               (std::vector<std::string>{"jn1 = Jogo teórico", " Σ", "Aste,", " Σ", "Asti",
                                         num::formatMask(aj.gJogoMin[0], "#0.000"), num::formatMask(aj.gJogoMax[0], "#0.000")}));
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 3 de 7");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 3 de 7");
 }
 
 TEST_F(RelatorioCCC, Sheet3BacklashChartsWithoutAPositiveMaximum)
@@ -417,7 +417,7 @@ TEST_F(RelatorioCCC, Sheet3BacklashChartsWithoutAPositiveMaximum)
         }
         for (const auto& l : pr.log)
             EXPECT_EQ(l.find("nan"), std::string::npos) << l;
-        EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 3 de 7");
+        EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 3 de 7");
     }
 }
 
@@ -427,8 +427,8 @@ TEST_F(RelatorioCCC, Sheet3ByModuleAndRack)
     // Pinion and rack: no span of the rack.
     gPastas.gSetup[19] = "1";
     sImprimeCaracAjuste(r);
-    EXPECT_EQ(linha(pr, "Dimensão W sobre k dentes sup").back(), "-");
-    EXPECT_EQ(linha(pr, "Número k de dentes").back(), "-");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Dimensão W sobre k dentes sup").back(), "-");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Número k de dentes").back(), "-");
 
     struct Caso {
         const char* modulo;
@@ -451,12 +451,12 @@ TEST_F(RelatorioCCC, Sheet3ByModuleAndRack)
         Relatorio rel{cursor};
         sImprimeCaracAjuste(rel);
         EXPECT_EQ(yTexto(pr, c.titulo), "35.00") << c.modulo;
-        EXPECT_EQ(linha(pr, "Espessura de cabeça sem chanfro").empty(), !c.cabeca) << c.modulo;
-        EXPECT_EQ(linha(pr, "Folga no pé do dente sup").empty(), !c.cabeca) << c.modulo;
-        EXPECT_EQ(linha(pr, "Jogo entre flancos de serviço inf").empty(), !c.jogo) << c.modulo;
+        EXPECT_EQ(linhaRelatorioCCC(pr, "Espessura de cabeça sem chanfro").empty(), !c.cabeca) << c.modulo;
+        EXPECT_EQ(linhaRelatorioCCC(pr, "Folga no pé do dente sup").empty(), !c.cabeca) << c.modulo;
+        EXPECT_EQ(linhaRelatorioCCC(pr, "Jogo entre flancos de serviço inf").empty(), !c.jogo) << c.modulo;
         EXPECT_EQ(yTexto(pr, "Gráfico do jogo mínimo entre flancos").empty(), !c.jogo) << c.modulo;
         EXPECT_TRUE(temLinha(pr, "line 20.000 147.000 180.000 147.000")) << c.modulo;
-        EXPECT_EQ(textos(pr).back(), c.rodape) << c.modulo;
+        EXPECT_EQ(textosRelatorioCCC(pr).back(), c.rodape) << c.modulo;
     }
 }
 
@@ -469,7 +469,7 @@ TEST_F(RelatorioCCC, Sheet4PrintsTheRowsTheDeviationWindowShows)
     ASSERT_TRUE(std::any_of(j.icones.begin(), j.icones.begin() + 17, [](const std::string& i) { return !i.empty(); }));
     EXPECT_EQ(yTexto(pr, "5. Desvios máximos (mm)"), "35.00");
     for (int i = 0; i <= 16; ++i) {
-        const auto l = linha(pr, kCaptionsDesvios[i]);
+        const auto l = linhaRelatorioCCC(pr, kCaptionsDesvios[i]);
         ASSERT_GE(l.size(), 6u) << i;
         const auto n = l.size();
         EXPECT_EQ(l[n - 4], j.familias[static_cast<size_t>(i)]) << i;
@@ -477,13 +477,13 @@ TEST_F(RelatorioCCC, Sheet4PrintsTheRowsTheDeviationWindowShows)
         EXPECT_EQ(l[n - 2], j.textos.roda1[static_cast<size_t>(i)]) << i;
         EXPECT_EQ(l[n - 1], j.textos.roda2[static_cast<size_t>(i)]) << i;
     }
-    EXPECT_EQ(linha(pr, "Desvio total no perfil evolvente").at(5), num::formatMask(gDadosTol.gFf1, "#0.000"));
-    const auto fha = linha(pr, "Desvio angular no perfil evolvente");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Desvio total no perfil evolvente").at(5), num::formatMask(gDadosTol.gFf1, "#0.000"));
+    const auto fha = linhaRelatorioCCC(pr, "Desvio angular no perfil evolvente");
     EXPECT_EQ(std::vector<std::string>(fha.begin(), fha.begin() + 4),
               (std::vector<std::string>{"Desvio angular no perfil evolvente", "FH", "α ", ". "}));
-    EXPECT_EQ(linha(pr, "Desvio de trabalho composto radial")[1], "√ ");
-    EXPECT_EQ(linha(pr, "Erro de salto radial")[1], ".");
-    EXPECT_EQ(linha(pr, "Comprovação da zona de contato").back(), "Visual");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Desvio de trabalho composto radial")[1], "√ ");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Erro de salto radial")[1], ".");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Comprovação da zona de contato").back(), "Visual");
     EXPECT_TRUE(temLinha(pr, "line 20.000 144.000 180.000 144.000"));
 
     // The pattern charts: quality 7 gives 500:1, the ordinate factor keeps the
@@ -494,11 +494,11 @@ TEST_F(RelatorioCCC, Sheet4PrintsTheRowsTheDeviationWindowShows)
     ASSERT_GE(fator, 1);
     EXPECT_FALSE(yTexto(pr, " - Escala na abscissa 500:1 e Escala na ordenada " + std::to_string(fator) + ":1").empty());
     EXPECT_EQ(yTexto(pr, "6. Padrões para evolvente"), "150.00");
-    EXPECT_EQ(linha(pr, "Roda motora"), (std::vector<std::string>{"Roda motora", "Roda movida"}));
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Roda motora"), (std::vector<std::string>{"Roda motora", "Roda movida"}));
     EXPECT_TRUE(temLinha(pr, "line 20.000 175.000 90.000 175.000"));
     EXPECT_TRUE(temLinha(pr, "line 105.000 175.000 180.000 175.000"));
     EXPECT_FALSE(segmentos(pr, 5).empty()) << "pattern outlines";
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 4 de 7");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 4 de 7");
 }
 
 TEST_F(RelatorioCCC, Sheet4PatternChartsWithoutExtentOrTallerThanTheBox)
@@ -512,7 +512,7 @@ TEST_F(RelatorioCCC, Sheet4PatternChartsWithoutExtentOrTallerThanTheBox)
     EXPECT_FALSE(yTexto(pr, " - Escala na abscissa 500:1 e Escala na ordenada -").empty());
     EXPECT_FALSE(temLinha(pr, "line 20.000 175.000 90.000 175.000"));
     EXPECT_TRUE(temLinha(pr, "line 105.000 175.000 180.000 175.000"));
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 4 de 7");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 4 de 7");
 
     // A profile longer than the box: scaled down by a fraction, within 85 mm.
     pr.log.clear();
@@ -525,7 +525,7 @@ TEST_F(RelatorioCCC, Sheet4PatternChartsWithoutExtentOrTallerThanTheBox)
     sImprimeDesvios(rel);
     EXPECT_FALSE(yTexto(pr, " - Escala na abscissa 250:1 e Escala na ordenada 0.42:1").empty());
     EXPECT_TRUE(temLinha(pr, "line 90.000 259.000 90.000 175.000")) << "the right border, 84 mm high";
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 4 de 7");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 4 de 7");
 }
 
 TEST_F(RelatorioCCC, Sheet4OfTheToleranceModuleHasOneChartWithItsScaleTexts)
@@ -536,14 +536,14 @@ TEST_F(RelatorioCCC, Sheet4OfTheToleranceModuleHasOneChartWithItsScaleTexts)
     EXPECT_EQ(yTexto(pr, "2. Desvios máximos (mm)"), "35.00");
     EXPECT_FALSE(yTexto(pr, "Desvio").empty());
     EXPECT_TRUE(yTexto(pr, "Movida").empty());
-    EXPECT_EQ(linha(pr, "Comprovação da zona de contato").back(), "Visual");
-    EXPECT_EQ(linha(pr, "Erro de passo total").size(), 6u) << "one value column";
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Comprovação da zona de contato").back(), "Visual");
+    EXPECT_EQ(linhaRelatorioCCC(pr, "Erro de passo total").size(), 6u) << "one value column";
     EXPECT_FALSE(yTexto(pr, "3. Padrões para evolvente").empty());
     EXPECT_TRUE(yTexto(pr, "Roda motora").empty());
     EXPECT_TRUE(temLinha(pr, "line 20.000 175.000 90.000 175.000"));
     EXPECT_FALSE(temLinha(pr, "line 105.000 175.000 180.000 175.000"));
     EXPECT_EQ(yTexto(pr, "Linhas verticais:"), "264.00");
-    EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 2 de 2");
+    EXPECT_EQ(textosRelatorioCCC(pr).back(), "Zarvell - Folha 2 de 2");
 }
 
 TEST(EscalaPadraoImpresso, ScaleTextsOfASingleChart)
@@ -583,7 +583,7 @@ TEST_F(RelatorioCCC, PrintCommandRunsTheTickedSheetsAndKeepsTheTexts)
     EXPECT_EQ(fLeIdentificacao(), pedido.id);
     const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
     ASSERT_TRUE(res.ok) << res.mensagem;
-    const auto t = textos(pr);
+    const auto t = textosRelatorioCCC(pr);
     EXPECT_TRUE(std::find(t.begin(), t.end(), "Zarvell - Folha 1 de 7") != t.end());
     EXPECT_TRUE(std::find(t.begin(), t.end(), "Zarvell - Folha 2 de 7") == t.end()) << "sheet 2 unticked";
     EXPECT_EQ(pr.log.back(), "enddoc");

@@ -22,7 +22,7 @@ using namespace zarv::report;
 
 namespace {
 
-using Linha = std::vector<std::string>;
+using LinhaRelatorioGeometria = std::vector<std::string>;
 
 // One sheet printed after a preparation: its rule positions, texts that are
 // and are not printed, and whole rows.
@@ -32,20 +32,20 @@ struct CasoFolha {
     std::vector<double> regras;
     std::vector<const char*> textos;  // printed
     std::vector<const char*> fora;    // not printed
-    std::vector<Linha> linhas;
+    std::vector<LinhaRelatorioGeometria> linhas;
 };
 
 // The y of every text entry, and its text.
-struct Texto {
+struct TextoRelatorioGeometria {
     double x, y;
     std::string s;
 };
-std::vector<Texto> textos(const test::RecordingPrinter& p)
+std::vector<TextoRelatorioGeometria> textosRelatorioGeometria(const test::RecordingPrinter& p)
 {
-    std::vector<Texto> out;
+    std::vector<TextoRelatorioGeometria> out;
     for (const auto& l : p.entries("text")) {
         std::istringstream in(l.substr(5));
-        Texto t;
+        TextoRelatorioGeometria t;
         in >> t.x >> t.y;
         const auto a = l.find('"');
         t.s = l.substr(a + 1, l.size() - a - 2);
@@ -56,13 +56,13 @@ std::vector<Texto> textos(const test::RecordingPrinter& p)
 
 // The texts on the line of the row whose caption (at x 20) is given; the
 // n-th such row (from 0).
-Linha linha(const test::RecordingPrinter& p, const std::string& rotulo, int n = 0)
+LinhaRelatorioGeometria linhaRelatorioGeometria(const test::RecordingPrinter& p, const std::string& rotulo, int n = 0)
 {
-    const auto t = textos(p);
+    const auto t = textosRelatorioGeometria(p);
     int visto = 0;
     for (size_t i = 0; i < t.size(); ++i)
         if (t[i].x == 20 && t[i].s == rotulo && visto++ == n) {
-            Linha out;
+            LinhaRelatorioGeometria out;
             for (size_t j = i; j < t.size() && t[j].y == t[i].y; ++j)
                 out.push_back(t[j].s);
             return out;
@@ -70,11 +70,11 @@ Linha linha(const test::RecordingPrinter& p, const std::string& rotulo, int n = 
     return {};
 }
 
-int conta(const std::vector<std::string>& v, const std::string& s) { return static_cast<int>(std::count(v.begin(), v.end(), s)); }
-bool contem(const std::vector<std::string>& v, const std::string& s) { return conta(v, s) > 0; }
+int contaRelatorioGeometria(const std::vector<std::string>& v, const std::string& s) { return static_cast<int>(std::count(v.begin(), v.end(), s)); }
+bool contemRelatorioGeometria(const std::vector<std::string>& v, const std::string& s) { return contaRelatorioGeometria(v, s) > 0; }
 
 // Horizontal rules from x 20 to 180 (y of each).
-std::vector<double> regras(const test::RecordingPrinter& p)
+std::vector<double> regrasRelatorioGeometria(const test::RecordingPrinter& p)
 {
     std::vector<double> y;
     for (const auto& l : p.entries("line")) {
@@ -185,14 +185,14 @@ protected:
     void confere(const CasoFolha& c, int novasPaginas)
     {
         const auto t = pr.texts();
-        EXPECT_EQ(regras(pr), c.regras) << c.nome;
+        EXPECT_EQ(regrasRelatorioGeometria(pr), c.regras) << c.nome;
         for (const char* s : c.textos)
-            EXPECT_TRUE(contem(t, s)) << c.nome << ": " << s;
+            EXPECT_TRUE(contemRelatorioGeometria(t, s)) << c.nome << ": " << s;
         for (const char* s : c.fora)
-            EXPECT_FALSE(contem(t, s)) << c.nome << ": " << s;
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.nome;
-        EXPECT_EQ(conta(pr.log, "newpage"), novasPaginas) << c.nome;
+            EXPECT_FALSE(contemRelatorioGeometria(t, s)) << c.nome << ": " << s;
+        for (const LinhaRelatorioGeometria& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioGeometria(pr, l.front()), l) << c.nome;
+        EXPECT_EQ(contaRelatorioGeometria(pr.log, "newpage"), novasPaginas) << c.nome;
     }
 
     test::TestEnvironment env;
@@ -207,36 +207,36 @@ TEST_F(RelatorioGeometria, FirstSheetOfACompleteGeometry)
     ASSERT_TRUE(res.ok) << res.mensagem;
     EXPECT_EQ(res.folhas, 1);
     const auto t = pr.texts();
-    EXPECT_TRUE(contem(t, "Engrenagens cilíndricas - Cálculo geométrico completo do par"));
-    EXPECT_EQ(regras(pr), (std::vector<double>{30, 58, 103, 275}));
-    EXPECT_TRUE(contem(t, "Sumário"));
+    EXPECT_TRUE(contemRelatorioGeometria(t, "Engrenagens cilíndricas - Cálculo geométrico completo do par"));
+    EXPECT_EQ(regrasRelatorioGeometria(pr), (std::vector<double>{30, 58, 103, 275}));
+    EXPECT_TRUE(contemRelatorioGeometria(t, "Sumário"));
     for (const char* s : {"Características geométricas", "Características de ajuste", "Desvios máximos",
                           "Padrões para evolvente", "Temperaturas", "Características de influência no jogo",
                           "Materiais"})
-        EXPECT_TRUE(contem(t, s)) << s;
-    EXPECT_FALSE(contem(t, "Grandezas auxiliares para o cálculo"));
-    EXPECT_TRUE(contem(t, "1. Características geométricas"));
-    EXPECT_EQ(linha(pr, "Número de dentes"), (Linha{"Número de dentes", "z", "qtd", "20", "-", "41"}));
-    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
-              (Linha{"Ângulo de hélice sobre d", "β ", "gms", "-", "15°00'00\"", "-"}));
-    EXPECT_EQ(linha(pr, "Direção da hélice"), (Linha{"Direção da hélice", "DirH", "-", "Direita", "-", "Esquerda"}));
-    EXPECT_EQ(linha(pr, "Relação de transmissão (z2/z1)"),
-              (Linha{"Relação de transmissão (z2/z1)", "u", "-", "-", "2.050000", "-"}));
-    EXPECT_EQ(linha(pr, "Diâmetro de ref. deslocado"),
-              (Linha{"Diâmetro de ref. deslocado", "dv", "mm", "63.317", "-", "126.740"}));
-    EXPECT_EQ(linha(pr, "Diâmetro primitivo"), (Linha{"Diâmetro primitivo", "dw", "mm", "62.300", "-", "127.700"}));
-    EXPECT_EQ(linha(pr, "Diâmetro de cabeça inferior"),
-              (Linha{"Diâmetro de cabeça inferior", "da i", "mm", "69.217", "-", "132.540"}));
-    EXPECT_EQ(linha(pr, "Extensão de contato"), (Linha{"Extensão de contato", "bc", "mm", "-", "30.000", "-"}));
-    EXPECT_EQ(linha(pr, "Fator de altura do dente"), (Linha{"Fator de altura do dente", "ka", "-", "1.000", "-", "0.950"}));
-    EXPECT_EQ(linha(pr, "Abaulamento (Crowning) inferior"),
-              (Linha{"Abaulamento (Crowning) inferior", "c", "β ", " i", "mm", "0.015", "-", "0.000"}));
-    EXPECT_EQ(linha(pr, "Grau de recobrimento total"), (Linha{"Grau de recobrimento total", "ετ ", "-", "2.300", "-"}));
+        EXPECT_TRUE(contemRelatorioGeometria(t, s)) << s;
+    EXPECT_FALSE(contemRelatorioGeometria(t, "Grandezas auxiliares para o cálculo"));
+    EXPECT_TRUE(contemRelatorioGeometria(t, "1. Características geométricas"));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Número de dentes"), (LinhaRelatorioGeometria{"Número de dentes", "z", "qtd", "20", "-", "41"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Ângulo de hélice sobre d"),
+              (LinhaRelatorioGeometria{"Ângulo de hélice sobre d", "β ", "gms", "-", "15°00'00\"", "-"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Direção da hélice"), (LinhaRelatorioGeometria{"Direção da hélice", "DirH", "-", "Direita", "-", "Esquerda"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Relação de transmissão (z2/z1)"),
+              (LinhaRelatorioGeometria{"Relação de transmissão (z2/z1)", "u", "-", "-", "2.050000", "-"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro de ref. deslocado"),
+              (LinhaRelatorioGeometria{"Diâmetro de ref. deslocado", "dv", "mm", "63.317", "-", "126.740"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro primitivo"), (LinhaRelatorioGeometria{"Diâmetro primitivo", "dw", "mm", "62.300", "-", "127.700"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro de cabeça inferior"),
+              (LinhaRelatorioGeometria{"Diâmetro de cabeça inferior", "da i", "mm", "69.217", "-", "132.540"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Extensão de contato"), (LinhaRelatorioGeometria{"Extensão de contato", "bc", "mm", "-", "30.000", "-"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Fator de altura do dente"), (LinhaRelatorioGeometria{"Fator de altura do dente", "ka", "-", "1.000", "-", "0.950"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Abaulamento (Crowning) inferior"),
+              (LinhaRelatorioGeometria{"Abaulamento (Crowning) inferior", "c", "β ", " i", "mm", "0.015", "-", "0.000"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Grau de recobrimento total"), (LinhaRelatorioGeometria{"Grau de recobrimento total", "ετ ", "-", "2.300", "-"}));
     // The second wheel has no chamfer: "-" in its column, the row one line.
-    EXPECT_EQ(linha(pr, "Ângulo do chanfro de cabeça"),
-              (Linha{"Ângulo do chanfro de cabeça", "α", "a", "gms", "30°00'00\"", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Distância entre centros"), (Linha{"Distância entre centros", "a", "mm", "-", "95.000", "-"}));
-    EXPECT_EQ(linha(pr, "Tolerância para dist entre centros")[4], "js 7  ±0.027");
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Ângulo do chanfro de cabeça"),
+              (LinhaRelatorioGeometria{"Ângulo do chanfro de cabeça", "α", "a", "gms", "30°00'00\"", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Distância entre centros"), (LinhaRelatorioGeometria{"Distância entre centros", "a", "mm", "-", "95.000", "-"}));
+    EXPECT_EQ(linhaRelatorioGeometria(pr, "Tolerância para dist entre centros")[4], "js 7  ±0.027");
     EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 4");
     EXPECT_EQ(pr.log.back(), "enddoc");
 }
@@ -380,7 +380,7 @@ TEST_F(RelatorioGeometria, FirstSheetSummaryByCase)
         // The summary lines stand between "Sumário" and the section heading.
         std::vector<std::string> out;
         bool dentro = false;
-        for (const Texto& a : textos(pr)) {
+        for (const TextoRelatorioGeometria& a : textosRelatorioGeometria(pr)) {
             if (a.s == "Sumário") { dentro = true; continue; }
             if (!dentro) continue;
             if (a.s.rfind("1. ", 0) == 0 || a.s == "Característica" || (a.s == "1" && !out.empty() && out.back().size() > 2 && a.y > 110))
@@ -405,7 +405,7 @@ TEST_F(RelatorioGeometria, FirstSheetSummaryByCase)
     gDadosJogo.gTipoTrem = 5;
     folha1();
     EXPECT_EQ(sumario().size(), 21u);
-    EXPECT_EQ(regras(pr), (std::vector<double>{30, 58, 107, 275}));
+    EXPECT_EQ(regrasRelatorioGeometria(pr), (std::vector<double>{30, 58, 107, 275}));
 }
 
 TEST_F(RelatorioGeometria, FirstSheetStoresNothing)
@@ -556,7 +556,7 @@ TEST_F(RelatorioGeometria, CentreDistanceSheetByOption)
         const char* titulo;
         int linhasX;   // profile-shift rows printed
         bool nota;     // the transmission note
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioGeometria> linhas;
         std::vector<const char*> fora;
     } casos[] = {
         {0, true, 41, "Distância entre centros - função dos fatores de desloc dos perfís", 1, false,
@@ -586,20 +586,20 @@ TEST_F(RelatorioGeometria, CentreDistanceSheetByOption)
         ASSERT_TRUE(res.ok);
         EXPECT_EQ(res.folhas, 1);
         const auto t = pr.texts();
-        EXPECT_TRUE(contem(t, "Engrenagens cilíndricas - Distância entre centros"));
+        EXPECT_TRUE(contemRelatorioGeometria(t, "Engrenagens cilíndricas - Distância entre centros"));
         if (*c.titulo) {
-            EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+            EXPECT_TRUE(contemRelatorioGeometria(t, c.titulo)) << c.opcao;
         }
-        EXPECT_EQ(conta(t, "Fator de deslocamento do perfil"), c.linhasX) << c.opcao << c.imprimeX;
-        EXPECT_EQ(contem(t, "Transmissão para mais lento"), c.nota) << c.opcao;
-        EXPECT_EQ(linha(pr, "Distância entre centros"), (Linha{"Distância entre centros", "a", "mm", "-", "95.000", "-"}));
-        EXPECT_EQ(linha(pr, "Tolerância para dist entre centros").size(), 6u);
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        EXPECT_EQ(contaRelatorioGeometria(t, "Fator de deslocamento do perfil"), c.linhasX) << c.opcao << c.imprimeX;
+        EXPECT_EQ(contemRelatorioGeometria(t, "Transmissão para mais lento"), c.nota) << c.opcao;
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Distância entre centros"), (LinhaRelatorioGeometria{"Distância entre centros", "a", "mm", "-", "95.000", "-"}));
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Tolerância para dist entre centros").size(), 6u);
+        for (const LinhaRelatorioGeometria& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioGeometria(pr, l.front()), l) << c.opcao;
         for (const char* f : c.fora)
-            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+            EXPECT_FALSE(contemRelatorioGeometria(t, f)) << c.opcao << " " << f;
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
-        EXPECT_EQ(regras(pr), (std::vector<double>{30, 58, 275}));
+        EXPECT_EQ(regrasRelatorioGeometria(pr), (std::vector<double>{30, 58, 275}));
     }
 }
 
@@ -632,37 +632,37 @@ TEST_F(RelatorioGeometria, ConjugateDiameterSheetByOption)
         EXPECT_NEAR(*linear, 0.5 * rb, 1e-3);
         imprime();
         const auto t = pr.texts();
-        EXPECT_TRUE(contem(t, "Engrenagens cilíndricas - Diâmetros conjugados"));
-        EXPECT_TRUE(contem(t, "Diâmetro conjugado e valor de desenvolvimento"));
-        EXPECT_TRUE(contem(t, "Shaving"));
-        EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
-                  (Linha{"Ângulo de hélice sobre d", "β ", "gms", "00°00'00\" ", "-", "15°00'00\"E"}));
-        EXPECT_EQ(linha(pr, "Dimensão W sobre k dentes"), (Linha{"Dimensão W sobre k dentes", "Wk", "mm", "41.234", "-", "-"}));
-        EXPECT_EQ(linha(pr, "Número k de dentes"), (Linha{"Número k de dentes", "k", "qtd", "5", "-", "-"}));
-        EXPECT_EQ(linha(pr, "Dimensão M sobre esferas"),
-                  (Linha{"Dimensão M sobre esferas", "Md0", "mm", "-", "-", "230.500"}));
-        EXPECT_EQ(linha(pr, "Diâmetro das esferas"), (Linha{"Diâmetro das esferas", "DM0", "mm", "-", "-", "5.250"}));
+        EXPECT_TRUE(contemRelatorioGeometria(t, "Engrenagens cilíndricas - Diâmetros conjugados"));
+        EXPECT_TRUE(contemRelatorioGeometria(t, "Diâmetro conjugado e valor de desenvolvimento"));
+        EXPECT_TRUE(contemRelatorioGeometria(t, "Shaving"));
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Ângulo de hélice sobre d"),
+                  (LinhaRelatorioGeometria{"Ângulo de hélice sobre d", "β ", "gms", "00°00'00\" ", "-", "15°00'00\"E"}));
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Dimensão W sobre k dentes"), (LinhaRelatorioGeometria{"Dimensão W sobre k dentes", "Wk", "mm", "41.234", "-", "-"}));
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Número k de dentes"), (LinhaRelatorioGeometria{"Número k de dentes", "k", "qtd", "5", "-", "-"}));
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Dimensão M sobre esferas"),
+                  (LinhaRelatorioGeometria{"Dimensão M sobre esferas", "Md0", "mm", "-", "-", "230.500"}));
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro das esferas"), (LinhaRelatorioGeometria{"Diâmetro das esferas", "DM0", "mm", "-", "-", "5.250"}));
         const std::string lin = num::formatMask(*linear, "####0.000");
         if (opcao == 0) {
-            EXPECT_EQ(linha(pr, "Diâmetro de referência"), (Linha{"Diâmetro de referência", "dy", "mm", "118.500", "-", "-"}));
-            EXPECT_EQ(linha(pr, "Diâmetro conjugado"), (Linha{"Diâmetro conjugado", "dy0", "mm", "-", "-", "215.250"}));
-            EXPECT_EQ(linha(pr, "Valor de desenvolvimento linear"),
-                      (Linha{"Valor de desenvolvimento linear", "Ly0", "mm", "-", "-", lin}));
-            EXPECT_EQ(linha(pr, "Valor de desenvolvimento angular"),
-                      (Linha{"Valor de desenvolvimento angular", "Ly0", "gms", "-", "-", "28°38'52\""}));
+            EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro de referência"), (LinhaRelatorioGeometria{"Diâmetro de referência", "dy", "mm", "118.500", "-", "-"}));
+            EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro conjugado"), (LinhaRelatorioGeometria{"Diâmetro conjugado", "dy0", "mm", "-", "-", "215.250"}));
+            EXPECT_EQ(linhaRelatorioGeometria(pr, "Valor de desenvolvimento linear"),
+                      (LinhaRelatorioGeometria{"Valor de desenvolvimento linear", "Ly0", "mm", "-", "-", lin}));
+            EXPECT_EQ(linhaRelatorioGeometria(pr, "Valor de desenvolvimento angular"),
+                      (LinhaRelatorioGeometria{"Valor de desenvolvimento angular", "Ly0", "gms", "-", "-", "28°38'52\""}));
         } else {
-            EXPECT_EQ(linha(pr, "Diâmetro de referência"), (Linha{"Diâmetro de referência", "dy0", "mm", "-", "-", "118.500"}));
-            EXPECT_EQ(linha(pr, "Diâmetro conjugado"), (Linha{"Diâmetro conjugado", "dy", "mm", "215.250", "-", "-"}));
-            EXPECT_EQ(linha(pr, "Valor de desenvolvimento linear"),
-                      (Linha{"Valor de desenvolvimento linear", "Ly", "mm", lin, "-", "-"}));
+            EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro de referência"), (LinhaRelatorioGeometria{"Diâmetro de referência", "dy0", "mm", "-", "-", "118.500"}));
+            EXPECT_EQ(linhaRelatorioGeometria(pr, "Diâmetro conjugado"), (LinhaRelatorioGeometria{"Diâmetro conjugado", "dy", "mm", "215.250", "-", "-"}));
+            EXPECT_EQ(linhaRelatorioGeometria(pr, "Valor de desenvolvimento linear"),
+                      (LinhaRelatorioGeometria{"Valor de desenvolvimento linear", "Ly", "mm", lin, "-", "-"}));
         }
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
     }
     // A member given by a way the menus do not know prints no rows of its own.
     gOpcoes.gFuncaoRoda = 5;
     imprime();
-    EXPECT_FALSE(contem(pr.texts(), "Número k de dentes"));
-    EXPECT_TRUE(contem(pr.texts(), "Diâmetro das esferas"));
+    EXPECT_FALSE(contemRelatorioGeometria(pr.texts(), "Número k de dentes"));
+    EXPECT_TRUE(contemRelatorioGeometria(pr.texts(), "Diâmetro das esferas"));
 }
 
 // ---- the printed pattern chart
@@ -712,18 +712,18 @@ TEST_F(PadraoImpresso, PageOfThePatternPrint)
     EXPECT_EQ(res.folhas, 1);
     EXPECT_EQ(gEstado.gImprimePadraoEv, 0);
     const auto t = pr.texts();
-    EXPECT_TRUE(contem(t, "Padrão de evolvente nº 1"));
-    EXPECT_TRUE(contem(t, "Escala na abscissa = 500:1"));
-    EXPECT_TRUE(contem(t, "Escala na ordenada = 2:1"));
+    EXPECT_TRUE(contemRelatorioGeometria(t, "Padrão de evolvente nº 1"));
+    EXPECT_TRUE(contemRelatorioGeometria(t, "Escala na abscissa = 500:1"));
+    EXPECT_TRUE(contemRelatorioGeometria(t, "Escala na ordenada = 2:1"));
     EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
-    EXPECT_FALSE(contem(t, "Roda motora:"));  // no identification block
+    EXPECT_FALSE(contemRelatorioGeometria(t, "Roda motora:"));  // no identification block
     // Pattern 1: an outline of eight sides in width 6, then four thin lines.
     const auto& log = pr.log;
     const auto w6 = std::find(log.begin(), log.end(), "width 6");
     ASSERT_NE(w6, log.end());
     EXPECT_EQ(std::count_if(w6, std::find(w6, log.end(), "width 1"), [](const std::string& l) { return l.rfind("line ", 0) == 0; }), 8);
     EXPECT_EQ(pr.entries("line").front(), "line 20.000 30.000 180.000 30.000");
-    EXPECT_TRUE(contem(pr.entries("line"), "line 20.000 95.000 180.000 95.000"));
+    EXPECT_TRUE(contemRelatorioGeometria(pr.entries("line"), "line 20.000 95.000 180.000 95.000"));
     // The calculation keeps its values.
     EXPECT_EQ(gGeo.gDiamUtilCalc, 0.0);
     EXPECT_EQ(gGeo.gDiamPeUtil, 0.0f);
@@ -753,7 +753,7 @@ TEST_F(PadraoImpresso, ChartsTooTallNoneAndWithoutHeight)
         const auto t = pr.texts();
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1") << c.nome;
         if (c.escala) {
-            EXPECT_TRUE(contem(t, c.escala)) << c.nome;
+            EXPECT_TRUE(contemRelatorioGeometria(t, c.escala)) << c.nome;
         }
         // Header and footer rules, plus the frame when there is a chart.
         const auto n = pr.entries("line").size();
@@ -799,8 +799,8 @@ TEST_F(PadraoImpresso, ChartOfTheDrivenWheelUnderItsPattern)
     PedidoImpressao pedido;
     pedido.padraoRodaMotora = false;
     ASSERT_TRUE(sImprimeRelatorio(pr, pedido).ok);
-    EXPECT_TRUE(contem(pr.texts(), "Padrão de evolvente nº 3"));
-    EXPECT_TRUE(contem(pr.entries("line"), "line 20.000 95.000 180.000 95.000"));
+    EXPECT_TRUE(contemRelatorioGeometria(pr.texts(), "Padrão de evolvente nº 3"));
+    EXPECT_TRUE(contemRelatorioGeometria(pr.entries("line"), "line 20.000 95.000 180.000 95.000"));
 }
 
 // ---- the print command
@@ -811,12 +811,12 @@ TEST_F(RelatorioGeometria, PrintCommandRunsTheTickedSheetsOfTheCompleteGeometry)
     ASSERT_TRUE(res.ok) << res.mensagem;
     EXPECT_EQ(res.folhas, 2);
     const auto t = pr.texts();
-    EXPECT_TRUE(contem(t, "Zarvell - Folha 1 de 4"));
-    EXPECT_TRUE(contem(t, "Zarvell - Folha 4 de 4"));
-    EXPECT_EQ(conta(pr.log, "newpage"), 1);
+    EXPECT_TRUE(contemRelatorioGeometria(t, "Zarvell - Folha 1 de 4"));
+    EXPECT_TRUE(contemRelatorioGeometria(t, "Zarvell - Folha 4 de 4"));
+    EXPECT_EQ(contaRelatorioGeometria(pr.log, "newpage"), 1);
     // Only the final sheet: one page, nothing else.
     EXPECT_EQ(imprime({false, false, false, true, false, false, false}).folhas, 1);
-    EXPECT_FALSE(contem(pr.texts(), "Sumário"));
+    EXPECT_FALSE(contemRelatorioGeometria(pr.texts(), "Sumário"));
     // No sheet ticked: no document.
     const auto vazio = imprime({false, false, false, false, false, false, false});
     EXPECT_EQ(vazio.folhas, 0);
@@ -835,8 +835,8 @@ TEST_F(RelatorioGeometria, TheWholeReportLeavesThePatternScalesAsChosen)
     const auto t = pr.texts();
     for (const char* s : {"Zarvell - Folha 1 de 4", "Zarvell - Folha 2 de 4", "Zarvell - Folha 3 de 4",
                           "Zarvell - Folha 4 de 4"})
-        EXPECT_TRUE(contem(t, s)) << s;
-    EXPECT_EQ(conta(pr.log, "newpage"), 3);
+        EXPECT_TRUE(contemRelatorioGeometria(t, s)) << s;
+    EXPECT_EQ(contaRelatorioGeometria(pr.log, "newpage"), 3);
     EXPECT_EQ(gDadosTol.gEscalaPadraoX, 250);
     EXPECT_EQ(gDadosTol.gEscalaPadraoY, 4.0f);
     EXPECT_EQ(gGeo.gDiamPrimitivo1, 62.3f);
@@ -890,8 +890,8 @@ TEST_F(RelatorioGeometria, WorkingPressureAngleOfEachModulesOwnPair)
         g.gAnguloPressaoNormalOper = 0.45;  // what a "cgc" pair's window left earlier in the run
         folha1();
         const std::string esperado = manual(c.z1, c.z2, static_cast<double>(c.x1) + c.x2, 20 * pi / 180, c.beta);
-        EXPECT_EQ(linha(pr, "Ângulo de pressão normal"),
-                  (Linha{"Ângulo de pressão normal", "αω", "gms", "-", esperado, "-"}))
+        EXPECT_EQ(linhaRelatorioGeometria(pr, "Ângulo de pressão normal"),
+                  (LinhaRelatorioGeometria{"Ângulo de pressão normal", "αω", "gms", "-", esperado, "-"}))
             << c.nome;
     }
     EXPECT_EQ(manual(18, 27, 0, 20 * pi / 180, 0), "20°00'00\"");

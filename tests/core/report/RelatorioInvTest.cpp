@@ -22,7 +22,7 @@ using namespace zarv::report;
 
 namespace {
 
-bool contem(const std::vector<std::string>& v, const std::string& s)
+bool contemRelatorioInv(const std::vector<std::string>& v, const std::string& s)
 {
     return std::find(v.begin(), v.end(), s) != v.end();
 }
@@ -92,7 +92,7 @@ TEST_F(RelatorioInv, Sheet1ListsTheGearTheDiametersAndTheHob)
     for (const char* t : {"Sumário", "1. Características geométricas", "2. Diâmetros notáveis",
                           "3. Características da ferramenta", "Sobremetal por flanco", "Protuberância",
                           "Altura útil do caracol", "Raio na cabeça da ferramenta", "Roda", "Fresa"})
-        EXPECT_TRUE(contem(tx, t)) << t;
+        EXPECT_TRUE(contemRelatorioInv(tx, t)) << t;
     EXPECT_EQ(valorDe(pr, "Para chanfrar:"), "Sim");
     EXPECT_EQ(valorDe(pr, "Sobremetal para acabamento posterior:"), "Sim");
     EXPECT_EQ(valorDe(pr, "Protuberância:"), "Tipo paralela");
@@ -114,7 +114,7 @@ TEST_F(RelatorioInv, RowsAndDiametersFollowTheValuesAndTheKind)
     auto tx = pr.texts();
     for (const char* t : {"Sobremetal por flanco", "Altura útil do caracol", "Ângulo do chanfro normal",
                           "Altura da protuberância"})
-        EXPECT_FALSE(contem(tx, t)) << t;
+        EXPECT_FALSE(contemRelatorioInv(tx, t)) << t;
     EXPECT_EQ(valorDe(pr, "Protuberância:"), "Não");
 
     struct Caso {
@@ -155,8 +155,8 @@ TEST_F(RelatorioInv, FigureSheetsByBoxScaleAndPlacement)
     const double da = gDadosInv.gDiamCabDesenho, df = gDadosInv.gModuloDesenho, z = 24;
     const double s = std::max(da / 2 * std::cos(3.141592654 / z) - df / 2, da * std::sin(3.141592654 / z));
     const int n = static_cast<int>(150 / s);
-    EXPECT_TRUE(contem(tx, "4. Involutometria - Escala: " + std::to_string(n) + ":1"));
-    EXPECT_TRUE(contem(tx, "5. Desenho do dente - Escala: 8:1"));
+    EXPECT_TRUE(contemRelatorioInv(tx, "4. Involutometria - Escala: " + std::to_string(n) + ":1"));
+    EXPECT_TRUE(contemRelatorioInv(tx, "5. Desenho do dente - Escala: 8:1"));
     EXPECT_EQ(gEstado.gAmpliacaoDes, n);
     EXPECT_EQ(gDadosInv.gDesenhoDente, -1);
     // Both figures stay inside the drawing area of the sheet.

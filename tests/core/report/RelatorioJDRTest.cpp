@@ -23,15 +23,15 @@ using namespace zarv::report;
 
 namespace {
 
-struct Texto {
+struct TextoRelatorioJDR {
     double x = 0, y = 0;
     std::string s;
 };
 
 // The texts of each printed sheet, in order (a sheet begins after "newpage").
-std::vector<std::vector<Texto>> folhas(const test::RecordingPrinter& p)
+std::vector<std::vector<TextoRelatorioJDR>> folhasRelatorioJDR(const test::RecordingPrinter& p)
 {
-    std::vector<std::vector<Texto>> out(1);
+    std::vector<std::vector<TextoRelatorioJDR>> out(1);
     for (const auto& l : p.log) {
         if (l == "newpage") {
             out.emplace_back();
@@ -39,7 +39,7 @@ std::vector<std::vector<Texto>> folhas(const test::RecordingPrinter& p)
         }
         if (l.rfind("text ", 0) != 0)
             continue;
-        Texto t;
+        TextoRelatorioJDR t;
         char aspas = 0;
         int n = 0;
         std::sscanf(l.c_str(), "text %lf %lf %c%n", &t.x, &t.y, &aspas, &n);
@@ -49,29 +49,29 @@ std::vector<std::vector<Texto>> folhas(const test::RecordingPrinter& p)
     return out;
 }
 
-std::vector<std::string> textos(const std::vector<Texto>& folha)
+std::vector<std::string> textosRelatorioJDR(const std::vector<TextoRelatorioJDR>& folha)
 {
     std::vector<std::string> out;
     for (const auto& t : folha) out.push_back(t.s);
     return out;
 }
 
-bool contem(const std::vector<Texto>& folha, const std::string& s)
+bool contemRelatorioJDR(const std::vector<TextoRelatorioJDR>& folha, const std::string& s)
 {
-    return std::any_of(folha.begin(), folha.end(), [&](const Texto& t) { return t.s == s; });
+    return std::any_of(folha.begin(), folha.end(), [&](const TextoRelatorioJDR& t) { return t.s == s; });
 }
 
-size_t conta(const std::vector<Texto>& folha, const std::string& s)
+size_t contaRelatorioJDR(const std::vector<TextoRelatorioJDR>& folha, const std::string& s)
 {
-    return static_cast<size_t>(std::count_if(folha.begin(), folha.end(), [&](const Texto& t) { return t.s == s; }));
+    return static_cast<size_t>(std::count_if(folha.begin(), folha.end(), [&](const TextoRelatorioJDR& t) { return t.s == s; }));
 }
 
 // The texts on the line of the first text equal to `inicio` (from `x`).
-std::vector<std::string> linha(const std::vector<Texto>& folha, const std::string& inicio, double x = 20)
+std::vector<std::string> linhaRelatorioJDR(const std::vector<TextoRelatorioJDR>& folha, const std::string& inicio, double x = 20)
 {
     std::vector<std::string> out;
     const auto a = std::find_if(folha.begin(), folha.end(),
-                                [&](const Texto& t) { return t.s == inicio && std::abs(t.x - x) < 0.01; });
+                                [&](const TextoRelatorioJDR& t) { return t.s == inicio && std::abs(t.x - x) < 0.01; });
     if (a == folha.end())
         return out;
     for (const auto& t : folha)
@@ -80,7 +80,7 @@ std::vector<std::string> linha(const std::vector<Texto>& folha, const std::strin
     return out;
 }
 
-using Linha = std::vector<std::string>;
+using LinhaRelatorioJDR = std::vector<std::string>;
 
 // A one-stage table of n sets: z1 = 20 + i % 50, z2 = 30 + i, ratio and error.
 num::TabelaTextos tabelaUmEstagio(int n)
@@ -157,8 +157,8 @@ TEST_F(RelatorioJDR, PageCountsCountTheResultRows)
         const ResultadoImpressao res = imprime("255", c.divisao);
         ASSERT_TRUE(res.ok) << res.mensagem;
         EXPECT_EQ(res.folhas, c.paginas) << c.tipo << " " << c.linhas;
-        const auto f = folhas(pr);
-        EXPECT_EQ(textos(f[static_cast<size_t>(res.folhas - 1)]).back(),
+        const auto f = folhasRelatorioJDR(pr);
+        EXPECT_EQ(textosRelatorioJDR(f[static_cast<size_t>(res.folhas - 1)]).back(),
                   "Zarvell - Folha " + std::to_string(c.paginas) + " de " + std::to_string(c.paginas));
     }
 }
@@ -176,7 +176,7 @@ TEST_F(RelatorioJDR, LastPageBoxIsKeptWithinTheSheetCount)
     EXPECT_EQ(imprime("9").folhas, 3);
     EXPECT_EQ(gEstado.gUltimaPagina, 3);
     EXPECT_EQ(imprime("0").folhas, 1);
-    EXPECT_EQ(textos(folhas(pr)[0]).back(), "Zarvell - Folha 1 de 1");
+    EXPECT_EQ(textosRelatorioJDR(folhasRelatorioJDR(pr)[0]).back(), "Zarvell - Folha 1 de 1");
 }
 
 TEST_F(RelatorioJDR, OneStageFirstSheetAndItsBlocks)
@@ -189,24 +189,24 @@ TEST_F(RelatorioJDR, OneStageFirstSheetAndItsBlocks)
     for (const Caso& c : casos) {
         gTabelas.gTabelaJDR = tabelaUmEstagio(c.sets);
         ASSERT_TRUE(imprime().ok);
-        const auto f = folhas(pr);
+        const auto f = folhasRelatorioJDR(pr);
         ASSERT_EQ(f.size(), 1u);  // one sheet asked: the new page after it adds none
         const auto& s = f[0];
-        EXPECT_EQ(conta(s, "Ítem"), c.cabecas) << c.sets;
-        EXPECT_TRUE(contem(s, "Um estágio - Função da relação de transmissão"));
-        EXPECT_EQ(linha(s, "Relação de transmissão (u):"), (Linha{"Relação de transmissão (u):", "0.500000000"}));
-        EXPECT_EQ(linha(s, "Intervalo de rodas (número de dentes) disponíveis:"),
-                  (Linha{"Intervalo de rodas (número de dentes) disponíveis:", "de  20  a 80  inclusive"}));
-        EXPECT_EQ(linha(s, "Rigor de precisão:"), (Linha{"Rigor de precisão:", "5 ", "   ( Erro < ", " 1E-05 ", "mm )"}));
-        EXPECT_EQ(textos(s).back(), "Zarvell - Folha 1 de 1");
+        EXPECT_EQ(contaRelatorioJDR(s, "Ítem"), c.cabecas) << c.sets;
+        EXPECT_TRUE(contemRelatorioJDR(s, "Um estágio - Função da relação de transmissão"));
+        EXPECT_EQ(linhaRelatorioJDR(s, "Relação de transmissão (u):"), (LinhaRelatorioJDR{"Relação de transmissão (u):", "0.500000000"}));
+        EXPECT_EQ(linhaRelatorioJDR(s, "Intervalo de rodas (número de dentes) disponíveis:"),
+                  (LinhaRelatorioJDR{"Intervalo de rodas (número de dentes) disponíveis:", "de  20  a 80  inclusive"}));
+        EXPECT_EQ(linhaRelatorioJDR(s, "Rigor de precisão:"), (LinhaRelatorioJDR{"Rigor de precisão:", "5 ", "   ( Erro < ", " 1E-05 ", "mm )"}));
+        EXPECT_EQ(textosRelatorioJDR(s).back(), "Zarvell - Folha 1 de 1");
     }
     // 100 sets: 1 to 42 on the left, 43 to 84 beside them; 85 is not on sheet 1.
-    const auto s = folhas(pr)[0];
-    EXPECT_EQ(linha(s, " 1 "), (Linha{" 1 ", "021", "031", "0.500000000", "0.000001001", " 43 ", "063", "073",
+    const auto s = folhasRelatorioJDR(pr)[0];
+    EXPECT_EQ(linhaRelatorioJDR(s, " 1 "), (LinhaRelatorioJDR{" 1 ", "021", "031", "0.500000000", "0.000001001", " 43 ", "063", "073",
                                       "0.500000000", "0.000001043"}));
-    EXPECT_EQ(linha(s, " 42 ").size(), 10u);
-    EXPECT_FALSE(contem(s, " 85 "));
-    EXPECT_FALSE(contem(s, "Continuação..."));
+    EXPECT_EQ(linhaRelatorioJDR(s, " 42 ").size(), 10u);
+    EXPECT_FALSE(contemRelatorioJDR(s, " 85 "));
+    EXPECT_FALSE(contemRelatorioJDR(s, "Continuação..."));
 }
 
 TEST_F(RelatorioJDR, ContinuationSheetsOfTheOneStageTable)
@@ -215,25 +215,25 @@ TEST_F(RelatorioJDR, ContinuationSheetsOfTheOneStageTable)
     // 100 sets: sheet 2 prints 85 to 100 on the left and no right-hand heads.
     gTabelas.gTabelaJDR = tabelaUmEstagio(100);
     ASSERT_EQ(imprime("2").folhas, 2);
-    auto f = folhas(pr);
+    auto f = folhasRelatorioJDR(pr);
     ASSERT_EQ(f.size(), 2u);
-    EXPECT_TRUE(contem(f[1], "Continuação..."));
-    EXPECT_EQ(conta(f[1], "Ítem"), 1u);
-    EXPECT_EQ(linha(f[1], " 85 ").size(), 5u);
-    EXPECT_TRUE(contem(f[1], " 100 "));
-    EXPECT_FALSE(contem(f[1], "Data:"));
-    EXPECT_EQ(textos(f[1]).back(), "Zarvell - Folha 2 de 2");
-    EXPECT_EQ(textos(f[0]).back(), "Zarvell - Folha 1 de 2");
+    EXPECT_TRUE(contemRelatorioJDR(f[1], "Continuação..."));
+    EXPECT_EQ(contaRelatorioJDR(f[1], "Ítem"), 1u);
+    EXPECT_EQ(linhaRelatorioJDR(f[1], " 85 ").size(), 5u);
+    EXPECT_TRUE(contemRelatorioJDR(f[1], " 100 "));
+    EXPECT_FALSE(contemRelatorioJDR(f[1], "Data:"));
+    EXPECT_EQ(textosRelatorioJDR(f[1]).back(), "Zarvell - Folha 2 de 2");
+    EXPECT_EQ(textosRelatorioJDR(f[0]).back(), "Zarvell - Folha 1 de 2");
 
     // 140 sets: sheet 2 has the right-hand heads and row 140 at the top of it.
     gTabelas.gTabelaJDR = tabelaUmEstagio(140);
     ASSERT_EQ(imprime("2").folhas, 2);
-    f = folhas(pr);
-    EXPECT_EQ(conta(f[1], "Ítem"), 2u);
-    const Linha primeira = linha(f[1], " 85 ");
+    f = folhasRelatorioJDR(pr);
+    EXPECT_EQ(contaRelatorioJDR(f[1], "Ítem"), 2u);
+    const LinhaRelatorioJDR primeira = linhaRelatorioJDR(f[1], " 85 ");
     ASSERT_EQ(primeira.size(), 10u);
     EXPECT_EQ(primeira[5], " 140 ");
-    EXPECT_FALSE(contem(f[1], " 141 "));
+    EXPECT_FALSE(contemRelatorioJDR(f[1], " 141 "));
 }
 
 TEST_F(RelatorioJDR, ContinuationBeyondTheTablePrintsItsFrame)
@@ -249,13 +249,13 @@ TEST_F(RelatorioJDR, ContinuationBeyondTheTablePrintsItsFrame)
     sImprimeContinuacaoJDR(r, folha, true);
     cursor.endDoc();
     EXPECT_EQ(folha, 1);
-    const auto f = folhas(pr);
+    const auto f = folhasRelatorioJDR(pr);
     ASSERT_EQ(f.size(), 2u);  // the new page after the last one stays unprinted
-    EXPECT_EQ(conta(f[1], "Ítem"), 1u);
-    EXPECT_TRUE(contem(f[1], "Continuação..."));
-    EXPECT_FALSE(contem(f[1], " 195 "));
-    EXPECT_EQ(textos(f[1]).back(), "Zarvell - Folha 3 de 3");
-    EXPECT_EQ(textos(f[0]).back(), "Zarvell - Folha 2 de 3");
+    EXPECT_EQ(contaRelatorioJDR(f[1], "Ítem"), 1u);
+    EXPECT_TRUE(contemRelatorioJDR(f[1], "Continuação..."));
+    EXPECT_FALSE(contemRelatorioJDR(f[1], " 195 "));
+    EXPECT_EQ(textosRelatorioJDR(f[1]).back(), "Zarvell - Folha 3 de 3");
+    EXPECT_EQ(textosRelatorioJDR(f[0]).back(), "Zarvell - Folha 2 de 3");
 
     // The other kinds print nothing and keep the counter.
     for (int tipo : {2, 4, 5, 6}) {
@@ -279,16 +279,16 @@ TEST_F(RelatorioJDR, TwoStageSheetConditionsAndCells)
     gTabelas.gTabelaJDR[1][2] = "";     // an empty cell prints as zero
     gTabelas.gTabelaJDR[1][5] = "abc";  // so does a cell that is no number
     ASSERT_EQ(imprime("2").folhas, 2);
-    const auto f = folhas(pr);
-    EXPECT_EQ(linha(f[0], "Condições:"), (Linha{"Condições:", "z1+z2 = ", "∀", "e", "z3+z4 = ", " 60 "}));
-    EXPECT_EQ(linha(f[0], " 1 "), (Linha{" 1 ", "020", "031", "025", "040", "1.234567890", "0.000000001"}));
-    EXPECT_EQ(linha(f[0], " 2 "), (Linha{" 2 ", "020", "000", "025", "040", "0.000000000", "0.000000001"}));
-    EXPECT_TRUE(contem(f[0], " 42 "));
-    EXPECT_FALSE(contem(f[0], " 43 "));
+    const auto f = folhasRelatorioJDR(pr);
+    EXPECT_EQ(linhaRelatorioJDR(f[0], "Condições:"), (LinhaRelatorioJDR{"Condições:", "z1+z2 = ", "∀", "e", "z3+z4 = ", " 60 "}));
+    EXPECT_EQ(linhaRelatorioJDR(f[0], " 1 "), (LinhaRelatorioJDR{" 1 ", "020", "031", "025", "040", "1.234567890", "0.000000001"}));
+    EXPECT_EQ(linhaRelatorioJDR(f[0], " 2 "), (LinhaRelatorioJDR{" 2 ", "020", "000", "025", "040", "0.000000000", "0.000000001"}));
+    EXPECT_TRUE(contemRelatorioJDR(f[0], " 42 "));
+    EXPECT_FALSE(contemRelatorioJDR(f[0], " 43 "));
     // Sheet 2 goes on from 43; rows beyond the table take no line.
-    EXPECT_TRUE(contem(f[1], " 43 "));
-    EXPECT_TRUE(contem(f[1], " 50 "));
-    EXPECT_EQ(conta(f[1], "z1/z2xz3/z4"), 1u);
+    EXPECT_TRUE(contemRelatorioJDR(f[1], " 43 "));
+    EXPECT_TRUE(contemRelatorioJDR(f[1], " 50 "));
+    EXPECT_EQ(contaRelatorioJDR(f[1], "z1/z2xz3/z4"), 1u);
 }
 
 TEST_F(RelatorioJDR, ChangeGearTables)
@@ -322,51 +322,51 @@ TEST_F(RelatorioJDR, ChangeGearTables)
     gTabelas.gTabelaDif = tabelaDoisEstagios(90);
 
     ASSERT_EQ(imprime("5", true).folhas, 2);
-    auto f = folhas(pr);
+    auto f = folhasRelatorioJDR(pr);
     const auto& d = f[0];
-    EXPECT_TRUE(contem(d, "Dois estágios - Variadores com engrenagens substituíveis - Divisão"));
-    EXPECT_EQ(linha(d, "Restrições de montagem (limites máximos):"),
-              (Linha{"Restrições de montagem (limites máximos):", "z1+z2 = N/E", "e", "z3+z4 = N/E"}));
-    EXPECT_EQ(linha(d, "Número de entradas da ferramenta:"),
-              (Linha{"Número de entradas da ferramenta:", "1  à direita"}));
-    EXPECT_EQ(linha(d, "Avanço axial (mm/rot):"), (Linha{"Avanço axial (mm/rot):", "1.41"}));
-    EXPECT_EQ(linha(d, "Sistema de corte:"), (Linha{"Sistema de corte:", "Climb"}));
-    EXPECT_EQ(linha(d, "Apoio do diferencial:"), (Linha{"Apoio do diferencial:", "Necessário"}));
-    EXPECT_EQ(linha(d, "da cinemática da máquina", 110), (Linha{"da cinemática da máquina"}));
-    EXPECT_EQ(linha(d, "Módulo normal"), (Linha{"Módulo normal", "m", "mm", ".750"}));
-    EXPECT_EQ(linha(d, "Ângulo de hélice sobre d"),
-              (Linha{"Ângulo de hélice sobre d", "β ", "gms", "00°00'00\"", "à direita"}));
-    EXPECT_EQ(linha(d, "Característica"), (Linha{"Característica", "Notação", "Unidade", "Valor"}));
-    EXPECT_TRUE(contem(d, " 28 "));
-    EXPECT_FALSE(contem(d, " 29 "));
-    EXPECT_TRUE(contem(f[1], " 29 "));
-    EXPECT_EQ(textos(f[1]).back(), "Zarvell - Folha 2 de 2");
+    EXPECT_TRUE(contemRelatorioJDR(d, "Dois estágios - Variadores com engrenagens substituíveis - Divisão"));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Restrições de montagem (limites máximos):"),
+              (LinhaRelatorioJDR{"Restrições de montagem (limites máximos):", "z1+z2 = N/E", "e", "z3+z4 = N/E"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Número de entradas da ferramenta:"),
+              (LinhaRelatorioJDR{"Número de entradas da ferramenta:", "1  à direita"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Avanço axial (mm/rot):"), (LinhaRelatorioJDR{"Avanço axial (mm/rot):", "1.41"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Sistema de corte:"), (LinhaRelatorioJDR{"Sistema de corte:", "Climb"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Apoio do diferencial:"), (LinhaRelatorioJDR{"Apoio do diferencial:", "Necessário"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "da cinemática da máquina", 110), (LinhaRelatorioJDR{"da cinemática da máquina"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Módulo normal"), (LinhaRelatorioJDR{"Módulo normal", "m", "mm", ".750"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Ângulo de hélice sobre d"),
+              (LinhaRelatorioJDR{"Ângulo de hélice sobre d", "β ", "gms", "00°00'00\"", "à direita"}));
+    EXPECT_EQ(linhaRelatorioJDR(d, "Característica"), (LinhaRelatorioJDR{"Característica", "Notação", "Unidade", "Valor"}));
+    EXPECT_TRUE(contemRelatorioJDR(d, " 28 "));
+    EXPECT_FALSE(contemRelatorioJDR(d, " 29 "));
+    EXPECT_TRUE(contemRelatorioJDR(f[1], " 29 "));
+    EXPECT_EQ(textosRelatorioJDR(f[1]).back(), "Zarvell - Folha 2 de 2");
 
     // The differential table: 90 rows make three sheets, row 90 opens sheet 3.
     ASSERT_EQ(imprime("5", false).folhas, 3);
-    f = folhas(pr);
+    f = folhasRelatorioJDR(pr);
     const auto& e = f[0];
-    EXPECT_TRUE(contem(e, "Dois estágios - Variadores com engrenagens substituíveis - Diferencial"));
-    EXPECT_EQ(linha(e, "Condições:"), (Linha{"Condições:", "z1+z2 = ", " 150 ", "e", "z3+z4 = ", "∀ "}));
-    EXPECT_EQ(linha(e, "Relação de transmissão ideal:"), (Linha{"Relação de transmissão ideal:", "0.123456789"}));
-    EXPECT_EQ(linha(e, "Rigor de precisão:"), (Linha{"Rigor de precisão:", "6 ", "   ( Erro < ", " 1E-06 ", "mm )"}));
-    EXPECT_EQ(linha(e, "Número de entradas da ferramenta:"), (Linha{"Número de entradas da ferramenta:", "1"}));
-    EXPECT_EQ(linha(e, "Módulo normal"), (Linha{"Módulo normal", "mn", "mm", "-", "0.750", "-"}));
+    EXPECT_TRUE(contemRelatorioJDR(e, "Dois estágios - Variadores com engrenagens substituíveis - Diferencial"));
+    EXPECT_EQ(linhaRelatorioJDR(e, "Condições:"), (LinhaRelatorioJDR{"Condições:", "z1+z2 = ", " 150 ", "e", "z3+z4 = ", "∀ "}));
+    EXPECT_EQ(linhaRelatorioJDR(e, "Relação de transmissão ideal:"), (LinhaRelatorioJDR{"Relação de transmissão ideal:", "0.123456789"}));
+    EXPECT_EQ(linhaRelatorioJDR(e, "Rigor de precisão:"), (LinhaRelatorioJDR{"Rigor de precisão:", "6 ", "   ( Erro < ", " 1E-06 ", "mm )"}));
+    EXPECT_EQ(linhaRelatorioJDR(e, "Número de entradas da ferramenta:"), (LinhaRelatorioJDR{"Número de entradas da ferramenta:", "1"}));
+    EXPECT_EQ(linhaRelatorioJDR(e, "Módulo normal"), (LinhaRelatorioJDR{"Módulo normal", "mn", "mm", "-", "0.750", "-"}));
     // A helix angle of 0 has no hand letter.
-    EXPECT_EQ(linha(e, "Ângulo de hélice sobre d"), (Linha{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}));
-    EXPECT_TRUE(contem(e, " 34 "));
-    EXPECT_FALSE(contem(e, " 35 "));
-    EXPECT_TRUE(contem(f[1], " 35 "));
-    EXPECT_TRUE(contem(f[1], " 89 "));
-    EXPECT_FALSE(contem(f[1], " 90 "));
-    EXPECT_TRUE(contem(f[2], " 90 "));
+    EXPECT_EQ(linhaRelatorioJDR(e, "Ângulo de hélice sobre d"), (LinhaRelatorioJDR{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}));
+    EXPECT_TRUE(contemRelatorioJDR(e, " 34 "));
+    EXPECT_FALSE(contemRelatorioJDR(e, " 35 "));
+    EXPECT_TRUE(contemRelatorioJDR(f[1], " 35 "));
+    EXPECT_TRUE(contemRelatorioJDR(f[1], " 89 "));
+    EXPECT_FALSE(contemRelatorioJDR(f[1], " 90 "));
+    EXPECT_TRUE(contemRelatorioJDR(f[2], " 90 "));
 
     // A composite tooth number: no differential, no intermediate gear (one line less).
     j.gPrimoDisponivel = 1;
     imprime("1", true);
-    const auto g = folhas(pr)[0];
-    EXPECT_EQ(linha(g, "Engrenagem intermediária:"), (Linha{"Engrenagem intermediária:", "Desnecessário"}));
-    EXPECT_FALSE(contem(g, "da cinemática da máquina"));
+    const auto g = folhasRelatorioJDR(pr)[0];
+    EXPECT_EQ(linhaRelatorioJDR(g, "Engrenagem intermediária:"), (LinhaRelatorioJDR{"Engrenagem intermediária:", "Desnecessário"}));
+    EXPECT_FALSE(contemRelatorioJDR(g, "da cinemática da máquina"));
 }
 
 TEST_F(RelatorioJDR, TextTableSortsNumbersAsNumbers)
@@ -423,31 +423,31 @@ TEST_F(RelatorioJDR, EpicyclicSheetTwo)
     const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
     ASSERT_TRUE(res.ok) << res.mensagem;
     EXPECT_EQ(res.folhas, 1);
-    const auto f = folhas(pr);
+    const auto f = folhasRelatorioJDR(pr);
     const auto& s = f[0];
-    EXPECT_TRUE(contem(s, "Engrenagens cilíndricas - Jogo de rodas para sistemas epicicloidais"));
-    EXPECT_FALSE(contem(s, "Data:"));
-    EXPECT_EQ(textos(s).back(), "Zarvell - Folha 2 de 5");
-    EXPECT_EQ(linha(s, "Característica"),
-              (Linha{"Característica", "Notação", "Unidade", "Planetária", "Comum", "Fixa"}));
-    EXPECT_EQ(conta(s, "Planetária"), 2u);
-    EXPECT_EQ(linha(s, "Número de dentes"), (Linha{"Número de dentes", "z", "qtd", "20", "-", "-60"}));
-    EXPECT_EQ(linha(s, "Diâmetro primitivo"), (Linha{"Diâmetro primitivo", "dw", "mm", "40.000", "-", "-120.000"}));
-    EXPECT_EQ(linha(s, "Diâmetro de ref. deslocado"),
-              (Linha{"Diâmetro de ref. deslocado", "dv", "mm", "40.400", "-", "-119.200"}));
+    EXPECT_TRUE(contemRelatorioJDR(s, "Engrenagens cilíndricas - Jogo de rodas para sistemas epicicloidais"));
+    EXPECT_FALSE(contemRelatorioJDR(s, "Data:"));
+    EXPECT_EQ(textosRelatorioJDR(s).back(), "Zarvell - Folha 2 de 5");
+    EXPECT_EQ(linhaRelatorioJDR(s, "Característica"),
+              (LinhaRelatorioJDR{"Característica", "Notação", "Unidade", "Planetária", "Comum", "Fixa"}));
+    EXPECT_EQ(contaRelatorioJDR(s, "Planetária"), 2u);
+    EXPECT_EQ(linhaRelatorioJDR(s, "Número de dentes"), (LinhaRelatorioJDR{"Número de dentes", "z", "qtd", "20", "-", "-60"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Diâmetro primitivo"), (LinhaRelatorioJDR{"Diâmetro primitivo", "dw", "mm", "40.000", "-", "-120.000"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Diâmetro de ref. deslocado"),
+              (LinhaRelatorioJDR{"Diâmetro de ref. deslocado", "dv", "mm", "40.400", "-", "-119.200"}));
     // A spur train: no hand letter, the total contact ratio is the transverse one.
-    EXPECT_EQ(linha(s, "Ângulo de hélice sobre d"), (Linha{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}));
-    EXPECT_EQ(linha(s, "Grau de recobrimento total"), (Linha{"Grau de recobrimento total", "ετ ", "-", "1.650", "-"}));
-    EXPECT_EQ(linha(s, "Espes e vão circular normal teóricos"),
-              (Linha{"Espes e vão circular normal teóricos", "Sn t", "mm", "3.287", "-", "2.850"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Ângulo de hélice sobre d"), (LinhaRelatorioJDR{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Grau de recobrimento total"), (LinhaRelatorioJDR{"Grau de recobrimento total", "ετ ", "-", "1.650", "-"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Espes e vão circular normal teóricos"),
+              (LinhaRelatorioJDR{"Espes e vão circular normal teóricos", "Sn t", "mm", "3.287", "-", "2.850"}));
     // The ring's span and over-ball dimensions positive, its k as kept.
-    EXPECT_EQ(linha(s, "Dim W sobre k dentes (Max Mat)"),
-              (Linha{"Dim W sobre k dentes (Max Mat)", "Wk s", "mm", "15.400", "-", "21.700"}));
-    EXPECT_EQ(linha(s, "Número k de dentes"), (Linha{"Número k de dentes", "k", "qtd", "3", "-", "-7"}));
-    EXPECT_EQ(linha(s, "Dim M sobre esferas (Max Mat)"),
-              (Linha{"Dim M sobre esferas (Max Mat)", "Md s", "mm", "44.500", "-", "116.200"}));
-    EXPECT_TRUE(contem(s, "Tolerância para dist entre centros"));
-    EXPECT_TRUE(contem(s, "Max Mat = Condição de máximo material"));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Dim W sobre k dentes (Max Mat)"),
+              (LinhaRelatorioJDR{"Dim W sobre k dentes (Max Mat)", "Wk s", "mm", "15.400", "-", "21.700"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Número k de dentes"), (LinhaRelatorioJDR{"Número k de dentes", "k", "qtd", "3", "-", "-7"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Dim M sobre esferas (Max Mat)"),
+              (LinhaRelatorioJDR{"Dim M sobre esferas (Max Mat)", "Md s", "mm", "44.500", "-", "116.200"}));
+    EXPECT_TRUE(contemRelatorioJDR(s, "Tolerância para dist entre centros"));
+    EXPECT_TRUE(contemRelatorioJDR(s, "Max Mat = Condição de máximo material"));
     // Printing changes nothing of the calculation.
     EXPECT_EQ(g.gDiamPrimitivo2, 40);
     EXPECT_EQ(gDadosDes.gDiamCirculoDes, 3);
@@ -462,7 +462,7 @@ TEST_F(RelatorioJDR, EpicyclicSheetTwo)
     ASSERT_TRUE(sImprimeRelatorio(pr, pedido).ok);
     const auto t = pr.texts();
     for (const char* n : {"inf", "-inf", "nan", "-nan"}) EXPECT_EQ(std::count(t.begin(), t.end(), n), 0) << n;
-    EXPECT_EQ(linha(folhas(pr)[0], "Diâmetro primitivo"), (Linha{"Diâmetro primitivo", "dw", "mm", "-"}));
+    EXPECT_EQ(linhaRelatorioJDR(folhasRelatorioJDR(pr)[0], "Diâmetro primitivo"), (LinhaRelatorioJDR{"Diâmetro primitivo", "dw", "mm", "-"}));
 }
 
 TEST_F(RelatorioJDR, RackAndPinionSheetOne)
@@ -513,22 +513,22 @@ TEST_F(RelatorioJDR, RackAndPinionSheetOne)
         PedidoImpressao pedido;
         pedido.folhas = {true, false, false, false, false, false, false};
         ASSERT_TRUE(sImprimeRelatorio(pr, pedido).ok);
-        const auto s = folhas(pr)[0];
-        EXPECT_EQ(textos(s).back(), c.rodape) << c.opcao;
-        EXPECT_TRUE(contem(s, "Pinhão:"));
-        EXPECT_TRUE(contem(s, "Sumário"));
+        const auto s = folhasRelatorioJDR(pr)[0];
+        EXPECT_EQ(textosRelatorioJDR(s).back(), c.rodape) << c.opcao;
+        EXPECT_TRUE(contemRelatorioJDR(s, "Pinhão:"));
+        EXPECT_TRUE(contemRelatorioJDR(s, "Sumário"));
         size_t secoes = 0;
-        for (const char* n : {"1", "2", "3", "4", "5", "6", "7"}) secoes += conta(s, n) > 0 ? 1 : 0;
+        for (const char* n : {"1", "2", "3", "4", "5", "6", "7"}) secoes += contaRelatorioJDR(s, n) > 0 ? 1 : 0;
         EXPECT_EQ(secoes, c.sumario) << c.opcao;
-        const Linha sup = linha(s, c.legendaSup);
+        const LinhaRelatorioJDR sup = linhaRelatorioJDR(s, c.legendaSup);
         ASSERT_EQ(sup.size(), 8u) << c.opcao;
         EXPECT_EQ(sup[5], c.pinhaoSup);
         const std::string legendaInf = std::string(c.opcao) == "2" ? "Alívios (End relief)" : "Abaulamento (Crowning) inferior";
         // The lower line is the second line of that caption.
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioJDR> linhas;
         for (const auto& t : s)
             if (t.s == legendaInf && t.x == 20) {
-                Linha l;
+                LinhaRelatorioJDR l;
                 for (const auto& u : s)
                     if (u.y == t.y) l.push_back(u.s);
                 linhas.push_back(l);
@@ -537,24 +537,24 @@ TEST_F(RelatorioJDR, RackAndPinionSheetOne)
         EXPECT_EQ(linhas.back()[5], c.pinhaoInf) << c.opcao;
         EXPECT_EQ(linhas.back()[3], std::string(" i"));
     }
-    const auto s = folhas(pr)[0];
-    EXPECT_EQ(linha(s, "Característica"),
-              (Linha{"Característica", "Notação", "Unidade", "Pinhão", "Comum", "Cremalheira"}));
+    const auto s = folhasRelatorioJDR(pr)[0];
+    EXPECT_EQ(linhaRelatorioJDR(s, "Característica"),
+              (LinhaRelatorioJDR{"Característica", "Notação", "Unidade", "Pinhão", "Comum", "Cremalheira"}));
     // A rack with no helix: no hand; the rack's distances from LR.
-    EXPECT_EQ(linha(s, "Direção da hélice"), (Linha{"Direção da hélice", "Dir", "-", "Direita", "-", "-"}));
-    EXPECT_EQ(linha(s, "Diâmetro de referência"), (Linha{"Diâmetro de referência", "d", "mm", "36.000", "-", "0.000"}));
-    EXPECT_EQ(linha(s, "Diâmetro de cabeça superior"),
-              (Linha{"Diâmetro de cabeça superior", "da s", "mm", "40.000", "-", "2.000"}));
-    EXPECT_EQ(linha(s, "Diâmetro de pé superior"), (Linha{"Diâmetro de pé superior", "df s", "mm", "0.000", "-", "-2.500"}));
-    EXPECT_EQ(linha(s, "Diâmetro de base")[5], "-");
-    EXPECT_EQ(linha(s, "Número de dentes"), (Linha{"Número de dentes", "z", "qtd", "18", "-", "-"}));
-    EXPECT_EQ(linha(s, "Dimensão sobre cristas (Ref)"),
-              (Linha{"Dimensão sobre cristas (Ref)", "Ma", "mm", "-", "-", "17.000"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Direção da hélice"), (LinhaRelatorioJDR{"Direção da hélice", "Dir", "-", "Direita", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Diâmetro de referência"), (LinhaRelatorioJDR{"Diâmetro de referência", "d", "mm", "36.000", "-", "0.000"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Diâmetro de cabeça superior"),
+              (LinhaRelatorioJDR{"Diâmetro de cabeça superior", "da s", "mm", "40.000", "-", "2.000"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Diâmetro de pé superior"), (LinhaRelatorioJDR{"Diâmetro de pé superior", "df s", "mm", "0.000", "-", "-2.500"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Diâmetro de base")[5], "-");
+    EXPECT_EQ(linhaRelatorioJDR(s, "Número de dentes"), (LinhaRelatorioJDR{"Número de dentes", "z", "qtd", "18", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Dimensão sobre cristas (Ref)"),
+              (LinhaRelatorioJDR{"Dimensão sobre cristas (Ref)", "Ma", "mm", "-", "-", "17.000"}));
     // A spur pinion's lead has no value; no chamfer on the pinion: "-".
-    EXPECT_EQ(linha(s, "Passo de hélice"), (Linha{"Passo de hélice", "Ph", "mm", "-", "-", "-"}));
-    EXPECT_EQ(linha(s, "Ângulo do chanfro de cabeça"),
-              (Linha{"Ângulo do chanfro de cabeça", "α", "a", "gms", "-", "-", "30°00'00\""}));
-    EXPECT_EQ(linha(s, "Ângulo de intersecção"), (Linha{"Ângulo de intersecção", "δ ", "gms", "-", "90°00'00\"", "-"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Passo de hélice"), (LinhaRelatorioJDR{"Passo de hélice", "Ph", "mm", "-", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Ângulo do chanfro de cabeça"),
+              (LinhaRelatorioJDR{"Ângulo do chanfro de cabeça", "α", "a", "gms", "-", "-", "30°00'00\""}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Ângulo de intersecção"), (LinhaRelatorioJDR{"Ângulo de intersecção", "δ ", "gms", "-", "90°00'00\"", "-"}));
 }
 
 TEST_F(RelatorioJDR, SteppedVariatorSheet)
@@ -576,23 +576,23 @@ TEST_F(RelatorioJDR, SteppedVariatorSheet)
     const ResultadoImpressao res = sImprimeRelatorio(pr, pedido);
     ASSERT_TRUE(res.ok) << res.mensagem;
     EXPECT_EQ(res.folhas, 1);
-    const auto s = folhas(pr)[0];
-    EXPECT_TRUE(contem(s, "Engrenagens cilíndricas - Jogo de rodas para variadores escalonados de velocidade"));
-    EXPECT_EQ(linha(s, "Identificação do variador:"), (Linha{"Identificação do variador:", "VE-12"}));
-    EXPECT_EQ(linha(s, "Identificação complementar:"), (Linha{"Identificação complementar:"}));
-    EXPECT_TRUE(contem(s, "1. Características do variador 12 marchas, 4 eixos, 7 pares de engrenagens"));
-    EXPECT_EQ(linha(s, "01"), (Linha{"01", "0875", "-", "1,4,6"}));
-    EXPECT_EQ(linha(s, "02"), (Linha{"02", "1225", "1.40", "2,4,6"}));
-    EXPECT_EQ(linha(s, " 1 "), (Linha{" 1 ", "09", "40", "-0.250", "0.100", "2.500", "1º"}));
+    const auto s = folhasRelatorioJDR(pr)[0];
+    EXPECT_TRUE(contemRelatorioJDR(s, "Engrenagens cilíndricas - Jogo de rodas para variadores escalonados de velocidade"));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Identificação do variador:"), (LinhaRelatorioJDR{"Identificação do variador:", "VE-12"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "Identificação complementar:"), (LinhaRelatorioJDR{"Identificação complementar:"}));
+    EXPECT_TRUE(contemRelatorioJDR(s, "1. Características do variador 12 marchas, 4 eixos, 7 pares de engrenagens"));
+    EXPECT_EQ(linhaRelatorioJDR(s, "01"), (LinhaRelatorioJDR{"01", "0875", "-", "1,4,6"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, "02"), (LinhaRelatorioJDR{"02", "1225", "1.40", "2,4,6"}));
+    EXPECT_EQ(linhaRelatorioJDR(s, " 1 "), (LinhaRelatorioJDR{" 1 ", "09", "40", "-0.250", "0.100", "2.500", "1º"}));
     std::vector<std::string> grupos;
-    for (int i = 1; i <= 7; ++i) grupos.push_back(linha(s, " " + std::to_string(i) + " ").back());
+    for (int i = 1; i <= 7; ++i) grupos.push_back(linhaRelatorioJDR(s, " " + std::to_string(i) + " ").back());
     EXPECT_EQ(grupos, (std::vector<std::string>{"1º", "1º", "1º", "2º", "2º", "3º", "3º"}));
-    EXPECT_FALSE(contem(s, " 8 "));
-    EXPECT_TRUE(contem(s, "3. Rede de arranjo 3x2x2, configuração C"));
+    EXPECT_FALSE(contemRelatorioJDR(s, " 8 "));
+    EXPECT_TRUE(contemRelatorioJDR(s, "3. Rede de arranjo 3x2x2, configuração C"));
     const auto fig = pr.entries("picture");
     ASSERT_EQ(fig.size(), 1u);
     EXPECT_NE(fig[0].find("322c.jpg\" 17.000 208.000"), std::string::npos) << fig[0];
-    EXPECT_EQ(textos(s).back(), "Zarvell - Folha 1 de 1");
+    EXPECT_EQ(textosRelatorioJDR(s).back(), "Zarvell - Folha 1 de 1");
     EXPECT_EQ(pr.log.back(), "enddoc");
 
     // Every type and network the configuration offers names a shipped picture;
@@ -610,5 +610,5 @@ TEST_F(RelatorioJDR, SteppedVariatorSheet)
     j.gRedeVariador = 4;
     ASSERT_TRUE(imprime().ok);
     EXPECT_TRUE(pr.entries("picture").empty());
-    EXPECT_EQ(textos(folhas(pr)[0]).back(), "Zarvell - Folha 1 de 1");
+    EXPECT_EQ(textosRelatorioJDR(folhasRelatorioJDR(pr)[0]).back(), "Zarvell - Folha 1 de 1");
 }

@@ -24,16 +24,16 @@ using namespace zarv::report;
 
 namespace {
 
-using Linha = std::vector<std::string>;
+using LinhaRelatorioJogoDesenho = std::vector<std::string>;
 
 // The texts on the line of the row whose caption is given (the last such line).
-Linha linha(const test::RecordingPrinter& p, const std::string& rotulo)
+LinhaRelatorioJogoDesenho linhaRelatorioJogoDesenho(const test::RecordingPrinter& p, const std::string& rotulo)
 {
     std::string y;
     for (const auto& l : p.entries("text"))
         if (l.find("\"" + rotulo + "\"") != std::string::npos && l.rfind("text 20.00 ", 0) == 0)
             y = l.substr(11, l.find(' ', 11) - 11);
-    Linha out;
+    LinhaRelatorioJogoDesenho out;
     if (y.empty())
         return out;
     for (const auto& l : p.entries("text")) {
@@ -44,9 +44,9 @@ Linha linha(const test::RecordingPrinter& p, const std::string& rotulo)
     return out;
 }
 
-bool contem(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool contemRelatorioJogoDesenho(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
-std::size_t conta(const std::vector<std::string>& v, const std::string& s)
+std::size_t contaRelatorioJogoDesenho(const std::vector<std::string>& v, const std::string& s)
 {
     return static_cast<std::size_t>(std::count(v.begin(), v.end(), s));
 }
@@ -123,25 +123,25 @@ TEST_F(RelatorioJogo, Sheet1ContentsLimitsAndMaterials)
     for (const char* s : {"Sumário", "Materias", "Jogo entre flancos", "1. Características geométricas", "2. Temperaturas",
                           "3. Materiais", "Material da caixa: ", "Ferro fundido", "Pinhão", "Zarvell - Folha 1 de 2",
                           "IMD = Instante da máxima diferença de temperatura entre a caixa e as rodas"})
-        EXPECT_TRUE(contem(t, s)) << s;
-    EXPECT_FALSE(contem(t, "Características de ajuste"));
-    EXPECT_FALSE(contem(t, "Tolerância para dist entre centros")) << "the limits take its place";
-    EXPECT_EQ(linha(pr, "Distância entre centros inferior"),
-              (Linha{"Distância entre centros inferior", "a i", "mm", "-", "59.950", "-"}));
-    EXPECT_EQ(linha(pr, "Distância entre centros superior"),
-              (Linha{"Distância entre centros superior", "a s", "mm", "-", "60.050", "-"}));
-    EXPECT_EQ(linha(pr, "Espessura circ normal do dente inf"),
-              (Linha{"Espessura circ normal do dente inf", "Sn i", "mm", "3.000", "-", "2.950"}));
-    EXPECT_EQ(linha(pr, "Espessura circ normal do dente sup"),
-              (Linha{"Espessura circ normal do dente sup", "Sn s", "mm", "3.062", "-", "3.125"}));
-    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"),
-              (Linha{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}))
+        EXPECT_TRUE(contemRelatorioJogoDesenho(t, s)) << s;
+    EXPECT_FALSE(contemRelatorioJogoDesenho(t, "Características de ajuste"));
+    EXPECT_FALSE(contemRelatorioJogoDesenho(t, "Tolerância para dist entre centros")) << "the limits take its place";
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Distância entre centros inferior"),
+              (LinhaRelatorioJogoDesenho{"Distância entre centros inferior", "a i", "mm", "-", "59.950", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Distância entre centros superior"),
+              (LinhaRelatorioJogoDesenho{"Distância entre centros superior", "a s", "mm", "-", "60.050", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Espessura circ normal do dente inf"),
+              (LinhaRelatorioJogoDesenho{"Espessura circ normal do dente inf", "Sn i", "mm", "3.000", "-", "2.950"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Espessura circ normal do dente sup"),
+              (LinhaRelatorioJogoDesenho{"Espessura circ normal do dente sup", "Sn s", "mm", "3.062", "-", "3.125"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Ângulo de hélice sobre d"),
+              (LinhaRelatorioJogoDesenho{"Ângulo de hélice sobre d", "β ", "gms", "-", "00°00'00\"", "-"}))
         << "no hand for a spur gear";
-    EXPECT_EQ(linha(pr, "Temperatura máxima da caixa"), (Linha{"Temperatura máxima da caixa", "Tc", "ºC", "-", "40", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Temperatura máxima da caixa"), (LinhaRelatorioJogoDesenho{"Temperatura máxima da caixa", "Tc", "ºC", "-", "40", "-"}));
     // The four rules at their heights; header and footer rules beside them.
     for (const char* r : {"line 20.000 58.000 180.000 58.000", "line 20.000 90.000 180.000 90.000",
                           "line 20.000 193.000 180.000 193.000", "line 20.000 241.000 180.000 241.000"})
-        EXPECT_EQ(conta(pr.log, r), 1u) << r;
+        EXPECT_EQ(contaRelatorioJogoDesenho(pr.log, r), 1u) << r;
     EXPECT_EQ(pr.entries("line").size(), 6u);
     EXPECT_EQ(gDadosAjuste.gMaterialCaixa, 0) << "printing stores no default housing";
 }
@@ -153,9 +153,9 @@ TEST_F(RelatorioJogo, Sheet2TableChartsAndLegend)
     EXPECT_EQ(res.folhas, 1);
     const auto t = pr.texts();
     EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Jogo entre flancos (JEF)");
-    EXPECT_FALSE(contem(t, "Pinhão")) << "no identification block";
-    EXPECT_TRUE(contem(t, "4. Jogo entre flancos"));
-    EXPECT_TRUE(contem(t, "Zarvell - Folha 2 de 2"));
+    EXPECT_FALSE(contemRelatorioJogoDesenho(t, "Pinhão")) << "no identification block";
+    EXPECT_TRUE(contemRelatorioJogoDesenho(t, "4. Jogo entre flancos"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(t, "Zarvell - Folha 2 de 2"));
     struct Caso {
         const char* caracteristica;
         const char* notacao;
@@ -172,7 +172,7 @@ TEST_F(RelatorioJogo, Sheet2TableChartsAndLegend)
                          Caso{"JEF de inspeção em dispositivo sup", "jnr s", "0.320"},
                          Caso{"JEF teórico inferior", "jnt i", "0.100"},
                          Caso{"JEF teórico superior", "jnt s", "0.300"}})
-        EXPECT_EQ(linha(pr, c.caracteristica), (Linha{c.caracteristica, c.notacao, "mm", "-", c.valor, "-"}))
+        EXPECT_EQ(linhaRelatorioJogoDesenho(pr, c.caracteristica), (LinhaRelatorioJogoDesenho{c.caracteristica, c.notacao, "mm", "-", c.valor, "-"}))
             << c.caracteristica;
     // Charts: one scale from the largest upper value (0.40 -> 35 mm); a
     // lower value of 0 on the zero line, a negative one below it.
@@ -182,13 +182,13 @@ TEST_F(RelatorioJogo, Sheet2TableChartsAndLegend)
     EXPECT_NEAR(segmento(pr, 60).first, 200, 1e-3) << "jn5 min 0 on the zero line";
     EXPECT_NEAR(segmento(pr, 60).second, 200 + 35 * 0.01 / 0.4, 1e-3) << "jn6 min -0.01 below it";
     EXPECT_NEAR(segmento(pr, 20).first, 200 - 35 * 0.1 / 0.4, 1e-3) << "the lower chart on the upper values' scale";
-    EXPECT_TRUE(contem(linhas, "line 20.000 165.000 20.000 225.000"));
-    EXPECT_FALSE(contem(linhas, "line 90.000 165.000 90.000 225.000"));
-    EXPECT_TRUE(contem(linhas, "line 20.000 147.000 180.000 147.000"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(linhas, "line 20.000 165.000 20.000 225.000"));
+    EXPECT_FALSE(contemRelatorioJogoDesenho(linhas, "line 90.000 165.000 90.000 225.000"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(linhas, "line 20.000 147.000 180.000 147.000"));
     for (const char* s : {"Gráfico do jogo mínimo entre flancos", "Gráfico do jogo máximo entre flancos", "jn7", "jnMín",
                           "jnMáx", "Folga", "0", "Interferência", "jn1 = Jogo teórico", " Σ", "Aste,",
                           "jn4 = jn3 + influência dos erros individuais do dentado"})
-        EXPECT_TRUE(contem(t, s)) << s;
+        EXPECT_TRUE(contemRelatorioJogoDesenho(t, s)) << s;
     EXPECT_EQ(pr.entries("newpage").size(), 0u) << "the last sheet starts no page";
 }
 
@@ -196,8 +196,8 @@ TEST_F(RelatorioJogo, BothSheetsAndAChainWithoutPositiveUpperValues)
 {
     ASSERT_TRUE(imprime(true, true).ok);
     EXPECT_EQ(pr.entries("newpage").size(), 1u);
-    EXPECT_TRUE(contem(pr.texts(), "Zarvell - Folha 1 de 2"));
-    EXPECT_TRUE(contem(pr.texts(), "Zarvell - Folha 2 de 2"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(pr.texts(), "Zarvell - Folha 1 de 2"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(pr.texts(), "Zarvell - Folha 2 de 2"));
     // No upper value above 0: the charts are still drawn, finite, on the
     // scale of the largest magnitude.
     gDadosAjuste.gJogoMax = {-0.1f, -0.1f, -0.2f, -0.2f, -0.2f, -0.3f, -0.3f, -0.1f, -0.1f};
@@ -256,25 +256,25 @@ TEST_F(RelatorioDesenho, RowsSectionAndFooterOnOneSheet)
     const auto t = pr.texts();
     EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Desenho dos dentes");
     for (const char* s : {"1. Características geométricas", "Escala 7:1     Seção transversal", "Zarvell - Folha 1 de 1"})
-        EXPECT_TRUE(contem(t, s)) << s;
-    EXPECT_EQ(conta(t, "Escala 7:1     Seção transversal"), 1u) << "the section is printed once";
-    EXPECT_EQ(linha(pr, "Número de dentes"), (Linha{"Número de dentes", "z", "qtd", "20", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Módulo normal"), (Linha{"Módulo normal", "mn", "mm", "-", "4.000", "-"}));
-    EXPECT_EQ(linha(pr, "Ângulo de perfil normal"), (Linha{"Ângulo de perfil normal", "α ", "gms", "-", "20°00'00\"", "-"}));
-    EXPECT_EQ(linha(pr, "Diâmetro de cabeça"), (Linha{"Diâmetro de cabeça", "da", "mm", "88.000", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Diâmetro de início do chanfro"),
-              (Linha{"Diâmetro de início do chanfro", "dNk", "mm", "88.000", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Diâmetro de pé"), (Linha{"Diâmetro de pé", "df", "mm", "70.000", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Espessura circular normal do dente"),
-              (Linha{"Espessura circular normal do dente", "Sn", "mm", "6.283", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Raio na cabeça da ferramenta"),
-              (Linha{"Raio na cabeça da ferramenta", "rk0", "mm", "1.520", "-", "-"}));
+        EXPECT_TRUE(contemRelatorioJogoDesenho(t, s)) << s;
+    EXPECT_EQ(contaRelatorioJogoDesenho(t, "Escala 7:1     Seção transversal"), 1u) << "the section is printed once";
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Número de dentes"), (LinhaRelatorioJogoDesenho{"Número de dentes", "z", "qtd", "20", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Módulo normal"), (LinhaRelatorioJogoDesenho{"Módulo normal", "mn", "mm", "-", "4.000", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Ângulo de perfil normal"), (LinhaRelatorioJogoDesenho{"Ângulo de perfil normal", "α ", "gms", "-", "20°00'00\"", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Diâmetro de cabeça"), (LinhaRelatorioJogoDesenho{"Diâmetro de cabeça", "da", "mm", "88.000", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Diâmetro de início do chanfro"),
+              (LinhaRelatorioJogoDesenho{"Diâmetro de início do chanfro", "dNk", "mm", "88.000", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Diâmetro de pé"), (LinhaRelatorioJogoDesenho{"Diâmetro de pé", "df", "mm", "70.000", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Espessura circular normal do dente"),
+              (LinhaRelatorioJogoDesenho{"Espessura circular normal do dente", "Sn", "mm", "6.283", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioJogoDesenho(pr, "Raio na cabeça da ferramenta"),
+              (LinhaRelatorioJogoDesenho{"Raio na cabeça da ferramenta", "rk0", "mm", "1.520", "-", "-"}));
     // The frame of the section and no footer rule.
     const auto linhas = linhasDesenhadas(pr);
-    EXPECT_TRUE(contem(linhas, "line 20.000 125.000 170.000 125.000"));
-    EXPECT_TRUE(contem(linhas, "line 95.000 130.000 95.000 270.000"));
-    EXPECT_TRUE(contem(linhas, "line 20.000 62.000 180.000 62.000"));
-    EXPECT_FALSE(contem(linhas, "line 20.000 275.000 180.000 275.000"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(linhas, "line 20.000 125.000 170.000 125.000"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(linhas, "line 95.000 130.000 95.000 270.000"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(linhas, "line 20.000 62.000 180.000 62.000"));
+    EXPECT_FALSE(contemRelatorioJogoDesenho(linhas, "line 20.000 275.000 180.000 275.000"));
     EXPECT_GT(linhas.size(), 100u);
     // Nothing of the calculation changed; the exchange file is kept.
     EXPECT_EQ(gGeo.gRaioBase1, antes.gRaioBase1);
@@ -299,7 +299,7 @@ TEST_F(RelatorioDesenho, ScaleFromTheBoxAndAFailedGeneration)
         pr = {};
         ASSERT_TRUE(imprime(c.caixa).ok);
         EXPECT_EQ(gEstado.gAmpliacaoDes, c.escala);
-        EXPECT_TRUE(contem(pr.texts(), fLegendaSecaoDente(c.escala)));
+        EXPECT_TRUE(contemRelatorioJogoDesenho(pr.texts(), fLegendaSecaoDente(c.escala)));
     }
     // A tool tip the generation cannot follow: its message, and the section
     // still printed from the values that stand.
@@ -308,7 +308,7 @@ TEST_F(RelatorioDesenho, ScaleFromTheBoxAndAFailedGeneration)
     pr = {};
     const ResultadoImpressao res = imprime("5");
     ASSERT_TRUE(res.ok);
-    EXPECT_TRUE(contem(pr.texts(), "Zarvell - Folha 1 de 1"));
+    EXPECT_TRUE(contemRelatorioJogoDesenho(pr.texts(), "Zarvell - Folha 1 de 1"));
     EXPECT_EQ(gEstado.gImprimeSecao, 0);
     for (const auto& l : pr.entries("text")) {
         EXPECT_EQ(l.find("nan"), std::string::npos) << l;

@@ -18,7 +18,7 @@ namespace {
 
 // The texts printed on the line of the row whose caption is given (the
 // last line that starts with it: a row may repeat the sheet's title).
-std::vector<std::string> linha(const test::RecordingPrinter& p, const std::string& rotulo)
+std::vector<std::string> linhaRelatorioSimples(const test::RecordingPrinter& p, const std::string& rotulo)
 {
     std::string y;
     for (const auto& l : p.entries("text"))
@@ -35,9 +35,9 @@ std::vector<std::string> linha(const test::RecordingPrinter& p, const std::strin
     return out;
 }
 
-bool contem(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool contemRelatorioSimples(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
-using Linha = std::vector<std::string>;
+using LinhaRelatorioSimples = std::vector<std::string>;
 
 class RelatorioSimples : public ::testing::Test {
 protected:
@@ -81,7 +81,7 @@ TEST_F(RelatorioSimples, DiameterSheetByOption)
     struct Caso {
         int opcao;
         const char* titulo;
-        std::vector<Linha> linhas;      // rows expected (caption first)
+        std::vector<LinhaRelatorioSimples> linhas;      // rows expected (caption first)
         std::vector<const char*> fora;  // captions that must not be printed
     } casos[] = {
         {0, "Diâmetro de referência", {{"Número de dentes", "z", "qtd", "23", "-", "-"}}, {"Ângulo de perfil normal"}},
@@ -127,12 +127,12 @@ TEST_F(RelatorioSimples, DiameterSheetByOption)
         EXPECT_EQ(res.folhas, 1);
         const auto t = pr.texts();
         EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Diâmetros");
-        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        EXPECT_TRUE(contemRelatorioSimples(t, c.titulo)) << c.opcao;
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        for (const LinhaRelatorioSimples& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l) << c.opcao;
         for (const char* f : c.fora)
-            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+            EXPECT_FALSE(contemRelatorioSimples(t, f)) << c.opcao << " " << f;
     }
     // The sheet only reads: the values it computes are not stored.
     EXPECT_EQ(gGeo.gRaioBase1, 25.5f);
@@ -146,17 +146,17 @@ TEST_F(RelatorioSimples, DiameterSheetHelixHandAndUnknownOption)
     gGeo.gDirecaoHelice = -1;
     gGeo.gNumDentes1 = 0;
     imprime();
-    EXPECT_EQ(linha(pr, "Ângulo de hélice sobre d"), (Linha{"Ângulo de hélice sobre d", "β ", "gms", "-", "15°00'00\"", " E", "-"}));
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Ângulo de hélice sobre d"), (LinhaRelatorioSimples{"Ângulo de hélice sobre d", "β ", "gms", "-", "15°00'00\"", " E", "-"}));
     // No teeth: "###" prints nothing in the first value column.
-    EXPECT_EQ(linha(pr, "Número de dentes"), (Linha{"Número de dentes", "z", "qtd", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Número de dentes"), (LinhaRelatorioSimples{"Número de dentes", "z", "qtd", "-", "-"}));
 
     // An option the menu does not know: the frame alone, still one sheet.
     gOpcoes.gOpcaoDiametros = 14;
     pr = {};
     EXPECT_EQ(imprime().folhas, 1);
     const auto t = pr.texts();
-    EXPECT_FALSE(contem(t, "Número de dentes"));
-    EXPECT_FALSE(contem(t, "Motora"));
+    EXPECT_FALSE(contemRelatorioSimples(t, "Número de dentes"));
+    EXPECT_FALSE(contemRelatorioSimples(t, "Motora"));
     EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
     EXPECT_EQ(pr.entries("line").size(), 3u);  // header, frame and footer rules
 }
@@ -166,7 +166,7 @@ TEST_F(RelatorioSimples, AngleSheetByOptionAndSubOption)
     struct Caso {
         int opcao, sub;
         const char* titulo;
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioSimples> linhas;
         std::vector<const char*> fora;
     } casos[] = {
         {0, 1, " - função da evoluta do ang de perfil transv.",
@@ -207,13 +207,13 @@ TEST_F(RelatorioSimples, AngleSheetByOptionAndSubOption)
         EXPECT_EQ(res.folhas, 1);
         const auto t = pr.texts();
         EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Ângulos");
-        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        EXPECT_TRUE(contemRelatorioSimples(t, c.titulo)) << c.opcao;
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao << "/" << c.sub;
+        for (const LinhaRelatorioSimples& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l) << c.opcao << "/" << c.sub;
         for (const char* f : c.fora)
-            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
-        EXPECT_EQ(contem(t, "Máquina"), c.opcao == 8) << "the heads of the cutting helix angle";
+            EXPECT_FALSE(contemRelatorioSimples(t, f)) << c.opcao << " " << f;
+        EXPECT_EQ(contemRelatorioSimples(t, "Máquina"), c.opcao == 8) << "the heads of the cutting helix angle";
     }
 
     // The helix lead of a helical gear: z1 = 20, mn = 2, 30 degrees.
@@ -223,13 +223,13 @@ TEST_F(RelatorioSimples, AngleSheetByOptionAndSubOption)
     gGeo.gAnguloHelice = 0.5235988f;
     pr = {};
     imprime();
-    EXPECT_EQ(linha(pr, "Passo de hélice"), (Linha{"Passo de hélice", "Ph", "mm", "251.327", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Passo de hélice"), (LinhaRelatorioSimples{"Passo de hélice", "Ph", "mm", "251.327", "-", "-"}));
 
     // No option chosen: the frame alone.
     gOpcoes.gOpcaoAngulos = 9;
     pr = {};
     EXPECT_EQ(imprime().folhas, 1);
-    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+    EXPECT_FALSE(contemRelatorioSimples(pr.texts(), "Motora"));
     EXPECT_EQ(pr.texts().back(), "Zarvell - Folha 1 de 1");
 }
 
@@ -239,7 +239,7 @@ TEST_F(RelatorioSimples, ProfileShiftSheetByOption)
         int opcao;
         float z2;
         const char* titulo;
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioSimples> linhas;
         const char* ultimo;  // the last text before the footer
     } casos[] = {
         {0, 41, " - função da espes circ normal do dente",
@@ -280,9 +280,9 @@ TEST_F(RelatorioSimples, ProfileShiftSheetByOption)
         ASSERT_TRUE(res.ok) << res.mensagem;
         const auto t = pr.texts();
         EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Deslocamento do perfil");
-        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        EXPECT_TRUE(contemRelatorioSimples(t, c.titulo)) << c.opcao;
+        for (const LinhaRelatorioSimples& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l) << c.opcao;
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(t[t.size() - 2], c.ultimo) << c.opcao;
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
@@ -291,7 +291,7 @@ TEST_F(RelatorioSimples, ProfileShiftSheetByOption)
     gOpcoes.gOpcaoDesloc = 7;
     pr = {};
     EXPECT_EQ(imprime().folhas, 1);
-    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+    EXPECT_FALSE(contemRelatorioSimples(pr.texts(), "Motora"));
 }
 
 TEST_F(RelatorioSimples, ContactRatioSheet)
@@ -307,15 +307,15 @@ TEST_F(RelatorioSimples, ContactRatioSheet)
     EXPECT_EQ(res.folhas, 1);
     const auto t = pr.texts();
     EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Graus de recobrimento");
-    const std::vector<Linha> linhas = {
+    const std::vector<LinhaRelatorioSimples> linhas = {
         {"Diâmetro útil de cabeça", "dNa", "mm", "62.100", "-", "107.400"},
         {"Grau de recobrimento de perfil", "δα ", "-", "-", "1.234", "-"},
         {"Grau de recobrimento de hélice", "δβ ", "-", "-", "0.500", "-"},
         {"Grau de recobrimento total", "δτ ", "-", "-", "1.734", "-"},
         {"Comprimento de contato", "γα ", "mm", "-", "11.750", "-"},
     };
-    for (const Linha& l : linhas)
-        EXPECT_EQ(linha(pr, l.front()), l);
+    for (const LinhaRelatorioSimples& l : linhas)
+        EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l);
     EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
 }
 
@@ -379,7 +379,7 @@ TEST_F(RelatorioSimples, CentreDistanceToleranceRow)
     p.setFontSize(10);
     p.moveTo(0, 100);
     sImprimeTolDistCentros(r);
-    EXPECT_EQ(pr.texts(), (Linha{"Tolerância para dist entre centros", "Aa", "mm", "-", "js 7  ±0.020", "-"}));
+    EXPECT_EQ(pr.texts(), (LinhaRelatorioSimples{"Tolerância para dist entre centros", "Aa", "mm", "-", "js 7  ±0.020", "-"}));
     EXPECT_NEAR(p.y(), 100 + p.lineHeight(), 1e-9) << "the row ends its line";
     EXPECT_EQ(p.x(), 0);
 }
@@ -391,7 +391,7 @@ TEST_F(RelatorioSimples, ThicknessSheetByOption)
         float x;
         const char* serie;
         const char* titulo;
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioSimples> linhas;
         std::vector<const char*> fora;
     } casos[] = {
         {0, 0.5f, "",
@@ -430,12 +430,12 @@ TEST_F(RelatorioSimples, ThicknessSheetByOption)
         EXPECT_EQ(res.folhas, 1);
         const auto t = pr.texts();
         EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Espessura do dente");
-        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
+        EXPECT_TRUE(contemRelatorioSimples(t, c.titulo)) << c.opcao;
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        for (const LinhaRelatorioSimples& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l) << c.opcao;
         for (const char* f : c.fora)
-            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+            EXPECT_FALSE(contemRelatorioSimples(t, f)) << c.opcao << " " << f;
     }
 }
 
@@ -444,7 +444,7 @@ TEST_F(RelatorioSimples, SpanSheetByOption)
     struct Caso {
         int opcao;
         int k;
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioSimples> linhas;
         std::vector<const char*> fora;
     } casos[] = {
         // The limits of option 0 are computed from the thickness limits held.
@@ -488,10 +488,10 @@ TEST_F(RelatorioSimples, SpanSheetByOption)
         ASSERT_TRUE(res.ok) << res.mensagem;
         const auto t = pr.texts();
         EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Dimensão W (sobre dentes)");
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        for (const LinhaRelatorioSimples& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l) << c.opcao;
         for (const char* f : c.fora)
-            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+            EXPECT_FALSE(contemRelatorioSimples(t, f)) << c.opcao << " " << f;
         ASSERT_GE(t.size(), 2u);
         EXPECT_EQ(t[t.size() - 7], "Larg mín do dentado para medição") << "every body ends with the face width";
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
@@ -499,7 +499,7 @@ TEST_F(RelatorioSimples, SpanSheetByOption)
     gOpcoes.gOpcaoDimW = 4;
     pr = {};
     EXPECT_EQ(imprime().folhas, 1);
-    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+    EXPECT_FALSE(contemRelatorioSimples(pr.texts(), "Motora"));
 }
 
 TEST_F(RelatorioSimples, OverBallSheetByOption)
@@ -508,7 +508,7 @@ TEST_F(RelatorioSimples, OverBallSheetByOption)
         int opcao;
         const char* ext;
         const char* titulo;
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioSimples> linhas;
         std::vector<const char*> fora;
         const char* ultima;  // caption of the last row
     } casos[] = {
@@ -537,11 +537,11 @@ TEST_F(RelatorioSimples, OverBallSheetByOption)
         const ResultadoImpressao res = imprime();
         ASSERT_TRUE(res.ok) << res.mensagem;
         const auto t = pr.texts();
-        EXPECT_TRUE(contem(t, c.titulo)) << c.opcao;
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.opcao;
+        EXPECT_TRUE(contemRelatorioSimples(t, c.titulo)) << c.opcao;
+        for (const LinhaRelatorioSimples& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l) << c.opcao;
         for (const char* f : c.fora)
-            EXPECT_FALSE(contem(t, f)) << c.opcao << " " << f;
+            EXPECT_FALSE(contemRelatorioSimples(t, f)) << c.opcao << " " << f;
         ASSERT_GE(t.size(), 7u);
         EXPECT_EQ(t[t.size() - 7], c.ultima) << c.opcao;
         EXPECT_EQ(t.back(), "Zarvell - Folha 1 de 1");
@@ -549,7 +549,7 @@ TEST_F(RelatorioSimples, OverBallSheetByOption)
     gOpcoes.gOpcaoDimM = 5;
     pr = {};
     EXPECT_EQ(imprime().folhas, 1);
-    EXPECT_FALSE(contem(pr.texts(), "Motora"));
+    EXPECT_FALSE(contemRelatorioSimples(pr.texts(), "Motora"));
 }
 
 TEST_F(RelatorioSimples, ToleranceSheet1AloneAndWithTheDeviations)
@@ -570,16 +570,16 @@ TEST_F(RelatorioSimples, ToleranceSheet1AloneAndWithTheDeviations)
     for (const char* s : {"Sumário", "Características geométricas", "Desvios máximos", "Padrões para evolvente",
                           "1. Características geométricas", "Qualidade da roda master (DIN) = 4",
                           "Zarvell - Folha 1 de 2"})
-        EXPECT_TRUE(contem(t, s)) << s;
-    EXPECT_EQ(linha(pr, "Diâmetro de controle - pé"), (Linha{"Diâmetro de controle - pé", "dMf", "mm", "125.5", "-", "-"}));
-    EXPECT_EQ(linha(pr, "Extensão da engrenagem"), (Linha{"Extensão da engrenagem", "b", "mm", "30.000", "-", "-"}));
+        EXPECT_TRUE(contemRelatorioSimples(t, s)) << s;
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Diâmetro de controle - pé"), (LinhaRelatorioSimples{"Diâmetro de controle - pé", "dMf", "mm", "125.5", "-", "-"}));
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Extensão da engrenagem"), (LinhaRelatorioSimples{"Extensão da engrenagem", "b", "mm", "30.000", "-", "-"}));
 
     // Sheet 2 alone: the first sheet is not printed.
     test::RecordingPrinter so2;
     pedido.folhas = {false, true, false, false, false, false, false};
     ASSERT_TRUE(sImprimeRelatorio(so2, pedido).ok);
-    EXPECT_FALSE(contem(so2.texts(), "Sumário"));
-    EXPECT_TRUE(contem(so2.texts(), "Zarvell - Folha 2 de 2"));
+    EXPECT_FALSE(contemRelatorioSimples(so2.texts(), "Sumário"));
+    EXPECT_TRUE(contemRelatorioSimples(so2.texts(), "Zarvell - Folha 2 de 2"));
 }
 
 TEST_F(RelatorioSimples, MachiningTimeSheetByOperation)
@@ -587,7 +587,7 @@ TEST_F(RelatorioSimples, MachiningTimeSheetByOperation)
     struct Caso {
         int operacao, avanco, ferramenta, mesa;
         const char* titulo;
-        std::vector<Linha> linhas;
+        std::vector<LinhaRelatorioSimples> linhas;
         std::vector<const char*> fora;
     } casos[] = {
         {0, 0, 0, 0, "Tempo em operação de fresamento axial",
@@ -627,21 +627,21 @@ TEST_F(RelatorioSimples, MachiningTimeSheetByOperation)
         ASSERT_TRUE(res.ok) << res.mensagem;
         const auto tx = pr.texts();
         EXPECT_EQ(tx.front(), "Engrenagens cilíndricas - Tempo de usinagem");
-        EXPECT_TRUE(contem(tx, c.titulo)) << c.operacao;
-        EXPECT_TRUE(contem(tx, "Operação"));
-        for (const Linha& l : c.linhas)
-            EXPECT_EQ(linha(pr, l.front()), l) << c.operacao << "/" << c.avanco;
+        EXPECT_TRUE(contemRelatorioSimples(tx, c.titulo)) << c.operacao;
+        EXPECT_TRUE(contemRelatorioSimples(tx, "Operação"));
+        for (const LinhaRelatorioSimples& l : c.linhas)
+            EXPECT_EQ(linhaRelatorioSimples(pr, l.front()), l) << c.operacao << "/" << c.avanco;
         for (const char* f : c.fora)
-            EXPECT_FALSE(contem(tx, f)) << c.operacao << " " << f;
-        EXPECT_EQ(linha(pr, "Tempo (decimal)"), (Linha{"Tempo (decimal)", "t", "min", "-", "12.500", "-"}));
-        EXPECT_EQ(linha(pr, "Tempo (sexagesimal)"), (Linha{"Tempo (sexagesimal)", "t", "hms", "-", "00°12'30\"", "-"}));
+            EXPECT_FALSE(contemRelatorioSimples(tx, f)) << c.operacao << " " << f;
+        EXPECT_EQ(linhaRelatorioSimples(pr, "Tempo (decimal)"), (LinhaRelatorioSimples{"Tempo (decimal)", "t", "min", "-", "12.500", "-"}));
+        EXPECT_EQ(linhaRelatorioSimples(pr, "Tempo (sexagesimal)"), (LinhaRelatorioSimples{"Tempo (sexagesimal)", "t", "hms", "-", "00°12'30\"", "-"}));
         EXPECT_EQ(tx.back(), "Zarvell - Folha 1 de 1");
     }
     // An operation the menu does not know: no title and no times.
     gDadosTempo.gOperacaoTempo = 3;
     pr = {};
     imprime();
-    EXPECT_FALSE(contem(pr.texts(), "Tempo (decimal)"));
+    EXPECT_FALSE(contemRelatorioSimples(pr.texts(), "Tempo (decimal)"));
 }
 
 TEST_F(RelatorioSimples, FitSheet1)
@@ -663,12 +663,12 @@ TEST_F(RelatorioSimples, FitSheet1)
     for (const char* s : {"Sumário", "Materias", "Características de ajuste", "1. Características geométricas",
                           "2. Temperaturas", "3. Materiais", "js 7  ±0.020", "Material da caixa: ", "Ferro fundido",
                           "Zarvell - Folha 1 de 2"})
-        EXPECT_TRUE(contem(t, s)) << s;
-    EXPECT_EQ(linha(pr, "Distância entre mancais"), (Linha{"Distância entre mancais", "L", "mm", "-", "60.000", "-"}));
-    EXPECT_EQ(linha(pr, "Qualidade do dentado"), (Linha{"Qualidade do dentado", "Qd", "-", "-", "8", "-"}));
-    EXPECT_EQ(linha(pr, "Temperatura máxima das rodas"),
-              (Linha{"Temperatura máxima das rodas", "Ts", "ºC", "-", "70", "-"}));
-    EXPECT_EQ(linha(pr, "Temperatura da caixa no IMD"), (Linha{"Temperatura da caixa no IMD", "TCmd", "ºC", "-", "0", "-"}));
+        EXPECT_TRUE(contemRelatorioSimples(t, s)) << s;
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Distância entre mancais"), (LinhaRelatorioSimples{"Distância entre mancais", "L", "mm", "-", "60.000", "-"}));
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Qualidade do dentado"), (LinhaRelatorioSimples{"Qualidade do dentado", "Qd", "-", "-", "8", "-"}));
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Temperatura máxima das rodas"),
+              (LinhaRelatorioSimples{"Temperatura máxima das rodas", "Ts", "ºC", "-", "70", "-"}));
+    EXPECT_EQ(linhaRelatorioSimples(pr, "Temperatura da caixa no IMD"), (LinhaRelatorioSimples{"Temperatura da caixa no IMD", "TCmd", "ºC", "-", "0", "-"}));
     EXPECT_EQ(pr.entries("line").size(), 6u);  // header, four rules, footer
     EXPECT_EQ(gDadosAjuste.gMaterialCaixa, 0) << "printing stores no default housing";
 }

@@ -14,9 +14,9 @@ using namespace zarv::report;
 
 namespace {
 
-std::vector<std::string> textos(const test::RecordingPrinter& p) { return p.texts(); }
+std::vector<std::string> textosReportFrame(const test::RecordingPrinter& p) { return p.texts(); }
 
-bool contem(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+bool contemReportFrame(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
 
 } // namespace
 
@@ -43,8 +43,8 @@ TEST(PrintCursor, LinesZonesPagesAndSymbolTexts)
     p.print("a b e t w");
     p.setFontName("Arial");
     p.print("a");
-    EXPECT_EQ(textos(pr).at(2), "α β ε τ ω");
-    EXPECT_EQ(textos(pr).at(3), "a");
+    EXPECT_EQ(textosReportFrame(pr).at(2), "α β ε τ ω");
+    EXPECT_EQ(textosReportFrame(pr).at(3), "a");
     EXPECT_EQ(symbolText("Ö ¥ Þ"), "√ ∞ ⇒");
 
     // A new page opens only when something is printed on it; the end right
@@ -84,7 +84,7 @@ TEST(ReportFrame, FooterCountsTheSheetsOfEachReport)
         PrintCursor p(pr);
         Relatorio r{p};
         sImprimeRodape(r, 2);
-        EXPECT_EQ(textos(pr).back(), "Zarvell - Folha 2 de " + std::to_string(c.esperado)) << c.modulo << c.tipoTrem;
+        EXPECT_EQ(textosReportFrame(pr).back(), "Zarvell - Folha 2 de " + std::to_string(c.esperado)) << c.modulo << c.tipoTrem;
         // The drawing report has no footer rule.
         EXPECT_EQ(pr.entries("line").size(), gModulo == "Des" ? 0u : 1u);
     }
@@ -101,14 +101,14 @@ TEST(ReportFrame, HeaderAndIdentificationBlock)
     Relatorio r{p, {"Pinhão 12", "Cremalheira 3", "Elevador", "Ana", "", ""}};
     sImprimeCabecalho(r);
     sImprimeIdentificacao(r);
-    const auto t = textos(pr);
+    const auto t = textosReportFrame(pr);
     // An empty company prints nothing; the title follows.
     EXPECT_EQ(t.front(), "Engrenagens cilíndricas - Projeto / Comprovação da capacidade de carga");
-    EXPECT_TRUE(contem(t, "Cremalheira:"));
-    EXPECT_TRUE(contem(t, "Nome do responsável:"));
-    EXPECT_TRUE(contem(pr.log, "line 20.000 30.000 180.000 30.000"));
-    EXPECT_TRUE(contem(pr.log, "text 20.00 35.00 \"Roda motora:\""));
-    EXPECT_TRUE(contem(pr.log, "text 110.00 35.00 \"Pinhão 12\""));
+    EXPECT_TRUE(contemReportFrame(t, "Cremalheira:"));
+    EXPECT_TRUE(contemReportFrame(t, "Nome do responsável:"));
+    EXPECT_TRUE(contemReportFrame(pr.log, "line 20.000 30.000 180.000 30.000"));
+    EXPECT_TRUE(contemReportFrame(pr.log, "text 20.00 35.00 \"Roda motora:\""));
+    EXPECT_TRUE(contemReportFrame(pr.log, "text 110.00 35.00 \"Pinhão 12\""));
     const std::string data = t.back();
     ASSERT_EQ(data.size(), 10u);
     EXPECT_EQ(data[2], '/');
@@ -124,7 +124,7 @@ TEST(ReportFrame, HeaderAndIdentificationBlock)
     PrintCursor p2(pr2);
     Relatorio r2{p2, {"sol", "fixa", "", "", "", "planeta"}};
     sImprimeIdentificacao(r2);
-    const auto t2 = textos(pr2);
+    const auto t2 = textosReportFrame(pr2);
     EXPECT_EQ(std::vector<std::string>(t2.begin(), t2.begin() + 6),
               (std::vector<std::string>{"Roda solar:", "sol", "Rodas planetárias:", "planeta", "Roda fixa:", "fixa"}));
     resetProgramState();
@@ -150,7 +150,7 @@ TEST(ReportFrame, RowPrinters)
     sImprimeLinhaMotora(r, "Afastamento", {0, "", "Asne"}, "mm", 0, 0.05, "0.000", 1, "cd");
     gDadosTol.gIndiceAfast1 = "cd";
     sImprimeLinhaMotora(r, "Afastamento", {0, "", "Asne"}, "mm", 0, 0.05, "0.000", 1, "cd");
-    const auto t = textos(pr);
+    const auto t = textosReportFrame(pr);
     const std::vector<std::string> esperado = {
         "Ângulo", "α",     "a",  "gms", "20°00'00\"", "-",     "-",     "Número", "z",          "qtd",
         "9999",   "-",     "-",  "Hélice", "KH",     "β ",    "gms",   "-",      "20°00'00\"", " D",

@@ -25,7 +25,7 @@ using namespace zarv::report;
 namespace {
 
 // Arial's advance widths of the characters of the sheets' texts.
-double largura(char32_t c)
+double larguraSummaryAndIdentification(char32_t c)
 {
     static const std::map<char32_t, int> k{
         {U'a', 556}, {U'b', 556}, {U'c', 500}, {U'd', 556}, {U'e', 556}, {U'f', 278}, {U'g', 556}, {U'h', 556},
@@ -79,7 +79,7 @@ public:
     {
         double milesimos = 0;
         for (char32_t c : pontos(s))
-            milesimos += largura(c);
+            milesimos += larguraSummaryAndIdentification(c);
         return milesimos / 1000 * pontos_ * 25.4 / 72;
     }
     void text(double x, double y, const std::string& s) override

@@ -23,17 +23,17 @@ using results::FolhaGeral;
 
 namespace {
 
-constexpr double kPi = 3.141592654;
-constexpr float kGrau = static_cast<float>(kPi / 180);
+constexpr double kPiResultBranches = 3.141592654;
+constexpr float kGrauResultBranches = static_cast<float>(kPiResultBranches / 180);
 
-double valor(const FolhaGeral& f, int i)
+double valorResultBranches(const FolhaGeral& f, int i)
 {
     EXPECT_TRUE(f.linhas[i].has_value()) << "row " << i;
     return f.linhas[i] ? num::parseNumber(f.linhas[i]->valor) : NAN;
 }
 
 // Every text a sheet writes, to compare two runs.
-std::vector<std::string> textos(const FolhaGeral& f)
+std::vector<std::string> textosResultBranches(const FolhaGeral& f)
 {
     std::vector<std::string> t{f.caption, f.tituloPrinc.value_or("")};
     for (const auto& l : f.linhas)
@@ -50,13 +50,13 @@ protected:
     test::NavigationScope nav;
 
     // A helical pair z 20/40, mn 2, 20 deg, 15 deg, no shift.
-    void par(float beta = 15 * kGrau)
+    void par(float beta = 15 * kGrauResultBranches)
     {
         GeometriaPar& g = gGeo;
         g.gNumDentes1 = 20;
         g.gNumDentes2 = 40;
         g.gModuloNormal = 2;
-        g.gAnguloPressao = 20 * kGrau;
+        g.gAnguloPressao = 20 * kGrauResultBranches;
         g.gAnguloHelice = beta;
         g.gDesloc1 = 0;
         g.gDesloc2 = 0;
@@ -86,9 +86,9 @@ protected:
         g.gNumDentes1 = 40;   // wheel
         g.gNumDentes2 = 73;   // shaving cutter
         g.gModuloNormal = 3;
-        g.gAnguloPressao = 20 * kGrau;
-        g.gAnguloHelice1 = 15 * kGrau;
-        g.gAnguloHelice2 = -5 * kGrau;
+        g.gAnguloPressao = 20 * kGrauResultBranches;
+        g.gAnguloHelice1 = 15 * kGrauResultBranches;
+        g.gAnguloHelice2 = -5 * kGrauResultBranches;
         g.gEspessura1 = 4.712f;
         g.gEspessura2 = 4.6f;
     }
@@ -154,18 +154,18 @@ TEST_F(Branches, DiameterOptions)
     par();
     gGeo.gDistCentros = 62.5f;
     gOpcoes.gOpcaoDiametros = 0;
-    EXPECT_NEAR(valor(roda("Diametros"), 0), 2 * 20 / std::cos(15 * kGrau), 5e-4);
+    EXPECT_NEAR(valorResultBranches(roda("Diametros"), 0), 2 * 20 / std::cos(15 * kGrauResultBranches), 5e-4);
     // Working pitch diameters: dw1 + dw2 = 2a.
     gOpcoes.gOpcaoDiametros = 7;
     const FolhaGeral w = roda("Diametros");
-    EXPECT_NEAR(valor(w, 0) + valor(w, 1), 125.0, 1e-3);
+    EXPECT_NEAR(valorResultBranches(w, 0) + valorResultBranches(w, 1), 125.0, 1e-3);
     EXPECT_EQ(w.titulosRelac, false);
     // Profile II gives a root diameter 0.166667 mn smaller than profile I.
     gOpcoes.gOpcaoDiametros = 4;
     results::ControlesDiametros c;
-    const double dfI = valor(roda("Diametros", c), 0);
+    const double dfI = valorResultBranches(roda("Diametros", c), 0);
     c.perfilII = true;
-    EXPECT_NEAR(dfI - valor(roda("Diametros", c), 0), 0.166667 * 2, 2e-3);
+    EXPECT_NEAR(dfI - valorResultBranches(roda("Diametros", c), 0), 0.166667 * 2, 2e-3);
 }
 
 TEST_F(Branches, TipDiameterFromKa)
@@ -180,12 +180,12 @@ TEST_F(Branches, TipDiameterFromKa)
     EXPECT_EQ((*f.itensFatorAlt)[1], ".41");
     EXPECT_EQ(f.itensFatorAlt->back(), num::signedText(gGeo.gFatorAlturaMax).substr(1));
     // ka = 1: da = 2 mn + d; its lower limit follows the ISO class.
-    const double d = 2 * 20 / std::cos(15 * kGrau);
-    EXPECT_NEAR(valor(f, 0), d + 4, 1e-3);
-    const double infClasse10 = valor(f, 1);
+    const double d = 2 * 20 / std::cos(15 * kGrauResultBranches);
+    EXPECT_NEAR(valorResultBranches(f, 0), d + 4, 1e-3);
+    const double infClasse10 = valorResultBranches(f, 1);
     c.textoClasseIso = "07";
     f = roda("Diametros", c);
-    EXPECT_GT(valor(f, 1), infClasse10);
+    EXPECT_GT(valorResultBranches(f, 1), infClasse10);
     EXPECT_EQ(gDadosTol.gClasseIso, 7);
     EXPECT_EQ(gDadosProjeto[299], "7");
     // ka at its largest is 100 %.
@@ -208,8 +208,8 @@ TEST_F(Branches, ReliefLimitsWithTheRootInsideTheBaseCircle)
     const FolhaGeral f = roda("Diametros");
     ASSERT_FALSE(f.falhou);
     // L1 = 0: the root relief ends at 30 % of the tip's roll length.
-    const double rb = 20 * std::cos(20 * kGrau), L2 = std::sqrt(22.0 * 22 - rb * rb);
-    EXPECT_NEAR(valor(f, 0), 2 * std::sqrt(std::pow(0.3 * L2, 2) + rb * rb), 1e-3);
+    const double rb = 20 * std::cos(20 * kGrauResultBranches), L2 = std::sqrt(22.0 * 22 - rb * rb);
+    EXPECT_NEAR(valorResultBranches(f, 0), 2 * std::sqrt(std::pow(0.3 * L2, 2) + rb * rb), 1e-3);
 }
 
 // ---- angles ----------------------------------------------------------------
@@ -221,8 +221,8 @@ TEST_F(Branches, AngleOptions)
     gOpcoes.gOpcaoCalculoAng = 1;
     gGeo.gEvoluta = 0.0149044f;
     FolhaGeral f = roda("Angulos");
-    EXPECT_NEAR(valor(f, 0), 20.0, 1e-4);
-    EXPECT_NEAR(valor(f, 2), 0.349066, 2e-6);
+    EXPECT_NEAR(valorResultBranches(f, 0), 20.0, 1e-4);
+    EXPECT_NEAR(valorResultBranches(f, 2), 0.349066, 2e-6);
     EXPECT_EQ(f.linhas[0]->fonteNotacao, "Symbol");
     EXPECT_EQ(f.titulosRelac, false);
 
@@ -247,12 +247,12 @@ TEST_F(Branches, AngleOptions)
     gGeo.gDistCentros = 63;
     f = roda("Angulos");
     EXPECT_EQ(gGeo.gDistCentros, 63.0f);
-    const double awt = std::acos(std::cos(std::atan(std::tan(20 * kGrau) / std::cos(15 * kGrau))) * 62.117 / 63);
+    const double awt = std::acos(std::cos(std::atan(std::tan(20 * kGrauResultBranches) / std::cos(15 * kGrauResultBranches))) * 62.117 / 63);
     EXPECT_NEAR(gResGer.gAnguloResultado, awt, 2e-4);
     // From the shifts the centre distance is recomputed (x = 0: the reference one).
     gOpcoes.gOpcaoCalculoAng = 0;
     roda("Angulos");
-    EXPECT_NEAR(gGeo.gDistCentros, 60 / std::cos(15 * kGrau), 1e-3);
+    EXPECT_NEAR(gGeo.gDistCentros, 60 / std::cos(15 * kGrauResultBranches), 1e-3);
 }
 
 TEST_F(Branches, RollAngleBelowTheBaseCircleFails)
@@ -270,16 +270,16 @@ TEST_F(Branches, ProfileShiftOptions)
 {
     par();
     gOpcoes.gOpcaoDesloc = 0;
-    gGeo.gEspessura1 = static_cast<float>(kPi * 2 / 2);
+    gGeo.gEspessura1 = static_cast<float>(kPiResultBranches * 2 / 2);
     EXPECT_EQ(roda("DeslPerfil").linhas[0]->valor, "0.000");
 
     // Thicknesses that exactly fill the centre distance: no backlash, x = xE.
     gOpcoes.gOpcaoDesloc = 2;
     gGeo.gDistCentros = 63;
-    const double soma = fSomaDesloc(63, 20 * kGrau, 15 * kGrau);
-    const double t = std::tan(20 * kGrau);
-    gGeo.gEspessura1 = static_cast<float>((2 * 0.3 * t + kPi / 2) * 2);
-    gGeo.gEspessura2 = static_cast<float>((2 * (soma - 0.3) * t + kPi / 2) * 2);
+    const double soma = fSomaDesloc(63, 20 * kGrauResultBranches, 15 * kGrauResultBranches);
+    const double t = std::tan(20 * kGrauResultBranches);
+    gGeo.gEspessura1 = static_cast<float>((2 * 0.3 * t + kPiResultBranches / 2) * 2);
+    gGeo.gEspessura2 = static_cast<float>((2 * (soma - 0.3) * t + kPiResultBranches / 2) * 2);
     FolhaGeral f = roda("DeslPerfil");
     EXPECT_NEAR(gResGer.gJogoTeoricoMin, 0, 1e-4);
     EXPECT_NEAR(gGeo.gDesloc1, gResGer.gDeslocRes1, 1e-4);
@@ -303,7 +303,7 @@ TEST_F(Branches, ProfileShiftOptions)
     gOpcoes.gOpcaoDesloc = 6;
     gDadosTol.gAfastamentoAsne = 0.05f;
     gDadosTol.gAfastamentoSup = 50;
-    gGeo.gEspessura1 = static_cast<float>((2 * 0.3 * t + kPi / 2) * 2 - 0.05);
+    gGeo.gEspessura1 = static_cast<float>((2 * 0.3 * t + kPiResultBranches / 2) * 2 - 0.05);
     roda("DeslPerfil");
     EXPECT_NEAR(gGeo.gDesloc1, 0.3, 1e-4);
 
@@ -326,10 +326,10 @@ TEST_F(Branches, ContactRatioOfAStandardSpurPair)
     gGeo.gLarguraDentado = 20;
     const FolhaGeral f = roda("Recobrim");
     // g alpha = sqrt(ra1^2 - rb1^2) + sqrt(ra2^2 - rb2^2) - a sin(alpha).
-    const double rb1 = 20 * std::cos(20 * kGrau), rb2 = 2 * rb1;
-    const double ga = std::sqrt(22.0 * 22 - rb1 * rb1) + std::sqrt(42.0 * 42 - rb2 * rb2) - 60 * std::sin(20 * kGrau);
-    EXPECT_NEAR(valor(f, 4), ga, 1e-3);
-    EXPECT_NEAR(valor(f, 0), ga / (kPi * 2 * std::cos(20 * kGrau)), 1e-3);
+    const double rb1 = 20 * std::cos(20 * kGrauResultBranches), rb2 = 2 * rb1;
+    const double ga = std::sqrt(22.0 * 22 - rb1 * rb1) + std::sqrt(42.0 * 42 - rb2 * rb2) - 60 * std::sin(20 * kGrauResultBranches);
+    EXPECT_NEAR(valorResultBranches(f, 4), ga, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), ga / (kPiResultBranches * 2 * std::cos(20 * kGrauResultBranches)), 1e-3);
     EXPECT_EQ(f.linhas[1]->valor, "0.000");
     EXPECT_EQ(f.linhas[2]->valor, f.linhas[0]->valor);
     EXPECT_EQ(f.linhas[0]->fonteNotacao, "Symbol");
@@ -347,7 +347,7 @@ protected:
         gDadosTol.gAfastamentoAsne = 0.05f;
         gDadosTol.gTolerEspes = 0.04f;
     }
-    static double d(double beta = 15 * kGrau) { return 40 / std::cos(beta); }
+    static double d(double beta = 15 * kGrauResultBranches) { return 40 / std::cos(beta); }
 };
 
 TEST_F(Measurement, ThicknessTheoreticalLowerUpper)
@@ -368,7 +368,7 @@ TEST_F(Measurement, ThicknessTheoreticalLowerUpper)
     EXPECT_EQ(gDadosProjeto[171], "3.052");
     // Reactivating writes the same rows and slots.
     const FolhaGeral again = roda("Espes");
-    EXPECT_EQ(textos(again), textos(f));
+    EXPECT_EQ(textosResultBranches(again), textosResultBranches(f));
     EXPECT_EQ(gDadosProjeto[169], "3.092");
 }
 
@@ -387,14 +387,14 @@ TEST_F(Measurement, ThicknessFromMeasurementsRoundTrip)
     EXPECT_EQ(gDadosProjeto[169], "3.3");
 
     gOpcoes.gOpcaoEspes = 2;
-    gGeo.gMMedido = static_cast<float>(fDimM(15 * kGrau, sn, 20, d(), 4, "Ext"));
+    gGeo.gMMedido = static_cast<float>(fDimM(15 * kGrauResultBranches, sn, 20, d(), 4, "Ext"));
     f = roda("Espes");
     EXPECT_NEAR(gGeo.gEspessura1, sn, 1e-3);
 
     gOpcoes.gOpcaoEspes = 5;
     gGeo.gNumDentes1 = -60;
     gGeo.gDiamEsfera = 3;
-    gGeo.gMMedido = static_cast<float>(fDimM(15 * kGrau, sn, -60, 120 / std::cos(15 * kGrau), 3, "Int"));
+    gGeo.gMMedido = static_cast<float>(fDimM(15 * kGrauResultBranches, sn, -60, 120 / std::cos(15 * kGrauResultBranches), 3, "Int"));
     f = roda("Espes");
     ASSERT_FALSE(f.falhou);
     EXPECT_NEAR(gGeo.gEspessura1, sn, 1e-3);
@@ -421,8 +421,8 @@ TEST_F(Measurement, ThicknessOnADiameterAndChordal)
     EXPECT_EQ(*f.tituloPrinc, "Espessura cordal normal do dente");
     EXPECT_EQ(f.titulosRelac, true);
     const double r = 20, th = 3.3 / (2 * r);
-    EXPECT_NEAR(valor(f, 0), 2 * r * std::sin(th), 1e-3);
-    EXPECT_NEAR(valor(f, 4), 2 + r * (1 - std::cos(th)), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), 2 * r * std::sin(th), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), 2 + r * (1 - std::cos(th)), 1e-3);
     for (int i : {1, 2, 3, 5, 6, 7, 8, 9})
         EXPECT_FALSE(f.linhas[i]) << i;
     EXPECT_FLOAT_EQ(gResGer.gAlturaCordal, static_cast<float>(num::parseNumber(f.linhas[4]->valor)));
@@ -463,15 +463,15 @@ TEST_F(Measurement, SpanTheoreticalLowerUpperOfASpurWheel)
     EXPECT_EQ(f.linhas[2]->notacao, "W3s");
     // mn = 2: twice the check value 7.6604 of module 1; the limits move by
     // the thickness allowances times cos(alpha n).
-    const double c = std::cos(20 * kGrau);
-    EXPECT_NEAR(valor(f, 0), 2 * 7.6604, 2e-3);
+    const double c = std::cos(20 * kGrauResultBranches);
+    EXPECT_NEAR(valorResultBranches(f, 0), 2 * 7.6604, 2e-3);
     EXPECT_NEAR(gResGer.gDimW, 2 * 7.66044 - 0.09 * c, 1e-4);
     EXPECT_NEAR(gResGer.gDimWRes4, 2 * 7.66044 - 0.05 * c, 1e-4);
-    const double db = 40 * std::cos(20 * kGrau);
-    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + std::pow(gResGer.gDimW, 2)), 1e-3);
+    const double db = 40 * std::cos(20 * kGrauResultBranches);
+    EXPECT_NEAR(valorResultBranches(f, 4), std::sqrt(db * db + std::pow(gResGer.gDimW, 2)), 1e-3);
     EXPECT_EQ(f.linhas[5]->valor, "0.000");  // spur: no face width needed
     EXPECT_FALSE(f.linhas[3]);
-    EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPi - 0.05));
+    EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPiResultBranches - 0.05));
     EXPECT_EQ(gDadosProjeto[169], num::generalText(gGeo.gEspessura1));
     EXPECT_EQ(gDadosProjeto[200], num::generalText(gResGer.gDimWRes4));
 }
@@ -489,14 +489,14 @@ TEST_F(Measurement, SpanTangencyDiameterOfAHelicalWheel)
     gGeo.gEspessura1 = 3.2f;
     gOpcoes.gOpcaoDimW = 1;
     const FolhaGeral f = roda("DimW");
-    const double b = 15 * kGrau, at = gGeo.gAnguloPressaoT, mt = 2 / std::cos(b), db = d() * std::cos(at);
-    const double bb = std::asin(std::sin(b) * std::cos(20 * kGrau));
-    const double wt = mt * std::cos(at) * (3 * kPi + 20 * fInv(at) + 3.1 / std::cos(b) / mt);  // transverse
+    const double b = 15 * kGrauResultBranches, at = gGeo.gAnguloPressaoT, mt = 2 / std::cos(b), db = d() * std::cos(at);
+    const double bb = std::asin(std::sin(b) * std::cos(20 * kGrauResultBranches));
+    const double wt = mt * std::cos(at) * (3 * kPiResultBranches + 20 * fInv(at) + 3.1 / std::cos(b) / mt);  // transverse
     const double w = wt * std::cos(bb);                                                         // normal: Wi
     EXPECT_NEAR(gResGer.gDimW, w, 1e-4);
-    EXPECT_NEAR(valor(f, 4), std::sqrt(db * db + std::pow(w * std::cos(bb), 2)), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), std::sqrt(db * db + std::pow(w * std::cos(bb), 2)), 1e-3);
     EXPECT_EQ(f.linhas[4]->notacao, "dMti");
-    EXPECT_NEAR(valor(f, 6), std::floor(10 * gResGer.gDimW * std::sin(bb)) / 10, 1e-9);
+    EXPECT_NEAR(valorResultBranches(f, 6), std::floor(10 * gResGer.gDimW * std::sin(bb)) / 10, 1e-9);
     EXPECT_EQ(gGeo.gEspessura1, 3.2f);  // entered thicknesses unchanged
     EXPECT_EQ(gGeo.gEspessuraMin1, 3.1f);
 }
@@ -515,30 +515,30 @@ TEST_F(Measurement, SpanFromSpansOverQTeeth)
     gOpcoes.gOpcaoDimW = 2;
     const FolhaGeral f = roda("DimW");
     EXPECT_EQ(f.linhas[0]->notacao, "W10i");
-    const double pb = kPi * 2 * std::cos(20 * kGrau);
-    EXPECT_NEAR(valor(f, 0), 15.1 + 7 * pb, 1e-3);
-    EXPECT_NEAR(valor(f, 1), 15.2 + 7 * pb, 1e-3);
+    const double pb = kPiResultBranches * 2 * std::cos(20 * kGrauResultBranches);
+    EXPECT_NEAR(valorResultBranches(f, 0), 15.1 + 7 * pb, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), 15.2 + 7 * pb, 1e-3);
     EXPECT_EQ(gGeo.gWMax, 15.1f);
     EXPECT_EQ(gDadosProjeto[205], "15.2");
     EXPECT_EQ(gDadosProjeto[206], "15.1");
-    EXPECT_EQ(textos(roda("DimW")), textos(f));
+    EXPECT_EQ(textosResultBranches(roda("DimW")), textosResultBranches(f));
     // q = k gives the measured spans back.
     gGeo.gKMedido = 3;
     const FolhaGeral g = roda("DimW");
-    EXPECT_NEAR(valor(g, 0), 15.1, 1e-3);
-    EXPECT_NEAR(valor(g, 1), 15.2, 1e-3);
+    EXPECT_NEAR(valorResultBranches(g, 0), 15.1, 1e-3);
+    EXPECT_NEAR(valorResultBranches(g, 1), 15.2, 1e-3);
 }
 
 TEST_F(Measurement, SpanFromDimensionsOverBalls)
 {
     gGeo.gKMedido = 3;
-    gGeo.gMMax = static_cast<float>(fDimM(15 * kGrau, 3.1, 20, d(), 4, "Ext"));  // lower, slot 113
-    gGeo.gMMin = static_cast<float>(fDimM(15 * kGrau, 3.2, 20, d(), 4, "Ext"));  // upper, slot 112
+    gGeo.gMMax = static_cast<float>(fDimM(15 * kGrauResultBranches, 3.1, 20, d(), 4, "Ext"));  // lower, slot 113
+    gGeo.gMMin = static_cast<float>(fDimM(15 * kGrauResultBranches, 3.2, 20, d(), 4, "Ext"));  // upper, slot 112
     const float mMin = gGeo.gMMin;
     gOpcoes.gOpcaoDimW = 3;
     const FolhaGeral f = roda("DimW");
-    EXPECT_NEAR(valor(f, 0), fDimW(3.1, 20, 3), 1e-3);
-    EXPECT_NEAR(valor(f, 1), fDimW(3.2, 20, 3), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), fDimW(3.1, 20, 3), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), fDimW(3.2, 20, 3), 1e-3);
     EXPECT_EQ(gGeo.gMMin, mMin);
 }
 
@@ -549,15 +549,15 @@ TEST_F(Measurement, OverBallsExternalAndInternal)
     gOpcoes.gOpcaoDimM = 0;
     FolhaGeral f = roda("DimM");
     EXPECT_EQ(f.caption, " Resultados - Dimensão M sobre esferas ");
-    const double snT = kPi;
+    const double snT = kPiResultBranches;
     EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(snT - 0.05));
     EXPECT_FLOAT_EQ(gGeo.gEspessuraMin1, static_cast<float>(snT - 0.09));
     // Each dimension gives its thickness back through the inverse (1 µm).
     const double at = gGeo.gAnguloPressaoT;
-    EXPECT_NEAR(fSnDeM(gResGer.gDimMTeorica, 4, 15 * kGrau, at, 20, d(), "Ext"), snT, 1e-3);
-    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 4, 15 * kGrau, at, 20, d(), "Ext"), gGeo.gEspessuraMin1, 1e-3);
-    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes2, 4, 15 * kGrau, at, 20, d(), "Ext"), gGeo.gEspessura1, 1e-3);
-    EXPECT_LT(valor(f, 1), valor(f, 2));
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMTeorica, 4, 15 * kGrauResultBranches, at, 20, d(), "Ext"), snT, 1e-3);
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 4, 15 * kGrauResultBranches, at, 20, d(), "Ext"), gGeo.gEspessuraMin1, 1e-3);
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes2, 4, 15 * kGrauResultBranches, at, 20, d(), "Ext"), gGeo.gEspessura1, 1e-3);
+    EXPECT_LT(valorResultBranches(f, 1), valorResultBranches(f, 2));
     EXPECT_EQ(f.linhas[6]->notacao, "dMs");
     EXPECT_EQ(gDadosProjeto[111], num::generalText(gResGer.gDimMRes2));
 
@@ -570,11 +570,11 @@ TEST_F(Measurement, OverBallsExternalAndInternal)
     ASSERT_FALSE(f.falhou);
     EXPECT_EQ(f.caption, " Resultados - Dimensão M entre esferas ");
     EXPECT_EQ(*f.tituloPrinc, "Dimensão M entre esferas");
-    EXPECT_FLOAT_EQ(gGeo.gEspessuraMin1, static_cast<float>(kPi + 0.05));
-    EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPi + 0.09));
+    EXPECT_FLOAT_EQ(gGeo.gEspessuraMin1, static_cast<float>(kPiResultBranches + 0.05));
+    EXPECT_FLOAT_EQ(gGeo.gEspessura1, static_cast<float>(kPiResultBranches + 0.09));
     EXPECT_EQ(gGeo.gNumDentes1, -60);
-    EXPECT_LT(valor(f, 1), valor(f, 2));  // thicker teeth push the balls outwards
-    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 3, 15 * kGrau, at, -60, gGeo.gDiamRef1, "Int"), kPi + 0.05, 1e-3);
+    EXPECT_LT(valorResultBranches(f, 1), valorResultBranches(f, 2));  // thicker teeth push the balls outwards
+    EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, 3, 15 * kGrauResultBranches, at, -60, gGeo.gDiamRef1, "Int"), kPiResultBranches + 0.05, 1e-3);
 }
 
 // Dimensions measured over balls DM2 converted to the balls DM: with equal
@@ -589,13 +589,13 @@ TEST_F(Measurement, OverBallsFromMeasurements)
     gDadosProjeto[113] = "45.1";
     gOpcoes.gOpcaoDimM = 3;
     FolhaGeral f = roda("DimM");
-    EXPECT_NEAR(valor(f, 0), 45.1, 1e-3);
-    EXPECT_NEAR(valor(f, 1), 45.2, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), 45.1, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), 45.2, 1e-3);
     EXPECT_EQ(f.linhas[4]->notacao, "dMi");
     EXPECT_EQ(gGeo.gMMin, 45.2f);
     EXPECT_EQ(gDadosProjeto[112], "45.2");
     EXPECT_EQ(gDadosProjeto[113], "45.1");
-    EXPECT_EQ(textos(roda("DimM")), textos(f));
+    EXPECT_EQ(textosResultBranches(roda("DimM")), textosResultBranches(f));
 
     // From spans over q teeth: the thickness of the span, then its M.
     gGeo.gKDimW = 3;
@@ -603,13 +603,13 @@ TEST_F(Measurement, OverBallsFromMeasurements)
     gGeo.gWMin = static_cast<float>(fDimW(3.2, 20, 3));
     gOpcoes.gOpcaoDimM = 2;
     f = roda("DimM");
-    EXPECT_NEAR(valor(f, 0), fDimM(15 * kGrau, 3.1, 20, d(), 4, "Ext"), 1e-3);
-    EXPECT_NEAR(valor(f, 1), fDimM(15 * kGrau, 3.2, 20, d(), 4, "Ext"), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 0), fDimM(15 * kGrauResultBranches, 3.1, 20, d(), 4, "Ext"), 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 1), fDimM(15 * kGrauResultBranches, 3.2, 20, d(), 4, "Ext"), 1e-3);
 }
 
 TEST_F(Measurement, OnePinInARack)
 {
-    gGeo.gEspessura1 = static_cast<float>(kPi);  // mn π / 2
+    gGeo.gEspessura1 = static_cast<float>(kPiResultBranches);  // mn π / 2
     gGeo.gDiamEsfera = 3.5f;
     gEntCap.gDiamEixo = 0;
     gOpcoes.gOpcaoDimM = 4;
@@ -646,7 +646,7 @@ TEST_F(Measurement, BallCentresInsideTheBaseCircleGiveNoDimension)
         EXPECT_EQ(f.falhou, !c.real) << c.ext << " " << c.dm;
         if (c.real) {
             EXPECT_GT(inv, 0);
-            EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, c.dm, 15 * kGrau, at, c.z, d, c.ext), gGeo.gEspessuraMin1, 1e-3);
+            EXPECT_NEAR(fSnDeM(gResGer.gDimMRes1, c.dm, 15 * kGrauResultBranches, at, c.z, d, c.ext), gGeo.gEspessuraMin1, 1e-3);
             continue;
         }
         EXPECT_EQ(env.messages->shown.size(), mensagens + 1);
@@ -787,7 +787,7 @@ TEST_F(Tempo, ShavingStrokesAndNotes)
     t.gQuantidadeTempo = 4;
     gGeo.gLargura1 = 25;
     gGeo.gLargura2 = 22;  // useful width min(25, 22 - 2) = 20
-    gGeo.gAnguloHelice1 = 15 * kGrau;
+    gGeo.gAnguloHelice1 = 15 * kGrauResultBranches;
     gGeo.gAnguloHelice2 = 0;
     t.gDirecaoMesa = 1;
     FolhaGeral f = roda("Tempo");
@@ -800,17 +800,17 @@ TEST_F(Tempo, ShavingStrokesAndNotes)
 
     t.gDirecaoMesa = 2;
     f = roda("Tempo");
-    EXPECT_NEAR(valor(f, 4), 30 * std::sin(15 * kGrau) + 1, 1e-3);
+    EXPECT_NEAR(valorResultBranches(f, 4), 30 * std::sin(15 * kGrauResultBranches) + 1, 1e-3);
     EXPECT_EQ(*f.textos[0], "Foi adotado sobre-curso total de 1 mm.");
     EXPECT_EQ(*f.textos[1], "Rasqueteado transversal (Underpass)");
 
     // Diagonal: the stroke over the usable width less 2 mm.
     t.gDirecaoMesa = 0;
-    gPerfilRef.gAngChanfro = static_cast<float>(kPi / 4);
+    gPerfilRef.gAngChanfro = static_cast<float>(kPiResultBranches / 4);
     f = roda("Tempo");
-    const double L = (25 - 18 * std::cos(15 * kGrau)) / std::cos(static_cast<double>(gPerfilRef.gAngChanfro));
-    EXPECT_NEAR(valor(f, 4), L, 1e-3);
-    gPerfilRef.gAngChanfro = 30 * kGrau;
+    const double L = (25 - 18 * std::cos(15 * kGrauResultBranches)) / std::cos(static_cast<double>(gPerfilRef.gAngChanfro));
+    EXPECT_NEAR(valorResultBranches(f, 4), L, 1e-3);
+    gPerfilRef.gAngChanfro = 30 * kGrauResultBranches;
     f = roda("Tempo");
     EXPECT_EQ(*f.tituloPrinc, "Tempo para rasqueteamento diagonal");
     EXPECT_EQ(*f.textos[1], "Rasqueteado diagonal-longitudinal");

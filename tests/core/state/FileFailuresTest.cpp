@@ -14,7 +14,6 @@
 #include "support/Recording.h"
 
 using namespace zarv;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -56,8 +55,8 @@ TEST(FileFailures, AWriteCutShortLeavesTheOldFileWhole)
     EXPECT_FALSE(escrito);
     EXPECT_EQ(platform::lastFileError(), "Arquivo grande demais");
     EXPECT_EQ(*platform::readRegularFile(alvo, 100), "antigo");
-    for (const auto& e : fs::directory_iterator(env.root))
-        EXPECT_TRUE(e.path() == alvo || fs::is_directory(e.path())) << e.path();
+    for (const auto& e : std::filesystem::directory_iterator(env.root))
+        EXPECT_TRUE(e.path() == alvo || std::filesystem::is_directory(e.path())) << e.path();
 
     // Without a commit nothing replaces the target either.
     {

@@ -61,11 +61,10 @@ TEST(ProgramState, TypesCarryThePrecision)
 TEST(DataFolders, FirstStartCopiesDefaultsAndNeverOverwrites)
 {
     test::TestEnvironment env;
-    namespace fs = std::filesystem;
     for (const char* f : {"zvaparencia", "zvimage", "zvcodmaq", "zvmaquinas", "zvconfig", "zvdxf", "zvvemor", "zvvemor/Vemor", "zvAjuda"})
-        EXPECT_TRUE(fs::is_directory(fs::path(platform::dataRoot()) / f)) << f;
-    EXPECT_EQ(gPastas.gPastaSetup, (fs::path(platform::dataRoot()) / "zvconfig").string());
-    EXPECT_TRUE(fs::is_regular_file(fs::path(gPastas.gPastaSetup) / "ArqSetup.txt"));
+        EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(platform::dataRoot()) / f)) << f;
+    EXPECT_EQ(gPastas.gPastaSetup, (std::filesystem::path(platform::dataRoot()) / "zvconfig").string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(gPastas.gPastaSetup) / "ArqSetup.txt"));
 
     const std::string mine = platform::joinPath(gPastas.gPastaAparencia, "ArqAparencia.txt");
     ASSERT_TRUE(platform::writeLinesAtomically(mine, {"mine"}));
@@ -74,7 +73,7 @@ TEST(DataFolders, FirstStartCopiesDefaultsAndNeverOverwrites)
     ASSERT_TRUE(lines);
     EXPECT_EQ(lines->front(), "mine");
     EXPECT_EQ(platform::placeholderFileName("cgc"),
-              (fs::path(platform::projectFolder()) / "sem_nome.cgc").string());
+              (std::filesystem::path(platform::projectFolder()) / "sem_nome.cgc").string());
 }
 
 namespace {
@@ -108,12 +107,11 @@ private:
 // system error escapes, and no folder path is set (nothing lands beside the program).
 TEST(DataFolders, AFolderThatCannotBeUsedIsNamedAndNoPathIsSet)
 {
-    namespace fs = std::filesystem;
     test::TestEnvironment env;
     const std::string occupied = platform::joinPath(env.root, "occupied");
     std::ofstream(occupied) << "x";
     const std::string withFile = platform::joinPath(env.root, "withfile");
-    fs::create_directories(withFile);
+    std::filesystem::create_directories(withFile);
     std::ofstream(platform::joinPath(withFile, "zvconfig")) << "x";
     for (const std::string& root : {occupied, withFile}) {
         SCOPED_TRACE(root);
@@ -135,10 +133,10 @@ TEST(DataFolders, AFolderThatCannotBeUsedIsNamedAndNoPathIsSet)
         const std::string locked = platform::joinPath(env.root, "locked");
         platform::setDataRoot(locked);
         ASSERT_TRUE(platform::prepareDataFolders());
-        fs::permissions(platform::joinPath(locked, "zvconfig"), fs::perms::none);
+        std::filesystem::permissions(platform::joinPath(locked, "zvconfig"), std::filesystem::perms::none);
         EXPECT_FALSE(platform::prepareDataFolders());
         EXPECT_NE(platform::dataFoldersProblem().find("zvconfig"), std::string::npos);
-        fs::permissions(platform::joinPath(locked, "zvconfig"), fs::perms::owner_all);
+        std::filesystem::permissions(platform::joinPath(locked, "zvconfig"), std::filesystem::perms::owner_all);
     }
     platform::setDataRoot(platform::joinPath(env.root, "data"));
 }
@@ -248,25 +246,24 @@ TEST(Files, LineReaderStopsAtItsByteCap)
 // link planted under a temporary name.
 TEST(Files, AtomicWriteKeepsModeAndLinksAndIgnoresPlantedNames)
 {
-    namespace fs = std::filesystem;
     test::TestEnvironment env;
     const std::string target = platform::joinPath(env.root, "a.cgc");
     const std::string victim = platform::joinPath(env.root, "victim");
     std::ofstream(victim) << "keep";
-    fs::create_symlink(victim, target + ".tmp~");  // the fixed name of old
+    std::filesystem::create_symlink(victim, target + ".tmp~");  // the fixed name of old
     ASSERT_TRUE(platform::writeFileAtomically(target, "one"));
     EXPECT_EQ(*platform::readRegularFile(victim, 100), "keep");
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
     ASSERT_TRUE(platform::writeFileAtomically(target, "two"));
-    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 
     const std::string link = platform::joinPath(env.root, "link.cgc");
-    fs::create_symlink(target, link);
+    std::filesystem::create_symlink(target, link);
     ASSERT_TRUE(platform::writeFileAtomically(link, "three"));
-    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(*platform::readRegularFile(target, 100), "three");
     std::size_t entries = 0;
-    for ([[maybe_unused]] const auto& e : fs::directory_iterator(env.root))
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(env.root))
         ++entries;
     EXPECT_EQ(entries, 6u) << "data, zarvdata, victim, the old temporary name, a.cgc, link.cgc: nothing left over";
 }
@@ -321,10 +318,9 @@ void salvaInterrompido(const std::string& alvo)
 // stay.
 TEST(Files, LeftoversOfInterruptedSavesGoAndAUsersFilesStay)
 {
-    namespace fs = std::filesystem;
     test::TestEnvironment env;
     const std::string pasta = platform::joinPath(env.root, "projetos");
-    fs::create_directories(pasta);
+    std::filesystem::create_directories(pasta);
     salvaInterrompido(platform::joinPath(pasta, "t006.prj"));
     const auto sobras = nomesEm(pasta);
     ASSERT_EQ(sobras.size(), 1u);
@@ -338,8 +334,8 @@ TEST(Files, LeftoversOfInterruptedSavesGoAndAUsersFilesStay)
     for (const std::string& n : doUsuario)
         std::ofstream(platform::joinPath(pasta, n)) << "meu";
     std::ofstream(platform::joinPath(pasta, "meu.txt")) << "meu";
-    fs::create_symlink(platform::joinPath(pasta, "meu.txt"), platform::joinPath(pasta, ".meu.txt.zarvell-temp-Link01"));
-    fs::create_directory(platform::joinPath(pasta, ".pasta.zarvell-temp-Pasta1"));
+    std::filesystem::create_symlink(platform::joinPath(pasta, "meu.txt"), platform::joinPath(pasta, ".meu.txt.zarvell-temp-Link01"));
+    std::filesystem::create_directory(platform::joinPath(pasta, ".pasta.zarvell-temp-Pasta1"));
     for (const char* n : {".meu.txt.zarvell-temp-Link01", ".pasta.zarvell-temp-Pasta1"})
         EXPECT_TRUE(platform::isTemporaryFileName(n)) << n;
     for (const std::string& n : doUsuario)
@@ -353,9 +349,9 @@ TEST(Files, LeftoversOfInterruptedSavesGoAndAUsersFilesStay)
     EXPECT_EQ(std::count(depois.begin(), depois.end(), sobras[0]), 0) << "the leftover is removed";
     for (const std::string& n : doUsuario)
         EXPECT_EQ(*platform::readRegularFile(platform::joinPath(pasta, n), 10), "meu") << n;
-    EXPECT_TRUE(fs::is_symlink(platform::joinPath(pasta, ".meu.txt.zarvell-temp-Link01")));
+    EXPECT_TRUE(std::filesystem::is_symlink(platform::joinPath(pasta, ".meu.txt.zarvell-temp-Link01")));
     EXPECT_EQ(*platform::readRegularFile(platform::joinPath(pasta, "meu.txt"), 10), "meu");
-    EXPECT_TRUE(fs::is_directory(platform::joinPath(pasta, ".pasta.zarvell-temp-Pasta1")));
+    EXPECT_TRUE(std::filesystem::is_directory(platform::joinPath(pasta, ".pasta.zarvell-temp-Pasta1")));
     EXPECT_EQ(std::count_if(depois.begin(), depois.end(), [](const std::string& n) {
                   return n.starts_with(".outro.prj.zarvell-temp-");
               }), 1) << "the running save keeps its file";

@@ -13,9 +13,9 @@ using namespace zarv;
 namespace {
 
 // Stored results are single-precision mm from whole or half micrometres.
-constexpr double kTolMm = 1e-7;
+constexpr double kTolMmGearDeviations = 1e-7;
 
-float resultado(int i, int roda)
+float resultadoGearDeviations(int i, int roda)
 {
     const auto& t = gDadosTol;
     const float r1[] = {t.gDesvioFormaPerfil1, t.gDesvioAngularPerfil1, t.gFf1, t.gFp1, t.gFpe1, t.gFu1,
@@ -53,13 +53,13 @@ TEST_F(ParReto, SpurPairAtQualities5And8)
                          0.016, 0.02, 0.016, 0.012, 0.032, 0.011, 0.045, 0.02};
     calculaTodos(5);
     for (int i = 0; i < 17; ++i) {
-        EXPECT_NEAR(resultado(i, 1), q5[i], kTolMm) << "index " << i;
-        EXPECT_NEAR(resultado(i, 2), q5[i], kTolMm) << "index " << i;
+        EXPECT_NEAR(resultadoGearDeviations(i, 1), q5[i], kTolMmGearDeviations) << "index " << i;
+        EXPECT_NEAR(resultadoGearDeviations(i, 2), q5[i], kTolMmGearDeviations) << "index " << i;
     }
     EXPECT_EQ(gDadosTol.gClasseDiametro1, 22.4f);
     EXPECT_EQ(gDadosTol.gClasseLargura1, 10.0f);
     calculaTodos(8);
-    for (int i = 0; i < 17; ++i) EXPECT_NEAR(resultado(i, 1), q8[i], kTolMm) << "index " << i;
+    for (int i = 0; i < 17; ++i) EXPECT_NEAR(resultadoGearDeviations(i, 1), q8[i], kTolMmGearDeviations) << "index " << i;
     EXPECT_EQ(gDadosTol.gBaseCompostoTang1, gDadosTol.gDesvioCompostoTang1);
     EXPECT_EQ(gDadosTol.gBaseSaltoRadial2, gDadosTol.gSaltoRadial2);
 }
@@ -69,7 +69,7 @@ TEST_F(ParReto, IndexTwoReadsTheStoredIndicesZeroAndOne)
     gDadosTol.gDesvioFormaPerfil1 = 0.003f;
     gDadosTol.gDesvioAngularPerfil1 = 0.004f;
     sCalculaDesvio(2, 5);
-    EXPECT_NEAR(gDadosTol.gFf1, 0.005, kTolMm);
+    EXPECT_NEAR(gDadosTol.gFf1, 0.005, kTolMmGearDeviations);
     gDadosTol.gFp1 = 0.123f;
     sCalculaDesvio(4, 5);
     EXPECT_EQ(gDadosTol.gFpe1, 0.123f);
@@ -79,7 +79,7 @@ TEST_F(ParReto, FourTeethGiveNoEighthArc)
 {
     gGeo.gNumDentes1 = 4;
     sCalculaDesvio(7, 5);
-    EXPECT_NEAR(gDadosTol.gDesvioPassoOitavo1, 0.001, kTolMm);
+    EXPECT_NEAR(gDadosTol.gDesvioPassoOitavo1, 0.001, kTolMmGearDeviations);
 }
 
 TEST_F(ParReto, ToleranceModuleComputesWheelOneOnly)
@@ -92,7 +92,7 @@ TEST_F(ParReto, ToleranceModuleComputesWheelOneOnly)
     EXPECT_EQ(gDadosTol.gDesvioFormaPerfil2, 9);
     EXPECT_EQ(gDadosTol.gDesvioCompostoTang2, 9) << "index 15 skips wheel 2";
     // Indices 13, 14 and 16 write both wheels, with wheel 2's class as it stands (here none: 0).
-    EXPECT_NEAR(gDadosTol.gSaltoRadial2, 0.001, kTolMm);
+    EXPECT_NEAR(gDadosTol.gSaltoRadial2, 0.001, kTolMmGearDeviations);
 }
 
 TEST_F(ParReto, RackTakesThePinionValues)
@@ -103,7 +103,7 @@ TEST_F(ParReto, RackTakesThePinionValues)
     gGeo.gDiamRef2 = 5000;
     gGeo.gLarguraDentado = 30;
     calculaTodos(7);
-    for (int i = 0; i <= 12; ++i) EXPECT_EQ(resultado(i, 1), resultado(i, 2)) << "index " << i;
+    for (int i = 0; i <= 12; ++i) EXPECT_EQ(resultadoGearDeviations(i, 1), resultadoGearDeviations(i, 2)) << "index " << i;
     EXPECT_EQ(gDadosTol.gClasseLargura1, 30.0f);
 }
 

@@ -17,7 +17,7 @@ using namespace zarv;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauToleranceModule = 3.141592654 / 180;
 
 struct ModuloTOL : ::testing::Test {
     test::TestEnvironment env;
@@ -26,9 +26,9 @@ struct ModuloTOL : ::testing::Test {
         gModulo = "tol";
         gGeo.gNumDentes1 = 20;
         gGeo.gModuloNormal = 2;
-        gGeo.gAnguloPressao = static_cast<float>(20 * kGrau);
+        gGeo.gAnguloPressao = static_cast<float>(20 * kGrauToleranceModule);
         gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
-        gGeo.gRaioBase1 = static_cast<float>(40.0 * std::cos(20 * kGrau) / 2);
+        gGeo.gRaioBase1 = static_cast<float>(40.0 * std::cos(20 * kGrauToleranceModule) / 2);
         gGeo.gDiamRef1 = 40;
         gGeo.gLargura1 = 20;
     }
@@ -71,7 +71,7 @@ TEST_F(ModuloTOL, EndLimitsFollowTheStartAsKept)
 {
     gGeo.gNumDentes1 = 2000;
     gGeo.gModuloNormal = 12;
-    gGeo.gAnguloPressao = static_cast<float>(12 * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(12 * kGrauToleranceModule);
     gGeo.gAnguloPressaoT = gGeo.gAnguloPressao;
     ASSERT_EQ(static_cast<double>(static_cast<float>(23864.868)), 23864.8671875);
     const auto digitado = fLimitesInspecao(1, 23864.868);

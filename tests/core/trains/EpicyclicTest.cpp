@@ -17,19 +17,19 @@ using namespace zarv::trains;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauEpicyclic = 3.141592654 / 180;
 
 // The train's inputs: dP, u, mn, alpha n, beta.
-void entradas(float dP, double u, float mn = 2, double alfa = 20, double beta = 0)
+void entradasEpicyclic(float dP, double u, float mn = 2, double alfa = 20, double beta = 0)
 {
     gDadosJogo.gDiamCentrosPlan = dP;
     gDadosJogo.gRelacaoJDR = u;
     gGeo.gModuloNormal = mn;
-    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrau);
-    gGeo.gAnguloHelice = static_cast<float>(beta * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrauEpicyclic);
+    gGeo.gAnguloHelice = static_cast<float>(beta * kGrauEpicyclic);
 }
 
-const OpcaoEpicicloidal* linha(const TabelaEpicicloidal& t, int zZ, int zP)
+const OpcaoEpicicloidal* linhaEpicyclic(const TabelaEpicicloidal& t, int zZ, int zP)
 {
     auto it = std::find_if(t.linhas.begin(), t.linhas.end(),
                            [&](const OpcaoEpicicloidal& o) { return o.zZ == zZ && o.zP == zP; });
@@ -41,12 +41,12 @@ const OpcaoEpicicloidal* linha(const TabelaEpicicloidal& t, int zZ, int zP)
 TEST(Epicyclic, ExactTrainIsFoundAndPreferred)
 {
     test::TestEnvironment env;
-    entradas(100, 5);
+    entradasEpicyclic(100, 5);
     const TabelaEpicicloidal t = fTabelaEpicicloidal();
     EXPECT_FLOAT_EQ(gGeo.gDistCentros, 50);
     EXPECT_EQ(gDadosProjeto[64], "50");
     EXPECT_FLOAT_EQ(gGeo.gRelacao, 1.5f);
-    const OpcaoEpicicloidal* o = linha(t, 20, 30);
+    const OpcaoEpicicloidal* o = linhaEpicyclic(t, 20, 30);
     ASSERT_NE(o, nullptr);
     const auto textos = fTextosEpicicloidal(*o);
     EXPECT_EQ(textos[1], "020");
@@ -66,7 +66,7 @@ TEST(Epicyclic, EveryRowKeepsTheRulesOfTheTrain)
     for (const Caso& c : {Caso{100, 5, 2, 0}, Caso{100, 4.3, 2, 0}, Caso{240, 7.7, 3, 15}, Caso{60, 3.2, 1, 8},
                           Caso{300, 8.5, 2.5, 20}}) {
         SCOPED_TRACE(std::to_string(c.dP) + " " + std::to_string(c.u));
-        entradas(c.dP, c.u, c.mn, 20, c.beta);
+        entradasEpicyclic(c.dP, c.u, c.mn, 20, c.beta);
         const TabelaEpicicloidal t = fTabelaEpicicloidal();
         ASSERT_FALSE(t.linhas.empty());
         for (size_t r = 0; r < t.linhas.size(); ++r) {
@@ -105,18 +105,18 @@ TEST(Epicyclic, NothingFitsGivesAnEmptyTable)
 {
     test::TestEnvironment env;
     // A planet circle of 9 mm cannot hold teeth of 10 mm module.
-    entradas(9, 5, 10);
+    entradasEpicyclic(9, 5, 10);
     TabelaEpicicloidal t = fTabelaEpicicloidal();
     EXPECT_TRUE(t.linhas.empty());
     EXPECT_EQ(t.linhaPreferida, 0);
     // Inputs that are not there yet (no module) give no row and no fault.
-    entradas(100, 5, 0);
+    entradasEpicyclic(100, 5, 0);
     t = fTabelaEpicicloidal();
     EXPECT_TRUE(t.linhas.empty());
     // A planet circle near the single's range (an opened file's): tooth
     // sums beyond every integer are no candidates, and never compared as
     // integers with the next one.
-    entradas(3e38f, 5, 2);
+    entradasEpicyclic(3e38f, 5, 2);
     t = fTabelaEpicicloidal();
     EXPECT_TRUE(t.linhas.empty());
 }
@@ -135,9 +135,9 @@ TEST(Epicyclic, PlanetCircleAndChoiceFillTheBoxSlotsAndSettings)
     EXPECT_TRUE(nav.host().ctl("frmJDR4", "cmdJDRAltera", 1).enabled);
     EXPECT_NE(std::find(nav.log().begin(), nav.log().end(), "show frmRelTransJDR"), nav.log().end());
 
-    entradas(100, 5);
+    entradasEpicyclic(100, 5);
     const TabelaEpicicloidal t = fTabelaEpicicloidal();
-    const OpcaoEpicicloidal* o = linha(t, 20, 30);
+    const OpcaoEpicicloidal* o = linhaEpicyclic(t, 20, 30);
     ASSERT_NE(o, nullptr);
     nav.windows().log.clear();
     OpcoesJDR opcoes;
@@ -168,7 +168,7 @@ TEST(Epicyclic, PlanetCircleAndChoiceFillTheBoxSlotsAndSettings)
 TEST(Epicyclic, SchemeDrawsThePitchCirclesToScale)
 {
     test::TestEnvironment env;
-    entradas(100, 5);
+    entradasEpicyclic(100, 5);
     test::RecordingSurface s;
     ASSERT_TRUE(sDesenhaEsquema(s, 20, 30, -80));
     EXPECT_FLOAT_EQ(gDadosDes.gJanelaXMin, -96);

@@ -36,7 +36,7 @@ std::vector<JogoRodas> porVarredura(double u, FaixaDentes f, float erroAdm, int 
     return v;
 }
 
-std::vector<std::array<int, 4>> rodas(const Pesquisa& p)
+std::vector<std::array<int, 4>> rodasRatioSearch(const Pesquisa& p)
 {
     std::vector<std::array<int, 4>> v;
     for (const auto& j : p.jogos)
@@ -81,7 +81,7 @@ TEST(RatioSearch, OneStageKnownSolutions)
 TEST(RatioSearch, TwoStagesKnownSolutionsAndConditions)
 {
     Pesquisa p = fPesquisaDoisEstagios(1, {20, 22}, fErroAdmissivel(9), 200, 0, 0);
-    EXPECT_EQ(rodas(p), (std::vector<std::array<int, 4>>{{20, 20, 20, 20}, {20, 20, 21, 21}, {20, 20, 22, 22},
+    EXPECT_EQ(rodasRatioSearch(p), (std::vector<std::array<int, 4>>{{20, 20, 20, 20}, {20, 20, 21, 21}, {20, 20, 22, 22},
                                                          {21, 21, 21, 21}, {21, 21, 22, 22}, {22, 22, 22, 22}}));
     EXPECT_EQ(fLinhaTabela(2, p.jogos[1], true),
               (std::vector<std::string>{"2", "20", "20", "21", "21", "1.000000000", "0.000000000"}));

@@ -19,12 +19,12 @@ using namespace zarv::trains;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauStepLimitedTargets = 3.141592654 / 180;
 
-void par(double alfa)
+void parStepLimitedTargets(double alfa)
 {
     gGeo.gModuloNormal = 0.5f;
-    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrau);
+    gGeo.gAnguloPressao = static_cast<float>(alfa * kGrauStepLimitedTargets);
     gGeo.gAnguloHelice = 0;
 }
 
@@ -35,7 +35,7 @@ void par(double alfa)
 TEST(StepLimitedTargets, OnePairTable)
 {
     test::TestEnvironment env;
-    par(14.5);
+    parStepLimitedTargets(14.5);
     gGeo.gRelacao = 1;
     gGeo.gRelacaoPar = 1;
     gGeo.gDistCentros = 40;
@@ -54,7 +54,7 @@ TEST(StepLimitedTargets, OnePairTable)
 TEST(StepLimitedTargets, EpicyclicTable)
 {
     test::TestEnvironment env;
-    par(25);
+    parStepLimitedTargets(25);
     gDadosJogo.gDiamCentrosPlan = 20;
     gDadosJogo.gRelacaoJDR = 3.5;
     const TabelaEpicicloidal t = fTabelaEpicicloidal();

@@ -20,7 +20,7 @@ using namespace zarv::trains;
 
 namespace {
 
-struct Caso {
+struct CasoTwoStageSearch {
     const char* nome;
     double u;
     int zmin, zmax;
@@ -29,23 +29,23 @@ struct Caso {
     int c12 = 0, c34 = 0;
 };
 
-Pesquisa nova(const Caso& c, const Prossegue& p = {})
+Pesquisa novaTwoStageSearch(const CasoTwoStageSearch& c, const Prossegue& p = {})
 {
     return fPesquisaDoisEstagios(c.u, FaixaDentes{static_cast<int16_t>(c.zmin), static_cast<int16_t>(c.zmax)}, c.erro,
                                  c.maximo, c.c12, c.c34, p);
 }
 
-Pesquisa antiga(const Caso& c)
+Pesquisa antiga(const CasoTwoStageSearch& c)
 {
     return zarv::test::referencia::fPesquisaDoisEstagios(
         c.u, FaixaDentes{static_cast<int16_t>(c.zmin), static_cast<int16_t>(c.zmax)}, c.erro, c.maximo, c.c12, c.c34);
 }
 
 // Every set, its place and its error (bit for bit), and how the search ended.
-void comparaComAntiga(const Caso& c)
+void comparaComAntiga(const CasoTwoStageSearch& c)
 {
     SCOPED_TRACE(c.nome);
-    const Pesquisa n = nova(c), a = antiga(c);
+    const Pesquisa n = novaTwoStageSearch(c), a = antiga(c);
     ASSERT_EQ(n.jogos.size(), a.jogos.size());
     for (size_t k = 0; k < a.jogos.size(); ++k) {
         const JogoRodas &x = n.jogos[k], &y = a.jogos[k];
@@ -64,7 +64,7 @@ const double kPi = 3.14159265358979;
 TEST(TwoStageSearch, SameSetsAsBeforeOverATableOfCases)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const Caso casos[] = {
+    const CasoTwoStageSearch casos[] = {
         {"pi, the widest range of the window, 1e-9", kPi, 8, 2000, fErroAdmissivel(9), 2000},
         {"e, 20..600, 1e-8", 2.718281828, 20, 600, fErroAdmissivel(8), 2000},
         {"1, 20..22, every set z/z", 1, 20, 22, fErroAdmissivel(9), 200},
@@ -87,7 +87,7 @@ TEST(TwoStageSearch, SameSetsAsBeforeOverATableOfCases)
         {"a bound not a number", 1, 3, 100, nan, 300},
         {"the largest number of results 1", kPi, 3, 500, fErroAdmissivel(5), 1},
     };
-    for (const Caso& c : casos)
+    for (const CasoTwoStageSearch& c : casos)
         comparaComAntiga(c);
 }
 
@@ -98,7 +98,7 @@ TEST(TwoStageSearch, SameSetsAsBeforeOnDrawnCases)
     std::uniform_int_distribution<int> baixo(1, 300), largura(0, 250), rigor(1, 9), qual(0, 9);
     std::uniform_real_distribution<double> expoente(-1.0, 1.0);
     for (int i = 0; i < 80; ++i) {
-        Caso c{"drawn", 0, baixo(gen), 0, fErroAdmissivel(rigor(gen)), 2000};
+        CasoTwoStageSearch c{"drawn", 0, baixo(gen), 0, fErroAdmissivel(rigor(gen)), 2000};
         c.zmax = std::min(2000, c.zmin + largura(gen));
         const double r = static_cast<double>(c.zmax) / c.zmin;
         c.u = std::pow(r, 2 * expoente(gen));  // within the two-stage range
@@ -124,12 +124,12 @@ struct Consulta {
 
 TEST(TwoStageSearch, AsksItsCallerAfterABoundedWork)
 {
-    for (const Caso& c : {Caso{"pi, 3..2000, 1e-9", kPi, 3, 2000, fErroAdmissivel(9), 2000},
-                          Caso{"z1 + z2 = 2100, 3..2000, 1e-9", kPi, 3, 2000, fErroAdmissivel(9), 2000, 2100, 0},
-                          Caso{"z3 + z4 = 2100, 3..2000, 1e-9", kPi, 3, 2000, fErroAdmissivel(9), 2000, 0, 2100}}) {
+    for (const CasoTwoStageSearch& c : {CasoTwoStageSearch{"pi, 3..2000, 1e-9", kPi, 3, 2000, fErroAdmissivel(9), 2000},
+                          CasoTwoStageSearch{"z1 + z2 = 2100, 3..2000, 1e-9", kPi, 3, 2000, fErroAdmissivel(9), 2000, 2100, 0},
+                          CasoTwoStageSearch{"z3 + z4 = 2100, 3..2000, 1e-9", kPi, 3, 2000, fErroAdmissivel(9), 2000, 0, 2100}}) {
         SCOPED_TRACE(c.nome);
         std::vector<Consulta> vistas;
-        const Pesquisa p = nova(c, [&](int z1) {
+        const Pesquisa p = novaTwoStageSearch(c, [&](int z1) {
             vistas.push_back({fPassosDoisEstagios(), z1});
             return true;
         });
@@ -158,13 +158,13 @@ TEST(TwoStageSearch, AsksItsCallerAfterABoundedWork)
 // first ones of the whole search.
 TEST(TwoStageSearch, StopsAtTheConsultationThatAsksIt)
 {
-    const Caso c{"0.37, 3..2000, 1e-6", 0.37, 3, 2000, fErroAdmissivel(6), 2000};
-    const Pesquisa inteira = nova(c);
+    const CasoTwoStageSearch c{"0.37, 3..2000, 1e-6", 0.37, 3, 2000, fErroAdmissivel(6), 2000};
+    const Pesquisa inteira = novaTwoStageSearch(c);
     ASSERT_TRUE(inteira.cheia);
     // The consultations of the whole search, and the first one of a z1 after
     // the smallest.
     int consultas = 0, primeiraDaVarredura = 0;
-    nova(c, [&](int z1) {
+    novaTwoStageSearch(c, [&](int z1) {
         ++consultas;
         if (z1 > c.zmin && !primeiraDaVarredura)
             primeiraDaVarredura = consultas;
@@ -175,7 +175,7 @@ TEST(TwoStageSearch, StopsAtTheConsultationThatAsksIt)
         SCOPED_TRACE(parada);
         int k = 0;
         int64_t naParada = -1;
-        const Pesquisa p = nova(c, [&](int) {
+        const Pesquisa p = novaTwoStageSearch(c, [&](int) {
             if (++k < parada)
                 return true;
             naParada = fPassosDoisEstagios();

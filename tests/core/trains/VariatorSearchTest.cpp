@@ -17,14 +17,14 @@ using namespace zarv::trains;
 
 namespace {
 
-constexpr double kGrau = 3.141592654 / 180;
+constexpr double kGrauVariatorSearch = 3.141592654 / 180;
 
-DadosGrupo grupo(float mn, float a, float betaGraus = 0)
+DadosGrupo grupoVariatorSearch(float mn, float a, float betaGraus = 0)
 {
-    return {mn, static_cast<float>(20 * kGrau), static_cast<float>(betaGraus * kGrau), a};
+    return {mn, static_cast<float>(20 * kGrauVariatorSearch), static_cast<float>(betaGraus * kGrauVariatorSearch), a};
 }
 
-EntradaVariador entrada(int tipo, const char* rede, int16_t nE, int32_t nS, float phi, DadosGrupo g)
+EntradaVariador entradaVariatorSearch(int tipo, const char* rede, int16_t nE, int32_t nS, float phi, DadosGrupo g)
 {
     EntradaVariador e;
     e.tipo = tipo;
@@ -36,7 +36,7 @@ EntradaVariador entrada(int tipo, const char* rede, int16_t nE, int32_t nS, floa
     return e;
 }
 
-std::vector<ParVariador> pares(std::initializer_list<std::pair<int, int>> z)
+std::vector<ParVariador> paresVariatorSearch(std::initializer_list<std::pair<int, int>> z)
 {
     std::vector<ParVariador> v;
     for (auto [t, m] : z)
@@ -149,7 +149,7 @@ TEST(VariatorSearch, CandidatesFitTheCentreDistance)
 {
     test::TestEnvironment env;
     for (float u : {0.5f, 0.8f, 1.0f, 1.6f, 3.9f}) {
-        const DadosGrupo g = grupo(2, 100, 15);
+        const DadosGrupo g = grupoVariatorSearch(2, 100, 15);
         PesquisaDentesGrupo p(g);
         const auto c = p.candidatos(u);
         ASSERT_FALSE(c.empty()) << u;
@@ -181,9 +181,9 @@ TEST(VariatorSearch, CandidatesFitTheCentreDistance)
     // pair was current before.
     for (float u : {0.8f, 1.0f, 2.0f}) {
         gGeo.gRelacao = 5;
-        const ParVariador a = PesquisaDentesGrupo(grupo(2, 100)).escolhe(u);
+        const ParVariador a = PesquisaDentesGrupo(grupoVariatorSearch(2, 100)).escolhe(u);
         gGeo.gRelacao = 0.2f;
-        const ParVariador b = PesquisaDentesGrupo(grupo(2, 100)).escolhe(u);
+        const ParVariador b = PesquisaDentesGrupo(grupoVariatorSearch(2, 100)).escolhe(u);
         EXPECT_EQ(a.xT, b.xT) << u;
         EXPECT_EQ(a.zT, b.zT) << u;
     }
@@ -194,37 +194,37 @@ TEST(VariatorSearch, CandidatesFitTheCentreDistance)
 TEST(VariatorSearch, PairWithoutCandidatesHasNoTeeth)
 {
     test::TestEnvironment env;
-    EXPECT_FALSE(PesquisaDentesGrupo(grupo(2, 0)).escolhe(1.5f).temDentes());
-    EXPECT_FALSE(PesquisaDentesGrupo(grupo(10, 30)).escolhe(1.5f).temDentes());  // below 6 teeth
-    EXPECT_FALSE(PesquisaDentesGrupo(grupo(1, 400)).escolhe(1.0f).temDentes());  // above 360 teeth
+    EXPECT_FALSE(PesquisaDentesGrupo(grupoVariatorSearch(2, 0)).escolhe(1.5f).temDentes());
+    EXPECT_FALSE(PesquisaDentesGrupo(grupoVariatorSearch(10, 30)).escolhe(1.5f).temDentes());  // below 6 teeth
+    EXPECT_FALSE(PesquisaDentesGrupo(grupoVariatorSearch(1, 400)).escolhe(1.0f).temDentes());  // above 360 teeth
 }
 
 TEST(VariatorSearch, OneGroupRows)
 {
     test::TestEnvironment env;
     // nE = nS, phi 1.25, the default band: ratios 1.00 and 1.25, one row.
-    BuscaVariador b = fPesquisaVariador(entrada(0, "A", 1750, 1750, 1.25f, grupo(2, 80)), 0.5f, 4.0f);
+    BuscaVariador b = fPesquisaVariador(entradaVariatorSearch(0, "A", 1750, 1750, 1.25f, grupoVariatorSearch(2, 80)), 0.5f, 4.0f);
     ASSERT_EQ(b.solucoes.size(), 1u);
     ASSERT_EQ(b.solucoes[0].size(), 2u);
     EXPECT_NEAR(b.solucoes[0][0].u, 1.0, 0.05);
     EXPECT_NEAR(b.solucoes[0][1].u, 1.25, 0.05);
     // m outside the band, or m phi above it: no row.
-    EXPECT_TRUE(fPesquisaVariador(entrada(0, "A", 1750, 350, 1.25f, grupo(2, 80)), 0.5f, 4.0f).solucoes.empty());
-    EXPECT_TRUE(fPesquisaVariador(entrada(0, "A", 1750, 500, 1.25f, grupo(2, 80)), 0.5f, 3.5f).solucoes.empty());
+    EXPECT_TRUE(fPesquisaVariador(entradaVariatorSearch(0, "A", 1750, 350, 1.25f, grupoVariatorSearch(2, 80)), 0.5f, 4.0f).solucoes.empty());
+    EXPECT_TRUE(fPesquisaVariador(entradaVariatorSearch(0, "A", 1750, 500, 1.25f, grupoVariatorSearch(2, 80)), 0.5f, 3.5f).solucoes.empty());
     // A ratio exactly at the band's end is kept; just beyond it is not.
-    EXPECT_EQ(fPesquisaVariador(entrada(0, "A", 1000, 1000, 2.0f, grupo(2, 80)), 1.0f, 2.0f).solucoes.size(), 1u);
-    EXPECT_TRUE(fPesquisaVariador(entrada(0, "A", 1000, 1001, 2.0f, grupo(2, 80)), 1.0f, 2.0f).solucoes.empty());
+    EXPECT_EQ(fPesquisaVariador(entradaVariatorSearch(0, "A", 1000, 1000, 2.0f, grupoVariatorSearch(2, 80)), 1.0f, 2.0f).solucoes.size(), 1u);
+    EXPECT_TRUE(fPesquisaVariador(entradaVariatorSearch(0, "A", 1000, 1001, 2.0f, grupoVariatorSearch(2, 80)), 1.0f, 2.0f).solucoes.empty());
 }
 
 TEST(VariatorSearch, RefusedInputs)
 {
     test::TestEnvironment env;
-    EXPECT_EQ(fPesquisaVariador(entrada(5, "A", 10, 0, 1.25f, grupo(2, 80)), 0.5f, 4.0f).erro,
+    EXPECT_EQ(fPesquisaVariador(entradaVariatorSearch(5, "A", 10, 0, 1.25f, grupoVariatorSearch(2, 80)), 0.5f, 4.0f).erro,
               ErroVariador::SaidaZero);
-    EXPECT_EQ(fPesquisaVariador(entrada(8, "E", 1000, 1000, 1.25f, grupo(2, 80)), 0.5f, 4.0f).erro,
+    EXPECT_EQ(fPesquisaVariador(entradaVariatorSearch(8, "E", 1000, 1000, 1.25f, grupoVariatorSearch(2, 80)), 0.5f, 4.0f).erro,
               ErroVariador::RedeInvalida);
     // A band of zero width ends: the combinations of ratio 1 only.
-    const BuscaVariador b = fPesquisaVariador(entrada(5, "A", 1000, 1000, 1.0f, grupo(2, 80)), 1.0f, 1.0f);
+    const BuscaVariador b = fPesquisaVariador(entradaVariatorSearch(5, "A", 1000, 1000, 1.0f, grupoVariatorSearch(2, 80)), 1.0f, 1.0f);
     EXPECT_EQ(b.erro, ErroVariador::Nenhum);
     EXPECT_EQ(b.valoresExternos, 1);
     EXPECT_EQ(b.solucoes.size(), 1u);
@@ -236,7 +236,7 @@ TEST(VariatorSearch, ThreeGroupsFindTheGeometricSeries)
 {
     test::TestEnvironment env;
     // Module 1 on 150 mm: about 300 teeth a group, so the teeth round finely.
-    const EntradaVariador e = entrada(5, "A", 1000, 1000, 1.25f, grupo(1, 150));
+    const EntradaVariador e = entradaVariatorSearch(5, "A", 1000, 1000, 1.25f, grupoVariatorSearch(1, 150));
     std::vector<float> externos;
     const BuscaVariador b = fPesquisaVariador(e, 0.5f, 4.0f, [&](float x) {
         externos.push_back(x);
@@ -343,21 +343,21 @@ TEST(VariatorSearch, EngagedPairsOfEveryNetwork)
 
 TEST(VariatorSearch, SpeedGridRows)
 {
-    const auto r = fRotacoesVariador(0, "A", 1750, pares({{30, 20}, {20, 30}}));
+    const auto r = fRotacoesVariador(0, "A", 1750, paresVariatorSearch({{30, 20}, {20, 30}}));
     ASSERT_TRUE(r);
     EXPECT_EQ((*r)[0], (std::array<std::string, 4>{"2", "2625", "---", "1"}));
     EXPECT_EQ((*r)[1], (std::array<std::string, 4>{"1", "1167", "2.25", "2"}));
     // Halves to even: 876.5 and 875.5 both show 876.
-    EXPECT_EQ((*fRotacoesVariador(0, "A", 1753, pares({{20, 40}, {20, 20}})))[0][1], "876");
-    EXPECT_EQ((*fRotacoesVariador(0, "A", 1751, pares({{20, 40}, {20, 20}})))[0][1], "876");
+    EXPECT_EQ((*fRotacoesVariador(0, "A", 1753, paresVariatorSearch({{20, 40}, {20, 20}})))[0][1], "876");
+    EXPECT_EQ((*fRotacoesVariador(0, "A", 1751, paresVariatorSearch({{20, 40}, {20, 20}})))[0][1], "876");
     // The step comes from the whole speeds shown: 100 and 80 give 1.25.
-    EXPECT_EQ((*fRotacoesVariador(0, "A", 1000, pares({{10, 100}, {8, 100}})))[1][2], "1.25");
+    EXPECT_EQ((*fRotacoesVariador(0, "A", 1000, paresVariatorSearch({{10, 100}, {8, 100}})))[1][2], "1.25");
     // A speed of 0 has no step; a pair without teeth gives no rows.
-    const auto zero = fRotacoesVariador(5, "A", 10, pares({{20, 80}, {20, 80}, {20, 80}, {20, 80}, {20, 80}, {20, 80}}));
+    const auto zero = fRotacoesVariador(5, "A", 10, paresVariatorSearch({{20, 80}, {20, 80}, {20, 80}, {20, 80}, {20, 80}, {20, 80}}));
     ASSERT_TRUE(zero);
     EXPECT_EQ(zero->back()[1], "0");
     EXPECT_EQ(zero->back()[2], "---");
-    EXPECT_FALSE(fRotacoesVariador(7, "A", 1000, pares({{20, 30}, {20, 30}, {20, 30}, {20, 30}, {20, 30}, {20, 30}, {0, 0}})));
+    EXPECT_FALSE(fRotacoesVariador(7, "A", 1000, paresVariatorSearch({{20, 30}, {20, 30}, {20, 30}, {20, 30}, {20, 30}, {20, 30}, {0, 0}})));
 }
 
 // A click on a solution: state for the report, gParVariador 0; a row with a
@@ -374,7 +374,7 @@ TEST(VariatorSearch, ClickedSolutionIntoTheState)
     j.gRotacaoEntrada = 1750;
     j.gParVariador = 3;
     gDadosProjeto[275] = "2";  // the pair menu's previous row
-    EXPECT_TRUE(sEscolheSolucao(4, pares({{30, 20}, {20, 30}})));
+    EXPECT_TRUE(sEscolheSolucao(4, paresVariatorSearch({{30, 20}, {20, 30}})));
     EXPECT_EQ(j.gParVariador, 0);
     EXPECT_EQ(gDadosProjeto[343], "4") << "the row clicked, kept for an Open";
     EXPECT_EQ(fLinhaEscolhidaGuardada(), 4);

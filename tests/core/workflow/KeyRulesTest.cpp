@@ -33,7 +33,7 @@ Shape shapeOf(unsigned bits)
     return s;
 }
 
-Key own(Key k) { return k == Key::KeypadEnter ? Key::Enter : k == Key::ClickOk ? Key::AltO : k; }
+Key ownKeyRules(Key k) { return k == Key::KeypadEnter ? Key::Enter : k == Key::ClickOk ? Key::AltO : k; }
 
 } // namespace
 
@@ -43,7 +43,7 @@ TEST(KeyRulesTest, EveryKeyStateAndShapeHasARowOfItsKey)
         for (State s : kStates)
             for (unsigned bits = 0; bits < 512; ++bits) {
                 const Row& r = keyRule(k, s, shapeOf(bits));
-                EXPECT_EQ(r.key, own(k)) << keyName(k) << " / " << stateName(s) << " / shape " << bits;
+                EXPECT_EQ(r.key, ownKeyRules(k)) << keyName(k) << " / " << stateName(s) << " / shape " << bits;
                 EXPECT_NE(std::string(r.why), "no rule") << keyName(k) << " / " << stateName(s) << " / shape " << bits;
                 // A message is only ever the refusal of the field in hand, and it
                 // leaves the field empty unless another field is asked for.
