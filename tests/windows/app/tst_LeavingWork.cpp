@@ -43,7 +43,6 @@ constexpr int kBotaoPrint = 6;
 constexpr int kBotaoCGC = 11;
 constexpr int kBotaoDCE = 12;
 constexpr int kBotaoDiametros = 14;
-constexpr int kBotaoJDR = 27;
 constexpr int kBotaoTOL = 29;
 
 
@@ -204,7 +203,7 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        test::clicaBarra(mw, kBotaoJDR);
+        test::clicaBarra(mw, test::kBotaoJDR);
         ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         test::clica(m->option("optJogoRodas", 3));

@@ -53,7 +53,6 @@ constexpr int kBotaoPrint = 6;
 constexpr int kBotaoCGC = 11;
 constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 constexpr int kBotaoDiametros = 14;
-constexpr int kBotaoJDR = 27;
 constexpr int kBotaoTOL = 29;
 
 
@@ -128,7 +127,7 @@ class WorkKeptTest : public QObject {
     // search; its table shown (Save enabled).
     void buscaRelacao(ui::MainWindow& mw)
     {
-        test::clicaBarra(mw, kBotaoJDR);
+        test::clicaBarra(mw, test::kBotaoJDR);
         ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         clica(m->option("optJogoRodas", 0));
@@ -148,7 +147,7 @@ class WorkKeptTest : public QObject {
     void solucaoVariador(ui::MainWindow& mw)
     {
         using namespace test::trens;
-        test::clicaBarra(mw, kBotaoJDR);
+        test::clicaBarra(mw, test::kBotaoJDR);
         ui::Window* f = test::janela("frmJDRFuncao");
         QVERIFY(f);
         clica(f->option("optJogoRodas", 5));
@@ -283,7 +282,7 @@ private slots:
         QVERIFY2(bytes(caminho("trabalho.jdr")) == bytes(referencia), "the file holds the gear train's slots");
         QCOMPARE(QString::fromStdString(gModulo), QString("tol"));
         QVERIFY(mw.toolbarAction(kBotaoTOL)->isChecked());
-        QVERIFY(!mw.toolbarAction(kBotaoJDR)->isChecked());
+        QVERIFY(!mw.toolbarAction(test::kBotaoJDR)->isChecked());
 
         // The file opens again into the gear trains.
         resetProgramState();
@@ -324,7 +323,7 @@ private slots:
         QVERIFY(test::janela("frmResJDR0") && test::janela("frmResJDR0")->isVisible());
         QVERIFY(test::janela("frmJDR0"));
         QVERIFY(!test::janela("frmTOL"));
-        QVERIFY(mw.toolbarAction(kBotaoJDR)->isChecked());
+        QVERIFY(mw.toolbarAction(test::kBotaoJDR)->isChecked());
         QVERIFY(!mw.toolbarAction(kBotaoTOL)->isChecked());
         const auto t = textos(*env_->messages);
         if (caso == 2) {

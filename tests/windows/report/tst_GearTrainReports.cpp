@@ -39,7 +39,6 @@ using namespace zarv::ui;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 constexpr int kBotaoPrint = 6;
 
 void flush() { test::esvazia(); }
@@ -71,7 +70,7 @@ class GearTrainReportsTest : public QObject {
     // The module's button, the kind, the ratio, the tooth range and the search.
     void pesquisa(int tipo, const char* u, const char* zmin, const char* zmax, const char* condicao = nullptr)
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();
@@ -215,7 +214,7 @@ private slots:
     void sortedTablePrintsSorted()
     {
         // u = 1.5 within 0.1 over 10..16 teeth, in scan order (z1 ascending).
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         test::janela("frmJDRFuncao")->option("optJogoRodas", 0)->click();
         test::janela("frmJDRFuncao")->button("cmdJDRFuncao")->click();
         responde("frmRelTransJDR", "1.5");

@@ -23,7 +23,6 @@ using namespace zarv;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 } // namespace
 
@@ -44,7 +43,7 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowActive(&mw));
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         test::clica(m->option("optJogoRodas", 4));

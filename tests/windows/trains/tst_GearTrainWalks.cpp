@@ -38,7 +38,6 @@ using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 // The texts of every label of a window by name and index.
 QStringList textos(const char* nome, const char* controle, int n)
@@ -89,7 +88,7 @@ class GearTrainWalksTest : public QObject {
 
     void escolheTipo(int tipo, const char* caixa)
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();
@@ -434,7 +433,7 @@ private slots:
     // diameters, the pinion's tip chamfer angle among them).
     void rackDrawingChangesNoResult()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         cremalheiraAteFolha(*env_, [this](const char*, const char*) { semMensagens(); });
         if (QTest::currentTestFailed())
             return;
@@ -485,7 +484,7 @@ private slots:
     // backlash (sn1 + sn2 = pi mn within 0.001 mm).
     void rackImaginaryPlane()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         cremalheiraAteFolha(*env_, [this](const char*, const char*) { semMensagens(); });
         if (QTest::currentTestFailed())
             return;

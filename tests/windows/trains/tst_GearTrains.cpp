@@ -48,7 +48,6 @@ using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 // Every cell of the result table, row by row.
 QList<QStringList> tabela(const char* nome)
@@ -73,7 +72,7 @@ class GearTrainsTest : public QObject {
     // The module's button, the kind in the menu, OK.
     void escolheTipo(int tipo, const char* caixa = "frmJDR0")
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         QVERIFY(!m->button("cmdJDRFuncao")->isEnabled());  // no kind yet
@@ -327,7 +326,7 @@ private slots:
     void menuSelectsOnlyAStoredKind()
     {
         gDadosProjeto[329] = "9";
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         Window* m = test::janela("frmJDRFuncao");
         for (int i = 0; i < trains::kTiposTrem; ++i)
             QVERIFY(!m->option("optJogoRodas", i)->isChecked());
@@ -335,7 +334,7 @@ private slots:
         test::RealWindows::unloadWindows();
         gDadosProjeto[329] = "1";
         gEstado.gCalculoAberto = 0;
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         QVERIFY(test::janela("frmJDRFuncao")->option("optJogoRodas", 1)->isChecked());
         QVERIFY(test::janela("frmJDR0"));
     }

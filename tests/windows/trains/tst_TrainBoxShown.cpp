@@ -25,7 +25,6 @@ using namespace zarv;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 // A step of a walk: how it is answered, and the label it writes with the
 // text it shows ("*": any text but empty).
@@ -193,7 +192,7 @@ private slots:
         }
         // A new calculation: yes; save the one in hand: no.
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         env_->messages->shown.clear();
         ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);

@@ -22,7 +22,6 @@ using namespace zarv;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 
 
@@ -62,7 +61,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&mw));
         QMdiArea* area = mw.findChild<QMdiArea*>();
         QVERIFY(area);
-        app::tbrToolbarButtonClick(kBotaoJDR);  // the module switch
+        app::tbrToolbarButtonClick(test::kBotaoJDR);  // the module switch
         ui::Window* menu = test::janela("frmJDRFuncao");
         QVERIFY(menu);
         test::clica(menu->option("optJogoRodas", tipo), QPoint(4, 6));

@@ -44,7 +44,6 @@ using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 
 QWidget* foco() { return QApplication::focusWidget(); }
@@ -95,7 +94,7 @@ class TrainKeysTest : public QObject {
 
     void abreMenu()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         QCoreApplication::processEvents();
         QVERIFY(test::janela("frmJDRFuncao"));
         QVERIFY(QTest::qWaitForWindowActive(mw_.get()));
@@ -468,7 +467,7 @@ private slots:
         if (pelaBarraDeMenus)
             test::moduloPeloTeclado("Jogo de rodas");
         else
-            test::clicaBarra(*mw_, kBotaoJDR);
+            test::clicaBarra(*mw_, test::kBotaoJDR);
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m && m->isVisible());
         QVERIFY(test::visivel("frmJDR3"));
@@ -500,7 +499,7 @@ private slots:
         escolheTipo(1);
         QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         QCoreApplication::processEvents();
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m && m->isVisible());

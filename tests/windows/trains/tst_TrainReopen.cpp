@@ -25,7 +25,6 @@ using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 QList<QStringList> tabela(const char* nome) { return celulas(test::janela(nome)->ctl<QTableWidget>("fxgResDivJDR")); }
 
@@ -75,7 +74,7 @@ private slots:
         MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowActive(&mw));
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();

@@ -19,7 +19,7 @@ using namespace zarv;
 
 namespace {
 
-constexpr int kBotaoAGM = 25, kBotaoJDR = 27;
+constexpr int kBotaoAGM = 25;
 
 } // namespace
 
@@ -74,7 +74,7 @@ private slots:
 
     void variatorBoxOfTwoGroupsTakesNoKeyOnItsSteps()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         ui::Window* menu = test::janela("frmJDRFuncao");
         QVERIFY(menu);
         test::clica(menu->option("optJogoRodas", 5));
