@@ -26,9 +26,6 @@
 
 namespace zarv::test::ccc {
 
-using ui::InputDialog;
-using ui::Window;
-using ui::WindowRegistry;
 
 QString rotulo(int i) { return test::textoVisto(janela("frmCCC")->label("lblCxDados", i)); }
 bool botao(int i) { return janela("frmCCC")->control("cmdCCCAltera", i)->isEnabled(); }
@@ -54,7 +51,7 @@ namespace {
 void assistentesEOk(const char* nome)
 {
     ativa(nome);
-    InputDialog* d = dialogo(nome);
+    ui::InputDialog* d = dialogo(nome);
     QVERIFY2(d, nome);
     focaCampo(d->field(0), nome);
     clica(d->suggestionButton());
@@ -86,7 +83,7 @@ void ateEspectro(const Valores& v)
 {
     ateRelacao(v);
     if (QTest::currentTestFailed()) return;
-    InputDialog* d = dialogo("frmccc2");
+    ui::InputDialog* d = dialogo("frmccc2");
     if (v.cremalheira) {
         // A rack's ratio follows from its speeds: "Crem." confirms the step.
         clica(d->button("cmdCrema"));
@@ -106,7 +103,7 @@ void ateMateriais(const Valores& v)
     preenche("txtccc4N", 0, "10");
     preenche("txtccc4U", 0, "100");
     esvazia();
-    InputDialog* d = dialogo("frmccc4");
+    ui::InputDialog* d = dialogo("frmccc4");
     QVERIFY(d->okButton()->isEnabled());
     clica(d->okButton());
     ativa("frmccc3");
@@ -116,7 +113,7 @@ void ateDureza(const Valores& v)
 {
     ateMateriais(v);
     if (QTest::currentTestFailed()) return;
-    InputDialog* d = dialogo("frmccc3");
+    ui::InputDialog* d = dialogo("frmccc3");
     for (auto [grupo, i] : {std::pair{"optmat1", v.material1}, std::pair{"optmat2", v.material2},
                             std::pair{"optQM1", v.grau1}, std::pair{"optQM2", v.grau2}})
         if (!d->option(grupo, i)->isChecked())
@@ -214,7 +211,7 @@ void confirmaEtapa(int etapa, const Valores& v)
     QVERIFY2(c, qPrintable(QString("no confirmation for step %1").arg(etapa)));
     ativa(c->janela);
     if (QTest::currentTestFailed()) return;
-    InputDialog* d = dialogo(c->janela);
+    ui::InputDialog* d = dialogo(c->janela);
     if (c->digitado)
         digita(d, 0, c->digitado);
     if (c->sugestoes > 0) {
@@ -264,7 +261,7 @@ void ateEtapa(int etapa, const Valores& v)
 void calcula(const char* vida)
 {
     ativa("frmVida");
-    InputDialog* d = dialogo("frmVida");
+    ui::InputDialog* d = dialogo("frmVida");
     digita(d, 0, vida);
     if (QTest::currentTestFailed())
         return;

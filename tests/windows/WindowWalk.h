@@ -29,6 +29,9 @@ class Window;
 
 namespace zarv::test {
 
+// The main window's toolbar button of the gear trains.
+inline constexpr int kBotaoJDR = 27;
+
 // The loaded window of that name (null when not loaded).
 ui::Window* janela(const char* nome);
 ui::InputDialog* dialogo(const char* nome);

@@ -179,7 +179,6 @@ QStringList engrenagensDeTroca()
 // has the focus and "_" the lower one (as the dialog shows them; a shown
 // limit rounded past the dialog's own and refused is typed again one unit
 // of its last decimal inside).
-using test::passos::Passo;
 
 test::RealProjectWindows* gAmbiente = nullptr;
 // What the walk found in the input dialogs it answered, each looked at with
@@ -206,7 +205,7 @@ QString dentroDoLimite(const QString& mostrado, bool superior)
     return QString::number(ui::InputDialog::num(mostrado) + (superior ? -passo : passo), 'f', casas);
 }
 
-void noLimite(const Passo& p)
+void noLimite(const test::passos::Passo& p)
 {
     ui::InputDialog* d = test::dialogo(p.janela);
     QVERIFY2(d && d->isVisible(), qPrintable(QString("%1 is not shown; shown: %2").arg(p.janela, test::janelasMostradas())));
@@ -242,15 +241,15 @@ void noLimite(const Passo& p)
     QFAIL(qPrintable(QString("%1 refuses its own limits: %2").arg(p.janela, QString::fromStdString(gAmbiente->lastMessage()))));
 }
 
-void umPasso(const Passo& p);
+void umPasso(const test::passos::Passo& p);
 
 // The steps in order; a step the widest values repeat (another cut of a
 // larger number of cuts) is answered as the step before it, while that
 // window stands in place of the next one (a few times at most).
-void andaNosLimites(const std::vector<Passo>& passos)
+void andaNosLimites(const std::vector<test::passos::Passo>& passos)
 {
-    const Passo* anterior = nullptr;
-    for (const Passo& p : passos) {
+    const test::passos::Passo* anterior = nullptr;
+    for (const test::passos::Passo& p : passos) {
         for (int k = 0; k < 30 && anterior && !QTest::currentTestFailed() && std::string(anterior->janela) != p.janela
                             && !test::visivel(p.janela) && test::visivel(anterior->janela);
              ++k)
@@ -262,7 +261,7 @@ void andaNosLimites(const std::vector<Passo>& passos)
     }
 }
 
-void umPasso(const Passo& p)
+void umPasso(const test::passos::Passo& p)
 {
     {
         if (std::any_of(p.valores.begin(), p.valores.end(), limite) && !dynamic_cast<ui::AngleDialog*>(test::janela(p.janela)))
@@ -286,7 +285,7 @@ void umPasso(const Passo& p)
 
 // A module walked on from the step shown to its result window
 // with the widest values; the result window and the data box are looked at.
-QStringList doPassoAoResultado(const std::vector<Passo>& passos, const char* caixa,
+QStringList doPassoAoResultado(const std::vector<test::passos::Passo>& passos, const char* caixa,
                                const char* resultado = "frmResultGeral")
 {
     gAchadosDialogos.clear();
@@ -302,19 +301,19 @@ QStringList doPassoAoResultado(const std::vector<Passo>& passos, const char* cai
     return test::verificaJanela(r) + test::verificaJanela(test::janela(caixa)) + gAchadosDialogos;
 }
 
-QStringList ateOResultado(int botao, const std::vector<Passo>& passos, const char* caixa,
+QStringList ateOResultado(int botao, const std::vector<test::passos::Passo>& passos, const char* caixa,
                           const char* resultado = "frmResultGeral")
 {
     app::tbrToolbarButtonClick(botao);
     return doPassoAoResultado(passos, caixa, resultado);
 }
 
-const Passo kZMax{"frmZ", {"^", "^"}};
-const Passo kMnMax{"frmmodnorm", {"^"}};
-const Passo kBetaMax{"frmAngHelice", {"45"}};
-const Passo kAlfaMax{"frmAngPressao", {"25"}};
+const test::passos::Passo kZMax{"frmZ", {"^", "^"}};
+const test::passos::Passo kMnMax{"frmmodnorm", {"^"}};
+const test::passos::Passo kBetaMax{"frmAngHelice", {"45"}};
+const test::passos::Passo kAlfaMax{"frmAngPressao", {"25"}};
 
-const Passo kXMax{"frmX", {"^", "^"}};
+const test::passos::Passo kXMax{"frmX", {"^", "^"}};
 
 // The single-quantity modules of the largest pair the dialogs take (the
 // upper limits of the teeth and of the module, the steepest helix and
@@ -388,7 +387,7 @@ QStringList dimensaoMInterna()
 }
 
 // The coarsest quality the dialog offers (12, its last button): the widest tolerances.
-const Passo kQualMax{"frmQualidade", {}, {}, "cmdQualidade", 9};
+const test::passos::Passo kQualMax{"frmQualidade", {}, {}, "cmdQualidade", 9};
 
 // The backlash of the largest pair the dialogs take: the centre-distance
 // limits, width, bearing distance and every influence at their upper limits,
@@ -504,11 +503,11 @@ const QStringList kDialogosDeAngulo{"frmAngHelice", "frmAngChanfro", "frmAngPres
 QStringList tempo(size_t caminho)
 {
     const test::tempo::Caminho& c = test::tempo::caminhos()[caminho];
-    std::vector<Passo> passos{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}}, "cmdTFuncao"}};
+    std::vector<test::passos::Passo> passos{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}}, "cmdTFuncao"}};
     if (c.grupo)
         passos.front().opcoes.push_back({c.grupo, c.opcao});
     for (const test::tempo::Passo& p : c.passos) {
-        Passo largo{p.janela, p.valores};
+        test::passos::Passo largo{p.janela, p.valores};
         if (!kDialogosDeAngulo.contains(QString::fromUtf8(p.janela)))
             for (const char*& v : largo.valores)
                 v = "^";
@@ -561,9 +560,9 @@ QStringList resultadosDoSeletor(QStringList& vistos)
 // tolerances as well.
 QStringList geometriaCompleta(bool bordaDasTabelas)
 {
-    const Passo z = bordaDasTabelas ? Passo{"frmZ", {"142", "142"}} : kZMax;
-    const Passo mn = bordaDasTabelas ? Passo{"frmmodnorm", {"70"}} : kMnMax;
-    const Passo beta = bordaDasTabelas ? Passo{"frmAngHelice", {"0"}} : kBetaMax;
+    const test::passos::Passo z = bordaDasTabelas ? test::passos::Passo{"frmZ", {"142", "142"}} : kZMax;
+    const test::passos::Passo mn = bordaDasTabelas ? test::passos::Passo{"frmmodnorm", {"70"}} : kMnMax;
+    const test::passos::Passo beta = bordaDasTabelas ? test::passos::Passo{"frmAngHelice", {"0"}} : kBetaMax;
     QStringList achados = ateOResultado(11, {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"}, z,
                                              kAlfaMax, mn, beta, kXMax, {"frmFatorKa", {"^", "^"}},
                                              {"frmDiamUtilCab", {"^", "^"}}, {"frmRaiosCristas", {"^", "^"}},
@@ -653,7 +652,7 @@ QStringList graficosDoJogo()
 // A gear train of the kind chosen in the module's menu, walked to its table
 // with the largest values its dialogs take; the table, the data box and the
 // dialogs are looked at.
-QStringList trem(int tipo, const std::vector<Passo>& passos, const char* tabela, const char* caixa)
+QStringList trem(int tipo, const std::vector<test::passos::Passo>& passos, const char* tabela, const char* caixa)
 {
     app::tbrToolbarButtonClick(27);  // "jdr"
     Window* m = test::janela("frmJDRFuncao");
@@ -868,9 +867,9 @@ QStringList cremalheiraAteFolha(const char* helice)
 // helix at its steepest (45 degrees) where the walk takes one, the pressure
 // angle at 25 degrees (`angulos`), every other angle as the walk takes it
 // (an angle dialog shows no limits to type).
-std::vector<Passo> alargado(std::vector<Passo> passos, bool angulos = true)
+std::vector<test::passos::Passo> alargado(std::vector<test::passos::Passo> passos, bool angulos = true)
 {
-    for (Passo& p : passos) {
+    for (test::passos::Passo& p : passos) {
         const std::string j = p.janela;
         if (kDialogosDeAngulo.contains(QString::fromUtf8(p.janela))) {
             if (angulos && j == "frmAngHelice" && !p.valores.empty() && std::string(p.valores[0]) != "0")
@@ -888,7 +887,7 @@ std::vector<Passo> alargado(std::vector<Passo> passos, bool angulos = true)
 
 // The other options of the single-quantity and measurement modules, each
 // along its module's own walk widened, to the common result window.
-QStringList simplesAlargado(int botao, std::vector<Passo> (*passos)(), const char* caixa)
+QStringList simplesAlargado(int botao, std::vector<test::passos::Passo> (*passos)(), const char* caixa)
 {
     return ateOResultado(botao, alargado(passos()), caixa);
 }
@@ -901,7 +900,7 @@ QStringList simplesAlargado(int botao, std::vector<Passo> (*passos)(), const cha
 // speeds listed); the result window and the data box of the type are looked at.
 QStringList variador(int tipo, const char* caixa)
 {
-    std::vector<Passo> passos{{"frmMenuVarEsc", {}, {{"optVarEsc", tipo}}, "cmdVarEscOk"},
+    std::vector<test::passos::Passo> passos{{"frmMenuVarEsc", {}, {{"optVarEsc", tipo}}, "cmdVarEscOk"},
                               {"frmVariadConfig", {}, {{"optEscalon", 1}}, "cmdEscalonOk"},
                               {"frmRotacoes", {"^", "^"}}, kMnMax, kAlfaMax, kBetaMax};
     // The centre distance of each group (the last step: no next window tells the walk to repeat it).
@@ -965,7 +964,7 @@ QStringList engrenagensDeTrocaAndando()
 // "Notáveis").
 QStringList involutometria(const test::inv::Tipo& t)
 {
-    std::vector<Passo> passos{{"frmProtubFuncao", {}, {{"optProtub", t.protuberancia}}, "cmdProtubFuncao", -1, nullptr,
+    std::vector<test::passos::Passo> passos{{"frmProtubFuncao", {}, {{"optProtub", t.protuberancia}}, "cmdProtubFuncao", -1, nullptr,
                                {nullptr, -1}, -1, {{"chkPermuta", 0, t.chanfrar}, {"chkPermuta", 1, t.sobremetal}}}};
     for (const auto& [janela, valor] : test::inv::passos(t, true))
         passos.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
@@ -985,8 +984,8 @@ QStringList involutometria(const test::inv::Tipo& t)
 // drawing and the data box.
 QStringList desenho()
 {
-    std::vector<Passo> passos = test::des::passos();
-    for (Passo& p : passos)
+    std::vector<test::passos::Passo> passos = test::des::passos();
+    for (test::passos::Passo& p : passos)
         if (std::string(p.janela) == "frmZ" || std::string(p.janela) == "frmmodnorm")
             p.valores = {"^"};
     return ateOResultado(31, passos, "frmDes", "frmDesenhoFA");
@@ -1331,9 +1330,9 @@ const std::vector<OpcaoDeModulo>& opcoesDeModulos()
 // space, where the highest shift leaves none), the helix at its steepest, the pressure angle at
 // 25 degrees, every other angle by its suggestion, the transmission type
 // and the meshing property as their windows propose them.
-std::vector<Passo> caminhoDaOpcao(const OpcaoDeModulo& o)
+std::vector<test::passos::Passo> caminhoDaOpcao(const OpcaoDeModulo& o)
 {
-    std::vector<Passo> p{{o.menu->janela, {}, {{o.menu->grupo, o.roteiro.opcao}}, o.menu->confirma}};
+    std::vector<test::passos::Passo> p{{o.menu->janela, {}, {{o.menu->grupo, o.roteiro.opcao}}, o.menu->confirma}};
     if (o.interno())
         p.front().opcoes.push_back({"optMTipo", 1});
     // The function of the angles' option (its sub-option in frmFuncaoAng), by its name.

@@ -22,7 +22,6 @@
 #include "windows/WindowWalk.h"
 
 using namespace zarv;
-using namespace zarv::test::agm;
 
 class AnalysisCleanStartTest : public QObject {
     Q_OBJECT
@@ -37,7 +36,7 @@ class AnalysisCleanStartTest : public QObject {
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
         app::tbrToolbarButtonClick(25);
         env_->messages->shown.clear();
-        QVERIFY(ativa("frmAGMFuncao"));
+        QVERIFY(test::agm::ativa("frmAGMFuncao"));
     }
 
 private slots:
@@ -56,11 +55,11 @@ private slots:
         caminhada().anda({20, 40, 0.2, 0.1, 0.1, 0.0});
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(janela("frmResultAGM"));
+        QVERIFY(test::agm::janela("frmResultAGM"));
         recomeca();
         if (QTest::currentTestFailed())
             return;
-        ui::Window* caixa = janela("frmAGM");
+        ui::Window* caixa = test::agm::janela("frmAGM");
         QVERIFY(caixa);
         for (int b = 0; b <= 14; ++b)
             QVERIFY2(!caixa->control("cmdAGMAltera", b)->isEnabled(), qPrintable(QString::number(b)));
@@ -70,10 +69,10 @@ private slots:
         auto* raizes = qobject_cast<QPushButton*>(caixa->control("cmdAGMAltera", 14));
         QVERIFY(raizes);
         test::clica(raizes);
-        QVERIFY(!janela("frmDimRaizes") || !janela("frmDimRaizes")->isVisible());
-        QVERIFY(!janela("frmResultAGM"));
+        QVERIFY(!test::agm::janela("frmDimRaizes") || !test::agm::janela("frmDimRaizes")->isVisible());
+        QVERIFY(!test::agm::janela("frmResultAGM"));
         // The configuration's OK opens the first step only.
-        janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
+        test::agm::janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
         for (int b = 0; b <= 14; ++b)
             QCOMPARE(caixa->control("cmdAGMAltera", b)->isEnabled(), b == 0);
     }
@@ -92,14 +91,14 @@ private slots:
         recomeca();
         if (QTest::currentTestFailed())
             return;
-        const Medidas par{20, 40, 0.2, 0.1, 0.1, 0.0};
+        const test::agm::Medidas par{20, 40, 0.2, 0.1, 0.1, 0.0};
         caminhada().configuraEMede(par);
         if (QTest::currentTestFailed())
             return;
         caminhada().escolhe20Graus();
         if (QTest::currentTestFailed())
             return;
-        const QStringList caixa = rotulosCaixa(), opcao = rotulosOpcao(), folha = textosFolha();
+        const QStringList caixa = test::agm::rotulosCaixa(), opcao = test::agm::rotulosOpcao(), folha = test::agm::textosFolha();
         QCOMPARE(folha.at(0), QString("60.000"));  // d1 = 3 * 20
         QCOMPARE(opcao.at(6), QString::fromUtf8("00°00'00\""));
 
@@ -115,10 +114,10 @@ private slots:
         app::tbrToolbarButtonClick(app::kBotaoAbre);
         QCoreApplication::processEvents();
         caminhada().semMensagens("open");
-        QVERIFY(janela("frmResultGeoAGM"));
-        QCOMPARE(textosFolha(), folha);
-        QCOMPARE(rotulosCaixa(), caixa);
-        QCOMPARE(rotulosOpcao(), opcao);
+        QVERIFY(test::agm::janela("frmResultGeoAGM"));
+        QCOMPARE(test::agm::textosFolha(), folha);
+        QCOMPARE(test::agm::rotulosCaixa(), caixa);
+        QCOMPARE(test::agm::rotulosOpcao(), opcao);
     }
 };
 

@@ -31,9 +31,6 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using test::ativa;
-using test::janela;
-using test::visivel;
 
 namespace {
 
@@ -62,10 +59,10 @@ void angulos()
 // the main window's area: on the widget that then has the keyboard focus.
 void f4(const char* nome)
 {
-    auto* sub = qobject_cast<QMdiSubWindow*>(janela(nome)->parentWidget());
+    auto* sub = qobject_cast<QMdiSubWindow*>(test::janela(nome)->parentWidget());
     QVERIFY2(sub, "the window lives in the main window's area");
     sub->mdiArea()->setActiveSubWindow(sub);
-    test::clica(janela(nome), QPoint(5, 5));
+    test::clica(test::janela(nome), QPoint(5, 5));
     QWidget* alvo = QApplication::focusWidget();
     QVERIFY2(alvo, "some widget has the keyboard");
     QTest::keyClick(alvo, Qt::Key_F4);
@@ -97,14 +94,14 @@ private slots:
         mw.show();
         QVERIFY(QTest::qWaitForWindowActive(&mw));
         app::tbrToolbarButtonClick(13);  // "DistCen"
-        QVERIFY(visivel("frmA"));
+        QVERIFY(test::visivel("frmA"));
         workflow::sNavegaA(0);  // its first step, as the data box's first row opens it
-        QVERIFY(visivel("frmAFuncao"));
-        QVERIFY(visivel("frmA"));
-        janela("frmA")->close();
-        QVERIFY(!visivel("frmA"));
+        QVERIFY(test::visivel("frmAFuncao"));
+        QVERIFY(test::visivel("frmA"));
+        test::janela("frmA")->close();
+        QVERIFY(!test::visivel("frmA"));
         f4("frmAFuncao");
-        QVERIFY2(visivel("frmA"), "F4 in the configuration brings the data box back");
+        QVERIFY2(test::visivel("frmA"), "F4 in the configuration brings the data box back");
     }
     // The data box closed with its close button comes back with F4 pressed
     // in the result window.
@@ -120,12 +117,12 @@ private slots:
         else
             angulos();
         const QByteArray nomeCaixa = caixa.toUtf8();
-        QVERIFY(visivel(nomeCaixa));
-        QVERIFY(visivel("frmResultGeral"));
-        janela(nomeCaixa)->close();
-        QVERIFY(!visivel(nomeCaixa));
+        QVERIFY(test::visivel(nomeCaixa));
+        QVERIFY(test::visivel("frmResultGeral"));
+        test::janela(nomeCaixa)->close();
+        QVERIFY(!test::visivel(nomeCaixa));
         f4("frmResultGeral");
-        QVERIFY2(visivel(nomeCaixa), "F4 in the result window brings the data box back");
+        QVERIFY2(test::visivel(nomeCaixa), "F4 in the result window brings the data box back");
     }
 
     void newLeavesNothingToSave_data()
@@ -154,8 +151,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         QCOMPARE(std::filesystem::exists(arquivo), salva);
-        QVERIFY(!visivel("frmResultGeral"));
-        QVERIFY(!visivel("frmJogo"));
+        QVERIFY(!test::visivel("frmResultGeral"));
+        QVERIFY(!test::visivel("frmJogo"));
         QVERIFY(!f.buttonEnabled(kBotaoSalva));
         QVERIFY(!f.buttonEnabled(kBotaoPrint));
         QVERIFY(!f.menuEnabled("mdiArqSalvar"));
@@ -180,7 +177,7 @@ private slots:
         gEstado.gCalculoAberto = -1;
         env_->messages->answers = {platform::Answer::No};
         app::tbrToolbarButtonClick(2);  // "Novo", then "Não"
-        QVERIFY(visivel("frmResultGeral"));
+        QVERIFY(test::visivel("frmResultGeral"));
         QVERIFY(f.buttonEnabled(kBotaoSalva));
         QCOMPARE(QString::fromStdString(gModulo), QString("Jogo"));
     }
@@ -198,20 +195,20 @@ private slots:
         auto legendas = [] {
             QStringList l;
             for (int i = 0; i < 12; ++i)
-                if (QPushButton* b = janela("frmW")->button("cmdWAltera", i))
+                if (QPushButton* b = test::janela("frmW")->button("cmdWAltera", i))
                     l << b->text();
             return l;
         };
         auto menu = [] {
-            if (!visivel("frmWFuncao"))
+            if (!test::visivel("frmWFuncao"))
                 workflow::sNavegaW(0);
-            QVERIFY(visivel("frmWFuncao"));
+            QVERIFY(test::visivel("frmWFuncao"));
         };
         app::tbrToolbarButtonClick(22);  // "DimW"
         menu();
         const QStringList inicial = legendas();
-        janela("frmWFuncao")->option("optWOpcoes", 3)->click();
-        janela("frmWFuncao")->button("cmdWFuncao")->click();
+        test::janela("frmWFuncao")->option("optWOpcoes", 3)->click();
+        test::janela("frmWFuncao")->button("cmdWFuncao")->click();
         QVERIFY(legendas() != inicial);
         gEstado.gCalculoAberto = -1;
         env_->messages->answers = {platform::Answer::Yes, salva ? platform::Answer::Yes : platform::Answer::No};
@@ -221,7 +218,7 @@ private slots:
         menu();
         int marcada = -1;
         for (int i = 0; i < 4; ++i)
-            if (janela("frmWFuncao")->option("optWOpcoes", i)->isChecked())
+            if (test::janela("frmWFuncao")->option("optWOpcoes", i)->isChecked())
                 marcada = i;
         QVERIFY(marcada >= 0);
         // The rows the data box shows are those of the ticked function.
@@ -240,7 +237,7 @@ private slots:
         workflow::sNavegaJogo(0);
         auto* z = test::dialogo("frmZ");
         QVERIFY(z);
-        ativa("frmZ");
+        test::ativa("frmZ");
         z->field(0)->setFocus();
         const QString z1Limites = z->limitText(0) + " " + z->limitText(1);
         test::digita(z, 0, "20");
@@ -255,7 +252,7 @@ private slots:
         workflow::sNavegaW(5);
         auto* a = test::dialogo("frmAfastamento");
         QVERIFY(a);
-        ativa("frmAfastamento");
+        test::ativa("frmAfastamento");
         QCOMPARE(a->limitText(0), QString("0.000"));
         QVERIFY2(a->limitText(1).contains(QRegularExpression("^\\d+(\\.\\d*[1-9])?$")), qPrintable(a->limitText(1)));
     }
@@ -266,7 +263,7 @@ private slots:
         test::FonteDoPrograma fonte;
         gModulo = "Angulos";
         ui::WindowRegistry::instance().show("frmAngFuncao");
-        ui::Window* w = janela("frmAngFuncao");
+        ui::Window* w = test::janela("frmAngFuncao");
         QVERIFY(w);
         QStringList sobrepostas;
         for (QRadioButton* o : w->findChildren<QRadioButton*>()) {

@@ -50,13 +50,8 @@
 #include "windows/report/ReportPdf.h"
 
 using namespace zarv;
-using platform::Answer;
-using test::janela;
 namespace fs = std::filesystem;
 
-using test::clicaBarra;
-using test::arquivosDoProjeto;
-using test::textosVistos;
 
 namespace {
 
@@ -64,7 +59,6 @@ constexpr int kBotaoAbre = 3;
 constexpr int kBotaoSalva = 4;
 constexpr int kBotaoTOL = 29;
 
-workflow::MainFrame& frame() { return workflow::mainFrame(); }
 
 
 // The messages shown, one a line, for the reader of a failure.
@@ -103,7 +97,7 @@ void passa(const std::vector<test::Passo>& passos)
         test::ativa(p.janela);
         if (QTest::currentTestFailed())
             return;
-        ui::Window* w = janela(p.janela);
+        ui::Window* w = test::janela(p.janela);
         const QString valor = QString::fromUtf8(p.valor0);
         if (std::string(p.janela) == "frmQualidade")
             test::clica(w->button("cmdQualidade", valor.toInt() - 3));
@@ -126,7 +120,7 @@ const test::Passo kPasso5CGC[] = {
 
 void caminhoCGC(int funcao)
 {
-    janela("frmCGCFuncao")->option("optCGCFuncao", funcao)->setChecked(true);
+    test::janela("frmCGCFuncao")->option("optCGCFuncao", funcao)->setChecked(true);
     passa({{"frmCGCFuncao", "cmdCGCFuncao"},
            {"frmZ", "20", "41"},
            {"frmAngPressao", "20"},
@@ -197,7 +191,7 @@ void caminhoAjuste(int escolhe)
     if (QTest::currentTestFailed())
         return;
     test::ativa("frmTelaAjuste");
-    ui::Window* w = janela("frmTelaAjuste");
+    ui::Window* w = test::janela("frmTelaAjuste");
     if (escolhe)
         for (const auto& [lista, linha] : {std::pair{"lstAfastamento1", 5}, std::pair{"lstAfastamento2", 10},
                                            std::pair{"lstClasse1", 3}, std::pair{"lstClasse2", 6},
@@ -291,7 +285,7 @@ void caminhoAGM(int helicoidal)
 // The kind of a gear train chosen in frmJDRFuncao.
 void tipoJDR(int tipo)
 {
-    ui::Window* m = janela("frmJDRFuncao");
+    ui::Window* m = test::janela("frmJDRFuncao");
     QVERIFY(m);
     m->option("optJogoRodas", tipo)->click();
     m->button("cmdJDRFuncao")->click();
@@ -321,11 +315,11 @@ void caminhoJDR(int tipo)
     responde("frmZ", "20", tipo == 0 ? "40" : "22");
     semMensagensDoCaminho("ratio inputs");
     const char* res = tipo == 0 ? "frmResJDR0" : "frmResJDR1";
-    QVERIFY(janela(res));
-    janela(res)->button("cmdResultJDROk")->click();
+    QVERIFY(test::janela(res));
+    test::janela(res)->button("cmdResultJDROk")->click();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
-    QVERIFY(janela(res)->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
+    QVERIFY(test::janela(res)->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
 }
 // ---- an early step: the first entry through its dialog, no result --------
 // The analysis configured for the pair or the wheel, its helix typed.
@@ -333,8 +327,8 @@ void cedoAGM(int helicoidal)
 {
     test::agm::Caminhada c(*ambiente->messages);
     QVERIFY(test::agm::ativa("frmAGMFuncao"));
-    janela("frmAGMFuncao")->option("optAGMFuncao", helicoidal ? 0 : 1)->click();
-    janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
+    test::janela("frmAGMFuncao")->option("optAGMFuncao", helicoidal ? 0 : 1)->click();
+    test::janela("frmAGMFuncao")->button("cmdAGMFuncao")->click();
     c.responde({"frmAngHelice", helicoidal ? "15" : "0"});
 }
 // The train's kind and its first value: the ratio, or the planet circle.
@@ -343,11 +337,11 @@ void cedoJDR(int tipo)
 {
     if (tipo == 5) {
         tipoJDR(5);
-        ui::Window* m = janela("frmMenuVarEsc");
+        ui::Window* m = test::janela("frmMenuVarEsc");
         QVERIFY(m);
         m->option("optVarEsc", 7)->click();
         m->button("cmdVarEscOk")->click();
-        ui::Window* c = janela("frmVariadConfig");
+        ui::Window* c = test::janela("frmVariadConfig");
         QVERIFY(c);
         c->option("optEscalon", 1)->click();
         c->button("cmdEscalonOk")->click();
@@ -380,7 +374,7 @@ void caminhoTempo(int caminho)
 
 // The windows a result opens on request, each read and closed again (a
 // window that did not open reads "falta: " and its name).
-using Mais = QStringList (*)();
+using Mais = auto (*)() -> QStringList;
 
 QStringList falta(const char* nome) { return {QString("falta: ") + nome}; }
 
@@ -388,18 +382,18 @@ QStringList falta(const char* nome) { return {QString("falta: ") + nome}; }
 // its OK keeps the pattern chosen.
 QStringList padraoTOL()
 {
-    test::clica(janela("frmResTol")->button("cmdPadroes"));
+    test::clica(test::janela("frmResTol")->button("cmdPadroes"));
     test::esvazia();
-    if (!janela("frmAlivios"))
+    if (!test::janela("frmAlivios"))
         return falta("frmAlivios");
     test::ativa("frmAlivios");
-    test::clica(janela("frmAlivios")->button("cmdAliviosOk"));
+    test::clica(test::janela("frmAlivios")->button("cmdAliviosOk"));
     test::esvazia();
-    if (!janela("frmPadraoEv"))
+    if (!test::janela("frmPadraoEv"))
         return falta("frmPadraoEv");
     test::ativa("frmPadraoEv");
     const QStringList l = textosDasJanelas();
-    test::clica(janela("frmPadraoEv")->button("cmdPadraoOk"));
+    test::clica(test::janela("frmPadraoEv")->button("cmdPadraoOk"));
     test::esvazia();
     return l;
 }
@@ -409,11 +403,11 @@ QStringList padraoTOL()
 QStringList diametrosESecaoInv()
 {
     QStringList l = falta("frmPermutaDiam");
-    ui::Window* r = janela("frmResultPermuta");
+    ui::Window* r = test::janela("frmResultPermuta");
     test::respondeModal(
         "frmPermutaDiam", [r] { test::clica(r->button("cmdNotaveis")); },
         [&l](ui::Window* d) {
-            l = textosVistos("frmPermutaDiam");
+            l = test::textosVistos("frmPermutaDiam");
             test::clica(d->button("cmdDiamOk"));
         });
     test::esvazia();
@@ -457,10 +451,10 @@ class LeaveAndReopenTest : public QObject {
     // dialog; the file of the module's own type is written. Returns its path.
     std::string saiESalva(ui::MainWindow& mw, int saida, const QString& extensao, const QStringList& antes)
     {
-        const std::string nome = frame().fileName();
-        env_->messages->answers = {Answer::Yes, Answer::Yes};
+        const std::string nome = workflow::mainFrame().fileName();
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
         env_->files->answers = {(fs::path(env_->root) / "calculo").string()};
-        clicaBarra(mw, saida);
+        test::clicaBarra(mw, saida);
         [&] {
             QCOMPARE(textos(), (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?",
                                                           "Salvar arquivo: " + nome}));
@@ -468,7 +462,7 @@ class LeaveAndReopenTest : public QObject {
         const std::string arquivo = (fs::path(env_->root) / ("calculo." + extensao.toStdString())).string();
         [&] {
             QVERIFY2(fs::exists(arquivo), arquivo.c_str());
-            QCOMPARE(arquivosDoProjeto(env_->root).size(), antes.size() + 1);
+            QCOMPARE(test::arquivosDoProjeto(env_->root).size(), antes.size() + 1);
         }();
         env_->messages->shown.clear();
         return arquivo;
@@ -479,9 +473,9 @@ class LeaveAndReopenTest : public QObject {
         test::RealWindows::unloadWindows();
         resetProgramState();
         test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
-        frame().reset();
+        workflow::mainFrame().reset();
         env_->files->answers = {arquivo};
-        clicaBarra(mw, kBotaoAbre);
+        test::clicaBarra(mw, kBotaoAbre);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), modulo);
     }
@@ -491,14 +485,14 @@ class LeaveAndReopenTest : public QObject {
         test::RealWindows::unloadWindows();
         resetProgramState();
         test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
-        frame().reset();
+        workflow::mainFrame().reset();
         env_->messages->shown.clear();
         env_->files->requests.clear();
-        const QStringList depois = arquivosDoProjeto(env_->root);
+        const QStringList depois = test::arquivosDoProjeto(env_->root);
         ui::MainWindow novo;
         novo.show();
         QVERIFY(QTest::qWaitForWindowExposed(&novo));
-        clicaBarra(novo, botao);
+        test::clicaBarra(novo, botao);
         QCOMPARE(gModulo, m);
         semMensagens();
         if (cedo) {
@@ -511,14 +505,14 @@ class LeaveAndReopenTest : public QObject {
             test::parDeslocado(0);
             test::writeSlotsAsDialogs(m);
         }
-        QVERIFY(!frame().buttonEnabled(kBotaoSalva));
-        env_->messages->answers = {Answer::Yes, Answer::Yes};
+        QVERIFY(!workflow::mainFrame().buttonEnabled(kBotaoSalva));
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
         env_->files->answers = {(fs::path(env_->root) / "cedo").string()};
-        clicaBarra(novo, saida);
+        test::clicaBarra(novo, saida);
         QVERIFY2(textos() == std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"},
                  qPrintable(juntos(textos())));
         QVERIFY(env_->files->requests.empty());
-        QCOMPARE(arquivosDoProjeto(env_->root), depois);
+        QCOMPARE(test::arquivosDoProjeto(env_->root), depois);
         QCOMPARE(QString::fromStdString(gModulo), QString(depoisDele));
     }
 
@@ -638,22 +632,22 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        const QStringList antes = arquivosDoProjeto(env_->root);
+        const QStringList antes = test::arquivosDoProjeto(env_->root);
 
-        clicaBarra(mw, botao);
+        test::clicaBarra(mw, botao);
         caminho(variante);
         if (QTest::currentTestFailed())
             return;
         test::esvazia();
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), modulo);
-        QVERIFY(frame().buttonEnabled(kBotaoSalva));
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoSalva));
         for (const QString& j : janelas)
-            QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
+            QVERIFY2(test::janela(j.toLatin1().constData()) && test::janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
         QStringList vistos = textosDoResultado();
         QStringList fora;
         for (const QString& j : naoReabertas)
-            fora << textosVistos(j.toLatin1().constData());
+            fora << test::textosVistos(j.toLatin1().constData());
         if (mais)
             vistos << mais();
         for (const QString& t : vistos)
@@ -671,7 +665,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         for (const QString& j : janelas)
-            QVERIFY2(janela(j.toLatin1().constData()) && janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
+            QVERIFY2(test::janela(j.toLatin1().constData()) && test::janela(j.toLatin1().constData())->isVisible(), qPrintable(j));
         QStringList reabertos = textosDoResultado();
         if (mais)
             reabertos << mais();
@@ -689,11 +683,11 @@ private slots:
         // waits for a row to be chosen again.
         if (!naoReabertas.isEmpty()) {
             QVERIFY(fora.size() > 3);
-            test::clica(janela("frmAGM")->button("cmdTabela"));
+            test::clica(test::janela("frmAGM")->button("cmdTabela"));
             test::esvazia();
             QStringList reconstruidas;
             for (const QString& j : naoReabertas)
-                reconstruidas << textosVistos(j.toLatin1().constData());
+                reconstruidas << test::textosVistos(j.toLatin1().constData());
             QVERIFY(reconstruidas.contains("cmdResultAGMOk=&Ok (off)"));
             static const QRegularExpression kOk("^cmdResultAGMOk=");
             reconstruidas.removeIf([](const QString& t) { return t.contains(kOk); });

@@ -31,14 +31,8 @@
 #include "windows/trains/TrainWalk.h"
 
 using namespace zarv;
-using platform::Answer;
-using test::janela;
-using ui::Window;
-using namespace zarv::test::trens;
 namespace fs = std::filesystem;
 
-using test::clicaBarra;
-using test::arquivosDoProjeto;
 
 namespace {
 
@@ -49,10 +43,8 @@ constexpr int kBotaoPrint = 6;
 constexpr int kBotaoCGC = 11;
 constexpr int kBotaoDCE = 12;
 constexpr int kBotaoDiametros = 14;
-constexpr int kBotaoJDR = 27;
 constexpr int kBotaoTOL = 29;
 
-workflow::MainFrame& frame() { return workflow::mainFrame(); }
 
 
 // The record as the complete geometry of a helical pair leaves it: what a
@@ -108,24 +100,24 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        const QStringList antes = arquivosDoProjeto(env_->root);
-        clicaBarra(mw, botao);
+        const QStringList antes = test::arquivosDoProjeto(env_->root);
+        test::clicaBarra(mw, botao);
         semMensagens();
         // The gear trains start with only their kind menu: nothing is open,
         // and "Novo" then closes nothing.
         const bool aberto = gEstado.gCalculoAberto == -1;
-        clicaBarra(mw, kBotaoNovo);
+        test::clicaBarra(mw, kBotaoNovo);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
         if (aberto)
             QCOMPARE(mw.windowTitle(), QString("Zarvell 4"));
-        clicaBarra(mw, botao);
-        clicaBarra(mw, botao == kBotaoDiametros ? kBotaoCGC : kBotaoDiametros);
+        test::clicaBarra(mw, botao);
+        test::clicaBarra(mw, botao == kBotaoDiametros ? kBotaoCGC : kBotaoDiametros);
         semMensagens();
-        clicaBarra(mw, botao);
+        test::clicaBarra(mw, botao);
         QVERIFY(mw.close());
         semMensagens();
-        QCOMPARE(arquivosDoProjeto(env_->root), antes);
+        QCOMPARE(test::arquivosDoProjeto(env_->root), antes);
     }
 
     // Load capacity left at its bending-limit step by "GC", "Sim": the
@@ -141,14 +133,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         semMensagens();
-        QVERIFY(!frame().buttonEnabled(kBotaoSalva));
-        const QStringList antes = arquivosDoProjeto(env_->root);
-        env_->messages->answers = {Answer::Yes, Answer::Yes};
+        QVERIFY(!workflow::mainFrame().buttonEnabled(kBotaoSalva));
+        const QStringList antes = test::arquivosDoProjeto(env_->root);
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
         env_->files->answers = {(fs::path(env_->root) / "capacidade").string()};
-        clicaBarra(mw, kBotaoCGC);
+        test::clicaBarra(mw, kBotaoCGC);
         QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
         QVERIFY(env_->files->requests.empty());
-        QCOMPARE(arquivosDoProjeto(env_->root), antes);
+        QCOMPARE(test::arquivosDoProjeto(env_->root), antes);
         QCOMPARE(QString::fromStdString(gModulo), QString("cgc"));
         QVERIFY(mw.toolbarAction(kBotaoCGC)->isChecked());
     }
@@ -162,25 +154,25 @@ private slots:
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
         parDeOutroModulo();
-        clicaBarra(mw, kBotaoDCE);
+        test::clicaBarra(mw, kBotaoDCE);
         QCOMPARE(QString::fromStdString(gModulo), QString("dce"));
-        const QStringList antes = arquivosDoProjeto(env_->root);
+        const QStringList antes = test::arquivosDoProjeto(env_->root);
         QVERIFY(mw.windowTitle().endsWith("sem_nome.dcg"));
-        clicaBarra(mw, kBotaoNovo);
+        test::clicaBarra(mw, kBotaoNovo);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
-        QCOMPARE(arquivosDoProjeto(env_->root), antes);
+        QCOMPARE(test::arquivosDoProjeto(env_->root), antes);
         QCOMPARE(mw.windowTitle(), QString("Zarvell 4"));  // the closed file is no longer named
 
-        clicaBarra(mw, kBotaoDCE);
+        test::clicaBarra(mw, kBotaoDCE);
         gDadosProjeto[131] = "23";  // stands for an entry a dialog's OK stored
-        env_->messages->answers = {Answer::No};
-        clicaBarra(mw, kBotaoNovo);
+        env_->messages->answers = {platform::Answer::No};
+        test::clicaBarra(mw, kBotaoNovo);
         QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?"});
         QCOMPARE(QString::fromStdString(gModulo), QString("dce"));
         QVERIFY(mw.toolbarAction(kBotaoDCE)->isChecked());
         env_->messages->shown.clear();
-        env_->messages->answers = {Answer::No};
+        env_->messages->answers = {platform::Answer::No};
         QVERIFY(!mw.close());
         QCOMPARE(textos(), std::vector<std::string>{"Deseja realmente sair do programa?"});
     }
@@ -192,13 +184,13 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        clicaBarra(mw, kBotaoTOL);
-        QVERIFY(janela("frmTOLFuncao"));
-        clicaBarra(mw, kBotaoDiametros);
+        test::clicaBarra(mw, kBotaoTOL);
+        QVERIFY(test::janela("frmTOLFuncao"));
+        test::clicaBarra(mw, kBotaoDiametros);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("Diametros"));
-        clicaBarra(mw, kBotaoTOL);
-        clicaBarra(mw, kBotaoNovo);
+        test::clicaBarra(mw, kBotaoTOL);
+        test::clicaBarra(mw, kBotaoNovo);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("Novo"));
     }
@@ -211,36 +203,36 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        clicaBarra(mw, kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        test::clicaBarra(mw, test::kBotaoJDR);
+        ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         test::clica(m->option("optJogoRodas", 3));
         test::clica(m->button("cmdJDRFuncao"));
-        ativa("frmMaquina");
-        test::clica(janela("frmMaquina")->button("cmdMaquinaOk"));
-        responde("frmZ0", "1");
-        responde("frmZ", "101");
-        respondeAngulo("frmAngHelice", "0");
-        responde("frmmodnorm", "3");
+        test::trens::ativa("frmMaquina");
+        test::clica(test::janela("frmMaquina")->button("cmdMaquinaOk"));
+        test::trens::responde("frmZ0", "1");
+        test::trens::responde("frmZ", "101");
+        test::trens::respondeAngulo("frmAngHelice", "0");
+        test::trens::responde("frmmodnorm", "3");
         semMensagens();
-        QVERIFY(janela("frmResultJDR"));
-        QVERIFY(frame().buttonEnabled(kBotaoSalva));
+        QVERIFY(test::janela("frmResultJDR"));
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoSalva));
         const std::string troca = (fs::path(env_->root) / "troca.jdr").string();
         env_->files->answers = {troca};
-        clicaBarra(mw, kBotaoSalva);
+        test::clicaBarra(mw, kBotaoSalva);
         QVERIFY(fs::exists(troca));
 
         test::RealWindows::unloadWindows();
         resetProgramState();
-        frame().reset();
+        workflow::mainFrame().reset();
         env_->files->answers = {troca};
-        clicaBarra(mw, kBotaoAbre);
-        QTRY_VERIFY(janela("frmResultJDR") &&
-                    janela("frmResultJDR")->button("cmdResultJDROk")->text() == QString("&Processar") &&
-                    janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
+        test::clicaBarra(mw, kBotaoAbre);
+        QTRY_VERIFY(test::janela("frmResultJDR") &&
+                    test::janela("frmResultJDR")->button("cmdResultJDROk")->text() == QString("&Processar") &&
+                    test::janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
         semMensagens();
         env_->files->answers = {std::nullopt};  // the Open dialog cancelled
-        clicaBarra(mw, kBotaoAbre);
+        test::clicaBarra(mw, kBotaoAbre);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("jdr"));
     }
@@ -254,49 +246,49 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));
-        variadorAteTabela(7, "1000", "1000");
+        test::trens::variadorAteTabela(7, "1000", "1000");
         if (QTest::currentTestFailed())
             return;
         semMensagens();
-        Window* r = janela("frmResJDR5");
+        ui::Window* r = test::janela("frmResJDR5");
         QVERIFY(r && r->isVisible());
         test::clica(r->button("cmdRes5Ok"));
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         QVERIFY(g->rowCount() > 0);
-        QVERIFY(frame().buttonEnabled(kBotaoSalva));
-        QVERIFY(frame().menuEnabled("mdiArqSalvar"));
-        QVERIFY(frame().menuEnabled("mdiArqSalvarComo"));
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoSalva));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
+        QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvarComo"));
         QCOMPARE(r->frame("fraBarraProgresso")->title(), QString());
         const int linha = g->rowCount() / 2;
         g->scrollToItem(g->item(linha, 3));
         test::clica(g->viewport(), g->visualItemRect(g->item(linha, 3)).center());
         semMensagens();
-        QVERIFY(frame().buttonEnabled(kBotaoPrint));
-        const QList<QStringList> solucoes = celulas(g), rpm = celulas(r->ctl<QTableWidget>("fxgResJDR5R"));
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoPrint));
+        const QList<QStringList> solucoes = test::trens::celulas(g), rpm = test::trens::celulas(r->ctl<QTableWidget>("fxgResJDR5R"));
         QVERIFY(!rpm.isEmpty() && !rpm.first().first().isEmpty());
         const char* caixa = "frmJDR";
-        const QStringList dados = rotulos(caixa, 17);
+        const QStringList dados = test::trens::rotulos(caixa, 17);
         const std::string arquivo = (fs::path(env_->root) / "variador.jdr").string();
         env_->files->answers = {arquivo};
-        clicaBarra(mw, kBotaoSalva);
+        test::clicaBarra(mw, kBotaoSalva);
         QVERIFY(fs::exists(arquivo));
         semMensagens();
 
         test::RealWindows::unloadWindows();
         resetProgramState();
-        frame().reset();
+        workflow::mainFrame().reset();
         env_->files->answers = {arquivo};
-        clicaBarra(mw, kBotaoAbre);
+        test::clicaBarra(mw, kBotaoAbre);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("jdr"));
-        QTRY_VERIFY(janela("frmResJDR5") && janela("frmResJDR5")->ctl<QTableWidget>("fxgResJDR5")->rowCount() > 0);
-        r = janela("frmResJDR5");
-        QTRY_COMPARE(celulas(r->ctl<QTableWidget>("fxgResJDR5R")), rpm);
-        QCOMPARE(celulas(r->ctl<QTableWidget>("fxgResJDR5")), solucoes);
-        QCOMPARE(rotulos(caixa, 17), dados);
-        QVERIFY(frame().buttonEnabled(kBotaoPrint));
+        QTRY_VERIFY(test::janela("frmResJDR5") && test::janela("frmResJDR5")->ctl<QTableWidget>("fxgResJDR5")->rowCount() > 0);
+        r = test::janela("frmResJDR5");
+        QTRY_COMPARE(test::trens::celulas(r->ctl<QTableWidget>("fxgResJDR5R")), rpm);
+        QCOMPARE(test::trens::celulas(r->ctl<QTableWidget>("fxgResJDR5")), solucoes);
+        QCOMPARE(test::trens::rotulos(caixa, 17), dados);
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoPrint));
         // Nothing was done since the Open: leaving asks nothing.
-        clicaBarra(mw, kBotaoNovo);
+        test::clicaBarra(mw, kBotaoNovo);
         semMensagens();
     }
 };

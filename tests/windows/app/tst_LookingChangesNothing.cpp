@@ -29,18 +29,13 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using test::janela;
-using test::diferencas;
-using test::textosVistos;
-using test::modulos::Ambiente;
-using test::modulos::Passeio;
 
 namespace {
 
 // A button of a window the user can click (shown and enabled).
 QAbstractButton* clicavel(const char* janelaNome, const char* botao, int indice = -1)
 {
-    ui::Window* w = janela(janelaNome);
+    ui::Window* w = test::janela(janelaNome);
     if (!w || !w->isVisible())
         return nullptr;
     QAbstractButton* b = w->button(botao, indice);
@@ -63,7 +58,7 @@ QStringList modal(QAbstractButton* abre, const char* nome, const char* fecha, in
     test::respondeModal(
         nome, [abre] { clica(abre); },
         [&l, nome, fecha, indice](ui::Window* d) {
-            l = textosVistos(nome);
+            l = test::textosVistos(nome);
             test::clica(d->button(fecha, indice));
         });
     return l;
@@ -79,7 +74,7 @@ QStringList janelasPedidas()
         l << "{cmdImaginario}" << modal(b, "frmImaginarios", "cmdDiamOk", 0);
     if (QAbstractButton* b = clicavel("frmResultTol", "cmdJogo")) {
         clica(b);
-        l << "{cmdJogo}" << textosVistos("frmJogoFlancos");
+        l << "{cmdJogo}" << test::textosVistos("frmJogoFlancos");
         if (QAbstractButton* c = clicavel("frmJogoFlancos", "cmdCancelar"))
             clica(c);
     }
@@ -88,14 +83,14 @@ QStringList janelasPedidas()
     for (const char* res : {"frmResultDes", "frmResTol"})
         if (QAbstractButton* b = clicavel(res, "cmdPadroes")) {
             clica(b);
-            l << "{cmdPadroes}" << textosVistos("frmAlivios");
+            l << "{cmdPadroes}" << test::textosVistos("frmAlivios");
             if (QAbstractButton* c = clicavel("frmAlivios", "cmdAliviosCancela"))
                 clica(c);
         }
     for (int i = 0; i < 4; ++i)
         if (QAbstractButton* b = clicavel("frmResultCS", "cmdDiagrama", i)) {
             clica(b);
-            l << QString("{cmdDiagrama %1}").arg(i) << textosVistos("frmDiagrama");
+            l << QString("{cmdDiagrama %1}").arg(i) << test::textosVistos("frmDiagrama");
             if (QAbstractButton* ok = clicavel("frmDiagrama", "cmdDiagramaOk"))
                 clica(ok);
         }
@@ -108,14 +103,14 @@ QStringList janelasPedidas()
             clica(v);
         }
     }
-    if (ui::Window* g = janela("frmResultGeral"); g && g->isVisible())
+    if (ui::Window* g = test::janela("frmResultGeral"); g && g->isVisible())
         for (int i = 0; i < 2; ++i) {
             QRadioButton* o = g->option("optDeddendum", i);
             if (!o || !o->isVisibleTo(g) || !o->isEnabled() || o->isChecked())
                 continue;
             QRadioButton* antes = g->option("optDeddendum", 1 - i);
             clica(o);
-            l << QString("{optDeddendum %1}").arg(i) << textosVistos("frmResultGeral");
+            l << QString("{optDeddendum %1}").arg(i) << test::textosVistos("frmResultGeral");
             clica(antes);
             break;
         }
@@ -136,7 +131,7 @@ QStringList olhaTudo()
 // chosen nor the one a look through the tabs ends on.
 void clicaSegundaAba()
 {
-    ui::Window* s = janela("frmSelecaoRes");
+    ui::Window* s = test::janela("frmSelecaoRes");
     QVERIFY2(s && s->isVisible(), "the result selector is shown");
     QList<QRadioButton*> abas;
     for (QRadioButton* o : s->findChildren<QRadioButton*>())
@@ -165,7 +160,7 @@ private slots:
     void everyTabLookedAtPrintsAndShowsTheSame_data()
     {
         using namespace test::modulos;
-        QTest::addColumn<Passeio>("modulo");
+        QTest::addColumn<test::modulos::Passeio>("modulo");
         // A difference known and being mended elsewhere: the sheet's, the
         // windows' (empty: none expected); for the windows, the one line
         // expected to differ as diferencas() writes it without its index
@@ -213,13 +208,13 @@ private slots:
     }
     void everyTabLookedAtPrintsAndShowsTheSame()
     {
-        QFETCH(Passeio, modulo);
+        QFETCH(test::modulos::Passeio, modulo);
         QFETCH(QString, folhaMuda);
         QFETCH(QString, textosMudam);
         QFETCH(QString, linhaQueMuda);
         QFETCH(bool, daSegundaAba);
         test::modulos::programaNovo();
-        Ambiente a{*env_};
+        test::modulos::Ambiente a{*env_};
         modulo(a);
         if (QTest::currentTestFailed())
             return;
@@ -242,13 +237,13 @@ private slots:
         const QStringList olhadosDeNovo = olhaTudo();
         a.semMensagens("second look");
 
-        const QString folha = diferencas(folhas, deNovo).join('\n');
+        const QString folha = test::diferencas(folhas, deNovo).join('\n');
         if (!folhaMuda.isEmpty())
             QEXPECT_FAIL("", qPrintable(folhaMuda), Continue);
         QVERIFY2(folha.isEmpty(), qPrintable("printed sheets, before and after the look:\n" + folha));
         // The shown texts: the line known to differ apart, nothing else may.
         QStringList conhecidas, outras;
-        for (const QString& d : diferencas(vistos, vistosDeNovo) + diferencas(olhados, olhadosDeNovo))
+        for (const QString& d : test::diferencas(vistos, vistosDeNovo) + test::diferencas(olhados, olhadosDeNovo))
             (!linhaQueMuda.isEmpty() && d.section(": ", 1) == linhaQueMuda ? conhecidas : outras) << d;
         QVERIFY2(outras.isEmpty(), qPrintable("shown texts, first look and second:\n" + outras.join('\n')));
         if (!textosMudam.isEmpty())

@@ -48,7 +48,6 @@ using namespace zarv::ui;
 
 namespace {
 
-workflow::MainFrame& frame() { return workflow::mainFrame(); }
 
 void flush()
 {
@@ -254,7 +253,7 @@ private slots:
         {
             MainWindow mw;
             mw.menuAction("mnumdi1sair")->trigger();  // Save disabled: ends without a question
-            QVERIFY(frame().programEnded());
+            QVERIFY(workflow::mainFrame().programEnded());
             QVERIFY(env.messages->shown.empty());
         }
         MainWindow mw;
@@ -293,7 +292,7 @@ private slots:
         MainWindow mw;
         env.messages->answers = {platform::Answer::No};
         mw.activateProgram();
-        QVERIFY(frame().programEnded());
+        QVERIFY(workflow::mainFrame().programEnded());
         QCOMPARE(env.messages->shown.size(), std::size_t(1));
     }
 

@@ -52,11 +52,7 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 namespace modulos = zarv::test::modulos;
-using modulos::Ambiente;
-using modulos::Passeio;
-using modulos::relatorio;
 
 namespace {
 
@@ -65,7 +61,7 @@ namespace {
 QStringList caixaVista(const char* nome)
 {
     QStringList l;
-    Window* w = janela(nome);
+    Window* w = test::janela(nome);
     if (!w || !w->isVisible())
         return {"not shown: " + QString(nome)};
     for (const QWidget* c : w->findChildren<QWidget*>()) {
@@ -120,15 +116,15 @@ class ModuleAfterOthersTest : public QObject {
     std::unique_ptr<test::RealProjectWindows> env_;
 
     // The walk in a program started afresh, its report.
-    std::vector<std::string> emProgramaNovo(Passeio modulo)
+    std::vector<std::string> emProgramaNovo(modulos::Passeio modulo)
     {
         andaEmProgramaNovo(modulo);
-        return relatorio();
+        return modulos::relatorio();
     }
-    void andaEmProgramaNovo(Passeio modulo)
+    void andaEmProgramaNovo(modulos::Passeio modulo)
     {
         test::modulos::programaNovo();
-        Ambiente a{*env_};
+        modulos::Ambiente a{*env_};
         modulo(a);
     }
 
@@ -145,7 +141,7 @@ private slots:
     {
         QTest::addColumn<void*>("modulo");
         QTest::addColumn<QList<void*>>("antes");
-        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train after analysis, time, wheel")
             << p(modulos::epicicloidal) << QList<void*>{p(modulos::analise), p(modulos::tempo), p(modulos::rodaHelicoidal)};
         QTest::newRow("change gears after complete geometry, analysis, time")
@@ -201,7 +197,7 @@ private slots:
     {
         QFETCH(void*, modulo);
         QFETCH(QList<void*>, antes);
-        const auto walk = reinterpret_cast<Passeio>(modulo);
+        const auto walk = reinterpret_cast<modulos::Passeio>(modulo);
         const std::vector<std::string> novo = emProgramaNovo(walk);
         if (QTest::currentTestFailed())
             return;
@@ -209,16 +205,16 @@ private slots:
         const QStringList paineisNovo = paineisVistos();
 
         test::modulos::programaNovo();
-        Ambiente a{*env_};
+        modulos::Ambiente a{*env_};
         for (void* p : antes) {
-            reinterpret_cast<Passeio>(p)(a);
+            reinterpret_cast<modulos::Passeio>(p)(a);
             if (QTest::currentTestFailed())
                 return;
         }
         walk(a);
         if (QTest::currentTestFailed())
             return;
-        const std::vector<std::string> depois = relatorio();
+        const std::vector<std::string> depois = modulos::relatorio();
         mesmasLinhas(novo, depois, "fresh", "after others");
         mesmasLinhas(paineisNovo, paineisVistos(), "status bar fresh", "after others");
     }
@@ -234,7 +230,7 @@ private slots:
         QTest::addColumn<void*>("outro");
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("chave");
-        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train") << p(modulos::epicicloidal) << p(modulos::epicicloidal24) << "epi.jdr" << "jdr";
         QTest::newRow("rack and pinion") << p(modulos::cremalheira) << p(modulos::cremalheira) << "cremalheira.jdr" << "jdr";
         QTest::newRow("analysis of a pair after one wheel") << p(modulos::analise) << p(modulos::rodaHelicoidal) << "analise.agm"
@@ -264,16 +260,16 @@ private slots:
         QFETCH(void*, outro);
         QFETCH(QString, arquivo);
         QFETCH(QString, chave);
-        const auto walk = reinterpret_cast<Passeio>(modulo);
+        const auto walk = reinterpret_cast<modulos::Passeio>(modulo);
         const std::vector<std::string> novo = emProgramaNovo(walk);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(novo.size() > 20);
 
         test::modulos::programaNovo();
-        Ambiente a{*env_};
+        modulos::Ambiente a{*env_};
         modulos::gOutrosValores = true;
-        reinterpret_cast<Passeio>(outro)(a);
+        reinterpret_cast<modulos::Passeio>(outro)(a);
         modulos::gOutrosValores = false;
         if (QTest::currentTestFailed())
             return;
@@ -286,13 +282,13 @@ private slots:
         walk(a);
         if (QTest::currentTestFailed())
             return;
-        const std::vector<std::string> depois = relatorio();
+        const std::vector<std::string> depois = modulos::relatorio();
         mesmasLinhas(novo, depois, "fresh", "after New");
         if (QTest::currentTestFailed())
             return;
         QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
-        Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
-        mesmasLinhas(depois, relatorio(), "saved", "reopened");
+        modulos::Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
+        mesmasLinhas(depois, modulos::relatorio(), "saved", "reopened");
     }
 
     // Saved, then opened in a fresh program: the report prints the sheet
@@ -302,7 +298,7 @@ private slots:
         QTest::addColumn<void*>("modulo");
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("chave");
-        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train") << p(modulos::epicicloidal) << "epicicloidal.jdr" << "jdr";
         QTest::newRow("train 24/24/-72") << p(modulos::epicicloidal24) << "epicicloidal24.jdr" << "jdr";
         QTest::newRow("rack and pinion") << p(modulos::cremalheira) << "cremalheira.jdr" << "jdr";
@@ -337,13 +333,13 @@ private slots:
         QFETCH(void*, modulo);
         QFETCH(QString, arquivo);
         QFETCH(QString, chave);
-        const std::vector<std::string> antes = emProgramaNovo(reinterpret_cast<Passeio>(modulo));
+        const std::vector<std::string> antes = emProgramaNovo(reinterpret_cast<modulos::Passeio>(modulo));
         if (QTest::currentTestFailed())
             return;
         QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
         test::esvazia();  // the variator's search an Open runs by itself
-        Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
-        const std::vector<std::string> depois = relatorio();
+        modulos::Ambiente{*env_}.semMensagens("open", "foi alterado para atender uma folga");
+        const std::vector<std::string> depois = modulos::relatorio();
         mesmasLinhas(antes, depois, "saved", "reopened");
     }
 
@@ -381,7 +377,7 @@ private slots:
         QCOMPARE(perguntas.size(), std::size_t(pergunta ? 1 : 0));
         QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
         platform::windows().unload("frmSelecPrintCCC");
-        const std::vector<std::string> depois = relatorio();
+        const std::vector<std::string> depois = modulos::relatorio();
         mesmasLinhas(antes, depois, "before", "after the click");
     }
 
@@ -402,7 +398,7 @@ private slots:
         QVERIFY(comoAcao && comoAcao->isEnabled());
         comoAcao->trigger();
         test::esvazia();
-        Ambiente{*env_}.semMensagens("Save as");
+        modulos::Ambiente{*env_}.semMensagens("Save as");
         const std::string escrito = (pasta / "novo.cgc.dim").string();
         QVERIFY(!std::filesystem::exists(pasta / "novo.cgc"));
         QVERIFY(std::filesystem::exists(escrito));
@@ -415,9 +411,9 @@ private slots:
         env_->files->answers = {escrito};
         app::tbrToolbarButtonClick(3);  // "Abre"
         test::esvazia();
-        Ambiente{*env_}.semMensagens("open");
+        modulos::Ambiente{*env_}.semMensagens("open");
         QCOMPARE(QString::fromStdString(gModulo), QString("DimM"));
-        const std::vector<std::string> depois = relatorio();
+        const std::vector<std::string> depois = modulos::relatorio();
         QCOMPARE(depois, antes);
     }
 
@@ -428,7 +424,7 @@ private slots:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("chave");
-        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("profile shift from a centre distance")
             << p(modulos::deslPerfil) << "frmDesloc" << "deslocamento.dpf" << "DeslPerfil";
         QTest::newRow("profile shift from a thickness")
@@ -441,7 +437,7 @@ private slots:
         QFETCH(QString, caixa);
         QFETCH(QString, arquivo);
         QFETCH(QString, chave);
-        emProgramaNovo(reinterpret_cast<Passeio>(modulo));
+        emProgramaNovo(reinterpret_cast<modulos::Passeio>(modulo));
         if (QTest::currentTestFailed())
             return;
         const QByteArray nome = caixa.toLatin1();
@@ -449,7 +445,7 @@ private slots:
         QVERIFY(antes.size() > 6);
         QVERIFY(env_->salvaEAbre(arquivo.toUtf8().constData(), chave.toUtf8().constData()));
         test::esvazia();
-        Ambiente{*env_}.semMensagens("open");
+        modulos::Ambiente{*env_}.semMensagens("open");
         QCOMPARE(caixaVista(nome.constData()), antes);
     }
 
@@ -461,7 +457,7 @@ private slots:
     void lookingAtTheResultChangesNothing_data()
     {
         QTest::addColumn<void*>("modulo");
-        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("epicyclic train 24/24/-72") << p(modulos::epicicloidal24);
         QTest::newRow("analysis of a pair") << p(modulos::analise);
         // The family's rows and the drawing tab's root form diameters: one walk for both.
@@ -471,22 +467,22 @@ private slots:
     void lookingAtTheResultChangesNothing()
     {
         QFETCH(void*, modulo);
-        const auto walk = reinterpret_cast<Passeio>(modulo);
+        const auto walk = reinterpret_cast<modulos::Passeio>(modulo);
         andaEmProgramaNovo(walk);
         if (QTest::currentTestFailed())
             return;
-        const std::vector<std::string> antes = relatorio();
+        const std::vector<std::string> antes = modulos::relatorio();
         QVERIFY(antes.size() > 20);
         const QMap<QString, QStringList> emOrdem = test::textosDasAbas(false);
         QVERIFY(emOrdem.size() >= 3);
-        mesmasLinhas(antes, relatorio(), "before the tabs", "after them");
+        mesmasLinhas(antes, modulos::relatorio(), "before the tabs", "after them");
         if (QTest::currentTestFailed())
             return;
         QString pdf;
         test::imprimePelaBarra(pdf);
         if (QTest::currentTestFailed())
             return;
-        Ambiente{*env_}.semMensagens("print");
+        modulos::Ambiente{*env_}.semMensagens("print");
 
         andaEmProgramaNovo(walk);
         if (QTest::currentTestFailed())
@@ -498,7 +494,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        mesmasLinhas(antes, relatorio(), "before the tabs", "after them the other way");
+        mesmasLinhas(antes, modulos::relatorio(), "before the tabs", "after them the other way");
         if (QTest::currentTestFailed())
             return;
         QString deNovo;
@@ -506,7 +502,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         mesmasLinhas(pdf.split('\n'), deNovo.split('\n'), "PDF after the tabs in order", "the other way");
-        Ambiente{*env_}.semMensagens("print");
+        modulos::Ambiente{*env_}.semMensagens("print");
     }
 
     // A module button clicked over a result with a family accepted, "Sim" to
@@ -517,7 +513,7 @@ private slots:
     {
         QTest::addColumn<void*>("modulo");
         QTest::addColumn<int>("outro");
-        const auto p = [](Passeio f) { return reinterpret_cast<void*>(f); };
+        const auto p = [](modulos::Passeio f) { return reinterpret_cast<void*>(f); };
         QTest::newRow("complete geometry") << p(modulos::parCGCFamilia) << 19;
         QTest::newRow("load capacity") << p(modulos::capacidadeFamilia) << 11;
     }
@@ -525,13 +521,13 @@ private slots:
     {
         QFETCH(void*, modulo);
         QFETCH(int, outro);
-        andaEmProgramaNovo(reinterpret_cast<Passeio>(modulo));
+        andaEmProgramaNovo(reinterpret_cast<modulos::Passeio>(modulo));
         if (QTest::currentTestFailed())
             return;
         const std::string chave = gModulo;
-        const std::vector<std::string> antes = relatorio();
+        const std::vector<std::string> antes = modulos::relatorio();
         const QStringList desvios = test::textosVistos("frmResultDes");
-        QCOMPARE(janela("frmResultDes")->label("lblFamilia", 0)->text(), QString("G8B"));
+        QCOMPARE(test::janela("frmResultDes")->label("lblFamilia", 0)->text(), QString("G8B"));
 
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
         env_->files->answers = {std::nullopt};
@@ -543,7 +539,7 @@ private slots:
         env_->messages->shown.clear();
         QCOMPARE(QString::fromStdString(gModulo), QString::fromStdString(chave));
         QCOMPARE(test::textosVistos("frmResultDes"), desvios);
-        mesmasLinhas(antes, relatorio(), "before the leave", "after it was cancelled");
+        mesmasLinhas(antes, modulos::relatorio(), "before the leave", "after it was cancelled");
     }
 };
 

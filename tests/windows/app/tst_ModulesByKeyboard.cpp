@@ -32,13 +32,12 @@
 #include "windows/report/ReportPdf.h"
 
 using namespace zarv;
-using test::passos::Passo;
 
 namespace {
 
 // The complete geometry of a spur pair 20/40, mn 3, x 0.2/0.1, every step of
 // the tooth form by its suggestion, quality 7 (the walk of the module tests).
-std::vector<Passo> cgc()
+std::vector<test::passos::Passo> cgc()
 {
     return {{"frmCGCFuncao", {}, {{"optCGCFuncao", 0}}, "cmdCGCFuncao"},
             {"frmZ", {"20", "40"}},
@@ -57,10 +56,10 @@ std::vector<Passo> cgc()
 
 // The machining time of a hobbed wheel with radial feed: the configuration
 // and the steps of the module's walk.
-std::vector<Passo> tempo()
+std::vector<test::passos::Passo> tempo()
 {
     const test::tempo::Caminho& c = test::tempo::caminhos()[2];
-    std::vector<Passo> l{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}, {c.grupo, c.opcao}}, "cmdTFuncao"}};
+    std::vector<test::passos::Passo> l{{"frmTempoFuncao", {}, {{"optTFuncao", c.operacao}, {c.grupo, c.opcao}}, "cmdTFuncao"}};
     for (const test::tempo::Passo& p : c.passos)
         l.push_back({p.janela, p.valores});
     return l;
@@ -68,10 +67,10 @@ std::vector<Passo> tempo()
 
 // The involutometry of a helical wheel of 23 teeth, a tool with chamfer and
 // stock, no protuberance; each angle in degrees, minutes and seconds.
-std::vector<Passo> involutometria()
+std::vector<test::passos::Passo> involutometria()
 {
     const test::inv::Tipo& t = test::inv::kTipos[0];
-    std::vector<Passo> l{{"frmProtubFuncao", {}, {{"optProtub", t.protuberancia}}, "cmdProtubFuncao"}};
+    std::vector<test::passos::Passo> l{{"frmProtubFuncao", {}, {{"optProtub", t.protuberancia}}, "cmdProtubFuncao"}};
     l[0].marcas = {{"chkPermuta", 0, t.chanfrar}, {"chkPermuta", 1, t.sobremetal}};
     for (const auto& [janela, valor] : test::inv::passos(t, true))
         l.push_back({janela, {valor}, {}, nullptr, -1, nullptr, {nullptr, -1}, 1});
@@ -79,7 +78,7 @@ std::vector<Passo> involutometria()
 }
 
 // One stage of ratio 2 searched over 20 to 40 teeth, the search processed.
-std::vector<Passo> umEstagio()
+std::vector<test::passos::Passo> umEstagio()
 {
     return {{"frmJDRFuncao", {}, {{"optJogoRodas", 0}}, "cmdJDRFuncao"},
             {"frmRelTransJDR", {"2"}},
@@ -91,11 +90,11 @@ std::vector<Passo> umEstagio()
 // ratio 2 with the driving wheel smaller, 1450 rpm, 10 kW, 100 %, case-hardened
 // steel MQ), every later step by its assistant, 20000 h: the steps of the
 // module's walk.
-std::vector<Passo> capacidade()
+std::vector<test::passos::Passo> capacidade()
 {
-    Passo relacao{"frmccc2", {"2"}};
+    test::passos::Passo relacao{"frmccc2", {"2"}};
     relacao.antes = {"cmdccc2rodamenor"};
-    Passo aplicacao{"frmFatorAplic"};
+    test::passos::Passo aplicacao{"frmFatorAplic"};
     aplicacao.antes = {"cmdFatorAplicPadrao"};
     return {{"frmccc0", {}, {}, "cmdsetupok"},
             relacao,
@@ -130,7 +129,7 @@ std::vector<Passo> capacidade()
 struct Modulo {
     const char* nome;
     const char* menu;                      // the entry of "&Módulos"
-    std::function<std::vector<Passo>()> passos;
+    std::function<std::vector<test::passos::Passo>()> passos;
     const char* resultado;                 // the window shown at the end
     const char* titulo;                    // the report's title after "Engrenagens cilíndricas - "
     // The report's lines of the values the walk typed (the runs of blanks

@@ -35,8 +35,6 @@
 #include "windows/report/ReportPdf.h"
 
 using namespace zarv;
-using test::modulos::Ambiente;
-using test::modulos::Passeio;
 namespace fs = std::filesystem;
 
 namespace {
@@ -272,7 +270,7 @@ private slots:
     void printChangesNothingAndTheFileReopensToTheSameSheets_data()
     {
         using namespace test::modulos;
-        QTest::addColumn<Passeio>("modulo");
+        QTest::addColumn<test::modulos::Passeio>("modulo");
         // The walk's other values: an internal gear, another hob profile,
         // another machining configuration.
         QTest::addColumn<bool>("outros");
@@ -326,13 +324,13 @@ private slots:
     }
     void printChangesNothingAndTheFileReopensToTheSameSheets()
     {
-        QFETCH(Passeio, modulo);
+        QFETCH(test::modulos::Passeio, modulo);
         QFETCH(bool, outros);
         std::unique_ptr<ui::MainWindow> mw = programaNovo();
         test::esperaExposta(mw.get());  // mapped by the window manager, however loaded the machine
         if (QTest::currentTestFailed())
             return;
-        Ambiente a{*env_};
+        test::modulos::Ambiente a{*env_};
         test::modulos::gOutrosValores = outros;
         modulo(a);
         test::modulos::gOutrosValores = false;

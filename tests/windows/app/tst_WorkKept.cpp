@@ -41,12 +41,8 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using platform::Answer;
-using test::janela;
-using ui::Window;
 namespace fs = std::filesystem;
 
-using test::clicaBarra;
 
 namespace {
 
@@ -57,10 +53,8 @@ constexpr int kBotaoPrint = 6;
 constexpr int kBotaoCGC = 11;
 constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 constexpr int kBotaoDiametros = 14;
-constexpr int kBotaoJDR = 27;
 constexpr int kBotaoTOL = 29;
 
-workflow::MainFrame& frame() { return workflow::mainFrame(); }
 
 
 void clica(QAbstractButton* b)
@@ -98,13 +92,13 @@ struct Moldura {
 
 Moldura moldura()
 {
-    Moldura m{frame().caption(), frame().fileName(), {}, {}, {}, gDadosProjeto, gModulo};
+    Moldura m{workflow::mainFrame().caption(), workflow::mainFrame().fileName(), {}, {}, {}, gDadosProjeto, gModulo};
     for (int p = 1; p <= 44; ++p) {
-        m.pressionados.push_back(frame().buttonPressed(p));
-        m.habilitados.push_back(frame().buttonEnabled(p));
+        m.pressionados.push_back(workflow::mainFrame().buttonPressed(p));
+        m.habilitados.push_back(workflow::mainFrame().buttonEnabled(p));
     }
     for (int i = 1; i <= workflow::kPaineis; ++i)
-        m.paineis.push_back(std::to_string(frame().panel(i).visible) + frame().panel(i).text);
+        m.paineis.push_back(std::to_string(workflow::mainFrame().panel(i).visible) + workflow::mainFrame().panel(i).text);
     return m;
 }
 
@@ -133,19 +127,19 @@ class WorkKeptTest : public QObject {
     // search; its table shown (Save enabled).
     void buscaRelacao(ui::MainWindow& mw)
     {
-        clicaBarra(mw, kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        test::clicaBarra(mw, test::kBotaoJDR);
+        ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         clica(m->option("optJogoRodas", 0));
         clica(m->button("cmdJDRFuncao"));
         test::trens::responde("frmRelTransJDR", "2");
         test::trens::responde("frmZ", "20", "40");
-        Window* w = janela("frmResJDR0");
+        ui::Window* w = test::janela("frmResJDR0");
         QVERIFY(w);
         clica(w->button("cmdResultJDROk"));
         semMensagens();
         QVERIFY(w->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
-        QVERIFY(frame().buttonEnabled(kBotaoSalva));
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoSalva));
     }
 
     // A stepped variator "2x2x3": its data typed, the search run and a
@@ -153,16 +147,16 @@ class WorkKeptTest : public QObject {
     void solucaoVariador(ui::MainWindow& mw)
     {
         using namespace test::trens;
-        clicaBarra(mw, kBotaoJDR);
-        Window* f = janela("frmJDRFuncao");
+        test::clicaBarra(mw, test::kBotaoJDR);
+        ui::Window* f = test::janela("frmJDRFuncao");
         QVERIFY(f);
         clica(f->option("optJogoRodas", 5));
         clica(f->button("cmdJDRFuncao"));
-        Window* m = janela("frmMenuVarEsc");
+        ui::Window* m = test::janela("frmMenuVarEsc");
         QVERIFY(m);
         clica(m->option("optVarEsc", 7));
         clica(m->button("cmdVarEscOk"));
-        Window* c = janela("frmVariadConfig");
+        ui::Window* c = test::janela("frmVariadConfig");
         QVERIFY(c);
         clica(c->option("optEscalon", 1));
         clica(c->button("cmdEscalonOk"));
@@ -176,7 +170,7 @@ class WorkKeptTest : public QObject {
         for (int g = 0; g < trains::fNumeroGrupos(7); ++g)
             responde("frmDistC", "110");
         semMensagens();
-        Window* r = janela("frmResJDR5");
+        ui::Window* r = test::janela("frmResJDR5");
         QVERIFY(r && r->isVisible());
         clica(r->button("cmdRes5Ok"));
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
@@ -184,33 +178,33 @@ class WorkKeptTest : public QObject {
         clicaCelula(g, g->rowCount() / 2, 3);
         semMensagens();
         QVERIFY(r->ctl<QTableWidget>("fxgResJDR5R")->rowCount() > 0);
-        QVERIFY(frame().buttonEnabled(kBotaoPrint));
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoPrint));
     }
 
     // The complete geometry of a helical pair z 20 / 41 from its toolbar
     // button to the geometry sheet (Save enabled).
     void geometriaDoPar(ui::MainWindow& mw)
     {
-        clicaBarra(mw, kBotaoCGC);
+        test::clicaBarra(mw, kBotaoCGC);
         QVERIFY(test::showActive("frmCGCFuncao"));
-        janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
-        clica(janela("frmCGCFuncao")->button("cmdCGCFuncao"));
+        test::janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
+        clica(test::janela("frmCGCFuncao")->button("cmdCGCFuncao"));
         QVERIFY(test::showActive("frmZ"));
-        auto* z = static_cast<ui::InputDialog*>(janela("frmZ"));
+        auto* z = static_cast<ui::InputDialog*>(test::janela("frmZ"));
         test::typeInto(z, 0, "20");
         test::typeInto(z, 1, "41");
         clica(z->okButton());
         gGeo.gAnguloPressao = 20 * kGrau;
         workflow::sNavegaCGC(3);
         QVERIFY(test::showActive("frmmodnorm"));
-        auto* mn = static_cast<ui::InputDialog*>(janela("frmmodnorm"));
+        auto* mn = static_cast<ui::InputDialog*>(test::janela("frmmodnorm"));
         test::typeInto(mn, 0, "3");
         clica(mn->okButton());
         gGeo.gAnguloHelice = 15 * kGrau;
         sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
         workflow::sNavegaCGC(5);
         QVERIFY(test::showActive("frmX"));
-        auto* x = static_cast<ui::InputDialog*>(janela("frmX"));
+        auto* x = static_cast<ui::InputDialog*>(test::janela("frmX"));
         test::typeInto(x, 0, "0.3");
         test::typeInto(x, 1, "0.1");
         clica(x->okButton());
@@ -218,10 +212,10 @@ class WorkKeptTest : public QObject {
         gGeo.gLarguraDentado = 30;
         workflow::sNavegaCGC(12);
         QVERIFY(test::showActive("frmQualidade"));
-        QTest::keyClick(janela("frmQualidade")->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(test::janela("frmQualidade")->focusWidget(), Qt::Key_Return);
         semMensagens();
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
-        QVERIFY(frame().buttonEnabled(kBotaoSalva));
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
+        QVERIFY(workflow::mainFrame().buttonEnabled(kBotaoSalva));
     }
 
     // A helical pair saved as a ".cgc" file and opened with the toolbar's "Abre".
@@ -236,10 +230,10 @@ class WorkKeptTest : public QObject {
         resetProgramState();
         test::aparenciaPadrao();  // as the program has it from its appearance file
         env_->files->answers = {par};
-        clicaBarra(mw, kBotaoAbre);
+        test::clicaBarra(mw, kBotaoAbre);
         semMensagens();
         QCOMPARE(QString::fromStdString(gModulo), QString("cgc"));
-        QCOMPARE(frame().fileName(), par);
+        QCOMPARE(workflow::mainFrame().fileName(), par);
     }
 
 private slots:
@@ -273,13 +267,13 @@ private slots:
             buscaRelacao(mw);
         if (QTest::currentTestFailed())
             return;
-        const std::string nomeAntes = frame().fileName();
+        const std::string nomeAntes = workflow::mainFrame().fileName();
         const std::string referencia = caminho("referencia.jdr");
         QVERIFY(project::saveProjectFile(referencia, "jdr").status == project::SaveStatus::Ok);
 
-        env_->messages->answers = {Answer::Yes, Answer::Yes};
+        env_->messages->answers = {platform::Answer::Yes, platform::Answer::Yes};
         env_->files->answers = {caminho("trabalho")};
-        clicaBarra(mw, kBotaoTOL);
+        test::clicaBarra(mw, kBotaoTOL);
         QCOMPARE(textos(*env_->messages),
                  (std::vector<std::string>{"Deseja realmente iniciar um novo cálculo?", "Salvar arquivo: " + nomeAntes}));
         QCOMPARE(env_->files->requests.back().filter, std::string("Jogo de rodas|*.jdr"));
@@ -288,13 +282,13 @@ private slots:
         QVERIFY2(bytes(caminho("trabalho.jdr")) == bytes(referencia), "the file holds the gear train's slots");
         QCOMPARE(QString::fromStdString(gModulo), QString("tol"));
         QVERIFY(mw.toolbarAction(kBotaoTOL)->isChecked());
-        QVERIFY(!mw.toolbarAction(kBotaoJDR)->isChecked());
+        QVERIFY(!mw.toolbarAction(test::kBotaoJDR)->isChecked());
 
         // The file opens again into the gear trains.
         resetProgramState();
-        env_->messages->answers = {Answer::No};
+        env_->messages->answers = {platform::Answer::No};
         env_->files->answers = {caminho("trabalho.jdr")};
-        clicaBarra(mw, kBotaoAbre);
+        test::clicaBarra(mw, kBotaoAbre);
         QCOMPARE(QString::fromStdString(gModulo), QString("jdr"));
     }
 
@@ -322,14 +316,14 @@ private slots:
         std::ofstream(caminho("arquivo")) << "um arquivo, não uma pasta";
         const Moldura antes = moldura();
         env_->messages->shown.clear();
-        env_->messages->answers = {Answer::Yes, caso == 0 ? Answer::Cancel : Answer::Yes};
+        env_->messages->answers = {platform::Answer::Yes, caso == 0 ? platform::Answer::Cancel : platform::Answer::Yes};
         env_->files->answers = {caso == 1 ? std::nullopt : std::optional<std::string>(caminho("arquivo/trabalho"))};
-        clicaBarra(mw, kBotaoTOL);
+        test::clicaBarra(mw, kBotaoTOL);
         QVERIFY(moldura() == antes);
-        QVERIFY(janela("frmResJDR0") && janela("frmResJDR0")->isVisible());
-        QVERIFY(janela("frmJDR0"));
-        QVERIFY(!janela("frmTOL"));
-        QVERIFY(mw.toolbarAction(kBotaoJDR)->isChecked());
+        QVERIFY(test::janela("frmResJDR0") && test::janela("frmResJDR0")->isVisible());
+        QVERIFY(test::janela("frmJDR0"));
+        QVERIFY(!test::janela("frmTOL"));
+        QVERIFY(mw.toolbarAction(test::kBotaoJDR)->isChecked());
         QVERIFY(!mw.toolbarAction(kBotaoTOL)->isChecked());
         const auto t = textos(*env_->messages);
         if (caso == 2) {
@@ -369,9 +363,9 @@ private slots:
         parAberto(mw);
         if (QTest::currentTestFailed())
             return;
-        const std::string par = frame().fileName();
+        const std::string par = workflow::mainFrame().fileName();
         if (digitado) {
-            Window* caixa = janela("frmCGC");
+            ui::Window* caixa = test::janela("frmCGC");
             QVERIFY(caixa);
             QCOMPARE(caixa->button("cmdCGCAltera", 3)->text(), QString::fromUtf8("Módulo normal"));
             clica(caixa->button("cmdCGCAltera", 3));
@@ -385,10 +379,10 @@ private slots:
             QCOMPARE(gGeo.gModuloNormal, 5.0f);
         }
         const project::ProjectSlots projeto = gDadosProjeto;
-        env_->messages->answers = {Answer::No};
+        env_->messages->answers = {platform::Answer::No};
         switch (saida) {
-        case 0: clicaBarra(mw, kBotaoNovo); break;
-        case 1: clicaBarra(mw, kBotaoDiametros); break;
+        case 0: test::clicaBarra(mw, kBotaoNovo); break;
+        case 1: test::clicaBarra(mw, kBotaoDiametros); break;
         default: QVERIFY(mw.close() != digitado); break;
         }
         std::vector<std::string> esperado;
@@ -424,19 +418,19 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         env_->files->answers = {caminho(par ? "par.cgc" : "trem.jdr")};
-        clicaBarra(mw, kBotaoSalva);
+        test::clicaBarra(mw, kBotaoSalva);
         QVERIFY(fs::exists(caminho(par ? "par.cgc" : "trem.jdr")));
         semMensagens();
         {
             test::ImpressoraPdf pdf;
-            clicaBarra(mw, kBotaoPrint);
-            Window* rel = janela(report::kFrmSelecPrintCCC);
+            test::clicaBarra(mw, kBotaoPrint);
+            ui::Window* rel = test::janela(report::kFrmSelecPrintCCC);
             QVERIFY(rel);
             clica(rel->button("cmdPrintOk"));
             QVERIFY(pdf.impresso());
         }
         semMensagens();
-        QVERIFY(!frame().buttonEnabled(kBotaoSalva));
+        QVERIFY(!workflow::mainFrame().buttonEnabled(kBotaoSalva));
         QVERIFY(mw.close());
         QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
     }
@@ -455,8 +449,8 @@ private slots:
         test::ImpressoraPdf pdf;
         const std::string alvo = pdf.caminho().toStdString();
         std::ofstream(alvo) << "relatório antigo";
-        clicaBarra(mw, kBotaoPrint);
-        Window* rel = janela(report::kFrmSelecPrintCCC);
+        test::clicaBarra(mw, kBotaoPrint);
+        ui::Window* rel = test::janela(report::kFrmSelecPrintCCC);
         QVERIFY(rel);
         {
             struct Limite {
@@ -480,7 +474,7 @@ private slots:
         }
         QCOMPARE(textos(*env_->messages),
                  std::vector<std::string>{"Não foi possível gravar o arquivo \"" + alvo + "\": Arquivo grande demais."});
-        QVERIFY2(janela(report::kFrmSelecPrintCCC), "the report window stays");
+        QVERIFY2(test::janela(report::kFrmSelecPrintCCC), "the report window stays");
         QCOMPARE(bytes(alvo), std::string("relatório antigo"));
         for (const auto& e : fs::directory_iterator(fs::path(alvo).parent_path()))
             QCOMPARE(QString::fromStdString(e.path().string()), QString::fromStdString(alvo));

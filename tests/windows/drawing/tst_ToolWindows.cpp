@@ -21,7 +21,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 
 namespace {
 
@@ -50,7 +49,7 @@ Window* mostra()
         return nullptr;
     sDesenhaFerramenta(true);
     QCoreApplication::processEvents();
-    return janela(kFrmFerramenta);
+    return test::janela(kFrmFerramenta);
 }
 
 } // namespace
@@ -118,7 +117,7 @@ private slots:
         QVERIFY(w);
         gDadosProjeto[310] = "7";
         test::clica(w->button("cmdCaractOK"));
-        Window* c = janela(kFrmCaractFerr);
+        Window* c = test::janela(kFrmCaractFerr);
         QVERIFY(c && c->isVisible());
         QCOMPARE(c->windowTitle(), QString::fromUtf8(" Características da ferramenta geradora"));
         QCOMPARE(c->label("lblRoda")->text(), QString("Motora"));
@@ -131,7 +130,7 @@ private slots:
         QVERIFY2(test::textosCortados(kFrmCaractFerr).isEmpty(), qPrintable(test::textosCortados(kFrmCaractFerr).join("; ")));
         test::clica(c->button("cmdCaractOK"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela(kFrmCaractFerr));
+        QVERIFY(!test::janela(kFrmCaractFerr));
     }
 
     void whatEachModuleAllows()
@@ -157,8 +156,8 @@ private slots:
             QCOMPARE(w->button("cmdFerramentaOK")->isVisibleTo(w), c.ok);
         }
         // In "Des" the generation mode never offers dNf.
-        janela(kFrmFerramenta)->option("optGeracao")->click();
-        QVERIFY(!janela(kFrmFerramenta)->button("cmdDnf")->isEnabled());
+        test::janela(kFrmFerramenta)->option("optGeracao")->click();
+        QVERIFY(!test::janela(kFrmFerramenta)->button("cmdDnf")->isEnabled());
     }
 };
 

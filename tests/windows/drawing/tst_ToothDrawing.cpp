@@ -39,11 +39,10 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 
 InputDialog* dialogo(const char* nome)
 {
-    auto* d = static_cast<InputDialog*>(janela(nome));
+    auto* d = static_cast<InputDialog*>(test::janela(nome));
     if (d) {
         QApplication::setActiveWindow(d->window());
         d->activateWindow();
@@ -143,10 +142,10 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(gPerfilRef.gRaioCrista1, 0.6f);
         QCOMPARE(gDadosProjeto[302], std::string("False"));
-        QCOMPARE(test::textoVisto(janela("frmDes")->label("lblCxDados", 9)), QString("0.600"));
+        QCOMPARE(test::textoVisto(test::janela("frmDes")->label("lblCxDados", 9)), QString("0.600"));
 
         // The drawing window shows the one wheel of the module.
-        Window* w = janela(kFrmDesenhoFA);
+        Window* w = test::janela(kFrmDesenhoFA);
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Desenho dos dentes engrenados - Seção Transversal "));
@@ -164,7 +163,7 @@ private slots:
     {
         parGerado();
         QVERIFY(!QTest::currentTestFailed());
-        Window* w = janela(kFrmDesenhoFA);
+        Window* w = test::janela(kFrmDesenhoFA);
         QVERIFY(w);
         auto* pic = static_cast<PictureBox*>(w->control(kPicDesenho));
         QVERIFY(pixels(pic->image(), 0xE6E600) > 300);
@@ -217,7 +216,7 @@ private slots:
     {
         parGerado();
         QVERIFY(!QTest::currentTestFailed());
-        Window* w = janela(kFrmDesenhoFA);
+        Window* w = test::janela(kFrmDesenhoFA);
         QVERIFY(w);
         const QImage& img = static_cast<PictureBox*>(w->control(kPicDesenho))->image();
         auto inteiro = [&img](const char* quando) {

@@ -43,11 +43,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::dialogo;
-using test::janela;
-using report::fAmpliacaoMaxima;
-using test::des::esvazia;
 
 namespace {
 
@@ -59,10 +54,10 @@ QString mensagens(const test::ScriptedMessages& m)
 }
 
 // The data box: every label and step caption.
-QStringList caixa()
+QStringList caixaDesenho()
 {
     QStringList t;
-    Window* w = janela("frmDes");
+    Window* w = test::janela("frmDes");
     if (!w) return {"frmDes missing"};
     for (int i = 0; i <= 9; ++i) {
         t << test::textoVisto(w->label("lblCxDados", i));
@@ -77,7 +72,7 @@ QStringList caixa()
 QStringList valoresCaixa()
 {
     QStringList t;
-    Window* w = janela("frmDes");
+    Window* w = test::janela("frmDes");
     for (int i : {0, 1, 5, 6, 7, 8, 9})
         t << test::textoVisto(w->label("lblCxDados", i));
     return t;
@@ -107,10 +102,10 @@ class ToothDrawingEndToEndTest : public QObject {
         setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         app::tbrToolbarButtonClick(6);
-        ativa(report::kFrmSelecPrintCCC);
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        test::ativa(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         QVERIFY(w);
-        const int maxima = fAmpliacaoMaxima(gGeo.gNumDentes1, gGeo.gDiamPe1, gGeo.gDiamCabeca1, 140);
+        const int maxima = report::fAmpliacaoMaxima(gGeo.gNumDentes1, gGeo.gDiamPe1, gGeo.gDiamCabeca1, 140);
         QVERIFY(maxima > 1);
         QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("Ampliação máxima possível  ") + QString::number(maxima) + ":1");
         for (int k = 0; k < 7; ++k)
@@ -123,9 +118,9 @@ class ToothDrawingEndToEndTest : public QObject {
         QTest::keyClick(escala, Qt::Key_Tab);
         QCOMPARE(escala->text(), QString::number(maxima));
         w->button("cmdPrintOk")->click();
-        esvazia();
+        test::des::esvazia();
         setReportPrinterSource({});
-        QVERIFY(!janela(report::kFrmSelecPrintCCC));
+        QVERIFY(!test::janela(report::kFrmSelecPrintCCC));
         QVERIFY(QFile::exists(pdf));
         if (qEnvironmentVariableIsSet("ZARV_PDF_COPIA"))  // for a look at the sheets
             QFile::copy(pdf, qEnvironmentVariable("ZARV_PDF_COPIA") + QFileInfo(pdf).fileName());
@@ -144,7 +139,7 @@ private slots:
     void cleanup()
     {
         WindowRegistry::instance().unloadAll();
-        esvazia();
+        test::des::esvazia();
         amb_.reset();
     }
 
@@ -156,25 +151,25 @@ private slots:
         lay.gPosicaoBotoes = 8000;
         lay.gPosicaoJanelasRef = 7520;
         app::tbrToolbarButtonClick(31);
-        esvazia();
+        test::des::esvazia();
         QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
         test::des::ateDesenho();
         QVERIFY2(!QTest::currentTestFailed(), qPrintable(mensagens(*amb_->messages)));
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QCOMPARE(gPerfilRef.gUsaPerfilFerr, int16_t(-1));
-        Window* desenho = janela(kFrmDesenhoFA);
+        Window* desenho = test::janela(kFrmDesenhoFA);
         QVERIFY(desenho && desenho->isVisible());
-        const QStringList antesCaixa = caixa();
+        const QStringList antesCaixa = caixaDesenho();
         for (int i = 0; i <= 9; i += 1)
-            QVERIFY2(!test::textoVisto(janela("frmDes")->label("lblCxDados", i)).isEmpty(), qPrintable(antesCaixa.join('|')));
+            QVERIFY2(!test::textoVisto(test::janela("frmDes")->label("lblCxDados", i)).isEmpty(), qPrintable(antesCaixa.join('|')));
         const QStringList antesFlanco = flanco();
         QVERIFY(antesFlanco.size() > 20);
 
         // "CAD Motora" opens the export window, which will read the wheel's
         // exchange file; then the report is printed while it stays open.
         test::clica(desenho->button("cmdCad1"));
-        esvazia();
-        QVERIFY(janela("frmVemor"));
+        test::des::esvazia();
+        QVERIFY(test::janela("frmVemor"));
         const std::string troca = platform::joinPath(gPastas.gPastaSetup, "zvfrome.dat");
         const auto antesTroca = platform::readRegularFile(troca, 1 << 20);
         QVERIFY(antesTroca && antesTroca->size() > 208);
@@ -198,16 +193,16 @@ private slots:
         QCOMPARE(t.count(QChar('\f')), 1);
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         // Printing changed neither the drawing nor the data nor the exchange file.
-        QCOMPARE(caixa(), antesCaixa);
+        QCOMPARE(caixaDesenho(), antesCaixa);
         QCOMPARE(flanco(), antesFlanco);
         QCOMPARE(platform::readRegularFile(troca, 1 << 20), antesTroca);
         const std::string dxf = (std::filesystem::path(amb_->root) / "dente.dxf").string();
         amb_->files->answers = {dxf};
-        test::clica(janela("frmVemor")->button("cmdVemorOK"));
-        esvazia();
+        test::clica(test::janela("frmVemor")->button("cmdVemorOK"));
+        test::des::esvazia();
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QVERIFY(std::filesystem::file_size(dxf) > 1000);
-        QVERIFY(!janela("frmVemor"));
+        QVERIFY(!test::janela("frmVemor"));
 
         // Save on the toolbar, a fresh start, Open on the toolbar.
         const std::string arquivo = (std::filesystem::path(amb_->root) / "dente.des").string();
@@ -216,17 +211,17 @@ private slots:
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QVERIFY(std::filesystem::exists(arquivo));
         WindowRegistry::instance().unloadAll();
-        esvazia();
+        test::des::esvazia();
         resetProgramState();
         workflow::mainFrame().reset();
         amb_->files->answers = {arquivo};
         app::tbrToolbarButtonClick(3);
-        esvazia();
+        test::des::esvazia();
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));
         QCOMPARE(QString::fromStdString(gModulo), QString("Des"));
-        desenho = janela(kFrmDesenhoFA);
+        desenho = test::janela(kFrmDesenhoFA);
         QVERIFY(desenho && desenho->isVisible());
-        QCOMPARE(caixa(), antesCaixa);
+        QCOMPARE(caixaDesenho(), antesCaixa);
         QCOMPARE(flanco(), antesFlanco);
     }
 };

@@ -28,7 +28,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 
 namespace {
 
@@ -95,7 +94,7 @@ private slots:
         gEstado.gCalculoAberto = -1;
         WindowRegistry::instance().show("frmResultJDR");
         test::ativa("frmResultJDR");
-        QPointer<Window> w = janela("frmResultJDR");
+        QPointer<Window> w = test::janela("frmResultJDR");
         QVERIFY(w);
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
         const bool rodando = fechaDuranteAPesquisa(w->button("cmdResultJDROk"), [&] {
@@ -105,7 +104,7 @@ private slots:
                 w->window()->close();
         });
         QVERIFY(rodando);
-        QVERIFY(!janela("frmResultJDR"));
+        QVERIFY(!test::janela("frmResultJDR"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());  // deleted once its handler returned
         if (novo)
@@ -118,7 +117,7 @@ private slots:
         env_->messages->shown.clear();
         WindowRegistry::instance().show("frmResultJDR");
         test::ativa("frmResultJDR");
-        Window* f = janela("frmResultJDR");
+        Window* f = test::janela("frmResultJDR");
         test::clica(f->button("cmdResultJDROk"));
         QVERIFY(f->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
         QCOMPARE(f->button("cmdResultJDROk")->text(), QString("&Processar"));
@@ -130,13 +129,13 @@ private slots:
         gModulo = "";
         gEstado.gCalculoAberto = -1;
         app::tbrToolbarButtonClick(27);  // "jdr"
-        Window* m = janela("frmJDRFuncao");
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", 1)->click();
         m->button("cmdJDRFuncao")->click();
         test::trens::responde("frmRelTransJDR", "3.14159265");
         test::trens::responde("frmZ", "8", "2000");
-        QPointer<Window> w = janela("frmResJDR1");
+        QPointer<Window> w = test::janela("frmResJDR1");
         QVERIFY(w);
         w->ctl<QScrollBar>("brhRigorDiv")->setValue(9);
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
@@ -144,7 +143,7 @@ private slots:
         const bool rodando = fechaDuranteAPesquisa(w->button("cmdResultJDROk"),
                                                    [] { app::tbrToolbarButtonClick(app::kBotaoNovo); });
         QVERIFY(rodando);
-        QVERIFY(!janela("frmResJDR1"));
+        QVERIFY(!test::janela("frmResJDR1"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
     }
@@ -156,11 +155,11 @@ private slots:
         gModulo = "";
         gEstado.gCalculoAberto = -1;
         test::trens::variadorAteTabela(5, "1000", "1000");
-        QPointer<Window> w = janela("frmResJDR5");
+        QPointer<Window> w = test::janela("frmResJDR5");
         QVERIFY(w);
         const bool rodando = fechaDuranteAPesquisa(w->button("cmdRes5Ok"), [&] { w->window()->close(); });
         QVERIFY(rodando);
-        QVERIFY(!janela("frmResJDR5"));
+        QVERIFY(!test::janela("frmResJDR5"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());
     }

@@ -31,7 +31,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 
 namespace {
 
@@ -73,8 +72,8 @@ InputDialog* ateNumeroDeDentes()
     workflow::sNavegaCGC(0);
     if (!test::showActive("frmCGCFuncao"))
         return nullptr;
-    janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
-    test::clica(janela("frmCGCFuncao")->button("cmdCGCFuncao"));
+    test::janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
+    test::clica(test::janela("frmCGCFuncao")->button("cmdCGCFuncao"));
     return test::showDialog("frmZ");
 }
 
@@ -168,7 +167,7 @@ private slots:
         digita("2001");
         if (recusaPorClique) {
             test::clica(z->okButton());
-            QVERIFY2(janela("frmZ") == z, "the refused click ran OK");
+            QVERIFY2(test::janela("frmZ") == z, "the refused click ran OK");
         } else {
             tecla(Qt::Key_Tab);
         }
@@ -179,7 +178,7 @@ private slots:
         digita("40");
         pressionaOk(z, acao);
         QCOMPARE(int(env_->messages->shown.size()), 1);
-        QVERIFY2(!janela("frmZ"), "one action on OK did not take the pair");
+        QVERIFY2(!test::janela("frmZ"), "one action on OK did not take the pair");
         QCOMPARE(gGeo.gNumDentes2, 40.0f);
         QCOMPARE(test::rotuloCaixa("frmCGC", 2), QString("40"));
     }
@@ -209,12 +208,12 @@ private slots:
         pressionaOk(z, acao);
         QCOMPARE(int(env_->messages->shown.size()), 2);
         QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
-        QVERIFY2(janela("frmZ") == z, "OK took an empty field");
+        QVERIFY2(test::janela("frmZ") == z, "OK took an empty field");
         QCOMPARE(foco(), z->field(1));
         digita("40");
         pressionaOk(z, acao);
         QCOMPARE(int(env_->messages->shown.size()), 2);
-        QVERIFY2(!janela("frmZ"), "one action on OK did not take the pair");
+        QVERIFY2(!test::janela("frmZ"), "one action on OK did not take the pair");
         QCOMPARE(gGeo.gNumDentes2, 40.0f);
     }
 
@@ -253,11 +252,11 @@ private slots:
             QVERIFY(test::visivel("frmSumario"));
             QCOMPARE(comTeclado(), QString("frmSumario"));
             tecla(fecha);
-            QVERIFY(!janela("frmSumario"));
+            QVERIFY(!test::janela("frmSumario"));
             QCOMPARE(comTeclado(), QString("frmSelecPrintCCC"));
         }
         tecla(Qt::Key_C, Qt::AltModifier);  // "&Cancelar"
-        QVERIFY(!janela("frmSelecPrintCCC"));
+        QVERIFY(!test::janela("frmSelecPrintCCC"));
         QCOMPARE(comTeclado(), QString("frmResultGeo"));
         tecla(Qt::Key_F5);
         QVERIFY(test::visivel("frmResultTol"));

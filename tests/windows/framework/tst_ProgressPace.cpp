@@ -24,7 +24,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 
 namespace {
 
@@ -86,13 +85,13 @@ private slots:
     {
         gEstado.gCalculoAberto = -1;
         app::tbrToolbarButtonClick(27);  // "jdr"
-        Window* m = janela("frmJDRFuncao");
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", 0)->click();
         m->button("cmdJDRFuncao")->click();
         test::trens::responde("frmRelTransJDR", "3.14159265");
         test::trens::responde("frmZ", "8", "2000");
-        Window* w = janela("frmResJDR0");
+        Window* w = test::janela("frmResJDR0");
         QVERIFY(w);
         const Contagem c = conta(w->button("cmdResultJDROk"), w->findChildren<QProgressBar*>());
         QVERIFY(w->ctl<QTableWidget>("fxgResDivJDR")->rowCount() > 0);
@@ -110,7 +109,7 @@ private slots:
         gDadosJogo.gZMaxDiv = gDadosJogo.gZMaxDif = 400;
         WindowRegistry::instance().show("frmResultJDR");
         test::ativa("frmResultJDR");
-        Window* w = janela("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         const Contagem c = conta(w->button("cmdResultJDROk"), w->findChildren<QProgressBar*>());
         QVERIFY(w->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
         confere(c, 2);

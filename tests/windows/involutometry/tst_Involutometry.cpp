@@ -38,23 +38,15 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::dialogo;
-using test::digita;
-using test::janela;
-using test::inv::escolhe;
-using test::inv::kTipos;
-using test::inv::passos;
-using test::inv::Tipo;
 
 namespace {
 
 using namespace test::inv;
 
-QStringList caixa()
+QStringList caixaInvolutometria()
 {
     QStringList l;
-    Window* w = janela("frmPermuta");
+    Window* w = test::janela("frmPermuta");
     // A hidden row's label is not seen (the restore fills it, the steps do not).
     for (int i = 0; i <= 16 && w; ++i) {
         const bool visivel = w->button("cmdPermutaAltera", i)->isVisibleTo(w);
@@ -71,7 +63,7 @@ QString imprime()
     const QString pdf = dir.filePath("relatorio.pdf");
     setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
     app::tbrToolbarButtonClick(6);  // Print
-    if (Window* w = janela(report::kFrmSelecPrintCCC))
+    if (Window* w = test::janela(report::kFrmSelecPrintCCC))
         w->button("cmdPrintOk")->click();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -88,12 +80,12 @@ QString imprime()
 // The result window after the last step: the figure drawn, Save on, the
 // notable diameters by kind, the tooth section and back, a DXF that ezdxf
 // reads. Returns the texts that must come back after Open.
-void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos)
+void resultado(test::RealProjectWindows& env, const test::inv::Tipo& t, QStringList& textos)
 {
     textos.clear();
-    Window* r = janela("frmResultPermuta");
+    Window* r = test::janela("frmResultPermuta");
     QVERIFY2(r && r->isVisible(), "the result window is shown");
-    ativa("frmResultPermuta");
+    test::ativa("frmResultPermuta");
     foto("frmResultPermuta", t.tipo == 3 ? "" : "-outro");
     QCOMPARE(r->windowTitle(), QString::fromUtf8(" Involutometria do dente"));
     QVERIFY2(workflow::mainFrame().menuEnabled("mdiArqSalvar"), "Save");
@@ -121,7 +113,7 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
                  qPrintable(diametros[i]));
     }
     QVERIFY(diametros[0].toDouble() > diametros[5].toDouble());
-    QVERIFY(!janela("frmPermutaDiam"));
+    QVERIFY(!test::janela("frmPermutaDiam"));
 
     // The tooth section and back; the keys of the view.
     test::clica(r->button("cmdInvolutoOk"));
@@ -159,7 +151,7 @@ void resultado(test::RealProjectWindows& env, const Tipo& t, QStringList& textos
         QVERIFY(!t.contains("nan") && !t.contains("inf"));
         for (const auto& m : env.messages->shown)
             QFAIL(("print: " + m.text).c_str());
-        ativa("frmResultPermuta");
+        test::ativa("frmResultPermuta");
     }
     textos << r->windowTitle() << diametros;
 }
@@ -188,32 +180,32 @@ private slots:
     void profileKindWindow()
     {
         app::tbrToolbarButtonClick(kBotaoInv);
-        ativa("frmProtubFuncao");
-        Window* f = janela("frmProtubFuncao");
-        Window* caixa = janela("frmPermuta");
-        QVERIFY(f && caixa);
+        test::ativa("frmProtubFuncao");
+        Window* f = test::janela("frmProtubFuncao");
+        Window* caixaInvolutometria = test::janela("frmPermuta");
+        QVERIFY(f && caixaInvolutometria);
         QCOMPARE(f->windowTitle(), QString::fromUtf8(" Características do perfil de referência"));
         QVERIFY(f->check("chkPermuta", 0)->isChecked());
         QVERIFY(f->check("chkPermuta", 1)->isChecked());
         QVERIFY(f->option("optProtub", 1)->isChecked());
         QCOMPARE(int(gDadosInv.gTipoPerfilFerr), 3);
         for (int i = 0; i <= 16; ++i) {
-            QVERIFY(caixa->button("cmdPermutaAltera", i)->isVisibleTo(caixa));
-            QVERIFY(!caixa->button("cmdPermutaAltera", i)->isEnabled());
+            QVERIFY(caixaInvolutometria->button("cmdPermutaAltera", i)->isVisibleTo(caixaInvolutometria));
+            QVERIFY(!caixaInvolutometria->button("cmdPermutaAltera", i)->isEnabled());
         }
-        escolhe({8, false, 0, false});
+        test::inv::escolhe({8, false, 0, false});
         QCOMPARE(int(gDadosInv.gTipoPerfilFerr), 8);
         for (int i : {10, 11, 12, 13, 14, 16})
-            QVERIFY(!caixa->button("cmdPermutaAltera", i)->isVisibleTo(caixa));
-        QCOMPARE(twips(caixa->button("cmdPermutaAltera", 15)->y()), 2550);
+            QVERIFY(!caixaInvolutometria->button("cmdPermutaAltera", i)->isVisibleTo(caixaInvolutometria));
+        QCOMPARE(twips(caixaInvolutometria->button("cmdPermutaAltera", 15)->y()), 2550);
         QCOMPARE(f->control("pctProtub", 1)->palette().color(QPalette::Window), QColor(255, 255, 0));
         QCOMPARE(f->control("pctProtub", 2)->palette().color(QPalette::Window), QColor(128, 128, 0));
         QVERIFY(test::textosCortados("frmProtubFuncao").isEmpty());
 
         test::clica(f->button("cmdProtubCancela"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmProtubFuncao"));
-        QVERIFY(!janela("frmPermuta"));
+        QVERIFY(!test::janela("frmProtubFuncao"));
+        QVERIFY(!test::janela("frmPermuta"));
         QVERIFY(!workflow::mainFrame().buttonPressed(kBotaoInv));
         QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
         QCOMPARE(int(gDadosInv.gTipoPerfilFerr), 8);  // the clicks before Voltar stay
@@ -224,52 +216,52 @@ private slots:
     void hobDialogKeysAndReopening()
     {
         app::tbrToolbarButtonClick(kBotaoInv);
-        ativa("frmProtubFuncao");
-        test::clica(janela("frmProtubFuncao")->button("cmdProtubFuncao"));
-        for (auto [nome, valor] : passos(kTipos[2], false)) {
+        test::ativa("frmProtubFuncao");
+        test::clica(test::janela("frmProtubFuncao")->button("cmdProtubFuncao"));
+        for (auto [nome, valor] : test::inv::passos(test::inv::kTipos[2], false)) {
             if (std::string(nome) == "frmEspDenteCar")
                 break;
             confirma(nome, valor);
             if (QTest::currentTestFailed())
                 return;
         }
-        ativa("frmEspDenteCar");
-        InputDialog* d = dialogo("frmEspDenteCar");
+        test::ativa("frmEspDenteCar");
+        InputDialog* d = test::dialogo("frmEspDenteCar");
         QCOMPARE(d->limitText(0), QString("0.000"));
         QCOMPARE(d->limitText(1), QString("3.142"));
         QVERIFY(!d->previousButton()->isEnabled());
-        digita(d, 0, "9");
+        test::digita(d, 0, "9");
         test::clica(d->okButton());
         QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
         QVERIFY(d->fieldText(0).isEmpty());
-        QVERIFY(janela("frmEspDenteCar")->isVisible());
-        digita(d, 0, "3.1");
+        QVERIFY(test::janela("frmEspDenteCar")->isVisible());
+        test::digita(d, 0, "3.1");
         test::clica(d->okButton());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmEspDenteCar"));
+        QVERIFY(!test::janela("frmEspDenteCar"));
         QCOMPARE(gDadosInv.gEspessuraFerr, 3.1f);
         QCOMPARE(gDadosProjeto[310], std::string("3.1"));
-        Window* caixa = janela("frmPermuta");
-        QCOMPARE(test::textoVisto(caixa->label("lblCxDados", 6)), QString("3.100"));
-        QVERIFY(caixa->button("cmdPermutaAltera", 6)->isEnabled());
+        Window* caixaInvolutometria = test::janela("frmPermuta");
+        QCOMPARE(test::textoVisto(caixaInvolutometria->label("lblCxDados", 6)), QString("3.100"));
+        QVERIFY(caixaInvolutometria->button("cmdPermutaAltera", 6)->isEnabled());
 
         // Reopening step 6: buttons 6 on disabled, labels 6 on cleared, the
         // dialog shows its previous value and F9 takes it.
-        test::clica(caixa->button("cmdPermutaAltera", 6));
+        test::clica(caixaInvolutometria->button("cmdPermutaAltera", 6));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!caixa->button("cmdPermutaAltera", 6)->isEnabled());
-        QVERIFY(test::textoVisto(caixa->label("lblCxDados", 6)).isEmpty());
-        QVERIFY(caixa->button("cmdPermutaAltera", 5)->isEnabled());
-        ativa("frmEspDenteCar");
-        d = dialogo("frmEspDenteCar");
+        QVERIFY(!caixaInvolutometria->button("cmdPermutaAltera", 6)->isEnabled());
+        QVERIFY(test::textoVisto(caixaInvolutometria->label("lblCxDados", 6)).isEmpty());
+        QVERIFY(caixaInvolutometria->button("cmdPermutaAltera", 5)->isEnabled());
+        test::ativa("frmEspDenteCar");
+        d = test::dialogo("frmEspDenteCar");
         QCOMPARE(d->previousText(), QString("3.100"));
         QTest::keyClick(d->field(0), Qt::Key_F9);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmEspDenteCar"));
-        QCOMPARE(test::textoVisto(caixa->label("lblCxDados", 6)), QString("3.100"));
-        ativa("frmAltCabCar");
-        QVERIFY(dialogo("frmAltCabCar"));
-        QCOMPARE(dialogo("frmAltCabCar")->limitText(0), QString("-0.500"));
+        QVERIFY(!test::janela("frmEspDenteCar"));
+        QCOMPARE(test::textoVisto(caixaInvolutometria->label("lblCxDados", 6)), QString("3.100"));
+        test::ativa("frmAltCabCar");
+        QVERIFY(test::dialogo("frmAltCabCar"));
+        QCOMPARE(test::dialogo("frmAltCabCar")->limitText(0), QString("-0.500"));
         QVERIFY(test::textosCortados("frmAltCabCar").isEmpty());
     }
 
@@ -281,17 +273,17 @@ private slots:
     void thinHobToothSuggestsAHeightWithinItsLimits()
     {
         app::tbrToolbarButtonClick(kBotaoInv);
-        ativa("frmProtubFuncao");
-        QTest::mouseClick(janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
-        for (auto [nome, valor] : passos(kTipos[2], false)) {
+        test::ativa("frmProtubFuncao");
+        QTest::mouseClick(test::janela("frmProtubFuncao")->button("cmdProtubFuncao"), Qt::LeftButton);
+        for (auto [nome, valor] : test::inv::passos(test::inv::kTipos[2], false)) {
             if (std::string(nome) == "frmAltTotal")
                 break;
             confirma(nome, std::string(nome) == "frmEspDenteCar" ? "0.5" : valor);
             if (QTest::currentTestFailed())
                 return;
         }
-        ativa("frmAltTotal");
-        InputDialog* d = dialogo("frmAltTotal");
+        test::ativa("frmAltTotal");
+        InputDialog* d = test::dialogo("frmAltTotal");
         QVERIFY(d);
         QCOMPARE(d->limitText(0), QString("0.343"));
         QCOMPARE(d->limitText(1), QString("1.374"));
@@ -302,9 +294,9 @@ private slots:
         test::tecla(Qt::Key_Return);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(env_->messages->shown.size(), mensagens);
-        QVERIFY(!janela("frmAltTotal"));
+        QVERIFY(!test::janela("frmAltTotal"));
         QCOMPARE(gDadosInv.gAltTotal, 1.374f);
-        ativa("frmAngFlancoCar");
+        test::ativa("frmAngFlancoCar");
     }
 
     // A tooth too large for the drawing area: the report window proposes the
@@ -315,9 +307,9 @@ private slots:
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QFAIL("pdftotext (poppler-utils) is not installed; scripts/setup.sh installs it");
         app::tbrToolbarButtonClick(kBotaoInv);
-        ativa("frmProtubFuncao");
-        escolhe({8, false, 0, false});
-        test::clica(janela("frmProtubFuncao")->button("cmdProtubFuncao"));
+        test::ativa("frmProtubFuncao");
+        test::inv::escolhe({8, false, 0, false});
+        test::clica(test::janela("frmProtubFuncao")->button("cmdProtubFuncao"));
         test::esvazia();
         const std::pair<const char*, const char*> grande[] = {
             {"frmZ", "6"},           {"frmmodnorm", "70"},        {"frmAngPressao", "20"},
@@ -330,14 +322,14 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY(janela("frmResultPermuta"));
+        QVERIFY(test::janela("frmResultPermuta"));
 
         QTemporaryDir dir;
         const QString pdf = dir.filePath("grande.pdf");
         setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
         app::tbrToolbarButtonClick(6);  // Print
-        ativa(report::kFrmSelecPrintCCC);
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        test::ativa(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         QVERIFY(w);
         QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("Ampliação máx para o desenho do dente 0:1"));
         QLineEdit* caixaAmpliacao = w->textBox("txtUltimaPg");
@@ -367,24 +359,24 @@ private slots:
     {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<bool>("helicoidal");
-        for (const Tipo& t : kTipos)
+        for (const test::inv::Tipo& t : test::inv::kTipos)
             QTest::newRow(qPrintable(QString("kind %1").arg(t.tipo))) << t.tipo << (t.tipo % 3 == 0);
     }
     void walkEveryKindSaveAndOpen()
     {
         QFETCH(int, tipo);
         QFETCH(bool, helicoidal);
-        const Tipo& t = kTipos[tipo - 1];
+        const test::inv::Tipo& t = test::inv::kTipos[tipo - 1];
         app::tbrToolbarButtonClick(kBotaoInv);
-        ativa("frmProtubFuncao");
-        escolhe(t);
+        test::ativa("frmProtubFuncao");
+        test::inv::escolhe(t);
         foto("frmProtubFuncao");
         QCOMPARE(int(gDadosInv.gTipoPerfilFerr), t.tipo);
-        test::clica(janela("frmProtubFuncao")->button("cmdProtubFuncao"));
+        test::clica(test::janela("frmProtubFuncao")->button("cmdProtubFuncao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(QString::fromStdString(workflow::mainFrame().panel(1).text),
                  QString::fromUtf8(t.chanfrar ? " Caracol para chanfrar: Sim " : " Caracol para chanfrar: Não "));
-        for (auto [nome, valor] : passos(t, helicoidal)) {
+        for (auto [nome, valor] : test::inv::passos(t, helicoidal)) {
             confirma(nome, valor);
             for (const auto& m : env_->messages->shown)
                 QFAIL((std::string(nome) + ": " + m.text).c_str());
@@ -395,7 +387,7 @@ private slots:
         resultado(*env_, t, figura);
         if (QTest::currentTestFailed())
             return;
-        const QStringList antes = caixa();
+        const QStringList antes = caixaInvolutometria();
         for (int i = 0; i <= 16; ++i) {
             const QStringList partes = antes[i].split(" | ");
             if (partes[2] == "shown")
@@ -414,8 +406,8 @@ private slots:
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
         QCOMPARE(int(gDadosInv.gTipoPerfilFerr), t.tipo);
-        QCOMPARE(caixa(), antes);
-        Window* c = janela("frmPermuta");
+        QCOMPARE(caixaInvolutometria(), antes);
+        Window* c = test::janela("frmPermuta");
         for (int i = 0; i <= 16; ++i)
             QVERIFY(c->button("cmdPermutaAltera", i)->isEnabled());
         QVERIFY(workflow::mainFrame().buttonPressed(kBotaoInv));

@@ -36,10 +36,9 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 QString texto(const char* j, const char* c, int i = -1)
 {
-    Window* w = janela(j);
+    Window* w = test::janela(j);
     QLabel* l = w ? w->label(c, i) : nullptr;
     return l ? l->text() : QString("<%1.%2(%3) missing>").arg(j, c).arg(i);
 }
@@ -63,9 +62,9 @@ private slots:
         test::montaParHelicoidalAco();
         gModulo = "ccc";
         loadcap::sClicaAbaResultado(loadcap::AbaResultado::FI);
-        QVERIFY(janela(loadcap::kFrmResultFI));
+        QVERIFY(test::janela(loadcap::kFrmResultFI));
         WindowRegistry::instance().show("frmVida");
-        Window* vida = janela("frmVida");
+        Window* vida = test::janela("frmVida");
         QVERIFY(vida);
         QApplication::setActiveWindow(vida->window());
         QVERIFY(QTest::qWaitForWindowActive(vida->window(), 3000));
@@ -73,7 +72,7 @@ private slots:
         WindowRegistry::instance().unload("frmVida");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         loadcap::sClicaAbaResultado(loadcap::AbaResultado::FI);
-        Window* w = janela(loadcap::kFrmResultFI);
+        Window* w = test::janela(loadcap::kFrmResultFI);
         QVERIFY(w);
         for (int r = 0; r < 34; ++r) {
             QVERIFY2(!texto(loadcap::kFrmResultFI, "lblAnterior", r).isEmpty(), qPrintable(QString::number(r)));
@@ -100,17 +99,17 @@ private slots:
         QVERIFY(sCalculaCurvaVida().ok);
 
         loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
-        QVERIFY(janela("frmResultCS"));
+        QVERIFY(test::janela("frmResultCS"));
         QVERIFY(texto("frmResultCS", "lblCSEntAtu", 0).toDouble() > 0);
         QCOMPARE(texto("frmResultCS", "lblVUEntAnt", 0), QString());
 
         // F5 steps through FI, Cap and Din; each tab replaces the window before it.
         test::tecla(Qt::Key_F5);
-        QVERIFY(janela("frmResultFI"));
-        QVERIFY(!janela("frmResultCS"));
+        QVERIFY(test::janela("frmResultFI"));
+        QVERIFY(!test::janela("frmResultCS"));
         QVERIFY(texto("frmResultFI", "lblAtual", 0).toDouble() > 0);
         test::tecla(Qt::Key_Right);
-        QVERIFY(janela("frmResultCap"));
+        QVERIFY(test::janela("frmResultCap"));
         QVERIFY(texto("frmResultCap", "lblEntregTorF").toDouble() > 0);
         QCOMPARE(texto("frmResultCap", "lblCapacTit", 9), QString::fromUtf8("Potência (kW)"));
 
@@ -118,7 +117,7 @@ private slots:
         // keyboard (Up and Down move it); Left and Right still go to the
         // neighbouring windows, and the EAG not confirmed is dropped.
         const auto clicaSetaDaBarra = [] {
-            auto* barra = janela("frmResultCap")->ctl<QScrollBar>("hscExtensao");
+            auto* barra = test::janela("frmResultCap")->ctl<QScrollBar>("hscExtensao");
             QCOMPARE(barra->value(), 6);
             test::clica(barra, test::pontoDaBarra(barra, QStyle::SC_ScrollBarAddLine));
             QCOMPARE(barra->value(), 7);
@@ -134,34 +133,34 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             test::tecla(seta);
-            QVERIFY2(janela(vizinha), vizinha);
-            QVERIFY(!janela("frmResultCap"));
+            QVERIFY2(test::janela(vizinha), vizinha);
+            QVERIFY(!test::janela("frmResultCap"));
             QCOMPARE(gDadosProjeto[352], std::string());
             test::tecla(seta == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right);
-            QVERIFY(janela("frmResultCap"));
+            QVERIFY(test::janela("frmResultCap"));
         }
 
         // "&Ok" reruns and shows the window again at the EAG chosen.
         clicaSetaDaBarra();
         if (QTest::currentTestFailed())
             return;
-        test::clica(janela("frmResultCap")->button("cmdExtensao"));
+        test::clica(test::janela("frmResultCap")->button("cmdExtensao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(gEntCap.gFatorExtensao, int16_t(8));
         QCOMPARE(gDadosProjeto[352], std::string("7"));
-        QVERIFY(janela("frmResultCap"));
-        QCOMPARE(janela("frmResultCap")->ctl<QScrollBar>("hscExtensao")->value(), 7);
+        QVERIFY(test::janela("frmResultCap"));
+        QCOMPARE(test::janela("frmResultCap")->ctl<QScrollBar>("hscExtensao")->value(), 7);
         test::tecla(Qt::Key_F5);
-        QVERIFY(janela("frmResultDin"));
+        QVERIFY(test::janela("frmResultDin"));
         QVERIFY(texto("frmResultDin", "lblForcaPerif").toDouble() > 0);
         test::tecla(Qt::Key_Left);
-        QVERIFY(janela("frmResultCap"));
+        QVERIFY(test::janela("frmResultCap"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("2"));
 
         // The diagram of the driving wheel from the safety-factor window.
         loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
-        janela("frmResultCS")->button("cmdDiagrama", 0)->click();
-        Window* d = janela("frmDiagrama");
+        test::janela("frmResultCS")->button("cmdDiagrama", 0)->click();
+        Window* d = test::janela("frmDiagrama");
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QString(" Diagrama S x T para roda motora"));
         QCOMPARE(texto("frmDiagrama", "lblCS", 15), QString("S"));
@@ -173,7 +172,7 @@ private slots:
         d->button("cmdTorque", 4)->click();
         QCOMPARE(gResCap.gZoomDiagramaX, 1.0f);
         // The life diagram renames the legend's dotted lines.
-        janela("frmResultCS")->button("cmdDiagrama", 3)->click();
+        test::janela("frmResultCS")->button("cmdDiagrama", 3)->click();
         QCOMPARE(texto("frmDiagrama", "Label6"), QString::fromUtf8("Vida útil requerida"));
         // The page of that diagram printed to a PDF file.
         const QString pdf = QString::fromStdString(env_->root) + "/diagrama.pdf";
@@ -186,9 +185,9 @@ private slots:
         }
         QVERIFY(QFileInfo(pdf).size() > 1000);
         QCOMPARE(gEstado.gImprimeDiagrama, int16_t(0));
-        janela("frmDiagrama")->button("cmdDiagramaOk")->click();
+        test::janela("frmDiagrama")->button("cmdDiagramaOk")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmDiagrama"));
+        QVERIFY(!test::janela("frmDiagrama"));
     }
 };
 

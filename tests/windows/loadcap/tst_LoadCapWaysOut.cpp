@@ -36,7 +36,7 @@ using namespace zarv::test::ccc;
 
 namespace {
 
-QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
+QLineEdit* caixaSaidas(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
 
 // Two load levels confirmed with "&OK": the slots the previous spectrum reads.
 void doisNiveisConfirmados()
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(d->previousButton()->isEnabled());
         amb_->messages->shown.clear();
         QTest::keyClick(d, Qt::Key_F9);
-        QCOMPARE(caixa("txtccc4N", 1)->text(), QString("5"));
+        QCOMPARE(caixaSaidas("txtccc4N", 1)->text(), QString("5"));
         QCOMPARE(d->previousText(), QString("OK"));
         if (porOk)
             test::clica(d->okButton());
@@ -119,8 +119,8 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         preenche("txtccc4R", 0, "1000");
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
-        QTest::keyClicks(caixa("txtccc4N", 0), "1");
+        QCOMPARE(QApplication::focusWidget(), caixaSaidas("txtccc4N", 0));
+        QTest::keyClicks(caixaSaidas("txtccc4N", 0), "1");
         test::clica(d->button("cmdNfT"));
         ativa("frmNfT");
         Window* t = janela("frmNfT");
@@ -131,16 +131,16 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!janela("frmNfT"));
         QCoreApplication::processEvents();
-        QCOMPARE(caixa("txtccc4N", 0)->text(), QString("10.47"));
+        QCOMPARE(caixaSaidas("txtccc4N", 0)->text(), QString("10.47"));
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4U", 0));
+        QCOMPARE(QApplication::focusWidget(), caixaSaidas("txtccc4U", 0));
         amb_->messages->shown.clear();
         QTest::keyClicks(QApplication::focusWidget(), parcela);
-        QCOMPARE(caixa("txtccc4U", 0)->text(), parcela);
+        QCOMPARE(caixaSaidas("txtccc4U", 0)->text(), parcela);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCoreApplication::processEvents();
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
-        QCOMPARE(caixa("txtccc4U", 0)->text(), parcela);
+        QCOMPARE(caixaSaidas("txtccc4U", 0)->text(), parcela);
         QCOMPARE(d->label("lblLimite", 1)->text().isEmpty(), parcela == "100");
         if (parcela == "100") {
             QVERIFY(d->okButton()->isEnabled());
@@ -335,7 +335,7 @@ private slots:
         ateEspectro();
         if (QTest::currentTestFailed())
             return;
-        QLineEdit* rotacao = caixa("txtccc4R", 0);
+        QLineEdit* rotacao = caixaSaidas("txtccc4R", 0);
         QCOMPARE(QApplication::focusWidget(), rotacao);
         for (const char* digitado : {"", "60000"}) {
             amb_->messages->shown.clear();
@@ -351,10 +351,10 @@ private slots:
         amb_->messages->shown.clear();
         QTest::keyClicks(QApplication::focusWidget(), "1450");
         QCOMPARE(rotacao->text(), QString("1450"));
-        QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
+        QVERIFY(caixaSaidas("txtccc4N", 0)->text().isEmpty());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY2(amb_->messages->shown.empty(), amb_->lastMessage().c_str());
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+        QCOMPARE(QApplication::focusWidget(), caixaSaidas("txtccc4N", 0));
     }
 
     // The ratio typed as a fraction with the keys.

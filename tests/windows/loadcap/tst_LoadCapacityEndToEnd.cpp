@@ -39,7 +39,6 @@
 using namespace zarv;
 using namespace zarv::ui;
 using namespace zarv::test::ccc;
-using zarv::test::esvazia;
 
 namespace {
 
@@ -83,7 +82,7 @@ bool positivo(float v) { return std::isfinite(v) && v > 0; }
 void clicaAba(const char* opcao)
 {
     test::clica(janela("frmSelecaoRes")->option(opcao));
-    esvazia();
+    zarv::test::esvazia();
 }
 
 QString textoPdf(const QString& pdf)
@@ -134,13 +133,13 @@ void salvaEAbre(test::RealWindows& amb, const char* nome)
     QVERIFY2(amb.messages->shown.empty(), qPrintable(mensagens(*amb.messages)));
     QVERIFY(std::filesystem::exists(arquivo));
     WindowRegistry::instance().unloadAll();
-    esvazia();
+    zarv::test::esvazia();
     resetProgramState();
     test::aparenciaPadrao();  // as a fresh start reads it from the appearance file
     workflow::mainFrame().reset();
     amb.files->answers = {arquivo};
     app::tbrToolbarButtonClick(3);
-    esvazia();
+    zarv::test::esvazia();
     QVERIFY2(amb.messages->shown.empty(), qPrintable(mensagens(*amb.messages)));
     QCOMPARE(QString::fromStdString(gModulo), QString("ccc"));
     QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
@@ -160,7 +159,7 @@ QString imprime(test::RealWindows& amb, const char* arquivo)
     }
     w->textBox("txtId", 2)->setText(QString::fromUtf8("Redutor de guincho"));
     w->button("cmdPrintOk")->click();
-    esvazia();
+    zarv::test::esvazia();
     if (!amb.messages->shown.empty() || janela(report::kFrmSelecPrintCCC) || !QFile::exists(pdf)) {
         QTest::qFail(qPrintable("the report is not printed: " + mensagens(*amb.messages)), __FILE__, __LINE__);
         return {};
@@ -231,7 +230,7 @@ private slots:
     {
         setReportPrinterSource({});
         WindowRegistry::instance().unloadAll();
-        esvazia();
+        zarv::test::esvazia();
         amb_.reset();
     }
 
@@ -304,7 +303,7 @@ private slots:
 
         // The opened project calculated again from its data box: a longer life.
         test::clica(janela("frmCCC")->control("cmdCCCAltera", 27));
-        esvazia();
+        zarv::test::esvazia();
         QVERIFY(janela("frmVida") && janela("frmVida")->isVisible());
         calcula("40000");
         QVERIFY2(amb_->messages->shown.empty(), qPrintable(mensagens(*amb_->messages)));

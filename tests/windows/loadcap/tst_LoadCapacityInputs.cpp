@@ -48,7 +48,7 @@ void cola(InputDialog* d, int campo, const char* texto)
     static_cast<QLineEdit*>(d->field(campo))->insert(QString::fromUtf8(texto));
 }
 
-QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
+QLineEdit* caixaEntradas(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
 
 // The refusals as the user reads them, each an error box titled "Erro".
 const std::string kForaDosLimites = "O valor está fora dos limites permitidos";
@@ -284,20 +284,20 @@ private slots:
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
         QVERIFY(!d->okButton()->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
+        QCOMPARE(QApplication::focusWidget(), caixaEntradas("txtccc4R", 0));
         preenche("txtccc4R", 0, "1000");
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
+        QCOMPARE(QApplication::focusWidget(), caixaEntradas("txtccc4N", 0));
         QCOMPARE(d->limitText(1), QString("10000"));  // 2 500 000 N m at 1000 rpm is above 10000 kW
         preenche("txtccc4N", 0, "10");
         preenche("txtccc4U", 0, "33.6");
-        QCOMPARE(caixa("txtccc4U", 0)->text(), QString("34"));
+        QCOMPARE(caixaEntradas("txtccc4U", 0)->text(), QString("34"));
         preenche("txtccc4R", 1, "500");
         preenche("txtccc4N", 1, "5");
         preenche("txtccc4U", 1, "66");
         QCoreApplication::processEvents();
         QVERIFY(d->okButton()->isEnabled());
-        QVERIFY(!caixa("txtccc4R", 2)->isEnabled());
-        QVERIFY(caixa("txtccc4U", 0)->isReadOnly());
+        QVERIFY(!caixaEntradas("txtccc4R", 2)->isEnabled());
+        QVERIFY(caixaEntradas("txtccc4U", 0)->isReadOnly());
         QVERIFY(d->label("shpccc4", 1)->isVisibleTo(d));
         test::clica(d->okButton());
         QCOMPARE(gDadosProjeto[148], std::string("1000"));
@@ -321,15 +321,15 @@ private slots:
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10001");
         QCOMPARE(ultimoErro(*amb_), erro(kPotenciaRecusada));
-        QVERIFY(caixa("txtccc4N", 0)->text().isEmpty());
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 0));
-        QTest::keyClicks(caixa("txtccc4N", 0), "7");
+        QVERIFY(caixaEntradas("txtccc4N", 0)->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), caixaEntradas("txtccc4N", 0));
+        QTest::keyClicks(caixaEntradas("txtccc4N", 0), "7");
 
         amb_->messages->answers.push_back(platform::Answer::Yes);
-        caixa("txtccc4R", 0)->setFocus();
+        caixaEntradas("txtccc4R", 0)->setFocus();
         d->suggestionButton()->click();
-        QCOMPARE(caixa("txtccc4R", 0)->text(), QString("1800"));
-        QCOMPARE(caixa("txtccc4U", 0)->text(), QString("100"));
+        QCOMPARE(caixaEntradas("txtccc4R", 0)->text(), QString("1800"));
+        QCOMPARE(caixaEntradas("txtccc4U", 0)->text(), QString("100"));
         QVERIFY(d->okButton()->isEnabled());
         QCOMPARE(gEntCap.gRotacoes[0], 0.0f);  // nothing stored before OK
         QCOMPARE(QApplication::focusWidget(), d->okButton());
@@ -348,20 +348,20 @@ private slots:
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10");
         preenche("txtccc4U", 0, "40");
-        caixa("txtccc4R", 1)->setFocus();
-        QTest::keyClicks(caixa("txtccc4R", 1), "500");
-        QTest::keyClick(caixa("txtccc4R", 1), Qt::Key_Return);
+        caixaEntradas("txtccc4R", 1)->setFocus();
+        QTest::keyClicks(caixaEntradas("txtccc4R", 1), "500");
+        QTest::keyClick(caixaEntradas("txtccc4R", 1), Qt::Key_Return);
         QVERIFY(amb_->messages->shown.empty());
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
-        QCOMPARE(caixa("txtccc4R", 1)->text(), QString("500"));
-        QTest::keyClicks(caixa("txtccc4N", 1), "5");
+        QCOMPARE(QApplication::focusWidget(), caixaEntradas("txtccc4N", 1));
+        QCOMPARE(caixaEntradas("txtccc4R", 1)->text(), QString("500"));
+        QTest::keyClicks(caixaEntradas("txtccc4N", 1), "5");
 
         amb_->messages->answers.push_back(platform::Answer::No);
         test::clica(d->suggestionButton());
         QCOMPARE(int(amb_->messages->shown.size()), 1);  // the question, nothing else
-        const QStringList tabela{caixa("txtccc4R", 0)->text(), caixa("txtccc4N", 0)->text(),
-                                 caixa("txtccc4U", 0)->text(), caixa("txtccc4R", 1)->text(),
-                                 caixa("txtccc4N", 1)->text()};
+        const QStringList tabela{caixaEntradas("txtccc4R", 0)->text(), caixaEntradas("txtccc4N", 0)->text(),
+                                 caixaEntradas("txtccc4U", 0)->text(), caixaEntradas("txtccc4R", 1)->text(),
+                                 caixaEntradas("txtccc4N", 1)->text()};
         QCOMPARE(tabela, (QStringList{"1000", "10", "40", "500", "5"}));
         QVERIFY(!d->okButton()->isEnabled());
     }
@@ -373,9 +373,9 @@ private slots:
     {
         ateEspectro();
         InputDialog* d = dialogo("frmccc4");
-        test::clica(caixa("txtccc4N", 0));
+        test::clica(caixaEntradas("txtccc4N", 0));
         QCOMPARE(ultimoErro(*amb_), erro(kRotacaoRecusada));
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 0));
+        QCOMPARE(QApplication::focusWidget(), caixaEntradas("txtccc4R", 0));
         QCOMPARE(d->label("lblTexto")->text(), QString("n"));
         QCOMPARE(d->limitText(0), QString("0.100"));
         QCOMPARE(d->limitText(1), QString("50000"));
@@ -385,8 +385,8 @@ private slots:
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10");
         preenche("txtccc4U", 0, "40");
-        caixa("txtccc4R", 1)->setFocus();
-        QTest::keyClicks(caixa("txtccc4R", 1), "90000");
+        caixaEntradas("txtccc4R", 1)->setFocus();
+        QTest::keyClicks(caixaEntradas("txtccc4R", 1), "90000");
         test::clica(d->suggestionButton());
         QCOMPARE(ultimoErro(*amb_), erro(kRotacaoRecusada));
         QCOMPARE(d->limitText(1), QString("50000"));
@@ -403,7 +403,7 @@ private slots:
         test::clica(d->button("cmdNfT"));
         QCOMPARE(ultimoErro(*amb_), erro(kPotenciaRecusada));
         QVERIFY(!janela("frmNfT"));
-        QTest::keyClicks(caixa("txtccc4N", 0), "1");
+        QTest::keyClicks(caixaEntradas("txtccc4N", 0), "1");
         test::clica(d->button("cmdNfT"));
         Window* t = janela("frmNfT");
         QVERIFY(t);
@@ -415,7 +415,7 @@ private slots:
         t->button("cmdCalcula")->click();
         QCOMPARE(t->label("lblPot")->text(), QString("10.47"));
         t->button("cmdNfTOk")->click();
-        QCOMPARE(caixa("txtccc4N", 0)->text(), QString("10.47"));
+        QCOMPARE(caixaEntradas("txtccc4N", 0)->text(), QString("10.47"));
     }
     // Materials: first run with the defaults; the previous entries, taken by two F9 presses.
     void materialsDefaultsAndPrevious()

@@ -62,11 +62,10 @@ public:
     }
 };
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 
 InputDialog* dialogo(const char* nome)
 {
-    auto* d = static_cast<InputDialog*>(janela(nome));
+    auto* d = static_cast<InputDialog*>(test::janela(nome));
     if (d)
         test::ativaJanela(d);
     return d;
@@ -219,12 +218,12 @@ private slots:
         QVERIFY(progresso_->valores > 10000);
         QCOMPARE(progresso_->fins, 1);
         QVERIFY(progresso_->janelaVisivel);
-        QCOMPARE(janela("frmBarraProgressao"), nullptr);
-        QVERIFY(janela("frmSelecaoRes"));
-        QVERIFY(janela("frmResultGeo"));
+        QCOMPARE(test::janela("frmBarraProgressao"), nullptr);
+        QVERIFY(test::janela("frmSelecaoRes"));
+        QVERIFY(test::janela("frmResultGeo"));
         QVERIFY(gResCap.gTorqueLimFlexao1 != 12345.0f);
         QVERIFY(gResCap.gSegFlexao1 > 0);
-        Window* box = janela("frmCCC");
+        Window* box = test::janela("frmCCC");
         for (int r = 27; r <= 40; ++r)
             QVERIFY2(!test::textoVisto(box->label("lblCxDados", r)).isEmpty(), qPrintable(QString::number(r)));
         QCOMPARE(test::textoVisto(box->label("lblCxDados", 40)), QString("20000"));

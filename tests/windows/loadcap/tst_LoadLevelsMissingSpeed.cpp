@@ -21,11 +21,9 @@
 using namespace zarv;
 using namespace zarv::ui;
 using namespace zarv::test::ccc;
-using test::dialogo;
-using test::janela;
 
 namespace {
-QLineEdit* caixa(const char* nome, int linha) { return janela("frmccc4")->textBox(nome, linha); }
+QLineEdit* caixaNiveis(const char* nome, int linha) { return test::janela("frmccc4")->textBox(nome, linha); }
 } // namespace
 
 class LoadLevelsMissingSpeedTest : public QObject {
@@ -39,32 +37,32 @@ private slots:
     void aPowerBeforeItsSpeedNamesTheRowAndStays()
     {
         ateEspectro();
-        InputDialog* d = dialogo("frmccc4");
+        InputDialog* d = test::dialogo("frmccc4");
         QVERIFY(d);
         // Row 1 typed; from its share a click goes straight into row 2's power.
         preenche("txtccc4R", 0, "1000");
         preenche("txtccc4N", 0, "10");
-        caixa("txtccc4U", 0)->setFocus();
-        QTest::keyClicks(caixa("txtccc4U", 0), "34");
-        test::clica(caixa("txtccc4N", 1));
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
+        caixaNiveis("txtccc4U", 0)->setFocus();
+        QTest::keyClicks(caixaNiveis("txtccc4U", 0), "34");
+        test::clica(caixaNiveis("txtccc4N", 1));
+        QCOMPARE(QApplication::focusWidget(), caixaNiveis("txtccc4N", 1));
         QVERIFY2(d->limitText(0).isEmpty() && d->limitText(1).isEmpty(),
                  (d->limitText(0) + " .. " + d->limitText(1)).toUtf8().constData());
-        QTest::keyClicks(caixa("txtccc4N", 1), "5");
+        QTest::keyClicks(caixaNiveis("txtccc4N", 1), "5");
         amb_->messages->shown.clear();
-        test::clica(caixa("txtccc4U", 1));
+        test::clica(caixaNiveis("txtccc4U", 1));
         QCOMPARE(amb_->lastMessage(), loadcap::fMsgRotacaoFaltando(1));
-        QCOMPARE(caixa("txtccc4N", 1)->text(), QString("5"));
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
+        QCOMPARE(caixaNiveis("txtccc4N", 1)->text(), QString("5"));
+        QCOMPARE(QApplication::focusWidget(), caixaNiveis("txtccc4N", 1));
         // The row's speed is reached with the mouse, the power kept; then its limits.
         amb_->messages->shown.clear();
-        test::clica(caixa("txtccc4R", 1));
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4R", 1));
+        test::clica(caixaNiveis("txtccc4R", 1));
+        QCOMPARE(QApplication::focusWidget(), caixaNiveis("txtccc4R", 1));
         QVERIFY(amb_->messages->shown.empty());
-        QTest::keyClicks(caixa("txtccc4R", 1), "500");
-        QTest::keyClick(caixa("txtccc4R", 1), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), caixa("txtccc4N", 1));
-        QCOMPARE(caixa("txtccc4N", 1)->text(), QString("5"));
+        QTest::keyClicks(caixaNiveis("txtccc4R", 1), "500");
+        QTest::keyClick(caixaNiveis("txtccc4R", 1), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), caixaNiveis("txtccc4N", 1));
+        QCOMPARE(caixaNiveis("txtccc4N", 1)->text(), QString("5"));
         QVERIFY(!d->limitText(1).isEmpty());
         QVERIFY(amb_->messages->shown.empty());
     }

@@ -33,14 +33,10 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::dialogo;
-using test::digita;
-using test::janela;
 
 namespace {
 
-QTableWidget* grade(const char* nome) { return janela("frmResultJDR")->findChild<QTableWidget*>(nome); }
+QTableWidget* grade(const char* nome) { return test::janela("frmResultJDR")->findChild<QTableWidget*>(nome); }
 
 double razao(QTableWidget* g, int linha)
 {
@@ -82,8 +78,8 @@ private slots:
     void machineWindowEditsListsAndChoosesTheMachine()
     {
         WindowRegistry::instance().show("frmMaquina");
-        ativa("frmMaquina");
-        Window* w = janela("frmMaquina");
+        test::ativa("frmMaquina");
+        Window* w = test::janela("frmMaquina");
         QCOMPARE(w->textBox("txtCod")->text(), QString("HM-250"));
         QCOMPARE(w->label("lblMaquinaTitulo")->text(), QString::fromUtf8("Características da máquina  1 de  1:"));
         test::clica(w->button("cmdProximo"));
@@ -130,8 +126,8 @@ private slots:
     void deletingTheOnlyMachine()
     {
         WindowRegistry::instance().show("frmMaquina");
-        ativa("frmMaquina");
-        Window* w = janela("frmMaquina");
+        test::ativa("frmMaquina");
+        Window* w = test::janela("frmMaquina");
         test::clica(w->button("cmdAnterior"));
         QCOMPARE(env_->lastMessage(), std::string("Início do arquivo"));
         QCOMPARE(env_->messages->beeps, 1);
@@ -151,12 +147,12 @@ private slots:
         gDadosProjeto[130] = "3";
         gDadosProjeto[399] = "1";
         WindowRegistry::instance().show("frmZ0");
-        ativa("frmZ0");
-        InputDialog* d = dialogo("frmZ0");
+        test::ativa("frmZ0");
+        InputDialog* d = test::dialogo("frmZ0");
         QCOMPARE(d->option("optDirecaoHob", 0)->isChecked(), true);
-        digita(d, 0, "0");
+        test::digita(d, 0, "0");
         QCOMPARE(d->fieldText(0), QString());
-        digita(d, 0, "6");
+        test::digita(d, 0, "6");
         test::clica(d->okButton());
         QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
         QTest::keyClick(d, Qt::Key_F9);
@@ -168,9 +164,9 @@ private slots:
         gModulo = "Tempo";
         WindowRegistry::instance().unload("frmZ0");
         WindowRegistry::instance().show("frmZ0");
-        ativa("frmZ0");
-        d = dialogo("frmZ0");
-        digita(d, 0, "2.5");
+        test::ativa("frmZ0");
+        d = test::dialogo("frmZ0");
+        test::digita(d, 0, "2.5");
         test::clica(d->okButton());
         QCOMPARE(gPerfilRef.gEntradasFerramenta, uint8_t(2));
         QCOMPARE(rotas_, QStringList{"sNavegaTempo 5"});
@@ -182,8 +178,8 @@ private slots:
     {
         test::primoForaDaLista();
         WindowRegistry::instance().show("frmResultJDR");
-        ativa("frmResultJDR");
-        Window* w = janela("frmResultJDR");
+        test::ativa("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         QVERIFY(w->frame("fraAvanco")->isVisible());
         QVERIFY(w->option("optAvAxial", 7)->isChecked());
         test::clica(w->button("cmdResultJDROk"));
@@ -228,8 +224,8 @@ private slots:
         else
             test::primoForaDaLista();
         WindowRegistry::instance().show("frmResultJDR");
-        ativa("frmResultJDR");
-        Window* w = janela("frmResultJDR");
+        test::ativa("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         auto* maximo = w->findChild<QScrollBar*>("brhNMaxResDiv");
         test::clica(maximo, QPoint(maximo->width() / 2, maximo->height() / 2));
         test::tecla(Qt::Key_End);
@@ -274,8 +270,8 @@ private slots:
         gDadosJogo.gPrimoDisponivel = 0;
         gDadosJogo.gPrimo = -1;
         WindowRegistry::instance().show("frmResultJDR");
-        ativa("frmResultJDR");
-        Window* w = janela("frmResultJDR");
+        test::ativa("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         QPushButton* b = w->button("cmdResultJDROk");
         bool desabilitado = false;
         // At the search's first yield (armed by the press, so the events run
@@ -301,8 +297,8 @@ private slots:
         gDadosJogo.gZMaxDiv = 91;
         WindowRegistry::instance().unload("frmResultJDR");
         WindowRegistry::instance().show("frmResultJDR");
-        ativa("frmResultJDR");
-        w = janela("frmResultJDR");
+        test::ativa("frmResultJDR");
+        w = test::janela("frmResultJDR");
         test::clica(w->button("cmdResultJDROk"));
         QCOMPARE(int(env_->messages->shown.size()), 1);
         QVERIFY(env_->lastMessage().find("Não existe nenhum jogo de rodas") == 0);
@@ -324,9 +320,9 @@ private slots:
             QVERIFY(base.sGravaRoda("HM-250", machining::Trem::Divisao, 97 - 20, "97", c.quantidade).ok);
             WindowRegistry::instance().unload("frmZ");
             WindowRegistry::instance().show("frmZ");
-            ativa("frmZ");
-            InputDialog* d = dialogo("frmZ");
-            digita(d, 0, "97");
+            test::ativa("frmZ");
+            InputDialog* d = test::dialogo("frmZ");
+            test::digita(d, 0, "97");
             sai(d->field(0));
             QVERIFY2(d->label("lblPrimo")->text().startsWith(QString::fromUtf8(c.rotulo)),
                      qPrintable(d->label("lblPrimo")->text()));
@@ -347,8 +343,8 @@ private slots:
         gDadosJogo.gPrimo = -1;
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
         WindowRegistry::instance().show("frmResultJDR");
-        ativa("frmResultJDR");
-        Window* w = janela("frmResultJDR");
+        test::ativa("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         test::clica(w->button("cmdResultJDROk"));
         const auto& m = env_->messages->shown;
         QCOMPARE(int(m.size()), 2);
@@ -375,8 +371,8 @@ private slots:
         gDadosProjeto[328] = "250";
         gDadosProjeto[333] = "3";
         WindowRegistry::instance().show("frmResultJDR");
-        ativa("frmResultJDR");
-        Window* w = janela("frmResultJDR");
+        test::ativa("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         QCOMPARE(w->label("lblNResult", 0)->text(), QString("250"));
         QCOMPARE(w->label("lblNResult", 1)->text(), QString("100"));
         QCOMPARE(w->label("lblRigor")->text(), QString("3"));
@@ -426,8 +422,8 @@ private slots:
         gDadosJogo.gPrimoDisponivel = 1;
         gDadosProjeto[334] = "250";
         WindowRegistry::instance().show("frmResultJDR");
-        ativa("frmResultJDR");
-        Window* w = janela("frmResultJDR");
+        test::ativa("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         const qint64 ritmo = ProgressPace::setIntervalMs(0);
         QStringList vistas;
         QTimer amostra;
@@ -459,17 +455,17 @@ private slots:
         gDadosTempo.gOperacaoTempo = 1;
         gDadosTempo.gEtapaAvanco = 2;
         WindowRegistry::instance().show("frmAvancoD");
-        ativa("frmAvancoD");
-        InputDialog* d = dialogo("frmAvancoD");
+        test::ativa("frmAvancoD");
+        InputDialog* d = test::dialogo("frmAvancoD");
         QVERIFY(!d->field(1)->isVisible());
         // Shaping: the limits are those of the first pass, the frame says so.
         QVERIFY(d->frame("fraLimites")->isVisible());
         QCOMPARE(d->frame("fraLimites")->title(), QString::fromUtf8("Limites para cálculo - 1º passe"));
-        digita(d, 0, "0");
+        test::digita(d, 0, "0");
         test::clica(d->okButton());
         QVERIFY(rotas_.isEmpty());
         QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(0));
-        digita(d, 0, "4");
+        test::digita(d, 0, "4");
         test::clica(d->okButton());
         QCOMPARE(gDadosTempo.gPassesAdicionais, uint8_t(3));
         QCOMPARE(rotas_, QStringList{"sNavegaTempo 17"});
@@ -478,8 +474,8 @@ private slots:
         gDadosTempo.gPassesAdicionais = 0;
         WindowRegistry::instance().unload("frmAvancoD");
         WindowRegistry::instance().show("frmAvancoD");
-        ativa("frmAvancoD");
-        d = dialogo("frmAvancoD");
+        test::ativa("frmAvancoD");
+        d = test::dialogo("frmAvancoD");
         QCOMPARE(d->previousText(), QString("4"));
         QTest::keyClick(d, Qt::Key_F9);
         QCOMPARE(d->fieldText(0), QString("4"));
@@ -491,8 +487,8 @@ private slots:
 
         gModulo = "jdr";
         WindowRegistry::instance().show("frmAvancoS");
-        ativa("frmAvancoS");
-        d = dialogo("frmAvancoS");
+        test::ativa("frmAvancoS");
+        d = test::dialogo("frmAvancoS");
         QCOMPARE(d->limitText(0), QString("0.400"));
         QCOMPARE(d->limitText(1), QString("4.000"));
         test::clica(d->okButton());  // empty: nothing happens

@@ -36,21 +36,13 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::dialogo;
-using test::digita;
-using test::janela;
-using test::tempo::Caminho;
-using test::tempo::caminhos;
-using test::tempo::confirma;
-using test::tempo::Passo;
 
 namespace {
 
 QStringList rotulosCaixa(int n)
 {
     QStringList l;
-    Window* w = janela("frmTempo");
+    Window* w = test::janela("frmTempo");
     for (int i = 0; i < n && w; ++i)
         l << test::textoVisto(w->label("lblCxDados", i));
     return l;
@@ -60,7 +52,7 @@ QStringList rotulosCaixa(int n)
 QStringList botoesCaixa()
 {
     QStringList l;
-    Window* w = janela("frmTempo");
+    Window* w = test::janela("frmTempo");
     for (int i = 0; i < 17 && w; ++i)
         if (QWidget* b = w->control("cmdTempoAltera", i); b && b->isVisibleTo(w))
             l << QString::number(i) + ":" + w->button("cmdTempoAltera", i)->text();
@@ -85,22 +77,22 @@ private slots:
     void configurationChoicesAndVoltar()
     {
         app::tbrToolbarButtonClick(35);
-        ativa("frmTempoFuncao");
-        Window* f = janela("frmTempoFuncao");
+        test::ativa("frmTempoFuncao");
+        Window* f = test::janela("frmTempoFuncao");
         QVERIFY(!f->frame("fraTipoFerram")->isEnabled());
         f->option("optTFuncao", 2)->click();
         QVERIFY(f->frame("fraDirecao")->isEnabled());
         QVERIFY(!f->frame("fraTipoAvanco")->isEnabled());
         f->option("optDirecao", 1)->click();
-        QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 1)->text(), QString::fromUtf8("No. de dentes » roda \\ shaving"));
-        QVERIFY(!janela("frmTempo")->button("cmdTempoAltera", 9)->isVisible());
+        QCOMPARE(test::janela("frmTempo")->button("cmdTempoAltera", 1)->text(), QString::fromUtf8("No. de dentes » roda \\ shaving"));
+        QVERIFY(!test::janela("frmTempo")->button("cmdTempoAltera", 9)->isVisible());
         f->option("optTFuncao", 0)->click();
         f->option("optTipoAv", 2)->click();
         QVERIFY(f->frame("fraTipoFerram")->isEnabled());
         test::clica(f->button("cmdTCancela"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmTempoFuncao"));
-        QVERIFY(!janela("frmTempo"));
+        QVERIFY(!test::janela("frmTempoFuncao"));
+        QVERIFY(!test::janela("frmTempo"));
         QVERIFY(!workflow::mainFrame().buttonPressed(35));
         QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
         QCOMPARE(int(gDadosTempo.gTipoAvanco), 2);
@@ -133,29 +125,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&principal));
         const auto opcao = [](const QString& clique) {
             const QStringList p = clique.split(':');
-            return janela("frmTempoFuncao")->option(p[0], p[1].toInt());
+            return test::janela("frmTempoFuncao")->option(p[0], p[1].toInt());
         };
         test::clicaBarra(principal, 35);
-        QTRY_VERIFY(janela("frmTempoFuncao") && janela("frmTempoFuncao")->isVisible());
+        QTRY_VERIFY(test::janela("frmTempoFuncao") && test::janela("frmTempoFuncao")->isVisible());
         for (const QString& c : cliques) {
             QRadioButton* o = opcao(c);
             QVERIFY2(o && o->isEnabled(), qPrintable(c));
             test::clica(o);
             QVERIFY2(o->isChecked(), qPrintable(c));
         }
-        test::clica(janela("frmTempoFuncao")->button("cmdTCancela"));
+        test::clica(test::janela("frmTempoFuncao")->button("cmdTCancela"));
         test::esvazia();
-        QVERIFY(!janela("frmTempoFuncao"));
-        QVERIFY(!janela("frmTempo"));
+        QVERIFY(!test::janela("frmTempoFuncao"));
+        QVERIFY(!test::janela("frmTempo"));
 
         test::clicaBarra(principal, 35);
-        QTRY_VERIFY(janela("frmTempoFuncao") && janela("frmTempoFuncao")->isVisible());
-        Window* f = janela("frmTempoFuncao");
+        QTRY_VERIFY(test::janela("frmTempoFuncao") && test::janela("frmTempoFuncao")->isVisible());
+        Window* f = test::janela("frmTempoFuncao");
         for (const QString& c : cliques)
             QVERIFY2(opcao(c)->isChecked(), qPrintable(c));
         QVERIFY(f->frame(grupoHabilitado)->isEnabled());
         QVERIFY(!f->frame(grupoDesabilitado)->isEnabled());
-        QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 7)->text(), botao7);
+        QCOMPARE(test::janela("frmTempo")->button("cmdTempoAltera", 7)->text(), botao7);
     }
 
     // The width step asks for the shaving width only while shaving with the
@@ -164,18 +156,18 @@ private slots:
     void widthStepFollowsTheOperationNotTheStoredTable()
     {
         app::tbrToolbarButtonClick(35);
-        test::tempo::configura(caminhos()[3]);  // shaving, transversal table
-        ativa("frmLargCont");
-        QCOMPARE(dialogo("frmLargCont")->titleLabel()->text(), QString::fromUtf8("Largura do shaving:"));
-        test::clica(janela("frmTempo")->button("cmdTempoAltera", 0));
+        test::tempo::configura(test::tempo::caminhos()[3]);  // shaving, transversal table
+        test::ativa("frmLargCont");
+        QCOMPARE(test::dialogo("frmLargCont")->titleLabel()->text(), QString::fromUtf8("Largura do shaving:"));
+        test::clica(test::janela("frmTempo")->button("cmdTempoAltera", 0));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        const Caminho& fresa = caminhos()[0];  // hobbing, axial feed
+        const test::tempo::Caminho& fresa = test::tempo::caminhos()[0];  // hobbing, axial feed
         test::tempo::configura(fresa);
         for (std::size_t k = 0; k < 4; ++k)  // to the width
-            confirma(fresa.passos[k]);
+            test::tempo::confirma(fresa.passos[k]);
         QCOMPARE(int(gDadosTempo.gDirecaoMesa), 2);
-        ativa("frmLargCont");
-        InputDialog* d = dialogo("frmLargCont");
+        test::ativa("frmLargCont");
+        InputDialog* d = test::dialogo("frmLargCont");
         QVERIFY(d);
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Largura das rodas + espaços entre elas:"));
         QCOMPARE(d->limitText(0), QString("0.600"));  // 0.2 mn, mn = 3
@@ -186,16 +178,16 @@ private slots:
     void walkToTheResultsSaveAndOpen_data()
     {
         QTest::addColumn<int>("caminho");
-        for (int i = 0; i < static_cast<int>(caminhos().size()); ++i)
-            QTest::newRow(caminhos()[static_cast<std::size_t>(i)].nome) << i;
+        for (int i = 0; i < static_cast<int>(test::tempo::caminhos().size()); ++i)
+            QTest::newRow(test::tempo::caminhos()[static_cast<std::size_t>(i)].nome) << i;
     }
     void walkToTheResultsSaveAndOpen()
     {
         QFETCH(int, caminho);
-        const Caminho& c = caminhos()[static_cast<std::size_t>(caminho)];
+        const test::tempo::Caminho& c = test::tempo::caminhos()[static_cast<std::size_t>(caminho)];
         app::tbrToolbarButtonClick(35);
-        ativa("frmTempoFuncao");
-        Window* f = janela("frmTempoFuncao");
+        test::ativa("frmTempoFuncao");
+        Window* f = test::janela("frmTempoFuncao");
         f->option("optTFuncao", c.operacao)->click();
         if (c.grupo)
             f->option(c.grupo, c.opcao)->click();
@@ -204,18 +196,18 @@ private slots:
         // The configuration's OK sets the box of the configuration chosen, the
         // default one included (an opened file shows the same captions).
         if (c.operacao == 0 && !c.grupo) {
-            QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 0)->text(), QString::fromUtf8("Operação"));
-            QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 5)->text(),
+            QCOMPARE(test::janela("frmTempo")->button("cmdTempoAltera", 0)->text(), QString::fromUtf8("Operação"));
+            QCOMPARE(test::janela("frmTempo")->button("cmdTempoAltera", 5)->text(),
                      QString::fromUtf8("Largura efetiva de corte"));
         }
-        for (const Passo& p : c.passos) {
-            confirma(p);
+        for (const test::tempo::Passo& p : c.passos) {
+            test::tempo::confirma(p);
             for (const auto& m : env_->messages->shown)
                 QFAIL((std::string(p.janela) + ": " + m.text).c_str());
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
         const QStringList resultado = test::textosResultado();
         const QStringList caixa = rotulosCaixa(c.rotulos), botoes = botoesCaixa();
         QVERIFY(!resultado.filter("Tempo").isEmpty() || !resultado.filter("tempo").isEmpty());
@@ -235,7 +227,7 @@ private slots:
         app::tbrToolbarButtonClick(3);  // "Abre"
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
         QCOMPARE(test::textosResultado(), resultado);
         QCOMPARE(rotulosCaixa(c.rotulos), caixa);
         QCOMPARE(botoesCaixa(), botoes);
@@ -247,7 +239,7 @@ private slots:
     // field is emptied and keeps the keyboard, and nothing is stored.
     void previousOutsideTheLimitsRefusedOnce()
     {
-        const Caminho& moldagem = caminhos()[4];
+        const test::tempo::Caminho& moldagem = test::tempo::caminhos()[4];
         QCOMPARE(QString(moldagem.nome), QString("shaping"));
         ui::MainWindow mw;  // the windows in the program's area, at its size
         mw.show();
@@ -257,10 +249,10 @@ private slots:
         app::tbrToolbarButtonClick(35);
         test::tempo::configura(moldagem);
         for (std::size_t k = 0; k < 6; ++k)  // to the radial feed
-            confirma(moldagem.passos[k]);
+            test::tempo::confirma(moldagem.passos[k]);
         QCOMPARE(QString(moldagem.passos[6].janela), QString("frmAvancoD"));
-        ativa("frmAvancoD");
-        InputDialog* d = dialogo("frmAvancoD");
+        test::ativa("frmAvancoD");
+        InputDialog* d = test::dialogo("frmAvancoD");
         QVERIFY(d);
         QCOMPARE(d->titleLabel()->text(), QString::fromUtf8("Avanço radial da ferramenta:"));
         QCOMPARE(d->limitText(0), QString("0.010"));
@@ -275,11 +267,11 @@ private slots:
         QCoreApplication::processEvents();
         platform::installMessages(antes);
         QVERIFY2(caixas->faltas.empty(), caixas->relatoDasFaltas().c_str());
-        ativa("frmAvancoD");  // the box closed: the window manager gives the program the keyboard again
+        test::ativa("frmAvancoD");  // the box closed: the window manager gives the program the keyboard again
         QCOMPARE(caixas->textos, std::vector<std::string>{"O valor está fora dos limites permitidos"});
         QVERIFY(d->fieldText(0).isEmpty());
         QCOMPARE(QApplication::focusWidget(), d->field(0));
-        QVERIFY2(janela("frmAvancoD") && janela("frmAvancoD")->isVisible(), "OK did not run");
+        QVERIFY2(test::janela("frmAvancoD") && test::janela("frmAvancoD")->isVisible(), "OK did not run");
         QCOMPARE(gDadosProjeto[29], std::string("2.5"));
         QCOMPARE(d->previousText(), QString("2.500"));  // Prévio starts over
     }

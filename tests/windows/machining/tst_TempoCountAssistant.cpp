@@ -25,15 +25,9 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::dialogo;
-using test::digita;
-using test::janela;
 
 namespace {
 
-using test::tempo::confirma;
-using test::tempo::Passo;
 
 } // namespace
 
@@ -81,8 +75,8 @@ private slots:
         QFETCH(QString, sugestao);
         QFETCH(QString, depois);
         app::tbrToolbarButtonClick(35);
-        ativa("frmTempoFuncao");
-        Window* f = janela("frmTempoFuncao");
+        test::ativa("frmTempoFuncao");
+        Window* f = test::janela("frmTempoFuncao");
         f->option("optTFuncao", operacao)->click();
         if (!grupo.isEmpty())
             f->option(grupo.toUtf8().constData(), opcao)->click();
@@ -94,15 +88,15 @@ private slots:
             std::vector<std::string> valores;
             for (const QString& v : partes[1].split(','))
                 valores.push_back(v.toStdString());
-            Passo p{nome.c_str(), {}};
+            test::tempo::Passo p{nome.c_str(), {}};
             for (const std::string& v : valores)
                 p.valores.push_back(v.c_str());
-            confirma(p);
+            test::tempo::confirma(p);
             if (QTest::currentTestFailed())
                 return;
         }
-        ativa("frmKdentes");
-        InputDialog* d = dialogo("frmKdentes");
+        test::ativa("frmKdentes");
+        InputDialog* d = test::dialogo("frmKdentes");
         QVERIFY(d);
         QCOMPARE(d->limitText(0), QString("1"));
         QCOMPARE(d->limitText(1), superior);
@@ -121,8 +115,8 @@ private slots:
         QVERIFY(env_->messages->shown.empty());
         test::clica(d->okButton());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmKdentes"));
-        QVERIFY2(janela(depois.toUtf8().constData()), depois.toUtf8().constData());
+        QVERIFY(!test::janela("frmKdentes"));
+        QVERIFY2(test::janela(depois.toUtf8().constData()), depois.toUtf8().constData());
     }
 };
 

@@ -23,7 +23,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 
 namespace {
 
@@ -67,7 +66,7 @@ class TempoFilesTest : public QObject {
     {
         app::tbrToolbarButtonClick(35);
         test::ativa("frmTempoFuncao");
-        Window* f = janela("frmTempoFuncao");
+        Window* f = test::janela("frmTempoFuncao");
         f->option("optTFuncao", 2)->click();
         f->option("optDirecao", 1)->click();
         test::clica(f->button("cmdTFuncao"));
@@ -81,7 +80,7 @@ class TempoFilesTest : public QObject {
             if (QTest::currentTestFailed())
                 return;
         }
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
     }
 
 private slots:
@@ -146,7 +145,7 @@ private slots:
         QVERIFY2(mensagem.contains(QString::fromStdString(path + ": o registro ")), qPrintable(mensagem));
         QCOMPARE(gModulo, std::string("Tempo"));
         QCOMPARE(test::textosResultado(), textos);
-        QVERIFY(janela("frmTempo"));
+        QVERIFY(test::janela("frmTempo"));
     }
 };
 

@@ -18,8 +18,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::janela;
 
 class TempoReactivationTest : public QObject {
     Q_OBJECT
@@ -29,7 +27,7 @@ class TempoReactivationTest : public QObject {
     // that the hobbing start state hides.
     void linhasDoAplainamento(bool visiveis)
     {
-        Window* caixa = janela("frmTempo");
+        Window* caixa = test::janela("frmTempo");
         for (int b : {10, 11})
             QCOMPARE(caixa->button("cmdTempoAltera", b)->isVisible(), visiveis);
         for (int l = 12; l <= 16; ++l)
@@ -47,12 +45,12 @@ private slots:
     void shapingRowsStayAfterComingBack()
     {
         app::tbrToolbarButtonClick(35);
-        ativa("frmTempoFuncao");
-        Window* f = janela("frmTempoFuncao");
+        test::ativa("frmTempoFuncao");
+        Window* f = test::janela("frmTempoFuncao");
         linhasDoAplainamento(false);  // the hobbing start state
         f->option("optTFuncao", 1)->click();
         linhasDoAplainamento(true);
-        QCOMPARE(janela("frmTempo")->button("cmdTempoAltera", 10)->text(),
+        QCOMPARE(test::janela("frmTempo")->button("cmdTempoAltera", 10)->text(),
                  QString::fromUtf8("Nº de peças usinadas por vez"));
         // Another window, and back to the configuration.
         QVERIFY(test::showActive("frmAbout"));
@@ -61,7 +59,7 @@ private slots:
         linhasDoAplainamento(true);
         test::clica(f->button("cmdTFuncao"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(janela("frmZ"));  // the first step of shaping
+        QVERIFY(test::janela("frmZ"));  // the first step of shaping
         linhasDoAplainamento(true);
     }
 
@@ -69,14 +67,14 @@ private slots:
     void hobbingRowsAfterComingBack()
     {
         app::tbrToolbarButtonClick(35);
-        ativa("frmTempoFuncao");
-        Window* f = janela("frmTempoFuncao");
+        test::ativa("frmTempoFuncao");
+        Window* f = test::janela("frmTempoFuncao");
         f->option("optTFuncao", 1)->click();
         f->option("optTFuncao", 0)->click();
         QVERIFY(test::showActive("frmAbout"));
         QCOMPARE(test::showActive("frmTempoFuncao"), f);
         linhasDoAplainamento(false);
-        QVERIFY(janela("frmTempo")->button("cmdTempoAltera", 9)->isVisible());
+        QVERIFY(test::janela("frmTempo")->button("cmdTempoAltera", 9)->isVisible());
     }
 };
 

@@ -51,17 +51,13 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 
 constexpr double kPiRef = 3.14159265358979;
 constexpr double kGrau = kPiRef / 180;
 
 // A window made active as a click on it makes it, through the window
 // manager, failing the test by name when it never becomes so.
-using test::ativa;
 
-using test::Passo;
-using test::responde;
 
 // ---- reference values --------------------------------------------------------
 // The measurement over balls of a helical wheel, from the textbook: the ball
@@ -142,7 +138,7 @@ double diamTangenciaW(const Roda& r, double W) { return std::hypot(r.db(), W * r
 // every other row shows no value.
 void confereLinhas(const std::map<int, double>& valores, const std::map<int, QString>& textos = {})
 {
-    Window* w = janela("frmResultGeral");
+    Window* w = test::janela("frmResultGeral");
     QVERIFY(w);
     for (int i = 0; i < 10; ++i) {
         const QString v = w->label("lblResultValor", i)->text();
@@ -162,7 +158,7 @@ QStringList rotulos(const char* caixa, int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i)
-        l << test::textoVisto(janela(caixa)->label("lblCxDados", i));
+        l << test::textoVisto(test::janela(caixa)->label("lblCxDados", i));
     return l;
 }
 
@@ -186,10 +182,10 @@ class MeasurementModulesTest : public QObject {
     }
 
     // Walks the steps; every dialog takes its value without a message.
-    void anda(const std::vector<Passo>& passos)
+    void anda(const std::vector<test::Passo>& passos)
     {
-        for (const Passo& p : passos) {
-            digitados_.emplace_back(p.janela, responde(p));
+        for (const test::Passo& p : passos) {
+            digitados_.emplace_back(p.janela, test::responde(p));
             QVERIFY2(!digitados_.back().second.isEmpty(), p.janela);  // the dialog was there to answer
             for (const auto& msg : env_->messages->shown)
                 QFAIL((std::string(p.janela) + ": " + msg.text).c_str());
@@ -224,15 +220,15 @@ class MeasurementModulesTest : public QObject {
         for (const auto& msg : env_->messages->shown)
             QFAIL(msg.text.c_str());
         QCOMPARE(gModulo, std::string(chave));
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
         QCOMPARE(rotulos(m.caixa, rotulosComparados), antes);
         if (!resultado.isEmpty()) {
-            ativa("frmResultGeral");
+            test::ativa("frmResultGeral");
             QCOMPARE(test::textosResultado(), resultado);
             QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         }
         for (int i = 0; i <= (m.rotulos == 8 ? 7 : 8); ++i)
-            QVERIFY(janela(m.caixa)->button(m.caixa == std::string("frmEspes")   ? "cmdEspesAltera"
+            QVERIFY(test::janela(m.caixa)->button(m.caixa == std::string("frmEspes")   ? "cmdEspesAltera"
                                             : m.caixa == std::string("frmW") ? "cmdWAltera"
                                                                               : "cmdMAltera",
                                             i)
@@ -270,7 +266,7 @@ private slots:
         const double snMedido = opcao == 5 ? 2.9 : 3.3;
         const std::string mTexto = QString::number(dimM(r, snMedido, 3.5), 'f', 5).toStdString();
         const std::string dTexto = QString::number(r.d(), 'f', 4).toStdString();
-        std::vector<Passo> passos;
+        std::vector<test::Passo> passos;
         if (opcao == 0)
             passos = {kMn, kAlfa, {"frmX", "0"}, kAfast, {"frmTolerEsps", "0.04"}};  // the worked values
         else
@@ -284,7 +280,7 @@ private slots:
         default: break;
         }
         anda(passos);
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         const QStringList l = rotulos("frmEspes", 8);
         const int ultimaLinha = opcao == 0 ? 5 : 7;
@@ -320,7 +316,7 @@ private slots:
         case 3: {
             // On the reference diameter the thickness is the one entered.
             confereLinhas({}, {{0, "3.300"}});
-            QCOMPARE(janela("frmResultGeral")->label("lblResultPrinc", 0)->text(),
+            QCOMPARE(test::janela("frmResultGeral")->label("lblResultPrinc", 0)->text(),
                      "Nominal sobre o diâmetro " + InputDialog::fmt(std::stod(dTexto), "#####0.000"));
             break;
         }
@@ -357,7 +353,7 @@ private slots:
         QFETCH(int, opcao);
         inicia(kW, opcao);
         QCOMPARE(gOpcoes.gExt, std::string("Ext"));
-        std::vector<Passo> passos{kZ, kMn, kBeta0, kAlfa, kX};
+        std::vector<test::Passo> passos{kZ, kMn, kBeta0, kAlfa, kX};
         switch (opcao) {
         case 0: passos.insert(passos.end(), {kAfast, kTol, kK}); break;
         case 1: passos.insert(passos.end(), {kMaxMin, kK}); break;
@@ -365,8 +361,8 @@ private slots:
         default: passos.insert(passos.end(), {kEsferas, kMMaxMin, kK}); break;
         }
         anda(passos);
-        QVERIFY(janela("frmResultGeral"));
-        QVERIFY(!janela("frmKdentes"));
+        QVERIFY(test::janela("frmResultGeral"));
+        QVERIFY(!test::janela("frmKdentes"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         const Roda r{25, 2, 20 * kGrau, 0, true};
         const int k = int(digitado("frmKdentes", 0, opcao == 2 ? 1 : 0));
@@ -430,7 +426,7 @@ private slots:
         inicia(kM, opcao, interno);
         QCOMPARE(gOpcoes.gExt, std::string(interno ? "Int" : "Ext"));
         QCOMPARE(gDadosProjeto[123], gOpcoes.gExt);
-        std::vector<Passo> passos;
+        std::vector<test::Passo> passos;
         if (opcao == 4) {
             QCOMPARE(gGeo.gNumDentes1, 2000.0f);
             passos = {kMn, kAlfa, kEspessura, kEsferas, {"frmDiamEixo", "12"}};
@@ -444,7 +440,7 @@ private slots:
             default: break;
             }
         }
-        for (const Passo& p : passos) {
+        for (const test::Passo& p : passos) {
             if (opcao == 3 && p.janela == std::string("frmMMaxMin")) {
                 // The second ball came first: DM2 in slot 84, DM1 cleared.
                 QVERIFY(gGeo.gDiamEsfera2 > 0);
@@ -453,10 +449,10 @@ private slots:
             }
             anda({p});
         }
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         if (opcao == 1 && interno)
-            QCOMPARE(janela("frmM")->button("cmdMAltera", 6)->text(), QString::fromUtf8("Dimensão circ normal do vão"));
+            QCOMPARE(test::janela("frmM")->button("cmdMAltera", 6)->text(), QString::fromUtf8("Dimensão circ normal do vão"));
         if (opcao == 4) {
             // One pin in a tooth space of the rack: its centre lies
             // (DM/2)/sin an above the flanks' meeting point, which is the half
@@ -483,7 +479,7 @@ private slots:
                 const int q = int(digitado("frmKdentes"));
                 QCOMPARE(int(gGeo.gKDimW), q);
                 QCOMPARE(int(gGeo.gKMedido), 0);
-                QCOMPARE(test::textoVisto(janela("frmM")->label("lblCxDados", 6)), QString::number(q));
+                QCOMPARE(test::textoVisto(test::janela("frmM")->label("lblCxDados", 6)), QString::number(q));
                 sni = snDeW(r, digitado("frmWMaxMin", 0), q);
                 sns = snDeW(r, digitado("frmWMaxMin", 1), q);
             } else {
@@ -535,20 +531,20 @@ private slots:
         QFETCH(bool, interno);
         QFETCH(QString, bola);
         inicia(kM, opcao, interno);
-        std::vector<Passo> passos{interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
+        std::vector<test::Passo> passos{interno ? kZInterno : kZ, kMn, kBeta15, kAlfa, kX};
         passos.push_back(opcao == 0 ? kAfast : kMaxMin);
         if (opcao == 0)
             passos.push_back(kTol);
         anda(passos);
         const float sn = gGeo.gEspessura1, snMin = gGeo.gEspessuraMin1;
         const QByteArray b = bola.toUtf8();
-        responde({"frmEsferas", b.constData()});
+        test::responde({"frmEsferas", b.constData()});
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(env_->messages->shown[0].text),
                  QString::fromUtf8("Não é possível calcular com estes dados.\rVerifique todos os dados introduzidos."));
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
         for (int i = 0; i < 10; ++i)
-            QCOMPARE(janela("frmResultGeral")->label("lblResultValor", i)->text(), QString());
+            QCOMPARE(test::janela("frmResultGeral")->label("lblResultValor", i)->text(), QString());
         QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         QCOMPARE(gGeo.gEspessura1, sn);  // nothing of the data changed
@@ -559,28 +555,28 @@ private slots:
     void menuKeysAndRedoingAStep()
     {
         app::tbrToolbarButtonClick(kEspes.botao);
-        ativa("frmEspFuncao");
-        janela("frmEspFuncao")->option("optEspesOpcoes", 3)->click();
-        QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", 6)->text(), QString("Espessura circular normal em d"));
-        QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", 7)->text(), QString("Diâmetro para calcular a espes."));
-        QTest::keyClick(janela("frmEspFuncao"), Qt::Key_Escape);  // "&Voltar"
+        test::ativa("frmEspFuncao");
+        test::janela("frmEspFuncao")->option("optEspesOpcoes", 3)->click();
+        QCOMPARE(test::janela("frmEspes")->button("cmdEspesAltera", 6)->text(), QString("Espessura circular normal em d"));
+        QCOMPARE(test::janela("frmEspes")->button("cmdEspesAltera", 7)->text(), QString("Diâmetro para calcular a espes."));
+        QTest::keyClick(test::janela("frmEspFuncao"), Qt::Key_Escape);  // "&Voltar"
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmEspFuncao"));
-        QVERIFY(!janela("frmEspes"));
+        QVERIFY(!test::janela("frmEspFuncao"));
+        QVERIFY(!test::janela("frmEspes"));
         QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
         app::tbrToolbarButtonClick(kEspes.botao);  // no question: nothing is open
         QVERIFY(env_->messages->shown.empty());
-        ativa("frmEspFuncao");
-        janela("frmEspFuncao")->option("optEspesOpcoes", 1)->click();
-        QTest::keyClick(janela("frmEspFuncao"), Qt::Key_Return);  // "&OK"
-        for (const Passo& p : {kZ, kMn, kBeta15, kAlfa, kX})
-            responde(p);
+        test::ativa("frmEspFuncao");
+        test::janela("frmEspFuncao")->option("optEspesOpcoes", 1)->click();
+        QTest::keyClick(test::janela("frmEspFuncao"), Qt::Key_Return);  // "&OK"
+        for (const test::Passo& p : {kZ, kMn, kBeta15, kAlfa, kX})
+            test::responde(p);
         workflow::sHabilitaSalvar();
         const QStringList antes = rotulos("frmEspes", 8);
-        janela("frmEspes")->button("cmdEspesAltera", 4)->click();  // the pressure angle
-        ativa("frmAngPressao");
+        test::janela("frmEspes")->button("cmdEspesAltera", 4)->click();  // the pressure angle
+        test::ativa("frmAngPressao");
         for (int i = 0; i < 8; ++i)
-            QCOMPARE(janela("frmEspes")->button("cmdEspesAltera", i)->isEnabled(), i < 4);
+            QCOMPARE(test::janela("frmEspes")->button("cmdEspesAltera", i)->isEnabled(), i < 4);
         const QStringList depois = rotulos("frmEspes", 8);
         for (int i = 0; i < 8; ++i)
             QCOMPARE(depois.at(i), i < 4 ? antes.at(i) : QString());
@@ -592,53 +588,53 @@ private slots:
     void menuLayouts()
     {
         app::tbrToolbarButtonClick(kW.botao);
-        ativa("frmWFuncao");
-        QCOMPARE(janela("frmW")->button("cmdWAltera", 8)->text(), QString("Número k consecut de dentes"));
-        janela("frmWFuncao")->option("optWOpcoes", 2)->click();
-        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Afastamento Anse"));
-        janela("frmWFuncao")->button("cmdWFuncao")->click();
-        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
-        janela("frmW")->button("cmdWAltera", 0)->click();  // the menu again
-        ativa("frmWFuncao");
-        QVERIFY(janela("frmWFuncao")->option("optWOpcoes", 2)->isChecked());
-        janela("frmWFuncao")->option("optWOpcoes", 3)->click();
-        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
-        janela("frmWFuncao")->button("cmdWFuncao")->click();
-        QCOMPARE(janela("frmW")->button("cmdWAltera", 6)->text(), QString("Diâmetro das esferas"));
-        QCOMPARE(janela("frmW")->button("cmdWAltera", 7)->text(), QString("Dimensão M (sobre esferas)"));
+        test::ativa("frmWFuncao");
+        QCOMPARE(test::janela("frmW")->button("cmdWAltera", 8)->text(), QString("Número k consecut de dentes"));
+        test::janela("frmWFuncao")->option("optWOpcoes", 2)->click();
+        QCOMPARE(test::janela("frmW")->button("cmdWAltera", 6)->text(), QString("Afastamento Anse"));
+        test::janela("frmWFuncao")->button("cmdWFuncao")->click();
+        QCOMPARE(test::janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
+        test::janela("frmW")->button("cmdWAltera", 0)->click();  // the menu again
+        test::ativa("frmWFuncao");
+        QVERIFY(test::janela("frmWFuncao")->option("optWOpcoes", 2)->isChecked());
+        test::janela("frmWFuncao")->option("optWOpcoes", 3)->click();
+        QCOMPARE(test::janela("frmW")->button("cmdWAltera", 6)->text(), QString("Número q consecut de dentes"));
+        test::janela("frmWFuncao")->button("cmdWFuncao")->click();
+        QCOMPARE(test::janela("frmW")->button("cmdWAltera", 6)->text(), QString("Diâmetro das esferas"));
+        QCOMPARE(test::janela("frmW")->button("cmdWAltera", 7)->text(), QString("Dimensão M (sobre esferas)"));
         limpa();
         gEstado.gCalculoAberto = 0;
 
         app::tbrToolbarButtonClick(kM.botao);
-        ativa("frmMFuncao");
-        Window* m = janela("frmMFuncao");
+        test::ativa("frmMFuncao");
+        Window* m = test::janela("frmMFuncao");
         m->option("optMOpcoes", 2)->click();
         m->option("optMTipo", 1)->click();
-        QCOMPARE(janela("frmM")->button("cmdMAltera", 6)->text(), QString("Número q consecut de vãos"));
-        QCOMPARE(janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q vão"));
+        QCOMPARE(test::janela("frmM")->button("cmdMAltera", 6)->text(), QString("Número q consecut de vãos"));
+        QCOMPARE(test::janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q vão"));
         m->option("optMTipo", 0)->click();
-        QCOMPARE(janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q dentes"));
+        QCOMPARE(test::janela("frmM")->button("cmdMAltera", 7)->text(), QString("Dimensão W sobre q dentes"));
         m->option("optMOpcoes", 4)->click();
         QVERIFY(!m->frame("fraExtInt")->isEnabled());
-        QVERIFY(janela("frmM")->button("cmdMAltera", 1)->isHidden());
+        QVERIFY(test::janela("frmM")->button("cmdMAltera", 1)->isHidden());
     }
 
     // "Prévio" in three presses: the lower value, the upper value, OK.
     void limitThicknessPreviousInThreePresses()
     {
         app::tbrToolbarButtonClick(kW.botao);
-        ativa("frmWFuncao");
-        janela("frmWFuncao")->option("optWOpcoes", 1)->click();
-        janela("frmWFuncao")->button("cmdWFuncao")->click();
-        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
-            responde(p);
-        ativa("frmEspesMaxMin");
+        test::ativa("frmWFuncao");
+        test::janela("frmWFuncao")->option("optWOpcoes", 1)->click();
+        test::janela("frmWFuncao")->button("cmdWFuncao")->click();
+        for (const test::Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            test::responde(p);
+        test::ativa("frmEspesMaxMin");
         gDadosProjeto[171] = "3.3";
         gDadosProjeto[169] = "3.4";
         limpa();  // the step again, with the previous values in the slots
         workflow::sNavegaW(8);
-        ativa("frmEspesMaxMin");
-        auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
+        test::ativa("frmEspesMaxMin");
+        auto* d = static_cast<InputDialog*>(test::janela("frmEspesMaxMin"));
         QVERIFY(d->button("cmdEspMaxMinPadrao")->isHidden());
         QCOMPARE(d->previousText(), QString("3.300"));
         QTest::keyClick(d, Qt::Key_F9);
@@ -663,15 +659,15 @@ private slots:
     void limitThicknessOfNoToothNamesTheShift()
     {
         app::tbrToolbarButtonClick(kW.botao);
-        ativa("frmWFuncao");
-        janela("frmWFuncao")->option("optWOpcoes", 1)->click();
-        janela("frmWFuncao")->button("cmdWFuncao")->click();
-        for (const Passo& p : {Passo{"frmZ", "100"}, kMn, kBeta0, kAlfa, Passo{"frmX", "-3"}})
-            responde(p);
+        test::ativa("frmWFuncao");
+        test::janela("frmWFuncao")->option("optWOpcoes", 1)->click();
+        test::janela("frmWFuncao")->button("cmdWFuncao")->click();
+        for (const test::Passo& p : {test::Passo{"frmZ", "100"}, kMn, kBeta0, kAlfa, test::Passo{"frmX", "-3"}})
+            test::responde(p);
         for (const auto& msg : env_->messages->shown)
             QFAIL(msg.text.c_str());
-        ativa("frmEspesMaxMin");
-        auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
+        test::ativa("frmEspesMaxMin");
+        auto* d = static_cast<InputDialog*>(test::janela("frmEspesMaxMin"));
         test::focaCampo(d->field(0), "frmEspesMaxMin");
         QCOMPARE(d->limitText(0), QString("0.001"));
         QCOMPARE(d->limitText(1), QString("-1.226"));
@@ -689,13 +685,13 @@ private slots:
     void spanCalculatorFillsTheThicknessBox()
     {
         inicia(kEspes, 3);
-        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
-            responde(p);
-        ativa("frmEspessura");
-        auto* caixa = static_cast<InputDialog*>(janela("frmEspessura"));
+        for (const test::Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            test::responde(p);
+        test::ativa("frmEspessura");
+        auto* caixa = static_cast<InputDialog*>(test::janela("frmEspessura"));
         caixa->button("cmdfWk")->click();
-        ativa("frmSnWk");
-        Window* c = janela("frmSnWk");
+        test::ativa("frmSnWk");
+        Window* c = test::janela("frmSnWk");
         c->button("cmdCalcula")->click();  // k empty: refused, k focused
         QCOMPARE(QString::fromStdString(env_->messages->shown.back().text),
                  QString("Introduza um valor para o Número k de dentes"));
@@ -707,7 +703,7 @@ private slots:
         c->button("cmdSnfWkOk")->click();
         QCOMPARE(caixa->fieldText(0), QString("3.300"));
         caixa->okButton()->click();
-        QCOMPARE(test::textoVisto(janela("frmEspes")->label("lblCxDados", 6)), QString("3.300"));
+        QCOMPARE(test::textoVisto(test::janela("frmEspes")->label("lblCxDados", 6)), QString("3.300"));
         QCOMPARE(gGeo.gEspessura1, 3.3f);
     }
 
@@ -718,18 +714,18 @@ private slots:
     {
         test::aparenciaPadrao();  // the shipped layout of the dialogs
         inicia(kEspes, 3);
-        for (const Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
-            responde(p);
-        ativa("frmEspessura");
-        auto* caixa = static_cast<InputDialog*>(janela("frmEspessura"));
-        Window* dados = janela("frmEspes");
+        for (const test::Passo& p : {kZ, kMn, kBeta0, kAlfa, kX})
+            test::responde(p);
+        test::ativa("frmEspessura");
+        auto* caixa = static_cast<InputDialog*>(test::janela("frmEspessura"));
+        Window* dados = test::janela("frmEspes");
         QVERIFY(dados && dados->isVisible());
         auto naTela = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
         for (const char* botao : {"cmdfWk", "cmdfMd"}) {
             const QString nome = QString(botao) == "cmdfWk" ? "frmSnWk" : "frmSnMd";
             caixa->button(botao)->click();
-            ativa(nome.toUtf8().constData());
-            Window* c = janela(nome.toUtf8().constData());
+            test::ativa(nome.toUtf8().constData());
+            Window* c = test::janela(nome.toUtf8().constData());
             QVERIFY(c && c->isVisible());
             const QRect calc = naTela(c->frameWidget());
             QVERIFY2(!calc.intersects(naTela(dados->frameWidget())), qPrintable(nome + " covers the data box"));
@@ -741,7 +737,7 @@ private slots:
             QTest::keyClick(primeiro, Qt::Key_Escape);
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QVERIFY2(!janela(nome.toUtf8().constData()), qPrintable(nome + " closed by Esc"));
+            QVERIFY2(!test::janela(nome.toUtf8().constData()), qPrintable(nome + " closed by Esc"));
             QVERIFY(caixa->fieldText(0).isEmpty());
             // the box's window is activated again by the window manager
             QTRY_COMPARE(QApplication::focusWidget(), caixa->field(0));
@@ -763,16 +759,16 @@ private slots:
         g.gEspessuraMin1 = 2.9f;
         gEstado.gRodaMaxMin = 2;
         WindowRegistry::instance().show("frmEspesMaxMin");
-        ativa("frmEspesMaxMin");
-        auto* d = static_cast<InputDialog*>(janela("frmEspesMaxMin"));
+        test::ativa("frmEspesMaxMin");
+        auto* d = static_cast<InputDialog*>(test::janela("frmEspesMaxMin"));
         test::focaCampo(d->field(1), "the minimum thickness field");
         d->button("cmdfMd")->click();
-        ativa("frmSnMd");
-        Window* c = janela("frmSnMd");
+        test::ativa("frmSnMd");
+        Window* c = test::janela("frmSnMd");
         // "&Ok" before "C&alcular": the information, nothing written.
         c->button("cmdSnfMdOk")->click();
         QCOMPARE(QString::fromStdString(env_->messages->shown.back().text), QString::fromUtf8(dialogs::kMsgSemSn));
-        QVERIFY(janela("frmSnMd"));
+        QVERIFY(test::janela("frmSnMd"));
         // Md not above dM: refused with a message.
         QTest::keyClicks(c->textBox("txtdM"), "3.5");
         QTest::keyClicks(c->textBox("txtMd"), "3");
@@ -791,7 +787,7 @@ private slots:
         QCOMPARE(g.gEspessura1, 3.0f);  // wheel 1 untouched
         QCOMPARE(g.gEspessuraMin1, 2.9f);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmSnMd"));
+        QVERIFY(!test::janela("frmSnMd"));
     }
 
     // The measured dimension over balls is never below 1 mm: a text that
@@ -801,8 +797,8 @@ private slots:
     {
         inicia(kEspes, 2);
         anda({kZ, kMn, kBeta15, kAlfa, kX, kBola});
-        ativa("frmMd");
-        auto* d = static_cast<InputDialog*>(janela("frmMd"));
+        test::ativa("frmMd");
+        auto* d = static_cast<InputDialog*>(test::janela("frmMd"));
         QTRY_COMPARE(QApplication::focusWidget(), d->field(0));
         for (const char* tecla : {"0", ".", "-"}) {
             QTest::keyClicks(QApplication::focusWidget(), tecla);
@@ -827,8 +823,8 @@ private slots:
         g.gKDimW = 2;
         g.gDeslocLimite = -0.3f;
         WindowRegistry::instance().show("frmWMaxMin");
-        ativa("frmWMaxMin");
-        auto* d = static_cast<InputDialog*>(janela("frmWMaxMin"));
+        test::ativa("frmWMaxMin");
+        auto* d = static_cast<InputDialog*>(test::janela("frmWMaxMin"));
         QCOMPARE(d->label("FatXMin", 0)->text(), QString("-.300"));  // the x the limits were computed with
         d->field(0)->setFocus();
         QVERIFY(InputDialog::num(d->limitText(1)) < 1);
@@ -850,10 +846,10 @@ private slots:
         test::FonteDoPrograma fonte;
         QStringList cortados;
         auto olha = [&cortados](const char* nome) {
-            QVERIFY2(janela(nome), nome);
+            QVERIFY2(test::janela(nome), nome);
             cortados << test::textosCortados(nome) << test::botoesCortados(nome);
         };
-        struct Caminho { const Modulo* m; int opcao; std::vector<Passo> passos; std::vector<const char*> vistas; };
+        struct Caminho { const Modulo* m; int opcao; std::vector<test::Passo> passos; std::vector<const char*> vistas; };
         const std::vector<Caminho> caminhos{
             {&kW, 0, {kZ, kMn, kBeta0, kAlfa, kX, kAfast}, {"frmTolerEsps"}},
             {&kW, 1, {kZ, kMn, kBeta0, kAlfa, kX}, {"frmEspesMaxMin"}},
@@ -865,15 +861,15 @@ private slots:
         for (const Caminho& c : caminhos) {
             app::tbrToolbarButtonClick(c.m->botao);
             olha(c.m->menu);
-            janela(c.m->menu)->option(c.m->opcoes, c.opcao)->click();
-            janela(c.m->menu)->button(c.m->ok)->click();
+            test::janela(c.m->menu)->option(c.m->opcoes, c.opcao)->click();
+            test::janela(c.m->menu)->button(c.m->ok)->click();
             anda(c.passos);
             for (const char* v : c.vistas)
                 olha(v);
             if (c.vistas.front() == std::string("frmEspesMaxMin")) {
-                janela("frmEspesMaxMin")->button("cmdfWk")->click();
+                test::janela("frmEspesMaxMin")->button("cmdfWk")->click();
                 olha("frmSnWk");
-                janela("frmEspesMaxMin")->button("cmdfMd")->click();
+                test::janela("frmEspesMaxMin")->button("cmdfMd")->click();
                 olha("frmSnMd");
             }
             limpa();

@@ -28,18 +28,17 @@ namespace {
 
 constexpr double kPi = test::kPiLiteral;
 float rad(double degrees) { return test::radians(degrees); }
-using test::spurPair;
 
 } // namespace
 
 class ChamferDialogsTest : public test::DialogTestCase {
     Q_OBJECT
-    void prepare() override { spurPair(); }
+    void prepare() override { test::spurPair(); }
 
 private slots:
     void compChanfSuggestionAndOk()
     {
-        spurPair(20, 3);
+        test::spurPair(20, 3);
         gModulo = "Diametros";
         gDadosDes.gDiamCabDesenho = 66;
         gPerfilRef.gAngChanfro = rad(45);

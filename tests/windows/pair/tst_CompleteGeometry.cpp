@@ -66,12 +66,9 @@ public:
     }
 };
 
-using test::ativa;
-using test::janela;
-QString rotulo(int i) { return test::textoVisto(janela("frmCGC")->label("lblCxDados", i)); }
+QString rotulo(int i) { return test::textoVisto(test::janela("frmCGC")->label("lblCxDados", i)); }
 
 
-using test::digita;
 
 // Digits typed into the masked angle field, as a user does.
 void digitaAngulo(AngleDialog* d, const char* digitos)
@@ -150,8 +147,8 @@ private slots:
         workflow::sNavegaCGC(0);
 
         // Configuration: the function of step 5, OK.
-        ativa("frmCGCFuncao");
-        Window* cfg = janela("frmCGCFuncao");
+        test::ativa("frmCGCFuncao");
+        Window* cfg = test::janela("frmCGCFuncao");
         cfg->option("optCGCFuncao", funcao)->setChecked(true);
         cfg->button("cmdCGCFuncao")->click();
         QCOMPARE(gOpcoes.gFuncaoPar, uint8_t(funcao));
@@ -160,12 +157,12 @@ private slots:
         QVERIFY(arquivo && arquivo->size() == 8 && (*arquivo)[0] == std::to_string(funcao));
 
         // Numbers of teeth: both fields (driving wheel smaller).
-        QVERIFY(!janela("frmCGCFuncao"));
-        ativa("frmZ");
-        auto* z = static_cast<InputDialog*>(janela("frmZ"));
+        QVERIFY(!test::janela("frmCGCFuncao"));
+        test::ativa("frmZ");
+        auto* z = static_cast<InputDialog*>(test::janela("frmZ"));
         QVERIFY(z->fieldVisible(1));
-        digita(z, 0, "20");
-        digita(z, 1, "40");
+        test::digita(z, 0, "20");
+        test::digita(z, 1, "40");
         QCOMPARE(z->limitText(0), QString(funcao == 0 ? "3" : "20"));  // second field: from z1 = 20
         z->okButton()->click();
         QCOMPARE(gGeo.gNumDentes1, 20.0f);
@@ -176,38 +173,38 @@ private slots:
         QCOMPARE(gDadosProjeto[132], std::string("40"));
 
         // The pressure angle: 20 degrees, then step 3.
-        QVERIFY(!janela("frmZ"));
-        ativa("frmAngPressao");
-        auto* alfa = static_cast<AngleDialog*>(janela("frmAngPressao"));
+        QVERIFY(!test::janela("frmZ"));
+        test::ativa("frmAngPressao");
+        auto* alfa = static_cast<AngleDialog*>(test::janela("frmAngPressao"));
         digitaAngulo(alfa, "20");
         alfa->okButton()->click();
         QCOMPARE(gGeo.gAnguloPressao, static_cast<float>(20 * test::kGrau));
 
         // Normal module 2 mm; the limits for 20 and 40 teeth.
-        ativa("frmmodnorm");
-        auto* mn = static_cast<InputDialog*>(janela("frmmodnorm"));
+        test::ativa("frmmodnorm");
+        auto* mn = static_cast<InputDialog*>(test::janela("frmmodnorm"));
         QCOMPARE(mn->limitText(0), QString("0.200"));
         QCOMPARE(mn->limitText(1), QString("70.000"));
-        digita(mn, 0, "2");
+        test::digita(mn, 0, "2");
         mn->okButton()->click();
         QCOMPARE(gGeo.gModuloNormal, 2.0f);
         QCOMPARE(rotulo(4), QString("2.000"));
         QCOMPARE(gGeo.gModuloSugerido, 1.0f);  // the helix box's standard list takes it
 
         // The helix angle: spur gears, then step 5.
-        ativa("frmAngHelice");
-        auto* beta = static_cast<AngleDialog*>(janela("frmAngHelice"));
+        test::ativa("frmAngHelice");
+        auto* beta = static_cast<AngleDialog*>(test::janela("frmAngHelice"));
         digitaAngulo(beta, "0");
         beta->okButton()->click();
         QCOMPARE(gGeo.gAnguloHelice, 0.0f);
-        ativa(dialogo.toUtf8().constData());
-        Window* passo5 = janela(dialogo.toUtf8().constData());
+        test::ativa(dialogo.toUtf8().constData());
+        Window* passo5 = test::janela(dialogo.toUtf8().constData());
         QVERIFY(passo5);
         switch (funcao) {
         case 0: {
             auto* x = static_cast<InputDialog*>(passo5);
-            digita(x, 0, "0.3");
-            digita(x, 1, "-0.1");
+            test::digita(x, 0, "0.3");
+            test::digita(x, 1, "-0.1");
             x->okButton()->click();
             QCOMPARE(gGeo.gDesloc1, 0.3f);
             QCOMPARE(rotulo(7), QString("-0.100"));
@@ -215,7 +212,7 @@ private slots:
         }
         case 1: {
             auto* s = static_cast<InputDialog*>(passo5);
-            digita(s, 0, "0.5");
+            test::digita(s, 0, "0.5");
             s->okButton()->click();
             QCOMPARE(gGeo.gSomaDesloc, 0.5f);
             QCOMPARE(gGeo.gDesloc1 + gGeo.gDesloc2, 0.5f);
@@ -227,7 +224,7 @@ private slots:
             auto* a = static_cast<InputDialog*>(passo5);
             QCOMPARE(a->limitText(0), QString("56.382"));
             QCOMPARE(a->limitText(1), QString("68.667"));
-            digita(a, 0, falha ? "56.382" : "61");
+            test::digita(a, 0, falha ? "56.382" : "61");
             a->okButton()->click();
             if (falha)
                 break;
@@ -246,8 +243,8 @@ private slots:
         }
         default: break;
         }
-        QVERIFY(janela("frmCGC")->control("cmdCGCAltera", 5)->isEnabled());
-        QVERIFY(!janela(dialogo.toUtf8().constData()));
+        QVERIFY(test::janela("frmCGC")->control("cmdCGCAltera", 5)->isEnabled());
+        QVERIFY(!test::janela(dialogo.toUtf8().constData()));
 
         // Steps 6 to 10 through their values.
         passosSeisADez();
@@ -255,23 +252,23 @@ private slots:
 
         // Contact width 20 mm, within 0.2 mn and 50 mn; the bearing distance
         // and the wheel temperature follow from it.
-        ativa("frmLargCont");
-        auto* b = static_cast<InputDialog*>(janela("frmLargCont"));
+        test::ativa("frmLargCont");
+        auto* b = static_cast<InputDialog*>(test::janela("frmLargCont"));
         QCOMPARE(b->limitText(0), QString("0.400"));
         QCOMPARE(b->limitText(1), QString("100.000"));
-        digita(b, 0, "20");
+        test::digita(b, 0, "20");
         b->okButton()->click();
         QCOMPARE(gGeo.gLarguraDentado, 20.0f);
         QCOMPARE(rotulo(18), QString("20.000"));
-        QVERIFY(janela("frmCGC")->control("cmdCGCAltera", 11)->isEnabled());
+        QVERIFY(test::janela("frmCGC")->control("cmdCGCAltera", 11)->isEnabled());
         QCOMPARE(gDadosProjeto[103], std::string("20"));
         QCOMPARE(gDadosAjuste.gDistMancais, 24.0f);
         QCOMPARE(gEntCap.gTemperaturaRodas, 50);
-        QVERIFY(!janela("frmLargCont"));
+        QVERIFY(!test::janela("frmLargCont"));
 
         // The quality.
-        ativa("frmQualidade");
-        auto* q = static_cast<InputDialog*>(janela("frmQualidade"));
+        test::ativa("frmQualidade");
+        auto* q = static_cast<InputDialog*>(test::janela("frmQualidade"));
         QCOMPARE(q->focusWidget(), q->button("cmdQualidade", 6 - 3));  // mn 2 suggests grade 6
         QTest::keyClick(q->focusWidget(), Qt::Key_Return);
         QCOMPARE(gDadosTol.gQualidade, int16_t(6));
@@ -282,7 +279,7 @@ private slots:
             QCOMPARE(QString::fromStdString(env_->messages->shown[0].text),
                      QString::fromUtf8("Não é possível calcular essa geometria."));
             QCOMPARE(gResultadosPedidos, 0);
-            QVERIFY(!janela("frmSelecaoRes"));
+            QVERIFY(!test::janela("frmSelecaoRes"));
             QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
             QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqImprimir"));
             return;
@@ -293,7 +290,7 @@ private slots:
         // the geometry results were asked for.
         QVERIFY(gGeo.gRaioBase1 > 18 && gGeo.gRaioBase1 < 19);  // 20 * 2 / 2 * cos 20
         QCOMPARE(gResultadosPedidos, 1);
-        QVERIFY(!janela("frmQualidade"));
+        QVERIFY(!test::janela("frmQualidade"));
         QCOMPARE(gEstado.gRecalculaGeometria, int16_t(-1));  // every step of the geometry ran
         QVERIFY(env_->messages->shown.empty());
 
@@ -317,15 +314,15 @@ private slots:
         gGeo.gAnguloHelice = static_cast<float>(15 * test::kGrau);
         sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
         workflow::sNavegaCGC(5);
-        ativa("frmDistC");
-        auto* a = static_cast<InputDialog*>(janela("frmDistC"));
-        digita(a, 0, "99.387");
+        test::ativa("frmDistC");
+        auto* a = static_cast<InputDialog*>(test::janela("frmDistC"));
+        test::digita(a, 0, "99.387");
         a->okButton()->click();
         passosSeisADez();
         gGeo.gLarguraDentado = 20;
         workflow::sNavegaCGC(12);
-        ativa("frmQualidade");
-        static_cast<InputDialog*>(janela("frmQualidade"))->button("cmdQualidade", 8 - 3)->click();
+        test::ativa("frmQualidade");
+        static_cast<InputDialog*>(test::janela("frmQualidade"))->button("cmdQualidade", 8 - 3)->click();
         QCOMPARE(gResultadosPedidos, 1);
         QVERIFY(textosFolha().contains("frmResultGeo.lblGeometria(33) 20°00'03\""));
         salvaEReabre();
@@ -371,13 +368,13 @@ private slots:
         gGeo.gNumDentes2 = 40;
         WindowRegistry::instance().get("frmCGC");
         workflow::sNavegaCGC(3);
-        ativa("frmmodnorm");
-        auto* mn = static_cast<InputDialog*>(janela("frmmodnorm"));
+        test::ativa("frmmodnorm");
+        auto* mn = static_cast<InputDialog*>(test::janela("frmmodnorm"));
         QCOMPARE(mn->previousText(), QString("2.500"));
         QTest::keyClick(mn->field(0), Qt::Key_F9);
         QCOMPARE(gGeo.gModuloNormal, 2.5f);
         QCOMPARE(rotulo(4), QString("2.500"));
-        QVERIFY(!janela("frmmodnorm"));
+        QVERIFY(!test::janela("frmmodnorm"));
     }
 };
 

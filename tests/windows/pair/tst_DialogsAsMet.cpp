@@ -46,21 +46,17 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using zarv::test::botoesCortados;
-using zarv::test::FonteDoPrograma;
-using zarv::test::textosCortados;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
-InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(janela(nome)); }
-QString rotulo(int i) { return test::textoVisto(janela("frmCGC")->label("lblCxDados", i)); }
+InputDialog* dialogo(const char* nome) { return static_cast<InputDialog*>(test::janela(nome)); }
+QString rotulo(int i) { return test::textoVisto(test::janela("frmCGC")->label("lblCxDados", i)); }
 
 // Waits until the window is the active one, as after the router showed it;
 // the input dialog it is (null for another window).
 InputDialog* ativo(const char* nome)
 {
-    Window* w = janela(nome);
+    Window* w = test::janela(nome);
     if (!w)
         return nullptr;
     test::ativaJanela(w);
@@ -100,12 +96,12 @@ private slots:
     // steps 6 to 10 through "&Assistente", OK by its access key.
     void completeGeometryWithTheFocusWhereEachDialogPutsIt()
     {
-        FonteDoPrograma fonte;
+        zarv::test::FonteDoPrograma fonte;
         modulo();
         workflow::sNavegaCGC(0);
-        QVERIFY(janela("frmCGCFuncao"));
+        QVERIFY(test::janela("frmCGCFuncao"));
         ativo("frmCGCFuncao");
-        janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
+        test::janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
 
         QVERIFY(ativo("frmZ"));
         QCOMPARE(foco(), dialogo("frmZ")->field(0));
@@ -118,13 +114,13 @@ private slots:
 
         QVERIFY(ativo("frmAngPressao"));
         ok();  // a blank angle is refused: nothing stored, the dialog stays
-        QVERIFY(janela("frmAngPressao"));
+        QVERIFY(test::janela("frmAngPressao"));
         QCOMPARE(int(env_->messages->shown.size()), 1);  // with the refusal message
         env_->messages->shown.clear();
         QCOMPARE(gGeo.gAnguloPressao, 0.0f);
         digita("20");
         ok();
-        QVERIFY2(!janela("frmAngPressao"), "the pressure angle was taken");
+        QVERIFY2(!test::janela("frmAngPressao"), "the pressure angle was taken");
 
         QVERIFY(ativo("frmmodnorm"));
         digita("2");
@@ -132,14 +128,14 @@ private slots:
         QCOMPARE(rotulo(4), QString("2.000"));
 
         QVERIFY(ativo("frmAngHelice"));
-        QCOMPARE(textosCortados("frmAngHelice"), QStringList());
+        QCOMPARE(zarv::test::textosCortados("frmAngHelice"), QStringList());
         ok();  // a blank field is refused: nothing stored, the dialog stays
-        QVERIFY(janela("frmAngHelice"));
+        QVERIFY(test::janela("frmAngHelice"));
         QCOMPARE(int(env_->messages->shown.size()), 1);  // with the refusal message
         env_->messages->shown.clear();
         digita("0");
         ok();
-        QVERIFY(!janela("frmAngHelice"));
+        QVERIFY(!test::janela("frmAngHelice"));
 
         QVERIFY(ativo("frmDistC"));  // the configuration's step 5: the centre distance
         digita("60.5");
@@ -149,7 +145,7 @@ private slots:
         for (const char* passo : {"frmFatorKa", "frmDiamUtilCab", "frmRaiosCristas", "frmDiamPes", "frmEspessuras"}) {
             InputDialog* d = ativo(passo);
             QVERIFY2(d, passo);
-            QCOMPARE(textosCortados(passo), QStringList());
+            QCOMPARE(zarv::test::textosCortados(passo), QStringList());
             const bool perfil = std::string(passo) == "frmDiamPes";  // the profile frame's "Ok" takes Enter
             if (perfil) {
                 for (int campo = 0; campo < 2; ++campo) {
@@ -165,11 +161,11 @@ private slots:
                 QVERIFY2(d->fieldText(1).isEmpty(), passo);
                 tecla(Qt::Key_Return);
                 QVERIFY2(env_->messages->shown.empty(), (std::string(passo) + ": " + env_->lastMessage()).c_str());
-                QVERIFY2(janela(passo), passo);
+                QVERIFY2(test::janela(passo), passo);
                 QVERIFY2(!d->fieldText(1).isEmpty(), passo);
             }
             ok();
-            QVERIFY2(!janela(passo), passo);
+            QVERIFY2(!test::janela(passo), passo);
         }
 
         QVERIFY(ativo("frmLargCont"));
@@ -179,10 +175,10 @@ private slots:
         QVERIFY(ativo("frmQualidade"));
         tecla(Qt::Key_Return);
         QVERIFY(env_->messages->shown.empty());
-        Window* folha = janela("frmResultGeo");
+        Window* folha = test::janela("frmResultGeo");
         QVERIFY(folha && folha->isVisible());
-        QCOMPARE(textosCortados("frmResultGeo"), QStringList());
-        QCOMPARE(textosCortados("frmCGC"), QStringList());
+        QCOMPARE(zarv::test::textosCortados("frmResultGeo"), QStringList());
+        QCOMPARE(zarv::test::textosCortados("frmCGC"), QStringList());
         QCOMPARE(folha->label("lblGeometria", 0)->text(), QString("40.000"));   // d1 = 20 x 2
         QCOMPARE(folha->label("lblGeometria", 12)->text(), QString("80.000"));  // d2 = 40 x 2
         // The centre distance given: the sheet shows the shift sum it asks for.
@@ -245,7 +241,7 @@ private slots:
         QCOMPARE(int(env_->messages->shown.size()), 1);
         z->frameWidget()->close();
         QCoreApplication::processEvents();
-        QVERIFY(!janela("frmZ"));
+        QVERIFY(!test::janela("frmZ"));
         QCOMPARE(int(env_->messages->shown.size()), 1);
         QCOMPARE(gGeo.gNumDentes1, 0.0f);
     }
@@ -288,10 +284,10 @@ private slots:
         tecla(Qt::Key_Tab);
         digita("40");
         ok();
-        Window* caixa = janela("frmCGC");
+        Window* caixa = test::janela("frmCGC");
         caixa->frameWidget()->close();
         QCoreApplication::processEvents();
-        QCOMPARE(janela("frmCGC"), caixa);
+        QCOMPARE(test::janela("frmCGC"), caixa);
         QVERIFY(!caixa->isVisible());
         QVERIFY(ativo("frmAngPressao"));
         tecla(Qt::Key_F4);
@@ -315,7 +311,7 @@ private slots:
         tecla(Qt::Key_F4);
         auto* area = mw.findChild<QMdiArea*>();
         QVERIFY(area && area->activeSubWindow());
-        QCOMPARE(area->activeSubWindow()->widget(), static_cast<QWidget*>(janela("frmCGC")));
+        QCOMPARE(area->activeSubWindow()->widget(), static_cast<QWidget*>(test::janela("frmCGC")));
         QTRY_VERIFY(!z->field(0)->hasFocus());  // the keys go to the data box
         QCOMPARE(z->fieldText(0), QString("20"));
     }
@@ -355,12 +351,12 @@ private slots:
     // Every data box shows its step captions and labels whole.
     void dataBoxesShowTheirCaptionsWhole()
     {
-        FonteDoPrograma fonte;
+        zarv::test::FonteDoPrograma fonte;
         QStringList cortados;
         for (const workflow::DataBoxDesign* d : workflow::dataBoxDesigns()) {
             Window* w = WindowRegistry::instance().get(QString::fromUtf8(d->window));
             QVERIFY2(w, d->window);
-            cortados << textosCortados(d->window) << botoesCortados(d->window);
+            cortados << zarv::test::textosCortados(d->window) << zarv::test::botoesCortados(d->window);
             WindowRegistry::instance().unload(QString::fromUtf8(d->window));
         }
         QCOMPARE(cortados, QStringList());
@@ -370,7 +366,7 @@ private slots:
     // next, shorter one in the label's own font.
     void longNumbersFitTheirColumn()
     {
-        FonteDoPrograma fonte;
+        zarv::test::FonteDoPrograma fonte;
         Window folha("frmProbeFolha");
         folha.buildControls({{ControlKind::Label, "lblGeometria", 0, "", 0, 0, 800, 255}});
         QLabel* l = folha.label("lblGeometria", 0);
@@ -389,7 +385,7 @@ private slots:
     // (none behind the extension arrow).
     void allToolbarButtonsAtTheDefaultSize()
     {
-        FonteDoPrograma fonte;
+        zarv::test::FonteDoPrograma fonte;
         MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mw));

@@ -24,13 +24,12 @@ using namespace zarv::ui;
 
 namespace {
 
-using test::spurPair;
 
 } // namespace
 
 class DiameterDialogsTest : public test::DialogTestCase {
     Q_OBJECT
-    void prepare() override { spurPair(); }
+    void prepare() override { test::spurPair(); }
 
 private slots:
     void diametroAnglesModule()

@@ -35,8 +35,7 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
-QString valor(int i) { return janela("frmResultGeo")->label("lblGeometria", i)->text(); }
+QString valor(int i) { return test::janela("frmResultGeo")->label("lblGeometria", i)->text(); }
 QString mascara(double v, const char* m) { return QString::fromStdString(num::formatMask(v, m)); }
 
 } // namespace
@@ -58,12 +57,12 @@ private slots:
         WindowRegistry::instance().get("frmCGC");
         workflow::sNavegaCGC(0);
         QVERIFY(test::showActive("frmCGCFuncao"));
-        janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);  // x1 and x2 given
-        janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
+        test::janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);  // x1 and x2 given
+        test::janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
         gPastas.gSetupCGC[2].assign(1, '1');  // flank line: crowning
 
         QVERIFY(test::showActive("frmZ"));
-        auto* z = static_cast<InputDialog*>(janela("frmZ"));
+        auto* z = static_cast<InputDialog*>(test::janela("frmZ"));
         test::typeInto(z, 0, "20");
         test::typeInto(z, 1, "41");
         z->okButton()->click();
@@ -71,7 +70,7 @@ private slots:
         gGeo.gAnguloPressao = static_cast<float>(20 * test::kGrau);  // the pressure-angle dialog's OK
         workflow::sNavegaCGC(3);
         QVERIFY(test::showActive("frmmodnorm"));
-        auto* mn = static_cast<InputDialog*>(janela("frmmodnorm"));
+        auto* mn = static_cast<InputDialog*>(test::janela("frmmodnorm"));
         test::typeInto(mn, 0, "3");
         mn->okButton()->click();
 
@@ -79,7 +78,7 @@ private slots:
         sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
         workflow::sNavegaCGC(5);
         QVERIFY(test::showActive("frmX"));
-        auto* x = static_cast<InputDialog*>(janela("frmX"));
+        auto* x = static_cast<InputDialog*>(test::janela("frmX"));
         test::typeInto(x, 0, "0.3");
         test::typeInto(x, 1, "0.1");
         x->okButton()->click();
@@ -89,15 +88,15 @@ private slots:
         gGeo.gLarguraDentado = 30;
         workflow::sNavegaCGC(12);
         QVERIFY(test::showActive("frmQualidade"));
-        QTest::keyClick(janela("frmQualidade")->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(test::janela("frmQualidade")->focusWidget(), Qt::Key_Return);
         QVERIFY(env_->messages->shown.empty());
 
         // The strip and the sheet are open; the sheet shows the core's results.
-        Window* tira = janela("frmSelecaoRes");
+        Window* tira = test::janela("frmSelecaoRes");
         QVERIFY(tira && tira->isVisible());
         QVERIFY(tira->option("optResGeo")->isChecked());
         QVERIFY(!tira->option("optResCS")->isVisibleTo(tira));
-        Window* folha = janela("frmResultGeo");
+        Window* folha = test::janela("frmResultGeo");
         QVERIFY(folha);
         QVERIFY(folha->isVisible());
         const GeometriaPar& g = gGeo;
@@ -137,7 +136,7 @@ private slots:
         test::carregaParHelicoidal();
         QVERIFY(sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida == SaidaGeometria::Completa);
         platform::windows().selectOption("frmSelecaoRes", "optResGeo", -1);
-        Window* folha = janela("frmResultGeo");
+        Window* folha = test::janela("frmResultGeo");
         QVERIFY(folha);
         test::DesktopInstalled ajuda;
         QTest::keyClick(folha, Qt::Key_F1);
@@ -145,9 +144,9 @@ private slots:
         QVERIFY(QString::fromStdString(ajuda.desktop->log[0]).endsWith(" 28400"));
         QTest::keyClick(folha, Qt::Key_F5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmResultGeo"));
+        QVERIFY(!test::janela("frmResultGeo"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("6"));
-        QVERIFY(janela("frmSelecaoRes")->option("optResTol")->isChecked());
+        QVERIFY(test::janela("frmSelecaoRes")->option("optResTol")->isChecked());
     }
 
     // The imaginary plane of a helical pinion on its rack.
@@ -168,7 +167,7 @@ private slots:
         QCOMPARE(gGeo.gNumDentesVirtual1, antes.gNumDentesVirtual1);
         w->button("cmdDiamOk", 0)->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmImaginarios"));
+        QVERIFY(!test::janela("frmImaginarios"));
 
         // From the sheet of the rack and pinion: the button opens the window
         // modally and its "&Ok" ends the wait.
@@ -176,7 +175,7 @@ private slots:
         QVERIFY(folha->button("cmdImaginario")->isVisibleTo(folha));
         QString zn;
         QTimer::singleShot(0, [&zn] {
-            if (Window* m = janela("frmImaginarios")) {
+            if (Window* m = test::janela("frmImaginarios")) {
                 zn = m->label("lblDiametros", 17)->text();
                 m->button("cmdDiamOk", 0)->click();
             }
@@ -184,7 +183,7 @@ private slots:
         folha->button("cmdImaginario")->click();
         QCOMPARE(zn, QString("24.103"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!janela("frmImaginarios"));
+        QVERIFY(!test::janela("frmImaginarios"));
     }
 };
 

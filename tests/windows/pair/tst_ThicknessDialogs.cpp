@@ -26,13 +26,12 @@ namespace {
 
 constexpr double kPi = test::kPiLiteral;
 float rad(double degrees) { return test::radians(degrees); }
-using test::spurPair;
 
 } // namespace
 
 class ThicknessDialogsTest : public test::DialogTestCase {
     Q_OBJECT
-    void prepare() override { spurPair(); }
+    void prepare() override { test::spurPair(); }
 
 private slots:
     // frmEspessura: one OK row per module and option.
@@ -130,7 +129,7 @@ private slots:
     // shift changes only on OK, from the thickness.
     void espessuraDrawingModuleShiftOnOkOnly()
     {
-        spurPair(10);
+        test::spurPair(10);
         gModulo = "Des";
         gGeo.gDesloc1 = 0.7f;
         InputDialog* d = test::showDialog("frmEspessura");

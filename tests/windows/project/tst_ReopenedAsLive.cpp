@@ -24,14 +24,13 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using test::janela;
 
 namespace {
 
 // The step of a data box reopened by its button: the dialog shown, active.
 ui::InputDialog* reabrePasso(const char* caixa, const char* botoes, int indice, const char* dialogo)
 {
-    ui::Window* c = janela(caixa);
+    ui::Window* c = test::janela(caixa);
     if (!c) {
         QTest::qFail(qPrintable(QString("the data box %1 is not loaded").arg(caixa)), __FILE__, __LINE__);
         return nullptr;
@@ -140,16 +139,16 @@ private:
     // OK with the arrangement it shows, then the pattern window's OK.
     void olhaPadrao()
     {
-        QVERIFY(janela("frmResTol"));
+        QVERIFY(test::janela("frmResTol"));
         test::ativa("frmResTol");
-        test::clica(janela("frmResTol")->button("cmdPadroes"));
-        QVERIFY(janela("frmAlivios"));
+        test::clica(test::janela("frmResTol")->button("cmdPadroes"));
+        QVERIFY(test::janela("frmAlivios"));
         test::ativa("frmAlivios");
-        test::clica(janela("frmAlivios")->button("cmdAliviosOk"));
-        QVERIFY(janela("frmPadraoEv"));
+        test::clica(test::janela("frmAlivios")->button("cmdAliviosOk"));
+        QVERIFY(test::janela("frmPadraoEv"));
         test::ativa("frmPadraoEv");
-        test::clica(janela("frmPadraoEv")->button("cmdPadraoOk"));
-        QVERIFY(!janela("frmPadraoEv"));
+        test::clica(test::janela("frmPadraoEv")->button("cmdPadraoOk"));
+        QVERIFY(!test::janela("frmPadraoEv"));
     }
 
     QByteArray lido(const char* nome)

@@ -32,9 +32,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::esvazia;
-using test::janela;
 
 namespace {
 
@@ -42,7 +39,7 @@ namespace {
 QStringList resultado()
 {
     QStringList l;
-    Window* w = janela("frmResultGeral");
+    Window* w = test::janela("frmResultGeral");
     for (int i = 0; i < 10; ++i)
         l << w->label("lblResultValor", i)->text();
     return l;
@@ -60,7 +57,7 @@ class BacklashReportTest : public QObject {
         test::ImpressoraPdf impressora("jogo.pdf");
         const QString& pdf = impressora.caminho();
         app::tbrToolbarButtonClick(6);
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         if (w == nullptr)
             return {};
         const bool folhas[2] = {folha1, folha2};
@@ -96,7 +93,7 @@ private slots:
     void bothSheetsCarryTheResultsAndReadTheSameAfterOpen()
     {
         test::calculoDeJogo();  // every step of the module, then its result window
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         const QStringList valores = resultado();
         for (const QString& v : valores)
@@ -134,15 +131,15 @@ private slots:
         const std::string arquivo = (std::filesystem::path(env_->root) / "jogo.jef").string();
         QVERIFY(project::saveProjectFile(arquivo, "Jogo").status == project::SaveStatus::Ok);
         WindowRegistry::instance().unloadAll();
-        esvazia();
+        test::esvazia();
         resetProgramState();
         workflow::mainFrame().reset();
         env_->files->answers = {arquivo};
         app::tbrToolbarButtonClick(3);
-        esvazia();
+        test::esvazia();
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
-        QVERIFY(janela("frmResultGeral"));
+        QVERIFY(test::janela("frmResultGeral"));
         QCOMPARE(resultado(), valores);
         QCOMPARE(imprime(true, true), t);
     }

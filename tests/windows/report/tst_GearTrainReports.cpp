@@ -36,12 +36,9 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::janela;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 constexpr int kBotaoPrint = 6;
 
 void flush() { test::esvazia(); }
@@ -49,7 +46,7 @@ void flush() { test::esvazia(); }
 // Types the value(s) of a dialog and presses OK.
 void responde(const char* nome, const char* v0, const char* v1 = nullptr)
 {
-    ativa(nome);
+    test::ativa(nome);
     InputDialog* d = test::dialogo(nome);
     QVERIFY2(d, nome);
     test::digita(d, 0, v0);
@@ -73,15 +70,15 @@ class GearTrainReportsTest : public QObject {
     // The module's button, the kind, the ratio, the tooth range and the search.
     void pesquisa(int tipo, const char* u, const char* zmin, const char* zmax, const char* condicao = nullptr)
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();
         m->button("cmdJDRFuncao")->click();
         responde("frmRelTransJDR", u);
         responde("frmZ", zmin, zmax);
         semMensagens();
-        Window* w = janela(tipo == 0 ? "frmResJDR0" : "frmResJDR1");
+        Window* w = test::janela(tipo == 0 ? "frmResJDR0" : "frmResJDR1");
         QVERIFY(w);
         if (condicao) {
             w->textBox("txtZ1Z2")->setFocus();
@@ -99,7 +96,7 @@ class GearTrainReportsTest : public QObject {
     {
         app::tbrToolbarButtonClick(kBotaoPrint);
         flush();
-        return janela(report::kFrmSelecPrintCCC);
+        return test::janela(report::kFrmSelecPrintCCC);
     }
 
     // "&Imprimir" to a PDF; its text (and its words where they stand).
@@ -131,7 +128,7 @@ private slots:
     void oneStageTableOverTwoSheets()
     {
         pesquisa(0, "2", "10", "250");
-        auto* g = janela("frmResJDR0")->ctl<QTableWidget>("fxgResDivJDR");
+        auto* g = test::janela("frmResJDR0")->ctl<QTableWidget>("fxgResDivJDR");
         QCOMPARE(g->rowCount(), 116);
         const QString ultima = g->item(115, 1)->text();
 
@@ -217,12 +214,12 @@ private slots:
     void sortedTablePrintsSorted()
     {
         // u = 1.5 within 0.1 over 10..16 teeth, in scan order (z1 ascending).
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        janela("frmJDRFuncao")->option("optJogoRodas", 0)->click();
-        janela("frmJDRFuncao")->button("cmdJDRFuncao")->click();
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        test::janela("frmJDRFuncao")->option("optJogoRodas", 0)->click();
+        test::janela("frmJDRFuncao")->button("cmdJDRFuncao")->click();
         responde("frmRelTransJDR", "1.5");
         responde("frmZ", "10", "16");
-        Window* r = janela("frmResJDR0");
+        Window* r = test::janela("frmResJDR0");
         QVERIFY(r);
         r->ctl<QScrollBar>("brhRigorDiv")->setValue(1);
         r->button("cmdResultJDROk")->click();
@@ -258,7 +255,7 @@ private slots:
         gTabelas.gTabelaDif.assign(90, {"1", "20", "21", "21", "20", "1.000000000", "0.000000000"});  // 3 sheets
         WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
         flush();
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         QVERIFY(w);
         QVERIFY(w->option("optPrint", 0)->isVisible() && w->option("optPrint", 0)->isChecked());
         QCOMPARE(w->label("lblNumPg")->text(), QString::fromUtf8("O relatório completo contém 2 páginas"));

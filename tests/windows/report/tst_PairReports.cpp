@@ -41,8 +41,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::janela;
 
 namespace {
 
@@ -65,7 +63,7 @@ class PairReportsTest : public QObject {
     {
         test::ImpressoraPdf impressora;
         abre();
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         if (w == nullptr)
             return {};
         w->button("cmdPrintOk")->click();
@@ -120,24 +118,24 @@ private slots:
         WindowRegistry::instance().get("frmCGC");
         workflow::sNavegaCGC(0);
         QVERIFY(test::showActive("frmCGCFuncao"));
-        janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
-        janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
+        test::janela("frmCGCFuncao")->option("optCGCFuncao", 0)->setChecked(true);
+        test::janela("frmCGCFuncao")->button("cmdCGCFuncao")->click();
         QVERIFY(test::showActive("frmZ"));
-        auto* z = static_cast<InputDialog*>(janela("frmZ"));
+        auto* z = static_cast<InputDialog*>(test::janela("frmZ"));
         test::typeInto(z, 0, "20");
         test::typeInto(z, 1, "41");
         z->okButton()->click();
         gGeo.gAnguloPressao = 20 * kGrau;
         workflow::sNavegaCGC(3);
         QVERIFY(test::showActive("frmmodnorm"));
-        auto* mn = static_cast<InputDialog*>(janela("frmmodnorm"));
+        auto* mn = static_cast<InputDialog*>(test::janela("frmmodnorm"));
         test::typeInto(mn, 0, "3");
         mn->okButton()->click();
         gGeo.gAnguloHelice = 15 * kGrau;
         sNumDentesVirtuais(gGeo.gNumDentes1, gGeo.gNumDentes2);
         workflow::sNavegaCGC(5);
         QVERIFY(test::showActive("frmX"));
-        auto* x = static_cast<InputDialog*>(janela("frmX"));
+        auto* x = static_cast<InputDialog*>(test::janela("frmX"));
         test::typeInto(x, 0, "0.3");
         test::typeInto(x, 1, "0.1");
         x->okButton()->click();
@@ -145,9 +143,9 @@ private slots:
         gGeo.gLarguraDentado = 30;
         workflow::sNavegaCGC(12);
         QVERIFY(test::showActive("frmQualidade"));
-        QTest::keyClick(janela("frmQualidade")->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(test::janela("frmQualidade")->focusWidget(), Qt::Key_Return);
         semMensagens("geometry");
-        Window* folha = janela("frmResultGeo");
+        Window* folha = test::janela("frmResultGeo");
         QVERIFY(folha && folha->isVisible());
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqImprimir"));
         QVERIFY(workflow::mainFrame().buttonEnabled(6));
@@ -167,7 +165,7 @@ private slots:
         QCOMPARE(gGeo.gDiamPrimitivo1, dw1);  // printing changed nothing
         // Print shows the result tabs it prints (tolerances, deviations) and
         // ends on the geometry sheet again.
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
     }
 
     // The centre distance from the sum of the shifts, with the suggestion.
@@ -181,14 +179,14 @@ private slots:
         gGeo.gAnguloPressaoT = static_cast<float>(std::atan(std::tan(20 * kGrau) / std::cos(15 * kGrau)));
         gDadosTol.gClasseIso = 7;
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         semMensagens("result");
-        Window* r = janela("frmResultGeral");
+        Window* r = test::janela("frmResultGeral");
         const QString a = r->label("lblResultValor", 0)->text();
         QVERIFY(!a.isEmpty());
         // The report window offers the suggestion box, ticked.
         app::tbrToolbarButtonClick(6);
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         QVERIFY(w);
         QVERIFY(w->check("chkImprimeX")->isVisibleTo(w));
         QVERIFY(w->check("chkImprimeX")->isChecked());
@@ -205,7 +203,7 @@ private slots:
         // The box cleared: the suggestion and its note are left out.
         const QString semX = imprime([] {
             app::tbrToolbarButtonClick(6);
-            Window* j = janela(report::kFrmSelecPrintCCC);
+            Window* j = test::janela(report::kFrmSelecPrintCCC);
             test::clica(j->check("chkImprimeX"));
         });
         confere(semX, {u8("Soma dos fatores de desloc do perfil"), "Zarvell - Folha 1 de 1"});
@@ -234,9 +232,9 @@ private slots:
         gOpcoes.gFuncaoRoda = 0;
         gOpcoes.gFuncaoShaving = 0;
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         semMensagens("result");
-        Window* r = janela("frmResultGeral");
+        Window* r = test::janela("frmResultGeral");
         QStringList tela;
         for (int i : {0, 4, 5})
             tela << r->label("lblResultValor", i)->text();
@@ -294,7 +292,7 @@ private slots:
         // next Print is the module's report.
         p->button("cmdPadraoImprimir")->click();
         QCOMPARE(gEstado.gImprimePadraoEv, int16_t(-1));
-        janela(report::kFrmSelecPrintCCC)->button("cmdCancela")->click();
+        test::janela(report::kFrmSelecPrintCCC)->button("cmdCancela")->click();
         flush();
         QCOMPARE(gEstado.gImprimePadraoEv, int16_t(0));
 

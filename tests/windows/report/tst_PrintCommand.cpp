@@ -53,8 +53,7 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
-Window* relatorio() { return janela(report::kFrmSelecPrintCCC); }
+Window* relatorio() { return test::janela(report::kFrmSelecPrintCCC); }
 
 std::string bytes(const QString& arquivo)
 {
@@ -324,10 +323,10 @@ private slots:
         calculaPar();
         QVERIFY(sCalculaCurvaVida().ok);
         loadcap::sClicaAbaResultado(loadcap::AbaResultado::CS);
-        QVERIFY(janela("frmResultCS"));
-        janela("frmResultCS")->button("cmdDiagrama", 0)->click();
-        QVERIFY(janela("frmDiagrama"));
-        janela("frmDiagrama")->button("cmdImprime")->click();
+        QVERIFY(test::janela("frmResultCS"));
+        test::janela("frmResultCS")->button("cmdDiagrama", 0)->click();
+        QVERIFY(test::janela("frmDiagrama"));
+        test::janela("frmDiagrama")->button("cmdImprime")->click();
         Window* r = relatorio();
         QVERIFY(r && r->isVisible());
         QVERIFY(!r->frame("fraSelecPrintCCC")->isVisibleTo(r));  // the diagram layout: no sheets to choose

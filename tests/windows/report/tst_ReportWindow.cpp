@@ -36,7 +36,7 @@ void flush()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-Window* janela() { return WindowRegistry::instance().find(report::kFrmSelecPrintCCC); }
+Window* janelaDoRelatorio() { return WindowRegistry::instance().find(report::kFrmSelecPrintCCC); }
 
 // The helical steel pair, computed. The input dialogs of the module are not
 // on this branch: its inputs go straight into the program-wide records and
@@ -76,7 +76,7 @@ private slots:
         test::TestEnvironment env;
         calculaPar();
         app::tbrToolbarButtonClick(6);  // Print
-        Window* w = janela();
+        Window* w = janelaDoRelatorio();
         QVERIFY(w != nullptr);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString::fromUtf8(" Impressão do relatório"));
@@ -94,7 +94,7 @@ private slots:
         flush();
         gEstado.gImprimeDiagrama = -1;
         WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
-        QVERIFY(!janela()->frame("fraSelecPrintCCC")->isVisibleTo(janela()));
+        QVERIFY(!janelaDoRelatorio()->frame("fraSelecPrintCCC")->isVisibleTo(janelaDoRelatorio()));
     }
 
     void cancelInThePrinterDialogPrintsNothing()
@@ -107,17 +107,17 @@ private slots:
             return std::unique_ptr<ReportPrinter>();
         });
         WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
-        janela()->textBox("txtId", 2)->setText("Redutor");
-        janela()->button("cmdPrintOk")->click();
+        janelaDoRelatorio()->textBox("txtId", 2)->setText("Redutor");
+        janelaDoRelatorio()->button("cmdPrintOk")->click();
         flush();
         QCOMPARE(pedidos, 1);
-        QVERIFY(janela() != nullptr && janela()->isVisible());
+        QVERIFY(janelaDoRelatorio() != nullptr && janelaDoRelatorio()->isVisible());
         QVERIFY(env.messages->shown.empty());
         // The texts were kept before the dialog; the next opening shows them.
         QCOMPARE(QString::fromStdString(report::fLeIdentificacao()[2]), QString("Redutor"));
-        janela()->button("cmdCancela")->click();
+        janelaDoRelatorio()->button("cmdCancela")->click();
         flush();
-        QVERIFY(janela() == nullptr);
+        QVERIFY(janelaDoRelatorio() == nullptr);
     }
 
     void aFailingPrintSaysWhatFailedAndKeepsTheWindow()
@@ -129,11 +129,11 @@ private slots:
         const QString pdf = dir.filePath("falha.pdf");
         setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
         WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
-        janela()->button("cmdPrintOk")->click();
+        janelaDoRelatorio()->button("cmdPrintOk")->click();
         flush();
         QCOMPARE(env.messages->shown.size(), size_t(1));
         QVERIFY(env.messages->shown[0].text.find("arranjo1Print.jpg") != std::string::npos);
-        QVERIFY(janela() != nullptr);
+        QVERIFY(janelaDoRelatorio() != nullptr);
         QVERIFY2(!QFile::exists(pdf), "an aborted job leaves no file");
     }
 
@@ -147,13 +147,13 @@ private slots:
         const QString pdf = dir.filePath("nao-existe/relatorio.pdf");
         setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
         WindowRegistry::instance().show(report::kFrmSelecPrintCCC);
-        janela()->button("cmdPrintOk")->click();
+        janelaDoRelatorio()->button("cmdPrintOk")->click();
         flush();
         QCOMPARE(env.messages->shown.size(), size_t(1));
         const std::string& t = env.messages->shown[0].text;
         QVERIFY2(t.rfind("Não foi possível abrir a impressora ou o arquivo de saída.", 0) == 0, t.c_str());
         QVERIFY2(t.find(pdf.toStdString() + ": ") != std::string::npos, t.c_str());
-        QVERIFY(janela() != nullptr);
+        QVERIFY(janelaDoRelatorio() != nullptr);
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -174,7 +174,7 @@ private slots:
         QFile ocupado(QString::fromStdString(gPastas.gPastaSetup));
         QVERIFY(ocupado.open(QIODevice::WriteOnly));
         ocupado.close();
-        janela()->button("cmdPrintOk")->click();
+        janelaDoRelatorio()->button("cmdPrintOk")->click();
         flush();
         QCOMPARE(env.messages->shown.size(), size_t(1));
         const std::string& t = env.messages->shown[0].text;
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(QString::fromStdString(t), QString::fromStdString(esperado));
         QCOMPARE(env.messages->shown[0].title, std::string("Erro"));
         QCOMPARE(pedidos, 0);
-        QVERIFY(janela() != nullptr && janela()->isVisible());
+        QVERIFY(janelaDoRelatorio() != nullptr && janelaDoRelatorio()->isVisible());
     }
 
     void theReportPrintsToARealPdf()
@@ -197,13 +197,13 @@ private slots:
         const QString pdf = dir.filePath("relatorio.pdf");
         setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
         app::tbrToolbarButtonClick(6);
-        Window* w = janela();
+        Window* w = janelaDoRelatorio();
         QVERIFY(w != nullptr);
         const char* id[6] = {"Pinhão nº 19", "Coroa", "Redutor de guincho", "João", "Zarvell Engrenagens", ""};
         for (int i = 0; i < 6; ++i) w->textBox("txtId", i)->setText(QString::fromUtf8(id[i]));
         w->button("cmdPrintOk")->click();
         flush();
-        QVERIFY2(janela() == nullptr, "the window closes after printing");
+        QVERIFY2(janelaDoRelatorio() == nullptr, "the window closes after printing");
         QVERIFY(QFile::exists(pdf));
         const QString t = textoPdf(pdf);
         for (const char* s : {"Zarvell Engrenagens", "Projeto / Comprovação da capacidade de carga", "Roda motora:",

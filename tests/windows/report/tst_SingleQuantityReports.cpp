@@ -27,8 +27,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::janela;
 
 namespace {
 
@@ -41,7 +39,7 @@ QStringList valores(std::initializer_list<int> linhas)
 {
     QStringList l;
     for (int i : linhas)
-        l << janela("frmResultGeral")->label("lblResultValor", i)->text();
+        l << test::janela("frmResultGeral")->label("lblResultValor", i)->text();
     return l;
 }
 
@@ -56,7 +54,7 @@ class SingleQuantityReportsTest : public QObject {
     {
         test::ImpressoraPdf pdf;
         app::tbrToolbarButtonClick(6);  // Print
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         if (w == nullptr)
             return {};
         w->button("cmdPrintOk")->click();
@@ -94,7 +92,7 @@ private slots:
         par(15 * kGrau);
         gOpcoes.gOpcaoDiametros = 2;
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QStringList v = valores({0, 1});
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Diâmetros", v);
@@ -110,7 +108,7 @@ private slots:
         gOpcoes.gOpcaoCalculoAng = 0;
         test::writeSlotsAsDialogs("Angulos");
         project::runCoreRestore("Angulos");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Ângulos", valores({1}));
         QVERIFY(t.contains(QString::fromUtf8("Âng de perfil transv")));
@@ -126,7 +124,7 @@ private slots:
         gDadosTol.gAfastamentoSup = 50;
         test::writeSlotsAsDialogs("DeslPerfil");
         project::runCoreRestore("DeslPerfil");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QStringList v = valores({0, 4});
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Deslocamento do perfil", v);
@@ -143,7 +141,7 @@ private slots:
         gDadosTol.gTolerEspes = 0.04f;
         test::writeSlotsAsDialogs("Espes");
         project::runCoreRestore("Espes");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QStringList v = valores({0, 1, 2});
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Espessura do dente", v);
@@ -160,7 +158,7 @@ private slots:
         gDadosTol.gTolerEspes = 0.04f;
         test::writeSlotsAsDialogs("DimW");
         project::runCoreRestore("DimW");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QStringList v = valores({0, 1, 2, 4, 5});
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Dimensão W (sobre dentes)", v);
@@ -177,7 +175,7 @@ private slots:
         gDadosTol.gTolerEspes = 0.04f;
         test::writeSlotsAsDialogs("DimM");
         project::runCoreRestore("DimM");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QStringList v = valores({0, 1, 2});
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Dimensão M (sobre esferas)", v);
@@ -195,7 +193,7 @@ private slots:
         gDadosTempo.gAvancoTempoS = 100;
         gDadosTempo.gQuantidadeTempo = 4;
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QStringList v = valores({0});
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Tempo de usinagem", v);
@@ -215,8 +213,8 @@ private slots:
         gDadosAjuste.gDistMancais = 100;
         gEntCap.gTemperaturaRodas = 50;
         WindowRegistry::instance().show("frmResultAjuste");
-        ativa("frmResultAjuste");
-        const QString espessura = janela("frmResultAjuste")->label("lblAjuste", 0)->text();
+        test::ativa("frmResultAjuste");
+        const QString espessura = test::janela("frmResultAjuste")->label("lblAjuste", 0)->text();
         QVERIFY(!espessura.isEmpty());
         const QString t = imprime();
         QVERIFY2(!t.isEmpty(), "a PDF was printed");
@@ -237,7 +235,7 @@ private slots:
         gGeo.gLarguraDentado = 25;
         test::writeSlotsAsDialogs("Recobrim");
         project::runCoreRestore("Recobrim");
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         const QStringList v = valores({0, 1, 2});
         const QString t = imprime();
         confere(t, "Engrenagens cilíndricas - Graus de recobrimento", v);

@@ -31,17 +31,14 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::ativa;
-using test::dialogo;
-using test::janela;
 
 namespace {
 
 constexpr double kPiRef = 3.14159265358979;
 double inv(double a) { return std::tan(a) - a; }
 
-QString rotulo(int i) { return test::textoVisto(janela("frmD")->label("lblCxDados", i)); }
-QString resultado(int i) { return janela("frmResultGeral")->label("lblResultValor", i)->text(); }
+QString rotulo(int i) { return test::textoVisto(test::janela("frmD")->label("lblCxDados", i)); }
+QString resultado(int i) { return test::janela("frmResultGeral")->label("lblResultValor", i)->text(); }
 
 } // namespace
 
@@ -53,18 +50,18 @@ class DiametersFromMeasurementsTest : public QObject {
     void inicia(int opcao)
     {
         app::tbrToolbarButtonClick(14);
-        ativa("frmDFuncao");
-        test::clica(janela("frmDFuncao")->option("optDOpcoes", opcao));
-        test::clica(janela("frmDFuncao")->button("cmdDFuncao"));
+        test::ativa("frmDFuncao");
+        test::clica(test::janela("frmDFuncao")->option("optDOpcoes", opcao));
+        test::clica(test::janela("frmDFuncao")->button("cmdDFuncao"));
         QCOMPARE(int(gOpcoes.gOpcaoDiametros), opcao);
     }
 
     // The dialog shown now: the text typed into its first field, OK clicked.
     void responde(const char* nome, const char* texto)
     {
-        InputDialog* d = dialogo(nome);
+        InputDialog* d = test::dialogo(nome);
         QVERIFY2(d && d->isVisible(), nome);
-        ativa(nome);
+        test::ativa(nome);
         if (auto* a = dynamic_cast<AngleDialog*>(d)) {
             a->angleField()->setFocus();
             QTest::keyClicks(a->angleField(), texto);
@@ -80,9 +77,9 @@ class DiametersFromMeasurementsTest : public QObject {
     // limits frame without a wheel, the limits as given.
     void confereDialogo(const char* nome, const char* inferior, const char* superior)
     {
-        InputDialog* d = dialogo(nome);
+        InputDialog* d = test::dialogo(nome);
         QVERIFY2(d, nome);
-        ativa(nome);
+        test::ativa(nome);
         d->field(0)->setFocus();
         QVERIFY(!d->fieldVisible(1));
         QCOMPARE(test::textosCortados(nome), QStringList());
@@ -103,7 +100,7 @@ class DiametersFromMeasurementsTest : public QObject {
     {
         test::ImpressoraPdf pdf;
         app::tbrToolbarButtonClick(6);
-        Window* w = janela(report::kFrmSelecPrintCCC);
+        Window* w = test::janela(report::kFrmSelecPrintCCC);
         if (!w)
             return {};
         test::clica(w->button("cmdPrintOk"));
@@ -114,7 +111,7 @@ class DiametersFromMeasurementsTest : public QObject {
     // box and the result window come back text for text.
     void imprimeSalvaEReabre(const QStringList& noRelatorio, int rotulos)
     {
-        ativa("frmResultGeral");
+        test::ativa("frmResultGeral");
         QStringList caixa;
         for (int i = 0; i < rotulos; ++i)
             caixa << rotulo(i);
@@ -128,8 +125,8 @@ class DiametersFromMeasurementsTest : public QObject {
         QVERIFY(env_->salvaEAbre("medida.dia", "Diametros"));
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
-        QVERIFY(janela("frmResultGeral"));
-        ativa("frmResultGeral");
+        QVERIFY(test::janela("frmResultGeral"));
+        test::ativa("frmResultGeral");
         QCOMPARE(test::textosResultado(), textos);
         for (int i = 0; i < rotulos; ++i)
             QCOMPARE(rotulo(i), caixa.at(i));
@@ -150,20 +147,20 @@ private slots:
         inicia(12);
         responde("frmZ", "21");
         confereDialogo("frmDimCristas", "1.000", "25000.000");
-        QVERIFY(dialogo("frmDimCristas")->label("lblCristasTexto1")->text().isEmpty());
+        QVERIFY(test::dialogo("frmDimCristas")->label("lblCristasTexto1")->text().isEmpty());
         responde("frmDimCristas", "65");
         QCOMPARE(rotulo(2), QString("65.00"));
-        QVERIFY(janela("frmD")->button("cmdDAltera", 2)->isEnabled());
+        QVERIFY(test::janela("frmD")->button("cmdDAltera", 2)->isEnabled());
         QCOMPARE(gDadosProjeto[36], std::string("65"));
         // Int(65 pi / 8) + 0.01 - 0.001.
         confereDialogo("frmEspCab", "0.000", "25.009");
-        QCOMPARE(dialogo("frmEspCab")->titleLabel()->text(),
+        QCOMPARE(test::dialogo("frmEspCab")->titleLabel()->text(),
                  QString::fromUtf8("Espessura cordal transversal da cabeça do dente:"));
-        QVERIFY(!dialogo("frmEspCab")->label("lblNota", 0)->isVisible());
+        QVERIFY(!test::dialogo("frmEspCab")->label("lblNota", 0)->isVisible());
         responde("frmEspCab", "2");
         QCOMPARE(rotulo(3), QString("2.000"));
-        QVERIFY(janela("frmD")->button("cmdDAltera", 3)->isEnabled());
-        QVERIFY(janela("frmResultGeral") && janela("frmResultGeral")->isVisible());
+        QVERIFY(test::janela("frmD")->button("cmdDAltera", 3)->isEnabled());
+        QVERIFY(test::janela("frmResultGeral") && test::janela("frmResultGeral")->isVisible());
         const double h = kPiRef / 2 / 21, g = (65 - 2 * std::sin(h)) / 2 / std::cos(h);
         const double da = 2 * std::sqrt(1 + g * g);
         QCOMPARE(resultado(0), QString::number(da, 'f', 3));
@@ -178,11 +175,11 @@ private slots:
         responde("frmZ", "21");
         confereDialogo("frmDimRaizes", "1.0", "25000.0");
         responde("frmDimRaizes", "70");
-        QVERIFY(!janela("frmDimRaizes"));  // the input dialogs are closed
+        QVERIFY(!test::janela("frmDimRaizes"));  // the input dialogs are closed
         QCOMPARE(rotulo(2), QString("70.00"));
-        QVERIFY(janela("frmD")->button("cmdDAltera", 2)->isEnabled());
+        QVERIFY(test::janela("frmD")->button("cmdDAltera", 2)->isEnabled());
         QCOMPARE(gDadosProjeto[156], std::string("70"));
-        QVERIFY(janela("frmResultGeral") && janela("frmResultGeral")->isVisible());
+        QVERIFY(test::janela("frmResultGeral") && test::janela("frmResultGeral")->isVisible());
         QCOMPARE(resultado(0), QString::number(70 / std::cos(kPiRef / 2 / 21), 'f', 3));
         QCOMPARE(resultado(0), QString("70.196"));
         imprimeSalvaEReabre({"Dimensão sobre raízes", "70.000", "70.196"}, 3);
@@ -202,14 +199,14 @@ private slots:
         const double an = 20 * kPiRef / 180, d = 50, db = d * std::cos(an), sn = 3.3;
         const double naBase = db * (sn / d + inv(an));  // the tooth at the base circle
         confereDialogo("frmEspCab", "0.000", QString::number(naBase - 0.001, 'f', 3).toUtf8().constData());
-        QCOMPARE(dialogo("frmEspCab")->titleLabel()->text(),
+        QCOMPARE(test::dialogo("frmEspCab")->titleLabel()->text(),
                  QString::fromUtf8("Espessura circular normal da cabeça do dente:"));
         responde("frmEspCab", "0.8");
         QCOMPARE(rotulo(5), QString("3.300"));
         QCOMPARE(rotulo(6), QString("0.800"));
-        QVERIFY(janela("frmD")->button("cmdDAltera", 6)->isEnabled());
+        QVERIFY(test::janela("frmD")->button("cmdDAltera", 6)->isEnabled());
         QCOMPARE(gDadosProjeto[85], std::string("0.8"));
-        QVERIFY(janela("frmResultGeral") && janela("frmResultGeral")->isVisible());
+        QVERIFY(test::janela("frmResultGeral") && test::janela("frmResultGeral")->isVisible());
         // The thickness at the diameter shown is the one typed.
         const double da = resultado(0).toDouble(), aa = std::acos(db / da);
         QVERIFY2(std::fabs(da * (sn / d + inv(an) - inv(aa)) - 0.8) < 2e-3, qPrintable(resultado(0)));

@@ -17,12 +17,10 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using test::janela;
-using test::passos::Passo;
 
 namespace {
 
-QStringList caixa()
+QStringList caixaDistCen()
 {
     QStringList l;
     for (int i = 0; i <= 6; ++i)
@@ -33,13 +31,13 @@ QStringList caixa()
 // The sum's step (button 5 of the data box) clicked: its dialog, active.
 ui::InputDialog* passoDaSoma()
 {
-    ui::Window* a = janela("frmA");
+    ui::Window* a = test::janela("frmA");
     if (!a)
         return nullptr;
     test::ativa("frmA");
     test::clica(a->control("cmdAAltera", 5));
     test::esvazia();
-    if (!janela("frmSomaX"))
+    if (!test::janela("frmSomaX"))
         return nullptr;
     test::ativa("frmSomaX");
     return test::dialogo("frmSomaX");
@@ -69,7 +67,7 @@ private slots:
             return;
         test::modulos::resultadoGeral();
         const QStringList resultado = test::textosResultado();
-        const QStringList dados = caixa();
+        const QStringList dados = caixaDistCen();
         QCOMPARE(dados[6], QString("0.310"));
 
         ui::InputDialog* d = passoDaSoma();
@@ -80,7 +78,7 @@ private slots:
         test::esvazia();
         test::modulos::resultadoGeral();
         QCOMPARE(test::textosResultado(), resultado);
-        QCOMPARE(caixa(), dados);
+        QCOMPARE(caixaDistCen(), dados);
         QVERIFY(env_->messages->shown.empty());
 
         QVERIFY(env_->salvaEAbre("soma.dec", "DistCen"));
@@ -93,7 +91,7 @@ private slots:
         test::esvazia();
         test::modulos::resultadoGeral();
         QCOMPARE(test::textosResultado(), resultado);
-        QCOMPARE(caixa(), dados);
+        QCOMPARE(caixaDistCen(), dados);
     }
 };
 

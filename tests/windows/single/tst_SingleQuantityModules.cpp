@@ -43,21 +43,18 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using zarv::test::textosResultado;
 
 namespace {
 
 constexpr float kGrau = static_cast<float>(3.141592654 / 180);
 
-using test::ativa;
-using test::janela;
 
 
 QStringList rotulos(const char* caixa, int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i)
-        l << test::textoVisto(janela(caixa)->label("lblCxDados", i));
+        l << test::textoVisto(test::janela(caixa)->label("lblCxDados", i));
     return l;
 }
 
@@ -75,7 +72,7 @@ class SingleQuantityModulesTest : public QObject {
     // come back text for text.
     void salvaEReabre(const char* modulo, const char* ext, const char* caixa, int rotulosCaixa)
     {
-        const QStringList resultado = textosResultado();
+        const QStringList resultado = zarv::test::textosResultado();
         const QStringList caixaAntes = rotulos(caixa, rotulosCaixa);
         QVERIFY(resultado.size() > 10);
         const std::string path = (std::filesystem::path(env_->root) / (std::string("calculo.") + ext)).string();
@@ -87,8 +84,8 @@ class SingleQuantityModulesTest : public QObject {
         app::tbrToolbarButtonClick(3);  // "Abre"
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
-        QVERIFY(janela("frmResultGeral"));
-        QCOMPARE(textosResultado(), resultado);
+        QVERIFY(test::janela("frmResultGeral"));
+        QCOMPARE(zarv::test::textosResultado(), resultado);
         QCOMPARE(rotulos(caixa, rotulosCaixa), caixaAntes);
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
     }
@@ -109,8 +106,8 @@ private slots:
         gPastas.gSetupA = {"0", "2", "1", "0"};
         WindowRegistry::instance().get("frmA");
         workflow::sNavegaA(0);
-        ativa("frmAFuncao");
-        Window* w = janela("frmAFuncao");
+        test::ativa("frmAFuncao");
+        Window* w = test::janela("frmAFuncao");
         QVERIFY(!w->option("optTipoTransm", 0)->isEnabled());  // "x1 e x2": the type does not apply
         w->option("optQualidade", 3)->click();
         QListWidget* l = w->list("lstAa");
@@ -127,8 +124,8 @@ private slots:
         QCOMPARE(int(gDadosTol.gClasseIso), 9);
         QCOMPARE(gGeo.gRelacao, 0.5f);
         QCOMPARE(gDadosProjeto[95], std::string("1"));
-        QVERIFY(janela("frmZ"));
-        QCOMPARE(test::textoVisto(janela("frmA")->label("lblCxDados", 0)), QString("Barra de Status"));
+        QVERIFY(test::janela("frmZ"));
+        QCOMPARE(test::textoVisto(test::janela("frmA")->label("lblCxDados", 0)), QString("Barra de Status"));
     }
 
     // A module started from the toolbar offers no step of its data box
@@ -145,9 +142,9 @@ private slots:
         workflow::registerStepRouters();
         for (const Caso& c : casos) {
             app::tbrToolbarButtonClick(c.botao);
-            QVERIFY2(janela(c.caixa), c.caixa);
+            QVERIFY2(test::janela(c.caixa), c.caixa);
             for (int i = 0; i < c.n; ++i)
-                QVERIFY2(!janela(c.caixa)->button(c.botoes, i)->isEnabled(),
+                QVERIFY2(!test::janela(c.caixa)->button(c.botoes, i)->isEnabled(),
                          qPrintable(QString("%1(%2)").arg(c.botoes).arg(i)));
             limpa();
             gEstado.gCalculoAberto = 0;
@@ -160,14 +157,14 @@ private slots:
         gModulo = "Diametros";
         WindowRegistry::instance().get("frmD");
         workflow::sNavegaD(0);
-        ativa("frmDFuncao");
-        Window* w = janela("frmDFuncao");
+        test::ativa("frmDFuncao");
+        Window* w = test::janela("frmDFuncao");
         QVERIFY(w->option("optDOpcoes", 0)->isChecked());  // empty slot 136
         test::clicaDuas(w->label("Label1", 9));
         QCOMPARE(int(gOpcoes.gOpcaoDiametros), 9);
         QCOMPARE(gDadosProjeto[136], std::string("9"));
-        QVERIFY(!janela("frmDFuncao"));
-        QVERIFY(janela("frmZ"));
+        QVERIFY(!test::janela("frmDFuncao"));
+        QVERIFY(test::janela("frmZ"));
     }
 
     // The profile-shift type: OK stores it, labels the data box and goes on.
@@ -176,16 +173,16 @@ private slots:
         gModulo = "DeslPerfil";
         WindowRegistry::instance().get("frmDesloc");
         workflow::sNavegaDesloc(1);
-        ativa("frmFuncaoAng");
-        Window* w = janela("frmFuncaoAng");
+        test::ativa("frmFuncaoAng");
+        Window* w = test::janela("frmFuncaoAng");
         QVERIFY(w->frame("fraTipo")->isVisible());
         QVERIFY(!w->frame("fraOpcaoAT")->isVisible());
         w->option("optDeslocTipo", 1)->click();
         w->button("cmdAngFuncao")->click();
         QCOMPARE(gGeo.gRelacao, 0.5f);
-        QCOMPARE(test::textoVisto(janela("frmDesloc")->label("lblCxDados", 1)), QString("Para mais veloz"));
+        QCOMPARE(test::textoVisto(test::janela("frmDesloc")->label("lblCxDados", 1)), QString("Para mais veloz"));
         QCOMPARE(gDadosProjeto[178], std::string("1"));
-        QVERIFY(janela("frmZ"));
+        QVERIFY(test::janela("frmZ"));
     }
 
     // The diameter results with their extra controls: the ka list, a ka
@@ -197,8 +194,8 @@ private slots:
         par(15 * kGrau);
         gOpcoes.gOpcaoDiametros = 2;
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
-        Window* w = janela("frmResultGeral");
+        test::ativa("frmResultGeral");
+        Window* w = test::janela("frmResultGeral");
         QVERIFY(w->combo("cmbFatorAlt")->isVisible());
         QVERIFY(w->combo("cmbClasseIso")->isVisible());
         QVERIFY(!w->list("lstQualidade")->isVisible());
@@ -228,13 +225,13 @@ private slots:
         gGeo.gNumDentes1 = 10;
         gGeo.gDesloc1 = 3.0f;
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
-        w = janela("frmResultGeral");
+        test::ativa("frmResultGeral");
+        w = test::janela("frmResultGeral");
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));
         QCOMPARE(w->label("lblResultValor", 0)->text(), QString());
         QVERIFY(!workflow::mainFrame().menuEnabled("mdiArqSalvar"));
         QTest::keyClick(w, Qt::Key_F4);  // F4 goes to the data box
-        QVERIFY(janela("frmD"));
+        QVERIFY(test::janela("frmD"));
     }
 
     // With no admissible ka the combo refuses nothing: the user leaves it.
@@ -246,8 +243,8 @@ private slots:
         gGeo.gNumDentes1 = 10;
         gGeo.gDesloc1 = 3.0f;
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
-        Window* w = janela("frmResultGeral");
+        test::ativa("frmResultGeral");
+        Window* w = test::janela("frmResultGeral");
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));  // "no admissible ka"
         QComboBox* ka = w->combo("cmbFatorAlt");
         ka->setFocus();
@@ -293,8 +290,8 @@ private slots:
             gModulo = c.modulo;
             workflow::sDesabilitaSalvar();
             WindowRegistry::instance().show("frmResultGeral");
-            ativa("frmResultGeral");
-            Window* w = janela("frmResultGeral");
+            test::ativa("frmResultGeral");
+            Window* w = test::janela("frmResultGeral");
             QCOMPARE(w->windowTitle(), QString::fromUtf8(c.caption));
             QCOMPARE(w->label("lblResultNot", 0)->text(), QString::fromUtf8(c.notacao0));
             QVERIFY2(!w->label("lblResultValor", 0)->text().isEmpty(), c.modulo);
@@ -313,8 +310,8 @@ private slots:
         gDadosTempo.gPassesAdicionais = 0;
         workflow::sDesabilitaSalvar();
         WindowRegistry::instance().show("frmResultGeral");
-        ativa("frmResultGeral");
-        Window* w = janela("frmResultGeral");
+        test::ativa("frmResultGeral");
+        Window* w = test::janela("frmResultGeral");
         QCOMPARE(env_->messages->shown.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(env_->messages->shown[0].title), QString("Zarvell Info"));
         for (int i = 0; i < 10; ++i)
@@ -334,8 +331,8 @@ private slots:
         gUnidAng.gUnidAngHelice = 1;
         test::writeSlotsAsDialogs("Recobrim");
         project::runCoreRestore("Recobrim");  // the data box as after every step
-        ativa("frmResultGeral");
-        QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 0)->property("latinText").toString(), QString("da"));
+        test::ativa("frmResultGeral");
+        QCOMPARE(test::janela("frmResultGeral")->label("lblResultNot", 0)->property("latinText").toString(), QString("da"));
         salvaEReabre("Recobrim", "grb", "frmRecobrim", 10);
     }
 
@@ -344,9 +341,9 @@ private slots:
     void backlashReopensTextForText()
     {
         test::calculoDeJogo();
-        ativa("frmResultGeral");
-        QCOMPARE(janela("frmResultGeral")->label("lblResultNot", 9)->text(), QString("Jnt s"));
-        QVERIFY(!janela("frmResultGeral")->label("lblResultValor", 9)->text().isEmpty());
+        test::ativa("frmResultGeral");
+        QCOMPARE(test::janela("frmResultGeral")->label("lblResultNot", 9)->text(), QString("Jnt s"));
+        QVERIFY(!test::janela("frmResultGeral")->label("lblResultValor", 9)->text().isEmpty());
         salvaEReabre("Jogo", "jef", "frmJogo", 21);
     }
 
@@ -363,8 +360,8 @@ private slots:
         gDadosTol.gAfastamentoSup = 50;
         test::writeSlotsAsDialogs("DeslPerfil");
         project::runCoreRestore("DeslPerfil");
-        QCOMPARE(test::textoVisto(janela("frmDesloc")->label("lblCxDados", 4)), QString("0.050"));
-        ativa("frmResultGeral");
+        QCOMPARE(test::textoVisto(test::janela("frmDesloc")->label("lblCxDados", 4)), QString("0.050"));
+        test::ativa("frmResultGeral");
         salvaEReabre("DeslPerfil", "dpf", "frmDesloc", 9);
     }
 
@@ -378,8 +375,8 @@ private slots:
         gOpcoes.gOpcaoCalculoAng = 0;
         test::writeSlotsAsDialogs("Angulos");
         project::runCoreRestore("Angulos");
-        ativa("frmResultGeral");
-        QVERIFY(!janela("frmResultGeral")->label("lblResultValor", 4)->text().isEmpty());
+        test::ativa("frmResultGeral");
+        QVERIFY(!test::janela("frmResultGeral")->label("lblResultValor", 4)->text().isEmpty());
         salvaEReabre("Angulos", "ang", "frmAng", 9);
     }
 };

@@ -27,7 +27,6 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 
 void clica(QAbstractButton* b)
 {
@@ -96,26 +95,26 @@ private slots:
         } else {
             parCGC();
             platform::windows().selectOption("frmSelecaoRes", "optResDes", -1);
-            desvios = janela("frmResultDes");
+            desvios = test::janela("frmResultDes");
             QVERIFY(desvios);
             clica(desvios->button("cmdPadroes"));
         }
-        QVERIFY(janela("frmAlivios"));
-        clica(janela("frmAlivios")->button("cmdAliviosOk"));
-        Window* p = janela("frmPadraoEv");
+        QVERIFY(test::janela("frmAlivios"));
+        clica(test::janela("frmAlivios")->button("cmdAliviosOk"));
+        Window* p = test::janela("frmPadraoEv");
         QVERIFY(p);
         clica(p->button("cmdPadraoOk"));
-        QVERIFY(!janela("frmPadraoEv"));
+        QVERIFY(!test::janela("frmPadraoEv"));
         if (tol) {
-            QVERIFY(!janela("frmResultDes"));
-            QVERIFY(!janela("frmSelecaoRes"));
+            QVERIFY(!test::janela("frmResultDes"));
+            QVERIFY(!test::janela("frmSelecaoRes"));
             return;
         }
         QCOMPARE(gEstado.gJanelaResultado, std::string("5"));
         QVERIFY2(!desvios, "the tab's action closes the result windows and opens its own afresh");
-        Window* novo = janela("frmResultDes");
+        Window* novo = test::janela("frmResultDes");
         QVERIFY(novo && novo->isVisible());
-        QVERIFY(janela("frmSelecaoRes")->option("optResDes")->isChecked());
+        QVERIFY(test::janela("frmSelecaoRes")->option("optResDes")->isChecked());
     }
 
     // Pinion and rack: the title reads "Pinhão" (wheel 1); the pattern chosen
@@ -134,7 +133,7 @@ private slots:
         clica(p->option("optPadrao", 5));
         QCOMPARE(gDadosProjeto[308], std::string("5"));
         clica(p->button("cmdPadraoOk"));
-        QVERIFY(!janela("frmPadraoEv"));
+        QVERIFY(!test::janela("frmPadraoEv"));
         QCOMPARE(gDadosProjeto[308], std::string("5"));
 
         p = WindowRegistry::instance().show("frmPadraoEv");

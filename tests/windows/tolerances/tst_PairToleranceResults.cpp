@@ -49,10 +49,9 @@ using namespace zarv::ui;
 
 namespace {
 
-Window* janela(const char* nome) { return WindowRegistry::instance().find(nome); }
 QString texto(const char* j, const char* c, int i = -1)
 {
-    Window* w = janela(j);
+    Window* w = test::janela(j);
     QLabel* l = w ? w->label(c, i) : nullptr;
     return l ? l->text() : QString("<%1.%2(%3) missing>").arg(j, c).arg(i);
 }
@@ -76,7 +75,7 @@ void aba(const char* opcao)
 }
 void tecla(const char* nome, Qt::Key k)
 {
-    QTest::keyClick(janela(nome), k);
+    QTest::keyClick(test::janela(nome), k);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 void clica(QAbstractButton* b)
@@ -128,7 +127,7 @@ private slots:
     {
         parCGC(8);
         aba("optResTol");
-        Window* w = janela("frmResultTol");
+        Window* w = test::janela("frmResultTol");
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QString::fromUtf8(" Resultados   -   Tolerâncias"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("6"));
@@ -176,25 +175,25 @@ private slots:
         // The backlash factors: shown over the window; their OK shows the backlash again.
         gDadosProjeto[79] = "";
         clica(w->button("cmdJogo"));
-        Window* f = janela("frmJogoFlancos");
+        Window* f = test::janela("frmJogoFlancos");
         QVERIFY(f && f->isVisible());
         QCOMPARE(gDadosAjuste.gElasticidade, 0.001f);
         f->textBox("txtCruzamento")->setText("0.050");
         clica(f->button("cmdJogoOk"));
-        QVERIFY(!janela("frmJogoFlancos"));
+        QVERIFY(!test::janela("frmJogoFlancos"));
         QCOMPARE(texto("frmResultTol", "lblJogoMin", 0), mm(gDadosAjuste.gJogoMin[6]));
         QCOMPARE(texto("frmResultTol", "lblJogoMax", 0), mm(gDadosAjuste.gJogoMax[6]));
 
         // The keys: F4 goes to the data box; the right arrow to the deviations, left back to the geometry.
         tecla("frmResultTol", Qt::Key_Right);
-        QVERIFY(!janela("frmResultTol"));
-        QVERIFY(janela("frmResultDes"));
+        QVERIFY(!test::janela("frmResultTol"));
+        QVERIFY(test::janela("frmResultDes"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("5"));
         tecla("frmResultDes", Qt::Key_Left);
-        QVERIFY(janela("frmResultTol"));
+        QVERIFY(test::janela("frmResultTol"));
         tecla("frmResultTol", Qt::Key_Left);
-        QVERIFY(!janela("frmResultTol"));
-        QVERIFY(janela("frmResultGeo"));
+        QVERIFY(!test::janela("frmResultTol"));
+        QVERIFY(test::janela("frmResultGeo"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("4"));
     }
 
@@ -222,7 +221,7 @@ private slots:
         g.gAnguloPressaoT = static_cast<float>(fAngTransversal(g.gAnguloPressao, g.gAnguloHelice));
         QVERIFY2(g.gDimM1 != bola1 || g.gDimM2 != bola2, "the geometry raised a ball");
         aba("optResTol");
-        QVERIFY(janela("frmResultTol"));
+        QVERIFY(test::janela("frmResultTol"));
         const auto& t = gDadosTol;
         const float bolas[2] = {g.gDimM1, g.gDimM2};
         const float md[2] = {g.gDimMd1, g.gDimMd2};
@@ -245,7 +244,7 @@ private slots:
     {
         parCGC(7);
         aba("optResDes");
-        Window* w = janela("frmResultDes");
+        Window* w = test::janela("frmResultDes");
         QVERIFY(w);
         QCOMPARE(gEstado.gJanelaResultado, std::string("5"));
         QCOMPARE(texto("frmResultDes", "lblGeomTit", 4), QString("Motora"));
@@ -281,7 +280,7 @@ private slots:
         // The window built afresh keeps the tick of box 3 and its combination.
         aba("optResGeo");
         aba("optResDes");
-        w = janela("frmResultDes");
+        w = test::janela("frmResultDes");
         QVERIFY(w->check("Check1", 3)->isChecked());
         QVERIFY(!w->check("Check1", 0)->isChecked());
         QCOMPARE(texto("frmResultDes", "lblToler", 34), mm(c3[1]));
@@ -301,22 +300,22 @@ private slots:
 
         // The family window: its OK marks this window.
         clica(w->button("cmdFamiliaTol"));
-        Window* fam = janela("frmFamilia");
+        Window* fam = test::janela("frmFamilia");
         QVERIFY(fam && fam->isVisible());
         fam->check("chkL")->click();
         fam->option("optL", 1)->click();
         fam->list("lstL")->setCurrentRow(5);  // quality 8
         clica(fam->button("cmdFamiliaAplicar"));
-        QVERIFY(!janela("frmFamilia"));
+        QVERIFY(!test::janela("frmFamilia"));
         QCOMPARE(texto("frmResultDes", "lblFamilia", 13), QString("L8B"));
         QCOMPARE(w->label("imaTol", 13)->property("picture").toString(), QString("\\Pe3.ico"));
         QCOMPARE(texto("frmResultDes", "lblToler", 0), mm(fValorDesvio(0, 1)));
 
         // Reliefs, then the pattern window: a pattern for wheel 2, applied and closed ...
         clica(w->button("cmdPadroes"));
-        QVERIFY(janela("frmAlivios"));
-        clica(janela("frmAlivios")->button("cmdAliviosOk"));
-        Window* p = janela("frmPadraoEv");
+        QVERIFY(test::janela("frmAlivios"));
+        clica(test::janela("frmAlivios")->button("cmdAliviosOk"));
+        Window* p = test::janela("frmPadraoEv");
         QVERIFY(p);
         clica(p->button("cmdRoda"));
         QCOMPARE(p->label("lblTitulo")->text(), QString("Movida"));
@@ -328,13 +327,13 @@ private slots:
         clica(p->button("cmdAplicar"));
         QCOMPARE(int(gDadosTol.gPadraoEv2), escolhido);
         clica(p->button("cmdPadraoOk"));  // back to the deviation window
-        QVERIFY(!janela("frmPadraoEv"));
-        w = janela("frmResultDes");
+        QVERIFY(!test::janela("frmPadraoEv"));
+        w = test::janela("frmResultDes");
         QVERIFY(w);
         // ... is still wheel 2's when the pattern window opens again from the deviation window.
         clica(w->button("cmdPadroes"));
-        clica(janela("frmAlivios")->button("cmdAliviosOk"));
-        p = janela("frmPadraoEv");
+        clica(test::janela("frmAlivios")->button("cmdAliviosOk"));
+        p = test::janela("frmPadraoEv");
         QCOMPARE(p->label("lblTitulo")->text(), QString("Motora"));
         clica(p->button("cmdRoda"));
         QVERIFY(p->option("optPadrao", escolhido)->isChecked());
@@ -344,13 +343,13 @@ private slots:
         clica(w->button("cmdFamiliaTol"));
         aba("optResTol");
         for (const char* nome : {"frmResultDes", "frmPadraoEv", "frmFamilia", "frmAlivios"})
-            QVERIFY2(!janela(nome), nome);
-        QVERIFY(janela("frmResultTol"));
-        clica(janela("frmResultTol")->button("cmdJogo"));
-        QVERIFY(janela("frmJogoFlancos"));
+            QVERIFY2(!test::janela(nome), nome);
+        QVERIFY(test::janela("frmResultTol"));
+        clica(test::janela("frmResultTol")->button("cmdJogo"));
+        QVERIFY(test::janela("frmJogoFlancos"));
         aba("optResGeo");
-        QVERIFY(!janela("frmJogoFlancos"));
-        QVERIFY(!janela("frmResultTol"));
+        QVERIFY(!test::janela("frmJogoFlancos"));
+        QVERIFY(!test::janela("frmResultTol"));
     }
 
     // The axis-crossing error of the backlash factors: a negative or a very
@@ -360,9 +359,9 @@ private slots:
     {
         parCGC(8);
         aba("optResTol");
-        test::clica(janela("frmResultTol")->button("cmdJogo"));
+        test::clica(test::janela("frmResultTol")->button("cmdJogo"));
         test::ativa("frmJogoFlancos");
-        QLineEdit* cruz = janela("frmJogoFlancos")->textBox("txtCruzamento");
+        QLineEdit* cruz = test::janela("frmJogoFlancos")->textBox("txtCruzamento");
         const struct { const char* digitado; float valor; const char* mostrado; } aceitos[] = {
             {"-0.5", -0.5f, "-0.500"}, {"5", 5.0f, "5.000"}};
         for (const auto& a : aceitos) {
@@ -394,7 +393,7 @@ private slots:
         QCOMPARE(dialogs::sAplicaQualidade(6, false, nullptr).fim, dialogs::FimQualidade::Router);
         QVERIFY(calculaCapacidadeCompleta(gEntCap.gPotenciaDeterminante).ok);
         aba("optResDes");
-        Window* w = janela("frmResultDes");
+        Window* w = test::janela("frmResultDes");
         QVERIFY(w);
         for (int r : {0, 2, 6, 10, 16}) {
             QCOMPARE(texto("frmResultDes", "lblToler", r), mm(fValorDesvio(r, 1)));
@@ -407,11 +406,11 @@ private slots:
         QCOMPARE(texto("frmResultTol", "lblValor2", 4), mm(-gDadosTol.gTolEspessura[1] / 1000.0));
         tecla("frmResultTol", Qt::Key_F5);
         tecla("frmResultDes", Qt::Key_F5);
-        QVERIFY(!janela("frmResultDes"));
-        QVERIFY(janela("frmResultCS"));
+        QVERIFY(!test::janela("frmResultDes"));
+        QVERIFY(test::janela("frmResultCS"));
         QCOMPARE(gEstado.gJanelaResultado, std::string("0"));
         tecla("frmResultCS", Qt::Key_Left);
-        QVERIFY(janela("frmResultDes"));
+        QVERIFY(test::janela("frmResultDes"));
     }
 
     // A pair beyond the tolerance tables is refused by both tabs with a
@@ -420,7 +419,7 @@ private slots:
     {
         parCGC(7);
         aba("optResGeo");
-        QVERIFY(janela("frmResultGeo"));
+        QVERIFY(test::janela("frmResultGeo"));
         gGeo.gDiamRef2 = 10500;
         gDadosTol.gTolEspessura = {0, 0};
         for (const char* opcao : {"optResTol", "optResDes"}) {
@@ -428,7 +427,7 @@ private slots:
             aba(opcao);
             QCOMPARE(int(env_->messages->shown.size()), 1);
             QCOMPARE(env_->messages->shown[0].title, std::string("Atenção"));
-            QVERIFY(!janela("frmResultTol") && !janela("frmResultDes") && !janela("frmResultGeo"));
+            QVERIFY(!test::janela("frmResultTol") && !test::janela("frmResultDes") && !test::janela("frmResultGeo"));
         }
         QCOMPARE(gDadosTol.gTolEspessura[0], int16_t(0));  // nothing was computed
     }
@@ -446,7 +445,7 @@ private slots:
         for (const char* opcao : {"optResTol", "optResDes"}) {
             aba(opcao);
             const char* nome = opcao == std::string("optResTol") ? "frmResultTol" : "frmResultDes";
-            Window* w = janela(nome);
+            Window* w = test::janela(nome);
             QVERIFY(w);
             QCoreApplication::processEvents();
             QCOMPARE(test::textosCortados(nome), QStringList());
@@ -472,7 +471,7 @@ private slots:
         gGeo.gJogoZeroRack = -1;
         aba("optResGeo");
         aba("optResTol");
-        Window* w = janela("frmResultTol");
+        Window* w = test::janela("frmResultTol");
         QVERIFY(w);
         QCOMPARE(texto("frmResultTol", "lblSimbolo", 10), QString("AdC"));
         QCOMPARE(texto("frmResultTol", "lblTitTol", 10), QString::fromUtf8("Tolerância do diâmetro da cremalheira"));
@@ -494,11 +493,11 @@ private slots:
         gGeo.gAnguloHeliceAGM = gGeo.gAnguloHelice;
         aba("optResDes");
         for (int r = 18; r < 36; ++r) QCOMPARE(texto("frmResultDes", "lblToler", r), QString("---"));
-        clica(janela("frmResultDes")->check("Check1", 1));
+        clica(test::janela("frmResultDes")->check("Check1", 1));
         QCOMPARE(texto("frmResultDes", "lblToler", 32), QString("---"));
         QCOMPARE(texto("frmResultDes", "lblToler", 14), mm(fValorDesvio(14, 1)));
         aba("optResTol");
-        Window* w = janela("frmResultTol");
+        Window* w = test::janela("frmResultTol");
         QVERIFY(!w->list("lstClasse2")->isVisibleTo(w));
         QVERIFY(!w->list("lstAa")->isVisibleTo(w));
         QVERIFY(!w->button("cmdJogo")->isVisibleTo(w));

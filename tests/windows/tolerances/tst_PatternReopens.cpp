@@ -19,7 +19,6 @@
 #include "windows/framework/Window.h"
 
 using namespace zarv;
-using test::janela;
 
 namespace {
 
@@ -37,20 +36,20 @@ void clica(QWidget* w)
 void abrePadroes(int arranjo)
 {
     test::ativa("frmResTol");
-    clica(janela("frmResTol")->button("cmdPadroes"));
-    QVERIFY(janela("frmAlivios"));
+    clica(test::janela("frmResTol")->button("cmdPadroes"));
+    QVERIFY(test::janela("frmAlivios"));
     test::ativa("frmAlivios");
     if (arranjo >= 0)
-        clica(janela("frmAlivios")->option("optAlivio", arranjo));
-    clica(janela("frmAlivios")->button("cmdAliviosOk"));
-    QVERIFY(janela("frmPadraoEv"));
+        clica(test::janela("frmAlivios")->option("optAlivio", arranjo));
+    clica(test::janela("frmAlivios")->button("cmdAliviosOk"));
+    QVERIFY(test::janela("frmPadraoEv"));
     test::ativa("frmPadraoEv");
 }
 
 // What the pattern window shows: the chosen pattern and every label of its chart.
 QStringList padraoVisto()
 {
-    ui::Window* w = janela("frmPadraoEv");
+    ui::Window* w = test::janela("frmPadraoEv");
     QStringList l;
     for (int k = 0; k < 7; ++k)
         if (w->option("optPadrao", k)->isChecked())
@@ -94,19 +93,19 @@ private slots:
         abrePadroes(2);
         if (QTest::currentTestFailed())
             return;
-        ui::Window* p = janela("frmPadraoEv");
+        ui::Window* p = test::janela("frmPadraoEv");
         clica(p->option("optPadrao", 4));
         QVERIFY(p->option("optPadrao", 4)->isChecked());
 
         // "Alterar Ca": 25 typed where the keyboard is, Enter takes it.
         clica(p->button("cmdCa"));
-        QVERIFY(janela("frmCa"));
+        QVERIFY(test::janela("frmCa"));
         test::ativa("frmCa");
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(janela("frmCa")->textBox("txtCa")));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::janela("frmCa")->textBox("txtCa")));
         QTest::keyClicks(QApplication::focusWidget(), "25");
         test::tecla(Qt::Key_Return);
         test::esvazia();
-        QVERIFY2(!janela("frmCa"), "Enter with a typed value confirms the relief");
+        QVERIFY2(!test::janela("frmCa"), "Enter with a typed value confirms the relief");
         QCOMPARE(gDadosTol.gCa, 25.0f);
         test::ativa("frmPadraoEv");
         // Pattern 4 (a crowned band) takes half the relief: its tip corner
@@ -125,7 +124,7 @@ private slots:
         QVERIFY(p->label("lblAbsc", 4)->isHidden());
         const QStringList janelaAntes = padraoVisto();
         clica(p->button("cmdPadraoOk"));
-        QVERIFY(!janela("frmPadraoEv"));
+        QVERIFY(!test::janela("frmPadraoEv"));
 
         const auto relatorioAntes = relatorioImpresso();
         QVERIFY(!relatorioAntes.filter(QString::fromUtf8("Padrão de evolvente nº 1")).isEmpty());
@@ -134,7 +133,7 @@ private slots:
         QVERIFY(env_->salvaEAbre("padrao.tol", "tol"));
         for (const auto& m : env_->messages->shown)
             QFAIL(m.text.c_str());
-        QVERIFY(janela("frmResTol"));
+        QVERIFY(test::janela("frmResTol"));
         const QString folhas = test::diferencas(relatorioAntes, relatorioImpresso()).join('\n');
         QVERIFY2(folhas.isEmpty(), qPrintable("the printed sheets, before Save and after Open:\n" + folhas));
 
@@ -156,7 +155,7 @@ private slots:
         abrePadroes(3);  // tip and root relief: pattern 2, "Alterar Ca" enabled
         if (QTest::currentTestFailed())
             return;
-        ui::Window* p = janela("frmPadraoEv");
+        ui::Window* p = test::janela("frmPadraoEv");
         auto* barra = p->ctl<QSlider>("brhY");
         QCOMPARE(barra->value(), 7);  // mn 2, quality 7
         // A click at the left end of the groove: one step down, and the keyboard.
@@ -169,11 +168,11 @@ private slots:
         QVERIFY(env_->messages->shown.empty());
 
         clica(p->button("cmdCa"));
-        QVERIFY(janela("frmCa"));
+        QVERIFY(test::janela("frmCa"));
         QCOMPARE(gDadosProjeto[295], std::string("5"));
         test::ativa("frmCa");
-        clica(janela("frmCa")->button("cmdCaCancelar"));
-        QVERIFY(!janela("frmCa"));
+        clica(test::janela("frmCa")->button("cmdCaCancelar"));
+        QVERIFY(!test::janela("frmCa"));
         test::ativa("frmPadraoEv");
         QCOMPARE(barra->value(), 5);
         QCOMPARE(gDadosTol.gEscalaPadraoY, 1.0f);

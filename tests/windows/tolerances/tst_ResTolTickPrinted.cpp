@@ -16,7 +16,6 @@
 #include "windows/framework/Window.h"
 
 using namespace zarv;
-using test::janela;
 
 namespace {
 
@@ -57,7 +56,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         test::ativa("frmResTol");
-        ui::Window* w = janela("frmResTol");
+        ui::Window* w = test::janela("frmResTol");
         QCheckBox* caixa = w->check("Check1", 0);
         const QString semMestre = w->label("lblToler", 13)->text();
 
@@ -75,14 +74,14 @@ private slots:
         QCOMPARE(linhaImpressa(texto),
                  QString::fromUtf8("Desvio de trabalho composto radial Fi\" N7B ⇒ √ ") + comMestre);
         // The window still shows what it showed.
-        QVERIFY(janela("frmResTol") && janela("frmResTol")->check("Check1", 0)->isChecked());
-        QCOMPARE(janela("frmResTol")->label("lblToler", 13)->text(), comMestre);
+        QVERIFY(test::janela("frmResTol") && test::janela("frmResTol")->check("Check1", 0)->isChecked());
+        QCOMPARE(test::janela("frmResTol")->label("lblToler", 13)->text(), comMestre);
 
         // Unticked again: the dot and the value without the master wheel.
         test::ativa("frmResTol");
-        clicaCaixa(janela("frmResTol")->check("Check1", 0));
-        QVERIFY(!janela("frmResTol")->check("Check1", 0)->isChecked());
-        QCOMPARE(janela("frmResTol")->label("lblToler", 13)->text(), semMestre);
+        clicaCaixa(test::janela("frmResTol")->check("Check1", 0));
+        QVERIFY(!test::janela("frmResTol")->check("Check1", 0)->isChecked());
+        QCOMPARE(test::janela("frmResTol")->label("lblToler", 13)->text(), semMestre);
         test::imprimePelaBarra(texto);
         if (QTest::currentTestFailed())
             return;

@@ -20,12 +20,9 @@
 #include "windows/trains/TrainWalk.h"
 
 using namespace zarv;
-using namespace zarv::test::trens;
-using test::janela;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 } // namespace
 
@@ -46,20 +43,20 @@ private slots:
         ui::MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowActive(&mw));
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         test::clica(m->option("optJogoRodas", 4));
         test::clica(m->button("cmdJDRFuncao"));
-        responde("frmEpicicloidal", "100");
-        responde("frmRelTransJDR", "5");
-        responde("frmmodnorm", "2");
-        respondeAngulo("frmAngPressao", "20");
-        respondeAngulo("frmAngHelice", "0");
+        test::trens::responde("frmEpicicloidal", "100");
+        test::trens::responde("frmRelTransJDR", "5");
+        test::trens::responde("frmmodnorm", "2");
+        test::trens::respondeAngulo("frmAngPressao", "20");
+        test::trens::respondeAngulo("frmAngHelice", "0");
         QVERIFY(env_->messages->shown.empty());
-        Window* t = janela("frmResJDR4");
+        ui::Window* t = test::janela("frmResJDR4");
         QVERIFY(t);
-        ativa("frmResJDR4");
+        test::trens::ativa("frmResJDR4");
         auto* g = t->ctl<QTableWidget>("fxgResJDR4");
         QVERIFY(g);
         // The preferred row 020 030 -080 is current; the first row differs from it.
@@ -76,14 +73,14 @@ private slots:
         bool visto = false;
         test::respondeModal(
             "frmEsquema", [&] { test::clica(t->button("cmdEsquema")); },
-            [&](Window* e) {
+            [&](ui::Window* e) {
                 visto = QTest::qWaitForWindowActive(e->window(), test::kEsperaJanelasMs);
                 test::clica(e->button("cmdEsquemaOk"));
             });
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(visto, "the scheme shows as the active window");
-        QVERIFY(!janela("frmEsquema"));
+        QVERIFY(!test::janela("frmEsquema"));
         QTRY_VERIFY(t->isAncestorOf(QApplication::focusWidget()));
         test::esvazia();
 

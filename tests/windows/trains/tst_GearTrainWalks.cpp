@@ -35,18 +35,16 @@
 using namespace zarv;
 using namespace zarv::ui;
 using namespace zarv::test::trens;
-using test::janela;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 // The texts of every label of a window by name and index.
 QStringList textos(const char* nome, const char* controle, int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i) {
-        QLabel* r = janela(nome)->label(controle, i);
+        QLabel* r = test::janela(nome)->label(controle, i);
         l << (r ? r->text() : QString("<none>"));
     }
     return l;
@@ -57,7 +55,7 @@ QStringList botoes(const char* caixa, int n)
 {
     QStringList l;
     for (int i = 0; i < n; ++i)
-        l << janela(caixa)->button("cmdJDRAltera", i)->text();
+        l << test::janela(caixa)->button("cmdJDRAltera", i)->text();
     return l;
 }
 
@@ -65,12 +63,12 @@ QStringList botoes(const char* caixa, int n)
 // the tool window it shows ("" when none shows).
 QString tituloDaFerramenta()
 {
-    Window* s = janela("frmSelecaoRes");
+    Window* s = test::janela("frmSelecaoRes");
     if (!s || !s->option("optResGer") || !s->option("optResGer")->isEnabled())
         return "optResGer is not offered";
     test::clica(s->option("optResGer"));
     QCoreApplication::processEvents();
-    Window* f = janela("frmFerramenta");
+    Window* f = test::janela("frmFerramenta");
     return f && f->isVisible() ? f->windowTitle() : QString();
 }
 
@@ -90,12 +88,12 @@ class GearTrainWalksTest : public QObject {
 
     void escolheTipo(int tipo, const char* caixa)
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();
         m->button("cmdJDRFuncao")->click();
-        QVERIFY(!janela("frmJDRFuncao"));
+        QVERIFY(!test::janela("frmJDRFuncao"));
         QCOMPARE(rotulos(caixa, 1).at(0), QString("Barra de Status"));
     }
 
@@ -121,7 +119,7 @@ class GearTrainWalksTest : public QObject {
             for (const auto& msg : env_->messages->shown)
                 QVERIFY2(msg.text.find("foi alterado para atender uma folga") != std::string::npos, msg.text.c_str());
             env_->messages->shown.clear();
-            QVERIFY2(!janela(p.janela), p.janela);
+            QVERIFY2(!test::janela(p.janela), p.janela);
         }
     }
 
@@ -159,7 +157,7 @@ private slots:
             test::clica(d->okButton());
             if (c.mensagem)
                 QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
-            QVERIFY2(janela("frmEpicicloidal"), c.texto);
+            QVERIFY2(test::janela("frmEpicicloidal"), c.texto);
             QCOMPARE(gDadosProjeto[266], std::string());
         }
         env_->messages->shown.clear();
@@ -173,8 +171,8 @@ private slots:
         QTest::keyClick(d, Qt::Key_F9);
         semMensagens();
         QCOMPARE(gDadosJogo.gDiamCentrosPlan, 120.0f);
-        QCOMPARE(test::textoVisto(janela("frmJDR4")->label("lblCxDados", 1)), QString("120.000"));
-        QVERIFY(janela("frmRelTransJDR"));
+        QCOMPARE(test::textoVisto(test::janela("frmJDR4")->label("lblCxDados", 1)), QString("120.000"));
+        QVERIFY(test::janela("frmRelTransJDR"));
     }
 
     // The smallest planet circle at the smallest ratio leaves a planet of 3
@@ -196,7 +194,7 @@ private slots:
             env_->messages->shown.clear();
             test::digita(d, 0, texto);
             test::clica(d->okButton());
-            QVERIFY2(janela("frmmodnorm"), texto);
+            QVERIFY2(test::janela("frmmodnorm"), texto);
             const std::string m = env_->lastMessage();
             QVERIFY2(m.rfind("O limite inferior é maior que o superior", 0) == 0, m.c_str());
             QVERIFY2(m.find("Altere o círculo dos centros das planetárias ou a relação de transmissão") !=
@@ -223,7 +221,7 @@ private slots:
         respondeAngulo("frmAngPressao", "20");
         respondeAngulo("frmAngHelice", "0");
         semMensagens();
-        Window* t = janela("frmResJDR4");
+        Window* t = test::janela("frmResJDR4");
         QVERIFY(t);
         auto* g = t->ctl<QTableWidget>("fxgResJDR4");
         QVERIFY(g->rowCount() > 1);
@@ -255,7 +253,7 @@ private slots:
                 esquema = e->ctl<PictureBox>("picEsquema")->image();
                 test::clica(e->button("cmdEsquemaOk"));
             });
-        QVERIFY(!janela("frmEsquema"));
+        QVERIFY(!test::janela("frmEsquema"));
         // The window manager, late under load, takes the activation away
         // through no window of the program and gives it back: no new
         // activation, so the row, the options and the enabled "&Cálculo
@@ -276,7 +274,7 @@ private slots:
         QCOMPARE(gGeo.gNumDentesAnel, int16_t(-80));
         QCOMPARE(gPastas.gSetupJDR[0], std::string("1"));
         passosDoPar(true);
-        Window* folha = janela("frmResGeoPlan");
+        Window* folha = test::janela("frmResGeoPlan");
         QVERIFY(folha && folha->isVisible());
         const QStringList valores = textos("frmResGeoPlan", "lblGeometria", 52);
         QVERIFY2(semNumeroInvalido(valores), qPrintable(valores.join('|')));
@@ -286,7 +284,7 @@ private slots:
         QCOMPARE(valores.at(30), QString("50.000"));
         QCOMPARE(valores.at(31), QString("-50.000"));
         QCOMPARE(folha->label("lblGeomTit", 31)->text(), QString("Abaulamento (Crowning)"));
-        QVERIFY(janela("frmJDR4")->frame("fraComplemento")->isVisible());
+        QVERIFY(test::janela("frmJDR4")->frame("fraComplemento")->isVisible());
         const QStringList opcao = textos("frmJDR4", "lblOpcSelecionada", 11);
         QCOMPARE(opcao.mid(0, 3), (QStringList{"20", "30", "-80"}));
         QVERIFY(workflow::mainFrame().menuEnabled("mdiArqSalvar"));
@@ -301,18 +299,18 @@ private slots:
         QCOMPARE(rotulos("frmJDR4", 18), caixa);
         QCOMPARE(botoes("frmJDR4", 13), passos);
         for (int i = 0; i <= 12; ++i)
-            QVERIFY(janela("frmJDR4")->button("cmdJDRAltera", i)->isEnabled());
-        QVERIFY(janela("frmResGeoPlan") && janela("frmResGeoPlan")->isVisible());
+            QVERIFY(test::janela("frmJDR4")->button("cmdJDRAltera", i)->isEnabled());
+        QVERIFY(test::janela("frmResGeoPlan") && test::janela("frmResGeoPlan")->isVisible());
         QCOMPARE(textos("frmResGeoPlan", "lblGeometria", 52), valores);
         QCOMPARE(textos("frmJDR4", "lblOpcSelecionada", 11), opcao);
-        QCOMPARE(janela("frmResGeoPlan")->label("lblGeomTit", 31)->text(), QString("Abaulamento (Crowning)"));
+        QCOMPARE(test::janela("frmResGeoPlan")->label("lblGeomTit", 31)->text(), QString("Abaulamento (Crowning)"));
 
         // "Tabela" of the data box: the same rows again, the train chosen
         // before current, nothing offered until the user picks a row.
         const int linha = std::stoi(gDadosProjeto[343]);
-        test::clica(janela("frmJDR4")->button("cmdTabela"));
+        test::clica(test::janela("frmJDR4")->button("cmdTabela"));
         semMensagens();
-        t = janela("frmResJDR4");
+        t = test::janela("frmResJDR4");
         QVERIFY(t && t->isVisible());
         g = t->ctl<QTableWidget>("fxgResJDR4");
         QCOMPARE(g->currentRow(), linha - 1);
@@ -332,7 +330,7 @@ private slots:
         respondeAngulo("frmAngHelice", "15");
         respondeAngulo("frmAngChanfro", "75");
         semMensagens();
-        Window* t = janela("frmResJDR2");
+        Window* t = test::janela("frmResJDR2");
         QVERIFY(t);
         t->button("cmdLegenda")->click();
         t->button("cmdResultJDROk")->click();
@@ -346,19 +344,19 @@ private slots:
         }
         test::clica(x->okButton());
         semMensagens();
-        QVERIFY(!janela("frmX"));
-        QCOMPARE(test::textoVisto(janela("frmJDR6")->label("lblCxDados", 6)).isEmpty(), false);
+        QVERIFY(!test::janela("frmX"));
+        QCOMPARE(test::textoVisto(test::janela("frmJDR6")->label("lblCxDados", 6)).isEmpty(), false);
         confirmaPassosDoPar(*env_, false);
         const QStringList caixa = rotulos("frmJDR6", 19);
         for (int i = 0; i <= 18; ++i)
             QVERIFY2(!caixa.at(i).isEmpty() || i == 0, qPrintable(QString::number(i)));
         QVERIFY(semNumeroInvalido(caixa));
-        QVERIFY(janela("frmJDR6")->button("cmdJDRAltera", 12)->isEnabled());
+        QVERIFY(test::janela("frmJDR6")->button("cmdJDRAltera", 12)->isEnabled());
         ativa("frmAltCabCar");
         sugere("frmAltCabCar", 1);
         semMensagens();
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
-        QVERIFY(janela("frmJDR6")->frame("fraComplem6")->isVisible());
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
+        QVERIFY(test::janela("frmJDR6")->frame("fraComplem6")->isVisible());
         const QStringList todas = rotulos("frmJDR6", 20), passos = botoes("frmJDR6", 14);
         // The reference profile of the tool: no mn was asked, so the tool has
         // the pair's module and no "Long Lead" of its own, before Save as
@@ -369,7 +367,7 @@ private slots:
         semMensagens();
         QCOMPARE(rotulos("frmJDR6", 20), todas);
         QCOMPARE(botoes("frmJDR6", 14), passos);
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
         QCOMPARE(tituloDaFerramenta(), ferramenta);
     }
 
@@ -385,7 +383,7 @@ private slots:
         respondeAngulo("frmAngPressao", "20");
         respondeAngulo("frmAngHelice", "15");
         respondeAngulo("frmAngChanfro", "75");
-        Window* t = janela("frmResJDR2");
+        Window* t = test::janela("frmResJDR2");
         QVERIFY(t);
         test::clica(t->button("cmdLegenda"));
         test::clica(t->button("cmdResultJDROk"));
@@ -420,13 +418,13 @@ private slots:
         test::digita(d, 1, "100");
         test::clica(d->okButton());
         QCOMPARE(env_->lastMessage(), std::string("O valor está fora dos limites permitidos"));
-        QVERIFY(janela("frmDiamPes"));
+        QVERIFY(test::janela("frmDiamPes"));
         env_->messages->shown.clear();
         test::digita(d, 1, qPrintable(proposto));
         test::clica(d->okButton());
         semMensagens();
-        QVERIFY(!janela("frmDiamPes"));
-        QCOMPARE(test::textoVisto(janela("frmJDR6")->label("lblCxDados", 15)), QString::number(j, 'f', 3));
+        QVERIFY(!test::janela("frmDiamPes"));
+        QCOMPARE(test::textoVisto(test::janela("frmJDR6")->label("lblCxDados", 15)), QString::number(j, 'f', 3));
     }
 
     // Looking at the drawing of the meshing teeth changes no result: the sheet
@@ -435,7 +433,7 @@ private slots:
     // diameters, the pinion's tip chamfer angle among them).
     void rackDrawingChangesNoResult()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         cremalheiraAteFolha(*env_, [this](const char*, const char*) { semMensagens(); });
         if (QTest::currentTestFailed())
             return;
@@ -450,17 +448,17 @@ private slots:
         auto geometria = [] {
             QStringList l;
             for (int i = 0; i <= 40; ++i)
-                if (QLabel* r = janela("frmResultGeo")->label("lblGeometria", i))
+                if (QLabel* r = test::janela("frmResultGeo")->label("lblGeometria", i))
                     l << test::textoVisto(r);
             return l;
         };
         const std::vector<std::string> antes = imprime();
         const QStringList vistos = geometria();
         QVERIFY(!vistos.at(17).isEmpty());
-        Window* s = janela("frmSelecaoRes");
+        Window* s = test::janela("frmSelecaoRes");
         QVERIFY(s && s->isVisible());
         test::clica(s->option("optResDesenho"));
-        Window* d = janela("frmDesenhoFA");
+        Window* d = test::janela("frmDesenhoFA");
         QVERIFY(d && d->isVisible());
         // Its commands too: a pan that generates pinion and rack anew, one that
         // only redraws, a circle.
@@ -468,7 +466,7 @@ private slots:
             test::clica(d->button(b));
         semMensagens();
         test::clica(s->option("optResGeo"));
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
         QCOMPARE(geometria(), vistos);
         const std::vector<std::string> depois = imprime();
         for (std::size_t i = 0; i < std::min(antes.size(), depois.size()); ++i)
@@ -486,7 +484,7 @@ private slots:
     // backlash (sn1 + sn2 = pi mn within 0.001 mm).
     void rackImaginaryPlane()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         cremalheiraAteFolha(*env_, [this](const char*, const char*) { semMensagens(); });
         if (QTest::currentTestFailed())
             return;
@@ -500,7 +498,7 @@ private slots:
         QStringList celulas;
         QTimer espera;  // the window is modal: read while the click that opened it waits
         connect(&espera, &QTimer::timeout, [&] {
-            Window* m = janela("frmImaginarios");
+            Window* m = test::janela("frmImaginarios");
             if (!m || !m->isVisible())
                 return;
             espera.stop();
@@ -509,11 +507,11 @@ private slots:
             test::clica(m->button("cmdDiamOk", 0));
         });
         espera.start(10);
-        test::clica(janela("frmResultGeo")->button("cmdImaginario"));
+        test::clica(test::janela("frmResultGeo")->button("cmdImaginario"));
         espera.stop();
         QVERIFY(!QTest::currentTestFailed());
         QCOMPARE(celulas.size(), 24);
-        QVERIFY(!janela("frmImaginarios"));
+        QVERIFY(!test::janela("frmImaginarios"));
         QVERIFY2(semNumeroInvalido(celulas), qPrintable(celulas.join('|')));
         // Worked out by hand: zn1 = 16 / cos^3 15 = 17.7537.
         QCOMPARE(celulas.at(17), QString("17.754"));
@@ -541,7 +539,7 @@ private slots:
     {
         escolheTipo(3, "frmJDR3");
         ativa("frmMaquina");
-        Window* m = janela("frmMaquina");
+        Window* m = test::janela("frmMaquina");
         QVERIFY(m);
         QCOMPARE(m->textBox("txtCod")->text(), QString("HM-250"));
         test::clica(m->button("cmdMaquinaOk"));
@@ -554,7 +552,7 @@ private slots:
         semMensagens();
         responde("frmmodnorm", "3");
         semMensagens();
-        Window* w = janela("frmResultJDR");
+        Window* w = test::janela("frmResultJDR");
         QVERIFY(w);
         test::clica(w->button("cmdResultJDROk"));
         semMensagens();
@@ -578,15 +576,15 @@ private slots:
         };
         const QStringList antes = pasta();
         QVERIFY(env_->salvaEAbre("troca.jdr", "jdr"));
-        QTRY_VERIFY(janela("frmResultJDR") &&
-                    janela("frmResultJDR")->button("cmdResultJDROk")->text() == QString("&Processar") &&
-                    janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
+        QTRY_VERIFY(test::janela("frmResultJDR") &&
+                    test::janela("frmResultJDR")->button("cmdResultJDROk")->text() == QString("&Processar") &&
+                    test::janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")->rowCount() > 0);
         semMensagens();
         QCOMPARE(rotulos("frmJDR3", 6), caixa);
         QCOMPARE(botoes("frmJDR3", 6), passos);
         for (int i = 0; i <= 5; ++i)
-            QVERIFY(janela("frmJDR3")->button("cmdJDRAltera", i)->isEnabled());
-        QCOMPARE(celulas(janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")), divisao);
+            QVERIFY(test::janela("frmJDR3")->button("cmdJDRAltera", i)->isEnabled());
+        QCOMPARE(celulas(test::janela("frmResultJDR")->findChild<QTableWidget*>("fxgResDivJDR")), divisao);
         QCOMPARE(pasta(), antes);
     }
 };

@@ -44,18 +44,16 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 // Every cell of the result table, row by row.
 QList<QStringList> tabela(const char* nome)
 {
     QList<QStringList> t;
-    auto* g = janela(nome)->ctl<QTableWidget>("fxgResDivJDR");
+    auto* g = test::janela(nome)->ctl<QTableWidget>("fxgResDivJDR");
     for (int r = 0; r < g->rowCount(); ++r) {
         QStringList linha;
         for (int c = 0; c < g->columnCount(); ++c)
@@ -74,14 +72,14 @@ class GearTrainsTest : public QObject {
     // The module's button, the kind in the menu, OK.
     void escolheTipo(int tipo, const char* caixa = "frmJDR0")
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         QVERIFY(!m->button("cmdJDRFuncao")->isEnabled());  // no kind yet
         m->option("optJogoRodas", tipo)->click();
         QVERIFY(m->button("cmdJDRFuncao")->isEnabled());
         m->button("cmdJDRFuncao")->click();
-        QVERIFY(!janela("frmJDRFuncao"));
+        QVERIFY(!test::janela("frmJDRFuncao"));
         QCOMPARE(rotulos(caixa, 1).at(0), QString("Barra de Status"));
     }
 
@@ -130,7 +128,7 @@ private slots:
         semMensagens();
         QCOMPARE(rotulos("frmJDR0", 4), (QStringList{"Barra de Status", QString::number(u.toDouble(), 'f', 9), "20",
                                                     tipo == 0 ? "40" : "22"}));
-        Window* w = janela(res);
+        Window* w = test::janela(res);
         QVERIFY(w && w->isActiveInProgram());
         QCOMPARE(w->label("lblRigor", 0)->text(), QString("5"));  // a fresh module's defaults
         QCOMPARE(w->label("lblNResult", 0)->text(), QString("200"));
@@ -155,8 +153,8 @@ private slots:
         QCOMPARE(gModulo, std::string("jdr"));
         QCOMPARE(rotulos("frmJDR0", 4), caixa);
         for (int i = 0; i <= 2; ++i)
-            QVERIFY(janela("frmJDR0")->button("cmdJDRAltera", i)->isEnabled());
-        w = janela(res);
+            QVERIFY(test::janela("frmJDR0")->button("cmdJDRAltera", i)->isEnabled());
+        w = test::janela(res);
         QVERIFY(w);
         QVERIFY(w->isActiveInProgram());
         QCOMPARE(w->label("lblRigor", 0)->text(), QString::number(rigor));
@@ -172,10 +170,10 @@ private slots:
         escolheTipo(0);
         responde("frmRelTransJDR", "0.1");
         responde("frmZ", "20", "100");
-        QVERIFY(!janela("frmResJDR0"));
+        QVERIFY(!test::janela("frmResJDR0"));
         QCOMPARE(env_->lastMessage(), std::string(trains::kMsgRodasInsuficientes));
-        QVERIFY(janela("frmZ"));
-        QVERIFY(!janela("frmJDR0")->button("cmdJDRAltera", 2)->isEnabled());
+        QVERIFY(test::janela("frmZ"));
+        QVERIFY(!test::janela("frmJDR0")->button("cmdJDRAltera", 2)->isEnabled());
         QCOMPARE(rotulos("frmJDR0", 4).mid(2), (QStringList{"", ""}));
     }
 
@@ -186,7 +184,7 @@ private slots:
         responde("frmRelTransJDR", "3.14159265");
         responde("frmZ", "8", "2000");
         semMensagens();
-        Window* w = janela("frmResJDR1");
+        Window* w = test::janela("frmResJDR1");
         QVERIFY(w);
         w->ctl<QScrollBar>("brhRigorDiv")->setValue(9);
         QPushButton* b = w->button("cmdResultJDROk");
@@ -208,7 +206,7 @@ private slots:
     {
         escolheTipo(2, "frmJDR2");
         ativa("frmccc2");
-        janela("frmccc2")->button("cmdccc2rodamenor")->click();
+        test::janela("frmccc2")->button("cmdccc2rodamenor")->click();
         test::digita(test::dialogo("frmccc2"), 0, "2.5");
         test::dialogo("frmccc2")->okButton()->click();
         semMensagens();
@@ -217,7 +215,7 @@ private slots:
         respondeAngulo("frmAngPressao", "20");
         respondeAngulo("frmAngHelice", "0");
         semMensagens();
-        Window* t = janela("frmResJDR2");
+        Window* t = test::janela("frmResJDR2");
         QVERIFY(t);
         auto* g = t->ctl<QTableWidget>("fxgResJDR2");
         QVERIFY(g->rowCount() > 0);
@@ -229,10 +227,10 @@ private slots:
         semMensagens();
         QCOMPARE(gGeo.gNumDentes1, z1.toFloat());
         QCOMPARE(gGeo.gNumDentes2, z2.toFloat());
-        QVERIFY(janela("frmFatorKa"));
+        QVERIFY(test::janela("frmFatorKa"));
         confirmaPassosDoPar(*env_);
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
-        Window* caixa = janela("frmJDR2");
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
+        Window* caixa = test::janela("frmJDR2");
         QVERIFY(caixa->frame("fraComplem5")->isVisible());
         QCOMPARE(caixa->label("lblOpcSelecionada", 0)->text(), z1.toInt() == 0 ? z1 : QString::number(z1.toInt()));
         QCOMPARE(caixa->label("lblOpcSelecionada", 1)->text(), QString::number(z2.toInt()));
@@ -249,12 +247,12 @@ private slots:
         QVERIFY(env_->salvaEAbre("par.jdr", "jdr"));
         semMensagens();
         QCOMPARE(rotulos("frmJDR2", 18), rotulosAntes);
-        caixa = janela("frmJDR2");
+        caixa = test::janela("frmJDR2");
         QVERIFY(caixa->frame("fraComplem5")->isVisible());
         QCOMPARE((QStringList{caixa->label("lblOpcSelecionada", 0)->text(), caixa->label("lblOpcSelecionada", 1)->text(),
                               caixa->label("lblOpcSelecionada", 2)->text()}),
                  par);
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
         QCOMPARE(test::textosFolhaGeo(), folha);
         for (int i = 0; i <= 12; ++i)
             QVERIFY(caixa->button("cmdJDRAltera", i)->isEnabled());
@@ -276,7 +274,7 @@ private slots:
         semMensagens();
         respondeAngulo("frmAngChanfro", "75");  // the rack's teeth straight
         semMensagens();
-        Window* t = janela("frmResJDR2");
+        Window* t = test::janela("frmResJDR2");
         QVERIFY(t);
         auto* g = t->ctl<QTableWidget>("fxgResJDR2");
         QCOMPARE(g->rowCount(), 57);  // 5 to 61 teeth: 100 cos 15° / 0.5 / pi = 61.5
@@ -292,9 +290,9 @@ private slots:
         QCOMPARE(gGeo.gNumDentes1, float(z));
         QCOMPARE(gDadosProjeto[132], std::string("2000"));
         QCOMPARE(gPastas.gSetupJDR[3], std::string("0"));
-        QVERIFY(janela("frmX"));
+        QVERIFY(test::janela("frmX"));
         for (int i = 6; i <= 13; ++i)
-            QVERIFY(janela("frmJDR6")->button("cmdJDRAltera", i)->isVisible());
+            QVERIFY(test::janela("frmJDR6")->button("cmdJDRAltera", i)->isVisible());
     }
 
     // Stepped variators: the type, its configuration and the speeds, whose
@@ -302,14 +300,14 @@ private slots:
     void variatorInputs()
     {
         escolheTipo(5, "frmJDRVB1");
-        Window* m = janela("frmMenuVarEsc");
+        Window* m = test::janela("frmMenuVarEsc");
         QVERIFY(m);
         QVERIFY(m->option("optVarEsc", 0)->isChecked());
         m->option("optVarEsc", 7)->click();  // "2x2x3": three groups
         m->button("cmdVarEscOk")->click();
         semMensagens();
         QCOMPARE(rotulos("frmJDR", 2), (QStringList{"Barra de Status", "2x2x3"}));
-        Window* c = janela("frmVariadConfig");
+        Window* c = test::janela("frmVariadConfig");
         QVERIFY(c);
         QVERIFY(c->option("optRede", 1)->isChecked());  // the type's default network B
         QVERIFY(!c->button("cmdEscalonPrevio")->isEnabled());
@@ -321,24 +319,24 @@ private slots:
         semMensagens();
         QCOMPARE(rotulos("frmJDR", 5).mid(3), (QStringList{"10000", "80000"}));
         QCOMPARE(gDadosJogo.gRotacaoSaidaMax, 80000);
-        QVERIFY(janela("frmmodnorm"));
+        QVERIFY(test::janela("frmmodnorm"));
     }
 
     // A kind stored in the project selects its option; any other text selects none.
     void menuSelectsOnlyAStoredKind()
     {
         gDadosProjeto[329] = "9";
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        Window* m = test::janela("frmJDRFuncao");
         for (int i = 0; i < trains::kTiposTrem; ++i)
             QVERIFY(!m->option("optJogoRodas", i)->isChecked());
         QVERIFY(!m->button("cmdJDRFuncao")->isEnabled());
         test::RealWindows::unloadWindows();
         gDadosProjeto[329] = "1";
         gEstado.gCalculoAberto = 0;
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        QVERIFY(janela("frmJDRFuncao")->option("optJogoRodas", 1)->isChecked());
-        QVERIFY(janela("frmJDR0"));
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        QVERIFY(test::janela("frmJDRFuncao")->option("optJogoRodas", 1)->isChecked());
+        QVERIFY(test::janela("frmJDR0"));
     }
 };
 
@@ -383,8 +381,8 @@ class VariatorWalkTest : public QObject {
     {
         variadorAteTabela(tipo, nE, nS);
         semMensagens();
-        QVERIFY(janela(caixa));
-        QVERIFY2(janela("frmResJDR5") && janela("frmResJDR5")->isVisible(), "frmResJDR5");
+        QVERIFY(test::janela(caixa));
+        QVERIFY2(test::janela("frmResJDR5") && test::janela("frmResJDR5")->isVisible(), "frmResJDR5");
     }
 
 private slots:
@@ -401,7 +399,7 @@ private slots:
         ateTabela(7, "frmJDR", "1000", "1000");  // "2x2x3", network B
         if (QTest::currentTestFailed())
             return;
-        Window* r = janela("frmResJDR5");
+        Window* r = test::janela("frmResJDR5");
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
         QCOMPARE(r->label("lblRTAmp")->text(), QString("0.50"));
@@ -448,14 +446,14 @@ private slots:
             const QString pdf = dir.filePath("variador.pdf");
             setReportPrinterSource([pdf](QWidget*) { return std::unique_ptr<ReportPrinter>(QtPrinter::toPdf(pdf)); });
             app::tbrToolbarButtonClick(6);
-            Window* rel = janela(report::kFrmSelecPrintCCC);
+            Window* rel = test::janela(report::kFrmSelecPrintCCC);
             QVERIFY(rel);
             QVERIFY(!rel->frame("fraSelecPrintCCC")->isVisible());
             test::clica(rel->button("cmdPrintOk"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             setReportPrinterSource({});
             semMensagens();
-            QVERIFY(!janela(report::kFrmSelecPrintCCC));
+            QVERIFY(!test::janela(report::kFrmSelecPrintCCC));
             QProcess texto;
             texto.start("pdftotext", {"-layout", pdf, "-"});
             QVERIFY(texto.waitForFinished(20000));
@@ -472,7 +470,7 @@ private slots:
 
         // The pair menu: pair 6 (third group) with options; the teeth of the row.
         test::clica(r->button("cmdCalcComp"));
-        Window* m = janela("frmPar7");
+        Window* m = test::janela("frmPar7");
         QVERIFY(m && m->isVisible());
         QVERIFY(!r->isVisible());
         QVERIFY(m->option("optPar7", 0)->isChecked());
@@ -502,8 +500,8 @@ private slots:
         QCOMPARE(gDadosJogo.gRotuloGrupoVB, std::string("3º VB"));
 
         confirmaPassosDoPar(*env_);
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
-        Window* caixa = janela("frmJDR");
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
+        Window* caixa = test::janela("frmJDR");
         QVERIFY(caixa->frame("fraComplem5")->isVisible());
         QCOMPARE(caixa->label("lblOpcSelecionada", 3)->text(), QString::fromUtf8("3º VB"));
         QCOMPARE(caixa->label("lblOpcSelecionada", 4)->text(), QString::fromUtf8("Par nº 6"));
@@ -521,13 +519,13 @@ private slots:
         QVERIFY(env_->salvaEAbre("variador.jdr", "jdr"));
         semMensagens();
         QCOMPARE(rotulos("frmJDR", 29), rotulosAntes);
-        caixa = janela("frmJDR");
+        caixa = test::janela("frmJDR");
         QVERIFY(caixa->frame("fraComplem5")->isVisible());
         QStringList parDepois;
         for (int i = 0; i <= 4; ++i)
             parDepois << caixa->label("lblOpcSelecionada", i)->text();
         QCOMPARE(parDepois, par);
-        QVERIFY(janela("frmResultGeo") && janela("frmResultGeo")->isVisible());
+        QVERIFY(test::janela("frmResultGeo") && test::janela("frmResultGeo")->isVisible());
         QCOMPARE(test::textosFolhaGeo(), folha);
         QCOMPARE(workflow::mainFrame().panel(2).text,
                  std::string(" 12 marchas, 4 eixos, 7 pares de engrenagens "));
@@ -545,7 +543,7 @@ private slots:
         ateTabela(0, "frmJDRVB1", "1750", "1750");  // "1x2": ratios 1.00 and 1.25
         if (QTest::currentTestFailed())
             return;
-        Window* r = janela("frmResJDR5");
+        Window* r = test::janela("frmResJDR5");
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
         QCOMPARE(g->columnCount(), 11);
@@ -581,7 +579,7 @@ private slots:
         test::clica(r->button("cmdRes5Ok"));
         clicaCelula(g, 0, 1);
         test::clica(r->button("cmdCalcComp"));
-        Window* m = janela("frmPar7");
+        Window* m = test::janela("frmPar7");
         QVERIFY(m);
         QVERIFY(m->option("optPar7", 1)->isVisible());
         QVERIFY(!m->option("optPar7", 2)->isVisible());
@@ -590,7 +588,7 @@ private slots:
         test::clica(m->option("optPar7", 1));
         QVERIFY(m->option("optPar7", 1)->isChecked());
         test::clica(m->button("cmdPar7Cancela"));
-        QVERIFY(!janela("frmPar7"));
+        QVERIFY(!test::janela("frmPar7"));
         // A pair chosen and cancelled is not the current pair: Print keeps the variator's own sheet.
         QCOMPARE(gDadosJogo.gParVariador, int16_t(0));
         QVERIFY(r->isVisible());
@@ -621,7 +619,7 @@ private slots:
         gSolVariador.gParesSolucao = {ParVariador{20, 45, 0.25f, -0.1f, 2.25f}, ParVariador{}};
         gSolVariador.gLinhaSolucao = 3;
         WindowRegistry::instance().show("frmPar7");
-        Window* m = janela("frmPar7");
+        Window* m = test::janela("frmPar7");
         QVERIFY(m);
         QCOMPARE(m->option("optPar7", 1)->text(), QString::fromUtf8(" Par nº 2 (---/---) "));
         QVERIFY(!m->option("optPar7", 1)->isEnabled());
@@ -634,8 +632,8 @@ private slots:
         QCOMPARE(gDadosJogo.gNumeroPar, uint8_t(1));
         QCOMPARE(gDadosJogo.gParVariador, int16_t(1));
         QCOMPARE(gGeo.gNumDentes2, 45.0f);
-        QVERIFY(janela("frmFatorKa"));
-        QVERIFY(!janela("frmPar7"));
+        QVERIFY(test::janela("frmFatorKa"));
+        QVERIFY(!test::janela("frmPar7"));
     }
 
     // "&Parar" pressed while the search runs: it ends after the outer value in
@@ -645,7 +643,7 @@ private slots:
         ateTabela(5, "frmJDR", "1000", "1000");
         if (QTest::currentTestFailed())
             return;
-        Window* r = janela("frmResJDR5");
+        Window* r = test::janela("frmResJDR5");
         QPushButton* b = r->button("cmdRes5Ok");
         QString legenda;
         // At the search's first yield (armed by the press, so the events run
@@ -675,7 +673,7 @@ private slots:
         ateTabela(5, "frmJDR", "10", "0");
         if (QTest::currentTestFailed())
             return;
-        Window* r = janela("frmResJDR5");
+        Window* r = test::janela("frmResJDR5");
         test::clica(r->button("cmdRes5Ok"));
         QCOMPARE(env_->messages->shown.size(), size_t(1));
         QCOMPARE(env_->messages->shown[0].text, std::string(trains::kMsgSaidaZero));

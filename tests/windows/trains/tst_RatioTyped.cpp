@@ -16,7 +16,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 using namespace zarv::test::trens;
 
 class RatioTypedTest : public QObject {
@@ -53,13 +52,13 @@ private slots:
         QFETCH(double, u);
         QFETCH(QString, mostrado);
         app::tbrToolbarButtonClick(27);
-        Window* m = janela("frmJDRFuncao");
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();
         m->button("cmdJDRFuncao")->click();
         responde("frmRelTransJDR", digitado.toUtf8().constData());
         QVERIFY(env_->messages->shown.empty());  // the checked value lies within the limits
-        QVERIFY(!janela("frmRelTransJDR"));       // and the step went on
+        QVERIFY(!test::janela("frmRelTransJDR"));       // and the step went on
         QCOMPARE(gDadosJogo.gRelacaoJDR, u);
         QCOMPARE(rotulos(caixa.toUtf8().constData(), rotulo + 1).at(rotulo), mostrado);
         QCOMPARE(num::parseNumber(gDadosProjeto[158]), u);

@@ -22,12 +22,9 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using ui::Window;
-using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 // A step of a walk: how it is answered, and the label it writes with the
 // text it shows ("*": any text but empty).
@@ -98,7 +95,7 @@ QStringList caixasVisiveis()
 {
     QStringList l;
     for (const workflow::DataBoxDesign* d : workflow::dataBoxDesigns())
-        if (Window* w = test::janela(d->window); w && w->isVisible())
+        if (ui::Window* w = test::janela(d->window); w && w->isVisible())
             l << QString::fromUtf8(d->window);
     return l;
 }
@@ -129,11 +126,11 @@ class TrainBoxShownTest : public QObject {
     void responde(const Passo& p)
     {
         test::trens::ativa(p.janela);
-        Window* w = test::janela(p.janela);
+        ui::Window* w = test::janela(p.janela);
         QVERIFY2(w, p.janela);
         switch (p.tipo) {
         case Passo::Valor: test::trens::responde(p.janela, p.v0, p.v1); break;
-        case Passo::Angulo: respondeAngulo(p.janela, p.v0); break;
+        case Passo::Angulo: test::trens::respondeAngulo(p.janela, p.v0); break;
         case Passo::Ok: test::clica(w->button(p.v0)); break;
         case Passo::Opcao: {
             const QStringList o = QString(p.v0).split(' ');
@@ -195,9 +192,9 @@ private slots:
         }
         // A new calculation: yes; save the one in hand: no.
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         env_->messages->shown.clear();
-        Window* m = test::janela("frmJDRFuncao");
+        ui::Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         test::clica(m->option("optJogoRodas", k.tipo));
         test::clica(m->button("cmdJDRFuncao"));

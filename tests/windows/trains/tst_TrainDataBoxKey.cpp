@@ -19,13 +19,9 @@
 #include "windows/framework/Window.h"
 
 using namespace zarv;
-using test::janela;
-using test::visivel;
-using test::janelaAtiva;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 
 
@@ -65,20 +61,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&mw));
         QMdiArea* area = mw.findChild<QMdiArea*>();
         QVERIFY(area);
-        app::tbrToolbarButtonClick(kBotaoJDR);  // the module switch
-        ui::Window* menu = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);  // the module switch
+        ui::Window* menu = test::janela("frmJDRFuncao");
         QVERIFY(menu);
         test::clica(menu->option("optJogoRodas", tipo), QPoint(4, 6));
         test::clica(menu->button("cmdJDRFuncao"));
         QCoreApplication::processEvents();
-        QVERIFY2(visivel(box), box.constData());
-        QVERIFY2(!visivel("frmJDR") || caixa == "frmJDR", "the three-group box is not shown for this kind");
+        QVERIFY2(test::visivel(box), box.constData());
+        QVERIFY2(!test::visivel("frmJDR") || caixa == "frmJDR", "the three-group box is not shown for this kind");
         // The first step's window, in front after the menu's OK.
-        ui::Window* passo = janelaAtiva(area);
+        ui::Window* passo = test::janelaAtiva(area);
         QVERIFY2(passo, "a step window is active");
         QVERIFY2(passo->windowName() != caixa, "the step window is in front of the data box");
-        janela(box)->close();
-        QVERIFY(!visivel(box));
+        test::janela(box)->close();
+        QVERIFY(!test::visivel(box));
         auto* sub = qobject_cast<QMdiSubWindow*>(passo->parentWidget());
         QVERIFY(sub);
         area->setActiveSubWindow(sub);
@@ -86,9 +82,9 @@ private slots:
         QWidget* alvo = QApplication::focusWidget();
         QVERIFY2(alvo, "some widget has the keyboard");
         QTest::keyClick(alvo, Qt::Key_F4);
-        QVERIFY2(visivel(box), "F4 brings the kind's data box back");
-        QCOMPARE(janelaAtiva(area), janela(box));
-        QVERIFY2(!visivel("frmJDR") || caixa == "frmJDR", "the three-group box does not cover the kind's box");
+        QVERIFY2(test::visivel(box), "F4 brings the kind's data box back");
+        QCOMPARE(test::janelaAtiva(area), test::janela(box));
+        QVERIFY2(!test::visivel("frmJDR") || caixa == "frmJDR", "the three-group box does not cover the kind's box");
     }
 };
 

@@ -40,19 +40,14 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
-using test::visivel;
 using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
 
 QWidget* foco() { return QApplication::focusWidget(); }
 
-using test::tabAte;
-using test::tecla;
 
 // Whether the rows of a grid stand in ascending order of a column's numbers.
 bool crescente(QTableWidget* g, int coluna)
@@ -76,8 +71,8 @@ QStringList linhas(QTableWidget* g)
 // Waits until the window of that name is shown with the keyboard in it.
 void esperaFoco(const char* nome)
 {
-    QTRY_VERIFY2(visivel(nome), nome);
-    QTRY_VERIFY2(janela(nome)->isAncestorOf(foco()), nome);
+    QTRY_VERIFY2(test::visivel(nome), nome);
+    QTRY_VERIFY2(test::janela(nome)->isAncestorOf(foco()), nome);
 }
 
 // A value typed where the keyboard is, in the window of that name, and a key
@@ -87,7 +82,7 @@ void digitaEConfirma(const char* nome, const char* valor, Qt::Key k = Qt::Key_Re
 {
     esperaFoco(nome);
     QTest::keyClicks(foco(), valor);
-    tecla(k, m);
+    test::tecla(k, m);
 }
 
 } // namespace
@@ -99,16 +94,16 @@ class TrainKeysTest : public QObject {
 
     void abreMenu()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         QCoreApplication::processEvents();
-        QVERIFY(janela("frmJDRFuncao"));
+        QVERIFY(test::janela("frmJDRFuncao"));
         QVERIFY(QTest::qWaitForWindowActive(mw_.get()));
     }
     // The kind chosen in the menu with the mouse and its "&OK" clicked.
     void escolheTipo(int tipo)
     {
         abreMenu();
-        Window* m = janela("frmJDRFuncao");
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         test::clica(m->option("optJogoRodas", tipo));
         test::clica(m->button("cmdJDRFuncao"));
@@ -121,12 +116,12 @@ class TrainKeysTest : public QObject {
     {
         escolheTipo(5);
         esperaFoco("frmMenuVarEsc");
-        test::clica(janela("frmMenuVarEsc")->button("cmdVarEscOk"));  // "1x2"
+        test::clica(test::janela("frmMenuVarEsc")->button("cmdVarEscOk"));  // "1x2"
         esperaFoco("frmVariadConfig");
-        tecla(Qt::Key_Return);
+        test::tecla(Qt::Key_Return);
         esperaFoco("frmRotacoes");
         QTest::keyClicks(foco(), "1750");
-        tecla(Qt::Key_Tab);
+        test::tecla(Qt::Key_Tab);
         digitaEConfirma("frmRotacoes", "1750");
         digitaEConfirma("frmmodnorm", "2.5");
         digitaEConfirma("frmAngPressao", "20");
@@ -159,9 +154,9 @@ private slots:
     {
         escolheTipo(5);
         esperaFoco("frmMenuVarEsc");
-        QTest::mouseClick(janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
+        QTest::mouseClick(test::janela("frmMenuVarEsc")->button("cmdVarEscOk"), Qt::LeftButton);  // "1x2"
         esperaFoco("frmVariadConfig");
-        tecla(Qt::Key_Return);
+        test::tecla(Qt::Key_Return);
         esperaFoco("frmRotacoes");
         InputDialog* d = test::dialogo("frmRotacoes");
         QVERIFY(d);
@@ -171,10 +166,10 @@ private slots:
         QVERIFY2(foco() == d->field(1), qPrintable(test::ondeEstaOFoco()));
         QCOMPARE(d->limitText(0), QString("438"));
         QCOMPARE(d->limitText(1), QString("3500"));
-        tecla(Qt::Key_Return);
+        test::tecla(Qt::Key_Return);
         QCOMPARE(d->fieldText(1), QString("1750"));
         QVERIFY(env_->messages->shown.empty());
-        tecla(Qt::Key_Return);
+        test::tecla(Qt::Key_Return);
         esperaFoco("frmmodnorm");
         QVERIFY2(env_->messages->shown.empty(), env_->lastMessage().c_str());
         QCOMPARE(int(gDadosJogo.gRotacaoEntrada), 1750);
@@ -190,7 +185,7 @@ private slots:
     void changeGearTeethJudgedAsConfirmed()
     {
         escolheTipo(3);
-        Window* maquina = janela("frmMaquina");
+        Window* maquina = test::janela("frmMaquina");
         QVERIFY(maquina);
         test::clica(maquina->button("cmdMaquinaOk"));
         digitaEConfirma("frmZ0", "1");
@@ -213,7 +208,7 @@ private slots:
         bool primeiro = true;
         for (const Caso& c : casos) {
             if (!primeiro) {
-                test::clica(janela("frmJDR3")->button("cmdJDRAltera", 3));
+                test::clica(test::janela("frmJDR3")->button("cmdJDRAltera", 3));
                 QCoreApplication::processEvents();
             }
             primeiro = false;
@@ -222,20 +217,20 @@ private slots:
             QCOMPARE(foco(), z->field(0));
             if (c.tabAntes) {
                 QTest::keyClicks(foco(), "100");
-                tecla(Qt::Key_Tab);
+                test::tecla(Qt::Key_Tab);
                 QCOMPARE(z->label("lblPrimo")->text(), QString::fromUtf8("Número composto"));
-                tecla(Qt::Key_Backtab);
+                test::tecla(Qt::Key_Backtab);
                 QCOMPARE(foco(), z->field(0));
                 QTest::keyClick(foco(), Qt::Key_A, Qt::ControlModifier);
             }
             digitaEConfirma("frmZ", c.dentes, c.tecla, c.mods);
-            QVERIFY2(!janela("frmZ"), c.dentes);
+            QVERIFY2(!test::janela("frmZ"), c.dentes);
             QCOMPARE(QString::fromStdString(workflow::mainFrame().panel(3).text),
                      QString::fromUtf8(" Nº dentes = ") + QString::fromUtf8(c.status));
             digitaEConfirma("frmAngHelice", "0");
             digitaEConfirma("frmmodnorm", "3");
             esperaFoco("frmResultJDR");
-            Window* r = janela("frmResultJDR");
+            Window* r = test::janela("frmResultJDR");
             test::clica(r->button("cmdResultJDROk"));
             QTRY_COMPARE(r->button("cmdResultJDROk")->text(), QString("&Processar"));
             for (const auto& msg : env_->messages->shown)
@@ -295,13 +290,13 @@ private slots:
                 digitaEConfirma("frmRelTransJDR", "2.3456");
                 esperaFoco("frmZ");
                 QTest::keyClicks(foco(), "20");
-                tecla(Qt::Key_Tab);
+                test::tecla(Qt::Key_Tab);
                 digitaEConfirma("frmZ", "60");
             } else {
                 ateResultadosDoVariador();
             }
             esperaFoco(janelaDasBarras);
-            Window* w = janela(janelaDasBarras);
+            Window* w = test::janela(janelaDasBarras);
             for (const Barra& b : barras) {
                 if (std::string(b.janela) != janelaDasBarras)
                     continue;
@@ -309,20 +304,20 @@ private slots:
                 QLabel* rotulo = w->label(b.rotulo, b.indice);
                 QVERIFY(barra->isVisible());
                 if (foco() == barra)
-                    tecla(Qt::Key_Backtab);
+                    test::tecla(Qt::Key_Backtab);
                 QVERIFY2(foco() != barra, b.barra);
                 const QImage semFoco = barra->grab().toImage();
-                QVERIFY2(tabAte(barra), b.barra);
+                QVERIFY2(test::tabAte(barra), b.barra);
                 QVERIFY2(barra->grab().toImage() != semFoco, qPrintable(QString("%1 shows no focus").arg(b.barra)));
                 QCOMPARE(rotulo->text(), QString(b.inicio));
                 for (const Passo& p : b.passos) {
-                    tecla(p.tecla);
+                    test::tecla(p.tecla);
                     QVERIFY2(rotulo->text() == QString(p.mostra),
                              qPrintable(QString("%1, key %2: %3, not %4")
                                             .arg(b.barra, QKeySequence(p.tecla).toString(), rotulo->text(), p.mostra)));
                 }
                 const QImage comFoco = barra->grab().toImage();
-                tecla(Qt::Key_Tab);
+                test::tecla(Qt::Key_Tab);
                 QVERIFY2(foco() != barra, b.barra);
                 QVERIFY2(barra->grab().toImage() != comFoco, qPrintable(QString("%1 keeps its mark").arg(b.barra)));
                 ++vistas;
@@ -333,7 +328,7 @@ private slots:
         // The arrows of "Ampliação máxima" clicked: the right one toward 0.25,
         // the left one toward 1.00; the click gives the bar the keyboard, and
         // the mark shows it.
-        Window* w = janela("frmResJDR5");
+        Window* w = test::janela("frmResJDR5");
         auto* amp = w->ctl<QScrollBar>("brhRTAmp");
         QLabel* rotulo = w->label("lblRTAmp");
         const QString antes = rotulo->text();
@@ -343,7 +338,7 @@ private slots:
         const QString depois = rotulo->text();
         QCOMPARE((QStringList{antes, depois}), (QStringList{"1.00", "0.75"}));
         const QImage comFoco = amp->grab().toImage();
-        tecla(Qt::Key_Tab);
+        test::tecla(Qt::Key_Tab);
         QVERIFY2(amp->grab().toImage() != comFoco, "the mark of a bar clicked goes with the keyboard");
         test::clica(amp, QPoint(lado, lado));
         QCOMPARE(rotulo->text(), QString("1.00"));
@@ -356,15 +351,15 @@ private slots:
     {
         ateResultadosDoVariador();
         esperaFoco("frmResJDR5");
-        Window* r = janela("frmResJDR5");
+        Window* r = test::janela("frmResJDR5");
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
         // The band 0.25 / 5.00, then the search: the ratios 1.00 and 1.25.
-        QVERIFY(tabAte(r->ctl<QScrollBar>("brhRTRed")));
-        tecla(Qt::Key_Right);
+        QVERIFY(test::tabAte(r->ctl<QScrollBar>("brhRTRed")));
+        test::tecla(Qt::Key_Right);
         QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
-        QVERIFY(tabAte(r->ctl<QScrollBar>("brhRTAmp")));
-        tecla(Qt::Key_Right);
+        QVERIFY(test::tabAte(r->ctl<QScrollBar>("brhRTAmp")));
+        test::tecla(Qt::Key_Right);
         QCOMPARE(r->label("lblRTAmp")->text(), QString("0.25"));
         test::clica(r->button("cmdRes5Ok"));
         QCOMPARE(g->rowCount(), 1);
@@ -386,11 +381,11 @@ private slots:
         };
         const QString habilitados = botoes();
         test::ImpressoraPdf pdf;
-        tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
-        QVERIFY(janela(report::kFrmSelecPrintCCC));
-        tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        test::tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY(test::janela(report::kFrmSelecPrintCCC));
+        test::tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
         QVERIFY(pdf.impresso());
-        QTRY_VERIFY(!janela(report::kFrmSelecPrintCCC));
+        QTRY_VERIFY(!test::janela(report::kFrmSelecPrintCCC));
         QTRY_VERIFY(r->isAncestorOf(foco()));
         QVERIFY2(pdf.texto().contains(QString::fromUtf8("1. Características do variador")), "the variator's sheet");
         const QString solucoesMudadas = test::diferencas(solucoes, linhas(g)).join('\n');
@@ -413,7 +408,7 @@ private slots:
     {
         escolheTipo(5);
         esperaFoco("frmMenuVarEsc");
-        Window* m = janela("frmMenuVarEsc");
+        Window* m = test::janela("frmMenuVarEsc");
         QVERIFY(m->option("optVarEsc", 0)->isChecked());  // "1x2", the stored type
         test::clica(m->option("optVarEsc", 6));
         QVERIFY(m->option("optVarEsc", 6)->isChecked());
@@ -438,7 +433,7 @@ private slots:
             });
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(!janela("frmEsqVraEsc"), "\"&Ok\" closes the scheme");
+        QVERIFY2(!test::janela("frmEsqVraEsc"), "\"&Ok\" closes the scheme");
         QVERIFY2(ativo, "the scheme shows as the active window");
         QCOMPARE(legenda, QString::fromUtf8(" Esquema de uma transmissão de 3 eixos e 9 marchas"));
         QTRY_VERIFY(m->isAncestorOf(foco()));
@@ -452,7 +447,7 @@ private slots:
         QCOMPARE(int(gDadosJogo.gTipoVariador), 6);
         QCOMPARE(gDadosJogo.gTituloVariador, std::string("3x3"));
         QCOMPARE(gDadosProjeto[267], std::string("6"));
-        QVERIFY(visivel("frmVariadConfig"));
+        QVERIFY(test::visivel("frmVariadConfig"));
     }
 
     // A fresh module, started from the menu bar by keys or from the toolbar
@@ -472,28 +467,28 @@ private slots:
         if (pelaBarraDeMenus)
             test::moduloPeloTeclado("Jogo de rodas");
         else
-            test::clicaBarra(*mw_, kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+            test::clicaBarra(*mw_, test::kBotaoJDR);
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m && m->isVisible());
-        QVERIFY(visivel("frmJDR3"));
+        QVERIFY(test::visivel("frmJDR3"));
         QCOMPARE(mw_->findChild<QMdiArea*>()->activeSubWindow(), m->parentWidget());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 0)));
         QVERIFY(!m->option("optJogoRodas", 0)->isChecked());
-        tecla(Qt::Key_Return);
-        QVERIFY2(janela("frmJDRFuncao"), "Enter with no kind chosen keeps the menu");
+        test::tecla(Qt::Key_Return);
+        QVERIFY2(test::janela("frmJDRFuncao"), "Enter with no kind chosen keeps the menu");
         QVERIFY(m->isVisible());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 0)));
-        tecla(Qt::Key_Down);
+        test::tecla(Qt::Key_Down);
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 1)));
-        tecla(Qt::Key_Space);
+        test::tecla(Qt::Key_Space);
         QVERIFY(m->option("optJogoRodas", 1)->isChecked());
         QVERIFY(m->button("cmdJDRFuncao")->isEnabled());
-        tecla(Qt::Key_Up);  // once a kind is chosen the arrows choose
+        test::tecla(Qt::Key_Up);  // once a kind is chosen the arrows choose
         QVERIFY(m->option("optJogoRodas", 0)->isChecked());
-        tecla(Qt::Key_Return);
-        QVERIFY(!janela("frmJDRFuncao"));
+        test::tecla(Qt::Key_Return);
+        QVERIFY(!test::janela("frmJDRFuncao"));
         QCOMPARE(int(gDadosJogo.gTipoTrem), 0);
-        QVERIFY(visivel("frmRelTransJDR"));
+        QVERIFY(test::visivel("frmRelTransJDR"));
     }
 
     // A new calculation over one in hand (yes; save it: no): the router
@@ -504,16 +499,16 @@ private slots:
         escolheTipo(1);
         QCOMPARE(gEstado.gCalculoAberto, int16_t(-1));
         env_->messages->answers = {platform::Answer::Yes, platform::Answer::No};
-        app::tbrToolbarButtonClick(kBotaoJDR);
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
         QCoreApplication::processEvents();
-        Window* m = janela("frmJDRFuncao");
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m && m->isVisible());
         QVERIFY(m->option("optJogoRodas", 1)->isChecked());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 1)));
-        tecla(Qt::Key_Return);
-        QVERIFY(!janela("frmJDRFuncao"));
+        test::tecla(Qt::Key_Return);
+        QVERIFY(!test::janela("frmJDRFuncao"));
         QCOMPARE(int(gDadosJogo.gTipoTrem), 1);
-        QVERIFY(visivel("frmRelTransJDR"));
+        QVERIFY(test::visivel("frmRelTransJDR"));
     }
 
     // Reopened from the kind's data box: the menu opens on the stored kind
@@ -521,23 +516,23 @@ private slots:
     void kindMenuReopensOnTheStoredKind()
     {
         escolheTipo(4);
-        QVERIFY(visivel("frmEpicicloidal"));
-        janela("frmJDR4")->button("cmdJDRAltera", 0)->click();  // back to the kind menu
+        QVERIFY(test::visivel("frmEpicicloidal"));
+        test::janela("frmJDR4")->button("cmdJDRAltera", 0)->click();  // back to the kind menu
         QCoreApplication::processEvents();
-        Window* m = janela("frmJDRFuncao");
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         QVERIFY(m->option("optJogoRodas", 4)->isChecked());
         QCOMPARE(foco(), static_cast<QWidget*>(m->option("optJogoRodas", 4)));
-        tecla(Qt::Key_Return);
-        QVERIFY(!janela("frmJDRFuncao"));
+        test::tecla(Qt::Key_Return);
+        QVERIFY(!test::janela("frmJDRFuncao"));
         QCOMPARE(int(gDadosJogo.gTipoTrem), 4);
-        QVERIFY(visivel("frmEpicicloidal"));
+        QVERIFY(test::visivel("frmEpicicloidal"));
 
-        janela("frmJDR4")->button("cmdJDRAltera", 0)->click();
+        test::janela("frmJDR4")->button("cmdJDRAltera", 0)->click();
         QCoreApplication::processEvents();
-        QVERIFY(janela("frmJDRFuncao"));
-        tecla(Qt::Key_Escape);
-        QVERIFY(!janela("frmJDRFuncao"));
+        QVERIFY(test::janela("frmJDRFuncao"));
+        test::tecla(Qt::Key_Escape);
+        QVERIFY(!test::janela("frmJDRFuncao"));
         QCOMPARE(gEstado.gCalculoAberto, int16_t(0));
     }
 
@@ -546,18 +541,18 @@ private slots:
     void variatorConfigurationHasNoF4()
     {
         escolheTipo(5);
-        Window* tipo = janela("frmMenuVarEsc");
+        Window* tipo = test::janela("frmMenuVarEsc");
         QVERIFY(tipo);
         test::clica(tipo->button("cmdVarEscOk"));
-        Window* c = janela("frmVariadConfig");
+        Window* c = test::janela("frmVariadConfig");
         QVERIFY(c);
-        janela("frmJDRVB1")->close();
-        QVERIFY(!visivel("frmJDRVB1"));
+        test::janela("frmJDRVB1")->close();
+        QVERIFY(!test::visivel("frmJDRVB1"));
         ativa("frmVariadConfig");
         test::clica(c->option("optEscalon", 0));
         QVERIFY(c->isAncestorOf(foco()));
-        tecla(Qt::Key_F4);
-        QVERIFY2(!visivel("frmJDRVB1"), "F4 does not bring the data box back");
+        test::tecla(Qt::Key_F4);
+        QVERIFY2(!test::visivel("frmJDRVB1"), "F4 does not bring the data box back");
         QVERIFY(c->isAncestorOf(foco()));
         QVERIFY(c->option("optEscalon", 0)->isChecked());
     }
@@ -570,35 +565,35 @@ private slots:
         escolheTipo(0);
         responde("frmRelTransJDR", "2.3456");
         responde("frmZ", "20", "60");
-        Window* r = janela("frmResJDR0");
+        Window* r = test::janela("frmResJDR0");
         QVERIFY(r);
         ativa("frmResJDR0");
         auto* rigor = r->ctl<QScrollBar>("brhRigorDiv");
         auto* maximo = r->ctl<QScrollBar>("brhNMaxResDiv");
         // A fresh module: at most 200 results, precision 5; the maximum steps
         // by 100 from 100 to 2000, the precision by 1 from 1 to 9.
-        QVERIFY2(tabAte(maximo), "Tab reaches \"Nº máx de resultados\"");
+        QVERIFY2(test::tabAte(maximo), "Tab reaches \"Nº máx de resultados\"");
         QCOMPARE(r->label("lblNResult", 0)->text(), QString("200"));
-        tecla(Qt::Key_Right);
+        test::tecla(Qt::Key_Right);
         QCOMPARE(r->label("lblNResult", 0)->text(), QString("300"));
-        tecla(Qt::Key_Left);
+        test::tecla(Qt::Key_Left);
         QCOMPARE(r->label("lblNResult", 0)->text(), QString("200"));
-        QVERIFY2(tabAte(rigor), "Tab reaches \"Rigor de precisão\"");
+        QVERIFY2(test::tabAte(rigor), "Tab reaches \"Rigor de precisão\"");
         QCOMPARE(r->label("lblRigor", 0)->text(), QString("5"));
-        tecla(Qt::Key_Home);  // the loosest precision
+        test::tecla(Qt::Key_Home);  // the loosest precision
         QCOMPARE(r->label("lblRigor", 0)->text(), QString("1"));
-        tecla(Qt::Key_P, Qt::AltModifier);
+        test::tecla(Qt::Key_P, Qt::AltModifier);
         auto* g = r->ctl<QTableWidget>("fxgResDivJDR");
         QVERIFY(g->rowCount() > 2);
         QVERIFY2(!crescente(g, 4), "the table comes in another order");
-        QVERIFY(tabAte(g));
+        QVERIFY(test::tabAte(g));
         while (g->currentColumn() < 4)
-            tecla(Qt::Key_Right);
-        tecla(Qt::Key_Space);
+            test::tecla(Qt::Key_Right);
+        test::tecla(Qt::Key_Space);
         QVERIFY2(crescente(g, 4), "sorted by \"Erro de u\"");
         while (g->currentColumn() > 2)
-            tecla(Qt::Key_Left);
-        tecla(Qt::Key_Return);
+            test::tecla(Qt::Key_Left);
+        test::tecla(Qt::Key_Return);
         QVERIFY2(crescente(g, 2), "sorted by z2");
         QVERIFY(!crescente(g, 4));
     }
@@ -612,56 +607,56 @@ private slots:
     void variatorByKeys()
     {
         escolheTipo(5);
-        Window* tipo = janela("frmMenuVarEsc");
+        Window* tipo = test::janela("frmMenuVarEsc");
         QVERIFY(tipo);
         test::clica(tipo->button("cmdVarEscOk"));  // "1x2"
-        Window* c = janela("frmVariadConfig");
+        Window* c = test::janela("frmVariadConfig");
         QVERIFY(c);
         QVERIFY2(c->isAncestorOf(foco()), "the configuration has the keyboard");
         QVERIFY(c->option("optEscalon", 2)->isChecked());
-        tecla(Qt::Key_Up);
+        test::tecla(Qt::Key_Up);
         QVERIFY(c->option("optEscalon", 1)->isChecked());  // 1.25
         QWidget* escalon = foco();
-        tecla(Qt::Key_Tab);
+        test::tecla(Qt::Key_Tab);
         QVERIFY2(c->isAncestorOf(foco()), "Tab moves within the configuration");
-        tecla(Qt::Key_Backtab);
+        test::tecla(Qt::Key_Backtab);
         QCOMPARE(foco(), escalon);
-        tecla(Qt::Key_Return);
-        QVERIFY2(visivel("frmRotacoes"), "Enter is \"&OK\"");
+        test::tecla(Qt::Key_Return);
+        QVERIFY2(test::visivel("frmRotacoes"), "Enter is \"&OK\"");
         QCOMPARE(gDadosJogo.gRazaoEscalonamento, 1.25f);
         variadorDasRotacoesAteTabela(0, "1750", "1750");  // ratios 1.00 and 1.25
-        Window* r = janela("frmResJDR5");
+        Window* r = test::janela("frmResJDR5");
         QVERIFY(r && r->isVisible());
         QVERIFY2(r->isAncestorOf(foco()), "the results have the keyboard");
-        tecla(Qt::Key_P, Qt::AltModifier);
+        test::tecla(Qt::Key_P, Qt::AltModifier);
         QVERIFY2(!QApplication::activePopupWidget(), "no menu opened");
         auto* g = r->ctl<QTableWidget>("fxgResJDR5");
         auto* v = r->ctl<QTableWidget>("fxgResJDR5R");
         QCOMPARE(g->rowCount(), 1);
-        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTRed")), "Tab reaches \"Redução máxima\"");
-        tecla(Qt::Key_Right);
+        QVERIFY2(test::tabAte(r->ctl<QScrollBar>("brhRTRed")), "Tab reaches \"Redução máxima\"");
+        test::tecla(Qt::Key_Right);
         QCOMPARE(r->label("lblRTRed")->text(), QString("5.00"));
         QCOMPARE(g->rowCount(), 0);
-        tecla(Qt::Key_Left);
+        test::tecla(Qt::Key_Left);
         QCOMPARE(r->label("lblRTRed")->text(), QString("4.00"));
-        QVERIFY2(tabAte(r->ctl<QScrollBar>("brhRTAmp")), "Tab reaches \"Ampliação máxima\"");
-        tecla(Qt::Key_Left);  // 1.00 at the left end
+        QVERIFY2(test::tabAte(r->ctl<QScrollBar>("brhRTAmp")), "Tab reaches \"Ampliação máxima\"");
+        test::tecla(Qt::Key_Left);  // 1.00 at the left end
         QCOMPARE(r->label("lblRTAmp")->text(), QString("0.75"));
-        tecla(Qt::Key_Right);
+        test::tecla(Qt::Key_Right);
         QCOMPARE(r->label("lblRTAmp")->text(), QString("0.50"));
-        tecla(Qt::Key_P, Qt::AltModifier);
+        test::tecla(Qt::Key_P, Qt::AltModifier);
         QCOMPARE(g->rowCount(), 1);
         QVERIFY(!r->button("cmdCalcComp")->isEnabled());
-        QVERIFY(tabAte(g));
+        QVERIFY(test::tabAte(g));
         QCOMPARE(g->currentRow(), 0);
-        tecla(Qt::Key_Space);
+        test::tecla(Qt::Key_Space);
         QCOMPARE(celulas(v).at(0).at(3), QString("1"));
         QCOMPARE(celulas(v).at(1).at(3), QString("2"));
         QVERIFY(r->button("cmdCalcComp")->isEnabled());
         test::ImpressoraPdf pdf;
-        tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
-        QVERIFY(janela(report::kFrmSelecPrintCCC));
-        tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
+        test::tecla(Qt::Key_P, Qt::ControlModifier);  // "&Imprimir..."
+        QVERIFY(test::janela(report::kFrmSelecPrintCCC));
+        test::tecla(Qt::Key_I, Qt::AltModifier);  // "&Imprimir"
         QVERIFY(pdf.impresso());
         const QString texto = pdf.texto();
         QVERIFY2(texto.contains(QString::fromUtf8("1. Características do variador")), qPrintable(texto));
@@ -679,22 +674,22 @@ private slots:
         respondeAngulo("frmAngPressao", "20");
         respondeAngulo("frmAngHelice", "15");
         respondeAngulo("frmAngChanfro", "75");
-        Window* t = janela("frmResJDR2");
+        Window* t = test::janela("frmResJDR2");
         QVERIFY(t);
         ativa("frmResJDR2");
         auto* g = t->ctl<QTableWidget>("fxgResJDR2");
         QCOMPARE(g->currentRow(), 56);  // 61 teeth, the last row
         QVERIFY(!t->button("cmdResultJDROk")->isEnabled());
         QCOMPARE(foco(), static_cast<QWidget*>(g));
-        tecla(Qt::Key_Up);
+        test::tecla(Qt::Key_Up);
         QCOMPARE(g->currentRow(), 55);
         QVERIFY(!t->button("cmdResultJDROk")->isEnabled());
-        tecla(Qt::Key_Return);
+        test::tecla(Qt::Key_Return);
         QVERIFY(t->button("cmdResultJDROk")->isEnabled());
         QVERIFY(env_->messages->shown.empty());
-        tecla(Qt::Key_C, Qt::AltModifier);
+        test::tecla(Qt::Key_C, Qt::AltModifier);
         QCOMPARE(gGeo.gNumDentes1, 60.0f);
-        QVERIFY(visivel("frmX"));
+        QVERIFY(test::visivel("frmX"));
     }
 
     // The epicyclic table: the window sets its preferred row without
@@ -708,22 +703,22 @@ private slots:
         responde("frmmodnorm", "2");
         respondeAngulo("frmAngPressao", "20");
         respondeAngulo("frmAngHelice", "0");
-        Window* t = janela("frmResJDR4");
+        Window* t = test::janela("frmResJDR4");
         QVERIFY(t);
         ativa("frmResJDR4");
         auto* g = t->ctl<QTableWidget>("fxgResJDR4");
         QVERIFY(g->rowCount() > 2);
         const int preferida = g->currentRow();
-        QVERIFY(tabAte(g));
+        QVERIFY(test::tabAte(g));
         QVERIFY2(!t->button("cmdResultPZOk")->isEnabled(), "the window's own row is no choice");
         QVERIFY(!t->button("cmdEsquema")->isEnabled());
-        tecla(preferida > 0 ? Qt::Key_Up : Qt::Key_Down);
+        test::tecla(preferida > 0 ? Qt::Key_Up : Qt::Key_Down);
         QVERIFY(g->currentRow() != preferida);
         QVERIFY(t->button("cmdResultPZOk")->isEnabled());
         QVERIFY(t->button("cmdEsquema")->isEnabled());
         QVERIFY(t->frame("fraModifLinhaFlanco")->isVisible());
         const QString zZ = g->item(g->currentRow(), 1)->text();
-        tecla(Qt::Key_C, Qt::AltModifier);
+        test::tecla(Qt::Key_C, Qt::AltModifier);
         QCOMPARE(gGeo.gNumDentes1, zZ.toFloat());
     }
 
@@ -735,7 +730,7 @@ private slots:
         escolheTipo(0);
         responde("frmRelTransJDR", "2");
         responde("frmZ", "20", "60");
-        Window* r = janela("frmResJDR0");
+        Window* r = test::janela("frmResJDR0");
         QVERIFY(r);
         test::clica(r->button("cmdResultJDROk"));  // "&Processar"
         auto* g = r->ctl<QTableWidget>("fxgResDivJDR");
@@ -744,15 +739,15 @@ private slots:
         test::clica(g->viewport(), g->visualItemRect(g->item(0, 1)).center());
         QCOMPARE(foco(), static_cast<QWidget*>(g));
         const int linha = g->currentRow();
-        tecla(Qt::Key_Down);
+        test::tecla(Qt::Key_Down);
         QCOMPARE(g->currentRow(), linha + 1);
         const int coluna = g->currentColumn();
-        tecla(Qt::Key_Right);
+        test::tecla(Qt::Key_Right);
         QCOMPARE(g->currentColumn(), coluna + 1);
-        tecla(Qt::Key_Tab);
+        test::tecla(Qt::Key_Tab);
         QVERIFY2(foco() != g, "Tab leaves the grid");
         QVERIFY2(r->isAncestorOf(foco()), "for a control of the same window");
-        tecla(Qt::Key_Backtab);
+        test::tecla(Qt::Key_Backtab);
         QCOMPARE(foco(), static_cast<QWidget*>(g));
         QCOMPARE(g->currentRow(), linha + 1);
     }

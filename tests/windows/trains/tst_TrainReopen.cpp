@@ -21,14 +21,12 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 using namespace zarv::test::trens;
 
 namespace {
 
-constexpr int kBotaoJDR = 27;
 
-QList<QStringList> tabela(const char* nome) { return celulas(janela(nome)->ctl<QTableWidget>("fxgResDivJDR")); }
+QList<QStringList> tabela(const char* nome) { return celulas(test::janela(nome)->ctl<QTableWidget>("fxgResDivJDR")); }
 
 bool salvarEImprimir()
 {
@@ -40,7 +38,7 @@ bool salvarEImprimir()
 void voltaA(const char* outra, const char* nome)
 {
     for (const char* n : {outra, nome}) {
-        auto* sub = qobject_cast<QMdiSubWindow*>(janela(n)->parentWidget());
+        auto* sub = qobject_cast<QMdiSubWindow*>(test::janela(n)->parentWidget());
         QVERIFY2(sub, n);
         test::clica(sub, QPoint(sub->width() / 2, 8));
         QCoreApplication::processEvents();
@@ -76,14 +74,14 @@ private slots:
         MainWindow mw;
         mw.show();
         QVERIFY(QTest::qWaitForWindowActive(&mw));
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        Window* m = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        Window* m = test::janela("frmJDRFuncao");
         QVERIFY(m);
         m->option("optJogoRodas", tipo)->click();
         m->button("cmdJDRFuncao")->click();
         responde("frmRelTransJDR", tipo == 0 ? "2" : "1");
         responde("frmZ", "20", maximo.toUtf8().constData());
-        janela(res)->button("cmdResultJDROk")->click();
+        test::janela(res)->button("cmdResultJDROk")->click();
         QCoreApplication::processEvents();
         const QList<QStringList> antes = tabela(res);
         QVERIFY(!antes.isEmpty());
@@ -92,7 +90,7 @@ private slots:
         QVERIFY(env_->salvaEAbre("trem.jdr", "jdr"));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
-        QVERIFY(janela(res));
+        QVERIFY(test::janela(res));
         QCOMPARE(tabela(res), antes);
         QVERIFY(salvarEImprimir());
         // The user looks at the data box and comes back: the search's table again.

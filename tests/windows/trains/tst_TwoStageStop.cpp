@@ -35,7 +35,6 @@
 
 using namespace zarv;
 using namespace zarv::ui;
-using test::janela;
 using namespace zarv::test::trens;
 
 namespace {
@@ -84,14 +83,14 @@ class TwoStageStopTest : public QObject {
     Window* janelaDaBusca()
     {
         app::tbrToolbarButtonClick(27);
-        Window* m = janela("frmJDRFuncao");
+        Window* m = test::janela("frmJDRFuncao");
         if (!m)
             return nullptr;
         test::clica(m->option("optJogoRodas", 1));
         test::clica(m->button("cmdJDRFuncao"));
         responde("frmRelTransJDR", "3.14159265");
         responde("frmZ", "8", "2000");
-        Window* w = janela("frmResJDR1");
+        Window* w = test::janela("frmResJDR1");
         if (!w)
             return nullptr;
         for (const char* barra : {"brhRigorDiv", "brhNMaxResDiv"}) {

@@ -26,10 +26,6 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using test::esvazia;
-using test::janela;
-using test::visivel;
-using test::janelaAtiva;
 
 namespace {
 
@@ -53,7 +49,7 @@ const Modulo kModulos[] = {
 
 
 
-QPushButton* passo(const Modulo& m, int i) { return janela(m.caixa)->button(m.botoes, i); }
+QPushButton* passo(const Modulo& m, int i) { return test::janela(m.caixa)->button(m.botoes, i); }
 
 // Step 1 confirmed as a user does: the ratio 2 with the driving wheel
 // smaller, or the teeth 20 and 40.
@@ -70,7 +66,7 @@ void confirmaPasso1(const Modulo& m)
             test::digita(d, 1, "40");
     }
     test::clica(d->okButton());
-    esvazia();
+    test::esvazia();
 }
 
 } // namespace
@@ -88,18 +84,18 @@ class DataBoxActivationTest : public QObject {
         QWidget* b = mw_->toolbar()->widgetForAction(mw_->toolbarAction(m.botao));
         QVERIFY(b && b->isEnabled());
         test::clica(b);
-        esvazia();
-        ui::Window* cfg = janela(m.configuracao);
+        test::esvazia();
+        ui::Window* cfg = test::janela(m.configuracao);
         QVERIFY2(cfg && cfg->isVisible(), m.configuracao);
         test::clica(cfg->button(m.ok));
-        esvazia();
+        test::esvazia();
         confirmaPasso1(m);
         for (const auto& msg : env_->messages->shown)
             QFAIL(msg.text.c_str());
         QVERIFY(passo(m, 0)->isEnabled());
         QVERIFY(passo(m, 1)->isEnabled());
         QVERIFY(!passo(m, 2)->isEnabled());
-        QVERIFY(janelaAtiva(area_) != janela(m.caixa));
+        QVERIFY(test::janelaAtiva(area_) != test::janela(m.caixa));
     }
 
 private slots:
@@ -141,21 +137,21 @@ private slots:
 
         // A click on a disabled step button: the box comes forward, nothing
         // else changes, and the keyboard is on the last confirmed step.
-        ui::Window* dialogo = janelaAtiva(area_);
-        QVERIFY(dialogo && dialogo != janela(m.caixa));
+        ui::Window* dialogo = test::janelaAtiva(area_);
+        QVERIFY(dialogo && dialogo != test::janela(m.caixa));
         test::clica(passo(m, 4));
-        esvazia();
-        QCOMPARE(janelaAtiva(area_), janela(m.caixa));
-        QVERIFY2(dialogo->isVisible() && !visivel(m.configuracao), "nothing reopened by the click");
+        test::esvazia();
+        QCOMPARE(test::janelaAtiva(area_), test::janela(m.caixa));
+        QVERIFY2(dialogo->isVisible() && !test::visivel(m.configuracao), "nothing reopened by the click");
         QVERIFY(passo(m, 0)->isEnabled() && passo(m, 1)->isEnabled());
         QCOMPARE(test::rotuloCaixa(m.caixa, 1), linha1);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(passo(m, 1)));
 
         // Enter reopens that step only: the configuration and its row stay.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        esvazia();
-        QVERIFY2(!visivel(m.configuracao), "the configuration is not started again");
-        QVERIFY2(visivel(m.passo1), m.passo1);
+        test::esvazia();
+        QVERIFY2(!test::visivel(m.configuracao), "the configuration is not started again");
+        QVERIFY2(test::visivel(m.passo1), m.passo1);
         QCOMPARE(test::rotuloCaixa(m.caixa, 0), linha0);
         QVERIFY(passo(m, 0)->isEnabled());
         QVERIFY(!passo(m, 1)->isEnabled());
@@ -171,22 +167,22 @@ private slots:
         const Modulo& m = kModulos[0];
         ateDoisPassos(m);
         if (QTest::currentTestFailed()) return;
-        ui::Window* espectro = janela("frmccc4");
+        ui::Window* espectro = test::janela("frmccc4");
         QVERIFY(espectro && espectro->isVisible());
         QWidget* alvo = QApplication::focusWidget();
         QVERIFY2(alvo && alvo->window() == mw_.get(), "a control of the spectrum has the keyboard");
         QTest::keyClick(alvo, Qt::Key_F4);
-        esvazia();
-        QCOMPARE(janelaAtiva(area_), janela(m.caixa));
+        test::esvazia();
+        QCOMPARE(test::janelaAtiva(area_), test::janela(m.caixa));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(passo(m, 1)));
 
         auto* sub = qobject_cast<QMdiSubWindow*>(espectro->parentWidget());
         QVERIFY(sub);
         area_->setActiveSubWindow(sub);
-        QVERIFY(janelaAtiva(area_) == espectro);
+        QVERIFY(test::janelaAtiva(area_) == espectro);
         test::clica(passo(m, 0));
-        esvazia();
-        QVERIFY2(visivel(m.configuracao), "step button 0 reopens the configuration");
+        test::esvazia();
+        QVERIFY2(test::visivel(m.configuracao), "step button 0 reopens the configuration");
         QVERIFY(test::rotuloCaixa(m.caixa, 0).isEmpty());
         QVERIFY(!passo(m, 0)->isEnabled());
     }

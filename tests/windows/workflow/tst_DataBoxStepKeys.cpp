@@ -16,11 +16,10 @@
 #include "windows/framework/Window.h"
 
 using namespace zarv;
-using test::janela;
 
 namespace {
 
-constexpr int kBotaoAGM = 25, kBotaoJDR = 27;
+constexpr int kBotaoAGM = 25;
 
 } // namespace
 
@@ -33,7 +32,7 @@ class DataBoxStepKeysTest : public QObject {
     void focaPasso(const char* caixa, const char* botoes, int passo)
     {
         test::ativa(caixa);
-        QVERIFY2(test::tabAte(janela(caixa)->button(botoes, passo)), qPrintable(test::ondeEstaOFoco()));
+        QVERIFY2(test::tabAte(test::janela(caixa)->button(botoes, passo)), qPrintable(test::ondeEstaOFoco()));
     }
 
 private slots:
@@ -54,36 +53,36 @@ private slots:
     void analysisStepTakesEnterNotTheSpaceBar()
     {
         app::tbrToolbarButtonClick(kBotaoAGM);
-        QVERIFY(janela("frmAGMFuncao"));
-        test::clica(janela("frmAGMFuncao")->option("optAGMFuncao", 0));
-        test::clica(janela("frmAGMFuncao")->button("cmdAGMFuncao"));
-        QVERIFY(janela("frmAngHelice"));
+        QVERIFY(test::janela("frmAGMFuncao"));
+        test::clica(test::janela("frmAGMFuncao")->option("optAGMFuncao", 0));
+        test::clica(test::janela("frmAGMFuncao")->button("cmdAGMFuncao"));
+        QVERIFY(test::janela("frmAngHelice"));
         QCOMPARE(test::rotuloCaixa("frmAGM", 0), QString("Barra de Status"));
 
         focaPasso("frmAGM", "cmdAGMAltera", 0);
         if (QTest::currentTestFailed())
             return;
         test::tecla(Qt::Key_Space);
-        QVERIFY2(!janela("frmAGMFuncao"), "the space bar reopened the configuration");
+        QVERIFY2(!test::janela("frmAGMFuncao"), "the space bar reopened the configuration");
         QCOMPARE(test::rotuloCaixa("frmAGM", 0), QString("Barra de Status"));
-        QVERIFY(janela("frmAngHelice"));
+        QVERIFY(test::janela("frmAngHelice"));
 
         test::tecla(Qt::Key_Return);
-        QVERIFY2(janela("frmAGMFuncao"), "Enter reopens the configuration");
+        QVERIFY2(test::janela("frmAGMFuncao"), "Enter reopens the configuration");
         QCOMPARE(test::rotuloCaixa("frmAGM", 0), QString());
     }
 
     void variatorBoxOfTwoGroupsTakesNoKeyOnItsSteps()
     {
-        app::tbrToolbarButtonClick(kBotaoJDR);
-        ui::Window* menu = janela("frmJDRFuncao");
+        app::tbrToolbarButtonClick(test::kBotaoJDR);
+        ui::Window* menu = test::janela("frmJDRFuncao");
         QVERIFY(menu);
         test::clica(menu->option("optJogoRodas", 5));
         test::clica(menu->button("cmdJDRFuncao"));
-        QVERIFY(janela("frmMenuVarEsc"));
-        test::clica(janela("frmMenuVarEsc")->option("optVarEsc", 3));  // "2x3": two groups
-        test::clica(janela("frmMenuVarEsc")->button("cmdVarEscOk"));
-        QVERIFY(janela("frmVariadConfig"));
+        QVERIFY(test::janela("frmMenuVarEsc"));
+        test::clica(test::janela("frmMenuVarEsc")->option("optVarEsc", 3));  // "2x3": two groups
+        test::clica(test::janela("frmMenuVarEsc")->button("cmdVarEscOk"));
+        QVERIFY(test::janela("frmVariadConfig"));
         QCOMPARE(test::rotuloCaixa("frmJDRVB2", 1), QString("2x3"));
 
         focaPasso("frmJDRVB2", "cmdJDRAltera", 1);
@@ -91,13 +90,13 @@ private slots:
             return;
         for (int key : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Enter)}) {
             test::tecla(key);
-            QVERIFY2(!janela("frmMenuVarEsc"), qPrintable(QString("key %1 reopened the type menu").arg(key, 0, 16)));
+            QVERIFY2(!test::janela("frmMenuVarEsc"), qPrintable(QString("key %1 reopened the type menu").arg(key, 0, 16)));
             QCOMPARE(test::rotuloCaixa("frmJDRVB2", 1), QString("2x3"));
-            QVERIFY(janela("frmJDRVB2")->button("cmdJDRAltera", 1)->isEnabled());
+            QVERIFY(test::janela("frmJDRVB2")->button("cmdJDRAltera", 1)->isEnabled());
         }
         // The click still reopens the step.
-        test::clica(janela("frmJDRVB2")->button("cmdJDRAltera", 1));
-        QVERIFY(janela("frmMenuVarEsc"));
+        test::clica(test::janela("frmJDRVB2")->button("cmdJDRAltera", 1));
+        QVERIFY(test::janela("frmMenuVarEsc"));
         QCOMPARE(test::rotuloCaixa("frmJDRVB2", 1), QString());
     }
 };

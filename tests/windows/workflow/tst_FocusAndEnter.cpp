@@ -32,7 +32,6 @@
 #include "windows/workflow/InputDialog.h"
 
 using namespace zarv;
-using test::janela;
 
 namespace {
 
@@ -75,7 +74,7 @@ void inicia(int botao)
 // A configuration or menu window confirmed with a click on its OK.
 void confirma(const char* nome, const char* ok)
 {
-    ui::Window* w = janela(nome);
+    ui::Window* w = test::janela(nome);
     QVERIFY2(w, nome);
     test::clica(w->button(ok));
     QCoreApplication::processEvents();
@@ -201,7 +200,7 @@ private slots:
         int slot1 = 131, slot2 = 132;
         if (modulo == "jdr") {
             inicia(kJDR);
-            ui::Window* menu = janela("frmJDRFuncao");
+            ui::Window* menu = test::janela("frmJDRFuncao");
             QVERIFY(menu);
             menu->option("optJogoRodas", 1)->click();
             confirma("frmJDRFuncao", "cmdJDRFuncao");
@@ -236,19 +235,19 @@ private slots:
     void theRatioOfKindTwoOpensWithAControlFocused()
     {
         inicia(kJDR);
-        ui::Window* menu = janela("frmJDRFuncao");
+        ui::Window* menu = test::janela("frmJDRFuncao");
         QVERIFY(menu);
         menu->option("optJogoRodas", 2)->click();
         confirma("frmJDRFuncao", "cmdJDRFuncao");
-        ui::Window* d = janela("frmccc2");
+        ui::Window* d = test::janela("frmccc2");
         QVERIFY(d);
         QCOMPARE(janelaAtiva(), d);
         QVERIFY2(foco() && d->isAncestorOf(foco()), qPrintable(foco() ? foco()->objectName() : QString("nothing")));
         QVERIFY(foco() != d->button("cmdPrevio"));
-        janela("frmJDR2")->close();
-        QVERIFY(!janela("frmJDR2")->isVisible());
+        test::janela("frmJDR2")->close();
+        QVERIFY(!test::janela("frmJDR2")->isVisible());
         QTest::keyClick(foco(), Qt::Key_F4);
-        QVERIFY2(janela("frmJDR2")->isVisible(), "F4 brings the data box back");
+        QVERIFY2(test::janela("frmJDR2")->isVisible(), "F4 brings the data box back");
     }
 
     // Enter presses OK: the next step's window takes the place of the window.
