@@ -70,17 +70,18 @@ struct Entrada {
     const char* janela;  // null: the module has no option window
     const char* opcao;
     const char* confirma;
+    std::vector<rt::Roteiro> (*roteiros)();  // the module's step scripts
 };
 
 constexpr Entrada kEntradas[] = {
-    {"DistCen", 13, "frmAFuncao", "optAFuncao", "cmdAFuncao"},
-    {"Angulos", 15, "frmAngFuncao", "optAngOpcoes", "cmdAngFuncao"},
-    {"DeslPerfil", 16, "frmDeslocFuncao", "optDeslocOpcoes", "cmdDeslocFuncao"},
-    {"Recobrim", 17, nullptr, nullptr, nullptr},
-    {"Diametros", 14, "frmDFuncao", "optDOpcoes", "cmdDFuncao"},
-    {"Espes", 21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao"},
-    {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao"},
-    {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao"},
+    {"DistCen", 13, "frmAFuncao", "optAFuncao", "cmdAFuncao", rt::roteirosDistCen},
+    {"Angulos", 15, "frmAngFuncao", "optAngOpcoes", "cmdAngFuncao", rt::roteirosAngulos},
+    {"DeslPerfil", 16, "frmDeslocFuncao", "optDeslocOpcoes", "cmdDeslocFuncao", rt::roteirosDeslPerfil},
+    {"Recobrim", 17, nullptr, nullptr, nullptr, rt::roteirosRecobrim},
+    {"Diametros", 14, "frmDFuncao", "optDOpcoes", "cmdDFuncao", rt::roteirosDiametros},
+    {"Espes", 21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", rt::roteirosEspes},
+    {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", rt::roteirosDimW},
+    {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", rt::roteirosDimM},
 };
 
 const Entrada* entradaDe(const std::string& modulo)
@@ -479,8 +480,9 @@ private slots:
         QTest::addColumn<int>("indice");
         QTest::addColumn<int>("semente");
         // Every option (and variant) of each module, one seed each.
-        for (const char* m : {"Diametros", "Angulos", "DeslPerfil", "Recobrim", "DistCen", "Espes", "DimW", "DimM"}) {
-            const std::vector<rt::Roteiro> r = roteirosDe(m);
+        for (const Entrada& e : kEntradas) {
+            const char* m = e.modulo;
+            const std::vector<rt::Roteiro> r = e.roteiros();
             for (std::size_t i = 0; i < r.size(); ++i) {
                 const std::string nome = r[i].modulo + " " + std::to_string(r[i].opcao) +
                                          (r[i].variante.empty() ? "" : " " + r[i].variante);
@@ -495,11 +497,11 @@ private slots:
         QFETCH(QString, modulo);
         QFETCH(int, indice);
         QFETCH(int, semente);
-        const std::vector<rt::Roteiro> roteiros = roteirosDe(modulo.toStdString());
+        const Entrada* e = entradaDe(modulo.toStdString());
+        QVERIFY(e);
+        const std::vector<rt::Roteiro> roteiros = e->roteiros();
         QVERIFY(indice < static_cast<int>(roteiros.size()));
         const rt::Roteiro& t = roteiros[static_cast<std::size_t>(indice)];
-        const Entrada* e = entradaDe(t.modulo);
-        QVERIFY(e);
         // The first seed from `semente` whose case the script walks to its
         // end, whose data give a result, and which the windows can take (a
         // series of Asne always comes with a diameter range where the
@@ -618,28 +620,6 @@ private slots:
         // ask nothing about saving it.
         QVERIFY2(!salvoNaoSalvo, qPrintable(nomeCaso + ": o trabalho conta como não salvo após Salvar"));
         QVERIFY2(!app::fTrabalhoNaoSalvo(), qPrintable(nomeCaso + ": o arquivo aberto conta como alterado"));
-    }
-
-private:
-    static std::vector<rt::Roteiro> roteirosDe(const std::string& m)
-    {
-        if (m == "Diametros")
-            return rt::roteirosDiametros();
-        if (m == "DistCen")
-            return rt::roteirosDistCen();
-        if (m == "Angulos")
-            return rt::roteirosAngulos();
-        if (m == "DeslPerfil")
-            return rt::roteirosDeslPerfil();
-        if (m == "Recobrim")
-            return rt::roteirosRecobrim();
-        if (m == "Espes")
-            return rt::roteirosEspes();
-        if (m == "DimW")
-            return rt::roteirosDimW();
-        if (m == "DimM")
-            return rt::roteirosDimM();
-        return {};
     }
 };
 
