@@ -260,7 +260,8 @@ struct PassoReal {
     std::function<void()> antes;
     bool semConfirmar = false;  // the case ends with what `antes` does (no button confirms it)
     // Questions the step may ask that the script answers with their first
-    // button ("Sim"), as the user does (a part of the text each).
+    // button ("Sim"), as the user does, and warnings it may show that the
+    // script walks past (a part of the text each).
     std::vector<std::string> perguntas{};
 };
 
@@ -342,6 +343,13 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
         if (passo.size() > de + 3)
             p.marcas = {{"chkProtuber", -1, v(de + 3) == 1}};
     };
+    if (janela == "frmFatorKa" && t.opcao == 5) {
+        // The usable tip diameters' window, shown next, warns when the limits
+        // of a variator pair's field cannot be worked out, and shows limits
+        // all the same (the script takes them; the pair's geometry follows).
+        r.perguntas = {"Não é possível calcular essa geometria."};
+        return false;
+    }
     if (janela == "frmResultJDR" && (t.opcao == 0 || t.opcao == 1)) {
         // The ratio table's search: precision and largest number of sets on
         // their bars, the tooth sums of two stages typed (empty: free), then
@@ -753,6 +761,36 @@ constexpr Admitida kAdmitidas[] = {
     {"Angulos", 8, "cmdAngAltera(1)=Ângulo de hélice", "cmdAngAltera(1)=Angulo de hélice (dec)"},
 };
 
+// Messages of a live result that the opening does not show on purpose, each
+// with its reason: (module, option, a part of the message).
+struct MensagemAdmitida {
+    const char* modulo;
+    int opcao;
+    const char* texto;
+};
+constexpr MensagemAdmitida kMensagensAdmitidas[] = {
+    // The epicyclic train: the planet's tip reduced for the clearance at the
+    // ring's root is told when the geometry reduces it; the opening restores
+    // with the warnings off and recalculates the same reduced tip in silence
+    // (the sheet shows it as the live run does).
+    {"jdr", 4, "foi alterado para atender uma folga mínima com o pé da roda fixa"},
+};
+
+// The live result's messages the opening should show again (those it leaves
+// out on purpose taken away).
+QStringList mensagensQueVoltam(const rt::Roteiro& t, const QStringList& vivas)
+{
+    QStringList l;
+    for (const QString& m : vivas) {
+        bool admitida = false;
+        for (const MensagemAdmitida& a : kMensagensAdmitidas)
+            admitida = admitida || (t.modulo == a.modulo && t.opcao == a.opcao && m.contains(QString::fromUtf8(a.texto)));
+        if (!admitida)
+            l << m;
+    }
+    return l;
+}
+
 // The differences of `d` ("n: \"live\" became \"reopened\"") but those
 // admitted for the module's option.
 QStringList naoAdmitidas(const rt::Roteiro& t, const QStringList& d)
@@ -941,6 +979,7 @@ private slots:
         for (const auto& x : env_->messages->shown)
             mensagensAbertas << QString::fromStdString(x.text);
         env_->messages->shown.clear();
+        mensagensVivas = mensagensQueVoltam(t, mensagensVivas);
         QVERIFY2(mensagensAbertas == mensagensVivas,
                  qPrintable(QString("%1\nas mensagens, ao vivo: %2\napós abrir: %3")
                                 .arg(nomeCaso, mensagensVivas.join(" | "), mensagensAbertas.join(" | "))));
