@@ -816,7 +816,12 @@ struct Semente {
     int semente;
 };
 constexpr Semente kSementes[] = {
-    {"__nenhum__", 1},
+    // The variators of two groups of three or two gears: seed 1's band
+    // searches for some 3 s each through the windows, seed 11's below 1 s.
+    {"jdr 5 variador 2x2", 11},
+    {"jdr 5 variador 2x3", 11},
+    {"jdr 5 variador 3x2", 11},
+    {"jdr 5 variador 3x3", 11},
 };
 
 int primeiraSemente(const std::string& caso)
