@@ -89,8 +89,8 @@ std::vector<rt::Roteiro> roteirosJDRTodos()
             r.push_back(std::move(t));
     std::stable_sort(r.begin(), r.end(), [](const rt::Roteiro& a, const rt::Roteiro& b) { return a.opcao < b.opcao; });
     // The first step whose OK leaves the pair's geometry failed (its message
-    // "Não é possível calcular essa geometria."), which the windows show
-    // where the script walks on.
+    // "Não é possível calcular essa geometria."): the script walks on where
+    // the windows show the message, so the case is drawn again.
     for (rt::Roteiro& t : r) {
         auto inicia = t.inicia;
         t.inicia = [inicia] {
@@ -268,8 +268,8 @@ struct PassoReal {
 // ---- "jdr": its windows as the user works them ---------------------------------------
 
 // A scroll bar set as the user sets it from the keyboard: a click on its
-// arrow gives it the keyboard, Home takes it to its lowest value, the pages
-// and the arrows to the value.
+// arrow gives it the keyboard, Home takes it to one end, the pages and the
+// arrows to the value.
 void poeBarra(QScrollBar* b, int valor, const char* onde)
 {
     QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
