@@ -67,6 +67,23 @@ namespace rt = zarv::test::roteiros;
 
 namespace {
 
+// "dce" through the windows: each option with each quantity for the wheel
+// and for the shaving cutter once, six of the script's eighteen pairs (the
+// two members' steps take their quantities apart; the core's round trip
+// walks all eighteen): option 0 the same quantity for both, option 1 the
+// shaving's the next after the wheel's.
+std::vector<rt::Roteiro> roteirosDCEJanelas()
+{
+    static const char* const kPares[] = {"roda Sn, shaving Sn", "roda W, shaving W", "roda M, shaving M",
+                                         "roda Sn, shaving W", "roda W, shaving M", "roda M, shaving Sn"};
+    std::vector<rt::Roteiro> r;
+    for (rt::Roteiro& t : rt::roteirosDCE())
+        for (std::size_t i = 0; i < std::size(kPares); ++i)
+            if (t.opcao == (i < 3 ? 0 : 1) && t.variante == kPares[i])
+                r.push_back(std::move(t));
+    return r;
+}
+
 // How the toolbar starts a module and how its first window takes the option.
 struct Entrada {
     const char* modulo;
@@ -86,7 +103,7 @@ constexpr Entrada kEntradas[] = {
     {"Espes", 21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", rt::roteirosEspes},
     {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", rt::roteirosDimW},
     {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", rt::roteirosDimM},
-    {"dce", 12, "frmDCfuncao", "optDCOpcao", "cmdDCOK", rt::roteirosDCE},
+    {"dce", 12, "frmDCfuncao", "optDCOpcao", "cmdDCOK", roteirosDCEJanelas},
     {"Des", 31, nullptr, nullptr, nullptr, rt::roteirosDes},
     {"Inv", 33, "frmProtubFuncao", "optProtub", "cmdProtubFuncao", rt::roteirosInv},
 };
