@@ -272,6 +272,16 @@ void escolhasDaPrimeiraJanela(const rt::Roteiro& t, test::passos::Passo& p)
     }
 }
 
+// "Des": the root box's "&Assistente" opens the dedendum proposal, where the
+// option of the script's variant (Perfil I or II) is clicked and "Ok" takes it.
+void escolhaDoAssistenteDes(const rt::Roteiro& t, test::passos::Passo& p)
+{
+    if (t.modulo != "Des" || std::string(p.janela) != "frmDiamPe")
+        return;
+    p.escolha = "cmdPerf";
+    p.opcaoEscolha = {"optPerfil", t.variante == "Perfil II" ? 1 : 0};
+}
+
 // The steps of the walk through the real windows, from the case: the angle
 // dialogs their angle (decimal degrees) and the hand; the lists and options
 // of a window the rows and options the script chose; the others each field
@@ -437,6 +447,7 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
                 p.valores.push_back(x.sugerido ? "*" : textos.emplace_back(texto(x.valor, x.oferta.casas)).c_str());
             }
         }
+        escolhaDoAssistenteDes(t, p);
         l.push_back(r);
     }
     return l;
