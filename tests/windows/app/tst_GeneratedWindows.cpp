@@ -129,12 +129,16 @@ struct Caso {
     std::vector<std::vector<Valor>> passos;
 };
 
-// ---- "Inv": a case whose figure cannot be drawn -------------------------------
+// ---- "Inv" and "Des": a case whose figure cannot be drawn ---------------------
 // The involutometry's result window draws the figure from the hob's and the
-// wheel's data; data within every box that give no tooth make it say so and
-// leave Save off: no result to save. The script's result text says which.
-bool semFiguraInv(const rt::Roteiro& t)
+// wheel's data, the tooth drawing generates the flanks on the last step's
+// OK; data within every box that give no tooth make them say so and leave
+// Save off: no result to save. The involutometry's script result says
+// which; the drawing's generation leaves Save off.
+bool semFigura(const rt::Roteiro& t)
 {
+    if (t.modulo == "Des")
+        return !workflow::mainFrame().buttonEnabled(app::kBotaoSalva);
     return t.modulo == "Inv" && t.tela && t.tela().rfind("não desenhou", 0) == 0;
 }
 
@@ -196,7 +200,7 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
     }
     // A case whose data give no result (the result window says it cannot
     // calculate, and there is nothing to save) is no round trip.
-    if ((!t.tela && results::sPreencheTela().falhou) || semFiguraInv(t))
+    if ((!t.tela && results::sPreencheTela().falhou) || semFigura(t))
         c.parou = "o resultado não se calcula com estes dados";
     return c;
 }
@@ -557,6 +561,10 @@ struct AvisoAceito {
 const AvisoAceito kAvisosAceitos[] = {
     // "Des": a tip diameter below those used normally; "Cancelar" keeps it.
     {"Des", "frmDiamCab", dialogs::kMsgDiamCabMenor, platform::Answer::Cancel},
+    // "Des": the chamfer-start box of a tip at the pointed tip, whose solver
+    // does not converge, says so as it shows and still offers its limits;
+    // the user takes the message and types the value (the script goes on).
+    {"Des", "frmDiamCab", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
 };
 
 // The answers that keep the values of the step at `janela`, queued before it.
