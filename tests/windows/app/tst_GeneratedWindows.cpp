@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <filesystem>
@@ -45,6 +46,9 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ShellTables.h"
+#include "core/involutometry/InvSteps.h"
+#include "core/pair/DiameterBoxes.h"
+#include "core/platform/Messages.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/single/ResultGeral.h"
@@ -109,6 +113,23 @@ std::vector<rt::Roteiro> roteirosJDRTodos()
     return r;
 }
 
+// "dce" through the windows: each option with each quantity for the wheel
+// and for the shaving cutter once, six of the script's eighteen pairs (the
+// two members' steps take their quantities apart; the core's round trip
+// walks all eighteen): option 0 the same quantity for both, option 1 the
+// shaving's the next after the wheel's.
+std::vector<rt::Roteiro> roteirosDCEJanelas()
+{
+    static const char* const kPares[] = {"roda Sn, shaving Sn", "roda W, shaving W", "roda M, shaving M",
+                                         "roda Sn, shaving W", "roda W, shaving M", "roda M, shaving Sn"};
+    std::vector<rt::Roteiro> r;
+    for (rt::Roteiro& t : rt::roteirosDCE())
+        for (std::size_t i = 0; i < std::size(kPares); ++i)
+            if (t.opcao == (i < 3 ? 0 : 1) && t.variante == kPares[i])
+                r.push_back(std::move(t));
+    return r;
+}
+
 // How the toolbar starts a module and how its first window takes the option.
 struct Entrada {
     const char* modulo;
@@ -129,6 +150,9 @@ constexpr Entrada kEntradas[] = {
     {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", rt::roteirosDimW},
     {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", rt::roteirosDimM},
     {"jdr", 27, "frmJDRFuncao", "optJogoRodas", "cmdJDRFuncao", roteirosJDRTodos},
+    {"dce", 12, "frmDCfuncao", "optDCOpcao", "cmdDCOK", roteirosDCEJanelas},
+    {"Des", 31, nullptr, nullptr, nullptr, rt::roteirosDes},
+    {"Inv", 33, "frmProtubFuncao", "optProtub", "cmdProtubFuncao", rt::roteirosInv},
 };
 
 const Entrada* entradaDe(const std::string& modulo)
@@ -151,6 +175,19 @@ struct Caso {
     std::string parou;  // the script could not go on (why); empty when it reached the end
     std::vector<std::vector<Valor>> passos;
 };
+
+// ---- "Inv" and "Des": a case whose figure cannot be drawn ---------------------
+// The involutometry's result window draws the figure from the hob's and the
+// wheel's data, the tooth drawing generates the flanks on the last step's
+// OK; data within every box that give no tooth make them say so and leave
+// Save off: no result to save. The involutometry's script result says
+// which; the drawing's generation leaves Save off.
+bool semFigura(const rt::Roteiro& t)
+{
+    if (t.modulo == "Des")
+        return !workflow::mainFrame().buttonEnabled(app::kBotaoSalva);
+    return t.modulo == "Inv" && t.tela && t.tela().rfind("não desenhou", 0) == 0;
+}
 
 // The case of the seed walked through the script in the core: each value the
 // lower limit, the upper limit, the suggestion or a value between, drawn as
@@ -210,7 +247,7 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
     }
     // A case whose data give no result (the result window says it cannot
     // calculate, and there is nothing to save) is no round trip.
-    if (!t.tela && results::sPreencheTela().falhou)
+    if ((!t.tela && results::sPreencheTela().falhou) || semFigura(t))
         c.parou = "o resultado não se calcula com estes dados";
     return c;
 }
@@ -526,6 +563,42 @@ bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::
     return false;
 }
 
+// ---- "dce" and "Inv": the choices of their first window ----------------------
+// "dce": besides the conjugate sought (the option), the quantity given for the
+// wheel and for the shaving cutter, read from the script's variant ("roda W,
+// shaving M"). "Inv": the option is the profile kind the choices give, so the
+// window takes the choices themselves: the chamfering and stock ticks and the
+// protuberance option of the kind.
+void escolhasDaPrimeiraJanela(const rt::Roteiro& t, test::passos::Passo& p)
+{
+    if (t.modulo == "dce") {
+        auto quantidade = [&t](const char* membro) {
+            const std::size_t i = t.variante.find(membro);
+            const std::string q = i == std::string::npos ? "" : t.variante.substr(i + std::strlen(membro));
+            return q.rfind("W", 0) == 0 ? 1 : q.rfind("M", 0) == 0 ? 2 : 0;
+        };
+        p.opcoes.push_back({"optDCFuncaoR", quantidade("roda ")});
+        p.opcoes.push_back({"optDCFuncaoS", quantidade("shaving ")});
+    } else if (t.modulo == "Inv") {
+        const int tipo = t.opcao;
+        p.marcas = {{"chkPermuta", 0, involutometry::fKindChanfra(tipo)},
+                    {"chkPermuta", 1, involutometry::fKindSobremetal(tipo)}};
+        p.opcoes = {{"optProtub", involutometry::fKindTangente(tipo)   ? 1
+                                  : involutometry::fKindParalela(tipo) ? 2
+                                                                       : 0}};
+    }
+}
+
+// "Des": the root box's "&Assistente" opens the dedendum proposal, where the
+// option of the script's variant (Perfil I or II) is clicked and "Ok" takes it.
+void escolhaDoAssistenteDes(const rt::Roteiro& t, test::passos::Passo& p)
+{
+    if (t.modulo != "Des" || std::string(p.janela) != "frmDiamPe")
+        return;
+    p.escolha = "cmdPerf";
+    p.opcaoEscolha = {"optPerfil", t.variante == "Perfil II" ? 1 : 0};
+}
+
 // The steps of the walk through the real windows, from the case: the angle
 // dialogs their angle (decimal degrees) and the hand; the lists and options
 // of a window the rows and options the script chose; the others each field
@@ -537,6 +610,8 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
     std::vector<PassoReal> l;
     if (e.janela && (c.passos.empty() || c.passos[0].empty() || c.passos[0][0].nome.rfind(e.janela, 0) != 0))
         l.push_back({{e.janela, {}, {{e.opcao, t.opcao}}, e.confirma}, {}});
+    if (e.janela && !l.empty())
+        escolhasDaPrimeiraJanela(t, l.back().passo);
     // The stepped variator's type, on the window its kind shows first.
     if (t.modulo == "jdr" && t.opcao == 5)
         l.push_back({{"frmMenuVarEsc", {}, {{"optVarEsc", tipoVariador(t)}}, "cmdVarEscOk"}, {}});
@@ -698,6 +773,7 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
                 p.valores.push_back(x.sugerido ? "*" : textos.emplace_back(texto(x.valor, x.oferta.casas)).c_str());
             }
         }
+        escolhaDoAssistenteDes(t, p);
         l.push_back(r);
     }
     return l;
@@ -743,7 +819,7 @@ constexpr Pendente kPendentes[] = {
 };
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
-// with its reason: (module, option, live text, reopened text).
+// with its reason: (module, option (-1 every option), live text, reopened text).
 struct Admitida {
     const char* modulo;
     int opcao;
@@ -759,6 +835,27 @@ constexpr Admitida kAdmitidas[] = {
     // row (its dispatch row names none), the opening captions step 1 with
     // the angle's unit as for every angle it restores.
     {"Angulos", 8, "cmdAngAltera(1)=Ângulo de hélice", "cmdAngAltera(1)=Angulo de hélice (dec)"},
+    // The conjugate diameters, every option (-1): an opened file shows the
+    // status panels 1 to 3 visible and empty; the opening writes no text into
+    // the configuration window's panels (passing through that window writes
+    // them again). The status panels by number, then as the main window's
+    // panels (sfmin, shmin, fr) among the toolbar and menus.
+    {"dce", -1, "1= Diâmetro no shaving sobre o perfil da Roda ", "1="},
+    {"dce", -1, "1= Diâmetro na roda sobre o perfil do Shaving ", "1="},
+    {"dce", -1, "2= Função da Espessura circular normal da roda ", "2="},
+    {"dce", -1, "2= Função da Dimensão W (sobre dentes) da roda ", "2="},
+    {"dce", -1, "2= Função da Dimensão M (sobre esferas) da roda ", "2="},
+    {"dce", -1, "3= Função da Espessura circular normal do shaving ", "3="},
+    {"dce", -1, "3= Função da Dimensão W (sobre dentes) do shaving ", "3="},
+    {"dce", -1, "3= Função da Dimensão M (sobre esferas) do shaving ", "3="},
+    {"dce", -1, "sfmin= Diâmetro no shaving sobre o perfil da Roda ", "sfmin="},
+    {"dce", -1, "sfmin= Diâmetro na roda sobre o perfil do Shaving ", "sfmin="},
+    {"dce", -1, "shmin= Função da Espessura circular normal da roda ", "shmin="},
+    {"dce", -1, "shmin= Função da Dimensão W (sobre dentes) da roda ", "shmin="},
+    {"dce", -1, "shmin= Função da Dimensão M (sobre esferas) da roda ", "shmin="},
+    {"dce", -1, "fr= Função da Espessura circular normal do shaving ", "fr="},
+    {"dce", -1, "fr= Função da Dimensão W (sobre dentes) do shaving ", "fr="},
+    {"dce", -1, "fr= Função da Dimensão M (sobre esferas) do shaving ", "fr="},
 };
 
 // Messages of a live result that the opening does not show on purpose, each
@@ -799,7 +896,7 @@ QStringList naoAdmitidas(const rt::Roteiro& t, const QStringList& d)
     for (const QString& x : d) {
         bool admitida = false;
         for (const Admitida& a : kAdmitidas)
-            admitida = admitida || (t.modulo == a.modulo && t.opcao == a.opcao &&
+            admitida = admitida || (t.modulo == a.modulo && (a.opcao < 0 || t.opcao == a.opcao) &&
                                     x.contains(QString::fromUtf8("\"%1\" became \"%2\"").arg(QString::fromUtf8(a.vivo),
                                                                                                 QString::fromUtf8(a.aberto))));
         if (!admitida)
@@ -832,6 +929,43 @@ int primeiraSemente(const std::string& caso)
         if (caso == s.caso)
             return s.semente;
     return 1;
+}
+
+// Warnings a dialog shows on OK for a value within its limits, which the
+// user answers so as to keep the value (the script's OK keeps it): the
+// module, the dialog, the message and the answer that keeps the value.
+struct AvisoAceito {
+    const char* modulo;
+    const char* janela;
+    const char* mensagem;
+    platform::Answer resposta;
+};
+const AvisoAceito kAvisosAceitos[] = {
+    // "Des": a tip diameter below those used normally; "Cancelar" keeps it.
+    {"Des", "frmDiamCab", dialogs::kMsgDiamCabMenor, platform::Answer::Cancel},
+    // "Des": the chamfer-start box of a tip at the pointed tip, whose solver
+    // does not converge, says so as it shows and still offers its limits;
+    // the user takes the message and types the value (the script goes on).
+    {"Des", "frmDiamCab", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
+};
+
+// The answers that keep the values of the step at `janela`, queued before it.
+void preparaAvisos(const rt::Roteiro& t, const char* janela, test::ScriptedMessages& m)
+{
+    for (const AvisoAceito& a : kAvisosAceitos)
+        if (t.modulo == a.modulo && std::string(janela) == a.janela)
+            m.answers.push_back(a.resposta);
+}
+
+// The messages of the step at `janela` but the warnings answered to keep
+// its values; the answers not used are dropped.
+QStringList semAvisosAceitos(const rt::Roteiro& t, const char* janela, QStringList m, test::ScriptedMessages& s)
+{
+    s.answers.clear();
+    for (const AvisoAceito& a : kAvisosAceitos)
+        if (t.modulo == a.modulo && std::string(janela) == a.janela)
+            m.removeAll(QString::fromUtf8(a.mensagem));
+    return m;
 }
 
 bool pendente(const std::string& caso)
@@ -925,6 +1059,7 @@ private slots:
                 if (!QTest::currentTestFailed())
                     p.antes();
             }
+            preparaAvisos(t, p.passo.janela, *env_->messages);
             const auto depois = [&](const char* janela) {
                 QStringList m;
                 for (const auto& x : env_->messages->shown)
@@ -932,6 +1067,7 @@ private slots:
                                      [&x](const std::string& q) { return x.text.find(q) != std::string::npos; }))
                         m << QString::fromStdString(x.text);
                 env_->messages->shown.clear();
+                m = semAvisosAceitos(t, janela, m, *env_->messages);
                 if (ultimo && !(m.size() && test::visivel(janela))) {
                     mensagensVivas = m;
                     return;
