@@ -533,56 +533,64 @@ struct Pendente {
     const char* motivo;
 };
 const std::vector<Pendente> kPendentes = {
-    // DistCen: the file keeps the helix angle to seven digits (0.2617994 for
-    // 15 degrees), the box's limit worked from the angle as typed. The sum's
-    // lower limit, floored to three decimals, falls on -1.228 from 15
-    // degrees and on -1.229 from the file's 0.2617994: a sum of -1.229, one
-    // thousandth past what the box showed, opens. The opening reads the
-    // records as the file holds them; a file the program wrote always opens.
-    {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
-    // jdr kind 2 (one stage by ratio and centre distance): the opening
-    // replays the pair's boxes as the complete geometry's does, and like it
-    // takes a root diameter a thousandth past the limits its box shows: the
-    // limits worked out again from the values the file keeps to three
-    // decimals may move by the last digit typed.
-    {"jdr-kind2-valid", 23, "abaixo", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    {"jdr-kind2-valid", 23, "acima", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    {"jdr-kind2-valid", 24, "abaixo", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    {"jdr-kind2-valid", 24, "acima", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    // cgc: the usable tips of a file whose tooth-height factors, shifts or
-    // helix moved after the tooth-height step (the data box goes back to any
-    // step, and a later change leaves the tips that step worked out: the
-    // opening keeps the file's tips); the root box one thousandth past its
-    // limits as worked out again from the records; a type of transmission
-    // in function 0, where the window holds 0.
-    {"cgc-function1-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function1-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function1-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function1-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function1-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function1-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 8, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function2-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function2-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function2-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function3-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function3-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 2, "acima", "function 0 holds the type of transmission 0; the opening checks each configuration line on its own"},
-    {"cgc-valid", 11, "-x", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 11, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    // DistCen: the program writes the helix angle in radians to seven
+    // digits (15 degrees as 0.2617994, a single one unit above the 15
+    // degrees typed). The sum box's lower limit, floored to three decimals,
+    // is -1.228 from the angle as typed and -1.229 from the angle as the file
+    // holds it: the opening, which has no other angle, takes -1.229. A file
+    // the program wrote always opens; one a thousandth past the limit the
+    // box showed opens too.
+    {"dec-valid", 12, "abaixo", "the helix the program writes to seven digits moves the sum's floored lower limit by 0.001"},
+    // cgc, sound as they are:
+    // - The tips (records 16, 17) are what the tooth-height step worked out
+    //   from the shifts and helix of then. The data box goes back to any
+    //   step: a later OK of the helix or of the function's step goes on to
+    //   the next step, whose Cancel leaves the tips (and the factors) of
+    //   then. So a file whose factors, shifts or helix no longer give its
+    //   tips is one the program writes; the opening keeps the file's tips
+    //   and holds the later boxes to them, where the replay in step order
+    //   works the tips out again from the factors.
+    // - The root box's upper limit is twice the centre distance less the
+    //   mating tip, which the tooth-height step worked out in single
+    //   precision and the program writes to three decimals: worked out
+    //   again from the tip as written it moves by the last digit shown, and
+    //   the opening widens the box by 0.001 (without it the program's own
+    //   files of function 2 are refused, records 22 and 23). (A gear train
+    //   of kind 2 keeps no tip apart from its factors: its root box is held
+    //   exactly.)
+    // - Function 0 with a type of transmission other than 0: the
+    //   configuration window, reached with function 0 and a gear pair
+    //   stored, enables the types again on showing (the gear pair's rule
+    //   after the function's), so it writes such a file; the step script
+    //   offers type 0 only with function 0.
+    {"cgc-function1-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function1-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function1-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function1-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function1-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function1-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 8, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function2-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function2-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function2-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function3-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function3-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 2, "acima", "the configuration window shown with function 0 and a gear pair stored enables the types: it writes function 0 with type 1"},
+    {"cgc-valid", 11, "-x", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 11, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
@@ -882,8 +890,9 @@ TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
     ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "jdr-kind2-valid", "par.jdr", d));
     ASSERT_EQ(d.m->roteiro->opcao, 2);
     const FileType& tipo = *d.valido->project->type;
-    // The distance (record 55), ka1 (15), sn1 (25), sn2 (26) and the width (33).
-    for (const std::size_t registro : {55u, 15u, 25u, 26u, 33u}) {
+    // The distance (record 55), ka1 (15), the roots (23, 24), sn1 (25), sn2
+    // (26) and the width (33).
+    for (const std::size_t registro : {55u, 15u, 23u, 24u, 25u, 26u, 33u}) {
         const int slot = tipo.records[registro - 1];
         const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
         ASSERT_NE(v, d.vistos.end()) << "record " << registro;

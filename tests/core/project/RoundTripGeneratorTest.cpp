@@ -1417,6 +1417,12 @@ TEST_F(RoundTripGenerator, JdrPairFilesOfTheBoxesOwnLimitsOpen)
         {"espessura acima do passo (registro 25)", &par[0],
          {2, 1, 70, 16520, 0, 45, 0, 0, 0, 6, 3, 0, 0, 1, 0.608, -0.3, 16605.68, 16478.561, 14, 0, 0, 1, 16561.439,
           16399.32, 248.5, 252.531, 14, 12}},
+        // The radius box's largest (0.17) at the root box, which showed
+        // from 6.924; the thickness step's "r. máx" then took 0.2801213,
+        // from which the root box would start at 6.925.
+        {"pé da caixa do raio que o r. máx da espessura depois aumentou (registro 23)", &par[0],
+         {2, 1, 0.2, 7.2, 0, 12, 1, 0, 0, 4, 0, 3, 0, 0, 0.829, -0.096, 7.47, 7.375, 0.132, 0, 1, 0, 6.924, 6.858,
+          0.201, 0.602, 0.1, 5}},
         {"raio do par do variador (registro 21)", &variador("variador 1x2"),
          {2, 0, 2421, 4842, 70, 2, 25.7623, 0, 0, 16520, 1, 9, 1, 1, 1, 3, 0, 1, 1.57, -0.3, 22199.801, 11018, 54.386,
           0, 1, 1, 21987, 10816.868, 106.33, 110.243, 14, 5}},
