@@ -533,14 +533,15 @@ struct Pendente {
     const char* motivo;
 };
 const std::vector<Pendente> kPendentes = {
-    // DistCen: the program writes the helix angle in radians to seven
-    // digits (15 degrees as 0.2617994, a single one unit above the 15
-    // degrees typed). The sum box's lower limit, floored to three decimals,
-    // is -1.228 from the angle as typed and -1.229 from the angle as the file
-    // holds it: the opening, which has no other angle, takes -1.229. A file
-    // the program wrote always opens; one a thousandth past the limit the
-    // box showed opens too.
-    {"dec-valid", 12, "abaixo", "the helix the program writes to seven digits moves the sum's floored lower limit by 0.001"},
+    // DistCen: the opening is right here, the replay short. The step
+    // script's mapping finds no record for the angle boxes of DistCen
+    // (frmAngHelice.beta and frmAngPressao.alfa map to no slot), so the
+    // replay takes their suggestions: a helix of 0 degrees, for which the
+    // sum box starts at -1.228. At the file's 15 degrees (record 9) the box
+    // shows from -1.356, and the opening, replaying the box with the helix
+    // the file holds, takes -1.229 rightly. Leaves the list when the
+    // mapping finds the angle's record.
+    {"dec-valid", 12, "abaixo", "the replay maps the helix box to no record and takes 0 degrees (sum from -1.228); at the file's 15 degrees the box shows from -1.356"},
     // cgc, sound as they are:
     // - The tips (records 16, 17) are what the tooth-height step worked out
     //   from the shifts and helix of then. The data box goes back to any
@@ -907,4 +908,52 @@ TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
         EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
         EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
     }
+}
+
+// The texts a file keeps by their position in a list its dialog offers (the
+// deviation series letters, the hands, the fit's materials) are one of that
+// list: any other, a number among them, is refused naming its record, the
+// work in hand unchanged. A ".prj" whose series letters of wheel 1 (record
+// 61) read "NaN" once opened and printed "Asne -0.180 (Na)".
+TEST(DamagedRecords, ListedTextsAreOneOfTheirDialogsList)
+{
+    test::TestEnvironment env;
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    int vistos = 0;
+    {
+        // The case of the report, whatever the table says of the record.
+        const std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+        ASSERT_EQ(textoDoRegistro(base, 61), "d ");
+        const std::string path = (fs::path(env.root) / "serie.prj").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 61, "NaN");
+        const OpenResult aberto = prepareOpen(path);
+        EXPECT_EQ(aberto.status, OpenStatus::ValuesRefused) << "series letters \"NaN\" opened";
+        EXPECT_TRUE(nomeiaRegistro(aberto.motivo, 61)) << aberto.motivo;
+        EXPECT_TRUE(antes.emVigor()) << "the work in hand changed";
+    }
+    for (const test::SementeValida& sv : test::kSementesValidas) {
+        const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / sv.nome);
+        ASSERT_FALSE(bytes.empty()) << sv.nome;
+        const FileType& tipo = fileTypes()[static_cast<unsigned char>(bytes[0]) % fileTypes().size()];
+        const std::string base = bytes.substr(1);
+        const std::string path = (fs::path(env.root) / ("lista." + std::string(tipo.extension))).string();
+        for (std::size_t r = 1; r <= base.size() / kTamanhoRegistro && r <= tipo.records.size(); ++r) {
+            const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
+            if (!row || row->kind != RecordKind::Listed)
+                continue;
+            for (const char* texto : {"NaN", "Na", "0", "abc"}) {
+                if (std::find(row->list.begin(), row->list.end(), std::string_view(texto)) != row->list.end())
+                    continue;
+                ++vistos;
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, r, texto);
+                const OpenResult aberto = prepareOpen(path);
+                EXPECT_EQ(aberto.status, OpenStatus::ValuesRefused)
+                    << sv.nome << " record " << r << " = \"" << texto << "\" opened";
+                EXPECT_TRUE(nomeiaRegistro(aberto.motivo, r)) << sv.nome << " record " << r << ": " << aberto.motivo;
+                EXPECT_TRUE(antes.emVigor()) << sv.nome << " record " << r << ": the work in hand changed";
+            }
+        }
+    }
+    EXPECT_GT(vistos, 20);
 }
