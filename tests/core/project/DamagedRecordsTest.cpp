@@ -957,3 +957,47 @@ TEST(DamagedRecords, ListedTextsAreOneOfTheirDialogsList)
     }
     EXPECT_GT(vistos, 20);
 }
+
+// The load capacity's first steps replayed on opening (the seed: case-
+// hardened steel at 60 HRc, grade ML, one row of 1450 rpm): the hardness
+// within the box of its material and core class (from 50 HRc here), the
+// limit stresses within what frmccc7 (310 to 2100) and frmccc8 (1100 to
+// 2240) show for them, the row's speed within 0.1 to 50000 rpm. Each value
+// just past those limits, or far beyond, used to open.
+TEST(DamagedRecords, TheLoadCapacitysFirstStepsAreHeldToTheirBoxes)
+{
+    test::TestEnvironment env;
+    const std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 4), "60");
+    ASSERT_EQ(textoDoRegistro(base, 6), "430");
+    ASSERT_EQ(textoDoRegistro(base, 8), "1270");
+    ASSERT_EQ(textoDoRegistro(base, 68), "1450");
+    const std::string path = (fs::path(env.root) / "carga.prj").string();
+    const struct {
+        std::size_t registro;
+        const char* texto;
+        const char* limites;  // as the refusal names them; "" where only the record is checked
+    } casos[] = {
+        {4, "49", ""}, {5, "600", ""}, {6, "309", "310 e 2100"}, {7, "2101", "310 e 2100"},
+        {6, "4300", "310 e 2100"}, {8, "1099", "1100 e 2240"}, {9, "2241", "1100 e 2240"},
+        {68, "0", ""}, {68, "50001", ""},
+    };
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    for (const auto& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << c.registro << " = " << c.texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, c.registro)) << c.registro << ": " << r.motivo;
+        if (*c.limites)
+            EXPECT_NE(r.motivo.find(std::string("deve estar entre ") + c.limites), std::string::npos) << r.motivo;
+        EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
+    }
+    // The seed's own values, and the limits themselves, open.
+    for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
+             {6, "310"}, {7, "2100"}, {8, "1100"}, {9, "2240"}, {4, "50"}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
+    }
+}
