@@ -151,6 +151,18 @@ bool sGravaDurezas(const DurezaRoda& roda1, const DurezaRoda& roda2)
     return true;
 }
 
+LimitesDureza fLimitesCaixaDureza(int material, int unidade, std::optional<int> classeClicada)
+{
+    const MaterialDureza* m = fMaterialDureza(material);
+    LimitesDureza origem = m ? m->limites : LimitesDureza{};
+    int unidadeOrigem = m ? m->padrao : kHB;
+    if (classeClicada && fNucleoOferecido(material)) {
+        origem = fLimitesNucleo(*classeClicada, kHRC);
+        unidadeOrigem = kHRC;
+    }
+    return fLimitesNaUnidade(origem, unidadeOrigem, unidade);
+}
+
 std::optional<std::string> fPrevioDureza(int roda) { return dialogs::previousValue(roda == 0 ? 77 : 78, "###0"); }
 
 std::optional<int> fUnidadeGravada(int roda) { return indiceSlot(roda == 0 ? 115 : 116); }

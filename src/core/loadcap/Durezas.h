@@ -63,6 +63,10 @@ LimitesDureza fLimitesNucleo(int classe, int unidade);
 LimitesDureza fLimitesNaUnidade(const LimitesDureza& l, int de, int para);
 // The core-hardness classes are offered for case-hardened steel (code 8) only.
 bool fNucleoOferecido(int material);
+// The limits the hardness box shows for a wheel of the material in the unit:
+// the material's own; where the material offers core classes, those of the
+// class once one is clicked (`classeClicada`), in that unit.
+LimitesDureza fLimitesCaixaDureza(int material, int unidade, std::optional<int> classeClicada);
 
 // The suggested hardness of a material in a unit, within the limits shown.
 int16_t fSugestaoDureza(int material, int unidade, const LimitesDureza& limites);

@@ -307,7 +307,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     inteiro(1, 0, 1000), inteiro(2, 0, 1000),
     inteiro(8, 0, 1), inteiro(26, 0, 7),
     inteiro(75, 0, 255), inteiro(76, 0, 255),  // core classes
-    inteiro(77, 0, 1000), inteiro(78, 0, 1000),  // surface hardness in HB, HRc or HV
+    // Surface hardness in HB, HRc or HV: the box offers up to 1155 HV (the
+    // 72 HRc of core class 2 of case-hardened steel).
+    inteiro(77, 0, 1155), inteiro(78, 0, 1155),
     num(91, 0, 3),                         // application factor 1 to 3
     inteiro(115, 0, 2), inteiro(116, 0, 2), inteiro(117, 0, 1),
     num(124, 0, kPotenciaMax), num(125, 0, kPotenciaMax), num(126, 0, kPotenciaMax),

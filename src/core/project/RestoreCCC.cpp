@@ -31,6 +31,8 @@
 #include "core/loadcap/NiveisCarga.h"
 #include "core/loadcap/ResultCap.h"
 #include "core/loadcap/SetupCCC.h"
+#include "core/loadcap/TensoesLimite.h"
+#include "core/loadcap/EntradaNiveisCarga.h"
 #include "core/numeric/NumberText.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/CentreDistanceTolerance.h"
@@ -224,6 +226,69 @@ bool fDiamUtilCabAceitos(const ProjectSlots& slots, const CaixasGeo& caixas)
     return util(53, 44, 131) && (cremalheira || util(54, 45, 132));
 }
 
+// The hardness step (frmccc6) and the limit stresses (frmccc7, bending, and
+// frmccc8, contact), in the order the data box runs them after the
+// materials: each value within the limits its box shows, worked out by the
+// box's own functions from the records before it (material, grade, unit and
+// core class as the file holds them). The hardness box shows the
+// material's limits and, once a core class is clicked (no record tells),
+// those of the class: a hardness within either opens. A step not reached
+// leaves its records empty.
+bool durezasETensoesNasCaixas(const ProjectSlots& slots)
+{
+    FileValuesScope arquivo(slots);
+    gModulo = "ccc";
+    const auto& e = gEntCap;
+    auto vazio = [&](int slot) { return slots[static_cast<std::size_t>(slot)].empty(); };
+    // The spectrum (frmccc4): the speed of each row with a share within
+    // its box, its power within the box its speed gives (kW or cv as the
+    // file keeps them). The rows after the last the shares fill hold 0.
+    {
+        const bool cremalheira = slotNumero(slots, 341) == 1;
+        const bool cv = e.gPotenciaEmCv != 0;
+        for (int i = 0; i < 6; ++i) {
+            const int rotacao = 148 + i, potencia = (cv ? 364 : 124) + i;
+            const double parcela = slotNumero(slots, 188 + i);
+            if (vazio(rotacao) || !(parcela > 0))
+                continue;
+            const loadcap::LimitesCaixa n = loadcap::fLimitesRotacao(cremalheira);
+            if (!dentroDaCaixa(slots, rotacao, n.textoInferior, n.textoSuperior, "ccc", {}))
+                return false;
+            if (vazio(potencia))
+                continue;
+            const loadcap::LimitesCaixa p =
+                loadcap::fLimitesPotencia(static_cast<float>(slotNumero(slots, rotacao)), cv);
+            if (!dentroDaCaixa(slots, potencia, p.textoInferior, p.textoSuperior, "ccc", {rotacao}))
+                return false;
+        }
+    }
+    for (int w = 0; w < 2; ++w) {
+        const int slot = 77 + w;
+        if (vazio(slot))
+            continue;
+        const int material = e.gMaterial[static_cast<std::size_t>(w)];
+        const int unidade = w == 0 ? e.gUnidadeDureza1 : e.gUnidadeDureza2;
+        const int classe = w == 0 ? e.gNucleo1 : e.gNucleo2;
+        loadcap::LimitesDureza l = loadcap::fLimitesCaixaDureza(material, unidade, std::nullopt);
+        if (loadcap::fNucleoOferecido(material)) {
+            const loadcap::LimitesDureza n = loadcap::fLimitesCaixaDureza(material, unidade, classe);
+            l = {std::min(l.inferior, n.inferior), std::max(l.superior, n.superior)};
+        }
+        if (!slotEntre(slots, slot, l.inferior, l.superior))
+            return false;
+    }
+    for (const loadcap::TipoTensao tipo : {loadcap::TipoTensao::Flexao, loadcap::TipoTensao::Contato})
+        for (int i = 0; i < 2; ++i) {
+            const int slot = loadcap::fSlotTensao(tipo, i);
+            if (vazio(slot))
+                continue;
+            const loadcap::LimitesTensao l = loadcap::fLimitesTensao(tipo, i);
+            if (!slotEntre(slots, slot, l.inferior, l.superior))
+                return false;
+        }
+    return true;
+}
+
 } // namespace
 
 bool fValoresCCCAceitos(const ProjectSlots& slots)
@@ -235,6 +300,8 @@ bool fValoresCCCAceitos(const ProjectSlots& slots)
     for (int slot : {182, 183})
         if (!slotInteiroEntre(slots, slot, 0, static_cast<double>(loadcap::kTextosMaterial.size() - 1)))
             return false;
+    if (!durezasETensoesNasCaixas(slots))
+        return false;
     // The extension of the graphs' abscissae (EAG) as the required-life
     // dialog's scroll bar gives it: the sweep's top torque divides by a
     // factor of it.

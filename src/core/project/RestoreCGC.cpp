@@ -385,8 +385,12 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
                                                  num::formatMask(da, "0.000"));
         // The tips as the file keeps them: the step worked them out from the
         // shifts of then, which a later change of the function's step leaves.
-        g.gDiamCabeca1 = static_cast<float>(v(44));
-        g.gDiamCabeca2 = static_cast<float>(v(45));
+        // A gear train's are those just worked out (the file keeps them to
+        // three decimals; the boxes after it showed their limits from these).
+        if (!(jdr && confere)) {
+            g.gDiamCabeca1 = static_cast<float>(v(44));
+            g.gDiamCabeca2 = static_cast<float>(v(45));
+        }
         g.gDiamCabeca2Ant = static_cast<float>(v(271));
         gPerfilRef.gKaDif2 = g.gDiamCabeca2 / 2 - g.gRaioRef2;
         gPerfilRef.gKaDif1 = g.gDistCentrosRack - g.gRaioRef1 + gPerfilRef.gKaDif2;
@@ -418,6 +422,7 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     std::array<bool, 2> doMaximo{false, false};
     std::array<dialogs::ShownLimits, 2> limitesRaio;
     std::array<float, 2> limiteRaio{0, 0};
+    std::array<float, 2> menorRaio{0, 0};
     {
         const dialogs::TipRadiusLimits l1 = dialogs::provisional([] { return dialogs::tipRadiusLimits(0, 0); });
         const dialogs::TipRadiusLimits l2 = dialogs::provisional([] { return dialogs::tipRadiusLimits(1, 0); });
@@ -433,6 +438,7 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
                 return false;
         }
         limiteRaio = {l1.upper, l2.upper};
+        menorRaio = {l1.lower, l2.lower};
         dialogs::sOkRaiosCrista(v(154), v(155), doMaximo[0], doMaximo[1], l1.upper, l2.upper);
     }
 
@@ -451,13 +457,35 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
                     return dialogs::rootDiameterLimits(roda);
                 });
             };
-            // The limits of then, worked out again from the values the file
-            // keeps to three decimals, may move by the last digit typed.
+            // A radius of more than three decimals was typed by no one: a
+            // "r. máx" took it (the radius box's or the thickness step's,
+            // which follows the roots; the ticks have no record), and the
+            // root box showed its limits for the radius of then, from the
+            // radius box's lower limit up: its lower limit falls with the
+            // radius.
+            const auto comMenores = [&](int roda) {
+                return dialogs::provisional([&] {
+                    float* raio[2] = {&gPerfilRef.gRaioCrista1, &gPerfilRef.gRaioCrista2};
+                    for (std::size_t w = 0; w < 2; ++w) {
+                        const float rk = *raio[w];
+                        if (static_cast<float>(num::roundDecimals(rk, 3)) != rk)
+                            *raio[w] = std::min(rk, menorRaio[w]);
+                    }
+                    return dialogs::rootDiameterLimits(roda);
+                });
+            };
+            // The box's upper limit is twice the centre distance less the
+            // mating tip, which the tooth-height step worked out in single
+            // precision and the file keeps to three decimals: worked out
+            // again from the kept tip it may move by the last digit shown.
+            // A gear train's tips are the ones its factors give, as then.
+            const double folga = jdr ? 0.0 : 0.001;
             for (int roda = 0; roda < 2; ++roda) {
                 dialogs::RootLimits& r = roda == 0 ? r1 : r2;
                 const dialogs::RootLimits m = comRaios(roda);
-                r.lower = static_cast<float>(std::min(r.lower, m.lower) - 0.001);
-                r.upper = static_cast<float>(std::max(r.upper, m.upper) + 0.001);
+                const dialogs::RootLimits n = comMenores(roda);
+                r.lower = static_cast<float>(std::min({r.lower, m.lower, n.lower}) - folga);
+                r.upper = static_cast<float>(std::max(r.upper, m.upper) + folga);
             }
         }
         const std::initializer_list<int> raios = {131, 132, 118, 12, 17, 39, 40, 173, 64, 143, 89, 90, 154, 155};

@@ -533,56 +533,65 @@ struct Pendente {
     const char* motivo;
 };
 const std::vector<Pendente> kPendentes = {
-    // DistCen: the file keeps the helix angle to seven digits (0.2617994 for
-    // 15 degrees), the box's limit worked from the angle as typed. The sum's
-    // lower limit, floored to three decimals, falls on -1.228 from 15
-    // degrees and on -1.229 from the file's 0.2617994: a sum of -1.229, one
-    // thousandth past what the box showed, opens. The opening reads the
-    // records as the file holds them; a file the program wrote always opens.
-    {"dec-valid", 12, "abaixo", "the helix kept to seven digits moves the sum's floored lower limit by 0.001"},
-    // jdr kind 2 (one stage by ratio and centre distance): the opening
-    // replays the pair's boxes as the complete geometry's does, and like it
-    // takes a root diameter a thousandth past the limits its box shows: the
-    // limits worked out again from the values the file keeps to three
-    // decimals may move by the last digit typed.
-    {"jdr-kind2-valid", 23, "abaixo", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    {"jdr-kind2-valid", 23, "acima", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    {"jdr-kind2-valid", 24, "abaixo", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    {"jdr-kind2-valid", 24, "acima", "the root box's limits worked out again from the file's three decimals, widened by 0.001"},
-    // cgc: the usable tips of a file whose tooth-height factors, shifts or
-    // helix moved after the tooth-height step (the data box goes back to any
-    // step, and a later change leaves the tips that step worked out: the
-    // opening keeps the file's tips); the root box one thousandth past its
-    // limits as worked out again from the records; a type of transmission
-    // in function 0, where the window holds 0.
-    {"cgc-function1-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function1-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function1-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function1-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function1-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function1-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 8, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function2-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function2-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function2-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function2-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function3-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-function3-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-function3-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 2, "acima", "function 0 holds the type of transmission 0; the opening checks each configuration line on its own"},
-    {"cgc-valid", 11, "-x", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 11, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 14, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 15, "/10", "the tips as the tooth-height step left them: a later change of an earlier step leaves them and the opening keeps the file's; the replay in step order works them out from the factors"},
-    {"cgc-valid", 22, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 22, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 23, "abaixo", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
-    {"cgc-valid", 23, "acima", "the root box worked out again from the records' three decimals may move by the last digit: the opening widens it by 0.001"},
+    // DistCen: the opening is right here, the replay short. The step
+    // script's mapping finds no record for the angle boxes of DistCen
+    // (frmAngHelice.beta and frmAngPressao.alfa map to no slot), so the
+    // replay takes their suggestions: a helix of 0 degrees, for which the
+    // sum box starts at -1.228. At the file's 15 degrees (record 9) the box
+    // shows from -1.356, and the opening, replaying the box with the helix
+    // the file holds, takes -1.229 rightly. Leaves the list when the
+    // mapping finds the angle's record.
+    {"dec-valid", 12, "abaixo", "the replay maps the helix box to no record and takes 0 degrees (sum from -1.228); at the file's 15 degrees the box shows from -1.356"},
+    // cgc, sound as they are:
+    // - The tips (records 16, 17) are what the tooth-height step worked out
+    //   from the shifts and helix of then. The data box goes back to any
+    //   step: a later OK of the helix or of the function's step goes on to
+    //   the next step, whose Cancel leaves the tips (and the factors) of
+    //   then. So a file whose factors, shifts or helix no longer give its
+    //   tips is one the program writes; the opening keeps the file's tips
+    //   and holds the later boxes to them, where the replay in step order
+    //   works the tips out again from the factors.
+    // - The root box's upper limit is twice the centre distance less the
+    //   mating tip, which the tooth-height step worked out in single
+    //   precision and the program writes to three decimals: worked out
+    //   again from the tip as written it moves by the last digit shown, and
+    //   the opening widens the box by 0.001 (without it the program's own
+    //   files of function 2 are refused, records 22 and 23). (A gear train
+    //   of kind 2 keeps no tip apart from its factors: its root box is held
+    //   exactly.)
+    // - Function 0 with a type of transmission other than 0: the
+    //   configuration window, reached with function 0 and a gear pair
+    //   stored, enables the types again on showing (the gear pair's rule
+    //   after the function's), so it writes such a file; the step script
+    //   offers type 0 only with function 0.
+    {"cgc-function1-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function1-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function1-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function1-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function1-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function1-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 8, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function2-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function2-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function2-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function2-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function3-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-function3-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-function3-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 2, "acima", "the configuration window shown with function 0 and a gear pair stored enables the types: it writes function 0 with type 1"},
+    {"cgc-valid", 11, "-x", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 11, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 14, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 15, "/10", "the tips of then: a later OK of an earlier step whose next step is cancelled leaves them; the opening holds the later boxes to the file's tips"},
+    {"cgc-valid", 22, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 22, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 23, "abaixo", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
+    {"cgc-valid", 23, "acima", "the root box worked out again from the mating tip the program writes to three decimals moves by the last digit: widened by 0.001"},
 };
 
 std::string chave(std::string_view semente, std::size_t r, std::string_view dano)
@@ -882,8 +891,9 @@ TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
     ASSERT_NO_FATAL_FAILURE(repeteSemente(env, "jdr-kind2-valid", "par.jdr", d));
     ASSERT_EQ(d.m->roteiro->opcao, 2);
     const FileType& tipo = *d.valido->project->type;
-    // The distance (record 55), ka1 (15), sn1 (25), sn2 (26) and the width (33).
-    for (const std::size_t registro : {55u, 15u, 25u, 26u, 33u}) {
+    // The distance (record 55), ka1 (15), the roots (23, 24), sn1 (25), sn2
+    // (26) and the width (33).
+    for (const std::size_t registro : {55u, 15u, 23u, 24u, 25u, 26u, 33u}) {
         const int slot = tipo.records[registro - 1];
         const auto v = std::find_if(d.vistos.begin(), d.vistos.end(), [&](const Visto& x) { return x.campo.slot == slot; });
         ASSERT_NE(v, d.vistos.end()) << "record " << registro;
@@ -897,5 +907,97 @@ TEST(DamagedRecords, TheOneStagePairIsHeldToItsBoxes)
             << v->nome;
         EXPECT_NEAR(inferior, v->oferta.inferior, 1e-9) << r.motivo;
         EXPECT_NEAR(superior, v->oferta.superior, 1e-9) << r.motivo;
+    }
+}
+
+// The texts a file keeps by their position in a list its dialog offers (the
+// deviation series letters, the hands, the fit's materials) are one of that
+// list: any other, a number among them, is refused naming its record, the
+// work in hand unchanged. A ".prj" whose series letters of wheel 1 (record
+// 61) read "NaN" once opened and printed "Asne -0.180 (Na)".
+TEST(DamagedRecords, ListedTextsAreOneOfTheirDialogsList)
+{
+    test::TestEnvironment env;
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    int vistos = 0;
+    {
+        // The case of the report, whatever the table says of the record.
+        const std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+        ASSERT_EQ(textoDoRegistro(base, 61), "d ");
+        const std::string path = (fs::path(env.root) / "serie.prj").string();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, 61, "NaN");
+        const OpenResult aberto = prepareOpen(path);
+        EXPECT_EQ(aberto.status, OpenStatus::ValuesRefused) << "series letters \"NaN\" opened";
+        EXPECT_TRUE(nomeiaRegistro(aberto.motivo, 61)) << aberto.motivo;
+        EXPECT_TRUE(antes.emVigor()) << "the work in hand changed";
+    }
+    for (const test::SementeValida& sv : test::kSementesValidas) {
+        const std::string bytes = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / sv.nome);
+        ASSERT_FALSE(bytes.empty()) << sv.nome;
+        const FileType& tipo = fileTypes()[static_cast<unsigned char>(bytes[0]) % fileTypes().size()];
+        const std::string base = bytes.substr(1);
+        const std::string path = (fs::path(env.root) / ("lista." + std::string(tipo.extension))).string();
+        for (std::size_t r = 1; r <= base.size() / kTamanhoRegistro && r <= tipo.records.size(); ++r) {
+            const RecordLimit* row = recordLimitOf(tipo, tipo.records[r - 1]);
+            if (!row || row->kind != RecordKind::Listed)
+                continue;
+            for (const char* texto : {"NaN", "Na", "0", "abc"}) {
+                if (std::find(row->list.begin(), row->list.end(), std::string_view(texto)) != row->list.end())
+                    continue;
+                ++vistos;
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, r, texto);
+                const OpenResult aberto = prepareOpen(path);
+                EXPECT_EQ(aberto.status, OpenStatus::ValuesRefused)
+                    << sv.nome << " record " << r << " = \"" << texto << "\" opened";
+                EXPECT_TRUE(nomeiaRegistro(aberto.motivo, r)) << sv.nome << " record " << r << ": " << aberto.motivo;
+                EXPECT_TRUE(antes.emVigor()) << sv.nome << " record " << r << ": the work in hand changed";
+            }
+        }
+    }
+    EXPECT_GT(vistos, 20);
+}
+
+// The load capacity's first steps replayed on opening (the seed: case-
+// hardened steel at 60 HRc, grade ML, one row of 1450 rpm): the hardness
+// within the box of its material and core class (from 50 HRc here), the
+// limit stresses within what frmccc7 (310 to 2100) and frmccc8 (1100 to
+// 2240) show for them, the row's speed within 0.1 to 50000 rpm. Each value
+// just past those limits, or far beyond, used to open.
+TEST(DamagedRecords, TheLoadCapacitysFirstStepsAreHeldToTheirBoxes)
+{
+    test::TestEnvironment env;
+    const std::string base = lido(fs::path(ZARV_FUZZ_CORPUS) / "fuzz_module_restore" / "prj-valid").substr(1);
+    ASSERT_EQ(textoDoRegistro(base, 4), "60");
+    ASSERT_EQ(textoDoRegistro(base, 6), "430");
+    ASSERT_EQ(textoDoRegistro(base, 8), "1270");
+    ASSERT_EQ(textoDoRegistro(base, 68), "1450");
+    const std::string path = (fs::path(env.root) / "carga.prj").string();
+    const struct {
+        std::size_t registro;
+        const char* texto;
+        const char* limites;  // as the refusal names them; "" where only the record is checked
+    } casos[] = {
+        {4, "49", ""}, {5, "600", ""}, {6, "309", "310 e 2100"}, {7, "2101", "310 e 2100"},
+        {6, "4300", "310 e 2100"}, {8, "1099", "1100 e 2240"}, {9, "2241", "1100 e 2240"},
+        {68, "0", ""}, {68, "50001", ""},
+    };
+    test::poeTrabalhoEmMaos();
+    const test::FotoPlana antes = test::FotoPlana::tira();
+    for (const auto& c : casos) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, c.registro, c.texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::ValuesRefused) << "record " << c.registro << " = " << c.texto << " opened";
+        EXPECT_TRUE(nomeiaRegistro(r.motivo, c.registro)) << c.registro << ": " << r.motivo;
+        if (*c.limites)
+            EXPECT_NE(r.motivo.find(std::string("deve estar entre ") + c.limites), std::string::npos) << r.motivo;
+        EXPECT_TRUE(antes.emVigor()) << c.registro << " " << c.texto << ": the work in hand changed";
+    }
+    // The seed's own values, and the limits themselves, open.
+    for (const auto& [registro, texto] : std::vector<std::pair<std::size_t, const char*>>{
+             {6, "310"}, {7, "2100"}, {8, "1100"}, {9, "2240"}, {4, "50"}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << comRegistro(base, registro, texto);
+        const OpenResult r = prepareOpen(path);
+        EXPECT_EQ(r.status, OpenStatus::Ok) << "record " << registro << " = " << texto << ": " << r.motivo;
     }
 }

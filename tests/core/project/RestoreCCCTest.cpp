@@ -41,6 +41,12 @@ protected:
         gDadosProjeto[183] = "8";
         gDadosProjeto[146] = "1";
         gDadosProjeto[147] = "1";
+        // Hardnesses the hardness box offers (wheel 1 in HRc, 50 to 72;
+        // wheel 2 in HB, 493 to 786).
+        gEntCap.gDurezaSup1 = 60;
+        gEntCap.gDurezaSup2 = 600;
+        gDadosProjeto[77] = "60";
+        gDadosProjeto[78] = "600";
         test::writeSlotsAsDialogs("ccc");
     }
 
