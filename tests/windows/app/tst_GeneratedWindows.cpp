@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
 #include <QtTest/QtTest>
@@ -82,6 +83,10 @@ constexpr Entrada kEntradas[] = {
     {"Espes", 21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", rt::roteirosEspes},
     {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", rt::roteirosDimW},
     {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", rt::roteirosDimM},
+    {"Ajuste", 19, nullptr, nullptr, nullptr, rt::roteirosAjuste},
+    {"Jogo", 20, nullptr, nullptr, nullptr, rt::roteirosJogo},
+    {"Tempo", 35, "frmTempoFuncao", "optTFuncao", "cmdTFuncao", rt::roteirosTempo},
+    {"tol", 29, "frmTOLFuncao", "optgrf", "cmdTOLFuncao", rt::roteirosTol},
 };
 
 const Entrada* entradaDe(const std::string& modulo)
@@ -213,6 +218,123 @@ struct PassoReal {
     std::function<void()> antes;
 };
 
+// ---- the fit, backlash, machining-time and tolerance modules ----------------
+
+// A scroll bar moved to `alvo` with the keys, as the user moves it: the bar
+// reached with Tab, then Home or End at its ends, else pages and arrows
+// toward the value; it stops where the bar stops (a bar another one bounds).
+void moveBarra(QScrollBar* b, int alvo, const char* onde)
+{
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
+    b->setFocus(Qt::TabFocusReason);
+    test::confereFoco(b, onde);
+    if (QTest::currentTestFailed())
+        return;
+    if (alvo <= b->minimum()) {
+        test::tecla(Qt::Key_Home);
+        return;
+    }
+    if (alvo >= b->maximum()) {
+        test::tecla(Qt::Key_End);
+        return;
+    }
+    for (int i = 0; i < 60 && b->value() != alvo; ++i) {
+        const int antes = b->value(), falta = alvo - antes;
+        if (std::abs(falta) >= b->pageStep())
+            test::tecla(falta > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        else
+            test::tecla(falta > 0 ? Qt::Key_Right : Qt::Key_Left);
+        if (b->value() == antes)
+            break;
+    }
+}
+
+// The choices of frmTempoFuncao past the operation, by the configuration's
+// variant (the options marked when the window opens, 0 of each group, left
+// as they are).
+std::vector<std::pair<const char*, int>> opcoesTempo(const std::string& variante)
+{
+    std::vector<std::pair<const char*, int>> o;
+    auto tem = [&variante](const char* s) { return variante.find(s) != std::string::npos; };
+    if (tem("radial"))
+        o.push_back({"optTipoAv", 1});
+    if (tem("tangencial"))
+        o.push_back({"optTipoAv", 2});
+    if (tem("bits"))
+        o.push_back({"optTipoFer", 1});
+    if (tem("longitudinal"))
+        o.push_back({"optDirecao", 1});
+    if (tem("transversal"))
+        o.push_back({"optDirecao", 2});
+    if (tem("eixo"))
+        o.push_back({"optFormato", 1});
+    return o;
+}
+
+// The dialogs of choices of "Ajuste", "Jogo", "Tempo" and "tol" as the user
+// makes them; false when the step is none of them.
+bool passoDeEscolhas(const rt::Roteiro& t, const std::vector<Valor>& passo, PassoReal& r,
+                     std::deque<std::string>& textos)
+{
+    if (passo.empty())
+        return false;
+    const std::string janela = passo[0].nome.substr(0, passo[0].nome.find('.'));
+    test::passos::Passo& p = r.passo;
+    auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+    if (janela == "frmQualidade") {
+        // The grade's button (grades 3 to 12).
+        p.botao = "cmdQualidade";
+        p.indice = v(0) - 3;
+        return true;
+    }
+    if (janela == "frmDifTemperat") {
+        // The three bars in the script's order (each pulls the others as it
+        // moves), then the materials of both wheels and the housing.
+        const int tcMax = v(0), tcMd = v(1), trMd = v(2);
+        r.antes = [tcMax, tcMd, trMd] {
+            ui::Window* w = test::janela("frmDifTemperat");
+            moveBarra(w->ctl<QScrollBar>("sbhTCmax"), tcMax, "frmDifTemperat.sbhTCmax");
+            moveBarra(w->ctl<QScrollBar>("sbhTCmd"), tcMd, "frmDifTemperat.sbhTCmd");
+            moveBarra(w->ctl<QScrollBar>("sbhTRmd"), trMd, "frmDifTemperat.sbhTRmd");
+        };
+        p.opcoes = {{"optMatRoda1", v(3)}, {"optMatRoda2", v(4)}, {"optMatCx", v(5)}};
+        p.botao = "cmdJogoOk";
+        return true;
+    }
+    if (janela == "frmTelaAjuste") {
+        // The series of each wheel's deviation and tolerance and the
+        // centre distance's grade, each clicked in its list.
+        const std::vector<int> linhas = {v(0), v(1), v(2), v(3), v(4)};
+        r.antes = [linhas] {
+            ui::Window* w = test::janela("frmTelaAjuste");
+            const char* listas[] = {"lstAfastamento1", "lstAfastamento2", "lstClasse1", "lstClasse2", "lstAa"};
+            for (std::size_t i = 0; i < linhas.size() && !QTest::currentTestFailed(); ++i)
+                escolheNaLista(w->list(listas[i]), linhas[i], listas[i]);
+        };
+        p.botao = "cmdTelaAjOk";
+        return true;
+    }
+    if (janela == "frmTOLFuncao") {
+        // The function group (the option), the test group and the master
+        // wheel's quality on its bar.
+        const int mestre = v(1);
+        r.antes = [mestre] {
+            ui::Window* w = test::janela("frmTOLFuncao");
+            moveBarra(w->ctl<QScrollBar>("brhMaster"), mestre, "frmTOLFuncao.brhMaster");
+        };
+        p.opcoes = {{"optgrf", t.opcao}, {"optgre", v(0)}};
+        p.botao = "cmdTOLFuncao";
+        return true;
+    }
+    if (janela == "frmZ0") {
+        // The hob's starts typed and the hand of its helix clicked.
+        p.valores.push_back(textos.emplace_back(texto(passo[0].valor, passo[0].oferta.casas)).c_str());
+        p.opcoes = {{"optDirecaoHob", v(1)}};
+        return true;
+    }
+    return false;
+}
+
 // The steps of the walk through the real windows, from the case: the angle
 // dialogs their angle (decimal degrees) and the hand; the lists and options
 // of a window the rows and options the script chose; the others each field
@@ -224,6 +346,10 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
     std::vector<PassoReal> l;
     if (e.janela && (c.passos.empty() || c.passos[0].empty() || c.passos[0][0].nome.rfind(e.janela, 0) != 0))
         l.push_back({{e.janela, {}, {{e.opcao, t.opcao}}, e.confirma}, {}});
+    // The machining time's configuration past the operation.
+    if (t.modulo == "Tempo")
+        for (const auto& o : opcoesTempo(t.variante))
+            l.back().passo.opcoes.push_back(o);
     // The over-ball dimension's teeth, external or internal, on its first window.
     if (t.modulo == "DimM" && !t.variante.empty())
         l.back().passo.opcoes.push_back({"optMTipo", t.variante == "dentado interno" ? 1 : 0});
@@ -258,6 +384,10 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
         const std::string janela = passo.empty() ? std::string() : passo[0].nome.substr(0, passo[0].nome.find('.'));
         p.janela = textos.emplace_back(janela).c_str();  // a deque keeps its strings in place
         auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+        if (passoDeEscolhas(t, passo, r, textos)) {
+            l.push_back(r);
+            continue;
+        }
         if (janela == "frmAFuncao") {
             // The function, the quality group (which fills the list of
             // classes), the class and, where it applies, the transmission.
