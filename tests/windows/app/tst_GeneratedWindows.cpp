@@ -45,6 +45,7 @@
 #include "core/pair/ChamferBoxes.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DeviationResults.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "support/StepScripts.h"
@@ -110,6 +111,17 @@ struct Caso {
     std::vector<std::vector<Valor>> passos;
 };
 
+// Why a module with its own result window gives none with the case's data
+// (empty when it gives one): the tolerances' tables end at a module of 70
+// and a diameter of 10000 (the result refuses the data with its message).
+std::string semResultadoProprio(const rt::Roteiro& t)
+{
+    if (t.modulo == "tol")
+        if (const auto fora = fForaDasTabelasTolerancia())
+            return *fora;
+    return {};
+}
+
 // The case of the seed walked through the script in the core: each value the
 // lower limit, the upper limit, the suggestion or a value between, drawn as
 // the round-trip generator draws them; the angle formats decimal degrees.
@@ -170,6 +182,8 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
     // calculate, and there is nothing to save) is no round trip.
     if (!t.tela && results::sPreencheTela().falhou)
         c.parou = "o resultado não se calcula com estes dados";
+    else if (t.tela)
+        c.parou = semResultadoProprio(t);
     return c;
 }
 
@@ -695,7 +709,7 @@ private slots:
         }
         test::esvazia();
         QVERIFY2(QString::fromStdString(gModulo) == modulo, qPrintable(nomeCaso));
-        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable(nomeCaso + ": Salvar desligado no fim"));
+        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable(nomeCaso + ": Salvar desligado no fim; " + test::janelasMostradas() + "; " + mensagensVivas.join(" | ")));
         const Visto vivo = visto(*mw);
 
         // The module's Save through the save dialog.
