@@ -263,7 +263,9 @@ bool dentroDosDialogos(const project::ProjectSlots& slots, int operacao, int ava
         if (avanco == 0)
             return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(1, 195, 196);
         return avancoSimples(0, 31) && avancoSimples(-1, 197);
-    case 1: return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(1, 195, 196);
+    case 1:
+        // The feeds' OK goes on to the angular feeds (slots 28 and 27).
+        return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(3, 28, 27) && avancoDuplo(1, 195, 196);
     default: return (direcao == 2 ? larguraCorte() : diametroCabeca(44)) && avancoSimples(0, 31);
     }
 }

@@ -1099,7 +1099,7 @@ TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteiros
 TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(), 20); }
 TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
 TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
-TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 8); }
+TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 16); }
 // A walk of the complete geometry takes about a quarter of a second (the
 // usable-tip solves of its boxes): six cases of each function here; the
 // every-value check of this module (some thirty walks a case) is left out
