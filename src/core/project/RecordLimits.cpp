@@ -149,9 +149,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(36, 0, kDiametroMax), num(37, 0, kDiametroMax), num(156, 0, kDiametroMax), num(157, 0, kDiametroMax),
     num(41, 0, kDiametroMax), num(42, 0, kDiametroMax),
     num(43, 0, kDiametroMax), num(44, 0, kDiametroMax), num(45, 0, kDiametroMax), num(46, 0, kDiametroMax),
-    // The load capacity's root box offers below 0 for small wheels; its
-    // check holds a root to the box.
-    num(50, -kDiametroMax, kDiametroMax, "prj"), num(51, -kDiametroMax, kDiametroMax, "prj"),
+    // The load capacity's and the tooth drawing's root boxes offer below 0
+    // for small wheels; their checks hold a root to the box.
+    num(50, -kDiametroMax, kDiametroMax, "prj des"), num(51, -kDiametroMax, kDiametroMax, "prj"),
     num(47, 0, kDiametroMax), num(48, 0, kDiametroMax), num(49, 0, kDiametroMax), num(50, 0, kDiametroMax),
     num(51, 0, kDiametroMax), num(53, 0, kDiametroMax), num(54, 0, kDiametroMax), num(55, 0, kDiametroMax),
     num(56, 0, kDiametroMax), num(57, 0, kDiametroMax), num(58, 0, kDiametroMax), num(59, 0, kDiametroMax),

@@ -1,8 +1,10 @@
 // The gear-fit and backlash modules through their project files: saved with
 // the toolbar's Save, the program started afresh, opened with Open, and the
 // data box, status panels and results rebuilt by the restore.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -30,6 +32,7 @@
 #include "support/ProjectSlots.h"
 #include "support/ProjectShellFixture.h"
 #include "support/SpurPair.h"
+#include "support/StepScripts.h"
 
 using namespace zarv;
 
@@ -185,6 +188,53 @@ TEST_F(RestoreFit, ToothDrawingSavedAndReopenedDrawsTheSameFlanks)
     EXPECT_TRUE(project::fValoresDesAceitos(slots));
     slots[118] = "0";
     EXPECT_FALSE(project::fValoresDesAceitos(slots)) << "no module";
+}
+
+// A small drawn wheel whose root box offers a root diameter below 0 (3
+// teeth, module 0.2, 12 degrees, the hob's own flank angle): the root taken
+// from the box is saved, and the file opens with it (it once was refused by
+// the record's own bound, 0 and up: the work saved was lost on Open).
+TEST_F(RestoreFit, ToothDrawingRootItsBoxOffersBelowZeroReopens)
+{
+    namespace rt = test::roteiros;
+    const std::vector<rt::Roteiro> roteiros = rt::roteirosDes();
+    const auto t = std::find_if(roteiros.begin(), roteiros.end(),
+                                [](const rt::Roteiro& r) { return r.opcao == 1 && r.variante == "Perfil I"; });
+    ASSERT_NE(t, roteiros.end());
+    // Each step's values in the order typed; nullopt: the dialog's suggestion.
+    const std::vector<std::vector<std::optional<double>>> valores = {
+        {3},    {0.2},  {0, 12},        {0, std::nullopt}, {0, 23.97324, 1}, {0.056},
+        {std::nullopt}, {0.64}, {-2.036}, {std::nullopt},
+    };
+    t->inicia();
+    ASSERT_EQ(t->passos.size(), valores.size());
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const rt::Passo& p = t->passos[i];
+        if (p.seleciona)
+            p.seleciona();
+        rt::Valores v;
+        std::vector<bool> sugeridos;
+        ASSERT_EQ(p.quantos(), static_cast<int>(valores[i].size())) << p.janela;
+        for (std::size_t j = 0; j < valores[i].size(); ++j) {
+            const std::optional<rt::Oferta> o = p.oferta(static_cast<int>(j), v);
+            ASSERT_TRUE(o) << p.janela;
+            const double x = valores[i][j] ? *valores[i][j] : o->sugestao.value_or(o->inferior);
+            ASSERT_TRUE(x >= o->inferior && x <= o->superior) << p.janela << " " << x;
+            if (p.janela == "frmDiamPe")
+                ASSERT_LT(o->inferior, 0) << "the root box of this wheel offers below 0";
+            v.push_back(x);
+            sugeridos.push_back(!valores[i][j].has_value());
+        }
+        p.ok(v, sugeridos);
+    }
+    ASSERT_FLOAT_EQ(gGeo.gDiamPe1, -2.036f);
+    workflow::sHabilitaSalvar();
+
+    salvaEAbre("des");
+    ASSERT_TRUE(env.messages->shown.empty()) << env.messages->shown[0].text;
+    EXPECT_EQ(gModulo, "Des");
+    EXPECT_FLOAT_EQ(gGeo.gDiamPe1, -2.036f);
+    EXPECT_EQ(label("frmDes", 8).caption, "-2.036");
 }
 
 TEST_F(RestoreFit, BacklashSavedAndReopened)

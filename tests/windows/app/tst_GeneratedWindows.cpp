@@ -21,14 +21,19 @@
 // own) must come again on Open. Texts an opening writes otherwise on
 // purpose are admitted from a written list, each with its reason.
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <filesystem>
@@ -41,11 +46,16 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ShellTables.h"
+#include "core/involutometry/InvSteps.h"
+#include "core/pair/DiameterBoxes.h"
+#include "core/platform/Messages.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
+#include "core/state/TabelasJogoRodas.h"
+#include "core/trains/Variators.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "support/StepScripts.h"
@@ -64,6 +74,62 @@ namespace fs = std::filesystem;
 namespace rt = zarv::test::roteiros;
 
 namespace {
+
+// ---- "jdr": the gear trains -----------------------------------------------------------
+
+std::string& falhaGeometriaJDR()
+{
+    static std::string janela;
+    return janela;
+}
+
+// Every kind of the gear trains in one list: the ratio tables (0, 1), the pair
+// by ratio and distance (2), the change gears (3), the epicyclic train (4),
+// the stepped variator of each type (5) and the rack and pinion (6).
+std::vector<rt::Roteiro> roteirosJDRTodos()
+{
+    std::vector<rt::Roteiro> r = rt::roteirosJDR();
+    for (auto* f : {rt::roteirosJDRPar, rt::roteirosJDRSistemas})
+        for (rt::Roteiro& t : f())
+            r.push_back(std::move(t));
+    std::stable_sort(r.begin(), r.end(), [](const rt::Roteiro& a, const rt::Roteiro& b) { return a.opcao < b.opcao; });
+    // The first step whose OK leaves the pair's geometry failed (its message
+    // "Não é possível calcular essa geometria."): the script walks on where
+    // the windows show the message, so the case is drawn again.
+    for (rt::Roteiro& t : r) {
+        auto inicia = t.inicia;
+        t.inicia = [inicia] {
+            falhaGeometriaJDR().clear();
+            inicia();
+        };
+        for (rt::Passo& p : t.passos) {
+            auto ok = p.ok;
+            p.ok = [ok, janela = p.janela](const rt::Valores& v, const std::vector<bool>& s) {
+                ok(v, s);
+                if (gEstado.gErroCalculo == -1 && falhaGeometriaJDR().empty())
+                    falhaGeometriaJDR() = janela;
+            };
+        }
+    }
+    return r;
+}
+
+// "dce" through the windows: each option with each quantity for the wheel
+// and for the shaving cutter once, six of the script's eighteen pairs (the
+// two members' steps take their quantities apart; the core's round trip
+// walks all eighteen): option 0 the same quantity for both, option 1 the
+// shaving's the next after the wheel's.
+std::vector<rt::Roteiro> roteirosDCEJanelas()
+{
+    static const char* const kPares[] = {"roda Sn, shaving Sn", "roda W, shaving W", "roda M, shaving M",
+                                         "roda Sn, shaving W", "roda W, shaving M", "roda M, shaving Sn"};
+    std::vector<rt::Roteiro> r;
+    for (rt::Roteiro& t : rt::roteirosDCE())
+        for (std::size_t i = 0; i < std::size(kPares); ++i)
+            if (t.opcao == (i < 3 ? 0 : 1) && t.variante == kPares[i])
+                r.push_back(std::move(t));
+    return r;
+}
 
 // How the toolbar starts a module and how its first window takes the option.
 struct Entrada {
@@ -84,6 +150,10 @@ constexpr Entrada kEntradas[] = {
     {"Espes", 21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", rt::roteirosEspes},
     {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", rt::roteirosDimW},
     {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", rt::roteirosDimM},
+    {"jdr", 27, "frmJDRFuncao", "optJogoRodas", "cmdJDRFuncao", roteirosJDRTodos},
+    {"dce", 12, "frmDCfuncao", "optDCOpcao", "cmdDCOK", roteirosDCEJanelas},
+    {"Des", 31, nullptr, nullptr, nullptr, rt::roteirosDes},
+    {"Inv", 33, "frmProtubFuncao", "optProtub", "cmdProtubFuncao", rt::roteirosInv},
     {"Ajuste", 19, nullptr, nullptr, nullptr, rt::roteirosAjuste},
     {"Jogo", 20, nullptr, nullptr, nullptr, rt::roteirosJogo},
     {"Tempo", 35, "frmTempoFuncao", "optTFuncao", "cmdTFuncao", rt::roteirosTempo},
@@ -110,6 +180,19 @@ struct Caso {
     std::string parou;  // the script could not go on (why); empty when it reached the end
     std::vector<std::vector<Valor>> passos;
 };
+
+// ---- "Inv" and "Des": a case whose figure cannot be drawn ---------------------
+// The involutometry's result window draws the figure from the hob's and the
+// wheel's data, the tooth drawing generates the flanks on the last step's
+// OK; data within every box that give no tooth make them say so and leave
+// Save off: no result to save. The involutometry's script result says
+// which; the drawing's generation leaves Save off.
+bool semFigura(const rt::Roteiro& t)
+{
+    if (t.modulo == "Des")
+        return !workflow::mainFrame().buttonEnabled(app::kBotaoSalva);
+    return t.modulo == "Inv" && t.tela && t.tela().rfind("não desenhou", 0) == 0;
+}
 
 // Why a module with its own result window gives none with the case's data
 // (empty when it gives one): the tolerances' tables end at a module of 70
@@ -180,7 +263,7 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
     }
     // A case whose data give no result (the result window says it cannot
     // calculate, and there is nothing to save) is no round trip.
-    if (!t.tela && results::sPreencheTela().falhou)
+    if ((!t.tela && results::sPreencheTela().falhou) || semFigura(t))
         c.parou = "o resultado não se calcula com estes dados";
     else if (t.tela)
         c.parou = semResultadoProprio(t);
@@ -230,7 +313,309 @@ void escolheNaLista(QListWidget* l, int linha, const char* onde)
 struct PassoReal {
     test::passos::Passo passo;
     std::function<void()> antes;
+    bool semConfirmar = false;  // the case ends with what `antes` does (no button confirms it)
+    // Questions the step may ask that the script answers with their first
+    // button ("Sim"), as the user does, and warnings it may show that the
+    // script walks past (a part of the text each).
+    std::vector<std::string> perguntas{};
 };
+
+// ---- "jdr": its windows as the user works them ---------------------------------------
+
+// A scroll bar set as the user sets it from the keyboard: a click on its
+// arrow gives it the keyboard, Home takes it to one end, the pages and the
+// arrows to the value.
+void poeBarra(QScrollBar* b, int valor, const char* onde)
+{
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
+    QVERIFY2(valor >= b->minimum() && valor <= b->maximum(),
+             qPrintable(QString("%1: %2 fora de %3 .. %4").arg(onde).arg(valor).arg(b->minimum()).arg(b->maximum())));
+    const int lado = std::min(b->width(), b->height()) / 2;
+    test::clica(b, QPoint(lado, lado));
+    test::confereFoco(b, onde);
+    // Home takes it to one end (the highest value where the bar runs from
+    // right to left); an arrow shows which way the values go.
+    test::tecla(Qt::Key_Home);
+    const int ponta = b->value();
+    test::tecla(Qt::Key_Down);
+    const bool desceSobe = b->value() > ponta || (b->value() == ponta && ponta == b->maximum());
+    const Qt::Key mais = desceSobe ? Qt::Key_Down : Qt::Key_Up, menos = desceSobe ? Qt::Key_Up : Qt::Key_Down;
+    const Qt::Key paginaMais = desceSobe ? Qt::Key_PageDown : Qt::Key_PageUp;
+    const Qt::Key paginaMenos = desceSobe ? Qt::Key_PageUp : Qt::Key_PageDown;
+    for (int i = 0; i < 4000 && b->value() != valor; ++i) {
+        const int falta = valor - b->value();
+        if (std::abs(falta) >= b->pageStep())
+            test::tecla(falta > 0 ? paginaMais : paginaMenos);
+        else
+            test::tecla(falta > 0 ? mais : menos);
+    }
+    QVERIFY2(b->value() == valor, qPrintable(QString("%1: as teclas deixam %2, não %3").arg(onde).arg(b->value()).arg(valor)));
+}
+
+// A row of a grid clicked as the user clicks it (scrolled into view first).
+void clicaLinha(QTableWidget* g, int linha, int coluna, const char* onde)
+{
+    QVERIFY2(g && g->isVisible(), onde);
+    QVERIFY2(linha >= 0 && linha < g->rowCount(),
+             qPrintable(QString("%1: a grade não tem a linha %2 (%3 linhas)").arg(onde).arg(linha + 1).arg(g->rowCount())));
+    g->scrollToItem(g->item(linha, coluna));
+    test::esvazia();
+    test::clica(g->viewport(), g->visualItemRect(g->item(linha, coluna)).center());
+    QVERIFY2(g->currentRow() == linha, qPrintable(QString("%1: o clique não escolhe a linha %2").arg(onde).arg(linha + 1)));
+}
+
+// The type of a variator's case, from its variant ("variador 1x2").
+int tipoVariador(const rt::Roteiro& t)
+{
+    for (int i = 0; i < trains::kTiposVariador; ++i) {
+        const std::string v = std::string("variador ") + trains::kVariadores[i].titulo;
+        if (t.variante == v || t.variante.rfind(v + ",", 0) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The gear trains' steps that are no field typed: the search windows, the
+// tables whose row is clicked, the option windows and the pair's choices.
+// False when the step is typed as any other.
+bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::string& janela, PassoReal& r,
+              std::deque<std::string>& textos, std::string& porque)
+{
+    test::passos::Passo& p = r.passo;
+    if (!falhaGeometriaJDR().empty()) {
+        porque = falhaGeometriaJDR() + ": a geometria do par não se calcula com estes dados";
+        return true;
+    }
+    auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+    auto digitado = [&textos](const Valor& x) -> const char* {
+        return x.sugerido ? "*" : textos.emplace_back(texto(x.valor, x.oferta.casas)).c_str();
+    };
+    auto nome = [&textos](const char* n) { return textos.emplace_back(n).c_str(); };
+    // The options of a pair's complete calculation (flank line, function
+    // group, test group) and the protuberance box where the step has it.
+    auto opcoesDoPar = [&](std::size_t de) {
+        p.opcoes = {{"optmodifhelice", v(de)}, {"optgrf", v(de + 1)}, {"optgre", v(de + 2)}};
+        if (passo.size() > de + 3)
+            p.marcas = {{"chkProtuber", -1, v(de + 3) == 1}};
+    };
+    if (janela == "frmFatorKa" && t.opcao == 5) {
+        // The usable tip diameters' window, shown next, warns when the limits
+        // of a variator pair's field cannot be worked out, and shows limits
+        // all the same (the script takes them; the pair's geometry follows).
+        r.perguntas = {"Não é possível calcular essa geometria."};
+        return false;
+    }
+    if (janela == "frmResultJDR" && (t.opcao == 0 || t.opcao == 1)) {
+        // The ratio table's search: precision and largest number of sets on
+        // their bars, the tooth sums of two stages typed (empty: free), then
+        // "&Processar".
+        // A search that finds no set shows its message and leaves nothing
+        // to save (the case's state is the live run's end here).
+        if (gTabelas.gTabelaJDR.empty()) {
+            porque = "a pesquisa não acha jogo com estes dados";
+            return true;
+        }
+        const char* w = nome(t.opcao == 0 ? "frmResJDR0" : "frmResJDR1");
+        p.janela = w;
+        const int rigor = v(0), maximo = 100 * v(1);
+        std::vector<std::string> somas;
+        for (std::size_t i = 2; i < passo.size(); ++i)
+            somas.push_back(v(i) == 0 ? std::string() : std::to_string(v(i)));
+        r.antes = [w, rigor, maximo, somas] {
+            ui::Window* j = test::janela(w);
+            poeBarra(j->ctl<QScrollBar>("brhRigorDiv"), rigor, "brhRigorDiv");
+            poeBarra(j->ctl<QScrollBar>("brhNMaxResDiv"), maximo, "brhNMaxResDiv");
+            const char* campos[] = {"txtZ1Z2", "txtZ3Z4"};
+            for (std::size_t i = 0; i < somas.size() && i < 2; ++i) {
+                QLineEdit* c = j->textBox(campos[i]);
+                test::clica(c);
+                test::tecla(Qt::Key_End);
+                while (!c->text().isEmpty())
+                    test::tecla(Qt::Key_Backspace);
+                test::digitaNoFoco(QString::fromStdString(somas[i]));
+                QVERIFY2(c->text() == QString::fromStdString(somas[i]), campos[i]);
+            }
+        };
+        p.botao = "cmdResultJDROk";
+        return true;
+    }
+    if (janela == "frmResultJDR") {
+        // The change gears' search: the largest numbers of sets and the
+        // precision on their bars, the axial feed's option where it shows,
+        // then "&Processar".
+        // Sets that do not give the workpiece (the window's message): no case.
+        if (gTabelas.gTabelaDiv.empty() || (gGeo.gAnguloHelice != 0 && gTabelas.gTabelaDif.empty())) {
+            porque = "as rodas da máquina não geram esta peça";
+            return true;
+        }
+        const int div = v(0), dif = v(1), rigor = v(2), avanco = v(3);
+        r.antes = [div, dif, rigor, avanco] {
+            ui::Window* j = test::janela("frmResultJDR");
+            // The differential's bars show for a helical wheel only.
+            poeBarra(j->findChild<QScrollBar*>("brhNMaxResDiv"), div, "brhNMaxResDiv");
+            for (const auto& [barra, valor] : {std::pair{"brhNMaxResDif", dif}, std::pair{"brhRigorDif", rigor}})
+                if (QScrollBar* b = j->findChild<QScrollBar*>(barra); b && b->isVisible())
+                    poeBarra(b, valor, barra);
+            if (QRadioButton* o = j->option("optAvAxial", avanco); o && o->isVisible() && !o->isChecked())
+                test::clica(o);
+        };
+        p.botao = "cmdResultJDROk";
+        return true;
+    }
+    if (janela == "frmccc2") {
+        // The wheel that drives (its button), then the ratio typed (equal
+        // wheels: the field hidden).
+        // Equal wheels: their button confirms the window at once.
+        if (v(0) == 2) {
+            p.botao = "cmdccc2rodaigual";
+            return true;
+        }
+        p.antes = {v(0) == 0 ? "cmdccc2rodamenor" : "cmdccc2rodamaior"};
+        p.valores = {digitado(passo[1])};
+        p.botao = "cmdccc2ok";
+        return true;
+    }
+    if (janela == "frmResJDR2") {
+        // The table of pairs (of pinions): the row clicked, the options, "&Cálculo completo do par".
+        const int linha = v(0) - 1;
+        r.antes = [linha] {
+            ui::Window* j = test::janela("frmResJDR2");
+            clicaLinha(j->ctl<QTableWidget>("fxgResJDR2"), linha, 1, "frmResJDR2.fxgResJDR2");
+        };
+        opcoesDoPar(1);
+        p.botao = "cmdResultJDROk";
+        return true;
+    }
+    if (janela == "frmResJDR4") {
+        const int linha = v(0) - 1;
+        r.antes = [linha] {
+            ui::Window* j = test::janela("frmResJDR4");
+            clicaLinha(j->ctl<QTableWidget>("fxgResJDR4"), linha, 1, "frmResJDR4.fxgResJDR4");
+        };
+        opcoesDoPar(1);
+        p.botao = "cmdResultPZOk";
+        return true;
+    }
+    if (janela == "frmVariadConfig") {
+        p.opcoes = {{"optEscalon", v(0)}, {"optRede", v(1)}};
+        p.botao = "cmdEscalonOk";
+        return true;
+    }
+    if (janela == "frmResJDR5") {
+        // The band on its bars, "&Processar", the solution clicked; then
+        // "&Cálculo completo do par" when the pair's menu follows.
+        const int amp = v(0), red = v(1), linha = v(2) - 1;
+        r.antes = [amp, red, linha] {
+            ui::Window* j = test::janela("frmResJDR5");
+            poeBarra(j->ctl<QScrollBar>("brhRTAmp"), amp, "brhRTAmp");
+            poeBarra(j->ctl<QScrollBar>("brhRTRed"), red, "brhRTRed");
+            if (QTest::currentTestFailed())
+                return;
+            test::clica(j->button("cmdRes5Ok"));
+            const bool fim = test::espera([j] { return j->button("cmdRes5Ok")->text() == "&Processar"; });
+            QVERIFY2(fim, "frmResJDR5: a pesquisa não termina");
+            clicaLinha(j->ctl<QTableWidget>("fxgResJDR5"), linha, 1, "frmResJDR5.fxgResJDR5");
+        };
+        // Saved with the solution chosen and no pair: the case ends at the click.
+        r.semConfirmar = t.variante.find(", sem par") != std::string::npos;
+        p.botao = "cmdCalcComp";
+        return true;
+    }
+    if (janela == "frmPar7") {
+        // The pair, then its options.
+        opcoesDoPar(1);
+        p.opcoes.insert(p.opcoes.begin(), {"optPar7", v(0) - 1});
+        p.botao = "cmdPar7Ok";
+        return true;
+    }
+    if (janela == "frmQualidade") {
+        // A pair whose geometry cannot be calculated (the quality's message)
+        // leaves nothing to save (the case's state is the live run's end here).
+        if (gEstado.gErroCalculo == -1 || gEstado.gErroGeometria == -1) {
+            porque = "a geometria do par não se calcula com estes dados";
+            return true;
+        }
+        p.botao = "cmdQualidade";
+        p.indice = v(0) - 3;
+        return true;
+    }
+    if (janela == "frmRaiosCristas") {
+        // Each radius typed, or its box "r. máx" ticked (the field takes the upper limit).
+        const bool max1 = v(2) == 1, max2 = v(3) == 1;
+        p.marcas = {{"Check1", -1, max1}, {"Check2", -1, max2}};
+        p.valores = {max1 ? "" : digitado(passo[0]), max2 ? "" : digitado(passo[1])};
+        return true;
+    }
+    if (janela == "frmDiamPes") {
+        // A tip radius that does not fit the root is changed, as the question offers.
+        p.valores = {digitado(passo[0]), digitado(passo[1])};
+        p.escolha = "cmdPerf";
+        r.perguntas = {"deverá ser alterado para atender o diâmetro de pé"};
+        return true;
+    }
+    if (janela == "frmZ0") {
+        p.valores = {digitado(passo[0])};
+        p.opcoes = {{"optDirecaoHob", v(1)}};
+        return true;
+    }
+    if (janela == "frmDistC" && passo.size() == 2) {
+        // The rack's distance and its box "backlash 0".
+        p.valores = {digitado(passo[0])};
+        p.marcas = {{"chkMola", -1, v(1) == 1}};
+        return true;
+    }
+    if (janela == "frmMaquina") {
+        // The machine reached with "&Próximo", the rules of the sums, the system.
+        const int maquina = v(0);
+        if (maquina != 1) {
+            porque = "frmMaquina: uma máquina além da primeira";
+            return true;
+        }
+        static const char* const kRegras[] = {"optAceitaDiv12", "optAceitaDiv34", "optAceitaDif12", "optAceitaDif34"};
+        for (std::size_t i = 0; i < 4; ++i)
+            p.opcoes.push_back({kRegras[i], v(i + 1)});
+        p.opcoes.push_back({"optSistema", v(5)});
+        p.botao = "cmdMaquinaOk";
+        return true;
+    }
+    return false;
+}
+
+// ---- "dce" and "Inv": the choices of their first window ----------------------
+// "dce": besides the conjugate sought (the option), the quantity given for the
+// wheel and for the shaving cutter, read from the script's variant ("roda W,
+// shaving M"). "Inv": the option is the profile kind the choices give, so the
+// window takes the choices themselves: the chamfering and stock ticks and the
+// protuberance option of the kind.
+void escolhasDaPrimeiraJanela(const rt::Roteiro& t, test::passos::Passo& p)
+{
+    if (t.modulo == "dce") {
+        auto quantidade = [&t](const char* membro) {
+            const std::size_t i = t.variante.find(membro);
+            const std::string q = i == std::string::npos ? "" : t.variante.substr(i + std::strlen(membro));
+            return q.rfind("W", 0) == 0 ? 1 : q.rfind("M", 0) == 0 ? 2 : 0;
+        };
+        p.opcoes.push_back({"optDCFuncaoR", quantidade("roda ")});
+        p.opcoes.push_back({"optDCFuncaoS", quantidade("shaving ")});
+    } else if (t.modulo == "Inv") {
+        const int tipo = t.opcao;
+        p.marcas = {{"chkPermuta", 0, involutometry::fKindChanfra(tipo)},
+                    {"chkPermuta", 1, involutometry::fKindSobremetal(tipo)}};
+        p.opcoes = {{"optProtub", involutometry::fKindTangente(tipo)   ? 1
+                                  : involutometry::fKindParalela(tipo) ? 2
+                                                                       : 0}};
+    }
+}
+
+// "Des": the root box's "&Assistente" opens the dedendum proposal, where the
+// option of the script's variant (Perfil I or II) is clicked and "Ok" takes it.
+void escolhaDoAssistenteDes(const rt::Roteiro& t, test::passos::Passo& p)
+{
+    if (t.modulo != "Des" || std::string(p.janela) != "frmDiamPe")
+        return;
+    p.escolha = "cmdPerf";
+    p.opcaoEscolha = {"optPerfil", t.variante == "Perfil II" ? 1 : 0};
+}
 
 // ---- the fit, backlash, machining-time and tolerance modules ----------------
 
@@ -283,6 +668,11 @@ std::vector<std::pair<const char*, int>> opcoesTempo(const std::string& variante
     if (tem("eixo"))
         o.push_back({"optFormato", 1});
     return o;
+}
+
+bool moduloDeEscolhas(const rt::Roteiro& t)
+{
+    return t.modulo == "Ajuste" || t.modulo == "Jogo" || t.modulo == "Tempo" || t.modulo == "tol";
 }
 
 // The dialogs of choices of "Ajuste", "Jogo", "Tempo" and "tol" as the user
@@ -360,10 +750,15 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
     std::vector<PassoReal> l;
     if (e.janela && (c.passos.empty() || c.passos[0].empty() || c.passos[0][0].nome.rfind(e.janela, 0) != 0))
         l.push_back({{e.janela, {}, {{e.opcao, t.opcao}}, e.confirma}, {}});
+    if (e.janela && !l.empty())
+        escolhasDaPrimeiraJanela(t, l.back().passo);
     // The machining time's configuration past the operation.
-    if (t.modulo == "Tempo")
+    if (t.modulo == "Tempo" && !l.empty())
         for (const auto& o : opcoesTempo(t.variante))
             l.back().passo.opcoes.push_back(o);
+    // The stepped variator's type, on the window its kind shows first.
+    if (t.modulo == "jdr" && t.opcao == 5)
+        l.push_back({{"frmMenuVarEsc", {}, {{"optVarEsc", tipoVariador(t)}}, "cmdVarEscOk"}, {}});
     // The over-ball dimension's teeth, external or internal, on its first window.
     if (t.modulo == "DimM" && !t.variante.empty())
         l.back().passo.opcoes.push_back({"optMTipo", t.variante == "dentado interno" ? 1 : 0});
@@ -398,7 +793,13 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
         const std::string janela = passo.empty() ? std::string() : passo[0].nome.substr(0, passo[0].nome.find('.'));
         p.janela = textos.emplace_back(janela).c_str();  // a deque keeps its strings in place
         auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
-        if (passoDeEscolhas(t, passo, r, textos)) {
+        if (t.modulo == "jdr" && passoJDR(t, passo, janela, r, textos, porque)) {
+            if (!porque.empty())
+                return {};
+            l.push_back(r);
+            continue;
+        }
+        if (moduloDeEscolhas(t) && passoDeEscolhas(t, passo, r, textos)) {
             l.push_back(r);
             continue;
         }
@@ -520,6 +921,7 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
                 p.valores.push_back(x.sugerido ? "*" : textos.emplace_back(texto(x.valor, x.oferta.casas)).c_str());
             }
         }
+        escolhaDoAssistenteDes(t, p);
         l.push_back(r);
     }
     return l;
@@ -558,10 +960,14 @@ constexpr Pendente kPendentes[] = {
     // behaviour of old (frmKdentes, frmEsferas, frmDiamContr and the
     // analysis' fields share it); whether to keep it is the lead's call.
     {"Espes 1", "frmWk: \"0.687\" digitado vira \"687\" (o campo se esvazia ao ler 0)"},
+    // The rack and pinion: the file written with the rack's thickness below
+    // 0 (record 26, "-0.737", taken by frmEspessuras) is refused on Open;
+    // the rack's refusals are being mended in the trains' and project code.
+    {"jdr 6", "o arquivo salvo é recusado ao abrir (registro 26 negativo da cremalheira)"},
 };
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
-// with its reason: (module, option, live text, reopened text).
+// with its reason: (module, option (-1 every option), live text, reopened text).
 struct Admitida {
     const char* modulo;
     int opcao;
@@ -577,7 +983,58 @@ constexpr Admitida kAdmitidas[] = {
     // row (its dispatch row names none), the opening captions step 1 with
     // the angle's unit as for every angle it restores.
     {"Angulos", 8, "cmdAngAltera(1)=Ângulo de hélice", "cmdAngAltera(1)=Angulo de hélice (dec)"},
+    // The conjugate diameters, every option (-1): an opened file shows the
+    // status panels 1 to 3 visible and empty; the opening writes no text into
+    // the configuration window's panels (passing through that window writes
+    // them again). The status panels by number, then as the main window's
+    // panels (sfmin, shmin, fr) among the toolbar and menus.
+    {"dce", -1, "1= Diâmetro no shaving sobre o perfil da Roda ", "1="},
+    {"dce", -1, "1= Diâmetro na roda sobre o perfil do Shaving ", "1="},
+    {"dce", -1, "2= Função da Espessura circular normal da roda ", "2="},
+    {"dce", -1, "2= Função da Dimensão W (sobre dentes) da roda ", "2="},
+    {"dce", -1, "2= Função da Dimensão M (sobre esferas) da roda ", "2="},
+    {"dce", -1, "3= Função da Espessura circular normal do shaving ", "3="},
+    {"dce", -1, "3= Função da Dimensão W (sobre dentes) do shaving ", "3="},
+    {"dce", -1, "3= Função da Dimensão M (sobre esferas) do shaving ", "3="},
+    {"dce", -1, "sfmin= Diâmetro no shaving sobre o perfil da Roda ", "sfmin="},
+    {"dce", -1, "sfmin= Diâmetro na roda sobre o perfil do Shaving ", "sfmin="},
+    {"dce", -1, "shmin= Função da Espessura circular normal da roda ", "shmin="},
+    {"dce", -1, "shmin= Função da Dimensão W (sobre dentes) da roda ", "shmin="},
+    {"dce", -1, "shmin= Função da Dimensão M (sobre esferas) da roda ", "shmin="},
+    {"dce", -1, "fr= Função da Espessura circular normal do shaving ", "fr="},
+    {"dce", -1, "fr= Função da Dimensão W (sobre dentes) do shaving ", "fr="},
+    {"dce", -1, "fr= Função da Dimensão M (sobre esferas) do shaving ", "fr="},
 };
+
+// Messages of a live result that the opening does not show on purpose, each
+// with its reason: (module, option, a part of the message).
+struct MensagemAdmitida {
+    const char* modulo;
+    int opcao;
+    const char* texto;
+};
+constexpr MensagemAdmitida kMensagensAdmitidas[] = {
+    // The epicyclic train: the planet's tip reduced for the clearance at the
+    // ring's root is told when the geometry reduces it; the opening restores
+    // with the warnings off and recalculates the same reduced tip in silence
+    // (the sheet shows it as the live run does).
+    {"jdr", 4, "foi alterado para atender uma folga mínima com o pé da roda fixa"},
+};
+
+// The live result's messages the opening should show again (those it leaves
+// out on purpose taken away).
+QStringList mensagensQueVoltam(const rt::Roteiro& t, const QStringList& vivas)
+{
+    QStringList l;
+    for (const QString& m : vivas) {
+        bool admitida = false;
+        for (const MensagemAdmitida& a : kMensagensAdmitidas)
+            admitida = admitida || (t.modulo == a.modulo && t.opcao == a.opcao && m.contains(QString::fromUtf8(a.texto)));
+        if (!admitida)
+            l << m;
+    }
+    return l;
+}
 
 // The differences of `d` ("n: \"live\" became \"reopened\"") but those
 // admitted for the module's option.
@@ -587,13 +1044,76 @@ QStringList naoAdmitidas(const rt::Roteiro& t, const QStringList& d)
     for (const QString& x : d) {
         bool admitida = false;
         for (const Admitida& a : kAdmitidas)
-            admitida = admitida || (t.modulo == a.modulo && t.opcao == a.opcao &&
+            admitida = admitida || (t.modulo == a.modulo && (a.opcao < 0 || t.opcao == a.opcao) &&
                                     x.contains(QString::fromUtf8("\"%1\" became \"%2\"").arg(QString::fromUtf8(a.vivo),
                                                                                                 QString::fromUtf8(a.aberto))));
         if (!admitida)
             l << x;
     }
     return l;
+}
+
+// The first seed of a case whose seed 1 gives data the windows refuse on
+// the way (the script walks on) or a long search: one that keeps the case
+// short; each with its reason.
+struct Semente {
+    const char* caso;
+    int semente;
+};
+constexpr Semente kSementes[] = {
+    // The variators of two groups of three or two gears: seed 1's band
+    // searches for some 3 s each through the windows, seed 11's below 1 s.
+    {"jdr 5 variador 2x2", 11},
+    {"jdr 5 variador 2x3", 11},
+    {"jdr 5 variador 3x2", 11},
+    {"jdr 5 variador 3x3", 11},
+};
+
+int primeiraSemente(const std::string& caso)
+{
+    if (qEnvironmentVariableIsSet("ZARV_SEMENTE"))
+        return qEnvironmentVariableIntValue("ZARV_SEMENTE");
+    for (const Semente& s : kSementes)
+        if (caso == s.caso)
+            return s.semente;
+    return 1;
+}
+
+// Warnings a dialog shows on OK for a value within its limits, which the
+// user answers so as to keep the value (the script's OK keeps it): the
+// module, the dialog, the message and the answer that keeps the value.
+struct AvisoAceito {
+    const char* modulo;
+    const char* janela;
+    const char* mensagem;
+    platform::Answer resposta;
+};
+const AvisoAceito kAvisosAceitos[] = {
+    // "Des": a tip diameter below those used normally; "Cancelar" keeps it.
+    {"Des", "frmDiamCab", dialogs::kMsgDiamCabMenor, platform::Answer::Cancel},
+    // "Des": the chamfer-start box of a tip at the pointed tip, whose solver
+    // does not converge, says so as it shows and still offers its limits;
+    // the user takes the message and types the value (the script goes on).
+    {"Des", "frmDiamCab", dialogs::kMsgGeometriaImpossivel, platform::Answer::Ok},
+};
+
+// The answers that keep the values of the step at `janela`, queued before it.
+void preparaAvisos(const rt::Roteiro& t, const char* janela, test::ScriptedMessages& m)
+{
+    for (const AvisoAceito& a : kAvisosAceitos)
+        if (t.modulo == a.modulo && std::string(janela) == a.janela)
+            m.answers.push_back(a.resposta);
+}
+
+// The messages of the step at `janela` but the warnings answered to keep
+// its values; the answers not used are dropped.
+QStringList semAvisosAceitos(const rt::Roteiro& t, const char* janela, QStringList m, test::ScriptedMessages& s)
+{
+    s.answers.clear();
+    for (const AvisoAceito& a : kAvisosAceitos)
+        if (t.modulo == a.modulo && std::string(janela) == a.janela)
+            m.removeAll(QString::fromUtf8(a.mensagem));
+    return m;
 }
 
 bool pendente(const std::string& caso)
@@ -632,7 +1152,7 @@ private slots:
                                          (r[i].variante.empty() ? "" : " " + r[i].variante);
                 // ZARV_PENDENTES set: the pending options walked too (to mend them).
                 if (!pendente(nome) || qEnvironmentVariableIsSet("ZARV_PENDENTES"))
-                    QTest::newRow(nome.c_str()) << QString(m) << static_cast<int>(i) << 1;
+                    QTest::newRow(nome.c_str()) << QString(m) << static_cast<int>(i) << primeiraSemente(nome);
             }
         }
     }
@@ -687,21 +1207,29 @@ private slots:
                 if (!QTest::currentTestFailed())
                     p.antes();
             }
-            if (!QTest::currentTestFailed())
-                test::passos::anda({p.passo}, [&](const char* janela) {
-                    QStringList m;
-                    for (const auto& x : env_->messages->shown)
+            preparaAvisos(t, p.passo.janela, *env_->messages);
+            const auto depois = [&](const char* janela) {
+                QStringList m;
+                for (const auto& x : env_->messages->shown)
+                    if (std::none_of(p.perguntas.begin(), p.perguntas.end(),
+                                     [&x](const std::string& q) { return x.text.find(q) != std::string::npos; }))
                         m << QString::fromStdString(x.text);
-                    env_->messages->shown.clear();
-                    if (ultimo && !(m.size() && test::visivel(janela))) {
-                        mensagensVivas = m;
-                        return;
-                    }
-                    // A refusal leaves its dialog open: what it shows.
-                    QVERIFY2(m.isEmpty(), qPrintable(QString("%1\n%2: %3\n%4")
-                                                         .arg(nomeCaso, janela, m.join(" | "),
-                                                              test::textosVistos(janela).join(" | "))));
-                });
+                env_->messages->shown.clear();
+                m = semAvisosAceitos(t, janela, m, *env_->messages);
+                if (ultimo && !(m.size() && test::visivel(janela))) {
+                    mensagensVivas = m;
+                    return;
+                }
+                // A refusal leaves its dialog open: what it shows.
+                // (the message first: a long case's inputs are cut short)
+                QVERIFY2(m.isEmpty(), qPrintable(QString("%2: %3\n%1\n%4")
+                                                     .arg(nomeCaso, janela, m.join(" | "),
+                                                          test::textosVistos(janela).join(" | "))));
+            };
+            if (!QTest::currentTestFailed() && p.semConfirmar)
+                depois(p.passo.janela);
+            else if (!QTest::currentTestFailed())
+                test::passos::anda({p.passo}, depois);
             if (QTest::currentTestFailed()) {
                 qWarning("%s", qPrintable(nomeCaso));
                 return;
@@ -709,7 +1237,8 @@ private slots:
         }
         test::esvazia();
         QVERIFY2(QString::fromStdString(gModulo) == modulo, qPrintable(nomeCaso));
-        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable(nomeCaso + ": Salvar desligado no fim; " + test::janelasMostradas() + "; " + mensagensVivas.join(" | ")));
+        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable(nomeCaso + ": Salvar desligado no fim; mostradas: " + test::janelasMostradas() +
+                                                                      "; mensagens: " + mensagensVivas.join(" | ")));
         const Visto vivo = visto(*mw);
 
         // The module's Save through the save dialog.
@@ -739,6 +1268,7 @@ private slots:
         for (const auto& x : env_->messages->shown)
             mensagensAbertas << QString::fromStdString(x.text);
         env_->messages->shown.clear();
+        mensagensVivas = mensagensQueVoltam(t, mensagensVivas);
         QVERIFY2(mensagensAbertas == mensagensVivas,
                  qPrintable(QString("%1\nas mensagens, ao vivo: %2\napós abrir: %3")
                                 .arg(nomeCaso, mensagensVivas.join(" | "), mensagensAbertas.join(" | "))));
