@@ -257,6 +257,7 @@ Passo espessuraMaxMin(int roda)
             return i == 0 ? dialogs::fLimitesEspMaxMinInferior() : dialogs::fLimitesEspMaxMinSuperior(v[0]);
         });
         Oferta o = mostrada(l.inferior, l.superior, "##0.000", 3);
+        o.alterar = dialogs::kAlterarEspMaxMin;  // a tooth of no positive thickness
         const dialogs::Limites2 s = dialogs::provisional([] { return dialogs::fSugestaoEspMaxMin(); });
         o.sugestao = comoMostrado(i == 0 ? s.inferior : s.superior, "##0.000");
         return o;

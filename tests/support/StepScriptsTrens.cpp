@@ -565,7 +565,8 @@ std::vector<Roteiro> roteirosTempo()
             machining::sOkTempoFuncao();
         };
         // The steps of the data box's buttons in their order (one step per
-        // button; shaping's two buttons of step 8 are one dialog).
+        // button). Shaping's two buttons of step 8 open the feeds' dialog,
+        // whose OK goes on to the angular feeds of its second row (step 19).
         int anterior = -1;
         for (int botao = 1;; ++botao) {
             const int16_t passo = workflow::fPassoBotaoTempo(c.operacao, c.avanco, c.direcao, botao);
@@ -573,6 +574,8 @@ std::vector<Roteiro> roteirosTempo()
                 break;
             if (passo != anterior)
                 t.passos.push_back(passoTempo(passo));
+            else if (passo == 8)
+                t.passos.push_back(passoTempo(19));
             anterior = passo;
         }
         r.push_back(std::move(t));

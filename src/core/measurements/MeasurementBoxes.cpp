@@ -263,10 +263,17 @@ double diamRoda(const Roda& r)
     return r.z * gGeo.gModuloNormal / std::cos(static_cast<double>(gGeo.gAnguloHelice));
 }
 
-// The span and over-ball modules' limits of a tooth of no positive thickness
-// cross; the backlash module's box still shows them as they are (a tooth of
-// no thickness there is left to that module's own checks).
-Limites2 medicao(Limites2 l) { return modulo("Jogo") ? l : semTamanhoPositivo(l); }
+// The limits of a tooth of no positive thickness cross (the refusal names
+// kAlterarEspMaxMin). The backlash module's box moreover offers no thickness
+// below the least it shows, 0.001: a thin tooth's largest deviation and
+// tolerance (series "a", tolerance series 26) reach below 0 on a small
+// module, a large wheel or a shift low for the pressure angle.
+Limites2 medicao(Limites2 l)
+{
+    if (modulo("Jogo"))
+        l.inferior = std::max(l.inferior, kMenorMedida);
+    return semTamanhoPositivo(l);
+}
 
 } // namespace
 
@@ -315,6 +322,10 @@ Limites2 fSugestaoEspMaxMin()
     }
     sTolEspessura(*r.tol, d, serie);
     *r.minimo = *r.maximo - *r.tol / 1000.0f;
+    // The backlash module's assistant suggests no thickness below its box's
+    // least (see medicao).
+    if (modulo("Jogo"))
+        return {std::max<double>(*r.minimo, kMenorMedida), std::max<double>(*r.maximo, kMenorMedida)};
     return {*r.minimo, *r.maximo};
 }
 

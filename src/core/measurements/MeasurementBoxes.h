@@ -77,11 +77,12 @@ const OkRow* okMd();
 bool fRoda2MaxMin();
 std::string fTituloEspMaxMin();
 // Limits of the lower field; of the upper field given the lower field's value.
-// A tooth (space) of no positive thickness: crossed (kAlterarEspMaxMin) in
-// the span and over-ball modules.
+// A tooth (space) of no positive thickness: crossed (kAlterarEspMaxMin); in
+// "Jogo" the lower limit is never below kMenorMedida.
 Limites2 fLimitesEspMaxMinInferior();
 Limites2 fLimitesEspMaxMinSuperior(double inferior);
-// "&Assistente" ("Jogo"): the suggested lower and upper thickness.
+// "&Assistente" ("Jogo"): the suggested lower and upper thickness, neither
+// below kMenorMedida.
 Limites2 fSugestaoEspMaxMin();
 // OK: the two values into the wheel's variables, then sCalculaEspessuraMaxMin.
 void sArmazenaEspMaxMin(float inferior, float superior);

@@ -31,14 +31,16 @@ namespace {
 constexpr const char* kCaixa = "frmTempo";
 constexpr const char* kBotoes = "cmdTempoAltera";
 
-// A helix row: the angle followed by " \ " and the first letter of the hand.
-// The button's caption is the one the helix angle's OK writes (legendaHelice).
+// A helix row as the helix angle's OK writes it: the angle followed by
+// " \\ " and the first letter of the hand, the angle alone when it is 0 (a
+// spur wheel has no hand). The button's caption is the one the OK writes
+// (legendaHelice).
 void helice(project::CaixaRestauro& c, int rotulo, float angulo, const std::string& mao)
 {
     const auto row = project::angleRow(angulo, gUnidAng.gUnidAngHelice, "Angulo de hélice");
     if (!row)
         return;
-    c.rotulo(rotulo, row->text + " \\ " + mao.substr(0, 1));
+    c.rotulo(rotulo, dialogs::helixLabelText(row->text, dialogs::HandMark::Wheel, angulo, mao, 0));
 }
 
 // The caption the helix angle's OK writes for a member (the wheel, or the
@@ -261,7 +263,9 @@ bool dentroDosDialogos(const project::ProjectSlots& slots, int operacao, int ava
         if (avanco == 0)
             return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(1, 195, 196);
         return avancoSimples(0, 31) && avancoSimples(-1, 197);
-    case 1: return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(1, 195, 196);
+    case 1:
+        // The feeds' OK goes on to the angular feeds (slots 28 and 27).
+        return larguraCorte() && avancoDuplo(0, 29, 30) && avancoDuplo(3, 28, 27) && avancoDuplo(1, 195, 196);
     default: return (direcao == 2 ? larguraCorte() : diametroCabeca(44)) && avancoSimples(0, 31);
     }
 }

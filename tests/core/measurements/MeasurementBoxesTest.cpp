@@ -212,6 +212,45 @@ TEST_F(Medicao, LimitThicknessRanges)
     EXPECT_EQ(std::string(okEspMaxMin()->next.target), "frmResultGeral");
 }
 
+// The backlash module's thickness box of either wheel offers no thickness
+// below 0: at x = -2 (mn 1, 20 teeth, 20 degrees) the tooth T = 0.115 is
+// thinner than series "a"'s deviation with tolerance series 26, so T - A -
+// Tsn lies below 0 and the box shows 0.001 .. T; at x = -3 (T = -0.613)
+// its limits cross, 0.001 above T, and the refusal names what to change.
+// The assistant suggests no thickness below 0.001 either.
+TEST_F(Medicao, BacklashThicknessBoxOffersNoThicknessBelowZero)
+{
+    gModulo = "Jogo";
+    gOpcoes.gExt = "Ext";
+    for (int16_t roda : {1, 2}) {
+        SCOPED_TRACE(roda);
+        gEstado.gRodaMaxMin = roda;
+        auto poe = [this](float x) {  // both wheels alike
+            par(20, 1, 0, x);
+            gGeo.gNumDentes2 = 20;
+            gGeo.gDesloc2 = x;
+        };
+        poe(-2);
+        sAfastamentoSuperior(0, 20);
+        int16_t tsn = 0;
+        sTolEspessura(tsn, 20, 6);
+        ASSERT_LT(0.115 - gDadosTol.gAfastamentoSup / 1000 - tsn / 1000.0, 0);  // below 0 as worked out
+        dialogs::Limites2 l = fLimitesEspMaxMinInferior();
+        EXPECT_NEAR(l.superior, 0.115, 5e-4);
+        EXPECT_EQ(l.inferior, kMenorMedida);
+        EXPECT_EQ(showLimits(l.inferior, l.superior, "##0.000").lower, "0.001");
+        const dialogs::Limites2 s = fSugestaoEspMaxMin();
+        EXPECT_GE(s.inferior, kMenorMedida);
+        EXPECT_GE(s.superior, s.inferior);
+        poe(-3);
+        l = fLimitesEspMaxMinInferior();
+        EXPECT_NEAR(l.superior, -0.613, 5e-4);
+        EXPECT_EQ(l.inferior, kMenorMedida);
+        EXPECT_GT(l.inferior, l.superior);  // crossed: the box refuses every value
+    }
+    EXPECT_NE(std::string(kAlterarEspMaxMin).find("o deslocamento de perfil"), std::string::npos);
+}
+
 // Boxes after a shift (or a ball) that leaves no positive size: the shift
 // box takes -3 .. 3 whatever the pressure angle. Their limits then cross,
 // the lower one the smallest size shown (0.001), so that the box refuses

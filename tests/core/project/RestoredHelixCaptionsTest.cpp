@@ -60,5 +60,27 @@ TEST_F(RestoredHelixCaptions, ShavingWithADiagonalTable)
     EXPECT_EQ(legenda("frmTempo", "cmdTempoAltera", 4), "Ang de hélice do shaving (sex)");
 }
 
+// The helix rows of an opened shaving file as the helix angle's OK writes
+// them: a spur wheel's angle alone (no hand), the cutter's angle with the
+// first letter of its hand; for a diagonal table (rows 5 and 6) and a
+// transverse one (rows 2 and 3).
+TEST_F(RestoredHelixCaptions, ShavingRowsOfASpurWheelShowNoHand)
+{
+    gModulo = "Tempo";
+    gDadosTempo.gOperacaoTempo = 2;
+    gGeo.gAnguloHelice1 = 0;
+    for (const auto& [direcao, roda] : {std::pair{0, 5}, std::pair{2, 2}}) {
+        SCOPED_TRACE(direcao);
+        gDadosTempo.gDirecaoMesa = static_cast<uint8_t>(direcao);
+        machining::sRestauraTempo();
+        const std::string r = nav.ctl("frmTempo", "lblCxDados", roda).caption;
+        const std::string s = nav.ctl("frmTempo", "lblCxDados", roda + 1).caption;
+        EXPECT_FALSE(r.empty());
+        EXPECT_EQ(r.find('\\'), std::string::npos) << r;
+        ASSERT_GE(s.size(), 4u);
+        EXPECT_EQ(s.substr(s.size() - 4), " \\ E") << s;
+    }
+}
+
 } // namespace
 } // namespace zarv

@@ -626,6 +626,11 @@ const Parada kParadasAvisadas[] = {
     // box on a wheel of few teeth at a low pressure angle ({"tol", 3, "grupo
     // de função G", {1, 1, 3, 1, 12, 5.639, 0, 0, 1, 39.5}}: 50.778 ..
     // 38.744) leaves no end; the box names the start to change.
+    // The backlash's thickness of a wheel whose shift is low for its
+    // pressure angle: the theoretical tooth (2 x tan αn + π/2) mn is not
+    // positive ({20, 1, x -3, 20 degrees}: 0.001 .. -0.613); the box names
+    // the shift or the wheel's data.
+    {"Jogo", 0, "frmEspesMaxMin", "o deslocamento de perfil ou os dados da roda"},
     {"tol", 0, "frmDiamContr", "o início do controle no pé"},
     {"tol", 1, "frmDiamContr", "o início do controle no pé"},
     {"tol", 2, "frmDiamContr", "o início do controle no pé"},
@@ -1094,7 +1099,7 @@ TEST_F(RoundTripGenerator, DceEveryEnteredValueCounts) { cadaValorConta(roteiros
 TEST_F(RoundTripGenerator, AjusteReopenEqualsLive) { idaEVolta(roteirosAjuste(), 20); }
 TEST_F(RoundTripGenerator, AjusteEveryEnteredValueCounts) { cadaValorConta(roteirosAjuste(), 8); }
 TEST_F(RoundTripGenerator, JogoReopenEqualsLive) { idaEVolta(roteirosJogo(), 20); }
-TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 8); }
+TEST_F(RoundTripGenerator, JogoEveryEnteredValueCounts) { cadaValorConta(roteirosJogo(), 16); }
 // A walk of the complete geometry takes about a quarter of a second (the
 // usable-tip solves of its boxes): six cases of each function here; the
 // every-value check of this module (some thirty walks a case) is left out

@@ -53,6 +53,7 @@
 #include "core/pair/ChamferBoxes.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
+#include "core/tolerances/DeviationResults.h"
 #include "core/state/TabelasJogoRodas.h"
 #include "core/trains/Variators.h"
 #include "core/workflow/MainFrame.h"
@@ -153,6 +154,10 @@ constexpr Entrada kEntradas[] = {
     {"dce", 12, "frmDCfuncao", "optDCOpcao", "cmdDCOK", roteirosDCEJanelas},
     {"Des", 31, nullptr, nullptr, nullptr, rt::roteirosDes},
     {"Inv", 33, "frmProtubFuncao", "optProtub", "cmdProtubFuncao", rt::roteirosInv},
+    {"Ajuste", 19, nullptr, nullptr, nullptr, rt::roteirosAjuste},
+    {"Jogo", 20, nullptr, nullptr, nullptr, rt::roteirosJogo},
+    {"Tempo", 35, "frmTempoFuncao", "optTFuncao", "cmdTFuncao", rt::roteirosTempo},
+    {"tol", 29, "frmTOLFuncao", "optgrf", "cmdTOLFuncao", rt::roteirosTol},
 };
 
 const Entrada* entradaDe(const std::string& modulo)
@@ -187,6 +192,17 @@ bool semFigura(const rt::Roteiro& t)
     if (t.modulo == "Des")
         return !workflow::mainFrame().buttonEnabled(app::kBotaoSalva);
     return t.modulo == "Inv" && t.tela && t.tela().rfind("não desenhou", 0) == 0;
+}
+
+// Why a module with its own result window gives none with the case's data
+// (empty when it gives one): the tolerances' tables end at a module of 70
+// and a diameter of 10000 (the result refuses the data with its message).
+std::string semResultadoProprio(const rt::Roteiro& t)
+{
+    if (t.modulo == "tol")
+        if (const auto fora = fForaDasTabelasTolerancia())
+            return *fora;
+    return {};
 }
 
 // The case of the seed walked through the script in the core: each value the
@@ -249,6 +265,8 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
     // calculate, and there is nothing to save) is no round trip.
     if ((!t.tela && results::sPreencheTela().falhou) || semFigura(t))
         c.parou = "o resultado não se calcula com estes dados";
+    else if (t.tela)
+        c.parou = semResultadoProprio(t);
     return c;
 }
 
@@ -599,6 +617,128 @@ void escolhaDoAssistenteDes(const rt::Roteiro& t, test::passos::Passo& p)
     p.opcaoEscolha = {"optPerfil", t.variante == "Perfil II" ? 1 : 0};
 }
 
+// ---- the fit, backlash, machining-time and tolerance modules ----------------
+
+// A scroll bar moved to `alvo` with the keys, as the user moves it: the bar
+// reached with Tab, then Home or End at its ends, else pages and arrows
+// toward the value; it stops where the bar stops (a bar another one bounds).
+void moveBarra(QScrollBar* b, int alvo, const char* onde)
+{
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
+    b->setFocus(Qt::TabFocusReason);
+    test::confereFoco(b, onde);
+    if (QTest::currentTestFailed())
+        return;
+    if (alvo <= b->minimum()) {
+        test::tecla(Qt::Key_Home);
+        return;
+    }
+    if (alvo >= b->maximum()) {
+        test::tecla(Qt::Key_End);
+        return;
+    }
+    for (int i = 0; i < 60 && b->value() != alvo; ++i) {
+        const int antes = b->value(), falta = alvo - antes;
+        if (std::abs(falta) >= b->pageStep())
+            test::tecla(falta > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        else
+            test::tecla(falta > 0 ? Qt::Key_Right : Qt::Key_Left);
+        if (b->value() == antes)
+            break;
+    }
+}
+
+// The choices of frmTempoFuncao past the operation, by the configuration's
+// variant (the options marked when the window opens, 0 of each group, left
+// as they are).
+std::vector<std::pair<const char*, int>> opcoesTempo(const std::string& variante)
+{
+    std::vector<std::pair<const char*, int>> o;
+    auto tem = [&variante](const char* s) { return variante.find(s) != std::string::npos; };
+    if (tem("radial"))
+        o.push_back({"optTipoAv", 1});
+    if (tem("tangencial"))
+        o.push_back({"optTipoAv", 2});
+    if (tem("bits"))
+        o.push_back({"optTipoFer", 1});
+    if (tem("longitudinal"))
+        o.push_back({"optDirecao", 1});
+    if (tem("transversal"))
+        o.push_back({"optDirecao", 2});
+    if (tem("eixo"))
+        o.push_back({"optFormato", 1});
+    return o;
+}
+
+bool moduloDeEscolhas(const rt::Roteiro& t)
+{
+    return t.modulo == "Ajuste" || t.modulo == "Jogo" || t.modulo == "Tempo" || t.modulo == "tol";
+}
+
+// The dialogs of choices of "Ajuste", "Jogo", "Tempo" and "tol" as the user
+// makes them; false when the step is none of them.
+bool passoDeEscolhas(const rt::Roteiro& t, const std::vector<Valor>& passo, PassoReal& r,
+                     std::deque<std::string>& textos)
+{
+    if (passo.empty())
+        return false;
+    const std::string janela = passo[0].nome.substr(0, passo[0].nome.find('.'));
+    test::passos::Passo& p = r.passo;
+    auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+    if (janela == "frmQualidade") {
+        // The grade's button (grades 3 to 12).
+        p.botao = "cmdQualidade";
+        p.indice = v(0) - 3;
+        return true;
+    }
+    if (janela == "frmDifTemperat") {
+        // The three bars in the script's order (each pulls the others as it
+        // moves), then the materials of both wheels and the housing.
+        const int tcMax = v(0), tcMd = v(1), trMd = v(2);
+        r.antes = [tcMax, tcMd, trMd] {
+            ui::Window* w = test::janela("frmDifTemperat");
+            moveBarra(w->ctl<QScrollBar>("sbhTCmax"), tcMax, "frmDifTemperat.sbhTCmax");
+            moveBarra(w->ctl<QScrollBar>("sbhTCmd"), tcMd, "frmDifTemperat.sbhTCmd");
+            moveBarra(w->ctl<QScrollBar>("sbhTRmd"), trMd, "frmDifTemperat.sbhTRmd");
+        };
+        p.opcoes = {{"optMatRoda1", v(3)}, {"optMatRoda2", v(4)}, {"optMatCx", v(5)}};
+        p.botao = "cmdJogoOk";
+        return true;
+    }
+    if (janela == "frmTelaAjuste") {
+        // The series of each wheel's deviation and tolerance and the
+        // centre distance's grade, each clicked in its list.
+        const std::vector<int> linhas = {v(0), v(1), v(2), v(3), v(4)};
+        r.antes = [linhas] {
+            ui::Window* w = test::janela("frmTelaAjuste");
+            const char* listas[] = {"lstAfastamento1", "lstAfastamento2", "lstClasse1", "lstClasse2", "lstAa"};
+            for (std::size_t i = 0; i < linhas.size() && !QTest::currentTestFailed(); ++i)
+                escolheNaLista(w->list(listas[i]), linhas[i], listas[i]);
+        };
+        p.botao = "cmdTelaAjOk";
+        return true;
+    }
+    if (janela == "frmTOLFuncao") {
+        // The function group (the option), the test group and the master
+        // wheel's quality on its bar.
+        const int mestre = v(1);
+        r.antes = [mestre] {
+            ui::Window* w = test::janela("frmTOLFuncao");
+            moveBarra(w->ctl<QScrollBar>("brhMaster"), mestre, "frmTOLFuncao.brhMaster");
+        };
+        p.opcoes = {{"optgrf", t.opcao}, {"optgre", v(0)}};
+        p.botao = "cmdTOLFuncao";
+        return true;
+    }
+    if (janela == "frmZ0") {
+        // The hob's starts typed and the hand of its helix clicked.
+        p.valores.push_back(textos.emplace_back(texto(passo[0].valor, passo[0].oferta.casas)).c_str());
+        p.opcoes = {{"optDirecaoHob", v(1)}};
+        return true;
+    }
+    return false;
+}
+
 // The steps of the walk through the real windows, from the case: the angle
 // dialogs their angle (decimal degrees) and the hand; the lists and options
 // of a window the rows and options the script chose; the others each field
@@ -612,6 +752,10 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
         l.push_back({{e.janela, {}, {{e.opcao, t.opcao}}, e.confirma}, {}});
     if (e.janela && !l.empty())
         escolhasDaPrimeiraJanela(t, l.back().passo);
+    // The machining time's configuration past the operation.
+    if (t.modulo == "Tempo" && !l.empty())
+        for (const auto& o : opcoesTempo(t.variante))
+            l.back().passo.opcoes.push_back(o);
     // The stepped variator's type, on the window its kind shows first.
     if (t.modulo == "jdr" && t.opcao == 5)
         l.push_back({{"frmMenuVarEsc", {}, {{"optVarEsc", tipoVariador(t)}}, "cmdVarEscOk"}, {}});
@@ -652,6 +796,10 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
         if (t.modulo == "jdr" && passoJDR(t, passo, janela, r, textos, porque)) {
             if (!porque.empty())
                 return {};
+            l.push_back(r);
+            continue;
+        }
+        if (moduloDeEscolhas(t) && passoDeEscolhas(t, passo, r, textos)) {
             l.push_back(r);
             continue;
         }

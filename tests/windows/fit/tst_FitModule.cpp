@@ -15,10 +15,12 @@
 
 #include <algorithm>
 
+#include "core/measurements/MeasurementBoxes.h"
 #include "core/report/PrintCursor.h"
 #include "core/report/RelatorioCCC.h"
 #include "core/report/ReportFrame.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
 #include "support/Recording.h"
 #include "support/SpurPair.h"
 #include "windows/WindowTestRegistry.h"
@@ -139,6 +141,38 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
         QCOMPARE(gDadosAjuste.gDistCentrosMax, 100.05f);
         QCOMPARE(harness->routerCalls.last(), QString("sNavegaJogo 6"));
+    }
+
+    // The backlash's thickness box of wheel 1 (20 teeth, mn 1, 20 degrees):
+    // at x = -2 the tooth T = 0.115 is thinner than series "a"'s deviation
+    // and tolerance, and the box offers 0.001 .. T, no thickness below 0; at
+    // x = -3 the tooth T = -0.613 is none: the limits cross and a value
+    // typed is refused naming what to change, nothing stored.
+    void backlashThicknessBoxOffersNoThicknessBelowZero()
+    {
+        gModulo = "Jogo";
+        gEstado.gRodaMaxMin = 1;
+        test::spurPair(20, 1);
+        gGeo.gDesloc1 = -2;
+        auto* d = test::showDialog("frmEspesMaxMin");
+        d->field(0)->setFocus();
+        QCOMPARE(d->limitText(0), QString("0.001"));
+        QCOMPARE(d->limitText(1), QString("0.115"));
+        WindowRegistry::instance().unload("frmEspesMaxMin");
+        gGeo.gDesloc1 = -3;
+        gGeo.gEspessuraMin1 = 0;
+        d = test::showDialog("frmEspesMaxMin");
+        d->field(0)->setFocus();
+        QCOMPARE(d->limitText(0), QString("0.001"));
+        QCOMPARE(d->limitText(1), QString("-0.613"));
+        QTest::keyClicks(QApplication::focusWidget(), "0.5");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(env->messages->shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(env->messages->shown[0].text),
+                 QString::fromStdString(dialogs::mensagemLimitesCruzados(dialogs::kAlterarEspMaxMin)));
+        QVERIFY(d->fieldText(0).isEmpty());
+        QCOMPARE(gGeo.gEspessuraMin1, 0.0f);  // nothing stored
+        QVERIFY(harness->routerCalls.isEmpty());
     }
 
     void fitScreenShowsTheChoiceAndItsVerdicts()
