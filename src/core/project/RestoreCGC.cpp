@@ -27,6 +27,7 @@
 #include "core/pair/SetupCGC.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/project/RestoreAGM.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/ToothHeight.h"
@@ -703,14 +704,10 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
             if (!dentroDaCaixa(slots, 64, l.lower, l.upper, "agm", {131, 132, 12}))
                 return false;
         }
-        if (!analysis::fRecusaDivisaoAGM(true))
-            for (int roda = 0; roda < (par ? 2 : 1); ++roda) {
-                const analysis::Limites c = dialogs::provisional([roda] { return analysis::fLimitesCristas(roda); });
-                const dialogs::ShownLimits l = dialogs::showLimits(c.inferior, c.superior, "###0.000");
-                if (!dentroDaCaixa(slots, 36 + roda, l.lower, l.upper, "agm", {131, 132, 12, 64, 102, 200, 101}))
-                    return false;
-            }
     }
+    // The measurements after it, each within its dialog's limits in step order.
+    if (!analysis::fMedidasAGMAceitas(slots))
+        return false;
     return slots[53].empty() || slots[44].empty() || valorSlot(slots, 53) <= valorSlot(slots, 44) + 0.001 ||
            recusaValor(53, "deve ser no máximo o diâmetro de cabeça " + slots[44]);
 }

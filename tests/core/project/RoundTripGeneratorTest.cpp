@@ -157,6 +157,8 @@ Corrida anda(const Roteiro& t, std::mt19937_64& rng, const std::vector<double>* 
                 double x;
                 if (fixos && k < fixos->size())
                     x = o->escolha ? std::clamp((*fixos)[k], o->inferior, o->superior) : digitado((*fixos)[k], *o);
+                else if (o->medida)
+                    x = digitado(*o->medida, *o);
                 else
                     x = sorteia(static_cast<Sorteio>(std::uniform_int_distribution<int>(0, 3)(rng)), *o, rng);
                 v.push_back(x);
@@ -528,8 +530,14 @@ const Admitida kDiferencasAdmitidas[] = {
     {"Des", "gGeo.gEspessuraCabeca1", "the tip thickness the chamfer-start box works out for its limits"},
     {"Des", "gGeo.gDiamUtilCalc", "the usable tip the chamfer-start box works out for its lower limit"},
 };
+// What a reopened analysis gives otherwise than the live one (defined with
+// its list below).
+bool analiseReabertaAdmitida(const std::string& nome);
+
 bool diferencaAdmitida(const std::string& modulo, int opcao, const std::string& nome)
 {
+    if (modulo == "agm" && analiseReabertaAdmitida(nome))
+        return true;
     for (const Admitida& k : kDiferencasAdmitidas)
         if ((!k.modulo || (" " + std::string(k.modulo) + " ").find(" " + modulo + " ") != std::string::npos ||
              (" " + std::string(k.modulo) + " ").find(" " + modulo + ":" + std::to_string(opcao) + " ") !=
@@ -889,6 +897,8 @@ const SemEfeito kEntradasSemEfeito[] = {
     // The fit and the backlash print the angles in degrees, minutes and
     // seconds whatever format they were typed in.
     {"Ajuste Jogo", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"agm", -1, "frmAngHelice.formato beta", "a folha mostra o ângulo sempre em g°m's\""},
+    {"agm", -1, "frmAngHelice.mão", "nenhuma grandeza da análise depende da mão da hélice"},
     {"Ajuste Jogo", -1, "frmAngPressao.formato alfa", "a folha mostra o ângulo sempre em g°m's\""},
     // The machining time: its sheet prints the angles in degrees, minutes
     // and seconds; shaping prints no hand and none of its times depends on
@@ -1574,8 +1584,18 @@ const Admitida kAnaliseReaberta[] = {
     {"agm", "gGeo.gSomaDesloc", "a ser verificado: soma dos deslocamentos não restaurada"},
     {"agm", "gPerfilRef.gAnguloFerr1", "a ser verificado: ângulo do perfil da ferramenta não restaurado"},
     {"agm", "gDadosDes.gValorTransversal1", "a ser verificado: valor transversal do desenho"},
-    {"agm", "gGeo.gWkAGM", "a ser verificado: maior módulo da pesquisa derivado de outra forma ao reabrir"},
+    // The hand of the helix: the analysis's file keeps none, and neither its
+    // sheet nor its result window shows it.
+    {"agm", "gGeo.gDirecaoHelice", "the helix hand: no analysis record or sheet holds it"},
 };
+
+namespace {
+bool analiseReabertaAdmitida(const std::string& nome)
+{
+    return std::any_of(std::begin(kAnaliseReaberta), std::end(kAnaliseReaberta),
+                       [&](const Admitida& k) { return nome.rfind(k.nome, 0) == 0; });
+}
+} // namespace
 
 // Measured gears: the analysis of one wheel and of a pair, in every
 // configuration of its kind, saved and opened again as it was live.

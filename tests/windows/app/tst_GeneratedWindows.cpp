@@ -135,6 +135,8 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
                 const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
                 if (nome.find(".formato") != std::string::npos)
                     x = 0;
+                else if (o->medida)
+                    x = rt::digitado(*o->medida, *o);
                 else if (sorteio == 0)
                     x = o->escolha ? o->inferior : rt::digitado(o->inferior, *o);
                 else if (sorteio == 1)
