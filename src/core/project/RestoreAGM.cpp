@@ -197,10 +197,21 @@ project::RestoreView sRestauraAGM()
             static_cast<float>(num::roundDecimals((g.gDiamCabeca1 - g.gDiamRef1) / 2 / mn - g.gDesloc1, 3));
         gDadosProjeto[89] = num::generalText(gPerfilRef.gKa1);
     }
-    sDiamPorEspCabeca(g.gEspCab1, g.gDimCristas, z1, g.gDiamRef1, g.gEspCab, g.gDiamCabeca1);
+    // The tip diameters and the transverse tip land as the tip-thickness
+    // step's OK worked them out: from the spans' estimate at 20 degrees (its
+    // helix and reference diameter), which an odd number of teeth reads.
+    struct Pontas {
+        float espCab, da1, da2;
+    };
+    const Pontas pontas = dialogs::provisional([] {
+        sOkEspCab(gGeo.gEspCab1, gGeo.gEspCab2);
+        return Pontas{gGeo.gEspCab, gGeo.gDiamCabeca1, gGeo.gDiamCabeca2};
+    });
+    g.gEspCab = pontas.espCab;
+    g.gDiamCabeca1 = pontas.da1;
+    gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);
     if (par) {
-        float transversal2 = 0;
-        sDiamPorEspCabeca(g.gEspCab2, g.gDimCristas2, z2, g.gDiamRef2, transversal2, g.gDiamCabeca2);
+        g.gDiamCabeca2 = pontas.da2;
         if (mn != 0) {
             gPerfilRef.gKa2 =
                 static_cast<float>(num::roundDecimals((g.gDiamCabeca2 - g.gDiamRef2) / 2 / mn - g.gDesloc2, 3));

@@ -684,7 +684,10 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
         const double s = valorSlot(slots, slot);
         return (std::isfinite(s) && s > 0 && s < passo) || recusaValor(slot, limitesEspessura(passo));
     };
-    auto raio = [&](int slot) { return entre(slots, slot, 0, passo / 4); };
+    // The tool tip radius the search works out (a full root radius may pass
+    // a quarter of the pitch): no dialog takes it; a radius from 0 up to
+    // ten pitches.
+    auto raio = [&](int slot) { return entre(slots, slot, 0, 10 * passo); };
     auto diametro = [&](int slot) { return slotAcima(slots, slot, 0, analysis::kDiametroMax); };
     for (int roda = 0; roda < (par ? 2 : 1); ++roda)
         if (!entre(slots, 36 + roda, analysis::kDiametroMin, analysis::kDiametroMax) || !vazioOu(39 + roda, desloc) ||
