@@ -5,6 +5,7 @@
 #include "core/analysis/AnalysisInputs.h"
 #include "core/analysis/AnalysisSetup.h"
 #include "core/analysis/AnalysisTable.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/math/AnalysisOptions.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
@@ -45,6 +46,12 @@ bool fMedidasAGMAceitas(const project::ProjectSlots& slots)
         if (!caixa(49, l.inferior, l.superior, "###0.000", {131, 132, 12, 64}))
             return false;
     }
+    // Step 5: the face width, asked of a pair or a helical wheel.
+    if (par || g.gAnguloHelice != 0) {
+        const dialogs::ShownLimits b = dialogs::fLimitesLargura();
+        if (!project::dentroDaCaixa(slots, 104, b.lower, b.upper, "agm", {}))
+            return false;
+    }
     if (fRecusaDivisaoAGM(false))
         return project::recusaValor(102, kMsgDivisaoZero);
     // Step 6: the teeth spanned, and the module bounds of the search.
@@ -75,6 +82,11 @@ bool fMedidasAGMAceitas(const project::ProjectSlots& slots)
             return project::recusaValor(101, "dá a folga " + texto + ", que deve estar entre " + t.lower + " e " +
                                                  t.upper);
     }
+    // Steps 10 and 11: the quality (one button per grade) and the
+    // instrument's precision.
+    if (!project::dentroDaCaixa(slots, 145, "3", "12", "agm", {}) ||
+        !project::dentroDaCaixa(slots, 140, kPrecisaoMin, kPrecisaoMax, "agm", {}))
+        return false;
     // Step 12: the dimensions over tips.
     if (fRecusaDivisaoAGM(true))
         return project::recusaValor(203, kMsgDivisaoZero);
