@@ -44,6 +44,7 @@
 #include "core/analysis/AnalysisSetup.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/pair/ResultGeoModulos.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -109,6 +110,20 @@ struct Caso {
     std::vector<std::vector<Valor>> passos;
 };
 
+// The analysis's geometry sheet: its profile generation may find no
+// junction of a flank (very large gears) and then shows no sheet and turns
+// Save off; such a case has nothing to save. Empty when the sheet shows.
+std::string semFolhaAGM(const rt::Roteiro& t)
+{
+    if (t.modulo != "agm")
+        return {};
+    const bool mostra = dialogs::provisional([] {
+        workflow::UiEdits e;
+        return results::sPreencheResultGeoAGM(e);
+    });
+    return mostra ? std::string() : "a geometria não se desenha: sem folha, Salvar desligado";
+}
+
 // The case of the seed walked through the script in the core: each value the
 // lower limit, the upper limit, the suggestion or a value between, drawn as
 // the round-trip generator draws them; the angle formats decimal degrees.
@@ -171,6 +186,8 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
     // calculate, and there is nothing to save) is no round trip.
     if (!t.tela && results::sPreencheTela().falhou)
         c.parou = "o resultado não se calcula com estes dados";
+    else if (const std::string m = semFolhaAGM(t); !m.empty())
+        c.parou = m;
     return c;
 }
 
