@@ -22,6 +22,7 @@
 #include "core/machining/TempoDialogs.h"
 #include "core/measurements/SpanTeethBoxes.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ResultGeoModulos.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
@@ -623,6 +624,16 @@ std::vector<Roteiro> roteirosAGM()
             botaoModulo("agm");
             analysis::sLimpaCaixaAGM();
             analysis::sOkAGMFuncao(c);
+        };
+        // The geometry sheet as its window shows it (its profile generation
+        // may find no flank junction: no sheet, Save off).
+        t.tela = [] {
+            workflow::UiEdits e;
+            std::string s = results::sPreencheResultGeoAGM(e) ? "" : "sem folha\n";
+            for (const auto& c : e.controls)
+                if (c.caption)
+                    s += c.control + "(" + std::to_string(c.index) + ")=" + *c.caption + "\n";
+            return s;
         };
         auto helical = [] { return gGeo.gAnguloHelice != 0; };
         // The teeth and the helix as measured are drawn from their dialogs;

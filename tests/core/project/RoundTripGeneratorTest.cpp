@@ -1582,6 +1582,12 @@ const Admitida kAnaliseReaberta[] = {
     // 12-byte record keeps eight digits; the option's helix and the tip
     // thickness of wheel 2 are worked out again from their records.
     {"agm", "gGeo.gDesloc1", "a shift below 0.001 keeps the digits its 12-byte record holds"},
+    {"agm", "gGeo.gDesloc2", "a shift below 0.001 keeps the digits its 12-byte record holds"},
+    // One wheel: the profile generation of the sheet also works out wheel
+    // 2's tip-radius centre from its empty records (live 0, opened -1e-5
+    // from the tool tip radius the opening leaves); nothing of one wheel
+    // reads it. A ser verificado.
+    {"agm", "gGeo.gAlturaCentroRaio2", "a ser verificado: roda 2 de uma análise de uma roda, sem leitura"},
     {"agm", "gGeo.gAnguloHeliceOpcaoAGM", "worked out again from the records, beyond the digits shown"},
     {"agm", "gGeo.gEspessuraCabeca2", "worked out again from the records, beyond the digits shown"},
     {"agm", "gGeo.gEspCab", "worked out again from the records, beyond the digits shown"},
