@@ -215,9 +215,20 @@ project::RestoreView sRestauraAGM()
     struct Pontas {
         float espCab, da1, da2;
     };
+    // Spans that give no module (no estimate): from the option's own
+    // reference diameters.
     const Pontas pontas = dialogs::provisional([] {
-        sOkEspCab(gGeo.gEspCab1, gGeo.gEspCab2);
-        return Pontas{gGeo.gEspCab, gGeo.gDiamCabeca1, gGeo.gDiamCabeca2};
+        auto& x = gGeo;
+        if (!fRecusaDivisaoAGM(true)) {
+            sOkEspCab(x.gEspCab1, x.gEspCab2);
+        } else {
+            sDiamPorEspCabeca(x.gEspCab1, x.gDimCristas, x.gNumDentes1, x.gDiamRef1, x.gEspCab, x.gDiamCabeca1);
+            float transversal2 = 0;
+            if (gOpcoes.gOpcaoAGM != 0)
+                sDiamPorEspCabeca(x.gEspCab2, x.gDimCristas2, x.gNumDentes2, x.gDiamRef2, transversal2,
+                                  x.gDiamCabeca2);
+        }
+        return Pontas{x.gEspCab, x.gDiamCabeca1, x.gDiamCabeca2};
     });
     g.gEspCab = pontas.espCab;
     g.gDiamCabeca1 = pontas.da1;
