@@ -684,10 +684,12 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
         const double s = valorSlot(slots, slot);
         return (std::isfinite(s) && s > 0 && s < passo) || recusaValor(slot, limitesEspessura(passo));
     };
-    // The tool tip radius the search works out (a full root radius may pass
-    // a quarter of the pitch): no dialog takes it; a radius from 0 up to
-    // ten pitches.
-    auto raio = [&](int slot) { return entre(slots, slot, 0, 10 * passo); };
+    // The tool tip radius the search works out: 0.2 modules, or with the
+    // full root radius (configuration line 7, record 28) the radius that
+    // fills the root, which may pass a quarter of the pitch (no dialog takes
+    // it): then from 0 up to ten pitches.
+    const bool raioTotal = valorSlot(slots, 243) == 1;
+    auto raio = [&](int slot) { return entre(slots, slot, 0, raioTotal ? 10 * passo : passo / 4); };
     auto diametro = [&](int slot) { return slotAcima(slots, slot, 0, analysis::kDiametroMax); };
     for (int roda = 0; roda < (par ? 2 : 1); ++roda)
         if (!entre(slots, 36 + roda, analysis::kDiametroMin, analysis::kDiametroMax) || !vazioOu(39 + roda, desloc) ||
