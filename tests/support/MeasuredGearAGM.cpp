@@ -123,7 +123,7 @@ Engrenagem sorteia()
     Engrenagem e;
     e.z1 = static_cast<int>(std::lround(g.gNumDentes1));
     e.z2 = par() ? static_cast<int>(std::lround(g.gNumDentes2)) : 0;
-    e.alfa = (u(0, 1) < 0.4 ? 20.0 : umDe(kAngulos)) * kPi / 180;
+    e.alfa = (u(0, 1) < 0.75 ? 20.0 : umDe(kAngulos)) * kPi / 180;  // most gears are cut at 20 degrees
     if (g.gSistemaAGM != 0) {
         e.mn = 25.4 / umDe(kPassos);
     } else {

@@ -573,11 +573,12 @@ const std::vector<Parada> kParadasConhecidas = {
     // usable tip reaches (frmDimRaizes without limits, or limits crossed by
     // a few tenths); a gear whose rows all lie outside the shifts or the
     // acceptance index of the precision typed finds no option to confirm.
-    // Of 80 cases 26 stop so (seeds 1 to 20).
+    // Of 80 cases 21 stop so (seeds 1 to 20): 5 of one wheel, 16 of the pair.
     {"agm", 0, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 1, "frmEspCab", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 0, "frmDimRaizes", "medidas incompatíveis: volta ao passo 6"},
     {"agm", 1, "frmDimRaizes", "medidas incompatíveis ou limites cruzados pela estimativa a 20 graus"},
+    {"agm", 0, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
     {"agm", 1, "frmResultAGM", "nenhuma opção dentro do índice de aceitação ou dos deslocamentos"},
     // The ratio tables: a tooth range that cannot give the ratio is
     // refused by the search window, which sends the module back to the
@@ -700,10 +701,11 @@ struct Conhecida {
     const char* falha;
 };
 const Conhecida kDiferencasConhecidas[] = {
-    // The analysis of both wheels: of 33 cases reopened, 4 in diametral
-    // pitch differ in the reference diameters and the sheet (the module
-    // 25.4 / P kept as a single and worked back), 1 in the chamfer and
-    // profile overlap of wheel 2; a ser verificado.
+    // The analysis of both wheels: of the cases reopened, a few (4 of 24 in
+    // seeds 1 to 20) differ in the reference diameters and the sheet (in
+    // diametral pitch the module 25.4 / P kept as a single and worked
+    // back), or in the chamfer and profile overlap of wheel 2; a ser
+    // verificado.
     {"agm", 1, "a ser verificado: passo diametral e chanfro da roda 2"},
     // The load capacity: the sheet, the result and the records come back;
     // what still differs are values no sheet reads: the boxes' own limits
@@ -750,6 +752,13 @@ const std::vector<RecusaEncontrada> kRecusasEncontradas = {
     {"jdr", 6, "o registro 25 ", "espessura do pinhão abaixo de 0 oferecida pela caixa"},
     {"jdr", 6, "o registro 26 ", "espessura da cremalheira abaixo de 0 oferecida pela caixa"},
     {"jdr", 6, "o registro 77 ", "pinhão de 5 dentes oferecido pela tabela (a abertura toma 6 a 360)"},
+    // The analysis of both wheels with the full root radius (configuration
+    // line 7): the option search works wheel 2's tool tip radius out from
+    // the spans' 20-degree estimate and the roots; where the root leaves no
+    // room it comes out below 0 (-0.0008), which Save refuses to write
+    // (slot 155): the user's Save fails. Found by the measured gears, not
+    // yet mended (the search's radius, or Save's bound).
+    {"agm", 1, "Salvar falhou (1, slot 155", "raio da ferramenta da roda 2 negativo pela pesquisa com raio total"},
 };
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
