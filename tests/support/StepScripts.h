@@ -32,6 +32,10 @@ struct Oferta {
     // What the dialog's refusal names to change when its limits cross (empty:
     // the dialog names nothing of its own).
     std::string alterar;
+    // The value the part in hand shows, where the step takes a measurement of
+    // it (the geometric analysis measures one gear): the walks type it, held
+    // within the limits, in place of a value drawn from them.
+    std::optional<double> medida;
 };
 // A value as typed with `casas` decimals, within the limits shown.
 double digitado(double v, const Oferta& o);

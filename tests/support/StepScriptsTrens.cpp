@@ -4,6 +4,7 @@
 // by the dialog's own limits and suggestion, and each OK through the core
 // function the dialog calls (see StepScripts.h).
 #include "support/StepScripts.h"
+#include "support/MeasuredGearAGM.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,7 @@
 #include "core/machining/TempoDialogs.h"
 #include "core/measurements/SpanTeethBoxes.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ResultGeoModulos.h"
 #include "core/state/ProgramState.h"
 #include "core/trains/GearTrains.h"
 #include "core/trains/RatioSearch.h"
@@ -200,6 +202,20 @@ Passo seAplica(Passo p, std::function<bool()> aplica)
     p.ok = [ok](const Valores& v, const std::vector<bool>& s) {
         if (!v.empty())
             ok(v, s);
+    };
+    return p;
+}
+
+// A step that measures the gear in hand: value i is what the gear shows
+// (the dialog's limits and suggestion kept as it shows them).
+Passo medido(Passo p, std::function<double(int i)> medida)
+{
+    auto oferta = p.oferta;
+    p.oferta = [oferta, medida](int i, const Valores& v) -> std::optional<Oferta> {
+        std::optional<Oferta> o = oferta(i, v);
+        if (o)
+            o->medida = medida(i);
+        return o;
     };
     return p;
 }
@@ -607,25 +623,40 @@ std::vector<Roteiro> roteirosAGM()
                      ", raio total " + std::to_string(c.raioTotal);
         t.extensao = "agm";
         t.inicia = [c] {
+            agm::esquece();
             botaoModulo("agm");
             analysis::sLimpaCaixaAGM();
             analysis::sOkAGMFuncao(c);
         };
+        // The geometry sheet as its window shows it (its profile generation
+        // may find no flank junction: no sheet, Save off).
+        t.tela = [] {
+            workflow::UiEdits e;
+            std::string s = results::sPreencheResultGeoAGM(e) ? "" : "sem folha\n";
+            for (const auto& c : e.controls)
+                if (c.caption)
+                    s += c.control + "(" + std::to_string(c.index) + ")=" + *c.caption + "\n";
+            return s;
+        };
         auto helical = [] { return gGeo.gAnguloHelice != 0; };
+        // The teeth and the helix as measured are drawn from their dialogs;
+        // the rest of the gear follows from them and from the analysis's
+        // ranges (support/MeasuredGearAGM.h), and each later step types
+        // what that gear shows.
         t.passos = {anguloHelice(),
                     numeroDentes(),
-                    seAplica(distanciaCentros(), parAGM),
-                    seAplica(diametroHelice(), helical),
+                    seAplica(medido(distanciaCentros(), [](int) { return agm::distanciaCentros(); }), parAGM),
+                    seAplica(medido(diametroHelice(), [](int) { return agm::diametroHelice(); }), helical),
                     seAplica(comuns::largura(), [helical] { return parAGM() || helical(); }),
-                    dentesMedidos(),
-                    dimensaoWAGM(),
-                    dimensaoWMenos1(),
-                    seAplica(jogoMedido(), parAGM),
+                    medido(dentesMedidos(), [](int) { return static_cast<double>(agm::dentesMedidos()); }),
+                    medido(dimensaoWAGM(), [](int) { return agm::vao(gGeo.gKMedido); }),
+                    medido(dimensaoWMenos1(), [](int) { return agm::vao(gGeo.gKMedido - 1); }),
+                    seAplica(medido(jogoMedido(), [](int) { return agm::jogo(); }), parAGM),
                     qualidadeAGM(),
                     precisaoInstrumento(),
-                    cristasAGM(),
-                    espessuraCabecaAGM(),
-                    raizesAGM(),
+                    medido(cristasAGM(), [](int i) { return agm::cristas(i); }),
+                    medido(espessuraCabecaAGM(), [](int i) { return agm::espessuraCabeca(i); }),
+                    medido(raizesAGM(), [](int i) { return agm::raizes(i); }),
                     opcaoAGM()};
         r.push_back(std::move(t));
     }

@@ -175,6 +175,18 @@ void sTabelaOpcoesAGM()
     }
 }
 
+void sModuloMaxBuscaAGM()
+{
+    auto& g = gGeo;
+    if (!duasRodas()) {
+        g.gWkAGM = (g.gWk - g.gWkMenos1) / math::kPi / 0.7071;
+        return;
+    }
+    const double alfa = kAngulosOpcoes.back() * math::kPi / 180;
+    const double modulo = static_cast<float>((g.gWk - g.gWkMenos1) / (std::cos(alfa) * math::kPi));
+    sResolveKDentes(alfa, g.gWkAGM, helice(modulo));
+}
+
 void sAplicaOpcaoAGM(const std::array<std::string, 7>& colunas)
 {
     auto& g = gGeo;

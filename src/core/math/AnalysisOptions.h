@@ -15,6 +15,12 @@ void sTabelaOpcoesAGM();
 // pitch (gDesvioQualidade1, gFp1) that the table works out first; the restore
 // of an analysis works them out again, for the backlash the sheets print.
 void sDesviosMedidosAGM();
+// The upper bound of the module grid (gWkAGM) as the option search leaves
+// it: for a pair the largest module its last row (45 degrees) allows at the
+// measured centre distance; for one wheel the bound the W(k-1) step set from
+// the two spans, which the search keeps. The restore of an analysis leaves
+// it so, as the live steps did.
+void sModuloMaxBuscaAGM();
 
 // Takes the current row of the grid chosen by gAvisoPendenteAGM (not 0: the
 // computed modules, 0: the standardised ones) into the pair data and the

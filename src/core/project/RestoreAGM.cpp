@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/analysis/AnalysisInputs.h"
 #include "core/analysis/AnalysisSetup.h"
 #include "core/analysis/AnalysisTable.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/math/AnalysisOptions.h"
 #include "core/math/Involute.h"
 #include "core/math/PairGeometry.h"
@@ -11,12 +13,111 @@
 #include "core/math/TipMeasurements.h"
 #include "core/measurements/SpanTeethBoxes.h"
 #include "core/numeric/NumberText.h"
+#include "core/project/FileValuesScope.h"
 #include "core/project/RestoreFrame.h"
 #include "core/state/ProgramState.h"
+#include "core/workflow/DialogFrame.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/workflow/ModuleSetup.h"
 #include "core/workflow/NavigationHost.h"
 
 namespace zarv::analysis {
+
+bool fMedidasAGMAceitas(const project::ProjectSlots& slots)
+{
+    project::FileValuesScope arquivo(slots);
+    gModulo = "agm";
+    auto& g = gGeo;
+    const bool par = gOpcoes.gOpcaoAGM != 0;
+    // The records each step's limits follow from (they name the cause when
+    // the limits cross).
+    auto caixa = [&](int slot, double de, double ate, const char* mascara, std::initializer_list<int> origem) {
+        const dialogs::ShownLimits t = dialogs::showLimits(de, ate, mascara);
+        return project::dentroDaCaixa(slots, slot, t.lower, t.upper, "agm", origem);
+    };
+    auto incompativeis = [](int slot) {
+        return project::recusaValor(slot, std::string("não cabe nas medidas anteriores: ") + kMsgIncompativeis);
+    };
+    // Step 4: the diameter of the measured helix.
+    if (g.gAnguloHelice != 0) {
+        if (fRecusaDivisaoAGM(false, false))
+            return project::recusaValor(49, kMsgDivisaoZero);
+        const Limites l = dialogs::provisional([] { return fLimitesDiamHel(); });
+        if (!caixa(49, l.inferior, l.superior, "###0.000", {131, 132, 12, 64}))
+            return false;
+    }
+    // Step 5: the face width, asked of a pair or a helical wheel.
+    if (par || g.gAnguloHelice != 0) {
+        const dialogs::ShownLimits b = dialogs::fLimitesLargura();
+        if (!project::dentroDaCaixa(slots, 104, b.lower, b.upper, "agm", {}))
+            return false;
+    }
+    if (fRecusaDivisaoAGM(false))
+        return project::recusaValor(102, kMsgDivisaoZero);
+    // Step 6: the teeth spanned, and the module bounds of the search.
+    {
+        const dialogs::LimitesKdentes l = dialogs::provisional([] { return dialogs::fLimitesKdentes(); });
+        if (!caixa(102, l.inferior, l.superior, "##0", {131, 132, 12, 64}))
+            return false;
+        dialogs::sArmazenaKdentes(g.gKMedido);
+    }
+    // Steps 7 and 8: the spans over k and k - 1 teeth.
+    {
+        const dialogs::FaixaWkAGM f = dialogs::provisional([] { return dialogs::fFaixaWkAGM(); });
+        if (!caixa(200, f.inferior, f.superior, "##0.000", {131, 132, 12, 64, 49, 102}))
+            return false;
+        dialogs::sArmazenaWk(g.gWk);
+        const Limites l = dialogs::provisional([] { return fLimitesWkMenos1(); });
+        if (!caixa(203, l.inferior, l.superior, "##0.000", {131, 200, 102}))
+            return false;
+        sOkWkMenos1(g.gWkMenos1);
+    }
+    // Step 9: the backlash, kept as jt cos(beta) and typed as jt.
+    if (par) {
+        const LimitesJogo l = dialogs::provisional([] { return fLimitesJogoMedido(); });
+        const dialogs::ShownLimits t = dialogs::showLimits(l.inferior, l.superior, "#0.000");
+        const double jt = g.gJogoMedido / std::cos(static_cast<double>(g.gAnguloHelice));
+        const std::string texto = num::formatMask(jt, "#0.000");
+        if (!(std::isfinite(jt) && dialogs::withinDisplayedLimits(t.lower, t.upper, texto)))
+            return project::recusaValor(101, "dá a folga " + texto + ", que deve estar entre " + t.lower + " e " +
+                                                 t.upper);
+    }
+    // Steps 10 and 11: the quality (one button per grade) and the
+    // instrument's precision.
+    if (!project::dentroDaCaixa(slots, 145, "3", "12", "agm", {}) ||
+        !project::dentroDaCaixa(slots, 140, kPrecisaoMin, kPrecisaoMax, "agm", {}))
+        return false;
+    // Step 12: the dimensions over tips.
+    if (fRecusaDivisaoAGM(true))
+        return project::recusaValor(203, kMsgDivisaoZero);
+    for (int roda = 0; roda < (par ? 2 : 1); ++roda) {
+        const Limites c = dialogs::provisional([roda] { return fLimitesCristas(roda); });
+        if (!caixa(36 + roda, std::max(c.inferior, 0.001), c.superior, "###0.000",
+                   {131, 132, 12, 64, 49, 200, 203, 101}))
+            return false;
+    }
+    sOkCristas(g.gDimCristas, g.gDimCristas2);
+    // Step 13: the tip thicknesses, up to the tooth without chamfer.
+    for (int roda = 0; roda < (par ? 2 : 1); ++roda) {
+        const double bruto = dialogs::provisional([roda] { return fLimiteEspCab(roda); });
+        const auto superior = fSuperiorEspCab(bruto);
+        if (!superior)
+            return incompativeis(36 + roda);
+        if (!caixa(85 + roda, 0, *superior, "##0.000", {131, 132, 12, 64, 49, 200, 203, 101, 36, 37}))
+            return false;
+    }
+    sOkEspCab(g.gEspCab1, g.gEspCab2);
+    // Step 14: the dimensions over roots.
+    for (int roda = 0; roda < (par ? 2 : 1); ++roda) {
+        const auto l = dialogs::provisional([roda] { return fLimitesRaizes(roda); });
+        if (!l)
+            return incompativeis(85 + roda);
+        if (!caixa(156 + roda, std::max(l->inferior, 0.1), l->superior, "###0.0",
+                   {131, 132, 12, 64, 49, 200, 203, 101, 36, 37, 85, 86}))
+            return false;
+    }
+    return true;
+}
 
 
 project::RestoreView sRestauraAGM()
@@ -60,15 +161,14 @@ project::RestoreView sRestauraAGM()
     // The captions of the two spans as the step of k writes them.
     dialogs::sLegendasPassosWkAGM();
 
-    // The module bounds of the search.
+    // The module bounds of the search as the live steps left them: the
+    // search's last row for a pair, the spans' step for one wheel (the
+    // dialogs shown again after the opening, the spans', the backlash's and
+    // the quality's, work their limits and suggestions from it).
     g.gToleranciaAGM = 1.0;
-    if (!par) {
+    sModuloMaxBuscaAGM();
+    if (!std::isfinite(g.gWkAGM))
         g.gWkAGM = 70.0;
-    } else {
-        double m = 0;
-        sResolveKDentes(0.253, m, g.gAnguloHelice);
-        g.gWkAGM = std::isfinite(m) ? m : 70.0;
-    }
 
     // Tip and root diameters from the measured dimensions.
     const double z1 = g.gNumDentes1, z2 = g.gNumDentes2;
@@ -109,10 +209,32 @@ project::RestoreView sRestauraAGM()
             static_cast<float>(num::roundDecimals((g.gDiamCabeca1 - g.gDiamRef1) / 2 / mn - g.gDesloc1, 3));
         gDadosProjeto[89] = num::generalText(gPerfilRef.gKa1);
     }
-    sDiamPorEspCabeca(g.gEspCab1, g.gDimCristas, z1, g.gDiamRef1, g.gEspCab, g.gDiamCabeca1);
+    // The tip diameters and the transverse tip land as the tip-thickness
+    // step's OK worked them out: from the spans' estimate at 20 degrees (its
+    // helix and reference diameter), which an odd number of teeth reads.
+    struct Pontas {
+        float espCab, da1, da2;
+    };
+    // Spans that give no module (no estimate): from the option's own
+    // reference diameters.
+    const Pontas pontas = dialogs::provisional([] {
+        auto& x = gGeo;
+        if (!fRecusaDivisaoAGM(true)) {
+            sOkEspCab(x.gEspCab1, x.gEspCab2);
+        } else {
+            sDiamPorEspCabeca(x.gEspCab1, x.gDimCristas, x.gNumDentes1, x.gDiamRef1, x.gEspCab, x.gDiamCabeca1);
+            float transversal2 = 0;
+            if (gOpcoes.gOpcaoAGM != 0)
+                sDiamPorEspCabeca(x.gEspCab2, x.gDimCristas2, x.gNumDentes2, x.gDiamRef2, transversal2,
+                                  x.gDiamCabeca2);
+        }
+        return Pontas{x.gEspCab, x.gDiamCabeca1, x.gDiamCabeca2};
+    });
+    g.gEspCab = pontas.espCab;
+    g.gDiamCabeca1 = pontas.da1;
+    gDadosProjeto[44] = num::generalText(g.gDiamCabeca1);
     if (par) {
-        float transversal2 = 0;
-        sDiamPorEspCabeca(g.gEspCab2, g.gDimCristas2, z2, g.gDiamRef2, transversal2, g.gDiamCabeca2);
+        g.gDiamCabeca2 = pontas.da2;
         if (mn != 0) {
             gPerfilRef.gKa2 =
                 static_cast<float>(num::roundDecimals((g.gDiamCabeca2 - g.gDiamRef2) / 2 / mn - g.gDesloc2, 3));

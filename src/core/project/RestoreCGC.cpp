@@ -27,6 +27,7 @@
 #include "core/pair/SetupCGC.h"
 #include "core/project/FileValuesScope.h"
 #include "core/project/ProjectFileTypes.h"
+#include "core/project/RestoreAGM.h"
 #include "core/workflow/ProvisionalState.h"
 #include "core/workflow/DialogFrame.h"
 #include "core/pair/ToothHeight.h"
@@ -711,7 +712,12 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
         const double s = valorSlot(slots, slot);
         return (std::isfinite(s) && s > 0 && s < passo) || recusaValor(slot, limitesEspessura(passo));
     };
-    auto raio = [&](int slot) { return entre(slots, slot, 0, passo / 4); };
+    // The tool tip radius the search works out: 0.2 modules, or with the
+    // full root radius (configuration line 7, record 28) the radius that
+    // fills the root, which may pass a quarter of the pitch (no dialog takes
+    // it): then from 0 up to ten pitches.
+    const bool raioTotal = valorSlot(slots, 243) == 1;
+    auto raio = [&](int slot) { return entre(slots, slot, 0, raioTotal ? 10 * passo : passo / 4); };
     auto diametro = [&](int slot) { return slotAcima(slots, slot, 0, analysis::kDiametroMax); };
     for (int roda = 0; roda < (par ? 2 : 1); ++roda)
         if (!entre(slots, 36 + roda, analysis::kDiametroMin, analysis::kDiametroMax) || !vazioOu(39 + roda, desloc) ||
@@ -731,14 +737,10 @@ bool fValoresAGMAceitos(const ProjectSlots& slots)
             if (!dentroDaCaixa(slots, 64, l.lower, l.upper, "agm", {131, 132, 12}))
                 return false;
         }
-        if (!analysis::fRecusaDivisaoAGM(true))
-            for (int roda = 0; roda < (par ? 2 : 1); ++roda) {
-                const analysis::Limites c = dialogs::provisional([roda] { return analysis::fLimitesCristas(roda); });
-                const dialogs::ShownLimits l = dialogs::showLimits(c.inferior, c.superior, "###0.000");
-                if (!dentroDaCaixa(slots, 36 + roda, l.lower, l.upper, "agm", {131, 132, 12, 64, 102, 200, 101}))
-                    return false;
-            }
     }
+    // The measurements after it, each within its dialog's limits in step order.
+    if (!analysis::fMedidasAGMAceitas(slots))
+        return false;
     return slots[53].empty() || slots[44].empty() || valorSlot(slots, 53) <= valorSlot(slots, 44) + 0.001 ||
            recusaValor(53, "deve ser no máximo o diâmetro de cabeça " + slots[44]);
 }

@@ -113,7 +113,9 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
             if (!o || !(o->inferior <= o->superior))
                 return std::nullopt;
             double x;
-            if (o->escolha) {
+            if (o->medida) {
+                x = digitado(*o->medida, *o);
+            } else if (o->escolha) {
                 x = std::uniform_int_distribution<int>(static_cast<int>(o->inferior), static_cast<int>(o->superior))(rng);
             } else {
                 const double f = std::pow(10.0, o->casas);

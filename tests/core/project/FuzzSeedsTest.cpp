@@ -335,7 +335,10 @@ TEST(OpeningRefusals, ARecordBeyondItsDialogGivenTheRecordsBeforeItIsRefused)
         {"des-valid", 7, "73.2", 7, 73.240, 84.236},
         {"agm-valid", 7, "90.8693", 0},
         {"agm-valid", 7, "2101", 7, 15, 2100},
-        {"agm-valid", 7, "908.693", 17},
+        // The span over k teeth (record 11) is the first dialog after the
+        // distance whose limits (from the smallest module the distance
+        // gives) the file's value lies outside.
+        {"agm-valid", 7, "908.693", 11},
         {"diw-option3-valid", 18, "68.066", 0},
         {"diw-option3-valid", 18, "680.66", 18},
         {"diw-option3-valid", 19, "6.8", 19},

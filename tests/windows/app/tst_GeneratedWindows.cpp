@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QString>
 #include <QStringList>
 #include <QTableWidget>
@@ -49,14 +50,17 @@
 #include "core/involutometry/InvSteps.h"
 #include "core/pair/DiameterBoxes.h"
 #include "core/platform/Messages.h"
+#include "core/analysis/AnalysisSetup.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/pair/ResultGeoModulos.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/tolerances/DeviationResults.h"
 #include "core/state/TabelasJogoRodas.h"
 #include "core/trains/Variators.h"
 #include "core/workflow/MainFrame.h"
+#include "core/workflow/ProvisionalState.h"
 #include "core/workflow/Routers.h"
 #include "support/StepScripts.h"
 #include "windows/RealWindows.h"
@@ -158,6 +162,7 @@ constexpr Entrada kEntradas[] = {
     {"Jogo", 20, nullptr, nullptr, nullptr, rt::roteirosJogo},
     {"Tempo", 35, "frmTempoFuncao", "optTFuncao", "cmdTFuncao", rt::roteirosTempo},
     {"tol", 29, "frmTOLFuncao", "optgrf", "cmdTOLFuncao", rt::roteirosTol},
+    {"agm", 25, "frmAGMFuncao", "optAGMFuncao", "cmdAGMFuncao", rt::roteirosAGM},
 };
 
 const Entrada* entradaDe(const std::string& modulo)
@@ -205,6 +210,20 @@ std::string semResultadoProprio(const rt::Roteiro& t)
     return {};
 }
 
+// The analysis's geometry sheet: its profile generation may find no
+// junction of a flank (very large gears) and then shows no sheet and turns
+// Save off; such a case has nothing to save. Empty when the sheet shows.
+std::string semFolhaAGM(const rt::Roteiro& t)
+{
+    if (t.modulo != "agm")
+        return {};
+    const bool mostra = dialogs::provisional([] {
+        workflow::UiEdits e;
+        return results::sPreencheResultGeoAGM(e);
+    });
+    return mostra ? std::string() : "a geometria não se desenha: sem folha, Salvar desligado";
+}
+
 // The case of the seed walked through the script in the core: each value the
 // lower limit, the upper limit, the suggestion or a value between, drawn as
 // the round-trip generator draws them; the angle formats decimal degrees.
@@ -235,6 +254,8 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
                 const int sorteio = std::uniform_int_distribution<int>(0, 3)(rng);
                 if (nome.find(".formato") != std::string::npos)
                     x = 0;
+                else if (o->medida)
+                    x = rt::digitado(*o->medida, *o);
                 else if (sorteio == 0)
                     x = o->escolha ? o->inferior : rt::digitado(o->inferior, *o);
                 else if (sorteio == 1)
@@ -265,6 +286,8 @@ Caso geraCaso(const rt::Roteiro& t, uint64_t semente)
     // calculate, and there is nothing to save) is no round trip.
     if ((!t.tela && results::sPreencheTela().falhou) || semFigura(t))
         c.parou = "o resultado não se calcula com estes dados";
+    else if (const std::string m = semFolhaAGM(t); !m.empty())
+        c.parou = m;
     else if (t.tela)
         c.parou = semResultadoProprio(t);
     return c;
@@ -318,6 +341,12 @@ struct PassoReal {
     // button ("Sim"), as the user does, and warnings it may show that the
     // script walks past (a part of the text each).
     std::vector<std::string> perguntas{};
+    // The window `antes` acts on, when it is not the step's own (null: the step's).
+    const char* onde = nullptr;
+    // The step's window stays shown after its confirmation (the analysis's
+    // table of options, from which another row may be chosen): the messages
+    // of the result are the live run's even with it shown.
+    bool fica = false;
 };
 
 // ---- "jdr": its windows as the user works them ---------------------------------------
@@ -739,6 +768,101 @@ bool passoDeEscolhas(const rt::Roteiro& t, const std::vector<Valor>& passo, Pass
     return false;
 }
 
+// ---- the geometric analysis ("agm") ------------------------------------------
+
+// The configuration of the analysis's first window the script starts with:
+// its options and its two check boxes, set on the window before its OK.
+void configuracaoAGM(const rt::Roteiro& t, test::passos::Passo& p)
+{
+    const analysis::ConfigAGM c = dialogs::provisional([&t] {
+        t.inicia();
+        return analysis::configAtualAGM();
+    });
+    p.opcoes.push_back({"optSistema", c.sistema});
+    p.opcoes.push_back({"optmodifhelice", c.modifHelice});
+    p.opcoes.push_back({"optgrf", c.grupoFuncao});
+    p.opcoes.push_back({"optgre", c.grupoEnsaio});
+    p.marcas.push_back({"chkProtuber", -1, c.protuberancia == 1});
+    p.marcas.push_back({"chkRaioTotal", -1, c.raioTotal == 1});
+}
+
+// The analysis's steps of a choice: the grade's button of the quality; the
+// table of options sorted by error ("&Classifica Erro"), the script's row
+// clicked at its point, then "&Ok" (a spur gear) or, for a helical one, the
+// adjustment of its helix confirmed at the row's own angle. False when the
+// step is none of them.
+bool passoAGM(const Caso& c, const std::string& janela, const std::vector<Valor>& passo, PassoReal& r,
+              std::vector<PassoReal>& l)
+{
+    // A step the data box skips (the centre distance of one wheel, the
+    // helix diameter of a spur gear): no window.
+    if (passo.empty())
+        return true;
+    bool helicoidal = false;
+    for (const auto& q : c.passos)
+        for (const Valor& x : q)
+            helicoidal = helicoidal || (x.nome == "frmAngHelice.beta" && x.valor != 0);
+    test::passos::Passo& p = r.passo;
+    if (janela == "frmQualidAGM") {
+        p.botao = "cmdQualidade";
+        p.indice = static_cast<int>(passo[0].valor) - 3;
+        l.push_back(r);
+        return true;
+    }
+    if (janela != "frmResultAGM")
+        return false;
+    const int linha = static_cast<int>(passo[0].valor);
+    r.antes = [linha] {
+        ui::Window* w = test::janela("frmResultAGM");
+        test::clica(w->button("cmdClassifica"));
+        auto* grade = w->ctl<QTableWidget>("fxgResultAGM");
+        QVERIFY2(grade && linha < grade->rowCount(), "frmResultAGM: a linha da tabela");
+        test::clica(grade->viewport(), grade->visualItemRect(grade->item(linha, 3)).center());
+    };
+    if (helicoidal) {
+        r.onde = "frmResultAGM";
+        p.janela = "frmAHCorrige";
+        p.botao = "cmdAHCorrigOk";
+    } else {
+        p.botao = "cmdResultAGMOk";
+        r.fica = true;
+    }
+    l.push_back(r);
+    return true;
+}
+
+// The windows a live run leaves shown that an opening does not show, each
+// with its reason: (module, window).
+struct JanelaAdmitida {
+    const char* modulo;
+    const char* janela;
+    const char* motivo;
+};
+constexpr JanelaAdmitida kJanelasAdmitidas[] = {
+    // The table of options stays shown behind the geometry sheet after the
+    // choice; the file keeps the option chosen, and the opening shows its
+    // sheet (the table comes from a new search, at the roots' step).
+    {"agm", "frmResultAGM", "the table of options: the file keeps the option chosen, not the search"},
+};
+
+// The texts of the shown windows without the blocks of the windows an
+// opening does not show on purpose.
+QStringList semJanelasAdmitidas(const rt::Roteiro& t, const QStringList& textos)
+{
+    QStringList l;
+    bool fora = false;
+    for (const QString& x : textos) {
+        if (x.startsWith('[')) {
+            fora = false;
+            for (const JanelaAdmitida& j : kJanelasAdmitidas)
+                fora = fora || (t.modulo == j.modulo && x == QString("[%1]").arg(j.janela));
+        }
+        if (!fora)
+            l << x;
+    }
+    return l;
+}
+
 // The steps of the walk through the real windows, from the case: the angle
 // dialogs their angle (decimal degrees) and the hand; the lists and options
 // of a window the rows and options the script chose; the others each field
@@ -762,6 +886,8 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
     // The over-ball dimension's teeth, external or internal, on its first window.
     if (t.modulo == "DimM" && !t.variante.empty())
         l.back().passo.opcoes.push_back({"optMTipo", t.variante == "dentado interno" ? 1 : 0});
+    if (t.modulo == "agm")
+        configuracaoAGM(t, l.back().passo);
     // The angles' functions of a sub-option: the window of the function's
     // variants, its option (of the group it shows) chosen by the variant's
     // place in the script's list.
@@ -847,6 +973,8 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
             l.push_back(r);
             continue;
         }
+        if (t.modulo == "agm" && passoAGM(c, janela, passo, r, l))
+            continue;
         if (janela == "frmFuncaoAng") {
             // The transmission type of the shifts.
             p.opcoes.push_back({"optDeslocTipo", v(0)});
@@ -1200,10 +1328,11 @@ private slots:
         for (const PassoReal& p : passos) {
             const bool ultimo = &p == &passos.back();
             if (p.antes) {
-                const bool visto = test::espera([&p] { return test::visivel(p.passo.janela); });
+                const char* onde = p.onde ? p.onde : p.passo.janela;
+                const bool visto = test::espera([onde] { return test::visivel(onde); });
                 QVERIFY2(visto, qPrintable(QString("%1\n%2 não é mostrada; mostradas: %3")
-                                               .arg(nomeCaso, p.passo.janela, test::janelasMostradas())));
-                test::ativa(p.passo.janela);
+                                               .arg(nomeCaso, onde, test::janelasMostradas())));
+                test::ativa(onde);
                 if (!QTest::currentTestFailed())
                     p.antes();
             }
@@ -1216,7 +1345,7 @@ private slots:
                         m << QString::fromStdString(x.text);
                 env_->messages->shown.clear();
                 m = semAvisosAceitos(t, janela, m, *env_->messages);
-                if (ultimo && !(m.size() && test::visivel(janela))) {
+                if (ultimo && !(m.size() && test::visivel(janela) && !p.fica)) {
                     mensagensVivas = m;
                     return;
                 }
@@ -1279,7 +1408,7 @@ private slots:
             const QString d = naoAdmitidas(t, test::diferencas(antes, depois)).join('\n');
             QVERIFY2(d.isEmpty(), qPrintable(QString("%1\n%2, ao vivo e após abrir:\n%3").arg(nomeCaso, oque, d)));
         };
-        confere("os textos das janelas", vivo.textos, aberto.textos);
+        confere("os textos das janelas", semJanelasAdmitidas(t, vivo.textos), aberto.textos);
         if (QTest::currentTestFailed())
             return;
         confere("os painéis de status", vivo.paineis, aberto.paineis);
