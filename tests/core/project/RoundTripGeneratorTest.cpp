@@ -1481,7 +1481,8 @@ TEST_F(RoundTripGenerator, RackPinionFilesTheBoxesOfferOpen)
         const std::string replay = listaReplay(t, viva.valores);
         // The box took another value than the one typed then, or its OK
         // refused it (the walk stops there); or the walk stopped before it.
-        const bool recusado = viva.parou.find(": recusado: ") != std::string::npos;
+        const bool recusado = viva.parou.find(": recusado: ") != std::string::npos && !viva.inicios.empty() &&
+                              c.valor >= viva.inicios.back();
         if (viva.valores.size() > c.valor && !recusado)
             EXPECT_NE(viva.valores[c.valor], c.valores[c.valor]) << c.nome << ": " << replay;
         if (!viva.parou.empty()) {
