@@ -734,6 +734,7 @@ struct RecusaEncontrada {
     const char* registro;  // the start of the refusal's text
     const char* falha;
 };
+// (none now: the rack and pinion's boxes offer what its file opens with)
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {};
 bool recusaEncontrada(const Roteiro& t, const std::string& motivo)
 {
