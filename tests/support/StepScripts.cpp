@@ -696,6 +696,8 @@ Oferta ofertaEspessura(int roda, bool par, double sn1, int16_t serie)
     const float campo0 = static_cast<float>(sn1);
     const auto l = dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, par, campo0); });
     Oferta o = mostrada(l.limites.texto0, l.limites.texto1, 3);
+    if (par)
+        o.alterar = l.alterar;
     const double d = roda == 0 ? dialogs::diametroRefRoda(0) : dialogs::diametroAfastSugestao2();
     const auto e = dialogs::provisional([&] { return dialogs::espessuraSerie(roda, serie, d); });
     o.sugestao = comoMostrado(e.espessura, "##0.000");

@@ -14,6 +14,7 @@
 
 #include "core/app/ModuleSwitch.h"
 #include "core/app/ShellTables.h"
+#include "core/math/PairGeometry.h"
 #include "core/math/ThicknessAllowance.h"
 #include "core/pair/DespachoGeo.h"
 #include "core/pair/DiameterBoxes.h"
@@ -117,14 +118,14 @@ Passo opcaoCremalheira()
             return opcaoDaTabela(i - 1);
         const trains::TabelaCremalheira t = dialogs::provisional([] { return trains::fTabelaCremalheira(); });
         if (std::none_of(t.linhas.begin(), t.linhas.end(),
-                         [](const trains::LinhaCremalheira& l) { return trains::fModuloCremalheiraAceito(l.modulo); }))
+                         [](const trains::LinhaCremalheira& l) { return trains::fLinhaCremalheiraAceita(l); }))
             return std::nullopt;
         return lista(1, static_cast<int>(t.linhas.size()),
                      t.linhaAssistente > 0 ? std::optional<double>(t.linhaAssistente) : std::nullopt);
     };
     p.recusa = [](const Valores& v) -> std::optional<std::string> {
         const trains::TabelaCremalheira t = dialogs::provisional([] { return trains::fTabelaCremalheira(); });
-        if (trains::fModuloCremalheiraAceito(t.linhas[static_cast<std::size_t>(v[0] - 1)].modulo))
+        if (trains::fLinhaCremalheiraAceita(t.linhas[static_cast<std::size_t>(v[0] - 1)]))
             return std::nullopt;
         return std::string(trains::kMsgOpcaoInvalida);
     };
@@ -182,6 +183,27 @@ std::string telaGeometriaJDR()
     return s.str();
 }
 
+// frmAltCabCar of the rack and pinion, its last step: OK computes the
+// pair's geometry, and a geometry that fails ("Não é possível calcular essa
+// geometria.") takes the pair back to its tooth-height step with Save
+// disabled: the walk goes no further (no rack diameter mends it).
+Passo diametroCremalheira()
+{
+    Passo p = passoDiametroCremalheira();
+    p.recusa = [](const Valores& v) -> std::optional<std::string> {
+        const auto estado = gEstado;
+        const SaidaGeometria saida = dialogs::provisional([&] {
+            gGeo.gDiamCremalheira = static_cast<float>(v[0]);
+            return sCalculaGeometria(gGeo.gAnguloHelice, gGeo.gAnguloPressao).saida;
+        });
+        gEstado = estado;
+        if (saida == SaidaGeometria::Completa)
+            return std::nullopt;
+        return std::string("a geometria do par falha: volta ao passo dos fatores de altura");
+    };
+    return p;
+}
+
 } // namespace
 
 std::vector<Roteiro> roteirosJDRPar()
@@ -219,7 +241,7 @@ std::vector<Roteiro> roteirosJDRPar()
                     passoDiametrosPe(),
                     espessurasPar(),
                     passoQualidade(),
-                    passoDiametroCremalheira()};
+                    diametroCremalheira()};
         t.tela = telaGeometriaJDR;
         r.push_back(std::move(t));
     }

@@ -176,7 +176,13 @@ void sOkAngChanfro(std::optional<float> radians, int format, float larguraUtil)
     }
     sOkSlotsAngulo(11, 3, gPerfilRef.gAngChanfro, format);
     if (gModulo == "jdr") {
-        gGeo.gAnguloHelice2 = std::fabs(gGeo.gAnguloHelice - gGeo.gAngChanfroCompl);
+        // The rack's helix, |β - (90 - Σ)|. Where the crossing angle's
+        // complement is the pinion's helix it is 0: the residue of the two
+        // singles (some 1e-7 rad) is no helix, and its text in the record
+        // would not keep its last digit (an opened file would compute with
+        // another angle than the live run).
+        const double b2 = std::fabs(static_cast<double>(gGeo.gAnguloHelice) - gGeo.gAngChanfroCompl);
+        gGeo.gAnguloHelice2 = b2 < kHeliceCremalheiraNula ? 0.0f : static_cast<float>(b2);
         gDadosProjeto[14] = num::exactText(gGeo.gAnguloHelice2);
     }
 }

@@ -47,6 +47,9 @@ void sOkSlotsAngulo(int valueSlot, int formatSlot, float radians, int format);
 // frmAngChanfro: the chamfer angle and its format (slots 11, 3); "Tempo" keeps
 // the tool's useful width of the table angle; "jdr" the complement of the
 // angle (slot 345) and the second helix angle |beta - complement| (slot 14).
+// The gear trains ("jdr"): the crossing angle's complement (record 345) and
+// the rack's helix |β - (90 - Σ)| (record 14), 0 below kHeliceCremalheiraNula.
+inline constexpr double kHeliceCremalheiraNula = 1e-6;  // rad
 void sOkAngChanfro(std::optional<float> radians, int format, float larguraUtil);
 // frmAngFlancoCar: the tool's flank angle and its format (slots 320, 321),
 // whether the tool profile differs from the pair's, and in "Des" the tool's

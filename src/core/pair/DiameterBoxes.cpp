@@ -1,5 +1,6 @@
 #include "core/pair/DiameterBoxes.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "core/math/Solvers.h"
 #include "core/math/TipRoot.h"
 #include "core/numeric/NumberText.h"
+#include "core/pair/ToolTipRoot.h"
 #include "core/platform/Messages.h"
 #include "core/state/ProgramState.h"
 #include "core/math/ThicknessAllowance.h"
@@ -386,7 +388,9 @@ LimitesEspessuras limitesEspessuras(int roda, bool layoutPar, float campo0)
     sAfastamentoSuperior(0, diametroRefRoda(roda));
     r.teorica = superior;
     r.limiteCalc1 = superior - 2 * gDadosTol.gAfastamentoSup / 1000;
-    r.limites = limites(r.limiteCalc1, superior, "##0.000");
+    const double inferior = std::max<double>(r.limiteCalc1, kEspessuraParMinima);
+    r.limites = limites(inferior, superior, "##0.000");
+    r.alterar = roda == 1 && espessuraTeorica(1) >= kEspessuraParMinima ? kAlterarEspessuraRoda1 : kAlterarEspessuraDesloc;
     return r;
 }
 
@@ -472,7 +476,10 @@ void raiosCristaEspessuras()
                        gAux.gLimiteCalc2, um ? p.gRaioCristaFerr1 : p.gRaioCristaFerr2);
         // No radius cuts the root (the largest comes out negative or not a
         // number): the tool takes none, as the tip radius box offers 0 then.
-        const float maior = gAux.gLimiteCalc2;
+        float maior = gAux.gLimiteCalc2;
+        // The rack and pinion's radii no more than its radius box offers.
+        if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 && std::isfinite(maior))
+            maior = std::min(maior, raioCristaCremalheiraMax(g.gModuloNormal, g.gAnguloPressao));
         if ((um ? p.gRaioCristaMax1 : p.gRaioCristaMax2) == -1)
             (um ? p.gRaioCrista1 : p.gRaioCrista2) = std::isfinite(maior) && maior > 0 ? maior : 0.0F;
     }

@@ -148,7 +148,15 @@ struct LimitesEspessuras {
     Limites limites;
     float teorica = 0;      // gEspessuraTeorica of the wheel (pair layout)
     float limiteCalc1 = 0;  // gLimiteCalc1 (pair layout)
+    std::string alterar;    // what to change when the limits cross (pair layout)
 };
+// The pair layout offers a thickness above 0 (a thousandth at least): a
+// shift so negative that the theoretical thickness is not above it leaves
+// no tooth, and the limits cross naming the shift; wheel 2's band, which
+// follows wheel 1's field, names that field when its own tooth has room.
+inline constexpr double kEspessuraParMinima = 0.001;
+inline constexpr const char* kAlterarEspessuraDesloc = "o deslocamento de perfil";
+inline constexpr const char* kAlterarEspessuraRoda1 = "a espessura da roda 1";
 LimitesEspessuras limitesEspessuras(int roda, bool layoutPar, float campo0);
 
 // The thickness of a series: the theoretical thickness less the series

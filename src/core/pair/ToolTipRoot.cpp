@@ -64,7 +64,32 @@ double defaultRoot(int wheel)
     return 2 * a - 0.5 * mn - (2 * (g.gDesloc1 + f.gKa1) * mn + g.gNumDentes1 * mn / std::cos(g.gAnguloHelice));
 }
 
-double helixOfWheel2() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6 ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice; }
+bool rackAndPinion() { return gModulo == "jdr" && gDadosJogo.gTipoTrem == 6; }
+
+// The imaginary plane of the rack and pinion as the geometry sets it up
+// (each member's virtual teeth by its own helix, the virtual pair's centre
+// distance without backlash for the thicknesses in force), worked out here:
+// the root box shows before any calculation has left them in the state
+// (a centre distance of 0 put the rack's default line some thousand
+// modules below its reference line).
+struct PlanoImaginario {
+    double zn1 = 0, zn2 = 0, a = 0;
+};
+PlanoImaginario planoImaginario()
+{
+    const auto& g = gGeo;
+    const double mn = g.gModuloNormal, alfaN = g.gAnguloPressao;
+    auto cubo = [](double v) { return v * v * v; };
+    PlanoImaginario p;
+    p.zn1 = g.gNumDentes1 / cubo(std::cos(static_cast<double>(g.gAnguloHelice)));
+    p.zn2 = g.gNumDentes2 / cubo(std::cos(static_cast<double>(g.gAnguloHelice2)));
+    const double alfaWn =
+        fInvInversa(fInv(alfaN) + ((g.gEspessura1 + g.gEspessura2) / mn - math::kPi) / (p.zn1 + p.zn2));
+    p.a = (p.zn1 + p.zn2) * 0.5 * mn * std::cos(alfaN) / std::cos(alfaWn);
+    return p;
+}
+
+double helixOfWheel2() { return rackAndPinion() ? gGeo.gAnguloHelice2 : gGeo.gAnguloHelice; }
 
 // A root diameter is above 0 and below the wheel's own usable tip (the
 // chamfer start, at most the tip): the deepest root the tool cuts goes below
@@ -88,6 +113,13 @@ void withinTheWheel(RootLimits& r, double tip, double usableTip)
 
 } // namespace
 
+float raioCristaCremalheiraMax(float mn, float alfaN)
+{
+    const double a = alfaN;
+    const double r = math::kPi / 4 * mn * std::cos(a) / (1 - std::sin(a));
+    return std::isfinite(r) && r > 0 ? static_cast<float>(num::roundDecimals(r, 3)) : 0.0f;
+}
+
 TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
 {
     const auto& g = gGeo;
@@ -96,10 +128,20 @@ TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius)
     t.rootDefault = static_cast<float>(2 * a - 0.5 * mn - pick(wheel, g.gDiamCabeca2, g.gDiamCabeca1));
     t.allowanceTerm = fatorRaioCrista(wheel);
     const double thickness = wheel == 0 ? g.gEspessura1 + 2.0 * t.allowanceTerm : g.gEspessura2 - t.allowanceTerm;
-    const float rk = largestRadius(wheel, thickness, t.rootDefault);
+    float rk = largestRadius(wheel, thickness, t.rootDefault);
+    // The rack and pinion: the geometry's largest radius grows without bound
+    // where the crossing angle leaves the rack's helix apart from the
+    // pinion's (hundreds of millimetres, where the profile then finds no
+    // point); no tool carries more than the full radius of its tooth.
+    if (rackAndPinion() && std::isfinite(rk))
+        rk = std::min(rk, raioCristaCremalheiraMax(static_cast<float>(mn), g.gAnguloPressao));
     t.upper = fMaximo(rk, previousRadius);
+    if (rackAndPinion())
+        t.upper = std::min(t.upper, raioCristaCremalheiraMax(static_cast<float>(mn), g.gAnguloPressao));
     t.largest = rk < 0 ? 0.0f : rk;
     t.lower = gAux.gLimiteCalc1 < 0 ? 0.0f : gAux.gLimiteCalc1;
+    if (rackAndPinion())
+        t.lower = std::min(t.lower, std::max(t.upper, 0.0f));
     return t;
 }
 
@@ -140,7 +182,8 @@ RootLimits rootDiameterLimits(int wheel)
         // offsets in that plane too: from the deepest line the tool with the
         // rack's tip radius cuts, never above the default line, up to the line
         // that leaves no clearance to the pinion's virtual tip.
-        const double zn1 = g.gNumDentesVirtual1, zn2 = g.gNumDentesVirtual2, aI = g.gImagAux1;
+        const PlanoImaginario plano = planoImaginario();
+        const double zn1 = plano.zn1, zn2 = plano.zn2, aI = plano.a;
         const double dRack = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice2);
         const double linhaPadrao = 2 * aI - 0.5 * mn - (2 * (g.gDesloc1 + f.gKa1) * mn + zn1 * mn);
         r.rootDefault = static_cast<float>(linhaPadrao);
@@ -150,6 +193,15 @@ RootLimits rootDiameterLimits(int wheel)
         const double semFolga = aI - cabecaVirtual1 / 2 - zn2 * mn / 2;
         r.lower = static_cast<float>(std::min(corte, linhaPadrao / 2 - zn2 * mn / 2));
         r.upper = static_cast<float>(std::max(semFolga, corte));
+        // The file keeps the line as the diameter dRack + 2 J of the rack's
+        // wheel of 2000 teeth: a line so deep that it is not above 0 is no
+        // rack's (the deepest cut, worked on that wheel, may lie there). The
+        // box starts where it stays two thousandths above 0.
+        const double maisFundo = std::ceil((0.002 - dRack) / 2 * 1000 - 1e-6) / 1000;
+        if (std::isfinite(maisFundo)) {
+            r.lower = static_cast<float>(std::max<double>(r.lower, maisFundo));
+            r.upper = std::max(r.upper, r.lower);
+        }
         return r;
     }
     r.rootDefault = static_cast<float>(2 * a - 0.5 * mn - tip1);
@@ -174,9 +226,10 @@ float rootDiameterSuggestion(int wheel, bool perfilII)
     const double d2 = g.gNumDentes2 * mn / std::cos(g.gAnguloHelice);
     if (wheel == 0)
         return static_cast<float>(2 * a - k * mn - d2 - 2 * (g.gDesloc2 + f.gKa2) * mn);
-    if (gModulo == "jdr" && gDadosJogo.gTipoTrem == 6) {
-        const double linha = 2 * g.gImagAux1 - k * mn - (2 * (g.gDesloc1 + f.gKa1) * mn + g.gNumDentesVirtual1 * mn);
-        return static_cast<float>((linha - g.gNumDentesVirtual2 * mn) / 2);
+    if (rackAndPinion()) {
+        const PlanoImaginario plano = planoImaginario();
+        const double linha = 2 * plano.a - k * mn - (2 * (g.gDesloc1 + f.gKa1) * mn + plano.zn1 * mn);
+        return static_cast<float>((linha - plano.zn2 * mn) / 2);
     }
     const double df2 = 2 * a - k * mn - g.gDiamCabeca1;
     return static_cast<float>(rackSetUp() ? df2 / 2 - d2 / 2 : df2);

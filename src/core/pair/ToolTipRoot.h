@@ -32,6 +32,11 @@ struct TipRadiusLimits {
 // Wheel 1 is tested with the thickness sn1 + 2 pr1/cos αn, wheel 2 with
 // sn2 - pr2/cos αn.
 TipRadiusLimits tipRadiusLimits(int wheel, float previousRadius);
+// The largest tool tip radius of the rack and pinion: the full radius of a
+// tool tooth of half the pitch at its reference line, (π mn / 4) cos αn /
+// (1 - sin αn), three decimals (its tip line at the reference line; a
+// deeper tooth carries less). Its radius box offers no more, for either member.
+float raioCristaCremalheiraMax(float mn, float alfaN);
 // "&OK" of the tip radius box: gFatorRaioCrista1/2 := tool allowance / cos αn,
 // the term the thickness box of both wheels adds when it recomputes "r. máx".
 void gravaFatoresRaioCrista();

@@ -110,6 +110,9 @@ const auto kLimites = std::to_array<RecordLimit>({
     // result works out from the one measured on dy: up to 90 degrees.
     {12, K::Angle, 0, 90, "ang"},
     angulo(12, 0, 45),        // helix angle: 0 to 45 degrees
+    // The rack's helix of the rack and pinion, |β - (90 - Σ)|: the helix up
+    // to 45 degrees and the crossing angle Σ from 45 to 99 take it to 54.
+    {14, K::Angle, 0, 54, "jdr"},
     angulo(13, 0, 45), angulo(14, 0, 45), angulo(15, 0, 45),
     angulo(11, 0, 99),        // chamfer 0 to 90, axes crossing 45 to 99, machine table 1 to 30 degrees
     angulo(320, 0, 45),       // tool flank angle: 12 to 45 degrees

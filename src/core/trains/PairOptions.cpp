@@ -239,11 +239,11 @@ TabelaCremalheira fTabelaCremalheira()
         g.gNumDentes2 = 2000;
         g.gNumDentes1 = static_cast<float>(z);
         t.linhas.push_back({z, m});
-        if (m <= 70)
+        if (m <= 70 && z >= kDentesPinhaoMin)
             ++t.usaveis;
         // The assistant's row: the usable module nearest to 2 mm (the first of equals).
         const double d = std::abs(m - 2.0);
-        if (fModuloCremalheiraAceito(m) && (t.linhaAssistente == 0 || d < melhor)) {
+        if (fLinhaCremalheiraAceita(t.linhas.back()) && (t.linhaAssistente == 0 || d < melhor)) {
             melhor = d;
             t.linhaAssistente = static_cast<int>(t.linhas.size());
         }
@@ -259,6 +259,11 @@ std::vector<std::string> fTextosCremalheira(const LinhaCremalheira& l)
 }
 
 bool fModuloCremalheiraAceito(float modulo) { return modulo >= 0.5f && modulo <= 70; }
+
+bool fLinhaCremalheiraAceita(const LinhaCremalheira& l)
+{
+    return fModuloCremalheiraAceito(l.modulo) && l.z >= kDentesPinhaoMin && l.z <= kDentesPinhaoMax;
+}
 
 void sEscolheCremalheira(const LinhaCremalheira& l)
 {

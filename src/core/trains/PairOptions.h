@@ -76,7 +76,7 @@ struct LinhaCremalheira {
 
 struct TabelaCremalheira {
     std::vector<LinhaCremalheira> linhas;
-    int usaveis = 0;          // rows with a module of at most 70 mm
+    int usaveis = 0;          // rows of a pinion the opening takes with a module of at most 70 mm
     int linhaAssistente = 0;  // 1-based; 0 when the table is empty
 };
 
@@ -84,6 +84,12 @@ TabelaCremalheira fTabelaCremalheira();
 std::vector<std::string> fTextosCremalheira(const LinhaCremalheira& l);  // picture, z, module
 // A module the complete calculation can take: 0.5 to 70 mm.
 bool fModuloCremalheiraAceito(float modulo);
+// A row "&Cálculo completo do par" takes: its module above, and a pinion of
+// 6 to 360 teeth, the range of the pair tables that a file of the gear
+// trains keeps (the table lists from 5 teeth: its rows keep their numbers,
+// which the file keeps as the row chosen).
+inline constexpr int kDentesPinhaoMin = 6, kDentesPinhaoMax = 360;
+bool fLinhaCremalheiraAceita(const LinhaCremalheira& l);
 inline constexpr const char* kMsgOpcaoInvalida = "Opção inválida. Escolha outra opção.";
 inline constexpr const char* kMsgSemCremalheira =
     "Não existe nenhum jogo de Pinhão e Cremalheira que satisfaça as condições exigidas!";

@@ -164,6 +164,14 @@ protected:
         return dialogs::ShownLimits{l.limites.texto0, l.limites.texto1};
     }
 
+    std::string crossedLimitsAdvice(int i) const override
+    {
+        if (!par_)
+            return InputDialog::crossedLimitsAdvice(i);
+        const float campo0 = static_cast<float>(fieldValue(0));
+        return dialogs::provisional([&] { return dialogs::limitesEspessuras(i, true, campo0); }).alterar;
+    }
+
     void limitsShown(int i) override
     {
         if (!par_)

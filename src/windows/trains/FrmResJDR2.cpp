@@ -226,7 +226,7 @@ private:
         if (r >= static_cast<int>(cremalheira_.linhas.size()))
             return;
         const trains::LinhaCremalheira& l = cremalheira_.linhas[static_cast<size_t>(r)];
-        if (!trains::fModuloCremalheiraAceito(l.modulo)) {
+        if (!trains::fLinhaCremalheiraAceita(l)) {
             button("cmdResultJDROk")->setEnabled(false);
             mostraOpcoes(false);
             platform::msgBox(trains::kMsgOpcaoInvalida, "Zarvell Info", platform::Icon::Information);

@@ -169,9 +169,12 @@ std::optional<Mapeado> mapeia(const Roteiro& t, unsigned semente)
 // and the rack in another finds no record its helix and usable tips always
 // take, and its seeds replayed with the helix's suggestion).
 // The gear trains whose kind ends in a complete pair: kind 2. Not yet kind
-// 6: its valid seed does not replay within its limits (the rack's root line,
-// record 140, -3.154 above the root box's upper limit -4.477), which needs
-// looking at before it judges damaged files.
+// 6: its valid seed now replays within its limits (the rack's root line,
+// record 140, -3.154 within -4.477 .. -2.657, since the root box works its
+// imaginary plane out itself), but its opening check does not yet replay
+// its boxes in step order: damaged files of the seed open outside the
+// limits of the steps before the table (records 13, 131, 132, 134, 141),
+// of the usable tips (19, 142), roots (23, 140) and thicknesses.
 std::vector<Roteiro> roteirosJDRParPorRelacao()
 {
     std::vector<Roteiro> r = roteirosJDRPar();

@@ -406,7 +406,7 @@ const Admitida kDiferencasAdmitidas[] = {
     {"jdr:4 jdr:5", "gGeo.gDiamUtilCab2Ant", "the chamfer box's previous usable tip, kept for its own limits"},
     {"jdr:4 jdr:5", "gGeo.gFatorAlturaM", "the limits the tooth-height box keeps, worked out again when it shows"},
     {"jdr:4 jdr:5", "gGeo.gLimiteRaioCrista", "the limits the tip-radius box keeps, worked out again when it shows"},
-    {"jdr:2 jdr:4 jdr:5", "gPerfilRef.gRaioCristaMax", "the tip-radius box's \"largest\" ticks, a window state"},
+    {"jdr:2 jdr:4 jdr:5 jdr:6", "gPerfilRef.gRaioCristaMax", "the tip-radius box's \"largest\" ticks, a window state"},
     {"jdr:4 jdr:5", "gGeo.gSomaDentes", "the working tooth sum of the table's (the search's) solve"},
     {"jdr:5", "gGeo.gRelacaoPar", "the working ratio the variator search leaves"},
     {"jdr:5", "gGeo.gDiamPrimitivo", "the working pitch diameters the variator search leaves"},
@@ -589,6 +589,13 @@ const std::vector<Parada> kParadasConhecidas = {
     // pair of 6 to 360 teeth meets with admissible shifts; the table of pairs
     // says so and sends the module back to the distance (step 3).
     {"jdr", 2, "frmResJDR2", "nenhum par atende a relação e a distância: volta ao passo 3"},
+    // A rack travel per pinion revolution so short (below some 9.4 mm at
+    // 0 degrees) that the table lists no pinion of 6 teeth or more with a
+    // module of 0.5 to 70: the window says so and offers no row.
+    {"jdr", 6, "frmResJDR2", "nenhum pinhão de 6 a 360 dentes com módulo de 0.5 a 70"},
+    // The rack diameter's OK computes the pair's geometry; where it fails
+    // (its message) the pair goes back to its tooth heights, Save disabled.
+    {"jdr", 6, "frmAltCabCar", "a geometria do par falha: volta ao passo 7"},
     // The variator: a band and group data whose search finds no set, or
     // only solutions with a pair without teeth ("&Cálculo completo"
     // disabled): the window's message, the user goes back to the groups.
@@ -681,6 +688,14 @@ const Parada kParadasAvisadas[] = {
     // the rack's addendum: a pinion whose reference circle passes the rack's
     // tip line by more than some ten modules leaves no diameter.
     {"jdr", 6, "frmAltCabCar", "a distância ac, ou a largura de contato e os ângulos que dão o pinhão"},
+    // The thickness box of the gear trains' pair offers above 0 only: a
+    // shift so negative that the theoretical thickness (π/2 + 2 x tan αn) mn
+    // is not above 0.001 (x below -0.79 at 45 degrees) leaves no tooth; wheel
+    // 2's band, which follows wheel 1's field, names that field.
+    {"jdr", 2, "frmEspessuras", "o deslocamento de perfil"},
+    {"jdr", 2, "frmEspessuras", "a espessura da roda 1"},
+    {"jdr", 6, "frmEspessuras", "o deslocamento de perfil"},
+    {"jdr", 6, "frmEspessuras", "a espessura da roda 1"},
 };
 bool paradaAvisada(const Roteiro& t, const Corrida& c)
 {
@@ -739,24 +754,6 @@ struct RecusaEncontrada {
     const char* falha;
 };
 const std::vector<RecusaEncontrada> kRecusasEncontradas = {
-    // The rack and pinion (gear-train kind 6), found by this generator, not
-    // yet mended; its opening checks only the records' widest bounds. The
-    // rack's tooth-height factor (16) its box offers beyond -10..10; the tool
-    // tip radius box offers beyond the largest radius of any gear (21), and
-    // the root box's "largest radius" answer writes a negative radius of the
-    // rack (22); the pinion's root box with both limits below 0 (23, its
-    // limits from the real plane while the rack's are in the imaginary one);
-    // the rack's root line below 0 (24); the thickness box offers the pinion
-    // and the rack a thickness below 0 (25, 26); the pair table offers a
-    // pinion of 5 teeth where the opening takes 6 to 360 (77).
-    {"jdr", 6, "o registro 16 ", "fator ka da cremalheira fora de -10..10 oferecido pela caixa"},
-    {"jdr", 6, "o registro 21 ", "raio da ferramenta acima do maior de qualquer engrenagem oferecido pela caixa"},
-    {"jdr", 6, "o registro 22 ", "raio da cremalheira negativo pela resposta da caixa de pés"},
-    {"jdr", 6, "o registro 23 ", "raiz do pinhão abaixo de 0: os dois limites da caixa abaixo de 0"},
-    {"jdr", 6, "o registro 24 ", "linha de pé da cremalheira abaixo de 0"},
-    {"jdr", 6, "o registro 25 ", "espessura do pinhão abaixo de 0 oferecida pela caixa"},
-    {"jdr", 6, "o registro 26 ", "espessura da cremalheira abaixo de 0 oferecida pela caixa"},
-    {"jdr", 6, "o registro 77 ", "pinhão de 5 dentes oferecido pela tabela (a abertura toma 6 a 360)"},
     // The analysis of both wheels with the full root radius (configuration
     // line 7): the option search works wheel 2's tool tip radius out from
     // the spans' 20-degree estimate and the roots; where the root leaves no
@@ -1372,7 +1369,10 @@ TEST_F(RoundTripGenerator, JdrSystemsEveryEnteredValueCounts)
 
 // The kinds that end in a complete pair: one stage by ratio and centre
 // distance (2) and the rack and pinion (6).
-TEST_F(RoundTripGenerator, JdrPairKindsReopenEqualsLive) { idaEVolta(roteirosJDRPar(), 20); }
+TEST_F(RoundTripGenerator, JdrPairKindsReopenEqualsLive)
+{
+    idaEVolta(roteirosJDRPar(), getenv("ZARV_JDR_PAR") ? std::strtoull(getenv("ZARV_JDR_PAR"), nullptr, 10) : 20);
+}
 TEST_F(RoundTripGenerator, JdrPairKindsEveryEnteredValueCounts) { cadaValorConta(roteirosJDRPar(), 2); }
 
 // Gear-train files of kinds 2 and 6 the steps wrote, each once refused on
@@ -1472,6 +1472,69 @@ TEST_F(RoundTripGenerator, JdrPairFilesOfTheBoxesOwnLimitsOpen)
         EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
         if (r.abriu)
             EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome;
+    }
+}
+
+// Rack-and-pinion files the steps wrote and the opening then refused (lost
+// work), each found by this generator: the tip radius box offered radii of
+// hundreds of millimetres (records 21, 22: 722.026, and 36488.43 with the
+// "largest" tick); the root box put the rack's default line some thousand
+// modules below its reference line (record 24: its imaginary centre distance
+// read before any calculation had set it, 0); the thickness box offered a
+// thickness below 0 (records 25, 26); the pair table offered a pinion of 5
+// teeth (record 77). Replayed with the values typed then, each value is now
+// kept within what its box offers (or the box refuses it, naming what to
+// change) and the walk either stops where the user's would, or its file
+// opens and reopens as it ran.
+TEST_F(RoundTripGenerator, RackPinionFilesTheBoxesOfferOpen)
+{
+    const std::vector<Roteiro> par = roteirosJDRPar();
+    ASSERT_EQ(par.size(), 2u);
+    const Roteiro& t = par[1];
+    ASSERT_EQ(t.opcao, 6);
+    struct Caso {
+        const char* nome;
+        std::size_t valor;  // the value the box no longer takes
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"raio da cremalheira 722.026 (registro 22)", 21,
+         {100, 1, 82.934, 1, 45, 2, 45, 1, 2, 54.1113, 31, 0, 3, 2, -3, 3, 0.53, 0.777, 33.195, 2.812, 0, 722.026, 1, 0,
+          31, 313.792, -3.57, 4.27, 12, 160.984}},
+        {"raio do pinhão 36488.43 pelo máximo (registro 21)", 20,
+         {100, 1, 572, 2, 45, 0, 45, 0, 0, 45, 1, 1, 3, 0, 0.78, -1.254, 0.68, -0.3, 363.825, -57.656, 36488.43,
+          36402.273, 1, 1, 324.011, 15004.058, 113.508, -34.128, 3, 6.97}},
+        {"linha de pé da cremalheira -560.666 (registro 24)", 25,
+         {14.75, 0, 44.12, 2, 20, 0, 5, 0, 0, 99, 23, 0, 0, 1, 2.026, 2.282, -0.3, 2.091, 15.33, 2.003, 0, 0, 1, 0,
+          13.555, -560.666, 1.538, 1.632, 11, 30.33}},
+        {"espessura do pinhão -1.125 (registro 25)", 26,
+         {100, 1, 572, 2, 20, 2, 30.6131, 1, 0, 68.316665649414062, 132, 0, 0, 0, -3, 3, 1.296, 1, 203.929, 5.292,
+          0.3, 103.353, 0, 1, 198.483, 203.666, -1.125, 3.081, 3, 0.001}},
+        {"espessura da cremalheira -0.419 (registro 26)", 27,
+         {100, 0, 146.202, 0, 20, 2, 24.37819, 0, 2, 99, 31, 2, 0, 0, 0, -2.221, 1.128, 1.424, 44.799, -1.435, 0, 0, 0,
+          0, 39.09, -1286.527, 1.744, -0.419, 10, 10.05}},
+        {"pinhão de 5 dentes (registro 77)", 10,
+         {5, 1, 23, 0, 12, 0, 30, 1, 0, 45, 1, 3, 0, 1, -0.932, 0.984, 1.402, -0.3, 9.493, 0.56, 0.3, 23.591, 1, 1,
+          5.67, -247.643, 1.661, 1.43, 7, 0.001}},
+    };
+    for (const Caso& c : casos) {
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        const std::string replay = listaReplay(t, viva.valores);
+        // The box took another value than the one typed then, or its OK
+        // refused it (the walk stops there); or the walk stopped before it.
+        const bool recusado = viva.parou.find(": recusado: ") != std::string::npos && !viva.inicios.empty() &&
+                              c.valor >= viva.inicios.back();
+        if (viva.valores.size() > c.valor && !recusado)
+            EXPECT_NE(viva.valores[c.valor], c.valores[c.valor]) << c.nome << ": " << replay;
+        if (!viva.parou.empty()) {
+            EXPECT_TRUE(paradaConhecida(t, viva.parou) || paradaAvisada(t, viva))
+                << c.nome << ": " << viva.parou << "; " << replay;
+            continue;
+        }
+        const Resultado r = reabre(t, &viva);
+        ASSERT_TRUE(r.abriu) << c.nome << ": " << r.motivo << "; " << replay;
+        EXPECT_EQ(diferencas(t, viva, r.reaberta), std::vector<std::string>{}) << c.nome << ": " << replay;
     }
 }
 

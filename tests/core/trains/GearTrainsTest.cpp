@@ -190,7 +190,9 @@ TEST(PairOptions, RackTableByTravelPerRevolution)
     gGeo.gAnguloHelice = gGeo.gAnguloHelice2 = 0;
     gGeo.gAnguloPressao = 0.3490659f;
     struct Caso { float c; int zMin, zMax; const char* primeiro; const char* ultimo; int usaveis; };
-    for (const Caso& k : {Caso{100, 5, 63, "6.366", "0.505", 59}, Caso{2000, 9, 350, "70.736", "1.819", 341}}) {
+    // (A travel of 100 mm lists a pinion of 5 teeth, module 6.366: a file
+    // keeps 6 to 360 teeth, so its row is not taken nor counted usable.)
+    for (const Caso& k : {Caso{100, 5, 63, "6.366", "0.505", 58}, Caso{2000, 9, 350, "70.736", "1.819", 341}}) {
         gEntCap.gLarguraContato = k.c;
         const TabelaCremalheira t = fTabelaCremalheira();
         ASSERT_FALSE(t.linhas.empty());
@@ -207,6 +209,10 @@ TEST(PairOptions, RackTableByTravelPerRevolution)
     for (auto [m, aceito] : {std::pair{70.0f, true}, std::pair{0.5f, true}, std::pair{70.001f, false},
                              std::pair{0.499f, false}})
         EXPECT_EQ(fModuloCremalheiraAceito(m), aceito) << m;
+    // A row is taken with a usable module and a pinion of 6 to 360 teeth.
+    for (auto [z, aceito] : {std::pair{5, false}, std::pair{6, true}, std::pair{360, true}, std::pair{361, false}})
+        EXPECT_EQ(fLinhaCremalheiraAceita({z, 2.0f}), aceito) << z;
+    EXPECT_FALSE(fLinhaCremalheiraAceita({20, 0.499f}));
     // A travel that leaves no number of teeth gives an empty table.
     gEntCap.gLarguraContato = 3;
     EXPECT_TRUE(fTabelaCremalheira().linhas.empty());
