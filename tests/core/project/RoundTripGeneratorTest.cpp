@@ -1209,7 +1209,9 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
 // thousandth above 0); the thickness box above the
 // pitch. Each was refused on opening (found by the generator); each opens
 // and reopens as it ran. And a tool tip radius of 0, whose run after the
-// restore's printed another usable tip.
+// restore's printed another usable tip, and a pointed tooth of wheel 2,
+// whose run after the restore's printed another root form diameter of
+// wheel 1.
 TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
@@ -1233,6 +1235,16 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         // result's run after it printed the usable tip dNa 2.131 as 2.130.
         {"raio da ferramenta 0, que a geometria toma como 0.001 (dNa na folha 2)", 0,
          {15, 23, 80, 80, 5, 8, 4, 1, 1, 3, 0, 0, 3, 0, 2, 1, 1800, 0.01, 100, 6, 8, 2, 1, 0, 0, 210, 2, 2, 745, 460, 310, 570, 1100, 0, 20, 0.5, 2, 21.499559999999999, 2.0099999999999998, 8, 0, 1, 0.5, 0.19800000000000001, 1.0529999999999999, 0.217, 0, 1, 1, 2.016, 0.42599999999999999, 8, 0.92600000000000005, 5, 1.877, 0.5, 11.930999999999999, 0.5, 3, 1, 73, 2, 1.115, 0, 1.115, 1.115, -1, 50, 30000, -1, 5, 1, 201, 999999, 4}},
+        // A pointed tooth of wheel 2 (its tip thickness below 0): the
+        // geometry takes its usable tip as the tip after it worked out the
+        // root form diameter of wheel 1 from the usable tip the tooth-height
+        // step gave (17.794), and left it so; the run after the restore's
+        // started from the tip (17.851) and printed dNf s of wheel 1 as
+        // 13.516, not 13.545.
+        {"dente pontudo da roda 2: dNf s da roda 1 da cabeça útil do passo (folha 2)", 0,
+         {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.300000000003, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.895489999999999, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1000000000000001, 1.1060000000000001, 0.379, 0.34899999999999998, 0.067000000000000004, 1, 0, 12.593, 16.048999999999999, 0, 1.3720000000000001, 0, 0.79100000000000004, 10.518000000000001, 15, 10.518000000000001, 3, 1, 21, 4, 2.3999999999999999, 0, 2.3999999999999999, 2.3999999999999999, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
+        {"dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)", 1,
+         {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.756700000000002, 1800, 1, 61, 6847.6999999999998, 3890.3200000000002, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.5599999999999, 3, 2, 1, -15.227, 0.41999999999999998, -0.17599999999999999, 12.419, 2.5, 0, 0, 40.856000000000002, 2965.498, 4, 96.066000000000003, 8, 19.931999999999999, 379, 379.90800000000002, 379, 1, 1, 406, 162, 8.1790000000000003, 1, 8.1790000000000003, 8.1790000000000003, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
         {"espessura acima do passo (registro 30)", 0,
          {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.3899999999994, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.770479999999999, 173.666, 5, 2, 0, 2.0099999999999998, 0.217, 0.61099999999999999, 0, 0, 1, 0, 200.042, 97.989000000000004, 0, 88.191999999999993, 11, 117.645, 132.90299999999999, 540, 266.02699999999999, 1, 6, 2700, 887, 239.5, 0, 239.5, 239.5, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
     };
@@ -1246,6 +1258,41 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
         EXPECT_EQ(r.reaberta.tela, viva.tela) << c.nome;
         EXPECT_EQ(primeiraDiferenca(viva.folha, r.reaberta.folha), "") << c.nome;
+    }
+}
+
+// The bearing arrangement's distance L with no room for the offset s: a
+// distance the box took (from Int(1.07 bmax), 0 for narrow wheels) whose
+// limits of s then crossed (2 .. Int(0.4 L), Int(b1 / 2 + 1.5) .. Int(0.5 L)
+// for arrangement 5), so no s passed and the walk stopped (found by the
+// generator). The box of L now offers only what leaves s a value: each walk,
+// its L held within the box's limits, goes on past the arrangement.
+TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    struct Caso {
+        const char* nome;  // the limits of s that crossed
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"arranjo 7, L 0: 2 .. 0",
+         {15, 20, 37, 24, 5, 8, 4, 1, 0, 0, 3, 1, 3, 1, 2, 1, 28078.700000000001, 0.02, 100, 0, 12, 2, 2, 0, 0, 140, 0, 0, 462, 75, 390, 1065, 950, 2, 20, 0.5, 2, 1.61208, 0, 38.179000000000002, 8, 0, 0, 1.792, -0.29999999999999999, 1.579, 0.066000000000000003, 0.10000000000000001, 0, 0, 36.905000000000001, 37.683999999999997, 0, 0.86099999999999999, 0, 0.78500000000000003, 0.5, 0.5, 0.5, 1.0600000000000001, 7, 0}},
+        {"arranjo 5, L 0: 1 .. 0",
+         {17, 15, 29, 24, 6, 2, 4, 0, 1, 3, 0, 0, 0, 0, 0, 50, 18963.700000000001, 1, 100, 0, 3, 1, 2, 0, 0, 210, 0, 0, 300, 37, 494, 303, 401, 0, 28.202500000000001, 1, 0, 0, 180.44999999999999, 8, 3, 0, 1.337, 0.41099999999999998, -0.29999999999999999, 0.20000000000000001, 0.311, 0, 1, 10.27, 350.09300000000002, 11, 2.9830000000000001, 11, 1.571, 0.69999999999999996, 0.69999999999999996, 0.69999999999999996, 1.0700000000000001, 5, 0}},
+        {"arranjo 7, L 3: 2 .. 1",
+         {28, 15, 48, 80, 4, 1, 4, 0, 0, 3, 0, 2, 0, 1, 2, 1, 12716, 10055.25, 100, 12, 6, 0, 0, 0, 0, 288, 0, 0, 154, 780, 120, 650, 300, 2, 20, 24.966999999999999, 0, 0, 1, 157, 10, 3, 0, 0.74299999999999999, 0.81100000000000005, 1.175, 5, 2.1549999999999998, 0, 1, 126.742, 80.460999999999999, 0, 39.218000000000004, 11, 93.742000000000004, 2.8999999999999999, 2.8999999999999999, 2.8999999999999999, 1, 7, 3}},
+        {"arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16",
+         {80, 80, 20, 24, 6, 1, 4, 0, 0, 3, 0, 2, 2, 1, 0, 41.212000000000003, 1800, 0.02, 100, 12, 8, 0, 1, 0, 0, 701, 0, 0, 673, 230, 430, 1520, 1270, 2, 38.578679999999999, 1.04, 0, 0, 1, 177.28999999999999, 10, 5, 0, 0.17999999999999999, -0.29999999999999999, 0.29099999999999998, 0.20000000000000001, 0.27800000000000002, 0, 0, 7.4900000000000002, 344.089, 11, 1.6339999999999999, 0, 4.1779999999999999, 31, 31, 31, 1, 5, 33}},
+        {"arranjo 3, L 1: 2 .. 0",
+         {28, 60, 20, 24, 3, 8, 2, 0, 0, 3, 0, 2, 0, 0, 2, 1, 50000, 2445.98, 100, 12, 8, 2, 1, 0, 0, 337, 0, 2, 707, 643, 2100, 650, 2240, 2, 20, 0.80000000000000004, 0, 45, 0, 40, 8, 2, 0, -1.2, 1.931, -0.29999999999999999, 0.20000000000000001, 0.0080000000000000002, 1, 1, 37.875999999999998, 38.965000000000003, 4, 1.895, 7, 2.1509999999999998, 0.5, 0.5, 0.5, 1.0900000000000001, 3, 1}},
+    };
+    for (const Caso& c : casos) {
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(ccc[0], rng, &c.valores);
+        EXPECT_EQ(viva.parou.rfind("frmArranjoFisico", 0), std::string::npos)
+            << c.nome << ": " << viva.parou << "\n  " << listaReplay(ccc[0], viva.valores);
+        EXPECT_GT(viva.valores.size(), c.valores.size()) << c.nome << ": a caminhada parou no arranjo";
     }
 }
 
