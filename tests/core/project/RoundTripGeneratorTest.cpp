@@ -659,6 +659,13 @@ const Parada kParadasAvisadas[] = {
     {"Espes", 2, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
     {"Espes", 5, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
     {"DimM", 3, "frmMMaxMin", "o diâmetro das esferas ou os dados da roda"},
+    // The diameter of the thickness Sny from the base circle up to the
+    // pointed tip of the theoretical tooth of x1 (whole hundredths of the
+    // addendum factor): a shift the shift box takes so negative on a wheel
+    // of few teeth at a large pressure angle that the flanks meet at or
+    // inside the base circle leaves no diameter ({3, 0.2, 0, 45, 0, 1, 45,
+    // -1.746, 1.514}: 0.49 .. 0.486).
+    {"Espes", 3, "frmDiametro", "o deslocamento de perfil ou os dados da roda"},
     {"Espes", 5, "frmMd", "o diâmetro das esferas ou os dados da roda"},
     // The epicyclic train's module from 0.5 to zP / 10 (rounded): a planet
     // of 5 teeth or fewer at module 1 leaves 0.5 .. 0 (a planet circle of
@@ -1296,6 +1303,30 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
     }
 }
 
+// The thickness on a given circle (option 3 of "Espes"): a shift whose
+// theoretical tooth is pointed at or inside the base circle crossed the
+// limits of the diameter box (found by the generator: about 3 % of the
+// walks), and its refusal named only "the earlier steps". The box names the
+// shift or the wheel's data, and the walk stops there as the user's would.
+TEST_F(RoundTripGenerator, ThicknessOnACircleNamesTheShiftWhenItsLimitsCross)
+{
+    const std::vector<Roteiro> espes = roteirosEspes();
+    ASSERT_GT(espes.size(), 3u);
+    const Roteiro& t = espes[3];
+    const std::vector<double> casos[] = {
+        {3, 0.2, 0, 45, 0, 1, 45, -1.746, 1.514},           // 0.49 .. 0.486
+        {3, 59.165, 0, 8.47299, 0, 2, 45, -1.299, 447.926},  // 126.195 .. 125.14
+        {3, 1, 2, 0, 1, 0, 45, -1.288, 0.001},               // 2.121 .. 2.104
+    };
+    for (const std::vector<double>& valores : casos) {
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        EXPECT_EQ(viva.parou.rfind("frmDiametro.d: limites cruzados ", 0), 0u) << viva.parou << "\n  " << listaReplay(t, viva.valores);
+        EXPECT_EQ(viva.alterar, "o deslocamento de perfil ou os dados da roda") << listaReplay(t, viva.valores);
+        EXPECT_TRUE(paradaAvisada(t, viva)) << listaReplay(t, viva.valores);
+    }
+}
+
 // None of the steps or functions of the fit, backlash and complete-geometry
 // modules is left out: each script walks the windows of its module's step
 // router in the router's order (for "cgc" the rows of its function), and
@@ -1781,7 +1812,7 @@ TEST_F(RoundTripGenerator, EveryOptionOfTheTrainFamilyHasItsScript)
         }
 }
 
-TEST_F(RoundTripGenerator, EspesReopenEqualsLive) { idaEVolta(roteirosEspes(), 20); }
+TEST_F(RoundTripGenerator, EspesReopenEqualsLive) { idaEVolta(roteirosEspes(), getenv("ZARV_ESPES") ? std::strtoull(getenv("ZARV_ESPES"), nullptr, 10) : 20); }
 TEST_F(RoundTripGenerator, EspesEveryEnteredValueCounts) { cadaValorConta(roteirosEspes(), 3); }
 TEST_F(RoundTripGenerator, DimWReopenEqualsLive) { idaEVolta(roteirosDimW(), 20); }
 TEST_F(RoundTripGenerator, DimWEveryEnteredValueCounts) { cadaValorConta(roteirosDimW(), 3); }
