@@ -1619,7 +1619,7 @@ struct Deixadas {
 const std::vector<Deixadas>& deixadas()
 {
     static const std::vector<Deixadas> d{
-        {"the splash: its own tests look at it", {"frmSplash"}},
+        {"the splash: fixed texts, checked as shown by its own test (MainWindow)", {"frmSplash"}},
         // Options, buttons and fixed captions: no value is written into
         // them, so their texts as loaded (windows.EveryWindow) are their widest.
         // (The progress window's one caption, the table of the program's

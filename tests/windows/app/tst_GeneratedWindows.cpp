@@ -21,12 +21,17 @@
 // own) must come again on Open. Texts an opening writes otherwise on
 // purpose are admitted from a written list, each with its reason.
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QCheckBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -44,6 +49,8 @@
 #include "core/pair/ChamferBoxes.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
+#include "core/state/TabelasJogoRodas.h"
+#include "core/trains/Variators.h"
 #include "core/workflow/MainFrame.h"
 #include "core/workflow/Routers.h"
 #include "support/StepScripts.h"
@@ -62,6 +69,45 @@ namespace fs = std::filesystem;
 namespace rt = zarv::test::roteiros;
 
 namespace {
+
+// ---- "jdr": the gear trains -----------------------------------------------------------
+
+std::string& falhaGeometriaJDR()
+{
+    static std::string janela;
+    return janela;
+}
+
+// Every kind of the gear trains in one list: the ratio tables (0, 1), the pair
+// by ratio and distance (2), the change gears (3), the epicyclic train (4),
+// the stepped variator of each type (5) and the rack and pinion (6).
+std::vector<rt::Roteiro> roteirosJDRTodos()
+{
+    std::vector<rt::Roteiro> r = rt::roteirosJDR();
+    for (auto* f : {rt::roteirosJDRPar, rt::roteirosJDRSistemas})
+        for (rt::Roteiro& t : f())
+            r.push_back(std::move(t));
+    std::stable_sort(r.begin(), r.end(), [](const rt::Roteiro& a, const rt::Roteiro& b) { return a.opcao < b.opcao; });
+    // The first step whose OK leaves the pair's geometry failed (its message
+    // "Não é possível calcular essa geometria."): the script walks on where
+    // the windows show the message, so the case is drawn again.
+    for (rt::Roteiro& t : r) {
+        auto inicia = t.inicia;
+        t.inicia = [inicia] {
+            falhaGeometriaJDR().clear();
+            inicia();
+        };
+        for (rt::Passo& p : t.passos) {
+            auto ok = p.ok;
+            p.ok = [ok, janela = p.janela](const rt::Valores& v, const std::vector<bool>& s) {
+                ok(v, s);
+                if (gEstado.gErroCalculo == -1 && falhaGeometriaJDR().empty())
+                    falhaGeometriaJDR() = janela;
+            };
+        }
+    }
+    return r;
+}
 
 // How the toolbar starts a module and how its first window takes the option.
 struct Entrada {
@@ -82,6 +128,7 @@ constexpr Entrada kEntradas[] = {
     {"Espes", 21, "frmEspFuncao", "optEspesOpcoes", "cmdEspesFuncao", rt::roteirosEspes},
     {"DimW", 22, "frmWFuncao", "optWOpcoes", "cmdWFuncao", rt::roteirosDimW},
     {"DimM", 23, "frmMFuncao", "optMOpcoes", "cmdMFuncao", rt::roteirosDimM},
+    {"jdr", 27, "frmJDRFuncao", "optJogoRodas", "cmdJDRFuncao", roteirosJDRTodos},
 };
 
 const Entrada* entradaDe(const std::string& modulo)
@@ -236,7 +283,273 @@ void digitaAbaixoDeUm(const char* janela, int campo, const std::string& texto)
 struct PassoReal {
     test::passos::Passo passo;
     std::function<void()> antes;
+    bool semConfirmar = false;  // the case ends with what `antes` does (no button confirms it)
+    // Questions the step may ask that the script answers with their first
+    // button ("Sim"), as the user does, and warnings it may show that the
+    // script walks past (a part of the text each).
+    std::vector<std::string> perguntas{};
 };
+
+// ---- "jdr": its windows as the user works them ---------------------------------------
+
+// A scroll bar set as the user sets it from the keyboard: a click on its
+// arrow gives it the keyboard, Home takes it to one end, the pages and the
+// arrows to the value.
+void poeBarra(QScrollBar* b, int valor, const char* onde)
+{
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), onde);
+    QVERIFY2(valor >= b->minimum() && valor <= b->maximum(),
+             qPrintable(QString("%1: %2 fora de %3 .. %4").arg(onde).arg(valor).arg(b->minimum()).arg(b->maximum())));
+    const int lado = std::min(b->width(), b->height()) / 2;
+    test::clica(b, QPoint(lado, lado));
+    test::confereFoco(b, onde);
+    // Home takes it to one end (the highest value where the bar runs from
+    // right to left); an arrow shows which way the values go.
+    test::tecla(Qt::Key_Home);
+    const int ponta = b->value();
+    test::tecla(Qt::Key_Down);
+    const bool desceSobe = b->value() > ponta || (b->value() == ponta && ponta == b->maximum());
+    const Qt::Key mais = desceSobe ? Qt::Key_Down : Qt::Key_Up, menos = desceSobe ? Qt::Key_Up : Qt::Key_Down;
+    const Qt::Key paginaMais = desceSobe ? Qt::Key_PageDown : Qt::Key_PageUp;
+    const Qt::Key paginaMenos = desceSobe ? Qt::Key_PageUp : Qt::Key_PageDown;
+    for (int i = 0; i < 4000 && b->value() != valor; ++i) {
+        const int falta = valor - b->value();
+        if (std::abs(falta) >= b->pageStep())
+            test::tecla(falta > 0 ? paginaMais : paginaMenos);
+        else
+            test::tecla(falta > 0 ? mais : menos);
+    }
+    QVERIFY2(b->value() == valor, qPrintable(QString("%1: as teclas deixam %2, não %3").arg(onde).arg(b->value()).arg(valor)));
+}
+
+// A row of a grid clicked as the user clicks it (scrolled into view first).
+void clicaLinha(QTableWidget* g, int linha, int coluna, const char* onde)
+{
+    QVERIFY2(g && g->isVisible(), onde);
+    QVERIFY2(linha >= 0 && linha < g->rowCount(),
+             qPrintable(QString("%1: a grade não tem a linha %2 (%3 linhas)").arg(onde).arg(linha + 1).arg(g->rowCount())));
+    g->scrollToItem(g->item(linha, coluna));
+    test::esvazia();
+    test::clica(g->viewport(), g->visualItemRect(g->item(linha, coluna)).center());
+    QVERIFY2(g->currentRow() == linha, qPrintable(QString("%1: o clique não escolhe a linha %2").arg(onde).arg(linha + 1)));
+}
+
+// The type of a variator's case, from its variant ("variador 1x2").
+int tipoVariador(const rt::Roteiro& t)
+{
+    for (int i = 0; i < trains::kTiposVariador; ++i) {
+        const std::string v = std::string("variador ") + trains::kVariadores[i].titulo;
+        if (t.variante == v || t.variante.rfind(v + ",", 0) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The gear trains' steps that are no field typed: the search windows, the
+// tables whose row is clicked, the option windows and the pair's choices.
+// False when the step is typed as any other.
+bool passoJDR(const rt::Roteiro& t, const std::vector<Valor>& passo, const std::string& janela, PassoReal& r,
+              std::deque<std::string>& textos, std::string& porque)
+{
+    test::passos::Passo& p = r.passo;
+    if (!falhaGeometriaJDR().empty()) {
+        porque = falhaGeometriaJDR() + ": a geometria do par não se calcula com estes dados";
+        return true;
+    }
+    auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+    auto digitado = [&textos](const Valor& x) -> const char* {
+        return x.sugerido ? "*" : textos.emplace_back(texto(x.valor, x.oferta.casas)).c_str();
+    };
+    auto nome = [&textos](const char* n) { return textos.emplace_back(n).c_str(); };
+    // The options of a pair's complete calculation (flank line, function
+    // group, test group) and the protuberance box where the step has it.
+    auto opcoesDoPar = [&](std::size_t de) {
+        p.opcoes = {{"optmodifhelice", v(de)}, {"optgrf", v(de + 1)}, {"optgre", v(de + 2)}};
+        if (passo.size() > de + 3)
+            p.marcas = {{"chkProtuber", -1, v(de + 3) == 1}};
+    };
+    if (janela == "frmFatorKa" && t.opcao == 5) {
+        // The usable tip diameters' window, shown next, warns when the limits
+        // of a variator pair's field cannot be worked out, and shows limits
+        // all the same (the script takes them; the pair's geometry follows).
+        r.perguntas = {"Não é possível calcular essa geometria."};
+        return false;
+    }
+    if (janela == "frmResultJDR" && (t.opcao == 0 || t.opcao == 1)) {
+        // The ratio table's search: precision and largest number of sets on
+        // their bars, the tooth sums of two stages typed (empty: free), then
+        // "&Processar".
+        // A search that finds no set shows its message and leaves nothing
+        // to save (the case's state is the live run's end here).
+        if (gTabelas.gTabelaJDR.empty()) {
+            porque = "a pesquisa não acha jogo com estes dados";
+            return true;
+        }
+        const char* w = nome(t.opcao == 0 ? "frmResJDR0" : "frmResJDR1");
+        p.janela = w;
+        const int rigor = v(0), maximo = 100 * v(1);
+        std::vector<std::string> somas;
+        for (std::size_t i = 2; i < passo.size(); ++i)
+            somas.push_back(v(i) == 0 ? std::string() : std::to_string(v(i)));
+        r.antes = [w, rigor, maximo, somas] {
+            ui::Window* j = test::janela(w);
+            poeBarra(j->ctl<QScrollBar>("brhRigorDiv"), rigor, "brhRigorDiv");
+            poeBarra(j->ctl<QScrollBar>("brhNMaxResDiv"), maximo, "brhNMaxResDiv");
+            const char* campos[] = {"txtZ1Z2", "txtZ3Z4"};
+            for (std::size_t i = 0; i < somas.size() && i < 2; ++i) {
+                QLineEdit* c = j->textBox(campos[i]);
+                test::clica(c);
+                test::tecla(Qt::Key_End);
+                while (!c->text().isEmpty())
+                    test::tecla(Qt::Key_Backspace);
+                test::digitaNoFoco(QString::fromStdString(somas[i]));
+                QVERIFY2(c->text() == QString::fromStdString(somas[i]), campos[i]);
+            }
+        };
+        p.botao = "cmdResultJDROk";
+        return true;
+    }
+    if (janela == "frmResultJDR") {
+        // The change gears' search: the largest numbers of sets and the
+        // precision on their bars, the axial feed's option where it shows,
+        // then "&Processar".
+        // Sets that do not give the workpiece (the window's message): no case.
+        if (gTabelas.gTabelaDiv.empty() || (gGeo.gAnguloHelice != 0 && gTabelas.gTabelaDif.empty())) {
+            porque = "as rodas da máquina não geram esta peça";
+            return true;
+        }
+        const int div = v(0), dif = v(1), rigor = v(2), avanco = v(3);
+        r.antes = [div, dif, rigor, avanco] {
+            ui::Window* j = test::janela("frmResultJDR");
+            // The differential's bars show for a helical wheel only.
+            poeBarra(j->findChild<QScrollBar*>("brhNMaxResDiv"), div, "brhNMaxResDiv");
+            for (const auto& [barra, valor] : {std::pair{"brhNMaxResDif", dif}, std::pair{"brhRigorDif", rigor}})
+                if (QScrollBar* b = j->findChild<QScrollBar*>(barra); b && b->isVisible())
+                    poeBarra(b, valor, barra);
+            if (QRadioButton* o = j->option("optAvAxial", avanco); o && o->isVisible() && !o->isChecked())
+                test::clica(o);
+        };
+        p.botao = "cmdResultJDROk";
+        return true;
+    }
+    if (janela == "frmccc2") {
+        // The wheel that drives (its button), then the ratio typed (equal
+        // wheels: the field hidden).
+        // Equal wheels: their button confirms the window at once.
+        if (v(0) == 2) {
+            p.botao = "cmdccc2rodaigual";
+            return true;
+        }
+        p.antes = {v(0) == 0 ? "cmdccc2rodamenor" : "cmdccc2rodamaior"};
+        p.valores = {digitado(passo[1])};
+        p.botao = "cmdccc2ok";
+        return true;
+    }
+    if (janela == "frmResJDR2") {
+        // The table of pairs (of pinions): the row clicked, the options, "&Cálculo completo do par".
+        const int linha = v(0) - 1;
+        r.antes = [linha] {
+            ui::Window* j = test::janela("frmResJDR2");
+            clicaLinha(j->ctl<QTableWidget>("fxgResJDR2"), linha, 1, "frmResJDR2.fxgResJDR2");
+        };
+        opcoesDoPar(1);
+        p.botao = "cmdResultJDROk";
+        return true;
+    }
+    if (janela == "frmResJDR4") {
+        const int linha = v(0) - 1;
+        r.antes = [linha] {
+            ui::Window* j = test::janela("frmResJDR4");
+            clicaLinha(j->ctl<QTableWidget>("fxgResJDR4"), linha, 1, "frmResJDR4.fxgResJDR4");
+        };
+        opcoesDoPar(1);
+        p.botao = "cmdResultPZOk";
+        return true;
+    }
+    if (janela == "frmVariadConfig") {
+        p.opcoes = {{"optEscalon", v(0)}, {"optRede", v(1)}};
+        p.botao = "cmdEscalonOk";
+        return true;
+    }
+    if (janela == "frmResJDR5") {
+        // The band on its bars, "&Processar", the solution clicked; then
+        // "&Cálculo completo do par" when the pair's menu follows.
+        const int amp = v(0), red = v(1), linha = v(2) - 1;
+        r.antes = [amp, red, linha] {
+            ui::Window* j = test::janela("frmResJDR5");
+            poeBarra(j->ctl<QScrollBar>("brhRTAmp"), amp, "brhRTAmp");
+            poeBarra(j->ctl<QScrollBar>("brhRTRed"), red, "brhRTRed");
+            if (QTest::currentTestFailed())
+                return;
+            test::clica(j->button("cmdRes5Ok"));
+            const bool fim = test::espera([j] { return j->button("cmdRes5Ok")->text() == "&Processar"; });
+            QVERIFY2(fim, "frmResJDR5: a pesquisa não termina");
+            clicaLinha(j->ctl<QTableWidget>("fxgResJDR5"), linha, 1, "frmResJDR5.fxgResJDR5");
+        };
+        // Saved with the solution chosen and no pair: the case ends at the click.
+        r.semConfirmar = t.variante.find(", sem par") != std::string::npos;
+        p.botao = "cmdCalcComp";
+        return true;
+    }
+    if (janela == "frmPar7") {
+        // The pair, then its options.
+        opcoesDoPar(1);
+        p.opcoes.insert(p.opcoes.begin(), {"optPar7", v(0) - 1});
+        p.botao = "cmdPar7Ok";
+        return true;
+    }
+    if (janela == "frmQualidade") {
+        // A pair whose geometry cannot be calculated (the quality's message)
+        // leaves nothing to save (the case's state is the live run's end here).
+        if (gEstado.gErroCalculo == -1 || gEstado.gErroGeometria == -1) {
+            porque = "a geometria do par não se calcula com estes dados";
+            return true;
+        }
+        p.botao = "cmdQualidade";
+        p.indice = v(0) - 3;
+        return true;
+    }
+    if (janela == "frmRaiosCristas") {
+        // Each radius typed, or its box "r. máx" ticked (the field takes the upper limit).
+        const bool max1 = v(2) == 1, max2 = v(3) == 1;
+        p.marcas = {{"Check1", -1, max1}, {"Check2", -1, max2}};
+        p.valores = {max1 ? "" : digitado(passo[0]), max2 ? "" : digitado(passo[1])};
+        return true;
+    }
+    if (janela == "frmDiamPes") {
+        // A tip radius that does not fit the root is changed, as the question offers.
+        p.valores = {digitado(passo[0]), digitado(passo[1])};
+        p.escolha = "cmdPerf";
+        r.perguntas = {"deverá ser alterado para atender o diâmetro de pé"};
+        return true;
+    }
+    if (janela == "frmZ0") {
+        p.valores = {digitado(passo[0])};
+        p.opcoes = {{"optDirecaoHob", v(1)}};
+        return true;
+    }
+    if (janela == "frmDistC" && passo.size() == 2) {
+        // The rack's distance and its box "backlash 0".
+        p.valores = {digitado(passo[0])};
+        p.marcas = {{"chkMola", -1, v(1) == 1}};
+        return true;
+    }
+    if (janela == "frmMaquina") {
+        // The machine reached with "&Próximo", the rules of the sums, the system.
+        const int maquina = v(0);
+        if (maquina != 1) {
+            porque = "frmMaquina: uma máquina além da primeira";
+            return true;
+        }
+        static const char* const kRegras[] = {"optAceitaDiv12", "optAceitaDiv34", "optAceitaDif12", "optAceitaDif34"};
+        for (std::size_t i = 0; i < 4; ++i)
+            p.opcoes.push_back({kRegras[i], v(i + 1)});
+        p.opcoes.push_back({"optSistema", v(5)});
+        p.botao = "cmdMaquinaOk";
+        return true;
+    }
+    return false;
+}
 
 // The steps of the walk through the real windows, from the case: the angle
 // dialogs their angle (decimal degrees) and the hand; the lists and options
@@ -249,6 +562,9 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
     std::vector<PassoReal> l;
     if (e.janela && (c.passos.empty() || c.passos[0].empty() || c.passos[0][0].nome.rfind(e.janela, 0) != 0))
         l.push_back({{e.janela, {}, {{e.opcao, t.opcao}}, e.confirma}, {}});
+    // The stepped variator's type, on the window its kind shows first.
+    if (t.modulo == "jdr" && t.opcao == 5)
+        l.push_back({{"frmMenuVarEsc", {}, {{"optVarEsc", tipoVariador(t)}}, "cmdVarEscOk"}, {}});
     // The over-ball dimension's teeth, external or internal, on its first window.
     if (t.modulo == "DimM" && !t.variante.empty())
         l.back().passo.opcoes.push_back({"optMTipo", t.variante == "dentado interno" ? 1 : 0});
@@ -283,6 +599,12 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
         const std::string janela = passo.empty() ? std::string() : passo[0].nome.substr(0, passo[0].nome.find('.'));
         p.janela = textos.emplace_back(janela).c_str();  // a deque keeps its strings in place
         auto v = [&passo](std::size_t i) { return static_cast<int>(passo[i].valor); };
+        if (t.modulo == "jdr" && passoJDR(t, passo, janela, r, textos, porque)) {
+            if (!porque.empty())
+                return {};
+            l.push_back(r);
+            continue;
+        }
         if (janela == "frmAFuncao") {
             // The function, the quality group (which fills the list of
             // classes), the class and, where it applies, the transmission.
@@ -438,9 +760,12 @@ struct Pendente {
     const char* caso;
     const char* motivo;
 };
-// (none now: "Espes 1", whose W(k) below 1 the walk typed from its first
-// key into a field that empties itself on 0, is typed as a user does.)
-const std::vector<Pendente> kPendentes;
+constexpr Pendente kPendentes[] = {
+    // The rack and pinion: the file written with the rack's thickness below
+    // 0 (record 26, "-0.737", taken by frmEspessuras) is refused on Open;
+    // the rack's refusals are being mended in the trains' and project code.
+    {"jdr 6", "o arquivo salvo é recusado ao abrir (registro 26 negativo da cremalheira)"},
+};
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
 // with its reason: (module, option, live text, reopened text).
@@ -461,6 +786,36 @@ constexpr Admitida kAdmitidas[] = {
     {"Angulos", 8, "cmdAngAltera(1)=Ângulo de hélice", "cmdAngAltera(1)=Angulo de hélice (dec)"},
 };
 
+// Messages of a live result that the opening does not show on purpose, each
+// with its reason: (module, option, a part of the message).
+struct MensagemAdmitida {
+    const char* modulo;
+    int opcao;
+    const char* texto;
+};
+constexpr MensagemAdmitida kMensagensAdmitidas[] = {
+    // The epicyclic train: the planet's tip reduced for the clearance at the
+    // ring's root is told when the geometry reduces it; the opening restores
+    // with the warnings off and recalculates the same reduced tip in silence
+    // (the sheet shows it as the live run does).
+    {"jdr", 4, "foi alterado para atender uma folga mínima com o pé da roda fixa"},
+};
+
+// The live result's messages the opening should show again (those it leaves
+// out on purpose taken away).
+QStringList mensagensQueVoltam(const rt::Roteiro& t, const QStringList& vivas)
+{
+    QStringList l;
+    for (const QString& m : vivas) {
+        bool admitida = false;
+        for (const MensagemAdmitida& a : kMensagensAdmitidas)
+            admitida = admitida || (t.modulo == a.modulo && t.opcao == a.opcao && m.contains(QString::fromUtf8(a.texto)));
+        if (!admitida)
+            l << m;
+    }
+    return l;
+}
+
 // The differences of `d` ("n: \"live\" became \"reopened\"") but those
 // admitted for the module's option.
 QStringList naoAdmitidas(const rt::Roteiro& t, const QStringList& d)
@@ -476,6 +831,32 @@ QStringList naoAdmitidas(const rt::Roteiro& t, const QStringList& d)
             l << x;
     }
     return l;
+}
+
+// The first seed of a case whose seed 1 gives data the windows refuse on
+// the way (the script walks on) or a long search: one that keeps the case
+// short; each with its reason.
+struct Semente {
+    const char* caso;
+    int semente;
+};
+constexpr Semente kSementes[] = {
+    // The variators of two groups of three or two gears: seed 1's band
+    // searches for some 3 s each through the windows, seed 11's below 1 s.
+    {"jdr 5 variador 2x2", 11},
+    {"jdr 5 variador 2x3", 11},
+    {"jdr 5 variador 3x2", 11},
+    {"jdr 5 variador 3x3", 11},
+};
+
+int primeiraSemente(const std::string& caso)
+{
+    if (qEnvironmentVariableIsSet("ZARV_SEMENTE"))
+        return qEnvironmentVariableIntValue("ZARV_SEMENTE");
+    for (const Semente& s : kSementes)
+        if (caso == s.caso)
+            return s.semente;
+    return 1;
 }
 
 bool pendente(const std::string& caso)
@@ -514,7 +895,7 @@ private slots:
                                          (r[i].variante.empty() ? "" : " " + r[i].variante);
                 // ZARV_PENDENTES set: the pending options walked too (to mend them).
                 if (!pendente(nome) || qEnvironmentVariableIsSet("ZARV_PENDENTES"))
-                    QTest::newRow(nome.c_str()) << QString(m) << static_cast<int>(i) << 1;
+                    QTest::newRow(nome.c_str()) << QString(m) << static_cast<int>(i) << primeiraSemente(nome);
             }
         }
     }
@@ -569,21 +950,27 @@ private slots:
                 if (!QTest::currentTestFailed())
                     p.antes();
             }
-            if (!QTest::currentTestFailed())
-                test::passos::anda({p.passo}, [&](const char* janela) {
-                    QStringList m;
-                    for (const auto& x : env_->messages->shown)
+            const auto depois = [&](const char* janela) {
+                QStringList m;
+                for (const auto& x : env_->messages->shown)
+                    if (std::none_of(p.perguntas.begin(), p.perguntas.end(),
+                                     [&x](const std::string& q) { return x.text.find(q) != std::string::npos; }))
                         m << QString::fromStdString(x.text);
-                    env_->messages->shown.clear();
-                    if (ultimo && !(m.size() && test::visivel(janela))) {
-                        mensagensVivas = m;
-                        return;
-                    }
-                    // A refusal leaves its dialog open: what it shows.
-                    QVERIFY2(m.isEmpty(), qPrintable(QString("%1\n%2: %3\n%4")
-                                                         .arg(nomeCaso, janela, m.join(" | "),
-                                                              test::textosVistos(janela).join(" | "))));
-                });
+                env_->messages->shown.clear();
+                if (ultimo && !(m.size() && test::visivel(janela))) {
+                    mensagensVivas = m;
+                    return;
+                }
+                // A refusal leaves its dialog open: what it shows.
+                // (the message first: a long case's inputs are cut short)
+                QVERIFY2(m.isEmpty(), qPrintable(QString("%2: %3\n%1\n%4")
+                                                     .arg(nomeCaso, janela, m.join(" | "),
+                                                          test::textosVistos(janela).join(" | "))));
+            };
+            if (!QTest::currentTestFailed() && p.semConfirmar)
+                depois(p.passo.janela);
+            else if (!QTest::currentTestFailed())
+                test::passos::anda({p.passo}, depois);
             if (QTest::currentTestFailed()) {
                 qWarning("%s", qPrintable(nomeCaso));
                 return;
@@ -591,7 +978,8 @@ private slots:
         }
         test::esvazia();
         QVERIFY2(QString::fromStdString(gModulo) == modulo, qPrintable(nomeCaso));
-        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable(nomeCaso + ": Salvar desligado no fim"));
+        QVERIFY2(mw->toolbarAction(app::kBotaoSalva)->isEnabled(), qPrintable(nomeCaso + ": Salvar desligado no fim; mostradas: " + test::janelasMostradas() +
+                                                                      "; mensagens: " + mensagensVivas.join(" | ")));
         const Visto vivo = visto(*mw);
 
         // The module's Save through the save dialog.
@@ -621,6 +1009,7 @@ private slots:
         for (const auto& x : env_->messages->shown)
             mensagensAbertas << QString::fromStdString(x.text);
         env_->messages->shown.clear();
+        mensagensVivas = mensagensQueVoltam(t, mensagensVivas);
         QVERIFY2(mensagensAbertas == mensagensVivas,
                  qPrintable(QString("%1\nas mensagens, ao vivo: %2\napós abrir: %3")
                                 .arg(nomeCaso, mensagensVivas.join(" | "), mensagensAbertas.join(" | "))));

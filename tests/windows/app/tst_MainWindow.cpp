@@ -32,7 +32,9 @@
 #include "core/workflow/RouterTable.h"
 #include "support/Recording.h"
 #include "support/RecordingServices.h"
+#include "windows/ClippedTexts.h"
 #include "windows/RealWindows.h"
+#include "windows/WindowCheck.h"
 #include "windows/WindowTestRegistry.h"
 #include "windows/WindowWalk.h"
 #include "windows/app/FrmBarraProgressao.h"
@@ -405,10 +407,13 @@ private slots:
     void splashSetsTheFoldersAndHandsOverAfterItsTimer()
     {
         test::TestEnvironment env;
+        test::FonteDoPrograma fonte;
         bool finished = false;
         FrmSplash::setOnFinished([&finished] { finished = true; });
         Window* s = WindowRegistry::instance().show("frmSplash");
         QVERIFY(s);
+        // Its texts are fixed: as shown, at its shipped size, each holds whole.
+        QCOMPARE(test::verificaJanela(s).join('\n'), QString());
         auto* timer = s->findChild<QTimer*>("Timer1");
         QVERIFY(timer && timer->isActive() && timer->isSingleShot());
         QCOMPARE(timer->interval(), 1500);
