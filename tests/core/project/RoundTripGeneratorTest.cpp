@@ -1290,11 +1290,20 @@ TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
         {"arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16",
          {80, 80, 20, 24, 6, 1, 4, 0, 0, 3, 0, 2, 2, 1, 0, 41.212000000000003, 1800, 0.02, 100, 12, 8, 0, 1, 0, 0, 701, 0, 0, 673, 230, 430, 1520, 1270, 2, 38.578679999999999, 1.04, 0, 0, 1, 177.28999999999999, 10, 5, 0, 0.17999999999999999, -0.29999999999999999, 0.29099999999999998, 0.20000000000000001, 0.27800000000000002, 0, 0, 7.4900000000000002, 344.089, 11, 1.6339999999999999, 0, 4.1779999999999999, 31, 31, 31, 1, 5, 33}},
     };
+    // The walk up to the arrangement and the step after it (the
+    // calculation at its end is not what this asks).
+    Roteiro t = ccc[0];
+    const auto arranjo = std::find_if(t.passos.begin(), t.passos.end(),
+                                      [](const Passo& p) { return p.janela == "frmArranjoFisico"; });
+    ASSERT_NE(arranjo, t.passos.end());
+    ASSERT_LT(arranjo + 1, t.passos.end());
+    t.passos.erase(arranjo + 2, t.passos.end());
+    t.tela = [] { return std::string(); };
     for (const Caso& c : casos) {
         std::mt19937_64 rng(1);
-        const Corrida viva = anda(ccc[0], rng, &c.valores);
+        const Corrida viva = anda(t, rng, &c.valores);
         EXPECT_EQ(viva.parou.rfind("frmArranjoFisico", 0), std::string::npos)
-            << c.nome << ": " << viva.parou << "\n  " << listaReplay(ccc[0], viva.valores);
+            << c.nome << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
         EXPECT_GT(viva.valores.size(), c.valores.size()) << c.nome << ": a caminhada parou no arranjo";
     }
 }
