@@ -578,6 +578,7 @@ Passo diametroFlanco()
             Oferta o = mostrada(c.limites.texto0, c.limites.texto1, 3);
             if (c.sugestao)
                 o.sugestao = comoMostrado(*c.sugestao, "##0.000");
+            o.alterar = c.alterar;
             return o;
         },
         [](double v) {

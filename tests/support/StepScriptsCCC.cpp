@@ -409,8 +409,8 @@ Passo fatorAplicacao()
     return p;
 }
 
-// frmArranjoFisico: the arrangement (1 to 7), L within its limits, s
-// within the limits of the arrangement for that L.
+// frmArranjoFisico: the arrangement (1 to 7), L within its limits for the
+// arrangement, s within the limits of the arrangement for that L.
 Passo arranjoFisico()
 {
     Passo p;
@@ -422,7 +422,8 @@ Passo arranjoFisico()
         if (i == 0)
             return lista(1, 7, 1);
         if (i == 1) {
-            const dialogs::LimitesNum l = dialogs::fLimitesDistL(bmax, gGeo.gModuloNormal);
+            const dialogs::LimitesNum l =
+                dialogs::fLimitesDistL(bmax, gGeo.gModuloNormal, static_cast<int>(v[0]), gGeo.gLargura1);
             Oferta o = textos(num::generalText(l.inferior), num::generalText(l.superior), 0);
             if (const auto s = dialogs::fSugestaoDistL(bmax, gGeo.gModuloNormal).valor)
                 o.sugestao = *s;

@@ -137,16 +137,22 @@ bool fRiscoVibracao(float ka, float ft, float b1, float b2)
 
 // --- bearing arrangement ----------------------------------------------------------------
 
-LimitesNum fLimitesDistL(float bmax, float mn)
-{
-    return {std::floor(1.07 * bmax), 150 * mn};  // single precision, as the module is
-}
-
 LimitesNum fLimitesDistS(int arranjo, float b1, double l)
 {
     if (arranjo == 5)
         return {std::floor(b1 / 2.0 + 1.5), std::floor(0.5 * l)};
     return {2, std::floor(0.4 * l)};
+}
+
+LimitesNum fLimitesDistL(float bmax, float mn, int arranjo, float b1)
+{
+    LimitesNum l{std::floor(1.07 * bmax), 150 * mn};  // single precision, as the module is
+    if (arranjo >= 3 && arranjo <= 7) {
+        // s from its lower limit to Int(0.4 L) (Int(0.5 L) for arrangement 5).
+        const double sMinimo = fLimitesDistS(arranjo, b1, 0).inferior;
+        l.inferior = std::max(l.inferior, arranjo == 5 ? 2 * sMinimo : std::ceil(sMinimo / 0.4));
+    }
+    return l;
 }
 
 SugestaoDistL fSugestaoDistL(float bmax, float mn)

@@ -81,8 +81,12 @@ struct LimitesNum {
     double inferior = 0;
     double superior = 0;
 };
-// L: Int(1.07 bmax) .. 150 mn.
-LimitesNum fLimitesDistL(float bmax, float mn);
+// L: Int(1.07 bmax) .. 150 mn. An arrangement with the offset s (3 to 7)
+// takes only a distance that leaves s a value: at least the L whose upper
+// limit of s reaches its lower one (5, or twice Int(b1 / 2 + 1.5) for
+// arrangement 5, b1 the face width of wheel 1); below it the limits of s
+// would cross and no s pass.
+LimitesNum fLimitesDistL(float bmax, float mn, int arranjo = 1, float b1 = 0);
 // S of the arrangement, for the distance L standing in its field.
 LimitesNum fLimitesDistS(int arranjo, float b1, double l);
 // The suggestion of L with the limits it is checked against. A suggestion

@@ -252,6 +252,7 @@ CaixaDiametro caixaDiametro()
         c.fatorAlturaMax = static_cast<float>(k);
         superior = num::roundDecimals(d + 2 * mn * (k + g.gDesloc1), 3);
         c.ok = std::isfinite(superior);
+        c.alterar = "o deslocamento de perfil ou os dados da roda";
     }
     if (c.sugestao)
         c.sugestao = static_cast<float>(num::roundDecimals(*c.sugestao, 3));

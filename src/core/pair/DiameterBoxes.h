@@ -98,6 +98,11 @@ struct CaixaDiametro {
     std::optional<float> fatorAlturaMax;     // "Espes": gFatorAlturaMax for OK
     std::optional<float> alfaT;              // "dce": gAnguloPressaoT for OK
     std::optional<float> sugestao;           // none in "Espes"
+    // What to change when the limits cross. In "Espes" the upper limit is
+    // the pointed tip of the theoretical tooth of the shift x1: a shift so
+    // negative for the teeth and the pressure angle that its flanks meet
+    // at or inside the base circle (the lower limit) leaves no diameter.
+    const char* alterar = "os valores dos passos anteriores";
 };
 CaixaDiametro caixaDiametro();
 const OkRow* okDiametro();

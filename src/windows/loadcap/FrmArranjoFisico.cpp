@@ -126,7 +126,7 @@ protected:
         frame("fraLimites")->setTitle(QString::fromUtf8(i == 0 ? "Limites para cálculo - Motora"
                                                                : "Limites para cálculo - Movida"));
         if (i == 0) {
-            const auto l = dialogs::fLimitesDistL(bmax_, gGeo.gModuloNormal);
+            const auto l = dialogs::fLimitesDistL(bmax_, gGeo.gModuloNormal, slider()->value(), gGeo.gLargura1);
             showLimitsText(0, num::generalText(l.inferior), num::generalText(l.superior));
         } else {
             const auto l = dialogs::fLimitesDistS(slider()->value(), gGeo.gLargura1, fieldValue(0));

@@ -58,6 +58,8 @@ protected:
         }
     }
 
+    std::string crossedLimitsAdvice(int) const override { return caixa_.alterar; }
+
     std::optional<QString> suggestedText(int) override
     {
         if (!caixa_.sugestao)

@@ -72,6 +72,37 @@ TEST(ArranjoFisico, LimitsSuggestionAndDataBoxText)
     EXPECT_EQ(s.superior, 60);
     EXPECT_EQ(fLimitesDistS(3, 40, 0).superior, 0);  // no L yet: every S is refused
 
+    // The box of L takes for an arrangement with the offset s only a
+    // distance that leaves s a value (worked by hand): Int(0.4 L) >= 2 from
+    // L = 5; for arrangement 5, Int(0.5 L) >= Int(b1 / 2 + 1.5) from twice
+    // that. Arrangements 1 and 2 (no s) keep Int(1.07 bmax).
+    struct Arranjo {
+        float bmax, mn;
+        int arranjo;
+        float b1;
+        double inferior;
+    };
+    const Arranjo arranjos[] = {
+        {0.5f, 0.5f, 1, 0.5f, 0},   // Int(0.535)
+        {0.5f, 0.5f, 2, 0.5f, 0},
+        {0.5f, 0.5f, 3, 0.5f, 5},   // was 0: s 2 .. 0
+        {2.9f, 0.5f, 7, 2.9f, 5},   // was 3: s 2 .. 1
+        {0.7f, 0.5f, 5, 0.7f, 2},   // Int(1.85) = 1, so L 2 (was 0: s 1 .. 0)
+        {31, 1.04f, 5, 31, 34},     // Int(33.17) = 33, Int(17) = 17: L 34 (s 17 .. 16 at 33)
+        {11.6f, 0.5f, 5, 11.6f, 14},  // Int(12.41) = 12, Int(7.3) = 7: L 14
+        {60, 2, 3, 60, 64},         // Int(64.2): room for s already
+        {40, 3, 5, 40, 42},         // Int(42.8) = 42 = twice Int(21.5)
+    };
+    for (const Arranjo& a : arranjos) {
+        const auto l = fLimitesDistL(a.bmax, a.mn, a.arranjo, a.b1);
+        EXPECT_EQ(l.inferior, a.inferior) << a.bmax << " " << a.arranjo;
+        EXPECT_EQ(l.superior, 150 * a.mn) << a.bmax << " " << a.arranjo;
+        if (a.arranjo >= 3) {
+            const auto sl = fLimitesDistS(a.arranjo, a.b1, l.inferior);
+            EXPECT_LE(sl.inferior, sl.superior) << a.bmax << " " << a.arranjo << ": s sem valor no menor L";
+        }
+    }
+
     struct Caso {
         float mn;
         double inferior, superior;

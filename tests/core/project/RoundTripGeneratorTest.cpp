@@ -679,6 +679,13 @@ const Parada kParadasAvisadas[] = {
     {"Espes", 2, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
     {"Espes", 5, "frmEsferas", "o deslocamento de perfil ou os dados da roda"},
     {"DimM", 3, "frmMMaxMin", "o diâmetro das esferas ou os dados da roda"},
+    // The diameter of the thickness Sny from the base circle up to the
+    // pointed tip of the theoretical tooth of x1 (whole hundredths of the
+    // addendum factor): a shift the shift box takes so negative on a wheel
+    // of few teeth at a large pressure angle that the flanks meet at or
+    // inside the base circle leaves no diameter ({3, 0.2, 0, 45, 0, 1, 45,
+    // -1.746, 1.514}: 0.49 .. 0.486).
+    {"Espes", 3, "frmDiametro", "o deslocamento de perfil ou os dados da roda"},
     {"Espes", 5, "frmMd", "o diâmetro das esferas ou os dados da roda"},
     // The epicyclic train's module from 0.5 to zP / 10 (rounded): a planet
     // of 5 teeth or fewer at module 1 leaves 0.5 .. 0 (a planet circle of
@@ -1234,7 +1241,9 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesTheStepsWroteOpen)
 // thousandth above 0); the thickness box above the
 // pitch. Each was refused on opening (found by the generator); each opens
 // and reopens as it ran. And a tool tip radius of 0, whose run after the
-// restore's printed another usable tip.
+// restore's printed another usable tip, and a pointed tooth of wheel 2,
+// whose run after the restore's printed another root form diameter of
+// wheel 1.
 TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
 {
     const std::vector<Roteiro> ccc = roteirosCCC();
@@ -1265,6 +1274,16 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
           141, 310, 37, 1100, 260, 2, 12, 32.923, 0, 40.40286, 166.581, 4, 0, 1, -39.508, 1.877, -0.3, 6.6, 0, 0, 1,
           109.548, 104.675, 2, 88.028, 11, 51.715, 987, 987, 987, 3, 2, 4938, 1975, 217.4, 0, 217.4, 217.4, -1, -25,
           32, -1, 6, 111, 30, 999999, 1}},
+        // A pointed tooth of wheel 2 (its tip thickness below 0): the
+        // geometry takes its usable tip as the tip after it worked out the
+        // root form diameter of wheel 1 from the usable tip the tooth-height
+        // step gave (17.794), and left it so; the run after the restore's
+        // started from the tip (17.851) and printed dNf s of wheel 1 as
+        // 13.516, not 13.545.
+        {"dente pontudo da roda 2: dNf s da roda 1 da cabeça útil do passo (folha 2)", 0,
+         {80, 80, 80, 24, 3, 1, 1, 1, 0, 3, 2, 1, 0, 0, 2, 1, 46726.300000000003, 0.01, 100, 8, 0, 0, 0, 2, 0, 813, 0, 0, 210, 2100, 160, 1100, 330, 0, 25.895489999999999, 0.5, 0, 30.26014, 0, 15.347, 3, 0, 0, -1.1000000000000001, 1.1060000000000001, 0.379, 0.34899999999999998, 0.067000000000000004, 1, 0, 12.593, 16.048999999999999, 0, 1.3720000000000001, 0, 0.79100000000000004, 10.518000000000001, 15, 10.518000000000001, 3, 1, 21, 4, 2.3999999999999999, 0, 2.3999999999999999, 2.3999999999999999, 1, -25, 30000, 0, 1, 1, 30, 1, 7}},
+        {"dente pontudo da roda 2, espectro de 3 linhas (dNf s na folha 2)", 1,
+         {80, 20, 36, 20, 5, 1, 4, 0, 0, 3, 1, 2, 0, 0, 0, 41.756700000000002, 1800, 1, 61, 6847.6999999999998, 3890.3200000000002, 1, 48713, 0.01, 38, 8, 10, 0, 2, 2, 0, 835, 0, 0, 620, 310, 940, 1276, 1450, 1, 45, 12.689, 0, 44.42699, 1, 1511.5599999999999, 3, 2, 1, -15.227, 0.41999999999999998, -0.17599999999999999, 12.419, 2.5, 0, 0, 40.856000000000002, 2965.498, 4, 96.066000000000003, 8, 19.931999999999999, 379, 379.90800000000002, 379, 1, 1, 406, 162, 8.1790000000000003, 1, 8.1790000000000003, 8.1790000000000003, -1, -25, 32, 1, 1, 30, 219, 1, 1}},
         {"espessura acima do passo (registro 30)", 0,
          {80, 15, 20, 74, 6, 8, 4, 0, 1, 0, 3, 0, 3, 0, 2, 1, 1800, 9343.3899999999994, 100, 12, 12, 2, 0, 0, 0, 378, 0, 0, 288, 780, 780, 1520, 650, 0, 45, 18, 0, 37.770479999999999, 173.666, 5, 2, 0, 2.0099999999999998, 0.217, 0.61099999999999999, 0, 0, 1, 0, 200.042, 97.989000000000004, 0, 88.191999999999993, 11, 117.645, 132.90299999999999, 540, 266.02699999999999, 1, 6, 2700, 887, 239.5, 0, 239.5, 239.5, 10, 150, 68, -1, 10, 1, 262, 371641, 1}},
     };
@@ -1278,6 +1297,70 @@ TEST_F(RoundTripGenerator, LoadCapacityFilesOfTheBoxesOwnLimitsOpen)
         EXPECT_TRUE(r.abriu) << c.nome << ": " << r.motivo;
         EXPECT_EQ(r.reaberta.tela, viva.tela) << c.nome;
         EXPECT_EQ(primeiraDiferenca(viva.folha, r.reaberta.folha), "") << c.nome;
+    }
+}
+
+// The bearing arrangement's distance L with no room for the offset s: a
+// distance the box took (from Int(1.07 bmax), 0 for narrow wheels) whose
+// limits of s then crossed (2 .. Int(0.4 L), Int(b1 / 2 + 1.5) .. Int(0.5 L)
+// for arrangement 5), so no s passed and the walk stopped (found by the
+// generator). The box of L now offers only what leaves s a value: each walk,
+// its L held within the box's limits, goes on past the arrangement.
+TEST_F(RoundTripGenerator, LoadCapacityArrangementLeavesTheOffsetAValue)
+{
+    const std::vector<Roteiro> ccc = roteirosCCC();
+    ASSERT_EQ(ccc.size(), 2u);
+    struct Caso {
+        const char* nome;  // the limits of s that crossed
+        std::vector<double> valores;
+    };
+    const Caso casos[] = {
+        {"arranjo 7, L 0: 2 .. 0",
+         {15, 20, 37, 24, 5, 8, 4, 1, 0, 0, 3, 1, 3, 1, 2, 1, 28078.700000000001, 0.02, 100, 0, 12, 2, 2, 0, 0, 140, 0, 0, 462, 75, 390, 1065, 950, 2, 20, 0.5, 2, 1.61208, 0, 38.179000000000002, 8, 0, 0, 1.792, -0.29999999999999999, 1.579, 0.066000000000000003, 0.10000000000000001, 0, 0, 36.905000000000001, 37.683999999999997, 0, 0.86099999999999999, 0, 0.78500000000000003, 0.5, 0.5, 0.5, 1.0600000000000001, 7, 0}},
+        {"arranjo 5, L 0: 1 .. 0",
+         {17, 15, 29, 24, 6, 2, 4, 0, 1, 3, 0, 0, 0, 0, 0, 50, 18963.700000000001, 1, 100, 0, 3, 1, 2, 0, 0, 210, 0, 0, 300, 37, 494, 303, 401, 0, 28.202500000000001, 1, 0, 0, 180.44999999999999, 8, 3, 0, 1.337, 0.41099999999999998, -0.29999999999999999, 0.20000000000000001, 0.311, 0, 1, 10.27, 350.09300000000002, 11, 2.9830000000000001, 11, 1.571, 0.69999999999999996, 0.69999999999999996, 0.69999999999999996, 1.0700000000000001, 5, 0}},
+        {"arranjo 5, b1 31, L 33 (o menor da caixa): 17 .. 16",
+         {80, 80, 20, 24, 6, 1, 4, 0, 0, 3, 0, 2, 2, 1, 0, 41.212000000000003, 1800, 0.02, 100, 12, 8, 0, 1, 0, 0, 701, 0, 0, 673, 230, 430, 1520, 1270, 2, 38.578679999999999, 1.04, 0, 0, 1, 177.28999999999999, 10, 5, 0, 0.17999999999999999, -0.29999999999999999, 0.29099999999999998, 0.20000000000000001, 0.27800000000000002, 0, 0, 7.4900000000000002, 344.089, 11, 1.6339999999999999, 0, 4.1779999999999999, 31, 31, 31, 1, 5, 33}},
+    };
+    // The walk up to the arrangement and the step after it (the
+    // calculation at its end is not what this asks).
+    Roteiro t = ccc[0];
+    const auto arranjo = std::find_if(t.passos.begin(), t.passos.end(),
+                                      [](const Passo& p) { return p.janela == "frmArranjoFisico"; });
+    ASSERT_NE(arranjo, t.passos.end());
+    ASSERT_LT(arranjo + 1, t.passos.end());
+    t.passos.erase(arranjo + 2, t.passos.end());
+    t.tela = [] { return std::string(); };
+    for (const Caso& c : casos) {
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &c.valores);
+        EXPECT_EQ(viva.parou.rfind("frmArranjoFisico", 0), std::string::npos)
+            << c.nome << ": " << viva.parou << "\n  " << listaReplay(t, viva.valores);
+        EXPECT_GT(viva.valores.size(), c.valores.size()) << c.nome << ": a caminhada parou no arranjo";
+    }
+}
+
+// The thickness on a given circle (option 3 of "Espes"): a shift whose
+// theoretical tooth is pointed at or inside the base circle crossed the
+// limits of the diameter box (found by the generator: about 3 % of the
+// walks), and its refusal named only "the earlier steps". The box names the
+// shift or the wheel's data, and the walk stops there as the user's would.
+TEST_F(RoundTripGenerator, ThicknessOnACircleNamesTheShiftWhenItsLimitsCross)
+{
+    const std::vector<Roteiro> espes = roteirosEspes();
+    ASSERT_GT(espes.size(), 3u);
+    const Roteiro& t = espes[3];
+    const std::vector<double> casos[] = {
+        {3, 0.2, 0, 45, 0, 1, 45, -1.746, 1.514},           // 0.49 .. 0.486
+        {3, 59.165, 0, 8.47299, 0, 2, 45, -1.299, 447.926},  // 126.195 .. 125.14
+        {3, 1, 2, 0, 1, 0, 45, -1.288, 0.001},               // 2.121 .. 2.104
+    };
+    for (const std::vector<double>& valores : casos) {
+        std::mt19937_64 rng(1);
+        const Corrida viva = anda(t, rng, &valores);
+        EXPECT_EQ(viva.parou.rfind("frmDiametro.d: limites cruzados ", 0), 0u) << viva.parou << "\n  " << listaReplay(t, viva.valores);
+        EXPECT_EQ(viva.alterar, "o deslocamento de perfil ou os dados da roda") << listaReplay(t, viva.valores);
+        EXPECT_TRUE(paradaAvisada(t, viva)) << listaReplay(t, viva.valores);
     }
 }
 
@@ -1908,7 +1991,7 @@ TEST_F(RoundTripGenerator, EveryOptionOfTheTrainFamilyHasItsScript)
         }
 }
 
-TEST_F(RoundTripGenerator, EspesReopenEqualsLive) { idaEVolta(roteirosEspes(), 20); }
+TEST_F(RoundTripGenerator, EspesReopenEqualsLive) { idaEVolta(roteirosEspes(), getenv("ZARV_ESPES") ? std::strtoull(getenv("ZARV_ESPES"), nullptr, 10) : 20); }
 TEST_F(RoundTripGenerator, EspesEveryEnteredValueCounts) { cadaValorConta(roteirosEspes(), 3); }
 TEST_F(RoundTripGenerator, DimWReopenEqualsLive) { idaEVolta(roteirosDimW(), 20); }
 TEST_F(RoundTripGenerator, DimWEveryEnteredValueCounts) { cadaValorConta(roteirosDimW(), 3); }

@@ -331,6 +331,31 @@ void escolheNaLista(QListWidget* l, int linha, const char* onde)
     test::clica(l->viewport(), l->visualItemRect(l->currentItem()).center());
 }
 
+// A number below 1 as a user enters it into a field that empties itself
+// whenever its text reads as 0 (frmWk, frmKdentes, frmEsferas ...): "0",
+// "0." and "." each vanish as typed, so "0.687" typed from its first key
+// becomes "687". The user types the digits after the point, goes back to
+// the start (Home) and types the "0." before them: "687", then "0.687"
+// (no text on the way reads as 0). Other numbers are typed as they read.
+bool abaixoDeUm(const std::string& texto)
+{
+    return texto.rfind("0.", 0) == 0 || texto.rfind("-0.", 0) == 0;
+}
+void digitaAbaixoDeUm(const char* janela, int campo, const std::string& texto)
+{
+    auto* d = dynamic_cast<ui::InputDialog*>(test::janela(janela));
+    QVERIFY2(d && d->field(campo), janela);
+    const std::size_t ponto = texto.find('.');
+    test::digitaEm(d->field(campo), QString::fromStdString(texto.substr(ponto + 1)));
+    if (QTest::currentTestFailed())
+        return;
+    test::tecla(Qt::Key_Home);
+    test::digitaNoFoco(QString::fromStdString(texto.substr(0, ponto + 1)));
+    QVERIFY2(d->fieldText(campo) == QString::fromStdString(texto),
+             qPrintable(QString("%1: \"%2\" digitado ficou \"%3\"")
+                            .arg(janela, QString::fromStdString(texto), d->fieldText(campo))));
+}
+
 // A step as the real window takes it: what the user does before the walk's
 // step (choices of lists, an assistant that shows them), then the step.
 struct PassoReal {
@@ -1045,8 +1070,15 @@ std::vector<PassoReal> passosDoCaso(const rt::Roteiro& t, const Entrada& e, cons
             } else if (x.oferta.escolha) {
                 porque = x.nome + ": uma escolha que o passeio não dá";
                 return {};
+            } else if (const std::string digitado = texto(x.valor, x.oferta.casas);
+                       !x.sugerido && passo.size() == 1 && abaixoDeUm(digitado)) {
+                // A number below 1 of a one-field dialog typed as a user
+                // does (digitaAbaixoDeUm); the walk then leaves the field.
+                const std::string onde = janela;
+                r.antes = [onde, digitado] { digitaAbaixoDeUm(onde.c_str(), 0, digitado); };
+                p.valores.push_back("");
             } else {
-                p.valores.push_back(x.sugerido ? "*" : textos.emplace_back(texto(x.valor, x.oferta.casas)).c_str());
+                p.valores.push_back(x.sugerido ? "*" : textos.emplace_back(digitado).c_str());
             }
         }
         escolhaDoAssistenteDes(t, p);
@@ -1081,13 +1113,6 @@ struct Pendente {
     const char* motivo;
 };
 constexpr Pendente kPendentes[] = {
-    // A value below 1 that cannot be typed key by key: frmWk empties its
-    // field whenever the text reads as 0, so "0.687" typed (its limits
-    // 0.640 .. 1.440 for z 3, mn 0.2, alfa 29.58038, x 2.635, k 2) becomes
-    // "687" and OK refuses it. The emptying as typed is the field's
-    // behaviour of old (frmKdentes, frmEsferas, frmDiamContr and the
-    // analysis' fields share it); whether to keep it is the lead's call.
-    {"Espes 1", "frmWk: \"0.687\" digitado vira \"687\" (o campo se esvazia ao ler 0)"},
     // The rack and pinion: the file written with the rack's thickness below
     // 0 (record 26, "-0.737", taken by frmEspessuras) is refused on Open;
     // the rack's refusals are being mended in the trains' and project code.

@@ -183,6 +183,35 @@ private slots:
         QCOMPARE(gDadosProjeto[70], std::string("150"));
     }
 
+    // Narrow wheels of a small module: the distance L offers for an
+    // arrangement with the offset s only what leaves s a value (from 5,
+    // Int(0.4 L) = 2; for arrangement 5 from twice Int(b1 / 2 + 1.5)),
+    // where Int(1.07 bmax) = 0 once left s 2 .. 0; arrangement 1 keeps 0.
+    void arrangementDistanceLeavesTheOffsetAValue()
+    {
+        gGeo.gLargura1 = 0.5f;
+        gGeo.gLargura2 = 0.5f;
+        gGeo.gModuloNormal = 0.5f;
+        InputDialog* d = test::showDialog("frmArranjoFisico");
+        QSlider* s = d->ctl<QSlider>("sldArranjo");
+        test::typeInto(d, 0, "");
+        QCOMPARE(d->limitText(0), QString("0"));
+        QCOMPARE(d->limitText(1), QString("75"));
+        s->setFocus();
+        for (int i = 0; i < 6; ++i)
+            s->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(s->value(), 7);
+        test::typeInto(d, 0, "5");
+        QCOMPARE(d->limitText(0), QString("5"));
+        test::typeInto(d, 1, "");
+        QCOMPARE(d->limitText(0), QString("2"));
+        QCOMPARE(d->limitText(1), QString("2"));
+        test::typeInto(d, 1, "2");
+        d->okButton()->click();
+        QVERIFY(env->messages->shown.empty());
+        QCOMPARE(test::dataBoxLabel("frmCCC", 31), QString("7 / 05 / 02"));
+    }
+
     // The assistant never proposes what its own check refuses.
     void arrangementAssistant()
     {

@@ -71,6 +71,34 @@ private slots:
         QVERIFY(std::fabs(gGeo.gFatorAlturaMax - 1.53f) < 1e-6);
     }
 
+    // The thickness module: a shift whose theoretical tooth is pointed
+    // inside the base circle crosses the limits (z 3, mn 0.2,
+    // x1 -1.746, helix and pressure angles 45 degrees: 0.490 .. 0.486); OK
+    // refuses, naming the shift or the wheel's data to change, and stores
+    // nothing.
+    void diametroCrossedLimitsNameTheShift()
+    {
+        gModulo = "Espes";
+        gGeo.gNumDentes1 = 3;
+        gGeo.gModuloNormal = 0.2f;
+        const double grau = 3.14159265358979 / 180;
+        gGeo.gAnguloHelice = static_cast<float>(45 * grau);
+        gGeo.gAnguloPressao = static_cast<float>(45 * grau);
+        gGeo.gAnguloPressaoT = static_cast<float>(std::atan(1 / std::cos(45 * grau)));
+        gGeo.gDesloc1 = -1.746f;
+        InputDialog* d = test::showDialog("frmDiametro");
+        QCOMPARE(d->limitText(0), QString("0.490"));
+        QCOMPARE(d->limitText(1), QString("0.486"));
+        d->setFieldText(0, "0.488");
+        d->okAction();
+        QCOMPARE(int(env->messages->shown.size()), 1);
+        QCOMPARE(env->messages->shown[0].text,
+                 std::string("O limite inferior é maior que o superior: nenhum valor pode ser aceito com os dados "
+                             "anteriores. Altere o deslocamento de perfil ou os dados da roda."));
+        QCOMPARE(gDadosProjeto[47], std::string());
+        QCOMPARE(harness->inputWindowsUnloaded, 0);
+    }
+
     // Activation computes into the dialog; the tip diameter case 4's
     // Retry road stores nothing.
     void diamCabActivationAndRetry()
