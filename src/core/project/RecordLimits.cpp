@@ -186,6 +186,15 @@ const auto kLimites = std::to_array<RecordLimit>({
     num(93, 0, kDiametroMax),  // root clearance: up to a sixteenth of the mating tip
     num(266, 0, 1500),         // circle of the planet centres: 9 to 1500 mm
     num(169, 0, kEspessuraTeoricaMax, "dec dpf"), num(170, 0, kEspessuraTeoricaMax, "dec dpf"),
+    // The maximum thicknesses of the complete geometry: its box in the pair
+    // layout offers each wheel's band below its theoretical thickness (wheel
+    // 2's following wheel 1's value), below 0 for the most negative shifts
+    // of a small module; the module's replay holds a typed value to its box.
+    // The tip thickness its result works out is below 0 for a pointed tooth
+    // (the flanks cross below the tip circle).
+    num(169, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
+    num(170, -kEspessuraTeoricaMax, kEspessuraTeoricaMax, "cgc"),
+    num(325, -kEspessuraMax, kEspessuraMax, "cgc"),
     // The thickness limits of the backlash: the boxes offer from below the
     // theoretical thickness (2 x tan αn + π/2) mn, which the most negative
     // shifts make negative and the largest (x 3, αn 45 degrees) take to

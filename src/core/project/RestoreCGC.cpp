@@ -478,10 +478,11 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
         dialogs::sOkDiamPes(v(50), segundo, rack, rr, raio);
     }
 
-    // The maximum thicknesses, wheel 2's after wheel 1's.
+    // The maximum thicknesses, wheel 2's after wheel 1's, in the box's pair
+    // layout (the one both routers show: wheel 2's band follows wheel 1).
     if (!confere)
         return true;
-    gEstado.gEspessurasLayout = jdr ? -1 : 0;
+    gEstado.gEspessurasLayout = -1;
     // The thickness box starts from the lowest shift the shift box last
     // admitted: function 0 sets it; the others keep the value of any
     // calculation before, taken at the lowest that box shows, so that a
@@ -491,7 +492,7 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     for (int roda = 0; roda < 2; ++roda) {
         const float campo0 = roda == 0 ? 0.0F : static_cast<float>(v(169));
         const dialogs::LimitesEspessuras l =
-            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, jdr, campo0); });
+            dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, true, campo0); });
         if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
                            {131, 132, 118, 12, 17, 39, 40, 173, 64, 143}))
             return false;
