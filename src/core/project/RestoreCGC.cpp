@@ -216,11 +216,11 @@ RestoreView sRestauraCGC()
     workflow::applyEdits(e);
 
     {
-        // The theoretical thicknesses as the tooth-height step worked them out.
-        const float teorica1 = gGeo.gEspessuraTeorica1, teorica2 = gGeo.gEspessuraTeorica2;
+        // The theoretical thicknesses as the thickness step's OK worked them
+        // out (its box in the pair layout).
         deriveThicknessAllowances();
-        gGeo.gEspessuraTeorica1 = teorica1;
-        gGeo.gEspessuraTeorica2 = teorica2;
+        gGeo.gEspessuraTeorica1 = dialogs::espessuraTeorica(0);
+        gGeo.gEspessuraTeorica2 = dialogs::espessuraTeorica(1);
     }
 
     // Functions x1 and x2, x1 + x2: the working centre distance follows from the shifts.
@@ -480,9 +480,9 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
 
     // The maximum thicknesses, wheel 2's after wheel 1's, in the box's pair
     // layout (the one both routers show: wheel 2's band follows wheel 1).
+    gEstado.gEspessurasLayout = -1;
     if (!confere)
         return true;
-    gEstado.gEspessurasLayout = -1;
     // The thickness box starts from the lowest shift the shift box last
     // admitted: function 0 sets it; the others keep the value of any
     // calculation before, taken at the lowest that box shows, so that a

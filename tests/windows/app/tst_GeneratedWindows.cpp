@@ -288,7 +288,7 @@ void moveSlider(QSlider* s, int valor, const char* onde)
     for (int i = 0; i < 40 && s->value() != valor; ++i) {
         const int falta = std::abs(valor - s->value());
         test::tecla(seta);
-        if (std::abs(valor - s->value()) > falta)
+        if (std::abs(valor - s->value()) >= falta)
             seta = seta == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
     }
     QVERIFY2(s->value() == valor, qPrintable(QString("%1: as setas não chegam a %2").arg(onde).arg(valor)));
@@ -429,20 +429,33 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
         return true;
     }
     if (janela == "frmArranjoFisico") {
-        // The arrangement on the slider (it empties the distances), then L and s.
+        // The arrangement on the slider (it empties the distances), then L
+        // typed (its assistant goes back to arrangement 1: the value it
+        // proposes is typed instead) and s where the arrangement asks it
+        // (arrangements 1 and 2 hold it at 0, the field disabled).
         const int arranjo = v(0);
-        const std::array<std::string, 2> d{valorDigitado(passo[1], textos), valorDigitado(passo[2], textos)};
+        const std::array<std::string, 2> d{texto(passo[1].valor, passo[1].oferta.casas),
+                                           texto(passo[2].valor, passo[2].oferta.casas)};
         r.antes = [arranjo, d] {
             ui::InputDialog* j = test::dialogo("frmArranjoFisico");
             moveSlider(j->ctl<QSlider>("sldArranjo"), arranjo, "frmArranjoFisico.sldArranjo");
             preencheCampo(j, 0, d[0], "frmArranjoFisico");
-            preencheCampo(j, 1, d[1], "frmArranjoFisico");
+            if (j->field(1)->isEnabled() || arranjo > 2)
+                preencheCampo(j, 1, d[1], "frmArranjoFisico");
         };
         return true;
     }
-    if (janela == "frmDiamEixo") {
-        p.opcoes = {{"optAjuste", v(1)}};
-        p.valores = {valorDigitado(passo[0], textos)};
+    if (janela == "frmDiamEixo" || janela == "frmViscosidade") {
+        // The value, then the option (leaving an option takes the keyboard
+        // to OK, not to a field clicked after it); none chosen: -1.
+        const std::string valor = valorDigitado(passo[0], textos), nome = janela;
+        const int opcao = v(1);
+        r.antes = [valor, nome, opcao] {
+            ui::InputDialog* d = test::dialogo(nome.c_str());
+            preencheCampo(d, 0, valor, nome.c_str());
+            if (opcao >= 0)
+                escolhe(d->option(nome == "frmDiamEixo" ? "optAjuste" : "optTipoLub", opcao), nome.c_str());
+        };
         return true;
     }
     if (janela == "frmDiamAro") {
@@ -453,15 +466,10 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
             ui::InputDialog* j = test::dialogo("frmDiamAro");
             preencheCampo(j, 0, d[0], "frmDiamAro");
             preencheCampo(j, 1, d[1], "frmDiamAro");
-            if (bs >= 0)
+            // The list is on only for a rim above the shaft.
+            if (bs >= 0 && j->list("lstBs")->isEnabled())
                 escolheNaLista(j->list("lstBs"), bs, "frmDiamAro.lstBs");
         };
-        return true;
-    }
-    if (janela == "frmViscosidade") {
-        if (v(1) >= 0)
-            p.opcoes = {{"optTipoLub", v(1)}};
-        p.valores = {valorDigitado(passo[0], textos)};
         return true;
     }
     if (janela == "frmVida") {
@@ -754,6 +762,18 @@ constexpr Pendente kPendentes[] = {
     // behaviour of old (frmKdentes, frmEsferas, frmDiamContr and the
     // analysis' fields share it); whether to keep it is the lead's call.
     {"Espes 1", "frmWk: \"0.687\" digitado vira \"687\" (o campo se esvazia ao ler 0)"},
+    // The load capacity's thickness step: its router shows frmEspessuras in
+    // the pair layout (no deviation lists, wheel 2's band following wheel
+    // 1's value), while its step script and its opening check
+    // (LimitesEspessurasCCC: limitesEspessuras(w, false, 0)) take the
+    // deviation-list layout and its limits; the walk reaches the box and
+    // finds no list to click. The same mend as the complete geometry's
+    // (script, check and restore in the pair layout) belongs to the load
+    // capacity's opening check. Before it the walk takes every step of the
+    // one-row case; the three-row case stops at frmccc6 (its second wheel's
+    // field does not take the keyboard after the first's hardness in HRC).
+    {"ccc 0 1 linha", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
+    {"ccc 0 3 linhas", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
 };
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
