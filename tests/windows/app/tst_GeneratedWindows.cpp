@@ -390,9 +390,14 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
                 for (int i = 0; i < 3; ++i)
                     if (QRadioButton* o = d->option(grupo, i); o->isEnabled() && n++ == unidade[k])
                         escolhe(o, grupo);
+                // The class's limits come with a click on it: one already
+                // chosen (class 0 on opening) is reached through another.
                 const char* nucleos = w == 0 ? "OptNucleo1" : "OptNucleo2";
-                if (QRadioButton* o = d->option(nucleos, nucleo[k]); o->isVisible() && o->isEnabled())
+                if (QRadioButton* o = d->option(nucleos, nucleo[k]); o->isVisible() && o->isEnabled()) {
+                    if (o->isChecked())
+                        escolhe(d->option(nucleos, nucleo[k] == 0 ? 1 : 0), nucleos);
                     escolhe(o, nucleos);
+                }
                 preencheCampo(d, w, dureza[k], "frmccc6");
             }
         };
@@ -764,14 +769,17 @@ constexpr Pendente kPendentes[] = {
     {"Espes 1", "frmWk: \"0.687\" digitado vira \"687\" (o campo se esvazia ao ler 0)"},
     // The load capacity's thickness step: its router shows frmEspessuras in
     // the pair layout (no deviation lists, wheel 2's band following wheel
-    // 1's value), while its step script and its opening check
-    // (LimitesEspessurasCCC: limitesEspessuras(w, false, 0)) take the
-    // deviation-list layout and its limits; the walk reaches the box and
-    // finds no list to click. The same mend as the complete geometry's
-    // (script, check and restore in the pair layout) belongs to the load
-    // capacity's opening check. Before it the walk takes every step of the
-    // one-row case; the three-row case stops at frmccc6 (its second wheel's
-    // field does not take the keyboard after the first's hardness in HRC).
+    // 1's value), while its step script, its opening check
+    // (LimitesEspessurasCCC: limitesEspessuras(w, false, 0)) and the ".prj"
+    // rows of records 169 and 170 (0 up) take the deviation-list layout; the
+    // walk finds no list to click. With the script in the pair layout the
+    // one-row case walks every step and reopens as live, but the generator
+    // then meets a file the live run wrote and the opening refuses (a
+    // maximum thickness of -73.064 below the record's 0): the same mend as
+    // the complete geometry's (script, check, restore and record rows in the
+    // pair layout) belongs to the load capacity's opening check. The
+    // three-row case then stops at frmFatorAplic: the vibration risk's
+    // question ("Não" in the script) is a message the walk does not answer.
     {"ccc 0 1 linha", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
     {"ccc 0 3 linhas", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
 };
