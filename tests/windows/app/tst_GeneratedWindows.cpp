@@ -45,8 +45,10 @@
 
 #include "core/app/Dispatcher.h"
 #include "core/app/ShellTables.h"
+#include "core/loadcap/EntradasCCC.h"
 #include "core/pair/AngleFormats.h"
 #include "core/pair/ChamferBoxes.h"
+#include "core/platform/Messages.h"
 #include "core/single/ResultGeral.h"
 #include "core/state/ProgramState.h"
 #include "core/workflow/MainFrame.h"
@@ -233,6 +235,9 @@ void escolheNaLista(QListWidget* l, int linha, const char* onde)
 struct PassoReal {
     test::passos::Passo passo;
     std::function<void()> antes;
+    // A question the step's OK may ask, answered "Não" as the script
+    // answers it (empty: none).
+    std::string perguntaNao;
 };
 
 // ---- "cgc" and "ccc": the kinds of their dialogs -------------------------
@@ -426,6 +431,8 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
         return true;
     }
     if (janela == "frmFatorAplic") {
+        // A vibration risk asks whether to narrow the wheels: "Não".
+        r.perguntaNao = dialogs::kMsgRiscoVibracao;
         // Its suggestion is "&Padrão" (the assistant opens the machines).
         if (passo[0].sugerido)
             p.antes = {"cmdFatorAplicPadrao"};
@@ -458,8 +465,12 @@ bool passoCCC(const std::string& janela, const std::vector<Valor>& passo, PassoR
         r.antes = [valor, nome, opcao] {
             ui::InputDialog* d = test::dialogo(nome.c_str());
             preencheCampo(d, 0, valor, nome.c_str());
-            if (opcao >= 0)
-                escolhe(d->option(nome == "frmDiamEixo" ? "optAjuste" : "optTipoLub", opcao), nome.c_str());
+            // The viscosity left enables the kinds it admits (and chooses
+            // one): a kind it does not admit stays the window's.
+            test::tecla(Qt::Key_Tab);
+            QRadioButton* o = d->option(nome == "frmDiamEixo" ? "optAjuste" : "optTipoLub", opcao);
+            if (opcao >= 0 && o->isEnabled())
+                escolhe(o, nome.c_str());
         };
         return true;
     }
@@ -777,9 +788,8 @@ constexpr Pendente kPendentes[] = {
     // then meets a file the live run wrote and the opening refuses (a
     // maximum thickness of -73.064 below the record's 0): the same mend as
     // the complete geometry's (script, check, restore and record rows in the
-    // pair layout) belongs to the load capacity's opening check. The
-    // three-row case then stops at frmFatorAplic: the vibration risk's
-    // question ("Não" in the script) is a message the walk does not answer.
+    // pair layout) belongs to the load capacity's opening check (with the
+    // script so, both cases walk and reopen as live).
     {"ccc 0 1 linha", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
     {"ccc 0 3 linhas", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
 };
@@ -911,11 +921,15 @@ private slots:
                 if (!QTest::currentTestFailed())
                     p.antes();
             }
+            if (!p.perguntaNao.empty())
+                env_->messages->answers = {platform::Answer::No};
             if (!QTest::currentTestFailed())
                 test::passos::anda({p.passo}, [&](const char* janela) {
                     QStringList m;
                     for (const auto& x : env_->messages->shown)
-                        m << QString::fromStdString(x.text);
+                        if (p.perguntaNao.empty() || x.text != p.perguntaNao)
+                            m << QString::fromStdString(x.text);
+                    env_->messages->answers.clear();
                     env_->messages->shown.clear();
                     if (ultimo && !(m.size() && test::visivel(janela))) {
                         mensagensVivas = m;
