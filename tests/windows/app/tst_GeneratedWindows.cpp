@@ -778,20 +778,6 @@ constexpr Pendente kPendentes[] = {
     // behaviour of old (frmKdentes, frmEsferas, frmDiamContr and the
     // analysis' fields share it); whether to keep it is the lead's call.
     {"Espes 1", "frmWk: \"0.687\" digitado vira \"687\" (o campo se esvazia ao ler 0)"},
-    // The load capacity's thickness step: its router shows frmEspessuras in
-    // the pair layout (no deviation lists, wheel 2's band following wheel
-    // 1's value), while its step script, its opening check
-    // (LimitesEspessurasCCC: limitesEspessuras(w, false, 0)) and the ".prj"
-    // rows of records 169 and 170 (0 up) take the deviation-list layout; the
-    // walk finds no list to click. With the script in the pair layout the
-    // one-row case walks every step and reopens as live, but the generator
-    // then meets a file the live run wrote and the opening refuses (a
-    // maximum thickness of -73.064 below the record's 0): the same mend as
-    // the complete geometry's (script, check, restore and record rows in the
-    // pair layout) belongs to the load capacity's opening check (with the
-    // script so, both cases walk and reopen as live).
-    {"ccc 0 1 linha", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
-    {"ccc 0 3 linhas", "frmEspessuras: o roteiro e a abertura do ccc usam o leiaute das listas de afastamento; a janela mostra o do par"},
 };
 
 // Texts an opened file shows otherwise than the live entry on purpose, each
