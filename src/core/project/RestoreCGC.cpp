@@ -489,11 +489,20 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
     // file written after any of them opens.
     if (gOpcoes.gFuncaoPar != 0 && !jdr)
         gGeo.gDeslocLimite = static_cast<float>(dialogs::kDeslocMinimo);
+    // A series chosen stores the thickness its allowance works out, which
+    // the box showed (and wheel 2's band read) to three decimals.
+    const auto mostrada = [&](int slot) { return num::formatMask(v(slot), "##0.000"); };
     for (int roda = 0; roda < 2; ++roda) {
-        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(v(169));
+        const float campo0 = roda == 0 ? 0.0F : static_cast<float>(num::parseNumber(mostrada(169)));
         const dialogs::LimitesEspessuras l =
             dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, true, campo0); });
-        if (!dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
+        // The series' thickness the box took may lie a digit beyond the
+        // band it shows (wheel 2's band read from wheel 1's rounded value).
+        const double s = num::parseNumber(mostrada(169 + roda));
+        const bool daSerie = std::isfinite(s) && s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
+                             s <= num::parseNumber(l.limites.texto1) + 0.001 + 1e-9;
+        if (!daSerie &&
+            !dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
                            {131, 132, 118, 12, 17, 39, 40, 173, 64, 143}))
             return false;
     }
