@@ -496,10 +496,12 @@ bool repeteEtapas(const ProjectSlots& slots, bool confere, std::string_view modu
         const float campo0 = roda == 0 ? 0.0F : static_cast<float>(num::parseNumber(mostrada(169)));
         const dialogs::LimitesEspessuras l =
             dialogs::provisional([&] { return dialogs::limitesEspessuras(roda, true, campo0); });
-        // The series' thickness the box took may lie a digit beyond the
-        // band it shows (wheel 2's band read from wheel 1's rounded value).
+        // A series' thickness (kept beyond the three decimals a typed one
+        // has) the box took may lie a digit beyond the band it shows
+        // (wheel 2's band read from wheel 1's rounded value).
         const double s = num::parseNumber(mostrada(169 + roda));
-        const bool daSerie = std::isfinite(s) && s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
+        const bool daSerie = std::isfinite(s) && std::abs(v(169 + roda) - s) > 1e-6 &&
+                             s >= num::parseNumber(l.limites.texto0) - 0.001 - 1e-9 &&
                              s <= num::parseNumber(l.limites.texto1) + 0.001 + 1e-9;
         if (!daSerie &&
             !dentroDaCaixa(slots, 169 + roda, l.limites.texto0, l.limites.texto1, modulo,
